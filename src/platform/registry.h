@@ -1,0 +1,160 @@
+#pragma once
+// The settings store: a hierarchical, typed key/value store with the conventions
+// of the Windows registry, kept in files below the user's configuration folder.
+//
+// Value kinds are those the registry class writes: Booleans and integers as
+// DWORD, strings as SZ, floats, date-times and currency as 8-byte binary values.
+// Key and value names are compared without regard to case; a name keeps the
+// spelling it was first written with. Subkeys enumerate sorted by name
+// (case-insensitively, character by character, so "10" comes before "2");
+// values enumerate in the order they were first written.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+namespace qzo::platform {
+
+enum class RegRoot { CurrentUser, LocalMachine };
+
+enum class RegDataType { Unknown, String, ExpandString, Integer, Binary };
+
+struct RegValue {
+    RegDataType type = RegDataType::Unknown;
+    quint32 dword = 0;  // Integer
+    QString text;       // String, ExpandString
+    QByteArray binary;  // Binary
+};
+
+// Raised by the typed reads of a value that is missing or of another kind, and by
+// writes and key operations that cannot be carried out.
+class ERegistryException : public std::runtime_error {
+public:
+    explicit ERegistryException(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The process-wide store behind every Registry object. All Registry objects see
+// the same data at once; changed roots are written to disk atomically when a key
+// is closed and by flush().
+class RegistryStore {
+public:
+    static RegistryStore& instance();
+
+    // Folder of the settings files: $QZO_CONFIG_DIR when set, else the user's
+    // configuration location. Changing it drops what is in memory (tests use this
+    // to start from an empty store).
+    QString location() const;
+    void setLocation(const QString& folder);
+    QString filePath(RegRoot root) const;
+
+    bool keyExists(RegRoot root, const QString& path) const;
+    bool createKey(RegRoot root, const QString& path);
+    bool deleteKey(RegRoot root, const QString& path);  // with every subkey
+    QStringList subKeyNames(RegRoot root, const QString& path) const;
+    QStringList valueNames(RegRoot root, const QString& path) const;
+    bool value(RegRoot root, const QString& path, const QString& name, RegValue* out) const;
+    bool setValue(RegRoot root, const QString& path, const QString& name, const RegValue& value);
+    bool deleteValue(RegRoot root, const QString& path, const QString& name);
+
+    // Writes every changed root. Returns false and sets lastError() on failure.
+    bool flush();
+    QString lastError() const;
+
+    // A settings file that could not be read is moved aside and the store starts
+    // empty; this returns (once) the message telling the user so, else "".
+    QString takeRecoveryNotice();
+
+    // Test seam: called after the new file's contents are written and before it
+    // replaces the old one.
+    void setBeforeCommitHookForTest(std::function<void()> hook);
+
+    ~RegistryStore();
+
+private:
+    RegistryStore();
+    struct Impl;
+    Impl* d;
+};
+
+// A handle in the manner of the platform's registry class: one open key at a time,
+// typed reads and writes on it. Paths beginning with a backslash are absolute;
+// others are relative to the key that is open.
+class Registry {
+public:
+    enum class Access { All, Read };
+
+    explicit Registry(RegRoot root = RegRoot::CurrentUser);
+    virtual ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    RegRoot RootKey() const { return m_root; }
+    void SetRootKey(RegRoot root);
+    Access GetAccess() const { return m_access; }
+    void SetAccess(Access access) { m_access = access; }
+
+    bool OpenKey(const QString& key, bool canCreate);
+    bool OpenKeyReadOnly(const QString& key);
+    void CloseKey();
+    bool HasOpenKey() const { return m_open; }
+    QString CurrentPath() const { return m_path; }
+
+    bool KeyExists(const QString& key) const;
+    bool CreateKey(const QString& key);
+    bool DeleteKey(const QString& key);
+    bool ValueExists(const QString& name) const;
+    bool DeleteValue(const QString& name);
+    QStringList GetValueNames() const;
+    QStringList GetKeyNames() const;
+    bool HasSubKeys() const;
+    RegDataType GetDataType(const QString& name) const;
+    int GetDataSize(const QString& name) const;  // -1 when missing
+
+    // Typed reads raise ERegistryException when the value is of another kind;
+    // ReadString gives "" for a missing value, the others raise.
+    bool ReadBool(const QString& name) const;
+    int ReadInteger(const QString& name) const;
+    QString ReadString(const QString& name) const;
+    double ReadFloat(const QString& name) const;
+    double ReadDateTime(const QString& name) const;  // days since 1899-12-30
+    double ReadDate(const QString& name) const { return ReadDateTime(name); }
+    double ReadTime(const QString& name) const { return ReadDateTime(name); }
+    double ReadCurrency(const QString& name) const;
+    QByteArray ReadBinaryData(const QString& name) const;
+
+    void WriteBool(const QString& name, bool value);
+    void WriteInteger(const QString& name, int value);
+    void WriteString(const QString& name, const QString& value);
+    void WriteExpandString(const QString& name, const QString& value);
+    void WriteFloat(const QString& name, double value);
+    void WriteDateTime(const QString& name, double value);
+    void WriteDate(const QString& name, double value) { WriteDateTime(name, value); }
+    void WriteTime(const QString& name, double value) { WriteDateTime(name, value); }
+    void WriteCurrency(const QString& name, double value);
+    void WriteBinaryData(const QString& name, const QByteArray& value);
+
+private:
+    QString resolve(const QString& key) const;
+    RegValue readValue(const QString& name) const;
+    void writeValue(const QString& name, const RegValue& value);
+
+    RegRoot m_root;
+    Access m_access = Access::All;
+    bool m_open = false;
+    QString m_path;  // without leading backslash
+};
+
+// Conversions between the registry's date-time doubles (days since 1899-12-30,
+// time of day as the fraction) and Qt date-times.
+double toOleDateTime(const QDateTime& value);
+QDateTime fromOleDateTime(double value);
+}  // namespace qzo::platform
