@@ -7,8 +7,7 @@
 
 namespace qzo::platform {
 
-namespace {
-const char* codecName(TextEncoding encoding) {
+const char* textEncodingCodec(TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Ansi: return "CP932";  // the Japanese ANSI code page, with its vendor characters
     case TextEncoding::Utf7: return "UTF-7";
@@ -19,6 +18,7 @@ const char* codecName(TextEncoding encoding) {
     return "UTF-8";
 }
 
+namespace {
 QByteArray bomOf(TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8: return QByteArray("\xEF\xBB\xBF", 3);
@@ -59,7 +59,7 @@ QStringList textEncodingLabels() {
 }
 
 EncodedText encodeText(const QString& text, TextEncoding encoding) {
-    const char* codec = codecName(encoding);
+    const char* codec = textEncodingCodec(encoding);
     EncodedText result;
     bool error = false;
     result.bytes = encodeRun(text, codec, &error);
@@ -96,7 +96,7 @@ EncodedText encodeText(const QString& text, TextEncoding encoding) {
 
 DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
     // Stateless: a byte-order mark inside the bytes stays part of the text.
-    QStringDecoder decoder(codecName(encoding), QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(textEncodingCodec(encoding), QStringConverter::Flag::ConvertInitialBom);
     DecodedText result;
     result.text = decoder.decode(bytes);
     result.malformed = decoder.hasError();

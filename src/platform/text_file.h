@@ -21,6 +21,9 @@ TextEncoding textEncodingFromOption(int value);
 QString textEncodingLabel(TextEncoding encoding);
 QStringList textEncodingLabels();
 
+// The converter name of an encoding for QStringEncoder / QStringDecoder.
+const char* textEncodingCodec(TextEncoding encoding);
+
 struct EncodedText {
     QByteArray bytes;     // each unencodable character written as "?"
     QString unencodable;  // the characters that could not be encoded, each once, in order
