@@ -1,10 +1,14 @@
 // Program entry: the composition root of qzo.
-#include <QApplication>
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/registry.h"
+
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
 
@@ -14,5 +18,17 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(new QMdiArea(&window));
     window.resize(1024, 768);
     window.show();
+
+    // A settings file that could not be read was set aside; say so once, over the
+    // main window, when the event loop runs.
+    const QString notice = qzo::platform::RegistryStore::instance().takeRecoveryNotice();
+    if (!notice.isEmpty())
+        QTimer::singleShot(0, &window, [notice] {
+            qzo::platform::MessageRequest request;
+            request.caption = QApplication::applicationDisplayName();
+            request.text = notice;
+            request.flags = qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING;
+            qzo::platform::showMessage(request);
+        });
     return app.exec();
 }

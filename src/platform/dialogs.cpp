@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace qzo::platform {
 
@@ -13,32 +15,128 @@ namespace {
 DialogResponder* g_responder = nullptr;
 
 struct ButtonSpec {
-    QMessageBox::StandardButton button;
     int id;
+    const char* name;
+    const char* caption;
 };
 
+// The buttons of each group, left to right, with the captions the user knows
+// from the desktop's own message boxes.
 QList<ButtonSpec> buttonsFor(unsigned flags) {
-    switch (flags & 0x7) {
-    case mb::OKCANCEL: return {{QMessageBox::Ok, mb::IDOK}, {QMessageBox::Cancel, mb::IDCANCEL}};
-    case mb::ABORTRETRYIGNORE:
-        return {{QMessageBox::Abort, mb::IDABORT}, {QMessageBox::Retry, mb::IDRETRY}, {QMessageBox::Ignore, mb::IDIGNORE}};
-    case mb::YESNOCANCEL:
-        return {{QMessageBox::Yes, mb::IDYES}, {QMessageBox::No, mb::IDNO}, {QMessageBox::Cancel, mb::IDCANCEL}};
-    case mb::YESNO: return {{QMessageBox::Yes, mb::IDYES}, {QMessageBox::No, mb::IDNO}};
-    case mb::RETRYCANCEL: return {{QMessageBox::Retry, mb::IDRETRY}, {QMessageBox::Cancel, mb::IDCANCEL}};
-    default: return {{QMessageBox::Ok, mb::IDOK}};
+    static const ButtonSpec ok{mb::IDOK, "OK", "OK"}, cancel{mb::IDCANCEL, "Cancel", "キャンセル"},
+        abort{mb::IDABORT, "Abort", "中止(&A)"}, retry{mb::IDRETRY, "Retry", "再試行(&R)"},
+        ignore{mb::IDIGNORE, "Ignore", "無視(&I)"}, yes{mb::IDYES, "Yes", "はい(&Y)"},
+        no{mb::IDNO, "No", "いいえ(&N)"};
+    switch (flags & 0xF) {
+    case mb::OKCANCEL: return {ok, cancel};
+    case mb::ABORTRETRYIGNORE: return {abort, retry, ignore};
+    case mb::YESNOCANCEL: return {yes, no, cancel};
+    case mb::YESNO: return {yes, no};
+    case mb::RETRYCANCEL: return {retry, cancel};
+    default: return {ok};
     }
 }
 
-QMessageBox::Icon iconFor(unsigned flags) {
+QStyle::StandardPixmap iconFor(unsigned flags, bool* any) {
+    *any = true;
     switch (flags & 0xF0) {
-    case mb::ICONERROR: return QMessageBox::Critical;
-    case mb::ICONQUESTION: return QMessageBox::Question;
-    case mb::ICONWARNING: return QMessageBox::Warning;
-    case mb::ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case mb::ICONERROR: return QStyle::SP_MessageBoxCritical;
+    case mb::ICONQUESTION: return QStyle::SP_MessageBoxQuestion;
+    case mb::ICONWARNING: return QStyle::SP_MessageBoxWarning;
+    case mb::ICONINFORMATION: return QStyle::SP_MessageBoxInformation;
+    default: *any = false; return QStyle::SP_MessageBoxInformation;
     }
 }
+
+// The message box: buttons in a fixed order whatever the desktop's button layout,
+// the default button chosen by the flags, and Esc or the close button meaning
+// Cancel when there is one, OK when OK is the only button, and nothing otherwise.
+class MessageBoxDialog : public QDialog {
+public:
+    MessageBoxDialog(MessageRequest& request, QWidget* parent) : QDialog(parent), m_request(request) {
+        setObjectName(QStringLiteral("MessageBox"));
+        setWindowTitle(request.caption.isEmpty() ? QGuiApplication::applicationDisplayName() : request.caption);
+        setModal(true);
+
+        auto* top = new QHBoxLayout;
+        bool hasIcon = false;
+        const QStyle::StandardPixmap pixmap = iconFor(request.flags, &hasIcon);
+        if (hasIcon) {
+            auto* image = new QLabel(this);
+            image->setObjectName(QStringLiteral("Image"));
+            const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+            image->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(size, size));
+            image->setAlignment(Qt::AlignTop);
+            top->addWidget(image);
+        }
+        auto* texts = new QVBoxLayout;
+        auto* message = new QLabel(request.text, this);
+        message->setObjectName(QStringLiteral("Message"));
+        // Error texts carry SQL and server messages: never read them as markup.
+        message->setTextFormat(Qt::PlainText);
+        message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        message->setWordWrap(false);
+        texts->addWidget(message);
+        for (int i = 0; i < request.checks.size(); ++i) {
+            auto* check = new QCheckBox(request.checks[i], this);
+            check->setObjectName(QStringLiteral("Check%1").arg(i));
+            check->setChecked(request.checkStates[i]);
+            texts->addWidget(check);
+            m_checks << check;
+        }
+        top->addLayout(texts, 1);
+
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        m_specs = buttonsFor(request.flags);
+        for (int i = 0; i < m_specs.size(); ++i) {
+            const ButtonSpec& spec = m_specs[i];
+            auto* button = new QPushButton(i < request.buttonCaptions.size() ? request.buttonCaptions[i]
+                                                                               : QString::fromUtf8(spec.caption),
+                                           this);
+            button->setObjectName(QString::fromLatin1(spec.name));
+            const int id = spec.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { finish(id); });
+            row->addWidget(button);
+            m_buttons << button;
+            if (spec.id == mb::IDCANCEL)
+                m_escapeResult = mb::IDCANCEL;
+        }
+        if (m_specs.size() == 1 && m_specs.first().id == mb::IDOK)
+            m_escapeResult = mb::IDOK;
+        // A default beyond the last button falls back to the first.
+        int def = int((request.flags >> 8) & 0xF);
+        if (def >= m_buttons.size())
+            def = 0;
+        m_buttons[def]->setDefault(true);
+        m_buttons[def]->setFocus();
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(top);
+        layout->addLayout(row);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        if (m_escapeResult == 0)
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+    void reject() override {
+        if (m_escapeResult != 0)
+            finish(m_escapeResult);
+    }
+
+private:
+    void finish(int id) {
+        for (int i = 0; i < m_checks.size(); ++i)
+            m_request.checkStates[i] = m_checks[i]->isChecked();
+        done(id);
+    }
+
+    MessageRequest& m_request;
+    QList<ButtonSpec> m_specs;
+    QList<QPushButton*> m_buttons;
+    QList<QCheckBox*> m_checks;
+    int m_escapeResult = 0;
+};
 }  // namespace
 
 void setDialogResponder(DialogResponder* responder) { g_responder = responder; }
@@ -51,36 +149,21 @@ int showMessage(MessageRequest& request) {
     if (g_responder)
         return g_responder->answerMessage(request);
 
-    QMessageBox box(iconFor(request.flags), request.caption, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The active window owns the box; should it be destroyed while the box runs,
+    // the box goes with it and counts as closed.
+    QPointer<MessageBoxDialog> box = new MessageBoxDialog(request, QApplication::activeWindow());
+    int result = box->exec();
+    if (box)
+        delete box;
+    else
+        result = 0;
+    if (result >= mb::IDOK && result <= mb::IDNO)
+        return result;
     const QList<ButtonSpec> specs = buttonsFor(request.flags);
-    QList<QAbstractButton*> buttons;
-    for (int i = 0; i < specs.size(); ++i) {
-        QAbstractButton* b = box.addButton(specs[i].button);
-        if (i < request.buttonCaptions.size())
-            b->setText(request.buttonCaptions[i]);
-        buttons << b;
-    }
-    const int def = int((request.flags >> 8) & 0x3);
-    if (def < buttons.size())
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[def]));
-    QList<QCheckBox*> checks;
-    for (int i = 0; i < request.checks.size(); ++i) {
-        auto* cb = new QCheckBox(request.checks[i], &box);
-        cb->setObjectName(QStringLiteral("Check%1").arg(i));
-        cb->setChecked(request.checkStates[i]);
-        checks << cb;
-    }
-    if (checks.size() == 1)
-        box.setCheckBox(checks.first());
-    box.exec();
-    int result = specs.last().id;  // closing the box counts as its last (cancel-like) button
-    for (int i = 0; i < buttons.size(); ++i)
-        if (box.clickedButton() == buttons[i])
-            result = specs[i].id;
-    for (int i = 0; i < checks.size(); ++i)
-        request.checkStates[i] = checks[i]->isChecked();
-    return result;
+    for (const ButtonSpec& spec : specs)
+        if (spec.id == mb::IDCANCEL)
+            return mb::IDCANCEL;
+    return specs.last().id;
 }
 
 int execModal(QDialog* dialog) {

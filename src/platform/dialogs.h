@@ -44,6 +44,11 @@ void setDialogResponder(DialogResponder* responder);
 DialogResponder* dialogResponder();
 
 // Shows a message box (or lets the responder answer it) and returns the button id.
+// The buttons stand in the order of their group whatever the desktop's own button
+// layout; the default-button flag picks the one Enter presses (the first when the
+// group has fewer buttons); Esc and the close button give Cancel when the box has
+// one, OK when OK is its only button, and do nothing otherwise. An empty caption
+// is the application's display name. The text is shown as plain text.
 int showMessage(MessageRequest& request);
 
 // Runs a modal dialog (or lets the responder answer it) and returns its result.

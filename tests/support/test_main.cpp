@@ -1,6 +1,7 @@
 // Entry of every test executable: an offscreen application object and private
 // settings and data folders, so no test touches the user's real settings.
-#include <QApplication>
+#include "platform/application.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
 
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
     return RUN_ALL_TESTS();

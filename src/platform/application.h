@@ -1,0 +1,81 @@
+#pragma once
+// The application object and the program's exceptions. No exception ever leaves
+// an event handler into Qt: the application's notify() catches it. The silent
+// abort (EAbort) ends a handler quietly, typically after the handler has shown its
+// own message; every other exception goes to the application exception handler,
+// which shows its text in an error box.
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qzo::platform {
+
+// Base of the program's own exceptions: a message for the user.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
+// The silent abort: leaves the handler without any further message.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+};
+
+[[noreturn]] void Abort();
+
+// Turns an exception into the text of the error box, or nullopt when the
+// converter does not know it. Lower layers cannot know the exceptions of higher
+// ones (the database error), so those register their own converter at start.
+using ExceptionTextConverter = std::function<std::optional<QString>(const std::exception_ptr&)>;
+
+// Adds a converter; the one added last is asked first. Returns an id for
+// removeExceptionText().
+int addExceptionText(ExceptionTextConverter converter);
+void removeExceptionText(int id);
+
+// Convenience: a converter for one exception type.
+template <class E>
+int addExceptionText(std::function<QString(const E&)> text) {
+    return addExceptionText([text](const std::exception_ptr& p) -> std::optional<QString> {
+        try {
+            std::rethrow_exception(p);
+        } catch (const E& e) {
+            return text(e);
+        } catch (...) {
+            return std::nullopt;
+        }
+    });
+}
+
+// The text the error box shows for an exception: a registered converter's text,
+// else the message of an Exception, else what() of a standard exception.
+QString exceptionText(const std::exception_ptr& error);
+
+// The application exception handler: shows the error box for the exception
+// (nothing for EAbort). Callers that catch an exception to clean up and then
+// want it reported call this with std::current_exception(). Safe to call from any
+// thread: the box is shown on the user-interface thread.
+void handleException(const std::exception_ptr& error);
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace qzo::platform

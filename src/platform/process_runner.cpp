@@ -1,0 +1,114 @@
+#include "platform/process_runner.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringDecoder>
+
+namespace qzo::platform {
+
+namespace {
+// Cuts complete lines off the pending text; a character split between two reads
+// is held back by the decoder until its rest arrives.
+class LineSplitter {
+public:
+    LineSplitter(TextEncoding encoding, const ProcessRunner::LineHandler& onLine)
+        : m_decoder(textEncodingCodec(encoding)), m_onLine(onLine) {}
+
+    void feed(const QByteArray& bytes) {
+        if (bytes.isEmpty())
+            return;
+        m_pending += m_decoder.decode(bytes);
+        qsizetype start = 0;
+        for (qsizetype nl = m_pending.indexOf(QLatin1Char('\n')); nl >= 0;
+             nl = m_pending.indexOf(QLatin1Char('\n'), start)) {
+            emitLine(m_pending.mid(start, nl - start));
+            start = nl + 1;
+        }
+        m_pending.remove(0, start);
+    }
+
+    void finish() {
+        if (!m_pending.isEmpty())
+            emitLine(std::exchange(m_pending, QString()));
+    }
+
+private:
+    void emitLine(QString line) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (m_onLine)
+            m_onLine(line);
+    }
+
+    QStringDecoder m_decoder;
+    const ProcessRunner::LineHandler& m_onLine;
+    QString m_pending;
+};
+}  // namespace
+
+ProcessResult ProcessRunner::run(const ProcessRequest& request, const LineHandler& onLine) {
+    m_cancel = false;
+    ProcessResult result;
+
+    QProcess process;
+    process.setProgram(request.program);
+    process.setArguments(request.arguments);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = request.environment.cbegin(); it != request.environment.cend(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    if (!request.workingDirectory.isEmpty())
+        process.setWorkingDirectory(request.workingDirectory);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // A tool that stops to ask for input (a password prompt) reads end-of-file
+    // instead of waiting for ever.
+    process.setStandardInputFile(QProcess::nullDevice());
+
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(30000)) {
+        result.outcome = ProcessOutcome::FailedToStart;
+        result.error = process.errorString();
+        return result;
+    }
+
+    LineSplitter lines(request.outputEncoding, onLine);
+    QElapsedTimer clock;
+    clock.start();
+    auto stop = [&](ProcessOutcome outcome, const QString& why) {
+        process.kill();
+        process.waitForFinished(5000);
+        lines.feed(process.readAll());
+        lines.finish();
+        result.outcome = outcome;
+        result.error = why;
+        return result;
+    };
+    for (;;) {
+        if (m_cancel || (m_cancelCheck && m_cancelCheck()))
+            return stop(ProcessOutcome::Cancelled, QStringLiteral("cancelled"));
+        int slice = 50;
+        if (request.timeoutMs >= 0) {
+            const qint64 left = request.timeoutMs - clock.elapsed();
+            if (left <= 0)
+                return stop(ProcessOutcome::TimedOut, QStringLiteral("timed out"));
+            slice = int(qMin<qint64>(slice, left));
+        }
+        process.waitForReadyRead(slice);
+        lines.feed(process.readAll());
+        if (process.state() == QProcess::NotRunning)
+            break;
+    }
+    process.waitForFinished(-1);
+    lines.feed(process.readAll());
+    lines.finish();
+    if (process.exitStatus() == QProcess::CrashExit) {
+        result.outcome = ProcessOutcome::Crashed;
+        result.error = process.errorString();
+    } else {
+        result.outcome = ProcessOutcome::Finished;
+    }
+    result.exitCode = process.exitCode();
+    return result;
+}
+
+}  // namespace qzo::platform

@@ -1,0 +1,215 @@
+#include "platform/dialogs.h"
+
+#include "support/dialog_responder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <functional>
+
+using namespace qzo::platform;
+using qzo::test::ScriptedResponder;
+
+namespace {
+// Shows the real message box and lets `act` work on it once it is up.
+int runBox(MessageRequest& request, std::function<void(QDialog*)> act) {
+    bool acted = false;
+    std::function<void()> poll;
+    poll = [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, poll);
+            return;
+        }
+        acted = true;
+        act(box);
+    };
+    QTimer::singleShot(0, poll);
+    const int result = showMessage(request);
+    EXPECT_TRUE(acted);
+    return result;
+}
+
+QStringList buttonNames(QDialog* box) {
+    QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    QStringList names;
+    for (QPushButton* b : buttons)
+        names << b->objectName();
+    return names;
+}
+
+MessageRequest request(unsigned flags, const QString& text = QStringLiteral("本当に削除しますか？")) {
+    MessageRequest r;
+    r.caption = QStringLiteral("Zentrove for Oracle");
+    r.text = text;
+    r.flags = flags;
+    return r;
+}
+}  // namespace
+
+TEST(MessageBox, ButtonGroupsAppearInTheirFixedOrder) {
+    const struct {
+        unsigned flags;
+        QStringList names;
+    } cases[] = {
+        {mb::OK, {"OK"}},
+        {mb::OKCANCEL, {"OK", "Cancel"}},
+        {mb::ABORTRETRYIGNORE, {"Abort", "Retry", "Ignore"}},
+        {mb::YESNOCANCEL, {"Yes", "No", "Cancel"}},
+        {mb::YESNO, {"Yes", "No"}},
+        {mb::RETRYCANCEL, {"Retry", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        MessageRequest r = request(c.flags);
+        QStringList shown;
+        const int result = runBox(r, [&](QDialog* box) {
+            box->adjustSize();
+            shown = buttonNames(box);
+            box->findChild<QPushButton*>(c.names.first())->click();
+        });
+        EXPECT_EQ(shown, c.names) << "flags " << c.flags;
+        EXPECT_EQ(result, c.flags == mb::ABORTRETRYIGNORE ? mb::IDABORT
+                          : c.flags >= mb::YESNOCANCEL && c.flags <= mb::YESNO ? mb::IDYES
+                          : c.flags == mb::RETRYCANCEL                        ? mb::IDRETRY
+                                                                              : mb::IDOK);
+    }
+}
+
+TEST(MessageBox, DefaultButtonFlagChoosesTheButtonEnterPresses) {
+    MessageRequest r = request(mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2);
+    QString defaultName, focused;
+    const int result = runBox(r, [&](QDialog* box) {
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isDefault())
+                defaultName = b->objectName();
+        focused = box->focusWidget() ? box->focusWidget()->objectName() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(defaultName, QStringLiteral("No"));
+    EXPECT_EQ(focused, QStringLiteral("No"));
+    EXPECT_EQ(result, mb::IDNO);
+
+    // A default beyond the last button is the first one.
+    MessageRequest r2 = request(mb::OKCANCEL | mb::DEFBUTTON3);
+    EXPECT_EQ(runBox(r2, [](QDialog* box) { QTest::keyClick(box, Qt::Key_Return); }), mb::IDOK);
+}
+
+TEST(MessageBox, EscMeansCancelOrTheOnlyOkAndIsIgnoredOtherwise) {
+    MessageRequest withCancel = request(mb::YESNOCANCEL);
+    EXPECT_EQ(runBox(withCancel, [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); }), mb::IDCANCEL);
+
+    MessageRequest okOnly = request(mb::OK | mb::ICONINFORMATION);
+    EXPECT_EQ(runBox(okOnly, [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); }), mb::IDOK);
+
+    MessageRequest yesNo = request(mb::YESNO);
+    bool stillOpen = false;
+    EXPECT_EQ(runBox(yesNo,
+                     [&](QDialog* box) {
+                         QTest::keyClick(box, Qt::Key_Escape);
+                         box->close();
+                         stillOpen = box->isVisible();
+                         box->findChild<QPushButton*>(QStringLiteral("Yes"))->click();
+                     }),
+              mb::IDYES);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST(MessageBox, ShowsIconPlainTextChecksAndReplacedCaptions) {
+    MessageRequest r = request(mb::YESNOCANCEL | mb::ICONQUESTION, QStringLiteral("<b>SCOTT.EMP</b> を閉じますか？"));
+    r.checks = QStringList{QStringLiteral("以降のエラーを無視する"), QStringLiteral("CASCADE")};
+    r.checkStates = {false, true};
+    r.buttonCaptions = QStringList{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")};
+    QStringList captions;
+    Qt::TextFormat format = Qt::AutoText;
+    bool hasImage = false;
+    const int result = runBox(r, [&](QDialog* box) {
+        for (const char* n : {"Yes", "No", "Cancel"})
+            captions << box->findChild<QPushButton*>(QString::fromLatin1(n))->text();
+        format = box->findChild<QLabel*>(QStringLiteral("Message"))->textFormat();
+        hasImage = box->findChild<QLabel*>(QStringLiteral("Image")) != nullptr;
+        box->findChild<QCheckBox*>(QStringLiteral("Check0"))->setChecked(true);
+        box->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+        box->findChild<QPushButton*>(QStringLiteral("No"))->click();
+    });
+    EXPECT_EQ(result, mb::IDNO);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")}));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(hasImage);
+    EXPECT_EQ(r.checkStates, (QList<bool>{true, false}));  // written back whatever was pressed
+
+    MessageRequest plain = request(mb::OK);
+    bool plainHasImage = true;
+    runBox(plain, [&](QDialog* box) {
+        plainHasImage = box->findChild<QLabel*>(QStringLiteral("Image")) != nullptr;
+        box->accept();  // not a button: counts as closing the box
+    });
+    EXPECT_FALSE(plainHasImage);
+}
+
+TEST(ScriptedResponder, AnswersInOrderAndRecordsWhatWasShown) {
+    ScriptedResponder responder;
+    responder.answer(mb::IDNO, {true}).answerDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("txtValue"))->setText(QStringLiteral("42"));
+        return int(QDialog::Accepted);
+    });
+    MessageRequest r = request(mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2);
+    r.checks = QStringList{QStringLiteral("CASCADE CONSTRAINTS")};
+    EXPECT_EQ(showMessage(r), mb::IDNO);
+    EXPECT_EQ(r.checkStates, QList<bool>{true});
+
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("行数"));
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(QStringLiteral("txtValue"));
+    EXPECT_EQ(execModal(&dialog), int(QDialog::Accepted));
+    EXPECT_EQ(edit->text(), QStringLiteral("42"));
+
+    ASSERT_EQ(responder.messages().size(), 1);
+    const auto& shown = responder.messages()[0];
+    EXPECT_EQ(shown.caption, QStringLiteral("Zentrove for Oracle"));
+    EXPECT_EQ(shown.text, QStringLiteral("本当に削除しますか？"));
+    EXPECT_EQ(shown.icon(), mb::ICONWARNING);
+    EXPECT_EQ(shown.defaultButton(), mb::DEFBUTTON2);
+    EXPECT_EQ(shown.checks, QStringList{QStringLiteral("CASCADE CONSTRAINTS")});
+    EXPECT_EQ(shown.checkStates, QList<bool>{false});
+    ASSERT_EQ(responder.dialogs().size(), 1);
+    EXPECT_EQ(responder.dialogs()[0].title, QStringLiteral("行数"));
+    EXPECT_EQ(responder.pending(), 0);
+}
+
+TEST(ScriptedResponder, FailsOnUnexpectedBoxesDialogsAndUnusedAnswers) {
+    MessageRequest r = request(mb::YESNOCANCEL);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder responder;
+            EXPECT_EQ(showMessage(r), mb::IDCANCEL);  // answered as if closed
+        },
+        "Unexpected message box");
+    QDialog dialog;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder responder;
+            responder.answer(mb::IDOK);
+            responder.allowUnused();
+            EXPECT_EQ(execModal(&dialog), int(QDialog::Rejected));
+        },
+        "Unexpected modal dialog");
+    EXPECT_NONFATAL_FAILURE({ ScriptedResponder responder; responder.answer(mb::IDOK); }, "never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder responder;
+            responder.answerDialogOf<QFileDialog>([](QFileDialog*) { return 1; });
+            execModal(&dialog);
+        },
+        "another kind of dialog");
+    EXPECT_EQ(dialogResponder(), nullptr);  // uninstalled again
+}

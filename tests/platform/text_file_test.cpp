@@ -1,0 +1,119 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qzo::platform;
+
+namespace {
+const QString kJapanese = QStringLiteral("SELECT * FROM 社員 -- ｶﾀｶﾅ ①～\r\n二行目");
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
+    QTemporaryDir dir;
+};
+}  // namespace
+
+TEST_F(TextFileTest, JapaneseTextRoundTripsInEveryEncodingWithTheRightBom) {
+    const struct {
+        TextEncoding encoding;
+        QByteArray bom;
+    } cases[] = {
+        {TextEncoding::Ansi, {}},
+        {TextEncoding::Utf7, {}},
+        {TextEncoding::Utf8, {}},
+        {TextEncoding::Utf16LE, QByteArray("\xFF\xFE", 2)},
+        {TextEncoding::Utf16BE, QByteArray("\xFE\xFF", 2)},
+    };
+    for (const auto& c : cases) {
+        const QString file = path("round.sql");
+        const TextWriteResult written = writeTextFile(file, kJapanese, c.encoding);
+        ASSERT_TRUE(written.ok) << textEncodingLabel(c.encoding).toStdString() << written.error.toStdString();
+        const QByteArray bytes = fileBytes(file);
+        EXPECT_EQ(bytes.left(c.bom.size()), c.bom);
+        EXPECT_EQ(bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"), false);
+
+        // Read back naming the encoding as fallback; the BOM, where written, decides on its own.
+        const TextEncoding fallback = c.bom.isEmpty() ? c.encoding : TextEncoding::Ansi;
+        const TextFileContent read = readTextFile(file, fallback);
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.text, kJapanese) << textEncodingLabel(c.encoding).toStdString();
+        EXPECT_EQ(read.encoding, c.encoding);
+        EXPECT_EQ(read.hadBom, !c.bom.isEmpty());
+        EXPECT_FALSE(read.malformed);
+    }
+}
+
+TEST_F(TextFileTest, AnsiIsTheJapaneseCodePageWithSingleByteKatakana) {
+    const EncodedText encoded = encodeText(QStringLiteral("ｱ日"), TextEncoding::Ansi);
+    EXPECT_TRUE(encoded.ok());
+    EXPECT_EQ(encoded.bytes, QByteArray("\xB1\x93\xFA"));
+    EXPECT_EQ(decodeText(QByteArray("\x87\x40\x81\x60"), TextEncoding::Ansi).text, QStringLiteral("①～"));
+    EXPECT_EQ(textEncodingLabels(),
+              (QStringList{"SHIFT-JIS", "UTF-7", "UTF-8", "UTF-16 (LE)", "UTF-16 (BE)"}));
+    EXPECT_EQ(textEncodingFromOption(9), TextEncoding::Ansi);
+    EXPECT_EQ(textEncodingFromOption(2), TextEncoding::Utf8);
+}
+
+TEST_F(TextFileTest, CharactersTheCodePageCannotHoldAreRefusedOrReplacedButAlwaysReported) {
+    const QString text = QStringLiteral("価格€ 😀 €ok");
+    const QString file = path("ansi.txt");
+    writeBytes(file, "old");
+
+    const TextWriteResult refused = writeTextFile(file, text, TextEncoding::Ansi);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.unencodable, QStringLiteral("€😀"));
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("€😀")));
+    EXPECT_EQ(fileBytes(file), QByteArray("old"));  // untouched
+
+    TextWriteOptions replace;
+    replace.unencodable = UnencodableCharacters::Replace;
+    const TextWriteResult replaced = writeTextFile(file, text, TextEncoding::Ansi, replace);
+    EXPECT_TRUE(replaced.ok);
+    EXPECT_EQ(replaced.unencodable, QStringLiteral("€😀"));
+    EXPECT_EQ(readTextFile(file, TextEncoding::Ansi).text, QStringLiteral("価格? ? ?ok"));
+
+    // The Unicode encodings hold everything, except a lone surrogate.
+    EXPECT_TRUE(encodeText(text, TextEncoding::Utf7).ok());
+    EXPECT_EQ(encodeText(QString(QChar(0xD800)) + QStringLiteral("a"), TextEncoding::Utf8).bytes, QByteArray("?a"));
+}
+
+TEST_F(TextFileTest, BomDecidesOverTheFallbackAndUtf8BomIsOptional) {
+    const QString file = path("bom.txt");
+    TextWriteOptions withBom;
+    withBom.utf8Bom = true;
+    ASSERT_TRUE(writeTextFile(file, QStringLiteral("日本"), TextEncoding::Utf8, withBom).ok);
+    EXPECT_EQ(fileBytes(file), QByteArray("\xEF\xBB\xBF\xE6\x97\xA5\xE6\x9C\xAC"));
+    TextFileContent read = readTextFile(file, TextEncoding::Ansi);
+    EXPECT_EQ(read.text, QStringLiteral("日本"));
+    EXPECT_EQ(read.encoding, TextEncoding::Utf8);
+
+    writeBytes(file, QByteArray("\xFE\xFF\x65\xE5", 4));
+    read = readTextFile(file, TextEncoding::Utf8);
+    EXPECT_EQ(read.text, QStringLiteral("日"));
+    EXPECT_EQ(read.encoding, TextEncoding::Utf16BE);
+
+    // Without a BOM the fallback is used, and bytes it cannot read are flagged.
+    writeBytes(file, QByteArray("\x93\xFA"));
+    read = readTextFile(file, TextEncoding::Ansi);
+    EXPECT_EQ(read.text, QStringLiteral("日"));
+    EXPECT_FALSE(read.hadBom);
+    read = readTextFile(file, TextEncoding::Utf8);
+    EXPECT_TRUE(read.malformed);
+
+    EXPECT_FALSE(readTextFile(path("missing.txt")).ok);
+    EXPECT_FALSE(writeTextFile(path("no/such/folder/x.txt"), QStringLiteral("x"), TextEncoding::Utf8).ok);
+}
