@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 
 #include <exception>
-#include <type_traits>
 
 using qzo::platform::ERegistryException;
 using qzo::platform::Registry;
@@ -119,65 +118,66 @@ QString readPassword(const TqzRegistry& reg, const QString& name, bool plainOK) 
 }
 
 template <class R>
-// Kept out of interprocedural optimisation: specialised for one small record, gcc 12
-// sees the visits of field kinds the record lacks and warns of bounds never reached.
-[[gnu::noipa]] void readFields(const TqzRegistry& reg, R& record, const std::vector<TOptionField<R>>& fields) {
+void readFields(const TqzRegistry& reg, R& record, const std::vector<TOptionField<R>>& fields) {
     for (const TOptionField<R>& f : fields) {
         const bool useDefault = (f.flags & (ofNotStored | ofForced)) || f.name.isEmpty();
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(record.*member)>;
-                T& target = record.*member;
-                if constexpr (std::is_same_v<T, bool>) {
-                    target = useDefault ? f.def.toBool() : reg.GetBool(f.name, f.def.toBool());
-                } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
-                    int value = f.def.toInt();
-                    if (!useDefault) {
-                        value = reg.GetInteger(f.name, value);
-                        if (value < f.min || value > f.max)
-                            value = f.def.toInt();
-                    }
-                    target = static_cast<T>(value);
-                } else if constexpr (std::is_same_v<T, QString>) {
-                    if (f.flags & ofPassword)
-                        target = useDefault ? QString() : readPassword(reg, f.name, f.flags & ofPlainOK);
-                    else
-                        target = useDefault ? expandDefault(f.def.toString())
-                                            : reg.GetString(f.name, expandDefault(f.def.toString()));
-                } else if constexpr (std::is_same_v<T, QStringList>) {
-                    target = useDefault ? QStringList() : splitLines(reg.GetString(f.name, QString()));
-                } else if constexpr (std::is_same_v<T, double>) {
-                    target = useDefault ? f.def.toDouble() : reg.GetDateTime(f.name, f.def.toDouble());
-                }
-            },
-            f.ref);
+        QVariant value;
+        switch (f.kind) {
+        case TOptionKind::Bool:
+            value = useDefault ? f.def.toBool() : reg.GetBool(f.name, f.def.toBool());
+            break;
+        case TOptionKind::Integer: {
+            int number = f.def.toInt();
+            if (!useDefault) {
+                number = reg.GetInteger(f.name, number);
+                if (number < f.min || number > f.max)
+                    number = f.def.toInt();
+            }
+            value = number;
+            break;
+        }
+        case TOptionKind::String:
+            if (f.flags & ofPassword)
+                value = useDefault ? QString() : readPassword(reg, f.name, f.flags & ofPlainOK);
+            else
+                value = useDefault ? expandDefault(f.def.toString())
+                                   : reg.GetString(f.name, expandDefault(f.def.toString()));
+            break;
+        case TOptionKind::List:
+            value = useDefault ? QStringList() : splitLines(reg.GetString(f.name, QString()));
+            break;
+        case TOptionKind::DateTime:
+            value = useDefault ? f.def.toDouble() : reg.GetDateTime(f.name, f.def.toDouble());
+            break;
+        }
+        f.set(record, value);
     }
 }
 
 template <class R>
-[[gnu::noipa]] void writeFields(TqzRegistry& reg, const R& record, const std::vector<TOptionField<R>>& fields) {
+void writeFields(TqzRegistry& reg, const R& record, const std::vector<TOptionField<R>>& fields) {
     for (const TOptionField<R>& f : fields) {
         if (f.name.isEmpty() || (f.flags & (ofReadOnly | ofNotStored)))
             continue;
         const QString name = f.writeName.isEmpty() ? f.name : f.writeName;
-        const bool forced = f.flags & ofForced;
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(record.*member)>;
-                const T& value = record.*member;
-                if constexpr (std::is_same_v<T, bool>) {
-                    reg.WriteBool(name, forced ? f.def.toBool() : value);
-                } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
-                    reg.WriteInteger(name, forced ? f.def.toInt() : int(value));
-                } else if constexpr (std::is_same_v<T, QString>) {
-                    reg.WriteString(name, (f.flags & ofPassword) ? ScramblePassword(value) : value);
-                } else if constexpr (std::is_same_v<T, QStringList>) {
-                    reg.WriteString(name, value.join(QStringLiteral("\r\n")));
-                } else if constexpr (std::is_same_v<T, double>) {
-                    reg.WriteDateTime(name, value);
-                }
-            },
-            f.ref);
+        const QVariant value = (f.flags & ofForced) ? f.def : f.get(record);
+        switch (f.kind) {
+        case TOptionKind::Bool:
+            reg.WriteBool(name, value.toBool());
+            break;
+        case TOptionKind::Integer:
+            reg.WriteInteger(name, value.toInt());
+            break;
+        case TOptionKind::String:
+            reg.WriteString(name, (f.flags & ofPassword) ? ScramblePassword(value.toString()) : value.toString());
+            break;
+        case TOptionKind::List:
+            reg.WriteString(name, value.toStringList().join(QStringLiteral("\r\n")));
+            break;
+        case TOptionKind::DateTime:
+            reg.WriteDateTime(name, value.toDouble());
+            break;
+        }
     }
 }
 

@@ -12,7 +12,8 @@
 #include <QVariant>
 
 #include <climits>
-#include <variant>
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 enum TOpenMode { omDefine, omSource, omData, omCross, omGrant };
@@ -530,23 +531,56 @@ inline constexpr const char* kDocDirMark = "%DOC%";
 inline constexpr const char* kDataDirMark = "%DATA%";
 inline constexpr const char* kOracleHomeMark = "%ORAHOME%";
 
+enum class TOptionKind { Bool, Integer, String, List, DateTime };
+
+// One stored field of record R. The field is reached through get and set with a
+// QVariant (an enumeration as its ordinal), so walkers need no knowledge of R.
 template <class R>
 struct TOptionField {
-    using Ref = std::variant<bool R::*, int R::*, QString R::*, QStringList R::*, double R::*,
-                             TOpenMode R::*, TPerformMode R::*, TSessionKilledMode R::*>;
     template <class M>
     TOptionField(const char* valueName, M R::*member, const QVariant& defaultValue, int minValue = INT_MIN,
                  int maxValue = INT_MAX, unsigned optionFlags = 0, const char* writtenAs = nullptr)
-        : name(QString::fromUtf8(valueName)), ref(member), def(defaultValue), min(minValue), max(maxValue),
-          flags(optionFlags), writeName(writtenAs ? QString::fromUtf8(writtenAs) : QString()) {}
+        : name(QString::fromUtf8(valueName)), kind(kindOf<M>()), def(defaultValue), min(minValue),
+          max(maxValue), flags(optionFlags), writeName(writtenAs ? QString::fromUtf8(writtenAs) : QString()),
+          get([member](const R& record) {
+              if constexpr (std::is_enum_v<M>)
+                  return QVariant(int(record.*member));
+              else
+                  return QVariant::fromValue(record.*member);
+          }),
+          set([member](R& record, const QVariant& value) {
+              if constexpr (std::is_enum_v<M>)
+                  record.*member = static_cast<M>(value.toInt());
+              else
+                  record.*member = value.value<M>();
+          }) {}
 
     QString name;  // registry value name ("" for fields that are not stored)
-    Ref ref;
+    TOptionKind kind;
     QVariant def;
     int min;  // integers and enumerations outside min..max read as the default
     int max;
     unsigned flags;
     QString writeName;  // when set, the spelling the value is written under
+    std::function<QVariant(const R&)> get;
+    std::function<void(R&, const QVariant&)> set;
+
+private:
+    template <class M>
+    static constexpr TOptionKind kindOf() {
+        if constexpr (std::is_same_v<M, bool>)
+            return TOptionKind::Bool;
+        else if constexpr (std::is_same_v<M, int> || std::is_enum_v<M>)
+            return TOptionKind::Integer;
+        else if constexpr (std::is_same_v<M, QString>)
+            return TOptionKind::String;
+        else if constexpr (std::is_same_v<M, QStringList>)
+            return TOptionKind::List;
+        else {
+            static_assert(std::is_same_v<M, double>, "unsupported option field type");
+            return TOptionKind::DateTime;
+        }
+    }
 };
 
 const std::vector<TOptionField<TqzOption>>& OptionFields();
