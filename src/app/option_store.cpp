@@ -19,7 +19,9 @@ using qzo::platform::RegistryStore;
 
 namespace {
 
-QString subKey(const char* name) { return kQzRegKey + QLatin1Char('\\') + QLatin1String(name); }
+QString subKey(const char* name) {
+    return kQzRegKey + QLatin1Char('\\') + QLatin1String(name);
+}
 
 // ---------------------------------------------------------------------------
 // shortcuts
@@ -30,29 +32,88 @@ QList<TShortcutOption> designedShortcuts() {
         const char* value;
         int key;
     } table[] = {
-        {"DBCommit", 0}, {"DBRollback", 0}, {"DBLogon", 0}, {"DBLogoff", 0}, {"FileExit", 0},
-        {"EditUndo", ctrl | Qt::Key_Z}, {"EditRedo", ctrl | Qt::Key_Y}, {"EditCut", ctrl | Qt::Key_X},
-        {"EditCopy", ctrl | Qt::Key_C}, {"EditPaste", ctrl | Qt::Key_V}, {"EditDelete", 0},
-        {"EditSelectAll", ctrl | Qt::Key_A}, {"EditSelectMode", 0}, {"EditFind", ctrl | Qt::Key_F},
-        {"EditFindNext", Qt::Key_F3}, {"EditFindPrev", shift | Qt::Key_F3}, {"EditFindClear", 0},
-        {"EditReplace", ctrl | Qt::Key_R}, {"EditJump", ctrl | Qt::Key_G}, {"EditFormat", 0},
-        {"EditComment", ctrl | Qt::Key_Minus}, {"EditUpperCase", 0}, {"EditLowerCase", 0},
-        {"EditHanToZen", 0}, {"EditZenToHan", 0}, {"EditIndentF", ctrl | shift | Qt::Key_I},
-        {"EditIndentR", ctrl | shift | Qt::Key_U}, {"EditMacroRec", ctrl | shift | Qt::Key_M},
-        {"EditMacroExec", ctrl | shift | Qt::Key_L}, {"EditMacroSave", 0}, {"EditMacroLoad", 0},
-        {"EditOpen", ctrl | Qt::Key_O}, {"ObjectNew", 0}, {"ObjectRename", 0}, {"ObjectOpen", 0},
-        {"ObjectOpenDefine", 0}, {"ObjectOpenSource", 0}, {"ObjectOpenData", 0}, {"ObjectOpenDataTop", 0},
-        {"ObjectExec", 0}, {"ObjectCompile", 0}, {"ObjectScript", 0}, {"ObjectPrint", 0},
-        {"ObjectSynonym", 0}, {"ObjectCross", 0}, {"ObjectMatrix", 0}, {"ObjectGrant", 0},
-        {"ObjectAnalyze", 0}, {"ObjectComment", 0}, {"ObjectDelete", Qt::Key_Delete}, {"ObjectGrep", 0},
-        {"ObjectExport", 0}, {"ObjectExportdp", 0}, {"ObjectLoad", 0}, {"ViewSQL", ctrl | Qt::Key_S},
-        {"ViewScript", 0}, {"ViewField", ctrl | Qt::Key_T}, {"ViewTemplate", ctrl | Qt::Key_J},
-        {"ViewSQLCatch", 0}, {"ViewSQLCRUD", 0}, {"AdminUser", 0}, {"AdminStorage", 0},
-        {"AdminSession", 0}, {"AdminLock", 0}, {"AdminDatabase", 0}, {"AdminContainer", 0},
-        {"AdminInMemory", 0}, {"AdminPerform", 0}, {"AdminDustBox", 0}, {"AdminExport", 0},
-        {"AdminExportdp", 0}, {"AdminImport", 0}, {"AdminImportdp", 0}, {"AdminLoad", 0},
-        {"AdminStatsPack", 0}, {"ToolCommandSetup", 0}, {"ToolReportSetup", 0}, {"ToolOption", 0},
-        {"ViewComp", 0}, {"ToolIndexAdviser", 0}, {"ToolDBTest", 0}, {"ToolEditorOption", 0},
+        {"DBCommit", 0},
+        {"DBRollback", 0},
+        {"DBLogon", 0},
+        {"DBLogoff", 0},
+        {"FileExit", 0},
+        {"EditUndo", ctrl | Qt::Key_Z},
+        {"EditRedo", ctrl | Qt::Key_Y},
+        {"EditCut", ctrl | Qt::Key_X},
+        {"EditCopy", ctrl | Qt::Key_C},
+        {"EditPaste", ctrl | Qt::Key_V},
+        {"EditDelete", 0},
+        {"EditSelectAll", ctrl | Qt::Key_A},
+        {"EditSelectMode", 0},
+        {"EditFind", ctrl | Qt::Key_F},
+        {"EditFindNext", Qt::Key_F3},
+        {"EditFindPrev", shift | Qt::Key_F3},
+        {"EditFindClear", 0},
+        {"EditReplace", ctrl | Qt::Key_R},
+        {"EditJump", ctrl | Qt::Key_G},
+        {"EditFormat", 0},
+        {"EditComment", ctrl | Qt::Key_Minus},
+        {"EditUpperCase", 0},
+        {"EditLowerCase", 0},
+        {"EditHanToZen", 0},
+        {"EditZenToHan", 0},
+        {"EditIndentF", ctrl | shift | Qt::Key_I},
+        {"EditIndentR", ctrl | shift | Qt::Key_U},
+        {"EditMacroRec", ctrl | shift | Qt::Key_M},
+        {"EditMacroExec", ctrl | shift | Qt::Key_L},
+        {"EditMacroSave", 0},
+        {"EditMacroLoad", 0},
+        {"EditOpen", ctrl | Qt::Key_O},
+        {"ObjectNew", 0},
+        {"ObjectRename", 0},
+        {"ObjectOpen", 0},
+        {"ObjectOpenDefine", 0},
+        {"ObjectOpenSource", 0},
+        {"ObjectOpenData", 0},
+        {"ObjectOpenDataTop", 0},
+        {"ObjectExec", 0},
+        {"ObjectCompile", 0},
+        {"ObjectScript", 0},
+        {"ObjectPrint", 0},
+        {"ObjectSynonym", 0},
+        {"ObjectCross", 0},
+        {"ObjectMatrix", 0},
+        {"ObjectGrant", 0},
+        {"ObjectAnalyze", 0},
+        {"ObjectComment", 0},
+        {"ObjectDelete", Qt::Key_Delete},
+        {"ObjectGrep", 0},
+        {"ObjectExport", 0},
+        {"ObjectExportdp", 0},
+        {"ObjectLoad", 0},
+        {"ViewSQL", ctrl | Qt::Key_S},
+        {"ViewScript", 0},
+        {"ViewField", ctrl | Qt::Key_T},
+        {"ViewTemplate", ctrl | Qt::Key_J},
+        {"ViewSQLCatch", 0},
+        {"ViewSQLCRUD", 0},
+        {"AdminUser", 0},
+        {"AdminStorage", 0},
+        {"AdminSession", 0},
+        {"AdminLock", 0},
+        {"AdminDatabase", 0},
+        {"AdminContainer", 0},
+        {"AdminInMemory", 0},
+        {"AdminPerform", 0},
+        {"AdminDustBox", 0},
+        {"AdminExport", 0},
+        {"AdminExportdp", 0},
+        {"AdminImport", 0},
+        {"AdminImportdp", 0},
+        {"AdminLoad", 0},
+        {"AdminStatsPack", 0},
+        {"ToolCommandSetup", 0},
+        {"ToolReportSetup", 0},
+        {"ToolOption", 0},
+        {"ViewComp", 0},
+        {"ToolIndexAdviser", 0},
+        {"ToolDBTest", 0},
+        {"ToolEditorOption", 0},
         {"ToolScriptOption", 0},
     };
     QList<TShortcutOption> list;
@@ -169,7 +230,8 @@ void writeFields(TqzRegistry& reg, const R& record, const std::vector<TOptionFie
             reg.WriteInteger(name, value.toInt());
             break;
         case TOptionKind::String:
-            reg.WriteString(name, (f.flags & ofPassword) ? ScramblePassword(value.toString()) : value.toString());
+            reg.WriteString(name,
+                            (f.flags & ofPassword) ? ScramblePassword(value.toString()) : value.toString());
             break;
         case TOptionKind::List:
             reg.WriteString(name, value.toStringList().join(QStringLiteral("\r\n")));
@@ -317,11 +379,13 @@ void saveEditor(TqzRegistry& reg) {
     reg.CloseKey();
 }
 
-}  // namespace
+} // namespace
 
 QList<TShortcutOption> G_Shortcuts = designedShortcuts();
 
-void SetShortcutHost(QObject* host) { shortcutHost() = host; }
+void SetShortcutHost(QObject* host) {
+    shortcutHost() = host;
+}
 
 QString ShortCutToText(const QKeySequence& shortcut) {
     if (shortcut.isEmpty())

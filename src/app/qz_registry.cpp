@@ -5,8 +5,7 @@
 
 namespace {
 
-template <class T, class Read>
-T readOr(Read read, T defaultValue) {
+template <class T, class Read> T readOr(Read read, T defaultValue) {
     try {
         return read();
     } catch (const std::exception&) {
@@ -21,7 +20,7 @@ std::unique_ptr<TqzRegistry>& sharedInstance() {
     return instance;
 }
 
-}  // namespace
+} // namespace
 
 bool TqzRegistry::GetBool(const QString& name, bool defaultValue) const {
     return readOr<bool>([&] { return ReadBool(name); }, defaultValue);
@@ -63,4 +62,6 @@ TqzRegistry& qzRegistry() {
     return *instance;
 }
 
-void ReleaseQzRegistry() { sharedInstance().reset(); }
+void ReleaseQzRegistry() {
+    sharedInstance().reset();
+}

@@ -13,9 +13,13 @@ int alphabetPosition(char c) {
     return index < 0 ? 0 : index + 1;
 }
 
-char alphabetChar(int position) { return ScrambleAlphabet().at(position - 1); }
+char alphabetChar(int position) {
+    return ScrambleAlphabet().at(position - 1);
+}
 
-int mod16(int value) { return ((value % 16) + 16) % 16; }
+int mod16(int value) {
+    return ((value % 16) + 16) % 16;
+}
 
 // The system ANSI code page of the program's users is CP932 (Windows Shift-JIS).
 QByteArray toAnsi(const QString& text) {
@@ -36,7 +40,7 @@ QString fromAnsi(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-}  // namespace
+} // namespace
 
 const QByteArray& ScrambleAlphabet() {
     static const QByteArray alphabet("QzX8kR3mVt6WpH2n");
@@ -54,7 +58,7 @@ QByteArray ScrambleTextWithKey(const QByteArray& source, int key, const std::arr
     QByteArray low(n, ' ');
     for (int i = 1; i <= n; ++i) {
         const int b = static_cast<unsigned char>(plain.at(i - 1));
-        high[n - i] = alphabetChar(mod16(b / 16 + key + i) + 1);  // the last byte's half comes first
+        high[n - i] = alphabetChar(mod16(b / 16 + key + i) + 1); // the last byte's half comes first
         low[i - 1] = alphabetChar(mod16(b % 16 + key + i) + 1);
     }
     QByteArray result;

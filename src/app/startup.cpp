@@ -60,7 +60,7 @@ TOSVersionInfo readOSVersion() {
     return info;
 }
 
-}  // namespace
+} // namespace
 
 TStartFolders ResolveStartFolders(const QString& programDir, const QString& documentsDir,
                                   const QString& dataDir) {
@@ -77,10 +77,9 @@ void UtilityStartUp() {
     G_ReservedWords.clear();
     qzRegistry();
 
-    const TStartFolders folders =
-        ResolveStartFolders(QCoreApplication::applicationDirPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                            reportedDataFolder());
+    const TStartFolders folders = ResolveStartFolders(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), reportedDataFolder());
     G_sAppDir = folders.appDir;
     G_sDocDir = folders.docDir;
     G_sDataDir = folders.dataDir;

@@ -164,11 +164,10 @@ TEST_F(OptionStoreTest, FirstStartTakesTheInternetCheckFromTheEarlierRelease) {
         QVariant notCheck;
         bool expected;
     } cases[] = {
-        {false, false, {}, true},   // nothing anywhere: the default
-        {false, true, {}, true},    // earlier key without the value
-        {false, true, 1, false},    // the user had switched it off
-        {false, true, 0, true},
-        {true, true, 1, true},      // not a first start: the earlier key is not read
+        {false, false, {}, true},                        // nothing anywhere: the default
+        {false, true, {}, true},                         // earlier key without the value
+        {false, true, 1, false},                         // the user had switched it off
+        {false, true, 0, true},   {true, true, 1, true}, // not a first start: the earlier key is not read
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -194,14 +193,20 @@ TEST_F(OptionStoreTest, OlderSettingsVersionLosesWindowLayoutsOnce) {
         main->WriteInteger(QStringLiteral("Version"), 80003);
         main->WriteInteger(QStringLiteral("TreeSort"), 1);
     }
-    { Writer gui(key("GUI\\MAIN")); gui->WriteInteger(QStringLiteral("Width"), 800); }
+    {
+        Writer gui(key("GUI\\MAIN"));
+        gui->WriteInteger(QStringLiteral("Width"), 800);
+    }
 
     LoadOptions();
     EXPECT_FALSE(qzRegistry().KeyExists(key("GUI")));
-    EXPECT_EQ(G_Option.TreeSort, 1);  // nothing else is lost
+    EXPECT_EQ(G_Option.TreeSort, 1); // nothing else is lost
     EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("Version"), 0), 80004);
 
-    { Writer gui(key("GUI\\MAIN")); gui->WriteInteger(QStringLiteral("Width"), 640); }
+    {
+        Writer gui(key("GUI\\MAIN"));
+        gui->WriteInteger(QStringLiteral("Width"), 640);
+    }
     restart();
     LoadOptions();
     Reader gui(key("GUI\\MAIN"));
@@ -210,8 +215,7 @@ TEST_F(OptionStoreTest, OlderSettingsVersionLosesWindowLayoutsOnce) {
 }
 
 // Gives every stored field of a record a value other than its default.
-template <class R>
-void changeEveryField(R& record, const std::vector<TOptionField<R>>& fields) {
+template <class R> void changeEveryField(R& record, const std::vector<TOptionField<R>>& fields) {
     int n = 0;
     for (const TOptionField<R>& f : fields) {
         ++n;
@@ -241,7 +245,8 @@ void changeEveryField(R& record, const std::vector<TOptionField<R>>& fields) {
 
 // What a reload gives for fields the store does not write: their defaults again.
 template <class R>
-void expectUnwrittenFieldsAtDefault(R& expected, const R& defaults, const std::vector<TOptionField<R>>& fields) {
+void expectUnwrittenFieldsAtDefault(R& expected, const R& defaults,
+                                    const std::vector<TOptionField<R>>& fields) {
     for (const TOptionField<R>& f : fields)
         if (f.flags & (ofReadOnly | ofNotStored | ofForced))
             f.set(expected, f.get(defaults));
@@ -406,17 +411,23 @@ TEST_F(OptionStoreTest, BadStoredValuesReadAsDefaults) {
     {
         Writer main(key());
         main->WriteInteger(QStringLiteral("Version"), 80004);
-        main->WriteString(QStringLiteral("TreeSort"), QStringLiteral("1"));        // wrong kind
-        main->WriteInteger(QStringLiteral("Encoding"), 9);                         // out of range
+        main->WriteString(QStringLiteral("TreeSort"), QStringLiteral("1")); // wrong kind
+        main->WriteInteger(QStringLiteral("Encoding"), 9);                  // out of range
         main->WriteInteger(QStringLiteral("OpenMode"), -1);
         main->WriteInteger(QStringLiteral("SessionKilledMode"), 3);
-        main->WriteString(QStringLiteral("DateFormat"), QString());                // empty text
+        main->WriteString(QStringLiteral("DateFormat"), QString()); // empty text
         main->WriteString(QStringLiteral("TimeFormat"), QStringLiteral("hh:mm"));
         main->WriteInteger(QStringLiteral("PlanTable"), 5);
-        main->WriteInteger(QStringLiteral("CLOB_TO_CHAR"), -1);                    // all bits set
+        main->WriteInteger(QStringLiteral("CLOB_TO_CHAR"), -1); // all bits set
     }
-    { Writer perform(key("PERFORM")); perform->WriteInteger(QStringLiteral("LastAutoSave"), 45000); }
-    { Writer exp(key("EXPORT")); exp->WriteString(QStringLiteral("Pass"), QStringLiteral("not scrambled")); }
+    {
+        Writer perform(key("PERFORM"));
+        perform->WriteInteger(QStringLiteral("LastAutoSave"), 45000);
+    }
+    {
+        Writer exp(key("EXPORT"));
+        exp->WriteString(QStringLiteral("Pass"), QStringLiteral("not scrambled"));
+    }
 
     LoadOptions();
     EXPECT_EQ(G_Option.TreeSort, 0);
@@ -438,8 +449,14 @@ TEST_F(OptionStoreTest, ReadOnlyValuesAreNeverRewritten) {
         main->WriteString(QStringLiteral("ExcelExt"), QStringLiteral(".xls"));
         main->WriteInteger(QStringLiteral("QueryAnalysisAlertSizeKB"), 10);
     }
-    { Writer exp(key("EXPORT")); exp->WriteString(QStringLiteral("FileName"), QStringLiteral("/d/old.dmp")); }
-    { Writer imp(key("IMPORT")); imp->WriteBool(QStringLiteral("Constraints"), false); }
+    {
+        Writer exp(key("EXPORT"));
+        exp->WriteString(QStringLiteral("FileName"), QStringLiteral("/d/old.dmp"));
+    }
+    {
+        Writer imp(key("IMPORT"));
+        imp->WriteBool(QStringLiteral("Constraints"), false);
+    }
 
     LoadOptions();
     EXPECT_EQ(G_Option.ExcelExt, QStringLiteral(".xls"));
@@ -467,16 +484,24 @@ TEST_F(OptionStoreTest, ListsSplitAtAnyLineBreak) {
         main->WriteInteger(QStringLiteral("Version"), 80004);
         main->WriteString(QStringLiteral("AlertLogPas"), QStringLiteral("ORCL=/a/\r\nTEST=/b/\r\n"));
     }
-    { Writer textout(key("TEXTOUT")); textout->WriteString(QStringLiteral("NameTable"), QStringLiteral("A=S.T\nB=S.U")); }
-    { Writer trace(key("TRACE")); trace->WriteString(QStringLiteral("Path"), QStringLiteral("ORCL=/t/\r\rX=/y/")); }
+    {
+        Writer textout(key("TEXTOUT"));
+        textout->WriteString(QStringLiteral("NameTable"), QStringLiteral("A=S.T\nB=S.U"));
+    }
+    {
+        Writer trace(key("TRACE"));
+        trace->WriteString(QStringLiteral("Path"), QStringLiteral("ORCL=/t/\r\rX=/y/"));
+    }
 
     LoadOptions();
     EXPECT_EQ(G_Option.AlertLogPas, (QStringList{QStringLiteral("ORCL=/a/"), QStringLiteral("TEST=/b/")}));
     EXPECT_EQ(G_ScriptOption.NameTable, (QStringList{QStringLiteral("A=S.T"), QStringLiteral("B=S.U")}));
-    EXPECT_EQ(G_TrcOption.Path, (QStringList{QStringLiteral("ORCL=/t/"), QString(), QStringLiteral("X=/y/")}));
+    EXPECT_EQ(G_TrcOption.Path,
+              (QStringList{QStringLiteral("ORCL=/t/"), QString(), QStringLiteral("X=/y/")}));
 
     SaveOptions();
-    EXPECT_EQ(Reader(key("TEXTOUT"))->ReadString(QStringLiteral("NameTable")), QStringLiteral("A=S.T\r\nB=S.U"));
+    EXPECT_EQ(Reader(key("TEXTOUT"))->ReadString(QStringLiteral("NameTable")),
+              QStringLiteral("A=S.T\r\nB=S.U"));
 }
 
 TEST_F(OptionStoreTest, EditorSettingsOlderThanCodeAssistStartOver) {
@@ -485,7 +510,10 @@ TEST_F(OptionStoreTest, EditorSettingsOlderThanCodeAssistStartOver) {
         editor->WriteInteger(QStringLiteral("FontSize"), 20);
         editor->WriteBool(QStringLiteral("ReserveBold"), false);
     }
-    { Writer search(key("EDITOR\\SEARCH")); search->WriteString(QStringLiteral("0"), QStringLiteral("x")); }
+    {
+        Writer search(key("EDITOR\\SEARCH"));
+        search->WriteString(QStringLiteral("0"), QStringLiteral("x"));
+    }
 
     LoadOptions();
     EXPECT_EQ(G_EditorSettings.FontSize, 10);
@@ -493,7 +521,7 @@ TEST_F(OptionStoreTest, EditorSettingsOlderThanCodeAssistStartOver) {
     EXPECT_FALSE(Reader(key("EDITOR"))->ValueExists(QStringLiteral("FontSize")));
     EXPECT_FALSE(qzRegistry().KeyExists(key("EDITOR\\SEARCH")));
 
-    SaveOptions();  // the defaults are written at exit
+    SaveOptions(); // the defaults are written at exit
     EXPECT_EQ(Reader(key("EDITOR"))->GetInteger(QStringLiteral("FontSize"), 0), 10);
     EXPECT_TRUE(Reader(key("EDITOR"))->GetBool(QStringLiteral("CodeAssistCallOfDot"), false));
 }
@@ -517,7 +545,7 @@ TEST_F(OptionStoreTest, EditorSettingsWithCodeAssistAreKeptAndStylesFollowTheSto
         editor->WriteBool(QStringLiteral("CommentULine"), false);
         editor->WriteBool(QStringLiteral("ReserveBold"), false);
     }
-    G_EditorSettings.Reserve.Style |= fsItalic;  // a bit the store does not keep survives
+    G_EditorSettings.Reserve.Style |= fsItalic; // a bit the store does not keep survives
     LoadOptions();
     EXPECT_EQ(G_EditorSettings.Comment.Style, 0);
     EXPECT_EQ(G_EditorSettings.Reserve.Style, int(fsItalic));
@@ -552,7 +580,7 @@ TEST_F(OptionStoreTest, EmptyReserveKeyGivesTheBuiltInWordsWhichTheNextExitWrite
 TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
     {
         Writer sc(key("SHORTCUT"));
-        sc->WriteString(QStringLiteral("EditFind"), QStringLiteral("Shift+Ctrl+K"));  // older modifier order
+        sc->WriteString(QStringLiteral("EditFind"), QStringLiteral("Shift+Ctrl+K")); // older modifier order
         sc->WriteString(QStringLiteral("EditReplace"), QStringLiteral("NotAKey"));
         sc->WriteString(QStringLiteral("EditJump"), QString());
         sc->WriteString(QStringLiteral("ObjectNew"), QStringLiteral("Ctrl+N"));
@@ -560,8 +588,8 @@ TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
         sc->WriteString(QStringLiteral("AdminContainer"), QStringLiteral("Alt+PgDn"));
     }
     QObject host;
-    const char* names[] = {"actEditFind", "actEditReplace", "actEditJump", "actNew", "actEditJumpDefine",
-                           "actAdminCDB", "actEditComment"};
+    const char* names[] = {"actEditFind",       "actEditReplace", "actEditJump",   "actNew",
+                           "actEditJumpDefine", "actAdminCDB",    "actEditComment"};
     for (const char* name : names) {
         auto* action = new QAction(&host);
         action->setObjectName(QLatin1String(name));
@@ -573,12 +601,13 @@ TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
     auto action = [&](const char* name) { return host.findChild<QAction*>(QLatin1String(name))->shortcut(); };
     EXPECT_EQ(action("actEditFind"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     EXPECT_TRUE(action("actEditReplace").isEmpty());
-    EXPECT_EQ(action("actEditJump"), QKeySequence(Qt::Key_F5));  // empty text: the current shortcut
+    EXPECT_EQ(action("actEditJump"), QKeySequence(Qt::Key_F5)); // empty text: the current shortcut
     EXPECT_EQ(action("actNew"), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(action("actEditJumpDefine"), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     EXPECT_EQ(action("actAdminCDB"), QKeySequence(Qt::ALT | Qt::Key_PageDown));
 
-    host.findChild<QAction*>(QStringLiteral("actEditComment"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    host.findChild<QAction*>(QStringLiteral("actEditComment"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     SaveOptions();
     EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("EditComment")), QStringLiteral("Ctrl+-"));
     EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("EditReplace")), QString());
@@ -600,7 +629,10 @@ TEST_F(OptionStoreTest, PasswordsAreScrambledAndOldPlainLoadTestPasswordsStillRe
     G_LoadOption.Pass = QStringLiteral("  ローダー  ");
     G_TrcOption.PlanPass = QStringLiteral("plan");
     SaveOptions();
-    { Writer dbtest(key("DBTEST")); dbtest->WriteString(QStringLiteral("Password"), QStringLiteral("plain")); }
+    {
+        Writer dbtest(key("DBTEST"));
+        dbtest->WriteString(QStringLiteral("Password"), QStringLiteral("plain"));
+    }
 
     resetRecords();
     restart();
@@ -632,7 +664,8 @@ TEST_F(OptionStoreTest, CloseDownSavesOptionsWhenEarlierStepsFail) {
         {QStringLiteral("layout"), [] { throw ERegistryException(QStringLiteral("disk full")); }},
         {QStringLiteral("options"), [] { SaveOptions(); }},
     });
-    EXPECT_EQ(failures, (QStringList{QStringLiteral("connections: busy"), QStringLiteral("layout: disk full")}));
+    EXPECT_EQ(failures,
+              (QStringList{QStringLiteral("connections: busy"), QStringLiteral("layout: disk full")}));
     EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("TreeSort"), 0), 1);
 }
 
@@ -650,4 +683,4 @@ TEST(OSVersion, VistaOrLater) {
     G_OSVersion = saved;
 }
 
-}  // namespace
+} // namespace

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
-using qzo::platform::RegRoot;
 using qzo::platform::Registry;
+using qzo::platform::RegRoot;
 
 namespace {
 
@@ -15,8 +15,8 @@ TEST(StartFolders, MissingFoldersFallBackToTheProgramFolder) {
     EXPECT_EQ(f.docDir, QStringLiteral("/opt/qzo/"));
     EXPECT_EQ(f.dataDir, QStringLiteral("/opt/qzo/"));
 
-    const TStartFolders g =
-        ResolveStartFolders(QStringLiteral("/opt/qzo/"), QStringLiteral("/home/u/Documents"), QStringLiteral("/d/QZO24/"));
+    const TStartFolders g = ResolveStartFolders(
+        QStringLiteral("/opt/qzo/"), QStringLiteral("/home/u/Documents"), QStringLiteral("/d/QZO24/"));
     EXPECT_EQ(g.appDir, QStringLiteral("/opt/qzo/"));
     EXPECT_EQ(g.docDir, QStringLiteral("/home/u/Documents/"));
     EXPECT_EQ(g.dataDir, QStringLiteral("/d/QZO24/"));
@@ -24,12 +24,18 @@ TEST(StartFolders, MissingFoldersFallBackToTheProgramFolder) {
 
 TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {
     const QString doc = G_sDocDir, data = G_sDataDir, app = G_sAppDir;
+    // The start-up creates the documents folder: keep it out of the real home.
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
     UtilityStartUp();
+    qputenv("HOME", savedHome);
     EXPECT_TRUE(G_sDataDir.endsWith(QLatin1Char('/')));
     EXPECT_EQ(QDir(G_sDataDir).absolutePath(), QDir(qEnvironmentVariable("QZO_DATA_DIR")).absolutePath());
     EXPECT_TRUE(QDir(G_sDataDir).exists());
     EXPECT_TRUE(G_sAppDir.endsWith(QLatin1Char('/')));
     EXPECT_TRUE(G_sDocDir.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(QDir(G_sDocDir).exists());
     EXPECT_GT(G_OSVersion.Major, 5);
     UtilityShutDown();
     EXPECT_TRUE(G_sDataDir.isEmpty());
@@ -81,4 +87,4 @@ TEST(AIRequestHash, FirstTwentyHexDigitsOfTextAndConstant) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z0-9]{12}$")).match(saved).hasMatch());
 }
 
-}  // namespace
+} // namespace
