@@ -1,0 +1,60 @@
+#pragma once
+// Moves the option records between memory and the registry: LoadOptions once at
+// start (and again after a settings import), SaveOptions once at exit.
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QObject;
+
+// Settings version of this release. Older stored settings lose their window layouts
+// (the key GUI) once, because the layouts of older windows do not fit.
+constexpr int kSettingsVersion = 80004;
+
+// The key of the earlier release, read once on a first start.
+inline const QString kQzPrevRegKey = QStringLiteral("\\Software\\Brakmoor\\QZ13");
+
+// One main-window action whose shortcut the user may change.
+struct TShortcutOption {
+    QString value;         // registry value name below SHORTCUT
+    QString action;        // the action's object name
+    QKeySequence designed; // its shortcut when nothing is stored
+    QKeySequence shortcut; // its current shortcut
+};
+
+// The 83 actions in the order they are read and written, holding their current
+// shortcuts (the designed ones until the options are loaded).
+extern QList<TShortcutOption> G_Shortcuts;
+
+// The object whose child QActions (found by object name) carry the shortcuts: the
+// load assigns to them, the save reads from them. Without one only G_Shortcuts is used.
+void SetShortcutHost(QObject* host);
+
+// The shortcut text form written to the settings ("Ctrl+Z", "Shift+F3", "Del").
+QString ShortCutToText(const QKeySequence& shortcut);
+// A text that is not one shortcut gives an empty sequence.
+QKeySequence TextToShortCut(const QString& text);
+
+void LoadOptions();
+
+// Writes every record back. A failed write raises qzo::platform::ERegistryException.
+void SaveOptions();
+
+// With true: the system's major version is above 5; with false: it is exactly 6.
+bool IsWindowsVistaOrLater(bool orLater);
+
+// One step of the main window's close-down.
+struct TCloseStep {
+    QString name;
+    std::function<void()> run;
+};
+
+// Runs every step, each in a guard of its own, so that a failing step (say the layout
+// save) cannot keep the options from reaching the registry. Returns "name: message"
+// for each step that failed, for the caller to report.
+QStringList RunCloseSteps(const std::vector<TCloseStep>& steps);

@@ -1,0 +1,148 @@
+#include "app/startup.h"
+
+#include "app/options.h"
+#include "app/qz_registry.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QOperatingSystemVersion>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#ifndef QZO_AI_SERVICE_URL
+#define QZO_AI_SERVICE_URL "https://ai.zentrove.example/api/"
+#endif
+#ifndef QZO_AI_HASH_CONSTANT
+#define QZO_AI_HASH_CONSTANT "QZO24AIREQ00"
+#endif
+
+QString G_sAppDir;
+QString G_sDocDir;
+QString G_sDataDir;
+QString G_sRegOracleHome;
+QStringList G_SQLLogIndex;
+QStringList G_SQLLogFIndex;
+TOSVersionInfo G_OSVersion;
+
+namespace {
+
+QString withSeparator(const QString& folder) {
+    QString result = QDir::fromNativeSeparators(folder);
+    if (!result.endsWith(QLatin1Char('/')))
+        result += QLatin1Char('/');
+    return result;
+}
+
+// The data folder: $QZO_DATA_DIR when set, else QZO24 in the user's data location.
+// (Kept here until the platform's folder service takes it over.)
+QString reportedDataFolder() {
+    const QString overridden = qEnvironmentVariable("QZO_DATA_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/QZO24");
+}
+
+TOSVersionInfo readOSVersion() {
+    TOSVersionInfo info;
+    const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    info.Platform = QSysInfo::productType();
+    if (os.type() == QOperatingSystemVersion::Windows) {
+        info.Major = os.majorVersion();
+        info.Minor = qMax(0, os.minorVersion());
+        info.Build = qMax(0, os.microVersion());
+    } else {
+        // The program's version tests only tell old systems from current ones; every
+        // system this build runs on takes the current paths.
+        info.Major = 10;
+    }
+    return info;
+}
+
+} // namespace
+
+TStartFolders ResolveStartFolders(const QString& programDir, const QString& documentsDir,
+                                  const QString& dataDir) {
+    TStartFolders folders;
+    folders.appDir = withSeparator(programDir);
+    folders.docDir = documentsDir.isEmpty() ? folders.appDir : withSeparator(documentsDir);
+    folders.dataDir = dataDir.isEmpty() ? folders.appDir : withSeparator(dataDir);
+    return folders;
+}
+
+void UtilityStartUp() {
+    G_SQLLogIndex.clear();
+    G_SQLLogFIndex.clear();
+    G_ReservedWords.clear();
+    qzRegistry();
+
+    const TStartFolders folders = ResolveStartFolders(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), reportedDataFolder());
+    G_sAppDir = folders.appDir;
+    G_sDocDir = folders.docDir;
+    G_sDataDir = folders.dataDir;
+    // A folder that cannot be made fails at its first use.
+    QDir().mkpath(G_sDocDir);
+    QDir().mkpath(G_sDataDir);
+
+    G_OSVersion = readOSVersion();
+}
+
+void UtilityShutDown() {
+    G_SQLLogIndex.clear();
+    G_SQLLogFIndex.clear();
+    G_ReservedWords.clear();
+    ReleaseQzRegistry();
+    G_sAppDir.clear();
+    G_sDocDir.clear();
+    G_sDataDir.clear();
+    G_Option = TqzOption();
+    G_PrintOption = TqzPrintOption();
+    G_ScriptOption = TScriptOption();
+    G_ExpOption = TExpOption();
+    G_ImpOption = TImpOption();
+    G_ExpdpOption = TExpdpOption();
+    G_ImpdpOption = TImpdpOption();
+    G_LoadOption = TLoadOption();
+    G_StatsOption = TStatsOption();
+    G_TrcOption = TTrcOption();
+    G_DBTestOption = TDBTestOption();
+    G_CompOption = TCompOption();
+    G_PerformOption = TPerformOption();
+    G_FormatOption = TFormatOption();
+    G_CodeAssistOption = TCodeAssistOption();
+    G_EditorSettings = TEditorSettings();
+}
+
+TAIServiceConfig& AIServiceConfig() {
+    static TAIServiceConfig config{QStringLiteral(QZO_AI_SERVICE_URL), QStringLiteral(QZO_AI_HASH_CONSTANT)};
+    return config;
+}
+
+QString GetAIServiceURL() {
+    TqzRegistry& reg = qzRegistry();
+    const qzo::platform::RegRoot savedRoot = reg.RootKey();
+    const qzo::platform::Registry::Access savedAccess = reg.GetAccess();
+    QString url = AIServiceConfig().DefaultURL;
+    reg.CloseKey();
+    try {
+        reg.SetRootKey(qzo::platform::RegRoot::CurrentUser);
+        reg.SetAccess(qzo::platform::Registry::Access::Read);
+        if (reg.OpenKeyReadOnly(kQzRegKey))
+            url = reg.GetString(QStringLiteral("QZApiURL"), url);
+    } catch (...) {
+        // the default stands
+    }
+    reg.CloseKey();
+    reg.SetRootKey(savedRoot);
+    reg.SetAccess(savedAccess);
+    return url;
+}
+
+QString GetAIRequestHash(const QString& text) {
+    const QByteArray digest = QCryptographicHash::hash((text + AIServiceConfig().HashConstant).toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(20));
+}

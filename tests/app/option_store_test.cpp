@@ -1,0 +1,686 @@
+#include "app/option_store.h"
+#include "app/options.h"
+#include "app/reserved_words.h"
+#include "app/scramble.h"
+#include "settings_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QObject>
+
+#include <stdexcept>
+
+using qzo::platform::ERegistryException;
+using qzo::platform::RegDataType;
+using qzo::platform::Registry;
+using qzo::platform::RegistryStore;
+
+namespace {
+
+QString key(const char* sub = nullptr) {
+    return sub ? kQzRegKey + QLatin1Char('\\') + QLatin1String(sub) : kQzRegKey;
+}
+
+void resetRecords() {
+    G_Option = TqzOption();
+    G_PrintOption = TqzPrintOption();
+    G_ScriptOption = TScriptOption();
+    G_ExpOption = TExpOption();
+    G_ImpOption = TImpOption();
+    G_ExpdpOption = TExpdpOption();
+    G_ImpdpOption = TImpdpOption();
+    G_LoadOption = TLoadOption();
+    G_StatsOption = TStatsOption();
+    G_TrcOption = TTrcOption();
+    G_DBTestOption = TDBTestOption();
+    G_CompOption = TCompOption();
+    G_PerformOption = TPerformOption();
+    G_FormatOption = TFormatOption();
+    G_CodeAssistOption = TCodeAssistOption();
+    G_EditorSettings = TEditorSettings();
+    G_ReservedWords.clear();
+    for (TShortcutOption& s : G_Shortcuts)
+        s.shortcut = s.designed;
+}
+
+// Writes values straight into the store, as an earlier run or another program would.
+class Writer {
+public:
+    explicit Writer(const QString& path) { m_reg.OpenKey(path, true); }
+    ~Writer() { m_reg.CloseKey(); }
+    TqzRegistry* operator->() { return &m_reg; }
+
+private:
+    TqzRegistry m_reg;
+};
+
+class Reader {
+public:
+    explicit Reader(const QString& path) { m_ok = m_reg.OpenKeyReadOnly(path); }
+    ~Reader() { m_reg.CloseKey(); }
+    bool ok() const { return m_ok; }
+    const TqzRegistry* operator->() const { return &m_reg; }
+
+private:
+    TqzRegistry m_reg;
+    bool m_ok = false;
+};
+
+class OptionStoreTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        resetRecords();
+    }
+    void TearDown() override {
+        SetShortcutHost(nullptr);
+        resetRecords();
+        SettingsTest::TearDown();
+    }
+};
+
+const TShortcutOption& shortcut(const char* value) {
+    for (const TShortcutOption& s : G_Shortcuts)
+        if (s.value == QLatin1String(value))
+            return s;
+    throw std::logic_error(value);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(OptionStoreTest, FirstStartCreatesTheKeyAndGivesTheDefaults) {
+    LoadOptions();
+
+    Reader main(key());
+    ASSERT_TRUE(main.ok());
+    EXPECT_EQ(main->GetInteger(QStringLiteral("Version"), 0), 80004);
+
+    const TqzOption& o = G_Option;
+    EXPECT_EQ(o.TreeSort, 0);
+    EXPECT_TRUE(o.ShowLevel0 && o.ShowTable && o.ShowConst && o.ShowMViewlog);
+    EXPECT_FALSE(o.ShowJavaS || o.ShowJavaC || o.ShowJavaR);
+    EXPECT_EQ(o.OpenMode, omDefine);
+    EXPECT_EQ(o.SaveBeforeSrcDir, QStringLiteral("/srv/QZO24/"));
+    EXPECT_EQ(o.SaveAfterSrcRenumMax, 100);
+    EXPECT_EQ(o.DataFontName, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(o.DateFormat, QStringLiteral("yyyy/MM/dd"));
+    EXPECT_EQ(o.TimeFormat, QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(o.TimeOracle, QStringLiteral("hh24:mi:ss"));
+    EXPECT_EQ(o.GridUpdateMode, QStringLiteral("KeyOnly"));
+    EXPECT_EQ(o.FileDir, QStringLiteral("/home/u/Documents/"));
+    EXPECT_EQ(o.ExcelFormMatrix, QStringLiteral("/srv/QZO24/xlsdef/qzmatrix.xlsx"));
+    EXPECT_EQ(o.TempDir, QStringLiteral("/srv/QZO24/temp/"));
+    EXPECT_EQ(o.PlanTable, QStringLiteral("PLAN_TABLE"));
+    EXPECT_EQ(o.PlanTableID, QStringLiteral("Quillmere"));
+    EXPECT_EQ(o.OutputBuf, 65535);
+    EXPECT_TRUE(o.CodeAssist);
+    EXPECT_FALSE(o.DebugCompile);
+    EXPECT_EQ(o.PerformMode, pmNone);
+    EXPECT_EQ(o.Encoding, 2);
+    EXPECT_EQ(o.SessionKilledMode, skmCommit);
+    EXPECT_TRUE(o.CheckInternet);
+    EXPECT_EQ(o.SQLMonitorExplainTimeout, 60000);
+    EXPECT_EQ(o.QueryAnalysisAlertSizeKB, 400);
+    EXPECT_EQ(o.RetryCnt, 100);
+    EXPECT_TRUE(o.AlertLogPas.isEmpty());
+
+    EXPECT_EQ(G_PrintOption.MMBottomMargin, 20);
+    EXPECT_EQ(G_ScriptOption.Owner, 2);
+    EXPECT_EQ(G_ScriptOption.Path, QStringLiteral("/home/u/Documents/"));
+    EXPECT_EQ(G_ExpOption.ExpFile, QStringLiteral("/home/u/Documents/EXPDAT.DMP"));
+    EXPECT_EQ(G_ImpOption.LogFile, QStringLiteral("/home/u/Documents/IMP.LOG"));
+    EXPECT_EQ(G_ExpdpOption.ProcessMax, QStringLiteral("1"));
+    EXPECT_EQ(G_ImpdpOption.ImpFile, QStringLiteral("EXPDPDAT.DMP"));
+    EXPECT_EQ(G_LoadOption.BindSize, 65536);
+    EXPECT_EQ(G_StatsOption.Report, QStringLiteral("/home/u/Documents/REPORT.LST"));
+    EXPECT_EQ(G_TrcOption.PlanTable, QString());
+    EXPECT_EQ(G_TrcOption.TrcPgm, QStringLiteral("/opt/oracle/bin/tkprof"));
+    EXPECT_EQ(G_DBTestOption.Session, 10);
+    EXPECT_TRUE(G_CompOption.Only2);
+    EXPECT_EQ(G_PerformOption.LastAutoSave, 0.0);
+    EXPECT_EQ(G_FormatOption.Indent, 4);
+    EXPECT_EQ(G_CodeAssistOption.CodeAssistDelayTime, 800);
+
+    const TEditorSettings& e = G_EditorSettings;
+    EXPECT_EQ(e.FontSize, 10);
+    EXPECT_EQ(e.Color, 0x00FFFFFF);
+    EXPECT_EQ(e.SemiSpaceColor, clNone);
+    EXPECT_EQ(e.Reserve.Style, int(fsBold));
+    EXPECT_EQ(e.Comment.Style, 0);
+    EXPECT_EQ(e.Hit.BkColor, 0x0000FFFF);
+    EXPECT_TRUE(e.FixedPitch);
+    EXPECT_EQ(e.CommentStart, QStringLiteral("--"));
+
+    EXPECT_EQ(G_ReservedWords.size(), BuiltInReservedWords().size());
+    EXPECT_EQ(e.ReservedWords, G_ReservedWords);
+    EXPECT_EQ(shortcut("EditUndo").shortcut, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(shortcut("DBCommit").shortcut.isEmpty());
+}
+
+TEST_F(OptionStoreTest, FirstStartTakesTheInternetCheckFromTheEarlierRelease) {
+    const struct {
+        bool mainKey;
+        bool prevKey;
+        QVariant notCheck;
+        bool expected;
+    } cases[] = {
+        {false, false, {}, true},                        // nothing anywhere: the default
+        {false, true, {}, true},                         // earlier key without the value
+        {false, true, 1, false},                         // the user had switched it off
+        {false, true, 0, true},   {true, true, 1, true}, // not a first start: the earlier key is not read
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        RegistryStore::instance().setLocation(dir.path());
+        resetRecords();
+        if (c.prevKey) {
+            Writer prev(kQzPrevRegKey);
+            if (c.notCheck.isValid())
+                prev->WriteBool(QStringLiteral("NotCheckInternet"), c.notCheck.toBool());
+        }
+        if (c.mainKey)
+            Writer main(key());
+        LoadOptions();
+        EXPECT_EQ(G_Option.CheckInternet, c.expected) << c.mainKey << c.prevKey << c.notCheck.toInt();
+        EXPECT_EQ(qzRegistry().GetAccess(), Registry::Access::All);
+        qzRegistry().CloseKey();
+    }
+}
+
+TEST_F(OptionStoreTest, OlderSettingsVersionLosesWindowLayoutsOnce) {
+    {
+        Writer main(key());
+        main->WriteInteger(QStringLiteral("Version"), 80003);
+        main->WriteInteger(QStringLiteral("TreeSort"), 1);
+    }
+    {
+        Writer gui(key("GUI\\MAIN"));
+        gui->WriteInteger(QStringLiteral("Width"), 800);
+    }
+
+    LoadOptions();
+    EXPECT_FALSE(qzRegistry().KeyExists(key("GUI")));
+    EXPECT_EQ(G_Option.TreeSort, 1); // nothing else is lost
+    EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("Version"), 0), 80004);
+
+    {
+        Writer gui(key("GUI\\MAIN"));
+        gui->WriteInteger(QStringLiteral("Width"), 640);
+    }
+    restart();
+    LoadOptions();
+    Reader gui(key("GUI\\MAIN"));
+    ASSERT_TRUE(gui.ok());
+    EXPECT_EQ(gui->GetInteger(QStringLiteral("Width"), 0), 640);
+}
+
+// Gives every stored field of a record a value other than its default.
+template <class R> void changeEveryField(R& record, const std::vector<TOptionField<R>>& fields) {
+    int n = 0;
+    for (const TOptionField<R>& f : fields) {
+        ++n;
+        QVariant v;
+        switch (f.kind) {
+        case TOptionKind::Bool:
+            v = !f.def.toBool();
+            break;
+        case TOptionKind::Integer:
+            v = f.def.toInt() + 1 > f.max ? f.min : f.def.toInt() + 1;
+            break;
+        case TOptionKind::String:
+            // blanks around a password are not kept
+            v = (f.flags & ofPassword) ? QStringLiteral("%1 値 %2").arg(f.name).arg(n)
+                                       : QStringLiteral(" %1 値 %2").arg(f.name).arg(n);
+            break;
+        case TOptionKind::List:
+            v = QStringList{QStringLiteral("ORCL=/u01/%1").arg(n), QStringLiteral("TEST=/u02")};
+            break;
+        case TOptionKind::DateTime:
+            v = 45292.75;
+            break;
+        }
+        f.set(record, v);
+    }
+}
+
+// What a reload gives for fields the store does not write: their defaults again.
+template <class R>
+void expectUnwrittenFieldsAtDefault(R& expected, const R& defaults,
+                                    const std::vector<TOptionField<R>>& fields) {
+    for (const TOptionField<R>& f : fields)
+        if (f.flags & (ofReadOnly | ofNotStored | ofForced))
+            f.set(expected, f.get(defaults));
+}
+
+TEST_F(OptionStoreTest, EveryRecordSurvivesSaveAndLoadInAFreshStore) {
+    LoadOptions();
+    const TqzOption defOption = G_Option;
+    const TExpOption defExp = G_ExpOption;
+    const TImpOption defImp = G_ImpOption;
+    const TExpdpOption defExpdp = G_ExpdpOption;
+    const TImpdpOption defImpdp = G_ImpdpOption;
+
+    changeEveryField(G_Option, OptionFields());
+    G_Option.TimeFormat = QStringLiteral("hh:mm");
+    G_Option.TimeOracle = QStringLiteral("hh24:mi");
+    changeEveryField(G_PrintOption, PrintOptionFields());
+    changeEveryField(G_ScriptOption, ScriptOptionFields());
+    changeEveryField(G_ExpOption, ExpOptionFields());
+    changeEveryField(G_ImpOption, ImpOptionFields());
+    changeEveryField(G_ExpdpOption, ExpdpOptionFields());
+    changeEveryField(G_ImpdpOption, ImpdpOptionFields());
+    changeEveryField(G_LoadOption, LoadOptionFields());
+    changeEveryField(G_StatsOption, StatsOptionFields());
+    changeEveryField(G_TrcOption, TrcOptionFields());
+    changeEveryField(G_DBTestOption, DBTestOptionFields());
+    changeEveryField(G_CompOption, CompOptionFields());
+    changeEveryField(G_PerformOption, PerformOptionFields());
+    changeEveryField(G_FormatOption, FormatOptionFields());
+    changeEveryField(G_CodeAssistOption, CodeAssistOptionFields());
+    changeEveryField(G_EditorSettings, EditorSettingFields());
+    for (const TEditorColorItemDef& item : EditorColorItems()) {
+        TEditorColorItem& c = G_EditorSettings.*item.item;
+        c.Visible = !c.Visible;
+        c.Color ^= 0x00123456;
+        c.BkColor = 0x00ABCDEF;
+        c.Style ^= fsBold | fsUnderline;
+    }
+    G_ReservedWords = QStringList{QStringLiteral("ALPHA"), QStringLiteral("my_word"), QStringLiteral("ZETA")};
+    G_EditorSettings.ReservedWords = G_ReservedWords;
+    for (TShortcutOption& s : G_Shortcuts)
+        if (s.value == QLatin1String("EditFind"))
+            s.shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+        else if (s.value == QLatin1String("EditUndo"))
+            s.shortcut = QKeySequence();
+        else if (s.value == QLatin1String("ToolOption"))
+            s.shortcut = QKeySequence(Qt::ALT | Qt::Key_F12);
+
+    TqzOption option = G_Option;
+    expectUnwrittenFieldsAtDefault(option, defOption, OptionFields());
+    TExpOption exp = G_ExpOption;
+    expectUnwrittenFieldsAtDefault(exp, defExp, ExpOptionFields());
+    TImpOption imp = G_ImpOption;
+    expectUnwrittenFieldsAtDefault(imp, defImp, ImpOptionFields());
+    TExpdpOption expdp = G_ExpdpOption;
+    expectUnwrittenFieldsAtDefault(expdp, defExpdp, ExpdpOptionFields());
+    TImpdpOption impdp = G_ImpdpOption;
+    expectUnwrittenFieldsAtDefault(impdp, defImpdp, ImpdpOptionFields());
+    const TqzPrintOption print = G_PrintOption;
+    const TScriptOption script = G_ScriptOption;
+    const TLoadOption load = G_LoadOption;
+    const TStatsOption stats = G_StatsOption;
+    const TTrcOption trc = G_TrcOption;
+    const TDBTestOption dbtest = G_DBTestOption;
+    const TCompOption comp = G_CompOption;
+    const TPerformOption perform = G_PerformOption;
+    const TFormatOption format = G_FormatOption;
+    const TCodeAssistOption codeAssist = G_CodeAssistOption;
+    TEditorSettings editor = G_EditorSettings;
+
+    SaveOptions();
+    resetRecords();
+    restart();
+    LoadOptions();
+
+    EXPECT_EQ(G_Option, option);
+    EXPECT_EQ(G_Option.TimeOracle, QStringLiteral("hh24:mi"));
+    EXPECT_EQ(G_PrintOption, print);
+    EXPECT_EQ(G_ScriptOption, script);
+    EXPECT_EQ(G_ExpOption, exp);
+    EXPECT_EQ(G_ImpOption, imp);
+    EXPECT_EQ(G_ExpdpOption, expdp);
+    EXPECT_EQ(G_ImpdpOption, impdp);
+    EXPECT_EQ(G_LoadOption, load);
+    EXPECT_EQ(G_StatsOption, stats);
+    EXPECT_EQ(G_TrcOption, trc);
+    EXPECT_EQ(G_DBTestOption, dbtest);
+    EXPECT_EQ(G_CompOption, comp);
+    EXPECT_EQ(G_PerformOption, perform);
+    EXPECT_EQ(G_FormatOption, format);
+    EXPECT_EQ(G_CodeAssistOption, codeAssist);
+    EXPECT_EQ(G_EditorSettings, editor);
+    EXPECT_EQ(G_ReservedWords, editor.ReservedWords);
+
+    EXPECT_EQ(shortcut("EditFind").shortcut, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    EXPECT_EQ(shortcut("ToolOption").shortcut, QKeySequence(Qt::ALT | Qt::Key_F12));
+    // A cleared shortcut is written empty and so comes back as the designed one.
+    EXPECT_EQ(shortcut("EditUndo").shortcut, QKeySequence(Qt::CTRL | Qt::Key_Z));
+}
+
+TEST_F(OptionStoreTest, ValuesAreStoredWithTheirKindsAndNames) {
+    LoadOptions();
+    G_Option.UseLowerName = true;
+    G_Option.SaveBeforeSrc = true;
+    G_Option.AlertLogPas = QStringList{QStringLiteral("ORCL=/a/"), QStringLiteral("TEST=/b/")};
+    G_Option.PerformMode = pmSave;
+    G_ExpOption.Pass = QStringLiteral("tiger");
+    G_ExpOption.Records = false;
+    G_TrcOption.ExplainPlan = false;
+    G_ScriptOption.TBS = false;
+    G_PerformOption.LastAutoSave = 45000.5;
+    SaveOptions();
+
+    Reader main(key());
+    EXPECT_EQ(main->GetDataType(QStringLiteral("UserLowerName")), RegDataType::Integer);
+    EXPECT_TRUE(main->GetBool(QStringLiteral("UserLowerName"), false));
+    EXPECT_TRUE(main->GetBool(QStringLiteral("SaveBeforeSource"), false));
+    EXPECT_EQ(main->ReadString(QStringLiteral("AlertLogPas")), QStringLiteral("ORCL=/a/\r\nTEST=/b/"));
+    EXPECT_EQ(main->GetInteger(QStringLiteral("PerformMode"), -1), 0);
+    EXPECT_EQ(main->GetInteger(QStringLiteral("DefaultDateFormat"), -1), 0);
+    EXPECT_FALSE(main->ValueExists(QStringLiteral("DebugCompile")));
+    EXPECT_FALSE(main->ValueExists(QStringLiteral("TimeOracle")));
+    EXPECT_FALSE(main->ValueExists(QStringLiteral("ExcelExt")));
+
+    const QString pass = Reader(key("EXPORT"))->ReadString(QStringLiteral("Pass"));
+    EXPECT_EQ(pass.size(), 132);
+    EXPECT_EQ(UnscramblePassword(pass), QStringLiteral("tiger"));
+    EXPECT_FALSE(Reader(key("EXPORT"))->GetBool(QStringLiteral("Record"), true));
+    EXPECT_FALSE(Reader(key("EXPORT"))->ValueExists(QStringLiteral("FileName")));
+    EXPECT_FALSE(Reader(key("TRACE"))->GetBool(QStringLiteral("Explan"), true));
+    EXPECT_FALSE(Reader(key("TEXTOUT"))->GetBool(QStringLiteral("Tablespace"), true));
+    EXPECT_EQ(Reader(key("PERFORM"))->GetDataSize(QStringLiteral("LastAutoSave")), 8);
+    EXPECT_EQ(Reader(key("PERFORM"))->GetDateTime(QStringLiteral("LastAutoSave"), 0), 45000.5);
+    EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("EditUndo")), QStringLiteral("Ctrl+Z"));
+    EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("ObjectDelete")), QStringLiteral("Del"));
+    EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("DBCommit")), QString());
+    EXPECT_TRUE(Reader(key("EDITOR"))->GetBool(QStringLiteral("ReserveBold"), false));
+    EXPECT_EQ(Reader(key("EDITOR"))->GetInteger(QStringLiteral("SemiSpaceColor"), 0), clNone);
+}
+
+TEST_F(OptionStoreTest, ValueNamesIgnoreCase) {
+    {
+        Writer main(key());
+        main->WriteInteger(QStringLiteral("Version"), 80004);
+        main->WriteBool(QStringLiteral("typetable"), false);
+        main->WriteBool(QStringLiteral("TypeMViewlog"), true);
+    }
+    LoadOptions();
+    EXPECT_FALSE(G_Option.ShowTable);
+
+    G_Option.ShowMViewlog = false;
+    SaveOptions();
+    Reader main(key());
+    int spellings = 0;
+    for (const QString& name : main->GetValueNames())
+        spellings += name.compare(QLatin1String("TYPEMVIEWLOG"), Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(spellings, 1);
+    EXPECT_FALSE(main->GetBool(QStringLiteral("TypeMViewlog"), true));
+}
+
+TEST_F(OptionStoreTest, BadStoredValuesReadAsDefaults) {
+    {
+        Writer main(key());
+        main->WriteInteger(QStringLiteral("Version"), 80004);
+        main->WriteString(QStringLiteral("TreeSort"), QStringLiteral("1")); // wrong kind
+        main->WriteInteger(QStringLiteral("Encoding"), 9);                  // out of range
+        main->WriteInteger(QStringLiteral("OpenMode"), -1);
+        main->WriteInteger(QStringLiteral("SessionKilledMode"), 3);
+        main->WriteString(QStringLiteral("DateFormat"), QString()); // empty text
+        main->WriteString(QStringLiteral("TimeFormat"), QStringLiteral("hh:mm"));
+        main->WriteInteger(QStringLiteral("PlanTable"), 5);
+        main->WriteInteger(QStringLiteral("CLOB_TO_CHAR"), -1); // all bits set
+    }
+    {
+        Writer perform(key("PERFORM"));
+        perform->WriteInteger(QStringLiteral("LastAutoSave"), 45000);
+    }
+    {
+        Writer exp(key("EXPORT"));
+        exp->WriteString(QStringLiteral("Pass"), QStringLiteral("not scrambled"));
+    }
+
+    LoadOptions();
+    EXPECT_EQ(G_Option.TreeSort, 0);
+    EXPECT_EQ(G_Option.Encoding, 2);
+    EXPECT_EQ(G_Option.OpenMode, omDefine);
+    EXPECT_EQ(G_Option.SessionKilledMode, skmCommit);
+    EXPECT_EQ(G_Option.DateFormat, QStringLiteral("yyyy/MM/dd"));
+    EXPECT_EQ(G_Option.TimeOracle, QStringLiteral("hh24:mi"));
+    EXPECT_EQ(G_Option.PlanTable, QStringLiteral("PLAN_TABLE"));
+    EXPECT_TRUE(G_Option.CLOB_TO_CHAR);
+    EXPECT_EQ(G_PerformOption.LastAutoSave, 0.0);
+    EXPECT_NE(G_ExpOption.Pass, QStringLiteral("not scrambled"));
+}
+
+TEST_F(OptionStoreTest, ReadOnlyValuesAreNeverRewritten) {
+    {
+        Writer main(key());
+        main->WriteInteger(QStringLiteral("Version"), 80004);
+        main->WriteString(QStringLiteral("ExcelExt"), QStringLiteral(".xls"));
+        main->WriteInteger(QStringLiteral("QueryAnalysisAlertSizeKB"), 10);
+    }
+    {
+        Writer exp(key("EXPORT"));
+        exp->WriteString(QStringLiteral("FileName"), QStringLiteral("/d/old.dmp"));
+    }
+    {
+        Writer imp(key("IMPORT"));
+        imp->WriteBool(QStringLiteral("Constraints"), false);
+    }
+
+    LoadOptions();
+    EXPECT_EQ(G_Option.ExcelExt, QStringLiteral(".xls"));
+    EXPECT_EQ(G_Option.QueryAnalysisAlertSizeKB, 10);
+    EXPECT_EQ(G_ExpOption.ExpFile, QStringLiteral("/d/old.dmp"));
+    EXPECT_FALSE(G_ImpOption.Constraints);
+
+    G_Option.ExcelExt = QStringLiteral(".xlsx");
+    G_Option.QueryAnalysisAlertSizeKB = 99;
+    G_Option.CLOB_TO_CHAR = true;
+    G_ExpOption.ExpFile = QStringLiteral("/d/new.dmp");
+    G_ImpOption.Constraints = true;
+    SaveOptions();
+
+    EXPECT_EQ(Reader(key())->ReadString(QStringLiteral("ExcelExt")), QStringLiteral(".xls"));
+    EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("QueryAnalysisAlertSizeKB"), 0), 10);
+    EXPECT_FALSE(Reader(key())->ValueExists(QStringLiteral("CLOB_TO_CHAR")));
+    EXPECT_EQ(Reader(key("EXPORT"))->ReadString(QStringLiteral("FileName")), QStringLiteral("/d/old.dmp"));
+    EXPECT_FALSE(Reader(key("IMPORT"))->GetBool(QStringLiteral("Constraints"), true));
+}
+
+TEST_F(OptionStoreTest, ListsSplitAtAnyLineBreak) {
+    {
+        Writer main(key());
+        main->WriteInteger(QStringLiteral("Version"), 80004);
+        main->WriteString(QStringLiteral("AlertLogPas"), QStringLiteral("ORCL=/a/\r\nTEST=/b/\r\n"));
+    }
+    {
+        Writer textout(key("TEXTOUT"));
+        textout->WriteString(QStringLiteral("NameTable"), QStringLiteral("A=S.T\nB=S.U"));
+    }
+    {
+        Writer trace(key("TRACE"));
+        trace->WriteString(QStringLiteral("Path"), QStringLiteral("ORCL=/t/\r\rX=/y/"));
+    }
+
+    LoadOptions();
+    EXPECT_EQ(G_Option.AlertLogPas, (QStringList{QStringLiteral("ORCL=/a/"), QStringLiteral("TEST=/b/")}));
+    EXPECT_EQ(G_ScriptOption.NameTable, (QStringList{QStringLiteral("A=S.T"), QStringLiteral("B=S.U")}));
+    EXPECT_EQ(G_TrcOption.Path,
+              (QStringList{QStringLiteral("ORCL=/t/"), QString(), QStringLiteral("X=/y/")}));
+
+    SaveOptions();
+    EXPECT_EQ(Reader(key("TEXTOUT"))->ReadString(QStringLiteral("NameTable")),
+              QStringLiteral("A=S.T\r\nB=S.U"));
+}
+
+TEST_F(OptionStoreTest, EditorSettingsOlderThanCodeAssistStartOver) {
+    {
+        Writer editor(key("EDITOR"));
+        editor->WriteInteger(QStringLiteral("FontSize"), 20);
+        editor->WriteBool(QStringLiteral("ReserveBold"), false);
+    }
+    {
+        Writer search(key("EDITOR\\SEARCH"));
+        search->WriteString(QStringLiteral("0"), QStringLiteral("x"));
+    }
+
+    LoadOptions();
+    EXPECT_EQ(G_EditorSettings.FontSize, 10);
+    EXPECT_EQ(G_EditorSettings.Reserve.Style, int(fsBold));
+    EXPECT_FALSE(Reader(key("EDITOR"))->ValueExists(QStringLiteral("FontSize")));
+    EXPECT_FALSE(qzRegistry().KeyExists(key("EDITOR\\SEARCH")));
+
+    SaveOptions(); // the defaults are written at exit
+    EXPECT_EQ(Reader(key("EDITOR"))->GetInteger(QStringLiteral("FontSize"), 0), 10);
+    EXPECT_TRUE(Reader(key("EDITOR"))->GetBool(QStringLiteral("CodeAssistCallOfDot"), false));
+}
+
+TEST_F(OptionStoreTest, EditorSettingsWithCodeAssistAreKeptAndStylesFollowTheStore) {
+    {
+        Writer editor(key("EDITOR"));
+        editor->WriteBool(QStringLiteral("CodeAssistCallOfDot"), false);
+        editor->WriteInteger(QStringLiteral("FontSize"), 20);
+        editor->WriteBool(QStringLiteral("CommentULine"), true);
+    }
+    LoadOptions();
+    EXPECT_EQ(G_EditorSettings.FontSize, 20);
+    EXPECT_FALSE(G_CodeAssistOption.CodeAssistCallOfDot);
+    EXPECT_EQ(G_EditorSettings.Comment.Style, int(fsUnderline));
+    EXPECT_EQ(G_EditorSettings.Reserve.Style, int(fsBold));
+
+    // A settings import that clears the bits, then a second load.
+    {
+        Writer editor(key("EDITOR"));
+        editor->WriteBool(QStringLiteral("CommentULine"), false);
+        editor->WriteBool(QStringLiteral("ReserveBold"), false);
+    }
+    G_EditorSettings.Reserve.Style |= fsItalic; // a bit the store does not keep survives
+    LoadOptions();
+    EXPECT_EQ(G_EditorSettings.Comment.Style, 0);
+    EXPECT_EQ(G_EditorSettings.Reserve.Style, int(fsItalic));
+}
+
+TEST_F(OptionStoreTest, ReservedWordsComeFromTheValueNames) {
+    {
+        Writer reserve(key("RESERVE"));
+        reserve->WriteString(QStringLiteral("zeta"), QString());
+        reserve->WriteString(QStringLiteral("ALPHA"), QString());
+        reserve->WriteString(QStringLiteral("MY_WORD"), QString());
+    }
+    LoadOptions();
+    EXPECT_EQ(G_ReservedWords,
+              (QStringList{QStringLiteral("ALPHA"), QStringLiteral("MY_WORD"), QStringLiteral("zeta")}));
+
+    G_ReservedWords = QStringList{QStringLiteral("ONLY")};
+    SaveOptions();
+    EXPECT_EQ(Reader(key("RESERVE"))->GetValueNames(), QStringList{QStringLiteral("ONLY")});
+    EXPECT_EQ(Reader(key("RESERVE"))->GetDataType(QStringLiteral("ONLY")), RegDataType::String);
+}
+
+TEST_F(OptionStoreTest, EmptyReserveKeyGivesTheBuiltInWordsWhichTheNextExitWrites) {
+    LoadOptions();
+    QStringList builtIn = BuiltInReservedWords();
+    builtIn.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(G_ReservedWords, builtIn);
+    SaveOptions();
+    EXPECT_EQ(Reader(key("RESERVE"))->GetValueNames().size(), builtIn.size());
+}
+
+TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
+    {
+        Writer sc(key("SHORTCUT"));
+        sc->WriteString(QStringLiteral("EditFind"), QStringLiteral("Shift+Ctrl+K")); // older modifier order
+        sc->WriteString(QStringLiteral("EditReplace"), QStringLiteral("NotAKey"));
+        sc->WriteString(QStringLiteral("EditJump"), QString());
+        sc->WriteString(QStringLiteral("ObjectNew"), QStringLiteral("Ctrl+N"));
+        sc->WriteString(QStringLiteral("EditOpen"), QStringLiteral("Ctrl+BkSp"));
+        sc->WriteString(QStringLiteral("AdminContainer"), QStringLiteral("Alt+PgDn"));
+    }
+    QObject host;
+    const char* names[] = {"actEditFind",       "actEditReplace", "actEditJump",   "actNew",
+                           "actEditJumpDefine", "actAdminCDB",    "actEditComment"};
+    for (const char* name : names) {
+        auto* action = new QAction(&host);
+        action->setObjectName(QLatin1String(name));
+    }
+    host.findChild<QAction*>(QStringLiteral("actEditJump"))->setShortcut(QKeySequence(Qt::Key_F5));
+    SetShortcutHost(&host);
+
+    LoadOptions();
+    auto action = [&](const char* name) { return host.findChild<QAction*>(QLatin1String(name))->shortcut(); };
+    EXPECT_EQ(action("actEditFind"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    EXPECT_TRUE(action("actEditReplace").isEmpty());
+    EXPECT_EQ(action("actEditJump"), QKeySequence(Qt::Key_F5)); // empty text: the current shortcut
+    EXPECT_EQ(action("actNew"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(action("actEditJumpDefine"), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    EXPECT_EQ(action("actAdminCDB"), QKeySequence(Qt::ALT | Qt::Key_PageDown));
+
+    host.findChild<QAction*>(QStringLiteral("actEditComment"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    SaveOptions();
+    EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("EditComment")), QStringLiteral("Ctrl+-"));
+    EXPECT_EQ(Reader(key("SHORTCUT"))->ReadString(QStringLiteral("EditReplace")), QString());
+    EXPECT_EQ(TextToShortCut(QStringLiteral("Ctrl+-")), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+}
+
+TEST_F(OptionStoreTest, ShortcutTableHasTheEightyThreeActions) {
+    EXPECT_EQ(G_Shortcuts.size(), 83);
+    EXPECT_EQ(G_Shortcuts.first().value, QStringLiteral("DBCommit"));
+    EXPECT_EQ(G_Shortcuts.last().value, QStringLiteral("ToolScriptOption"));
+    EXPECT_EQ(shortcut("ObjectOpenDataTop").action, QStringLiteral("actOpenDataTop"));
+    EXPECT_EQ(shortcut("EditFindPrev").designed, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    EXPECT_EQ(shortcut("ViewTemplate").designed, QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_EQ(shortcut("EditMacroExec").designed, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+}
+
+TEST_F(OptionStoreTest, PasswordsAreScrambledAndOldPlainLoadTestPasswordsStillRead) {
+    LoadOptions();
+    G_LoadOption.Pass = QStringLiteral("  ローダー  ");
+    G_TrcOption.PlanPass = QStringLiteral("plan");
+    SaveOptions();
+    {
+        Writer dbtest(key("DBTEST"));
+        dbtest->WriteString(QStringLiteral("Password"), QStringLiteral("plain"));
+    }
+
+    resetRecords();
+    restart();
+    LoadOptions();
+    EXPECT_EQ(G_LoadOption.Pass, QStringLiteral("ローダー"));
+    EXPECT_EQ(G_TrcOption.PlanPass, QStringLiteral("plan"));
+    EXPECT_EQ(G_DBTestOption.Password, QStringLiteral("plain"));
+
+    G_DBTestOption.Password = QStringLiteral("plain");
+    SaveOptions();
+    EXPECT_TRUE(LooksScrambled(Reader(key("DBTEST"))->ReadString(QStringLiteral("Password"))));
+}
+
+TEST_F(OptionStoreTest, FailedWriteOfTheSettingsFileIsReported) {
+    LoadOptions();
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RegistryStore::instance().setLocation(blocker.fileName() + QStringLiteral("/settings"));
+    EXPECT_THROW(SaveOptions(), ERegistryException);
+    RegistryStore::instance().setLocation(m_dir.path());
+}
+
+TEST_F(OptionStoreTest, CloseDownSavesOptionsWhenEarlierStepsFail) {
+    LoadOptions();
+    G_Option.TreeSort = 1;
+    const QStringList failures = RunCloseSteps({
+        {QStringLiteral("connections"), [] { throw std::runtime_error("busy"); }},
+        {QStringLiteral("layout"), [] { throw ERegistryException(QStringLiteral("disk full")); }},
+        {QStringLiteral("options"), [] { SaveOptions(); }},
+    });
+    EXPECT_EQ(failures,
+              (QStringList{QStringLiteral("connections: busy"), QStringLiteral("layout: disk full")}));
+    EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("TreeSort"), 0), 1);
+}
+
+TEST(OSVersion, VistaOrLater) {
+    const TOSVersionInfo saved = G_OSVersion;
+    const struct {
+        int major;
+        bool orLater, exactlySix;
+    } cases[] = {{5, false, false}, {6, true, true}, {10, true, false}};
+    for (const auto& c : cases) {
+        G_OSVersion.Major = c.major;
+        EXPECT_EQ(IsWindowsVistaOrLater(true), c.orLater) << c.major;
+        EXPECT_EQ(IsWindowsVistaOrLater(false), c.exactlySix) << c.major;
+    }
+    G_OSVersion = saved;
+}
+
+} // namespace
