@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "platform/folders.h"
+
 #include "app/options.h"
 #include "app/qz_registry.h"
 
@@ -36,14 +38,6 @@ QString withSeparator(const QString& folder) {
 
 // The data folder: $QZO_DATA_DIR when set, else QZO24 in the user's data location.
 // (Kept here until the platform's folder service takes it over.)
-QString reportedDataFolder() {
-    const QString overridden = qEnvironmentVariable("QZO_DATA_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : base + QStringLiteral("/QZO24");
-}
-
 TOSVersionInfo readOSVersion() {
     TOSVersionInfo info;
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
@@ -79,7 +73,7 @@ void UtilityStartUp() {
 
     const TStartFolders folders = ResolveStartFolders(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), reportedDataFolder());
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), qzo::platform::dataFolder());
     G_sAppDir = folders.appDir;
     G_sDocDir = folders.docDir;
     G_sDataDir = folders.dataDir;
