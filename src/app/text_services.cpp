@@ -369,6 +369,9 @@ bool IsInteger(const QString& text) {
         neg = body[0] == u'-';
         body.remove(0, 1);
     }
+    for (QChar c : body)
+        if (c.isSpace())
+            return false;
     if (body.startsWith(u'$'))
         v = body.mid(1).toLongLong(&ok, 16);
     else if (body.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
