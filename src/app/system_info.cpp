@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -85,8 +86,8 @@ QString osReleaseValue(const QString& key) {
         QFile f(QString::fromLatin1(path));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
-        while (!f.atEnd()) {
-            const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
             if (line.startsWith(key + u'=')) {
                 QString v = line.mid(key.size() + 1);
                 if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
@@ -181,10 +182,10 @@ QString IsUACEnabled() { return UACStateText(GetUACState()); }
 
 bool IsProcessElevated(qint64 pid) {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
         return false;
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine();
+    // files below /proc report no size, so read them whole rather than to "the end"
+    for (const QByteArray& line : f.readAll().split('\n')) {
         if (line.startsWith("Uid:")) {
             // real, effective, saved, file-system
             const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
@@ -246,12 +247,24 @@ bool IsInternetConnected() {
     return false;
 }
 
+namespace {
+// The system's proxy settings for this request only, without changing the
+// application-wide proxy.
+class SystemProxyFactory : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        return systemProxyForQuery(query);
+    }
+};
+}  // namespace
+
 TUrlInfo GetURLLastModified(const QString& url, int timeoutMs) {
     TUrlInfo info;
     const QUrl address(url);
     if (!address.isValid() || address.isRelative())
         return info;
     QNetworkAccessManager manager;
+    manager.setProxyFactory(new SystemProxyFactory);  // the manager owns it
     QNetworkRequest request(address);
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = manager.head(request);
