@@ -186,10 +186,13 @@ const ButtonText& buttonText(int id) {
     return kButtons[0];
 }
 
-// A dialog whose Esc and close button give a fixed result instead of 0.
+// A dialog whose Esc and close button give a fixed result instead of 0. It has no
+// parent window: it is owned by the routine that shows it, and a window closing
+// while the dialog is open cannot take it along.
 class PromptDialog : public QDialog {
 public:
-    explicit PromptDialog(int escapeResult) : QDialog(QApplication::activeWindow()), m_escape(escapeResult) {
+    explicit PromptDialog(int escapeResult) : m_escape(escapeResult) {
+        setWindowModality(Qt::ApplicationModal);
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     }
     void reject() override { done(m_escape); }
