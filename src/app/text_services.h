@@ -1,0 +1,127 @@
+#pragma once
+// The shared string services: how identifiers and literals are written into
+// generated SQL, small substring and value helpers, half-width/full-width text,
+// file-name cleaning, the Esc test of long loops and the display options of new
+// controls. All are free functions without state.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+// --- Identifiers and literals -----------------------------------------------------
+
+// Text as an SQL string literal: in single quotes, inner single quotes doubled.
+QString QuoteStr(const QString& text);
+
+// Name as it is to appear in SQL. A name is enclosed in double quotes (inner double
+// quotes doubled) when it has lower-case letters or leading/trailing blanks,
+// contains "-", or useLowerName is on; and in any case when it contains "(", ")",
+// "（", "）", a blank, "@" or "=". On top of that a name is always enclosed when it
+// could not stand unquoted (a character other than letters, digits, "_", "$", "#",
+// or a leading digit or symbol), and a name that begins with a double quote passes
+// unchanged only when it is exactly one well-formed quoted identifier; any other
+// text that begins with a double quote is enclosed as a whole. So no input can
+// break out of the identifier it is meant to be.
+QString QuoteName(const QString& name, bool useLowerName);
+// As above with the general option UseLowerName.
+QString QuoteName(const QString& name);
+
+// The text inside a leading double-quoted name, doubled quotes made single (text
+// after the closing quote dropped; without one the rest is taken). Other names
+// come back unchanged.
+QString UnquoteName(const QString& name);
+
+// Owner "." Name (each part through QuoteName when quote == 1); Name alone when
+// Owner is blank; "" when Name is blank.
+QString QualifyName(const QString& owner, const QString& name, int quote);
+
+// --- Substrings and lists ---------------------------------------------------------
+
+// Characters From..To (1-based, inclusive); "" when to < from.
+QString CopyRange(const QString& text, int from, int to);
+
+// 1-based byte position of subStr in text at or after byte offset (from 1), never
+// starting on the trail byte of a double-byte character of the ANSI code page
+// (CP932); 0 when not found, when either is empty or offset is past the end.
+int AnsiPosFrom(const QByteArray& subStr, const QByteArray& text, int offset);
+
+// Text without leading and trailing blanks, tabs, CRs and LFs (only these four).
+QString TrimBlank(const QString& text);
+
+// Exact, case-sensitive membership.
+bool IsInStrArray(const QString& text, const QStringList& items);
+// With exact as IsInStrArray; otherwise true when one non-empty item occurs in text.
+bool IsInStrArrayEx(const QString& text, const QStringList& items, bool exact);
+
+// --- Display and encodings --------------------------------------------------------
+
+// Display width: 1 per printable ASCII character (U+0020..U+007E) and half-width
+// katakana or punctuation (U+FF61..U+FF9F), 2 per any other UTF-16 unit.
+int GetDisplayLength(const QString& text);
+
+// The UTF-16 LE bytes of text, cut or zero-padded to byteCount when byteCount >= 0,
+// as upper-case hexadecimal without separators.
+QString StrToHexBytes(const QString& text, int byteCount);
+
+// Half-width to full-width and back (ASCII and the ideographic space, the
+// half-width katakana block with voiced and semi-voiced syllables, the half-width
+// currency signs). Characters without a counterpart pass unchanged.
+QString HanToZen(const QString& text);
+QString ZenToHan(const QString& text);
+
+// Text in the ANSI code page (CP932).
+QByteArray StrToAnsiBuffer(const QString& text);
+
+// --- Files and lines --------------------------------------------------------------
+
+// Name without / * ? \ : < > " | and control characters; "_" put in front of a
+// reserved device name (CON, PRN, AUX, NUL, COM0-9, LPT0-9, with or without an
+// extension) and of a name made only of dots ("." and ".." name folders).
+QString SanitizeFileName(const QString& name);
+
+// fileName when no such file exists, else the first free name with "01", "02", ...
+// inserted before the extension (three digits and more after "99").
+QString GetUniqueFileName(const QString& fileName);
+
+// Deletes every zero-length line when nullLine is on (lines of blanks stay).
+void DeleteEmptyLines(QStringList& lines, bool nullLine);
+// As above with the script option NullLine.
+void DeleteEmptyLines(QStringList& lines);
+
+// --- Values -----------------------------------------------------------------------
+
+// True when text is a 32-bit signed integer (decimal, or hexadecimal with "$" or "0x").
+bool IsInteger(const QString& text);
+// defaultValue when value is null or does not convert, else the converted value.
+double VarToFloatDef(const QVariant& value, double defaultValue);
+int VarToIntDef(const QVariant& value, int defaultValue);
+QDateTime VarToDateTimeDef(const QVariant& value, const QDateTime& defaultValue);
+// A plain decimal number text with thousands separators, its decimal places kept
+// (trailing zeros of the fraction dropped, "#,##0.##" style).
+QString FormatBcdGrouped(const QString& decimalText);
+// FormatBcdGrouped of text when it reads as a decimal number, else text unchanged.
+QString FormatDecimalText(const QString& text);
+
+// --- Controls ---------------------------------------------------------------------
+
+// Lets pending events be handled and tells whether the user pressed Esc in the
+// active window since the previous poll. The key still reaches the window. False
+// when no window is active.
+bool IsEscapePressed();
+
+// Gives a control the user's display options according to its class. Higher layers
+// register appliers for their own controls (editor, string grid, data grids); the
+// first applier that returns true has handled the control. Built in: a plain
+// multi-line text edit gets the editor font; any other table widget (string grid)
+// gets the data font with fixed pitch.
+using ControlOptionsApplier = std::function<bool(QWidget*)>;
+void RegisterControlOptionsApplier(ControlOptionsApplier applier);
+void ApplyControlOptions(QWidget* control);
+// The data font (DataFontName, DataFontSize, fixed pitch) for the data grids.
+void ApplyDataFontOptions(QWidget* control);
