@@ -330,8 +330,10 @@ void TqzInplaceEditor::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason || isDroppedDown())
         return;
+    // Focus moving within the grid is no leaving; a focus-out sent while the
+    // editor keeps the focus (a commit request) is.
     QWidget* now = QApplication::focusWidget();
-    if (now == m_grid || (now && m_grid->isAncestorOf(now)))
+    if (now && now != this && (now == m_grid || m_grid->isAncestorOf(now)))
         return;
     if (m_grid->Editing())
         InputComplite();  // leaving the grid takes the pending text over
