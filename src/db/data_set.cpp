@@ -177,7 +177,6 @@ void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
     if (n == 0) return;
     quint32 index = quint32(m_blocks.size());
     m_blocks.push_back(std::move(block));
-    m_rows.reserve(m_rows.size() + size_t(n));
     for (int r = 0; r < n; ++r) m_rows.push_back(RowRef{index, quint32(r)});
     m_states.resize(m_rows.size(), RowState::Unchanged);
 }

@@ -40,13 +40,28 @@ void RowBlock::set(int col, const Value& v) {
     case Value::Kind::Null: setNull(col); break;
     case Value::Kind::Integer: setInteger(col, v.toInteger()); break;
     case Value::Kind::Float: setDouble(col, v.toDouble()); break;
-    case Value::Kind::Number: setNumber(col, v.toString()); break;
-    case Value::Kind::String: setString(col, v.toString()); break;
-    case Value::Kind::RowId: setRowId(col, v.toString()); break;
+    case Value::Kind::Number: setNumber(col, v.textView()); break;
+    case Value::Kind::String: setString(col, v.textView()); break;
+    case Value::Kind::RowId: setRowId(col, v.textView()); break;
     case Value::Kind::DateTime: setDateTime(col, v.toOraDateTime()); break;
     case Value::Kind::Bytes: setBytes(col, v.toBytes()); break;
     case Value::Kind::Lob: setLob(col, v.toLob()); break;
     }
+}
+
+void RowBlock::setNumber(int col, qint64 v) {
+    // Digits straight into the arena: no string is made for the common case of
+    // integer NUMBER values.
+    char16_t buf[24];
+    int n = 0;
+    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    do {
+        buf[n++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0) buf[n++] = u'-';
+    for (int i = 0; i < n / 2; ++i) std::swap(buf[i], buf[n - 1 - i]);
+    setNumber(col, QStringView(buf, n));
 }
 
 void RowBlock::finish() {

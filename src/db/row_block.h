@@ -54,6 +54,7 @@ public:
     }
     void setString(int col, QStringView s) { setText(col, Value::Kind::String, s); }
     void setNumber(int col, QStringView s) { setText(col, Value::Kind::Number, s); }
+    void setNumber(int col, qint64 v);
     void setRowId(int col, QStringView s) { setText(col, Value::Kind::RowId, s); }
     void setDateTime(int col, const OraDateTime& dt);
     void setBytes(int col, const QByteArray& bytes);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 
 #include <memory>
@@ -110,6 +111,11 @@ public:
     bool isNull() const { return m_kind == Kind::Null; }
 
     QString toString() const;  // NULL gives ""; NUMBER its exact text
+    // The text of a String, Number or RowId value without a copy; empty otherwise.
+    QStringView textView() const {
+        if (auto* s = std::get_if<QString>(&m_data)) return QStringView(*s);
+        return QStringView();
+    }
     qint64 toInteger(bool* ok = nullptr) const;
     double toDouble(bool* ok = nullptr) const;
     OraDateTime toOraDateTime() const;

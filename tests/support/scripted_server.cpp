@@ -201,7 +201,7 @@ public:
         while (n < maxRows && m_pos < total) {
             const Row* row;
             if (m_answer.generator) {
-                m_buffer.assign(cols.size(), Value());
+                if (m_buffer.size() != cols.size()) m_buffer.assign(cols.size(), Value());
                 m_answer.generator(m_pos, m_buffer);
                 row = &m_buffer;
             } else {
@@ -220,10 +220,12 @@ public:
 private:
     // NUMBER columns keep their values as exact text, whatever the test wrote.
     static void put(db::RowBlock& block, int col, FieldType type, const Value& v) {
-        if (type == FieldType::Number && (v.kind() == Value::Kind::Integer || v.kind() == Value::Kind::Float))
+        if (type == FieldType::Number && v.kind() == Value::Kind::Integer)
+            block.setNumber(col, v.toInteger());
+        else if (type == FieldType::Number && v.kind() == Value::Kind::Float)
             block.setNumber(col, v.toString());
         else if (type == FieldType::RowId && v.kind() == Value::Kind::String)
-            block.setRowId(col, v.toString());
+            block.setRowId(col, v.textView());
         else
             block.set(col, v);
     }
