@@ -219,3 +219,23 @@ TEST(ConnectionParams, namedValuesMapToTypedFields) {
     EXPECT_EQ(p.Values(QStringLiteral("authmode")), QStringLiteral("SysDBA"));
     EXPECT_EQ(p.Values(QStringLiteral("CHARACTERSET")), QStringLiteral("AL32UTF8"));
 }
+
+TEST_F(QueryTest, LobColumnsGiveTheirContentThroughHandles) {
+    server.on("SELECT DOC, IMG FROM FILES")
+        .returns({{"DOC", FieldType::Clob}, {"IMG", FieldType::Blob}},
+                 {{makeMemoryLob(QStringLiteral("長い本文")), makeMemoryLob(QByteArray("\x89PNG", 4))}, {nullptr, nullptr}});
+    Query q(&conn);
+    q.SetSQL(QStringLiteral("SELECT DOC, IMG FROM FILES"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("長い本文"));
+    ASSERT_TRUE(q.Fields(1).AsLob());
+    EXPECT_TRUE(q.Fields(1).AsLob()->isBinary());
+    EXPECT_EQ(q.Fields(1).AsLob()->length(), 4);
+    EXPECT_EQ(q.Fields(1).AsBytes(), QByteArray("\x89PNG", 4));
+    q.Next();
+    EXPECT_TRUE(q.Fields(0).IsNull());
+    EXPECT_FALSE(q.Fields(1).AsLob());
+    q.Unprepare();
+    EXPECT_FALSE(q.Prepared());
+    EXPECT_EQ(q.FieldCount(), 0);
+}
