@@ -33,7 +33,9 @@ struct ConsoleToolResult {
 };
 
 // Runs a tool command line and hands its standard output and standard error, read
-// as text in the system ANSI code page, line by line to output while it runs. The
+// as text in the system ANSI code page, line by line to output while it runs
+// (lines end at LF or CR LF; a last line without a break comes when the tool
+// ends; a character split between two reads is joined first). The
 // command line is split into arguments (blanks separate; double quotes group and
 // are removed, \" is a literal quote; single quotes group and stay, because the
 // Oracle tools read them themselves). A program without a folder is looked for in
@@ -51,9 +53,9 @@ bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, c
 // A command line split into its arguments as RunConsoleTool splits it.
 QStringList SplitToolCommandLine(const QString& commandLine);
 
-// The folder of an existing path with a trailing "/", for a command line (there are
-// no short names here; arguments are passed whole, so blanks do no harm). Empty
-// when the path does not exist.
+// An existing path, made absolute, with a trailing "/", for a command line (there
+// are no short names here; arguments are passed whole, so blanks do no harm).
+// Empty when the path does not exist.
 QString GetShortPath(const QString& path);
 
 // user "/" password "@" database of the connection's parameters; with the option
