@@ -482,7 +482,10 @@ QString FormatDecimalText(const QString& text) {
 // --- Controls ---------------------------------------------------------------------
 
 namespace {
-
+QList<ControlOptionsApplier>& appliers() {
+    static QList<ControlOptionsApplier> list;
+    return list;
+}
 }  // namespace
 
 bool IsEscapePressed() {

@@ -242,17 +242,16 @@ bool moveLogonToStartScript(PreparedRun& run) {
     return true;
 }
 
-// tkprof has no private channel for the logon of its explain plans.
-bool refuseVisibleLogon(PreparedRun& run) {
+// tkprof takes the logon of its explain plans only on its command line; it stays
+// there (the feature needs it), but every line shown to the user has it masked.
+void maskVisibleLogon(PreparedRun& run) {
     for (const QString& arg : std::as_const(run.arguments)) {
         const auto kv = keyValue(arg);
         if (kv && kv->first == QLatin1String("EXPLAIN") && !logonPassword(kv->second).isEmpty()) {
-            run.error = QStringLiteral("tkprof would show the password of explain= to every local user; "
-                                       "the tool was not started");
-            return false;
+            run.logon = kv->second;
+            run.password = logonPassword(kv->second);
         }
     }
-    return true;
 }
 
 PreparedRun prepare(const QString& commandLine) {
@@ -268,7 +267,7 @@ PreparedRun prepare(const QString& commandLine) {
     if (kind == QLatin1String("sqlplus"))
         moveLogonToStartScript(run);
     else if (kind == QLatin1String("tkprof"))
-        refuseVisibleLogon(run);
+        maskVisibleLogon(run);
     else if (!kind.isEmpty())
         moveLogonToParFile(run);
     return run;

@@ -153,18 +153,15 @@ TEST_F(ToolRunnerTest, RunConsoleTool_sqlplusConnectsInAPrivateStartScript) {
     EXPECT_EQ(readAll(bin(QStringLiteral("sqlplus.mode"))).trimmed(), QStringLiteral("600"));
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_refusesTkprofExplainWithPassword) {
-    const ConsoleToolResult r = RunConsoleToolEx(
-        QStringLiteral("tkprof a.trc a.prf explain='scott/tiger@orcl' sys=no"), m_sink, QString());
-    EXPECT_FALSE(r.started);
-    EXPECT_FALSE(r.error.isEmpty());
-    EXPECT_FALSE(r.error.contains(QLatin1String("tiger")));
-    EXPECT_TRUE(m_lines.isEmpty());
-    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("tkprof.args"))));
-
-    EXPECT_TRUE(RunConsoleTool(QStringLiteral("tkprof a.trc a.prf sys=no"), m_sink, QString()));
+TEST_F(ToolRunnerTest, RunConsoleTool_tkprofKeepsExplainButShowsItMasked) {
+    ASSERT_TRUE(RunConsoleTool(QStringLiteral("tkprof a.trc a.prf explain=scott/tiger@orcl sys=no"), m_sink,
+                               QString()));
     EXPECT_EQ(recordedArgs(QStringLiteral("tkprof")),
-              (QStringList{QStringLiteral("a.trc"), QStringLiteral("a.prf"), QStringLiteral("sys=no")}));
+              (QStringList{QStringLiteral("a.trc"), QStringLiteral("a.prf"),
+                           QStringLiteral("explain=scott/tiger@orcl"), QStringLiteral("sys=no")}));
+    ASSERT_FALSE(m_lines.isEmpty());
+    for (const QString& line : std::as_const(m_lines))
+        EXPECT_FALSE(line.contains(QLatin1String("tiger"))) << line.toStdString();
 }
 
 TEST_F(ToolRunnerTest, RunConsoleTool_missingProgramIsNotStartedAndShowsNothing) {
