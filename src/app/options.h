@@ -511,6 +511,9 @@ extern TCodeAssistOption G_CodeAssistOption;
 extern TEditorSettings G_EditorSettings;
 extern QStringList G_ReservedWords; // the program-wide reserved-word list, sorted
 
+// Puts every option record back to its empty state (before loading, and at shut-down).
+void ResetOptionRecords();
+
 // "HH:mm:ss" -> "hh24:mi:ss": every "hh" (any case) becomes "hh24", then every "mm" "mi".
 QString MakeOracleTimeFormat(const QString& timeFormat);
 
