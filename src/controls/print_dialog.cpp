@@ -7,6 +7,7 @@
 #include "controls/print_text.h"
 #include "controls/printer.h"
 #include "platform/dialogs.h"
+#include "platform/application.h"
 #include "platform/wait_cursor.h"
 
 #include <QButtonGroup>
@@ -477,6 +478,7 @@ void TfrmPrint::BeginPrint() {
 void TfrmPrint::EndPrint() { prtData().EndDoc(); }
 
 void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, bool ResetPageNumber) {
+    const platform::WaitCursor wait;
     TqzPrintdata& data = prtData();
     QPainter* canvas = data.Canvas();
     const int base = ResetPageNumber && !g_pendingFirstPage ? data.PageCount() : 0;
@@ -493,6 +495,9 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
 
     const TextPageLayout layout(canvas->font(), canvas->device(), printTabWidth(), bodyWidth, bodyHeight);
     for (const QString& page : layout.paginate(Source)) {
+        // Stopping leaves the pages so far; the caller ends the recording.
+        if (platform::escapePressed())
+            platform::Abort();
         if (g_pendingFirstPage)
             g_pendingFirstPage = false;
         else

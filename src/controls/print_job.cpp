@@ -2,6 +2,8 @@
 
 #include "controls/print_data.h"
 #include "controls/printer.h"
+#include "platform/application.h"
+#include "platform/wait_cursor.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -46,6 +48,9 @@ void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const Prin
             if (!first && !printer.newPage())
                 throw TqzPrinterError(QStringLiteral("印刷に失敗しました。"));
             first = false;
+            // The user may stop a long job; the printer drops what it has.
+            if (platform::escapePressed())
+                platform::Abort();
             DrawMetafile(painter, QPointF(job.OffsetX, job.OffsetY), pages.Pages(page));
         }
     } catch (...) {
