@@ -6,8 +6,8 @@
 #include "controls/print_settings.h"
 #include "controls/print_text.h"
 #include "controls/printer.h"
-#include "platform/dialogs.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
 #include <QButtonGroup>
@@ -64,8 +64,7 @@ QLineEdit* numericEdit(QWidget* parent, const char* name, const QString& text, b
     return edit;
 }
 
-template <class W>
-W* named(W* widget, const char* name) {
+template <class W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
@@ -78,11 +77,17 @@ void drawPageFrame(QPainter& canvas, const QString& title, int number, int bodyW
     canvas.drawText(QRect(0, bodyHeight, bodyWidth, 2 * h), flags, QString::number(number));
 }
 
-}  // namespace
+} // namespace
 
-void setPrintMainWindow(QWidget* window) { g_mainWindow = window; }
-QWidget* printMainWindow() { return g_mainWindow.data(); }
-void setPrintHelpHandler(std::function<void(int)> handler) { g_helpHandler = std::move(handler); }
+void setPrintMainWindow(QWidget* window) {
+    g_mainWindow = window;
+}
+QWidget* printMainWindow() {
+    return g_mainWindow.data();
+}
+void setPrintHelpHandler(std::function<void(int)> handler) {
+    g_helpHandler = std::move(handler);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -127,14 +132,17 @@ void TqzUpDown::SetPosition(int value) {
     m_associate->setText(QString::number(m_position));
 }
 
-void TqzUpDown::StepBy(int steps) { SetPosition(Position() + steps); }
+void TqzUpDown::StepBy(int steps) {
+    SetPosition(Position() + steps);
+}
 
 // ---------------------------------------------------------------------------
 
 TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     // Printer
     grpPrinter = named(new QGroupBox(QStringLiteral(" プリンタ "), this), "grpPrinter");
@@ -189,10 +197,11 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     btnLeftMargin = named(new TqzUpDown(txtLeftMargin, 0, 100, grpMargin), "btnLeftMargin");
     btnRightMargin = named(new TqzUpDown(txtRightMargin, 0, 100, grpMargin), "btnRightMargin");
     auto* marginLayout = new QGridLayout(grpMargin);
-    const QList<std::tuple<QLabel*, QLineEdit*, TqzUpDown*>> margins{{lblTopMargin, txtTopMargin, btnTopMargin},
-                                                                     {lblBottomMargin, txtBottomMargin, btnBottomMargin},
-                                                                     {lblLeftMargin, txtLeftMargin, btnLeftMargin},
-                                                                     {lblRightMargin, txtRightMargin, btnRightMargin}};
+    const QList<std::tuple<QLabel*, QLineEdit*, TqzUpDown*>> margins{
+        {lblTopMargin, txtTopMargin, btnTopMargin},
+        {lblBottomMargin, txtBottomMargin, btnBottomMargin},
+        {lblLeftMargin, txtLeftMargin, btnLeftMargin},
+        {lblRightMargin, txtRightMargin, btnRightMargin}};
     for (int i = 0; i < margins.size(); ++i) {
         const auto& [label, edit, upDown] = margins[i];
         marginLayout->addWidget(label, i / 2, (i % 2) * 3);
@@ -273,7 +282,9 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     connect(rdoRangeSelect, &QRadioButton::clicked, this, &TfrmPrint::RangeClick);
 }
 
-int TfrmPrint::OrientationIndex() const { return rdoLandscape->isChecked() ? 1 : 0; }
+int TfrmPrint::OrientationIndex() const {
+    return rdoLandscape->isChecked() ? 1 : 0;
+}
 
 void TfrmPrint::Prepare(const QString& title) {
     FTitle = title;
@@ -364,8 +375,8 @@ void TfrmPrint::PrintPages() {
     job.Title = FTitle;
     job.OffsetX = qMax(printer.MMToDPIX(settings.MMLeftMargin) - printer.LeftMargin(), 0);
     job.OffsetY = qMax(printer.MMToDPIY(settings.MMTopMargin) - printer.TopMargin(), 0);
-    job.Repetitions = printRepetitions(printer.SupportCollate(), printer.SupportCopies(), chkCollate->isChecked(),
-                                       btnCopies->Position());
+    job.Repetitions = printRepetitions(printer.SupportCollate(), printer.SupportCopies(),
+                                       chkCollate->isChecked(), btnCopies->Position());
     job.Range = {rdoRangeAll->isChecked(), valueInt(txtRangeFrom), valueInt(txtRangeTo)};
     printRecordedPages(printer.Printer(), prtData(), job);
 }
@@ -421,7 +432,9 @@ void TfrmPrint::btnPropertyClick() {
     }
 }
 
-void TfrmPrint::cmbPrinterNameSelect() { RefreshPrinter(); }
+void TfrmPrint::cmbPrinterNameSelect() {
+    RefreshPrinter();
+}
 
 void TfrmPrint::grpOrientationClick() {
     TqzPrinter& printer = qzPrinter();
@@ -430,7 +443,9 @@ void TfrmPrint::grpOrientationClick() {
     printer.Refresh();
 }
 
-void TfrmPrint::EditChange() { chkCollate->setEnabled(btnCopies->Position() > 1); }
+void TfrmPrint::EditChange() {
+    chkCollate->setEnabled(btnCopies->Position() > 1);
+}
 
 void TfrmPrint::RangeClick() {
     const bool select = rdoRangeSelect->isChecked();
@@ -475,7 +490,9 @@ void TfrmPrint::BeginPrint() {
     g_pendingFirstPage = true;
 }
 
-void TfrmPrint::EndPrint() { prtData().EndDoc(); }
+void TfrmPrint::EndPrint() {
+    prtData().EndDoc();
+}
 
 void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, bool ResetPageNumber) {
     const platform::WaitCursor wait;
@@ -508,4 +525,4 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
     }
 }
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

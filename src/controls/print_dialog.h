@@ -135,4 +135,4 @@ QWidget* printMainWindow();
 // Shows a help topic by its context number; the help component sets it.
 void setPrintHelpHandler(std::function<void(int contextId)> handler);
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

@@ -33,7 +33,7 @@ QAction* makeAction(QWidget* owner, const char* name, const QString& caption, co
     return action;
 }
 
-}  // namespace
+} // namespace
 
 TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPreview"));
@@ -42,15 +42,18 @@ TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    actPrint = makeAction(this, "actPrint", QStringLiteral("印刷(&P)"), QStringLiteral("印刷|ダイアグラムを印刷します。"));
+    actPrint = makeAction(this, "actPrint", QStringLiteral("印刷(&P)"),
+                          QStringLiteral("印刷|ダイアグラムを印刷します。"));
     actPrevPage = makeAction(this, "actPrevPage", QStringLiteral("前頁(&R)"),
                              QStringLiteral("前頁|前のページを表示します。"));
     actNextPage = makeAction(this, "actNextPage", QStringLiteral("次頁(&N)"),
                              QStringLiteral("次頁|次のページを表示します。"));
-    actZoomUp = makeAction(this, "actZoomUp", QStringLiteral("拡大(&U)"), QStringLiteral("拡大|印刷イメージを拡大します。"));
+    actZoomUp = makeAction(this, "actZoomUp", QStringLiteral("拡大(&U)"),
+                           QStringLiteral("拡大|印刷イメージを拡大します。"));
     actZoomDown = makeAction(this, "actZoomDown", QStringLiteral("縮小(&D)"),
                              QStringLiteral("縮小|印刷イメージを縮小します。"));
-    actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("終了|プレビュー画面を閉じます。"));
+    actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"),
+                         QStringLiteral("終了|プレビュー画面を閉じます。"));
 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
@@ -181,4 +184,4 @@ bool TfrmPreview::ShowWindow() {
     return result == QDialog::Accepted;
 }
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

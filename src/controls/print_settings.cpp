@@ -11,8 +11,12 @@ TqzPrintSettings& printSettings() {
     return settings;
 }
 
-int printTabWidth() { return g_tabWidth; }
+int printTabWidth() {
+    return g_tabWidth;
+}
 
-void setPrintTabWidth(int characters) { g_tabWidth = characters > 0 ? characters : 8; }
+void setPrintTabWidth(int characters) {
+    g_tabWidth = characters > 0 ? characters : 8;
+}
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

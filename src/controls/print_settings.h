@@ -9,7 +9,7 @@
 namespace qzo::controls {
 
 struct TqzPrintSettings {
-    int Orientation = 0;  // 0 portrait, 1 landscape
+    int Orientation = 0; // 0 portrait, 1 landscape
     int MMLeftMargin = 20;
     int MMTopMargin = 20;
     int MMRightMargin = 20;
@@ -25,4 +25,4 @@ TqzPrintSettings& printSettings();
 int printTabWidth();
 void setPrintTabWidth(int characters);
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

@@ -15,7 +15,7 @@ namespace {
 // holds what a page needs.
 constexpr int kFirstWindow = 4096;
 
-}  // namespace
+} // namespace
 
 QStringList splitParagraphs(const QString& line) {
     QStringList parts;
@@ -33,7 +33,8 @@ QStringList splitParagraphs(const QString& line) {
     return parts;
 }
 
-TextPageLayout::TextPageLayout(const QFont& font, QPaintDevice* device, int tabChars, int bodyWidth, int bodyHeight)
+TextPageLayout::TextPageLayout(const QFont& font, QPaintDevice* device, int tabChars, int bodyWidth,
+                               int bodyHeight)
     : m_font(font, device), m_device(device), m_bodyWidth(qMax(1, bodyWidth)), m_bodyHeight(bodyHeight) {
     const QFontMetrics metrics(m_font, device);
     // Line height with the font's external leading, as the lines are placed.
@@ -111,7 +112,7 @@ int TextPageLayout::extendIntoNextLine(const QString& paragraph, int lineStart, 
     const auto fitsOnOneLine = [&](int end) {
         return layOut(paragraph.mid(lineStart, end - lineStart), 2)->lineCount() <= 1;
     };
-    int lo = cut;  // always fits: it is the line as broken
+    int lo = cut; // always fits: it is the line as broken
     int hi = wordEnd;
     while (lo < hi) {
         const int mid = lo + (hi - lo + 1) / 2;
@@ -183,4 +184,4 @@ void TextPageLayout::draw(QPainter& painter, const QString& pageText, const QRec
     painter.restore();
 }
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

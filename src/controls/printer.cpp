@@ -30,9 +30,11 @@ void ensureCleanup() {
 }
 
 // Rounds to the nearest integer, halves to even (the current rounding mode).
-int roundEven(double value) { return int(std::nearbyint(value)); }
+int roundEven(double value) {
+    return int(std::nearbyint(value));
+}
 
-}  // namespace
+} // namespace
 
 void resetToDeviceMargins(QPrinter& printer) {
     printer.setFullPage(false);
@@ -110,7 +112,9 @@ void TqzPrinter::Refresh() {
     FMaxCopies = 999;
 }
 
-QStringList TqzPrinter::Printers() { return QPrinterInfo::availablePrinterNames(); }
+QStringList TqzPrinter::Printers() {
+    return QPrinterInfo::availablePrinterNames();
+}
 
 int TqzPrinter::PrinterIndex() const {
     if (FPrinter.outputFormat() == QPrinter::PdfFormat)
@@ -170,20 +174,34 @@ void TqzPrinter::EndSetting() {
     FPrinter.setCollateCopies(FPDev.Collate);
 }
 
-int TqzPrinter::MMToDPIX(double mm) const { return roundEven(mm * FDPI.width() / 25.4); }
-int TqzPrinter::MMToDPIY(double mm) const { return roundEven(mm * FDPI.height() / 25.4); }
-double TqzPrinter::DPIXToMM(int pixels) const { return pixels / double(FDPI.width()) * 25.4; }
-double TqzPrinter::DPIYToMM(int pixels) const { return pixels / double(FDPI.height()) * 25.4; }
+int TqzPrinter::MMToDPIX(double mm) const {
+    return roundEven(mm * FDPI.width() / 25.4);
+}
+int TqzPrinter::MMToDPIY(double mm) const {
+    return roundEven(mm * FDPI.height() / 25.4);
+}
+double TqzPrinter::DPIXToMM(int pixels) const {
+    return pixels / double(FDPI.width()) * 25.4;
+}
+double TqzPrinter::DPIYToMM(int pixels) const {
+    return pixels / double(FDPI.height()) * 25.4;
+}
 
-double TqzPrinter::ScreenToPrinterRate() const { return FPrinter.logicalDpiY() / 96.0; }
-double TqzPrinter::PrinterToScreenRate() const { return 96.0 / FPrinter.logicalDpiY(); }
+double TqzPrinter::ScreenToPrinterRate() const {
+    return FPrinter.logicalDpiY() / 96.0;
+}
+double TqzPrinter::PrinterToScreenRate() const {
+    return 96.0 / FPrinter.logicalDpiY();
+}
 
 int TqzPrinter::GetPrintableWidth(double MMLeftMargin, double MMRightMargin) const {
-    return FPaperSize.Width - qMax(MMToDPIX(MMLeftMargin), FLeftMargin) - qMax(MMToDPIX(MMRightMargin), FRightMargin);
+    return FPaperSize.Width - qMax(MMToDPIX(MMLeftMargin), FLeftMargin) -
+           qMax(MMToDPIX(MMRightMargin), FRightMargin);
 }
 
 int TqzPrinter::GetPrintableHeight(double MMTopMargin, double MMBottomMargin) const {
-    return FPaperSize.Height - qMax(MMToDPIY(MMTopMargin), FTopMargin) - qMax(MMToDPIY(MMBottomMargin), FBottomMargin);
+    return FPaperSize.Height - qMax(MMToDPIY(MMTopMargin), FTopMargin) -
+           qMax(MMToDPIY(MMBottomMargin), FBottomMargin);
 }
 
-}  // namespace qzo::controls
+} // namespace qzo::controls

@@ -161,7 +161,7 @@ TEST_F(PrintDialogTest, TooManyCopies_warnsAndKeepsTheDialogOpen) {
     responder
         .answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
             d->txtCopies->setText(QStringLiteral("1000"));
-            EXPECT_EQ(click(d, d->btnOk), QDialog::Rejected);  // still open
+            EXPECT_EQ(click(d, d->btnOk), QDialog::Rejected); // still open
             return click(d, d->btnCancel);
         })
         .answer(platform::mb::IDOK);
@@ -313,7 +313,7 @@ TEST_F(PrintDialogTest, OrientationClick_turnsThePrinterAndOkAppliesTheChoice) {
     // paper back before the pages are laid out.
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
         EXPECT_TRUE(d->rdoLandscape->isChecked());
-        d->rdoPortrait->setChecked(true);  // without the click handler
+        d->rdoPortrait->setChecked(true); // without the click handler
         return click(d, d->btnOk);
     });
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc(10));
@@ -339,5 +339,5 @@ TEST_F(PrintDialogTest, PropertyAndHelpButtons_openThePrinterSetupAndTheHelpTopi
     EXPECT_EQ(responder.dialogs()[1].objectName, QStringLiteral("dlgPrinterSetup"));
 }
 
-}  // namespace
-}  // namespace qzo::controls
+} // namespace
+} // namespace qzo::controls

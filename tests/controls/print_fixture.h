@@ -76,17 +76,24 @@ protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
         case PdmWidth:
-        case PdmHeight: return 20000;
+        case PdmHeight:
+            return 20000;
         case PdmWidthMM:
-        case PdmHeightMM: return 20000 * 254 / m_dpi / 10;
+        case PdmHeightMM:
+            return 20000 * 254 / m_dpi / 10;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return m_dpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }
@@ -151,4 +158,4 @@ protected:
     QString m_pdf;
 };
 
-}  // namespace qzo::test
+} // namespace qzo::test

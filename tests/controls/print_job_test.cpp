@@ -72,7 +72,10 @@ protected:
 };
 
 TEST_F(PrintSourceTest, LinesThatFitOnOnePage_giveOnePageNumberedOne) {
-    record([] { TfrmPrint::PrintSource(QStringLiteral("SCOTT.EMP"), {QStringLiteral("SELECT *"), QStringLiteral("FROM EMP")}, true); });
+    record([] {
+        TfrmPrint::PrintSource(QStringLiteral("SCOTT.EMP"),
+                               {QStringLiteral("SELECT *"), QStringLiteral("FROM EMP")}, true);
+    });
     ASSERT_EQ(prtData().PageCount(), 1);
     test::TextCapture capture;
     {
@@ -150,7 +153,7 @@ TEST_F(PrintSourceTest, ResetPageNumber_numbersEachTextFromOneOrContinues) {
     ASSERT_GE(perText, 2);
     ASSERT_EQ(prtData().PageCount(), 2 * perText);
     EXPECT_EQ(rows(perText).first(), QStringLiteral("B"));
-    EXPECT_EQ(rows(perText)[1], QStringLiteral("L001"));  // a new page for the second text
+    EXPECT_EQ(rows(perText)[1], QStringLiteral("L001")); // a new page for the second text
     EXPECT_EQ(rows(perText).last(), QStringLiteral("1"));
     EXPECT_EQ(rows(2 * perText - 1).last(), QString::number(perText));
 
@@ -194,5 +197,5 @@ TEST_F(PrintSourceTest, PrinterThatCannotStart_raisesAndLeavesNoJob) {
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing/dir/out.pdf"))));
 }
 
-}  // namespace
-}  // namespace qzo::controls
+} // namespace
+} // namespace qzo::controls

@@ -62,7 +62,7 @@ TEST_F(TextPageTest, LongLine_isCutIntoPageSizedPiecesWithNothingLost) {
     // "before" takes a line, so the first page holds 9 x 40 characters.
     ASSERT_EQ(pages.size(), 3);
     EXPECT_EQ(pages[0], QStringLiteral("before\r\n") + line.left(360));
-    EXPECT_EQ(pages[1], line.mid(360, 400));  // no leading line break
+    EXPECT_EQ(pages[1], line.mid(360, 400)); // no leading line break
     EXPECT_EQ(pages[2], line.mid(760) + QStringLiteral("\r\nafter"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(TextPageTest, PageBreakInsideALine_fillsTheLastLineCharacterByCharacter) 
 
 TEST_F(TextPageTest, WordsThatDoNotFit_wrapAtWordBoundaries) {
     const auto text = layout();
-    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta");  // 46 characters
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta"); // 46 characters
     EXPECT_EQ(text.lineCount(words), 2);
     EXPECT_EQ(text.lineCount(QString(40, QLatin1Char('x'))), 1);
     EXPECT_EQ(text.lineCount(QString(41, QLatin1Char('x'))), 2);
@@ -127,8 +127,9 @@ TEST_F(TextPageTest, BlankLines_doNotOpenAPage) {
 }
 
 TEST_F(TextPageTest, LineBreaksInsideALine_startNewLines) {
-    EXPECT_EQ(splitParagraphs(QStringLiteral("a\r\nb\rc\nd")),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(
+        splitParagraphs(QStringLiteral("a\r\nb\rc\nd")),
+        (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
     const QStringList pages = layout().paginate({QStringLiteral("a\nb")});
     EXPECT_EQ(pages, QStringList{QStringLiteral("a\r\nb")});
 }
@@ -156,5 +157,5 @@ TEST_F(TextPageTest, VeryLongLine_isBrokenInLinearTime) {
     EXPECT_LT(elapsed, 20000);
 }
 
-}  // namespace
-}  // namespace qzo::controls
+} // namespace
+} // namespace qzo::controls
