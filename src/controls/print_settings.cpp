@@ -7,8 +7,7 @@ int g_tabWidth = 8;
 }
 
 TqzPrintSettings& printSettings() {
-    static TqzPrintSettings settings;
-    return settings;
+    return G_PrintOption;
 }
 
 int printTabWidth() {

@@ -1,24 +1,18 @@
 #pragma once
 // The print settings the print dialog edits and the text pages use: the
 // stored print options (orientation, margins in millimetres, font) and the
-// editor's tab width. They live here until the option records and the main
-// window's editor settings take them over.
+// editor's tab width.
+
+#include "app/options.h"
 
 #include <QString>
 
 namespace qzo::controls {
 
-struct TqzPrintSettings {
-    int Orientation = 0; // 0 portrait, 1 landscape
-    int MMLeftMargin = 20;
-    int MMTopMargin = 20;
-    int MMRightMargin = 20;
-    int MMBottomMargin = 20;
-    QString FontName = QStringLiteral("ＭＳ ゴシック");
-    int FontSize = 10;
-};
+// The stored print options.
+using TqzPrintSettings = TqzPrintOption;
 
-// The program's print settings.
+// The program's print settings: the print option record.
 TqzPrintSettings& printSettings();
 
 // Tab stops of printed text, in characters (the editor's tab width).

@@ -147,7 +147,7 @@ protected:
         printer.setCollateCopies(false);
         controls::resetToDeviceMargins(printer);
         controls::qzPrinter().Refresh();
-        controls::printSettings() = controls::TqzPrintSettings{};
+        controls::printSettings() = OptionDefaults(PrintOptionFields());
         controls::printSettings().FontName = QStringLiteral("DejaVu Sans Mono");
         controls::setPrintTabWidth(8);
         if (controls::prtData().Printing())
