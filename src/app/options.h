@@ -602,6 +602,15 @@ const std::vector<TOptionField<TCodeAssistOption>>& CodeAssistOptionFields();
 // The stored editor values except the colour items.
 const std::vector<TOptionField<TEditorSettings>>& EditorSettingFields();
 
+// A record holding the default of every field of the table (folder marks left as
+// they stand), for code that works on a record before the options are loaded.
+template <class R> R OptionDefaults(const std::vector<TOptionField<R>>& fields) {
+    R record;
+    for (const TOptionField<R>& field : fields)
+        field.set(record, field.def);
+    return record;
+}
+
 // The colour items of the editor view with their defaults.
 struct TEditorColorItemDef {
     QString prefix;
