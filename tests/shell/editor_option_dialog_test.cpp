@@ -1,0 +1,202 @@
+#include "app/shell/editor_option_dialog.h"
+
+#include "app/option_store.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/shell/option_dialog.h"
+#include "controls/input_controls.h"
+#include "platform/registry.h"
+#include "support/dialog_responder.h"
+
+#include <QColorDialog>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qzo::controls;
+using qzo::test::ScriptedResponder;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class EditorOptionDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        qzRegistry().CloseKey();
+        qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
+        LoadOptions();
+        m_prop = G_EditorSettings;
+    }
+    void TearDown() override { qzRegistry().CloseKey(); }
+
+    static void script(ScriptedResponder& responder, std::function<void(TfrmEditorOption*)> body) {
+        responder.answerDialogOf<TfrmEditorOption>([body](TfrmEditorOption* dialog) {
+            dialog->show();
+            body(dialog);
+            return dialog->result();
+        });
+    }
+    static QStringList valueNames(const QString& key) {
+        TqzRegistry& reg = qzRegistry();
+        QStringList names;
+        if (reg.OpenKey(kQzRegKey + QLatin1Char('\\') + key, false)) {
+            names = reg.GetValueNames();
+            reg.CloseKey();
+        }
+        return names;
+    }
+    static QString value(const QString& key, const QString& name) {
+        TqzRegistry& reg = qzRegistry();
+        QString text;
+        if (reg.OpenKey(kQzRegKey + QLatin1Char('\\') + key, false)) {
+            text = reg.ReadString(name);
+            reg.CloseKey();
+        }
+        return text;
+    }
+
+    QTemporaryDir m_dir;
+    TEditorSettings m_prop;
+};
+
+TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLinesAreStoredAtOnce) {
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        dialog->txtReserve->setPlainText(QStringLiteral("SELECT\n ORDER BY \nFROM"));
+        dialog->btnOk->click();
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->pagEditor->currentIndex(), 3);
+        EXPECT_EQ(dialog->focusWidget(), dialog->txtReserve);
+        dialog->txtReserve->setPlainText(QStringLiteral("\n\n  WHERE \nSELECT\n\n\n FROM\n"));
+        dialog->btnOk->click();
+    });
+    responder.answer(mb::IDOK);
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("予約語に空白が含まれているため登録できません。(ORDER BY)"));
+    EXPECT_EQ(responder.messages()[0].icon(), 0u);
+    const QStringList expected{QStringLiteral("FROM"), QStringLiteral("SELECT"), QStringLiteral("WHERE")};
+    EXPECT_EQ(G_ReservedWords, expected);
+    EXPECT_EQ(m_prop.ReservedWords, expected);
+    EXPECT_EQ(valueNames(QStringLiteral("RESERVE")), expected);
+}
+
+TEST_F(EditorOptionDialogTest, ReservedWords_emptyMemoLeavesTheKeyEmptyAndInitialValuesAskFirst) {
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        auto* init = dialog->findChild<QPushButton*>(QStringLiteral("btnInitReserveword"));
+        dialog->txtReserve->setPlainText(QStringLiteral("X"));
+        init->click();  // answered No
+        EXPECT_EQ(dialog->txtReserve->toPlainText(), QStringLiteral("X"));
+        init->click();  // answered Yes
+        EXPECT_TRUE(dialog->txtReserve->toPlainText().contains(QStringLiteral("SELECT")));
+        dialog->txtReserve->clear();
+        dialog->btnOk->click();
+    });
+    responder.answer(mb::IDNO).answer(mb::IDYES);
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("予約語を初期値に戻しますか？"));
+    EXPECT_EQ(responder.messages().value(0).icon(), mb::ICONQUESTION);
+    EXPECT_TRUE(G_ReservedWords.isEmpty());
+    EXPECT_TRUE(valueNames(QStringLiteral("RESERVE")).isEmpty());
+}
+
+TEST_F(EditorOptionDialogTest, Cancel_leavesSettingsCodeAssistFormatAndReservedWordsAlone) {
+    const TEditorSettings before = m_prop;
+    const TCodeAssistOption assist = G_CodeAssistOption;
+    const TFormatOption format = G_FormatOption;
+    const QStringList words = G_ReservedWords;
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(30);
+        dialog->findChild<TqzCheckBox*>(QStringLiteral("chkCodeAssistCallOfDot"))->toggle();
+        dialog->findChild<TqzNumEdit*>(QStringLiteral("txtIndent"))->setText(QStringLiteral("9"));
+        dialog->txtReserve->setPlainText(QStringLiteral("ONLY"));
+        dialog->btnCancel->click();
+    });
+    EXPECT_FALSE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop, before);
+    EXPECT_EQ(G_CodeAssistOption, assist);
+    EXPECT_EQ(G_FormatOption, format);
+    EXPECT_EQ(G_ReservedWords, words);
+    EXPECT_TRUE(valueNames(QStringLiteral("RESERVE")).isEmpty());
+}
+
+TEST_F(EditorOptionDialogTest, Ok_storesLayoutColoursCaretAndFormat) {
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(14);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnCodeAssistDelayTime"))->setValue(600);
+        dialog->findChild<TqzRadioButton*>(QStringLiteral("rdoRulerRange1"))->setChecked(true);
+        dialog->findChild<TqzCheckBox*>(QStringLiteral("chkSoftTab"))->setChecked(false);
+        dialog->findChild<TqzNumEdit*>(QStringLiteral("txtIndent"))->setText(QStringLiteral("2"));
+        dialog->findChild<TqzRadioButton*>(QStringLiteral("rdoItemReturn1"))->click();
+        EXPECT_FALSE(dialog->findChild<QWidget*>(QStringLiteral("rdoCommaPos"))->isEnabled());
+        // "検索一致文字" with neither colour: black on yellow
+        auto* kinds = dialog->findChild<QListWidget*>(QStringLiteral("lstColors"));
+        kinds->setCurrentRow(2);
+        EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("grpColor"))->title(), QStringLiteral("検索一致文字"));
+        dialog->findChild<TqzCheckBox*>(QStringLiteral("chkSameColorFC"))->setChecked(true);
+        dialog->findChild<TqzCheckBox*>(QStringLiteral("chkSameColorBC"))->setChecked(true);
+        // "改行記号" hidden
+        kinds->setCurrentRow(9);
+        auto* enable = dialog->findChild<TqzCheckBox*>(QStringLiteral("chkColorEnable"));
+        EXPECT_FALSE(enable->isHidden());
+        enable->setChecked(false);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop.FontSize, 14);
+    EXPECT_EQ(m_prop.RulerSize, 8);
+    EXPECT_FALSE(m_prop.SoftTab);
+    EXPECT_EQ(m_prop.Hit.Color, 0x000000);
+    EXPECT_EQ(m_prop.Hit.BkColor, 0x00FFFF);
+    EXPECT_FALSE(m_prop.CRVisible);
+    EXPECT_EQ(G_CodeAssistOption.CodeAssistDelayTime, 600);
+    EXPECT_EQ(G_FormatOption.Indent, 2);
+    EXPECT_EQ(G_FormatOption.ItemReturn, 1);
+}
+
+TEST_F(EditorOptionDialogTest, UninstalledFont_opensOnTheFirstListedFont) {
+    m_prop.FontName = QStringLiteral("No Such Font 123");
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        auto* list = dialog->findChild<TqzListBox*>(QStringLiteral("lstFontName"));
+        ASSERT_GT(list->count(), 0);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(dialog->L_wWork.FontName, list->item(0)->text());
+        dialog->btnCancel->click();
+    });
+    EXPECT_FALSE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop.FontName, QStringLiteral("No Such Font 123"));
+}
+
+TEST_F(EditorOptionDialogTest, ColorDialog_keepsCustomColoursOnlyWhenConfirmed) {
+    ScriptedResponder responder;
+    responder.answerDialogOf<QColorDialog>([](QColorDialog* dialog) {
+        QColorDialog::setCustomColor(1, QColor(0x11, 0x22, 0x33));
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+        return int(QDialog::Accepted);
+    });
+    responder.answerDialogOf<QColorDialog>([](QColorDialog*) {
+        EXPECT_EQ(QColorDialog::customColor(1), QColor(0x11, 0x22, 0x33));  // offered again
+        QColorDialog::setCustomColor(2, QColor(0xAA, 0xBB, 0xCC));
+        return int(QDialog::Rejected);
+    });
+    TColor color = 0x123456;
+    EXPECT_TRUE(ExecuteColorDialog(nullptr, color));
+    EXPECT_EQ(color, 0x302010);
+    EXPECT_EQ(value(QStringLiteral("COLORS"), QStringLiteral("Color_B")), QStringLiteral("ColorB=332211"));
+    EXPECT_FALSE(ExecuteColorDialog(nullptr, color));
+    EXPECT_EQ(color, 0x302010);
+    EXPECT_EQ(value(QStringLiteral("COLORS"), QStringLiteral("Color_C")), QStringLiteral("ColorC=000000"));
+    EXPECT_EQ(valueNames(QStringLiteral("COLORS")).size(), 16);
+}
+
+}  // namespace
