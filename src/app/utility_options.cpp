@@ -1,17 +1,28 @@
 #include "app/utility_options.h"
 
+#include "app/options.h"
+
 #include <QFontDatabase>
 
-bool UtilityUseLowerName() { return false; }
+bool UtilityUseLowerName() { return G_Option.UseLowerName; }
 
-bool UtilityNullLine() { return false; }
+bool UtilityNullLine() { return G_ScriptOption.NullLine; }
 
-QString UtilityDataFontName() { return QStringLiteral("ＭＳ ゴシック"); }
+QString UtilityDataFontName() { return G_Option.DataFontName; }
 
-int UtilityDataFontSize() { return 10; }
+int UtilityDataFontSize() { return G_Option.DataFontSize; }
 
-int UtilityDataColWidthH() { return 20; }
+int UtilityDataColWidthH() { return G_Option.DataColWidthH; }
 
-QFont UtilityEditorFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+QFont UtilityEditorFont() {
+    if (G_EditorSettings.FontName.isEmpty())
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font(G_EditorSettings.FontName);
+    if (G_EditorSettings.FontSize > 0)
+        font.setPointSize(G_EditorSettings.FontSize);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
 
+// Every platform qzo runs on is past the old dialog-unit rules.
 bool UtilityIsWindowsVistaOrLater() { return true; }

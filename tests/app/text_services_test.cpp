@@ -1,3 +1,4 @@
+#include "app/options.h"
 #include "app/text_services.h"
 
 #include "app/utility_options.h"
@@ -315,6 +316,9 @@ TEST(TextServices, IsEscapePressed_seesAPendingEscWithoutTakingItFromTheWindow) 
 }
 
 TEST(TextServices, ApplyControlOptionsByControlClass) {
+    const TqzOption saved = G_Option;
+    G_Option.DataFontName = QStringLiteral("Noto Sans Mono CJK JP");
+    G_Option.DataFontSize = 11;
     RegisterControlOptionsApplier([](QWidget* w) {
         if (w->objectName() != QLatin1String("ownGrid"))
             return false;
@@ -344,4 +348,5 @@ TEST(TextServices, ApplyControlOptionsByControlClass) {
     ApplyControlOptions(&edit);
     EXPECT_EQ(edit.font(), editFont);
     ApplyControlOptions(nullptr);
+    G_Option = saved;
 }

@@ -1,0 +1,394 @@
+#include "controls/input_controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
+
+#include <cmath>
+#include <limits>
+
+namespace qzo::controls {
+
+double TextToFloatDef(const QString& text, double defaultValue) {
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?[ \\t]*$"));
+    if (!number.match(text).hasMatch())
+        return defaultValue;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? value : defaultValue;
+}
+
+bool IsBlankText(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+QString FloatToPlainText(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return QStringLiteral("0");
+    // d.dddddddddddddde±x: 15 significant digits, then written out positionally.
+    const QString sci = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype ePos = sci.indexOf(QLatin1Char('e'));
+    QString digits = sci.left(ePos).remove(QLatin1Char('.'));
+    const int exponent = sci.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    QString result;
+    if (exponent >= 0) {
+        if (digits.size() <= exponent + 1) {
+            result = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+        } else {
+            result = digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
+        }
+    } else {
+        result = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    }
+    return value < 0 ? QLatin1Char('-') + result : result;
+}
+
+namespace {
+
+bool isReturn(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+bool isTab(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(e)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// A dialog's default button takes Enter before the focused control sees it.
+bool defaultButtonTakesReturn(const QWidget* w) {
+    const QWidget* win = w->window();
+    for (const QPushButton* b : win->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible() && b->isEnabled())
+            return true;
+    return false;
+}
+
+// Selection start as the edit reports it: the caret when nothing is selected.
+int selStart(const QLineEdit* e) { return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition(); }
+
+// Disabled edits show the button face instead of the window colour.
+void applyDisabledLook(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Button));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TqzStrEdit
+
+TqzStrEdit::TqzStrEdit(QWidget* parent) : QLineEdit(parent) { applyDisabledLook(this); }
+
+bool TqzStrEdit::event(QEvent* e) {
+    if (m_keys.WantTabs && isTab(e)) {
+        e->accept();
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
+    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
+        focusNextPrevChild(true);
+        e->accept();
+        return;
+    }
+    int move = 0;  // -1 previous, +1 next
+    if (m_keys.WantArrow && e->modifiers() == Qt::NoModifier) {
+        switch (e->key()) {
+        case Qt::Key_Left:
+            if (cursorPosition() == 0 && !hasSelectedText())
+                move = -1;
+            break;
+        case Qt::Key_Right:
+            if (selStart(this) == text().size())
+                move = 1;
+            break;
+        case Qt::Key_Up: move = -1; break;
+        case Qt::Key_Down: move = 1; break;
+        default: break;
+        }
+    }
+    if (move != 0)
+        focusNextPrevChild(move > 0);
+    QLineEdit::keyPressEvent(e);
+    if (move != 0)
+        e->accept();  // the key belongs to this control, not to its parent
+}
+
+void TqzStrEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    emit entered();
+    if (m_keys.AutoSave)
+        Save();
+}
+
+// ---------------------------------------------------------------- TqzNumEdit
+
+class NumTextFilter : public QValidator {
+public:
+    explicit NumTextFilter(TqzNumEdit* edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (!m_edit->m_allowMinus && input.contains(QLatin1Char('-'))) {
+            // A negative number is refused where no minus is allowed: keep the
+            // text as it was instead of silently showing the absolute value.
+            const QString before = m_edit->m_acceptedText;
+            pos = qBound(0, int(pos - (input.size() - before.size())), int(before.size()));
+            input = before;
+            return Acceptable;
+        }
+        const QString filtered = TqzNumEdit::FilterText(input, m_edit->m_allowMinus);
+        if (filtered != input) {
+            // Keep the caret after the same kept characters.
+            const QString head = TqzNumEdit::FilterText(input.left(pos), false);
+            pos = int(head.size()) + (filtered.startsWith(QLatin1Char('-')) ? 1 : 0);
+            pos = qMin(pos, int(filtered.size()));
+            input = filtered;
+        }
+        return Acceptable;
+    }
+
+private:
+    TqzNumEdit* m_edit;
+};
+
+TqzNumEdit::TqzNumEdit(QWidget* parent) : TqzStrEdit(parent) {
+    setValidator(new NumTextFilter(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_acceptedText = t; });
+}
+
+QString TqzNumEdit::FilterText(const QString& text, bool allowMinus) {
+    QString result;
+    bool pointKept = false;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            if (pointKept)
+                continue;
+            pointKept = true;
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            continue;
+        }
+        result.prepend(c);
+    }
+    if (allowMinus && text.contains(QLatin1Char('-')))
+        result.prepend(QLatin1Char('-'));
+    return result;
+}
+
+void TqzNumEdit::setValueFloat(double value) {
+    if (value < 0 && !m_allowMinus)
+        return;
+    const QString formed = FloatToPlainText(value);
+    if (formed.isEmpty()) {
+        if (!text().isEmpty())
+            setText(QStringLiteral("0"));
+        return;
+    }
+    if (text().isEmpty() && formed == QLatin1String("0"))
+        return;
+    setText(formed);
+}
+
+int TqzNumEdit::ValueInt() const {
+    // Halves go to the even neighbour: nearbyint under the default rounding mode.
+    const double r = std::nearbyint(ValueFloat());
+    if (r >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(r);
+}
+
+void TqzNumEdit::setValueInt(int value) {
+    if (value < 0 && !m_allowMinus)
+        return;
+    if (text().isEmpty() && value == 0)
+        return;
+    setText(QString::number(value));
+}
+
+void TqzNumEdit::focusInEvent(QFocusEvent* e) {
+    TqzStrEdit::focusInEvent(e);
+    selectAll();
+}
+
+// ---------------------------------------------------------------- TqzComboBox
+
+namespace {
+class CharCaseFilter : public QValidator {
+public:
+    CharCaseFilter(TqzComboBox::TEditCharCase charCase, QObject* parent)
+        : QValidator(parent), m_charCase(charCase) {}
+    State validate(QString& input, int&) const override {
+        if (m_charCase == TqzComboBox::TEditCharCase::ecUpperCase)
+            input = input.toUpper();
+        else if (m_charCase == TqzComboBox::TEditCharCase::ecLowerCase)
+            input = input.toLower();
+        return Acceptable;
+    }
+
+private:
+    TqzComboBox::TEditCharCase m_charCase;
+};
+}  // namespace
+
+TqzComboBox::TqzComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setMaxVisibleItems(20);
+    setInsertPolicy(QComboBox::NoInsert);
+    prepareLineEdit();
+    applyDisabledLook(this);
+}
+
+void TqzComboBox::prepareLineEdit() {
+    if (!isEditable())
+        return;
+    setCompleter(nullptr);
+    if (m_charCase != TEditCharCase::ecNormal)
+        lineEdit()->setValidator(new CharCaseFilter(m_charCase, lineEdit()));
+    else
+        lineEdit()->setValidator(nullptr);
+}
+
+void TqzComboBox::setDropDownList(bool on) {
+    setEditable(!on);
+    prepareLineEdit();
+}
+
+void TqzComboBox::setCharCase(TEditCharCase charCase) {
+    m_charCase = charCase;
+    prepareLineEdit();
+    if (isEditable())
+        lineEdit()->setText(lineEdit()->text());  // runs the case filter on the present text
+}
+
+void TqzComboBox::setText(const QString& text) {
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(findText(text, Qt::MatchFixedString));
+}
+
+bool TqzComboBox::event(QEvent* e) {
+    if (m_keys.WantTabs && isTab(e)) {
+        e->accept();
+        return true;
+    }
+    return QComboBox::event(e);
+}
+
+void TqzComboBox::keyPressEvent(QKeyEvent* e) {
+    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
+        focusNextPrevChild(true);
+        e->accept();
+        return;
+    }
+    int move = 0;
+    if (m_keys.WantArrow && e->modifiers() == Qt::NoModifier) {
+        const QLineEdit* le = lineEdit();
+        if (e->key() == Qt::Key_Left && (!le || (le->cursorPosition() == 0 && !le->hasSelectedText())))
+            move = -1;
+        else if (e->key() == Qt::Key_Right && (!le || selStart(le) == le->text().size()))
+            move = 1;
+    }
+    if (move != 0) {
+        focusNextPrevChild(move > 0);
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void TqzComboBox::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    emit entered();
+    if (m_keys.AutoSave)
+        Save();
+}
+
+// ---------------------------------------------------------------- check box, radio button
+
+TqzCheckBox::TqzCheckBox(QWidget* parent) : QCheckBox(parent) {}
+TqzCheckBox::TqzCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+
+bool TqzCheckBox::event(QEvent* e) {
+    if (m_keys.WantTabs && isTab(e)) {
+        e->accept();
+        return true;
+    }
+    return QCheckBox::event(e);
+}
+
+void TqzCheckBox::keyPressEvent(QKeyEvent* e) {
+    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
+        focusNextPrevChild(true);
+        e->accept();
+        return;
+    }
+    QCheckBox::keyPressEvent(e);
+}
+
+void TqzCheckBox::focusInEvent(QFocusEvent* e) {
+    QCheckBox::focusInEvent(e);
+    emit entered();
+    if (m_keys.AutoSave)
+        Save();
+}
+
+TqzRadioButton::TqzRadioButton(QWidget* parent) : QRadioButton(parent) {}
+TqzRadioButton::TqzRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+bool TqzRadioButton::event(QEvent* e) {
+    if (m_keys.WantTabs && isTab(e)) {
+        e->accept();
+        return true;
+    }
+    return QRadioButton::event(e);
+}
+
+void TqzRadioButton::keyPressEvent(QKeyEvent* e) {
+    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
+        focusNextPrevChild(true);
+        e->accept();
+        return;
+    }
+    QRadioButton::keyPressEvent(e);
+}
+
+void TqzRadioButton::focusInEvent(QFocusEvent* e) {
+    QRadioButton::focusInEvent(e);
+    emit entered();
+    if (m_keys.AutoSave)
+        Save();
+}
+
+// ---------------------------------------------------------------- TqzListBox
+
+TqzListBox::TqzListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+bool TqzListBox::MultiSelect() const {
+    return selectionMode() == QAbstractItemView::ExtendedSelection ||
+           selectionMode() == QAbstractItemView::MultiSelection;
+}
+
+void TqzListBox::setMultiSelect(bool on) {
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+}  // namespace qzo::controls

@@ -1,0 +1,159 @@
+#include "controls/list_view.h"
+
+#include "controls/input_controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace qzo::controls {
+
+TqzListView::TqzListView(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section); });
+}
+
+void TqzListView::setColumnAlignment(int column, Qt::Alignment alignment) {
+    headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        topLevelItem(i)->setTextAlignment(column, alignment | Qt::AlignVCenter);
+}
+
+Qt::Alignment TqzListView::columnAlignment(int column) const {
+    return Qt::Alignment(headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
+}
+
+QTreeWidgetItem* TqzListView::AddItem(const QString& caption, const QStringList& subItems) {
+    auto* item = new QTreeWidgetItem(this);
+    item->setText(0, caption);
+    for (int i = 0; i < subItems.size(); ++i)
+        item->setText(i + 1, subItems[i]);
+    for (int c = 0; c < columnCount(); ++c)
+        item->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c)));
+    return item;
+}
+
+int TqzListView::ItemIndex() const {
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (topLevelItem(i)->isSelected())
+            return i;
+    return -1;
+}
+
+void TqzListView::setMultiSelect(bool on) {
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TqzListView::ColumnClick(int column) {
+    const int k = column + 1;
+    m_sortID = std::abs(m_sortID) == k ? -m_sortID : k;
+    Sort();
+    if (OnColumnClick)
+        OnColumnClick(this, column);
+}
+
+int TqzListView::Compare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) {
+    const int k = std::abs(m_sortID);
+    if (k == 0 || k > columnCount())
+        return 0;
+    QTreeWidgetItem* a = m_sortID > 0 ? item1 : item2;
+    QTreeWidgetItem* b = m_sortID > 0 ? item2 : item1;
+    const int column = k - 1;
+    const QString textA = column < a->columnCount() ? a->text(column) : QString();
+    const QString textB = column < b->columnCount() ? b->text(column) : QString();
+    int result;
+    if (columnAlignment(column) & Qt::AlignRight) {
+        // Compared directly: values closer than a hundredth still order.
+        const double x = TextToFloatDef(QString(textA).remove(QLatin1Char(',')), 0);
+        const double y = TextToFloatDef(QString(textB).remove(QLatin1Char(',')), 0);
+        result = x < y ? -1 : x > y ? 1 : 0;
+    } else {
+        result = QString::localeAwareCompare(textA, textB);
+    }
+    if (OnCompare)
+        OnCompare(this, item1, item2, 0, result);
+    return result;
+}
+
+void TqzListView::Sort() {
+    if (m_sortID == 0 || std::abs(m_sortID) > columnCount())
+        return;
+    QTreeWidgetItem* current = currentItem();
+    QList<QTreeWidgetItem*> selected = selectedItems();
+    QList<QTreeWidgetItem*> items;
+    setUpdatesEnabled(false);
+    while (topLevelItemCount() > 0)
+        items << takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(),
+                     [this](QTreeWidgetItem* x, QTreeWidgetItem* y) { return Compare(x, y) < 0; });
+    addTopLevelItems(items);
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* it : selected)
+        it->setSelected(true);
+    setUpdatesEnabled(true);
+}
+
+void TqzListView::copy() {
+    if (state() == QAbstractItemView::EditingState)
+        return;
+    QString text;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = topLevelItem(i);
+        if (!it->isSelected())
+            continue;
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        text += it->text(0);
+    }
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void TqzListView::selectAll() {
+    if (state() == QAbstractItemView::EditingState || !MultiSelect())
+        return;
+    setUpdatesEnabled(false);
+    QTreeWidget::selectAll();
+    setUpdatesEnabled(true);
+}
+
+void TqzListView::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) {
+        copy();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        e->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(e);
+}
+
+void TqzListView::startDrag(Qt::DropActions supportedActions) {
+    // Dragging items shows no picture of them.
+    const QModelIndexList indexes = selectedIndexes();
+    if (indexes.isEmpty())
+        return;
+    QMimeData* data = model()->mimeData(indexes);
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(supportedActions, defaultDropAction());
+}
+
+}  // namespace qzo::controls

@@ -1,0 +1,113 @@
+#pragma once
+// A database connection in the manner of the platform's connection component:
+// named parameters (User_Name, Password, Database, AuthMode, OSAuthent,
+// CharacterSet, DriverID), open and close, transactions, and a cancel that any
+// thread may call while a statement of this connection runs.
+//
+// One connection belongs to one thread at a time; several connections may be
+// used at once from several threads.
+
+#include "db/driver.h"
+#include "db/sql_text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace qzo::db {
+
+class Query;
+
+class ConnectionParams {
+public:
+    // Parameter values by name (case-insensitive): "User_Name", "Password",
+    // "Database", "AuthMode" (Normal, SysDBA, SysOper), "OSAuthent" (Yes/No),
+    // "CharacterSet", "DriverID". Unknown names are kept as given.
+    QString Values(const QString& name) const;
+    void SetValue(const QString& name, const QString& value);
+
+    QString UserName() const { return m_p.userName; }
+    void SetUserName(const QString& v) { m_p.userName = v; }
+    QString Password() const { return m_p.password; }
+    void SetPassword(const QString& v) { m_p.password = v; }
+    QString Database() const { return m_p.database; }
+    void SetDatabase(const QString& v) { m_p.database = v; }
+    AuthMode GetAuthMode() const { return m_p.authMode; }
+    void SetAuthMode(AuthMode v) { m_p.authMode = v; }
+    bool OSAuthent() const { return m_p.osAuthent; }
+    void SetOSAuthent(bool v) { m_p.osAuthent = v; }
+    QString CharacterSet() const { return m_p.characterSet; }
+    void SetCharacterSet(const QString& v) { m_p.characterSet = v; }
+    QString DriverID() const { return m_driverId; }
+    void SetDriverID(const QString& v) { m_driverId = v; }
+
+    const ConnectParams& connectParams() const { return m_p; }
+
+private:
+    ConnectParams m_p;
+    QString m_driverId;  // empty: the registry's default driver
+    std::vector<std::pair<QString, QString>> m_other;
+};
+
+class Connection {
+public:
+    explicit Connection(const QString& name = QString());
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    QString Name() const { return m_name; }
+    void SetName(const QString& name) { m_name = name; }
+    ConnectionParams& Params() { return m_params; }
+    const ConnectionParams& Params() const { return m_params; }
+
+    // Opens the session. Throws EOracleError for a refused logon and
+    // EDatabaseError when the driver is missing; the password never appears in
+    // either text.
+    void Open();
+    void Close();
+    bool Connected() const { return m_session != nullptr; }
+    void SetConnected(bool on) { on ? Open() : Close(); }
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    // An explicit transaction, or changes made since the last commit or rollback.
+    bool InTransaction() const { return m_inTransaction; }
+    // With auto-commit on, each statement that changes data is committed at once
+    // unless an explicit transaction is running.
+    bool AutoCommit() const { return m_autoCommit; }
+    void SetAutoCommit(bool on) { m_autoCommit = on; }
+
+    // Runs one statement without result set; returns the rows affected.
+    qint64 ExecSQL(const QString& sql);
+    qint64 ExecSQL(const QString& sql, const std::vector<Value>& params);
+
+    // Ends the running call of this connection with ORA-01013. Any thread.
+    void cancel();
+    void AbortJob() { cancel(); }
+
+    // For queries: the open session (throws EDatabaseError when closed) and the
+    // bookkeeping after a statement ran.
+    DriverSession& session();
+    void statementDone(CommandKind kind);
+    void attach(Query* q);
+    void detach(Query* q);
+
+private:
+    void requireOpen() const;
+
+    QString m_name;
+    ConnectionParams m_params;
+    std::unique_ptr<DriverSession> m_session;
+    mutable std::mutex m_cancelMutex;  // guards m_session against cancel() from other threads
+    bool m_inTransaction = false;
+    bool m_explicitTransaction = false;
+    bool m_autoCommit = false;
+    std::vector<Query*> m_queries;
+};
+
+}  // namespace qzo::db

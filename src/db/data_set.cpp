@@ -1,0 +1,505 @@
+#include "db/data_set.h"
+
+#include "db/errors.h"
+#include "db/sql_text.h"
+
+#include <QSet>
+
+namespace qzo::db {
+
+// ---- base table ------------------------------------------------------------
+
+namespace {
+
+using T = SqlToken::Type;
+
+bool isWord(const SqlToken& t, const char* w) { return t.type == T::Word && t.text == QLatin1String(w); }
+bool isSym(const SqlToken& t, const char* s) { return t.type == T::Symbol && t.text == QLatin1String(s); }
+bool isName(const SqlToken& t) { return t.type == T::Word || t.type == T::QuotedName; }
+
+const QSet<QString>& clauseWords() {
+    static const QSet<QString> s{QStringLiteral("WHERE"),   QStringLiteral("GROUP"),  QStringLiteral("ORDER"),
+                                 QStringLiteral("HAVING"),  QStringLiteral("CONNECT"), QStringLiteral("START"),
+                                 QStringLiteral("FOR"),     QStringLiteral("FETCH"),  QStringLiteral("OFFSET")};
+    return s;
+}
+
+const QSet<QString>& pseudoColumns() {
+    static const QSet<QString> s{QStringLiteral("SYSDATE"),        QStringLiteral("SYSTIMESTAMP"),
+                                 QStringLiteral("USER"),           QStringLiteral("UID"),
+                                 QStringLiteral("ROWNUM"),         QStringLiteral("LEVEL"),
+                                 QStringLiteral("CURRENT_DATE"),   QStringLiteral("CURRENT_TIMESTAMP"),
+                                 QStringLiteral("LOCALTIMESTAMP"), QStringLiteral("SESSIONTIMEZONE"),
+                                 QStringLiteral("DBTIMEZONE"),     QStringLiteral("ORA_ROWSCN"),
+                                 QStringLiteral("NULL")};
+    return s;
+}
+
+struct SelectItem {
+    enum Kind { Star, Column, RowId, Expression } kind;
+    QString column;  // Column: the base column
+    QString output;  // the name the result gives it, empty when unknown
+};
+
+QString nameOf(const SqlToken& t) { return t.text; }  // words come upper-cased, quoted names as written
+
+SelectItem classifyItem(const std::vector<SqlToken>& t) {
+    size_t n = t.size();
+    if (n == 1 && isSym(t[0], "*")) return {SelectItem::Star, {}, {}};
+    if (n == 3 && isName(t[0]) && isSym(t[1], ".") && isSym(t[2], "*")) return {SelectItem::Star, {}, {}};
+    // [AS] alias at the end
+    QString alias;
+    size_t end = n;
+    if (n >= 2 && isName(t[n - 1]) && !isSym(t[n - 2], ".")) {
+        const SqlToken& before = t[n - 2];
+        if (isWord(before, "AS")) {
+            alias = nameOf(t[n - 1]);
+            end = n - 2;
+        } else if (isSym(before, ")") || before.type == T::Literal || before.type == T::Number || isName(before)) {
+            alias = nameOf(t[n - 1]);
+            end = n - 1;
+        }
+    }
+    // name(.name)*
+    bool plain = end >= 1 && end % 2 == 1;
+    for (size_t i = 0; plain && i < end; ++i) plain = i % 2 == 0 ? isName(t[i]) : isSym(t[i], ".");
+    if (plain) {
+        const SqlToken& last = t[end - 1];
+        if (last.type == T::Word && last.text == QLatin1String("ROWID"))
+            return {SelectItem::RowId, {}, alias.isEmpty() ? QStringLiteral("ROWID") : alias};
+        if (!(last.type == T::Word && pseudoColumns().contains(last.text)))
+            return {SelectItem::Column, nameOf(last), alias.isEmpty() ? nameOf(last) : alias};
+    }
+    return {SelectItem::Expression, {}, alias};
+}
+
+}  // namespace
+
+UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInfo>& fields) {
+    UpdateTarget r;
+    r.columns.assign(fields.size(), QString());
+    std::vector<SqlToken> t;
+    try {
+        t = tokenizeSql(sql);
+    } catch (const DbError&) {
+    }
+    while (!t.empty() && isSym(t.back(), ";")) t.pop_back();
+    if (t.empty() || !isWord(t[0], "SELECT")) {
+        r.refusal = QStringLiteral("only a plain SELECT on one table can be edited");
+        return r;
+    }
+    size_t from = 0;
+    for (size_t i = 1; i < t.size(); ++i) {
+        if (t[i].depth != 0 || t[i].type != T::Word) continue;
+        if (t[i].text == QLatin1String("UNION") || t[i].text == QLatin1String("INTERSECT") ||
+            t[i].text == QLatin1String("MINUS") || t[i].text == QLatin1String("EXCEPT")) {
+            r.refusal = QStringLiteral("the query combines several results (%1)").arg(t[i].text);
+            return r;
+        }
+        if (!from && t[i].text == QLatin1String("FROM")) from = i;
+    }
+    if (!from) {
+        r.refusal = QStringLiteral("the query reads no table");
+        return r;
+    }
+    // FROM name(.name)*[@name(.name)*] [alias] then a clause or the end
+    size_t i = from + 1;
+    if (i >= t.size() || !isName(t[i])) {
+        r.refusal = QStringLiteral("the query reads from a subquery or table expression");
+        return r;
+    }
+    size_t start = i;
+    ++i;
+    while (i + 1 < t.size() && (isSym(t[i], ".") || isSym(t[i], "@")) && isName(t[i + 1])) i += 2;
+    r.table = sql.mid(t[start].pos, t[i - 1].pos + t[i - 1].len - t[start].pos);
+    if (i < t.size() && isName(t[i]) && !(t[i].type == T::Word && clauseWords().contains(t[i].text))) ++i;  // alias
+    if (i < t.size() && !(t[i].depth == 0 && t[i].type == T::Word && clauseWords().contains(t[i].text))) {
+        r.refusal = QStringLiteral("the query reads more than one table");
+        r.table.clear();
+        return r;
+    }
+
+    // select list items between SELECT [DISTINCT|UNIQUE|ALL] and FROM
+    std::vector<SelectItem> items;
+    std::vector<SqlToken> cur;
+    size_t k = 1;
+    if (k < from && (isWord(t[k], "DISTINCT") || isWord(t[k], "UNIQUE") || isWord(t[k], "ALL"))) ++k;
+    for (; k <= from; ++k) {
+        if (k == from || (t[k].depth == 0 && isSym(t[k], ","))) {
+            items.push_back(classifyItem(cur));
+            cur.clear();
+        } else {
+            cur.push_back(t[k]);
+        }
+    }
+    bool star = false;
+    for (const SelectItem& it : items) star = star || it.kind == SelectItem::Star;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        const ColumnInfo& c = fields[f];
+        const SelectItem* match = nullptr;
+        if (!star && items.size() == fields.size()) {
+            match = &items[f];
+        } else {
+            for (const SelectItem& it : items)
+                if (it.kind != SelectItem::Star && it.output == c.name) match = &it;
+        }
+        if (c.type == FieldType::RowId || (match && match->kind == SelectItem::RowId)) {
+            if (r.rowIdField < 0) r.rowIdField = int(f);
+            continue;
+        }
+        if (c.type == FieldType::Cursor) continue;
+        if (match) {
+            if (match->kind == SelectItem::Column) r.columns[f] = match->column;
+        } else if (star) {
+            r.columns[f] = c.name;
+        }
+    }
+    return r;
+}
+
+// ---- DataSet ---------------------------------------------------------------
+
+DataSet::DataSet(Query& query) : m_query(&query) {
+    if (!query.Active()) throw EDatabaseError(QStringLiteral("The query is not open."));
+    m_columns = query.columns();
+    for (size_t i = 0; i < m_columns.size(); ++i) m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
+    if (auto b = query.takeCurrentBlock()) addBlock(std::move(b));
+    if (!m_rows.empty()) {
+        m_current = 0;
+        m_eof = m_bof = false;
+    }
+}
+
+DataSet::~DataSet() = default;
+
+void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
+    int n = block->rowCount();
+    if (n == 0) return;
+    quint32 index = quint32(m_blocks.size());
+    m_blocks.push_back(std::move(block));
+    for (int r = 0; r < n; ++r) m_rows.push_back(RowRef{index, quint32(r)});
+    m_states.resize(m_rows.size(), RowState::Unchanged);
+}
+
+bool DataSet::fetchMore() {
+    if (!m_query->Active()) return false;
+    std::shared_ptr<RowBlock> b = m_query->fetchBlock();
+    if (!b) return false;
+    addBlock(std::move(b));
+    return true;
+}
+
+void DataSet::FetchAll() {
+    while (fetchMore()) {
+    }
+}
+
+bool DataSet::ensureRow(int row) {
+    while (row >= int(m_rows.size()))
+        if (!fetchMore()) return false;
+    return row >= 0;
+}
+
+void DataSet::requireBrowse() const {
+    if (m_state != DataSetState::Browse)
+        throw EDatabaseError(QStringLiteral("The row being edited must be posted or cancelled first."));
+}
+
+bool DataSet::MoveTo(int row) {
+    requireBrowse();
+    if (!ensureRow(row)) return false;
+    m_current = row;
+    m_eof = m_bof = false;
+    return true;
+}
+
+void DataSet::First() {
+    if (!MoveTo(0)) m_eof = m_bof = true;
+}
+
+void DataSet::Last() {
+    requireBrowse();
+    FetchAll();
+    if (m_rows.empty()) {
+        m_eof = m_bof = true;
+        return;
+    }
+    m_current = int(m_rows.size()) - 1;
+    m_eof = m_bof = false;
+}
+
+void DataSet::Next() {
+    requireBrowse();
+    if (m_rows.empty() || !ensureRow(m_current + 1)) {
+        m_eof = true;
+        return;
+    }
+    ++m_current;
+    m_bof = false;
+}
+
+void DataSet::Prior() {
+    requireBrowse();
+    if (m_current <= 0) {
+        m_bof = true;
+        return;
+    }
+    --m_current;
+    m_eof = false;
+}
+
+Field* DataSet::FindField(const QString& name) {
+    for (auto& f : m_fields)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field& DataSet::FieldByName(const QString& name) {
+    if (Field* f = FindField(name)) return *f;
+    throw EDatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+}
+
+Value DataSet::value(int row, int col) const {
+    const RowRef& r = m_rows.at(size_t(row));
+    if (r.block == kOwnRow) return m_ownRows[r.row][size_t(col)];
+    return m_blocks[r.block]->value(int(r.row), col);
+}
+
+std::vector<Value> DataSet::rowValues(int row) const {
+    std::vector<Value> v(m_columns.size());
+    for (size_t c = 0; c < v.size(); ++c) v[c] = value(row, int(c));
+    return v;
+}
+
+Value DataSet::fieldValue(int col) const {
+    if (m_state != DataSetState::Browse) return m_buffer[size_t(col)];
+    if (m_current < 0 || m_current >= int(m_rows.size())) return Value();
+    return value(m_current, col);
+}
+
+RowState DataSet::UpdateStatus() const {
+    if (m_current < 0 || m_current >= int(m_rows.size())) return RowState::Unchanged;
+    return m_states[size_t(m_current)];
+}
+
+const UpdateTarget& DataSet::updateTarget() {
+    if (!m_target) m_target = std::make_unique<UpdateTarget>(analyzeUpdateTarget(m_query->SQL(), m_columns));
+    return *m_target;
+}
+
+QString DataSet::whyNotEditable() {
+    if (m_readOnly) return QStringLiteral("the result is read-only");
+    return updateTarget().refusal;
+}
+
+void DataSet::requireEditable() {
+    QString why = whyNotEditable();
+    if (!why.isEmpty()) throw EDatabaseError(QStringLiteral("The result cannot be edited: %1.").arg(why));
+}
+
+void DataSet::setFieldValue(int col, const Value& v) {
+    if (m_state == DataSetState::Browse)
+        throw EDatabaseError(QStringLiteral("The data set is not in edit or insert mode."));
+    if (updateTarget().columns[size_t(col)].isEmpty())
+        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified.").arg(m_columns[size_t(col)].name));
+    m_buffer[size_t(col)] = v;
+    m_assigned[size_t(col)] = true;
+}
+
+void DataSet::Edit() {
+    if (m_state == DataSetState::Edit) return;
+    requireBrowse();
+    requireEditable();
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        throw EDatabaseError(QStringLiteral("There is no row to edit."));
+    m_buffer = rowValues(m_current);
+    m_assigned.assign(m_columns.size(), false);
+    m_state = DataSetState::Edit;
+}
+
+void DataSet::Insert() {
+    requireBrowse();
+    requireEditable();
+    m_insertAt = m_rows.empty() ? 0 : std::max(0, m_current);
+    m_buffer.assign(m_columns.size(), Value());
+    m_assigned.assign(m_columns.size(), false);
+    m_state = DataSetState::Insert;
+}
+
+void DataSet::Append() {
+    requireBrowse();
+    requireEditable();
+    FetchAll();
+    Insert();
+    m_insertAt = int(m_rows.size());
+}
+
+void DataSet::Cancel() {
+    m_state = DataSetState::Browse;
+    m_buffer.clear();
+    m_assigned.clear();
+}
+
+void DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds,
+                          const std::vector<Value>& original) {
+    const UpdateTarget& t = updateTarget();
+    if (t.rowIdField >= 0 && !original[size_t(t.rowIdField)].isNull()) {
+        sql += QStringLiteral(" WHERE ROWID = :RID");
+        binds.emplace_back(QStringLiteral("RID"), original[size_t(t.rowIdField)]);
+        return;
+    }
+    QStringList conds;
+    int n = 0;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (t.columns[c].isEmpty()) continue;
+        FieldType type = m_columns[c].type;
+        // LOB and LONG values cannot be compared in SQL
+        if (isLobType(type) || type == FieldType::Long || type == FieldType::LongRaw) continue;
+        QString col = quoteIdentifier(t.columns[c]);
+        if (original[c].isNull()) {
+            conds << col + QStringLiteral(" IS NULL");
+        } else {
+            QString b = QStringLiteral("O%1").arg(++n);
+            conds << col + QStringLiteral(" = :") + b;
+            binds.emplace_back(b, original[c]);
+        }
+    }
+    if (conds.isEmpty()) throw EDatabaseError(QStringLiteral("The row has no column by which it could be found."));
+    sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+}
+
+DmlStatement DataSet::insertStatement() {
+    const UpdateTarget& t = updateTarget();
+    DmlStatement st;
+    QStringList cols, vals;
+    bool any = std::find(m_assigned.begin(), m_assigned.end(), true) != m_assigned.end();
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (t.columns[c].isEmpty() || (any && !m_assigned[c])) continue;
+        QString b = QStringLiteral("N%1").arg(cols.size() + 1);
+        cols << quoteIdentifier(t.columns[c]);
+        vals << QLatin1Char(':') + b;
+        st.binds.emplace_back(b, m_buffer[c]);
+    }
+    if (cols.isEmpty()) throw EDatabaseError(QStringLiteral("The result has no column that can be inserted."));
+    st.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(t.table, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
+    if (t.rowIdField >= 0) {
+        st.sql += QStringLiteral(" RETURNING ROWID INTO :RID");
+        st.returnsRowId = true;
+    }
+    return st;
+}
+
+DmlStatement DataSet::updateStatement() {
+    const UpdateTarget& t = updateTarget();
+    std::vector<Value> original = rowValues(m_current);
+    DmlStatement st;
+    QStringList sets;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (t.columns[c].isEmpty() || m_buffer[c] == original[c]) continue;
+        QString b = QStringLiteral("N%1").arg(sets.size() + 1);
+        sets << quoteIdentifier(t.columns[c]) + QStringLiteral(" = :") + b;
+        st.binds.emplace_back(b, m_buffer[c]);
+    }
+    if (sets.isEmpty()) return st;
+    st.sql = QStringLiteral("UPDATE %1 SET %2").arg(t.table, sets.join(QStringLiteral(", ")));
+    whereClause(st.sql, st.binds, original);
+    return st;
+}
+
+DmlStatement DataSet::deleteStatement() {
+    DmlStatement st;
+    st.sql = QStringLiteral("DELETE FROM %1").arg(updateTarget().table);
+    whereClause(st.sql, st.binds, rowValues(m_current));
+    return st;
+}
+
+qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
+    Connection* conn = m_query->GetConnection();
+    if (!conn) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    Query q(conn);
+    q.SetSQL(st.sql);
+    for (const auto& [name, v] : st.binds) {
+        Param& p = q.ParamByName(name);
+        p.SetValue(v);
+    }
+    if (st.returnsRowId) {
+        Param& p = q.ParamByName(QStringLiteral("RID"));
+        p.SetParamType(ParamDirection::Out);
+        p.SetDataType(FieldType::RowId);
+        p.SetSize(64);
+    }
+    q.ExecSQL();
+    if (rowIdOut && st.returnsRowId) *rowIdOut = q.ParamByName(QStringLiteral("RID")).Value();
+    return q.RowsAffected();
+}
+
+void DataSet::storeRow(int row, std::vector<Value> values) {
+    RowRef& r = m_rows[size_t(row)];
+    if (r.block == kOwnRow) {
+        m_ownRows[r.row] = std::move(values);
+        return;
+    }
+    r.block = kOwnRow;
+    r.row = quint32(m_ownRows.size());
+    m_ownRows.push_back(std::move(values));
+}
+
+static void requireOneRow(qint64 affected) {
+    if (affected == 0)
+        throw EDatabaseError(
+            QStringLiteral("The row was not found: another user changed or deleted it. Refresh the data and try again."));
+    if (affected > 1)
+        throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one; "
+                                            "the change has not been committed.")
+                                 .arg(affected));
+}
+
+void DataSet::Post() {
+    if (m_state == DataSetState::Browse) return;
+    if (m_state == DataSetState::Insert) {
+        Value rowId;
+        run(insertStatement(), &rowId);
+        const UpdateTarget& t = updateTarget();
+        if (t.rowIdField >= 0 && !rowId.isNull()) m_buffer[size_t(t.rowIdField)] = rowId;
+        m_rows.insert(m_rows.begin() + m_insertAt, RowRef{kOwnRow, quint32(m_ownRows.size())});
+        m_ownRows.push_back(std::move(m_buffer));
+        m_states.insert(m_states.begin() + m_insertAt, RowState::Inserted);
+        m_current = m_insertAt;
+        m_eof = m_bof = false;
+    } else {
+        DmlStatement st = updateStatement();
+        if (!st.sql.isEmpty()) {
+            requireOneRow(run(st, nullptr));
+            storeRow(m_current, std::move(m_buffer));
+            if (m_states[size_t(m_current)] == RowState::Unchanged) m_states[size_t(m_current)] = RowState::Modified;
+        }
+    }
+    Cancel();
+}
+
+void DataSet::Delete() {
+    if (m_state == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    requireBrowse();
+    requireEditable();
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        throw EDatabaseError(QStringLiteral("There is no row to delete."));
+    requireOneRow(run(deleteStatement(), nullptr));
+    m_rows.erase(m_rows.begin() + m_current);
+    m_states.erase(m_states.begin() + m_current);
+    if (m_current >= int(m_rows.size()) && !ensureRow(m_current)) m_current = int(m_rows.size()) - 1;
+    if (m_rows.empty()) m_eof = m_bof = true;
+}
+
+size_t DataSet::memoryUsage() const {
+    size_t n = sizeof(*this) + m_rows.capacity() * sizeof(RowRef) + m_states.capacity() * sizeof(RowState) +
+               m_blocks.capacity() * sizeof(std::shared_ptr<RowBlock>);
+    for (const auto& b : m_blocks) n += b->memoryUsage();
+    for (const auto& r : m_ownRows) n += r.capacity() * sizeof(Value);
+    return n;
+}
+
+}  // namespace qzo::db

@@ -1,0 +1,132 @@
+#pragma once
+// The rows of an opened query held for browsing and editing. Rows are read from
+// the query block by block as navigation needs them; edits are applied to the
+// query's single base table at once when a row is posted: INSERT, UPDATE and
+// DELETE built from the fields, with every value as a bind. A row is found by
+// its ROWID when the query selects it, otherwise by all its original values.
+// A query without one base table (joins, subqueries in FROM, set operators, no
+// FROM) cannot be edited: the data set says so before it changes anything.
+
+#include "db/query.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qzo::db {
+
+enum class RowState : quint8 { Unchanged, Inserted, Modified, Deleted };
+enum class DataSetState { Browse, Edit, Insert };
+
+struct DmlStatement {
+    QString sql;
+    std::vector<std::pair<QString, Value>> binds;  // IN binds by name
+    bool returnsRowId = false;                     // with an OUT bind RID
+};
+
+// How a query's result maps onto its base table.
+struct UpdateTarget {
+    QString table;            // as the query writes it (for example SCOTT."Emp")
+    std::vector<QString> columns;  // per field: the base column, empty when read-only
+    int rowIdField = -1;      // field carrying the ROWID, -1 when none
+    QString refusal;          // why the result cannot be edited; empty when it can
+};
+UpdateTarget analyzeUpdateTarget(const QString& selectSql, const std::vector<ColumnInfo>& fields);
+
+class DataSet : public RowSource {
+public:
+    // Takes over the rows of an open query; the query must stay alive.
+    explicit DataSet(Query& query);
+    ~DataSet() override;
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    // Reading
+    int RecordCount() const { return int(m_rows.size()); }  // rows read so far (plus inserted)
+    bool AllFetched() const { return !m_query->hasMoreRows() && m_pendingDone; }
+    void FetchAll();
+    int RecNo() const { return m_current; }  // 0-based; -1 when empty
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool MoveTo(int row);
+    bool IsEmpty() const { return m_rows.empty() && m_state != DataSetState::Insert; }
+
+    int FieldCount() const { return int(m_fields.size()); }
+    Field& Fields(int i) { return *m_fields.at(size_t(i)); }
+    Field* FindField(const QString& name);
+    Field& FieldByName(const QString& name);
+    Value value(int row, int col) const;
+
+    // Editing
+    DataSetState State() const { return m_state; }
+    RowState UpdateStatus() const;  // of the current row
+    RowState rowState(int row) const { return m_states.at(size_t(row)); }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool on) { m_readOnly = on; }
+    // Empty when the result can be edited, else the reason.
+    QString whyNotEditable();
+    const UpdateTarget& updateTarget();
+
+    void Edit();
+    void Insert();  // before the current row
+    void Append();  // after the last row
+    void Post();
+    void Cancel();
+    void Delete();
+
+    // The statements a post or delete of the current row would run.
+    DmlStatement insertStatement();
+    DmlStatement updateStatement();
+    DmlStatement deleteStatement();
+
+    // RowSource
+    Value fieldValue(int col) const override;
+    bool fieldIsNull(int col) const override { return fieldValue(col).isNull(); }
+    void setFieldValue(int col, const Value& v) override;
+
+    // Bytes held for the rows (blocks, row index, edited rows), for measurement.
+    size_t memoryUsage() const;
+
+private:
+    struct RowRef {
+        quint32 block;  // kOwnRow: values in m_ownRows[row]
+        quint32 row;
+    };
+    static constexpr quint32 kOwnRow = 0xFFFFFFFFu;
+
+    void addBlock(std::shared_ptr<RowBlock> block);
+    bool fetchMore();
+    bool ensureRow(int row);
+    void requireEditable();
+    void requireBrowse() const;
+    std::vector<Value> rowValues(int row) const;
+    void whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds, const std::vector<Value>& original);
+    qint64 run(const DmlStatement& st, Value* rowIdOut);
+    void storeRow(int row, std::vector<Value> values);
+
+    Query* m_query;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<std::shared_ptr<RowBlock>> m_blocks;
+    std::vector<RowRef> m_rows;
+    std::vector<RowState> m_states;
+    std::vector<std::vector<Value>> m_ownRows;
+    bool m_pendingDone = true;
+
+    int m_current = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_readOnly = false;
+    DataSetState m_state = DataSetState::Browse;
+    std::vector<Value> m_buffer;
+    std::vector<bool> m_assigned;
+    int m_insertAt = -1;
+    std::unique_ptr<UpdateTarget> m_target;
+};
+
+}  // namespace qzo::db

@@ -1,0 +1,104 @@
+#pragma once
+// The interface beneath the data-access layer. A driver opens sessions; a
+// session runs statements and transactions; a statement executes with binds and
+// hands its rows over in blocks. The Oracle client driver and the scripted test
+// server both implement it. Drivers are found by name in a process-wide registry.
+
+#include "db/row_block.h"
+#include "db/value.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qzo::db {
+
+enum class AuthMode { Normal, SysDba, SysOper };
+QString authModeName(AuthMode mode);  // "Normal", "SYSDBA", "SYSOPER"
+
+// What a session is opened with. `name` is the connection object's own name
+// (for example "dbsMain"), so a test server can tell the sessions apart.
+struct ConnectParams {
+    QString userName;
+    QString password;
+    QString database;
+    AuthMode authMode = AuthMode::Normal;
+    bool osAuthent = false;
+    QString characterSet;
+    QString name;
+};
+
+struct ColumnInfo {
+    QString name;
+    FieldType type = FieldType::Varchar2;
+    int size = 0;  // characters or bytes as the type counts them
+    int precision = 0;
+    int scale = 0;
+    bool nullable = true;
+};
+
+enum class ParamDirection { In, Out, InOut };
+
+// A bind as the driver sees it. `values` holds one value per iteration of an
+// array execution (a single value otherwise); OUT values come back in it.
+struct Bind {
+    QString name;  // upper-cased marker name without the colon
+    ParamDirection direction = ParamDirection::In;
+    FieldType type = FieldType::Unknown;
+    int size = 0;
+    std::vector<Value> values;
+};
+
+struct ExecResult {
+    bool hasResultSet = false;
+    qint64 rowsAffected = 0;
+};
+
+class DriverStatement {
+public:
+    virtual ~DriverStatement() = default;
+    // Runs the statement `iterations` times over the binds' value arrays. OUT and
+    // IN OUT values are written back into `binds`.
+    virtual ExecResult execute(std::vector<Bind>& binds, int iterations) = 0;
+    virtual std::vector<ColumnInfo> describe() = 0;
+    // Appends up to maxRows rows to `block`. Returns false once the result set is
+    // exhausted (possibly after appending the last rows).
+    virtual bool fetch(RowBlock& block, int maxRows) = 0;
+    virtual void close() = 0;
+};
+
+class DriverSession {
+public:
+    virtual ~DriverSession() = default;
+    virtual void disconnect() = 0;
+    virtual void startTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual std::unique_ptr<DriverStatement> prepare(const QString& sql) = 0;
+    // May be called from any thread while another thread runs a call of this
+    // session; that call then ends with ORA-01013.
+    virtual void cancel() = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual QString name() const = 0;
+    // Throws EOracleError when the server refuses the logon.
+    virtual std::unique_ptr<DriverSession> connect(const ConnectParams& params) = 0;
+};
+
+// Drivers by name. The default driver is what a connection uses when it is not
+// told otherwise; the client driver registers itself as "Ora", tests install the
+// scripted server.
+class DriverRegistry {
+public:
+    static void add(std::shared_ptr<Driver> driver);
+    static void remove(const QString& name);
+    static std::shared_ptr<Driver> find(const QString& name);
+    static QString defaultName();
+    static void setDefaultName(const QString& name);
+};
+
+}  // namespace qzo::db

@@ -1,0 +1,62 @@
+#pragma once
+// Errors of the data-access layer. Every one derives from DbError (and so from
+// std::exception): EOracleError is the server's own error with its ORA code,
+// full message and the offset of the fault in the statement; EDatabaseError is
+// everything the layer itself refuses (no connection, unknown field, a data set
+// that cannot be updated, ...).
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace qzo::db {
+
+class DbError : public std::exception {
+public:
+    explicit DbError(const QString& message) : m_message(message), m_what(message.toStdString()) {}
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
+class EDatabaseError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+class EOracleError : public DbError {
+public:
+    // message is the server's full text, normally starting with "ORA-nnnnn: ".
+    // A message without that prefix gets it, so the text always shows the code.
+    EOracleError(int code, const QString& message, int errorOffset = -1);
+    int ErrorCode() const { return m_code; }
+    int ErrorOffset() const { return m_offset; }  // -1 when the server gave none
+    QString codeText() const;                     // "ORA-01031"
+
+private:
+    int m_code;
+    int m_offset;
+};
+
+namespace ora {
+constexpr int UniqueConstraint = 1;
+constexpr int UserCancel = 1013;
+constexpr int InvalidLogon = 1017;
+constexpr int InsufficientPrivileges = 1031;
+constexpr int NotConnected = 3114;
+constexpr int TableOrViewMissing = 942;
+}  // namespace ora
+
+// "ORA-" + the code in five digits.
+QString oraCodeText(int code);
+
+// The ORA code of an error, 0 when it is not a server error.
+int oraCode(const std::exception& e);
+bool isOraError(const std::exception& e, int code);
+inline bool isMissingPrivilege(const std::exception& e) { return isOraError(e, ora::InsufficientPrivileges); }
+
+}  // namespace qzo::db

@@ -1,0 +1,218 @@
+#include "db/query.h"
+
+#include "db/errors.h"
+
+namespace qzo::db {
+
+Query::Query(Connection* connection) { SetConnection(connection); }
+
+Query::~Query() {
+    try {
+        Unprepare();
+    } catch (...) {
+    }
+    if (m_connection) m_connection->detach(this);
+}
+
+void Query::SetConnection(Connection* c) {
+    if (c == m_connection) return;
+    Unprepare();
+    if (m_connection) m_connection->detach(this);
+    m_connection = c;
+    if (m_connection) m_connection->attach(this);
+}
+
+void Query::connectionGone() {
+    m_stmt.reset();
+    m_active = false;
+    m_eof = true;
+    m_connection = nullptr;
+}
+
+void Query::SetSQL(const QString& sql) {
+    Unprepare();
+    m_sql = sql;
+    rescanParams();
+}
+
+void Query::SetParamCreate(bool on) {
+    m_paramCreate = on;
+    rescanParams();
+}
+
+void Query::rescanParams() {
+    if (!m_paramCreate) {
+        m_params.clear();
+        return;
+    }
+    std::vector<std::unique_ptr<Param>> old;
+    old.swap(m_params);
+    for (const QString& name : paramNames(m_sql)) {
+        std::unique_ptr<Param> p;
+        for (auto& o : old)
+            if (o && o->Name() == name) p = std::move(o);
+        if (!p) {
+            p = std::make_unique<Param>(name);
+            p->SetArraySize(m_arraySize);
+        }
+        m_params.push_back(std::move(p));
+    }
+}
+
+Param* Query::FindParam(const QString& name) {
+    QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+    for (auto& p : m_params)
+        if (p->Name().compare(n, Qt::CaseInsensitive) == 0) return p.get();
+    return nullptr;
+}
+
+Param& Query::ParamByName(const QString& name) {
+    if (Param* p = FindParam(name)) return *p;
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name));
+}
+
+void Query::SetArraySize(int n) {
+    m_arraySize = std::max(1, n);
+    for (auto& p : m_params) p->SetArraySize(m_arraySize);
+}
+
+void Query::Prepare() {
+    if (m_stmt) return;
+    if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    if (m_sql.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("The query has no SQL text."));
+    m_stmt = m_connection->session().prepare(m_sql);
+}
+
+void Query::Unprepare() {
+    Close();
+    if (m_stmt) {
+        std::unique_ptr<DriverStatement> s = std::move(m_stmt);
+        s->close();
+    }
+}
+
+std::vector<Bind> Query::makeBinds(int iterations) const {
+    std::vector<Bind> binds;
+    binds.reserve(m_params.size());
+    for (const auto& p : m_params) {
+        Bind b;
+        b.name = p->Name();
+        b.direction = p->ParamType();
+        b.type = p->DataType();
+        b.size = p->Size();
+        b.values.assign(p->m_values.begin(), p->m_values.begin() + std::min<size_t>(size_t(iterations), p->m_values.size()));
+        b.values.resize(size_t(iterations));
+        binds.push_back(std::move(b));
+    }
+    return binds;
+}
+
+void Query::readBack(const std::vector<Bind>& binds) {
+    for (size_t i = 0; i < binds.size() && i < m_params.size(); ++i) {
+        Param& p = *m_params[i];
+        if (p.ParamType() == ParamDirection::In) continue;
+        for (size_t k = 0; k < binds[i].values.size() && k < p.m_values.size(); ++k) p.m_values[k] = binds[i].values[k];
+    }
+}
+
+ExecResult Query::run(int iterations) {
+    Prepare();
+    std::vector<Bind> binds = makeBinds(iterations);
+    ExecResult r = m_stmt->execute(binds, iterations);
+    readBack(binds);
+    return r;
+}
+
+void Query::Open() {
+    if (m_active) return;
+    if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
+        GetCommandKind() != CommandKind::Other)
+        throw EDatabaseError(QStringLiteral("Cannot open a command that does not return a result set."));
+    ExecResult r = run(1);
+    m_rowsAffected = r.rowsAffected;
+    m_columns = m_stmt->describe();
+    m_fields.clear();
+    for (size_t i = 0; i < m_columns.size(); ++i) m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
+    m_block = std::make_shared<RowBlock>(int(m_columns.size()));
+    m_block->reserveRows(m_rowsetSize);
+    m_moreRows = r.hasResultSet ? m_stmt->fetch(*m_block, m_rowsetSize) : false;
+    m_row = 0;
+    m_eof = m_block->rowCount() == 0;
+    m_active = true;
+    m_connection->statementDone(GetCommandKind());
+}
+
+void Query::Close() {
+    m_active = false;
+    m_eof = true;
+    m_moreRows = false;
+    m_block.reset();
+    m_fields.clear();
+    m_row = 0;
+}
+
+void Query::ExecSQL() { Execute(1); }
+
+void Query::Execute(int times) {
+    if (times <= 0) times = m_arraySize;
+    Close();
+    if (returnsRows(GetCommandKind()))
+        throw EDatabaseError(QStringLiteral("Cannot execute command returning result sets. Use Open for a query."));
+    ExecResult r = run(times);
+    m_rowsAffected = r.rowsAffected;
+    m_connection->statementDone(GetCommandKind());
+}
+
+void Query::Next() {
+    if (!m_active || m_eof) return;
+    if (m_row + 1 < m_block->rowCount()) {
+        ++m_row;
+        return;
+    }
+    if (m_moreRows) {
+        auto next = std::make_shared<RowBlock>(int(m_columns.size()));
+        next->reserveRows(m_rowsetSize);
+        m_moreRows = m_stmt->fetch(*next, m_rowsetSize);
+        if (next->rowCount() > 0) {
+            m_block = std::move(next);
+            m_row = 0;
+            return;
+        }
+    }
+    m_eof = true;  // stays on the last row
+}
+
+Field* Query::FindField(const QString& name) {
+    for (auto& f : m_fields)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field& Query::FieldByName(const QString& name) {
+    if (Field* f = FindField(name)) return *f;
+    throw EDatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+}
+
+std::shared_ptr<RowBlock> Query::takeCurrentBlock() {
+    std::shared_ptr<RowBlock> b = m_block;
+    if (b) b->finish();
+    return b;
+}
+
+std::shared_ptr<RowBlock> Query::fetchBlock() {
+    if (!m_active || !m_moreRows) return nullptr;
+    auto next = std::make_shared<RowBlock>(int(m_columns.size()));
+    next->reserveRows(m_rowsetSize);
+    m_moreRows = m_stmt->fetch(*next, m_rowsetSize);
+    if (next->rowCount() == 0) return nullptr;
+    next->finish();
+    m_block = next;
+    m_row = 0;
+    return next;
+}
+
+void Query::setFieldValue(int, const Value&) {
+    throw EDatabaseError(QStringLiteral("The query's rows are read-only; edit them through a data set."));
+}
+
+}  // namespace qzo::db

@@ -1,0 +1,210 @@
+#pragma once
+// A query in the manner of the platform's query component: SQL text with :name
+// parameters, typed IN / OUT / IN OUT parameters (arrays for batch DML), Open
+// with forward fetch in blocks, ExecSQL with the rows affected, and fields with
+// the server's types.
+//
+// The text always reaches the server unchanged: parameter markers are named
+// binds for the server. With ParamCreate off no markers are looked for, so a
+// colon in user SQL is never taken for one.
+
+#include "db/connection.h"
+#include "db/row_block.h"
+#include "db/sql_text.h"
+#include "db/value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace qzo::db {
+
+class Query;
+
+class Param {
+public:
+    explicit Param(const QString& name) : m_name(name) { m_values.resize(1); }
+
+    QString Name() const { return m_name; }
+    ParamDirection ParamType() const { return m_direction; }
+    void SetParamType(ParamDirection d) { m_direction = d; }
+    FieldType DataType() const { return m_type; }
+    void SetDataType(FieldType t) { m_type = t; }
+    int Size() const { return m_size; }
+    void SetSize(int size) { m_size = size; }
+
+    const db::Value& Value() const { return m_values[0]; }
+    void SetValue(const db::Value& v) { m_values[0] = v; }
+    bool IsNull() const { return m_values[0].isNull(); }
+    void Clear() { std::fill(m_values.begin(), m_values.end(), db::Value()); }
+
+    QString AsString() const { return m_values[0].toString(); }
+    void SetAsString(const QString& v) { set(v, FieldType::Varchar2); }
+    qint64 AsInteger() const { return m_values[0].toInteger(); }
+    void SetAsInteger(qint64 v) { set(v, FieldType::Integer); }
+    double AsFloat() const { return m_values[0].toDouble(); }
+    void SetAsFloat(double v) { set(v, FieldType::BinaryDouble); }
+    QDateTime AsDateTime() const { return m_values[0].toDateTime(); }
+    void SetAsDateTime(const QDateTime& v) { set(v, FieldType::Date); }
+    QByteArray AsBytes() const { return m_values[0].toBytes(); }
+    void SetAsBytes(const QByteArray& v) { set(v, FieldType::Raw); }
+
+    // Array binds: one value per row of an Execute(times).
+    int ArraySize() const { return int(m_values.size()); }
+    void SetArraySize(int n) { m_values.resize(size_t(std::max(1, n))); }
+    const db::Value& Values(int i) const { return m_values.at(size_t(i)); }
+    void SetValues(int i, const db::Value& v) { m_values.at(size_t(i)) = v; }
+
+private:
+    friend class Query;
+    void set(const db::Value& v, FieldType t) {
+        m_values[0] = v;
+        if (m_type == FieldType::Unknown) m_type = t;
+    }
+    QString m_name;
+    ParamDirection m_direction = ParamDirection::In;
+    FieldType m_type = FieldType::Unknown;
+    int m_size = 0;
+    std::vector<db::Value> m_values;
+};
+
+// Where a field reads its current value: the query's current row, or a data
+// set's current (possibly edited) row.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    virtual Value fieldValue(int col) const = 0;
+    virtual bool fieldIsNull(int col) const = 0;
+    virtual void setFieldValue(int col, const Value& v) = 0;
+};
+
+class Field {
+public:
+    Field(RowSource* source, int index, const ColumnInfo& info) : m_source(source), m_index(index), m_info(info) {}
+
+    int Index() const { return m_index; }
+    QString FieldName() const { return m_info.name; }
+    FieldType DataType() const { return m_info.type; }
+    int Size() const { return m_info.size; }
+    int Precision() const { return m_info.precision; }
+    int Scale() const { return m_info.scale; }
+    bool Nullable() const { return m_info.nullable; }
+    bool Required() const { return !m_info.nullable; }
+    const ColumnInfo& info() const { return m_info; }
+
+    bool IsNull() const { return m_source->fieldIsNull(m_index); }
+    db::Value Value() const { return m_source->fieldValue(m_index); }
+    QString AsString() const { return Value().toString(); }
+    qint64 AsInteger() const { return Value().toInteger(); }
+    qint64 AsLargeInt() const { return Value().toInteger(); }
+    double AsFloat() const { return Value().toDouble(); }
+    QDateTime AsDateTime() const { return Value().toDateTime(); }
+    OraDateTime AsOraDateTime() const { return Value().toOraDateTime(); }
+    QByteArray AsBytes() const { return Value().toBytes(); }
+    LobPtr AsLob() const { return Value().toLob(); }
+
+    // Only where the source allows it (a data set in edit or insert state).
+    void SetValue(const db::Value& v) { m_source->setFieldValue(m_index, v); }
+    void SetAsString(const QString& v) { SetValue(v); }
+    void Clear() { SetValue(db::Value()); }
+
+    void setSource(RowSource* s) { m_source = s; }
+
+private:
+    RowSource* m_source;
+    int m_index;
+    ColumnInfo m_info;
+};
+
+class Query : public RowSource {
+public:
+    explicit Query(Connection* connection = nullptr);
+    ~Query() override;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Connection* GetConnection() const { return m_connection; }
+    void SetConnection(Connection* c);
+
+    QString SQL() const { return m_sql; }
+    // Closes and unprepares; with ParamCreate the parameters are made from the
+    // text, keeping the values and settings of names that stay.
+    void SetSQL(const QString& sql);
+    bool ParamCreate() const { return m_paramCreate; }
+    void SetParamCreate(bool on);
+    CommandKind GetCommandKind() const { return commandKind(m_sql); }
+
+    int ParamCount() const { return int(m_params.size()); }
+    Param& Params(int i) { return *m_params.at(size_t(i)); }
+    Param* FindParam(const QString& name);
+    Param& ParamByName(const QString& name);  // EDatabaseError when missing
+    void ClearParams() { m_params.clear(); }
+    int ArraySize() const { return m_arraySize; }
+    void SetArraySize(int n);
+
+    // Rows per fetch from the server.
+    int RowsetSize() const { return m_rowsetSize; }
+    void SetRowsetSize(int n) { m_rowsetSize = std::max(1, n); }
+
+    void Prepare();
+    void Unprepare();
+    bool Prepared() const { return m_stmt != nullptr; }
+
+    void Open();
+    void Close();
+    bool Active() const { return m_active; }
+    // Runs a statement without result set (DML, DDL, PL/SQL). A query text is
+    // refused before it runs: use Open for it.
+    void ExecSQL();
+    // Array DML: runs the statement for parameter rows 0 .. times-1.
+    void Execute(int times = 0);
+    qint64 RowsAffected() const { return m_rowsAffected; }
+
+    bool Eof() const { return m_eof; }
+    void Next();
+    int FieldCount() const { return int(m_fields.size()); }
+    Field& Fields(int i) { return *m_fields.at(size_t(i)); }
+    Field* FindField(const QString& name);
+    Field& FieldByName(const QString& name);  // EDatabaseError when missing
+    const std::vector<ColumnInfo>& columns() const { return m_columns; }
+
+    // For a data set that takes over the rows: the block holding the current
+    // rows (valid after Open) and then further blocks until nullptr. Once a
+    // data set reads this way the query's own cursor is not used.
+    std::shared_ptr<RowBlock> takeCurrentBlock();
+    std::shared_ptr<RowBlock> fetchBlock();
+    bool hasMoreRows() const { return m_moreRows; }
+
+    // RowSource
+    Value fieldValue(int col) const override { return m_block->value(m_row, col); }
+    bool fieldIsNull(int col) const override { return m_block->isNull(m_row, col); }
+    void setFieldValue(int col, const Value& v) override;
+
+    void connectionGone();
+
+private:
+    std::vector<Bind> makeBinds(int iterations) const;
+    void readBack(const std::vector<Bind>& binds);
+    ExecResult run(int iterations);
+    void rescanParams();
+
+    Connection* m_connection = nullptr;
+    QString m_sql;
+    bool m_paramCreate = true;
+    std::vector<std::unique_ptr<Param>> m_params;
+    int m_arraySize = 1;
+    int m_rowsetSize = 50;
+    std::unique_ptr<DriverStatement> m_stmt;
+    bool m_active = false;
+    bool m_eof = true;
+    bool m_moreRows = false;
+    qint64 m_rowsAffected = 0;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::shared_ptr<RowBlock> m_block;
+    int m_row = 0;
+};
+
+}  // namespace qzo::db

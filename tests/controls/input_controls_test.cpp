@@ -1,0 +1,383 @@
+#include "controls/input_controls.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace qzo::controls;
+
+namespace {
+
+// A small window holding a control and a neighbour before and after it, shown
+// offscreen and active, so focus moves can be watched.
+template <typename T>
+struct FocusForm {
+    QWidget form;
+    QLineEdit* before;
+    T* control;
+    QLineEdit* after;
+    FocusForm() {
+        auto* lay = new QVBoxLayout(&form);
+        before = new QLineEdit(&form);
+        control = new T(&form);
+        after = new QLineEdit(&form);
+        lay->addWidget(before);
+        lay->addWidget(control);
+        lay->addWidget(after);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        control->setFocus();
+        QApplication::processEvents();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+};
+
+}  // namespace
+
+TEST(TextToFloatDef, parsesDecimalsAndFallsBackToDefault) {
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = {{"12.5", 12.5}, {" -3 ", -3}, {"1e3", 1000}, {".5", 0.5}, {"", 7},
+                 {"abc", 7},     {"1,200", 7}, {"1.2.3", 7}, {"-", 7}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(TextToFloatDef(QString::fromLatin1(c.text), 7), c.expected) << c.text;
+}
+
+TEST(IsBlankText, controlCharactersAreBlankButFullWidthSpaceIsContent) {
+    EXPECT_TRUE(IsBlankText(QStringLiteral("  \t")));
+    EXPECT_TRUE(IsBlankText(QString()));
+    EXPECT_TRUE(IsBlankText(QString(QChar(0)) + QChar(31)));
+    EXPECT_FALSE(IsBlankText(QString(QChar(0x3000))));
+}
+
+TEST(TqzStrEdit, baselineTracksExactCaseSensitiveText) {
+    TqzStrEdit e;
+    e.setText(QStringLiteral("ABC"));
+    EXPECT_TRUE(e.IsChanged()) << "content filled before any Save differs from the empty baseline";
+    e.Save();
+    EXPECT_FALSE(e.IsChanged());
+    e.setText(QStringLiteral("abc"));
+    EXPECT_TRUE(e.IsChanged());
+    e.setText(QStringLiteral("ABC"));
+    EXPECT_FALSE(e.IsChanged());
+    e.setSaveValue(QStringLiteral("X"));
+    EXPECT_EQ(e.text(), QStringLiteral("ABC")) << "writing SaveValue leaves the content";
+    EXPECT_TRUE(e.IsChanged());
+    e.setText(QStringLiteral("  \t"));
+    EXPECT_TRUE(e.IsNull());
+    e.setText(QString(QChar(0x3000)));
+    EXPECT_FALSE(e.IsNull());
+}
+
+TEST(TqzStrEdit, autoSaveTakesBaselineAfterEnterHandler) {
+    FocusForm<TqzStrEdit> f;
+    f.control->setAutoSave(true);
+    QObject::connect(f.control, &TqzStrEdit::entered, f.control,
+                     [&] { f.control->setText(QStringLiteral("from enter")); });
+    f.before->setFocus();
+    f.control->setText(QStringLiteral("typed before"));
+    f.control->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.control->SaveValue(), QStringLiteral("from enter"));
+    EXPECT_FALSE(f.control->IsChanged());
+    QTest::keyClicks(f.control, QStringLiteral("x"));
+    EXPECT_TRUE(f.control->IsChanged());
+}
+
+TEST(TqzStrEdit, arrowKeysAtTextEdgesMoveFocus) {
+    FocusForm<TqzStrEdit> f;
+    f.control->setText(QStringLiteral("abcd"));
+
+    f.control->setCursorPosition(2);
+    QTest::keyClick(f.control, Qt::Key_Left);
+    EXPECT_EQ(f.focus(), f.control) << "Left inside the text moves the caret";
+    EXPECT_EQ(f.control->cursorPosition(), 1);
+
+    f.control->setCursorPosition(0);
+    QTest::keyClick(f.control, Qt::Key_Left);
+    EXPECT_EQ(f.focus(), f.before);
+
+    f.control->setFocus();
+    f.control->setCursorPosition(4);
+    QTest::keyClick(f.control, Qt::Key_Right);
+    EXPECT_EQ(f.focus(), f.after);
+
+    f.control->setFocus();
+    f.control->setCursorPosition(2);
+    QTest::keyClick(f.control, Qt::Key_Up);
+    EXPECT_EQ(f.focus(), f.before) << "Up moves even with the caret mid-text";
+
+    f.control->setFocus();
+    f.control->setCursorPosition(2);
+    QTest::keyClick(f.control, Qt::Key_Down);
+    EXPECT_EQ(f.focus(), f.after);
+
+    f.control->setFocus();
+    f.control->setWantArrow(false);
+    f.control->setCursorPosition(0);
+    QTest::keyClick(f.control, Qt::Key_Up);
+    EXPECT_EQ(f.focus(), f.control) << "WantArrow off keeps arrows in the control";
+}
+
+TEST(TqzStrEdit, enterMovesToNextUnlessWantReturnsOff) {
+    FocusForm<TqzStrEdit> f;
+    QTest::keyClick(f.control, Qt::Key_Return);
+    EXPECT_EQ(f.focus(), f.after);
+
+    f.control->setFocus();
+    f.control->setWantReturns(false);
+    QSignalSpy pressed(f.control, &QLineEdit::returnPressed);
+    QTest::keyClick(f.control, Qt::Key_Return);
+    EXPECT_EQ(f.focus(), f.control);
+    EXPECT_EQ(pressed.count(), 1) << "Enter reaches the edit's own handling";
+}
+
+TEST(TqzStrEdit, enterInDialogWithDefaultButtonClicksIt) {
+    QDialog dlg;
+    auto* lay = new QVBoxLayout(&dlg);
+    auto* edit = new TqzStrEdit(&dlg);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dlg);
+    ok->setDefault(true);
+    lay->addWidget(edit);
+    lay->addWidget(ok);
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(TqzStrEdit, wantTabsKeepsTabInTheControl) {
+    FocusForm<TqzStrEdit> f;
+    f.control->setWantTabs(true);
+    QTest::keyClick(f.control, Qt::Key_Tab);
+    EXPECT_EQ(f.focus(), f.control);
+    f.control->setWantTabs(false);
+    QTest::keyClick(f.control, Qt::Key_Tab);
+    EXPECT_EQ(f.focus(), f.after);
+}
+
+TEST(TqzNumEdit, typedTextIsFiltered) {
+    struct Case {
+        const char* typed;
+        bool allowMinus;
+        const char* expected;
+    } cases[] = {{"1a2.3.4", false, "123.4"}, {"12-3", true, "-123"}, {"12-3", false, "123"},
+                 {"-5", true, "-5"},         {"-5", false, "5"},     {"x", false, ""},
+                 {"1.2.", false, "12."}};
+    for (const Case& c : cases) {
+        TqzNumEdit e;
+        e.setAllowMinus(c.allowMinus);
+        QTest::keyClicks(&e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.text(), QString::fromLatin1(c.expected)) << c.typed << " minus " << c.allowMinus;
+    }
+}
+
+TEST(TqzNumEdit, assignedAndPastedTextIsFilteredAndNegativeRefusedWithoutMinus) {
+    TqzNumEdit e;
+    QSignalSpy changed(&e, &QLineEdit::textChanged);
+    e.setText(QStringLiteral("1,234.5x"));
+    EXPECT_EQ(e.text(), QStringLiteral("1234.5"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("1234.5")) << "listeners see only filtered text";
+
+    e.setText(QStringLiteral("-7"));
+    EXPECT_EQ(e.text(), QStringLiteral("1234.5")) << "a negative number is refused, not made positive";
+    e.setAllowMinus(true);
+    e.setText(QStringLiteral("-7"));
+    EXPECT_EQ(e.text(), QStringLiteral("-7"));
+}
+
+TEST(TqzNumEdit, valueIntRoundsHalvesToEven) {
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"", 0}, {"2.6", 3}, {"-7", -7}, {"12", 12}};
+    for (const Case& c : cases) {
+        TqzNumEdit e;
+        e.setAllowMinus(true);
+        e.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(e.ValueInt(), c.expected) << c.text;
+    }
+}
+
+TEST(TqzNumEdit, writingValuesKeepsEmptyForZeroAndRefusesNegativeWithoutMinus) {
+    TqzNumEdit e;
+    e.setValueInt(0);
+    EXPECT_EQ(e.text(), QString());
+    e.setValueInt(7);
+    EXPECT_EQ(e.text(), QStringLiteral("7"));
+    e.setText(QStringLiteral("5"));
+    e.setValueInt(0);
+    EXPECT_EQ(e.text(), QStringLiteral("0"));
+    e.setValueInt(-5);
+    EXPECT_EQ(e.text(), QStringLiteral("0")) << "refused: no minus allowed";
+    e.setAllowMinus(true);
+    e.setValueInt(-5);
+    EXPECT_EQ(e.text(), QStringLiteral("-5"));
+
+    TqzNumEdit empty;
+    empty.setValueFloat(0.0);
+    EXPECT_EQ(empty.text(), QString());
+    empty.setValueFloat(std::nan(""));
+    EXPECT_EQ(empty.text(), QString());
+    empty.setText(QStringLiteral("3"));
+    empty.setValueFloat(std::nan(""));
+    EXPECT_EQ(empty.text(), QStringLiteral("0"));
+}
+
+TEST(TqzNumEdit, writingFloatsShowsThemWithoutExponent) {
+    struct Case {
+        double value;
+        const char* expected;
+    } cases[] = {{1e20, "100000000000000000000"},
+                 {1.5e-7, "0.00000015"},
+                 {12.25, "12.25"},
+                 {0.1 + 0.2, "0.3"},
+                 {123456789012345678.0, "123456789012346000"},
+                 {-2.5, "-2.5"}};
+    for (const Case& c : cases) {
+        TqzNumEdit e;
+        e.setAllowMinus(true);
+        e.setValueFloat(c.value);
+        EXPECT_EQ(e.text(), QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_DOUBLE_EQ(e.ValueFloat(), std::stod(c.expected));
+    }
+}
+
+TEST(TqzNumEdit, enteringSelectsAllSoArrowsMoveCaretNotFocus) {
+    FocusForm<TqzNumEdit> f;
+    f.control->setText(QStringLiteral("123"));
+    f.before->setFocus();
+    f.control->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.control->selectedText(), QStringLiteral("123"));
+    QTest::keyClick(f.control, Qt::Key_Left);
+    EXPECT_EQ(f.focus(), f.control);
+
+    f.control->setFocus();
+    f.control->selectAll();
+    QTest::keyClick(f.control, Qt::Key_Right);
+    EXPECT_EQ(f.focus(), f.control);
+
+    f.control->clear();
+    f.before->setFocus();
+    f.control->setFocus();
+    QTest::keyClick(f.control, Qt::Key_Right);
+    EXPECT_EQ(f.focus(), f.after) << "an empty number edit passes Right on";
+}
+
+TEST(TqzComboBox, baselineAndKeysInEditableStyle) {
+    FocusForm<TqzComboBox> f;
+    TqzComboBox* c = f.control;
+    c->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
+    c->setText(QStringLiteral("ONE"));
+    c->Save();
+    EXPECT_FALSE(c->IsChanged());
+    c->setText(QStringLiteral("one"));
+    EXPECT_TRUE(c->IsChanged());
+    c->setText(QStringLiteral(" "));
+    EXPECT_TRUE(c->IsNull());
+
+    c->setText(QStringLiteral("ab"));
+    c->lineEdit()->setCursorPosition(1);
+    QTest::keyClick(c, Qt::Key_Left);
+    EXPECT_EQ(f.focus(), c);
+    QTest::keyClick(c, Qt::Key_Left);
+    EXPECT_EQ(f.focus(), f.before);
+
+    c->setFocus();
+    c->lineEdit()->setCursorPosition(2);
+    QTest::keyClick(c, Qt::Key_Right);
+    EXPECT_EQ(f.focus(), f.after);
+
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(f.focus(), f.after);
+    EXPECT_EQ(c->count(), 2) << "Enter never adds the typed text as an item";
+}
+
+TEST(TqzComboBox, dropDownListMovesOnLeftRightAndChangesItemOnUpDown) {
+    FocusForm<TqzComboBox> f;
+    TqzComboBox* c = f.control;
+    c->setDropDownList(true);
+    c->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    c->setText(QStringLiteral("b"));
+    EXPECT_EQ(c->currentIndex(), 1);
+    c->Save();
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Down);
+    EXPECT_EQ(f.focus(), c);
+    EXPECT_EQ(c->Text(), QStringLiteral("C"));
+    EXPECT_TRUE(c->IsChanged());
+    QTest::keyClick(c, Qt::Key_Up);
+    EXPECT_FALSE(c->IsChanged());
+    QTest::keyClick(c, Qt::Key_Right);
+    EXPECT_EQ(f.focus(), f.after);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Left);
+    EXPECT_EQ(f.focus(), f.before);
+}
+
+TEST(TqzComboBox, upperCaseCharCaseConvertsTypedText) {
+    TqzComboBox c;
+    c.setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    QTest::keyClicks(&c, QStringLiteral("scott"));
+    EXPECT_EQ(c.Text(), QStringLiteral("SCOTT"));
+}
+
+TEST(TqzCheckBox, threeStateBaseline) {
+    TqzCheckBox c;
+    c.setTristate(true);
+    c.setCheckState(Qt::PartiallyChecked);
+    EXPECT_TRUE(c.IsChanged());
+    c.Save();
+    c.setCheckState(Qt::Checked);
+    EXPECT_TRUE(c.IsChanged());
+    c.setCheckState(Qt::PartiallyChecked);
+    EXPECT_FALSE(c.IsChanged());
+}
+
+TEST(TqzCheckBox, enterMovesFocusAndSpaceToggles) {
+    FocusForm<TqzCheckBox> f;
+    f.control->Save();
+    QTest::keyClick(f.control, Qt::Key_Space);
+    EXPECT_TRUE(f.control->IsChanged());
+    QTest::keyClick(f.control, Qt::Key_Return);
+    EXPECT_EQ(f.focus(), f.after);
+}
+
+TEST(TqzRadioButton, baselineAndAutoSave) {
+    FocusForm<TqzRadioButton> f;
+    f.control->setChecked(true);
+    EXPECT_TRUE(f.control->IsChanged());
+    f.control->Save();
+    f.control->setChecked(false);
+    EXPECT_TRUE(f.control->IsChanged());
+    f.control->setAutoSave(true);
+    f.before->setFocus();
+    f.control->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.control->IsChanged());
+    QTest::keyClick(f.control, Qt::Key_Return);
+    EXPECT_EQ(f.focus(), f.after);
+}
+
+TEST(TqzListBox, selectAllOnlyWithMultipleSelection) {
+    TqzListBox l;
+    l.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    l.setCurrentRow(1);
+    l.selectAll();
+    EXPECT_EQ(l.selectedItems().size(), 1);
+    l.setMultiSelect(true);
+    l.selectAll();
+    EXPECT_EQ(l.selectedItems().size(), 3);
+}

@@ -1,0 +1,92 @@
+#include "controls/list_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qzo::controls;
+
+namespace {
+QStringList captions(const TqzListView& v) {
+    QStringList out;
+    for (int i = 0; i < v.ItemCount(); ++i)
+        out << v.Items(i)->text(0);
+    return out;
+}
+
+struct ListViewFixture : ::testing::Test {
+    TqzListView view;
+    void SetUp() override {
+        view.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SIZE"), QStringLiteral("CREATED")});
+        view.setColumnAlignment(1, Qt::AlignRight);
+        view.AddItem(QStringLiteral("b"), {QStringLiteral("1,200"), QStringLiteral("2024/03/01 10:00:00")});
+        view.AddItem(QStringLiteral("c"), {QStringLiteral("999"), QStringLiteral("2023/12/31 23:59:59")});
+        view.AddItem(QStringLiteral("a"), {QStringLiteral("x"), QStringLiteral("2024/03/01 09:00:00")});
+        view.AddItem(QStringLiteral("d"), {QStringLiteral("1.001")});
+        view.AddItem(QStringLiteral("e"), {QStringLiteral("1.004")});
+    }
+};
+}  // namespace
+
+TEST_F(ListViewFixture, beforeAnyClickItOrdersByCaptionAscending) {
+    EXPECT_EQ(view.SortID(), 1);
+    EXPECT_LT(view.Compare(view.Items(2), view.Items(0)), 0);
+    view.Sort();
+    EXPECT_EQ(captions(view), (QStringList{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(ListViewFixture, headerClicksSortAscendingThenDescending) {
+    std::vector<int> clicked;
+    view.OnColumnClick = [&](TqzListView*, int column) { clicked.push_back(column); };
+    view.ColumnClick(1);
+    EXPECT_EQ(view.SortID(), 2);
+    // Numbers: commas ignored, no number counts as 0, close values still ordered.
+    EXPECT_EQ(captions(view), (QStringList{"a", "d", "e", "c", "b"}));
+    view.ColumnClick(1);
+    EXPECT_EQ(view.SortID(), -2);
+    EXPECT_EQ(captions(view), (QStringList{"b", "c", "e", "d", "a"}));
+    view.ColumnClick(2);
+    EXPECT_EQ(view.SortID(), 3);
+    // Date-times as the program writes them order as text; a missing sub-item is empty.
+    EXPECT_EQ(captions(view), (QStringList{"e", "d", "c", "a", "b"})) << "equal items keep their order";
+    EXPECT_EQ(clicked, (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(ListViewFixture, textCompareIsCaseSensitiveAndCompareEventCanOverride) {
+    auto* lower = view.AddItem(QStringLiteral("abc"));
+    auto* upper = view.AddItem(QStringLiteral("ABC"));
+    EXPECT_NE(view.Compare(lower, upper), 0);
+    view.OnCompare = [](TqzListView*, QTreeWidgetItem*, QTreeWidgetItem*, int, int& compare) { compare = 0; };
+    EXPECT_EQ(view.Compare(lower, upper), 0);
+    view.setSortID(9);
+    int raised = 0;
+    view.OnCompare = [&](TqzListView*, QTreeWidgetItem*, QTreeWidgetItem*, int, int&) { ++raised; };
+    EXPECT_EQ(view.Compare(lower, upper), 0);
+    EXPECT_EQ(raised, 0) << "a sort column beyond the columns compares equal without the event";
+}
+
+TEST_F(ListViewFixture, copyJoinsSelectedCaptionsWithLineBreaks) {
+    view.setMultiSelect(true);
+    view.Items(0)->setText(0, QStringLiteral("A"));
+    view.Items(1)->setText(0, QString());
+    view.Items(2)->setText(0, QStringLiteral("c"));
+    for (int i = 0; i < 3; ++i)
+        view.Items(i)->setSelected(true);
+    view.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A\r\n\r\nc"));
+
+    view.clearSelection();
+    view.Items(1)->setSelected(true);
+    view.Items(2)->setSelected(true);
+    view.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("c")) << "an empty first caption adds no break";
+}
+
+TEST_F(ListViewFixture, selectAllOnlyInMultiSelection) {
+    view.selectAll();
+    EXPECT_TRUE(view.selectedItems().isEmpty());
+    view.setMultiSelect(true);
+    view.selectAll();
+    EXPECT_EQ(view.selectedItems().size(), 5);
+}

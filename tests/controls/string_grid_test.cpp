@@ -1,0 +1,256 @@
+#include "controls/string_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qzo::controls;
+
+namespace {
+
+// A grid of 3 columns (one fixed) and 4 rows (one fixed, the header), shown
+// offscreen and focused.
+struct GridFixture : ::testing::Test {
+    TqzStringGrid grid;
+    void SetUp() override {
+        grid.setColCount(3);
+        grid.setRowCount(4);
+        grid.setHeader({QString(), QStringLiteral("NAME"), QStringLiteral("NULL")});
+        for (int r = 1; r < 4; ++r) {
+            grid.setCells(0, r, QString::number(r));
+            grid.setCells(1, r, QStringLiteral("COL%1").arg(r));
+        }
+        grid.resize(400, 300);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        grid.setCurrentCell(1, 1);
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+};
+
+}  // namespace
+
+TEST_F(GridFixture, snapshotReportsChangedRowsColumnsAndCells) {
+    grid.Save();
+    EXPECT_EQ(grid.SaveRowCount(), 4);
+    EXPECT_FALSE(grid.IsChanged());
+    EXPECT_EQ(grid.SaveCells(1, 0), QStringLiteral("NAME"));
+    EXPECT_EQ(grid.SaveCols(1), (QStringList{QStringLiteral("NAME"), QStringLiteral("COL1"),
+                                             QStringLiteral("COL2"), QStringLiteral("COL3")}));
+
+    grid.setCells(1, 2, QStringLiteral("col2"));
+    EXPECT_TRUE(grid.IsChanged()) << "comparison is case-sensitive";
+    EXPECT_TRUE(grid.IsChangedRow(2));
+    EXPECT_FALSE(grid.IsChangedRow(1));
+    EXPECT_TRUE(grid.IsChangedCol(1));
+    EXPECT_FALSE(grid.IsChangedCol(2));
+    EXPECT_TRUE(grid.IsChangedCell(1, 2));
+    EXPECT_FALSE(grid.IsChangedCell(2, 2));
+    grid.setCells(1, 2, QStringLiteral("COL2"));
+    EXPECT_FALSE(grid.IsChanged());
+
+    grid.setRowCount(5);  // a new, empty row
+    EXPECT_TRUE(grid.IsChanged());
+    EXPECT_TRUE(grid.IsChangedRow(4)) << "an empty row's text is its line breaks";
+    EXPECT_TRUE(grid.IsChangedCol(2)) << "row count differs";
+    EXPECT_FALSE(grid.IsChangedCell(1, 4));
+    grid.setCells(1, 4, QStringLiteral("X"));
+    EXPECT_TRUE(grid.IsChangedCell(1, 4));
+    EXPECT_TRUE(grid.IsChangedCell(7, 7) == false) << "outside both grid and snapshot: empty against empty";
+    EXPECT_TRUE(grid.IsChangedCol(9));
+    EXPECT_THROW(grid.SaveRows(4), std::out_of_range);
+    EXPECT_THROW(grid.SaveCells(5, 1), std::out_of_range);
+
+    grid.Clear();
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Cells(1, 1), QString());
+    EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("NAME")) << "fixed cells stay";
+    EXPECT_EQ(grid.SaveRowCount(), 4) << "clearing never touches the snapshot";
+    EXPECT_TRUE(grid.IsNull(1, 1));
+}
+
+TEST_F(GridFixture, checkCellsReadAndWriteOnlyInCheckColumns) {
+    std::vector<QString> committed;
+    grid.OnBeforeSetEditText = [&](TqzStringGrid*, int, int, const QString& v) { committed.push_back(v); };
+    grid.setCells(2, 1, QStringLiteral("1"));
+    EXPECT_FALSE(grid.Checked(2, 1)) << "a plain column is never checked";
+    grid.setChecked(2, 1, false);
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("1"));
+    EXPECT_TRUE(committed.empty());
+
+    grid.setEditStyles(2, TqzGridEditStyle::geCheckBox);
+    EXPECT_TRUE(grid.Checked(2, 1));
+    grid.setCells(2, 2, QStringLiteral("2"));
+    EXPECT_FALSE(grid.Checked(2, 2)) << "grayed reads unchecked";
+    grid.setChecked(2, 1, false);
+    EXPECT_EQ(grid.Cells(2, 1), QString());
+    ASSERT_EQ(committed.size(), 1u);
+
+    // Keys and clicks toggle the current check cell.
+    grid.setCurrentCell(2, 2);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("1"));
+    QTest::keyClick(&grid, Qt::Key_A);
+    EXPECT_EQ(grid.Cells(2, 2), QString());
+    const QRect cell = grid.visualRect(grid.model()->index(1, 1));  // row 2, column 2
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell.center());
+    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("1"));
+
+    grid.setEditStyles(2, TqzGridEditStyle::geViewCheckBox);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("1")) << "view-only check cells change by program only";
+}
+
+TEST_F(GridFixture, typingEditsAndEnterCommitsThroughTheSetTextEvents) {
+    grid.setEditing(true);
+    QStringList events;
+    grid.OnBeforeSetEditText = [&](TqzStringGrid*, int c, int r, const QString& v) {
+        events << QStringLiteral("before %1,%2 %3").arg(c).arg(r).arg(v);
+    };
+    grid.OnSetEditText = [&](TqzStringGrid*, int c, int r, const QString& v) {
+        events << QStringLiteral("set %1,%2 %3").arg(c).arg(r).arg(v);
+    };
+    QTest::keyClicks(&grid, QStringLiteral("E"));
+    ASSERT_TRUE(grid.EditorMode());
+    QTest::keyClicks(grid.InplaceEditor(), QStringLiteral("MP"));
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_FALSE(grid.EditorMode()) << "Enter in normal mode closes the editor";
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("EMP"));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("before 1,1 EMP"), QStringLiteral("set 1,1 EMP")}));
+
+    events.clear();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    grid.InplaceEditor()->InputComplite();
+    EXPECT_TRUE(events.isEmpty()) << "an unchanged text commits nothing";
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid.EditorMode());
+}
+
+TEST_F(GridFixture, enterMovesByMode) {
+    grid.setGridMode(TqzGridEditorMode::geAccess);
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.Col(), 2);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.Col(), 2) << "no wrap past the last column";
+    EXPECT_EQ(grid.Row(), 1);
+
+    grid.setGridMode(TqzGridEditorMode::geExcel);
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 1) << "Shift+Enter never goes above row 1";
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.Row(), 3) << "never below the last row";
+
+    grid.setGridMode(TqzGridEditorMode::geNormal);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.Row(), 3);
+}
+
+TEST_F(GridFixture, excelModeEnterStoresTheEditorAndMovesDown) {
+    grid.setEditing(true);
+    grid.setGridMode(TqzGridEditorMode::geExcel);
+    grid.setCurrentCell(1, 1);
+    QTest::keyClicks(&grid, QStringLiteral("A"));
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST_F(GridFixture, pickListCompletesThePrefixAndReportsTheChosenItem) {
+    grid.setEditing(true);
+    grid.setEditStyles(1, TqzGridEditStyle::gePickList);
+    int asked = 0;
+    grid.OnGetPickListitems = [&](int, int, QStringList& items) {
+        ++asked;
+        items << QStringLiteral("SYSTEM") << QStringLiteral("TABLE") << QStringLiteral("TABLESPACE");
+    };
+    int chosen = -1;
+    grid.OnSelectListItems = [&](TqzStringGrid*, int, int, int index) { chosen = index; };
+    QTest::keyClick(&grid, Qt::Key_F2);
+    TqzInplaceEditor* ed = grid.InplaceEditor();
+    ed->clear();
+    QTest::keyClicks(ed, QStringLiteral("ta"));
+    EXPECT_EQ(ed->text(), QStringLiteral("TABLE"));
+    EXPECT_EQ(ed->selectedText(), QStringLiteral("BLE"));
+    QTest::keyClicks(ed, QStringLiteral("x"));
+    EXPECT_EQ(ed->text(), QStringLiteral("TAx")) << "no match leaves the typed text";
+    EXPECT_EQ(asked, 1) << "the list is asked once per cell";
+
+    QTest::keyClick(ed, Qt::Key_Down);
+    ASSERT_TRUE(ed->isDroppedDown());
+    ed->PickList()->setCurrentRow(2);
+    QTest::keyClick(ed->PickList(), Qt::Key_Return);
+    EXPECT_FALSE(ed->isDroppedDown());
+    EXPECT_EQ(ed->text(), QStringLiteral("TABLESPACE"));
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(GridFixture, insertAndDeleteKeepStylesByPositionAndCurrentRowSensible) {
+    grid.setEditStyles(2, TqzGridEditStyle::geCheckBox);
+    grid.setCells(2, 1, QStringLiteral("1"));
+    grid.InsertCol(1);
+    EXPECT_EQ(grid.ColCount(), 4);
+    EXPECT_EQ(grid.EditStyles(2), TqzGridEditStyle::geCheckBox) << "styles stay with the position";
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("COL1")) << "the old column 1 moved under the check style";
+    EXPECT_EQ(grid.Cells(1, 1), QString());
+    EXPECT_EQ(grid.Col(), 1);
+
+    grid.setCurrentCell(1, 3);
+    grid.InsertRow(1);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.Cells(2, 1), QString());
+    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("COL1"));
+    EXPECT_EQ(grid.Row(), 4) << "the current row follows its content";
+
+    grid.setCurrentCell(1, 4);
+    grid.DeleteRow(4);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Row(), 3);
+    grid.DeleteRow(1);
+    EXPECT_EQ(grid.Row(), 1) << "deleting above the last row makes the index current";
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("COL1"));
+}
+
+TEST_F(GridFixture, deleteRowWhileEditingStoresTheTextInItsOwnRow) {
+    grid.setEditing(true);
+    grid.setCurrentCell(1, 2);
+    QTest::keyClicks(&grid, QStringLiteral("Z"));
+    grid.DeleteRow(1);
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("Z"));
+    EXPECT_EQ(grid.Cells(1, 2), QStringLiteral("COL3"));
+    EXPECT_TRUE(grid.EditorMode());
+}
+
+TEST_F(GridFixture, copyPutsTheCurrentCellOnTheClipboard) {
+    grid.setCurrentCell(1, 2);
+    QGuiApplication::clipboard()->clear();
+    grid.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("COL2"));
+}
+
+TEST_F(GridFixture, accessModeShowsTheEditorAndCommitsWhenMoving) {
+    grid.setEditing(true);
+    grid.setGridMode(TqzGridEditorMode::geAccess);
+    grid.clearFocus();
+    grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(grid.EditorMode());
+    TqzInplaceEditor* ed = grid.InplaceEditor();
+    ed->setText(QStringLiteral("NEW"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("NEW"));
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_TRUE(grid.EditorMode());
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_Left);
+    EXPECT_EQ(grid.Col(), 1) << "Left with the whole text selected moves the cell";
+}

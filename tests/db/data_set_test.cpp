@@ -1,0 +1,201 @@
+#include "db/connection.h"
+#include "db/data_set.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "support/scripted_server.h"
+
+#include <gtest/gtest.h>
+
+using namespace qzo::db;
+using qzo::test::ScriptedServer;
+
+namespace {
+
+class DataSetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.setStrict(true);
+        conn.Params().SetUserName(QStringLiteral("SCOTT"));
+        conn.Open();
+    }
+    std::unique_ptr<DataSet> open(const QString& sql) {
+        query.SetSQL(sql);
+        query.Open();
+        return std::make_unique<DataSet>(query);
+    }
+    ScriptedServer server;
+    Connection conn{QStringLiteral("dbsMain")};
+    Query query{&conn};
+};
+
+const std::vector<ColumnInfo> kEmpCols = {
+    {"ID", FieldType::Number}, {"NAME", FieldType::Varchar2, 20}, {"NOTE", FieldType::Varchar2, 20}};
+
+}  // namespace
+
+TEST_F(DataSetTest, UpdateFindsRowByOriginalValuesWithNullsAndBindsQuotes) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP WHERE DEPT = 10").returns(kEmpCols, {{1, "O'Brien", nullptr}});
+    auto& rule = server.on("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP WHERE DEPT = 10"));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("D'Arcy \"x\" '; DROP TABLE EMP --"));
+    ds->Post();
+    EXPECT_EQ(rule.calls(), 1);
+    auto e = server.lastStatement(QStringLiteral("UPDATE"));
+    EXPECT_EQ(e->bind(QStringLiteral("N1")), Value(QStringLiteral("D'Arcy \"x\" '; DROP TABLE EMP --")));
+    EXPECT_EQ(e->bind(QStringLiteral("O1")), Value::number(QStringLiteral("1")));
+    EXPECT_EQ(e->bind(QStringLiteral("O2")), Value(QStringLiteral("O'Brien")));
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Modified);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("D'Arcy \"x\" '; DROP TABLE EMP --"));
+    EXPECT_TRUE(conn.InTransaction()) << "the change waits for a commit";
+}
+
+TEST_F(DataSetTest, SecondEditUsesPostedValuesAsOriginals) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}});
+    server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
+    auto& second = server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3").affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NOTE")).SetValue(QStringLiteral("n1"));
+    ds->Post();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NOTE")).SetValue(Value());
+    ds->Post();
+    EXPECT_EQ(second.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("O3")), Value(QStringLiteral("n1")));
+    EXPECT_TRUE(ds->FieldByName(QStringLiteral("NOTE")).IsNull());
+}
+
+TEST_F(DataSetTest, RowIdIdentifiesRowsAndInsertReturnsIt) {
+    const QString sql = QStringLiteral("SELECT E.ROWID, E.* FROM SCOTT.\"Emp\" E ORDER BY 2");
+    server.on(sql).returns({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"Name", FieldType::Varchar2}},
+                           {{Value::rowId("AAAR1"), 1, "a"}, {Value::rowId("AAAR2"), 2, "b"}});
+    auto& upd = server.on("UPDATE SCOTT.\"Emp\" SET \"Name\" = :N1 WHERE ROWID = :RID").affects(1);
+    auto& del = server.on("DELETE FROM SCOTT.\"Emp\" WHERE ROWID = :RID").affects(1);
+    auto& ins = server.on("INSERT INTO SCOTT.\"Emp\" (ID, \"Name\") VALUES (:N1, :N2) RETURNING ROWID INTO :RID")
+                    .affects(1)
+                    .setsOut("RID", Value::rowId("AAAR9"));
+    auto ds = open(sql);
+    ds->Next();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("Name")).SetValue(QStringLiteral("B2"));
+    ds->Post();
+    EXPECT_EQ(upd.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("RID")), Value::rowId("AAAR2"));
+
+    ds->Append();
+    ds->FieldByName(QStringLiteral("ID")).SetValue(3);
+    ds->FieldByName(QStringLiteral("Name")).SetValue(Value());
+    ds->Post();
+    EXPECT_EQ(ins.calls(), 1);
+    EXPECT_TRUE(server.lastStatement(QStringLiteral("INSERT"))->bind(QStringLiteral("N2")).isNull());
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(ds->RecNo(), 2);
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Inserted);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ROWID")).AsString(), QStringLiteral("AAAR9"));
+
+    ds->Delete();
+    EXPECT_EQ(del.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("RID")), Value::rowId("AAAR9"));
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_THROW(ds->FieldByName(QStringLiteral("ROWID")).SetValue(QStringLiteral("x")), EDatabaseError);
+}
+
+TEST_F(DataSetTest, InsertSendsOnlyAssignedColumnsAndCancelLeavesNoTrace) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
+    auto& ins = server.on("INSERT INTO EMP (ID, NOTE) VALUES (:N1, :N2)").affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    ds->Insert();
+    ds->FieldByName(QStringLiteral("ID")).SetValue(2);
+    ds->Cancel();
+    EXPECT_EQ(ds->RecordCount(), 1);
+    ds->Insert();
+    ds->FieldByName(QStringLiteral("NOTE")).SetValue(QStringLiteral("n"));
+    ds->FieldByName(QStringLiteral("ID")).SetValue(2);
+    ds->Post();
+    EXPECT_EQ(ins.calls(), 1);
+    EXPECT_EQ(ds->RecNo(), 0) << "Insert puts the row before the current one";
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 2);
+    ds->Next();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
+}
+
+TEST_F(DataSetTest, ExpressionsAreReadOnlyAndLeftOutOfTheWhereClause) {
+    const QString sql = QStringLiteral("SELECT ID, NAME || 'x' AS X, SYSDATE, NOTE N FROM EMP T WHERE ID = :ID");
+    server.on(sql).returns({{"ID", FieldType::Number}, {"X", FieldType::Varchar2}, {"SYSDATE", FieldType::Date},
+                            {"N", FieldType::Varchar2}},
+                           {{1, "ax", QDate(2024, 1, 1), "old"}});
+    auto& upd = server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NOTE = :O2").affects(1);
+    query.SetSQL(sql);
+    query.ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    query.Open();
+    DataSet ds(query);
+    ds.Edit();
+    EXPECT_THROW(ds.FieldByName(QStringLiteral("X")).SetValue(QStringLiteral("y")), EDatabaseError);
+    EXPECT_THROW(ds.FieldByName(QStringLiteral("SYSDATE")).SetValue(QDate(2000, 1, 1)), EDatabaseError);
+    ds.FieldByName(QStringLiteral("N")).SetValue(QStringLiteral("new"));
+    ds.Post();
+    EXPECT_EQ(upd.calls(), 1);
+}
+
+TEST_F(DataSetTest, RowChangedByAnotherUserIsReportedAndEditStays) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
+    server.onFragment("UPDATE EMP SET").affects(0);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
+    EXPECT_THROW(ds->Post(), EDatabaseError);
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    ds->Cancel();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("A"));
+    EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
+}
+
+TEST_F(DataSetTest, RefusesQueriesWithoutOneBaseTable) {
+    const char* queries[] = {
+        "SELECT A.ID, B.ID FROM A, B",
+        "SELECT * FROM A JOIN B ON A.ID = B.ID",
+        "SELECT * FROM A LEFT OUTER JOIN B USING (ID)",
+        "SELECT * FROM (SELECT ID FROM A)",
+        "SELECT ID FROM A UNION SELECT ID FROM B",
+        "SELECT ID FROM A MINUS SELECT ID FROM B",
+        "SELECT 1 ID FROM DUAL CROSS JOIN A",
+        "WITH X AS (SELECT ID FROM A) SELECT ID FROM X",
+        "SELECT * FROM TABLE(F())",
+    };
+    for (const char* sql : queries) {
+        server.on(sql).returns({{"ID", FieldType::Number}}, {{1}});
+        auto ds = open(QString::fromUtf8(sql));
+        EXPECT_FALSE(ds->whyNotEditable().isEmpty()) << sql;
+        EXPECT_THROW(ds->Edit(), EDatabaseError) << sql;
+        EXPECT_THROW(ds->Delete(), EDatabaseError) << sql;
+        EXPECT_THROW(ds->Append(), EDatabaseError) << sql;
+        EXPECT_EQ(ds->State(), DataSetState::Browse);
+        query.Close();
+    }
+    EXPECT_EQ(server.statements().filter(QRegularExpression("^(UPDATE|DELETE|INSERT)")).size(), 0);
+    EXPECT_TRUE(analyzeUpdateTarget(QStringLiteral("SELECT SYSDATE FROM DUAL"), {{"SYSDATE", FieldType::Date}}).refusal.isEmpty());
+    EXPECT_FALSE(analyzeUpdateTarget(QStringLiteral("SELECT SYSDATE"), {{"SYSDATE", FieldType::Date}}).refusal.isEmpty());
+}
+
+TEST_F(DataSetTest, RowsAreReadBlockByBlockOnDemand) {
+    std::vector<qzo::test::Row> rows;
+    for (int i = 0; i < 120; ++i) rows.push_back({i, QStringLiteral("n%1").arg(i), nullptr});
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, rows);
+    query.SetRowsetSize(50);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    EXPECT_EQ(ds->RecordCount(), 50);
+    ASSERT_TRUE(ds->MoveTo(75));
+    EXPECT_EQ(ds->RecordCount(), 100);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("n75"));
+    ds->Last();
+    EXPECT_EQ(ds->RecordCount(), 120);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 119);
+    ds->Next();
+    EXPECT_TRUE(ds->Eof());
+    ds->First();
+    EXPECT_EQ(ds->RecNo(), 0);
+    ds->Prior();
+    EXPECT_TRUE(ds->Bof());
+}

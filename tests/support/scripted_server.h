@@ -1,0 +1,210 @@
+#pragma once
+// The scripted test server: a database driver that answers statements by rules
+// the test sets up, so windows and services run offscreen against a stand-in
+// of the server.
+//
+//   ScriptedServer server;                      // becomes the default driver
+//   server.on("SELECT ID, NAME FROM T")
+//       .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {{1, "a"}, {2, nullptr}});
+//   server.onFragment("DELETE FROM").affects(3);
+//   server.onRegex("^DROP ").fails(1031, "ORA-01031: insufficient privileges");
+//   server.on("BEGIN x; END;").affects(0).then().fails(20001, "second call fails");
+//   Rule& r = server.on("BEGIN slow; END;").hold();  // r.waitHeld(); r.release();
+//
+// Matching: exact text after whitespace normalisation (case-sensitive), a
+// fragment (whitespace-normalised, case-insensitive), or a regular expression on
+// the text as sent. When several rules match, the one added last answers.
+// Every statement with its binds and every transaction call is logged per
+// session. In strict mode a statement that no rule answers fails the test; else
+// it gives no rows (queries) or affects no rows (everything else).
+
+#include "db/driver.h"
+#include "db/errors.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace qzo::test {
+
+using db::ColumnInfo;
+using db::FieldType;
+using db::Value;
+
+using Row = std::vector<Value>;
+using RowGenerator = std::function<void(qint64 row, Row& out)>;
+
+struct SessionInfo {
+    int id = 0;
+    db::ConnectParams params;  // as the connection gave them
+    bool connected = true;
+};
+
+// A statement as it reached the server.
+struct Call {
+    SessionInfo session;
+    QString sql;
+    std::vector<db::Bind> binds;
+    int iterations = 1;
+};
+
+struct LogEntry {
+    enum class Kind { Connect, Disconnect, Execute, StartTransaction, Commit, Rollback, Cancel };
+    Kind kind;
+    int session;
+    QString sql;                  // Execute
+    std::vector<db::Bind> binds;  // Execute: IN values as sent
+    int iterations = 1;
+
+    // The value bound to a name in iteration `row`, Null when not bound.
+    Value bind(const QString& name, int row = 0) const;
+};
+
+class ScriptedServer;
+
+class Rule {
+public:
+    // Answers of the current step of the series.
+    Rule& returns(std::vector<ColumnInfo> columns, std::vector<Row> rows = {});
+    Rule& generates(std::vector<ColumnInfo> columns, qint64 rowCount, RowGenerator generator);
+    Rule& fails(int code, const QString& message, int errorOffset = -1);
+    Rule& affects(qint64 rows);
+    Rule& setsOut(const QString& name, const Value& value);
+    // The call waits in its thread until release() (or a cancel, which ends it
+    // with ORA-01013).
+    Rule& hold();
+    // Starts the next answer of the series: the first call gets the first
+    // answer, the second call the second, ...; the last answer repeats.
+    Rule& then();
+
+    // Limits which calls the rule answers.
+    Rule& forUser(const QString& userName);           // case-insensitive
+    Rule& forConnection(const QString& name);         // the connection object's name
+    Rule& forAuthMode(db::AuthMode mode);
+    Rule& when(std::function<bool(const Call&)> predicate);
+
+    int calls() const;  // how many calls the rule answered
+    // Waits until a call is held by this rule; false after the timeout.
+    bool waitHeld(int timeoutMs = 5000);
+    int heldCount() const;
+    void release(int calls = 1);
+
+private:
+    friend class ScriptedServer;
+    friend class ScriptedSession;
+    friend class ScriptedStatement;
+    struct Answer {
+        std::optional<db::EOracleError> error;
+        bool hasColumns = false;
+        std::shared_ptr<const std::vector<ColumnInfo>> columns;
+        std::shared_ptr<const std::vector<Row>> rows;
+        RowGenerator generator;
+        qint64 generatedRows = 0;
+        qint64 affected = 0;
+        std::vector<std::pair<QString, Value>> outs;
+        bool hold = false;
+    };
+    enum class Match { Exact, Fragment, Regex };
+
+    Rule(ScriptedServer* server, Match match, const QString& text, const QRegularExpression& re);
+    bool matches(const Call& call, const QString& normalized) const;
+    Answer& current() { return m_answers.back(); }
+
+    ScriptedServer* m_server;
+    Match m_match;
+    QString m_text;
+    QRegularExpression m_re;
+    QString m_user;
+    QString m_connection;
+    std::optional<db::AuthMode> m_authMode;
+    std::function<bool(const Call&)> m_predicate;
+    std::vector<Answer> m_answers;
+    int m_calls = 0;
+    int m_held = 0;
+    int m_releases = 0;
+};
+
+class LogonRule {
+public:
+    LogonRule& fails(int code, const QString& message);
+    LogonRule& forAuthMode(db::AuthMode mode);
+
+private:
+    friend class ScriptedServer;
+    QString m_user;
+    std::optional<db::AuthMode> m_authMode;
+    std::optional<db::EOracleError> m_error;
+};
+
+class ScriptedServer {
+public:
+    // Registers the server as the driver "Scripted" and makes it the default
+    // driver while it lives.
+    ScriptedServer();
+    ~ScriptedServer();
+    ScriptedServer(const ScriptedServer&) = delete;
+    ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+    static QString driverName() { return QStringLiteral("Scripted"); }
+
+    Rule& on(const QString& exactText);
+    Rule& onFragment(const QString& fragment);
+    Rule& onRegex(const QString& pattern);
+    Rule& onRegex(const QRegularExpression& re);
+    // A logon of the user (any user when empty) is answered with an error.
+    LogonRule& onLogon(const QString& userName = QString());
+
+    void setStrict(bool on);
+    bool strict() const;
+
+    // Sessions in the order they connected.
+    std::vector<SessionInfo> sessions() const;
+    std::vector<LogEntry> log() const;
+    void clearLog();
+    // SQL texts of the statements run (in one session when session > 0).
+    QStringList statements(int session = 0) const;
+    // "start", "commit" and "rollback" calls (not COMMIT statements).
+    QStringList transactionCalls(int session = 0) const;
+    // The last Execute entry whose text contains the fragment (case-insensitive).
+    std::optional<LogEntry> lastStatement(const QString& fragment = QString()) const;
+
+    // Waits until any rule holds a call; releases every held call.
+    bool waitForHold(int timeoutMs = 5000);
+    void releaseAll();
+
+private:
+    friend class Rule;
+    friend class ScriptedSession;
+    friend class ScriptedStatement;
+    friend class ScriptedDriver;
+
+    struct SessionState {
+        SessionInfo info;
+        bool cancelRequested = false;
+    };
+
+    std::unique_ptr<class ScriptedSession> connect(const db::ConnectParams& params);
+    void addLog(LogEntry e);
+    // Finds the answer of a call and counts it; nullptr when no rule matches.
+    Rule* match(const Call& call, Rule::Answer* answer);
+    void holdCall(Rule* rule, SessionState& session);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<std::unique_ptr<Rule>> m_rules;
+    std::vector<std::unique_ptr<LogonRule>> m_logonRules;
+    std::vector<std::shared_ptr<SessionState>> m_sessions;
+    std::vector<LogEntry> m_log;
+    bool m_strict = false;
+    std::shared_ptr<db::Driver> m_driver;
+    QString m_previousDefault;
+};
+
+}  // namespace qzo::test
