@@ -9,10 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/window_messages.h"
 
-#if __has_include("db/query.h")
 #include "db/query.h"
-#define QZO_HAVE_DB_QUERY 1
-#endif
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -295,27 +292,22 @@ void TqzForm::RegisterQuery(qzo::db::Query* query) {
     if (!query)
         return;
     m_queries.push_back(query);
-#ifdef QZO_HAVE_DB_QUERY
     if (FOwnerForm) {
         query->Close();
         query->Unprepare();
         query->SetConnection(FOwnerForm->dbsMain());
     }
-#endif
 }
 
 void TqzForm::BindQueries() {
-#ifdef QZO_HAVE_DB_QUERY
     for (qzo::db::Query* query : m_queries) {
         query->Close();
         query->Unprepare();
         query->SetConnection(FOwnerForm ? FOwnerForm->dbsMain() : nullptr);
     }
-#endif
 }
 
 void TqzForm::CloseQueries() {
-#ifdef QZO_HAVE_DB_QUERY
     for (qzo::db::Query* query : m_queries) {
         try {
             query->Close();
@@ -324,7 +316,6 @@ void TqzForm::CloseQueries() {
             // the connection may already be gone while the window is destroyed
         }
     }
-#endif
     m_queries.clear();
 }
 
