@@ -143,6 +143,7 @@ TfrmMain::~TfrmMain() {
         g_frmMain = nullptr;
     if (qzMain() == this)
         SetQzMain(nullptr);
+    SetShortcutHost(nullptr);
     for (auto& window : m_floats)
         delete window.data();
 }
@@ -532,7 +533,8 @@ void TfrmMain::FormCreate() {
     if (G_sRegOracleHome.isEmpty())
         G_sRegOracleHome = qEnvironmentVariable("ORACLE_HOME");
 
-    // 8. options, 9. the Oracle home in use
+    // 8. options (the shortcuts go to the commands of this window), 9. the Oracle home in use
+    SetShortcutHost(this);
     LoadOptions();
     G_sOracleHome = G_Option.OracleHome;
 
@@ -727,7 +729,8 @@ void TfrmMain::FloatBar(QToolBar* bar, const QRect& rect, bool visible) {
     }
     bar->resize(rect.size());
     bar->show();
-    window->setGeometry(QRect(rect.topLeft(), rect.size()));
+    window->move(rect.topLeft());
+    window->resize(rect.size());
     window->setVisible(visible);
     AdjustControlBar();
 }
@@ -804,6 +807,9 @@ void TfrmMain::LoadMainLayout() {
         } else {
             setWindowState(Qt::WindowMaximized);
         }
+        // The client extent below must be that of the new size, shown or not.
+        if (layout())
+            layout()->activate();
         centralWidget()->layout()->activate();
 
         // 3. and 4. workspace and its splitter
