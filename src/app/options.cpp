@@ -505,3 +505,22 @@ const std::vector<TEditorColorItemDef>& EditorColorItems() {
     return items;
 }
 // clang-format on
+
+void ResetOptionRecords() {
+    G_Option = TqzOption();
+    G_PrintOption = TqzPrintOption();
+    G_ScriptOption = TScriptOption();
+    G_ExpOption = TExpOption();
+    G_ImpOption = TImpOption();
+    G_ExpdpOption = TExpdpOption();
+    G_ImpdpOption = TImpdpOption();
+    G_LoadOption = TLoadOption();
+    G_StatsOption = TStatsOption();
+    G_TrcOption = TTrcOption();
+    G_DBTestOption = TDBTestOption();
+    G_CompOption = TCompOption();
+    G_PerformOption = TPerformOption();
+    G_FormatOption = TFormatOption();
+    G_CodeAssistOption = TCodeAssistOption();
+    G_EditorSettings = TEditorSettings();
+}

@@ -511,6 +511,9 @@ extern TCodeAssistOption G_CodeAssistOption;
 extern TEditorSettings G_EditorSettings;
 extern QStringList G_ReservedWords; // the program-wide reserved-word list, sorted
 
+// Puts every option record back to its empty state (before loading, and at shut-down).
+void ResetOptionRecords();
+
 // "HH:mm:ss" -> "hh24:mi:ss": every "hh" (any case) becomes "hh24", then every "mm" "mi".
 QString MakeOracleTimeFormat(const QString& timeFormat);
 
@@ -598,6 +601,15 @@ const std::vector<TOptionField<TFormatOption>>& FormatOptionFields();
 const std::vector<TOptionField<TCodeAssistOption>>& CodeAssistOptionFields();
 // The stored editor values except the colour items.
 const std::vector<TOptionField<TEditorSettings>>& EditorSettingFields();
+
+// A record holding the default of every field of the table (folder marks left as
+// they stand), for code that works on a record before the options are loaded.
+template <class R> R OptionDefaults(const std::vector<TOptionField<R>>& fields) {
+    R record;
+    for (const TOptionField<R>& field : fields)
+        field.set(record, field.def);
+    return record;
+}
 
 // The colour items of the editor view with their defaults.
 struct TEditorColorItemDef {

@@ -1,15 +1,15 @@
 #include "app/text_services.h"
 
+#include "platform/wait_cursor.h"
+
 #include "app/utility_options.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -482,74 +482,17 @@ QString FormatDecimalText(const QString& text) {
 // --- Controls ---------------------------------------------------------------------
 
 namespace {
-
-// Watches the Esc key for IsEscapePressed. Qt cannot look into the window system's
-// queue without taking events out of it, so the poll lets the queue be handled and
-// remembers an Esc key press on its way to the active window; the window still
-// gets the key. (A platform-level Esc poll may take this over.)
-class EscapeWatch : public QObject {
-public:
-    EscapeWatch() { clock.start(); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            QWidget* active = QApplication::activeWindow();
-            if (w && active && w->window() == active) {
-                pressedAt = clock.elapsed();
-                pressedInPoll = pressedInPoll || polling;
-            }
-        }
-        return false;
-    }
-
-    QElapsedTimer clock;
-    qint64 pressedAt = -1;
-    qint64 lastPoll = -1;
-    bool polling = false;
-    bool pressedInPoll = false;
-};
-
-EscapeWatch* escapeWatch() {
-    static QPointer<EscapeWatch> watch;
-    if (!watch && qApp) {
-        watch = new EscapeWatch;
-        watch->setParent(qApp);
-        qApp->installEventFilter(watch);
-    }
-    return watch;
-}
-
-// A press handled by the event loop counts for the next poll only when that poll
-// follows the previous one closely (the same long loop); an Esc pressed earlier to
-// close something else must not stop the next loop at its first pass.
-constexpr qint64 kSameLoopGapMs = 2000;
-
 QList<ControlOptionsApplier>& appliers() {
     static QList<ControlOptionsApplier> list;
     return list;
 }
-
 }  // namespace
 
 bool IsEscapePressed() {
-    EscapeWatch* watch = escapeWatch();
-    if (!watch)
-        return false;
-    watch->polling = true;
-    watch->pressedInPoll = false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    watch->polling = false;
-    const qint64 now = watch->clock.elapsed();
-    const bool sameLoop = watch->lastPoll >= 0 && now - watch->lastPoll <= kSameLoopGapMs;
-    bool pressed = watch->pressedInPoll || (sameLoop && watch->pressedAt >= watch->lastPoll);
-    if (watch->pressedAt < 0 || !QApplication::activeWindow())
-        pressed = false;
-    watch->lastPoll = now;
-    watch->pressedInPoll = false;
-    if (pressed)
-        watch->pressedAt = -1;
-    return pressed;
+    // A long loop starts under a wait cursor, which forgets any Esc pressed before it;
+    // only a press meant for one of the program's own windows counts.
+    const bool pressed = qzo::platform::escapePressed();
+    return pressed && QApplication::activeWindow() != nullptr;
 }
 
 void RegisterControlOptionsApplier(ControlOptionsApplier applier) { appliers().append(std::move(applier)); }

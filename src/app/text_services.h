@@ -111,7 +111,8 @@ QString FormatDecimalText(const QString& text);
 // --- Controls ---------------------------------------------------------------------
 
 // Lets pending events be handled and tells whether the user pressed Esc in the
-// active window since the previous poll. The key still reaches the window. False
+// active window since the previous poll (or since the long loop began under its wait
+// cursor). The key still reaches the window. False
 // when no window is active.
 bool IsEscapePressed();
 

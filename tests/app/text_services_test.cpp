@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "platform/wait_cursor.h"
 #include "app/text_services.h"
 
 #include "app/utility_options.h"
@@ -300,6 +301,7 @@ TEST(TextServices, IsEscapePressed_seesAPendingEscWithoutTakingItFromTheWindow) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus();
 
+    qzo::platform::WaitCursor loop;  // a long loop begins
     EXPECT_FALSE(IsEscapePressed());
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_TRUE(IsEscapePressed());

@@ -1,0 +1,126 @@
+#include "app/db_probes.h"
+
+#include "app/message_boxes.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+namespace {
+
+// Closes the query on every way out, so a failed probe leaves no open cursor on the
+// caller's connection.
+class CloseOnExit {
+public:
+    explicit CloseOnExit(qzo::db::Query& query) : m_query(query) {}
+    ~CloseOnExit() {
+        try {
+            m_query.Close();
+        } catch (...) {
+            // Closing a cursor the server already dropped: nothing left to release.
+        }
+    }
+    CloseOnExit(const CloseOnExit&) = delete;
+    CloseOnExit& operator=(const CloseOnExit&) = delete;
+
+private:
+    qzo::db::Query& m_query;
+};
+
+const QString kNlsLengthSemanticsSql = QStringLiteral(
+    "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+
+const QString kUndoManagementSql = QStringLiteral(" SELECT VALUE"
+                                                  " FROM   V$PARAMETER"
+                                                  " WHERE  UPPER(NAME) = 'UNDO_MANAGEMENT'");
+
+const QString kDirectoriesSql = QStringLiteral(" SELECT DIRECTORY_NAME"
+                                               " FROM   ALL_DIRECTORIES"
+                                               " ORDER"
+                                               " BY     DIRECTORY_NAME");
+
+const QString kUndoAutoMessage = QStringLiteral(
+    "初期化パラメータ「UNDO_MANAGEMENT」の設定値が「AUTO」となっている為、ロールバック・セグメントは使用できません。");
+
+}  // namespace
+
+QString GetTempTableName(const QString& name, qzo::db::Query& query) {
+    qzo::platform::WaitCursor wait;
+    CloseOnExit closer(query);
+    query.Close();
+    query.SetSQL(QStringLiteral("SELECT SUBSTRB(:NAME, 1, 19) TmpTblNm FROM DUAL"));
+    query.ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    query.Open();
+    if (query.Eof())
+        return QString();
+    return query.Fields(0).AsString().trimmed();
+}
+
+QString GetNLSParameter(qzo::db::Query& query) {
+    try {
+        qzo::platform::WaitCursor wait;
+        CloseOnExit closer(query);
+        query.Close();
+        query.SetSQL(kNlsLengthSemanticsSql);
+        query.Open();
+        if (query.Eof())
+            return QString();
+        return query.FieldByName(QStringLiteral("VALUE")).AsString();
+    } catch (const std::exception&) {
+        // Callers fall back to the byte rule when the view cannot be read.
+        return QString();
+    }
+}
+
+bool IsUndoAuto(qzo::db::Query& query, bool showMessage) {
+    bool isAuto = true;
+    {
+        qzo::platform::WaitCursor wait;
+        CloseOnExit closer(query);
+        query.Close();
+        query.SetSQL(kUndoManagementSql);
+        query.Open();
+        if (!query.Eof())
+            isAuto = query.FieldByName(QStringLiteral("VALUE")).AsString() == QLatin1String("AUTO");
+    }
+    if (isAuto && showMessage)
+        ShowMessageBox(kUndoAutoMessage, qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
+    return isAuto;
+}
+
+bool GetWordByteSizes(qzo::db::Query& query, std::vector<TGetStrByte>& words) {
+    if (words.empty())
+        return false;
+    QStringList selects;
+    for (size_t i = 0; i < words.size(); ++i)
+        selects << QStringLiteral("SELECT :W%1 WORD FROM DUAL").arg(i);
+
+    qzo::platform::WaitCursor wait;
+    CloseOnExit closer(query);
+    query.Close();
+    query.SetSQL(QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
+                 QLatin1Char(')'));
+    for (size_t i = 0; i < words.size(); ++i)
+        query.ParamByName(QStringLiteral("W%1").arg(i)).SetAsString(words[i].sValue);
+    query.Open();
+    for (size_t i = 0; i < words.size() && !query.Eof(); ++i) {
+        words[i].iByte = int(query.FieldByName(QStringLiteral("BYTE")).AsInteger());
+        query.Next();
+    }
+    return true;
+}
+
+void GetDirectoryList(qzo::db::Query& query, bool addEmpty, QStringList& list) {
+    list.clear();
+    if (addEmpty)
+        list.append(QString());
+    qzo::platform::WaitCursor wait;
+    CloseOnExit closer(query);
+    query.Close();
+    query.SetSQL(kDirectoriesSql);
+    query.Open();
+    while (!query.Eof()) {
+        list.append(query.FieldByName(QStringLiteral("DIRECTORY_NAME")).AsString());
+        query.Next();
+    }
+}

@@ -1,0 +1,504 @@
+#include "app/tool_runner.h"
+
+#include "app/options.h"
+#include "app/startup.h"
+#include "app/text_services.h"
+#include "db/connection.h"
+#include "platform/folders.h"
+#include "platform/process_runner.h"
+#include "platform/wait_cursor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using qzo::platform::TextEncoding;
+
+namespace {
+
+constexpr int kWhereHistoryMax = 20;
+const QString kMask = QStringLiteral("********");
+
+// --- Command lines ----------------------------------------------------------------
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// The tool a program is, by its file name without folder and ".exe" and without
+// the version digits of the old tools (exp80, sqlldr73): "" for any other program.
+QString toolKind(const QString& program) {
+    static const QRegularExpression re(QStringLiteral("^(sqlplus|exp|imp|expdp|impdp|sqlldr|tkprof)\\d*(\\.exe)?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString name = program;
+    const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    if (cut >= 0)
+        name = name.mid(cut + 1);
+    const auto m = re.match(name);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+QString oracleHomeInUse() {
+    if (!G_Option.OracleHome.trimmed().isEmpty())
+        return G_Option.OracleHome.trimmed();
+    if (!G_sRegOracleHome.trimmed().isEmpty())
+        return G_sRegOracleHome.trimmed();
+    return qEnvironmentVariable("ORACLE_HOME");
+}
+
+// A bare program name is taken from the Oracle home's bin folder when it is there
+// (as written, in lower case, and without ".exe", since the tool windows name the
+// Windows files); anything else is left to the system search path.
+QString resolveProgram(const QString& program) {
+    if (program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\')))
+        return program;
+    const QString home = oracleHomeInUse();
+    if (home.isEmpty())
+        return program;
+    const QDir bin(QDir(home).filePath(QStringLiteral("bin")));
+    QString plain = program.toLower();
+    if (plain.endsWith(QLatin1String(".exe")))
+        plain.chop(4);
+    for (const QString& name : {program, program.toLower(), plain}) {
+        const QFileInfo info(bin.filePath(name));
+        if (info.isFile() && info.isExecutable())
+            return info.absoluteFilePath();
+    }
+    return program;
+}
+
+// Where the password of a logon "user/password@db AS mode" stands (the logon
+// optionally in single quotes, the user optionally in double quotes): start and
+// length in the text as written; length 0 when it holds none ("/", "/@db",
+// "/nolog", "user@db").
+std::pair<qsizetype, qsizetype> passwordSpan(const QString& logon) {
+    qsizetype pos = 0;
+    while (pos < logon.size() && (isBlank(logon[pos]) || logon[pos] == QLatin1Char('\'')))
+        ++pos;
+    if (pos < logon.size() && logon[pos] == QLatin1Char('"')) {
+        const qsizetype close = logon.indexOf(QLatin1Char('"'), pos + 1);
+        pos = close < 0 ? logon.size() : close + 1;
+    }
+    const qsizetype slash = logon.indexOf(QLatin1Char('/'), pos);
+    if (slash < 0)
+        return {0, 0};
+    qsizetype end = slash + 1;
+    while (end < logon.size() && logon[end] != QLatin1Char('@') && !isBlank(logon[end]))
+        ++end;
+    // The closing quote of a quoted logon without database.
+    if (end == logon.size() && end > slash + 1 && logon[end - 1] == QLatin1Char('\'') &&
+        logon.trimmed().startsWith(QLatin1Char('\'')))
+        --end;
+    return {slash + 1, end - slash - 1};
+}
+
+QString logonPassword(const QString& logon) {
+    const auto [start, length] = passwordSpan(logon);
+    QString password = logon.mid(start, length);
+    if (logon.trimmed().startsWith(QLatin1Char('\'')))
+        password.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return password;
+}
+
+// "KEY=value" of an argument, key upper-cased; nullopt when it has no "=".
+std::optional<std::pair<QString, QString>> keyValue(const QString& arg) {
+    const qsizetype eq = arg.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return std::nullopt;
+    return std::make_pair(arg.left(eq).trimmed().toUpper(), arg.mid(eq + 1));
+}
+
+// One argument as a line of a SQL*Plus script reads it back.
+QString scriptWord(const QString& arg) {
+    if (!arg.contains(QLatin1Char(' ')))
+        return arg;
+    if (arg.startsWith(QLatin1Char('@')))
+        return QStringLiteral("@\"") + arg.mid(1) + QLatin1Char('"');
+    return QLatin1Char('"') + arg + QLatin1Char('"');
+}
+
+// The run as it will start: program, arguments, and the private files that carry
+// the logon (kept in a folder of their own, removed with it).
+struct PreparedRun {
+    QString program;
+    QStringList arguments;
+    QString password;  // masked in the output
+    QString logon;     // masked in the output
+    std::unique_ptr<QTemporaryDir> privateDir;
+    QString error;
+};
+
+bool writePrivateFile(PreparedRun& run, const QString& fileName, const QByteArray& content, QString& path) {
+    if (!run.privateDir) {
+        // QTemporaryDir makes its folder readable by the owner only.
+        run.privateDir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("qzo-tool-XXXXXX")));
+        if (!run.privateDir->isValid()) {
+            run.error = QStringLiteral("no private work folder: ") + run.privateDir->errorString();
+            return false;
+        }
+    }
+    path = run.privateDir->filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(content) != content.size() || !file.flush()) {
+        run.error = QStringLiteral("the private parameter file could not be written: ") + file.errorString();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+QByteArray ansiBytes(const QString& text) {
+    return qzo::platform::encodeText(text, TextEncoding::Ansi).bytes;
+}
+
+// exp, imp, expdp, impdp, sqlldr: the logon (USERID=..., or the first positional
+// argument) moves into a private parameter file, which starts with it and goes on
+// with the caller's own parameter file, if any.
+bool moveLogonToParFile(PreparedRun& run) {
+    int logonAt = -1;
+    int parfileAt = -1;
+    QString logon;
+    for (int i = 0; i < run.arguments.size(); ++i) {
+        const QString& arg = run.arguments[i];
+        const auto kv = keyValue(arg);
+        if (kv && kv->first == QLatin1String("PARFILE")) {
+            parfileAt = i;
+        } else if (kv && kv->first == QLatin1String("USERID")) {
+            logonAt = i;
+            logon = kv->second;
+        } else if (!kv && logonAt < 0 && i == 0 && !arg.startsWith(QLatin1Char('-'))) {
+            logonAt = i;
+            logon = arg;
+        }
+    }
+    if (logonAt < 0 || logonPassword(logon).isEmpty())
+        return true;
+    run.logon = logon;
+    run.password = logonPassword(logon);
+
+    QByteArray content;
+    QByteArray lineEnd = "\n";
+    if (parfileAt >= 0) {
+        const QString given = keyValue(run.arguments[parfileAt])->second.trimmed();
+        QFile original(given);
+        if (!original.open(QIODevice::ReadOnly)) {
+            run.error = QStringLiteral("the parameter file %1 could not be read: %2").arg(given, original.errorString());
+            return false;
+        }
+        const QByteArray rest = original.readAll();
+        if (rest.contains("\r\n"))
+            lineEnd = "\r\n";
+        content = ansiBytes(QStringLiteral("userid=") + logon) + lineEnd + rest;
+    } else {
+        content = ansiBytes(QStringLiteral("userid=") + logon) + lineEnd;
+    }
+    QString path;
+    if (!writePrivateFile(run, QStringLiteral("logon.par"), content, path))
+        return false;
+    if (parfileAt >= 0)
+        run.arguments[parfileAt] = QStringLiteral("PARFILE=") + path;
+    run.arguments.removeAt(logonAt);
+    if (parfileAt < 0)
+        run.arguments.append(QStringLiteral("PARFILE=") + path);
+    return true;
+}
+
+// sqlplus [options] logon [@script args]: the logon and the script call move into a
+// private start script ("CONNECT logon", then the call); the child gets /NOLOG.
+bool moveLogonToStartScript(PreparedRun& run) {
+    static const QStringList withValue = {QStringLiteral("-R"), QStringLiteral("-RESTRICT"), QStringLiteral("-C"),
+                                          QStringLiteral("-COMPATIBILITY"), QStringLiteral("-M"),
+                                          QStringLiteral("-MARKUP")};
+    int i = 0;
+    while (i < run.arguments.size() && run.arguments[i].startsWith(QLatin1Char('-'))) {
+        if (withValue.contains(run.arguments[i].toUpper()))
+            ++i;
+        ++i;
+    }
+    if (i >= run.arguments.size())
+        return true;
+    const QString logon = run.arguments[i];
+    if (logon.startsWith(QLatin1Char('@')) || logonPassword(logon).isEmpty())
+        return true;
+    run.logon = logon;
+    run.password = logonPassword(logon);
+
+    QString script = QStringLiteral("CONNECT ") + logon + QLatin1Char('\n');
+    const QStringList rest = run.arguments.mid(i + 1);
+    if (!rest.isEmpty()) {
+        QStringList words;
+        for (const QString& arg : rest)
+            words << scriptWord(arg);
+        script += words.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    }
+    QString path;
+    if (!writePrivateFile(run, QStringLiteral("logon.sql"), ansiBytes(script), path))
+        return false;
+    run.arguments = run.arguments.mid(0, i);
+    run.arguments << QStringLiteral("/NOLOG") << scriptWord(QLatin1Char('@') + path);
+    return true;
+}
+
+// tkprof takes the logon of its explain plans only on its command line; it stays
+// there (the feature needs it), but every line shown to the user has it masked.
+void maskVisibleLogon(PreparedRun& run) {
+    for (const QString& arg : std::as_const(run.arguments)) {
+        const auto kv = keyValue(arg);
+        if (kv && kv->first == QLatin1String("EXPLAIN") && !logonPassword(kv->second).isEmpty()) {
+            run.logon = kv->second;
+            run.password = logonPassword(kv->second);
+        }
+    }
+}
+
+PreparedRun prepare(const QString& commandLine) {
+    PreparedRun run;
+    QStringList args = SplitToolCommandLine(commandLine);
+    if (args.isEmpty()) {
+        run.error = QStringLiteral("no program to run");
+        return run;
+    }
+    run.program = resolveProgram(args.takeFirst());
+    run.arguments = args;
+    const QString kind = toolKind(run.program);
+    if (kind == QLatin1String("sqlplus"))
+        moveLogonToStartScript(run);
+    else if (kind == QLatin1String("tkprof"))
+        maskVisibleLogon(run);
+    else if (!kind.isEmpty())
+        moveLogonToParFile(run);
+    return run;
+}
+
+QString masked(QString line, const PreparedRun& run) {
+    if (run.password.isEmpty())
+        return line;
+    if (!run.logon.isEmpty())
+        line.replace(run.logon, MaskConnectString(run.logon));
+    line.replace(QLatin1Char('/') + run.password, QLatin1Char('/') + kMask);
+    return line;
+}
+
+// --- WHERE history file -----------------------------------------------------------
+
+struct IniSection {
+    QString name;
+    QStringList lines;  // "key=value" and anything else the file holds, as written
+};
+
+QList<IniSection> readIni(const QString& path) {
+    QList<IniSection> sections;
+    const auto content = qzo::platform::readTextFile(path, TextEncoding::Utf8);
+    if (!content.ok)
+        return sections;
+    sections.append(IniSection{});  // lines before the first section
+    for (const QString& raw : content.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            sections.append(IniSection{line.mid(1, line.size() - 2).trimmed(), {}});
+        else if (!line.isEmpty())
+            sections.last().lines.append(raw);
+    }
+    return sections;
+}
+
+IniSection* findSection(QList<IniSection>& sections, const QString& name) {
+    for (auto& s : sections)
+        if (!s.name.isEmpty() && s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+QString historyKey(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+QString historyFolder() {
+    const QString dir = G_Option.TempDir.trimmed();
+    return dir.isEmpty() ? qzo::platform::tempFolder() : dir;
+}
+
+}  // namespace
+
+QStringList SplitToolCommandLine(const QString& commandLine) {
+    QStringList args;
+    QString current;
+    bool inToken = false;
+    bool inDouble = false;
+    bool inSingle = false;
+    for (qsizetype i = 0; i < commandLine.size(); ++i) {
+        const QChar c = commandLine[i];
+        if (c == QLatin1Char('\\')) {
+            // Backslashes are literal (Windows folders) unless they lead up to a
+            // double quote: then each pair is one backslash, and an odd one left
+            // over makes the quote literal.
+            qsizetype n = 0;
+            while (i + n < commandLine.size() && commandLine[i + n] == QLatin1Char('\\'))
+                ++n;
+            if (i + n < commandLine.size() && commandLine[i + n] == QLatin1Char('"')) {
+                current += QString(n / 2, QLatin1Char('\\'));
+                if (n % 2 == 1) {
+                    current += QLatin1Char('"');
+                    i += n;  // past the quote
+                } else {
+                    i += n - 1;  // the quote is handled next
+                }
+            } else {
+                current += QString(n, QLatin1Char('\\'));
+                i += n - 1;
+            }
+            inToken = true;
+            continue;
+        }
+        if (c == QLatin1Char('"') && !inSingle) {
+            inDouble = !inDouble;
+            inToken = true;
+            continue;
+        }
+        if (c == QLatin1Char('\'') && !inDouble) {
+            inSingle = !inSingle;
+            current += c;
+            inToken = true;
+            continue;
+        }
+        if (isBlank(c) && !inDouble && !inSingle) {
+            if (inToken)
+                args.append(std::exchange(current, QString()));
+            inToken = false;
+            continue;
+        }
+        current += c;
+        inToken = true;
+    }
+    if (inToken)
+        args.append(current);
+    return args;
+}
+
+ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLineSink& output,
+                                   const QString& nlsLang) {
+    ConsoleToolResult result;
+    PreparedRun run = prepare(commandLine);
+    if (!run.error.isEmpty()) {
+        result.error = run.error;
+        return result;
+    }
+
+    qzo::platform::ProcessRequest request;
+    request.program = run.program;
+    request.arguments = run.arguments;
+    if (!nlsLang.trimmed().isEmpty())
+        request.environment.insert(QStringLiteral("NLS_LANG"), nlsLang.trimmed());
+    request.outputEncoding = TextEncoding::Ansi;
+
+    qzo::platform::WaitCursor wait;
+    qzo::platform::ProcessRunner runner;
+    runner.setCancelCheck([] { return IsEscapePressed(); });
+    const auto outcome = runner.run(request, [&](const QString& line) {
+        if (output)
+            output(masked(line, run));
+    });
+
+    using qzo::platform::ProcessOutcome;
+    result.started = outcome.started();
+    result.finished = outcome.outcome == ProcessOutcome::Finished;
+    result.exitCode = result.finished ? outcome.exitCode : -1;
+    if (!result.finished)
+        result.error = QFileInfo(run.program).fileName() + QStringLiteral(": ") + outcome.error;
+    return result;
+}
+
+bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang) {
+    return RunConsoleToolEx(commandLine, output, nlsLang).started;
+}
+
+QString GetShortPath(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QString();
+    QString full = info.absoluteFilePath();
+    if (!full.endsWith(QLatin1Char('/')))
+        full += QLatin1Char('/');
+    return full;
+}
+
+QString GetConnectString(const qzo::db::Connection& connection) {
+    const auto& params = connection.Params();
+    QString user = params.Values(QStringLiteral("User_Name"));
+    if (G_Option.UseLowerName)
+        user = QLatin1Char('"') + user + QLatin1Char('"');
+    QString text = user + QLatin1Char('/') + params.Values(QStringLiteral("Password")) + QLatin1Char('@') +
+                   params.Values(QStringLiteral("Database"));
+    const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
+    if (!mode.isEmpty() && mode != QLatin1String("NORMAL"))
+        text += QStringLiteral(" AS ") + mode;
+    return text;
+}
+
+QString MaskConnectString(const QString& connectString) {
+    const auto [start, length] = passwordSpan(connectString);
+    if (length == 0)
+        return connectString;
+    return QString(connectString).replace(start, length, kMask);
+}
+
+TextEncoding GetFileEncoding() { return qzo::platform::textEncodingFromOption(G_Option.Encoding); }
+
+QString StrToUTF8(const QString& text) {
+    if (G_Option.Encoding == int(TextEncoding::Utf8))
+        return text;
+    return qzo::platform::decodeText(qzo::platform::encodeText(text, TextEncoding::Ansi).bytes, TextEncoding::Ansi)
+        .text;
+}
+
+QString WhereHistoryFileName(const QString& owner, const QString& name) {
+    return QDir(historyFolder()).filePath(SanitizeFileName(owner + QLatin1Char('.') + name + QStringLiteral(".ini")));
+}
+
+void LoadWhereHistory(const QString& owner, const QString& name, QStringList& list) {
+    list.clear();
+    if (name.isEmpty())
+        return;
+    QDir().mkpath(historyFolder());
+    auto sections = readIni(WhereHistoryFileName(owner, name));
+    const IniSection* where = findSection(sections, QStringLiteral("WHERE"));
+    if (!where)
+        return;
+    for (int i = 0; i < kWhereHistoryMax; ++i) {
+        for (const QString& line : where->lines) {
+            const auto kv = keyValue(line);
+            if (kv && kv->first == historyKey(i)) {
+                if (!kv->second.isEmpty())
+                    list.append(kv->second);
+                break;
+            }
+        }
+    }
+}
+
+bool SaveWhereHistory(const QString& owner, const QString& name, const QStringList& list) {
+    QDir().mkpath(historyFolder());
+    const QString path = WhereHistoryFileName(owner, name);
+    auto sections = readIni(path);
+    if (sections.isEmpty())
+        sections.append(IniSection{});
+    IniSection* where = findSection(sections, QStringLiteral("WHERE"));
+    if (!where) {
+        sections.append(IniSection{QStringLiteral("WHERE"), {}});
+        where = &sections.last();
+    }
+    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
+    where->lines.clear();
+    for (int i = 0; i < std::min<qsizetype>(list.size(), kWhereHistoryMax); ++i)
+        where->lines.append(historyKey(i) + QLatin1Char('=') + QString(list[i]).replace(lineBreaks, QStringLiteral(" ")));
+
+    QString text;
+    for (const auto& s : std::as_const(sections)) {
+        if (!s.name.isEmpty())
+            text += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
+        for (const QString& line : s.lines)
+            text += line + QStringLiteral("\r\n");
+    }
+    return qzo::platform::writeTextFile(path, text, TextEncoding::Utf8).ok;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Running the Oracle command-line tools (sqlplus, exp, imp, expdp, impdp, sqlldr,
+// tkprof) and the small routines the tool windows need around a run: the connect
+// string of a connection, a folder for a command line, the text-file encoding of
+// the options, and the per-object history of WHERE conditions.
+//
+// A tool always runs as a child process with an argument list, never through a
+// shell. The logon of a tool (user/password) is never put on the child's command
+// line, where any local user could read it: it goes to the tool through a private
+// parameter file (exp, imp, expdp, impdp, sqlldr) or a private start script
+// (sqlplus), readable by the owner only and removed after the run.
+
+#include "platform/text_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qzo::db {
+class Connection;
+}
+
+// Receives each output line of a tool, without its line break, as it arrives (the
+// tool window appends it to its log editor and repaints it).
+using ConsoleLineSink = std::function<void(const QString& line)>;
+
+struct ConsoleToolResult {
+    bool started = false;  // the tool could be started
+    bool finished = false; // it ran to its end (not cancelled, not crashed)
+    int exitCode = -1;     // when finished
+    QString error;         // why it did not start or did not finish; never holds a password
+};
+
+// Runs a tool command line and hands its standard output and standard error, read
+// as text in the system ANSI code page, line by line to output while it runs
+// (lines end at LF or CR LF; a last line without a break comes when the tool
+// ends; a character split between two reads is joined first). The
+// command line is split into arguments (blanks separate; double quotes group and
+// are removed, \" is a literal quote; single quotes group and stay, because the
+// Oracle tools read them themselves). A program without a folder is looked for in
+// the bin folder of the Oracle home in use first.
+// With nlsLang not blank the child gets NLS_LANG = nlsLang; the program's own
+// environment is never changed. Shows the wait cursor; Esc stops the tool.
+// The command line is not shown; an output line that repeats the password has it
+// masked.
+ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLineSink& output,
+                                   const QString& nlsLang);
+
+// True when the tool could be started. The caller judges the run from the output.
+bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang);
+
+// A command line split into its arguments as RunConsoleTool splits it.
+QStringList SplitToolCommandLine(const QString& commandLine);
+
+// An existing path, made absolute, with a trailing "/", for a command line (there
+// are no short names here; arguments are passed whole, so blanks do no harm).
+// Empty when the path does not exist.
+QString GetShortPath(const QString& path);
+
+// user "/" password "@" database of the connection's parameters; with the option
+// UseLowerName the user name in double quotes; " AS " and the connect mode after
+// it unless the mode is NORMAL. Holds the password in the clear: hand it only to
+// RunConsoleTool, never show, log or keep it.
+QString GetConnectString(const qzo::db::Connection& connection);
+
+// The connect string with its password replaced by "********", for anything that
+// is shown or logged.
+QString MaskConnectString(const QString& connectString);
+
+// The text-file encoding chosen by the option Encoding.
+qzo::platform::TextEncoding GetFileEncoding();
+
+// Text as it comes back from the byte form of the chosen encoding: unchanged with
+// UTF-8; otherwise through the ANSI code page, characters it cannot hold becoming
+// "?".
+QString StrToUTF8(const QString& text);
+
+// The WHERE-condition history file of an object: SanitizeFileName of
+// owner "." name ".ini" in the SQL history folder (the option TempDir).
+QString WhereHistoryFileName(const QString& owner, const QString& name);
+
+// Empties list; for a named object adds the non-empty conditions "00" .. "19" of
+// section WHERE of its history file, in key order.
+void LoadWhereHistory(const QString& owner, const QString& name, QStringList& list);
+
+// Writes the first 20 entries of list under "00", "01", ... of section WHERE and
+// removes the keys beyond them, so a shortened list does not bring old conditions
+// back. The file is replaced atomically; false when it could not be written. Line
+// breaks inside a condition are stored as blanks (an ini value is one line).
+bool SaveWhereHistory(const QString& owner, const QString& name, const QStringList& list);

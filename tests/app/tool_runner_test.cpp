@@ -1,0 +1,282 @@
+#include "app/tool_runner.h"
+
+#include "app/options.h"
+#include "db/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using qzo::platform::TextEncoding;
+
+namespace {
+
+// A fake Oracle tool: records its arguments, its NLS_LANG, and a copy and the mode
+// of every parameter file or start script it is given (the runner removes those
+// after the run); then prints CP932 text, a character split across two writes, a
+// line split across two writes, the logon, standard error, a last line without a
+// break, and exits with 3.
+const char* kFakeTool = R"(#!/bin/sh
+: > "$0.args"
+for a in "$@"; do
+  printf '%s\n' "$a" >> "$0.args"
+  case "$a" in
+    PARFILE=*|parfile=*) f="${a#*=}"; cat "$f" > "$0.parfile"; stat -c %a "$f" > "$0.mode" ;;
+    @*) f="${a#@}"; cat "$f" > "$0.script"; stat -c %a "$f" > "$0.mode" ;;
+  esac
+done
+printf '%s' "${NLS_LANG-<unset>}" > "$0.nls"
+printf '\203\145\203\130\203\147\r\n'
+printf '\203'; sleep 0.2; printf '\145\n'
+printf 'split '; sleep 0.2; printf 'line\n'
+printf 'Connected as scott/tiger@orcl\n'
+printf 'error text\n' >&2
+printf 'tail without break'
+exit 3
+)";
+
+QString readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing>");
+    return QString::fromUtf8(f.readAll());
+}
+
+class ToolRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        m_savedOption = G_Option;
+        G_Option.OracleHome = m_home.path();
+        G_Option.TempDir = m_home.filePath(QStringLiteral("history"));
+        QDir(m_home.path()).mkpath(QStringLiteral("bin"));
+        for (const char* tool : {"exp", "sqlplus", "tkprof"})
+            installTool(QString::fromLatin1(tool));
+    }
+    void TearDown() override { G_Option = m_savedOption; }
+
+    void installTool(const QString& name) {
+        QFile f(bin(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kFakeTool);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString bin(const QString& name) const { return m_home.filePath(QStringLiteral("bin/") + name); }
+    QStringList recordedArgs(const QString& tool) const {
+        return readAll(bin(tool) + QStringLiteral(".args")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir m_home;
+    QStringList m_lines;
+    ConsoleLineSink m_sink = [this](const QString& line) { m_lines.append(line); };
+
+private:
+    TqzOption m_savedOption;
+};
+
+}  // namespace
+
+TEST_F(ToolRunnerTest, RunConsoleTool_runsToolFromOracleHomeAndKeepsPasswordOffItsCommandLine) {
+    const QString work = m_home.filePath(QStringLiteral("work dir"));
+    QDir().mkpath(work);
+    const QString parfile = work + QStringLiteral("/EXP.PRM");
+    {
+        QFile f(parfile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("FILE=x.dmp\r\nFULL=Y\r\n");
+    }
+    const QByteArray nlsBefore = qgetenv("NLS_LANG");
+
+    const ConsoleToolResult r = RunConsoleToolEx(
+        QStringLiteral("exp 'scott/tiger@orcl' PARFILE=\"%1\" LOG=\"a b.log\"").arg(parfile), m_sink,
+        QStringLiteral(" JAPANESE_JAPAN.JA16SJISTILDE "));
+
+    ASSERT_TRUE(r.started) << r.error.toStdString();
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(m_lines, (QStringList{QStringLiteral("テスト"), QStringLiteral("テ"), QStringLiteral("split line"),
+                                    QStringLiteral("Connected as scott/********@orcl"), QStringLiteral("error text"),
+                                    QStringLiteral("tail without break")}));
+
+    // The child's command line: no password, the blank inside one argument, the
+    // caller's parameter file replaced by a private copy that starts with the logon.
+    const QStringList args = recordedArgs(QStringLiteral("exp"));
+    ASSERT_EQ(args.size(), 2);
+    EXPECT_TRUE(args[0].startsWith(QLatin1String("PARFILE="))) << args[0].toStdString();
+    EXPECT_NE(args[0], QStringLiteral("PARFILE=") + parfile);
+    EXPECT_EQ(args[1], QStringLiteral("LOG=a b.log"));
+    EXPECT_EQ(readAll(bin(QStringLiteral("exp.parfile"))),
+              QStringLiteral("userid='scott/tiger@orcl'\r\nFILE=x.dmp\r\nFULL=Y\r\n"));
+    EXPECT_EQ(readAll(bin(QStringLiteral("exp.mode"))).trimmed(), QStringLiteral("600"));
+    EXPECT_FALSE(QFile::exists(args[0].mid(8))) << "the private parameter file outlived the run";
+    EXPECT_EQ(readAll(parfile), QStringLiteral("FILE=x.dmp\r\nFULL=Y\r\n"));
+
+    // NLS_LANG reached the child only.
+    EXPECT_EQ(readAll(bin(QStringLiteral("exp.nls"))), QStringLiteral("JAPANESE_JAPAN.JA16SJISTILDE"));
+    EXPECT_EQ(qgetenv("NLS_LANG"), nlsBefore);
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_withBlankNlsLangLeavesTheInheritedValue) {
+    const QByteArray saved = qgetenv("NLS_LANG");
+    const bool had = qEnvironmentVariableIsSet("NLS_LANG");
+    qputenv("NLS_LANG", "AMERICAN_AMERICA.AL32UTF8");
+    EXPECT_TRUE(RunConsoleTool(QStringLiteral("exp -help"), m_sink, QStringLiteral("   ")));
+    EXPECT_EQ(readAll(bin(QStringLiteral("exp.nls"))), QStringLiteral("AMERICAN_AMERICA.AL32UTF8"));
+    EXPECT_EQ(recordedArgs(QStringLiteral("exp")), QStringList{QStringLiteral("-help")});
+    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("exp.parfile"))));  // no logon, no private file
+    had ? qputenv("NLS_LANG", saved) : qunsetenv("NLS_LANG");
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_logonWithoutParfileGetsOneOfItsOwn) {
+    ASSERT_TRUE(RunConsoleTool(bin(QStringLiteral("exp")) + QStringLiteral(" USERID=system/manager FULL=Y"), m_sink,
+                               QString()));
+    const QStringList args = recordedArgs(QStringLiteral("exp"));
+    ASSERT_EQ(args.size(), 2);
+    EXPECT_EQ(args[0], QStringLiteral("FULL=Y"));
+    EXPECT_TRUE(args[1].startsWith(QLatin1String("PARFILE=")));
+    EXPECT_EQ(readAll(bin(QStringLiteral("exp.parfile"))), QStringLiteral("userid=system/manager\n"));
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_sqlplusConnectsInAPrivateStartScript) {
+    ASSERT_TRUE(RunConsoleTool(
+        QStringLiteral("sqlplus -S \"scott\"/tiger@orcl @\"/tmp/my scripts/run.sql\" \"first arg\" 2"), m_sink,
+        QString()));
+    const QStringList args = recordedArgs(QStringLiteral("sqlplus"));
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0], QStringLiteral("-S"));
+    EXPECT_EQ(args[1], QStringLiteral("/NOLOG"));
+    EXPECT_TRUE(args[2].startsWith(QLatin1Char('@')));
+    EXPECT_EQ(readAll(bin(QStringLiteral("sqlplus.script"))),
+              QStringLiteral("CONNECT scott/tiger@orcl\n@\"/tmp/my scripts/run.sql\" \"first arg\" 2\n"));
+    EXPECT_EQ(readAll(bin(QStringLiteral("sqlplus.mode"))).trimmed(), QStringLiteral("600"));
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_tkprofKeepsExplainButShowsItMasked) {
+    ASSERT_TRUE(RunConsoleTool(QStringLiteral("tkprof a.trc a.prf explain=scott/tiger@orcl sys=no"), m_sink,
+                               QString()));
+    EXPECT_EQ(recordedArgs(QStringLiteral("tkprof")),
+              (QStringList{QStringLiteral("a.trc"), QStringLiteral("a.prf"),
+                           QStringLiteral("explain=scott/tiger@orcl"), QStringLiteral("sys=no")}));
+    ASSERT_FALSE(m_lines.isEmpty());
+    for (const QString& line : std::as_const(m_lines))
+        EXPECT_FALSE(line.contains(QLatin1String("tiger"))) << line.toStdString();
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_missingProgramIsNotStartedAndShowsNothing) {
+    EXPECT_FALSE(RunConsoleTool(QStringLiteral("nosuchtool_qzo 'scott/tiger@orcl'"), m_sink, QString()));
+    EXPECT_FALSE(RunConsoleTool(QStringLiteral("   "), m_sink, QString()));
+    EXPECT_TRUE(m_lines.isEmpty());
+}
+
+TEST(ToolCommandLine, SplitToolCommandLine_groupsQuotedTextAsTheToolsExpect) {
+    struct Case {
+        const char* line;
+        QStringList args;
+    } cases[] = {
+        {"exp  a   b", {"exp", "a", "b"}},
+        {"\"C:\\Oracle Home\\bin\\exp.exe\" x", {"C:\\Oracle Home\\bin\\exp.exe", "x"}},
+        {"exp 'sys/pw@db AS SYSDBA' FULL=Y", {"exp", "'sys/pw@db AS SYSDBA'", "FULL=Y"}},
+        {"exp '\"scott\"/pw@db'", {"exp", "'\"scott\"/pw@db'"}},
+        {"exp \\\"scott\\\"/pw", {"exp", "\"scott\"/pw"}},
+        {"exp PARFILE=\"C:\\temp dir\\EXP.PRM\"", {"exp", "PARFILE=C:\\temp dir\\EXP.PRM"}},
+        {"tool \"\" end", {"tool", "", "end"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitToolCommandLine(QString::fromUtf8(c.line)), c.args) << c.line;
+}
+
+TEST(ToolCommandLine, MaskConnectString_hidesOnlyThePassword) {
+    EXPECT_EQ(MaskConnectString(QStringLiteral("scott/tiger@orcl")), QStringLiteral("scott/********@orcl"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("'sys/pw@db AS SYSDBA'")), QStringLiteral("'sys/********@db AS SYSDBA'"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("\"a/b\"/secret")), QStringLiteral("\"a/b\"/********"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("'scott/tiger'")), QStringLiteral("'scott/********'"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("/@orcl")), QStringLiteral("/@orcl"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("/ AS SYSDBA")), QStringLiteral("/ AS SYSDBA"));
+}
+
+TEST_F(ToolRunnerTest, GetConnectString_addsModeUnlessNormalAndQuotesUserWithLowerNames) {
+    qzo::db::Connection conn;
+    conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("SCOTT"));
+    conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("tiger"));
+    conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("ORCL"));
+    conn.Params().SetValue(QStringLiteral("AuthMode"), QStringLiteral("SysDBA"));
+    G_Option.UseLowerName = false;
+    EXPECT_EQ(GetConnectString(conn), QStringLiteral("SCOTT/tiger@ORCL AS SYSDBA"));
+    conn.Params().SetValue(QStringLiteral("AuthMode"), QStringLiteral("Normal"));
+    EXPECT_EQ(GetConnectString(conn), QStringLiteral("SCOTT/tiger@ORCL"));
+    conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("scott"));
+    G_Option.UseLowerName = true;
+    EXPECT_EQ(GetConnectString(conn), QStringLiteral("\"scott\"/tiger@ORCL"));
+}
+
+TEST_F(ToolRunnerTest, GetShortPath_existingFolderGetsSlashMissingOneIsEmpty) {
+    EXPECT_EQ(GetShortPath(m_home.filePath(QStringLiteral("bin"))), m_home.filePath(QStringLiteral("bin/")));
+    EXPECT_EQ(GetShortPath(m_home.filePath(QStringLiteral("bin/"))), m_home.filePath(QStringLiteral("bin/")));
+    EXPECT_EQ(GetShortPath(m_home.filePath(QStringLiteral("no such folder"))), QString());
+}
+
+TEST_F(ToolRunnerTest, FileEncoding_followsTheOptionAndStrToUTF8RoundTripsThroughIt) {
+    const struct {
+        int option;
+        TextEncoding encoding;
+    } cases[] = {{0, TextEncoding::Ansi},    {1, TextEncoding::Utf7},    {2, TextEncoding::Utf8},
+                 {3, TextEncoding::Utf16LE}, {4, TextEncoding::Utf16BE}, {7, TextEncoding::Ansi}};
+    for (const auto& c : cases) {
+        G_Option.Encoding = c.option;
+        EXPECT_EQ(GetFileEncoding(), c.encoding) << c.option;
+    }
+    const QString text = QStringLiteral("表示 ①한");
+    G_Option.Encoding = 2;
+    EXPECT_EQ(StrToUTF8(text), text);
+    G_Option.Encoding = 0;
+    EXPECT_EQ(StrToUTF8(text), QStringLiteral("表示 ①?"));
+    G_Option.Encoding = 3;
+    EXPECT_EQ(StrToUTF8(text), QStringLiteral("表示 ①?"));
+}
+
+TEST_F(ToolRunnerTest, WhereHistory_keepsTwentyInOrderAndDropsKeysBeyondTheList) {
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many << QStringLiteral("ID = %1").arg(i);
+    ASSERT_TRUE(SaveWhereHistory(QStringLiteral("SCOTT"), QStringLiteral("EMP"), many));
+    const QString file = WhereHistoryFileName(QStringLiteral("SCOTT"), QStringLiteral("EMP"));
+    EXPECT_EQ(file, m_home.filePath(QStringLiteral("history/SCOTT.EMP.ini")));
+    QStringList loaded{QStringLiteral("stale entry")};
+    LoadWhereHistory(QStringLiteral("SCOTT"), QStringLiteral("EMP"), loaded);
+    EXPECT_EQ(loaded, many.mid(0, 20));
+    EXPECT_TRUE(readAll(file).contains(QLatin1String("19=ID = 19\r\n")));
+    EXPECT_FALSE(readAll(file).contains(QLatin1String("20=")));
+
+    // A shorter list does not bring the older conditions back.
+    const QStringList three{QStringLiteral("名前 = '値'"), QStringLiteral("A=1\nAND B=2"), QStringLiteral("C IS NULL")};
+    ASSERT_TRUE(SaveWhereHistory(QStringLiteral("SCOTT"), QStringLiteral("EMP"), three));
+    LoadWhereHistory(QStringLiteral("SCOTT"), QStringLiteral("EMP"), loaded);
+    EXPECT_EQ(loaded, (QStringList{QStringLiteral("名前 = '値'"), QStringLiteral("A=1 AND B=2"),
+                                   QStringLiteral("C IS NULL")}));
+}
+
+TEST_F(ToolRunnerTest, WhereHistory_skipsEmptyValuesAndKeepsOtherSections) {
+    const QString file = WhereHistoryFileName(QStringLiteral("%"), QStringLiteral("%"));
+    QDir().mkpath(QFileInfo(file).path());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[OTHER]\r\nX=1\r\n[where]\r\n02=c\r\n00=a\r\n01=\r\n25=ignored\r\n");
+    }
+    QStringList loaded;
+    LoadWhereHistory(QStringLiteral("%"), QStringLiteral("%"), loaded);
+    EXPECT_EQ(loaded, (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+
+    ASSERT_TRUE(SaveWhereHistory(QStringLiteral("%"), QStringLiteral("%"), {QStringLiteral("z")}));
+    EXPECT_EQ(readAll(file), QStringLiteral("[OTHER]\r\nX=1\r\n[where]\r\n00=z\r\n"));
+}
+
+TEST_F(ToolRunnerTest, WhereHistory_emptyNameLoadsNothingAndTouchesNoFile) {
+    QStringList loaded{QStringLiteral("old")};
+    LoadWhereHistory(QStringLiteral("SCOTT"), QString(), loaded);
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_FALSE(QDir(m_home.filePath(QStringLiteral("history"))).exists());
+}
