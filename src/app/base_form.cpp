@@ -23,10 +23,14 @@
 namespace {
 TqzMainServices* g_main = nullptr;
 const QString kGuiKey = kQzRegKey + QStringLiteral("\\GUI\\");
-}  // namespace
+} // namespace
 
-TqzMainServices* qzMain() { return g_main; }
-void SetQzMain(TqzMainServices* main) { g_main = main; }
+TqzMainServices* qzMain() {
+    return g_main;
+}
+void SetQzMain(TqzMainServices* main) {
+    g_main = main;
+}
 
 TqzDBForm* ComboDBForm(const QComboBox* combo, int index) {
     if (!combo || index < 0 || index >= combo->count())
@@ -34,7 +38,9 @@ TqzDBForm* ComboDBForm(const QComboBox* combo, int index) {
     return qobject_cast<TqzDBForm*>(combo->itemData(index).value<QObject*>());
 }
 
-QVariant ComboDBFormData(TqzDBForm* form) { return QVariant::fromValue<QObject*>(form); }
+QVariant ComboDBFormData(TqzDBForm* form) {
+    return QVariant::fromValue<QObject*>(form);
+}
 
 QWidget* MdiChildWindow(QMdiSubWindow* child) {
     if (!child)
@@ -80,7 +86,8 @@ QString TaskTabCaption(const QString& caption) {
     return caption.left(14) + QChar(0x2026);
 }
 
-void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
     auto* form = qobject_cast<TqzDBForm*>(index.data(Qt::UserRole).value<QObject*>());
     if (!form || !qzConectionMgr) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -91,7 +98,8 @@ void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->MYSID)));
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(2, 2, 0, 0);
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 
@@ -124,7 +132,7 @@ void TqzForm::Initialize(QObject* owner) {
 
     FUseLowerName = G_Option.UseLowerName;
     const auto& setup = ControlSetupHook();
-    for (QWidget* control : findChildren<QWidget*>()) {  // depth-first, frames included
+    for (QWidget* control : findChildren<QWidget*>()) { // depth-first, frames included
         if (setup)
             setup(control, FUseLowerName);
         if (!FPageControl)
@@ -263,7 +271,9 @@ void TqzForm::ChangeOwnerSession() {
     }
 }
 
-QString TqzForm::GetSchemaPrefix(const QString& owner) const { return GetSchemaPrefixEx(owner, owner); }
+QString TqzForm::GetSchemaPrefix(const QString& owner) const {
+    return GetSchemaPrefixEx(owner, owner);
+}
 
 QString TqzForm::GetSchemaPrefixEx(const QString& owner, const QString& refSchema) const {
     const QString trimmed = owner.trimmed();

@@ -75,7 +75,8 @@ class TqzDBComboDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 };
 
 enum class TSourceMode { smShow, smText };
@@ -96,7 +97,7 @@ public:
     int ObjType() const { return FObjType; }
     void SetObjType(int objType);
     bool IsNew() const { return FIsNew; }
-    void SetIsNew(bool isNew);  // always runs ChangedIsNew
+    void SetIsNew(bool isNew); // always runs ChangedIsNew
     bool Modified() const { return FModified; }
     void SetModified(bool modified) { FModified = modified; }
     bool UseLowerName() const { return FUseLowerName; }
@@ -165,15 +166,13 @@ private:
     std::vector<qzo::db::Query*> m_queries;
 };
 
-template <class T, class... Args>
-T* CreateForm(QObject* owner, Args&&... args) {
+template <class T, class... Args> T* CreateForm(QObject* owner, Args&&... args) {
     std::unique_ptr<T> form(new T(std::forward<Args>(args)...));
     form->Initialize(owner);
     return form.release();
 }
 
-template <class T, class... Args>
-T* OpenForm(QObject* owner, const QString& caption, Args&&... args) {
+template <class T, class... Args> T* OpenForm(QObject* owner, const QString& caption, Args&&... args) {
     if (TqzMainServices* main = qzMain())
         if (T* open = qobject_cast<T*>(main->FindWindow(&T::staticMetaObject, caption, true)))
             return open;

@@ -12,6 +12,6 @@ bool ApplyAssumedDBVersion(TqzDBForm* form) {
     form->DBVer = G_nAssumedDBVer;
     // A version too large for the extended scale keeps the largest number there.
     form->DBVerEx = G_nAssumedDBVer > std::numeric_limits<int>::max() / 100 ? std::numeric_limits<int>::max()
-                                                                             : G_nAssumedDBVer * 100;
+                                                                            : G_nAssumedDBVer * 100;
     return true;
 }

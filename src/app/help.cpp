@@ -25,7 +25,9 @@ THTMLHelp::~THTMLHelp() {
     FCookie = -1;
 }
 
-THTMLHelp* THTMLHelp::Application() { return g_application; }
+THTMLHelp* THTMLHelp::Application() {
+    return g_application;
+}
 
 QString THTMLHelp::HelpFolder() const {
     QString folder = m_folder.isEmpty() ? qzo::platform::helpFolder() : m_folder;
@@ -38,7 +40,9 @@ QString THTMLHelp::TopicFile(std::intptr_t context) const {
     return HelpFolder() + QStringLiteral("topic%1.html").arg(qint64(context));
 }
 
-QString THTMLHelp::ContentsFile() const { return HelpFolder() + QStringLiteral("index.html"); }
+QString THTMLHelp::ContentsFile() const {
+    return HelpFolder() + QStringLiteral("index.html");
+}
 
 QString THTMLHelp::PopupText(std::intptr_t id) const {
     QFile file(HelpFolder() + QStringLiteral("cshelp.txt"));
@@ -93,7 +97,8 @@ bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& ca
         break;
     }
     if (!failed.isEmpty())
-        ShowMessageBox(QStringLiteral("ヘルプのページを開けませんでした。\n%1").arg(QFileInfo(failed).absoluteFilePath()),
+        ShowMessageBox(QStringLiteral("ヘルプのページを開けませんでした。\n%1")
+                           .arg(QFileInfo(failed).absoluteFilePath()),
                        qzo::platform::mb::ICONERROR);
     return false;
 }

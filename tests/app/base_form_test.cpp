@@ -275,9 +275,9 @@ TEST_F(BaseFormTest, GetSchemaPrefixEx_rules) {
         const char* ref;
         const char* expected;
     } cases[] = {
-        {0, "SCOTT", "SCOTT", "SCOTT."}, {1, "SCOTT", "HR", ""},      {1, "HR", "HR", "HR."},
-        {1, "scott", "HR", "\"scott\"."}, {2, "HR", " HR ", ""},      {2, "HR", "SCOTT", "HR."},
-        {3, "HR", "SCOTT", ""},          {0, "", "SCOTT", ""},
+        {0, "SCOTT", "SCOTT", "SCOTT."},  {1, "SCOTT", "HR", ""}, {1, "HR", "HR", "HR."},
+        {1, "scott", "HR", "\"scott\"."}, {2, "HR", " HR ", ""},  {2, "HR", "SCOTT", "HR."},
+        {3, "HR", "SCOTT", ""},           {0, "", "SCOTT", ""},
     };
     for (const Case& c : cases) {
         G_ScriptOption.Owner = c.option;
@@ -286,6 +286,6 @@ TEST_F(BaseFormTest, GetSchemaPrefixEx_rules) {
     }
 }
 
-}  // namespace
+} // namespace
 
 #include "base_form_test.moc"

@@ -47,7 +47,7 @@ TEST_F(HelpTest, contextAndContentsOpenTheirPages) {
     EXPECT_FALSE(request(HELP_FINDER, 0));
     EXPECT_EQ(opened, QStringList({m_dir.path() + "/topic100.html", m_dir.path() + "/index.html",
                                    m_dir.path() + "/index.html"}));
-    EXPECT_EQ(help.InitCount(), 1);  // set up once, on the first request
+    EXPECT_EQ(help.InitCount(), 1); // set up once, on the first request
     EXPECT_NE(help.Cookie(), -1);
 }
 
@@ -76,9 +76,10 @@ TEST_F(HelpTest, contextPopupFallsBackToTheTextAtTheSetPosition) {
 }
 
 TEST(HelpPages, theProgramShipsItsIndexPage) {
-    QFile index(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../help/index.html"));
+    QFile index(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                QStringLiteral("/../../help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(index.readAll()).contains(QStringLiteral("Zentrove for Oracle ヘルプ")));
 }
 
-}  // namespace
+} // namespace

@@ -77,4 +77,4 @@ TEST(ParseCommandLine, logonValuesKeepOnlyWhatTheAnsiCodePageHolds) {
     EXPECT_EQ(got.Database, QStringLiteral("データ"));
 }
 
-}  // namespace
+} // namespace

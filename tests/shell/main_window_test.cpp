@@ -3,10 +3,10 @@
 #include "app/connection_mgr.h"
 #include "app/option_store.h"
 #include "app/options.h"
-#include "app/startup.h"
 #include "app/qz_registry.h"
 #include "app/settings_fixture.h"
 #include "app/shell/main_layout.h"
+#include "app/startup.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
 
@@ -102,7 +102,8 @@ TEST_F(MainWindowTest, CommitAndRollback_runOnTheCurrentConnectionAndSayWhere) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     main->findChild<QAction*>("actDBCommit")->trigger();
-    EXPECT_EQ(main->StatusText(), QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
+    EXPECT_EQ(main->StatusText(),
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
     main->findChild<QAction*>("actDBRollback")->trigger();
     EXPECT_EQ(main->StatusText(),
               QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを ROLLBACK しました。"));
@@ -113,7 +114,8 @@ TEST_F(MainWindowTest, CommitAndRollback_runOnTheCurrentConnectionAndSayWhere) {
 
 TEST_F(MainWindowTest, prcfObjectFrontShow_withoutConnectionDisablesEverythingThatNeedsOne) {
     make();
-    for (const char* name : {"btnNewTable", "btnNewConst", "btnNewJavaS", "actDBCommit", "actDBRollback", "actDBLogoff"})
+    for (const char* name :
+         {"btnNewTable", "btnNewConst", "btnNewJavaS", "actDBCommit", "actDBRollback", "actDBLogoff"})
         EXPECT_FALSE(enabled(name)) << name;
     EXPECT_TRUE(enabled("actDBLogon"));
 }
@@ -173,7 +175,7 @@ TEST_F(MainWindowTest, OpenForm_keepsOneWindowPerCaption) {
     ToolWindow* first = OpenForm<ToolWindow>(cw, caption, caption);
     ToolWindow* again = OpenForm<ToolWindow>(cw, caption, caption);
     EXPECT_EQ(first, again);
-    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 2);  // the connection and the tool window
+    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 2); // the connection and the tool window
 
     // Another class or another letter case is another window.
     EXPECT_EQ(main->FindWindow(&ToolWindow::staticMetaObject, caption.toLower(), false), nullptr);
@@ -218,7 +220,7 @@ TEST_F(MainWindowTest, FormCreate_loadsOptionsAndHistoryIndexes) {
 
     TfrmMain* main = make();
     EXPECT_EQ(G_SQLLogIndex, QStringList({"SQLLOG1.SQL", "SQLLOG2.SQL"}));
-    EXPECT_TRUE(G_SQLLogFIndex.isEmpty());  // its file is missing
+    EXPECT_TRUE(G_SQLLogFIndex.isEmpty()); // its file is missing
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Zentrove for Oracle"));
     EXPECT_NE(qzConectionMgr, nullptr);
 }
@@ -264,7 +266,7 @@ TEST(MainLayoutRules, storedPositionIsClampedOnlyWhenTheMonitorCountChanged) {
     const QSize screen(1920, 1080);
     EXPECT_EQ(PlaceStoredWindow({2500, 100}, 2, 1, screen), QPoint(0, 100));
     EXPECT_EQ(PlaceStoredWindow({-300, 2000}, 2, 1, screen), QPoint(0, 0));
-    EXPECT_EQ(PlaceStoredWindow({1920, 1080}, 2, 1, screen), QPoint(1920, 1080));  // the edge itself stays
+    EXPECT_EQ(PlaceStoredWindow({1920, 1080}, 2, 1, screen), QPoint(1920, 1080)); // the edge itself stays
     EXPECT_EQ(PlaceStoredWindow({2500, -50}, 1, 1, screen), QPoint(2500, -50));
 }
 
@@ -281,7 +283,8 @@ TEST(MainLayoutRules, workSpaceSizeBetweenOneAndHalfTheClient) {
 TEST(MainLayoutRules, barRectIsFourLittleEndianIntegers) {
     const QByteArray bytes = BarRectToBytes(QRect(11, 2, 278, 24));
     ASSERT_EQ(bytes.size(), 16);
-    EXPECT_EQ(bytes.toHex(), QByteArray("0b0000000200000021010000" "1a000000"));
+    EXPECT_EQ(bytes.toHex(), QByteArray("0b0000000200000021010000"
+                                        "1a000000"));
     QRect back;
     ASSERT_TRUE(BarRectFromBytes(bytes, &back));
     EXPECT_EQ(back, QRect(11, 2, 278, 24));
@@ -295,8 +298,8 @@ TEST_F(MainWindowTest, ResetToolBars_putsEveryBarBackDockedAndVisible) {
     main->Bar("pnlDB")->move(500, 58);
     main->ResetToolBars();
     const std::tuple<const char*, QRect> expected[] = {
-        {"pnlDB", QRect(11, 2, 278, 24)},    {"pnlEdit", QRect(302, 2, 105, 24)},
-        {"pnlTool", QRect(11, 30, 72, 24)},  {"pnlAdmin", QRect(96, 30, 245, 24)},
+        {"pnlDB", QRect(11, 2, 278, 24)},      {"pnlEdit", QRect(302, 2, 105, 24)},
+        {"pnlTool", QRect(11, 30, 72, 24)},    {"pnlAdmin", QRect(96, 30, 245, 24)},
         {"pnlTool2", QRect(281, 30, 128, 24)}, {"pnlNewObj", QRect(11, 58, 530, 24)},
     };
     for (const auto& [name, rect] : expected) {
@@ -318,7 +321,8 @@ TEST_F(MainWindowTest, toolBarMenu_resetAsksFirst) {
     main->mnuToolClick(6);
     EXPECT_EQ(main->Bar("pnlDB")->pos(), QPoint(11, 2));
     ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"));
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"));
     EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONINFORMATION);
     EXPECT_EQ(responder.messages()[0].buttons(), qzo::platform::mb::YESNO);
 }
@@ -459,6 +463,6 @@ TEST_F(MainWindowTest, taskBar_tabsFollowWindowsAndShowTheirOwn) {
     EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(idB), 0);
 }
 
-}  // namespace
+} // namespace
 
 #include "main_window_test.moc"

@@ -22,7 +22,7 @@ QString throughAnsi(const QString& text) {
     return kept;
 }
 
-}  // namespace
+} // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
     TCommandLine result;

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 struct TCommandLine {
-    QString UserName;  // "/U=user[/password][@database]", the last one wins
+    QString UserName; // "/U=user[/password][@database]", the last one wins
     QString Password;
     QString Database;
     int Mode = 0;         // "/SYSDBA" 1, "/SYSOPER" 2, the last one wins

@@ -17,14 +17,14 @@ struct KindLook {
 
 // Object kinds: a coloured tile with a short mark, related kinds in related colours.
 const KindLook kKinds[] = {
-    {2, "U", 0x2f6db5},   {3, "U", 0x2f6db5},   {45, "T", 0x2e8b57},  {46, "I", 0x8a6d3b},
-    {47, "V", 0x3b8ea5},  {48, "JS", 0xb5651d}, {49, "JC", 0xb5651d}, {50, "JR", 0xb5651d},
-    {51, "P", 0x7b4fa0},  {52, "F", 0x7b4fa0},  {53, "PK", 0x5e3c8a}, {54, "PB", 0x5e3c8a},
-    {55, "TY", 0x9c3d54}, {56, "TB", 0x9c3d54}, {57, "TR", 0xc0392b}, {58, "SQ", 0x16a085},
-    {59, "CL", 0x6b8e23}, {60, "SY", 0x607d8b}, {61, "MV", 0x2c7873}, {62, "ML", 0x2c7873},
-    {63, "RG", 0x4a6fa5}, {64, "DL", 0x34495e}, {65, "LB", 0x8e6c8a}, {66, "C", 0xa0522d},
-    {67, "PF", 0x2f6db5}, {68, "R", 0x2f6db5},  {69, "TS", 0x795548}, {70, "RS", 0x795548},
-    {72, "D", 0xb8860b},  {73, "TP", 0x2e8b57}, {74, "IP", 0x8a6d3b}, {129, "TP", 0x2e8b57},
+    {2, "U", 0x2f6db5},    {3, "U", 0x2f6db5},   {45, "T", 0x2e8b57},  {46, "I", 0x8a6d3b},
+    {47, "V", 0x3b8ea5},   {48, "JS", 0xb5651d}, {49, "JC", 0xb5651d}, {50, "JR", 0xb5651d},
+    {51, "P", 0x7b4fa0},   {52, "F", 0x7b4fa0},  {53, "PK", 0x5e3c8a}, {54, "PB", 0x5e3c8a},
+    {55, "TY", 0x9c3d54},  {56, "TB", 0x9c3d54}, {57, "TR", 0xc0392b}, {58, "SQ", 0x16a085},
+    {59, "CL", 0x6b8e23},  {60, "SY", 0x607d8b}, {61, "MV", 0x2c7873}, {62, "ML", 0x2c7873},
+    {63, "RG", 0x4a6fa5},  {64, "DL", 0x34495e}, {65, "LB", 0x8e6c8a}, {66, "C", 0xa0522d},
+    {67, "PF", 0x2f6db5},  {68, "R", 0x2f6db5},  {69, "TS", 0x795548}, {70, "RS", 0x795548},
+    {72, "D", 0xb8860b},   {73, "TP", 0x2e8b57}, {74, "IP", 0x8a6d3b}, {129, "TP", 0x2e8b57},
     {138, "CO", 0x5d8aa8},
 };
 
@@ -80,7 +80,7 @@ QPixmap plainPicture() {
     return pixmap;
 }
 
-}  // namespace
+} // namespace
 
 QIcon ObjectKindIcon(int objectType) {
     for (const KindLook& kind : kKinds)

@@ -4,7 +4,8 @@
 
 QByteArray BarRectToBytes(const QRect& rect) {
     QByteArray bytes(16, '\0');
-    const qint32 values[4] = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    const qint32 values[4] = {rect.left(), rect.top(), rect.left() + rect.width(),
+                              rect.top() + rect.height()};
     for (int i = 0; i < 4; ++i)
         qToLittleEndian<qint32>(values[i], bytes.data() + 4 * i);
     return bytes;

@@ -76,26 +76,26 @@ const NewButton kNewButtons[] = {
 // Image index of every command shown with a picture. Commands that are not made
 // yet (they come with their windows) are skipped by name.
 const std::pair<const char*, int> kActionImages[] = {
-    {"actDBCommit", 15},          {"actDBRollback", 16},       {"actDBLogon", 13},
-    {"actDBLogoff", 14},          {"actEditUndo", 19},         {"actEditCut", 20},
-    {"actEditCopy", 21},          {"actEditPaste", 22},        {"actEditFind", 23},
-    {"actEditRedo", 137},         {"actEditDelete", 41},       {"actEditSelectAll", 143},
-    {"actEditSelectMode", 144},   {"actEditFindNext", 134},    {"actEditFindPrev", 135},
-    {"actEditReplace", 133},      {"actEditJump", 151},        {"actEditFormat", 139},
-    {"actEditComment", 141},      {"actEditUpperCase", 155},   {"actEditLowerCase", 154},
-    {"actEditFindClear", 136},    {"actEditHanToZen", 156},    {"actEditZenToHan", 153},
-    {"actEditIndentF", 145},      {"actEditIndentR", 146},     {"actEditMacroRec", 148},
-    {"actEditMacroExec", 147},    {"actEditMacroSave", 158},   {"actEditMacroLoad", 159},
-    {"actEditJumpDefine", 152},   {"actViewField", 12},        {"actViewTemplate", 157},
-    {"actViewSQL", 10},           {"actViewScript", 11},       {"actViewSQLCatch", 105},
-    {"actViewSQLMonitor", 176},   {"actViewSQLCRUD", 106},     {"actAdminUser", 3},
-    {"actAdminStorage", 69},      {"actAdminSession", 5},      {"actAdminLock", 6},
-    {"actAdminJob", 160},         {"actAdminDatabase", 1},     {"actAdminPerform", 107},
-    {"actAdminExport", 7},        {"actAdminImport", 8},       {"actAdminExportdp", 124},
-    {"actAdminImportdp", 125},    {"actAdminLoad", 9},         {"actAdminDustBox", 111},
-    {"actAdminStatsPack", 116},   {"actAdminCDB", 126},        {"actAdminInMemory", 131},
-    {"actWindowCascade", 25},     {"actWindowTileH", 26},      {"actWindowTileV", 27},
-    {"actToolOption", 150},       {"actToolEditorOption", 142}, {"actToolIndexAdviser", 120},
+    {"actDBCommit", 15},        {"actDBRollback", 16},        {"actDBLogon", 13},
+    {"actDBLogoff", 14},        {"actEditUndo", 19},          {"actEditCut", 20},
+    {"actEditCopy", 21},        {"actEditPaste", 22},         {"actEditFind", 23},
+    {"actEditRedo", 137},       {"actEditDelete", 41},        {"actEditSelectAll", 143},
+    {"actEditSelectMode", 144}, {"actEditFindNext", 134},     {"actEditFindPrev", 135},
+    {"actEditReplace", 133},    {"actEditJump", 151},         {"actEditFormat", 139},
+    {"actEditComment", 141},    {"actEditUpperCase", 155},    {"actEditLowerCase", 154},
+    {"actEditFindClear", 136},  {"actEditHanToZen", 156},     {"actEditZenToHan", 153},
+    {"actEditIndentF", 145},    {"actEditIndentR", 146},      {"actEditMacroRec", 148},
+    {"actEditMacroExec", 147},  {"actEditMacroSave", 158},    {"actEditMacroLoad", 159},
+    {"actEditJumpDefine", 152}, {"actViewField", 12},         {"actViewTemplate", 157},
+    {"actViewSQL", 10},         {"actViewScript", 11},        {"actViewSQLCatch", 105},
+    {"actViewSQLMonitor", 176}, {"actViewSQLCRUD", 106},      {"actAdminUser", 3},
+    {"actAdminStorage", 69},    {"actAdminSession", 5},       {"actAdminLock", 6},
+    {"actAdminJob", 160},       {"actAdminDatabase", 1},      {"actAdminPerform", 107},
+    {"actAdminExport", 7},      {"actAdminImport", 8},        {"actAdminExportdp", 124},
+    {"actAdminImportdp", 125},  {"actAdminLoad", 9},          {"actAdminDustBox", 111},
+    {"actAdminStatsPack", 116}, {"actAdminCDB", 126},         {"actAdminInMemory", 131},
+    {"actWindowCascade", 25},   {"actWindowTileH", 26},       {"actWindowTileV", 27},
+    {"actToolOption", 150},     {"actToolEditorOption", 142}, {"actToolIndexAdviser", 120},
     {"actViewComp", 119},
 };
 
@@ -104,20 +104,26 @@ struct BarDefault {
     int top, left, height, width;
 };
 const BarDefault kBarDefaults[] = {
-    {"pnlDB", 2, 11, 24, 278},    {"pnlEdit", 2, 302, 24, 105},  {"pnlTool", 30, 11, 24, 72},
+    {"pnlDB", 2, 11, 24, 278},     {"pnlEdit", 2, 302, 24, 105},   {"pnlTool", 30, 11, 24, 72},
     {"pnlAdmin", 30, 96, 24, 245}, {"pnlTool2", 30, 281, 24, 128}, {"pnlNewObj", 58, 11, 24, 530},
 };
 
 // Reads a value of the open key with its default; a value of another kind counts as missing.
-int readInt(TqzRegistry& reg, const char* name, int def) { return reg.GetInteger(QString::fromLatin1(name), def); }
-bool readBool(TqzRegistry& reg, const QString& name, bool def) { return reg.GetBool(name, def); }
+int readInt(TqzRegistry& reg, const char* name, int def) {
+    return reg.GetInteger(QString::fromLatin1(name), def);
+}
+bool readBool(TqzRegistry& reg, const QString& name, bool def) {
+    return reg.GetBool(name, def);
+}
 
-}  // namespace
+} // namespace
 
-TfrmMain* frmMain() { return g_frmMain; }
+TfrmMain* frmMain() {
+    return g_frmMain;
+}
 
-const QStringList TfrmMain::kBarNames = {QStringLiteral("pnlDB"),    QStringLiteral("pnlEdit"),
-                                         QStringLiteral("pnlTool"),  QStringLiteral("pnlAdmin"),
+const QStringList TfrmMain::kBarNames = {QStringLiteral("pnlDB"),     QStringLiteral("pnlEdit"),
+                                         QStringLiteral("pnlTool"),   QStringLiteral("pnlAdmin"),
                                          QStringLiteral("pnlNewObj"), QStringLiteral("pnlTool2")};
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
@@ -197,7 +203,8 @@ void TfrmMain::BuildActions() {
             SetStatusText(RollbackMessageText(cw->UserName(), cw->DatabaseName()));
         }
     });
-    a = MakeAction("actFileExit", QStringLiteral("終了(&X)"), QStringLiteral("終了|アプリケーションを終了します。"));
+    a = MakeAction("actFileExit", QStringLiteral("終了(&X)"),
+                   QStringLiteral("終了|アプリケーションを終了します。"));
     connect(a, &QAction::triggered, this, &QWidget::close);
 
     a = MakeAction("actWindowCascade", QStringLiteral("重ねて表示(&C)"),
@@ -249,7 +256,8 @@ void TfrmMain::BuildActions() {
         for (QMdiSubWindow* c : children)
             c->showMinimized();
     });
-    a = MakeAction("actWindowClose", QStringLiteral("閉じる(&L)"), QStringLiteral("閉じる|ウィンドウを閉じます。"));
+    a = MakeAction("actWindowClose", QStringLiteral("閉じる(&L)"),
+                   QStringLiteral("閉じる|ウィンドウを閉じます。"));
     connect(a, &QAction::triggered, this, [this] {
         if (QMdiSubWindow* c = mdiArea->activeSubWindow())
             c->close();
@@ -343,9 +351,12 @@ void TfrmMain::BuildClient() {
 
 void TfrmMain::BuildBars() {
     const QMap<QString, QString> captions = {
-        {QStringLiteral("pnlDB"), QStringLiteral("データベース")}, {QStringLiteral("pnlEdit"), QStringLiteral("編集")},
-        {QStringLiteral("pnlTool"), QStringLiteral("ツール")},     {QStringLiteral("pnlAdmin"), QStringLiteral("管理")},
-        {QStringLiteral("pnlTool2"), QStringLiteral("ツール")},   {QStringLiteral("pnlNewObj"), QStringLiteral("新規オブジェクト")},
+        {QStringLiteral("pnlDB"), QStringLiteral("データベース")},
+        {QStringLiteral("pnlEdit"), QStringLiteral("編集")},
+        {QStringLiteral("pnlTool"), QStringLiteral("ツール")},
+        {QStringLiteral("pnlAdmin"), QStringLiteral("管理")},
+        {QStringLiteral("pnlTool2"), QStringLiteral("ツール")},
+        {QStringLiteral("pnlNewObj"), QStringLiteral("新規オブジェクト")},
     };
     for (const QString& name : kBarNames) {
         auto* bar = new QToolBar(captions.value(name), ctlTop);
@@ -353,6 +364,8 @@ void TfrmMain::BuildBars() {
         bar->setIconSize(QSize(16, 16));
         bar->setMovable(false);
         bar->setAutoFillBackground(true);
+        bar->setContentsMargins(0, 0, 0, 0);
+        bar->layout()->setSpacing(0);
         m_bars.insert(name, bar);
     }
     QToolBar* db = m_bars.value(QStringLiteral("pnlDB"));
@@ -422,8 +435,9 @@ void TfrmMain::BuildMenus() {
     mnuToolbar = mnuDisplay->addMenu(QStringLiteral("ツールバー"));
     mnuToolbar->setObjectName(QStringLiteral("mnuToolbar"));
     const std::pair<int, QString> tools[] = {
-        {1, QStringLiteral("データベース")}, {2, QStringLiteral("編集")}, {3, QStringLiteral("ツール")},
-        {7, QStringLiteral("ツール2")},      {4, QStringLiteral("管理")}, {5, QStringLiteral("新規オブジェクト")},
+        {1, QStringLiteral("データベース")}, {2, QStringLiteral("編集")},
+        {3, QStringLiteral("ツール")},       {7, QStringLiteral("ツール2")},
+        {4, QStringLiteral("管理")},         {5, QStringLiteral("新規オブジェクト")},
     };
     for (const auto& [tag, caption] : tools) {
         QAction* item = mnuToolbar->addAction(caption);
@@ -461,22 +475,24 @@ void TfrmMain::BuildMenus() {
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
         mnuWindow->clear();
-        for (const char* name :
-             {"actWindowCascade", "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actWindowClose"})
+        for (const char* name : {"actWindowCascade", "actWindowTileH", "actWindowTileV",
+                                 "actWindowMinimizeAll", "actWindowClose"})
             mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
         const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
         if (!children.isEmpty())
             mnuWindow->addSeparator();
         int n = 0;
         for (QMdiSubWindow* child : children) {
-            QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(MdiChildWindow(child)->windowTitle()));
+            QAction* item = mnuWindow->addAction(
+                QStringLiteral("&%1 %2").arg(++n).arg(MdiChildWindow(child)->windowTitle()));
             item->setCheckable(true);
             item->setChecked(child == mdiArea->activeSubWindow());
             connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
         }
     });
     // The menu needs entries to open at all before its first showing.
-    for (const char* name : {"actWindowCascade", "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actWindowClose"})
+    for (const char* name :
+         {"actWindowCascade", "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actWindowClose"})
         mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
 
     mnuHelp = mnuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
@@ -624,15 +640,20 @@ void TfrmMain::actDBLogonExecute() {
 }
 
 bool TfrmMain::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !m_activated)
+        PlaceWorkSpace();
     if (e->type() == QEvent::WindowActivate && !m_activated) {
         // After the window has appeared, as the platform activates it.
-        QMetaObject::invokeMethod(this, [this] {
-            try {
-                FormActivate();
-            } catch (...) {
-                qzo::platform::handleException(std::current_exception());
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                try {
+                    FormActivate();
+                } catch (...) {
+                    qzo::platform::handleException(std::current_exception());
+                }
+            },
+            Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }
@@ -702,7 +723,9 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------
 // Layout
 
-QToolBar* TfrmMain::Bar(const QString& name) const { return m_bars.value(name); }
+QToolBar* TfrmMain::Bar(const QString& name) const {
+    return m_bars.value(name);
+}
 
 bool TfrmMain::BarFloating(const QToolBar* bar) const {
     return m_floats.contains(const_cast<QToolBar*>(bar)) && m_floats.value(const_cast<QToolBar*>(bar));
@@ -759,7 +782,9 @@ void TfrmMain::ResetToolBars() {
             DockBar(m_bars.value(QString::fromLatin1(d.name)), QRect(d.left, d.top, d.width, d.height), true);
 }
 
-QSize TfrmMain::ClientSize() const { return centralWidget()->size(); }
+QSize TfrmMain::ClientSize() const {
+    return centralWidget()->size();
+}
 
 void TfrmMain::SetWorkSpaceAlign(int align) {
     m_workSpaceAlign = align;
@@ -814,7 +839,8 @@ void TfrmMain::LoadMainLayout() {
 
         // 3. and 4. workspace and its splitter
         const bool workSpace = readBool(reg, QStringLiteral("WorkSpace"), true);
-        lstWorkSpace->setViewMode(readInt(reg, "WorkSpaceStyle", 0) == 0 ? QListView::IconMode : QListView::ListMode);
+        lstWorkSpace->setViewMode(readInt(reg, "WorkSpaceStyle", 0) == 0 ? QListView::IconMode
+                                                                         : QListView::ListMode);
         lstWorkSpace->setProperty("WorkSpaceStyle", readInt(reg, "WorkSpaceStyle", 0));
         m_workSpaceAlign = readInt(reg, "WorkSpaceAlign", 2);
         const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
@@ -879,8 +905,8 @@ void TfrmMain::SaveMainLayout() {
             const QString bar = QString::fromLatin1(name);
             QToolBar* tb = m_bars.value(bar);
             reg.WriteBinaryData(bar + QStringLiteral("Rect"), BarRectToBytes(BarRect(tb)));
-            reg.WriteBool(bar + QStringLiteral("Visible"), BarFloating(tb) ? !m_floats.value(tb)->isHidden()
-                                                                           : !tb->isHidden());
+            reg.WriteBool(bar + QStringLiteral("Visible"),
+                          BarFloating(tb) ? !m_floats.value(tb)->isHidden() : !tb->isHidden());
             reg.WriteBool(bar + QStringLiteral("Float"), BarFloating(tb));
         }
         reg.WriteInteger(QStringLiteral("MonitorCount"), MonitorCount ? MonitorCount() : 1);
@@ -894,7 +920,9 @@ void TfrmMain::SaveMainLayout() {
 // ---------------------------------------------------------------------------
 // Services
 
-TqzDBForm* TfrmMain::CurrentForm() { return ComboDBForm(cmbDBName, cmbDBName->currentIndex()); }
+TqzDBForm* TfrmMain::CurrentForm() {
+    return ComboDBForm(cmbDBName, cmbDBName->currentIndex());
+}
 
 TqzDBForm* TfrmMain::GetDBForm(const QString& serverName) {
     TqzDBForm* current = CurrentForm();
@@ -911,10 +939,16 @@ QWidget* TfrmMain::FindWindow(const QMetaObject* cls, const QString& caption, bo
     return FindMdiWindow(mdiArea, cls, caption, show);
 }
 
-QTabBar* TfrmMain::TaskBar() { return pagTaskBar; }
+QTabBar* TfrmMain::TaskBar() {
+    return pagTaskBar;
+}
 
-QString TfrmMain::StatusText() const { return stsMain->PanelText(2); }
-void TfrmMain::SetStatusText(const QString& text) { stsMain->setPanelText(2, text); }
+QString TfrmMain::StatusText() const {
+    return stsMain->PanelText(2);
+}
+void TfrmMain::SetStatusText(const QString& text) {
+    stsMain->setPanelText(2, text);
+}
 
 void TfrmMain::SetDefMessage() {
     TqzDBForm* cw = CurrentForm();
@@ -945,14 +979,14 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     };
     for (const NewButton& b : kNewButtons)
         SetEnabledByName(QString::fromLatin1(b.name), n > 0);
-    set({"actDBCommit", "actDBRollback", "actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate", "actViewComp",
-         "actViewField"},
+    set({"actDBCommit", "actDBRollback", "actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate",
+         "actViewComp", "actViewField"},
         n > 0);
     set({"actViewSQLCatch", "actViewSQLCRUD", "actViewSQLMonitor"}, n > 0 && cw && cw->G_nAcsPoint != 1);
     set({"actToolIndexAdviser", "actToolDBTest"}, n > 0);
-    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminDatabase", "actAdminPerform",
-         "actAdminExport", "actAdminImport", "actAdminExportdp", "actAdminImportdp", "actAdminLoad", "actAdminDustBox",
-         "actAdminJob", "actAdminCDB", "actAdminInMemory"},
+    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminDatabase",
+         "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminExportdp", "actAdminImportdp",
+         "actAdminLoad", "actAdminDustBox", "actAdminJob", "actAdminCDB", "actAdminInMemory"},
         false);
     set({"actToolCommandSetup"}, true);
     if (QMenu* commands = findChild<QMenu*>(QStringLiteral("mnuCommandMenu")))
@@ -960,8 +994,8 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
             item->setEnabled(true);
     if (!cw)
         return;
-    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob", "actAdminDatabase",
-         "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
+    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
+         "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
         true);
     set({"actAdminDustBox"}, cw->DBVer >= 100000);
     set({"actAdminCDB"}, cw->DBVer >= 120000 && cw->G_wDBType == TDBType::dbtCDB);
@@ -1030,15 +1064,16 @@ void TfrmMain::mnuToolClick(int tag) {
     QAction* item = findChild<QAction*>(QStringLiteral("mnuTool%1").arg(tag));
     if (tag == 6) {
         if (ShowMessageBox(QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"),
-                           qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::YESNO) == qzo::platform::mb::IDYES)
+                           qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::YESNO) ==
+            qzo::platform::mb::IDYES)
             ResetToolBars();
         if (item)
             item->setChecked(false);
         return;
     }
-    static const QMap<int, QString> bars = {{1, QStringLiteral("pnlDB")},    {2, QStringLiteral("pnlEdit")},
-                                            {3, QStringLiteral("pnlTool")},  {4, QStringLiteral("pnlAdmin")},
-                                            {5, QStringLiteral("pnlNewObj")}, {7, QStringLiteral("pnlTool2")}};
+    static const QMap<int, QString> bars = {
+        {1, QStringLiteral("pnlDB")},    {2, QStringLiteral("pnlEdit")},   {3, QStringLiteral("pnlTool")},
+        {4, QStringLiteral("pnlAdmin")}, {5, QStringLiteral("pnlNewObj")}, {7, QStringLiteral("pnlTool2")}};
     QToolBar* bar = m_bars.value(bars.value(tag));
     if (!bar || !item)
         return;
@@ -1062,7 +1097,9 @@ void TfrmMain::mnuTaskBarClick() {
     pnlTaskBar->setVisible(findChild<QAction*>(QStringLiteral("mnuTaskBar"))->isChecked());
 }
 
-void TfrmMain::mnuStsbarClick() { stsMain->setVisible(findChild<QAction*>(QStringLiteral("mnuStsbar"))->isChecked()); }
+void TfrmMain::mnuStsbarClick() {
+    stsMain->setVisible(findChild<QAction*>(QStringLiteral("mnuStsbar"))->isChecked());
+}
 
 void TfrmMain::SetObjectViewStyle(TObjectViewStyle style) {
     findChild<QAction*>(style == TObjectViewStyle::vsList ? QStringLiteral("mnuDispList")

@@ -5,7 +5,9 @@
 #include <QStyleOptionMenuItem>
 #include <QStylePainter>
 
-TqzMenuBar::TqzMenuBar(QWidget* parent) : QMenuBar(parent) { setAutoFillBackground(false); }
+TqzMenuBar::TqzMenuBar(QWidget* parent) : QMenuBar(parent) {
+    setAutoFillBackground(false);
+}
 
 void TqzMenuBar::paintEvent(QPaintEvent* e) {
     QStylePainter p(this);

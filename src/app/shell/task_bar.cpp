@@ -37,7 +37,8 @@ void TqzTaskBar::paintEvent(QPaintEvent*) {
         if (i == currentIndex()) {
             p.setBrush(back);
             p.setPen(QPen(fore, 1, Qt::DotLine));
-            p.drawRect(QRect(QPoint(r.left() + 3, r.top() + 3), QPoint(r.left() + r.width() - 2, r.top() + r.height() - 2)));
+            p.drawRect(QRect(QPoint(r.left() + 3, r.top() + 3),
+                             QPoint(r.left() + r.width() - 2, r.top() + r.height() - 2)));
             if (!icon.isNull())
                 p.drawPixmap(r.left() + 5, r.top() + 4, icon);
             f.setBold(true);
