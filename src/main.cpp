@@ -1,34 +1,41 @@
 // Program entry: the composition root of qzo.
+#include "app/shell/main_window.h"
+#include "app/startup.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
+    Q_INIT_RESOURCE(qzo);
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Zentrove for Oracle"));
-    window.setCentralWidget(new QMdiArea(&window));
-    window.resize(1024, 768);
-    window.show();
+    UtilityStartUp();
+    RegisterShellControlSetup();
 
-    // A settings file that could not be read was set aside; say so once, over the
-    // main window, when the event loop runs.
-    const QString notice = qzo::platform::RegistryStore::instance().takeRecoveryNotice();
-    if (!notice.isEmpty())
-        QTimer::singleShot(0, &window, [notice] {
-            qzo::platform::MessageRequest request;
-            request.caption = QApplication::applicationDisplayName();
-            request.text = notice;
-            request.flags = qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING;
-            qzo::platform::showMessage(request);
-        });
-    return app.exec();
+    int result = 0;
+    {
+        // The main window loads the options as part of its start.
+        TfrmMain window;
+        window.resize(1024, 768);
+        window.show();
+
+        // A settings file that could not be read was set aside; say so once, over
+        // the main window, when the event loop runs.
+        const QString notice = qzo::platform::RegistryStore::instance().takeRecoveryNotice();
+        if (!notice.isEmpty())
+            QTimer::singleShot(0, &window, [notice] {
+                qzo::platform::MessageRequest request;
+                request.caption = QApplication::applicationDisplayName();
+                request.text = notice;
+                request.flags = qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING;
+                qzo::platform::showMessage(request);
+            });
+        result = app.exec();
+    }
+    UtilityShutDown();
+    return result;
 }

@@ -1,0 +1,453 @@
+#include "app/base_form.h"
+
+#include "app/connection_mgr.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/text_services.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/window_messages.h"
+
+#include "db/query.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+TqzMainServices* g_main = nullptr;
+const QString kGuiKey = kQzRegKey + QStringLiteral("\\GUI\\");
+} // namespace
+
+TqzMainServices* qzMain() {
+    return g_main;
+}
+void SetQzMain(TqzMainServices* main) {
+    g_main = main;
+}
+
+TqzDBForm* ComboDBForm(const QComboBox* combo, int index) {
+    if (!combo || index < 0 || index >= combo->count())
+        return nullptr;
+    return qobject_cast<TqzDBForm*>(combo->itemData(index).value<QObject*>());
+}
+
+QVariant ComboDBFormData(TqzDBForm* form) {
+    return QVariant::fromValue<QObject*>(form);
+}
+
+QWidget* MdiChildWindow(QMdiSubWindow* child) {
+    if (!child)
+        return nullptr;
+    return child->widget() ? child->widget() : child;
+}
+
+QList<QMdiSubWindow*> MdiChildrenLastToFirst(QMdiArea* area) {
+    // Qt lists the activation history oldest first: that is the platform's child
+    // order (most recent first) read from its end.
+    return area ? area->subWindowList(QMdiArea::ActivationHistoryOrder) : QList<QMdiSubWindow*>();
+}
+
+QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show) {
+    for (QMdiSubWindow* child : MdiChildrenLastToFirst(area)) {
+        QWidget* window = MdiChildWindow(child);
+        if (!window->metaObject()->inherits(cls) || window->windowTitle() != caption)
+            continue;
+        if (show) {
+            if (child->isMinimized())
+                child->showNormal();
+            child->show();
+            area->setActiveSubWindow(child);
+            child->raise();
+        }
+        return window;
+    }
+    return nullptr;
+}
+
+int TaskTabIndex(const QTabBar* bar, std::int32_t formId) {
+    if (!bar)
+        return -1;
+    for (int i = bar->count() - 1; i >= 0; --i)
+        if (bar->tabData(i).toInt() == formId)
+            return i;
+    return -1;
+}
+
+QString TaskTabCaption(const QString& caption) {
+    if (caption.size() <= 16)
+        return caption;
+    return caption.left(14) + QChar(0x2026);
+}
+
+void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    auto* form = qobject_cast<TqzDBForm*>(index.data(Qt::UserRole).value<QObject*>());
+    if (!form || !qzConectionMgr) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(option.rect, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->MYSID)));
+    painter->setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->MYSID)));
+    painter->setFont(option.font);
+    const QRect text = option.rect.adjusted(2, 2, 0, 0);
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------
+
+std::function<void(QWidget*, bool)>& TqzForm::ControlSetupHook() {
+    static std::function<void(QWidget*, bool)> hook;
+    return hook;
+}
+
+TqzForm::TqzForm(QWidget* parent) : QWidget(parent) {
+    // Ctrl+PageUp / Ctrl+PageDown move between the pages of the window's page
+    // control, whichever of its controls has the focus, and reach nothing else.
+    auto* prev = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    prev->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(prev, &QShortcut::activated, this, [this] { MovePage(-1); });
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] { MovePage(1); });
+}
+
+TqzForm::~TqzForm() {
+    RemoveTaskTab();
+    CloseQueries();
+}
+
+void TqzForm::Initialize(QObject* owner) {
+    SourceMode = TSourceMode::smShow;
+    FPageControl = nullptr;
+
+    FUseLowerName = G_Option.UseLowerName;
+    const auto& setup = ControlSetupHook();
+    for (QWidget* control : findChildren<QWidget*>()) { // depth-first, frames included
+        if (setup)
+            setup(control, FUseLowerName);
+        if (!FPageControl)
+            FPageControl = qobject_cast<QTabWidget*>(control);
+    }
+
+    if (auto* db = qobject_cast<TqzDBForm*>(owner)) {
+        SetOwnerForm(db);
+    } else if (auto* form = qobject_cast<TqzForm*>(owner)) {
+        if (form->OwnerForm())
+            SetOwnerForm(form->OwnerForm());
+    } else if (qzMain() && owner && owner == qzMain()->MainWidget()) {
+        if (TqzDBForm* current = qzMain()->CurrentForm())
+            SetOwnerForm(current);
+    }
+
+    // A window working for a connection window goes with it.
+    if (owner && owner != (qzMain() ? qzMain()->MainWidget() : nullptr)) {
+        m_ownerObject = owner;
+        connect(owner, &QObject::destroyed, this, [this] { delete Frame(); });
+    }
+
+    QMdiSubWindow* child = nullptr;
+    try {
+        if (IsMdiChild() && qzMain() && qzMain()->MdiArea()) {
+            child = qzMain()->MdiArea()->addSubWindow(this);
+            child->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        LoadLayout();
+        AfterCreate();
+    } catch (...) {
+        if (child) {
+            qzMain()->MdiArea()->removeSubWindow(this);
+            setParent(nullptr);
+            delete child;
+        }
+        throw;
+    }
+    if (child) {
+        child->show();
+        qzMain()->MdiArea()->setActiveSubWindow(child);
+    }
+}
+
+QWidget* TqzForm::Frame() const {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return child;
+    return const_cast<TqzForm*>(this);
+}
+
+void TqzForm::SetOwnerForm(TqzDBForm* form) {
+    if (form == FOwnerForm)
+        return;
+    FOwnerForm = form;
+    BindQueries();
+}
+
+void TqzForm::SetObjType(int objType) {
+    if (objType == FObjType)
+        return;
+    FObjType = objType;
+    SetTaskImage(objType);
+}
+
+void TqzForm::SetIsNew(bool isNew) {
+    FIsNew = isNew;
+    ChangedIsNew();
+}
+
+std::int32_t TqzForm::FormID() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<quintptr>(this)));
+}
+
+QString TqzForm::TaskCaption() const {
+    QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
+    const int tab = TaskTabIndex(bar, FormID());
+    return tab < 0 ? QString() : bar->tabText(tab);
+}
+
+void TqzForm::SetTaskCaption(const QString& caption) {
+    QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
+    const int tab = TaskTabIndex(bar, FormID());
+    if (tab >= 0)
+        bar->setTabText(tab, TaskTabCaption(caption));
+}
+
+void TqzForm::SetTaskImage(int imageIndex) {
+    if (!qzMain())
+        return;
+    const QIcon icon = qzMain()->Image(imageIndex);
+    setWindowIcon(icon);
+    QTabBar* bar = qzMain()->TaskBar();
+    const int tab = TaskTabIndex(bar, FormID());
+    if (tab >= 0)
+        bar->setTabIcon(tab, icon);
+}
+
+void TqzForm::CreateTaskButton() {
+    if (FOwnerForm && qzConectionMgr)
+        qzConectionMgr->L_prcAddHandle(FormID(), FOwnerForm->MYSID);
+    QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
+    if (!bar)
+        return;
+    const int tab = bar->addTab(QString());
+    bar->setTabData(tab, FormID());
+    bar->setTabToolTip(tab, windowTitle());
+    bar->setCurrentIndex(tab);
+}
+
+void TqzForm::RemoveTaskTab() {
+    QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
+    const int tab = TaskTabIndex(bar, FormID());
+    if (tab >= 0)
+        bar->removeTab(tab);
+}
+
+void TqzForm::ChangeOwnerSession() {
+    try {
+        if (!FOwnerForm)
+            return;
+        if (qzConectionMgr)
+            qzConectionMgr->ChangeSessionID(FormID(), FOwnerForm->MYSID);
+        QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr;
+        if (!combo)
+            return;
+        for (int i = 0; i < combo->count(); ++i) {
+            TqzDBForm* form = ComboDBForm(combo, i);
+            if (form && form->MYSID == FOwnerForm->MYSID) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+        }
+    } catch (...) {
+        ShowMessageBox(QStringLiteral("Databaseコネクション表示の切り替えに失敗しました。"),
+                       qzo::platform::mb::ICONWARNING);
+    }
+}
+
+QString TqzForm::GetSchemaPrefix(const QString& owner) const {
+    return GetSchemaPrefixEx(owner, owner);
+}
+
+QString TqzForm::GetSchemaPrefixEx(const QString& owner, const QString& refSchema) const {
+    const QString trimmed = owner.trimmed();
+    if (SourceMode == TSourceMode::smText) {
+        switch (G_ScriptOption.Owner) {
+        case 0:
+            break;
+        case 1:
+            if (FOwnerForm && trimmed == FOwnerForm->UserName())
+                return {};
+            break;
+        case 2:
+            if (trimmed == refSchema.trimmed())
+                return {};
+            break;
+        default:
+            return {};
+        }
+    }
+    if (trimmed.isEmpty())
+        return {};
+    return QuoteName(owner) + QLatin1Char('.');
+}
+
+void TqzForm::RegisterQuery(qzo::db::Query* query) {
+    if (!query)
+        return;
+    m_queries.push_back(query);
+    if (FOwnerForm) {
+        query->Close();
+        query->Unprepare();
+        query->SetConnection(FOwnerForm->dbsMain());
+    }
+}
+
+void TqzForm::BindQueries() {
+    for (qzo::db::Query* query : m_queries) {
+        query->Close();
+        query->Unprepare();
+        query->SetConnection(FOwnerForm ? FOwnerForm->dbsMain() : nullptr);
+    }
+}
+
+void TqzForm::CloseQueries() {
+    for (qzo::db::Query* query : m_queries) {
+        try {
+            query->Close();
+            query->Unprepare();
+        } catch (...) {
+            // the connection may already be gone while the window is destroyed
+        }
+    }
+    m_queries.clear();
+}
+
+void TqzForm::LoadLayout() {
+    const QString key = LayoutKey();
+    if (key.isEmpty())
+        return;
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kGuiKey + key, false))
+        return;
+    QWidget* frame = Frame();
+    if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
+                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
+    reg.CloseKey();
+}
+
+void TqzForm::SaveLayout() {
+    const QString key = LayoutKey();
+    if (key.isEmpty())
+        return;
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kGuiKey + key, true))
+        return;
+    try {
+        QWidget* frame = Frame();
+        if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+            reg.WriteInteger(QStringLiteral("Width"), frame->width());
+            reg.WriteInteger(QStringLiteral("Height"), frame->height());
+        }
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
+void TqzForm::Activate() {
+    if (!qzMain())
+        return;
+    if (FOwnerForm) {
+        if (QComboBox* combo = qzMain()->DBCombo())
+            for (int i = 0; i < combo->count(); ++i)
+                if (ComboDBForm(combo, i) == FOwnerForm) {
+                    combo->setCurrentIndex(i);
+                    break;
+                }
+    }
+    if (QTabBar* bar = qzMain()->TaskBar()) {
+        const int tab = TaskTabIndex(bar, FormID());
+        if (tab >= 0)
+            bar->setCurrentIndex(tab);
+        bar->update();
+    }
+}
+
+bool TqzForm::CloseQuery() {
+    if (FModified) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (qzMain() && qzMain()->MdiArea() && qzMain()->MdiArea()->activeSubWindow() != child)
+                qzMain()->MdiArea()->setActiveSubWindow(child);
+        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
+                                          qzo::platform::mb::YESNOCANCEL | qzo::platform::mb::ICONQUESTION);
+        if (answer == qzo::platform::mb::IDCANCEL)
+            return false;
+        if (answer == qzo::platform::mb::IDYES) {
+            Compile();
+            if (FModified)
+                return false;
+        }
+    }
+    SaveLayout();
+    return true;
+}
+
+void TqzForm::closeEvent(QCloseEvent* e) {
+    bool canClose = false;
+    try {
+        canClose = CloseQuery();
+    } catch (...) {
+        // a failing compile or layout write keeps the window open, with its message
+        qzo::platform::handleException(std::current_exception());
+    }
+    if (!canClose) {
+        e->ignore();
+        return;
+    }
+    RemoveTaskTab();
+    if (qzConectionMgr)
+        qzConectionMgr->L_prcRemoveHandle(FormID());
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        child->setAttribute(Qt::WA_DeleteOnClose);
+    else
+        setAttribute(Qt::WA_DeleteOnClose);
+    e->accept();
+}
+
+bool TqzForm::event(QEvent* e) {
+    switch (qzo::platform::WindowMessage::messageOf(e)) {
+    case qzo::platform::WM_DBCHANGE:
+        DBChange();
+        return true;
+    case qzo::platform::WM_RELOAD:
+        Reload();
+        return true;
+    default:
+        break;
+    }
+    if (e->type() == QEvent::WindowTitleChange) {
+        QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
+        const int tab = TaskTabIndex(bar, FormID());
+        if (tab >= 0)
+            bar->setTabToolTip(tab, windowTitle());
+    }
+    return QWidget::event(e);
+}
+
+void TqzForm::MovePage(int delta) {
+    if (!FPageControl || FPageControl->count() <= 1)
+        return;
+    FPageControl->setFocus();
+    const int page = FPageControl->currentIndex() + delta;
+    if (page >= 0 && page < FPageControl->count())
+        FPageControl->setCurrentIndex(page);
+}

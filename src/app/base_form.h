@@ -1,0 +1,180 @@
+#pragma once
+// The base of every editor, tool, monitor and option window: ties the window to
+// the connection window it works for, gives it an identity (FormID) and a tab on
+// the main window's task bar, asks before a modified window closes, and keeps its
+// size under its own layout key.
+//
+// Windows are made by CreateForm<T>(owner, ...): it constructs the window and then
+// initialises it, because the start-up calls functions a derived window overrides
+// (LoadLayout, AfterCreate) and a C++ constructor does not dispatch those. OpenForm
+// first looks for an open window with the same class and caption and returns that
+// one instead, so each caption has one window.
+
+#include "app/db_form.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QTabBar;
+class QTabWidget;
+
+namespace qzo::db {
+class Query;
+}
+
+// What a window needs of the main window. The main window registers itself at
+// start (SetQzMain); tests may register a small stand-in.
+class TqzMainServices {
+public:
+    virtual ~TqzMainServices() = default;
+    virtual QWidget* MainWidget() = 0;
+    virtual QMdiArea* MdiArea() = 0;
+    virtual QTabBar* TaskBar() = 0;   // pagTaskBar: one tab per window, tab data = FormID
+    virtual QComboBox* DBCombo() = 0; // cmbDBName: item data = the connection window
+    virtual TqzDBForm* CurrentForm() = 0;
+    // An open window of the class (or a derived one) with exactly this caption.
+    virtual QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) = 0;
+    virtual QIcon Image(int index) = 0; // imgMain
+};
+
+TqzMainServices* qzMain();
+void SetQzMain(TqzMainServices* main);
+
+// The connection window stored as a combo item's data.
+TqzDBForm* ComboDBForm(const QComboBox* combo, int index);
+QVariant ComboDBFormData(TqzDBForm* form);
+
+// The window shown by an MDI child (the child itself for a plain one).
+QWidget* MdiChildWindow(QMdiSubWindow* child);
+// The MDI children from the last to the first of the order that lists the most
+// recently activated first, i.e. the least recently activated first.
+QList<QMdiSubWindow*> MdiChildrenLastToFirst(QMdiArea* area);
+// FindWindow over an MDI area: the first window of the class (or a derived one)
+// whose caption equals caption exactly, shown and brought up when show is set.
+QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show);
+
+// The index of the task-bar tab of a window (searched from the last tab), or -1.
+int TaskTabIndex(const QTabBar* bar, std::int32_t formId);
+
+// A task caption as its tab shows it: up to 16 characters as they are, longer ones
+// cut to 14 characters followed by "…".
+QString TaskTabCaption(const QString& caption);
+
+// Draws combo entries that carry connection windows in their connection's colours.
+class TqzDBComboDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+enum class TSourceMode { smShow, smText };
+
+class TqzForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TqzForm(QWidget* parent = nullptr);
+    ~TqzForm() override;
+
+    // The start-up after construction (see CreateForm). An exception leaves the
+    // window out of the MDI area; the caller frees it.
+    void Initialize(QObject* owner);
+
+    TqzDBForm* OwnerForm() const { return FOwnerForm; }
+    // Stores a different connection window and binds the window's queries to it.
+    void SetOwnerForm(TqzDBForm* form);
+    int ObjType() const { return FObjType; }
+    void SetObjType(int objType);
+    bool IsNew() const { return FIsNew; }
+    void SetIsNew(bool isNew); // always runs ChangedIsNew
+    bool Modified() const { return FModified; }
+    void SetModified(bool modified) { FModified = modified; }
+    bool UseLowerName() const { return FUseLowerName; }
+    QString TaskCaption() const;
+    void SetTaskCaption(const QString& caption);
+    // The low 32 bits of the window object's address.
+    std::int32_t FormID() const;
+    QTabWidget* PageControl() const { return FPageControl; }
+
+    TSourceMode SourceMode = TSourceMode::smShow;
+
+    void SetTaskImage(int imageIndex);
+    void CreateTaskButton();
+    void ChangeOwnerSession();
+    QString GetSchemaPrefix(const QString& owner) const;
+    QString GetSchemaPrefixEx(const QString& owner, const QString& refSchema) const;
+
+    // Queries the window owns: bound to the owner's main connection, closed when
+    // the window goes.
+    void RegisterQuery(qzo::db::Query* query);
+
+    // Hooks the main window and the connection windows call.
+    virtual void ChangedIsNew() {}
+    virtual void Compile() {}
+    virtual void Reload() {}
+    virtual void DBChange() {}
+    // Width and Height below GUI\<LayoutKey()>, in the normal state only.
+    virtual void LoadLayout();
+    virtual void SaveLayout();
+    // The window kind's subkey below GUI ("INDEX"); none for an empty text.
+    virtual QString LayoutKey() const { return {}; }
+    // Modal dialogs among the windows answer false.
+    virtual bool IsMdiChild() const { return true; }
+    // Run each time the window becomes the active MDI child.
+    virtual void Activate();
+    // Whether the window may close: asks about unapplied changes and saves the layout.
+    virtual bool CloseQuery();
+
+    // Applied to every control of a new window (depth-first) with the window's
+    // UseLowerName: the upper layers set it to give their editors the user's editor
+    // options and to let edits and combos keep lower case when UseLowerName is on.
+    static std::function<void(QWidget* control, bool useLowerName)>& ControlSetupHook();
+
+protected:
+    // The derived window's part of the start-up: CreateTaskButton, ObjType or
+    // SetTaskImage, TaskCaption, IsNew, loading.
+    virtual void AfterCreate() {}
+    // The widget that carries the window's frame: its MDI child, or itself.
+    QWidget* Frame() const;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BindQueries();
+    void CloseQueries();
+    void RemoveTaskTab();
+    void MovePage(int delta);
+
+    TqzDBForm* FOwnerForm = nullptr;
+    int FObjType = 0;
+    bool FIsNew = false;
+    bool FModified = false;
+    bool FUseLowerName = false;
+    QTabWidget* FPageControl = nullptr;
+    QPointer<QObject> m_ownerObject;
+    std::vector<qzo::db::Query*> m_queries;
+};
+
+template <class T, class... Args> T* CreateForm(QObject* owner, Args&&... args) {
+    std::unique_ptr<T> form(new T(std::forward<Args>(args)...));
+    form->Initialize(owner);
+    return form.release();
+}
+
+template <class T, class... Args> T* OpenForm(QObject* owner, const QString& caption, Args&&... args) {
+    if (TqzMainServices* main = qzMain())
+        if (T* open = qobject_cast<T*>(main->FindWindow(&T::staticMetaObject, caption, true)))
+            return open;
+    return CreateForm<T>(owner, std::forward<Args>(args)...);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// What the rest of the program needs of a connection window. The connection window
+// itself lives higher up; the main window, the base window and the workspace only
+// see it through this class.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace qzo::db {
+class Connection;
+}
+
+// Kind of database behind a connection.
+enum class TDBType { dbtNomal, dbtPDB, dbtCDB };
+
+// View style of a connection window's object list.
+enum class TObjectViewStyle { vsList, vsReport };
+
+class TqzDBForm : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Set by the connection window after it has connected.
+    int MYSID = 0;   // server session id of the main connection
+    int DBVer = 0;   // major*10000 + minor*100 + third
+    int DBVerEx = 0; // major*1000000 + minor*10000 + third*100 + fourth
+    TDBType G_wDBType = TDBType::dbtNomal;
+    int G_nAcsPoint = 0; // 1 for a managed-cloud connection
+
+    // The main connection; every query of the windows working for this one is bound to it.
+    virtual qzo::db::Connection* dbsMain() const = 0;
+    // User_Name and Database of the main connection.
+    virtual QString UserName() const = 0;
+    virtual QString DatabaseName() const = 0;
+    // user name, " @ ", database: the text of the connection combo and of window captions.
+    QString ConnectionText() const { return UserName() + QStringLiteral(" @ ") + DatabaseName(); }
+
+    // The object list: its item count, selected count and view style.
+    virtual int ObjectCount() const = 0;
+    virtual int SelectedObjectCount() const = 0;
+    virtual void SetObjectViewStyle(TObjectViewStyle style) = 0;
+
+    // Runs one statement on the main connection; errors reach the caller.
+    virtual void ExecuteSQL(const QString& sql) = 0;
+    // Creates a new object of the kind of the object-type code.
+    virtual void actNewExecute(int objectType) = 0;
+};
+
+// Program-wide values that the command line sets at start.
+// The server version to assume for every connection window (0: ask the server).
+extern int G_nAssumedDBVer;
+// Debug buttons of the procedure and trigger runners whatever the server version.
+extern bool G_bDebugMode;
+
+// Gives the connection window the assumed version when one was given: DBVer takes
+// it as it stands and DBVerEx the same version on its own scale (one more
+// two-digit component), so comparisons with either number hold. False (and
+// nothing changed) when no version was given.
+bool ApplyAssumedDBVersion(TqzDBForm* form);
+
+// The logon request of the logon dialog: with AutoPass it logs on at once.
+struct TLogonRequest {
+    QString DBName;
+    QString UserID;
+    QString Password;
+    int Mode = 0; // 0 normal, 1 SYSDBA, 2 SYSOPER
+    QString CharSet;
+    bool OS = false;
+    bool AutoPass = false;
+    int AcsPoint = 0; // 1: managed-cloud connection
+};
+
+// Opens the logon dialog; filled by the connection window's subsystem at start.
+// Empty until then, and the logon command does nothing.
+extern std::function<void(const TLogonRequest&)> G_LogonHook;

@@ -1,0 +1,104 @@
+#include "app/help.h"
+
+#include "app/message_boxes.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QToolTip>
+
+namespace {
+THTMLHelp* g_application = nullptr;
+}
+
+THTMLHelp::THTMLHelp(QObject* owner) : QObject(owner) {
+    g_application = this;
+    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    ShowPopup = [](const QPoint& pos, const QString& text) { QToolTip::showText(pos, text); };
+}
+
+THTMLHelp::~THTMLHelp() {
+    if (g_application == this)
+        g_application = nullptr;
+    FCookie = -1;
+}
+
+THTMLHelp* THTMLHelp::Application() {
+    return g_application;
+}
+
+QString THTMLHelp::HelpFolder() const {
+    QString folder = m_folder.isEmpty() ? qzo::platform::helpFolder() : m_folder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString THTMLHelp::TopicFile(std::intptr_t context) const {
+    return HelpFolder() + QStringLiteral("topic%1.html").arg(qint64(context));
+}
+
+QString THTMLHelp::ContentsFile() const {
+    return HelpFolder() + QStringLiteral("index.html");
+}
+
+QString THTMLHelp::PopupText(std::intptr_t id) const {
+    QFile file(HelpFolder() + QStringLiteral("cshelp.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString prefix = QString::number(qint64(id)) + QLatin1Char('=');
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line.remove(QLatin1Char('\r'));
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return {};
+}
+
+bool THTMLHelp::ShowTopic(const QString& file) {
+    if (!QFileInfo(file).isFile())
+        return false;
+    return OpenUrl && OpenUrl(QUrl::fromLocalFile(file));
+}
+
+bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& callHelp) {
+    if (FCookie == -1) {
+        FCookie = 1;
+        ++m_initCount;
+    }
+    // The program has no other help handling: every request is served here.
+    callHelp = false;
+
+    QString failed;
+    switch (command) {
+    case HELP_CONTEXT:
+        if (!ShowTopic(TopicFile(data)))
+            failed = TopicFile(data);
+        break;
+    case HELP_CONTENTS:
+    case HELP_FINDER:
+        if (!ShowTopic(ContentsFile()))
+            failed = ContentsFile();
+        break;
+    case HELP_CONTEXTPOPUP:
+        if (!ShowTopic(TopicFile(data))) {
+            const QString text = PopupText(data);
+            if (!text.isEmpty() && ShowPopup)
+                ShowPopup(FPopupPos, text);
+        }
+        break;
+    case HELP_SETPOPUP_POS:
+        FPopupPos = QPoint(int(data & 0xFFFF), int((data >> 16) & 0xFFFF));
+        break;
+    default:
+        break;
+    }
+    if (!failed.isEmpty())
+        ShowMessageBox(QStringLiteral("ヘルプのページを開けませんでした。\n%1")
+                           .arg(QFileInfo(failed).absoluteFilePath()),
+                       qzo::platform::mb::ICONERROR);
+    return false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The main image list imgMain: every picture of the program by index. For the
+// object kinds the index is the object-type code; the other indexes are the
+// pictures of the commands.
+
+#include <QHash>
+#include <QIcon>
+
+class TImageList {
+public:
+    TImageList();
+    // An empty icon for an index below 0.
+    QIcon Image(int index) const;
+    static constexpr int kCount = 180;
+
+private:
+    mutable QHash<int, QIcon> m_cache;
+};
+
+// The drawn picture of an object kind, or a null icon when the code is not one.
+QIcon ObjectKindIcon(int objectType);

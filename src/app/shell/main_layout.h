@@ -1,0 +1,29 @@
+#pragma once
+// The rules of the main window's stored layout and status texts, apart from the
+// widgets, so they can be checked on their own.
+
+#include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Tool-bar bounds as stored: four 32-bit little-endian integers left, top, right, bottom.
+QByteArray BarRectToBytes(const QRect& rect);
+// False (and rect unchanged) for a value that is not 16 bytes long.
+bool BarRectFromBytes(const QByteArray& bytes, QRect* rect);
+
+// The stored window position on this machine: when the layout was saved with
+// another number of monitors, a top below 0 or beyond the screen height and a left
+// below 0 or beyond the screen width become 0; otherwise it stands as stored.
+QPoint PlaceStoredWindow(QPoint stored, int storedMonitors, int presentMonitors, const QSize& screen);
+
+// The workspace list's size along its side: at least 1 (below 2 gives 1) and at
+// most half the client extent.
+int ClampWorkSpaceSize(int stored, int clientExtent);
+
+// Status texts of panel 2.
+QString DefMessageText(int itemCount, int selectedCount);
+QString LoopMessageText(int nowCount, int maxCount);
+QString CommitMessageText(const QString& user, const QString& database);
+QString RollbackMessageText(const QString& user, const QString& database);

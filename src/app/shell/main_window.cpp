@@ -1,0 +1,1162 @@
+#include "app/shell/main_window.h"
+
+#include "app/connection_mgr.h"
+#include "app/help.h"
+#include "app/message_boxes.h"
+#include "app/option_store.h"
+#include "app/options.h"
+#include "app/program_values.h"
+#include "app/qz_registry.h"
+#include "app/shell/main_layout.h"
+#include "app/shell/menu_bar.h"
+#include "app/shell/task_bar.h"
+#include "app/startup.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/status_bar.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/window_messages.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TfrmMain* g_frmMain = nullptr;
+
+const QString kMainKey = kQzRegKey + QStringLiteral("\\GUI\\MAIN");
+
+// The new-object buttons and the object-type code each creates.
+struct NewButton {
+    const char* name;
+    int code;
+    const char* hint;
+};
+const NewButton kNewButtons[] = {
+    {"btnNewTable", 45, "新規テーブル"},
+    {"btnNewIndex", 46, "新規インデックス"},
+    {"btnNewView", 47, "新規ビュー"},
+    {"btnNewJavaS", 48, "新規Javaソース"},
+    {"btnNewJavaC", 49, "新規Javaクラス"},
+    {"btnNewJavaR", 50, "新規Javaリソース"},
+    {"btnNewProc", 51, "新規プロシージャ"},
+    {"btnNewFunc", 52, "新規ファンクション"},
+    {"btnNewPackage", 53, "新規パッケージ"},
+    {"btnNewPackBody", 54, "新規パッケージ本体"},
+    {"btnNewType", 55, "新規タイプ"},
+    {"btnNewTypeBody", 56, "新規タイプ本体"},
+    {"btnNewTrigger", 57, "新規トリガー"},
+    {"btnNewSeq", 58, "新規シーケンス"},
+    {"btnNewCluster", 59, "新規クラスタ"},
+    {"btnNewSynonym", 60, "新規シノニム"},
+    {"btnNewMView", 61, "新規マテリアライズド・ビュー"},
+    {"btnNewMViewLog", 62, "新規マテリアライズド・ビュー・ログ"},
+    {"btnNewRefresh", 63, "新規リフレッシュ・グループ"},
+    {"btnNewDBLink", 64, "新規データベース・リンク"},
+    {"btnNewLibrary", 65, "新規ライブラリ"},
+    {"btnNewConst", 66, "新規制約"},
+};
+
+// Image index of every command shown with a picture. Commands that are not made
+// yet (they come with their windows) are skipped by name.
+const std::pair<const char*, int> kActionImages[] = {
+    {"actDBCommit", 15},        {"actDBRollback", 16},        {"actDBLogon", 13},
+    {"actDBLogoff", 14},        {"actEditUndo", 19},          {"actEditCut", 20},
+    {"actEditCopy", 21},        {"actEditPaste", 22},         {"actEditFind", 23},
+    {"actEditRedo", 137},       {"actEditDelete", 41},        {"actEditSelectAll", 143},
+    {"actEditSelectMode", 144}, {"actEditFindNext", 134},     {"actEditFindPrev", 135},
+    {"actEditReplace", 133},    {"actEditJump", 151},         {"actEditFormat", 139},
+    {"actEditComment", 141},    {"actEditUpperCase", 155},    {"actEditLowerCase", 154},
+    {"actEditFindClear", 136},  {"actEditHanToZen", 156},     {"actEditZenToHan", 153},
+    {"actEditIndentF", 145},    {"actEditIndentR", 146},      {"actEditMacroRec", 148},
+    {"actEditMacroExec", 147},  {"actEditMacroSave", 158},    {"actEditMacroLoad", 159},
+    {"actEditJumpDefine", 152}, {"actViewField", 12},         {"actViewTemplate", 157},
+    {"actViewSQL", 10},         {"actViewScript", 11},        {"actViewSQLCatch", 105},
+    {"actViewSQLMonitor", 176}, {"actViewSQLCRUD", 106},      {"actAdminUser", 3},
+    {"actAdminStorage", 69},    {"actAdminSession", 5},       {"actAdminLock", 6},
+    {"actAdminJob", 160},       {"actAdminDatabase", 1},      {"actAdminPerform", 107},
+    {"actAdminExport", 7},      {"actAdminImport", 8},        {"actAdminExportdp", 124},
+    {"actAdminImportdp", 125},  {"actAdminLoad", 9},          {"actAdminDustBox", 111},
+    {"actAdminStatsPack", 116}, {"actAdminCDB", 126},         {"actAdminInMemory", 131},
+    {"actWindowCascade", 25},   {"actWindowTileH", 26},       {"actWindowTileV", 27},
+    {"actToolOption", 150},     {"actToolEditorOption", 142}, {"actToolIndexAdviser", 120},
+    {"actViewComp", 119},
+};
+
+struct BarDefault {
+    const char* name;
+    int top, left, height, width;
+};
+const BarDefault kBarDefaults[] = {
+    {"pnlDB", 2, 11, 24, 278},     {"pnlEdit", 2, 302, 24, 105},   {"pnlTool", 30, 11, 24, 72},
+    {"pnlAdmin", 30, 96, 24, 245}, {"pnlTool2", 30, 281, 24, 128}, {"pnlNewObj", 58, 11, 24, 530},
+};
+
+// Reads a value of the open key with its default; a value of another kind counts as missing.
+int readInt(TqzRegistry& reg, const char* name, int def) {
+    return reg.GetInteger(QString::fromLatin1(name), def);
+}
+bool readBool(TqzRegistry& reg, const QString& name, bool def) {
+    return reg.GetBool(name, def);
+}
+
+} // namespace
+
+TfrmMain* frmMain() {
+    return g_frmMain;
+}
+
+const QStringList TfrmMain::kBarNames = {QStringLiteral("pnlDB"),     QStringLiteral("pnlEdit"),
+                                         QStringLiteral("pnlTool"),   QStringLiteral("pnlAdmin"),
+                                         QStringLiteral("pnlNewObj"), QStringLiteral("pnlTool2")};
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setProperty("HelpContext", 100);
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setPixelSize(13);
+    setFont(f);
+    Arguments = QCoreApplication::arguments().mid(1);
+    MonitorCount = [] { return int(QGuiApplication::screens().size()); };
+    g_frmMain = this;
+    SetQzMain(this);
+
+    BuildActions();
+    BuildClient();
+    BuildBars();
+    BuildMenus();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    if (g_frmMain == this)
+        g_frmMain = nullptr;
+    if (qzMain() == this)
+        SetQzMain(nullptr);
+    SetShortcutHost(nullptr);
+    for (auto& window : m_floats)
+        delete window.data();
+}
+
+QAction* TfrmMain::MakeAction(const char* name, const QString& caption, const QString& hint) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    return action;
+}
+
+void TfrmMain::BuildActions() {
+    QAction* a = MakeAction("actDBLogon", QStringLiteral("データベース接続(&L)"),
+                            QStringLiteral("データベース接続|データベースに接続します。"));
+    connect(a, &QAction::triggered, this, &TfrmMain::actDBLogonExecute);
+
+    a = MakeAction("actDBLogoff", QStringLiteral("データベース切断(&D)"),
+                   QStringLiteral("データベース切断|データベースから切断します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        TqzDBForm* cw = CurrentForm();
+        if (!cw)
+            return;
+        try {
+            ShowForm(cw);
+            if (auto* child = qobject_cast<QMdiSubWindow*>(cw->parentWidget()))
+                child->close();
+            else
+                cw->close();
+        } catch (const qzo::platform::EAbort&) {
+            throw;
+        } catch (...) {
+            // a connection that fails while closing still leaves the list
+        }
+    });
+
+    a = MakeAction("actDBCommit", QStringLiteral("コミット(&C)"),
+                   QStringLiteral("COMMIT|現在継続中のトランザクション操作を確定します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (TqzDBForm* cw = CurrentForm()) {
+            cw->ExecuteSQL(QStringLiteral("COMMIT"));
+            SetStatusText(CommitMessageText(cw->UserName(), cw->DatabaseName()));
+        }
+    });
+    a = MakeAction("actDBRollback", QStringLiteral("ロールバック(&R)"),
+                   QStringLiteral("ROLLBACK|現在継続中のトランザクション操作を取り消します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (TqzDBForm* cw = CurrentForm()) {
+            cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+            SetStatusText(RollbackMessageText(cw->UserName(), cw->DatabaseName()));
+        }
+    });
+    a = MakeAction("actFileExit", QStringLiteral("終了(&X)"),
+                   QStringLiteral("終了|アプリケーションを終了します。"));
+    connect(a, &QAction::triggered, this, &QWidget::close);
+
+    a = MakeAction("actWindowCascade", QStringLiteral("重ねて表示(&C)"),
+                   QStringLiteral("重ねて表示|ウィンドウを重ねて表示します。"));
+    connect(a, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
+    // One above the other, and side by side.
+    a = MakeAction("actWindowTileH", QStringLiteral("上下に並べて表示(&H)"),
+                   QStringLiteral("上下に並べる|ウィンドウを垂直方向に並べます。"));
+    connect(a, &QAction::triggered, this, [this] {
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
+        int visible = 0;
+        for (QMdiSubWindow* c : children)
+            visible += c->isMinimized() ? 0 : 1;
+        if (!visible)
+            return;
+        const int h = mdiArea->viewport()->height() / visible;
+        int y = 0;
+        for (QMdiSubWindow* c : children) {
+            if (c->isMinimized())
+                continue;
+            c->showNormal();
+            c->setGeometry(0, y, mdiArea->viewport()->width(), h);
+            y += h;
+        }
+    });
+    a = MakeAction("actWindowTileV", QStringLiteral("左右に並べて表示(&V)"),
+                   QStringLiteral("左右に並べる|ウィンドウを水平方向に並べます。"));
+    connect(a, &QAction::triggered, this, [this] {
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
+        int visible = 0;
+        for (QMdiSubWindow* c : children)
+            visible += c->isMinimized() ? 0 : 1;
+        if (!visible)
+            return;
+        const int w = mdiArea->viewport()->width() / visible;
+        int x = 0;
+        for (QMdiSubWindow* c : children) {
+            if (c->isMinimized())
+                continue;
+            c->showNormal();
+            c->setGeometry(x, 0, w, mdiArea->viewport()->height());
+            x += w;
+        }
+    });
+    a = MakeAction("actWindowMinimizeAll", QStringLiteral("全てを最小化(&M)"),
+                   QStringLiteral("最小化|ウィンドウを最小化します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (QMdiSubWindow* c : children)
+            c->showMinimized();
+    });
+    a = MakeAction("actWindowClose", QStringLiteral("閉じる(&L)"),
+                   QStringLiteral("閉じる|ウィンドウを閉じます。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* c = mdiArea->activeSubWindow())
+            c->close();
+    });
+    a = MakeAction("actHelp", QStringLiteral("Zentrove ヘルプ(&C)"),
+                   QStringLiteral("Zentrove ヘルプ(&C)|ヘルプファイルを開きます。"));
+    connect(a, &QAction::triggered, this, [this] { ShowHelp(HELP_CONTENTS, 0); });
+
+    // F1: the topic of the focused control's window, else the main window's.
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, [this] {
+        int context = 100;
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w->property("HelpContext").isValid()) {
+                context = w->property("HelpContext").toInt();
+                break;
+            }
+        ShowHelp(HELP_CONTEXT, context);
+    });
+}
+
+void TfrmMain::BuildClient() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlClient"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    ctlTop = new QWidget(central);
+    ctlTop->setObjectName(QStringLiteral("ctlTop"));
+    ctlTop->setAutoFillBackground(true);
+    column->addWidget(ctlTop);
+
+    splWorkSpace = new QSplitter(Qt::Vertical, central);
+    splWorkSpace->setObjectName(QStringLiteral("splWorkSpace"));
+    splWorkSpace->setChildrenCollapsible(false);
+    mdiArea = new QMdiArea(splWorkSpace);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstWorkSpace = new QListWidget(splWorkSpace);
+    lstWorkSpace->setObjectName(QStringLiteral("lstWorkSpace"));
+    lstWorkSpace->setMinimumSize(1, 1);
+    popWorkSpace = new QMenu(this);
+    popWorkSpace->setObjectName(QStringLiteral("popWorkSpace"));
+    splWorkSpace->addWidget(mdiArea);
+    splWorkSpace->addWidget(lstWorkSpace);
+    splWorkSpace->setStretchFactor(0, 1);
+    splWorkSpace->setStretchFactor(1, 0);
+    column->addWidget(splWorkSpace, 1);
+
+    pnlTaskBar = new QWidget(central);
+    pnlTaskBar->setObjectName(QStringLiteral("pnlTaskBar"));
+    pnlTaskBar->setAutoFillBackground(true);
+    auto* taskLayout = new QVBoxLayout(pnlTaskBar);
+    taskLayout->setContentsMargins(0, 0, 0, 0);
+    pagTaskBar = new TqzTaskBar(pnlTaskBar);
+    pagTaskBar->setObjectName(QStringLiteral("pagTaskBar"));
+    taskLayout->addWidget(pagTaskBar);
+    column->addWidget(pnlTaskBar);
+    setCentralWidget(central);
+
+    popTask = new QMenu(this);
+    popTask->setObjectName(QStringLiteral("popTask"));
+    QAction* close = popTask->addAction(QStringLiteral("閉じる"));
+    close->setObjectName(QStringLiteral("mnuCloseWindow"));
+    connect(close, &QAction::triggered, this, &TfrmMain::mnuCloseWindowClick);
+    pagTaskBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pagTaskBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { popTask->popup(pagTaskBar->mapToGlobal(pos)); });
+    connect(pagTaskBar, &QTabBar::currentChanged, this, &TfrmMain::pagTaskBarChange);
+
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)))
+            form->Activate();
+    });
+
+    stsMain = new qzo::controls::TqzStatusBar(this);
+    stsMain->setObjectName(QStringLiteral("stsMain"));
+    stsMain->AddPanel(100);
+    stsMain->AddPanel(20);
+    stsMain->AddPanel(-1);
+    setStatusBar(stsMain);
+
+    hlpMain = new THTMLHelp(this);
+    hlpMain->setObjectName(QStringLiteral("hlpMain"));
+}
+
+void TfrmMain::BuildBars() {
+    const QMap<QString, QString> captions = {
+        {QStringLiteral("pnlDB"), QStringLiteral("データベース")},
+        {QStringLiteral("pnlEdit"), QStringLiteral("編集")},
+        {QStringLiteral("pnlTool"), QStringLiteral("ツール")},
+        {QStringLiteral("pnlAdmin"), QStringLiteral("管理")},
+        {QStringLiteral("pnlTool2"), QStringLiteral("ツール")},
+        {QStringLiteral("pnlNewObj"), QStringLiteral("新規オブジェクト")},
+    };
+    for (const QString& name : kBarNames) {
+        auto* bar = new QToolBar(captions.value(name), ctlTop);
+        bar->setObjectName(name);
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(false);
+        bar->setAutoFillBackground(true);
+        bar->setContentsMargins(0, 0, 0, 0);
+        bar->layout()->setSpacing(0);
+        m_bars.insert(name, bar);
+    }
+    QToolBar* db = m_bars.value(QStringLiteral("pnlDB"));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBLogon")));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBLogoff")));
+    cmbDBName = new QComboBox(db);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setToolTip(QStringLiteral("現行データベース"));
+    cmbDBName->setMinimumContentsLength(18);
+    cmbDBName->setItemDelegate(new TqzDBComboDelegate(cmbDBName));
+    db->addWidget(cmbDBName);
+    connect(cmbDBName, &QComboBox::activated, this, [this](int) { cmbDBNameChange(); });
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBRollback")));
+
+    QToolBar* newObj = m_bars.value(QStringLiteral("pnlNewObj"));
+    for (const NewButton& b : kNewButtons) {
+        auto* button = new QToolButton(newObj);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setAutoRaise(true);
+        const int code = b.code;
+        connect(button, &QToolButton::clicked, this, [this, code] {
+            if (cmbDBName->currentIndex() < 0)
+                return;
+            try {
+                if (TqzDBForm* cw = CurrentForm())
+                    cw->actNewExecute(code);
+            } catch (...) {
+                // a new object that cannot be started says so in its own window
+            }
+        });
+        newObj->addWidget(button);
+    }
+    ResetToolBars();
+}
+
+void TfrmMain::BuildMenus() {
+    mnuMain = new TqzMenuBar(this);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    setMenuBar(mnuMain);
+
+    mnuFile = mnuMain->addMenu(QStringLiteral("ファイル(&F)"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    for (const char* name : {"actDBLogon", "actDBLogoff", "actDBCommit", "actDBRollback"})
+        mnuFile->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+    mnuFile->addSeparator();
+    mnuFile->addAction(findChild<QAction*>(QStringLiteral("actFileExit")));
+
+    mnuDisplay = mnuMain->addMenu(QStringLiteral("表示(&V)"));
+    mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
+    connect(mnuDisplay, &QMenu::aboutToShow, this, &TfrmMain::mnuDisplayClick);
+    auto* styleGroup = new QActionGroup(this);
+    QAction* list = mnuDisplay->addAction(QStringLiteral("一覧(&L)"));
+    list->setObjectName(QStringLiteral("mnuDispList"));
+    list->setCheckable(true);
+    list->setActionGroup(styleGroup);
+    connect(list, &QAction::triggered, this, [this] { SetObjectViewStyle(TObjectViewStyle::vsList); });
+    QAction* report = mnuDisplay->addAction(QStringLiteral("詳細(&D)"));
+    report->setObjectName(QStringLiteral("mnuDispReport"));
+    report->setCheckable(true);
+    report->setChecked(true);
+    report->setActionGroup(styleGroup);
+    connect(report, &QAction::triggered, this, [this] { SetObjectViewStyle(TObjectViewStyle::vsReport); });
+    mnuDisplay->addSeparator();
+
+    mnuToolbar = mnuDisplay->addMenu(QStringLiteral("ツールバー"));
+    mnuToolbar->setObjectName(QStringLiteral("mnuToolbar"));
+    const std::pair<int, QString> tools[] = {
+        {1, QStringLiteral("データベース")}, {2, QStringLiteral("編集")},
+        {3, QStringLiteral("ツール")},       {7, QStringLiteral("ツール2")},
+        {4, QStringLiteral("管理")},         {5, QStringLiteral("新規オブジェクト")},
+    };
+    for (const auto& [tag, caption] : tools) {
+        QAction* item = mnuToolbar->addAction(caption);
+        item->setObjectName(QStringLiteral("mnuTool%1").arg(tag));
+        item->setCheckable(true);
+        item->setData(tag);
+        connect(item, &QAction::triggered, this, [this, tag] { mnuToolClick(tag); });
+    }
+    mnuToolbar->addSeparator();
+    QAction* reset = mnuToolbar->addAction(QStringLiteral("位置の初期化"));
+    reset->setObjectName(QStringLiteral("mnuTool6"));
+    reset->setCheckable(true);
+    reset->setData(6);
+    connect(reset, &QAction::triggered, this, [this] { mnuToolClick(6); });
+
+    QAction* ws = mnuDisplay->addAction(QStringLiteral("ワークスペース"));
+    ws->setObjectName(QStringLiteral("mnuWorkSpace"));
+    ws->setCheckable(true);
+    connect(ws, &QAction::triggered, this, &TfrmMain::mnuWorkSpaceClick);
+    QAction* tb = mnuDisplay->addAction(QStringLiteral("タスクバー"));
+    tb->setObjectName(QStringLiteral("mnuTaskBar"));
+    tb->setCheckable(true);
+    connect(tb, &QAction::triggered, this, &TfrmMain::mnuTaskBarClick);
+    QAction* sb = mnuDisplay->addAction(QStringLiteral("ステータスバー"));
+    sb->setObjectName(QStringLiteral("mnuStsbar"));
+    sb->setCheckable(true);
+    connect(sb, &QAction::triggered, this, &TfrmMain::mnuStsbarClick);
+    mnuDisplay->addSeparator();
+    QAction* reload = mnuDisplay->addAction(QStringLiteral("最新の情報に更新(&R)"));
+    reload->setObjectName(QStringLiteral("mnuReload"));
+    reload->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(reload, &QAction::triggered, this, &TfrmMain::mnuReloadClick);
+
+    mnuWindow = mnuMain->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
+    connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
+        mnuWindow->clear();
+        for (const char* name : {"actWindowCascade", "actWindowTileH", "actWindowTileV",
+                                 "actWindowMinimizeAll", "actWindowClose"})
+            mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
+        if (!children.isEmpty())
+            mnuWindow->addSeparator();
+        int n = 0;
+        for (QMdiSubWindow* child : children) {
+            QAction* item = mnuWindow->addAction(
+                QStringLiteral("&%1 %2").arg(++n).arg(MdiChildWindow(child)->windowTitle()));
+            item->setCheckable(true);
+            item->setChecked(child == mdiArea->activeSubWindow());
+            connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
+        }
+    });
+    // The menu needs entries to open at all before its first showing.
+    for (const char* name :
+         {"actWindowCascade", "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actWindowClose"})
+        mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+
+    mnuHelp = mnuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelp")));
+
+    ctlTop->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ctlTop, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        mnuDisplayClick();
+        mnuToolbar->popup(ctlTop->mapToGlobal(pos));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Start
+
+void TfrmMain::FormCreate() {
+    // 1. title, caption, icon
+    QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
+    setWindowTitle(QStringLiteral("Zentrove for Oracle"));
+    setWindowIcon(imgMain.Image(0));
+
+    // 2. pictures of the commands, 3. of the new-object buttons
+    for (const auto& [name, index] : kActionImages)
+        if (QAction* action = findChild<QAction*>(QString::fromLatin1(name)))
+            action->setIcon(imgMain.Image(index));
+    for (const NewButton& b : kNewButtons)
+        if (auto* button = findChild<QToolButton*>(QString::fromLatin1(b.name)))
+            button->setIcon(imgMain.Image(b.code));
+
+    // 4. tips-check flags
+    L_bQzInfoInitCheck = true;
+    L_bCheckingQzInfo = L_bExistNewQzInfo = L_bInternetConnected = L_bExistQzInfoUpFlg = false;
+
+    // 5. connection manager
+    delete qzConectionMgr;
+    qzConectionMgr = new TqzConectionMgr();
+
+    // 6. The main window's shortcuts are bound to the main window, so they do not
+    // fire while the modeless find or replace dialog has the focus.
+
+    // 7. the Oracle home of the local machine's settings
+    G_sRegOracleHome.clear();
+    try {
+        TqzRegistry machine(qzo::platform::RegRoot::LocalMachine);
+        machine.SetAccess(qzo::platform::Registry::Access::Read);
+        if (machine.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\ORACLE"))) {
+            G_sRegOracleHome = machine.GetString(QStringLiteral("ORACLE_HOME"), QString());
+            machine.CloseKey();
+        }
+    } catch (...) {
+        G_sRegOracleHome.clear();
+    }
+    if (G_sRegOracleHome.isEmpty())
+        G_sRegOracleHome = qEnvironmentVariable("ORACLE_HOME");
+
+    // 8. options (the shortcuts go to the commands of this window), 9. the Oracle home in use
+    SetShortcutHost(this);
+    LoadOptions();
+    G_sOracleHome = G_Option.OracleHome;
+
+    // 10. date and time formats: the option records are the program's format settings.
+
+    // 11. the SQL history indexes
+    G_SQLLogIndex.clear();
+    G_SQLLogFIndex.clear();
+    try {
+        QString folder = G_Option.TempDir;
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        auto readLines = [](const QString& file) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error("missing history index");
+            QString text = QString::fromUtf8(f.readAll());
+            if (text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QStringList lines = text.split(QLatin1Char('\n'));
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            return lines;
+        };
+        G_SQLLogIndex = readLines(folder + QStringLiteral("SQLLOG.IDX"));
+        G_SQLLogFIndex = readLines(folder + QStringLiteral("SQLLOGF.IDX"));
+    } catch (...) {
+        // missing history files leave the lists as far as they were read
+    }
+
+    // 12. the menus built from files come with the user-command and report issues.
+
+    // 13. Excel filters
+    G_sExcelFilter = G_Option.ExcelExt == QLatin1String(".xlsx") || G_Option.ExcelExt.isEmpty()
+                         ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")
+                         : QStringLiteral("Excelファイル(*.xls)|*.xls");
+    G_sExcelMacroFilter = QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm");
+
+    // 14. the bar colour over the tool area and the task bar
+    try {
+        QPalette pal = ctlTop->palette();
+        pal.setColor(QPalette::Window, kBarColor);
+        pal.setColor(QPalette::Button, kBarColor);
+        ctlTop->setPalette(pal);
+        for (QToolBar* bar : std::as_const(m_bars))
+            bar->setPalette(pal);
+        pnlTaskBar->setPalette(pal);
+    } catch (...) {
+    }
+
+    // 15. no connection yet: everything that needs one is disabled
+    cmbDBNameChange();
+}
+
+void TfrmMain::FormActivate() {
+    if (m_activated)
+        return;
+    m_activated = true;
+
+    LoadMainLayout();
+    m_commandLine = ParseCommandLine(Arguments);
+    G_nAssumedDBVer = m_commandLine.AssumedDBVer;
+    G_bDebugMode = m_commandLine.Debug;
+
+    if (!m_commandLine.UserName.isEmpty()) {
+        QCoreApplication::processEvents();
+        TLogonRequest request;
+        request.DBName = m_commandLine.Database;
+        request.UserID = m_commandLine.UserName;
+        request.Password = m_commandLine.Password;
+        request.Mode = m_commandLine.Mode;
+        request.CharSet = m_commandLine.CharSet;
+        request.OS = false;
+        request.AutoPass = true;
+        request.AcsPoint = m_commandLine.AcsPoint;
+        if (G_LogonHook)
+            G_LogonHook(request);
+    } else {
+        actDBLogonExecute();
+    }
+}
+
+void TfrmMain::actDBLogonExecute() {
+    if (G_LogonHook)
+        G_LogonHook(TLogonRequest{});
+}
+
+bool TfrmMain::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !m_activated)
+        PlaceWorkSpace();
+    if (e->type() == QEvent::WindowActivate && !m_activated) {
+        // After the window has appeared, as the platform activates it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                try {
+                    FormActivate();
+                } catch (...) {
+                    qzo::platform::handleException(std::current_exception());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::event(e);
+}
+
+// ---------------------------------------------------------------------------
+// Stop
+
+bool TfrmMain::FormCloseQuery() {
+    // The performance window's automatic save comes with that window.
+    const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (QMdiSubWindow* child : children) {
+        if (!qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            continue;
+        child->close();
+    }
+    return true;
+}
+
+void TfrmMain::FormClose() {
+    // Each step on its own: a failing layout write must not keep the options from
+    // being saved. Failures are not reported at exit.
+    RunCloseSteps({
+        {QStringLiteral("connection manager"),
+         [] {
+             delete qzConectionMgr;
+             qzConectionMgr = nullptr;
+         }},
+        {QStringLiteral("layout"), [this] { SaveMainLayout(); }},
+        {QStringLiteral("options"), [] { SaveOptions(); }},
+    });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    try {
+        // Every window may refuse first, as the children of any MDI parent may.
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (QMdiSubWindow* child : children)
+            if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)); form && !form->CloseQuery()) {
+                e->ignore();
+                return;
+            }
+        if (!FormCloseQuery()) {
+            e->ignore();
+            return;
+        }
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+        e->ignore();
+        return;
+    }
+    // A connection window whose user cancelled its own close keeps the program
+    // open rather than losing its open transaction.
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        if (qobject_cast<TqzDBForm*>(MdiChildWindow(child)) && child->isVisible()) {
+            e->ignore();
+            return;
+        }
+    m_closing = true;
+    FormClose();
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+QToolBar* TfrmMain::Bar(const QString& name) const {
+    return m_bars.value(name);
+}
+
+bool TfrmMain::BarFloating(const QToolBar* bar) const {
+    return m_floats.contains(const_cast<QToolBar*>(bar)) && m_floats.value(const_cast<QToolBar*>(bar));
+}
+
+QRect TfrmMain::BarRect(const QToolBar* bar) const {
+    if (BarFloating(bar)) {
+        QWidget* window = m_floats.value(const_cast<QToolBar*>(bar));
+        return QRect(window->pos(), bar->size());
+    }
+    return bar->geometry();
+}
+
+void TfrmMain::FloatBar(QToolBar* bar, const QRect& rect, bool visible) {
+    QPointer<QWidget> window = m_floats.value(bar);
+    if (!window) {
+        window = new QWidget(this, Qt::Tool);
+        window->setWindowTitle(bar->windowTitle());
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_floats.insert(bar, window);
+        bar->setParent(window);
+        layout->addWidget(bar);
+    }
+    bar->resize(rect.size());
+    bar->show();
+    window->move(rect.topLeft());
+    window->resize(rect.size());
+    window->setVisible(visible);
+    AdjustControlBar();
+}
+
+void TfrmMain::DockBar(QToolBar* bar, const QRect& rect, bool visible) {
+    if (QPointer<QWidget> window = m_floats.take(bar)) {
+        bar->setParent(ctlTop);
+        delete window.data();
+    }
+    bar->setGeometry(rect);
+    bar->setVisible(visible);
+    AdjustControlBar();
+}
+
+void TfrmMain::AdjustControlBar() {
+    int bottom = 0;
+    for (QToolBar* bar : std::as_const(m_bars))
+        if (!BarFloating(bar) && !bar->isHidden())
+            bottom = std::max(bottom, bar->geometry().bottom() + 1);
+    ctlTop->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
+}
+
+void TfrmMain::ResetToolBars() {
+    for (int pass = 0; pass < 3; ++pass)
+        for (const BarDefault& d : kBarDefaults)
+            DockBar(m_bars.value(QString::fromLatin1(d.name)), QRect(d.left, d.top, d.width, d.height), true);
+}
+
+QSize TfrmMain::ClientSize() const {
+    return centralWidget()->size();
+}
+
+void TfrmMain::SetWorkSpaceAlign(int align) {
+    m_workSpaceAlign = align;
+    PlaceWorkSpace();
+}
+
+void TfrmMain::SetWorkSpaceSize(int size) {
+    m_workSpaceSize = size;
+    PlaceWorkSpace();
+}
+
+void TfrmMain::PlaceWorkSpace() {
+    const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
+    const bool first = m_workSpaceAlign == 1 || m_workSpaceAlign == 3;
+    splWorkSpace->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    splWorkSpace->insertWidget(first ? 0 : 1, lstWorkSpace);
+    splWorkSpace->setStretchFactor(splWorkSpace->indexOf(mdiArea), 1);
+    splWorkSpace->setStretchFactor(splWorkSpace->indexOf(lstWorkSpace), 0);
+    const int total = vertical ? splWorkSpace->height() : splWorkSpace->width();
+    QList<int> sizes(2);
+    sizes[splWorkSpace->indexOf(lstWorkSpace)] = m_workSpaceSize;
+    sizes[splWorkSpace->indexOf(mdiArea)] = std::max(1, total - m_workSpaceSize);
+    splWorkSpace->setSizes(sizes);
+}
+
+void TfrmMain::LoadMainLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kMainKey, false))
+        return;
+    try {
+        // 1. window state (minimized comes back normal)
+        const int state = readInt(reg, "WindowState", 0);
+        // 2. bounds, in the normal state only
+        if (state != 2) {
+            setWindowState(Qt::WindowNoState);
+            QPoint pos(readInt(reg, "Left", this->pos().x()), readInt(reg, "Top", this->pos().y()));
+            const int width = readInt(reg, "Width", this->width());
+            const int height = readInt(reg, "Height", this->height());
+            const int stored = readInt(reg, "MonitorCount", 1);
+            QScreen* screen = QGuiApplication::primaryScreen();
+            const QSize screenSize = screen ? screen->size() : QSize(0, 0);
+            pos = PlaceStoredWindow(pos, stored, MonitorCount ? MonitorCount() : 1, screenSize);
+            move(pos);
+            resize(width, height);
+        } else {
+            setWindowState(Qt::WindowMaximized);
+        }
+        // The client extent below must be that of the new size, shown or not.
+        if (layout())
+            layout()->activate();
+        centralWidget()->layout()->activate();
+
+        // 3. and 4. workspace and its splitter
+        const bool workSpace = readBool(reg, QStringLiteral("WorkSpace"), true);
+        lstWorkSpace->setViewMode(readInt(reg, "WorkSpaceStyle", 0) == 0 ? QListView::IconMode
+                                                                         : QListView::ListMode);
+        lstWorkSpace->setProperty("WorkSpaceStyle", readInt(reg, "WorkSpaceStyle", 0));
+        m_workSpaceAlign = readInt(reg, "WorkSpaceAlign", 2);
+        const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
+        const QSize client = ClientSize();
+        const int current = m_workSpaceSize;
+        if (vertical)
+            m_workSpaceSize = ClampWorkSpaceSize(readInt(reg, "WorkSpaceSize", current), client.height());
+        else if (m_workSpaceAlign == 3 || m_workSpaceAlign == 4)
+            m_workSpaceSize = ClampWorkSpaceSize(readInt(reg, "WorkSpaceSize", current), client.width());
+        lstWorkSpace->setVisible(workSpace);
+
+        // 5. task bar and status bar (the status bar lowest)
+        pnlTaskBar->setVisible(readBool(reg, QStringLiteral("TaskBar"), true));
+        stsMain->setVisible(readBool(reg, QStringLiteral("StatusBar"), true));
+
+        // 6. splitter and list placed for their side
+        if (workSpace)
+            PlaceWorkSpace();
+
+        // 7. tool bars
+        for (const QString& name : kBarNames) {
+            QToolBar* bar = m_bars.value(name);
+            QRect rect = BarRect(bar);
+            const QString rectName = name + QStringLiteral("Rect");
+            if (reg.ValueExists(rectName) && reg.GetDataType(rectName) == qzo::platform::RegDataType::Binary)
+                BarRectFromBytes(reg.ReadBinaryData(rectName), &rect);
+            const bool visible = readBool(reg, name + QStringLiteral("Visible"), true);
+            if (readBool(reg, name + QStringLiteral("Float"), false))
+                FloatBar(bar, rect, visible);
+            else
+                DockBar(bar, rect, visible);
+        }
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
+void TfrmMain::SaveMainLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kMainKey, true))
+        throw qzo::platform::ERegistryException(QStringLiteral("GUI\\MAIN cannot be opened"));
+    try {
+        const Qt::WindowStates state = windowState();
+        const int stored = (state & Qt::WindowMinimized) ? 1 : (state & Qt::WindowMaximized) ? 2 : 0;
+        reg.WriteInteger(QStringLiteral("WindowState"), stored);
+        if (stored == 0) {
+            reg.WriteInteger(QStringLiteral("Left"), pos().x());
+            reg.WriteInteger(QStringLiteral("Top"), pos().y());
+            reg.WriteInteger(QStringLiteral("Width"), width());
+            reg.WriteInteger(QStringLiteral("Height"), height());
+        }
+        reg.WriteBool(QStringLiteral("TaskBar"), !pnlTaskBar->isHidden());
+        reg.WriteBool(QStringLiteral("StatusBar"), !stsMain->isHidden());
+        reg.WriteBool(QStringLiteral("WorkSpace"), !lstWorkSpace->isHidden());
+        reg.WriteInteger(QStringLiteral("WorkSpaceStyle"), lstWorkSpace->property("WorkSpaceStyle").toInt());
+        reg.WriteInteger(QStringLiteral("WorkSpaceAlign"), m_workSpaceAlign);
+        if (m_workSpaceAlign >= 1 && m_workSpaceAlign <= 4)
+            reg.WriteInteger(QStringLiteral("WorkSpaceSize"), m_workSpaceSize);
+        for (const char* name : {"pnlDB", "pnlEdit", "pnlTool", "pnlTool2", "pnlAdmin", "pnlNewObj"}) {
+            const QString bar = QString::fromLatin1(name);
+            QToolBar* tb = m_bars.value(bar);
+            reg.WriteBinaryData(bar + QStringLiteral("Rect"), BarRectToBytes(BarRect(tb)));
+            reg.WriteBool(bar + QStringLiteral("Visible"),
+                          BarFloating(tb) ? !m_floats.value(tb)->isHidden() : !tb->isHidden());
+            reg.WriteBool(bar + QStringLiteral("Float"), BarFloating(tb));
+        }
+        reg.WriteInteger(QStringLiteral("MonitorCount"), MonitorCount ? MonitorCount() : 1);
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
+// ---------------------------------------------------------------------------
+// Services
+
+TqzDBForm* TfrmMain::CurrentForm() {
+    return ComboDBForm(cmbDBName, cmbDBName->currentIndex());
+}
+
+TqzDBForm* TfrmMain::GetDBForm(const QString& serverName) {
+    TqzDBForm* current = CurrentForm();
+    if (current && current->ConnectionText() == serverName)
+        return current;
+    for (QMdiSubWindow* child : MdiChildrenLastToFirst(mdiArea))
+        if (auto* form = qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            if (form->ConnectionText() == serverName)
+                return form;
+    return nullptr;
+}
+
+QWidget* TfrmMain::FindWindow(const QMetaObject* cls, const QString& caption, bool show) {
+    return FindMdiWindow(mdiArea, cls, caption, show);
+}
+
+QTabBar* TfrmMain::TaskBar() {
+    return pagTaskBar;
+}
+
+QString TfrmMain::StatusText() const {
+    return stsMain->PanelText(2);
+}
+void TfrmMain::SetStatusText(const QString& text) {
+    stsMain->setPanelText(2, text);
+}
+
+void TfrmMain::SetDefMessage() {
+    TqzDBForm* cw = CurrentForm();
+    if (!cw)
+        return;
+    SetStatusText(DefMessageText(cw->ObjectCount(), cw->SelectedObjectCount()));
+}
+
+void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {
+    SetStatusText(LoopMessageText(nowCount, maxCount));
+    stsMain->repaint();
+}
+
+void TfrmMain::SetEnabledByName(const QString& name, bool enabled) {
+    if (QAction* action = findChild<QAction*>(name)) {
+        action->setEnabled(enabled);
+        return;
+    }
+    if (QWidget* widget = findChild<QWidget*>(name))
+        widget->setEnabled(enabled);
+}
+
+void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
+    const int n = cmbDBName->count();
+    auto set = [this](std::initializer_list<const char*> names, bool enabled) {
+        for (const char* name : names)
+            SetEnabledByName(QString::fromLatin1(name), enabled);
+    };
+    for (const NewButton& b : kNewButtons)
+        SetEnabledByName(QString::fromLatin1(b.name), n > 0);
+    set({"actDBCommit", "actDBRollback", "actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate",
+         "actViewComp", "actViewField"},
+        n > 0);
+    set({"actViewSQLCatch", "actViewSQLCRUD", "actViewSQLMonitor"}, n > 0 && cw && cw->G_nAcsPoint != 1);
+    set({"actToolIndexAdviser", "actToolDBTest"}, n > 0);
+    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminDatabase",
+         "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminExportdp", "actAdminImportdp",
+         "actAdminLoad", "actAdminDustBox", "actAdminJob", "actAdminCDB", "actAdminInMemory"},
+        false);
+    set({"actToolCommandSetup"}, true);
+    if (QMenu* commands = findChild<QMenu*>(QStringLiteral("mnuCommandMenu")))
+        for (QAction* item : commands->actions())
+            item->setEnabled(true);
+    if (!cw)
+        return;
+    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
+         "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
+        true);
+    set({"actAdminDustBox"}, cw->DBVer >= 100000);
+    set({"actAdminCDB"}, cw->DBVer >= 120000 && cw->G_wDBType == TDBType::dbtCDB);
+    set({"actAdminInMemory"}, cw->DBVerEx >= 12010002);
+    set({"btnNewJavaS", "btnNewJavaC", "btnNewJavaR"}, cw->DBVer >= 80100);
+    set({"btnNewType", "btnNewTypeBody", "btnNewLibrary"}, cw->DBVer >= 80000);
+    set({"actAdminExportdp", "actAdminImportdp"}, cw->DBVer >= 100000);
+}
+
+void TfrmMain::cmbDBNameChange() {
+    if (m_inComboChange)
+        return;
+    m_inComboChange = true;
+    const QSignalBlocker block(cmbDBName);
+    try {
+        TqzDBForm* cw = CurrentForm();
+        prcfObjectFrontShow(cw);
+        if (cw)
+            ShowForm(cw);
+    } catch (...) {
+        m_inComboChange = false;
+        throw;
+    }
+    m_inComboChange = false;
+}
+
+void TfrmMain::ShowForm(QWidget* window) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (child->isMinimized())
+            child->showNormal();
+        child->show();
+        mdiArea->setActiveSubWindow(child);
+    } else {
+        window->show();
+        window->raise();
+    }
+}
+
+void TfrmMain::ShowHelp(unsigned command, int data) {
+    bool callHelp = true;
+    hlpMain->OnApplicationHelp(command, data, callHelp);
+}
+
+// ---------------------------------------------------------------------------
+// Display menu and task bar
+
+void TfrmMain::mnuDisplayClick() {
+    const bool any = cmbDBName->count() > 0;
+    for (const char* name : {"mnuDispList", "mnuDispReport", "mnuReload"})
+        if (QAction* item = findChild<QAction*>(QString::fromLatin1(name)))
+            item->setEnabled(any);
+    const std::pair<const char*, const char*> bars[] = {{"mnuTool1", "pnlDB"},     {"mnuTool2", "pnlEdit"},
+                                                        {"mnuTool3", "pnlTool"},   {"mnuTool4", "pnlAdmin"},
+                                                        {"mnuTool5", "pnlNewObj"}, {"mnuTool7", "pnlTool2"}};
+    for (const auto& [item, bar] : bars) {
+        QToolBar* tb = m_bars.value(QString::fromLatin1(bar));
+        const bool visible = BarFloating(tb) ? !m_floats.value(tb)->isHidden() : !tb->isHidden();
+        findChild<QAction*>(QString::fromLatin1(item))->setChecked(visible);
+    }
+    findChild<QAction*>(QStringLiteral("mnuWorkSpace"))->setChecked(!lstWorkSpace->isHidden());
+    findChild<QAction*>(QStringLiteral("mnuTaskBar"))->setChecked(!pnlTaskBar->isHidden());
+    findChild<QAction*>(QStringLiteral("mnuStsbar"))->setChecked(!stsMain->isHidden());
+}
+
+void TfrmMain::mnuToolClick(int tag) {
+    QAction* item = findChild<QAction*>(QStringLiteral("mnuTool%1").arg(tag));
+    if (tag == 6) {
+        if (ShowMessageBox(QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"),
+                           qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::YESNO) ==
+            qzo::platform::mb::IDYES)
+            ResetToolBars();
+        if (item)
+            item->setChecked(false);
+        return;
+    }
+    static const QMap<int, QString> bars = {
+        {1, QStringLiteral("pnlDB")},    {2, QStringLiteral("pnlEdit")},   {3, QStringLiteral("pnlTool")},
+        {4, QStringLiteral("pnlAdmin")}, {5, QStringLiteral("pnlNewObj")}, {7, QStringLiteral("pnlTool2")}};
+    QToolBar* bar = m_bars.value(bars.value(tag));
+    if (!bar || !item)
+        return;
+    // The action toggled its check itself when it was triggered.
+    const bool visible = item->isChecked();
+    if (BarFloating(bar))
+        m_floats.value(bar)->setVisible(visible);
+    else
+        bar->setVisible(visible);
+    AdjustControlBar();
+}
+
+void TfrmMain::mnuWorkSpaceClick() {
+    const bool visible = findChild<QAction*>(QStringLiteral("mnuWorkSpace"))->isChecked();
+    lstWorkSpace->setVisible(visible);
+    if (visible)
+        PlaceWorkSpace();
+}
+
+void TfrmMain::mnuTaskBarClick() {
+    pnlTaskBar->setVisible(findChild<QAction*>(QStringLiteral("mnuTaskBar"))->isChecked());
+}
+
+void TfrmMain::mnuStsbarClick() {
+    stsMain->setVisible(findChild<QAction*>(QStringLiteral("mnuStsbar"))->isChecked());
+}
+
+void TfrmMain::SetObjectViewStyle(TObjectViewStyle style) {
+    findChild<QAction*>(style == TObjectViewStyle::vsList ? QStringLiteral("mnuDispList")
+                                                          : QStringLiteral("mnuDispReport"))
+        ->setChecked(true);
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        if (auto* cw = qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            cw->SetObjectViewStyle(style);
+}
+
+void TfrmMain::mnuReloadClick() {
+    if (QMdiSubWindow* child = mdiArea->activeSubWindow())
+        qzo::platform::sendWindowMessage(MdiChildWindow(child), qzo::platform::WM_RELOAD);
+}
+
+void TfrmMain::pagTaskBarChange(int index) {
+    if (index < 0)
+        return;
+    const std::int32_t id = pagTaskBar->tabData(index).toInt();
+    const QList<QMdiSubWindow*> children = MdiChildrenLastToFirst(mdiArea);
+    for (QMdiSubWindow* child : children)
+        if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)); form && form->FormID() == id) {
+            ShowForm(form);
+            return;
+        }
+}
+
+void TfrmMain::mnuCloseWindowClick() {
+    const std::int32_t id = pagTaskBar->MouseOverFormID();
+    if (id == 0) {
+        if (QMdiSubWindow* child = mdiArea->activeSubWindow())
+            child->close();
+        return;
+    }
+    const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(*it)); form && form->FormID() == id) {
+            (*it)->close();
+            break;
+        }
+    if (auto* active = qobject_cast<TqzForm*>(MdiChildWindow(mdiArea->activeSubWindow()))) {
+        const int tab = TaskTabIndex(pagTaskBar, active->FormID());
+        if (tab >= 0)
+            pagTaskBar->setCurrentIndex(tab);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void RegisterShellControlSetup() {
+    TqzForm::ControlSetupHook() = [](QWidget* control, bool useLowerName) {
+        // The editor takes the user's editor options.
+        if (control->inherits("TqzMemo"))
+            ApplyControlOptions(control);
+        // Names the user types in lower case stay so when lower-case names are on.
+        if (useLowerName)
+            if (auto* combo = qobject_cast<qzo::controls::TqzComboBox*>(control))
+                combo->setCharCase(qzo::controls::TqzComboBox::TEditCharCase::ecNormal);
+    };
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The main window: the MDI parent of every connection, editor and tool window,
+// with its control bar of six tool bars, the connection combo, the task bar of
+// open windows, the workspace list and the status bar. It starts and stops the
+// program and keeps its own layout below GUI\MAIN.
+
+#include "app/base_form.h"
+#include "app/shell/command_line.h"
+#include "app/shell/image_list.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class THTMLHelp;
+class TqzMenuBar;
+class TqzTaskBar;
+
+namespace qzo::controls {
+class TqzStatusBar;
+}
+
+class TfrmMain : public QMainWindow, public TqzMainServices {
+    Q_OBJECT
+public:
+    // The tool bars in the order the layout reads them.
+    static const QStringList kBarNames;
+
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The program's start (runs once, from the constructor).
+    void FormCreate();
+    // The first activation: layout, command line, logon. Runs once.
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+
+    void LoadMainLayout();
+    void SaveMainLayout();
+    void ResetToolBars();
+
+    // Services for every window.
+    TqzDBForm* CurrentForm() override;
+    TqzDBForm* GetDBForm(const QString& serverName);
+    QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override;
+    void SetDefMessage();
+    void SetLoopMessage(int nowCount, int maxCount);
+    void prcfObjectFrontShow(TqzDBForm* currentForm);
+    void cmbDBNameChange();
+
+    // TqzMainServices
+    QWidget* MainWidget() override { return this; }
+    QMdiArea* MdiArea() override { return mdiArea; }
+    QTabBar* TaskBar() override;
+    QComboBox* DBCombo() override { return cmbDBName; }
+    QIcon Image(int index) override { return imgMain.Image(index); }
+
+    // Panel 2 of the status bar.
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
+
+    // The command line the first activation reads (the program's arguments by
+    // default; tests set their own).
+    QStringList Arguments;
+    // The present number of monitors (tests set their own).
+    std::function<int()> MonitorCount;
+
+    // Display menu and task bar.
+    void mnuDisplayClick();
+    void mnuToolClick(int tag);
+    void mnuWorkSpaceClick();
+    void mnuTaskBarClick();
+    void mnuStsbarClick();
+    void SetObjectViewStyle(TObjectViewStyle style);
+    void mnuReloadClick();
+    void pagTaskBarChange(int index);
+    void mnuCloseWindowClick();
+
+    // Workspace list: side 1 top, 2 bottom, 3 left, 4 right; its size along the side.
+    int WorkSpaceAlign() const { return m_workSpaceAlign; }
+    void SetWorkSpaceAlign(int align);
+    int WorkSpaceSize() const { return m_workSpaceSize; }
+    void SetWorkSpaceSize(int size);
+    // The client extent the workspace size is measured against.
+    QSize ClientSize() const;
+
+    // Tool-bar placement.
+    QToolBar* Bar(const QString& name) const;
+    bool BarFloating(const QToolBar* bar) const;
+    QRect BarRect(const QToolBar* bar) const;
+    void FloatBar(QToolBar* bar, const QRect& rect, bool visible);
+    void DockBar(QToolBar* bar, const QRect& rect, bool visible);
+
+    // Runs the logon dialog (or the logon hook); first activation step 3.
+    void actDBLogonExecute();
+
+    THTMLHelp* Help() const { return hlpMain; }
+
+    // Command line as read by the first activation.
+    const TCommandLine& CommandLine() const { return m_commandLine; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildBars();
+    void BuildClient();
+    QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
+    void SetEnabledByName(const QString& name, bool enabled);
+    void AdjustControlBar();
+    void PlaceWorkSpace();
+    void ShowForm(QWidget* window);
+    void ShowHelp(unsigned command, int data);
+
+    TImageList imgMain;
+    TqzMenuBar* mnuMain = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuDisplay = nullptr;
+    QMenu* mnuToolbar = nullptr;
+    QMenu* mnuWindow = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* popTask = nullptr;
+    QMenu* popWorkSpace = nullptr;
+    QWidget* ctlTop = nullptr;
+    QComboBox* cmbDBName = nullptr;
+    QSplitter* splWorkSpace = nullptr;
+    QListWidget* lstWorkSpace = nullptr;
+    QMdiArea* mdiArea = nullptr;
+    QWidget* pnlTaskBar = nullptr;
+    TqzTaskBar* pagTaskBar = nullptr;
+    qzo::controls::TqzStatusBar* stsMain = nullptr;
+    THTMLHelp* hlpMain = nullptr;
+    QMap<QString, QToolBar*> m_bars;
+    QMap<QToolBar*, QPointer<QWidget>> m_floats;
+
+    int m_workSpaceAlign = 2;
+    int m_workSpaceSize = 100;
+    bool m_activated = false;
+    bool m_inComboChange = false;
+    bool m_closing = false;
+    TCommandLine m_commandLine;
+
+    // Tips-check flags (set at start; the check comes with the tips menu).
+    bool L_bQzInfoInitCheck = false;
+    bool L_bCheckingQzInfo = false;
+    bool L_bExistNewQzInfo = false;
+    bool L_bInternetConnected = false;
+    bool L_bExistQzInfoUpFlg = false;
+};
+
+// The one main window, or null before it is made and after it is gone.
+TfrmMain* frmMain();
+
+// Gives the controls of every new window the user's options (editor options,
+// lower-case edits); run once at start before the first window.
+void RegisterShellControlSetup();

@@ -1,0 +1,26 @@
+#pragma once
+// The task bar pagTaskBar: one tab per open window (tab data = the window's
+// FormID, icon = its object or tool picture, tool tip = its caption), drawn in the
+// colours of the window's connection.
+
+#include <QTabBar>
+
+#include <cstdint>
+
+class TqzTaskBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TqzTaskBar(QWidget* parent = nullptr);
+
+    // The FormID of the tab under the mouse pointer (FMouseOverTaskTab), 0 for none.
+    std::int32_t MouseOverFormID() const { return m_mouseOver; }
+    void SetMouseOverFormID(std::int32_t formId) { m_mouseOver = formId; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    QSize tabSizeHint(int index) const override;
+
+private:
+    std::int32_t m_mouseOver = 0;
+};

@@ -1,0 +1,291 @@
+#include "app/base_form.h"
+
+#include "app/connection_mgr.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/settings_fixture.h"
+#include "platform/application.h"
+#include "platform/window_messages.h"
+#include "support/dialog_responder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+using namespace qzo::platform::mb;
+
+// The least of a main window: an MDI area, a task bar and a connection combo.
+class HostStub : public TqzMainServices {
+public:
+    HostStub() {
+        area.resize(800, 600);
+        SetQzMain(this);
+    }
+    ~HostStub() override { SetQzMain(nullptr); }
+    QWidget* MainWidget() override { return &main; }
+    QMdiArea* MdiArea() override { return &area; }
+    QTabBar* TaskBar() override { return &tabs; }
+    QComboBox* DBCombo() override { return &combo; }
+    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
+    QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override {
+        return FindMdiWindow(&area, cls, caption, show);
+    }
+    QIcon Image(int) override { return {}; }
+
+    QWidget main;
+    QMdiArea area;
+    QTabBar tabs;
+    QComboBox combo;
+};
+
+class Connection : public TqzDBForm {
+    Q_OBJECT
+public:
+    explicit Connection(const QString& user) : m_user(user) {}
+    qzo::db::Connection* dbsMain() const override { return nullptr; }
+    QString UserName() const override { return m_user; }
+    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
+    int ObjectCount() const override { return 0; }
+    int SelectedObjectCount() const override { return 0; }
+    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void ExecuteSQL(const QString&) override {}
+    void actNewExecute(int) override {}
+
+private:
+    QString m_user;
+};
+
+// An editor with a page control, a layout key and a compile that can fail.
+class Editor : public TqzForm {
+    Q_OBJECT
+public:
+    Editor() {
+        pages = new QTabWidget(this);
+        pages->addTab(new QWidget, "1");
+        pages->addTab(new QWidget, "2");
+        setWindowTitle(QStringLiteral("INDEX - SCOTT.IX1 @ ORCL"));
+    }
+    QString LayoutKey() const override { return QStringLiteral("INDEX"); }
+    void ChangedIsNew() override { ++changedIsNew; }
+    void Compile() override {
+        ++compiles;
+        if (compileSucceeds)
+            SetModified(false);
+    }
+    void Reload() override { ++reloads; }
+    void DBChange() override { ++dbChanges; }
+
+    QTabWidget* pages;
+    int changedIsNew = 0, compiles = 0, reloads = 0, dbChanges = 0;
+    bool compileSucceeds = true;
+
+protected:
+    void AfterCreate() override {
+        CreateTaskButton();
+        SetObjType(46);
+        SetTaskCaption(windowTitle());
+        SetIsNew(false);
+    }
+};
+
+class Failing : public TqzForm {
+    Q_OBJECT
+protected:
+    void AfterCreate() override { throw qzo::platform::Exception("cannot load"); }
+};
+
+class BaseFormTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        qzConectionMgr = new TqzConectionMgr();
+        host = std::make_unique<HostStub>();
+        cw = std::make_unique<Connection>("SCOTT");
+        cw->MYSID = 21;
+        host->combo.addItem(cw->ConnectionText(), ComboDBFormData(cw.get()));
+        host->combo.setCurrentIndex(0);
+    }
+    void TearDown() override {
+        host.reset();
+        cw.reset();
+        delete qzConectionMgr;
+        qzConectionMgr = nullptr;
+        G_ScriptOption = TScriptOption{};
+        SettingsTest::TearDown();
+    }
+    std::unique_ptr<HostStub> host;
+    std::unique_ptr<Connection> cw;
+};
+
+TEST_F(BaseFormTest, CreateForm_runsTheDerivedStartUpAfterConstruction) {
+    Editor* editor = CreateForm<Editor>(cw.get());
+    EXPECT_EQ(editor->OwnerForm(), cw.get());
+    EXPECT_EQ(editor->PageControl(), editor->pages);
+    EXPECT_EQ(editor->changedIsNew, 1);
+    EXPECT_EQ(editor->ObjType(), 46);
+    EXPECT_EQ(host->tabs.count(), 1);
+    EXPECT_EQ(host->tabs.tabData(0).toInt(), editor->FormID());
+    EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(editor->FormID()), 21);
+    EXPECT_EQ(editor->FormID(), std::int32_t(quintptr(editor) & 0xFFFFFFFFu));
+    EXPECT_EQ(editor->TaskCaption(), QStringLiteral("INDEX - SCOTT.…"));
+
+    // IsNew always reports, even unchanged.
+    editor->SetIsNew(false);
+    EXPECT_EQ(editor->changedIsNew, 2);
+}
+
+TEST_F(BaseFormTest, owner_mainWindowGivesTheCurrentConnectionAndAnotherWindowItsOwn) {
+    Editor* viaMain = CreateForm<Editor>(&host->main);
+    EXPECT_EQ(viaMain->OwnerForm(), cw.get());
+    Editor* viaWindow = CreateForm<Editor>(viaMain);
+    EXPECT_EQ(viaWindow->OwnerForm(), cw.get());
+    host->combo.setCurrentIndex(-1);
+    Editor* none = CreateForm<Editor>(&host->main);
+    EXPECT_EQ(none->OwnerForm(), nullptr);
+}
+
+TEST_F(BaseFormTest, CreateForm_failingStartUpLeavesNoWindowBehind) {
+    EXPECT_THROW(CreateForm<Failing>(cw.get()), qzo::platform::Exception);
+    EXPECT_TRUE(host->area.subWindowList().isEmpty());
+}
+
+TEST_F(BaseFormTest, windowGoesWithItsConnectionWindow) {
+    Editor* editor = CreateForm<Editor>(cw.get());
+    QPointer<Editor> watch(editor);
+    cw.reset();
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(host->tabs.count(), 0);
+}
+
+TEST_F(BaseFormTest, TaskTabCaption_cutsAfterSixteen) {
+    EXPECT_EQ(TaskTabCaption(QStringLiteral("0123456789ABCDEF")), QStringLiteral("0123456789ABCDEF"));
+    EXPECT_EQ(TaskTabCaption(QStringLiteral("0123456789ABCDEFG")), QStringLiteral("0123456789ABCD…"));
+    EXPECT_EQ(TaskTabCaption(QString()), QString());
+}
+
+TEST_F(BaseFormTest, closeQuestion_threeAnswers) {
+    Editor* editor = CreateForm<Editor>(cw.get());
+    auto* child = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    ASSERT_TRUE(child);
+    editor->SetModified(true);
+    qzo::test::ScriptedResponder responder;
+
+    // Cancel: stays open, nothing compiled.
+    responder.answer(IDCANCEL);
+    EXPECT_FALSE(child->close());
+    EXPECT_EQ(editor->compiles, 0);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("情報が変更されています。コンパイルしますか？"));
+    EXPECT_EQ(responder.messages()[0].buttons(), YESNOCANCEL);
+    EXPECT_EQ(responder.messages()[0].icon(), ICONQUESTION);
+
+    // Yes with a failing compile: stays open.
+    editor->compileSucceeds = false;
+    responder.answer(IDYES);
+    EXPECT_FALSE(child->close());
+    EXPECT_EQ(editor->compiles, 1);
+
+    // Yes with a good compile: closes, the layout is saved.
+    editor->compileSucceeds = true;
+    child->resize(640, 480);
+    responder.answer(IDYES);
+    EXPECT_TRUE(child->close());
+    EXPECT_EQ(editor->compiles, 2);
+    EXPECT_EQ(host->tabs.count(), 0);
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + "\\GUI\\INDEX", false));
+    EXPECT_EQ(reg.ReadInteger("Width"), 640);
+    EXPECT_EQ(reg.ReadInteger("Height"), 480);
+    reg.CloseKey();
+}
+
+TEST_F(BaseFormTest, closeQuestion_noDiscardsAndUnmodifiedAsksNothing) {
+    Editor* first = CreateForm<Editor>(cw.get());
+    first->SetModified(true);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(IDNO);
+    EXPECT_TRUE(first->CloseQuery());
+    EXPECT_EQ(first->compiles, 0);
+    first->SetModified(false);
+    EXPECT_TRUE(first->CloseQuery());
+    EXPECT_EQ(responder.messages().size(), 1);
+}
+
+TEST_F(BaseFormTest, LoadLayout_readsTheSizeOfItsKind) {
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + "\\GUI\\INDEX", true));
+    reg.WriteInteger("Width", 700);
+    reg.WriteInteger("Height", 420);
+    reg.CloseKey();
+    Editor* editor = CreateForm<Editor>(cw.get());
+    EXPECT_EQ(editor->parentWidget()->size(), QSize(700, 420));
+}
+
+TEST_F(BaseFormTest, windowMessages_reloadAndConnectionChange) {
+    Editor* editor = CreateForm<Editor>(cw.get());
+    qzo::platform::sendWindowMessage(editor, qzo::platform::WM_RELOAD);
+    qzo::platform::sendWindowMessage(editor, qzo::platform::WM_DBCHANGE);
+    EXPECT_EQ(editor->reloads, 1);
+    EXPECT_EQ(editor->dbChanges, 1);
+}
+
+TEST_F(BaseFormTest, Activate_selectsItsConnectionAndTab) {
+    Connection other("HR");
+    host->combo.addItem(other.ConnectionText(), ComboDBFormData(&other));
+    Editor* a = CreateForm<Editor>(cw.get());
+    Editor* b = CreateForm<Editor>(&other);
+    EXPECT_EQ(host->tabs.currentIndex(), 1);
+    host->combo.setCurrentIndex(1);
+    a->Activate();
+    EXPECT_EQ(host->combo.currentIndex(), 0);
+    EXPECT_EQ(host->tabs.currentIndex(), 0);
+    b->Activate();
+    EXPECT_EQ(host->combo.currentIndex(), 1);
+}
+
+TEST_F(BaseFormTest, ChangeOwnerSession_movesTheWindowToItsNewConnection) {
+    Connection other("HR");
+    other.MYSID = 33;
+    host->combo.addItem(other.ConnectionText(), ComboDBFormData(&other));
+    Editor* editor = CreateForm<Editor>(cw.get());
+    editor->SetOwnerForm(&other);
+    editor->ChangeOwnerSession();
+    EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(editor->FormID()), 33);
+    EXPECT_EQ(host->combo.currentIndex(), 1);
+}
+
+TEST_F(BaseFormTest, GetSchemaPrefixEx_rules) {
+    Editor* editor = CreateForm<Editor>(cw.get());
+    // Shown source always carries the owner; blank owners never.
+    EXPECT_EQ(editor->GetSchemaPrefix("SCOTT"), "SCOTT.");
+    EXPECT_EQ(editor->GetSchemaPrefix("scott"), "\"scott\".");
+    EXPECT_EQ(editor->GetSchemaPrefix("  "), "");
+
+    editor->SourceMode = TSourceMode::smText;
+    struct Case {
+        int option;
+        const char* owner;
+        const char* ref;
+        const char* expected;
+    } cases[] = {
+        {0, "SCOTT", "SCOTT", "SCOTT."},  {1, "SCOTT", "HR", ""}, {1, "HR", "HR", "HR."},
+        {1, "scott", "HR", "\"scott\"."}, {2, "HR", " HR ", ""},  {2, "HR", "SCOTT", "HR."},
+        {3, "HR", "SCOTT", ""},           {0, "", "SCOTT", ""},
+    };
+    for (const Case& c : cases) {
+        G_ScriptOption.Owner = c.option;
+        EXPECT_EQ(editor->GetSchemaPrefixEx(c.owner, c.ref), QString::fromLatin1(c.expected))
+            << c.option << " " << c.owner << " " << c.ref;
+    }
+}
+
+} // namespace
+
+#include "base_form_test.moc"

@@ -1,0 +1,85 @@
+#include "app/help.h"
+
+#include "support/dialog_responder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        write("index.html", "<html></html>");
+        write("topic100.html", "<html></html>");
+        write("cshelp.txt", "7=最初の説明\r\n12=十二番の説明\r\n");
+        help.SetHelpFolder(m_dir.path());
+        help.OpenUrl = [this](const QUrl& url) {
+            opened << url.toLocalFile();
+            return true;
+        };
+        help.ShowPopup = [this](const QPoint& pos, const QString& text) { popups << qMakePair(pos, text); };
+    }
+    void write(const QString& name, const QByteArray& text) {
+        QFile f(m_dir.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    bool request(unsigned command, std::intptr_t data) {
+        bool callHelp = true;
+        EXPECT_FALSE(help.OnApplicationHelp(command, data, callHelp));
+        return callHelp;
+    }
+
+    QTemporaryDir m_dir;
+    THTMLHelp help;
+    QStringList opened;
+    QList<QPair<QPoint, QString>> popups;
+};
+
+TEST_F(HelpTest, contextAndContentsOpenTheirPages) {
+    EXPECT_EQ(help.Cookie(), -1);
+    EXPECT_FALSE(request(HELP_CONTEXT, 100));
+    EXPECT_FALSE(request(HELP_CONTENTS, 0));
+    EXPECT_FALSE(request(HELP_FINDER, 0));
+    EXPECT_EQ(opened, QStringList({m_dir.path() + "/topic100.html", m_dir.path() + "/index.html",
+                                   m_dir.path() + "/index.html"}));
+    EXPECT_EQ(help.InitCount(), 1); // set up once, on the first request
+    EXPECT_NE(help.Cookie(), -1);
+}
+
+TEST_F(HelpTest, missingTopicIsReportedAsAnError) {
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    request(HELP_CONTEXT, 555);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONERROR);
+    EXPECT_TRUE(responder.messages()[0].text.contains("topic555.html"));
+}
+
+TEST_F(HelpTest, contextPopupFallsBackToTheTextAtTheSetPosition) {
+    request(HELP_SETPOPUP_POS, (40 << 16) | 300);
+    EXPECT_EQ(help.PopupPos(), QPoint(300, 40));
+    request(HELP_CONTEXTPOPUP, 12);
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0].first, QPoint(300, 40));
+    EXPECT_EQ(popups[0].second, QStringLiteral("十二番の説明"));
+    // A topic page wins over the text; an id without text shows nothing and says nothing.
+    request(HELP_CONTEXTPOPUP, 100);
+    request(HELP_CONTEXTPOPUP, 99);
+    EXPECT_EQ(popups.size(), 1);
+    EXPECT_EQ(opened, QStringList({m_dir.path() + "/topic100.html"}));
+}
+
+TEST(HelpPages, theProgramShipsItsIndexPage) {
+    QFile index(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                QStringLiteral("/../../help/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(index.readAll()).contains(QStringLiteral("Zentrove for Oracle ヘルプ")));
+}
+
+} // namespace

@@ -1,0 +1,468 @@
+#include "app/shell/main_window.h"
+
+#include "app/connection_mgr.h"
+#include "app/option_store.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/settings_fixture.h"
+#include "app/shell/main_layout.h"
+#include "app/startup.h"
+#include "shell/fake_db_form.h"
+#include "support/dialog_responder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+using qzo::platform::mb::IDNO;
+using qzo::platform::mb::IDYES;
+
+const QString kMainKey = kQzRegKey + QStringLiteral("\\GUI\\MAIN");
+
+class MainWindowTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        G_LogonHook = nullptr;
+        G_nAssumedDBVer = 0;
+    }
+    void TearDown() override {
+        m_main.reset();
+        G_LogonHook = nullptr;
+        G_nAssumedDBVer = 0;
+        G_bDebugMode = false;
+        SettingsTest::TearDown();
+    }
+    TfrmMain* make(QStringList args = {}) {
+        m_main = std::make_unique<TfrmMain>();
+        m_main->Arguments = args;
+        m_main->MonitorCount = [this] { return m_monitors; };
+        m_main->resize(1000, 700);
+        return m_main.get();
+    }
+    bool enabled(const char* name) {
+        if (QAction* a = m_main->findChild<QAction*>(QString::fromLatin1(name)))
+            return a->isEnabled();
+        QWidget* w = m_main->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w && w->isEnabled();
+    }
+    void writeMain(const std::function<void(TqzRegistry&)>& fill) {
+        TqzRegistry& reg = qzRegistry();
+        ASSERT_TRUE(reg.OpenKey(kMainKey, true));
+        fill(reg);
+        reg.CloseKey();
+    }
+
+    std::unique_ptr<TfrmMain> m_main;
+    int m_monitors = 1;
+};
+
+// --- status texts -----------------------------------------------------------------
+
+TEST(StatusTexts, defaultAndLoopMessages) {
+    EXPECT_EQ(DefMessageText(120, 0), QStringLiteral("120個のオブジェクトがあります。"));
+    EXPECT_EQ(DefMessageText(120, 3), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
+    EXPECT_EQ(LoopMessageText(0, 0), QStringLiteral(" [ESC]キーを押すと処理を中断"));
+    EXPECT_EQ(LoopMessageText(5, 0), QStringLiteral("5件処理中... [ESC]キーを押すと処理を中断"));
+    EXPECT_EQ(LoopMessageText(5, -1), QStringLiteral("5件処理中... [ESC]キーを押すと処理を中断"));
+    EXPECT_EQ(LoopMessageText(5, 20), QStringLiteral("5 / 20 [ESC]キーを押すと処理を中断"));
+    EXPECT_EQ(LoopMessageText(12345, 100000), QStringLiteral("12345 / 100000 [ESC]キーを押すと処理を中断"));
+}
+
+TEST_F(MainWindowTest, SetDefMessage_readsTheCurrentConnectionsListAndKeepsTextWithoutOne) {
+    TfrmMain* main = make();
+    main->SetStatusText(QStringLiteral("前のテキスト"));
+    main->SetDefMessage();
+    EXPECT_EQ(main->StatusText(), QStringLiteral("前のテキスト"));
+
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    cw->items = 120;
+    main->SetDefMessage();
+    EXPECT_EQ(main->StatusText(), QStringLiteral("120個のオブジェクトがあります。"));
+    cw->selected = 3;
+    main->SetDefMessage();
+    EXPECT_EQ(main->StatusText(), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
+    main->SetLoopMessage(5, 20);
+    EXPECT_EQ(main->StatusText(), QStringLiteral("5 / 20 [ESC]キーを押すと処理を中断"));
+}
+
+TEST_F(MainWindowTest, CommitAndRollback_runOnTheCurrentConnectionAndSayWhere) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    main->findChild<QAction*>("actDBCommit")->trigger();
+    EXPECT_EQ(main->StatusText(),
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
+    main->findChild<QAction*>("actDBRollback")->trigger();
+    EXPECT_EQ(main->StatusText(),
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを ROLLBACK しました。"));
+    EXPECT_EQ(cw->executed, QStringList({"COMMIT", "ROLLBACK"}));
+}
+
+// --- action enabling ----------------------------------------------------------------
+
+TEST_F(MainWindowTest, prcfObjectFrontShow_withoutConnectionDisablesEverythingThatNeedsOne) {
+    make();
+    for (const char* name :
+         {"btnNewTable", "btnNewConst", "btnNewJavaS", "actDBCommit", "actDBRollback", "actDBLogoff"})
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(enabled("actDBLogon"));
+}
+
+TEST_F(MainWindowTest, prcfObjectFrontShow_followsTheServerVersion) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    for (const char* name : {"btnNewTable", "btnNewConst", "actDBCommit", "actDBLogoff"})
+        EXPECT_TRUE(enabled(name)) << name;
+
+    cw->DBVer = 80000;
+    main->prcfObjectFrontShow(cw);
+    EXPECT_TRUE(enabled("btnNewType"));
+    EXPECT_TRUE(enabled("btnNewLibrary"));
+    EXPECT_FALSE(enabled("btnNewJavaS"));
+
+    cw->DBVer = 73400;
+    main->prcfObjectFrontShow(cw);
+    EXPECT_FALSE(enabled("btnNewType"));
+    EXPECT_FALSE(enabled("btnNewTypeBody"));
+
+    cw->DBVer = 80100;
+    main->prcfObjectFrontShow(cw);
+    EXPECT_TRUE(enabled("btnNewJavaS"));
+    EXPECT_TRUE(enabled("btnNewJavaR"));
+
+    // Without a connection window given, only the entry count counts.
+    main->prcfObjectFrontShow(nullptr);
+    EXPECT_TRUE(enabled("btnNewJavaS"));
+}
+
+TEST_F(MainWindowTest, newObjectButton_asksTheCurrentConnectionForItsKind) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    main->findChild<QToolButton*>("btnNewSeq")->click();
+    main->findChild<QToolButton*>("btnNewTable")->click();
+    EXPECT_EQ(cw->newKinds, QList<int>({58, 45}));
+}
+
+// --- lookup ------------------------------------------------------------------------
+
+class ToolWindow : public TqzForm {
+    Q_OBJECT
+public:
+    explicit ToolWindow(const QString& caption) { setWindowTitle(caption); }
+};
+class OtherWindow : public TqzForm {
+    Q_OBJECT
+public:
+    explicit OtherWindow(const QString& caption) { setWindowTitle(caption); }
+};
+
+TEST_F(MainWindowTest, OpenForm_keepsOneWindowPerCaption) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    const QString caption = QStringLiteral("セッション情報 - SCOTT @ ORCL");
+    ToolWindow* first = OpenForm<ToolWindow>(cw, caption, caption);
+    ToolWindow* again = OpenForm<ToolWindow>(cw, caption, caption);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 2); // the connection and the tool window
+
+    // Another class or another letter case is another window.
+    EXPECT_EQ(main->FindWindow(&ToolWindow::staticMetaObject, caption.toLower(), false), nullptr);
+    EXPECT_EQ(main->FindWindow(&OtherWindow::staticMetaObject, caption, false), nullptr);
+    // A derived class is found through its base.
+    EXPECT_EQ(main->FindWindow(&TqzForm::staticMetaObject, caption, false), first);
+    EXPECT_EQ(first->OwnerForm(), cw);
+}
+
+TEST_F(MainWindowTest, GetDBForm_prefersTheCurrentConnectionThenTheLastOpened) {
+    TfrmMain* main = make();
+    FakeDBForm* a = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    FakeDBForm* b = FakeDBForm::open(main, "SCOTT", "ORCL", 11);
+    FakeDBForm* other = FakeDBForm::open(main, "HR", "ORCL", 12);
+    EXPECT_EQ(main->CurrentForm(), other);
+    // The same user and database twice: the scan decides, from the least recently
+    // activated window.
+    main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+    EXPECT_EQ(main->GetDBForm("SCOTT @ ORCL"), a);
+    main->DBCombo()->setCurrentIndex(1);
+    EXPECT_EQ(main->GetDBForm("SCOTT @ ORCL"), b);
+    EXPECT_EQ(main->GetDBForm("scott @ ORCL"), nullptr);
+}
+
+// --- start ---------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, FormCreate_loadsOptionsAndHistoryIndexes) {
+    QDir().mkpath(m_dir.path() + "/temp");
+    G_Option.TempDir = m_dir.path() + "/temp/";
+    {
+        TqzRegistry& reg = qzRegistry();
+        ASSERT_TRUE(reg.OpenKey(kQzRegKey, true));
+        reg.WriteString(QStringLiteral("TempDir"), m_dir.path() + "/temp/");
+        reg.CloseKey();
+    }
+    QFile idx(m_dir.path() + "/temp/SQLLOG.IDX");
+    ASSERT_TRUE(idx.open(QIODevice::WriteOnly));
+    idx.write("SQLLOG1.SQL\r\nSQLLOG2.SQL\r\n");
+    idx.close();
+    G_SQLLogFIndex = QStringList{"stale"};
+
+    TfrmMain* main = make();
+    EXPECT_EQ(G_SQLLogIndex, QStringList({"SQLLOG1.SQL", "SQLLOG2.SQL"}));
+    EXPECT_TRUE(G_SQLLogFIndex.isEmpty()); // its file is missing
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Zentrove for Oracle"));
+    EXPECT_NE(qzConectionMgr, nullptr);
+}
+
+TEST_F(MainWindowTest, FormActivate_logsOnFromTheCommandLineOnce) {
+    QList<TLogonRequest> requests;
+    G_LogonHook = [&](const TLogonRequest& r) { requests << r; };
+    TfrmMain* main = make({"/U=Scott/Tiger@Orcl", "/SYSDBA", "/charset=utf8", "/RDS", "/V=190300", "/D"});
+    main->FormActivate();
+    main->FormActivate();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].UserID, "Scott");
+    EXPECT_EQ(requests[0].Password, "Tiger");
+    EXPECT_EQ(requests[0].DBName, "Orcl");
+    EXPECT_EQ(requests[0].Mode, 1);
+    EXPECT_EQ(requests[0].CharSet, "UTF8");
+    EXPECT_TRUE(requests[0].AutoPass);
+    EXPECT_FALSE(requests[0].OS);
+    EXPECT_EQ(requests[0].AcsPoint, 1);
+    EXPECT_TRUE(G_bDebugMode);
+
+    // The assumed version holds for both numbers on their own scales.
+    FakeDBForm cw("SCOTT", "ORCL");
+    EXPECT_TRUE(ApplyAssumedDBVersion(&cw));
+    EXPECT_EQ(cw.DBVer, 190300);
+    EXPECT_EQ(cw.DBVerEx, 19030000);
+}
+
+TEST_F(MainWindowTest, FormActivate_withoutUserOpensTheEmptyLogon) {
+    QList<TLogonRequest> requests;
+    G_LogonHook = [&](const TLogonRequest& r) { requests << r; };
+    TfrmMain* main = make();
+    main->FormActivate();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].UserID.isEmpty());
+    EXPECT_FALSE(requests[0].AutoPass);
+    EXPECT_FALSE(ApplyAssumedDBVersion(nullptr));
+}
+
+// --- layout ---------------------------------------------------------------------------
+
+TEST(MainLayoutRules, storedPositionIsClampedOnlyWhenTheMonitorCountChanged) {
+    const QSize screen(1920, 1080);
+    EXPECT_EQ(PlaceStoredWindow({2500, 100}, 2, 1, screen), QPoint(0, 100));
+    EXPECT_EQ(PlaceStoredWindow({-300, 2000}, 2, 1, screen), QPoint(0, 0));
+    EXPECT_EQ(PlaceStoredWindow({1920, 1080}, 2, 1, screen), QPoint(1920, 1080)); // the edge itself stays
+    EXPECT_EQ(PlaceStoredWindow({2500, -50}, 1, 1, screen), QPoint(2500, -50));
+}
+
+TEST(MainLayoutRules, workSpaceSizeBetweenOneAndHalfTheClient) {
+    EXPECT_EQ(ClampWorkSpaceSize(1, 600), 1);
+    EXPECT_EQ(ClampWorkSpaceSize(0, 600), 1);
+    EXPECT_EQ(ClampWorkSpaceSize(-5, 600), 1);
+    EXPECT_EQ(ClampWorkSpaceSize(2, 600), 2);
+    EXPECT_EQ(ClampWorkSpaceSize(300, 600), 300);
+    EXPECT_EQ(ClampWorkSpaceSize(301, 601), 300);
+    EXPECT_EQ(ClampWorkSpaceSize(5000, 600), 300);
+}
+
+TEST(MainLayoutRules, barRectIsFourLittleEndianIntegers) {
+    const QByteArray bytes = BarRectToBytes(QRect(11, 2, 278, 24));
+    ASSERT_EQ(bytes.size(), 16);
+    EXPECT_EQ(bytes.toHex(), QByteArray("0b0000000200000021010000"
+                                        "1a000000"));
+    QRect back;
+    ASSERT_TRUE(BarRectFromBytes(bytes, &back));
+    EXPECT_EQ(back, QRect(11, 2, 278, 24));
+    EXPECT_FALSE(BarRectFromBytes(QByteArray(12, '\0'), &back));
+}
+
+TEST_F(MainWindowTest, ResetToolBars_putsEveryBarBackDockedAndVisible) {
+    TfrmMain* main = make();
+    main->FloatBar(main->Bar("pnlAdmin"), QRect(400, 300, 245, 24), true);
+    main->Bar("pnlEdit")->hide();
+    main->Bar("pnlDB")->move(500, 58);
+    main->ResetToolBars();
+    const std::tuple<const char*, QRect> expected[] = {
+        {"pnlDB", QRect(11, 2, 278, 24)},      {"pnlEdit", QRect(302, 2, 105, 24)},
+        {"pnlTool", QRect(11, 30, 72, 24)},    {"pnlAdmin", QRect(96, 30, 245, 24)},
+        {"pnlTool2", QRect(281, 30, 128, 24)}, {"pnlNewObj", QRect(11, 58, 530, 24)},
+    };
+    for (const auto& [name, rect] : expected) {
+        QToolBar* bar = main->Bar(name);
+        EXPECT_EQ(bar->geometry(), rect) << name;
+        EXPECT_FALSE(main->BarFloating(bar)) << name;
+        EXPECT_FALSE(bar->isHidden()) << name;
+        EXPECT_EQ(bar->parentWidget()->objectName(), "ctlTop") << name;
+    }
+}
+
+TEST_F(MainWindowTest, toolBarMenu_resetAsksFirst) {
+    TfrmMain* main = make();
+    main->Bar("pnlDB")->move(500, 58);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(IDNO).answer(IDYES);
+    main->mnuToolClick(6);
+    EXPECT_EQ(main->Bar("pnlDB")->pos(), QPoint(500, 58));
+    main->mnuToolClick(6);
+    EXPECT_EQ(main->Bar("pnlDB")->pos(), QPoint(11, 2));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"));
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONINFORMATION);
+    EXPECT_EQ(responder.messages()[0].buttons(), qzo::platform::mb::YESNO);
+}
+
+TEST_F(MainWindowTest, MainLayout_roundTripsEveryValue) {
+    {
+        TfrmMain* main = make();
+        main->move(40, 30);
+        main->resize(900, 650);
+        main->SetWorkSpaceAlign(4);
+        main->SetWorkSpaceSize(120);
+        main->FloatBar(main->Bar("pnlAdmin"), QRect(400, 300, 245, 24), true);
+        main->Bar("pnlTool2")->setGeometry(50, 58, 128, 24);
+        main->Bar("pnlTool2")->hide();
+        main->findChild<QWidget*>("pnlTaskBar")->hide();
+        main->SaveMainLayout();
+    }
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kMainKey, false));
+    EXPECT_EQ(reg.ReadInteger("WindowState"), 0);
+    EXPECT_EQ(reg.ReadInteger("Left"), 40);
+    EXPECT_EQ(reg.ReadInteger("Width"), 900);
+    EXPECT_FALSE(reg.ReadBool("TaskBar"));
+    EXPECT_TRUE(reg.ReadBool("StatusBar"));
+    EXPECT_EQ(reg.ReadInteger("WorkSpaceAlign"), 4);
+    EXPECT_EQ(reg.ReadInteger("WorkSpaceSize"), 120);
+    EXPECT_TRUE(reg.ReadBool("pnlAdminFloat"));
+    EXPECT_FALSE(reg.ReadBool("pnlTool2Visible"));
+    EXPECT_EQ(reg.ReadInteger("MonitorCount"), 1);
+    // written in the documented order, the monitor count last
+    const QStringList names = reg.GetValueNames();
+    EXPECT_EQ(names.first(), "WindowState");
+    EXPECT_EQ(names.last(), "MonitorCount");
+    EXPECT_LT(names.indexOf("pnlTool2Rect"), names.indexOf("pnlAdminRect"));
+    reg.CloseKey();
+
+    TfrmMain* main = make();
+    main->LoadMainLayout();
+    EXPECT_EQ(main->pos(), QPoint(40, 30));
+    EXPECT_EQ(main->size(), QSize(900, 650));
+    EXPECT_EQ(main->WorkSpaceAlign(), 4);
+    EXPECT_EQ(main->WorkSpaceSize(), 120);
+    EXPECT_TRUE(main->BarFloating(main->Bar("pnlAdmin")));
+    EXPECT_EQ(main->BarRect(main->Bar("pnlAdmin")).topLeft(), QPoint(400, 300));
+    EXPECT_EQ(main->Bar("pnlTool2")->geometry(), QRect(50, 58, 128, 24));
+    EXPECT_TRUE(main->Bar("pnlTool2")->isHidden());
+    EXPECT_TRUE(main->findChild<QWidget*>("pnlTaskBar")->isHidden());
+}
+
+TEST_F(MainWindowTest, LoadMainLayout_clampsPositionWhenMonitorsChanged) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    TfrmMain* main = make();
+    writeMain([&](TqzRegistry& reg) {
+        reg.WriteInteger("Left", screen.width() + 500);
+        reg.WriteInteger("Top", 20);
+        reg.WriteInteger("MonitorCount", 2);
+    });
+    main->LoadMainLayout();
+    EXPECT_EQ(main->pos(), QPoint(0, 20));
+
+    m_monitors = 2;
+    TfrmMain* same = make();
+    same->LoadMainLayout();
+    EXPECT_EQ(same->pos(), QPoint(screen.width() + 500, 20));
+}
+
+TEST_F(MainWindowTest, LoadMainLayout_minimizedComesBackNormalAndSizesTheWorkSpace) {
+    TfrmMain* main = make();
+    writeMain([](TqzRegistry& reg) {
+        reg.WriteInteger("WindowState", 1);
+        reg.WriteInteger("Height", 700);
+        reg.WriteInteger("WorkSpaceAlign", 2);
+        reg.WriteInteger("WorkSpaceSize", 1);
+    });
+    main->LoadMainLayout();
+    EXPECT_EQ(main->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(main->WorkSpaceSize(), 1);
+
+    TfrmMain* second = make();
+    writeMain([](TqzRegistry& reg) { reg.WriteInteger("WorkSpaceSize", 5000); });
+    second->LoadMainLayout();
+    EXPECT_EQ(second->WorkSpaceSize(), second->ClientSize().height() / 2);
+    EXPECT_GT(second->WorkSpaceSize(), 1);
+}
+
+TEST_F(MainWindowTest, LoadMainLayout_withoutKeyChangesNothing) {
+    TfrmMain* main = make();
+    const QSize before = main->size();
+    main->LoadMainLayout();
+    EXPECT_EQ(main->size(), before);
+    EXPECT_FALSE(qzRegistry().KeyExists(kMainKey));
+}
+
+// --- stop ------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, FormClose_savesOptionsEvenWhenTheLayoutSaveFails) {
+    TfrmMain* main = make();
+    G_Option.TempDir = QStringLiteral("/saved/at/exit/");
+    main->MonitorCount = []() -> int { throw qzo::platform::ERegistryException("no monitors"); };
+    main->FormClose();
+    EXPECT_EQ(qzConectionMgr, nullptr);
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey, false));
+    EXPECT_EQ(reg.ReadString("TempDir"), QStringLiteral("/saved/at/exit/"));
+    reg.CloseKey();
+}
+
+// --- task bar ---------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, taskBar_tabsFollowWindowsAndShowTheirOwn) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00FFE0C0, 10);
+    ToolWindow* a = CreateForm<ToolWindow>(cw, QStringLiteral("ロック情報 - SCOTT @ ORCL"));
+    a->CreateTaskButton();
+    a->SetTaskCaption(a->windowTitle());
+    ToolWindow* b = CreateForm<ToolWindow>(cw, QStringLiteral("B"));
+    b->CreateTaskButton();
+    QTabBar* bar = main->TaskBar();
+    ASSERT_EQ(bar->count(), 2);
+    EXPECT_EQ(bar->tabText(0), QStringLiteral("ロック情報 - SCOTT …"));
+    EXPECT_EQ(bar->tabToolTip(0), QStringLiteral("ロック情報 - SCOTT @ ORCL"));
+    EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(a->FormID()), 10);
+
+    // Choosing a tab brings its window up.
+    bar->setCurrentIndex(0);
+    EXPECT_EQ(MdiChildWindow(main->MdiArea()->activeSubWindow()), a);
+    // Renaming a window renames the tab's hint.
+    a->setWindowTitle(QStringLiteral("新しい題名"));
+    EXPECT_EQ(bar->tabToolTip(0), QStringLiteral("新しい題名"));
+
+    // Closing a window removes its tab and its registration.
+    const std::int32_t idB = b->FormID();
+    EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(idB), 10);
+    qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(bar->count(), 1);
+    EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(idB), 0);
+}
+
+} // namespace
+
+#include "main_window_test.moc"

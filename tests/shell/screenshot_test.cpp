@@ -1,0 +1,55 @@
+// Renders the main window offscreen into the build folder (artifacts/main_window.png)
+// so its look, the Japanese texts above all, can be checked by eye.
+#include "app/connection_mgr.h"
+#include "app/settings_fixture.h"
+#include "app/shell/main_window.h"
+#include "shell/fake_db_form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace {
+
+class Tool : public TqzForm {
+protected:
+    void AfterCreate() override {
+        setWindowTitle(QStringLiteral("セッション情報 - SCOTT @ ORCL"));
+        CreateTaskButton();
+        SetTaskImage(5);
+        SetTaskCaption(windowTitle());
+    }
+};
+
+class ScreenshotTest : public SettingsTest {};
+
+TEST_F(ScreenshotTest, mainWindowRendersWithItsJapaneseTexts) {
+    auto main = std::make_unique<TfrmMain>();
+    main->resize(1000, 620);
+    main->show();
+    FakeDBForm* cw = FakeDBForm::open(main.get(), "SCOTT", "ORCL", 7);
+    cw->resize(420, 260);
+    cw->items = 42;
+    qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00C0E0FF, 7);
+    CreateForm<Tool>(cw);
+    main->DBCombo()->setCurrentIndex(0);
+    main->cmbDBNameChange();
+    main->SetDefMessage();
+    QCoreApplication::processEvents();
+
+    const QPixmap shot = main->grab();
+    ASSERT_FALSE(shot.isNull());
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(shot.save(folder + QStringLiteral("/main_window.png")));
+    // The menu bar carries the bar colour right of its last item.
+    const QImage image = shot.toImage();
+    const QRect bar = main->menuBar()->geometry();
+    EXPECT_EQ(QColor(image.pixel(bar.right() - 3, bar.center().y())), QColor(0xD9, 0xD7, 0xFB));
+    EXPECT_EQ(main->StatusText(), QStringLiteral("42個のオブジェクトがあります。"));
+}
+
+} // namespace
