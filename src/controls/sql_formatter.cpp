@@ -261,7 +261,7 @@ private:
     void BlockText(qsizetype i, QStringView w, bool wordDone);
     void ItemWord(QStringView w);
     qsizetype ItemDelimiter(qsizetype i);
-    void PendingDelimiter(QChar c, bool setList);
+    void PendingDelimiter(qsizetype i, bool setList);
     void AndOr(qsizetype& i, QStringView w);
     qsizetype CopyComment(qsizetype j, bool& copied, const QString& pendingAndOr = QString());
     qsizetype CopyCommentAfter(qsizetype i, bool& copied, const QString& pendingAndOr = QString()) {
@@ -513,7 +513,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             }
             suppressed = j;
         }
-        if (!RestOfLineEmpty(j == i && s[j] == u';' ? i + 1 : i))
+        // "END LOOP label;" keeps its label; after the ";" the line ends
+        if (s[j] == u';' && !RestOfLineEmpty(j + 1))
             LineBreak();
         return true;
     }
@@ -757,7 +758,7 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (virtualEnd || i == suppressed)
         return;
     if (c == u' ') {
-        if (w.isEmpty() && lineStart && !out.isEmpty())
+        if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty())
             return;  // leading blanks of a line go
         if (out.isEmpty() || (indentWritten && out.size() == indentEnd))
             return;
@@ -777,8 +778,15 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
         }
         return;
     }
-    if (w.isEmpty() && lineStart && !indentWritten && !IsSlashLine(i))
+    if (IsSlashLine(i) && !blockComment && !lineComment) {
+        // the end of a stored program or block: what follows starts at the top again
+        indent = 0;
+        atTop = true;
+        declareSeen = forSeen = whileSeen = cursorSeen = false;
+        levels.assign(1, BlockLevel{});
+    } else if (w.isEmpty() && lineStart && !indentWritten) {
         WriteIndent();
+    }
     Put(c);
 }
 
@@ -908,12 +916,14 @@ void Formatter::PlaceListComma(qsizetype& i) {
     }
 }
 
-void Formatter::PendingDelimiter(QChar c, bool setList) {
+void Formatter::PendingDelimiter(qsizetype i, bool setList) {
+    const QChar c = s[i];
     if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u','))
         return;
     if (!pending.isEmpty() && c != u'(' && c != u')') {
         const QChar last = pending.back();
-        bool noBlank = last == u' ' || Glues(last, c);
+        // N'..', Q'..' and the like keep their prefix
+        bool noBlank = last == u' ' || Glues(last, c) || (c == u'\'' && LiteralPrefixLength(s, i) > 0);
         if (!setList)
             noBlank = noBlank || last == u'(' || last == u'-' || last == u'/' || last == u'<' || last == u'>';
         if (!noBlank)
@@ -964,7 +974,7 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
             else
                 Put(u", ");
         } else {
-            PendingDelimiter(c, true);
+            PendingDelimiter(i, true);
         }
         break;
     case Clause::Condition:
@@ -977,7 +987,7 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 break;
             }
         }
-        PendingDelimiter(c, false);
+        PendingDelimiter(i, false);
         break;
     default: {
         const bool listComma =
