@@ -60,6 +60,10 @@ enum class Kind { None, Select, Insert, Update, Delete };
 enum class Clause { None, SelectList, SetList, InsertCols, Values, TableList, Condition, GroupList, Having,
                     OrderList };
 
+// Indentation written at most, so that absurdly deep nesting cannot make the
+// output grow with the square of the input.
+constexpr int kMaxIndent = 160;
+
 struct BlockLevel {
     bool exception = false;  // its EXCEPTION section has begun
     bool whenSeen = false;   // a WHEN of that section was seen
@@ -106,6 +110,7 @@ private:
     }
     void Put(QChar c) { Put(QStringView(&c, 1)); }
     void PutBlanks(int count) {
+        count = qMin(count, kMaxIndent + 16);
         if (count > 0)
             out.append(QString(count, u' '));
     }
@@ -126,7 +131,7 @@ private:
             LineBreak();
     }
     void WriteIndent() {
-        PutBlanks(indent);
+        PutBlanks(qMin(indent, kMaxIndent));
         indentWritten = true;
         indentEnd = out.size();
     }
@@ -792,6 +797,9 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 
 void Formatter::ItemWord(QStringView w) {
     const QString cased = WordCase(w);
+    if ((clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having) &&
+        pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) && !w.startsWith(u'.'))
+        pending.append(u' ');  // a word after a literal or quoted name is set apart
     switch (clause) {
     case Clause::SetList: {
         if (!pending.isEmpty()) {
@@ -902,7 +910,7 @@ void Formatter::PlaceListComma(qsizetype& i) {
     } else if (opt.CommaPos == 1) {
         Put(u',');
         i = CopyCommentAfter(i, copied);
-        if (!copied && !RestOfLineEmpty(i + 1)) {
+        if (!copied) {  // the input's own line break would be dropped, so always break here
             LineBreak();
             WriteIndent();
             PutBlanks(ContIndent());
@@ -918,14 +926,18 @@ void Formatter::PlaceListComma(qsizetype& i) {
 
 void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     const QChar c = s[i];
-    if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u','))
+    if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u',') || IsSlashLine(i))
         return;
     if (!pending.isEmpty() && c != u'(' && c != u')') {
         const QChar last = pending.back();
         // N'..', Q'..' and the like keep their prefix
         bool noBlank = last == u' ' || Glues(last, c) || (c == u'\'' && LiteralPrefixLength(s, i) > 0);
+        const bool operatorChar = c == u'<' || c == u'>' || c == u'=' || c == u'-' || c == u'/' || c == u'*';
         if (!setList)
-            noBlank = noBlank || last == u'(' || last == u'-' || last == u'/' || last == u'<' || last == u'>';
+            noBlank = noBlank || last == u'(' ||
+                      (operatorChar && (last == u'-' || last == u'/' || last == u'<' || last == u'>'));
+        // a quoted name right after "schema." stays attached
+        noBlank = noBlank || (c == u'"' && last == u'.');
         if (!noBlank)
             pending.append(u' ');
     }
@@ -1053,7 +1065,7 @@ void Formatter::AfterDelimiter(qsizetype i) {
     const QChar prev = i > 0 ? s[i - 1] : QChar();
     // 1. comments
     if (!blockComment && !literal && !quoted) {
-        if (c == u'-' && prev == u'-' && !lineComment && i - 1 != blockCommentStar + 1)
+        if (c == u'-' && prev == u'-' && !lineComment)
             lineComment = true;
     }
     if (!lineComment && !literal && !quoted) {
