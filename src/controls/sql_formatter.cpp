@@ -110,9 +110,10 @@ private:
     }
     void Put(QChar c) { Put(QStringView(&c, 1)); }
     void PutBlanks(int count) {
+        static const QString blanks(kMaxIndent + 16, u' ');
         count = qMin(count, kMaxIndent + 16);
         if (count > 0)
-            out.append(QString(count, u' '));
+            out.append(QStringView(blanks).left(count));
     }
     void TrimTrailingBlanks() {
         qsizetype e = out.size();
@@ -136,11 +137,32 @@ private:
         indentEnd = out.size();
     }
     QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
-    QString WordCase(QStringView w) {
+    bool IsReserved(QStringView w) {
+        if (w.size() > 32)
+            return false;  // longer than any reserved word
         upper.resize(w.size());
         for (qsizetype k = 0; k < w.size(); ++k)
             upper[k] = AsciiUpper(w[k]);
-        return ReservedSet().contains(upper) ? Kw(w) : AsciiCase(w, opt.ItemTrans);
+        return ReservedSet().contains(upper);
+    }
+    QString WordCase(QStringView w) { return AsciiCase(w, IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans); }
+    // Appends the word in word case straight to the output.
+    void PutWordCase(QStringView w) {
+        const int mode = IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
+        const qsizetype at = out.size();
+        out.append(w);
+        if (mode != 2) {
+            QChar* d = out.data() + at;
+            for (qsizetype k = 0; k < w.size(); ++k) {
+                const char16_t u = d[k].unicode();
+                if (mode == 0 && u >= 'a' && u <= 'z')
+                    d[k] = QChar(char16_t(u - 32));
+                else if (mode == 1 && u >= 'A' && u <= 'Z')
+                    d[k] = QChar(char16_t(u + 32));
+            }
+        }
+        if (!w.isEmpty())
+            lineStart = false;
     }
     QString KeywordColumn(const QString& kw) const {
         QString r;
@@ -233,11 +255,11 @@ private:
         if (w.size() > 6 || w.isEmpty()) {
             return false;
         }
-        static const char16_t* const words[] = {u"SELECT", u"FROM", u"WHERE", u"GROUP", u"ORDER", u"HAVING",
+        static const QStringView words[] = {u"SELECT", u"FROM", u"WHERE", u"GROUP", u"ORDER", u"HAVING",
                                                 u"RIGHT", u"LEFT", u"INNER", u"OUTER", u"JOIN", u"INSERT",
                                                 u"VALUES", u"UPDATE", u"SET", u"DELETE", u"UNION", u"FOR",
                                                 u"AND", u"OR"};
-        for (const char16_t* k : words)
+        for (QStringView k : words)
             if (EqualsKeyword(w, k))
                 return true;
         return clause == Clause::InsertCols && w.startsWith(u'(');
@@ -423,7 +445,7 @@ void Formatter::PassThroughDelimiter(qsizetype i, QStringView w) {
 
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
-    auto is = [&](const char16_t* k) { return EqualsKeyword(w, k); };
+    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
     auto breakAfter = [&]() {
         if (!RestOfLineEmpty(i))
             LineBreak();
@@ -591,7 +613,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
 
 // Statement words and clause keywords. Returns true when the word was placed.
 bool Formatter::StatementWord(qsizetype i, QStringView w) {
-    auto is = [&](const char16_t* k) { return EqualsKeyword(w, k); };
+    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
         WritePending();
@@ -757,7 +779,7 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
         if (verbatim)
             out.append(w);
         else
-            out.append(WordCase(w));
+            PutWordCase(w);
         lineStart = false;
     }
     if (virtualEnd || i == suppressed)
@@ -796,7 +818,8 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 }
 
 void Formatter::ItemWord(QStringView w) {
-    const QString cased = WordCase(w);
+    const bool listClause = !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
+    const QString cased = listClause ? QString() : WordCase(w);
     if ((clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having) &&
         pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) && !w.startsWith(u'.'))
         pending.append(u' ');  // a word after a literal or quoted name is set apart
@@ -839,7 +862,7 @@ void Formatter::ItemWord(QStringView w) {
     default:
         if (OutEndsWith(u')'))
             Put(u' ');
-        Put(cased);
+        PutWordCase(w);
         return;
     }
 }

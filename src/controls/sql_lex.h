@@ -48,16 +48,29 @@ inline bool EqualsKeyword(QStringView word, QStringView upperKeyword) {
     return word.size() == upperKeyword.size() && MatchesAt(word, 0, upperKeyword);
 }
 
+// The same for a literal keyword, with its length known at compile time.
+template <size_t N>
+inline bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
+    if (word.size() != qsizetype(N - 1))
+        return false;
+    for (size_t k = 0; k + 1 < N; ++k)
+        if (AsciiUpper(word[k]).unicode() != upperKeyword[k])
+            return false;
+    return true;
+}
+
 // Trims every character up to and including the blank (tab, CR, LF, control
 // characters) at both ends.
-inline QString TrimSql(QStringView text) {
+inline QStringView TrimSqlView(QStringView text) {
     qsizetype b = 0, e = text.size();
     while (b < e && text[b].unicode() <= ' ')
         ++b;
     while (e > b && text[e - 1].unicode() <= ' ')
         --e;
-    return text.mid(b, e - b).toString();
+    return text.mid(b, e - b);
 }
+
+inline QString TrimSql(QStringView text) { return TrimSqlView(text).toString(); }
 
 // The closing delimiter of an alternative-quoting literal q'<open> ... <close>'.
 inline QChar QQuoteCloser(QChar open) {

@@ -248,25 +248,25 @@ public:
 
 private:
     [[noreturn]] void Fail() { throw ESQLParseError(msg); }
-    QString Text(qsizetype a, qsizetype b) const {  // inclusive, empty when b < a
+    QStringView Text(qsizetype a, qsizetype b) const {  // inclusive, empty when b < a
         if (b < a || a >= n)
             return {};
         if (b >= n)
             b = n - 1;
-        return s.mid(a, b - a + 1).toString();
+        return s.mid(a, b - a + 1);
     }
-    void AddItem(TqzParseList& list, QString name, QString alias);
+    void AddItem(TqzParseList& list, QStringView nameText, QStringView aliasText);
     void Pair(TqzParseList& list, qsizetype cur, bool adjust) {
         if (adjust && ws == is)
             ws = cur;
         AddItem(list, Text(is, ws - 1), Text(ws, cur - 1));
     }
     void Assignment(qsizetype cur) { AddItem(SelectList, Text(is, eq - 1), Text(eq + 1, cur - 1)); }
-    void Column(qsizetype cur) { AddItem(SelectList, Text(is, cur - 1), QString()); }
+    void Column(qsizetype cur) { AddItem(SelectList, Text(is, cur - 1), QStringView()); }
     void TextTo(QStringList& list, qsizetype from, qsizetype cur) {
-        const QString t = TrimSql(Text(from, cur - 1));
+        const QStringView t = TrimSqlView(Text(from, cur - 1));
         if (!t.isEmpty())
-            list.append(t);
+            list.append(t.toString());
     }
     QStringList* TokenList() {
         if (state == Clause::Condition)
@@ -305,9 +305,9 @@ private:
     int firstColumn = 0;  // SelectList count when this statement began
 };
 
-void StatementScanner::AddItem(TqzParseList& list, QString name, QString alias) {
-    name = TrimSql(name);
-    alias = TrimSql(alias);
+void StatementScanner::AddItem(TqzParseList& list, QStringView nameText, QStringView aliasText) {
+    QString name = TrimSql(nameText);
+    QString alias = TrimSql(aliasText);
     if (state == Clause::TableList && alias.isEmpty()) {
         // "name alias" written as one piece: split at the first blank outside quotes
         bool quoted = false;
@@ -403,7 +403,7 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
         next = k;
         return true;
     };
-    auto is_ = [&](const char16_t* kw) { return EqualsKeyword(w, kw); };
+    auto is_ = [&](const auto& kw) { return EqualsKeyword(w, kw); };
 
     if (is_(u"FROM")) {
         if (state == Clause::SelectList)
@@ -592,7 +592,7 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
                     qsizetype e = i;
                     while (e < n && (s[e] == u'!' || s[e] == u'<' || s[e] == u'=' || s[e] == u'>'))
                         ++e;
-                    WhereList.append(Text(i, e - 1));
+                    WhereList.append(Text(i, e - 1).toString());
                     ws = e;
                     i = e;
                     continue;
@@ -673,7 +673,7 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
 done:
     if (stop > n)
         stop = n;
-    if (!TrimSql(Text(is, stop - 1)).isEmpty())
+    if (!TrimSqlView(Text(is, stop - 1)).isEmpty())
         CloseAtEnd(stop);
     if (quote != Quote::None)
         Fail();

@@ -271,3 +271,40 @@ TEST(TrimStatementEnd, RemovesOneTerminator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParseSQL, SurvivesBrokenAndHugeInput) {
+    const QString broken[] = {
+        QStringLiteral("select 'open"), QStringLiteral("select \"open"), QStringLiteral("select /* open"),
+        QStringLiteral("select a from t where ((((x"), QStringLiteral("insert into t (a, b values ("),
+        QStringLiteral("select q'[never closed"), QStringLiteral("update"), QStringLiteral("create view"),
+        QStringLiteral("select ) ) ,,, ;;; --\r\r\n\n"), QStringLiteral("select ") + QChar(0) + QStringLiteral("\x01\xff"),
+    };
+    for (const QString& b : broken)
+        for (const QString& msg : {QString(), QStringLiteral("e")}) {
+            TqzParseList s, t, o;
+            QStringList w, g, h;
+            QString v;
+            try {
+                ParseSQL(b, s, t, o, w, g, h, msg, v);
+            } catch (const ESQLParseError&) {
+            }
+        }
+    QString script;
+    while (script.size() < 10 * 1024 * 1024)
+        script += QStringLiteral("select a, nvl(b, 0) x from t1 y where y.c = 'k''s' and d in (1, 2); ");
+    TqzParseList s, t, o;
+    QStringList w, g, h;
+    QString v;
+    EXPECT_EQ(ParseSQL(script, s, t, o, w, g, h, QStringLiteral("e"), v), TqzSQLType::sqltSelect);
+    EXPECT_EQ(t.Count(), 1);
+    QString deep = QStringLiteral("select a from t where ");
+    deep += QString(200000, u'(') + QStringLiteral("x") + QString(200000, u')');
+    TqzParseList s2, t2, o2;
+    QStringList w2, g2, h2;
+    ParseSQL(deep, s2, t2, o2, w2, g2, h2, QStringLiteral("e"), v);
+    EXPECT_EQ(w2.size(), 1);
+}
+
+}  // namespace
