@@ -329,6 +329,7 @@ private:
     QChar qClose;                     // closing delimiter of an alternative-quoting literal
     qsizetype qOpen = -1;
     int parenDepth = 0;
+    bool insertInto = false;  // the INTO after INSERT is still to come
     bool insertParen = false, joinRun = false, betweenAwait = false, byAwait = false;
     int caseDepth = 0;
     bool atTop = true, declareSeen = false, forSeen = false, whileSeen = false, cursorSeen = false;
@@ -648,16 +649,14 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
             clause = Clause::Condition;
         return false;
     }
-    if (is(u"GROUP") && sel) {
-        clause = Clause::GroupList;
-        NewLine(u"GROUP BY", false);
-        byAwait = true;
-        return true;
-    }
-    if (is(u"ORDER") && sel) {
-        clause = Clause::OrderList;
-        NewLine(u"ORDER BY", false);
-        byAwait = true;
+    if ((is(u"GROUP") || is(u"ORDER")) && sel) {
+        clause = is(u"GROUP") ? Clause::GroupList : Clause::OrderList;
+        // BY is written with its keyword only when it follows (not in ORDER SIBLINGS BY)
+        byAwait = EqualsKeyword(NextWord(i), u"BY");
+        if (byAwait)
+            NewLine(is(u"GROUP") ? QStringView(u"GROUP BY") : QStringView(u"ORDER BY"), false);
+        else
+            NewLine(w, false);
         return true;
     }
     if (is(u"BY") && (sel || kind == Kind::Update) && byAwait &&
@@ -708,9 +707,13 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
             WriteIndent();
         Put(Kw(u"INSERT INTO") + u' ');
         insertParen = false;
+        insertInto = true;
         return true;
     }
-    if (is(u"INTO") && kind == Kind::Insert)
+    // only the INTO of INSERT INTO is dropped (it was written with INSERT)
+    const bool intoPending = insertInto;
+    insertInto = false;
+    if (is(u"INTO") && kind == Kind::Insert && intoPending)
         return true;
     if (is(u"VALUES") && kind == Kind::Insert) {
         clause = Clause::Values;

@@ -125,6 +125,15 @@ TEST(FormatSQLText, OperatorsAndPrefixedLiteralsStayWhole) {
               Crlf("SELECT A\n  FROM T\n WHERE X != 1\n   AND Y = N'z'\n   AND F(P => 1) >= 2").toStdString());
 }
 
+TEST(FormatSQLText, WritesNoWordTheInputLacks) {
+    // BY is only merged with ORDER when it follows; INTO is only dropped after INSERT
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select a from t connect by prior a = b order siblings by a"), {})
+                  .toStdString(),
+              Crlf("SELECT A\n  FROM T CONNECT BY PRIOR A = B\n ORDER SIBLINGS BY A").toStdString());
+    EXPECT_EQ(FormatSQLText(QStringLiteral("insert into t values (1)\nselect a into b from c"), {}).toStdString(),
+              Crlf("INSERT INTO T\nVALUES (1)\nSELECT A INTO B\n  FROM C").toStdString());
+}
+
 TEST(FormatSQLText, CaseBranchesGoOnTheirOwnLines) {
     EXPECT_EQ(FormatSQLText(QStringLiteral("select case when a = 1 then 'x' else 'y' end c from t"), {}).toStdString(),
               Crlf("SELECT CASE\n           WHEN A = 1 THEN 'x'\n           ELSE 'y'\n       END C\n  FROM T")
