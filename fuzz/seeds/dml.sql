@@ -1,0 +1,1 @@
+insert into t (a, b) values (1, 'x'); update emp e set sal = sal * 2 where q = q'[a'b]'

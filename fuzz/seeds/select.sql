@@ -1,0 +1,1 @@
+xselect a, b from t1 x, t2 y where x.id = y.id and x.v > 1 order by a

@@ -1,0 +1,134 @@
+#pragma once
+// Small character tests shared by the SQL text services. Everything here works
+// on UTF-16 code units, so positions stay those of the caller's text.
+
+#include <QString>
+#include <QStringView>
+
+namespace sqllex {
+
+inline bool IsAsciiLetter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+// The characters of a keyword or name as the parser reads them.
+inline bool IsNameChar(QChar c) {
+    const char16_t u = c.unicode();
+    return IsAsciiLetter(c) || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
+}
+
+// A character that continues an identifier for word-boundary tests: the name
+// characters and any letter or digit outside ASCII (Oracle allows them in names).
+inline bool IsWordChar(QChar c) {
+    return IsNameChar(c) || (c.unicode() >= 0x80 && c.isLetterOrNumber());
+}
+
+inline bool IsLineSpace(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\r' || u == '\n';
+}
+
+inline QChar AsciiUpper(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') ? QChar(char16_t(u - 32)) : c;
+}
+
+// Case-insensitive comparison of an ASCII keyword with the text at pos.
+inline bool MatchesAt(QStringView text, qsizetype pos, QStringView upperKeyword) {
+    if (pos < 0 || pos + upperKeyword.size() > text.size())
+        return false;
+    for (qsizetype k = 0; k < upperKeyword.size(); ++k)
+        if (AsciiUpper(text[pos + k]) != upperKeyword[k])
+            return false;
+    return true;
+}
+
+inline bool EqualsKeyword(QStringView word, QStringView upperKeyword) {
+    return word.size() == upperKeyword.size() && MatchesAt(word, 0, upperKeyword);
+}
+
+// The same for a literal keyword, with its length known at compile time.
+template <size_t N>
+inline bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
+    if (word.size() != qsizetype(N - 1))
+        return false;
+    for (size_t k = 0; k + 1 < N; ++k)
+        if (AsciiUpper(word[k]).unicode() != upperKeyword[k])
+            return false;
+    return true;
+}
+
+// Trims every character up to and including the blank (tab, CR, LF, control
+// characters) at both ends.
+inline QStringView TrimSqlView(QStringView text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= ' ')
+        ++b;
+    while (e > b && text[e - 1].unicode() <= ' ')
+        --e;
+    return text.mid(b, e - b);
+}
+
+inline QString TrimSql(QStringView text) { return TrimSqlView(text).toString(); }
+
+// The closing delimiter of an alternative-quoting literal q'<open> ... <close>'.
+inline QChar QQuoteCloser(QChar open) {
+    switch (open.unicode()) {
+    case '[': return QChar(u']');
+    case '{': return QChar(u'}');
+    case '(': return QChar(u')');
+    case '<': return QChar(u'>');
+    default: return open;
+    }
+}
+
+// Whether the single quote at quotePos opens an alternative-quoting literal:
+// it follows q or Q (optionally after n or N) that starts a word.
+inline bool IsQQuoteStart(QStringView text, qsizetype quotePos) {
+    if (quotePos < 1 || quotePos + 1 >= text.size())
+        return false;
+    const QChar q = text[quotePos - 1];
+    if (q != u'q' && q != u'Q')
+        return false;
+    qsizetype before = quotePos - 2;
+    if (before >= 0 && (text[before] == u'n' || text[before] == u'N'))
+        --before;
+    if (before >= 0 && IsWordChar(text[before]))
+        return false;
+    const QChar open = text[quotePos + 1];
+    return !(open.unicode() <= ' ');
+}
+
+// Position of the quote that ends the alternative-quoting literal opened at
+// quotePos, or -1 when the text ends first.
+inline qsizetype QQuoteEnd(QStringView text, qsizetype quotePos) {
+    const QChar close = QQuoteCloser(text[quotePos + 1]);
+    for (qsizetype k = quotePos + 2; k + 1 < text.size(); ++k)
+        if (text[k] == close && text[k + 1] == u'\'')
+            return k + 1;
+    return -1;
+}
+
+// Length of a literal prefix (N, Q, NQ, X, U, in any case) directly before the
+// quote at quotePos that starts a word, else 0.
+inline int LiteralPrefixLength(QStringView text, qsizetype quotePos) {
+    auto isPrefix = [](QChar c) {
+        const char16_t u = AsciiUpper(c).unicode();
+        return u == 'N' || u == 'Q' || u == 'X' || u == 'U';
+    };
+    int len = 0;
+    while (len < 2 && quotePos - len - 1 >= 0 && isPrefix(text[quotePos - len - 1]))
+        ++len;
+    if (len == 0)
+        return 0;
+    if (quotePos - len - 1 >= 0 && IsWordChar(text[quotePos - len - 1]))
+        return 0;
+    if (len == 2) {  // only NQ is a two-letter prefix
+        if (AsciiUpper(text[quotePos - 2]) != u'N' || AsciiUpper(text[quotePos - 1]) != u'Q')
+            return 0;
+    }
+    return len;
+}
+
+}  // namespace sqllex
