@@ -1,0 +1,163 @@
+#include "app/qzdoc.h"
+
+#include "app/text_services.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+bool TQzDocElement::HasAttribute(const QString& name) const {
+    for (const auto& [key, value] : Attributes)
+        if (key == name)
+            return true;
+    return false;
+}
+
+QVariant TQzDocElement::Attribute(const QString& name) const {
+    for (const auto& [key, value] : Attributes)
+        if (key == name)
+            return value;
+    return QVariant();
+}
+
+QString TQzDocElement::Text(const QString& name) const {
+    return Attribute(name).toString();
+}
+
+int TQzDocElement::Int(const QString& name, int defaultValue) const {
+    return VarToIntDef(Attribute(name), defaultValue);
+}
+
+double TQzDocElement::Float(const QString& name, double defaultValue) const {
+    return VarToFloatDef(Attribute(name), defaultValue);
+}
+
+void TQzDocElement::SetAttribute(const QString& name, const QVariant& value) {
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::Bool: text = value.toBool() ? QStringLiteral("1") : QStringLiteral("0"); break;
+    case QMetaType::Double:
+    case QMetaType::Float: text = QString::number(value.toDouble(), 'g', 15); break;
+    case QMetaType::QDateTime:
+        text = value.toDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        break;
+    case QMetaType::QDate: text = value.toDate().toString(QStringLiteral("yyyy/MM/dd")); break;
+    default: text = value.toString(); break;
+    }
+    for (auto& [key, old] : Attributes)
+        if (key == name) {
+            old = text;
+            return;
+        }
+    Attributes.append({name, text});
+}
+
+TQzDocElement& TQzDocElement::AddChild(const QString& name) {
+    Children.append(TQzDocElement(name));
+    return Children.last();
+}
+
+const TQzDocElement* TQzDocElement::FirstChild(const QString& name) const {
+    for (const TQzDocElement& child : Children)
+        if (child.Name == name)
+            return &child;
+    return nullptr;
+}
+
+QList<const TQzDocElement*> TQzDocElement::ChildrenNamed(const QString& name) const {
+    QList<const TQzDocElement*> list;
+    for (const TQzDocElement& child : Children)
+        if (child.Name == name)
+            list.append(&child);
+    return list;
+}
+
+namespace {
+
+void writeElement(QXmlStreamWriter& xml, const TQzDocElement& element) {
+    xml.writeStartElement(element.Name);
+    // The writer turns CR, LF and TAB inside attribute values into character
+    // references, which a conforming reader does not normalise away.
+    for (const auto& [name, value] : element.Attributes)
+        xml.writeAttribute(name, value);
+    for (const TQzDocElement& child : element.Children)
+        writeElement(xml, child);
+    xml.writeEndElement();
+}
+
+TQzDocElement readElement(QXmlStreamReader& xml) {
+    TQzDocElement element(xml.name().toString());
+    for (const QXmlStreamAttribute& a : xml.attributes())
+        element.Attributes.append({a.qualifiedName().toString(), a.value().toString()});
+    while (xml.readNextStartElement())
+        element.Children.append(readElement(xml));
+    return element;
+}
+
+}  // namespace
+
+QByteArray QzDocBytes(const TQzDocElement& payload) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(kQzDocRoot);
+    xml.writeAttribute(kQzDocVersionAttr, QString::number(kQzDocVersion));
+    writeElement(xml, payload);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+void WriteQzDoc(const QString& path, const TQzDocElement& payload) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw qzo::platform::Exception(QStringLiteral("フォルダを作成できませんでした。\r\n%1").arg(info.absolutePath()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QzDocBytes(payload)) < 0 || !file.commit())
+        throw qzo::platform::Exception(
+            QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, file.errorString()));
+}
+
+TQzDocElement ParseXmlDocument(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    if (!xml.readNextStartElement())
+        throw EQzDocFormat();
+    TQzDocElement root = readElement(xml);
+    // Anything after the root must still be well-formed (comments, blanks).
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        throw EQzDocFormat();
+    return root;
+}
+
+TQzDocElement LoadXmlDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EQzDocFormat();
+    return ParseXmlDocument(file.readAll());
+}
+
+double QzDocVersion(const TQzDocElement& root, double missingVersion) {
+    const double version = root.Float(kQzDocVersionAttr, missingVersion);
+    // "nan" and "inf" read as numbers but are no version.
+    return std::isfinite(version) ? version : missingVersion;
+}
+
+void CheckQzDocRoot(const TQzDocElement& root, double missingVersion) {
+    if (root.Name != kQzDocRoot || QzDocVersion(root, missingVersion) > kQzDocVersion)
+        throw EQzDocVersion();
+}
+
+TQzDocElement ReadQzDoc(const QString& path, double missingVersion) {
+    TQzDocElement root = LoadXmlDocument(path);
+    CheckQzDocRoot(root, missingVersion);
+    return root;
+}
