@@ -10,6 +10,8 @@
 #include "app/shell/main_layout.h"
 #include "app/shell/menu_bar.h"
 #include "app/shell/task_bar.h"
+#include "app/shell/tips_check.h"
+#include "app/shell/workspace_strip.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
@@ -24,9 +26,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFile>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -134,6 +137,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setFont(f);
     Arguments = QCoreApplication::arguments().mid(1);
     MonitorCount = [] { return int(QGuiApplication::screens().size()); };
+    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     g_frmMain = this;
     SetQzMain(this);
 
@@ -265,11 +269,13 @@ void TfrmMain::BuildActions() {
     a = MakeAction("actHelp", QStringLiteral("Zentrove ヘルプ(&C)"),
                    QStringLiteral("Zentrove ヘルプ(&C)|ヘルプファイルを開きます。"));
     connect(a, &QAction::triggered, this, [this] { ShowHelp(HELP_CONTENTS, 0); });
+    BuildToolActions();
 
     // F1: the topic of the focused control's window, else the main window's.
     auto* f1 = new QAction(this);
     f1->setShortcut(QKeySequence(Qt::Key_F1));
     f1->setShortcutContext(Qt::ApplicationShortcut);
+    f1->setObjectName(QStringLiteral("actHelpContext"));
     addAction(f1);
     connect(f1, &QAction::triggered, this, [this] {
         int context = 100;
@@ -301,11 +307,8 @@ void TfrmMain::BuildClient() {
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lstWorkSpace = new QListWidget(splWorkSpace);
-    lstWorkSpace->setObjectName(QStringLiteral("lstWorkSpace"));
-    lstWorkSpace->setMinimumSize(1, 1);
-    popWorkSpace = new QMenu(this);
-    popWorkSpace->setObjectName(QStringLiteral("popWorkSpace"));
+    lstWorkSpace = new TqzWorkSpaceList(splWorkSpace);
+    BuildWorkSpace();
     splWorkSpace->addWidget(mdiArea);
     splWorkSpace->addWidget(lstWorkSpace);
     splWorkSpace->setStretchFactor(0, 1);
@@ -415,6 +418,9 @@ void TfrmMain::BuildMenus() {
     mnuFile->addSeparator();
     mnuFile->addAction(findChild<QAction*>(QStringLiteral("actFileExit")));
 
+    mnuEdit = mnuMain->addMenu(QStringLiteral("編集(&E)"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+
     mnuDisplay = mnuMain->addMenu(QStringLiteral("表示(&V)"));
     mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
     connect(mnuDisplay, &QMenu::aboutToShow, this, &TfrmMain::mnuDisplayClick);
@@ -471,6 +477,23 @@ void TfrmMain::BuildMenus() {
     reload->setShortcut(QKeySequence(Qt::Key_F5));
     connect(reload, &QAction::triggered, this, &TfrmMain::mnuReloadClick);
 
+    // Tools: the menus built from files first; each generated item stands above
+    // its separator, below which the setup command of the list goes.
+    mnuTool = mnuMain->addMenu(QStringLiteral("ツール(&T)"));
+    mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    mnuCommandMenu = mnuTool->addMenu(QStringLiteral("ユーザー定義コマンド"));
+    mnuCommandMenu->setObjectName(QStringLiteral("mnuCommandMenu"));
+    mnuTB1 = mnuCommandMenu->addSeparator();
+    mnuTB1->setObjectName(QStringLiteral("mnuTB1"));
+    mnuReportMenu = mnuTool->addMenu(QStringLiteral("レポート出力"));
+    mnuReportMenu->setObjectName(QStringLiteral("mnuReportMenu"));
+    mnuTB2 = mnuReportMenu->addSeparator();
+    mnuTB2->setObjectName(QStringLiteral("mnuTB2"));
+    connect(mnuReportMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateReportItems);
+    mnuTool->addSeparator();
+    mnuTool->addAction(findChild<QAction*>(QStringLiteral("actToolOption")));
+    mnuTool->addAction(findChild<QAction*>(QStringLiteral("actToolEditorOption")));
+
     mnuWindow = mnuMain->addMenu(QStringLiteral("ウィンドウ(&W)"));
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
@@ -498,6 +521,27 @@ void TfrmMain::BuildMenus() {
     mnuHelp = mnuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelp")));
+    mnuHelpHomePage = mnuHelp->addMenu(QStringLiteral("ホームページを開く"));
+    mnuHelpHomePage->setObjectName(QStringLiteral("mnuHelpHomePage"));
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelpAbout")));
+
+    QAction* features = mnuMain->addAction(QStringLiteral("新機能(&N)"));
+    features->setObjectName(QStringLiteral("mnuNewFeatures"));
+    connect(features, &QAction::triggered, this, [this] {
+        // The topic of the new features, with the window's own topic kept.
+        const QVariant context = property("HelpContext");
+        try {
+            ShowHelp(HELP_CONTEXT, 50);
+        } catch (...) {
+            setProperty("HelpContext", context);
+            throw;
+        }
+        setProperty("HelpContext", context);
+    });
+    mnuQzInfo = mnuMain->addAction(QStringLiteral("活用のヒント(&I)"));
+    mnuQzInfo->setObjectName(QStringLiteral("mnuQzInfo"));
+    connect(mnuQzInfo, &QAction::triggered, this, &TfrmMain::mnuQzInfoClick);
 
     ctlTop->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ctlTop, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -523,9 +567,13 @@ void TfrmMain::FormCreate() {
         if (auto* button = findChild<QToolButton*>(QString::fromLatin1(b.name)))
             button->setIcon(imgMain.Image(b.code));
 
-    // 4. tips-check flags
-    L_bQzInfoInitCheck = true;
-    L_bCheckingQzInfo = L_bExistNewQzInfo = L_bInternetConnected = L_bExistQzInfoUpFlg = false;
+    // 4. tips-check flags (a fresh check: the first one always starts)
+    delete m_qzInfo;
+    m_qzInfo = new TQzInfoCheck(this);
+    m_qzInfo->OpenUrl = [this](const QUrl& url) { return OpenUrl && OpenUrl(url); };
+    connect(m_qzInfo, &TQzInfoCheck::Finished, this, [this](bool newer) {
+        mnuQzInfo->setIcon(newer ? imgMain.Image(177) : QIcon());
+    });
 
     // 5. connection manager
     delete qzConectionMgr;
@@ -582,7 +630,13 @@ void TfrmMain::FormCreate() {
         // missing history files leave the lists as far as they were read
     }
 
-    // 12. the menus built from files come with the user-command and report issues.
+    // 12. the menus built from files and settings
+    SetCommandList();
+    SetReportList();
+    SetHomePage();
+    if (G_Option.ExcelExt.isEmpty())
+        SetExcelExt();
+    FillOptionHooks();
 
     // 13. Excel filters
     G_sExcelFilter = G_Option.ExcelExt == QLatin1String(".xlsx") || G_Option.ExcelExt.isEmpty()
@@ -604,6 +658,10 @@ void TfrmMain::FormCreate() {
 
     // 15. no connection yet: everything that needs one is disabled
     cmbDBNameChange();
+
+    // 16. the tips check, in the background
+    if (G_Option.CheckInternet)
+        prcCheckQZInfoUpdated();
 }
 
 void TfrmMain::FormActivate() {
@@ -839,9 +897,7 @@ void TfrmMain::LoadMainLayout() {
 
         // 3. and 4. workspace and its splitter
         const bool workSpace = readBool(reg, QStringLiteral("WorkSpace"), true);
-        lstWorkSpace->setViewMode(readInt(reg, "WorkSpaceStyle", 0) == 0 ? QListView::IconMode
-                                                                         : QListView::ListMode);
-        lstWorkSpace->setProperty("WorkSpaceStyle", readInt(reg, "WorkSpaceStyle", 0));
+        lstWorkSpace->SetViewStyle(readInt(reg, "WorkSpaceStyle", 0));
         m_workSpaceAlign = readInt(reg, "WorkSpaceAlign", 2);
         const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
         const QSize client = ClientSize();
@@ -897,7 +953,7 @@ void TfrmMain::SaveMainLayout() {
         reg.WriteBool(QStringLiteral("TaskBar"), !pnlTaskBar->isHidden());
         reg.WriteBool(QStringLiteral("StatusBar"), !stsMain->isHidden());
         reg.WriteBool(QStringLiteral("WorkSpace"), !lstWorkSpace->isHidden());
-        reg.WriteInteger(QStringLiteral("WorkSpaceStyle"), lstWorkSpace->property("WorkSpaceStyle").toInt());
+        reg.WriteInteger(QStringLiteral("WorkSpaceStyle"), lstWorkSpace->ViewStyle());
         reg.WriteInteger(QStringLiteral("WorkSpaceAlign"), m_workSpaceAlign);
         if (m_workSpaceAlign >= 1 && m_workSpaceAlign <= 4)
             reg.WriteInteger(QStringLiteral("WorkSpaceSize"), m_workSpaceSize);

@@ -5,6 +5,7 @@
 // program and keeps its own layout below GUI\MAIN.
 
 #include "app/base_form.h"
+#include "app/options.h"
 #include "app/shell/command_line.h"
 #include "app/shell/image_list.h"
 
@@ -17,7 +18,8 @@
 
 class QAction;
 class QComboBox;
-class QListWidget;
+class QTreeWidgetItem;
+class QUrl;
 class QMdiArea;
 class QMenu;
 class QSplitter;
@@ -26,10 +28,42 @@ class QToolButton;
 class THTMLHelp;
 class TqzMenuBar;
 class TqzTaskBar;
+class TqzWorkSpaceList;
+class TQzInfoCheck;
+class TEditCommands;
 
 namespace qzo::controls {
 class TqzStatusBar;
 }
+
+// What the main window needs of the windows above the foundation. Each subsystem
+// fills its hooks at start (main.cpp); an empty hook is skipped.
+struct TMainWindowHooks {
+    // The connection window opens an object's editor (its OpenObject).
+    std::function<void(TqzDBForm* cw, int objectType, const QString& schema, const QString& objectName,
+                       TOpenMode openMode, bool showRefObject, int defTopRecord)>
+        OpenObject;
+    // The stored-program runner for an object of the connection.
+    std::function<void(TqzDBForm* cw, const QString& schema, const QString& objectName, int objectType)> ExecProc;
+    // A generated user-command or report item was clicked (its caption names the file).
+    std::function<void(TqzDBForm* cw, QAction* item)> UserCommandClick;
+    std::function<void(TqzDBForm* cw, QAction* item)> ReportClick;
+    // A connection window rebuilds its copies of the menus, re-applies the
+    // shortcuts, restarts its keep-alive timer, takes the changed general options.
+    std::function<void(TqzDBForm* cw)> SetCommandList;
+    std::function<void(TqzDBForm* cw)> SetReportList;
+    std::function<void(TqzDBForm* cw)> SetShortCut;
+    std::function<void(TqzDBForm* cw)> SetOptionKeepAlive;
+    std::function<void(TqzDBForm* cw, bool treeOrderChanged)> ApplyOptions;
+};
+
+// The addresses of the home page and the FAQ page (the build's QZO_HOMEPAGE_URL
+// and QZO_FAQ_URL; empty when not given, and the item is then left out).
+struct TWebAddresses {
+    QString HomePageTop;
+    QString HomePageFAQ;
+};
+TWebAddresses& MainWebAddresses();
 
 class TfrmMain : public QMainWindow, public TqzMainServices {
     Q_OBJECT
@@ -108,6 +142,49 @@ public:
 
     THTMLHelp* Help() const { return hlpMain; }
 
+    static TMainWindowHooks& Hooks();
+
+    // Menus built from files and settings.
+    void SetCommandList();
+    void SetReportList();
+    void SetHomePage();
+    void SetExcelExt();
+    void SetShortCut();
+    void mnuUserCommandClick(QAction* item);
+    void mnuReportClick(QAction* item);
+    void UpdateReportItems();
+
+    // Tips check.
+    void prcCheckQZInfoUpdated();
+    void mnuQzInfoClick();
+    TQzInfoCheck* QzInfoCheck() const { return m_qzInfo; }
+
+    // Workspace strip.
+    void ShowWorkSpace(TqzDBForm* eraseForm);
+    TqzWorkSpaceList* WorkSpaceList() const { return lstWorkSpace; }
+    // Opens the selected entries: mode -1 with the option OpenMode; askTop asks for
+    // a row count per entry.
+    void WorkSpaceOpen(int mode, bool askTop);
+    void WorkSpaceExec();
+    void WorkSpaceRename();
+    void WorkSpaceDelete();
+    void WorkSpaceDropObjects(TqzDBForm* form, QWidget* sourceList);
+    void popWorkSpacePopup();
+    void SetWorkSpaceViewStyle(int style);
+    void WorkSpaceDock(int align);
+
+    // Options dialogs.
+    void actToolOptionExecute();
+    void actToolEditorOptionExecute();
+    // Gives an editor the shared settings, the editor pop-up menu and the macro list.
+    void SetupEditor(QWidget* memo);
+
+    TEditCommands* EditCommands() const { return m_edit; }
+    QMenu* EditorPopup() const { return popEditor; }
+
+    // How web pages are opened (the desktop's browser; tests replace it).
+    std::function<bool(const QUrl&)> OpenUrl;
+
     // Command line as read by the first activation.
     const TCommandLine& CommandLine() const { return m_commandLine; }
 
@@ -126,10 +203,26 @@ private:
     void PlaceWorkSpace();
     void ShowForm(QWidget* window);
     void ShowHelp(unsigned command, int data);
+    void BuildToolActions();
+    void BuildWorkSpace();
+    void FillOptionHooks();
+    QList<TqzDBForm*> ConnectionWindows() const;
+    QList<QTreeWidgetItem*> SelectedWorkSpaceItems() const;
 
     TImageList imgMain;
     TqzMenuBar* mnuMain = nullptr;
     QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuTool = nullptr;
+    QMenu* mnuCommandMenu = nullptr;
+    QMenu* mnuReportMenu = nullptr;
+    QAction* mnuTB1 = nullptr;
+    QAction* mnuTB2 = nullptr;
+    QMenu* mnuHelpHomePage = nullptr;
+    QAction* mnuQzInfo = nullptr;
+    QMenu* popEditor = nullptr;
+    TQzInfoCheck* m_qzInfo = nullptr;
+    TEditCommands* m_edit = nullptr;
     QMenu* mnuDisplay = nullptr;
     QMenu* mnuToolbar = nullptr;
     QMenu* mnuWindow = nullptr;
@@ -139,7 +232,7 @@ private:
     QWidget* ctlTop = nullptr;
     QComboBox* cmbDBName = nullptr;
     QSplitter* splWorkSpace = nullptr;
-    QListWidget* lstWorkSpace = nullptr;
+    TqzWorkSpaceList* lstWorkSpace = nullptr;
     QMdiArea* mdiArea = nullptr;
     QWidget* pnlTaskBar = nullptr;
     TqzTaskBar* pagTaskBar = nullptr;
@@ -154,13 +247,6 @@ private:
     bool m_inComboChange = false;
     bool m_closing = false;
     TCommandLine m_commandLine;
-
-    // Tips-check flags (set at start; the check comes with the tips menu).
-    bool L_bQzInfoInitCheck = false;
-    bool L_bCheckingQzInfo = false;
-    bool L_bExistNewQzInfo = false;
-    bool L_bInternetConnected = false;
-    bool L_bExistQzInfoUpFlg = false;
 };
 
 // The one main window, or null before it is made and after it is gone.

@@ -1,0 +1,252 @@
+// The main window's menus built from files and settings, its tool and help
+// commands, and the hooks it gives the option dialogs.
+
+#include "app/shell/main_window.h"
+
+#include "app/help.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/program_values.h"
+#include "app/startup.h"
+#include "app/text_services.h"
+#include "app/shell/editor_option_dialog.h"
+#include "app/shell/option_dialog.h"
+#include "app/shell/tips_check.h"
+#include "app/shell/user_menus.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QUrl>
+
+TWebAddresses& MainWebAddresses() {
+    static TWebAddresses addresses = [] {
+        TWebAddresses a;
+#ifdef QZO_HOMEPAGE_URL
+        a.HomePageTop = QStringLiteral(QZO_HOMEPAGE_URL);
+#endif
+#ifdef QZO_FAQ_URL
+        a.HomePageFAQ = QStringLiteral(QZO_FAQ_URL);
+#endif
+        return a;
+    }();
+    return addresses;
+}
+
+TMainWindowHooks& TfrmMain::Hooks() {
+    static TMainWindowHooks hooks;
+    return hooks;
+}
+
+QList<TqzDBForm*> TfrmMain::ConnectionWindows() const {
+    QList<TqzDBForm*> list;
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        if (auto* cw = qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            list.append(cw);
+    return list;
+}
+
+void TfrmMain::BuildToolActions() {
+    QAction* a = MakeAction("actToolOption", QStringLiteral("オプション(&P)..."),
+                            QStringLiteral("オプション|アプリケーションの環境設定を行います。"));
+    connect(a, &QAction::triggered, this, &TfrmMain::actToolOptionExecute);
+    a = MakeAction("actToolEditorOption", QStringLiteral("エディタオプション(&E)..."),
+                   QStringLiteral("エディタオプション|エディタの環境設定を行います。"));
+    connect(a, &QAction::triggered, this, &TfrmMain::actToolEditorOptionExecute);
+
+    a = MakeAction("actHelpHomePageTop", QStringLiteral("Zentrove ホームページ(&P)"),
+                   QStringLiteral("Zentrove ホームページ|Zentrove ホームページを開きます。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (OpenUrl && !MainWebAddresses().HomePageTop.isEmpty())
+            OpenUrl(QUrl(MainWebAddresses().HomePageTop));
+    });
+    a = MakeAction("actHelpHomePageFAQ", QStringLiteral("Zentrove FAQ(&F)"),
+                   QStringLiteral("Zentrove FAQ|Zentrove FAQページを開きます。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (OpenUrl && !MainWebAddresses().HomePageFAQ.isEmpty())
+            OpenUrl(QUrl(MainWebAddresses().HomePageFAQ));
+    });
+    a = MakeAction("actHelpAbout", QStringLiteral("バージョン情報(&A)..."),
+                   QStringLiteral("バージョン情報|バージョン情報を表示します。"));
+    connect(a, &QAction::triggered, this, [] {
+        QString version = QCoreApplication::applicationVersion();
+        if (version.isEmpty())
+            version = QStringLiteral("24.0");
+        ShowMessageBox(ApplicationTitle() + QStringLiteral("\r\nVersion ") + version + QStringLiteral("\r\nQt ") +
+                           QString::fromLatin1(qVersion()),
+                       qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::OK);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Menus built from files
+
+void TfrmMain::SetCommandList() {
+    // The generated items are the ones above the separator.
+    for (QAction* item : mnuCommandMenu->actions()) {
+        if (item == mnuTB1)
+            break;
+        mnuCommandMenu->removeAction(item);
+        delete item;
+    }
+    QStringList skipped;
+    const QList<TUserCommandEntry> list = ReadUserCommands(G_sDataDir, &skipped);
+    for (const TUserCommandEntry& entry : list) {
+        auto* item = new QAction(entry.Name, mnuCommandMenu);
+        item->setData(entry.Seq);  // the tag
+        item->setShortcut(ShortCutFromCode(entry.ShortCut));
+        connect(item, &QAction::triggered, this, [this, item] { mnuUserCommandClick(item); });
+        mnuCommandMenu->insertAction(mnuTB1, item);
+    }
+    if (!skipped.isEmpty())
+        ShowMessageBox(SkippedFilesMessage(skipped), qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
+    if (Hooks().SetCommandList) {
+        const QList<TqzDBForm*> windows = ConnectionWindows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            Hooks().SetCommandList(*it);
+    }
+}
+
+void TfrmMain::SetReportList() {
+    for (QAction* item : mnuReportMenu->actions()) {
+        if (item == mnuTB2)
+            break;
+        mnuReportMenu->removeAction(item);
+        delete item;
+    }
+    QStringList skipped;
+    const QList<TReportEntry> list = ReadReportDefinitions(G_sDataDir, &skipped);
+    for (const TReportEntry& entry : list) {
+        auto* item = new QAction(entry.Name, mnuReportMenu);
+        item->setData(entry.Tag);
+        connect(item, &QAction::triggered, this, [this, item] { mnuReportClick(item); });
+        mnuReportMenu->insertAction(mnuTB2, item);
+    }
+    if (!skipped.isEmpty())
+        ShowMessageBox(SkippedFilesMessage(skipped), qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
+    if (Hooks().SetReportList) {
+        const QList<TqzDBForm*> windows = ConnectionWindows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            Hooks().SetReportList(*it);
+    }
+}
+
+void TfrmMain::UpdateReportItems() {
+    // A report is written for the objects selected in the current connection window.
+    TqzDBForm* cw = CurrentForm();
+    const bool enabled = cw && cw->SelectedObjectCount() > 0;
+    for (QAction* item : mnuReportMenu->actions()) {
+        if (item == mnuTB2)
+            break;
+        item->setEnabled(enabled);
+    }
+}
+
+void TfrmMain::mnuUserCommandClick(QAction* item) {
+    if (cmbDBName->currentIndex() < 0)
+        return;
+    try {
+        if (TqzDBForm* cw = CurrentForm(); cw && Hooks().UserCommandClick)
+            Hooks().UserCommandClick(cw, item);
+    } catch (...) {
+        // the command's own window reports its errors
+    }
+}
+
+void TfrmMain::mnuReportClick(QAction* item) {
+    if (cmbDBName->currentIndex() < 0)
+        return;
+    try {
+        if (TqzDBForm* cw = CurrentForm(); cw && Hooks().ReportClick)
+            Hooks().ReportClick(cw, item);
+    } catch (...) {
+        // the report writer reports its errors
+    }
+}
+
+void TfrmMain::SetHomePage() {
+    mnuHelpHomePage->clear();
+    if (!MainWebAddresses().HomePageTop.isEmpty())
+        mnuHelpHomePage->addAction(findChild<QAction*>(QStringLiteral("actHelpHomePageTop")));
+    if (!MainWebAddresses().HomePageFAQ.isEmpty())
+        mnuHelpHomePage->addAction(findChild<QAction*>(QStringLiteral("actHelpHomePageFAQ")));
+    mnuHelpHomePage->menuAction()->setVisible(!mnuHelpHomePage->isEmpty());
+}
+
+void TfrmMain::SetExcelExt() {
+    // The workbooks are written as .xlsx packages; there is no older format to choose.
+    G_Option.ExcelExt = QStringLiteral(".xlsx");
+}
+
+void TfrmMain::SetShortCut() {
+    if (!Hooks().SetShortCut)
+        return;
+    for (TqzDBForm* cw : ConnectionWindows())
+        Hooks().SetShortCut(cw);
+}
+
+// ---------------------------------------------------------------------------
+// Tips
+
+void TfrmMain::prcCheckQZInfoUpdated() {
+    m_qzInfo->Start();
+}
+
+void TfrmMain::mnuQzInfoClick() {
+    m_qzInfo->OpenTips();
+}
+
+// ---------------------------------------------------------------------------
+// Options
+
+void TfrmMain::FillOptionHooks() {
+    TOptionDialogHooks& hooks = TfrmOption::Hooks();
+    hooks.OracleHomeInUse = [] { return G_sOracleHome; };
+    hooks.SetShortCut = [] {
+        if (TfrmMain* main = frmMain())
+            main->SetShortCut();
+    };
+    hooks.ApplyToConnectionWindows = [](bool treeOrderChanged) {
+        if (TfrmMain* main = frmMain(); main && Hooks().ApplyOptions)
+            for (TqzDBForm* cw : main->ConnectionWindows())
+                Hooks().ApplyOptions(cw, treeOrderChanged);
+    };
+    hooks.SetOptionKeepAlive = [] {
+        if (TfrmMain* main = frmMain(); main && Hooks().SetOptionKeepAlive)
+            for (TqzDBForm* cw : main->ConnectionWindows())
+                Hooks().SetOptionKeepAlive(cw);
+    };
+    hooks.ShowHelp = [](int context) {
+        if (TfrmMain* main = frmMain())
+            main->ShowHelp(HELP_CONTEXT, context);
+    };
+    // Off while a shortcut is being assigned, so F1 reaches the dialog.
+    hooks.SetHelpHook = [](bool on) {
+        if (TfrmMain* main = frmMain())
+            if (QAction* f1 = main->findChild<QAction*>(QStringLiteral("actHelpContext")))
+                f1->setEnabled(on);
+    };
+}
+
+void TfrmMain::actToolOptionExecute() {
+    TfrmOption::ShowWindow(0, this);
+}
+
+void TfrmMain::actToolEditorOptionExecute() {
+    if (!TfrmEditorOption::ShowWindow(G_EditorSettings, this))
+        return;
+    // Every editor of every window, frames included, takes the new settings.
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        for (QWidget* w : MdiChildWindow(child)->findChildren<QWidget*>())
+            if (w->inherits("TqzMemo"))
+                SetupEditor(w);
+}
+
+void TfrmMain::SetupEditor(QWidget* memo) {
+    ApplyControlOptions(memo);
+    memo->update();
+}

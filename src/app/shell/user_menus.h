@@ -1,0 +1,50 @@
+#pragma once
+// The menus the main window builds from files: the user commands
+// ("USERCMD/*.cmd") and the report definitions ("xlsdef/*.def") below the data
+// folder, both in the QZDOC envelope. The reading and ordering rules live here,
+// apart from the menus, so they can be checked on their own.
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TUserCommandEntry {
+    QString Name;      // the file name without extension
+    QString FileName;  // full path
+    int Seq = 0;       // display order (0 when the file could not be read)
+    int ShortCut = 0;  // key code + 0x2000 Shift + 0x4000 Ctrl + 0x8000 Alt; 0 for none
+};
+
+struct TReportEntry {
+    QString Name;
+    QString FileName;
+    int Tag = 0;  // OUTPUTTYPE + 1 for a definition of a known kind, else 0
+};
+
+// The user commands in menu order: sorted by name ignoring case, then by SEQ with
+// the menu's own exchange pass. A file without a version is accepted (as version
+// 0); a newer version keeps its item but with SEQ and shortcut 0. A file that is
+// not a well-formed XML document, or whose root is not QZDOC, is left out and its
+// path added to skipped.
+QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* skipped);
+
+// The exchange pass: for every i and every later j, entries i and j change places
+// when j's SEQ is smaller. Entries with equal SEQ keep whatever order this leaves.
+void OrderBySeq(QList<TUserCommandEntry>& list);
+
+// The report definitions sorted by name ignoring case. A file without a version or
+// with a newer one keeps its item with tag 0; broken and foreign files are left
+// out as above.
+QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* skipped);
+
+// The names of the files (without extension) matching the pattern in a folder,
+// ordinary files only, sorted by name ignoring case.
+QStringList ListDataFiles(const QString& folder, const QString& pattern);
+
+// A shortcut in the stored encoding (virtual-key code plus modifier bits) as a key
+// sequence; empty for 0 or a key code that has no key.
+QKeySequence ShortCutFromCode(int code);
+
+// The message shown once when files were left out of a menu.
+QString SkippedFilesMessage(const QStringList& files);
