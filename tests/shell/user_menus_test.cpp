@@ -1,0 +1,212 @@
+#include "app/shell/user_menus.h"
+
+#include "app/options.h"
+#include "app/qzdoc.h"
+#include "app/settings_fixture.h"
+#include "app/shell/main_window.h"
+#include "shell/fake_db_form.h"
+#include "support/dialog_responder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QStringList names(const QList<TUserCommandEntry>& list) {
+    QStringList n;
+    for (const auto& e : list)
+        n << e.Name;
+    return n;
+}
+
+class UserMenusTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        ASSERT_TRUE(m_data.isValid());
+        G_sDataDir = m_data.path() + QLatin1Char('/');
+        TfrmMain::Hooks() = {};
+    }
+    void TearDown() override {
+        m_main.reset();
+        TfrmMain::Hooks() = {};
+        SettingsTest::TearDown();
+    }
+    void writeRaw(const QString& rel, const QByteArray& bytes) {
+        const QString path = m_data.filePath(rel);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void command(const QString& name, int seq, int shortcut = 0) {
+        TQzDocElement cmd(QStringLiteral("USERCMD"));
+        cmd.SetAttribute(QStringLiteral("SEQ"), seq);
+        if (shortcut)
+            cmd.SetAttribute(QStringLiteral("SHORTCUT"), shortcut);
+        cmd.SetAttribute(QStringLiteral("SQL"), QStringLiteral("SELECT 1\r\nFROM DUAL"));
+        WriteQzDoc(m_data.filePath(QStringLiteral("USERCMD/") + name + QStringLiteral(".cmd")), cmd);
+    }
+    void report(const QString& name, const QString& type, int outputType) {
+        TQzDocElement def(QStringLiteral("XLSDEF"));
+        def.SetAttribute(QStringLiteral("TYPE"), type);
+        def.SetAttribute(QStringLiteral("OUTPUTTYPE"), outputType);
+        WriteQzDoc(m_data.filePath(QStringLiteral("xlsdef/") + name + QStringLiteral(".def")), def);
+    }
+    QList<QAction*> generated(const char* menu, const char* separator) {
+        QList<QAction*> items;
+        for (QAction* a : m_main->findChild<QMenu*>(QString::fromLatin1(menu))->actions()) {
+            if (a->objectName() == QLatin1String(separator))
+                break;
+            items << a;
+        }
+        return items;
+    }
+    TfrmMain* make() {
+        m_main = std::make_unique<TfrmMain>();
+        return m_main.get();
+    }
+
+    QTemporaryDir m_data;
+    std::unique_ptr<TfrmMain> m_main;
+};
+
+TEST_F(UserMenusTest, seqOrdersByTheExchangePass) {
+    command(QStringLiteral("a"), 2);
+    command(QStringLiteral("B"), 1);
+    command(QStringLiteral("c"), 1);
+    EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"B", "c", "a"}));
+    command(QStringLiteral("a"), 1);
+    command(QStringLiteral("B"), 1);
+    command(QStringLiteral("c"), 0);
+    EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"c", "B", "a"}));
+}
+
+TEST_F(UserMenusTest, versionRulesOfCommandAndReportFiles) {
+    writeRaw(QStringLiteral("USERCMD/noversion.cmd"), "<QZDOC><USERCMD SEQ=\"5\" SHORTCUT=\"16449\"/></QZDOC>");
+    writeRaw(QStringLiteral("USERCMD/newer.cmd"), "<QZDOC QZDOC-VERSION=\"3\"><USERCMD SEQ=\"1\" SHORTCUT=\"16450\"/></QZDOC>");
+    writeRaw(QStringLiteral("xlsdef/noversion.def"), "<QZDOC><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
+    writeRaw(QStringLiteral("xlsdef/newer.def"), "<QZDOC QZDOC-VERSION=\"3\"><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
+    report(QStringLiteral("table"), QStringLiteral("TABLE"), 1);
+    report(QStringLiteral("objects"), QStringLiteral("OBJECT"), 1);
+    report(QStringLiteral("view"), QStringLiteral("VIEW"), 0);
+
+    make();
+    const QList<QAction*> commands = generated("mnuCommandMenu", "mnuTB1");
+    ASSERT_EQ(commands.size(), 2);
+    EXPECT_EQ(commands[0]->text(), QStringLiteral("newer"));
+    EXPECT_EQ(commands[0]->data().toInt(), 0);
+    EXPECT_TRUE(commands[0]->shortcut().isEmpty());
+    EXPECT_EQ(commands[1]->text(), QStringLiteral("noversion"));
+    EXPECT_EQ(commands[1]->data().toInt(), 5);
+    EXPECT_EQ(commands[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+
+    QMap<QString, int> tags;
+    for (QAction* a : generated("mnuReportMenu", "mnuTB2"))
+        tags.insert(a->text(), a->data().toInt());
+    EXPECT_EQ(tags, (QMap<QString, int>{{"newer", 0}, {"noversion", 0}, {"objects", 0}, {"table", 2}, {"view", 1}}));
+}
+
+TEST_F(UserMenusTest, brokenAndForeignFilesAreSkippedWithOneMessage) {
+    command(QStringLiteral("good"), 1);
+    writeRaw(QStringLiteral("USERCMD/broken.cmd"), "<QZDOC QZDOC-VERSION=\"2\"><USERCMD");
+    writeRaw(QStringLiteral("USERCMD/foreign.cmd"), "<html><body/></html>");
+    writeRaw(QStringLiteral("xlsdef/empty.def"), "");
+    report(QStringLiteral("fine"), QStringLiteral("VIEW"), 2);
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK).answer(qzo::platform::mb::IDOK);
+    make();
+    ASSERT_EQ(responder.messages().size(), 2);
+    const QString first = responder.messages()[0].text;
+    EXPECT_TRUE(first.contains(QStringLiteral("broken.cmd")) && first.contains(QStringLiteral("foreign.cmd")));
+    EXPECT_FALSE(first.contains(QStringLiteral("good.cmd")));
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONWARNING);
+    EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("empty.def")));
+
+    ASSERT_EQ(generated("mnuCommandMenu", "mnuTB1").size(), 1);
+    EXPECT_EQ(generated("mnuCommandMenu", "mnuTB1")[0]->text(), QStringLiteral("good"));
+    ASSERT_EQ(generated("mnuReportMenu", "mnuTB2").size(), 1);
+    EXPECT_EQ(generated("mnuReportMenu", "mnuTB2")[0]->data().toInt(), 3);
+}
+
+TEST_F(UserMenusTest, rebuildReplacesItemsAndReachesConnectionWindowsLastToFirst) {
+    command(QStringLiteral("one"), 1);
+    TfrmMain* main = make();
+    FakeDBForm* first = FakeDBForm::open(main, QStringLiteral("SCOTT"), QStringLiteral("ORCL"), 1);
+    FakeDBForm* second = FakeDBForm::open(main, QStringLiteral("HR"), QStringLiteral("ORCL"), 2);
+    QList<TqzDBForm*> rebuilt;
+    TfrmMain::Hooks().SetCommandList = [&](TqzDBForm* cw) { rebuilt << cw; };
+    QList<std::pair<TqzDBForm*, QString>> clicks;
+    TfrmMain::Hooks().UserCommandClick = [&](TqzDBForm* cw, QAction* item) {
+        clicks.append({cw, item->text()});
+        throw std::runtime_error("errors of the command stay quiet");
+    };
+
+    command(QStringLiteral("two"), 0);
+    main->SetCommandList();
+    EXPECT_EQ(rebuilt, (QList<TqzDBForm*>{second, first}));
+    const QList<QAction*> items = generated("mnuCommandMenu", "mnuTB1");
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("two"));
+    items[1]->trigger();
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0].first, main->CurrentForm());
+    EXPECT_EQ(clicks[0].second, QStringLiteral("one"));
+}
+
+TEST_F(UserMenusTest, reportItemsNeedASelectedObject) {
+    report(QStringLiteral("table"), QStringLiteral("TABLE"), 0);
+    TfrmMain* main = make();
+    QAction* item = generated("mnuReportMenu", "mnuTB2").value(0);
+    ASSERT_TRUE(item);
+    main->UpdateReportItems();
+    EXPECT_FALSE(item->isEnabled());
+    FakeDBForm* cw = FakeDBForm::open(main, QStringLiteral("SCOTT"), QStringLiteral("ORCL"), 1);
+    main->UpdateReportItems();
+    EXPECT_FALSE(item->isEnabled());
+    cw->selected = 1;
+    main->UpdateReportItems();
+    EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(UserMenusTest, homePageItemsOnlyForGivenAddresses) {
+    TfrmMain* main = make();
+    auto* menu = main->findChild<QMenu*>(QStringLiteral("mnuHelpHomePage"));
+    MainWebAddresses() = {QStringLiteral("https://home.test/"), QString()};
+    main->SetHomePage();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->objectName(), QStringLiteral("actHelpHomePageTop"));
+    QList<QUrl> opened;
+    main->OpenUrl = [&](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://home.test/"))});
+    MainWebAddresses() = {};
+    main->SetHomePage();
+    EXPECT_TRUE(menu->actions().isEmpty());
+}
+
+TEST_F(UserMenusTest, excelExtensionIsSetWhenEmpty) {
+    G_Option.ExcelExt.clear();
+    make();
+    EXPECT_EQ(G_Option.ExcelExt, QStringLiteral(".xlsx"));
+}
+
+TEST(ShortCutCode, storedEncodingToKeys) {
+    EXPECT_EQ(ShortCutFromCode(0x4000 | 'A'), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(ShortCutFromCode(0x2000 | 0x4000 | 0x71), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
+    EXPECT_EQ(ShortCutFromCode(0x8000 | '5'), QKeySequence(Qt::ALT | Qt::Key_5));
+    EXPECT_TRUE(ShortCutFromCode(0).isEmpty());
+    EXPECT_TRUE(ShortCutFromCode(0x4000 | 0xFF).isEmpty());
+}
+
+}  // namespace
