@@ -336,6 +336,7 @@ void TqzMemo::SetRowCol(int row, int col) {
     }
     const int pos = posAfterChars(r.startPos, index);
     SendScintilla(SCI_SETEMPTYSELECTION, std::min(pos, r.endPos));
+    SendScintilla(SCI_CHOOSECARETX);
     if (virtualSpace > 0) {
         SendScintilla(SCI_SETSELECTIONNCARETVIRTUALSPACE, 0, virtualSpace);
         SendScintilla(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0, virtualSpace);
@@ -427,6 +428,7 @@ void TqzMemo::SetSelIndex(int StartRow, int SelIndex) {
     const RowInfo r = rowInfo(row);
     const int pos = std::min(posAfterChars(r.startPos, index), r.endPos);
     SendScintilla(SCI_SETEMPTYSELECTION, pos);
+    SendScintilla(SCI_CHOOSECARETX);
     ScrollCaret();
 }
 
@@ -988,6 +990,13 @@ static QMouseEvent withModifiers(QMouseEvent* e, Qt::KeyboardModifiers mods) {
                        e->buttons(), mods, e->pointingDevice());
 }
 
+// QScintilla draws a box while the mouse is dragged with Ctrl held: give it the
+// mode chosen at the press instead of the keys really held.
+static Qt::KeyboardModifiers dragModifiers(Qt::KeyboardModifiers mods, bool box) {
+    mods &= ~(Qt::AltModifier | Qt::ControlModifier);
+    return box ? (mods | Qt::ControlModifier) : mods;
+}
+
 void TqzMemo::mousePressEvent(QMouseEvent* e) {
     CloseCodeAssist();
     Qt::KeyboardModifiers mods = e->modifiers();
@@ -997,24 +1006,18 @@ void TqzMemo::mousePressEvent(QMouseEvent* e) {
         decideSelectionMode();
         m_boxDrag = m_selectionMode == smBox;
     }
-    // Scintilla draws a box while Alt is held: give it the mode chosen here.
-    mods = m_boxDrag ? (mods | Qt::AltModifier) : (mods & ~Qt::AltModifier);
-    QMouseEvent ev = withModifiers(e, mods);
+    QMouseEvent ev = withModifiers(e, dragModifiers(mods, m_boxDrag));
     QsciScintilla::mousePressEvent(&ev);
     e->setAccepted(ev.isAccepted());
 }
 
 void TqzMemo::mouseMoveEvent(QMouseEvent* e) {
-    const Qt::KeyboardModifiers mods =
-        m_boxDrag ? (e->modifiers() | Qt::AltModifier) : (e->modifiers() & ~Qt::AltModifier);
-    QMouseEvent ev = withModifiers(e, mods);
+    QMouseEvent ev = withModifiers(e, dragModifiers(e->modifiers(), m_boxDrag));
     QsciScintilla::mouseMoveEvent(&ev);
 }
 
 void TqzMemo::mouseReleaseEvent(QMouseEvent* e) {
-    const Qt::KeyboardModifiers mods =
-        m_boxDrag ? (e->modifiers() | Qt::AltModifier) : (e->modifiers() & ~Qt::AltModifier);
-    QMouseEvent ev = withModifiers(e, mods);
+    QMouseEvent ev = withModifiers(e, dragModifiers(e->modifiers(), m_boxDrag));
     QsciScintilla::mouseReleaseEvent(&ev);
     if (e->button() == Qt::LeftButton)
         emit Click();
@@ -1025,7 +1028,10 @@ void TqzMemo::mouseDoubleClickEvent(QMouseEvent* e) {
         QsciScintilla::mouseDoubleClickEvent(e);
         return;
     }
-    SelectWordFromPos(e->position().toPoint());
+    // Scintilla has already taken the second press as a word selection of its own.
+    const QPoint pt = e->position().toPoint();
+    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, pt.x(), pt.y()));
+    SelectWordFromPos(pt);
     e->accept();
     emit DblClick();
 }

@@ -63,7 +63,7 @@ void TqzMemo::replaceLines(int firstLine, int lastLine, const QStringList& rows)
 void TqzMemo::SelCommentOut() {
     if (docLength() == 0 || isReadOnly())
         return;
-    if (SendScintilla(SCI_SELECTIONISRECTANGLE) && hasSelectedText())
+    if (SendScintilla(SCI_SELECTIONISRECTANGLE))
         commentOutBox();
     else
         commentOutLines();
