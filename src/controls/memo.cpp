@@ -1019,8 +1019,21 @@ void TqzMemo::mouseMoveEvent(QMouseEvent* e) {
 void TqzMemo::mouseReleaseEvent(QMouseEvent* e) {
     QMouseEvent ev = withModifiers(e, dragModifiers(e->modifiers(), m_boxDrag));
     QsciScintilla::mouseReleaseEvent(&ev);
-    if (e->button() == Qt::LeftButton)
-        emit Click();
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (m_doubleClickAt) {
+        selectWordForDoubleClick(*m_doubleClickAt);
+        m_doubleClickAt.reset();
+        return;
+    }
+    emit Click();
+}
+
+// Scintilla takes the second press as a word selection of its own and applies
+// it again on the release; ours replaces it both times.
+void TqzMemo::selectWordForDoubleClick(const QPoint& pt) {
+    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, pt.x(), pt.y()));
+    SelectWordFromPos(pt);
 }
 
 void TqzMemo::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -1028,10 +1041,9 @@ void TqzMemo::mouseDoubleClickEvent(QMouseEvent* e) {
         QsciScintilla::mouseDoubleClickEvent(e);
         return;
     }
-    // Scintilla has already taken the second press as a word selection of its own.
     const QPoint pt = e->position().toPoint();
-    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_POSITIONFROMPOINT, pt.x(), pt.y()));
-    SelectWordFromPos(pt);
+    selectWordForDoubleClick(pt);
+    m_doubleClickAt = pt;
     e->accept();
     emit DblClick();
 }

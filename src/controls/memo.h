@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class TqzMacroList;
 class TqzMemoLexer;
@@ -278,6 +279,7 @@ private:
     void decideSelectionMode();
     bool wrapped() const;
     void recordKey(QKeyEvent* e);
+    void selectWordForDoubleClick(const QPoint& pt);
     void requestCodeAssist();
     void refreshDecorations();
     void updateLineNumbers();
@@ -301,6 +303,7 @@ private:
     bool m_freeCaret = false;
     bool m_defaultCaretFreeCaret = false;
     bool m_keyDownAltKey = false;
+    std::optional<QPoint> m_doubleClickAt;
     bool m_boxDrag = false;  // the current mouse selection is a box
     bool m_zeroBase = false;
     bool m_zeroLead = false;

@@ -181,7 +181,7 @@ TEST_F(MemoTest, DoubleClick_selectsWordBetweenDelimiters) {
     for (const Case& c : cases) {
         memo->SendScintilla(B::SCI_SETEMPTYSELECTION, 0);
         QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(c.charIndex, c.dx));
-        EXPECT_EQ(memo->selectedText(), c.want) << c.charIndex;
+        EXPECT_EQ(memo->selectedText(), c.want) << c.charIndex << " got " << qPrintable(memo->selectedText());
     }
 }
 
