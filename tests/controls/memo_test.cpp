@@ -36,7 +36,6 @@ protected:
         return QPoint(int(memo->SendScintilla(B::SCI_POINTXFROMPOSITION, 0, p)) + dx,
                       int(memo->SendScintilla(B::SCI_POINTYFROMPOSITION, 0, p)) + 3);
     }
-    int charWidth() const { return int(memo->SendScintilla(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, "M")); }
 
     QWidget window;
     TqzMemo* memo = nullptr;
@@ -165,22 +164,23 @@ TEST_F(MemoTest, IsChangedAndIsNull_followTypedText) {
 
 TEST_F(MemoTest, DoubleClick_selectsWordBetweenDelimiters) {
     memo->setText(QStringLiteral("FROM SCOTT.EMP WHERE"));
-    const int cw = charWidth();
     struct Case {
-        int charIndex;  // character clicked
-        int dx;         // offset inside it
+        int charIndex;    // character clicked
+        double fraction;  // where inside it
         QString want;
     };
     const Case cases[] = {
-        {7, cw / 2 - 1, QStringLiteral("SCOTT")},   // inside SCOTT
-        {12, cw - 2, QStringLiteral("EMP")},        // right half of M
-        {11, 1, QString()},                         // left half of E: after the dot
-        {4, cw - 1, QString()},                     // right half of the blank
-        {14, 1, QStringLiteral("EMP")},             // left half of the blank after EMP
+        {7, 0.5, QStringLiteral("SCOTT")},  // inside SCOTT
+        {12, 0.8, QStringLiteral("EMP")},   // right half of M
+        {11, 0.2, QString()},               // left half of E: after the dot
+        {4, 0.8, QString()},                // right half of the blank
+        {14, 0.2, QStringLiteral("EMP")},   // left half of the blank after EMP
     };
     for (const Case& c : cases) {
         memo->SendScintilla(B::SCI_SETEMPTYSELECTION, 0);
-        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(c.charIndex, c.dx));
+        const int x0 = pointAt(c.charIndex).x(), x1 = pointAt(c.charIndex + 1).x();
+        const QPoint at(x0 + int((x1 - x0) * c.fraction), pointAt(c.charIndex).y());
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(memo->selectedText(), c.want) << c.charIndex << " got " << qPrintable(memo->selectedText());
     }
 }
