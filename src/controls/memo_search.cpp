@@ -217,6 +217,8 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
     int count = 0;
     int lastStart = -1, lastEnd = -1;
     if (!ignoresBlanks(options)) {
+        // Find every match on the unchanged text, then put the new text in with
+        // one replacement: editing match by match costs time per line of text.
         int flags = 0;
         if (options.has(sfrMatchCase))
             flags |= SCFIND_MATCHCASE;
@@ -225,18 +227,36 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
         const QByteArray needle = value.toUtf8();
         const QByteArray repl = replacement.toUtf8();
         SendScintilla(SCI_SETSEARCHFLAGS, flags);
+        const int len = docLength();
+        QList<QPair<int, int>> matches;
         int pos = 0;
-        for (;;) {
+        while (pos < len) {
             SendScintilla(SCI_SETTARGETSTART, pos);
-            SendScintilla(SCI_SETTARGETEND, docLength());
+            SendScintilla(SCI_SETTARGETEND, len);
             const int found = int(SendScintilla(SCI_SEARCHINTARGET, needle.size(), needle.constData()));
             if (found < 0)
                 break;
-            SendScintilla(SCI_REPLACETARGET, repl.size(), repl.constData());
-            lastStart = found;
-            lastEnd = found + int(repl.size());
-            pos = lastEnd;
-            ++count;
+            const int end = int(SendScintilla(SCI_GETTARGETEND));
+            matches.append({found, end});
+            pos = std::max(end, found + 1);
+        }
+        if (!matches.isEmpty()) {
+            const int from = matches.first().first, to = matches.last().second;
+            const char* doc = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+            QByteArray out;
+            out.reserve((to - from) + matches.size() * (repl.size() - needle.size()) + 16);
+            int at = from;
+            for (const auto& m : matches) {
+                out.append(doc + (at - from), m.first - at);
+                out.append(repl);
+                at = m.second;
+            }
+            SendScintilla(SCI_SETTARGETSTART, from);
+            SendScintilla(SCI_SETTARGETEND, to);
+            SendScintilla(SCI_REPLACETARGET, out.size(), out.constData());
+            count = int(matches.size());
+            lastEnd = from + int(out.size());
+            lastStart = lastEnd - int(repl.size());
         }
     } else {
         SendScintilla(SCI_SETEMPTYSELECTION, 0);
