@@ -6,6 +6,8 @@
 // (UTF-16) offset within a row. Positions handed to QScintilla are its own
 // byte positions and never leave this class.
 
+#include "platform/window_messages.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QColor>
@@ -23,22 +25,17 @@ class TqzMemoProp;
 class QLabel;
 class QStatusBar;
 
-// WM_APP+3, the code-assist request, sent synchronously to the owner window.
-constexpr int WM_APP = 0x8000;
-constexpr int WM_CODEASSIST = WM_APP + 3;
-
-class TqzCodeAssistRequestEvent : public QEvent {
+// WM_APP+3, the code-assist request, sent synchronously to the owner window with
+// the caret's client position (x in wParam, y in lParam) and the requesting editor.
+class TqzCodeAssistRequestEvent : public qzo::platform::WindowMessage {
 public:
-    static QEvent::Type eventType() { return QEvent::Type(QEvent::User + WM_CODEASSIST); }
+    static QEvent::Type eventType() { return qzo::platform::windowMessageType(qzo::platform::WM_CODEASSIST); }
     TqzCodeAssistRequestEvent(class TqzMemo* memo, int x, int y)
-        : QEvent(eventType()), m_memo(memo), m_x(x), m_y(y) {}
+        : WindowMessage(qzo::platform::WM_CODEASSIST, x, y), m_memo(memo) {}
     class TqzMemo* memo() const { return m_memo; }
-    int wParam() const { return m_x; }  // caret x in the editor's client area
-    int lParam() const { return m_y; }  // caret y
 
 private:
     class TqzMemo* m_memo;
-    int m_x, m_y;
 };
 
 // The size of the completion list, remembered per editor between lists.
