@@ -3,19 +3,66 @@
 #include "app/reserved_words.h"
 #include "controls/sql_lex.h"
 
-#include <QSet>
+#include <string>
 #include <vector>
 
 using namespace sqllex;
 
 namespace {
 
-const QSet<QString>& ReservedSet() {
-    static const QSet<QString> set = [] {
+// The built-in reserved words, looked up for every word the formatter writes. The
+// words are ASCII, so a small open-addressing table hashed over the upper-cased
+// characters is far cheaper here than a general string set.
+class ReservedTable {
+public:
+    ReservedTable() : m_slots(kSlots, -1) {
         const QStringList& words = BuiltInReservedWords();
-        return QSet<QString>(words.begin(), words.end());
-    }();
-    return set;
+        m_words.reserve(size_t(words.size()));
+        for (const QString& w : words) {
+            m_words.emplace_back(reinterpret_cast<const char16_t*>(w.utf16()), size_t(w.size()));
+            quint32 i = hash(w) & (kSlots - 1);
+            while (m_slots[i] >= 0)
+                i = (i + 1) & (kSlots - 1);
+            m_slots[i] = int(m_words.size() - 1);
+        }
+    }
+
+    // Whether the word, compared without regard to ASCII case, is a reserved word.
+    bool contains(QStringView w) const {
+        if (w.isEmpty() || w.size() > 32)
+            return false;  // longer than any reserved word
+        quint32 i = hash(w) & (kSlots - 1);
+        for (; m_slots[i] >= 0; i = (i + 1) & (kSlots - 1)) {
+            const std::u16string& cand = m_words[size_t(m_slots[i])];
+            if (qsizetype(cand.size()) != w.size())
+                continue;
+            qsizetype k = 0;
+            while (k < w.size() && upper(w[k].unicode()) == cand[size_t(k)])
+                ++k;
+            if (k == w.size())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr quint32 kSlots = 4096;  // a power of two, over four times the word count
+
+    static char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+    static quint32 hash(QStringView w) {
+        quint32 h = 2166136261u;
+        for (const QChar c : w)
+            h = (h ^ upper(c.unicode())) * 16777619u;
+        return h;
+    }
+
+    std::vector<std::u16string> m_words;
+    std::vector<int> m_slots;
+};
+
+const ReservedTable& Reserved() {
+    static const ReservedTable table;
+    return table;
 }
 
 bool IsDelimiter(QChar c) {
@@ -138,12 +185,7 @@ private:
     }
     QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
     bool IsReserved(QStringView w) {
-        if (w.size() > 32)
-            return false;  // longer than any reserved word
-        upper.resize(w.size());
-        for (qsizetype k = 0; k < w.size(); ++k)
-            upper[k] = AsciiUpper(w[k]);
-        return ReservedSet().contains(upper);
+        return Reserved().contains(w);
     }
     QString WordCase(QStringView w) { return AsciiCase(w, IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans); }
     // Appends the word in word case straight to the output.
@@ -317,7 +359,6 @@ private:
     qsizetype n = 0;
     QString out;
     QString pending;
-    QString upper;
     int indent = 0;
     qsizetype indentEnd = -1;
     Kind kind = Kind::None;

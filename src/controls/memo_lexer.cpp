@@ -1,0 +1,199 @@
+#include "controls/memo_lexer.h"
+
+#include "controls/memo.h"
+
+#include <Qsci/qsciscintilla.h>
+
+TqzMemoLexer::TqzMemoLexer(QObject* parent) : QsciLexerCustom(parent) {}
+
+QString TqzMemoLexer::description(int style) const {
+    switch (style) {
+    case Default: return QStringLiteral("Default");
+    case Comment: return QStringLiteral("Comment");
+    case BlockComment: return QStringLiteral("Bracket");
+    case Str: return QStringLiteral("String");
+    case Symbol: return QStringLiteral("Symbol");
+    case Int: return QStringLiteral("Number");
+    case Reserve: return QStringLiteral("Reserved word");
+    default: return QString();
+    }
+}
+
+void TqzMemoLexer::setReserveWordList(const QStringList& words) {
+    m_words = words;
+    m_set.clear();
+    for (const QString& w : words)
+        m_set.insert(w.toUtf8().toUpper());
+    m_phraseMode = !words.isEmpty() && words.first().contains(QLatin1String("QZSTS"));
+    if (editor())
+        editor()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+}
+
+namespace {
+
+inline bool isWordByte(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$' || c == '#' || c >= 0x80;
+}
+
+inline bool isPhraseByte(unsigned char c) {
+    return c == '(' || c == ')' || c == '-' || (c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+           (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+void TqzMemoLexer::styleText(int start, int end) {
+    QsciScintilla* ed = editor();
+    if (!ed || start >= end)
+        return;
+    using B = QsciScintillaBase;
+    // Whole lines, so a phrase can see its row.
+    const int firstLine = int(ed->SendScintilla(B::SCI_LINEFROMPOSITION, start));
+    start = int(ed->SendScintilla(B::SCI_POSITIONFROMLINE, firstLine));
+    const int lastLine = int(ed->SendScintilla(B::SCI_LINEFROMPOSITION, end - 1));
+    end = int(ed->SendScintilla(B::SCI_GETLINEENDPOSITION, lastLine));
+    const int length = int(ed->SendScintilla(B::SCI_GETLENGTH));
+    // include the line end characters so the next styling starts on a line start
+    const int lineEndAfter = lastLine + 1 < int(ed->SendScintilla(B::SCI_GETLINECOUNT))
+                                 ? int(ed->SendScintilla(B::SCI_POSITIONFROMLINE, lastLine + 1))
+                                 : length;
+    if (lineEndAfter > end)
+        end = lineEndAfter;
+    if (start >= end)
+        return;
+
+    QByteArray text(end - start, '\0');
+    {
+        // SCI_GETTEXTRANGE writes a terminating NUL after the range
+        QByteArray buf(end - start + 1, '\0');
+        struct {
+            struct {
+                long cpMin, cpMax;
+            } chrg;
+            char* lpstrText;
+        } tr{{start, end}, buf.data()};
+        ed->SendScintilla(B::SCI_GETTEXTRANGE, 0, static_cast<void*>(&tr));
+        text = QByteArray(buf.constData(), end - start);
+    }
+
+    int line = firstLine;
+    int state = line > 0 ? int(ed->SendScintilla(B::SCI_GETLINESTATE, line - 1)) : 0;
+    startStyling(start);
+    const int n = int(text.size());
+    const char* s = text.constData();
+    int lineStart = 0;
+    int i = 0;
+    auto style = [&](int len, int st) {
+        if (len > 0)
+            setStyling(len, st);
+    };
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (state == 1) {  // inside /* */
+            int j = i;
+            while (j < n && !(s[j] == '*' && j + 1 < n && s[j + 1] == '/') && s[j] != '\n')
+                ++j;
+            if (j < n && s[j] == '*') {
+                style(j + 2 - i, BlockComment);
+                i = j + 2;
+                state = 0;
+            } else {
+                style(j - i, BlockComment);
+                i = j;
+                if (i < n) {  // line end
+                    style(1, BlockComment);
+                    ed->SendScintilla(B::SCI_SETLINESTATE, ulong(line), long(1));
+                    ++line;
+                    ++i;
+                    lineStart = i;
+                }
+            }
+            continue;
+        }
+        if (c == '\n') {
+            style(1, Default);
+            ed->SendScintilla(B::SCI_SETLINESTATE, ulong(line), long(0));
+            ++line;
+            ++i;
+            lineStart = i;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            int j = i;
+            while (j < n && s[j] != '\n' && s[j] != '\r')
+                ++j;
+            style(j - i, Comment);
+            i = j;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            style(2, BlockComment);
+            i += 2;
+            state = 1;
+            continue;
+        }
+        if (c == '\'') {
+            int j = i + 1;
+            while (j < n && s[j] != '\n' && s[j] != '\r') {
+                if (s[j] == '\'') {
+                    if (j + 1 < n && s[j + 1] == '\'') {
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            style(j - i, Str);
+            i = j;
+            continue;
+        }
+        if (isWordByte(c)) {
+            int j = i;
+            while (j < n && isWordByte(static_cast<unsigned char>(s[j])))
+                ++j;
+            const QByteArray word(s + i, j - i);
+            int st = Default;
+            if (c >= '0' && c <= '9') {
+                st = Int;
+                for (char ch : word)
+                    if (!(ch >= '0' && ch <= '9')) {
+                        st = Default;
+                        break;
+                    }
+            }
+            if (st == Default && !m_set.isEmpty()) {
+                if (m_phraseMode) {
+                    int k = j;
+                    while (k < n) {
+                        const unsigned char d = static_cast<unsigned char>(s[k]);
+                        if (isPhraseByte(d) ||
+                            (d == ' ' && k + 1 < n && isPhraseByte(static_cast<unsigned char>(s[k + 1]))))
+                            ++k;
+                        else
+                            break;
+                    }
+                    const QByteArray phrase = "QZSTS" + QByteArray(s + lineStart, k - lineStart);
+                    if (m_set.contains(phrase.toUpper()))
+                        st = Reserve;
+                } else if (m_set.contains(word.toUpper())) {
+                    st = Reserve;
+                }
+            }
+            style(j - i, st);
+            i = j;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            style(1, Default);
+            ++i;
+            continue;
+        }
+        style(1, Symbol);
+        ++i;
+    }
+    if (line <= lastLine)
+        ed->SendScintilla(B::SCI_SETLINESTATE, ulong(line), long(state));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Colouring of SQL text in TqzMemo: "--" line comments, "/* */" comments,
+// single-quoted strings, numbers, symbols and the reserved words of the list.
+// When the first word of the list contains "QZSTS" a word is reserved when its
+// STATSPACK phrase (the row's text up to it, the word and the run of phrase
+// characters after it) is in the list with the QZSTS prefix.
+
+#include <Qsci/qscilexercustom.h>
+
+#include <QByteArray>
+#include <QSet>
+#include <QStringList>
+
+class TqzMemoLexer : public QsciLexerCustom {
+    Q_OBJECT
+public:
+    enum Style { Default = 0, Comment = 1, BlockComment = 2, Str = 3, Symbol = 4, Int = 5, Reserve = 6 };
+
+    explicit TqzMemoLexer(QObject* parent = nullptr);
+
+    const char* language() const override { return "SQL"; }
+    QString description(int style) const override;
+    void styleText(int start, int end) override;
+
+    void setReserveWordList(const QStringList& words);
+    const QStringList& reserveWordList() const { return m_words; }
+    bool phraseMode() const { return m_phraseMode; }
+    bool isReserved(const QByteArray& upperWord) const { return m_set.contains(upperWord); }
+
+private:
+    QStringList m_words;
+    QSet<QByteArray> m_set;  // upper-cased UTF-8
+    bool m_phraseMode = false;
+};

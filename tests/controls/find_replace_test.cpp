@@ -1,0 +1,251 @@
+#include "controls/find_replace_dialogs.h"
+#include "controls/memo.h"
+
+#include "platform/dialogs.h"
+#include "platform/registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+using namespace qzo::platform;
+using B = QsciScintillaBase;
+
+namespace {
+
+const QString kEditorKey = QStringLiteral("\\Software\\Brakmoor\\QZO24\\EDITOR");
+
+// Answers dialogs in order with scripted steps and records the messages shown.
+class Responder : public DialogResponder {
+public:
+    std::deque<std::function<int(QDialog*)>> dialogs;
+    QList<MessageRequest> messages;
+    int answerMessage(MessageRequest& request) override {
+        messages << request;
+        return mb::IDOK;
+    }
+    int answerDialog(QDialog* dialog) override {
+        if (dialogs.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << qPrintable(dialog->objectName());
+            return QDialog::Rejected;
+        }
+        auto step = dialogs.front();
+        dialogs.pop_front();
+        return step(dialog);
+    }
+};
+
+// A dialog step: type the texts, set the check boxes, press a button.
+std::function<int(QDialog*)> press(const QString& button, const QString& search = QString(),
+                                   const QString& replace = QString(), QList<QPair<QString, bool>> checks = {}) {
+    return [=](QDialog* d) {
+        if (!search.isNull())
+            d->findChild<QComboBox*>(QStringLiteral("cmbSearch"))->setEditText(search);
+        if (!replace.isNull())
+            d->findChild<QComboBox*>(QStringLiteral("cmbReplace"))->setEditText(replace);
+        for (const auto& c : checks)
+            d->findChild<QCheckBox*>(c.first)->setChecked(c.second);
+        d->findChild<QPushButton*>(button)->click();
+        return d->result();
+    };
+}
+
+const QList<QPair<QString, bool>> kMessagesAndWrap{{QStringLiteral("chkNotFindMsg"), true},
+                                                   {QStringLiteral("chkResearch"), true}};
+const QList<QPair<QString, bool>> kMessagesNoWrap{{QStringLiteral("chkNotFindMsg"), true},
+                                                  {QStringLiteral("chkResearch"), false}};
+
+class FindReplaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistryStore::instance().deleteKey(RegRoot::CurrentUser, kEditorKey.mid(1));
+        setDialogResponder(&responder);
+        memo.resize(500, 300);
+        memo.show();
+    }
+    void TearDown() override { setDialogResponder(nullptr); }
+
+    int selStart() const {
+        return std::min<int>(int(memo.SendScintilla(B::SCI_GETANCHOR)), int(memo.SendScintilla(B::SCI_GETCURRENTPOS)));
+    }
+
+    Responder responder;
+    TqzMemo memo;
+};
+
+}  // namespace
+
+TEST_F(FindReplaceTest, History_keeps32EntriesMostRecentFirstAndIsShared) {
+    QStringList history;
+    for (int i = 0; i < 40; ++i)
+        TfrmEditSearchBase::PushHistory(history, QStringLiteral("t%1").arg(i));
+    EXPECT_EQ(history.size(), 32);
+    EXPECT_EQ(history.first(), QStringLiteral("t39"));
+    TfrmEditSearchBase::PushHistory(history, QStringLiteral("t20"));
+    EXPECT_EQ(history.size(), 32);
+    EXPECT_EQ(history.first(), QStringLiteral("t20"));
+    EXPECT_EQ(history.count(QStringLiteral("t20")), 1);
+
+    memo.setText(QStringLiteral("alpha beta"));
+    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("alpha")));
+    memo.ShowSearchDialog();
+    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("beta")));
+    memo.ShowSearchDialog();
+    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("alpha")));
+    memo.ShowSearchDialog();
+    // the replace dialog shows the same search history
+    QStringList seen;
+    responder.dialogs.push_back([&](QDialog* d) {
+        auto* combo = d->findChild<QComboBox*>(QStringLiteral("cmbSearch"));
+        for (int i = 0; i < combo->count(); ++i)
+            seen << combo->itemText(i);
+        return int(QDialog::Rejected);
+    });
+    memo.ShowReplaceDialog();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kEditorKey + QStringLiteral("\\SEARCH\\SearchItems")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Text")), QStringLiteral("alpha\r\nbeta\r\n"));
+}
+
+TEST_F(FindReplaceTest, FindDialog_proposesSelectionAndCancelKeepsEarlierText) {
+    memo.setText(QStringLiteral("EMP DEPT EMP DEPT"));
+    memo.SearchValue = QStringLiteral("DEPT");
+    memo.SendScintilla(B::SCI_SETSEL, 0, 3);
+    QString proposed;
+    responder.dialogs.push_back([&](QDialog* d) {
+        proposed = d->findChild<QComboBox*>(QStringLiteral("cmbSearch"))->currentText();
+        return int(QDialog::Rejected);
+    });
+    memo.ShowSearchDialog();
+    EXPECT_EQ(proposed, QStringLiteral("EMP"));
+    EXPECT_EQ(memo.NextSearch(), 6);
+    EXPECT_EQ(memo.selectedText(), QStringLiteral("DEPT"));
+    EXPECT_EQ(selStart(), 4);
+}
+
+TEST_F(FindReplaceTest, FindNext_wrapsAroundOrReportsNotFound) {
+    memo.setText(QStringLiteral("abc x abc y abc"));
+    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("abc"), {}, kMessagesAndWrap));
+    memo.ShowSearchDialog();
+    EXPECT_EQ(selStart(), 0);
+    EXPECT_EQ(memo.HitText(), QStringLiteral("abc"));
+    EXPECT_EQ(memo.NextSearch(), 6);
+    EXPECT_EQ(memo.NextSearch(), 6);
+    EXPECT_EQ(selStart(), 12);
+    EXPECT_EQ(memo.NextSearch(), 6);  // wraps to the first match
+    EXPECT_EQ(selStart(), 0);
+    EXPECT_EQ(memo.PrevSearch(), 6);  // and back to the last
+    EXPECT_EQ(selStart(), 12);
+    EXPECT_TRUE(responder.messages.isEmpty());
+
+    memo.SetResearch(false);
+    EXPECT_EQ(memo.NextSearch(), 7);
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_EQ(responder.messages[0].text, QStringLiteral("検索文字列  「abc」\r\nは見つかりませんでした。"));
+    EXPECT_EQ(responder.messages[0].caption, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(responder.messages[0].flags, mb::OK);
+}
+
+TEST_F(FindReplaceTest, FindMissingText_showsOneMessageAndKeepsCaret) {
+    memo.setText(QStringLiteral("select 1 from dual"));
+    memo.SetRowCol(0, 7);
+    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("zzz"), {}, kMessagesAndWrap));
+    memo.ShowSearchDialog();
+    EXPECT_EQ(responder.messages.size(), 1);
+    EXPECT_EQ(memo.Col(), 7);
+    EXPECT_FALSE(memo.hasSelectedText());
+    EXPECT_EQ(memo.NextSearch(), 7);
+    EXPECT_EQ(responder.messages.size(), 2);
+}
+
+TEST_F(FindReplaceTest, ReplaceAll_replacesEveryMatchOrReportsOnce) {
+    memo.setText(QStringLiteral("ABC\r\nx ABC y\r\nABCABC"));
+    responder.dialogs.push_back(
+        press(QStringLiteral("btnAllReplace"), QStringLiteral("ABC"), QStringLiteral("X"), kMessagesAndWrap));
+    memo.ShowReplaceDialog();
+    EXPECT_EQ(memo.text(), QStringLiteral("X\r\nx X y\r\nXX"));
+    EXPECT_TRUE(responder.messages.isEmpty());
+    memo.undo();  // one step
+    EXPECT_EQ(memo.text(), QStringLiteral("ABC\r\nx ABC y\r\nABCABC"));
+
+    memo.setText(QStringLiteral("nothing here"));
+    responder.dialogs.push_back(
+        press(QStringLiteral("btnAllReplace"), QStringLiteral("ABC"), QStringLiteral("X"), kMessagesAndWrap));
+    memo.ShowReplaceDialog();
+    EXPECT_EQ(responder.messages.size(), 1);
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kEditorKey + QStringLiteral("\\REPLACE\\ReplaceItems")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Text")), QStringLiteral("X\r\n"));
+}
+
+TEST_F(FindReplaceTest, Replace_continuesAfterTheInsertedText) {
+    memo.setText(QStringLiteral("A A A"));
+    responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("A"), QStringLiteral("AA"),
+                                      kMessagesNoWrap));
+    responder.dialogs.push_back(press(QStringLiteral("btnReplace")));
+    responder.dialogs.push_back(press(QStringLiteral("btnCancel")));
+    memo.ShowReplaceDialog();
+    EXPECT_EQ(memo.text(), QStringLiteral("AA AA A"));
+    EXPECT_EQ(memo.selectedText(), QStringLiteral("A"));  // the next match is ready
+    EXPECT_EQ(selStart(), 6);
+}
+
+TEST_F(FindReplaceTest, Replace_wrapsToTheTopAfterTheLastMatch) {
+    memo.setText(QStringLiteral("x1 x2 x3"));
+    memo.SetRowCol(0, 4);
+    responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("x"), QStringLiteral("y"),
+                                      kMessagesAndWrap));  // replaces x3, wraps to x1
+    responder.dialogs.push_back(press(QStringLiteral("btnReplace")));  // replaces x1
+    responder.dialogs.push_back(press(QStringLiteral("btnCancel")));
+    memo.ShowReplaceDialog();
+    EXPECT_EQ(memo.text(), QStringLiteral("y1 x2 y3"));
+    EXPECT_EQ(selStart(), 3);
+    EXPECT_TRUE(responder.messages.isEmpty());
+}
+
+TEST_F(FindReplaceTest, IgnoringBlanks_matchesAcrossLineEnds) {
+    memo.setText(QStringLiteral("select\r\n   count(*) from t"));
+    memo.SearchValue = QStringLiteral("select count");
+    memo.SearchOptions = TSearchOptions{sfrDown, sfrIncludeCRLF, sfrIncludeSpace};
+    EXPECT_EQ(memo.NextSearch(), 6);
+    EXPECT_EQ(memo.selectedText(), QStringLiteral("select\r\n   count"));
+    memo.SearchOptions = TSearchOptions{sfrDown, sfrWholeWord};
+    memo.SearchValue = QStringLiteral("coun");
+    memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 0);
+    EXPECT_EQ(memo.NextSearch(), 7);
+}
+
+TEST_F(FindReplaceTest, DialogPosition_comesBackInsideTheDesktop) {
+    {
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(kEditorKey + QStringLiteral("\\SEARCH"), true));
+        reg.WriteString(QStringLiteral("Left"), QStringLiteral("99999"));
+        reg.WriteString(QStringLiteral("Top"), QStringLiteral("99999"));
+        reg.CloseKey();
+    }
+    QPoint at;
+    QSize size;
+    responder.dialogs.push_back([&](QDialog* d) {
+        at = d->pos();
+        size = d->size();
+        return int(QDialog::Rejected);
+    });
+    QString text;
+    TSearchOptions options;
+    bool msg = false, research = false;
+    EXPECT_FALSE(TfrmEditSearch::Execute(text, options, msg, research));
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(at.x(), desktop.width() - size.width() - 32);
+    EXPECT_EQ(at.y(), desktop.height() - size.height() - 32);
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kEditorKey + QStringLiteral("\\SEARCH")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Left")), QString::number(at.x()));  // written back on cancel
+}
