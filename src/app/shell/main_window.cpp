@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/program_values.h"
 #include "app/qz_registry.h"
+#include "app/shell/edit_commands.h"
 #include "app/shell/main_layout.h"
 #include "app/shell/menu_bar.h"
 #include "app/shell/task_bar.h"
@@ -168,6 +169,9 @@ QAction* TfrmMain::MakeAction(const char* name, const QString& caption, const QS
 }
 
 void TfrmMain::BuildActions() {
+    m_edit = new TEditCommands(this);
+    m_edit->CurrentForm = [this] { return CurrentForm(); };
+
     QAction* a = MakeAction("actDBLogon", QStringLiteral("データベース接続(&L)"),
                             QStringLiteral("データベース接続|データベースに接続します。"));
     connect(a, &QAction::triggered, this, &TfrmMain::actDBLogonExecute);
@@ -384,6 +388,8 @@ void TfrmMain::BuildBars() {
     db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBRollback")));
 
+    m_edit->AddToToolBar(m_bars.value(QStringLiteral("pnlEdit")));
+
     QToolBar* newObj = m_bars.value(QStringLiteral("pnlNewObj"));
     for (const NewButton& b : kNewButtons) {
         auto* button = new QToolButton(newObj);
@@ -420,6 +426,11 @@ void TfrmMain::BuildMenus() {
 
     mnuEdit = mnuMain->addMenu(QStringLiteral("編集(&E)"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    m_edit->AddToMenu(mnuEdit);
+    // The pop-up menu of every editor control.
+    popEditor = new QMenu(this);
+    popEditor->setObjectName(QStringLiteral("popEditor"));
+    m_edit->AddToMenu(popEditor);
 
     mnuDisplay = mnuMain->addMenu(QStringLiteral("表示(&V)"));
     mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
@@ -1207,9 +1218,14 @@ void TfrmMain::mnuCloseWindowClick() {
 
 void RegisterShellControlSetup() {
     TqzForm::ControlSetupHook() = [](QWidget* control, bool useLowerName) {
-        // The editor takes the user's editor options.
-        if (control->inherits("TqzMemo"))
-            ApplyControlOptions(control);
+        // The editor takes the user's editor options, the editor pop-up menu and
+        // the program's key macro.
+        if (control->inherits("TqzMemo")) {
+            if (TfrmMain* main = frmMain())
+                main->SetupEditor(control);
+            else
+                ApplyControlOptions(control);
+        }
         // Names the user types in lower case stay so when lower-case names are on.
         if (useLowerName)
             if (auto* combo = qobject_cast<qzo::controls::TqzComboBox*>(control))
