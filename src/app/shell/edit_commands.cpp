@@ -255,7 +255,6 @@ void TEditCommands::Watch(QWidget*) {
 }
 
 void TEditCommands::UpdateActions() {
-    QWidget* control = ActiveControl();
     TqzMemo* memo = ActiveMemo();
     const bool writable = !memo || !memo->isReadOnly();
     const bool editor = memo != nullptr;
@@ -296,7 +295,6 @@ void TEditCommands::UpdateActions() {
     const bool play = editorWritable && macros && macros->Count() > 0 && macros->Status() == TqzMacroStatus::msWaiting;
     set("actEditMacroExec", play);
     set("actEditMacroSave", play);
-    (void)control;
 }
 
 // ---------------------------------------------------------------------------

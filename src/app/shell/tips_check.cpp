@@ -69,7 +69,9 @@ QDateTime TQzInfoCheck::StoredTime() {
     } catch (...) {
         return qzo::platform::fromOleDateTime(0);
     }
-    return qzo::platform::fromOleDateTime(stored);
+    // The stored double carries rounding below a second; the web's times are whole seconds.
+    const QDateTime time = qzo::platform::fromOleDateTime(stored);
+    return QDateTime::fromSecsSinceEpoch((time.toMSecsSinceEpoch() + 500) / 1000);
 }
 
 void TQzInfoCheck::SetStoredTime(const QDateTime& time) {
