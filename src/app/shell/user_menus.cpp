@@ -2,6 +2,7 @@
 
 #include "app/qzdoc.h"
 #include "app/report_items.h"
+#include "controls/key_map.h"
 
 #include <QCollator>
 #include <QDir>
@@ -94,29 +95,10 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* s
 }
 
 QKeySequence ShortCutFromCode(int code) {
-    const int vk = code & 0xFF;
-    int key = 0;
-    if ((vk >= 0x30 && vk <= 0x39) || (vk >= 0x41 && vk <= 0x5A))
-        key = vk;  // digits and letters share their codes
-    else if (vk >= 0x70 && vk <= 0x87)
-        key = Qt::Key_F1 + (vk - 0x70);
-    else if (vk >= 0x60 && vk <= 0x69)
-        key = (Qt::Key_0 + (vk - 0x60)) | Qt::KeypadModifier;
-    else {
-        static const std::pair<int, int> keys[] = {
-            {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},    {0x0D, Qt::Key_Return}, {0x1B, Qt::Key_Escape},
-            {0x20, Qt::Key_Space},     {0x21, Qt::Key_PageUp}, {0x22, Qt::Key_PageDown}, {0x23, Qt::Key_End},
-            {0x24, Qt::Key_Home},      {0x25, Qt::Key_Left},   {0x26, Qt::Key_Up},     {0x27, Qt::Key_Right},
-            {0x28, Qt::Key_Down},      {0x2D, Qt::Key_Insert}, {0x2E, Qt::Key_Delete}, {0x6A, Qt::Key_Asterisk},
-            {0x6B, Qt::Key_Plus},      {0x6D, Qt::Key_Minus},  {0x6E, Qt::Key_Period}, {0x6F, Qt::Key_Slash},
-            {0xBA, Qt::Key_Colon},     {0xBB, Qt::Key_Semicolon}, {0xBC, Qt::Key_Comma}, {0xBD, Qt::Key_Minus},
-            {0xBE, Qt::Key_Period},    {0xBF, Qt::Key_Slash},  {0xC0, Qt::Key_At},     {0xDB, Qt::Key_BracketLeft},
-            {0xDC, Qt::Key_Backslash}, {0xDD, Qt::Key_BracketRight}, {0xDE, Qt::Key_AsciiCircum},
-        };
-        for (const auto& [code2, qt] : keys)
-            if (code2 == vk)
-                key = qt;
-    }
+    bool keypad = false;
+    int key = qzo::controls::qtKeyFromVirtualKey(code & 0xFF, &keypad);
+    if (keypad)
+        key |= Qt::KeypadModifier;
     if (key == 0 || code <= 0)
         return QKeySequence();
     if (code & 0x2000)
