@@ -1,6 +1,7 @@
 // Program entry: the composition root of qzo.
 #include "app/shell/main_window.h"
 #include "app/startup.h"
+#include "controls/memo_settings.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
 
     UtilityStartUp();
     RegisterShellControlSetup();
+    RegisterMemoSettings();
 
     int result = 0;
     {

@@ -4,7 +4,12 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/shell/option_dialog.h"
+#include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/memo_lexer.h"
+#include "controls/memo_settings.h"
+#include "controls/sql_formatter.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
 
@@ -197,6 +202,86 @@ TEST_F(EditorOptionDialogTest, ColorDialog_keepsCustomColoursOnlyWhenConfirmed) 
     EXPECT_EQ(color, 0x302010);
     EXPECT_EQ(value(QStringLiteral("COLORS"), QStringLiteral("Color_C")), QStringLiteral("ColorC=000000"));
     EXPECT_EQ(valueNames(QStringLiteral("COLORS")).size(), 16);
+}
+
+const QString kFormatSample = QStringLiteral(
+    "/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
+    "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
+    "DESC; END;");
+
+TEST_F(EditorOptionDialogTest, Sample_showsTheWorkingSettingsAsTheyChange) {
+    m_prop.FontSize = 11;
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        TqzMemo* sample = dialog->findChild<TqzMemo*>(QStringLiteral("txtSample"));
+        ASSERT_EQ(sample, dialog->txtSample);
+        EXPECT_EQ(sample->lexer()->font(TqzMemoLexer::Default).pointSize(), 11);
+        EXPECT_EQ(sample->SelText(), QStringLiteral("文字列"));
+        EXPECT_EQ(sample->HitText(), QStringLiteral("検索一致文字"));
+        EXPECT_EQ(sample->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(20);
+        EXPECT_EQ(sample->lexer()->font(TqzMemoLexer::Default).pointSize(), 20);
+
+        // "予約語": a colour picked for the text, bold taken off
+        dialog->findChild<QListWidget*>(QStringLiteral("lstColors"))->setCurrentRow(4);
+        dialog->findChild<QPushButton*>(QStringLiteral("pnlForeColor"))->click();
+        EXPECT_EQ(sample->lexer()->color(TqzMemoLexer::Reserve), QColor(0x10, 0x20, 0x30));
+        dialog->findChild<TqzCheckBox*>(QStringLiteral("chkBold"))->setChecked(false);
+        EXPECT_FALSE(sample->lexer()->font(TqzMemoLexer::Reserve).bold());
+        // the selection survives every change
+        EXPECT_EQ(sample->SelText(), QStringLiteral("文字列"));
+        dialog->btnCancel->click();
+    });
+    responder.answerDialogOf<QColorDialog>([](QColorDialog* dialog) {
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop.FontSize, 11);
+}
+
+TEST_F(EditorOptionDialogTest, FormatSample_followsThePageWithoutChangingTheStoredOptions) {
+    const TFormatOption stored = G_FormatOption;
+    ScriptedResponder responder;
+    script(responder, [stored](TfrmEditorOption* dialog) {
+        TqzMemo* sample = dialog->findChild<TqzMemo*>(QStringLiteral("txtFormat"));
+        ASSERT_NE(sample, nullptr);
+        EXPECT_TRUE(sample->ReadOnly());
+        EXPECT_EQ(sample->text(), FormatSQLText(kFormatSample, SqlFormatOptionsOf(stored)));
+
+        dialog->findChild<TqzRadioButton*>(QStringLiteral("rdoReserveTran1"))->click();  // 小文字
+        dialog->findChild<TqzNumEdit*>(QStringLiteral("txtIndent"))->setText(QStringLiteral("2"));
+        TFormatOption shown = stored;
+        shown.ReserveTrans = 1;
+        shown.Indent = 2;
+        const QString expected = FormatSQLText(kFormatSample, SqlFormatOptionsOf(shown));
+        EXPECT_EQ(sample->text(), expected);
+        EXPECT_TRUE(expected.contains(QStringLiteral("select"))) << expected.toStdString();
+        EXPECT_EQ(G_FormatOption, stored);
+        dialog->btnCancel->click();
+    });
+    EXPECT_FALSE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(G_FormatOption, stored);
+}
+
+TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_givesOpenEditorsTheConfirmedSettings) {
+    RegisterMemoSettings();
+    TqzMemo editor;
+    ApplyControlOptions(&editor);
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(23);
+        dialog->findChild<QListWidget*>(QStringLiteral("lstColors"))->setCurrentRow(9);  // 改行記号
+        dialog->findChild<TqzCheckBox*>(QStringLiteral("chkColorEnable"))->setChecked(false);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(ExecuteEditorOptions(nullptr));
+    EXPECT_EQ(G_EditorSettings.FontSize, 23);
+    EXPECT_EQ(editor.lexer()->font(TqzMemoLexer::Default).pointSize(), 23);
+    EXPECT_FALSE(editor.eolVisibility());
+    EXPECT_NE(editor.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "app/qz_registry.h"
 #include "app/startup.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/memo_settings.h"
+#include "controls/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
@@ -234,6 +237,32 @@ TEST_F(OptionDialogTest, Cancel_leavesEveryRecordAsItWas) {
     EXPECT_FALSE(TfrmOption::ShowWindow(0));
     EXPECT_EQ(G_Option, before);
     EXPECT_EQ(G_FormatOption, format);
+}
+
+TEST_F(OptionDialogTest, EditorFields_sqlPlusCommandsRoundTripAndTheFormatSampleFollowsThePage) {
+    G_Option.SQLPlusOP = QStringLiteral("SET LINESIZE 200\r\nSET PAGESIZE 0");
+    const TFormatOption stored = G_FormatOption;
+    ScriptedResponder responder;
+    script(responder, [&](TfrmOption* dialog) {
+        auto* commands = field<TqzMemo>(dialog, "txtSQLPlusOP");
+        ASSERT_NE(commands, nullptr);
+        EXPECT_EQ(commands->Text(), G_Option.SQLPlusOP);
+        commands->SetText(QStringLiteral("SET ECHO ON\nSET TIMING ON\n"));
+
+        auto* sample = field<TqzMemo>(dialog, "txtFormat");
+        ASSERT_NE(sample, nullptr);
+        EXPECT_EQ(sample->Text(), FormatSQLText(dialog->SampleSQL, SqlFormatOptionsOf(stored)));
+        field<TqzRadioButton>(dialog, "rdoItemReturn1")->click();
+        TFormatOption shown = stored;
+        shown.ItemReturn = 1;
+        EXPECT_EQ(sample->Text(), FormatSQLText(dialog->SampleSQL, SqlFormatOptionsOf(shown)));
+        EXPECT_NE(sample->Text(), FormatSQLText(dialog->SampleSQL, SqlFormatOptionsOf(stored)));
+        EXPECT_EQ(G_FormatOption, stored);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmOption::ShowWindow(0));
+    EXPECT_EQ(G_Option.SQLPlusOP, QStringLiteral("SET ECHO ON\r\nSET TIMING ON\r\n"));
+    EXPECT_EQ(G_FormatOption.ItemReturn, 1);
 }
 
 TEST_F(OptionDialogTest, SqlPlusRepair_isStoredOnOk) {

@@ -3,8 +3,12 @@
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
 #include "app/reserved_words.h"
+#include "app/text_services.h"
 #include "app/shell/option_dialog.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/memo_settings.h"
+#include "controls/sql_formatter.h"
 #include "platform/dialogs.h"
 
 #include <QColorDialog>
@@ -142,13 +146,14 @@ TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     pagEditor->setObjectName(QStringLiteral("pagEditor"));
     layout->addWidget(pagEditor);
 
-    txtSample = new QPlainTextEdit(this);
+    txtSample = new TqzMemo(this);
     txtSample->setObjectName(QStringLiteral("txtSample"));
-    txtSample->setReadOnly(true);
-    txtSample->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtSample->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtSample->setPlainText(QStringLiteral("文字列\n検索一致文字\n\t/* 表示サンプル */\n\tSELECT COL01, 'ABC' FROM "
-                                           "SAMPLE01\n\t\tORDER BY 1; -- COL01　でソート"));
+    // Only shows: no input, and the selection it keeps cannot be changed.
+    txtSample->SetReadOnly(true);
+    txtSample->setFocusPolicy(Qt::NoFocus);
+    txtSample->setAttribute(Qt::WA_TransparentForMouseEvents);
+    txtSample->SetText(QStringLiteral("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
+                                      "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
 
     pagEditor->addTab(buildBasicPage(), QStringLiteral("表示"));
     pagEditor->addTab(buildColorPage(), QStringLiteral("フォントスタイル"));
@@ -398,9 +403,10 @@ QWidget* TfrmEditorOption::buildFormatPage() {
         connect(group, &TRadioGroup::Click, this, [this] { DoFormatChange(); });
         ++i;
     }
-    auto* txtFormat = new QPlainTextEdit(page);
+    txtFormat = new TqzMemo(page);
     txtFormat->setObjectName(QStringLiteral("txtFormat"));
-    txtFormat->setReadOnly(true);
+    ApplyControlOptions(txtFormat);
+    txtFormat->SetReadOnly(true);
     txtFormat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtFormat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->addWidget(txtFormat, 0, 2, 5, 1);
@@ -588,25 +594,16 @@ void TfrmEditorOption::ApplyToSample() {
     L_wWork.SoftTab = find<TqzCheckBox>("chkSoftTab")->isChecked();
     L_wWork.SelMove = find<TqzCheckBox>("chkSelMove")->isChecked();
 
-    // The sample shows font, colours and layout.
-    QFont font(L_wWork.FontName);
-    if (L_wWork.FontSize > 0)
-        font.setPointSize(L_wWork.FontSize);
-    txtSample->setFont(font);
-    QPalette palette = txtSample->palette();
-    palette.setColor(QPalette::Text, toQColor(L_wWork.FontColor));
-    palette.setColor(QPalette::Base, toQColor(L_wWork.Color));
-    if (L_wWork.Select.Color != clNone)
-        palette.setColor(QPalette::HighlightedText, toQColor(L_wWork.Select.Color));
-    if (L_wWork.Select.BkColor != clNone)
-        palette.setColor(QPalette::Highlight, toQColor(L_wWork.Select.BkColor));
-    txtSample->setPalette(palette);
-    txtSample->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * L_wWork.TabSize);
-    txtSample->document()->setDocumentMargin(std::max(L_wWork.MarginLeft, L_wWork.MarginTop));
-    // the first three characters stay selected so the selection colours show
-    QTextCursor cursor(txtSample->document());
-    cursor.setPosition(3, QTextCursor::KeepAnchor);
-    txtSample->setTextCursor(cursor);
+    // The sample shows the working settings as an editor would, without scroll bars.
+    TqzMemoProp prop = MemoPropFromSettings(L_wWork, L_wWork.ReservedWords);
+    prop.ScrollBars = false;
+    txtSample->BeginUpdate();
+    prop.AssignTo(txtSample);
+    // the first three characters stay selected and the hit text marked, so the
+    // selection and hit colours show
+    txtSample->setSelection(0, 0, 0, 3);
+    txtSample->SetHitText(QStringLiteral("検索一致文字"));
+    txtSample->EndUpdate();
 }
 
 void TfrmEditorOption::DoOptionChange() {
@@ -615,13 +612,26 @@ void TfrmEditorOption::DoOptionChange() {
     ApplyToSample();
 }
 
+TFormatOption TfrmEditorOption::FormatControls() const {
+    TFormatOption o;
+    o.Indent = find<TqzNumEdit>("txtIndent")->ValueInt();
+    o.ItemReturn = std::max(0, find<TRadioGroup>("rdoItemReturn")->ItemIndex());
+    o.CommaPos = std::max(0, find<TRadioGroup>("rdoCommaPos")->ItemIndex());
+    o.AndPos = std::max(0, find<TRadioGroup>("rdoAndPos")->ItemIndex());
+    o.ReserveTrans = std::max(0, find<TRadioGroup>("rdoReserveTran")->ItemIndex());
+    o.ItemTrans = std::max(0, find<TRadioGroup>("rdoItemTran")->ItemIndex());
+    o.ReservePos = std::max(0, find<TRadioGroup>("rdoReservePos")->ItemIndex());
+    return o;
+}
+
 void TfrmEditorOption::DoFormatChange() {
-    if (!L_wEnableEvent && !isVisible())
-        return;
-    const bool perLine = find<TRadioGroup>("rdoItemReturn")->ItemIndex() == 0;
+    // The sample is formatted with the page's values; the stored format options
+    // stay as they are until OK.
+    const TFormatOption shown = FormatControls();
+    const bool perLine = shown.ItemReturn == 0;
     find<TRadioGroup>("rdoCommaPos")->setEnabled(perLine);
     find<TRadioGroup>("rdoAndPos")->setEnabled(perLine);
-    find<QPlainTextEdit>("txtFormat")->setPlainText(kSampleSQL);
+    txtFormat->SetText(FormatSQLText(kSampleSQL, SqlFormatOptionsOf(shown)));
 }
 
 void TfrmEditorOption::pnlColorClick(QPushButton* panel) {
@@ -698,13 +708,7 @@ void TfrmEditorOption::StoreSettings(TEditorSettings& io_wEditorProp) {
     io_wEditorProp = L_wWork;
     io_wEditorProp.BothScrollBars = true;
 
-    G_FormatOption.Indent = find<TqzNumEdit>("txtIndent")->ValueInt();
-    G_FormatOption.ItemReturn = find<TRadioGroup>("rdoItemReturn")->ItemIndex();
-    G_FormatOption.CommaPos = find<TRadioGroup>("rdoCommaPos")->ItemIndex();
-    G_FormatOption.AndPos = find<TRadioGroup>("rdoAndPos")->ItemIndex();
-    G_FormatOption.ReserveTrans = find<TRadioGroup>("rdoReserveTran")->ItemIndex();
-    G_FormatOption.ItemTrans = find<TRadioGroup>("rdoItemTran")->ItemIndex();
-    G_FormatOption.ReservePos = find<TRadioGroup>("rdoReservePos")->ItemIndex();
+    G_FormatOption = FormatControls();
 }
 
 bool TfrmEditorOption::ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owner) {
@@ -728,4 +732,11 @@ bool TfrmEditorOption::ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owne
         dialog->StoreSettings(io_wEditorProp);
     delete dialog.data();
     return ok;
+}
+
+bool ExecuteEditorOptions(QWidget* owner) {
+    if (!TfrmEditorOption::ShowWindow(G_EditorSettings, owner))
+        return false;
+    ApplyMemoSettingsToOpenEditors();
+    return true;
 }

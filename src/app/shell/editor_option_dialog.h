@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QKeyEvent;
 class TRadioGroup;
+class TqzMemo;
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzNumEdit;
@@ -30,6 +31,10 @@ class TqzListBox;
 // "Color_A" to "Color_P"). True and the chosen colour when confirmed; otherwise
 // false and color unchanged. The dialog opens on black, not on color.
 bool ExecuteColorDialog(QWidget* owner, TColor& color);
+
+// The editor-options command: the dialog on the program's editor settings and,
+// when confirmed, those settings given again to every open editor.
+bool ExecuteEditorOptions(QWidget* owner);
 
 class TfrmEditorOption : public QDialog {
     Q_OBJECT
@@ -51,7 +56,8 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
-    QPlainTextEdit* txtSample = nullptr;  // stands in for the editor control
+    TqzMemo* txtSample = nullptr;  // shows the working settings
+    TqzMemo* txtFormat = nullptr;  // the format options applied to a sample statement
     QPlainTextEdit* txtReserve = nullptr;
 
     // The settings being edited; the sample shows them.
@@ -62,6 +68,8 @@ public:
     void ShowColorItem();
     void ApplyToSample();
     void StoreSettings(TEditorSettings& io_wEditorProp);
+    // The format options as the page "SQL整形" shows them.
+    TFormatOption FormatControls() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

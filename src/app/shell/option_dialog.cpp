@@ -3,7 +3,11 @@
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/startup.h"
+#include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/memo_settings.h"
+#include "controls/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/dialogs.h"
 
@@ -22,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -181,10 +186,6 @@ QString defaultOf(const QString& valueName) {
             return text;
         }
     return QString();
-}
-
-QString formatSample(const QString& sql, const TFormatOption&) {
-    return sql;
 }
 
 }  // namespace
@@ -593,14 +594,16 @@ QWidget* TfrmOption::buildSqlPage() {
     check(v, "chkUsePartial", "文字選択された範囲のSQLのみを実行する", &TqzOption::UsePartial);
     auto* grpSqlPlusCommand = group("grpSqlPlusCommand", "SQL*Plusコマンド", page);
     auto* gv = new QVBoxLayout(grpSqlPlusCommand);
-    m_txtSQLPlusOP = make<QPlainTextEdit>("txtSQLPlusOP", grpSqlPlusCommand);
+    m_txtSQLPlusOP = make<TqzMemo>("txtSQLPlusOP", grpSqlPlusCommand);
+    ApplyControlOptions(m_txtSQLPlusOP);
     m_txtSQLPlusOP->setFixedHeight(80);
     gv->addWidget(m_txtSQLPlusOP);
     auto* memo = m_txtSQLPlusOP;
-    m_bindings.push_back({[memo] { memo->setPlainText(G_Option.SQLPlusOP); },
+    m_bindings.push_back({[memo] { memo->SetText(G_Option.SQLPlusOP); },
                           [memo] {
-                              QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
-                              G_Option.SQLPlusOP = lines.join(QStringLiteral("\r\n"));
+                              // the lines joined by CR LF, whatever line ends the editor holds
+                              static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+                              G_Option.SQLPlusOP = memo->Text().split(lineEnd).join(QStringLiteral("\r\n"));
                           }});
     v->addWidget(grpSqlPlusCommand);
     v->addStretch();
@@ -705,8 +708,9 @@ QWidget* TfrmOption::buildFormatPage() {
         v->addWidget(g);
         connect(g, &TRadioGroup::Click, this, [this] { FormatChange(); });
     }
-    m_txtFormat = make<QPlainTextEdit>("txtFormat", page);
-    m_txtFormat->setReadOnly(true);
+    m_txtFormat = make<TqzMemo>("txtFormat", page);
+    ApplyControlOptions(m_txtFormat);
+    m_txtFormat->SetReadOnly(true);
     m_txtFormat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtFormat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->addWidget(m_txtFormat);
@@ -1269,17 +1273,16 @@ void TfrmOption::txtIndentChange() {
 void TfrmOption::FormatChange() {
     if (!m_txtFormat)
         return;
-    const TFormatOption previous = G_FormatOption;
+    // The sample follows the page; the stored format options stay as they are.
     TFormatOption shown;
     shown.Indent = find<TqzNumEdit>("txtIndent")->ValueInt();
-    shown.ItemReturn = find<TRadioGroup>("rdoItemReturn")->ItemIndex();
-    shown.ReserveTrans = find<TRadioGroup>("rdoReserveTran")->ItemIndex();
-    shown.ItemTrans = find<TRadioGroup>("rdoItemTran")->ItemIndex();
-    shown.CommaPos = find<TRadioGroup>("rdoCommaPos")->ItemIndex();
-    shown.AndPos = find<TRadioGroup>("rdoAndPos")->ItemIndex();
-    shown.ReservePos = find<TRadioGroup>("rdoReservePos")->ItemIndex();
-    m_txtFormat->setPlainText(formatSample(SampleSQL, shown));
-    G_FormatOption = previous;
+    shown.ItemReturn = std::max(0, find<TRadioGroup>("rdoItemReturn")->ItemIndex());
+    shown.ReserveTrans = std::max(0, find<TRadioGroup>("rdoReserveTran")->ItemIndex());
+    shown.ItemTrans = std::max(0, find<TRadioGroup>("rdoItemTran")->ItemIndex());
+    shown.CommaPos = std::max(0, find<TRadioGroup>("rdoCommaPos")->ItemIndex());
+    shown.AndPos = std::max(0, find<TRadioGroup>("rdoAndPos")->ItemIndex());
+    shown.ReservePos = std::max(0, find<TRadioGroup>("rdoReservePos")->ItemIndex());
+    m_txtFormat->SetText(FormatSQLText(SampleSQL, SqlFormatOptionsOf(shown)));
     const bool perLine = shown.ItemReturn == 0;
     find<TRadioGroup>("rdoCommaPos")->setEnabled(perLine);
     find<TRadioGroup>("rdoAndPos")->setEnabled(perLine);

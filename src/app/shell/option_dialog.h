@@ -18,6 +18,7 @@
 class QTabWidget;
 class QPushButton;
 class QPlainTextEdit;
+class TqzMemo;
 class QSpinBox;
 class QToolButton;
 class QLabel;
@@ -187,8 +188,8 @@ private:
     QPlainTextEdit* m_txtDataFontSample = nullptr;
     QPlainTextEdit* m_txtDiagramFontSample = nullptr;
     QPlainTextEdit* m_txtGridFontSample = nullptr;
-    QPlainTextEdit* m_txtSQLPlusOP = nullptr;
-    QPlainTextEdit* m_txtFormat = nullptr;
+    TqzMemo* m_txtSQLPlusOP = nullptr;
+    TqzMemo* m_txtFormat = nullptr;
     qzo::controls::TqzTreeView* m_lstShortCut = nullptr;
     QList<QToolButton*> m_objTypeButtons;
 };
