@@ -16,6 +16,7 @@
 #include "app/shell/user_menus.h"
 #include "controls/memo.h"
 #include "controls/memo_prop.h"
+#include "controls/memo_settings.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -240,94 +241,13 @@ void TfrmMain::actToolOptionExecute() {
 }
 
 void TfrmMain::actToolEditorOptionExecute() {
-    if (!TfrmEditorOption::ShowWindow(G_EditorSettings, this))
-        return;
-    // Every editor of every window, frames included, takes the new settings.
-    for (QMdiSubWindow* child : mdiArea->subWindowList())
-        for (TqzMemo* w : MdiChildWindow(child)->findChildren<TqzMemo*>())
-            SetupEditor(w);
-}
-
-TqzMemoProp MemoPropFromSettings(const TEditorSettings& e) {
-    TqzMemoProp p;
-    auto color = [](TColor c) { return TqzMemoProp::fromColorRef(quint32(c)); };
-    auto item = [&](const TEditorColorItem& from, TqzMemoColorItem& to) {
-        to.Visible = from.Visible;
-        to.Color = color(from.Color);
-        to.BkColor = color(from.BkColor);
-        to.Bold = from.Style & fsBold;
-        to.ULine = from.Style & fsUnderline;
-    };
-    if (!e.FontName.isEmpty())
-        p.FontName = e.FontName;
-    if (e.FontSize > 0)
-        p.FontSize = e.FontSize;
-    p.FontColor = color(e.FontColor);
-    p.Color = color(e.Color);
-    p.MarginTop = e.MarginTop;
-    p.MarginLeft = e.MarginLeft;
-    p.MarginChar = e.MarginChar;
-    p.MarginLine = e.MarginLine;
-    p.WordWrap = e.WordWrap;
-    if (e.WrapByte > 0)
-        p.WrapByte = e.WrapByte;
-    p.LBarVisible = e.LBarVisible;
-    p.LBarZeroBase = e.LBarZeroBase;
-    p.LBarZeroLead = e.LBarZeroLead;
-    p.LBarColor = color(e.LBarColor);
-    p.LBarBkColor = color(e.LBarBkColor);
-    p.RulerVisible = e.RulerVisible;
-    p.RulerColor = color(e.RulerColor);
-    p.RulerBkColor = color(e.RulerBkColor);
-    p.RulerMarkColor = color(e.RulerMarkColor);
-    if (e.RulerSize > 0)
-        p.RulerSize = e.RulerSize;
-    p.AutoIndent = e.AutoIndent;
-    p.BackSpaceUnIndent = e.BackSpaceUnIndent;
-    p.FreeCaret = e.FreeCaret;
-    p.InTab = e.InTab;
-    p.NextLine = e.NextLine;
-    p.TabIndent = e.TabIndent;
-    p.SoftTab = e.SoftTab;
-    if (e.TabSize > 0)
-        p.TabSize = e.TabSize;
-    p.SelMove = e.SelMove;
-    p.EOFMark = {e.EOFVisible, color(e.EOFColor)};
-    p.CRMark = {e.CRVisible, color(e.CRColor)};
-    p.ULMark = {e.ULVisible, color(e.ULColor)};
-    p.TABMark = {e.TABVisible, color(e.TABColor)};
-    p.SemiSpaceMark = {e.SemiSpaceVisible, color(e.SemiSpaceColor)};
-    p.SpaceMark = {e.SpaceVisible, color(e.SpaceColor)};
-    item(e.Comment, p.Comment);
-    item(e.Str, p.Str);
-    item(e.Symbol, p.Symbol);
-    item(e.Int, p.Int);
-    item(e.Reserve, p.Reserve);
-    item(e.Hit, p.Hit);
-    item(e.Select, p.Select);
-    p.ReserveWordList = G_ReservedWords;
-    return p;
+    // On OK every editor of every window, frames included, takes the new settings.
+    ExecuteEditorOptions(this);
 }
 
 void TfrmMain::SetupEditor(QWidget* control) {
-    auto* memo = qobject_cast<TqzMemo*>(control);
-    if (!memo)
-        return;
-    // Settings never saved (a first start) leave the editor's own defaults.
-    if (!(G_EditorSettings == TEditorSettings()))
-        MemoPropFromSettings(G_EditorSettings).AssignTo(memo);
-    memo->SetDefaultCaretFreeCaret(memo->FreeCaret());
-    memo->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (!memo->property("popEditor").toBool()) {
-        memo->setProperty("popEditor", true);
-        connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& pos) {
-            popEditor->popup(memo->mapToGlobal(pos));
-        });
+    if (auto* memo = qobject_cast<TqzMemo*>(control)) {
+        ApplyMemoSettings(memo);
+        memo->update();
     }
-    memo->CodeAssistCallOfDot = G_CodeAssistOption.CodeAssistCallOfDot;
-    memo->CodeAssistDelayShow = G_CodeAssistOption.CodeAssistDelayShow;
-    memo->CodeAssistDelayTime = G_CodeAssistOption.CodeAssistDelayTime;
-    memo->SetMacroList(m_edit->MacroList());
-    memo->SetReserveWordList(G_ReservedWords);
-    memo->update();
 }

@@ -17,6 +17,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/status_bar.h"
+#include "controls/memo_settings.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
@@ -155,6 +156,7 @@ TfrmMain::~TfrmMain() {
     if (qzMain() == this)
         SetQzMain(nullptr);
     SetShortcutHost(nullptr);
+    SetMemoMacroList(nullptr);  // the list goes with this window's edit commands
     for (auto& window : m_floats)
         delete window.data();
 }
@@ -431,6 +433,8 @@ void TfrmMain::BuildMenus() {
     popEditor = new QMenu(this);
     popEditor->setObjectName(QStringLiteral("popEditor"));
     m_edit->AddToMenu(popEditor);
+    SetMemoPopupMenu(popEditor);
+    SetMemoMacroList(m_edit->MacroList());
 
     mnuDisplay = mnuMain->addMenu(QStringLiteral("表示(&V)"));
     mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
