@@ -112,9 +112,8 @@ TqzCodeAssist::TqzCodeAssist(TqzMemo* aEdit, QWidget* aOwner, int x, int y)
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
     // The user may resize the list; the editor keeps the size for the next one.
     setWindowFlags(windowFlags() | Qt::SubWindow);
-    auto* grip = new QSizeGrip(this);
-    grip->setObjectName(QStringLiteral("grpSize"));
-    setCornerWidget(grip);
+    m_grip = new QSizeGrip(this);
+    m_grip->setObjectName(QStringLiteral("grpSize"));
 
     Buf = new QLineEdit(this);
     Buf->setObjectName(QStringLiteral("Buf"));
@@ -141,7 +140,10 @@ TqzCodeAssist::TqzCodeAssist(TqzMemo* aEdit, QWidget* aOwner, int x, int y)
         at = aOwner->mapFromGlobal(aEdit->viewport()->mapToGlobal(inEditor));
     setGeometry(at.x(), at.y(), width, height);
 
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int) { addRows(6); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int) {
+        if (!m_inWheel)
+            addRows(6);
+    });
     connect(aEdit, &QObject::destroyed, this, [this] {
         if (!m_closed)
             Detach();
@@ -440,10 +442,20 @@ void TqzCodeAssist::focusOutEvent(QFocusEvent* e) {
     closeList();
 }
 
+void TqzCodeAssist::resizeEvent(QResizeEvent* e) {
+    TqzListView::resizeEvent(e);
+    const QSize grip = m_grip->sizeHint();
+    m_grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+    m_grip->raise();
+}
+
 void TqzCodeAssist::wheelEvent(QWheelEvent* e) {
     if (!m_closed)
         addRows(8);
+    // The wheel moves the scroll bar too; that is not a scroll-bar action of the user.
+    m_inWheel = true;
     QTreeWidget::wheelEvent(e);
+    m_inWheel = false;
 }
 
 void TqzCodeAssist::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -82,6 +82,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
@@ -95,7 +96,9 @@ private:
 
     QPointer<TqzMemo> AEdit;
     QLineEdit* Buf = nullptr;
+    class QSizeGrip* m_grip = nullptr;  // the user resizes the list by its corner
     QStringList FRWTable;
     bool FUseLowerName = false;
     bool m_closed = false;
+    bool m_inWheel = false;
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -308,6 +309,10 @@ TEST_F(CodeAssistTest, LazyRows_hundredAtFirstMoreOnDemand) {
     EXPECT_EQ(list()->VisibleCount(), 109);
     list()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(list()->VisibleCount(), 115);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(list()->viewport()->mapToGlobal(QPoint(10, 10))), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list()->viewport(), &wheel);
+    EXPECT_EQ(list()->VisibleCount(), 123);
     QTest::keyClick(list(), Qt::Key_End);
     EXPECT_EQ(list()->VisibleCount(), 251);
     EXPECT_EQ(list()->currentItem()->text(0), QStringLiteral("X"));
@@ -324,6 +329,16 @@ TEST_F(CodeAssistTest, Size_rememberedFromOneListToTheNext) {
     ASSERT_TRUE(list());
     EXPECT_EQ(list()->size(), QSize(400, 200));
     EXPECT_EQ(list()->columnWidth(0), 250);
+    // The user drags the corner of the list.
+    auto* grip = list()->findChild<QSizeGrip*>();
+    ASSERT_TRUE(grip);
+    const QPoint at = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(-80, -20)), QPointF(grip->mapToGlobal(at + QPoint(-80, -20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grip, &move);
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, at + QPoint(-80, -20));
+    EXPECT_EQ(list()->size(), QSize(320, 180));
     list()->resize(320, 180);
     list()->setColumnWidth(0, 200);
     QTest::keyClick(list(), Qt::Key_Escape);
