@@ -26,9 +26,13 @@ bool isTokenDelimiter(QChar c) {
 }
 
 // The word replaced on accept: "." ends it, the double quote belongs to it.
-bool isAcceptDelimiter(QChar c) { return c != u'"' && TqzMemo::IsWordDelimiter(c); }
+bool isAcceptDelimiter(QChar c) {
+    return c != u'"' && TqzMemo::IsWordDelimiter(c);
+}
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
+bool isBlankOrControl(QChar c) {
+    return c.unicode() <= 32;
+}
 
 QString trimmedPrefix(const QString& text) {
     int s = 0, e = int(text.size());
@@ -51,14 +55,18 @@ void sendKey(QObject* target, int key, Qt::KeyboardModifiers mods, const QString
 // The key of a character typed into the editor after the list closed.
 int keyOfChar(QChar ch) {
     switch (ch.unicode()) {
-    case 9: return Qt::Key_Tab;
-    case 13: return Qt::Key_Return;
-    case ' ': return Qt::Key_Space;
-    default: return ch.unicode() < 128 ? int(ch.toUpper().unicode()) : 0;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case ' ':
+        return Qt::Key_Space;
+    default:
+        return ch.unicode() < 128 ? int(ch.toUpper().unicode()) : 0;
     }
 }
 
-}  // namespace
+} // namespace
 
 QString CodeAssistTokenOf(const QString& rowText, int prevIndex) {
     if (rowText.isEmpty() || prevIndex < 0 || prevIndex >= rowText.size())

@@ -36,19 +36,23 @@ QString linesText(const QStringList& lines) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 namespace code_assist_sql {
 
 QString TableLookup() {
-    return QStringLiteral("SELECT TABLE_NAME FROM ALL_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :TABLE_NAME ");
+    return QStringLiteral(
+        "SELECT TABLE_NAME FROM ALL_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :TABLE_NAME ");
 }
 
 QString ViewLookup() {
-    return QStringLiteral("SELECT VIEW_NAME FROM ALL_VIEWS WHERE OWNER = :OWNER AND VIEW_NAME = :TABLE_NAME ");
+    return QStringLiteral(
+        "SELECT VIEW_NAME FROM ALL_VIEWS WHERE OWNER = :OWNER AND VIEW_NAME = :TABLE_NAME ");
 }
 
-QString SchemaLookup() { return QStringLiteral("SELECT * FROM ALL_USERS WHERE USERNAME = :USERNAME"); }
+QString SchemaLookup() {
+    return QStringLiteral("SELECT * FROM ALL_USERS WHERE USERNAME = :USERNAME");
+}
 
 QString PackageLookup() {
     return QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE IN ('PACKAGE', 'TYPE') "
@@ -67,8 +71,10 @@ QString ProcedureLookup() {
 
 QString Arguments(int DBVer, bool packageBody) {
     QStringList l;
-    l << QStringLiteral("SELECT DISTINCT ARGUMENT_NAME, DATA_TYPE, IN_OUT, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ");
-    l << (DBVer < 80000 ? QStringLiteral("' ', ' ', ' ', ") : QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, "));
+    l << QStringLiteral(
+        "SELECT DISTINCT ARGUMENT_NAME, DATA_TYPE, IN_OUT, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ");
+    l << (DBVer < 80000 ? QStringLiteral("' ', ' ', ' ', ")
+                        : QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, "));
     // The character length and use of the argument itself (not its scale and
     // type owner) give its length text.
     l << (DBVer < 90000 ? QStringLiteral("' ', DATA_LENGTH ") : QStringLiteral("CHAR_USED, CHAR_LENGTH "));
@@ -91,24 +97,28 @@ QString BuildSchemaObjectsQuery(int DBVer, bool DBAMODE) {
         "'JAVA CLASS', 'JAVA RESOURCE', 'PROCEDURE', 'FUNCTION', 'PACKAGE', 'TYPE', 'TRIGGER', "
         "'SEQUENCE', 'CLUSTER', 'SYNONYM', 'MATERIALIZED VIEW', 'LIBRARY')");
     if (DBVer >= 100000)
-        objects += DBAMODE ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
-                           : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
+        objects += DBAMODE
+                       ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
+                       : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
     QStringList branches;
     branches << objects;
     branches << QStringLiteral(
         "SELECT A.OBJECT_NAME, A.OBJECT_TYPE, 1 ORDER_NO FROM ALL_OBJECTS A INNER JOIN ALL_TAB_COMMENTS B "
-        "ON A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME WHERE A.OWNER = :OWNER AND A.OBJECT_TYPE = 'TABLE'");
-    branches << QStringLiteral("SELECT MASTER OBJECT_NAME, 'MATERIALIZED VIEW LOG' OBJECT_TYPE, 18 ORDER_NO FROM %1 "
-                               "WHERE LOG_OWNER = :OWNER")
-                    .arg(DBAMODE ? QStringLiteral("DBA_MVIEW_LOGS") : QStringLiteral("USER_MVIEW_LOGS"));
+        "ON A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME WHERE A.OWNER = :OWNER AND A.OBJECT_TYPE = "
+        "'TABLE'");
     branches << QStringLiteral(
-        "SELECT RNAME OBJECT_NAME, 'REFRESH GROUP' OBJECT_TYPE, 19 ORDER_NO FROM ALL_REFRESH WHERE ROWNER = :OWNER");
+                    "SELECT MASTER OBJECT_NAME, 'MATERIALIZED VIEW LOG' OBJECT_TYPE, 18 ORDER_NO FROM %1 "
+                    "WHERE LOG_OWNER = :OWNER")
+                    .arg(DBAMODE ? QStringLiteral("DBA_MVIEW_LOGS") : QStringLiteral("USER_MVIEW_LOGS"));
+    branches << QStringLiteral("SELECT RNAME OBJECT_NAME, 'REFRESH GROUP' OBJECT_TYPE, 19 ORDER_NO FROM "
+                               "ALL_REFRESH WHERE ROWNER = :OWNER");
     branches << QStringLiteral("SELECT DB_LINK OBJECT_NAME, 'DATABASE LINK' OBJECT_TYPE, 20 ORDER_NO FROM %1 "
                                "WHERE OWNER = :OWNER")
                     .arg(DBAMODE ? QStringLiteral("DBA_DB_LINKS") : QStringLiteral("ALL_DB_LINKS"));
     if (DBVer < 100000)
-        branches << QStringLiteral("SELECT CONSTRAINT_NAME OBJECT_NAME, 'CONSTRAINT' OBJECT_TYPE, 22 ORDER_NO "
-                                   "FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER");
+        branches << QStringLiteral(
+            "SELECT CONSTRAINT_NAME OBJECT_NAME, 'CONSTRAINT' OBJECT_TYPE, 22 ORDER_NO "
+            "FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER");
     else
         branches << QStringLiteral(
             "SELECT B.CONSTRAINT_NAME OBJECT_NAME, 'CONSTRAINT' OBJECT_TYPE, 22 ORDER_NO FROM ALL_TABLES A "
@@ -131,8 +141,9 @@ QString Columns(int DBVer) {
     l << QStringLiteral("WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME ");
     if (DBVer >= 110000)
         l << QStringLiteral("AND HIDDEN_COLUMN = 'NO' ");
-    l << QStringLiteral(" AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND "
-                        "TABLE_NAME = :TABLENAME) ");
+    l << QStringLiteral(
+        " AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND "
+        "TABLE_NAME = :TABLENAME) ");
     l << QStringLiteral("ORDER BY COLUMN_ID");
     return linesText(l);
 }
@@ -157,15 +168,19 @@ QString KeyColumns(int DBVer, bool ownSchema) {
 
 QString ProgramMembers() {
     return QStringLiteral(
-        "SELECT SUBPGM.SUBPGM_NAME, SUBPGM.SUBPGM_TYPE FROM (SELECT OBJECT_NAME  AS SUBPGM_NAME, 'FUNCTION' AS "
-        "SUBPGM_TYPE FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE_NAME AND ARGUMENT_NAME "
-        "IS NULL GROUP BY OBJECT_NAME UNION SELECT OBJECT_NAME  AS SUBPGM_NAME, 'PROCEDURE' AS SUBPGM_TYPE FROM "
-        "ALL_ARGUMENTS WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE_NAME AND ARGUMENT_NAME IS NOT NULL AND "
+        "SELECT SUBPGM.SUBPGM_NAME, SUBPGM.SUBPGM_TYPE FROM (SELECT OBJECT_NAME  AS SUBPGM_NAME, 'FUNCTION' "
+        "AS "
+        "SUBPGM_TYPE FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE_NAME AND "
+        "ARGUMENT_NAME "
+        "IS NULL GROUP BY OBJECT_NAME UNION SELECT OBJECT_NAME  AS SUBPGM_NAME, 'PROCEDURE' AS SUBPGM_TYPE "
+        "FROM "
+        "ALL_ARGUMENTS WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE_NAME AND ARGUMENT_NAME IS NOT NULL "
+        "AND "
         "OBJECT_NAME NOT IN (SELECT OBJECT_NAME FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND PACKAGE_NAME = "
         ":PACKAGE_NAME AND ARGUMENT_NAME IS NULL) GROUP BY OBJECT_NAME) SUBPGM");
 }
 
-}  // namespace code_assist_sql
+} // namespace code_assist_sql
 
 // ---------------------------------------------------------------- names and images
 
@@ -256,10 +271,13 @@ QVariant fieldValue(Query& query, int i) {
     return QVariant(query.Fields(i).AsString());
 }
 
-QString fieldText(Query& query, int i) { return i < query.FieldCount() ? query.Fields(i).AsString() : QString(); }
+QString fieldText(Query& query, int i) {
+    return i < query.FieldCount() ? query.Fields(i).AsString() : QString();
+}
 
-QString typeText(const QString& dataType, const QVariant& length, const QVariant& precision, const QVariant& scale,
-                 const QVariant& charLength, const QString& charUsed, const QString& lengthSemantics) {
+QString typeText(const QString& dataType, const QVariant& length, const QVariant& precision,
+                 const QVariant& scale, const QVariant& charLength, const QString& charUsed,
+                 const QString& lengthSemantics) {
     const QString lengthText =
         GetColumnLengthText(dataType, length, precision, scale, charLength, charUsed, lengthSemantics);
     return lengthText.isEmpty() ? dataType : dataType + u'(' + lengthText + u')';
@@ -437,7 +455,7 @@ void showProgramMembers(const CodeAssistContext& ctx, Query& query, ListBuilder&
     builder.show();
 }
 
-}  // namespace
+} // namespace
 
 void ShowCodeAssistCandidates(const CodeAssistContext& context) {
     if (!context.AEdit || !context.AQuery || context.AEdit->CodeAssist)
@@ -445,9 +463,15 @@ void ShowCodeAssistCandidates(const CodeAssistContext& context) {
     ListBuilder builder(context);
     Query& query = *context.AQuery;
     switch (context.ListKind) {
-    case TCodeAssistListKind::lkSchemaObjects: showSchemaObjects(context, query, builder); break;
-    case TCodeAssistListKind::lkTableColumns: showTableColumns(context, query, builder); break;
-    case TCodeAssistListKind::lkProgramMembers: showProgramMembers(context, query, builder); break;
+    case TCodeAssistListKind::lkSchemaObjects:
+        showSchemaObjects(context, query, builder);
+        break;
+    case TCodeAssistListKind::lkTableColumns:
+        showTableColumns(context, query, builder);
+        break;
+    case TCodeAssistListKind::lkProgramMembers:
+        showProgramMembers(context, query, builder);
+        break;
     }
 }
 
@@ -488,7 +512,7 @@ void setAliasTarget(CodeAssistContext& ctx, const QString& target) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void GetCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QString& AUserName, int DBVer,
                        bool DBAMODE, int X, int Y) {
