@@ -1,5 +1,6 @@
 #include "controls/memo.h"
 
+#include "controls/code_assist.h"
 #include "controls/key_map.h"
 #include "controls/macro_list.h"
 #include "controls/memo_lexer.h"
@@ -13,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -124,6 +127,19 @@ TqzMemo::TqzMemo(QWidget* parent) : QsciScintilla(parent) {
             emit Change();
     });
     connect(this, &QsciScintilla::linesChanged, this, [this] { updateLineNumbers(); });
+
+    // The wait after "." runs as a timer of the editor, so nothing is left to
+    // fire once the editor is gone; moving the caret drops the request.
+    m_assistDelay = new QTimer(this);
+    m_assistDelay->setSingleShot(true);
+    connect(m_assistDelay, &QTimer::timeout, this, [this] {
+        if (Row() == m_assistRow && Col() == m_assistCol && !CodeAssist && !isReadOnly())
+            requestCodeAssist();
+    });
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { checkAssistDelay(); });
+    // A scroll by the user closes the completion list (not one that follows the caret).
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this](int) { CloseCodeAssist(); });
 
     TqzMemoProp defaults;
     AssignProp(defaults);
@@ -875,6 +891,8 @@ void TqzMemo::recordKey(QKeyEvent* e) {
 }
 
 void TqzMemo::requestCodeAssist() {
+    if (m_codeAssistTargetSet && !m_codeAssistTarget)
+        return;
     QObject* target = m_codeAssistTarget ? m_codeAssistTarget.data() : static_cast<QObject*>(window());
     if (!target || target == this)
         return;
@@ -883,9 +901,24 @@ void TqzMemo::requestCodeAssist() {
     QCoreApplication::sendEvent(target, &ev);
 }
 
+bool TqzMemo::CodeAssistPending() const { return m_assistDelay->isActive(); }
+
+void TqzMemo::checkAssistDelay() {
+    if (m_assistDelay->isActive() && (Row() != m_assistRow || Col() != m_assistCol))
+        m_assistDelay->stop();
+}
+
 void TqzMemo::CloseCodeAssist() {
-    // The completion list arrives with its own issue; nothing is open before then.
+    if (!CodeAssist)
+        return;
+    TqzCodeAssist* list = CodeAssist;
     CodeAssist = nullptr;
+    CASize.Width = list->width();
+    CASize.Height = list->height();
+    CASize.ColumnWidth = {list->columnWidth(0), list->columnWidth(1)};
+    // Closed before it gives up the focus, so the focus loss does not close it again.
+    list->Detach();
+    setFocus();
 }
 
 namespace {
@@ -901,6 +934,14 @@ bool isMovementKey(int key) {
 }  // namespace
 
 void TqzMemo::keyPressEvent(QKeyEvent* e) {
+    // Any key that moves the caret drops a request still waiting after ".".
+    struct DelayCheck {
+        QPointer<TqzMemo> memo;
+        ~DelayCheck() {
+            if (memo)
+                memo->checkAssistDelay();
+        }
+    } delayCheck{this};
     if (m_macroList && m_macroList->Status() == TqzMacroStatus::msRecording)
         recordKey(e);
     const Qt::KeyboardModifiers mods = e->modifiers();
@@ -944,21 +985,11 @@ void TqzMemo::keyPressEvent(QKeyEvent* e) {
     QsciScintilla::keyPressEvent(e);
     if (dot && CodeAssistCallOfDot && !isReadOnly() && !CodeAssist) {
         if (CodeAssistDelayShow) {
-            // Wait for the delay unless the caret moves meanwhile (more typing).
-            const int row = Row(), col = Col();
-            QElapsedTimer timer;
-            timer.start();
-            QPointer<TqzMemo> self(this);
-            for (;;) {
-                QCoreApplication::processEvents();
-                if (!self)
-                    return;
-                if (Row() != row || Col() != col)
-                    return;
-                if (timer.elapsed() > CodeAssistDelayTime || timer.elapsed() > 10000)
-                    break;
-                QThread::msleep(1);
-            }
+            // Sent when the caret is still here after the delay (at most 10 s).
+            m_assistRow = Row();
+            m_assistCol = Col();
+            m_assistDelay->start(std::clamp(CodeAssistDelayTime, 0, 10000));
+            return;
         }
         requestCodeAssist();
     }
@@ -1019,6 +1050,9 @@ void TqzMemo::mouseMoveEvent(QMouseEvent* e) {
 void TqzMemo::mouseReleaseEvent(QMouseEvent* e) {
     QMouseEvent ev = withModifiers(e, dragModifiers(e->modifiers(), m_boxDrag));
     QsciScintilla::mouseReleaseEvent(&ev);
+    checkAssistDelay();
+    if (e->button() == Qt::RightButton)
+        CloseCodeAssist();
     if (e->button() != Qt::LeftButton)
         return;
     if (m_doubleClickAt) {
@@ -1058,7 +1092,7 @@ void TqzMemo::focusInEvent(QFocusEvent* e) {
 
 void TqzMemo::focusOutEvent(QFocusEvent* e) {
     resetSelectionModes();
-    if (CodeAssist && QApplication::focusWidget() != CodeAssist)
+    if (CodeAssist && QApplication::focusWidget() != CodeAssist.data())
         CloseCodeAssist();
     // The caret stays where it is, shown, until another editor takes it.
     QAbstractScrollArea::focusOutEvent(e);
@@ -1071,6 +1105,7 @@ void TqzMemo::wheelEvent(QWheelEvent* e) {
         e->ignore();
         return;
     }
+    CloseCodeAssist();
     const int dy = e->angleDelta().y();
     if (dy < 0)
         SetTopRow(TopRow() + 1);
@@ -1096,6 +1131,7 @@ void TqzMemo::paintEvent(QPaintEvent* e) {
 }
 
 void TqzMemo::resizeEvent(QResizeEvent* e) {
+    CloseCodeAssist();
     QsciScintilla::resizeEvent(e);
     updateRulerGeometry();
 }

@@ -19,6 +19,7 @@
 #include <array>
 #include <optional>
 
+class TqzCodeAssist;
 class TqzMacroList;
 class TqzMemoLexer;
 class TqzMemoProp;
@@ -94,7 +95,7 @@ public:
     QLabel* CaretPosPanel = nullptr;
     QStatusBar* CaretPosBar = nullptr;
     TqzCodeAssistSize CASize;
-    QObject* CodeAssist = nullptr;  // the open completion list, nil when none
+    QPointer<TqzCodeAssist> CodeAssist;  // the open completion list, nil when none
 
     // --- baseline and text
     void Save();
@@ -189,9 +190,18 @@ public:
     bool CodeAssistCallOfDot = false;
     bool CodeAssistDelayShow = false;
     int CodeAssistDelayTime = 0;
-    // Where the request goes; the window of the editor when not set.
-    void SetCodeAssistTarget(QObject* target) { m_codeAssistTarget = target; }
+    // Where the request goes; the window of the editor when not set. A target
+    // that has gone gets nothing.
+    void SetCodeAssistTarget(QObject* target) {
+        m_codeAssistTarget = target;
+        m_codeAssistTargetSet = target != nullptr;
+    }
+    // Closes the open completion list, keeping its size for the next one.
     void CloseCodeAssist();
+    // The word before the caret with its dotted qualifiers (code_assist.cpp).
+    QString GetCodeAssistToken() const;
+    // A request after "." still waiting for its delay.
+    bool CodeAssistPending() const;
 
     // --- settings
     void AssignProp(const TqzMemoProp& prop);
@@ -278,6 +288,7 @@ private:
     void recordKey(QKeyEvent* e);
     void selectWordForDoubleClick(const QPoint& pt);
     void requestCodeAssist();
+    void checkAssistDelay();
     void refreshDecorations();
     void updateLineNumbers();
     void updateRulerGeometry();
@@ -309,6 +320,9 @@ private:
     QString m_hitText;
     TqzMacroList* m_macroList = nullptr;
     QPointer<QObject> m_codeAssistTarget;
+    bool m_codeAssistTargetSet = false;
+    class QTimer* m_assistDelay = nullptr;  // the wait after "."
+    int m_assistRow = 0, m_assistCol = 0;   // where the caret was when it began
     TqzMemoLexer* m_lexer = nullptr;
     class TqzMemoRuler* m_ruler = nullptr;
     // marks drawn over the text
