@@ -1,6 +1,7 @@
 #include "app/db_probes.h"
 
 #include "app/message_boxes.h"
+#include "app/text_services.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "platform/dialogs.h"
@@ -48,8 +49,9 @@ QString GetTempTableName(const QString& name, qzo::db::Query& query) {
     qzo::platform::WaitCursor wait;
     CloseOnExit closer(query);
     query.Close();
-    query.SetSQL(QStringLiteral("SELECT SUBSTRB(:NAME, 1, 19) TmpTblNm FROM DUAL"));
-    query.ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    // The name goes in as a literal so the server measures it in the database
+    // character set, exactly as a name in DDL would be.
+    query.SetSQL(QStringLiteral("SELECT SUBSTRB(") + QuoteStr(name) + QStringLiteral(", 1, 19) TmpTblNm FROM DUAL"));
     query.Open();
     if (query.Eof())
         return QString();
@@ -92,16 +94,14 @@ bool GetWordByteSizes(qzo::db::Query& query, std::vector<TGetStrByte>& words) {
     if (words.empty())
         return false;
     QStringList selects;
-    for (size_t i = 0; i < words.size(); ++i)
-        selects << QStringLiteral("SELECT :W%1 WORD FROM DUAL").arg(i);
+    for (const TGetStrByte& word : words)
+        selects << QStringLiteral("SELECT ") + QuoteStr(word.sValue) + QStringLiteral(" WORD FROM DUAL");
 
     qzo::platform::WaitCursor wait;
     CloseOnExit closer(query);
     query.Close();
     query.SetSQL(QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
                  QLatin1Char(')'));
-    for (size_t i = 0; i < words.size(); ++i)
-        query.ParamByName(QStringLiteral("W%1").arg(i)).SetAsString(words[i].sValue);
     query.Open();
     for (size_t i = 0; i < words.size() && !query.Eof(); ++i) {
         words[i].iByte = int(query.FieldByName(QStringLiteral("BYTE")).AsInteger());

@@ -374,19 +374,35 @@ struct PromptLayout {
 
 }  // namespace
 
+namespace {
+NumericEditFactory& numericEditFactory() {
+    static NumericEditFactory factory;
+    return factory;
+}
+}  // namespace
+
+void SetNumericEditFactory(NumericEditFactory factory) { numericEditFactory() = std::move(factory); }
+
 bool InputQueryEx(const QString& caption, const QString& prompt, QString& value, const QList<MessageCheck>& checks,
                   bool numeric, bool allowMinus) {
     PromptLayout form(caption, prompt);
-    auto* edit = new QLineEdit(form.dialog.get());
-    edit->setObjectName(QStringLiteral("Edit"));
+    QLineEdit* edit = nullptr;
     if (numeric) {
-        // The numeric edit of the input controls, as far as this prompt needs it.
+        if (const NumericEditFactory& make = numericEditFactory())
+            edit = make(form.dialog.get(), allowMinus);
+        if (!edit) {
+            // Digits only, as the number edit of the input controls takes them.
+            edit = new QLineEdit(form.dialog.get());
+            const QString pattern = allowMinus ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+        }
+        edit->setParent(form.dialog.get());
         edit->setMaxLength(9);
-        const QString pattern = allowMinus ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
     } else {
+        edit = new QLineEdit(form.dialog.get());
         edit->setMaxLength(255);
     }
+    edit->setObjectName(QStringLiteral("Edit"));
     edit->setGeometry(form.left(), form.inputTop(), form.inputWidth(), 20);
     edit->setText(value);
     edit->selectAll();
@@ -404,8 +420,6 @@ bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
     }
     if (!boxes.isEmpty())
         running -= 9;
-    else
-        running = edit->geometry().bottom() + 1;
     form.finish(running);
 
     if (qzo::platform::execModal(form.dialog.get()) != mb::IDOK)

@@ -22,6 +22,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
 // The caption of every message: the application title.
 QString ApplicationTitle();
 
@@ -58,6 +63,13 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
 // A numeric prompt takes up to 9 digits, with a leading minus when allowMinus.
 bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
                   const QList<MessageCheck>& checks = {}, bool numeric = false, bool allowMinus = false);
+
+// The number edit of numeric prompts. The input controls sit above this library,
+// so they hand in a maker of their number edit at start (allowMinus set on the
+// edit it makes); without one a plain edit that takes digits, and a leading minus
+// when allowed, stands in. An empty function goes back to that stand-in.
+using NumericEditFactory = std::function<QLineEdit*(QWidget* parent, bool allowMinus)>;
+void SetNumericEditFactory(NumericEditFactory factory);
 
 // A prompt for one entry of items, positioned on index. The chosen index on OK
 // (-1 when none), -1 on any other close.

@@ -286,6 +286,12 @@ QString ZenToHan(const QString& text) {
         }
         map.insert(0x3099, QString(QChar(kVoiced)));  // combining marks
         map.insert(0x309A, QString(QChar(kSemiVoiced)));
+        // The typographic quotes are what Japanese input gives for the full-width
+        // apostrophe, grave accent and double quote; they narrow to those.
+        map.insert(0x2018, QStringLiteral("`"));
+        map.insert(0x2019, QStringLiteral("'"));
+        map.insert(0x201C, QStringLiteral("\""));
+        map.insert(0x201D, QStringLiteral("\""));
         for (size_t k = 0; k < std::size(kSignsWide); ++k)
             map.insert(kSignsWide[k], QString(QChar(kSignsNarrow[k])));
         return map;

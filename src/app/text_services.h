@@ -71,7 +71,8 @@ QString StrToHexBytes(const QString& text, int byteCount);
 
 // Half-width to full-width and back (ASCII and the ideographic space, the
 // half-width katakana block with voiced and semi-voiced syllables, the half-width
-// currency signs). Characters without a counterpart pass unchanged.
+// currency signs; ZenToHan also narrows the typographic quotes ‘ ’ “ ” to ` ' " ").
+// Characters without a counterpart pass unchanged.
 QString HanToZen(const QString& text);
 QString ZenToHan(const QString& text);
 

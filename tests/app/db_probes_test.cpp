@@ -37,7 +37,6 @@ protected:
     ScriptedResponder responder;
 };
 
-const QString kTempNameSql = QStringLiteral("SELECT SUBSTRB(:NAME, 1, 19) TmpTblNm FROM DUAL");
 const QString kNlsSql =
     QStringLiteral("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
 const QString kUndoSql = QStringLiteral(" SELECT VALUE FROM   V$PARAMETER WHERE  UPPER(NAME) = 'UNDO_MANAGEMENT'");
@@ -47,19 +46,20 @@ const QString kUndoMessage = QStringLiteral(
 
 }  // namespace
 
-TEST_F(DbProbesTest, GetTempTableName_sendsNameAsBindAndTrimsTheAnswer) {
+TEST_F(DbProbesTest, GetTempTableName_sendsNameAsOneLiteralAndTrimsTheAnswer) {
     const QString name = QStringLiteral("O'BRIEN_WORK_TABLE_1234567890");
-    server.on(kTempNameSql).returns({{"TMPTBLNM", FieldType::Varchar2, 19}}, {{"O'BRIEN_WORK_TABLE "}});
+    const QString sql = QStringLiteral("SELECT SUBSTRB('O''BRIEN_WORK_TABLE_1234567890', 1, 19) TmpTblNm FROM DUAL");
+    server.on(sql).returns({{"TMPTBLNM", FieldType::Varchar2, 19}}, {{"O'BRIEN_WORK_TABLE "}});
     EXPECT_EQ(GetTempTableName(name, query), QStringLiteral("O'BRIEN_WORK_TABLE"));
-    const auto sent = server.lastStatement(QStringLiteral("SUBSTRB"));
-    ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->sql, kTempNameSql);
-    EXPECT_EQ(sent->bind(QStringLiteral("NAME")).toString(), name);  // the quote arrives as written
+    EXPECT_EQ(lastSql(), sql);
     EXPECT_FALSE(query.Active());
 }
 
 TEST_F(DbProbesTest, GetTempTableName_noRowGivesEmptyAndErrorsPassWithQueryClosed) {
-    server.on(kTempNameSql).returns({{"TMPTBLNM", FieldType::Varchar2}}, {}).then().fails(3114, "not connected");
+    server.on(QStringLiteral("SELECT SUBSTRB('X', 1, 19) TmpTblNm FROM DUAL"))
+        .returns({{"TMPTBLNM", FieldType::Varchar2}}, {})
+        .then()
+        .fails(3114, "not connected");
     EXPECT_EQ(GetTempTableName(QStringLiteral("X"), query), QString());
     EXPECT_THROW(GetTempTableName(QStringLiteral("X"), query), EOracleError);
     EXPECT_FALSE(query.Active());
@@ -117,8 +117,8 @@ TEST_F(DbProbesTest, IsUndoAuto_manualIsFalseSilentlyAndMissingPrivilegePasses) 
 }
 
 TEST_F(DbProbesTest, GetWordByteSizes_measuresEachWordInOrder) {
-    const QString sql = QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (SELECT :W0 WORD FROM DUAL UNION ALL "
-                                       "SELECT :W1 WORD FROM DUAL UNION ALL SELECT :W2 WORD FROM DUAL)");
+    const QString sql = QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (SELECT 'A' WORD FROM DUAL UNION ALL "
+                                       "SELECT '日' WORD FROM DUAL UNION ALL SELECT 'it''s' WORD FROM DUAL)");
     server.on(sql).returns({{"WORD", FieldType::Varchar2}, {"BYTE", FieldType::Number}},
                            {{"A", 1}, {"日", 3}, {"it's", 4}});
     std::vector<TGetStrByte> words{{QStringLiteral("A"), 0}, {QStringLiteral("日"), 0}, {QStringLiteral("it's"), 0}};
@@ -126,10 +126,7 @@ TEST_F(DbProbesTest, GetWordByteSizes_measuresEachWordInOrder) {
     EXPECT_EQ(words[0].iByte, 1);
     EXPECT_EQ(words[1].iByte, 3);
     EXPECT_EQ(words[2].iByte, 4);
-    const auto sent = server.lastStatement(QStringLiteral("VSIZE"));
-    ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->sql, sql);
-    EXPECT_EQ(sent->bind(QStringLiteral("W2")).toString(), QStringLiteral("it's"));
+    EXPECT_EQ(lastSql(), sql);
     EXPECT_FALSE(query.Active());
 
     std::vector<TGetStrByte> none;

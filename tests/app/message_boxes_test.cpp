@@ -307,6 +307,16 @@ TEST_F(MessageBoxes, InputQueryEx_layoutInDialogUnits) {
     QString value;
     EXPECT_TRUE(InputQueryEx(QStringLiteral("c"), QStringLiteral("p"), value,
                              {{QStringLiteral("A"), &a}, {QStringLiteral("B"), &b}}));
+
+    // Without check boxes the buttons stand 14 pixels below the point 2 pixels
+    // under the edit.
+    responder.onDialog = [](QDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit"));
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("OK"));
+        EXPECT_EQ(ok->y(), edit->y() + edit->height() + 2 + 14);
+        return press(d, "OK");
+    };
+    EXPECT_TRUE(InputQueryEx(QStringLiteral("c"), QStringLiteral("p"), value));
 }
 
 TEST_F(MessageBoxes, InputComboQuery_returnsTheChosenIndexOnOkOnly) {

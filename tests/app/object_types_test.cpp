@@ -1,6 +1,7 @@
 #include "app/object_types.h"
 
 #include <QSet>
+#include <utility>
 #include <gtest/gtest.h>
 
 TEST(ObjectTypes, EveryCodeRoundTripsThroughItsName) {
@@ -16,6 +17,48 @@ TEST(ObjectTypes, EveryCodeRoundTripsThroughItsName) {
         EXPECT_EQ(GetObjectTypeCode(name.toLower()), e.code == 3 ? 2 : e.code) << e.name;
     }
     EXPECT_EQ(codes.size(), table.size());
+}
+
+TEST(ObjectTypes, TheTableHoldsEveryCodeWithItsOracleTypeName) {
+    const std::pair<int, const char*> expected[] = {
+        {2, "USER"},
+        {3, "USER"},
+        {45, "TABLE"},
+        {46, "INDEX"},
+        {47, "VIEW"},
+        {48, "JAVA SOURCE"},
+        {49, "JAVA CLASS"},
+        {50, "JAVA RESOURCE"},
+        {51, "PROCEDURE"},
+        {52, "FUNCTION"},
+        {53, "PACKAGE"},
+        {54, "PACKAGE BODY"},
+        {55, "TYPE"},
+        {56, "TYPE BODY"},
+        {57, "TRIGGER"},
+        {58, "SEQUENCE"},
+        {59, "CLUSTER"},
+        {60, "SYNONYM"},
+        {61, "MATERIALIZED VIEW"},
+        {62, "MATERIALIZED VIEW LOG"},
+        {63, "REFRESH GROUP"},
+        {64, "DATABASE LINK"},
+        {65, "LIBRARY"},
+        {66, "CONSTRAINT"},
+        {67, "PROFILE"},
+        {68, "ROLE"},
+        {69, "TABLESPACE"},
+        {70, "ROLLBACK SEGMENT"},
+        {72, "DIRECTORY"},
+        {73, "TABLE PARTITION"},
+        {74, "INDEX PARTITION"},
+        {129, "TABLE SUBPARTITION"},
+        {138, "COLUMN"},
+    };
+    for (const auto& [code, name] : expected) {
+        EXPECT_EQ(GetObjectTypeName(code), QString::fromLatin1(name)) << code;
+        EXPECT_EQ(GetObjectTypeCode(QString::fromLatin1(name)), code == 3 ? 2 : code) << name;
+    }
 }
 
 TEST(ObjectTypes, CodesOfNamesThatLookAlikeAndUnknownNames) {

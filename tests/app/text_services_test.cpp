@@ -127,6 +127,9 @@ TEST(TextServices, HanToZenAndZenToHanConvertTheWholeTable) {
     for (const char* same : {"ひらがな漢字", "ヵヶヰヱ", "€"})
         EXPECT_EQ(ZenToHan(u(same)), u(same)) << same;
     EXPECT_EQ(HanToZen(u("ひらがな漢字")), u("ひらがな漢字"));
+    // typographic quotes narrow, one way only
+    EXPECT_EQ(ZenToHan(u("‘a’ “b”")), u("`a' \"b\""));
+    EXPECT_EQ(HanToZen(u("'\"`")), u("＇＂｀"));
 
     // every half-width character survives the round trip ...
     for (char16_t c = 0x20; c <= 0x7E; ++c)
