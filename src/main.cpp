@@ -2,6 +2,7 @@
 #include "app/shell/main_window.h"
 #include "app/startup.h"
 #include "controls/memo_settings.h"
+#include "controls/numeric_prompt.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     UtilityStartUp();
     RegisterShellControlSetup();
     RegisterMemoSettings();
+    qzo::controls::RegisterNumericPromptEdit();
 
     int result = 0;
     {
