@@ -78,6 +78,23 @@ void BM_ReplaceAllCommonWord20MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceAllCommonWord20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Line ends and blanks ignored: the word pair may be split over rows.
+void BM_ReplaceAllIgnoringBlanks20MB(benchmark::State& state) {
+    app();
+    const QString text = script(20 * 1024 * 1024);
+    TqzMemo memo;
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.setText(text);
+        state.ResumeTiming();
+        count = memo.ReplaceAll(QStringLiteral("FROM SCOTT"), QStringLiteral("FROM HR"),
+                                TSearchOptions{sfrDown, sfrIncludeCRLF, sfrIncludeSpace});
+    }
+    state.counters["replacements"] = count;
+}
+BENCHMARK(BM_ReplaceAllIgnoringBlanks20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_CommentToggle100kLines(benchmark::State& state) {
     app();
     TqzMemo memo;

@@ -5,6 +5,7 @@
 #include "controls/macro_list.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_prop.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,12 +39,6 @@ constexpr int kSpaceIndicator = 9;
 // The caret of a Windows thread belongs to one control at a time; an editor
 // keeps showing its caret after losing the focus until another editor takes it.
 QPointer<TqzMemo> g_caretOwner;
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -480,7 +475,7 @@ void TqzMemo::CleanSelection() {
 static void convertSelection(TqzMemo* memo, bool upper) {
     if (memo->isReadOnly() || !memo->hasSelectedText() || memo->length() == 0)
         return;
-    WaitCursor wait;
+    qzo::platform::WaitCursor wait;
     const int a = int(memo->SendScintilla(B::SCI_GETANCHOR));
     const int c = int(memo->SendScintilla(B::SCI_GETCURRENTPOS));
     const QString sel = memo->selectedText();
@@ -854,7 +849,21 @@ void TqzMemo::SetHitText(const QString& text) {
 
 // ---------------------------------------------------------------- events
 
-void TqzMemo::recordKey(QKeyEvent* e) {
+bool TqzMemo::event(QEvent* e) {
+    // The first sight of a typed key, before the window's shortcuts: a key that
+    // a shortcut takes is recorded too, so that playing it back runs the
+    // shortcut again. Its character (if the editor gets the key) follows with
+    // the key press.
+    if (e->type() == QEvent::ShortcutOverride && m_macroList &&
+        m_macroList->Status() == TqzMacroStatus::msRecording) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        recordKey(k, true);
+        m_recordedKeyDown = {k->key(), k->modifiers(), k->timestamp(), true};
+    }
+    return QsciScintilla::event(e);
+}
+
+void TqzMemo::recordKey(QKeyEvent* e, bool keyDownOnly) {
     using qzo::controls::virtualKeyFromQt;
     const Qt::KeyboardModifiers mods = e->modifiers();
     const quint8 shift = (mods & Qt::ShiftModifier) ? 0x80 : 0;
@@ -862,8 +871,15 @@ void TqzMemo::recordKey(QKeyEvent* e) {
     const quint8 alt = (mods & Qt::AltModifier) ? 0x80 : 0;
     const auto key = virtualKeyFromQt(e->key(), mods & Qt::KeypadModifier);
     const qint32 data = qzo::controls::keyMessageData(key, e->isAutoRepeat());
-    if (key.vk)
+    // The key down was recorded when the key was first seen (shortcut check).
+    const RecordedKeyDown& seen = m_recordedKeyDown;
+    const bool downSeen = !keyDownOnly && seen.valid && seen.key == e->key() && seen.mods == mods &&
+                          seen.timestamp == e->timestamp();
+    m_recordedKeyDown.valid = false;
+    if (key.vk && !downSeen)
         m_macroList->Add(macro_msg::CN_KEYDOWN, quint16(key.vk), data, shift, ctrl, alt);
+    if (keyDownOnly)
+        return;
     // The character messages that the platform derives from the key.
     if (alt && !ctrl)
         return;  // a system character, not a typed one
@@ -1223,22 +1239,30 @@ void TqzMemo::playRecord(const TKeyMacroData& r) {
 void TqzMemo::ExecMacro() {
     if (!m_macroList || m_macroList->Status() != TqzMacroStatus::msWaiting || m_macroList->IsEmpty())
         return;
+    // A played key may close the editor's window: nothing of the editor is
+    // touched once it is gone (its destructor has cancelled the playback).
     struct Restore {
-        TqzMemo* memo;
+        QPointer<TqzMemo> memo;
         TqzMacroList* list;
         ~Restore() {
+            if (!memo)
+                return;
             list->SetStatus(TqzMacroStatus::msWaiting);
             memo->EndUpdate();
         }
     };
+    QPointer<TqzMemo> self(this);
     BeginUpdate();
     m_macroList->SetStatus(TqzMacroStatus::msRunning);
-    Restore restore{this, m_macroList};
+    Restore restore{self, m_macroList};
     QList<TKeyMacroData> records;
     for (int i = 0; i < m_macroList->Count(); ++i)
         records << m_macroList->Item(i);
     QString pendingHigh;
     for (const TKeyMacroData& r : records) {
+        // a cancel (or the editor's end) stops after the message being sent
+        if (!self || !m_macroList || m_macroList->Status() != TqzMacroStatus::msRunning)
+            break;
         if (r.Msg == macro_msg::CN_CHAR || r.Msg == macro_msg::WM_CHAR || r.Msg == macro_msg::WM_IME_CHAR) {
             const QChar c(r.CharCode);
             if (c.isHighSurrogate()) {
@@ -1260,8 +1284,6 @@ void TqzMemo::ExecMacro() {
             }
         }
         playRecord(r);
-        if (!m_macroList || m_macroList->Status() != TqzMacroStatus::msRunning)
-            break;
     }
 }
 

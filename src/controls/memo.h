@@ -253,6 +253,7 @@ signals:
     void Change();
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -285,7 +286,7 @@ private:
     void resetSelectionModes();
     void decideSelectionMode();
     bool wrapped() const;
-    void recordKey(QKeyEvent* e);
+    void recordKey(QKeyEvent* e, bool keyDownOnly = false);
     void selectWordForDoubleClick(const QPoint& pt);
     void requestCodeAssist();
     void checkAssistDelay();
@@ -319,6 +320,13 @@ private:
     int m_wrapByte = 200;
     QString m_hitText;
     TqzMacroList* m_macroList = nullptr;
+    // The key down recorded at the shortcut check of the key now being pressed.
+    struct RecordedKeyDown {
+        int key = 0;
+        Qt::KeyboardModifiers mods;
+        quint64 timestamp = 0;
+        bool valid = false;
+    } m_recordedKeyDown;
     QPointer<QObject> m_codeAssistTarget;
     bool m_codeAssistTargetSet = false;
     class QTimer* m_assistDelay = nullptr;  // the wait after "."

@@ -2,22 +2,21 @@
 #include "controls/find_replace_dialogs.h"
 #include "controls/memo.h"
 
+#include "app/text_services.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 using B = QsciScintillaBase;
+using qzo::platform::WaitCursor;
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 // With line ends and blanks ignored, blanks in the search text are dropped and
 // any run of blanks and line ends may stand between its characters.
@@ -212,25 +211,40 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
     if (value.isEmpty() || isReadOnly())
         return 0;
     WaitCursor wait;
-    BeginUpdate();
-    beginUndoAction();
+    QPointer<TqzMemo> self(this);
+    // The matches are gathered on the unchanged text and the new text goes in
+    // with one replacement: editing match by match costs time per line of text.
+    // Esc stops the gathering; what was found until then is replaced. The text
+    // stays read-only meanwhile, since the Esc test lets other input through.
+    QElapsedTimer sinceCheck;
+    auto escape = [&] {
+        if (sinceCheck.isValid() && sinceCheck.elapsed() < 50)
+            return false;
+        setReadOnly(true);
+        const bool pressed = IsEscapePressed();
+        if (!self)
+            return true;
+        setReadOnly(false);
+        sinceCheck.start();
+        return pressed;
+    };
     int count = 0;
-    int lastStart = -1, lastEnd = -1;
+    int from = 0, to = 0;  // the replaced span (QScintilla positions), from the first match to the last
+    QByteArray out;        // and what takes its place
     if (!ignoresBlanks(options)) {
-        // Find every match on the unchanged text, then put the new text in with
-        // one replacement: editing match by match costs time per line of text.
         int flags = 0;
         if (options.has(sfrMatchCase))
             flags |= SCFIND_MATCHCASE;
         if (options.has(sfrWholeWord))
             flags |= SCFIND_WHOLEWORD;
         const QByteArray needle = value.toUtf8();
-        const QByteArray repl = replacement.toUtf8();
-        SendScintilla(SCI_SETSEARCHFLAGS, flags);
-        const int len = docLength();
         QList<QPair<int, int>> matches;
         int pos = 0;
-        while (pos < len) {
+        while (!escape()) {
+            const int len = docLength();
+            if (pos >= len)
+                break;
+            SendScintilla(SCI_SETSEARCHFLAGS, flags);
             SendScintilla(SCI_SETTARGETSTART, pos);
             SendScintilla(SCI_SETTARGETEND, len);
             const int found = int(SendScintilla(SCI_SEARCHINTARGET, needle.size(), needle.constData()));
@@ -240,10 +254,14 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
             matches.append({found, end});
             pos = std::max(end, found + 1);
         }
+        if (!self)
+            return 0;
         if (!matches.isEmpty()) {
-            const int from = matches.first().first, to = matches.last().second;
+            count = int(matches.size());
+            from = matches.first().first;
+            to = matches.last().second;
             const char* doc = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
-            QByteArray out;
+            const QByteArray repl = replacement.toUtf8();
             out.reserve((to - from) + matches.size() * (repl.size() - needle.size()) + 16);
             int at = from;
             for (const auto& m : matches) {
@@ -251,27 +269,47 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
                 out.append(repl);
                 at = m.second;
             }
-            SendScintilla(SCI_SETTARGETSTART, from);
-            SendScintilla(SCI_SETTARGETEND, to);
-            SendScintilla(SCI_REPLACETARGET, out.size(), out.constData());
-            count = int(matches.size());
-            lastEnd = from + int(out.size());
-            lastStart = lastEnd - int(repl.size());
         }
     } else {
-        SendScintilla(SCI_SETEMPTYSELECTION, 0);
-        const QString saved = ReplaceValue;
-        ReplaceValue = replacement;
-        options.include(sfrDown);
-        while (Search(value, options)) {
-            replaceCurrent();
-            ++count;
+        const QRegularExpression re = blankTolerantPattern(value, options);
+        const QString all = text();
+        if (!re.pattern().isEmpty()) {
+            QList<QPair<qsizetype, qsizetype>> found;  // UTF-16 offsets
+            auto it = re.globalMatch(all);
+            while (!escape() && it.hasNext()) {
+                const auto m = it.next();
+                if (m.capturedLength() == 0)
+                    continue;
+                found.append({m.capturedStart(), m.capturedEnd()});
+            }
+            if (!self)
+                return 0;
+            if (!found.isEmpty()) {
+                QString newText;
+                qsizetype at = found.first().first;
+                for (const auto& m : found) {
+                    newText += QStringView(all).mid(at, m.first - at);
+                    newText += replacement;
+                    at = m.second;
+                }
+                out = newText.toUtf8();
+                count = int(found.size());
+                from = posAfterChars(0, int(found.first().first));
+                to = posAfterChars(0, int(found.last().second));
+            }
         }
-        ReplaceValue = saved;
     }
+    if (count == 0)
+        return 0;
+    BeginUpdate();
+    beginUndoAction();
+    SendScintilla(SCI_SETTARGETSTART, from);
+    SendScintilla(SCI_SETTARGETEND, to);
+    SendScintilla(SCI_REPLACETARGET, out.size(), out.constData());
     endUndoAction();
-    if (lastStart >= 0)
-        SendScintilla(SCI_SETSEL, lastEnd, lastStart);
+    // the last replacement is selected, the caret at its start
+    const int lastEnd = from + int(out.size());
+    SendScintilla(SCI_SETSEL, lastEnd, lastEnd - int(replacement.toUtf8().size()));
     EndUpdate();
     return count;
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -221,6 +222,32 @@ TEST_F(FindReplaceTest, IgnoringBlanks_matchesAcrossLineEnds) {
     memo.SearchValue = QStringLiteral("coun");
     memo.SendScintilla(B::SCI_SETEMPTYSELECTION, 0);
     EXPECT_EQ(memo.NextSearch(), 7);
+}
+
+TEST_F(FindReplaceTest, ReplaceAll_ignoringBlanksReplacesAcrossLineEndsInOneStep) {
+    const QString original = QStringLiteral("日本 select\r\n  count(*) from a;\r\nselect count(x) from b");
+    memo.setText(original);
+    const TSearchOptions options{sfrDown, sfrIncludeCRLF, sfrIncludeSpace};
+    EXPECT_EQ(memo.ReplaceAll(QStringLiteral("select count"), QStringLiteral("件数"), options), 2);
+    EXPECT_EQ(memo.text(), QStringLiteral("日本 件数(*) from a;\r\n件数(x) from b"));
+    EXPECT_EQ(memo.selectedText(), QStringLiteral("件数"));  // the last replacement
+    memo.undo();
+    EXPECT_EQ(memo.text(), original);
+}
+
+TEST_F(FindReplaceTest, ReplaceAll_escStopsItAndLeavesTheEditorWritable) {
+    QApplication::setActiveWindow(&memo);
+    const QString original = QStringLiteral("ABC ").repeated(2000);
+    memo.setText(original);
+    // Esc pressed while the replacement runs
+    QCoreApplication::postEvent(&memo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    const int count = memo.ReplaceAll(QStringLiteral("ABC"), QStringLiteral("X"), TSearchOptions{sfrDown});
+    EXPECT_LT(count, 2000);
+    EXPECT_EQ(memo.text().count(QStringLiteral("X")), count);
+    EXPECT_FALSE(memo.isReadOnly());
+    // without Esc it goes through
+    EXPECT_EQ(memo.ReplaceAll(QStringLiteral("ABC"), QStringLiteral("X"), TSearchOptions{sfrDown}), 2000 - count);
+    EXPECT_EQ(memo.text(), QStringLiteral("X ").repeated(2000));
 }
 
 TEST_F(FindReplaceTest, DialogPosition_comesBackInsideTheDesktop) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -123,6 +124,59 @@ TEST_F(MacroTest, Playback_givesShortcutsTheFirstChance) {
     memo->ExecMacro();
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(memo->text(), QStringLiteral("abc"));
+}
+
+TEST_F(MacroTest, Recording_keepsKeysTakenByShortcutsAndPlaysThemAgain) {
+    int fired = 0;
+    QAction action(&window);
+    action.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    window.addAction(&action);
+    QObject::connect(&action, &QAction::triggered, [&] { ++fired; });
+    memo->BeginMacroRec();
+    QTest::keyClick(memo, 'a');
+    QTest::keyClick(memo, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(memo, 'b');
+    memo->EndMacroRec();
+    ASSERT_EQ(fired, 1);
+    EXPECT_EQ(memo->text(), QStringLiteral("ab"));
+    // The shortcut's key down (with the Ctrl key before it); no character, as
+    // the editor never got the key.
+    const QList<TKeyMacroData> want{
+        {CN_KEYDOWN, 0x41, kKeyDataA, 0, 0, 0},
+        {CN_CHAR, 'a', kKeyDataA, 0, 0, 0},
+        {CN_KEYDOWN, 0x11, 0x001D0001, 0, 0x80, 0},
+        {CN_KEYDOWN, 0x4B, 0x00250001, 0, 0x80, 0},
+        {CN_KEYDOWN, 0x42, 0x00300001, 0, 0, 0},
+        {CN_CHAR, 'b', 0x00300001, 0, 0, 0},
+    };
+    ASSERT_EQ(macros.Count(), want.size());
+    for (int i = 0; i < want.size(); ++i)
+        EXPECT_EQ(macros.Item(i), want[i]) << i;
+
+    memo->clear();
+    memo->ExecMacro();
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(memo->text(), QStringLiteral("ab"));
+}
+
+TEST_F(MacroTest, Playback_stopsWhenAPlayedKeyClosesTheEditor) {
+    auto* target = new TqzMemo(&window);
+    target->SetMacroList(&macros);
+    QAction close(&window);
+    close.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    window.addAction(&close);
+    QObject::connect(&close, &QAction::triggered, [&] { delete target; });
+    QPointer<TqzMemo> watch(target);
+    memo->BeginMacroRec();
+    memo->EndMacroRec();
+    macros.Add(TKeyMacroData{CN_CHAR, 'x', 1, 0, 0, 0});
+    macros.Add(TKeyMacroData{CN_KEYDOWN, 0x57, 0x00110001, 0, 0x80, 0});
+    macros.Add(TKeyMacroData{CN_CHAR, 'y', 1, 0, 0, 0});
+    target->setFocus();
+    target->ExecMacro();
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(macros.Status(), TqzMacroStatus::msWaiting);
+    EXPECT_EQ(memo->text(), QString());  // nothing went elsewhere after the close
 }
 
 TEST_F(MacroTest, Playback_intoReadOnlyEditorChangesNothing) {
