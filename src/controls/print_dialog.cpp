@@ -1,5 +1,7 @@
 #include "controls/print_dialog.h"
 
+#include "app/base_form.h"
+#include "app/help.h"
 #include "controls/print_data.h"
 #include "controls/print_job.h"
 #include "controls/print_preview.h"
@@ -18,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,7 +86,11 @@ void setPrintMainWindow(QWidget* window) {
     g_mainWindow = window;
 }
 QWidget* printMainWindow() {
-    return g_mainWindow.data();
+    if (g_mainWindow)
+        return g_mainWindow.data();
+    // Unless told otherwise, the program's main window.
+    TqzMainServices* main = qzMain();
+    return main ? main->MainWidget() : nullptr;
 }
 void setPrintHelpHandler(std::function<void(int)> handler) {
     g_helpHandler = std::move(handler);
@@ -140,6 +147,7 @@ void TqzUpDown::StepBy(int steps) {
 
 TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPrint"));
+    setProperty("HelpContext", kHelpContext);
     setWindowTitle(QStringLiteral("印刷"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -411,9 +419,26 @@ void TfrmPrint::btnPreviewClick() {
     accept();
 }
 
+void showPrintHelp(int contextId) {
+    if (g_helpHandler) {
+        g_helpHandler(contextId);
+    } else if (THTMLHelp* help = THTMLHelp::Application()) {
+        bool callHelp = true;
+        help->OnApplicationHelp(HELP_CONTEXT, contextId, callHelp);
+    }
+}
+
 void TfrmPrint::btnHelpClick() {
-    if (g_helpHandler)
-        g_helpHandler(kHelpContext);
+    showPrintHelp(kHelpContext);
+}
+
+void TfrmPrint::keyPressEvent(QKeyEvent* event) {
+    // The main window's F1 does not reach a modal dialog.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        btnHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmPrint::btnPropertyClick() {

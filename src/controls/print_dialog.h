@@ -10,6 +10,7 @@
 #include <functional>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -107,6 +108,9 @@ public:
     // The orientation item: 0 portrait, 1 landscape.
     int OrientationIndex() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Prepare(const QString& title);
     void FillPrinters();
@@ -127,12 +131,14 @@ private:
 };
 
 // The main window that owns the print dialog and the preview, and that the
-// preview stands in for while it is shown. Until the main window sets it, the
-// dialogs have no owner.
+// preview stands in for while it is shown: the one set here, else the
+// program's main window (none before it is made).
 void setPrintMainWindow(QWidget* window);
 QWidget* printMainWindow();
 
-// Shows a help topic by its context number; the help component sets it.
+// Shows a help topic by its context number; without one set here the
+// program's help component serves it.
 void setPrintHelpHandler(std::function<void(int contextId)> handler);
+void showPrintHelp(int contextId);
 
 } // namespace qzo::controls
