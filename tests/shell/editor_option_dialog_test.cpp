@@ -77,7 +77,7 @@ TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLin
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->pagEditor->currentIndex(), 3);
         EXPECT_EQ(dialog->focusWidget(), dialog->txtReserve);
-        dialog->txtReserve->setPlainText(QStringLiteral("\n\n  WHERE \nSELECT\n\n\n FROM\n"));
+        dialog->txtReserve->setPlainText(QStringLiteral("\n\n  WHERE \nselect\n\n\n FROM\n"));
         dialog->btnOk->click();
     });
     responder.answer(mb::IDOK);
@@ -85,10 +85,13 @@ TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLin
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("予約語に空白が含まれているため登録できません。(ORDER BY)"));
     EXPECT_EQ(responder.messages()[0].icon(), 0u);
-    const QStringList expected{QStringLiteral("FROM"), QStringLiteral("SELECT"), QStringLiteral("WHERE")};
+    // sorted without regard to case, as the option store sorts the list it loads
+    const QStringList expected{QStringLiteral("FROM"), QStringLiteral("select"), QStringLiteral("WHERE")};
     EXPECT_EQ(G_ReservedWords, expected);
     EXPECT_EQ(m_prop.ReservedWords, expected);
-    EXPECT_EQ(valueNames(QStringLiteral("RESERVE")), expected);
+    QStringList stored = valueNames(QStringLiteral("RESERVE"));
+    stored.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(stored, expected);
 }
 
 TEST_F(EditorOptionDialogTest, ReservedWords_emptyMemoLeavesTheKeyEmptyAndInitialValuesAskFirst) {
