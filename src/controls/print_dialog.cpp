@@ -532,7 +532,10 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
 
     QFont font = canvas->font();
     font.setFamily(settings.FontName);
-    font.setPointSize(qMax(1, settings.FontSize));
+    // An empty size field stores 0: the text keeps the page's own size rather
+    // than shrinking to nothing.
+    if (settings.FontSize > 0)
+        font.setPointSize(settings.FontSize);
     canvas->setFont(font);
 
     const TextPageLayout layout(canvas->font(), canvas->device(), printTabWidth(), bodyWidth, bodyHeight);

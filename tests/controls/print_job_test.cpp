@@ -195,6 +195,20 @@ TEST_F(PrintSourceTest, TabStops_followTheEditorsTabWidth) {
     EXPECT_NEAR(eight / two, 4.0, 0.1);
 }
 
+TEST_F(PrintSourceTest, FontSize_isTheOptionsAndAnEmptyOneKeepsThePagesNinePoints) {
+    const auto sizeAfter = [this](int optionSize) {
+        printSettings().FontSize = optionSize;
+        int size = -1;
+        record([&] {
+            TfrmPrint::PrintSource(QStringLiteral("T"), {QStringLiteral("x")}, true);
+            size = prtData().Canvas()->font().pointSize();
+        });
+        return size;
+    };
+    EXPECT_EQ(sizeAfter(14), 14);
+    EXPECT_EQ(sizeAfter(0), 9);
+}
+
 TEST_F(PrintSourceTest, EmptySourceInAnEmptyJob_leavesOneBlankPage) {
     record([] { TfrmPrint::PrintSource(QStringLiteral("T"), {}, true); });
     ASSERT_EQ(prtData().PageCount(), 1);

@@ -94,6 +94,33 @@ TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLin
     EXPECT_EQ(stored, expected);
 }
 
+TEST_F(EditorOptionDialogTest, CodeAssistDelay_outside200To5000IsRefusedOnItsPage) {
+    const int stored = G_CodeAssistOption.CodeAssistDelayTime;
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        auto* delay = dialog->findChild<QSpinBox*>(QStringLiteral("spnCodeAssistDelayTime"));
+        for (int value : {0, 5200}) {
+            dialog->pagEditor->setCurrentIndex(0);
+            delay->setValue(value);
+            dialog->btnOk->click();
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->pagEditor->currentIndex(), 2);
+            EXPECT_EQ(dialog->focusWidget(), delay);
+        }
+        delay->setValue(5000);
+        dialog->btnOk->click();
+    });
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    ASSERT_EQ(responder.messages().size(), 2);
+    for (const auto& message : responder.messages()) {
+        EXPECT_EQ(message.text, QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。"));
+        EXPECT_EQ(message.icon(), mb::ICONWARNING);
+    }
+    EXPECT_NE(stored, 5000);
+    EXPECT_EQ(G_CodeAssistOption.CodeAssistDelayTime, 5000);
+}
+
 TEST_F(EditorOptionDialogTest, ReservedWords_emptyMemoLeavesTheKeyEmptyAndInitialValuesAskFirst) {
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
