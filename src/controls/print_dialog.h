@@ -22,6 +22,10 @@ class QToolButton;
 
 namespace qzo::controls {
 
+class TqzComboBox;
+class TqzNumEdit;
+class TqzRadioButton;
+
 // An up-down bound to a numeric edit: its position follows the edit's text
 // (clamped to its range) and its arrows step the text.
 class TqzUpDown : public QWidget {
@@ -70,7 +74,7 @@ public:
     QPushButton* btnHelp;
     QGroupBox* grpCopies;
     QLabel* lblCopies;
-    QLineEdit* txtCopies;
+    TqzNumEdit* txtCopies;
     TqzUpDown* btnCopies;
     QCheckBox* chkCollate;
     QGroupBox* grpOrientation;
@@ -81,28 +85,28 @@ public:
     QLabel* lblBottomMargin;
     QLabel* lblLeftMargin;
     QLabel* lblRightMargin;
-    QLineEdit* txtTopMargin;
-    QLineEdit* txtBottomMargin;
-    QLineEdit* txtLeftMargin;
-    QLineEdit* txtRightMargin;
+    TqzNumEdit* txtTopMargin;
+    TqzNumEdit* txtBottomMargin;
+    TqzNumEdit* txtLeftMargin;
+    TqzNumEdit* txtRightMargin;
     TqzUpDown* btnTopMargin;
     TqzUpDown* btnBottomMargin;
     TqzUpDown* btnLeftMargin;
     TqzUpDown* btnRightMargin;
     QGroupBox* grpPrinter;
     QLabel* lblPrinterName;
-    QComboBox* cmbPrinterName;
+    TqzComboBox* cmbPrinterName;
     QPushButton* btnProperty;
     QGroupBox* grpRange;
-    QRadioButton* rdoRangeAll;
-    QRadioButton* rdoRangeSelect;
-    QLineEdit* txtRangeFrom;
+    TqzRadioButton* rdoRangeAll;
+    TqzRadioButton* rdoRangeSelect;
+    TqzNumEdit* txtRangeFrom;
     QLabel* lblRange;
-    QLineEdit* txtRangeTo;
+    TqzNumEdit* txtRangeTo;
     QGroupBox* grpFont;
     QListWidget* lstFontName;
     QLabel* lblFontSize1;
-    QLineEdit* txtFontSize;
+    TqzNumEdit* txtFontSize;
     QLabel* lblFontSize2;
 
     // The orientation item: 0 portrait, 1 landscape.

@@ -1,6 +1,7 @@
 #include "controls/print_dialog.h"
 
 #include "app/base_form.h"
+#include "controls/input_controls.h"
 #include "controls/print_data.h"
 #include "controls/print_preview.h"
 #include "print_fixture.h"
