@@ -1,5 +1,8 @@
 #include "controls/print_dialog.h"
 
+#include "app/base_form.h"
+#include "app/help.h"
+#include "controls/input_controls.h"
 #include "controls/print_data.h"
 #include "controls/print_job.h"
 #include "controls/print_preview.h"
@@ -18,6 +21,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +31,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,18 +50,11 @@ std::function<void(int)> g_helpHandler;
 
 constexpr int kHelpContext = 20400;
 
-// The integer in a numeric edit, 0 when there is none.
-int valueInt(const QLineEdit* edit) {
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-QLineEdit* numericEdit(QWidget* parent, const char* name, const QString& text, bool minus) {
-    auto* edit = new QLineEdit(text, parent);
+TqzNumEdit* numericEdit(QWidget* parent, const char* name, const QString& text, bool minus) {
+    auto* edit = new TqzNumEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    const QRegularExpression digits(minus ? QStringLiteral("-?\\d*") : QStringLiteral("\\d*"));
-    edit->setValidator(new QRegularExpressionValidator(digits, edit));
+    edit->setAllowMinus(minus);
+    edit->setText(text);
     edit->setAlignment(Qt::AlignRight);
     edit->setMaximumWidth(60);
     return edit;
@@ -83,7 +79,11 @@ void setPrintMainWindow(QWidget* window) {
     g_mainWindow = window;
 }
 QWidget* printMainWindow() {
-    return g_mainWindow.data();
+    if (g_mainWindow)
+        return g_mainWindow.data();
+    // Unless told otherwise, the program's main window.
+    TqzMainServices* main = qzMain();
+    return main ? main->MainWidget() : nullptr;
 }
 void setPrintHelpHandler(std::function<void(int)> handler) {
     g_helpHandler = std::move(handler);
@@ -140,6 +140,7 @@ void TqzUpDown::StepBy(int steps) {
 
 TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPrint"));
+    setProperty("HelpContext", kHelpContext);
     setWindowTitle(QStringLiteral("印刷"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -147,8 +148,8 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     // Printer
     grpPrinter = named(new QGroupBox(QStringLiteral(" プリンタ "), this), "grpPrinter");
     lblPrinterName = named(new QLabel(QStringLiteral("プリンタ名(&N)"), grpPrinter), "lblPrinterName");
-    cmbPrinterName = named(new QComboBox(grpPrinter), "cmbPrinterName");
-    cmbPrinterName->setEditable(false);
+    cmbPrinterName = named(new TqzComboBox(grpPrinter), "cmbPrinterName");
+    cmbPrinterName->setDropDownList(true);
     cmbPrinterName->setMinimumWidth(240);
     lblPrinterName->setBuddy(cmbPrinterName);
     btnProperty = named(new QPushButton(QStringLiteral("プロパティ(&P)..."), grpPrinter), "btnProperty");
@@ -197,7 +198,7 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     btnLeftMargin = named(new TqzUpDown(txtLeftMargin, 0, 100, grpMargin), "btnLeftMargin");
     btnRightMargin = named(new TqzUpDown(txtRightMargin, 0, 100, grpMargin), "btnRightMargin");
     auto* marginLayout = new QGridLayout(grpMargin);
-    const QList<std::tuple<QLabel*, QLineEdit*, TqzUpDown*>> margins{
+    const QList<std::tuple<QLabel*, TqzNumEdit*, TqzUpDown*>> margins{
         {lblTopMargin, txtTopMargin, btnTopMargin},
         {lblBottomMargin, txtBottomMargin, btnBottomMargin},
         {lblLeftMargin, txtLeftMargin, btnLeftMargin},
@@ -211,8 +212,8 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
 
     // Range
     grpRange = named(new QGroupBox(QStringLiteral(" 印刷範囲 "), this), "grpRange");
-    rdoRangeAll = named(new QRadioButton(QStringLiteral("すべて(&A)"), grpRange), "rdoRangeAll");
-    rdoRangeSelect = named(new QRadioButton(QStringLiteral("ページ指定(&G)"), grpRange), "rdoRangeSelect");
+    rdoRangeAll = named(new TqzRadioButton(QStringLiteral("すべて(&A)"), grpRange), "rdoRangeAll");
+    rdoRangeSelect = named(new TqzRadioButton(QStringLiteral("ページ指定(&G)"), grpRange), "rdoRangeSelect");
     rdoRangeAll->setChecked(true);
     txtRangeFrom = numericEdit(grpRange, "txtRangeFrom", QString(), false);
     lblRange = named(new QLabel(QStringLiteral("～"), grpRange), "lblRange");
@@ -275,7 +276,7 @@ TfrmPrint::TfrmPrint(QWidget* owner) : QDialog(owner) {
     connect(cmbPrinterName, &QComboBox::activated, this, &TfrmPrint::cmbPrinterNameSelect);
     connect(rdoPortrait, &QRadioButton::clicked, this, &TfrmPrint::grpOrientationClick);
     connect(rdoLandscape, &QRadioButton::clicked, this, &TfrmPrint::grpOrientationClick);
-    for (QLineEdit* edit :
+    for (TqzNumEdit* edit :
          {txtCopies, txtTopMargin, txtBottomMargin, txtLeftMargin, txtRightMargin, txtRangeFrom, txtRangeTo})
         connect(edit, &QLineEdit::textChanged, this, &TfrmPrint::EditChange);
     connect(rdoRangeAll, &QRadioButton::clicked, this, &TfrmPrint::RangeClick);
@@ -364,7 +365,7 @@ void TfrmPrint::StoreOptions() {
     settings.MMRightMargin = btnRightMargin->Position();
     if (const QListWidgetItem* font = lstFontName->currentItem(); font && font->isSelected())
         settings.FontName = font->text();
-    settings.FontSize = valueInt(txtFontSize);
+    settings.FontSize = txtFontSize->ValueInt();
 }
 
 void TfrmPrint::PrintPages() {
@@ -377,13 +378,13 @@ void TfrmPrint::PrintPages() {
     job.OffsetY = qMax(printer.MMToDPIY(settings.MMTopMargin) - printer.TopMargin(), 0);
     job.Repetitions = printRepetitions(printer.SupportCollate(), printer.SupportCopies(),
                                        chkCollate->isChecked(), btnCopies->Position());
-    job.Range = {rdoRangeAll->isChecked(), valueInt(txtRangeFrom), valueInt(txtRangeTo)};
+    job.Range = {rdoRangeAll->isChecked(), txtRangeFrom->ValueInt(), txtRangeTo->ValueInt()};
     printRecordedPages(printer.Printer(), prtData(), job);
 }
 
 void TfrmPrint::btnOkClick() {
     const QString text = txtCopies->text().trimmed();
-    const int copies = text.isEmpty() ? 1 : valueInt(txtCopies);
+    const int copies = text.isEmpty() ? 1 : txtCopies->ValueInt();
     if (copies > qzPrinter().MaxCopies()) {
         txtCopies->setFocus();
         platform::MessageRequest request;
@@ -411,9 +412,26 @@ void TfrmPrint::btnPreviewClick() {
     accept();
 }
 
+void showPrintHelp(int contextId) {
+    if (g_helpHandler) {
+        g_helpHandler(contextId);
+    } else if (THTMLHelp* help = THTMLHelp::Application()) {
+        bool callHelp = true;
+        help->OnApplicationHelp(HELP_CONTEXT, contextId, callHelp);
+    }
+}
+
 void TfrmPrint::btnHelpClick() {
-    if (g_helpHandler)
-        g_helpHandler(kHelpContext);
+    showPrintHelp(kHelpContext);
+}
+
+void TfrmPrint::keyPressEvent(QKeyEvent* event) {
+    // The main window's F1 does not reach a modal dialog.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        btnHelpClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmPrint::btnPropertyClick() {
@@ -507,7 +525,10 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
 
     QFont font = canvas->font();
     font.setFamily(settings.FontName);
-    font.setPointSize(qMax(1, settings.FontSize));
+    // An empty size field stores 0: the text keeps the page's own size rather
+    // than shrinking to nothing.
+    if (settings.FontSize > 0)
+        font.setPointSize(settings.FontSize);
     canvas->setFont(font);
 
     const TextPageLayout layout(canvas->font(), canvas->device(), printTabWidth(), bodyWidth, bodyHeight);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -20,6 +21,10 @@ class QRadioButton;
 class QToolButton;
 
 namespace qzo::controls {
+
+class TqzComboBox;
+class TqzNumEdit;
+class TqzRadioButton;
 
 // An up-down bound to a numeric edit: its position follows the edit's text
 // (clamped to its range) and its arrows step the text.
@@ -69,7 +74,7 @@ public:
     QPushButton* btnHelp;
     QGroupBox* grpCopies;
     QLabel* lblCopies;
-    QLineEdit* txtCopies;
+    TqzNumEdit* txtCopies;
     TqzUpDown* btnCopies;
     QCheckBox* chkCollate;
     QGroupBox* grpOrientation;
@@ -80,32 +85,35 @@ public:
     QLabel* lblBottomMargin;
     QLabel* lblLeftMargin;
     QLabel* lblRightMargin;
-    QLineEdit* txtTopMargin;
-    QLineEdit* txtBottomMargin;
-    QLineEdit* txtLeftMargin;
-    QLineEdit* txtRightMargin;
+    TqzNumEdit* txtTopMargin;
+    TqzNumEdit* txtBottomMargin;
+    TqzNumEdit* txtLeftMargin;
+    TqzNumEdit* txtRightMargin;
     TqzUpDown* btnTopMargin;
     TqzUpDown* btnBottomMargin;
     TqzUpDown* btnLeftMargin;
     TqzUpDown* btnRightMargin;
     QGroupBox* grpPrinter;
     QLabel* lblPrinterName;
-    QComboBox* cmbPrinterName;
+    TqzComboBox* cmbPrinterName;
     QPushButton* btnProperty;
     QGroupBox* grpRange;
-    QRadioButton* rdoRangeAll;
-    QRadioButton* rdoRangeSelect;
-    QLineEdit* txtRangeFrom;
+    TqzRadioButton* rdoRangeAll;
+    TqzRadioButton* rdoRangeSelect;
+    TqzNumEdit* txtRangeFrom;
     QLabel* lblRange;
-    QLineEdit* txtRangeTo;
+    TqzNumEdit* txtRangeTo;
     QGroupBox* grpFont;
     QListWidget* lstFontName;
     QLabel* lblFontSize1;
-    QLineEdit* txtFontSize;
+    TqzNumEdit* txtFontSize;
     QLabel* lblFontSize2;
 
     // The orientation item: 0 portrait, 1 landscape.
     int OrientationIndex() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Prepare(const QString& title);
@@ -127,12 +135,14 @@ private:
 };
 
 // The main window that owns the print dialog and the preview, and that the
-// preview stands in for while it is shown. Until the main window sets it, the
-// dialogs have no owner.
+// preview stands in for while it is shown: the one set here, else the
+// program's main window (none before it is made).
 void setPrintMainWindow(QWidget* window);
 QWidget* printMainWindow();
 
-// Shows a help topic by its context number; the help component sets it.
+// Shows a help topic by its context number; without one set here the
+// program's help component serves it.
 void setPrintHelpHandler(std::function<void(int contextId)> handler);
+void showPrintHelp(int contextId);
 
 } // namespace qzo::controls

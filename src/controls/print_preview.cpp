@@ -1,5 +1,6 @@
 #include "controls/print_preview.h"
 
+#include "app/base_form.h"
 #include "controls/print_data.h"
 #include "controls/print_dialog.h"
 #include "controls/print_settings.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -37,6 +39,7 @@ QAction* makeAction(QWidget* owner, const char* name, const QString& caption, co
 
 TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPreview"));
+    setProperty("HelpContext", kHelpContext);
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -54,6 +57,15 @@ TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
                              QStringLiteral("縮小|印刷イメージを縮小します。"));
     actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"),
                          QStringLiteral("終了|プレビュー画面を閉じます。"));
+
+    // The pictures of the main window's image list.
+    if (TqzMainServices* main = qzMain()) {
+        setWindowIcon(main->Image(99));
+        const std::pair<QAction*, int> images[] = {{actPrint, 98},   {actPrevPage, 32}, {actNextPage, 33},
+                                                   {actZoomUp, 100}, {actZoomDown, 101}, {actExit, 42}};
+        for (const auto& [action, index] : images)
+            action->setIcon(main->Image(index));
+    }
 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
@@ -145,6 +157,14 @@ void TfrmPreview::RenderPage() {
     imgPreview->setPixmap(QPixmap::fromImage(image));
     imgPreview->resize(shown);
     UpdateActions();
+}
+
+void TfrmPreview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showPrintHelp(kHelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmPreview::showEvent(QShowEvent* event) {

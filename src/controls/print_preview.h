@@ -35,7 +35,10 @@ public:
     // Draws page FPage at the zoom FRate into the image.
     void RenderPage();
 
+    static constexpr int kHelpContext = 20500;
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -2,20 +2,12 @@
 
 namespace qzo::controls {
 
-namespace {
-int g_tabWidth = 8;
-}
-
 TqzPrintSettings& printSettings() {
     return G_PrintOption;
 }
 
 int printTabWidth() {
-    return g_tabWidth;
-}
-
-void setPrintTabWidth(int characters) {
-    g_tabWidth = characters > 0 ? characters : 8;
+    return G_EditorSettings.TabSize > 0 ? G_EditorSettings.TabSize : 8;
 }
 
 } // namespace qzo::controls

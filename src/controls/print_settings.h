@@ -15,8 +15,8 @@ using TqzPrintSettings = TqzPrintOption;
 // The program's print settings: the print option record.
 TqzPrintSettings& printSettings();
 
-// Tab stops of printed text, in characters (the editor's tab width).
+// Tab stops of printed text, in characters: the tab width of the program's
+// editor settings (8 while it has none).
 int printTabWidth();
-void setPrintTabWidth(int characters);
 
 } // namespace qzo::controls

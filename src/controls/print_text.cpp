@@ -39,7 +39,9 @@ TextPageLayout::TextPageLayout(const QFont& font, QPaintDevice* device, int tabC
     const QFontMetrics metrics(m_font, device);
     // Line height with the font's external leading, as the lines are placed.
     m_lineSpacing = qMax(1, metrics.lineSpacing());
-    m_linesPerPage = qMax(1, m_bodyHeight / m_lineSpacing);
+    // Text whose bottom reaches the body's bottom no longer fits: a page holds
+    // the lines that end above it.
+    m_linesPerPage = qMax(1, (m_bodyHeight - 1) / m_lineSpacing);
     // A layout on a device scales tab stops from the default resolution to
     // the device's; the stop is given in those default units.
     static const QPicture reference;

@@ -1,11 +1,15 @@
 #include "controls/print_dialog.h"
 
+#include "app/base_form.h"
+#include "controls/input_controls.h"
 #include "controls/print_data.h"
 #include "controls/print_preview.h"
 #include "print_fixture.h"
 #include "support/dialog_responder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +268,97 @@ TEST_F(PrintDialogTest, PreviewWithoutPrinting_standsInForTheMainWindowAndEndsTh
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(m_printProcCalls, 1);
     EXPECT_FALSE(QFile::exists(m_pdf));
+}
+
+// The program's main window as the print dialogs find it when nobody set one.
+class MainStandIn : public TqzMainServices {
+public:
+    QWidget window;
+    QList<int> images;
+    QWidget* MainWidget() override { return &window; }
+    QMdiArea* MdiArea() override { return nullptr; }
+    QTabBar* TaskBar() override { return nullptr; }
+    QComboBox* DBCombo() override { return nullptr; }
+    TqzDBForm* CurrentForm() override { return nullptr; }
+    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
+    QIcon Image(int index) override {
+        images << index;
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        return QIcon(pixmap);
+    }
+};
+
+TEST_F(PrintDialogTest, WithoutASetMainWindow_theProgramsMainWindowOwnsAndLendsItsPictures) {
+    MainStandIn main;
+    main.window.setGeometry(30, 40, 700, 500);
+    main.window.show();
+    SetQzMain(&main);
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<TfrmPrint>([&main](TfrmPrint* d) {
+            EXPECT_EQ(d->parentWidget(), &main.window);
+            return click(d, d->btnPreview);
+        })
+        .answerDialogOf<TfrmPreview>([&main](TfrmPreview* p) {
+            EXPECT_EQ(p->parentWidget(), &main.window);
+            EXPECT_FALSE(main.window.isVisible());
+            EXPECT_FALSE(p->windowIcon().isNull());
+            for (QAction* action : p->tolCmd->actions())
+                EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+            p->actExit->trigger();
+            return p->result();
+        });
+    TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
+    SetQzMain(nullptr);
+    EXPECT_TRUE(main.window.isVisible());
+    EXPECT_EQ(main.images, (QList<int>{99, 98, 32, 33, 100, 101, 42}));
+}
+
+TEST_F(PrintDialogTest, F1_showsTheHelpTopicOfTheDialogAndOfThePreview) {
+    QList<int> contexts;
+    setPrintHelpHandler([&](int context) { contexts << context; });
+    const auto f1 = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<TfrmPrint>([&](TfrmPrint* d) {
+            f1(d);
+            return click(d, d->btnPreview);
+        })
+        .answerDialogOf<TfrmPreview>([&](TfrmPreview* p) {
+            f1(p);
+            p->actExit->trigger();
+            return p->result();
+        });
+    TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
+    setPrintHelpHandler({});
+    EXPECT_EQ(contexts, (QList<int>{20400, 20500}));
+}
+
+TEST_F(PrintDialogTest, RendersReadably) {
+    const QString dir = QApplication::applicationDirPath();
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<TfrmPrint>([&](TfrmPrint* d) {
+            d->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(d->grab().save(dir + QStringLiteral("/print_dialog.png")));
+            return click(d, d->btnPreview);
+        })
+        .answerDialogOf<TfrmPreview>([&](TfrmPreview* p) {
+            p->resize(900, 700);
+            p->show();
+            p->actZoomDown->trigger();
+            p->actZoomDown->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(p->grab().save(dir + QStringLiteral("/print_preview.png")));
+            p->actExit->trigger();
+            return p->result();
+        });
+    TfrmPrint::ShowWindow(QStringLiteral("SCOTT.EMP"), printProc());
 }
 
 TEST_F(PrintDialogTest, FontNotInstalled_isNotSelectedAndStaysTheOption) {

@@ -149,13 +149,17 @@ protected:
         controls::qzPrinter().Refresh();
         controls::printSettings() = OptionDefaults(PrintOptionFields());
         controls::printSettings().FontName = QStringLiteral("DejaVu Sans Mono");
-        controls::setPrintTabWidth(8);
+        m_editor = G_EditorSettings;
+        G_EditorSettings.TabSize = 8;
         if (controls::prtData().Printing())
             controls::prtData().EndDoc();
     }
 
+    void TearDown() override { G_EditorSettings = m_editor; }
+
     QTemporaryDir m_dir;
     QString m_pdf;
+    TEditorSettings m_editor;
 };
 
 } // namespace qzo::test

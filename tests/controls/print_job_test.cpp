@@ -169,6 +169,46 @@ TEST_F(PrintSourceTest, ResetPageNumber_numbersEachTextFromOneOrContinues) {
     EXPECT_EQ(rows(1)[1], QStringLiteral("L%1").arg(body + 1, 3, 10, QLatin1Char('0')));
 }
 
+TEST_F(PrintSourceTest, TabStops_followTheEditorsTabWidth) {
+    // Where the text after a tab starts, in characters of the fixed-pitch font.
+    const auto column = [this](int tabSize) {
+        G_EditorSettings.TabSize = tabSize;
+        record([] { TfrmPrint::PrintSource(QStringLiteral("T"), {QStringLiteral("a\tZ")}, true); });
+        test::TextCapture capture;
+        {
+            QPainter painter(&capture);
+            DrawMetafile(painter, QPointF(0, 0), prtData().Pages(0));
+        }
+        qreal a = -1, z = -1;
+        for (const test::CapturedText& t : capture.texts) {
+            if (t.text.startsWith(QLatin1Char('a')))
+                a = t.pos.x();
+            if (t.text.endsWith(QLatin1Char('Z')))
+                z = t.pos.x();
+        }
+        EXPECT_GE(a, 0);
+        EXPECT_GT(z, a);
+        return z - a;
+    };
+    const qreal eight = column(8);
+    const qreal two = column(2);
+    EXPECT_NEAR(eight / two, 4.0, 0.1);
+}
+
+TEST_F(PrintSourceTest, FontSize_isTheOptionsAndAnEmptyOneKeepsThePagesNinePoints) {
+    const auto sizeAfter = [this](int optionSize) {
+        printSettings().FontSize = optionSize;
+        int size = -1;
+        record([&] {
+            TfrmPrint::PrintSource(QStringLiteral("T"), {QStringLiteral("x")}, true);
+            size = prtData().Canvas()->font().pointSize();
+        });
+        return size;
+    };
+    EXPECT_EQ(sizeAfter(14), 14);
+    EXPECT_EQ(sizeAfter(0), 9);
+}
+
 TEST_F(PrintSourceTest, EmptySourceInAnEmptyJob_leavesOneBlankPage) {
     record([] { TfrmPrint::PrintSource(QStringLiteral("T"), {}, true); });
     ASSERT_EQ(prtData().PageCount(), 1);

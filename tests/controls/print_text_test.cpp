@@ -54,6 +54,21 @@ TEST_F(TextPageTest, ShortLines_fillPagesOfTenLines) {
     EXPECT_EQ(pages.join(QStringLiteral("\r\n")), lines.join(QStringLiteral("\r\n")));
 }
 
+TEST_F(TextPageTest, TextReachingTheBodysBottom_goesOnTheNextPage) {
+    // A body of exactly ten line heights: the tenth line would end on its
+    // bottom edge, so a page holds nine.
+    const TextPageLayout exact(m_font, &m_device, 8, m_width, 10 * m_lineSpacing);
+    EXPECT_EQ(exact.linesPerPage(), 9);
+    const TextPageLayout roomier(m_font, &m_device, 8, m_width, 10 * m_lineSpacing + 1);
+    EXPECT_EQ(roomier.linesPerPage(), 10);
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i)
+        lines << QStringLiteral("line %1").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList pages = exact.paginate(lines);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1], QStringLiteral("line 10"));
+}
+
 TEST_F(TextPageTest, LongLine_isCutIntoPageSizedPiecesWithNothingLost) {
     QString line;
     for (int i = 0; i < 1000; ++i)

@@ -77,7 +77,7 @@ TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLin
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->pagEditor->currentIndex(), 3);
         EXPECT_EQ(dialog->focusWidget(), dialog->txtReserve);
-        dialog->txtReserve->setPlainText(QStringLiteral("\n\n  WHERE \nSELECT\n\n\n FROM\n"));
+        dialog->txtReserve->setPlainText(QStringLiteral("\n\n  WHERE \nselect\n\n\n FROM\n"));
         dialog->btnOk->click();
     });
     responder.answer(mb::IDOK);
@@ -85,10 +85,40 @@ TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLin
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("予約語に空白が含まれているため登録できません。(ORDER BY)"));
     EXPECT_EQ(responder.messages()[0].icon(), 0u);
-    const QStringList expected{QStringLiteral("FROM"), QStringLiteral("SELECT"), QStringLiteral("WHERE")};
+    // sorted without regard to case, as the option store sorts the list it loads
+    const QStringList expected{QStringLiteral("FROM"), QStringLiteral("select"), QStringLiteral("WHERE")};
     EXPECT_EQ(G_ReservedWords, expected);
     EXPECT_EQ(m_prop.ReservedWords, expected);
-    EXPECT_EQ(valueNames(QStringLiteral("RESERVE")), expected);
+    QStringList stored = valueNames(QStringLiteral("RESERVE"));
+    stored.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(stored, expected);
+}
+
+TEST_F(EditorOptionDialogTest, CodeAssistDelay_outside200To5000IsRefusedOnItsPage) {
+    const int stored = G_CodeAssistOption.CodeAssistDelayTime;
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        auto* delay = dialog->findChild<QSpinBox*>(QStringLiteral("spnCodeAssistDelayTime"));
+        for (int value : {0, 5200}) {
+            dialog->pagEditor->setCurrentIndex(0);
+            delay->setValue(value);
+            dialog->btnOk->click();
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->pagEditor->currentIndex(), 2);
+            EXPECT_EQ(dialog->focusWidget(), delay);
+        }
+        delay->setValue(5000);
+        dialog->btnOk->click();
+    });
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    ASSERT_EQ(responder.messages().size(), 2);
+    for (const auto& message : responder.messages()) {
+        EXPECT_EQ(message.text, QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。"));
+        EXPECT_EQ(message.icon(), mb::ICONWARNING);
+    }
+    EXPECT_NE(stored, 5000);
+    EXPECT_EQ(G_CodeAssistOption.CodeAssistDelayTime, 5000);
 }
 
 TEST_F(EditorOptionDialogTest, ReservedWords_emptyMemoLeavesTheKeyEmptyAndInitialValuesAskFirst) {

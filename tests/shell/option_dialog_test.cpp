@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qzo::controls;
@@ -356,6 +357,14 @@ TEST_F(OptionDialogTest, ShortcutTree_takesValidKeysRefusesDuplicatesAndStoresOn
         EXPECT_EQ(rollback->text(1), QString());
         keyOn(dialog, rollback, Qt::Key_Delete, Qt::NoModifier);  // not a shortcut key
         EXPECT_EQ(rollback->text(1), QString());
+        keyOn(dialog, rollback, Qt::Key_Slash, Qt::ControlModifier);  // not among the punctuation keys
+        EXPECT_EQ(rollback->text(1), QString());
+        keyOn(dialog, rollback, Qt::Key_F11, Qt::NoModifier);
+        EXPECT_EQ(rollback->text(1), QString());
+        keyOn(dialog, rollback, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);  // keypad digits are not
+        EXPECT_EQ(rollback->text(1), QString());
+        keyOn(dialog, rollback, Qt::Key_Colon, Qt::ShiftModifier);  // a shifted symbol is its key with Shift
+        EXPECT_EQ(rollback->text(1), ShortCutToText(QKeySequence(Qt::SHIFT | Qt::Key_Semicolon)));
         keyOn(dialog, rollback, Qt::Key_F5, Qt::NoModifier);  // function keys need no modifier
         EXPECT_EQ(rollback->text(1), QStringLiteral("F5"));
         keyOn(dialog, undo, Qt::Key_Space, Qt::NoModifier);  // Space clears
@@ -418,7 +427,14 @@ TEST_F(OptionDialogTest, FolderButton_runsThePickerThroughTheDialogSeam) {
 TEST_F(OptionDialogTest, RendersReadably) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
-        for (int page : {0, 3, 6, 8, 9}) {
+        // the object types show their pictures, with their names as hints
+        const auto types = dialog->findChild<QWidget*>(QStringLiteral("grpObjType"))->findChildren<QToolButton*>();
+        ASSERT_EQ(types.size(), 22);
+        EXPECT_EQ(types.first()->toolTip(), QStringLiteral("テーブル"));
+        EXPECT_EQ(types.last()->toolTip(), QStringLiteral("制約"));
+        for (QToolButton* type : types)
+            EXPECT_FALSE(type->icon().isNull()) << type->toolTip().toStdString();
+        for (int page : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
             dialog->pagOption->setCurrentIndex(page);
             QApplication::processEvents();
             const QString path =

@@ -73,6 +73,10 @@ TEST_F(SchemaDialogTest, RoundTrip_ticksExactStoredNamesAndWritesTheTickedOnesIn
     EXPECT_EQ(storedText(QStringLiteral("ORCL")), QStringLiteral("HR\r\nPUBLIC\r\nSCOTT\r\n"));
     EXPECT_EQ(TfrmProject::StoredSchemas(QStringLiteral("ORCL")),
               (QStringList{QStringLiteral("HR"), QStringLiteral("PUBLIC"), QStringLiteral("SCOTT")}));
+    // lines ended by a bare LF or CR count as well
+    store(QStringLiteral("ORCL"), QStringLiteral("HR\nSCOTT\rPUBLIC"));
+    EXPECT_EQ(TfrmProject::StoredSchemas(QStringLiteral("ORCL")),
+              (QStringList{QStringLiteral("HR"), QStringLiteral("SCOTT"), QStringLiteral("PUBLIC")}));
 }
 
 TEST_F(SchemaDialogTest, Ok_withNothingTickedWarnsAndStaysOpen) {

@@ -648,7 +648,7 @@ void TfrmEditorOption::btnInitReservewordClick() {
     if (ShowMessageBox(QStringLiteral("予約語を初期値に戻しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     QStringList words = BuiltInReservedWords();
-    words.sort();
+    words.sort(Qt::CaseInsensitive);
     txtReserve->setPlainText(words.join(QLatin1Char('\n')));
 }
 
@@ -692,7 +692,8 @@ void TfrmEditorOption::StoreSettings(TEditorSettings& io_wEditorProp) {
     G_CodeAssistOption.CodeAssistDelayTime = find<QSpinBox>("spnCodeAssistDelayTime")->value();
 
     QStringList words = ReserveWordLines(txtReserve->toPlainText());
-    words.sort();
+    // In the order the option store keeps the list when it loads it.
+    words.sort(Qt::CaseInsensitive);
     G_ReservedWords = words;
     L_wWork.ReservedWords = words;
     TqzRegistry& reg = qzRegistry();

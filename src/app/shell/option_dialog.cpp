@@ -2,9 +2,11 @@
 
 #include "app/message_boxes.h"
 #include "app/option_store.h"
+#include "app/shell/image_list.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "controls/key_map.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
 #include "controls/sql_formatter.h"
@@ -147,33 +149,15 @@ QAction* hostAction(const QString& name) {
     return nullptr;
 }
 
-// Keys a shortcut may be made of: digits and letters, F1 to F10 and the
-// punctuation keys.
-bool isShortcutKey(int key, bool* needsModifier) {
-    *needsModifier = false;
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
-        *needsModifier = true;
-        return true;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F10)
-        return true;
-    switch (key) {
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon:
-    case Qt::Key_Equal:
-    case Qt::Key_Plus:
-    case Qt::Key_Comma:
-    case Qt::Key_Minus:
-    case Qt::Key_Period:
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_At:
-    case Qt::Key_BracketLeft:
-    case Qt::Key_Backslash:
-    case Qt::Key_BracketRight:
-        return true;
-    default:
-        return false;
-    }
+// The keys a shortcut may be made of, by their virtual-key code: digits and
+// letters (only with Shift, Ctrl or Alt), F1 to F10 and the punctuation keys.
+// Answers the unshifted key of the code, 0 for a key that cannot be assigned.
+int shortcutKey(int key, Qt::KeyboardModifiers modifiers, bool* needsModifier) {
+    const int vk = virtualKeyFromQt(key, modifiers.testFlag(Qt::KeypadModifier)).vk;
+    *needsModifier = vk >= 0x30 && vk <= 0x5A;
+    const bool taken = *needsModifier || (vk >= 0x70 && vk <= 0x79) || (vk >= 0xBA && vk <= 0xBE) ||
+                       (vk >= 0xC0 && vk <= 0xDD) || vk == 0xDF;
+    return taken ? qtKeyFromVirtualKey(vk) : 0;
 }
 
 QString defaultOf(const QString& valueName) {
@@ -447,16 +431,19 @@ QWidget* TfrmOption::buildObjectListPage() {
         button->setObjectName(QStringLiteral("btnObjType%1").arg(i + 1));
         button->setCheckable(true);
         button->setToolTip(QString::fromUtf8(type.hint));
-        // No image list of object-type icons here: the button names its type.
-        button->setText(QString::fromUtf8(type.hint));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        grid->addWidget(button, i / 4, i % 4);
+        // The object-type pictures 45 to 66, in the order of the types.
+        button->setIcon(ObjectKindIcon(45 + i));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAutoRaise(true);
+        grid->addWidget(button, 0, i);
         m_objTypeButtons << button;
         const auto field = type.field;
         m_bindings.push_back({[button, field] { button->setChecked(G_Option.*field); },
                               [button, field] { G_Option.*field = button->isChecked(); }});
         ++i;
     }
+    grid->setColumnStretch(int(std::size(types)), 1);
     v->addWidget(grpObjType);
 
     check(v, "chkUserFirst", "接続ユーザーを一番最初に表示する", &TqzOption::UserFirst);
@@ -1358,12 +1345,14 @@ bool TfrmOption::ShortCutKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     bool needsModifier = false;
-    if (!isShortcutKey(key, &needsModifier))
+    // A shifted symbol counts as its key with Shift, as the keyboard sends it.
+    const int baseKey = shortcutKey(key, modifiers, &needsModifier);
+    if (baseKey == 0)
         return false;
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (needsModifier && mods == Qt::NoModifier)
         return false;
-    const QString shortcut = ShortCutToText(QKeySequence(QKeyCombination(mods, Qt::Key(key))));
+    const QString shortcut = ShortCutToText(QKeySequence(QKeyCombination(mods, Qt::Key(baseKey))));
     for (QTreeWidgetItemIterator it(m_lstShortCut); *it; ++it) {
         auto* other = static_cast<TqzTreeNode*>(*it);
         if (other != node && other->Data && other->text(1) == shortcut) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
@@ -68,7 +69,9 @@ QStringList TfrmProject::StoredSchemas(const QString& database) {
     reg.CloseKey();
     QStringList lines;
     if (reg.OpenKey(schemaKey(database), false)) {
-        lines = reg.GetString(QStringLiteral("Schema"), QString()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        // Lines end in CR LF as written here; a bare CR or LF ends one as well.
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+        lines = reg.GetString(QStringLiteral("Schema"), QString()).split(lineEnd, Qt::SkipEmptyParts);
         reg.CloseKey();
     }
     return lines;
