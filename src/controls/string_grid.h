@@ -48,6 +48,10 @@ public:
     QListWidget* PickList() const { return m_list; }
     QToolButton* EditButton() const { return m_button; }
 
+    // The grid's pick-list handler as it stood when this editor was made; a
+    // handler the grid gets later does not reach an existing editor.
+    std::function<void(int ACol, int ARow, QStringList& items)> OnGetPickListitems;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
