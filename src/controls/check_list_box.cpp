@@ -158,19 +158,30 @@ void TqzCheckListBox::ToggleRight(int index) {
     }
 }
 
-void TqzCheckListBox::mousePressEvent(QMouseEvent* e) {
-    QListWidget::mousePressEvent(e);
-    if (e->button() != Qt::LeftButton)
-        return;
-    QListWidgetItem* it = itemAt(e->position().toPoint());
+void TqzCheckListBox::toggleBoxAt(const QPoint& pos) {
+    QListWidgetItem* it = itemAt(pos);
     if (!it)
         return;
-    const int x = e->position().toPoint().x() - visualItemRect(it).left();
+    const int x = pos.x() - visualItemRect(it).left();
     const int cw = CheckWidth();
     if (x < cw)
         ToggleLeft(row(it));
     else if (x < 2 * cw)
         ToggleRight(row(it));
+}
+
+void TqzCheckListBox::mousePressEvent(QMouseEvent* e) {
+    QListWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        toggleBoxAt(e->position().toPoint());
+}
+
+void TqzCheckListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double-click arrives only as the double-click; it
+    // is a press on the box all the same, so two quick clicks toggle twice.
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        toggleBoxAt(e->position().toPoint());
 }
 
 void TqzCheckListBox::keyPressEvent(QKeyEvent* e) {

@@ -58,11 +58,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
 private:
     QListWidgetItem* checkedItem(int index) const;
+    void toggleBoxAt(const QPoint& pos);
     Qt::CheckState nextState(Qt::CheckState s) const;
     bool m_allowGrayed = false;
     bool m_flat = true;

@@ -106,7 +106,7 @@ void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     int move = 0;  // -1 previous, +1 next
-    if (m_keys.WantArrow && e->modifiers() == Qt::NoModifier) {
+    if (m_keys.WantArrow) {
         switch (e->key()) {
         case Qt::Key_Left:
             if (cursorPosition() == 0 && !hasSelectedText())
@@ -298,7 +298,7 @@ void TqzComboBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     int move = 0;
-    if (m_keys.WantArrow && e->modifiers() == Qt::NoModifier) {
+    if (m_keys.WantArrow) {
         const QLineEdit* le = lineEdit();
         if (e->key() == Qt::Key_Left && (!le || (le->cursorPosition() == 0 && !le->hasSelectedText())))
             move = -1;

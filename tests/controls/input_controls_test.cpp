@@ -119,6 +119,11 @@ TEST(TqzStrEdit, arrowKeysAtTextEdgesMoveFocus) {
     EXPECT_EQ(f.focus(), f.after);
 
     f.control->setFocus();
+    f.control->setCursorPosition(4);
+    QTest::keyClick(f.control, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(f.focus(), f.after) << "the edge rule holds with Shift held as well";
+
+    f.control->setFocus();
     f.control->setWantArrow(false);
     f.control->setCursorPosition(0);
     QTest::keyClick(f.control, Qt::Key_Up);

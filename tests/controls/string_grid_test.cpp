@@ -322,3 +322,14 @@ TEST_F(GridFixture, pageRequestsOfTheScrollBarsMoveHalfTheVisibleCount) {
     hbar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(hbar->value(), hbar->pageStep() / 2);
 }
+
+TEST_F(GridFixture, aDoubleClickOnACheckCellTogglesItTwice) {
+    grid.setEditStyles(2, TqzGridEditStyle::geCheckBox);
+    grid.setCurrentCell(2, 1);
+    const QRect cell = grid.visualRect(grid.model()->index(0, 1));  // row 1, column 2
+    const QPoint at = grid.viewport()->mapTo(&grid, cell.center());
+    QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(grid.Cells(2, 1), QString()) << "toggled on and off again";
+    QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("1"));
+}
