@@ -386,3 +386,33 @@ TEST(TqzListBox, selectAllOnlyWithMultipleSelection) {
     l.selectAll();
     EXPECT_EQ(l.selectedItems().size(), 3);
 }
+
+TEST(TqzNumEdit, loadSaveEditCycle) {
+    TqzNumEdit e;
+    e.setValueInt(10);
+    e.Save();
+    EXPECT_FALSE(e.IsChanged());
+    EXPECT_FALSE(e.IsNull());
+    QTest::keyClicks(&e, QStringLiteral("5"));
+    EXPECT_EQ(e.text(), QStringLiteral("105"));
+    EXPECT_TRUE(e.IsChanged());
+    e.setValueInt(10);
+    EXPECT_FALSE(e.IsChanged());
+    e.setValueFloat(10.0);
+    EXPECT_FALSE(e.IsChanged()) << "the same value written as a float gives the same text";
+    e.clear();
+    EXPECT_TRUE(e.IsNull());
+    EXPECT_EQ(e.ValueInt(), 0);
+}
+
+TEST(InputControls, disabledEditsAndCombosShowTheButtonFace) {
+    TqzStrEdit edit;
+    TqzNumEdit num;
+    TqzComboBox combo;
+    for (QWidget* w : std::initializer_list<QWidget*>{&edit, &num, &combo}) {
+        const QPalette p = w->palette();
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Button))
+            << w->metaObject()->className();
+        EXPECT_NE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Button));
+    }
+}
