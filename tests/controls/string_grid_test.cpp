@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -332,4 +333,28 @@ TEST_F(GridFixture, aDoubleClickOnACheckCellTogglesItTwice) {
     EXPECT_EQ(grid.Cells(2, 1), QString()) << "toggled on and off again";
     QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, at);
     EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("1"));
+}
+
+TEST(TqzStringGrid, leavingTheGridTakesTheEditorsTextOver) {
+    QWidget window;
+    auto* grid = new TqzStringGrid(&window);
+    auto* other = new QLineEdit(&window);
+    grid->setGeometry(0, 0, 300, 200);
+    other->setGeometry(0, 210, 100, 20);
+    grid->setColCount(2);
+    grid->setRowCount(3);
+    grid->setEditing(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentCell(1, 2);
+    QTest::keyClicks(grid, QStringLiteral("A"));
+    ASSERT_TRUE(grid->EditorMode());
+    QTest::keyClicks(grid->InplaceEditor(), QStringLiteral("B"));
+    grid->setCurrentCell(1, 1);  // moving within the grid commits the cell left behind
+    EXPECT_EQ(grid->Cells(1, 2), QStringLiteral("AB"));
+    grid->InplaceEditor()->setText(QStringLiteral("CD"));
+    other->setFocus();
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("CD"));
 }
