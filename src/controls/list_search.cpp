@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTextStream>
 
 #include <functional>
@@ -175,16 +176,22 @@ void FindInFileList(QLineEdit* edit, TqzListView* listView, int mode, const QStr
     {
         // Reading every history file can take a while: Esc ends the search
         // where it stands, leaving the selection as it was and saying nothing.
+        // The Esc poll lets events run, so the list may lose items or close.
+        const QPointer<TqzListView> view(listView);
         platform::WaitCursor wait;
         hit = wrapSearch(
             listView->ItemIndex(), listView->ItemCount(),
             [&](int i) {
                 QTreeWidgetItem* item = listView->topLevelItem(i);
+                if (!item)
+                    return false;
                 if (contains(item->text(0), needle))
                     return true;
                 return item->columnCount() > 1 && fileMatches(historyFolder, fileNameOf(i), needle);
             },
-            [] { return ::IsEscapePressed(); });
+            [&] { return ::IsEscapePressed() || !view; });
+        if (!view)
+            return;
     }
     if (hit == -2)
         return;
