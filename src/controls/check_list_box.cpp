@@ -1,5 +1,7 @@
 #include "controls/check_list_box.h"
 
+#include "controls/input_controls.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -192,8 +194,13 @@ void TqzCheckListBox::keyPressEvent(QKeyEvent* e) {
 
 void TqzCheckListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
-    if (m_autoSave)
+    if (m_entry.in(e) && m_autoSave)
         Save();
+}
+
+void TqzCheckListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 }  // namespace qzo::controls

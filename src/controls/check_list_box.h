@@ -4,6 +4,8 @@
 // the user clicks, checking the right box checks the left one and clearing the
 // left box clears the right one; setting states by program never couples.
 
+#include "controls/input_controls.h"
+
 #include <QListWidget>
 #include <QVector>
 
@@ -61,6 +63,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QListWidgetItem* checkedItem(int index) const;
@@ -70,6 +73,7 @@ private:
     bool m_flat = true;
     bool m_autoSave = false;
     QVector<std::pair<int, int>> m_baseline;
+    FocusEntry m_entry;
 };
 
 }  // namespace qzo::controls

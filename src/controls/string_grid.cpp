@@ -352,7 +352,8 @@ void TqzInplaceEditor::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TqzInplaceEditor::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason || isDroppedDown())
+    // A pop-up or another window in front is no leaving of the grid.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason || isDroppedDown())
         return;
     // Focus moving within the grid is no leaving; a focus-out sent while the
     // editor keeps the focus (a commit request) is.
@@ -871,8 +872,8 @@ void TqzStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TqzStringGrid::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
-    if (m_returningFocus)
-        return;  // back from the in-place editor: not a new entry into the grid
+    if (!m_entry.in(e) || m_returningFocus)
+        return;  // back from a pop-up, another window or the in-place editor: no new entry
     bool canSelect = true;
     if (OnSelectCell)
         OnSelectCell(this, Col(), Row(), canSelect);
@@ -880,6 +881,11 @@ void TqzStringGrid::focusInEvent(QFocusEvent* e) {
         OnShowEditor(this, Col(), Row(), m_editor);
     if (m_alwaysShowEditor)
         showEditor();
+}
+
+void TqzStringGrid::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 void TqzStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

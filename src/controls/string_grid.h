@@ -4,6 +4,8 @@
 // ones; the first fixed row and column are shown as the view's headers. A
 // snapshot of all rows (Save) answers which rows, columns and cells changed.
 
+#include "controls/input_controls.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -163,6 +165,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -197,6 +200,7 @@ private:
     int m_editCol = -1, m_editRow = -1;
     bool m_reloading = false;
     bool m_returningFocus = false;
+    FocusEntry m_entry;
 };
 
 }  // namespace qzo::controls

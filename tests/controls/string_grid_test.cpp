@@ -358,3 +358,19 @@ TEST(TqzStringGrid, leavingTheGridTakesTheEditorsTextOver) {
     other->setFocus();
     EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("CD"));
 }
+
+TEST_F(GridFixture, enterEventsRunOnEntryNotWhenTheWindowComesBack) {
+    int selected = 0;
+    grid.OnSelectCell = [&](TqzStringGrid*, int, int, bool&) { ++selected; };
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    ASSERT_EQ(focus(), &grid);
+    EXPECT_EQ(selected, 0);
+    grid.clearFocus();
+    grid.setFocus();
+    EXPECT_EQ(selected, 1);
+}
