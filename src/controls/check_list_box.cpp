@@ -1,5 +1,7 @@
 #include "controls/check_list_box.h"
 
+#include "controls/input_controls.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -158,19 +160,30 @@ void TqzCheckListBox::ToggleRight(int index) {
     }
 }
 
-void TqzCheckListBox::mousePressEvent(QMouseEvent* e) {
-    QListWidget::mousePressEvent(e);
-    if (e->button() != Qt::LeftButton)
-        return;
-    QListWidgetItem* it = itemAt(e->position().toPoint());
+void TqzCheckListBox::toggleBoxAt(const QPoint& pos) {
+    QListWidgetItem* it = itemAt(pos);
     if (!it)
         return;
-    const int x = e->position().toPoint().x() - visualItemRect(it).left();
+    const int x = pos.x() - visualItemRect(it).left();
     const int cw = CheckWidth();
     if (x < cw)
         ToggleLeft(row(it));
     else if (x < 2 * cw)
         ToggleRight(row(it));
+}
+
+void TqzCheckListBox::mousePressEvent(QMouseEvent* e) {
+    QListWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        toggleBoxAt(e->position().toPoint());
+}
+
+void TqzCheckListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double-click arrives only as the double-click; it
+    // is a press on the box all the same, so two quick clicks toggle twice.
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        toggleBoxAt(e->position().toPoint());
 }
 
 void TqzCheckListBox::keyPressEvent(QKeyEvent* e) {
@@ -181,8 +194,13 @@ void TqzCheckListBox::keyPressEvent(QKeyEvent* e) {
 
 void TqzCheckListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
-    if (m_autoSave)
+    if (m_entry.in(e) && m_autoSave)
         Save();
+}
+
+void TqzCheckListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 }  // namespace qzo::controls

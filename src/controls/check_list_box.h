@@ -4,6 +4,8 @@
 // the user clicks, checking the right box checks the left one and clearing the
 // left box clears the right one; setting states by program never couples.
 
+#include "controls/input_controls.h"
+
 #include <QListWidget>
 #include <QVector>
 
@@ -58,16 +60,20 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QListWidgetItem* checkedItem(int index) const;
+    void toggleBoxAt(const QPoint& pos);
     Qt::CheckState nextState(Qt::CheckState s) const;
     bool m_allowGrayed = false;
     bool m_flat = true;
     bool m_autoSave = false;
     QVector<std::pair<int, int>> m_baseline;
+    FocusEntry m_entry;
 };
 
 }  // namespace qzo::controls

@@ -56,6 +56,21 @@ QString FloatToPlainText(double value) {
 }
 
 namespace {
+// The focus left for a pop-up or another window, or came back from one.
+bool passiveReason(Qt::FocusReason r) { return r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason; }
+}  // namespace
+
+bool FocusEntry::in(const QFocusEvent* e) {
+    m_lastWasEntry = !(m_away && passiveReason(e->reason()));
+    m_away = false;
+    return m_lastWasEntry;
+}
+
+// Several focus-outs can follow one another (a drop-down passes the focus on
+// inside itself); any pop-up or window among them marks the control as away.
+void FocusEntry::out(const QFocusEvent* e) { m_away = m_away || passiveReason(e->reason()); }
+
+namespace {
 
 bool isReturn(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -106,7 +121,7 @@ void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     int move = 0;  // -1 previous, +1 next
-    if (m_keys.WantArrow && e->modifiers() == Qt::NoModifier) {
+    if (m_keys.WantArrow) {
         switch (e->key()) {
         case Qt::Key_Left:
             if (cursorPosition() == 0 && !hasSelectedText())
@@ -130,9 +145,16 @@ void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
 
 void TqzStrEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    if (!m_entry.in(e))
+        return;
     emit entered();
     if (m_keys.AutoSave)
         Save();
+}
+
+void TqzStrEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 // ---------------------------------------------------------------- TqzNumEdit
@@ -223,7 +245,8 @@ void TqzNumEdit::setValueInt(int value) {
 
 void TqzNumEdit::focusInEvent(QFocusEvent* e) {
     TqzStrEdit::focusInEvent(e);
-    selectAll();
+    if (m_entry.lastWasEntry())
+        selectAll();
 }
 
 // ---------------------------------------------------------------- TqzComboBox
@@ -298,7 +321,7 @@ void TqzComboBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     int move = 0;
-    if (m_keys.WantArrow && e->modifiers() == Qt::NoModifier) {
+    if (m_keys.WantArrow) {
         const QLineEdit* le = lineEdit();
         if (e->key() == Qt::Key_Left && (!le || (le->cursorPosition() == 0 && !le->hasSelectedText())))
             move = -1;
@@ -315,9 +338,16 @@ void TqzComboBox::keyPressEvent(QKeyEvent* e) {
 
 void TqzComboBox::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
+    if (!m_entry.in(e))
+        return;
     emit entered();
     if (m_keys.AutoSave)
         Save();
+}
+
+void TqzComboBox::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 // ---------------------------------------------------------------- check box, radio button
@@ -344,9 +374,16 @@ void TqzCheckBox::keyPressEvent(QKeyEvent* e) {
 
 void TqzCheckBox::focusInEvent(QFocusEvent* e) {
     QCheckBox::focusInEvent(e);
+    if (!m_entry.in(e))
+        return;
     emit entered();
     if (m_keys.AutoSave)
         Save();
+}
+
+void TqzCheckBox::focusOutEvent(QFocusEvent* e) {
+    QCheckBox::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 TqzRadioButton::TqzRadioButton(QWidget* parent) : QRadioButton(parent) {}
@@ -371,9 +408,16 @@ void TqzRadioButton::keyPressEvent(QKeyEvent* e) {
 
 void TqzRadioButton::focusInEvent(QFocusEvent* e) {
     QRadioButton::focusInEvent(e);
+    if (!m_entry.in(e))
+        return;
     emit entered();
     if (m_keys.AutoSave)
         Save();
+}
+
+void TqzRadioButton::focusOutEvent(QFocusEvent* e) {
+    QRadioButton::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 // ---------------------------------------------------------------- TqzListBox

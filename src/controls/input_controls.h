@@ -6,6 +6,7 @@
 // edges of their text, so a form can be filled without the mouse.
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,23 @@ bool IsBlankText(const QString& text);
 // Decimal form of a double with up to 15 significant digits and never an
 // exponent, so the number edit's filter cannot mangle it. Empty for NaN/inf.
 QString FloatToPlainText(double value);
+
+// Tells an entry into a control from the focus merely coming back to it after
+// a pop-up (drop-down, context menu) or another window (a message box, another
+// program) was in front. Only an entry runs the enter handling: the AutoSave
+// baseline, the number edit's select-all, the grid's enter events.
+class FocusEntry {
+public:
+    // Call from focusInEvent; true when this is an entry.
+    bool in(const QFocusEvent* e);
+    // Call from focusOutEvent.
+    void out(const QFocusEvent* e);
+    bool lastWasEntry() const { return m_lastWasEntry; }
+
+private:
+    bool m_away = false;
+    bool m_lastWasEntry = false;
+};
 
 // Settings every change-tracking control shares.
 struct KeyOptions {
@@ -62,9 +80,11 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
     KeyOptions m_keys;
     QString m_saveValue;
+    FocusEntry m_entry;
 };
 
 class TqzNumEdit : public TqzStrEdit {
@@ -133,9 +153,11 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void prepareLineEdit();
+    FocusEntry m_entry;
     KeyOptions m_keys;
     QString m_saveValue;
     TEditCharCase m_charCase = TEditCharCase::ecNormal;
@@ -168,8 +190,10 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    FocusEntry m_entry;
     KeyOptions m_keys;
     Qt::CheckState m_saveValue = Qt::Unchecked;
 };
@@ -201,8 +225,10 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    FocusEntry m_entry;
     KeyOptions m_keys;
     bool m_saveValue = false;
 };

@@ -3,7 +3,12 @@
 #include "controls/check_list_box.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "app/text_services.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTextStream>
 
 #include <functional>
@@ -21,11 +27,7 @@ namespace qzo::controls {
 namespace {
 
 void showNotFound() {
-    platform::MessageRequest request;
-    request.caption = QApplication::applicationDisplayName();
-    request.text = QStringLiteral("検索対象が見つかりませんでした。");
-    request.flags = platform::mb::OK | platform::mb::ICONWARNING;
-    platform::showMessage(request);
+    ::ShowMessageBox(QStringLiteral("検索対象が見つかりませんでした。"), platform::mb::OK | platform::mb::ICONWARNING);
 }
 
 bool contains(const QString& entry, const QString& upperNeedle) { return entry.toUpper().contains(upperNeedle); }
@@ -37,15 +39,23 @@ QString searchText(QLineEdit* edit) {
 }
 
 // First pass from current + 1 to the end, then (only with a current entry)
-// from the top to the current entry inclusive. Returns the hit or -1.
-int wrapSearch(int current, int count, const std::function<bool(int)>& matches) {
-    for (int i = current + 1; i < count; ++i)
+// from the top to the current entry inclusive. Returns the hit or -1; -2 when
+// cancelled (stop answered true before an entry was tested).
+int wrapSearch(int current, int count, const std::function<bool(int)>& matches,
+               const std::function<bool()>& stop = {}) {
+    for (int i = current + 1; i < count; ++i) {
+        if (stop && stop())
+            return -2;
         if (matches(i))
             return i;
+    }
     if (current >= 0)
-        for (int i = 0; i <= current && i < count; ++i)
+        for (int i = 0; i <= current && i < count; ++i) {
+            if (stop && stop())
+                return -2;
             if (matches(i))
                 return i;
+        }
     return -1;
 }
 
@@ -162,24 +172,37 @@ void FindInFileList(QLineEdit* edit, TqzListView* listView, int mode, const QStr
         }
         return historyIndex.value(i);
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int hit = -1;
-    try {
-        hit = wrapSearch(listView->ItemIndex(), listView->ItemCount(), [&](int i) {
-            QTreeWidgetItem* item = listView->topLevelItem(i);
-            if (contains(item->text(0), needle))
-                return true;
-            return item->columnCount() > 1 && fileMatches(historyFolder, fileNameOf(i), needle);
-        });
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    {
+        // Reading every history file can take a while: Esc ends the search
+        // where it stands, leaving the selection as it was and saying nothing.
+        // The Esc poll lets events run, so the list may lose items or close.
+        const QPointer<TqzListView> view(listView);
+        platform::WaitCursor wait;
+        hit = wrapSearch(
+            listView->ItemIndex(), listView->ItemCount(),
+            [&](int i) {
+                QTreeWidgetItem* item = listView->topLevelItem(i);
+                if (!item)
+                    return false;
+                if (contains(item->text(0), needle))
+                    return true;
+                return item->columnCount() > 1 && fileMatches(historyFolder, fileNameOf(i), needle);
+            },
+            [&] { return ::IsEscapePressed() || !view; });
+        if (!view)
+            return;
     }
-    QApplication::restoreOverrideCursor();
+    if (hit == -2)
+        return;
     if (hit < 0)
         showNotFound();
     else
         selectInListView(listView, hit);
+}
+
+void FindInFileList(QLineEdit* edit, TqzListView* listView, int mode) {
+    FindInFileList(edit, listView, mode, G_Option.TempDir, G_SQLLogIndex, G_SQLLogFIndex);
 }
 
 }  // namespace qzo::controls

@@ -28,7 +28,11 @@ void FindInStringGrid(QLineEdit* edit, TqzStringGrid* grid, int col, int startRo
 // and for items with sub-items also the SQL file behind the item, read from
 // historyFolder. historyIndex and favouritesIndex are the shared index lists;
 // a favourites entry holds the file name followed by further text.
+// Reading the files runs under the wait cursor and stops, silently, on Esc.
 void FindInFileList(QLineEdit* edit, TqzListView* listView, int mode, const QString& historyFolder,
                     const QStringList& historyIndex, const QStringList& favouritesIndex);
+// The same over the shared history lists (G_SQLLogIndex, G_SQLLogFIndex) and the
+// history folder of the general options (TempDir).
+void FindInFileList(QLineEdit* edit, TqzListView* listView, int mode);
 
 }  // namespace qzo::controls

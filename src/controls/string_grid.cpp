@@ -22,6 +22,31 @@ bool isCheckStyle(TqzGridEditStyle s) {
     return s == TqzGridEditStyle::geCheckBox || s == TqzGridEditStyle::geViewCheckBox;
 }
 bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The item begins with prefix, letters compared without regard to ASCII case.
+bool startsWithAsciiNoCase(const QString& item, const QString& prefix) {
+    if (item.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        char16_t x = item.at(i).unicode(), y = prefix.at(i).unicode();
+        if (x >= 'a' && x <= 'z')
+            x -= 'a' - 'A';
+        if (y >= 'a' && y <= 'z')
+            y -= 'a' - 'A';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Page requests of a scroll bar move by half the visible count, never past its range.
+void pageByHalf(QScrollBar* bar, int action) {
+    const int half = bar->pageStep() / 2;
+    if (action == QAbstractSlider::SliderPageStepAdd)
+        bar->setSliderPosition(qMin(bar->value() + half, bar->maximum()));
+    else if (action == QAbstractSlider::SliderPageStepSub)
+        bar->setSliderPosition(qMax(bar->value() - half, bar->minimum()));
+}
 }  // namespace
 
 // ---------------------------------------------------------------- model and delegate
@@ -177,8 +202,8 @@ QStringList TqzInplaceEditor::PickListItems() {
     }
     if (!m_listLoaded) {
         QStringList items;
-        if (m_grid->OnGetPickListitems)
-            m_grid->OnGetPickListitems(m_grid->m_editCol, m_grid->m_editRow, items);
+        if (OnGetPickListitems)
+            OnGetPickListitems(m_grid->m_editCol, m_grid->m_editRow, items);
         m_list->clear();
         m_list->addItems(items);
         m_listLoaded = true;
@@ -235,8 +260,7 @@ bool TqzInplaceEditor::completePrefix(const QString& typed) {
     const QString prefix = (hasSelectedText() ? text().left(selectionStart()) : text()) + typed;
     const QStringList items = PickListItems();
     for (const QString& item : items) {
-        if (item.size() >= prefix.size() &&
-            QString::compare(item.left(prefix.size()), prefix, Qt::CaseInsensitive) == 0) {
+        if (startsWithAsciiNoCase(item, prefix)) {
             setText(item);
             setSelection(int(item.size()), -int(item.size() - prefix.size()));
             return true;
@@ -328,7 +352,8 @@ void TqzInplaceEditor::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TqzInplaceEditor::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason || isDroppedDown())
+    // A pop-up or another window in front is no leaving of the grid.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason || isDroppedDown())
         return;
     // Focus moving within the grid is no leaving; a focus-out sent while the
     // editor keeps the focus (a commit request) is.
@@ -356,6 +381,10 @@ TqzStringGrid::TqzStringGrid(QWidget* parent) : QTableView(parent), m_model(new 
     verticalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEditor(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { placeEditor(); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { pageByHalf(verticalScrollBar(), action); });
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { pageByHalf(horizontalScrollBar(), action); });
     setCurrentCell(m_fixedCols, m_fixedRows);
 }
 
@@ -713,8 +742,10 @@ void TqzStringGrid::showEditor(const QString* initialText) {
     // Check cells toggle; they have no text to edit.
     if (isCheckStyle(EditStyles(c)))
         return;
-    if (!m_editor)
+    if (!m_editor) {
         m_editor = new TqzInplaceEditor(this);
+        m_editor->OnGetPickListitems = OnGetPickListitems;
+    }
     m_editCol = c;
     m_editRow = r;
     switch (EditStyles(c)) {
@@ -731,8 +762,12 @@ void TqzStringGrid::showEditor(const QString* initialText) {
         m_editor->deselect();
     else
         m_editor->selectAll();
-    if (OnShowEditor)
+    if (OnShowEditor) {
         OnShowEditor(this, c, r, m_editor);
+        // A drop-down list column takes no length limit from the handler.
+        if (EditStyles(c) == TqzGridEditStyle::geDropList)
+            m_editor->setMaxLength(32767);
+    }
 }
 
 void TqzStringGrid::hideEditor(bool store) {
@@ -837,8 +872,8 @@ void TqzStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TqzStringGrid::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
-    if (m_returningFocus)
-        return;  // back from the in-place editor: not a new entry into the grid
+    if (!m_entry.in(e) || m_returningFocus)
+        return;  // back from a pop-up, another window or the in-place editor: no new entry
     bool canSelect = true;
     if (OnSelectCell)
         OnSelectCell(this, Col(), Row(), canSelect);
@@ -846,6 +881,11 @@ void TqzStringGrid::focusInEvent(QFocusEvent* e) {
         OnShowEditor(this, Col(), Row(), m_editor);
     if (m_alwaysShowEditor)
         showEditor();
+}
+
+void TqzStringGrid::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    m_entry.out(e);
 }
 
 void TqzStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -4,6 +4,8 @@
 // ones; the first fixed row and column are shown as the view's headers. A
 // snapshot of all rows (Save) answers which rows, columns and cells changed.
 
+#include "controls/input_controls.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -47,6 +49,10 @@ public:
     bool isDroppedDown() const;
     QListWidget* PickList() const { return m_list; }
     QToolButton* EditButton() const { return m_button; }
+
+    // The grid's pick-list handler as it stood when this editor was made; a
+    // handler the grid gets later does not reach an existing editor.
+    std::function<void(int ACol, int ARow, QStringList& items)> OnGetPickListitems;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -159,6 +165,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -193,6 +200,7 @@ private:
     int m_editCol = -1, m_editRow = -1;
     bool m_reloading = false;
     bool m_returningFocus = false;
+    FocusEntry m_entry;
 };
 
 }  // namespace qzo::controls

@@ -40,13 +40,14 @@ bool asciiEqualNoCase(const QString& a, const QString& b) {
 }
 
 template <typename Match>
-TqzTreeNode* findChild(const TqzTreeNode* node, bool recurse, const Match& match) {
+TqzTreeNode* findChild(const QTreeWidgetItem* node, bool recurse, const Match& match) {
     for (int i = 0; i < node->childCount(); ++i) {
-        auto* child = static_cast<TqzTreeNode*>(node->child(i));
-        if (match(child))
+        QTreeWidgetItem* item = node->child(i);
+        auto* child = dynamic_cast<TqzTreeNode*>(item);
+        if (child && match(child))
             return child;
         if (recurse)
-            if (TqzTreeNode* found = findChild(child, true, match))
+            if (TqzTreeNode* found = findChild(item, true, match))
                 return found;
     }
     return nullptr;
@@ -57,7 +58,7 @@ public:
     explicit SubItemDelegate(TqzTreeView* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (index.column() > 0 && m_tree->OnCustomDrawSubItem) {
-            auto* node = static_cast<TqzTreeNode*>(m_tree->itemFromIndex(index.siblingAtColumn(0)));
+            auto* node = dynamic_cast<TqzTreeNode*>(m_tree->itemFromIndex(index.siblingAtColumn(0)));
             bool defaultDraw = true;
             if (node)
                 m_tree->OnCustomDrawSubItem(m_tree, node, index.column() - 1, option.state, option.rect, defaultDraw);

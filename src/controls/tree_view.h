@@ -27,9 +27,10 @@ public:
     QStringList SubItems() const;
     void setSubItems(const QStringList& items);
 
-    TqzTreeNode* Parent() const { return static_cast<TqzTreeNode*>(parent()); }
+    // None where the item is not one of ours (an item added behind the tree's back).
+    TqzTreeNode* Parent() const { return dynamic_cast<TqzTreeNode*>(parent()); }
     int Count() const { return childCount(); }
-    TqzTreeNode* Item(int index) const { return static_cast<TqzTreeNode*>(child(index)); }
+    TqzTreeNode* Item(int index) const { return dynamic_cast<TqzTreeNode*>(child(index)); }
 
     // The first child whose text equals s (ASCII case-insensitive); with
     // recurse, each child's subtree is searched right after that child.
@@ -55,7 +56,7 @@ public:
     QHeaderView* HeaderControl() const { return header(); }
 
     TqzTreeNode* AddChild(TqzTreeNode* parent, const QString& text);
-    TqzTreeNode* Selected() const { return static_cast<TqzTreeNode*>(currentItem()); }
+    TqzTreeNode* Selected() const { return dynamic_cast<TqzTreeNode*>(currentItem()); }
 
     TTVCustomDrawSubItemEvent OnCustomDrawSubItem;
     TNotifyEvent OnScroll;

@@ -100,3 +100,12 @@ TEST_F(CheckListFixture, baselineOfAllStates) {
     EXPECT_EQ(list.ItemData(3), 42);
     EXPECT_EQ(list.ItemData(0), 0);
 }
+
+TEST_F(CheckListFixture, aDoubleClickOnABoxTogglesItTwice) {
+    // Through the window, as the system delivers it: press, release, double-click, release.
+    const QRect r = list.visualItemRect(list.item(0));
+    const QPoint inLeftBox = list.viewport()->mapTo(&list, QPoint(r.left() + list.CheckWidth() / 2, r.center().y()));
+    QTest::mouseDClick(list.windowHandle(), Qt::LeftButton, {}, inLeftBox);
+    EXPECT_FALSE(list.CheckedL(0));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("L"), QStringLiteral("L")}));
+}

@@ -1,5 +1,6 @@
 #include "controls/input_controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -117,6 +118,11 @@ TEST(TqzStrEdit, arrowKeysAtTextEdgesMoveFocus) {
     f.control->setCursorPosition(2);
     QTest::keyClick(f.control, Qt::Key_Down);
     EXPECT_EQ(f.focus(), f.after);
+
+    f.control->setFocus();
+    f.control->setCursorPosition(4);
+    QTest::keyClick(f.control, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(f.focus(), f.after) << "the edge rule holds with Shift held as well";
 
     f.control->setFocus();
     f.control->setWantArrow(false);
@@ -380,4 +386,92 @@ TEST(TqzListBox, selectAllOnlyWithMultipleSelection) {
     l.setMultiSelect(true);
     l.selectAll();
     EXPECT_EQ(l.selectedItems().size(), 3);
+}
+
+TEST(TqzNumEdit, loadSaveEditCycle) {
+    TqzNumEdit e;
+    e.setValueInt(10);
+    e.Save();
+    EXPECT_FALSE(e.IsChanged());
+    EXPECT_FALSE(e.IsNull());
+    QTest::keyClicks(&e, QStringLiteral("5"));
+    EXPECT_EQ(e.text(), QStringLiteral("105"));
+    EXPECT_TRUE(e.IsChanged());
+    e.setValueInt(10);
+    EXPECT_FALSE(e.IsChanged());
+    e.setValueFloat(10.0);
+    EXPECT_FALSE(e.IsChanged()) << "the same value written as a float gives the same text";
+    e.clear();
+    EXPECT_TRUE(e.IsNull());
+    EXPECT_EQ(e.ValueInt(), 0);
+}
+
+TEST(InputControls, disabledEditsAndCombosShowTheButtonFace) {
+    TqzStrEdit edit;
+    TqzNumEdit num;
+    TqzComboBox combo;
+    for (QWidget* w : std::initializer_list<QWidget*>{&edit, &num, &combo}) {
+        const QPalette p = w->palette();
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Button))
+            << w->metaObject()->className();
+        EXPECT_NE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Button));
+    }
+}
+
+TEST(FocusEntry, focusComingBackFromAPopupOrAnotherWindowTakesNoNewBaseline) {
+    FocusForm<TqzComboBox> f;
+    TqzComboBox* c = f.control;
+    c->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
+    c->setAutoSave(true);
+    int entries = 0;
+    QObject::connect(c, &TqzComboBox::entered, c, [&] { ++entries; });
+    f.before->setFocus();
+    c->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(entries, 1);
+    EXPECT_EQ(c->SaveValue(), QStringLiteral("ONE"));
+
+    // Choosing from the drop-down: the focus leaves for the list and comes back.
+    c->showPopup();
+    ASSERT_TRUE(c->view()->isVisible());
+    QTest::keyClick(c->view(), Qt::Key_Down);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(c->view()->isVisible());
+    EXPECT_EQ(c->Text(), QStringLiteral("TWO"));
+    EXPECT_TRUE(c->IsChanged()) << "the choice is a change, not a new baseline";
+    EXPECT_EQ(entries, 1);
+
+    // Another window in front and gone again.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&f.form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    EXPECT_EQ(f.focus(), c);
+    EXPECT_TRUE(c->IsChanged());
+    EXPECT_EQ(entries, 1);
+
+    // A real entry still takes the baseline.
+    f.after->setFocus();
+    c->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(entries, 2);
+    EXPECT_FALSE(c->IsChanged());
+}
+
+TEST(FocusEntry, numberEditKeepsTheCaretWhenItsWindowComesBack) {
+    FocusForm<TqzNumEdit> f;
+    f.control->setText(QStringLiteral("1234"));
+    f.control->setCursorPosition(2);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&f.form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    ASSERT_EQ(f.focus(), f.control);
+    EXPECT_FALSE(f.control->hasSelectedText());
+    EXPECT_EQ(f.control->cursorPosition(), 2);
 }

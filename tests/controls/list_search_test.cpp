@@ -3,6 +3,8 @@
 #include "controls/check_list_box.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
+#include "app/options.h"
+#include "app/startup.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
@@ -11,7 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace qzo::controls;
@@ -164,6 +168,55 @@ TEST_F(SearchFixture, fileListSearchesCaptionsAndHistoryFiles) {
     FindInFileList(&edit, &view, 2, dir.path(), {}, favourites);
     EXPECT_EQ(view.ItemIndex(), 1) << "favourites entries are cut after .SQL";
     EXPECT_TRUE(responder.shown.isEmpty());
+}
+
+TEST_F(SearchFixture, fileListSearchUsesTheSharedHistoryListsAndStopsOnEsc) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"SQLLOG1.SQL", "SQLLOG2.SQL", "SQLLOG3.SQL"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name == QByteArray("SQLLOG3.SQL") ? "select * from bonus\n" : "select 1 from dual\n");
+    }
+    const QString savedTempDir = G_Option.TempDir;
+    const QStringList savedIndex = G_SQLLogIndex, savedFavourites = G_SQLLogFIndex;
+    G_Option.TempDir = dir.path() + QLatin1Char('/');
+    G_SQLLogIndex = {QStringLiteral("SQLLOG1.SQL"), QStringLiteral("SQLLOG2.SQL"), QStringLiteral("SQLLOG3.SQL")};
+    G_SQLLogFIndex = {QStringLiteral("SQLLOG3.SQL 2024/01/01 bonus list")};
+
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    auto* search = new QLineEdit(&window);
+    auto* view = new TqzListView(&window);
+    lay->addWidget(search);
+    lay->addWidget(view);
+    view->setHeaderLabels({QStringLiteral("SQL"), QStringLiteral("DATE")});
+    for (int i = 1; i <= 3; ++i)
+        view->AddItem(QStringLiteral("entry %1").arg(i), {QStringLiteral("2024/01/0%1").arg(i)});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    search->setText(QStringLiteral("BONUS"));
+    FindInFileList(search, view, 1);
+    EXPECT_EQ(view->ItemIndex(), 2);
+
+    // An Esc waiting to be handled when the search starts ends it: the
+    // selection stays and nothing is said.
+    view->clearSelection();
+    view->Items(0)->setSelected(true);
+    QApplication::postEvent(search, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    FindInFileList(search, view, 1);
+    EXPECT_EQ(view->ItemIndex(), 0);
+    EXPECT_TRUE(responder.shown.isEmpty());
+
+    view->clearSelection();
+    FindInFileList(search, view, 2);
+    EXPECT_EQ(view->ItemIndex(), 0) << "favourites: the first entry's file holds the text";
+
+    G_Option.TempDir = savedTempDir;
+    G_SQLLogIndex = savedIndex;
+    G_SQLLogFIndex = savedFavourites;
 }
 
 TEST(CommitActiveControl, runsTheFocusedEditorsLeaveHandling) {

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -253,4 +256,121 @@ TEST_F(GridFixture, accessModeShowsTheEditorAndCommitsWhenMoving) {
     ed->selectAll();
     QTest::keyClick(ed, Qt::Key_Left);
     EXPECT_EQ(grid.Col(), 1) << "Left with the whole text selected moves the cell";
+}
+
+TEST_F(GridFixture, editorKeepsThePickListHandlerItWasMadeWith) {
+    grid.setEditing(true);
+    grid.setEditStyles(1, TqzGridEditStyle::gePickList);
+    grid.OnGetPickListitems = [](int, int, QStringList& items) { items << QStringLiteral("FIRST"); };
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_NE(grid.InplaceEditor(), nullptr);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+
+    grid.OnGetPickListitems = [](int, int, QStringList& items) { items << QStringLiteral("LATER"); };
+    grid.setCurrentCell(1, 2);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(grid.InplaceEditor()->PickListItems(), QStringList{QStringLiteral("FIRST")});
+}
+
+TEST_F(GridFixture, pickListCompletionFoldsOnlyAsciiLetters) {
+    grid.setEditing(true);
+    grid.setEditStyles(1, TqzGridEditStyle::gePickList);
+    grid.OnGetPickListitems = [](int, int, QStringList& items) {
+        items << QString::fromUtf8("ÉTÉ") << QString::fromUtf8("été long");
+    };
+    QTest::keyClick(&grid, Qt::Key_F2);
+    TqzInplaceEditor* ed = grid.InplaceEditor();
+    ed->clear();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
+    QApplication::sendEvent(ed, &typed);
+    EXPECT_EQ(ed->text(), QString::fromUtf8("été long")) << "é and É are different characters here";
+    EXPECT_EQ(ed->selectedText(), QString::fromUtf8("té long"));
+}
+
+TEST_F(GridFixture, dropListColumnTakesNoLengthLimitFromTheShowEditorHandler) {
+    grid.setEditing(true);
+    grid.setEditStyles(1, TqzGridEditStyle::geDropList);
+    grid.setEditStyles(2, TqzGridEditStyle::geSimple);
+    grid.OnShowEditor = [](TqzStringGrid*, int, int, TqzInplaceEditor* editor) { editor->setMaxLength(3); };
+    grid.setCurrentCell(2, 1);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(grid.InplaceEditor()->maxLength(), 3);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(grid.InplaceEditor()->maxLength(), 32767);
+}
+
+TEST_F(GridFixture, pageRequestsOfTheScrollBarsMoveHalfTheVisibleCount) {
+    grid.setRowCount(60);
+    grid.setColCount(30);
+    QApplication::processEvents();
+    QScrollBar* bar = grid.verticalScrollBar();
+    ASSERT_GE(bar->pageStep(), 4);
+    const int half = bar->pageStep() / 2;
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar->value(), half);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar->value(), 2 * half);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(bar->value(), half);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    QScrollBar* hbar = grid.horizontalScrollBar();
+    ASSERT_GE(hbar->pageStep(), 2);
+    hbar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(hbar->value(), hbar->pageStep() / 2);
+}
+
+TEST_F(GridFixture, aDoubleClickOnACheckCellTogglesItTwice) {
+    grid.setEditStyles(2, TqzGridEditStyle::geCheckBox);
+    grid.setCurrentCell(2, 1);
+    const QRect cell = grid.visualRect(grid.model()->index(0, 1));  // row 1, column 2
+    const QPoint at = grid.viewport()->mapTo(&grid, cell.center());
+    QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(grid.Cells(2, 1), QString()) << "toggled on and off again";
+    QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("1"));
+}
+
+TEST(TqzStringGrid, leavingTheGridTakesTheEditorsTextOver) {
+    QWidget window;
+    auto* grid = new TqzStringGrid(&window);
+    auto* other = new QLineEdit(&window);
+    grid->setGeometry(0, 0, 300, 200);
+    other->setGeometry(0, 210, 100, 20);
+    grid->setColCount(2);
+    grid->setRowCount(3);
+    grid->setEditing(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentCell(1, 2);
+    QTest::keyClicks(grid, QStringLiteral("A"));
+    ASSERT_TRUE(grid->EditorMode());
+    QTest::keyClicks(grid->InplaceEditor(), QStringLiteral("B"));
+    grid->setCurrentCell(1, 1);  // moving within the grid commits the cell left behind
+    EXPECT_EQ(grid->Cells(1, 2), QStringLiteral("AB"));
+    grid->InplaceEditor()->setText(QStringLiteral("CD"));
+    other->setFocus();
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("CD"));
+}
+
+TEST_F(GridFixture, enterEventsRunOnEntryNotWhenTheWindowComesBack) {
+    int selected = 0;
+    grid.OnSelectCell = [&](TqzStringGrid*, int, int, bool&) { ++selected; };
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    ASSERT_EQ(focus(), &grid);
+    EXPECT_EQ(selected, 0);
+    grid.clearFocus();
+    grid.setFocus();
+    EXPECT_EQ(selected, 1);
 }

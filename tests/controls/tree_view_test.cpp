@@ -24,6 +24,18 @@ TEST(TqzTreeNode, findNameSearchesChildrenThenSubtreesDepthFirst) {
     EXPECT_EQ(root->FindData(&a, false), nullptr);
     EXPECT_EQ(root->FindData(&a, true), grandchild);
     EXPECT_EQ(root->FindData(&b, true), nullptr) << "only the Data pointer is compared";
+
+    // A plain item put into the tree is passed over, its subtree still searched.
+    auto* plain = new QTreeWidgetItem(root, QStringList{QStringLiteral("plain")});
+    TqzTreeNode* under = new TqzTreeNode(root);
+    under->setText(QStringLiteral("x"));
+    plain->addChild(new QTreeWidgetItem(QStringList{QStringLiteral("y")}));
+    int c = 0;
+    under->Data = &c;
+    EXPECT_EQ(root->FindName(QStringLiteral("plain"), true), nullptr);
+    EXPECT_EQ(root->FindData(&c, true), under);
+    tree.setCurrentItem(plain);
+    EXPECT_EQ(tree.Selected(), nullptr);
 }
 
 TEST(TqzTreeNode, subItemsAreTheFurtherColumns) {
