@@ -1,7 +1,8 @@
 // Fetch speed and memory: 1,000,000 rows of 10 columns from the scripted server
 // through a query into a data set. Reports rows per second, the heap the data
-// set holds per row, the part of it that is the values themselves, and the
-// overhead beyond them.
+// set holds per row, the part of it that is the values themselves, the
+// overhead beyond them, and the growth of the peak resident size per row while
+// the rows were read.
 
 #include "db/connection.h"
 #include "db/data_set.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 using namespace qzo::db;
 using qzo::test::Row;
@@ -44,6 +46,13 @@ struct Pool {
         }
     }
 };
+
+// The process's peak resident size so far, in bytes.
+double peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024.0;
+}
 
 // Bytes of the values themselves, counted over every cell: characters at two
 // bytes, eight for an integer, float or date, twelve for a timestamp with its
@@ -91,8 +100,10 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
     conn.Params().SetUserName(QStringLiteral("BENCH"));
     conn.Open();
 
-    double heapPerRow = 0, heldPerRow = 0, values = 0;
+    double heapPerRow = 0, heldPerRow = 0, values = 0, peakPerRow = -1;
     for (auto _ : state) {
+        // The peak only grows: only the first pass (from a lower peak) measures it.
+        const double peakBefore = peakPerRow < 0 ? peakResidentBytes() : 0;
         size_t before = mallinfo2().uordblks;
         Query q(&conn);
         q.SetRowsetSize(rowsetSize);
@@ -104,6 +115,7 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
         size_t after = mallinfo2().uordblks;
         heapPerRow = double(after - before) / double(kRows);
         heldPerRow = double(ds.memoryUsage()) / double(kRows);
+        if (peakPerRow < 0) peakPerRow = (peakResidentBytes() - peakBefore) / double(kRows);
         benchmark::DoNotOptimize(ds.value(int(kRows) - 1, 2));
         if (values == 0) {
             state.PauseTiming();
@@ -116,6 +128,7 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
     state.counters["held_bytes_per_row"] = heldPerRow;
     state.counters["value_bytes_per_row"] = values;
     state.counters["overhead_bytes_per_row"] = heapPerRow - values;
+    state.counters["peak_rss_bytes_per_row"] = peakPerRow;
 }
 
 }  // namespace
