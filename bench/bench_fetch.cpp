@@ -12,7 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 using namespace qzo::db;
 using qzo::test::Row;
@@ -47,11 +50,30 @@ struct Pool {
     }
 };
 
-// The process's peak resident size so far, in bytes.
-double peakResidentBytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
+// A field of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when unknown.
+double procStatusBytes(const char* field) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    double bytes = -1;
+    const size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
+            bytes = std::atof(line + n + 1) * 1024.0;
+            break;
+        }
+    std::fclose(f);
+    return bytes;
+}
+
+// Starts a new measurement of the peak resident size (VmHWM) from the current
+// size, with freed heap handed back first. False where the system cannot.
+bool resetPeakResident() {
+    malloc_trim(0);
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f) return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
 }
 
 // Bytes of the values themselves, counted over every cell: characters at two
@@ -102,8 +124,9 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
 
     double heapPerRow = 0, heldPerRow = 0, values = 0, peakPerRow = -1;
     for (auto _ : state) {
-        // The peak only grows: only the first pass (from a lower peak) measures it.
-        const double peakBefore = peakPerRow < 0 ? peakResidentBytes() : 0;
+        state.PauseTiming();
+        const double residentBefore = resetPeakResident() ? procStatusBytes("VmRSS") : -1;
+        state.ResumeTiming();
         size_t before = mallinfo2().uordblks;
         Query q(&conn);
         q.SetRowsetSize(rowsetSize);
@@ -115,7 +138,7 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
         size_t after = mallinfo2().uordblks;
         heapPerRow = double(after - before) / double(kRows);
         heldPerRow = double(ds.memoryUsage()) / double(kRows);
-        if (peakPerRow < 0) peakPerRow = (peakResidentBytes() - peakBefore) / double(kRows);
+        if (residentBefore >= 0) peakPerRow = (procStatusBytes("VmHWM") - residentBefore) / double(kRows);
         benchmark::DoNotOptimize(ds.value(int(kRows) - 1, 2));
         if (values == 0) {
             state.PauseTiming();
