@@ -1,7 +1,8 @@
 // Fetch speed and memory: 1,000,000 rows of 10 columns from the scripted server
 // through a query into a data set. Reports rows per second, the heap the data
-// set holds per row, the part of it that is the values themselves, and the
-// overhead beyond them.
+// set holds per row, the part of it that is the values themselves, the
+// overhead beyond them, and the growth of the peak resident size per row while
+// the rows were read.
 
 #include "db/connection.h"
 #include "db/data_set.h"
@@ -11,6 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 using namespace qzo::db;
 using qzo::test::Row;
@@ -44,6 +49,32 @@ struct Pool {
         }
     }
 };
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when unknown.
+double procStatusBytes(const char* field) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    double bytes = -1;
+    const size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
+            bytes = std::atof(line + n + 1) * 1024.0;
+            break;
+        }
+    std::fclose(f);
+    return bytes;
+}
+
+// Starts a new measurement of the peak resident size (VmHWM) from the current
+// size, with freed heap handed back first. False where the system cannot.
+bool resetPeakResident() {
+    malloc_trim(0);
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f) return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}
 
 // Bytes of the values themselves, counted over every cell: characters at two
 // bytes, eight for an integer, float or date, twelve for a timestamp with its
@@ -91,8 +122,11 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
     conn.Params().SetUserName(QStringLiteral("BENCH"));
     conn.Open();
 
-    double heapPerRow = 0, heldPerRow = 0, values = 0;
+    double heapPerRow = 0, heldPerRow = 0, values = 0, peakPerRow = -1;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double residentBefore = resetPeakResident() ? procStatusBytes("VmRSS") : -1;
+        state.ResumeTiming();
         size_t before = mallinfo2().uordblks;
         Query q(&conn);
         q.SetRowsetSize(rowsetSize);
@@ -104,6 +138,7 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
         size_t after = mallinfo2().uordblks;
         heapPerRow = double(after - before) / double(kRows);
         heldPerRow = double(ds.memoryUsage()) / double(kRows);
+        if (residentBefore >= 0) peakPerRow = (procStatusBytes("VmHWM") - residentBefore) / double(kRows);
         benchmark::DoNotOptimize(ds.value(int(kRows) - 1, 2));
         if (values == 0) {
             state.PauseTiming();
@@ -116,6 +151,7 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
     state.counters["held_bytes_per_row"] = heldPerRow;
     state.counters["value_bytes_per_row"] = values;
     state.counters["overhead_bytes_per_row"] = heapPerRow - values;
+    state.counters["peak_rss_bytes_per_row"] = peakPerRow;
 }
 
 }  // namespace

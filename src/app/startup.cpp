@@ -2,9 +2,13 @@
 
 #include "platform/folders.h"
 
+#include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/system_info.h"
+#include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -124,4 +128,21 @@ QString GetAIRequestHash(const QString& text) {
     const QByteArray digest = QCryptographicHash::hash((text + AIServiceConfig().HashConstant).toUtf8(),
                                                        QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.toHex().left(20));
+}
+
+TAIEntry& AIEntry() {
+    static TAIEntry entry{[] { return IsInternetConnected(); }, {}};
+    return entry;
+}
+
+TAIResult ShowAIWindow(TqzApiType apiType, const QString& sql, const QString& prompt) {
+    TAIEntry& entry = AIEntry();
+    if (!(entry.IsConnected ? entry.IsConnected() : IsInternetConnected())) {
+        ShowMessageBox(QStringLiteral("インターネットに接続できないため、実行することができません。"),
+                       qzo::platform::mb::ICONERROR);
+        return {};
+    }
+    if (!entry.OpenWindow)
+        return {};
+    return entry.OpenWindow(QApplication::focusWidget(), apiType, sql, prompt);
 }

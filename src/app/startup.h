@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QWidget;
+
 // Folders, each ending in "/".
 extern QString G_sAppDir;  // the folder of the running program
 extern QString G_sDocDir;  // the user's documents folder (the program folder when there is none)
@@ -63,3 +67,25 @@ QString GetAIServiceURL();
 // The first 20 lower-case hex digits of SHA-256 over the UTF-8 bytes of the text
 // followed by the configured constant.
 QString GetAIRequestHash(const QString& text);
+
+// The AI operations and the outcome of one request (MessageID "OK" on success).
+enum TqzApiType { atSyntaxCheck, atSqlFormat, atAnyPrompt, atSqlGenerateTableList, atSqlGenerate };
+struct TAIResult {
+    QString MessageID;
+    QString Message;
+};
+
+// What the AI entry needs from outside this library. The SQL window subsystem sets
+// OpenWindow at start: it runs its AI request window modally for the owner and
+// returns the window's outcome. IsConnected is the internet test (replaceable in tests).
+struct TAIEntry {
+    std::function<bool()> IsConnected;
+    std::function<TAIResult(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt)>
+        OpenWindow;
+};
+TAIEntry& AIEntry();
+
+// Runs one AI request through the AI window with the focused control as owner. Without
+// an internet connection it says so (error box) and gives an empty result; without
+// an AI window (none registered) the result is empty as well.
+TAIResult ShowAIWindow(TqzApiType apiType, const QString& sql, const QString& prompt);

@@ -117,8 +117,12 @@ void Connection::statementDone(CommandKind kind) {
     if (endsTransaction(kind)) {
         m_inTransaction = m_explicitTransaction = false;
     } else if (startsTransaction(kind)) {
-        if (m_autoCommit && !m_explicitTransaction) m_session->commit();
-        else m_inTransaction = true;
+        if (m_autoCommit && !m_explicitTransaction) {
+            m_session->commit();
+            m_inTransaction = false;  // the commit also ends what ran before with auto-commit off
+        } else {
+            m_inTransaction = true;
+        }
     }
 }
 

@@ -340,13 +340,13 @@ void DataSet::Cancel() {
     m_assigned.clear();
 }
 
-void DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds,
+bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds,
                           const std::vector<Value>& original) {
     const UpdateTarget& t = updateTarget();
     if (t.rowIdField >= 0 && !original[size_t(t.rowIdField)].isNull()) {
         sql += QStringLiteral(" WHERE ROWID = :RID");
         binds.emplace_back(QStringLiteral("RID"), original[size_t(t.rowIdField)]);
-        return;
+        return true;
     }
     QStringList conds;
     int n = 0;
@@ -366,6 +366,7 @@ void DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
     }
     if (conds.isEmpty()) throw EDatabaseError(QStringLiteral("The row has no column by which it could be found."));
     sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    return false;
 }
 
 DmlStatement DataSet::insertStatement() {
@@ -403,14 +404,14 @@ DmlStatement DataSet::updateStatement() {
     }
     if (sets.isEmpty()) return st;
     st.sql = QStringLiteral("UPDATE %1 SET %2").arg(t.table, sets.join(QStringLiteral(", ")));
-    whereClause(st.sql, st.binds, original);
+    st.byRowId = whereClause(st.sql, st.binds, original);
     return st;
 }
 
 DmlStatement DataSet::deleteStatement() {
     DmlStatement st;
     st.sql = QStringLiteral("DELETE FROM %1").arg(updateTarget().table);
-    whereClause(st.sql, st.binds, rowValues(m_current));
+    st.byRowId = whereClause(st.sql, st.binds, rowValues(m_current));
     return st;
 }
 
@@ -451,8 +452,38 @@ static void requireOneRow(qint64 affected) {
             QStringLiteral("The row was not found: another user changed or deleted it. Refresh the data and try again."));
     if (affected > 1)
         throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one; "
-                                            "the change has not been committed.")
+                                            "the change has been undone.")
                                  .arg(affected));
+}
+
+// A row found by its values may have twins that the comparison cannot tell apart
+// (equal in every comparable column). The statement then runs behind a savepoint,
+// so that a change that hit more than one row is undone before it is reported,
+// instead of staying in the transaction or being committed by auto-commit.
+void DataSet::runOnOneRow(const DmlStatement& st) {
+    if (st.byRowId) {
+        requireOneRow(run(st, nullptr));
+        return;
+    }
+    Connection* conn = m_query->GetConnection();
+    if (!conn) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    static const QString savepoint = QStringLiteral("QZO_ROW_EDIT");
+    const bool autoCommit = conn->AutoCommit();
+    conn->SetAutoCommit(false);
+    qint64 affected = 0;
+    try {
+        conn->ExecSQL(QStringLiteral("SAVEPOINT ") + savepoint);
+        affected = run(st, nullptr);
+        if (affected > 1) conn->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+    } catch (...) {
+        conn->SetAutoCommit(autoCommit);
+        throw;
+    }
+    conn->SetAutoCommit(autoCommit);
+    // Settles the change as any other statement would: committed at once under
+    // auto-commit outside an explicit transaction, else left for the user's commit.
+    conn->statementDone(commandKind(st.sql));
+    requireOneRow(affected);
 }
 
 void DataSet::Post() {
@@ -470,7 +501,7 @@ void DataSet::Post() {
     } else {
         DmlStatement st = updateStatement();
         if (!st.sql.isEmpty()) {
-            requireOneRow(run(st, nullptr));
+            runOnOneRow(st);
             storeRow(m_current, std::move(m_buffer));
             if (m_states[size_t(m_current)] == RowState::Unchanged) m_states[size_t(m_current)] = RowState::Modified;
         }
@@ -487,7 +518,7 @@ void DataSet::Delete() {
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
         throw EDatabaseError(QStringLiteral("There is no row to delete."));
-    requireOneRow(run(deleteStatement(), nullptr));
+    runOnOneRow(deleteStatement());
     m_rows.erase(m_rows.begin() + m_current);
     m_states.erase(m_states.begin() + m_current);
     if (m_current >= int(m_rows.size()) && !ensureRow(m_current)) m_current = int(m_rows.size()) - 1;

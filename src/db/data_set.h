@@ -23,6 +23,7 @@ struct DmlStatement {
     QString sql;
     std::vector<std::pair<QString, Value>> binds;  // IN binds by name
     bool returnsRowId = false;                     // with an OUT bind RID
+    bool byRowId = false;                          // the WHERE clause finds the row by its ROWID
 };
 
 // How a query's result maps onto its base table.
@@ -105,8 +106,10 @@ private:
     void requireEditable();
     void requireBrowse() const;
     std::vector<Value> rowValues(int row) const;
-    void whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds, const std::vector<Value>& original);
+    // Appends the WHERE clause that finds the row; true when it goes by ROWID.
+    bool whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds, const std::vector<Value>& original);
     qint64 run(const DmlStatement& st, Value* rowIdOut);
+    void runOnOneRow(const DmlStatement& st);
     void storeRow(int row, std::vector<Value> values);
 
     Query* m_query;

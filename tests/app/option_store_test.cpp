@@ -372,6 +372,52 @@ TEST_F(OptionStoreTest, ValuesAreStoredWithTheirKindsAndNames) {
     EXPECT_EQ(Reader(key("EDITOR"))->GetInteger(QStringLiteral("SemiSpaceColor"), 0), clNone);
 }
 
+TEST_F(OptionStoreTest, ValueNamesAreSpelledAsEarlierSettingsHoldThem) {
+    // Names that differ from their field, or are easily misspelt, with their kinds.
+    using K = RegDataType;
+    const struct {
+        const char* key;
+        const char* value;
+        K kind;
+    } cases[] = {
+        {nullptr, "SaveBeforeSource", K::Integer},    {nullptr, "SaveAfterSource", K::Integer},
+        {nullptr, "SaveAfterSrcRenumMax", K::Integer}, {nullptr, "DefaultDateFormat", K::Integer},
+        {nullptr, "UserLowerName", K::Integer},       {nullptr, "TypeJavaS", K::Integer},
+        {nullptr, "TypeMViewLog", K::Integer},        {nullptr, "CodeAssist", K::Integer},
+        {nullptr, "AlertLogPas", K::String},          {nullptr, "KeepAliveInvalidStandby", K::Integer},
+        {nullptr, "SQLMonitorExcludeRECNO", K::Integer}, {nullptr, "NLS_LANG", K::String},
+        {"PRINTOPTION", "LeftMargin", K::Integer},    {"PRINTOPTION", "BottomMargin", K::Integer},
+        {"TEXTOUT", "SubDir", K::Integer},            {"TEXTOUT", "Schema", K::Integer},
+        {"TEXTOUT", "Tablespace", K::Integer},        {"TEXTOUT", "NameTable", K::String},
+        {"EXPORT", "Record", K::Integer},             {"EXPORT", "Pass", K::String},
+        {"IMPORT", "TableList", K::String},           {"EXPORT_DP", "ExpdpLogDirObj", K::String},
+        {"EXPORT_DP", "ProcessMax", K::String},       {"EXPORT_DP", "CompTarget", K::Integer},
+        {"IMPORT_DP", "ImpdpInfoDirObj", K::String},  {"IMPORT_DP", "IgnoreItem", K::Integer},
+        {"IMPORT_DP", "SkipError", K::Integer},       {"LOADER", "WriteCtlFile", K::Integer},
+        {"LOADER", "DiscardFile", K::String},         {"LOADER", "Loader", K::String},
+        {"STATSPACK", "STATSPACK", K::String},        {"STATSPACK", "REPORT", K::String},
+        {"STATSPACK", "PURGE", K::String},            {"STATSPACK", "TRUNCATE", K::String},
+        {"TRACE", "TKPROF", K::Integer},              {"TRACE", "Explan", K::Integer},
+        {"TRACE", "PlanUser", K::String},             {"TRACE", "PlanPass", K::String},
+        {"TRACE", "TrcPgm", K::String},               {"COMP", "Equrl", K::Integer},
+        {"COMP", "NotEqurl", K::Integer},             {"PERFORM", "LastAutoSave", K::Binary},
+        {"FORMAT", "ItemReturn", K::Integer},         {"FORMAT", "ReserveTrans", K::Integer},
+        {"DBTEST", "UserId", K::String},              {"DBTEST", "Password", K::String},
+        {"EDITOR", "CodeAssistCallOfDot", K::Integer}, {"EDITOR", "ShowToolPalette", K::Integer},
+        {"EDITOR", "BackSpaceUnIndent", K::Integer},  {"EDITOR", "SemiSpaceVisible", K::Integer},
+        {"EDITOR", "RulerMarkColor", K::Integer},     {"EDITOR", "SelectBkColor", K::Integer},
+        {"EDITOR", "StrULine", K::Integer},           {"EDITOR", "LBarZeroLead", K::Integer},
+    };
+    LoadOptions();
+    SaveOptions();
+    for (const auto& c : cases) {
+        Reader reader(key(c.key));
+        ASSERT_TRUE(reader.ok()) << c.key;
+        EXPECT_TRUE(reader->GetValueNames().contains(QLatin1String(c.value))) << c.value;
+        EXPECT_EQ(reader->GetDataType(QLatin1String(c.value)), c.kind) << c.value;
+    }
+}
+
 TEST_F(OptionStoreTest, ValueNamesIgnoreCase) {
     {
         Writer main(key());

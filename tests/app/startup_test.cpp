@@ -1,5 +1,10 @@
 #include "app/startup.h"
+#include "platform/dialogs.h"
 #include "settings_fixture.h"
+#include "support/dialog_responder.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QRegularExpression>
@@ -85,6 +90,64 @@ TEST(AIRequestHash, FirstTwentyHexDigitsOfTextAndConstant) {
     EXPECT_TRUE(hex.match(GetAIRequestHash(QString())).hasMatch());
     AIServiceConfig().HashConstant = saved;
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z0-9]{12}$")).match(saved).hasMatch());
+}
+
+// Replaces the AI entry's outside parts for one test.
+class AIEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_saved = AIEntry(); }
+    void TearDown() override { AIEntry() = m_saved; }
+
+private:
+    TAIEntry m_saved;
+};
+
+TEST_F(AIEntryTest, WithoutInternetTheUserIsToldAndTheResultIsEmpty) {
+    bool opened = false;
+    AIEntry().IsConnected = [] { return false; };
+    AIEntry().OpenWindow = [&](QWidget*, TqzApiType, const QString&, const QString&) {
+        opened = true;
+        return TAIResult{QStringLiteral("OK"), QStringLiteral("x")};
+    };
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    const TAIResult result = ShowAIWindow(atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString());
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(result.MessageID.isEmpty() && result.Message.isEmpty());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("インターネットに接続できないため、実行することができません。"));
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(qzo::platform::mb::ICONERROR));
+}
+
+TEST_F(AIEntryTest, WithInternetTheWindowRunsForTheFocusedControlAndItsOutcomeIsReturned) {
+    QLineEdit edit;
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus();
+    QWidget* owner = nullptr;
+    TqzApiType type = atSyntaxCheck;
+    QString sql, prompt;
+    AIEntry().IsConnected = [] { return true; };
+    AIEntry().OpenWindow = [&](QWidget* o, TqzApiType t, const QString& s, const QString& p) {
+        owner = o;
+        type = t;
+        sql = s;
+        prompt = p;
+        return TAIResult{QStringLiteral("OK"), QStringLiteral("SELECT * FROM EMP")};
+    };
+    qzo::test::ScriptedResponder responder; // any box fails the test
+    const TAIResult result = ShowAIWindow(atSqlGenerateTableList, QStringLiteral("EMP"), QStringLiteral("社員一覧"));
+    EXPECT_EQ(result.MessageID, QStringLiteral("OK"));
+    EXPECT_EQ(result.Message, QStringLiteral("SELECT * FROM EMP"));
+    EXPECT_EQ(type, atSqlGenerateTableList);
+    EXPECT_EQ(sql, QStringLiteral("EMP"));
+    EXPECT_EQ(prompt, QStringLiteral("社員一覧"));
+    EXPECT_EQ(owner, QApplication::focusWidget());
+
+    AIEntry().OpenWindow = nullptr; // no AI window in this build
+    const TAIResult none = ShowAIWindow(atSqlFormat, QStringLiteral("select 1 from dual"), QString());
+    EXPECT_TRUE(none.MessageID.isEmpty() && none.Message.isEmpty());
 }
 
 } // namespace

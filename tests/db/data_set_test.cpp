@@ -15,6 +15,8 @@ class DataSetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server.setStrict(true);
+        // rows found by their values are changed behind a savepoint
+        server.onRegex(QStringLiteral("^(SAVEPOINT|ROLLBACK TO SAVEPOINT) QZO_ROW_EDIT$")).affects(0);
         conn.Params().SetUserName(QStringLiteral("SCOTT"));
         conn.Open();
     }
@@ -30,6 +32,17 @@ protected:
 
 const std::vector<ColumnInfo> kEmpCols = {
     {"ID", FieldType::Number}, {"NAME", FieldType::Varchar2, 20}, {"NOTE", FieldType::Varchar2, 20}};
+
+// Statements and commit or rollback calls in the order they reached the server.
+QStringList serverSequence(const ScriptedServer& server) {
+    QStringList out;
+    for (const qzo::test::LogEntry& e : server.log()) {
+        if (e.kind == qzo::test::LogEntry::Kind::Execute) out << e.sql;
+        else if (e.kind == qzo::test::LogEntry::Kind::Commit) out << QStringLiteral("commit");
+        else if (e.kind == qzo::test::LogEntry::Kind::Rollback) out << QStringLiteral("rollback");
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -150,6 +163,50 @@ TEST_F(DataSetTest, RowChangedByAnotherUserIsReportedAndEditStays) {
     ds->Cancel();
     EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("A"));
     EXPECT_EQ(ds->UpdateStatus(), RowState::Unchanged);
+}
+
+TEST_F(DataSetTest, ChangeThatHitsSeveralEqualRowsIsUndoneAlsoUnderAutoCommit) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}, {1, "A", nullptr}});
+    const QString update = QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    const QString del = QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    server.on(update).affects(2);
+    server.on(del).affects(2);
+    conn.SetAutoCommit(true);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    server.clearLog();
+
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
+    EXPECT_THROW(ds->Post(), EDatabaseError);
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    ds->Cancel();
+    EXPECT_THROW(ds->Delete(), EDatabaseError);
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("A"));
+    // The savepoint is rolled back before auto-commit settles the statement.
+    EXPECT_EQ(serverSequence(server),
+              (QStringList{"SAVEPOINT QZO_ROW_EDIT", update, "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "commit",
+                           "SAVEPOINT QZO_ROW_EDIT", del, "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "commit"}));
+    EXPECT_TRUE(conn.AutoCommit());
+}
+
+TEST_F(DataSetTest, RowFoundByValuesIsCommittedByAutoCommitOrLeftForTheUser) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}, {2, "B", "y"}});
+    const QString del = QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3");
+    server.on(del).affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    server.clearLog();
+    conn.SetAutoCommit(true);
+    ds->Delete();
+    EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", del, "commit"}));
+    EXPECT_FALSE(conn.InTransaction());
+
+    server.clearLog();
+    conn.SetAutoCommit(false);
+    ds->Delete();
+    EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", del}));
+    EXPECT_TRUE(conn.InTransaction());
+    EXPECT_EQ(ds->RecordCount(), 0);
 }
 
 TEST_F(DataSetTest, RefusesQueriesWithoutOneBaseTable) {
