@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -204,6 +206,19 @@ TEST_F(MainWindowTest, GetDBForm_prefersTheCurrentConnectionThenTheLastOpened) {
     main->DBCombo()->setCurrentIndex(1);
     EXPECT_EQ(main->GetDBForm("SCOTT @ ORCL"), b);
     EXPECT_EQ(main->GetDBForm("scott @ ORCL"), nullptr);
+}
+
+TEST_F(MainWindowTest, connectionCombo_showsTheCurrentEntryInItsConnectionColours) {
+    TfrmMain* main = make();
+    FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00FFE0C0, 10);  // 0x00BBGGRR
+    QComboBox* combo = main->DBCombo();
+    const QImage image = combo->grab().toImage();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    EXPECT_EQ(QColor(image.pixel(field.left() + 1, field.top() + 1)), QColor(0xC0, 0xE0, 0xFF));
 }
 
 // --- start ---------------------------------------------------------------------------

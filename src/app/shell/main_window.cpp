@@ -412,11 +412,10 @@ void TfrmMain::BuildBars() {
     QToolBar* db = m_bars.value(QStringLiteral("pnlDB"));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogon")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogoff")));
-    cmbDBName = new QComboBox(db);
+    cmbDBName = new TqzDBComboBox(db);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setToolTip(QStringLiteral("現行データベース"));
     cmbDBName->setMinimumContentsLength(18);
-    cmbDBName->setItemDelegate(new TqzDBComboDelegate(cmbDBName));
     db->addWidget(cmbDBName);
     connect(cmbDBName, &QComboBox::activated, this, [this](int) { cmbDBNameChange(); });
     db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
