@@ -381,6 +381,16 @@ TEST_F(MainWindowTest, adminMenuAppearsWithItsFirstCommand) {
     EXPECT_TRUE(admin->menuAction()->isVisible());
 }
 
+TEST_F(MainWindowTest, tipsItemOnlyWithATipsPage) {
+    EXPECT_FALSE(make()->findChild<QAction*>("mnuQzInfo")->isVisible());
+    m_main.reset();
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey, true));
+    reg.WriteString("QzInfoURL", "http://127.0.0.1/tips.html");
+    reg.CloseKey();
+    EXPECT_TRUE(make()->findChild<QAction*>("mnuQzInfo")->isVisible());
+}
+
 TEST_F(MainWindowTest, toolBarMenu_resetAsksFirst) {
     TfrmMain* main = make();
     main->Bar("pnlDB")->move(500, 58);

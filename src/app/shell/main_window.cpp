@@ -173,12 +173,13 @@ TfrmMain::~TfrmMain() {
         bar->removeEventFilter(this);
     if (mnuAdmin)
         mnuAdmin->removeEventFilter(this);
-    if (g_frmMain == this)
+    if (g_frmMain == this) {
         g_frmMain = nullptr;
+        SetShortcutHost(nullptr);
+        SetMemoMacroList(nullptr);  // the list goes with this window's edit commands
+    }
     if (qzMain() == this)
         SetQzMain(nullptr);
-    SetShortcutHost(nullptr);
-    SetMemoMacroList(nullptr);  // the list goes with this window's edit commands
     for (auto& window : m_floats)
         delete window.data();
 }
