@@ -16,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -101,6 +103,29 @@ void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
+}
+
+TqzDBComboBox::TqzDBComboBox(QWidget* parent) : QComboBox(parent) {
+    setItemDelegate(new TqzDBComboDelegate(this));
+}
+
+void TqzDBComboBox::paintEvent(QPaintEvent* e) {
+    TqzDBForm* form = ComboDBForm(this, currentIndex());
+    if (!form || !qzConectionMgr) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // The frame and the arrow as the style draws them, the entry itself as the
+    // list draws it.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->MYSID)));
+    painter.setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->MYSID)));
+    painter.drawText(field.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, currentText());
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "app/db_form.h"
 
+#include <QComboBox>
 #include <QIcon>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -22,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QTabBar;
@@ -77,6 +77,17 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+};
+
+// A connection combo: its entries carry connection windows and are drawn in their
+// connection's colours, in the list and in the closed box alike.
+class TqzDBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TqzDBComboBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 enum class TSourceMode { smShow, smText };

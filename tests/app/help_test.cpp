@@ -80,6 +80,11 @@ TEST(HelpPages, theProgramShipsItsIndexPage) {
                 QStringLiteral("/../../help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(index.readAll()).contains(QStringLiteral("Zentrove for Oracle ヘルプ")));
+    // The topics the main window asks for: its own (100) and the new features (50).
+    for (const char* topic : {"topic100.html", "topic50.html"})
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                                      QStringLiteral("/../../help/") + QLatin1String(topic)))
+            << topic;
 }
 
 } // namespace

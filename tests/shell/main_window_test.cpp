@@ -7,15 +7,21 @@
 #include "app/settings_fixture.h"
 #include "app/shell/main_layout.h"
 #include "app/startup.h"
+#include "platform/application.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
@@ -39,6 +45,7 @@ protected:
     }
     void TearDown() override {
         m_main.reset();
+        TfrmMain::Hooks() = {};
         G_LogonHook = nullptr;
         G_nAssumedDBVer = 0;
         G_bDebugMode = false;
@@ -201,6 +208,19 @@ TEST_F(MainWindowTest, GetDBForm_prefersTheCurrentConnectionThenTheLastOpened) {
     EXPECT_EQ(main->GetDBForm("scott @ ORCL"), nullptr);
 }
 
+TEST_F(MainWindowTest, connectionCombo_showsTheCurrentEntryInItsConnectionColours) {
+    TfrmMain* main = make();
+    FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00FFE0C0, 10);  // 0x00BBGGRR
+    QComboBox* combo = main->DBCombo();
+    const QImage image = combo->grab().toImage();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    EXPECT_EQ(QColor(image.pixel(field.left() + 1, field.top() + 1)), QColor(0xC0, 0xE0, 0xFF));
+}
+
 // --- start ---------------------------------------------------------------------------
 
 TEST_F(MainWindowTest, FormCreate_loadsOptionsAndHistoryIndexes) {
@@ -304,11 +324,71 @@ TEST_F(MainWindowTest, ResetToolBars_putsEveryBarBackDockedAndVisible) {
     };
     for (const auto& [name, rect] : expected) {
         QToolBar* bar = main->Bar(name);
-        EXPECT_EQ(bar->geometry(), rect) << name;
+        EXPECT_EQ(main->BarRect(bar), rect) << name;
         EXPECT_FALSE(main->BarFloating(bar)) << name;
         EXPECT_FALSE(bar->isHidden()) << name;
         EXPECT_EQ(bar->parentWidget()->objectName(), "ctlTop") << name;
     }
+}
+
+TEST_F(MainWindowTest, toolBars_withoutCommandsTakeNoRoomUntilTheirFirstCommand) {
+    TfrmMain* main = make();
+    QToolBar* admin = main->Bar("pnlAdmin");
+    QToolBar* newObj = main->Bar("pnlNewObj");
+    // The middle row has no commands in this build: the new-object row closes up
+    // to it, while the stored places stay.
+    ASSERT_TRUE(admin->actions().isEmpty());
+    EXPECT_EQ(newObj->geometry(), QRect(11, 30, 530, 24));
+    EXPECT_EQ(main->BarRect(newObj), QRect(11, 58, 530, 24));
+    EXPECT_EQ(admin->size(), QSize(0, 0));
+    EXPECT_EQ(main->findChild<QWidget*>("ctlTop")->height(), 30 + 24 + 2);
+
+    auto* command = new QAction(QStringLiteral("ユーザー情報(&U)"), main);
+    admin->addAction(command);
+    EXPECT_EQ(admin->geometry(), QRect(96, 30, 245, 24));
+    EXPECT_EQ(newObj->geometry(), QRect(11, 58, 530, 24));
+    EXPECT_EQ(main->findChild<QWidget*>("ctlTop")->height(), 58 + 24 + 2);
+    admin->removeAction(command);
+    EXPECT_EQ(newObj->geometry(), QRect(11, 30, 530, 24));
+}
+
+TEST_F(MainWindowTest, toolBars_holdEveryButtonWithinTheirWidth) {
+    TfrmMain* main = make();
+    main->show();
+    QCoreApplication::processEvents();
+    for (const char* name : {"pnlDB", "pnlEdit", "pnlNewObj"}) {
+        QToolBar* bar = main->Bar(name);
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            ASSERT_TRUE(button) << name;
+            EXPECT_TRUE(button->isVisible()) << name << " " << action->objectName().toStdString()
+                                             << button->objectName().toStdString();
+            EXPECT_LE(button->geometry().right(), bar->width()) << name;
+            EXPECT_LE(button->geometry().bottom(), bar->height()) << name;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, adminMenuAppearsWithItsFirstCommand) {
+    TfrmMain* main = make();
+    auto* admin = main->findChild<QMenu*>("mnuAdmin");
+    ASSERT_TRUE(admin);
+    EXPECT_FALSE(admin->menuAction()->isVisible());
+    // between the view and the tool menus
+    const QList<QAction*> bar = main->menuBar()->actions();
+    EXPECT_EQ(bar.indexOf(admin->menuAction()), bar.indexOf(main->findChild<QMenu*>("mnuDisplay")->menuAction()) + 1);
+    admin->addAction(QStringLiteral("ユーザー情報(&U)"));
+    EXPECT_TRUE(admin->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowTest, tipsItemOnlyWithATipsPage) {
+    EXPECT_FALSE(make()->findChild<QAction*>("mnuQzInfo")->isVisible());
+    m_main.reset();
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey, true));
+    reg.WriteString("QzInfoURL", "http://127.0.0.1/tips.html");
+    reg.CloseKey();
+    EXPECT_TRUE(make()->findChild<QAction*>("mnuQzInfo")->isVisible());
 }
 
 TEST_F(MainWindowTest, toolBarMenu_resetAsksFirst) {
@@ -335,8 +415,7 @@ TEST_F(MainWindowTest, MainLayout_roundTripsEveryValue) {
         main->SetWorkSpaceAlign(4);
         main->SetWorkSpaceSize(120);
         main->FloatBar(main->Bar("pnlAdmin"), QRect(400, 300, 245, 24), true);
-        main->Bar("pnlTool2")->setGeometry(50, 58, 128, 24);
-        main->Bar("pnlTool2")->hide();
+        main->DockBar(main->Bar("pnlTool2"), QRect(50, 58, 128, 24), false);
         main->findChild<QWidget*>("pnlTaskBar")->hide();
         main->SaveMainLayout();
     }
@@ -367,7 +446,7 @@ TEST_F(MainWindowTest, MainLayout_roundTripsEveryValue) {
     EXPECT_EQ(main->WorkSpaceSize(), 120);
     EXPECT_TRUE(main->BarFloating(main->Bar("pnlAdmin")));
     EXPECT_EQ(main->BarRect(main->Bar("pnlAdmin")).topLeft(), QPoint(400, 300));
-    EXPECT_EQ(main->Bar("pnlTool2")->geometry(), QRect(50, 58, 128, 24));
+    EXPECT_EQ(main->BarRect(main->Bar("pnlTool2")), QRect(50, 58, 128, 24));
     EXPECT_TRUE(main->Bar("pnlTool2")->isHidden());
     EXPECT_TRUE(main->findChild<QWidget*>("pnlTaskBar")->isHidden());
 }
@@ -428,6 +507,29 @@ TEST_F(MainWindowTest, FormClose_savesOptionsEvenWhenTheLayoutSaveFails) {
     ASSERT_TRUE(reg.OpenKey(kQzRegKey, false));
     EXPECT_EQ(reg.ReadString("TempDir"), QStringLiteral("/saved/at/exit/"));
     reg.CloseKey();
+}
+
+TEST_F(MainWindowTest, performanceAutoSave_cancelKeepsTheConnectionAndTheProgram) {
+    TfrmMain* main = make();
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    QList<TqzDBForm*> asked;
+    bool cancel = true;
+    TfrmMain::Hooks().PerformAutoSave = [&](TqzDBForm* form) {
+        asked << form;
+        if (cancel)
+            throw qzo::platform::EAbort();
+    };
+    main->findChild<QAction*>("actDBLogoff")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 1);
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(asked, QList<TqzDBForm*>({cw, cw}));
+
+    cancel = false;
+    main->findChild<QAction*>("actDBLogoff")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->MdiArea()->subWindowList().isEmpty());
 }
 
 // --- task bar ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 
@@ -50,6 +51,19 @@ TEST_F(ScreenshotTest, mainWindowRendersWithItsJapaneseTexts) {
     const QRect bar = main->menuBar()->geometry();
     EXPECT_EQ(QColor(image.pixel(bar.right() - 3, bar.center().y())), QColor(0xD9, 0xD7, 0xFB));
     EXPECT_EQ(main->StatusText(), QStringLiteral("42個のオブジェクトがあります。"));
+
+    // Each menu of the bar as it drops down, for the same look.
+    for (QAction* top : main->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu || !top->isVisible())
+            continue;
+        menu->popup(main->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+        const QPixmap drop = menu->grab();
+        menu->hide();
+        EXPECT_FALSE(drop.isNull()) << menu->objectName().toStdString();
+        drop.save(folder + QStringLiteral("/") + menu->objectName() + QStringLiteral(".png"));
+    }
 }
 
 } // namespace

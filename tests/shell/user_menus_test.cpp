@@ -88,6 +88,28 @@ TEST_F(UserMenusTest, seqOrdersByTheExchangePass) {
     EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"c", "B", "a"}));
 }
 
+TEST_F(UserMenusTest, namesSortWithoutTheirExtension) {
+    // "a" before "a-b" as names, although "a.cmd" would sort after "a-b.cmd".
+    command(QStringLiteral("a-b"), 0);
+    command(QStringLiteral("A"), 0);
+    EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"A", "a-b"}));
+}
+
+TEST_F(UserMenusTest, emptySubmenusAreNotOffered) {
+    make();
+    QMenu* tool = m_main->findChild<QMenu*>(QStringLiteral("mnuTool"));
+    QMenu* commands = m_main->findChild<QMenu*>(QStringLiteral("mnuCommandMenu"));
+    QMenu* reports = m_main->findChild<QMenu*>(QStringLiteral("mnuReportMenu"));
+    emit tool->aboutToShow();
+    EXPECT_FALSE(commands->menuAction()->isEnabled());
+    EXPECT_FALSE(reports->menuAction()->isEnabled());
+    command(QStringLiteral("a"), 0);
+    m_main->SetCommandList();
+    emit tool->aboutToShow();
+    EXPECT_TRUE(commands->menuAction()->isEnabled());
+    EXPECT_FALSE(reports->menuAction()->isEnabled());
+}
+
 TEST_F(UserMenusTest, versionRulesOfCommandAndReportFiles) {
     writeRaw(QStringLiteral("USERCMD/noversion.cmd"), "<QZDOC><USERCMD SEQ=\"5\" SHORTCUT=\"16449\"/></QZDOC>");
     writeRaw(QStringLiteral("USERCMD/newer.cmd"), "<QZDOC QZDOC-VERSION=\"3\"><USERCMD SEQ=\"1\" SHORTCUT=\"16450\"/></QZDOC>");

@@ -66,6 +66,35 @@ QPixmap programPicture() {
     return pixmap;
 }
 
+// Text commands drawn as the text they make, in the dark line colour of the
+// other command pictures.
+struct GlyphLook {
+    int index;
+    const char16_t* text;
+    bool mono;
+};
+const GlyphLook kGlyphs[] = {
+    {141, u"--", true},   // comment lines in or out
+    {153, u"ｱ", false},   // to half width
+    {154, u"a", true},    // to lower case
+    {155, u"A", true},    // to upper case
+    {156, u"ア", false},  // to full width
+};
+
+QPixmap glyphPicture(const QString& text, bool mono) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(mono ? 14 : 13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+    return pixmap;
+}
+
 // A command without a picture of its own: a plain light tile.
 QPixmap plainPicture() {
     QPixmap pixmap(16, 16);
@@ -102,6 +131,10 @@ QIcon TImageList::Image(int index) const {
         icon = QIcon(programPicture());
     if (icon.isNull())
         icon = ObjectKindIcon(index);
+    if (icon.isNull())
+        for (const GlyphLook& glyph : kGlyphs)
+            if (glyph.index == index)
+                icon = QIcon(glyphPicture(QString::fromUtf16(glyph.text), glyph.mono));
     if (icon.isNull()) {
         const QString file = QStringLiteral(":/icons/a%1.png").arg(index);
         if (QFile::exists(file))

@@ -35,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
@@ -104,6 +105,23 @@ const std::pair<const char*, int> kActionImages[] = {
     {"actViewComp", 119},
 };
 
+// The bars lay their buttons out tightly: a one-pixel frame and no gaps, so the
+// commands of a bar fit its stored width and height (24 pixels for 22-pixel buttons).
+class TBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ToolBarItemMargin:
+        case PM_ToolBarItemSpacing:
+            return 0;
+        case PM_ToolBarFrameWidth:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
 struct BarDefault {
     const char* name;
     int top, left, height, width;
@@ -151,12 +169,17 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    if (g_frmMain == this)
+    for (QToolBar* bar : std::as_const(m_bars))
+        bar->removeEventFilter(this);
+    if (mnuAdmin)
+        mnuAdmin->removeEventFilter(this);
+    if (g_frmMain == this) {
         g_frmMain = nullptr;
+        SetShortcutHost(nullptr);
+        SetMemoMacroList(nullptr);  // the list goes with this window's edit commands
+    }
     if (qzMain() == this)
         SetQzMain(nullptr);
-    SetShortcutHost(nullptr);
-    SetMemoMacroList(nullptr);  // the list goes with this window's edit commands
     for (auto& window : m_floats)
         delete window.data();
 }
@@ -184,6 +207,13 @@ void TfrmMain::BuildActions() {
         TqzDBForm* cw = CurrentForm();
         if (!cw)
             return;
+        // A cancel in the performance window's automatic save ends the command.
+        try {
+            if (Hooks().PerformAutoSave)
+                Hooks().PerformAutoSave(cw);
+        } catch (const qzo::platform::EAbort&) {
+            return;
+        }
         try {
             ShowForm(cw);
             if (auto* child = qobject_cast<QMdiSubWindow*>(cw->parentWidget()))
@@ -367,24 +397,26 @@ void TfrmMain::BuildBars() {
         {QStringLiteral("pnlTool2"), QStringLiteral("ツール")},
         {QStringLiteral("pnlNewObj"), QStringLiteral("新規オブジェクト")},
     };
+    // One style for every bar, made after the client so that it outlives the bars.
+    auto* style = new TBarStyle();
+    style->setParent(this);
     for (const QString& name : kBarNames) {
         auto* bar = new QToolBar(captions.value(name), ctlTop);
         bar->setObjectName(name);
         bar->setIconSize(QSize(16, 16));
         bar->setMovable(false);
         bar->setAutoFillBackground(true);
-        bar->setContentsMargins(0, 0, 0, 0);
-        bar->layout()->setSpacing(0);
+        bar->setStyle(style);
+        bar->installEventFilter(this);
         m_bars.insert(name, bar);
     }
     QToolBar* db = m_bars.value(QStringLiteral("pnlDB"));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogon")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogoff")));
-    cmbDBName = new QComboBox(db);
+    cmbDBName = new TqzDBComboBox(db);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setToolTip(QStringLiteral("現行データベース"));
     cmbDBName->setMinimumContentsLength(18);
-    cmbDBName->setItemDelegate(new TqzDBComboDelegate(cmbDBName));
     db->addWidget(cmbDBName);
     connect(cmbDBName, &QComboBox::activated, this, [this](int) { cmbDBNameChange(); });
     db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
@@ -494,8 +526,24 @@ void TfrmMain::BuildMenus() {
 
     // Tools: the menus built from files first; each generated item stands above
     // its separator, below which the setup command of the list goes.
+    // Administration: its commands come with the administration windows; until one
+    // has added its command the menu stays out of the bar.
+    mnuAdmin = mnuMain->addMenu(QStringLiteral("管理(&A)"));
+    mnuAdmin->setObjectName(QStringLiteral("mnuAdmin"));
+    mnuAdmin->menuAction()->setVisible(false);
+    mnuAdmin->installEventFilter(this);
+
     mnuTool = mnuMain->addMenu(QStringLiteral("ツール(&T)"));
     mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    // A submenu with nothing but its separator is not offered.
+    connect(mnuTool, &QMenu::aboutToShow, this, [this] {
+        for (QMenu* sub : {mnuCommandMenu, mnuReportMenu}) {
+            bool any = false;
+            for (QAction* item : sub->actions())
+                any = any || (!item->isSeparator() && item->isVisible());
+            sub->menuAction()->setEnabled(any);
+        }
+    });
     mnuCommandMenu = mnuTool->addMenu(QStringLiteral("ユーザー定義コマンド"));
     mnuCommandMenu->setObjectName(QStringLiteral("mnuCommandMenu"));
     mnuTB1 = mnuCommandMenu->addSeparator();
@@ -649,6 +697,8 @@ void TfrmMain::FormCreate() {
     SetCommandList();
     SetReportList();
     SetHomePage();
+    // The tips item leads to its page; without an address it is not offered.
+    mnuQzInfo->setVisible(!TQzInfoCheck::TipsPageURL().isEmpty());
     if (G_Option.ExcelExt.isEmpty())
         SetExcelExt();
     FillOptionHooks();
@@ -735,7 +785,10 @@ bool TfrmMain::event(QEvent* e) {
 // Stop
 
 bool TfrmMain::FormCloseQuery() {
-    // The performance window's automatic save comes with that window.
+    // The performance window's automatic save for the current connection; the
+    // user's cancel there ends with the silent abort and the program stays open.
+    if (TqzDBForm* cw = CurrentForm(); cw && Hooks().PerformAutoSave)
+        Hooks().PerformAutoSave(cw);
     const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (QMdiSubWindow* child : children) {
         if (!qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
@@ -809,7 +862,7 @@ QRect TfrmMain::BarRect(const QToolBar* bar) const {
         QWidget* window = m_floats.value(const_cast<QToolBar*>(bar));
         return QRect(window->pos(), bar->size());
     }
-    return bar->geometry();
+    return m_barRects.value(const_cast<QToolBar*>(bar), bar->geometry());
 }
 
 void TfrmMain::FloatBar(QToolBar* bar, const QRect& rect, bool visible) {
@@ -820,6 +873,7 @@ void TfrmMain::FloatBar(QToolBar* bar, const QRect& rect, bool visible) {
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         m_floats.insert(bar, window);
+        m_barRects.remove(bar);
         bar->setParent(window);
         layout->addWidget(bar);
     }
@@ -836,17 +890,85 @@ void TfrmMain::DockBar(QToolBar* bar, const QRect& rect, bool visible) {
         bar->setParent(ctlTop);
         delete window.data();
     }
+    m_barRects.insert(bar, rect);
     bar->setGeometry(rect);
     bar->setVisible(visible);
     AdjustControlBar();
 }
 
+namespace {
+
+// A bar shows something only when it carries a command (the commands of some
+// bars arrive with windows that are not part of every build).
+bool barHasCommands(const QToolBar* bar) {
+    for (QAction* action : bar->actions())
+        if (action->isVisible())
+            return true;
+    return false;
+}
+
+// The buttons of the bars keep one compact size, so each bar holds its commands
+// within its stored width.
+const QSize kBarButtonSize(23, 22);
+
+void compactBarButtons(QToolBar* bar) {
+    for (auto* button : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->objectName() != QLatin1String("qt_toolbar_ext_button") &&
+            button->toolButtonStyle() == Qt::ToolButtonIconOnly && button->size() != kBarButtonSize)
+            button->setFixedSize(kBarButtonSize);
+}
+
+}  // namespace
+
 void TfrmMain::AdjustControlBar() {
-    int bottom = 0;
+    // The docked bars by the row they belong to. A bar without commands takes no
+    // room, and a row of nothing but such bars closes up, so the rows below it
+    // move up; the stored places stay as they are.
+    QMap<int, QList<QToolBar*>> rows;
     for (QToolBar* bar : std::as_const(m_bars))
         if (!BarFloating(bar) && !bar->isHidden())
-            bottom = std::max(bottom, bar->geometry().bottom() + 1);
+            rows[BarRect(bar).top()].append(bar);
+    int shift = 0;
+    int bottom = 0;
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        bool empty = true;
+        for (QToolBar* bar : row.value()) {
+            const QRect place = BarRect(bar).translated(0, -shift);
+            if (barHasCommands(bar)) {
+                empty = false;
+                bar->setGeometry(place);
+                bottom = std::max(bottom, place.bottom() + 1);
+            } else {
+                bar->setGeometry(QRect(place.topLeft(), QSize(0, 0)));
+            }
+        }
+        const auto next = std::next(row);
+        if (empty && next != rows.cend())
+            shift += next.key() - row.key();
+    }
     ctlTop->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (auto* bar = qobject_cast<QToolBar*>(watched); bar && m_bars.value(bar->objectName()) == bar) {
+        switch (e->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionRemoved:
+        case QEvent::ActionChanged:
+            // A bar that gets its first command takes its room again.
+            AdjustControlBar();
+            break;
+        case QEvent::LayoutRequest:
+            compactBarButtons(bar);
+            break;
+        default:
+            break;
+        }
+    } else if (watched == mnuAdmin && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved)) {
+        // The administration menu appears once a window brings it a command.
+        mnuAdmin->menuAction()->setVisible(!mnuAdmin->isEmpty());
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void TfrmMain::ResetToolBars() {

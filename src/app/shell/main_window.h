@@ -55,6 +55,9 @@ struct TMainWindowHooks {
     std::function<void(TqzDBForm* cw)> SetShortCut;
     std::function<void(TqzDBForm* cw)> SetOptionKeepAlive;
     std::function<void(TqzDBForm* cw, bool treeOrderChanged)> ApplyOptions;
+    // The performance window's automatic save for a connection that is about to
+    // go (logoff, program stop); ends with the silent abort when the user cancels.
+    std::function<void(TqzDBForm* cw)> PerformAutoSave;
 };
 
 // The addresses of the home page and the FAQ page (the build's QZO_HOMEPAGE_URL
@@ -191,6 +194,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildActions();
@@ -213,6 +217,7 @@ private:
     TqzMenuBar* mnuMain = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuEdit = nullptr;
+    QMenu* mnuAdmin = nullptr;
     QMenu* mnuTool = nullptr;
     QMenu* mnuCommandMenu = nullptr;
     QMenu* mnuReportMenu = nullptr;
@@ -240,6 +245,9 @@ private:
     THTMLHelp* hlpMain = nullptr;
     QMap<QString, QToolBar*> m_bars;
     QMap<QToolBar*, QPointer<QWidget>> m_floats;
+    // Where each docked bar belongs in the control bar (its stored place); bars
+    // without commands are drawn without room, see AdjustControlBar.
+    QMap<QToolBar*, QRect> m_barRects;
 
     int m_workSpaceAlign = 2;
     int m_workSpaceSize = 100;

@@ -36,5 +36,8 @@ void TqzMenuBar::paintEvent(QPaintEvent* e) {
         option.palette.setColor(QPalette::Window, hot ? kHotItemColor : kBarColor);
         option.palette.setColor(QPalette::Button, hot ? kHotItemColor : kBarColor);
         p.drawControl(QStyle::CE_MenuBarItem, option);
+        // Some styles close each item with a bottom line; on a coloured bar that
+        // reads as broken underlines between the items.
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), hot ? kHotItemColor : kBarColor);
     }
 }

@@ -34,10 +34,13 @@ QStringList ListDataFiles(const QString& folder, const QString& pattern) {
     QStringList names;
     for (const QFileInfo& info : files)
         names << info.fileName();
+    // By the names the menu shows (without the extension), so "a.cmd" comes
+    // before "a-b.cmd" as "a" comes before "a-b".
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(QFileInfo(a).completeBaseName(), QFileInfo(b).completeBaseName()) < 0;
+    });
     return names;
 }
 

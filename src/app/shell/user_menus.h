@@ -38,8 +38,8 @@ void OrderBySeq(QList<TUserCommandEntry>& list);
 // out as above.
 QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* skipped);
 
-// The names of the files (without extension) matching the pattern in a folder,
-// ordinary files only, sorted by name ignoring case.
+// The file names matching the pattern in a folder, ordinary files only, sorted
+// by their names without extension, ignoring case.
 QStringList ListDataFiles(const QString& folder, const QString& pattern);
 
 // A shortcut in the stored encoding (virtual-key code plus modifier bits) as a key
