@@ -14,7 +14,7 @@ namespace qzo::platform {
 namespace {
 DialogResponder* g_responder = nullptr;
 
-struct ButtonSpec {
+struct ButtonDef {
     int id;
     const char* name;
     const char* caption;
@@ -22,8 +22,8 @@ struct ButtonSpec {
 
 // The buttons of each group, left to right, with the captions the user knows
 // from the desktop's own message boxes.
-QList<ButtonSpec> buttonsFor(unsigned flags) {
-    static const ButtonSpec ok{mb::IDOK, "OK", "OK"}, cancel{mb::IDCANCEL, "Cancel", "キャンセル"},
+QList<ButtonDef> buttonsFor(unsigned flags) {
+    static const ButtonDef ok{mb::IDOK, "OK", "OK"}, cancel{mb::IDCANCEL, "Cancel", "キャンセル"},
         abort{mb::IDABORT, "Abort", "中止(&A)"}, retry{mb::IDRETRY, "Retry", "再試行(&R)"},
         ignore{mb::IDIGNORE, "Ignore", "無視(&I)"}, yes{mb::IDYES, "Yes", "はい(&Y)"},
         no{mb::IDNO, "No", "いいえ(&N)"};
@@ -88,21 +88,21 @@ public:
 
         auto* row = new QHBoxLayout;
         row->addStretch(1);
-        m_specs = buttonsFor(request.flags);
-        for (int i = 0; i < m_specs.size(); ++i) {
-            const ButtonSpec& spec = m_specs[i];
+        m_defs = buttonsFor(request.flags);
+        for (int i = 0; i < m_defs.size(); ++i) {
+            const ButtonDef& def = m_defs[i];
             auto* button = new QPushButton(i < request.buttonCaptions.size() ? request.buttonCaptions[i]
-                                                                               : QString::fromUtf8(spec.caption),
+                                                                               : QString::fromUtf8(def.caption),
                                            this);
-            button->setObjectName(QString::fromLatin1(spec.name));
-            const int id = spec.id;
+            button->setObjectName(QString::fromLatin1(def.name));
+            const int id = def.id;
             connect(button, &QPushButton::clicked, this, [this, id] { finish(id); });
             row->addWidget(button);
             m_buttons << button;
-            if (spec.id == mb::IDCANCEL)
+            if (def.id == mb::IDCANCEL)
                 m_escapeResult = mb::IDCANCEL;
         }
-        if (m_specs.size() == 1 && m_specs.first().id == mb::IDOK)
+        if (m_defs.size() == 1 && m_defs.first().id == mb::IDOK)
             m_escapeResult = mb::IDOK;
         // A default beyond the last button falls back to the first.
         int def = int((request.flags >> 8) & 0xF);
@@ -132,7 +132,7 @@ private:
     }
 
     MessageRequest& m_request;
-    QList<ButtonSpec> m_specs;
+    QList<ButtonDef> m_defs;
     QList<QPushButton*> m_buttons;
     QList<QCheckBox*> m_checks;
     int m_escapeResult = 0;
@@ -159,11 +159,11 @@ int showMessage(MessageRequest& request) {
         result = 0;
     if (result >= mb::IDOK && result <= mb::IDNO)
         return result;
-    const QList<ButtonSpec> specs = buttonsFor(request.flags);
-    for (const ButtonSpec& spec : specs)
-        if (spec.id == mb::IDCANCEL)
+    const QList<ButtonDef> defs = buttonsFor(request.flags);
+    for (const ButtonDef& def : defs)
+        if (def.id == mb::IDCANCEL)
             return mb::IDCANCEL;
-    return specs.last().id;
+    return defs.last().id;
 }
 
 int execModal(QDialog* dialog) {
