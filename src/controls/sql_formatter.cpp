@@ -529,7 +529,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         } else {
             WriteIndent();
         }
-        declareSeen = false;
+        // The IS of a later subprogram of a package body opens a declaration
+        // section as DECLARE does, so that its BEGIN comes back to the IS.
+        declareSeen = is(u"IS") && !atTop;
         Put(Kw(w));
         breakAfter();
         indent += opt.Indent;
@@ -884,7 +886,9 @@ void Formatter::ItemWord(QStringView w) {
             return;  // placed by AndOr at its delimiter
         if (isAnd && betweenAwait) {
             betweenAwait = false;
-            if (!pending.isEmpty() && parenDepth == 0) {
+            // also inside parentheses: without the blank the AND would run into
+            // the bound before it ("1AND", "HIAND")
+            if (!pending.isEmpty()) {
                 const QChar last = pending.back();
                 if (!(last == u'(' || last == u')' || last == u';' || last == u' '))
                     pending.append(u' ');
@@ -1088,8 +1092,13 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
             break;
         case ')':
             Put(u')');
-            if (clause == Clause::InsertCols && parenDepth == 0 && !RestOfLineEmpty(i + 1))
-                LineBreak();
+            if (clause == Clause::InsertCols && parenDepth == 0) {
+                // a comment after the column list stays behind it
+                bool copied = false;
+                at = CopyCommentAfter(i, copied);
+                if (!copied && !RestOfLineEmpty(i + 1))
+                    LineBreak();
+            }
             break;
         case ' ':
             if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart &&
