@@ -144,8 +144,27 @@ public:
 
 private:
     // ---- output helpers
+    // After a line comment whose line break was left to what follows, the next
+    // text written must begin a new line, or it would become part of the comment.
+    // Blanks alone wait for that text.
+    bool LeaveCommentLine(QStringView t) {
+        if (!commentOpen)
+            return true;
+        qsizetype k = 0;
+        while (k < t.size() && t[k] == u' ')
+            ++k;
+        if (k == t.size())
+            return false;
+        if (t[k] != u'\r' && t[k] != u'\n') {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent());
+        }
+        commentOpen = false;
+        return true;
+    }
     void Put(QStringView t) {
-        if (t.isEmpty())
+        if (t.isEmpty() || !LeaveCommentLine(t))
             return;
         out.append(t);
         for (qsizetype k = t.size() - 1; k >= 0; --k) {
@@ -157,6 +176,8 @@ private:
     }
     void Put(QChar c) { Put(QStringView(&c, 1)); }
     void PutBlanks(int count) {
+        if (commentOpen)
+            return;
         static const QString blanks(kMaxIndent + 16, u' ');
         count = qMin(count, kMaxIndent + 16);
         if (count > 0)
@@ -169,6 +190,7 @@ private:
         out.truncate(e);
     }
     void LineBreak() {
+        commentOpen = false;
         TrimTrailingBlanks();
         out.append(u"\r\n");
         lineStart = true;
@@ -190,6 +212,8 @@ private:
     QString WordCase(QStringView w) { return AsciiCase(w, IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans); }
     // Appends the word in word case straight to the output.
     void PutWordCase(QStringView w) {
+        if (!LeaveCommentLine(w))
+            return;
         const int mode = IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
         const qsizetype at = out.size();
         out.append(w);
@@ -376,6 +400,7 @@ private:
     bool atTop = true, declareSeen = false, forSeen = false, whileSeen = false, cursorSeen = false;
     std::vector<BlockLevel> levels;
     bool skipLeadingBlanks = false;  // after a re-indented line break inside a comment
+    bool commentOpen = false;        // the output's last line ends in a line comment
     qsizetype suppressed = -1;       // an input ";" already written
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
 };
@@ -470,6 +495,8 @@ void Formatter::PassThroughDelimiter(qsizetype i, QStringView w) {
                     LineBreak();
                     WriteIndent();
                     PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
+                } else {
+                    commentOpen = true;
                 }
             } else {
                 LineBreak();
@@ -943,6 +970,8 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
             LineBreak();
             WriteIndent();
             PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        } else {
+            commentOpen = true;
         }
         return after - 1;
     }

@@ -256,6 +256,10 @@ const char* const kScripts[] = {
     "select a from t1 union all select b from t2;\n"
     "SELECT \"Mixed Col\", x.\"a\" FROM \"My Table\" x WHERE x.\"a\" != 1 OR x.b = q'{a}b}';\n"
     "/* multi\n   line\n   comment */\nselect 1 from dual where 1 = 1 /* in\n  a condition */ and 2 = 2\n/\n",
+    // line comments before whatever the layout keeps on the same line
+    "select a -- c\n, b, f(x -- d\n, y) from t left -- e\n outer join u on t.a = u.a\n"
+    "where (a = 1 -- f\n and b = 2) -- g\nor z = 1 -- h\nand y between 1 -- i\nand 2;\n"
+    "update t set a = 1 -- j\n, b = 2 where c = 3;\ninsert into t (a -- k\n, b) values (1 -- l\n, 2);\n",
 };
 
 TEST(FormatSQLText, KeepsTokensAndIsIdempotentOnRealScripts) {
