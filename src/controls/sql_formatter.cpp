@@ -1038,6 +1038,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
                       (operatorChar && (last == u'-' || last == u'/' || last == u'<' || last == u'>'));
         // a quoted name right after "schema." stays attached
         noBlank = noBlank || (c == u'"' && last == u'.');
+        // "a - -1" or "a / *b" must not come out as the start of a comment
+        if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
+            noBlank = i > 0 && s[i - 1] == last;
         if (!noBlank)
             pending.append(u' ');
     }
