@@ -391,6 +391,7 @@ private:
     bool indentWritten = false;
     bool blockComment = false, lineComment = false, literal = false, quoted = false;
     qsizetype blockCommentStar = -1;  // the "*" that opened the block comment
+    qsizetype blockCommentEnd = -1;   // the "/" that closed the last one
     QChar qClose;                     // closing delimiter of an alternative-quoting literal
     qsizetype qOpen = -1;
     int parenDepth = 0;
@@ -979,6 +980,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     while (e + 1 < n && !(s[e] == u'*' && s[e + 1] == u'/'))
         ++e;
     e = e + 1 < n ? e + 2 : n;
+    blockCommentEnd = e - 1;
     Put(QStringView(s).mid(j, e - j));
     if (!pendingAndOr.isEmpty()) {
         Put(u' ');
@@ -1177,11 +1179,14 @@ void Formatter::AfterDelimiter(qsizetype i) {
             lineComment = true;
     }
     if (!lineComment && !literal && !quoted) {
-        if (!blockComment && c == u'*' && prev == u'/' && !(i >= 2 && s[i - 2] == u'*' && i - 2 != blockCommentStar)) {
+        // the "/" of a "*/" cannot open the next comment; any other "/*" does,
+        // also after a multiplication sign ("2*/*c*/3")
+        if (!blockComment && c == u'*' && prev == u'/' && i - 1 != blockCommentEnd) {
             blockComment = true;
             blockCommentStar = i;
         } else if (blockComment && c == u'/' && prev == u'*' && i - 1 != blockCommentStar) {
             blockComment = false;
+            blockCommentEnd = i;
         }
     }
     if (c == u'\n' && lineComment)

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
              Lines({"INSERT INTO T", "       (A", "       ,B) -- cols", "VALUES (1", "       ,2)"})},
         Case{"operatorsNeverMakeAComment", "update t set x = a - -1, y = b / *c where z = a - -1 and w = 4/ *c", {},
              Lines({"UPDATE T", "   SET X = A - -1", "      ,Y = B / * C", " WHERE Z = A - - 1", "   AND W = 4 / * C"})},
+        Case{"commentAfterAMultiplication", "begin x := 2*/*c*/3; end;", {},
+             Lines({"BEGIN", "    X := 2*/*c*/3;", "END;"})},
         Case{"outerJoinOnOneLine", "select * from emp e left outer join dept d on e.deptno = d.deptno", {},
              Lines({"SELECT *", "  FROM EMP E", "  LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO"})},
         Case{"subqueryAtStatementIndent", "select a from t where x in (select b from u)", {},
