@@ -39,12 +39,12 @@ static QStringList Comments(const QString& t) {
             qsizetype e = i;
             while (e < n && t[e] != u'\r' && t[e] != u'\n')
                 ++e;
-            r << t.mid(i, e - i).simplified();
+            r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
             i = e;
         } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
             qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
             e = e < 0 ? n : e + 2;
-            r << t.mid(i, e - i).simplified();
+            r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
             i = e;
         } else {
             ++i;
