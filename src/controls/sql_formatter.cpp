@@ -949,6 +949,8 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     copied = true;
     qsizetype e;
     const bool line = s[j] == u'-';
+    if (line && OutEndsWith(u'-'))
+        Put(u' ');  // a minus sign before it stays outside the comment
     if (line) {
         e = j;
         while (e < n && s[e] != u'\r' && s[e] != u'\n')

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
              Lines({"UPDATE T", "   SET X = A - -1", "      ,Y = B / * C", " WHERE Z = A - - 1", "   AND W = 4 / * C"})},
         Case{"commentAfterAMultiplication", "begin x := 2*/*c*/3; end;", {},
              Lines({"BEGIN", "    X := 2*/*c*/3;", "END;"})},
+        Case{"minusBeforeACommentStaysOutside", "select a from t where x = 1 -or-- c\ny = 2", {},
+             Lines({"SELECT A", "  FROM T", " WHERE X = 1 - -- c", "    OR Y = 2"})},
         Case{"outerJoinOnOneLine", "select * from emp e left outer join dept d on e.deptno = d.deptno", {},
              Lines({"SELECT *", "  FROM EMP E", "  LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO"})},
         Case{"subqueryAtStatementIndent", "select a from t where x in (select b from u)", {},
