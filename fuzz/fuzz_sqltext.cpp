@@ -4,11 +4,54 @@
 // Characters are compared as a multiset: an AND or OR that is followed by a
 // comment is placed after the comment on purpose.
 #include "controls/sql_formatter.h"
+#include "controls/sql_lex.h"
 #include "controls/sql_parser.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+// The comments of a text in order, white space runs folded to one blank: the
+// formatter re-indents them but must neither lose one nor let other text fall
+// into one (a line comment followed by text on the same line, or "- -" joined).
+static QStringList Comments(const QString& t) {
+    QStringList r;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = t[i];
+        if (c == u'\'') {
+            if (sqllex::IsQQuoteStart(t, i)) {
+                const qsizetype e = sqllex::QQuoteEnd(t, i);
+                i = e < 0 ? n : e + 1;
+                continue;
+            }
+            qsizetype e = i + 1;
+            while (e < n && t[e] != u'\'')
+                ++e;
+            i = e + 1;
+        } else if (c == u'"') {
+            qsizetype e = i + 1;
+            while (e < n && t[e] != u'"')
+                ++e;
+            i = e + 1;
+        } else if (c == u'-' && i + 1 < n && t[i + 1] == u'-') {
+            qsizetype e = i;
+            while (e < n && t[e] != u'\r' && t[e] != u'\n')
+                ++e;
+            r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
+            i = e;
+        } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
+            qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
+            e = e < 0 ? n : e + 2;
+            r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
+            i = e;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
@@ -45,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return r;
     };
     if (squeeze(out) != squeeze(text))
+        abort();
+    if (Comments(out) != Comments(text))
         abort();
     return 0;
 }

@@ -144,8 +144,27 @@ public:
 
 private:
     // ---- output helpers
+    // After a line comment whose line break was left to what follows, the next
+    // text written must begin a new line, or it would become part of the comment.
+    // Blanks alone wait for that text.
+    bool LeaveCommentLine(QStringView t) {
+        if (!commentOpen)
+            return true;
+        qsizetype k = 0;
+        while (k < t.size() && t[k] == u' ')
+            ++k;
+        if (k == t.size())
+            return false;
+        if (t[k] != u'\r' && t[k] != u'\n') {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent());
+        }
+        commentOpen = false;
+        return true;
+    }
     void Put(QStringView t) {
-        if (t.isEmpty())
+        if (t.isEmpty() || !LeaveCommentLine(t))
             return;
         out.append(t);
         for (qsizetype k = t.size() - 1; k >= 0; --k) {
@@ -157,6 +176,8 @@ private:
     }
     void Put(QChar c) { Put(QStringView(&c, 1)); }
     void PutBlanks(int count) {
+        if (commentOpen)
+            return;
         static const QString blanks(kMaxIndent + 16, u' ');
         count = qMin(count, kMaxIndent + 16);
         if (count > 0)
@@ -169,6 +190,7 @@ private:
         out.truncate(e);
     }
     void LineBreak() {
+        commentOpen = false;
         TrimTrailingBlanks();
         out.append(u"\r\n");
         lineStart = true;
@@ -190,6 +212,8 @@ private:
     QString WordCase(QStringView w) { return AsciiCase(w, IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans); }
     // Appends the word in word case straight to the output.
     void PutWordCase(QStringView w) {
+        if (!LeaveCommentLine(w))
+            return;
         const int mode = IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
         const qsizetype at = out.size();
         out.append(w);
@@ -367,6 +391,7 @@ private:
     bool indentWritten = false;
     bool blockComment = false, lineComment = false, literal = false, quoted = false;
     qsizetype blockCommentStar = -1;  // the "*" that opened the block comment
+    qsizetype blockCommentEnd = -1;   // the "/" that closed the last one
     QChar qClose;                     // closing delimiter of an alternative-quoting literal
     qsizetype qOpen = -1;
     int parenDepth = 0;
@@ -376,6 +401,7 @@ private:
     bool atTop = true, declareSeen = false, forSeen = false, whileSeen = false, cursorSeen = false;
     std::vector<BlockLevel> levels;
     bool skipLeadingBlanks = false;  // after a re-indented line break inside a comment
+    bool commentOpen = false;        // the output's last line ends in a line comment
     qsizetype suppressed = -1;       // an input ";" already written
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
 };
@@ -470,6 +496,8 @@ void Formatter::PassThroughDelimiter(qsizetype i, QStringView w) {
                     LineBreak();
                     WriteIndent();
                     PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
+                } else {
+                    commentOpen = true;
                 }
             } else {
                 LineBreak();
@@ -529,7 +557,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         } else {
             WriteIndent();
         }
-        declareSeen = false;
+        // The IS of a later subprogram of a package body opens a declaration
+        // section as DECLARE does, so that its BEGIN comes back to the IS.
+        declareSeen = is(u"IS") && !atTop;
         Put(Kw(w));
         breakAfter();
         indent += opt.Indent;
@@ -884,7 +914,9 @@ void Formatter::ItemWord(QStringView w) {
             return;  // placed by AndOr at its delimiter
         if (isAnd && betweenAwait) {
             betweenAwait = false;
-            if (!pending.isEmpty() && parenDepth == 0) {
+            // also inside parentheses: without the blank the AND would run into
+            // the bound before it ("1AND", "HIAND")
+            if (!pending.isEmpty()) {
                 const QChar last = pending.back();
                 if (!(last == u'(' || last == u')' || last == u';' || last == u' '))
                     pending.append(u' ');
@@ -917,6 +949,8 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     copied = true;
     qsizetype e;
     const bool line = s[j] == u'-';
+    if (line && OutEndsWith(u'-'))
+        Put(u' ');  // a minus sign before it stays outside the comment
     if (line) {
         e = j;
         while (e < n && s[e] != u'\r' && s[e] != u'\n')
@@ -939,6 +973,8 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
             LineBreak();
             WriteIndent();
             PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        } else {
+            commentOpen = true;
         }
         return after - 1;
     }
@@ -946,6 +982,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     while (e + 1 < n && !(s[e] == u'*' && s[e + 1] == u'/'))
         ++e;
     e = e + 1 < n ? e + 2 : n;
+    blockCommentEnd = e - 1;
     Put(QStringView(s).mid(j, e - j));
     if (!pendingAndOr.isEmpty()) {
         Put(u' ');
@@ -1005,6 +1042,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
                       (operatorChar && (last == u'-' || last == u'/' || last == u'<' || last == u'>'));
         // a quoted name right after "schema." stays attached
         noBlank = noBlank || (c == u'"' && last == u'.');
+        // "a - -1" or "a / *b" must not come out as the start of a comment
+        if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
+            noBlank = i > 0 && s[i - 1] == last;
         if (!noBlank)
             pending.append(u' ');
     }
@@ -1088,8 +1128,13 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
             break;
         case ')':
             Put(u')');
-            if (clause == Clause::InsertCols && parenDepth == 0 && !RestOfLineEmpty(i + 1))
-                LineBreak();
+            if (clause == Clause::InsertCols && parenDepth == 0) {
+                // a comment after the column list stays behind it
+                bool copied = false;
+                at = CopyCommentAfter(i, copied);
+                if (!copied && !RestOfLineEmpty(i + 1))
+                    LineBreak();
+            }
             break;
         case ' ':
             if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart &&
@@ -1136,11 +1181,14 @@ void Formatter::AfterDelimiter(qsizetype i) {
             lineComment = true;
     }
     if (!lineComment && !literal && !quoted) {
-        if (!blockComment && c == u'*' && prev == u'/' && !(i >= 2 && s[i - 2] == u'*' && i - 2 != blockCommentStar)) {
+        // the "/" of a "*/" cannot open the next comment; any other "/*" does,
+        // also after a multiplication sign ("2*/*c*/3")
+        if (!blockComment && c == u'*' && prev == u'/' && i - 1 != blockCommentEnd) {
             blockComment = true;
             blockCommentStar = i;
         } else if (blockComment && c == u'/' && prev == u'*' && i - 1 != blockCommentStar) {
             blockComment = false;
+            blockCommentEnd = i;
         }
     }
     if (c == u'\n' && lineComment)

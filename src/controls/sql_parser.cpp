@@ -370,16 +370,20 @@ void StatementScanner::CloseAtEnd(qsizetype cur) {
     }
 }
 
+// A line holding only "/" (blanks and tabs aside). A "/" with other text on its
+// line is a division, however it is spaced.
 bool StatementScanner::IsSlashLine(qsizetype j) const {
-    if (s[j] != u'/' || j == 0)
+    if (s[j] != u'/')
         return false;
-    const QChar before = s[j - 1];
-    if (before != u'\n' && before != u' ' && before != u'\r')
+    qsizetype b = j - 1;
+    while (b >= 0 && (s[b] == u' ' || s[b] == u'\t'))
+        --b;
+    if (b < 0 || (s[b] != u'\n' && s[b] != u'\r'))
         return false;
-    if (j + 1 >= n)
-        return true;
-    const QChar after = s[j + 1];
-    return after == u'\r' || after == u'\n' || after == u' ';
+    qsizetype e = j + 1;
+    while (e < n && (s[e] == u' ' || s[e] == u'\t'))
+        ++e;
+    return e >= n || s[e] == u'\r' || s[e] == u'\n';
 }
 
 bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
@@ -467,12 +471,14 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
         state = Clause::ValuesList;
         return keywordDone();
     }
-    if (is_(u"AS") && kind == TqzSQLType::sqltCreateView && state == Clause::TableList && ViewName.isEmpty()) {
-        ViewName = TrimSql(Text(is, j - 1));
+    // Only the AS after the view's own name names it. An AS in the FROM clause of
+    // its query (a flashback AS OF) neither renames the view nor drops its table.
+    if (is_(u"AS") && kind == TqzSQLType::sqltCreateView && !(state == Clause::TableList && !ViewName.isEmpty())) {
+        if (state == Clause::TableList)
+            ViewName = TrimSql(Text(is, j - 1));
         return keywordDone();
     }
-    if (is_(u"SELECT") && kind == TqzSQLType::sqltCreateView && !ViewName.isEmpty() &&
-        state == Clause::TableList) {
+    if (is_(u"SELECT") && kind == TqzSQLType::sqltCreateView && !ViewName.isEmpty()) {
         state = Clause::SelectList;
         return keywordDone();
     }

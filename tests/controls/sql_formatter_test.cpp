@@ -28,6 +28,8 @@ struct Case {
     QString expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class FormatterExamples : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FormatterExamples, GivesTheHouseLayout) {
@@ -71,6 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
              Lines({"UPDATE EMP E", "   SET SAL = SAL * 2", "      ,COMM = 0", " WHERE EMPNO = 7839"})},
         Case{"inListAndBetween", "select a from t where x in (1, 2) and y between 1 and 5", {},
              Lines({"SELECT A", "  FROM T", " WHERE X IN(1 , 2)", "   AND Y BETWEEN 1 AND 5"})},
+        Case{"betweenInsideParentheses", "select a from t where (x between lo and hi or y = 3)", {},
+             Lines({"SELECT A", "  FROM T", " WHERE (X BETWEEN LO AND HI OR Y = 3)"})},
+        Case{"commentAfterInsertColumns", "insert into t (a, b) -- cols\nvalues (1, 2)", {},
+             Lines({"INSERT INTO T", "       (A", "       ,B) -- cols", "VALUES (1", "       ,2)"})},
+        Case{"operatorsNeverMakeAComment", "update t set x = a - -1, y = b / *c where z = a - -1 and w = 4/ *c", {},
+             Lines({"UPDATE T", "   SET X = A - -1", "      ,Y = B / * C", " WHERE Z = A - - 1", "   AND W = 4 / * C"})},
+        Case{"commentAfterAMultiplication", "begin x := 2*/*c*/3; end;", {},
+             Lines({"BEGIN", "    X := 2*/*c*/3;", "END;"})},
+        Case{"minusBeforeACommentStaysOutside", "select a from t where x = 1 -or-- c\ny = 2", {},
+             Lines({"SELECT A", "  FROM T", " WHERE X = 1 - -- c", "    OR Y = 2"})},
         Case{"outerJoinOnOneLine", "select * from emp e left outer join dept d on e.deptno = d.deptno", {},
              Lines({"SELECT *", "  FROM EMP E", "  LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO"})},
         Case{"subqueryAtStatementIndent", "select a from t where x in (select b from u)", {},
@@ -92,6 +104,18 @@ TEST(FormatSQLText, ProcedureIsIndentedByBlockLevel) {
         "CREATE OR REPLACE PROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    IF X = 1 THEN\n        A := 1;\n"
         "    ELSIF X = 2 THEN\n        A := 2;\n    ELSE\n        A := 3;\n    END IF;\n    WHILE I < 10 LOOP\n"
         "        I := I + 1;\n    END LOOP;\nEXCEPTION\n    WHEN OTHERS THEN\n        RAISE;\nEND;\n/\n");
+    EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
+}
+
+TEST(FormatSQLText, EverySubprogramOfAPackageBodyIsLaidOutAlike) {
+    const QString in = Crlf(
+        "create or replace package body k as\n  procedure p is\n    v number;\n  begin\n    null;\n  end p;\n"
+        "  function f return number is\n    n number;\n  begin\n    return n;\n  end f;\n"
+        "  procedure q is\n  begin\n    null;\n  end q;\nend k;\n/\n");
+    const QString expected = Crlf(
+        "CREATE OR REPLACE PACKAGE BODY K AS\nPROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    NULL;\nEND P;\n"
+        "FUNCTION F RETURN NUMBER\nIS\n    N NUMBER;\nBEGIN\n    RETURN N;\nEND F;\n"
+        "PROCEDURE Q\nIS\nBEGIN\n    NULL;\nEND Q;\nEND K;\n/\n");
     EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
 }
 
@@ -233,11 +257,15 @@ const char* const kScripts[] = {
     "INSERT INTO hist (id, name, note) VALUES (1, N'Ä', 'a;b');\n"
     "UPDATE emp e SET e.sal = (SELECT MAX(sal) FROM emp) WHERE e.empno IN (1, 2, 3) AND e.job <> 'X';\n"
     "select /*+ index(e) */ e.ename, d.dname -- names\n  from emp e join dept d on e.deptno = d.deptno\n"
-    " where e.sal between 100 and 200 and exists (select 1 from bonus b where b.ename = e.ename)\n"
+    " where e.sal between 100 and 200 and (e.comm between lo and hi or e.comm is null) and exists (select 1 from bonus b where b.ename = e.ename)\n"
     " group by e.ename, d.dname having count(*) > 1 order by 1 desc, 2;\n"
     "select a from t1 union all select b from t2;\n"
     "SELECT \"Mixed Col\", x.\"a\" FROM \"My Table\" x WHERE x.\"a\" != 1 OR x.b = q'{a}b}';\n"
     "/* multi\n   line\n   comment */\nselect 1 from dual where 1 = 1 /* in\n  a condition */ and 2 = 2\n/\n",
+    // line comments before whatever the layout keeps on the same line
+    "select a -- c\n, b, f(x -- d\n, y) from t left -- e\n outer join u on t.a = u.a\n"
+    "where (a = 1 -- f\n and b = 2) -- g\nor z = 1 -- h\nand y between 1 -- i\nand 2;\n"
+    "update t set a = 1 -- j\n, b = 2 where c = 3;\ninsert into t (a -- k\n, b) values (1 -- l\n, 2);\n",
 };
 
 TEST(FormatSQLText, KeepsTokensAndIsIdempotentOnRealScripts) {

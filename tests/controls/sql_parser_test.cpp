@@ -109,6 +109,14 @@ TEST(ParseSQL, CreateViewGivesItsNameAndQuery) {
     Parsed quoted;
     Parse(quoted, Q("CREATE VIEW \"My View\" AS SELECT A FROM T"));
     EXPECT_EQ(quoted.view, QStringLiteral("\"My View\""));
+
+    // In a view every AS moves on: an item's alias becomes the item. An AS in
+    // the query's FROM clause renames nothing.
+    Parsed aliased;
+    Parse(aliased, Q("CREATE VIEW V1 AS SELECT A, C AS Y FROM T AS OF TIMESTAMP SYSDATE"));
+    EXPECT_EQ(aliased.view, QStringLiteral("V1"));
+    EXPECT_EQ(Items(aliased.select), (Pairs{{"A", ""}, {"Y", ""}}));
+    EXPECT_EQ(aliased.table.ObjectName(0).left(2), QStringLiteral("T "));
 }
 
 TEST(ParseSQL, StrictAndTolerantDifferInsideParentheses) {
@@ -148,6 +156,18 @@ TEST(ParseSQL, SlashLineEndsStrictReadAndTolerantReadGoesOn) {
     Parsed tolerant;
     Parse(tolerant, script, QString());
     EXPECT_EQ(Items(tolerant.table), (Pairs{{"T", ""}, {"U", ""}}));
+}
+
+TEST(ParseSQL, OnlyALineHoldingOnlyASlashEndsTheStatement) {
+    // a division, however it is spaced, is part of the statement
+    for (const char* sql : {"SELECT SAL / 12 FROM EMP E", "SELECT SAL\r\n/ 12 FROM EMP E", "SELECT SAL /\r\n12 FROM EMP E"}) {
+        Parsed p;
+        Parse(p, Q(sql));
+        EXPECT_EQ(Items(p.table), (Pairs{{"EMP", "E"}})) << sql;
+    }
+    Parsed blanks;
+    Parse(blanks, Q("SELECT A FROM T\r\n  /\t\r\nSELECT B FROM U"));
+    EXPECT_EQ(Items(blanks.table), (Pairs{{"T", ""}}));
 }
 
 TEST(ParseSQL, TolerantScriptAddsItemsOfEveryStatement) {
