@@ -122,21 +122,22 @@ public:
         // one form of line break throughout: CR LF
         s.reserve(text.size() + text.size() / 16 + 2);
         const qsizetype n0 = text.size();
+        const QChar* d = text.constData();
+        qsizetype run = 0;  // start of the text not copied yet
         for (qsizetype k = 0; k < n0; ++k) {
-            const QChar c = text[k];
-            if (c == u'\r') {
-                s.append(u"\r\n");
-                if (k + 1 < n0 && text[k + 1] == u'\n')
-                    ++k;
-            } else if (c == u'\n') {
-                s.append(u"\r\n");
-            } else {
-                s.append(c);
-            }
+            const char16_t c = d[k].unicode();
+            if (c != u'\r' && c != u'\n')
+                continue;
+            s.append(QStringView(d + run, k - run));
+            s.append(u"\r\n");
+            if (c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n')
+                ++k;
+            run = k + 1;
         }
+        s.append(QStringView(d + run, n0 - run));
         n = s.size();
         s.append(u'\r');  // stands in for the delimiter after a last word
-        out.reserve(n + n / 4);
+        out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
         levels.push_back({});
     }
 
