@@ -568,3 +568,25 @@ TEST_F(MainWindowTest, taskBar_tabsFollowWindowsAndShowTheirOwn) {
 } // namespace
 
 #include "main_window_test.moc"
+
+TEST_F(MainWindowTest, tileCommands_splitTheAreaIntoEqualStripsOfTheShownWindows) {
+    TfrmMain* main = make();
+    main->show();
+    QMdiArea* area = main->MdiArea();
+    QList<QMdiSubWindow*> subs;
+    for (int i = 0; i < 3; ++i) {
+        subs << area->addSubWindow(new QWidget);
+        subs.last()->show();
+    }
+    subs[1]->showMinimized();
+    const QSize client = area->viewport()->size();
+
+    main->findChild<QAction*>(QStringLiteral("actWindowTileH"))->trigger();  // one above the other
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, client.width(), client.height() / 2));
+    EXPECT_EQ(subs[2]->geometry(), QRect(0, client.height() / 2, client.width(), client.height() / 2));
+    EXPECT_TRUE(subs[1]->isMinimized());
+
+    main->findChild<QAction*>(QStringLiteral("actWindowTileV"))->trigger();  // side by side
+    EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
+    EXPECT_EQ(subs[2]->geometry(), QRect(client.width() / 2, 0, client.width() / 2, client.height()));
+}

@@ -253,42 +253,10 @@ void TfrmMain::BuildActions() {
     // One above the other, and side by side.
     a = MakeAction("actWindowTileH", QStringLiteral("上下に並べて表示(&H)"),
                    QStringLiteral("上下に並べる|ウィンドウを垂直方向に並べます。"));
-    connect(a, &QAction::triggered, this, [this] {
-        const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
-        int visible = 0;
-        for (QMdiSubWindow* c : children)
-            visible += c->isMinimized() ? 0 : 1;
-        if (!visible)
-            return;
-        const int h = mdiArea->viewport()->height() / visible;
-        int y = 0;
-        for (QMdiSubWindow* c : children) {
-            if (c->isMinimized())
-                continue;
-            c->showNormal();
-            c->setGeometry(0, y, mdiArea->viewport()->width(), h);
-            y += h;
-        }
-    });
+    connect(a, &QAction::triggered, this, [this] { TileChildren(Qt::Vertical); });
     a = MakeAction("actWindowTileV", QStringLiteral("左右に並べて表示(&V)"),
                    QStringLiteral("左右に並べる|ウィンドウを水平方向に並べます。"));
-    connect(a, &QAction::triggered, this, [this] {
-        const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
-        int visible = 0;
-        for (QMdiSubWindow* c : children)
-            visible += c->isMinimized() ? 0 : 1;
-        if (!visible)
-            return;
-        const int w = mdiArea->viewport()->width() / visible;
-        int x = 0;
-        for (QMdiSubWindow* c : children) {
-            if (c->isMinimized())
-                continue;
-            c->showNormal();
-            c->setGeometry(x, 0, w, mdiArea->viewport()->height());
-            x += w;
-        }
-    });
+    connect(a, &QAction::triggered, this, [this] { TileChildren(Qt::Horizontal); });
     a = MakeAction("actWindowMinimizeAll", QStringLiteral("全てを最小化(&M)"),
                    QStringLiteral("最小化|ウィンドウを最小化します。"));
     connect(a, &QAction::triggered, this, [this] {
@@ -1337,6 +1305,26 @@ void TfrmMain::mnuCloseWindowClick() {
         const int tab = TaskTabIndex(pagTaskBar, active->FormID());
         if (tab >= 0)
             pagTaskBar->setCurrentIndex(tab);
+    }
+}
+
+// Lays the open (not minimised) windows out in equal strips: one above the other
+// (Vertical) or side by side (Horizontal), filling the client area.
+void TfrmMain::TileChildren(Qt::Orientation orientation) {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* c : mdiArea->subWindowList())
+        if (!c->isMinimized())
+            shown << c;
+    if (shown.isEmpty())
+        return;
+    const QSize area = mdiArea->viewport()->size();
+    const bool vertical = orientation == Qt::Vertical;
+    const int step = (vertical ? area.height() : area.width()) / int(shown.size());
+    int at = 0;
+    for (QMdiSubWindow* c : shown) {
+        c->showNormal();
+        c->setGeometry(vertical ? QRect(0, at, area.width(), step) : QRect(at, 0, step, area.height()));
+        at += step;
     }
 }
 

@@ -181,6 +181,7 @@ public:
     void actToolEditorOptionExecute();
     // Gives an editor the shared settings, the editor pop-up menu and the macro list.
     void SetupEditor(QWidget* memo);
+    void TileChildren(Qt::Orientation orientation);
 
     TEditCommands* EditCommands() const { return m_edit; }
     QMenu* EditorPopup() const { return popEditor; }
