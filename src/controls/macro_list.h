@@ -3,6 +3,7 @@
 // playback state, and the ".qzmcr" file format.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -32,7 +33,9 @@ constexpr quint32 CN_CHAR = CN_BASE + WM_CHAR;
 
 enum class TqzMacroStatus { msNone, msRecording, msWaiting, msRunning };
 
-class TqzMacroList {
+// A QObject so that the editors that share a list hold it by QPointer: a list
+// destroyed before its editors (a window closing) leaves them without one.
+class TqzMacroList : public QObject {
 public:
     TqzMacroList() = default;
     virtual ~TqzMacroList();

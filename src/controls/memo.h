@@ -6,6 +6,7 @@
 // (UTF-16) offset within a row. Positions handed to QScintilla are its own
 // byte positions and never leave this class.
 
+#include "controls/macro_list.h"
 #include "platform/window_messages.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -20,7 +21,6 @@
 #include <optional>
 
 class TqzCodeAssist;
-class TqzMacroList;
 class TqzMemoLexer;
 class TqzMemoProp;
 class QLabel;
@@ -211,7 +211,7 @@ public:
     int WrapByte() const { return m_wrapByte; }
 
     // --- key macros
-    TqzMacroList* MacroList() const { return m_macroList; }
+    TqzMacroList* MacroList() const { return m_macroList.data(); }
     void SetMacroList(TqzMacroList* list) { m_macroList = list; }
     virtual void BeginMacroRec();
     virtual void EndMacroRec();
@@ -319,7 +319,7 @@ private:
     bool m_lineNumbersVisible = true;
     int m_wrapByte = 200;
     QString m_hitText;
-    TqzMacroList* m_macroList = nullptr;
+    QPointer<TqzMacroList> m_macroList;
     // The key down recorded at the shortcut check of the key now being pressed.
     struct RecordedKeyDown {
         int key = 0;

@@ -15,8 +15,8 @@ QPointer<QMenu>& popupMenu() {
     return menu;
 }
 
-TqzMacroList*& macroList() {
-    static TqzMacroList* list = nullptr;
+QPointer<TqzMacroList>& macroList() {
+    static QPointer<TqzMacroList> list;
     return list;
 }
 

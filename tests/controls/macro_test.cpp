@@ -293,3 +293,16 @@ TEST(KeyMapTest, VirtualKeysMapBothWays) {
     EXPECT_EQ(virtualKeyFromQt(Qt::Key_Less).vk, 0xBC);  // the shifted key shares its code
     EXPECT_EQ(keyMessageData(virtualKeyFromQt(Qt::Key_Left), false), 0x014B0001);
 }
+
+TEST(MacroListLifetime, anEditorOutlivingItsRecordingListLetsGoOfIt) {
+    QWidget window;
+    auto* memo = new TqzMemo(&window);
+    {
+        TqzMacroList list;
+        memo->SetMacroList(&list);
+        memo->BeginMacroRec();
+        ASSERT_EQ(list.Status(), TqzMacroStatus::msRecording);
+    }
+    EXPECT_EQ(memo->MacroList(), nullptr);
+    delete memo;  // ends no recording on a list that is gone
+}
