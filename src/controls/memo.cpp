@@ -5,6 +5,7 @@
 #include "controls/macro_list.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_prop.h"
+#include "controls/sql_lex.h"
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
@@ -558,16 +559,7 @@ void TqzMemo::PrevRowMark() {
 
 // ---------------------------------------------------------------- words
 
-bool TqzMemo::IsWordDelimiter(QChar c) {
-    switch (c.unicode()) {
-    case ' ': case '(': case ')': case '%': case ';': case '.': case ',': case '+': case '-':
-    case '<': case '>': case '{': case '}': case '[': case ']': case '"': case '\'':
-    case '\r': case '\n': case '\t':
-        return true;
-    default:
-        return false;
-    }
-}
+bool TqzMemo::IsWordDelimiter(QChar c) { return sqllex::IsEditorWordDelimiter(c); }
 
 static void selectWordAt(TqzMemo* memo, int row, int index) {
     const QString t = memo->RowText(row);

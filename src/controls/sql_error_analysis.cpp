@@ -7,17 +7,6 @@ using namespace sqllex;
 
 namespace {
 
-bool IsNameSeparator(QChar c) {
-    switch (c.unicode()) {
-    case ' ': case '(': case ')': case '%': case ';': case '.': case ',': case '+': case '-':
-    case '<': case '>': case '{': case '}': case '[': case ']': case '"': case '\'':
-    case '\r': case '\n': case '\t':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Upper case character by character, so positions stay those of the line.
 QString UpperKeepLength(const QString& line) {
     QString u = line;
@@ -41,8 +30,8 @@ bool FindWholeWord(const QStringList& lines, int first, int last, const QString&
             if (p < 0)
                 break;
             const qsizetype e = p + name.size();
-            const bool startOk = p == 0 || IsNameSeparator(line[p - 1]);
-            const bool endOk = e >= line.size() || IsNameSeparator(line[e]);
+            const bool startOk = p == 0 || IsEditorWordDelimiter(line[p - 1]);
+            const bool endOk = e >= line.size() || IsEditorWordDelimiter(line[e]);
             if (startOk && endOk) {
                 sel.kind = SqlErrorSelection::Kind::Name;
                 sel.Start = offset + int(p);

@@ -24,6 +24,19 @@ inline bool IsWordChar(QChar c) {
     return IsNameChar(c) || (c.unicode() >= 0x80 && c.isLetterOrNumber());
 }
 
+// The characters that end a word for the editor's word selection, and for the
+// search of a name that an error message reports.
+inline bool IsEditorWordDelimiter(QChar c) {
+    switch (c.unicode()) {
+    case ' ': case '(': case ')': case '%': case ';': case '.': case ',': case '+': case '-':
+    case '<': case '>': case '{': case '}': case '[': case ']': case '"': case '\'':
+    case '\r': case '\n': case '\t':
+        return true;
+    default:
+        return false;
+    }
+}
+
 inline bool IsLineSpace(QChar c) {
     const char16_t u = c.unicode();
     return u == ' ' || u == '\t' || u == '\r' || u == '\n';

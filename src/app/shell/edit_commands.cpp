@@ -9,6 +9,7 @@
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "controls/memo.h"
+#include "controls/memo_settings.h"
 #include "controls/sql_formatter.h"
 #include "db/query.h"
 #include "platform/application.h"
@@ -452,14 +453,7 @@ void TEditCommands::Format() {
                            mb::ICONWARNING | mb::OK);
             return;
         }
-    SqlFormatOptions options;
-    options.Indent = G_FormatOption.Indent;
-    options.ItemReturn = G_FormatOption.ItemReturn;
-    options.ReservePos = G_FormatOption.ReservePos;
-    options.CommaPos = G_FormatOption.CommaPos;
-    options.AndPos = G_FormatOption.AndPos;
-    options.ReserveTrans = G_FormatOption.ReserveTrans;
-    options.ItemTrans = G_FormatOption.ItemTrans;
+    const SqlFormatOptions options = SqlFormatOptionsOf(G_FormatOption);
     if (!memo->hasSelectedText()) {
         memo->selectAll(true);
     } else {
