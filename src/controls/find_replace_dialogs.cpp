@@ -227,6 +227,16 @@ void TfrmEditSearch::press(QPushButton* button) {
     accept();
 }
 
+TSearchOptions TfrmEditSearchBase::checkedOptions() const {
+    TSearchOptions o = L_wSearchOptions;
+    o.set(sfrWholeWord, chkWholeWord->isChecked());
+    o.set(sfrMatchCase, chkMatchCase->isChecked());
+    o.set(sfrIncludeCRLF, chkIncludeCRLF->isChecked());
+    // One box stands for both: line breaks and blanks are ignored together.
+    o.set(sfrIncludeSpace, chkIncludeCRLF->isChecked());
+    return o;
+}
+
 bool TfrmEditSearch::Execute(QString& io_sSearchText, TSearchOptions& io_wSearchOptions, bool& io_bNotFindMsg,
                              bool& io_bResearch, QWidget* parent) {
     TfrmEditSearch dlg(parent);
@@ -240,11 +250,7 @@ bool TfrmEditSearch::Execute(QString& io_sSearchText, TSearchOptions& io_wSearch
     dlg.storePosition(dlg.searchKey());
     if (result != QDialog::Accepted || dlg.L_sSearchText.isEmpty())
         return false;
-    TSearchOptions o = dlg.L_wSearchOptions;
-    o.set(sfrWholeWord, dlg.chkWholeWord->isChecked());
-    o.set(sfrMatchCase, dlg.chkMatchCase->isChecked());
-    o.set(sfrIncludeCRLF, dlg.chkIncludeCRLF->isChecked());
-    o.set(sfrIncludeSpace, dlg.chkIncludeCRLF->isChecked());
+    TSearchOptions o = dlg.checkedOptions();
     io_sSearchText = dlg.L_sSearchText;
     io_wSearchOptions = o;
     io_bNotFindMsg = dlg.L_bNotFindMsg;
@@ -366,11 +372,7 @@ bool TfrmEditReplace::Execute(QString& io_sSearchText, QString& io_sReplaceValue
     dlg.storePosition(dlg.replaceKey());
     if (result != QDialog::Accepted || dlg.L_sSearchText.isEmpty())
         return false;
-    TSearchOptions o = dlg.L_wSearchOptions;
-    o.set(sfrWholeWord, dlg.chkWholeWord->isChecked());
-    o.set(sfrMatchCase, dlg.chkMatchCase->isChecked());
-    o.set(sfrIncludeCRLF, dlg.chkIncludeCRLF->isChecked());
-    o.set(sfrIncludeSpace, dlg.chkIncludeCRLF->isChecked());
+    TSearchOptions o = dlg.checkedOptions();
     o.include(sfrReplaceConfirm);
     io_sSearchText = dlg.L_sSearchText;
     io_sReplaceValue = dlg.L_sReplaceText;

@@ -26,8 +26,26 @@ public:
     static QStringList ReadHistory(const QString& key);
     static void WriteHistory(const QString& key, const QStringList& history);
 
+    // The controls and values both dialogs have.
+    QComboBox* cmbSearch;
+    QCheckBox* chkMatchCase;
+    QCheckBox* chkWholeWord;
+    QCheckBox* chkIncludeCRLF;
+    QCheckBox* chkNotFindMsg;
+    QCheckBox* chkResearch;
+    QPushButton* btnFindPrev;
+    QPushButton* btnFindNext;
+    QPushButton* btnCancel;
+
+    QString L_sSearchText;
+    TSearchOptions L_wSearchOptions;
+    bool L_bNotFindMsg = false;
+    bool L_bResearch = false;
+
 protected:
     explicit TfrmEditSearchBase(QWidget* parent);
+    // The options the dialog was opened with, updated from its check boxes.
+    TSearchOptions checkedOptions() const;
     void placeFrom(const QString& key);
     void storePosition(const QString& key);
     static bool readFlag(const QString& key, const QString& name);
@@ -42,20 +60,6 @@ public:
     static bool Execute(QString& io_sSearchText, TSearchOptions& io_wSearchOptions, bool& io_bNotFindMsg,
                         bool& io_bResearch, QWidget* parent = nullptr);
 
-    QComboBox* cmbSearch;
-    QCheckBox* chkMatchCase;
-    QCheckBox* chkWholeWord;
-    QCheckBox* chkIncludeCRLF;
-    QCheckBox* chkNotFindMsg;
-    QCheckBox* chkResearch;
-    QPushButton* btnFindPrev;
-    QPushButton* btnFindNext;
-    QPushButton* btnCancel;
-
-    QString L_sSearchText;
-    TSearchOptions L_wSearchOptions;
-    bool L_bNotFindMsg = false;
-    bool L_bResearch = false;
 
 private:
     void load();
@@ -70,24 +74,11 @@ public:
     static bool Execute(QString& io_sSearchText, QString& io_sReplaceValue, TSearchOptions& io_wSearchOptions,
                         bool& io_bNotFindMsg, bool& io_bResearch, QWidget* parent = nullptr);
 
-    QComboBox* cmbSearch;
     QComboBox* cmbReplace;
-    QCheckBox* chkWholeWord;
-    QCheckBox* chkMatchCase;
-    QCheckBox* chkIncludeCRLF;
-    QCheckBox* chkNotFindMsg;
-    QCheckBox* chkResearch;
-    QPushButton* btnFindPrev;
-    QPushButton* btnFindNext;
     QPushButton* btnReplace;
     QPushButton* btnAllReplace;
-    QPushButton* btnCancel;
 
-    QString L_sSearchText;
     QString L_sReplaceText;
-    TSearchOptions L_wSearchOptions;
-    bool L_bNotFindMsg = false;
-    bool L_bResearch = false;
 
 private:
     void load();
