@@ -1,0 +1,123 @@
+#include "app/catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using qzo::app::Catalog;
+using qzo::app::CatalogSnapshot;
+using qzo::app::ENotBuilt;
+using qzo::app::ENotRegistered;
+using qzo::app::TCommand;
+using qzo::app::TOpenRequest;
+using qzo::app::TWindowKind;
+
+namespace {
+struct SvcGreeting {
+    static constexpr const char* name = "Greeting";
+    using Fn = std::function<QString(const QString&)>;
+};
+
+QString messageOf(const std::exception& e) { return QString::fromStdString(e.what()); }
+
+TOpenRequest requestFor(int objectType, const QString& name = {}) {
+    TOpenRequest r;
+    r.objectType = objectType;
+    r.objectName = name;
+    return r;
+}
+} // namespace
+
+TEST(Catalog, MissingEntriesFailLoudlyWithTheirName) {
+    CatalogSnapshot keep;
+    Catalog& c = Catalog::instance();
+    c.Clear();
+    try {
+        c.WindowKind(QStringLiteral("TfrmNowhere"));
+        FAIL() << "no exception";
+    } catch (const ENotRegistered& e) {
+        EXPECT_TRUE(messageOf(e).contains(QStringLiteral("TfrmNowhere")));
+    }
+    try {
+        c.OpenObject(nullptr, requestFor(4242));
+        FAIL() << "no exception";
+    } catch (const ENotRegistered& e) {
+        EXPECT_EQ(e.Name(), QStringLiteral("4242"));
+    }
+    try {
+        c.RunCommand(QStringLiteral("actNothing"), nullptr);
+        FAIL() << "no exception";
+    } catch (const ENotRegistered& e) {
+        EXPECT_EQ(e.Name(), QStringLiteral("actNothing"));
+    }
+    try {
+        c.Get<SvcGreeting>();
+        FAIL() << "no exception";
+    } catch (const ENotRegistered& e) {
+        EXPECT_EQ(e.Name(), QStringLiteral("Greeting"));
+    }
+    EXPECT_FALSE(c.Has<SvcGreeting>());
+}
+
+TEST(Catalog, PlannedEntriesAreListedButRefuseToRun) {
+    CatalogSnapshot keep;
+    Catalog& c = Catalog::instance();
+    c.Clear();
+    c.AddPlannedWindowKind(QStringLiteral("TfrmTable"), {2}, QStringLiteral("テーブル"));
+    c.AddPlannedCommand(QStringLiteral("actViewSQL"), QStringLiteral("SQL"));
+    EXPECT_EQ(c.WindowKindFor(2).name, QStringLiteral("TfrmTable"));
+    EXPECT_FALSE(c.Command(QStringLiteral("actViewSQL")).EnabledFor(nullptr));
+    EXPECT_THROW(c.OpenObject(nullptr, requestFor(2)), ENotBuilt);
+    EXPECT_THROW(c.RunCommand(QStringLiteral("ACTVIEWSQL"), nullptr), ENotBuilt);
+}
+
+TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {
+    CatalogSnapshot keep;
+    Catalog& c = Catalog::instance();
+    c.Clear();
+    c.AddPlannedWindowKind(QStringLiteral("TfrmTable"), {2}, QStringLiteral("テーブル"));
+    TOpenRequest seen;
+    TWindowKind table;
+    table.name = QStringLiteral("TfrmTable");
+    table.objectTypes = {2, 102};
+    table.available = [](int dbVer, bool) { return dbVer >= 120000; };
+    table.open = [&seen](TqzDBForm*, const TOpenRequest& r) -> QWidget* {
+        seen = r;
+        return nullptr;
+    };
+    c.AddWindowKind(table);
+    c.AddPlannedWindowKind(QStringLiteral("TfrmTable"), {2}, QStringLiteral("plan again")); // ignored
+    ASSERT_EQ(c.WindowKinds().size(), 1);
+    EXPECT_TRUE(c.WindowKindFor(102).Built());
+    EXPECT_FALSE(c.WindowKindFor(2).AvailableFor(110200, true));
+    c.OpenObject(nullptr, requestFor(102, QStringLiteral("EMP")));
+    EXPECT_EQ(seen.objectName, QStringLiteral("EMP"));
+
+    // A later kind that takes over a code owns it alone.
+    TWindowKind other;
+    other.name = QStringLiteral("TfrmOther");
+    other.objectTypes = {102};
+    c.AddWindowKind(other);
+    EXPECT_EQ(c.WindowKindFor(102).name, QStringLiteral("TfrmOther"));
+    EXPECT_EQ(c.WindowKindFor(2).name, QStringLiteral("TfrmTable"));
+
+    int runs = 0;
+    TCommand cmd;
+    cmd.name = QStringLiteral("actCommit");
+    cmd.run = [&runs](TqzDBForm*) { ++runs; };
+    cmd.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    c.AddCommand(cmd);
+    EXPECT_FALSE(c.Command(QStringLiteral("actCommit")).EnabledFor(nullptr));
+    c.RunCommand(QStringLiteral("actCommit"), nullptr);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Catalog, ServicesAreTypedAndTheSnapshotRestoresThem) {
+    {
+        CatalogSnapshot keep;
+        Catalog::instance().Provide<SvcGreeting>([](const QString& who) { return QStringLiteral("hello ") + who; });
+        EXPECT_EQ(Catalog::instance().Get<SvcGreeting>()(QStringLiteral("KING")), QStringLiteral("hello KING"));
+        EXPECT_TRUE(Catalog::instance().ServiceNames().contains(QStringLiteral("Greeting")));
+    }
+    EXPECT_FALSE(Catalog::instance().Has<SvcGreeting>());
+}
