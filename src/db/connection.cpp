@@ -2,10 +2,99 @@
 
 #include "db/errors.h"
 #include "db/query.h"
+#include "platform/wait_cursor.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 namespace qzo::db {
+
+// The thread on which the driver calls of one connection run when the
+// connection is used from the user-interface thread. One call at a time.
+class SessionWorker {
+public:
+    struct Task {
+        std::function<void()> call;
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        std::exception_ptr error;
+
+        bool isDone() {
+            std::lock_guard lock(mutex);
+            return done;
+        }
+        bool waitFor(std::chrono::milliseconds timeout) {
+            std::unique_lock lock(mutex);
+            return cv.wait_for(lock, timeout, [this] { return done; });
+        }
+    };
+
+    SessionWorker() : m_thread([this] { loop(); }) {}
+    ~SessionWorker() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+    SessionWorker(const SessionWorker&) = delete;
+    SessionWorker& operator=(const SessionWorker&) = delete;
+
+    std::shared_ptr<Task> post(std::function<void()> call) {
+        auto task = std::make_shared<Task>();
+        task->call = std::move(call);
+        {
+            std::lock_guard lock(m_mutex);
+            m_tasks.push_back(task);
+        }
+        m_cv.notify_all();
+        return task;
+    }
+
+private:
+    void loop() {
+        for (;;) {
+            std::shared_ptr<Task> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_cv.wait(lock, [this] { return m_stop || !m_tasks.empty(); });
+                if (m_tasks.empty()) return;
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            std::exception_ptr error;
+            try {
+                task->call();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(task->mutex);
+                task->error = error;
+                task->done = true;
+            }
+            task->cv.notify_all();
+            platform::wakeBusyWait();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<std::shared_ptr<Task>> m_tasks;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+namespace {
+// A call that ends within this time leaves the user-interface thread as it was;
+// only a longer one lets it paint (and Esc cancel) meanwhile.
+constexpr std::chrono::milliseconds kQuietWait{100};
+}  // namespace
 
 static bool sameName(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
@@ -58,6 +147,28 @@ Connection::~Connection() {
     } catch (...) {
     }
     for (Query* q : std::vector<Query*>(m_queries)) q->connectionGone();
+    m_worker.reset();
+}
+
+void Connection::runCall(const std::function<void()>& call) {
+    if (!platform::onUiThread()) {
+        call();
+        return;
+    }
+    // A session runs one call at a time; a timer or network handler that runs
+    // while a long call waits must not start another one on it.
+    if (m_calling)
+        throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
+    m_calling = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_calling};
+    if (!m_worker) m_worker = std::make_unique<SessionWorker>();
+    std::shared_ptr<SessionWorker::Task> task = m_worker->post(call);
+    if (!task->waitFor(kQuietWait))
+        platform::busyWait([&task] { return task->isDone(); }, [this] { cancel(); });
+    if (task->error) std::rethrow_exception(task->error);
 }
 
 void Connection::Open() {
@@ -68,7 +179,8 @@ void Connection::Open() {
         throw EDatabaseError(QStringLiteral("The database driver \"%1\" is not available.").arg(driverName));
     ConnectParams p = m_params.connectParams();
     p.name = m_name;
-    std::unique_ptr<DriverSession> s = driver->connect(p);
+    std::unique_ptr<DriverSession> s;
+    runCall([&] { s = driver->connect(p); });
     std::lock_guard lock(m_cancelMutex);
     m_session = std::move(s);
     m_inTransaction = m_explicitTransaction = false;
@@ -76,6 +188,7 @@ void Connection::Open() {
 
 void Connection::Close() {
     if (!m_session) return;
+    if (m_calling) throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
     for (Query* q : std::vector<Query*>(m_queries)) q->Unprepare();
     std::unique_ptr<DriverSession> s;
     {
@@ -83,7 +196,10 @@ void Connection::Close() {
         s = std::move(m_session);
     }
     m_inTransaction = m_explicitTransaction = false;
-    s->disconnect();
+    runCall([&] {
+        s->disconnect();
+        s.reset();
+    });
 }
 
 void Connection::requireOpen() const {
@@ -97,19 +213,19 @@ DriverSession& Connection::session() {
 
 void Connection::StartTransaction() {
     requireOpen();
-    m_session->startTransaction();
+    runCall([this] { m_session->startTransaction(); });
     m_inTransaction = m_explicitTransaction = true;
 }
 
 void Connection::Commit() {
     requireOpen();
-    m_session->commit();
+    runCall([this] { m_session->commit(); });
     m_inTransaction = m_explicitTransaction = false;
 }
 
 void Connection::Rollback() {
     requireOpen();
-    m_session->rollback();
+    runCall([this] { m_session->rollback(); });
     m_inTransaction = m_explicitTransaction = false;
 }
 
@@ -118,7 +234,7 @@ void Connection::statementDone(CommandKind kind) {
         m_inTransaction = m_explicitTransaction = false;
     } else if (startsTransaction(kind)) {
         if (m_autoCommit && !m_explicitTransaction) {
-            m_session->commit();
+            runCall([this] { m_session->commit(); });
             m_inTransaction = false;  // the commit also ends what ran before with auto-commit off
         } else {
             m_inTransaction = true;

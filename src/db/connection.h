@@ -6,6 +6,11 @@
 //
 // One connection belongs to one thread at a time; several connections may be
 // used at once from several threads.
+//
+// On the user-interface thread every driver call of a connection runs on a
+// worker thread of its own, while the user-interface thread waits in the busy
+// state (see platform/wait_cursor.h): a call that takes long keeps the windows
+// painted, and Esc cancels it. Another thread calls the driver directly.
 
 #include "db/driver.h"
 #include "db/sql_text.h"
@@ -13,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,6 +26,7 @@
 namespace qzo::db {
 
 class Query;
+class SessionWorker;
 
 class ConnectionParams {
 public:
@@ -90,6 +97,11 @@ public:
     void cancel();
     void AbortJob() { cancel(); }
 
+    // Runs a call of the driver for this connection (see above) and passes on
+    // what it throws. Throws EDatabaseError when a call of this connection is
+    // still running (an event handler reached during a long call).
+    void runCall(const std::function<void()>& call);
+
     // For queries: the open session (throws EDatabaseError when closed) and the
     // bookkeeping after a statement ran.
     DriverSession& session();
@@ -107,7 +119,9 @@ private:
     bool m_inTransaction = false;
     bool m_explicitTransaction = false;
     bool m_autoCommit = false;
+    bool m_calling = false;  // a call is running (user-interface thread)
     std::vector<Query*> m_queries;
+    std::unique_ptr<SessionWorker> m_worker;
 };
 
 }  // namespace qzo::db

@@ -80,14 +80,21 @@ void Query::Prepare() {
     if (m_stmt) return;
     if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
     if (m_sql.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("The query has no SQL text."));
-    m_stmt = m_connection->session().prepare(m_sql);
+    DriverSession& session = m_connection->session();
+    m_connection->runCall([&] { m_stmt = session.prepare(m_sql); });
 }
 
 void Query::Unprepare() {
     Close();
     if (m_stmt) {
         std::unique_ptr<DriverStatement> s = std::move(m_stmt);
-        s->close();
+        if (m_connection)
+            m_connection->runCall([&] {
+                s->close();
+                s.reset();
+            });
+        else
+            s->close();
     }
 }
 
@@ -115,10 +122,14 @@ void Query::readBack(const std::vector<Bind>& binds) {
     }
 }
 
-ExecResult Query::run(int iterations) {
+ExecResult Query::run(int iterations, const std::function<void(const ExecResult&)>& then) {
     Prepare();
     std::vector<Bind> binds = makeBinds(iterations);
-    ExecResult r = m_stmt->execute(binds, iterations);
+    ExecResult r;
+    m_connection->runCall([&] {
+        r = m_stmt->execute(binds, iterations);
+        if (then) then(r);
+    });
     readBack(binds);
     return r;
 }
@@ -128,14 +139,22 @@ void Query::Open() {
     if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
         GetCommandKind() != CommandKind::Other)
         throw EDatabaseError(QStringLiteral("Cannot open a command that does not return a result set."));
-    ExecResult r = run(1);
+    // The statement, its description and the first rows in one call of the driver.
+    std::vector<ColumnInfo> columns;
+    std::shared_ptr<RowBlock> block;
+    bool more = false;
+    ExecResult r = run(1, [&](const ExecResult& result) {
+        columns = m_stmt->describe();
+        block = std::make_shared<RowBlock>(int(columns.size()));
+        block->reserveRows(m_rowsetSize);
+        more = result.hasResultSet ? m_stmt->fetch(*block, m_rowsetSize) : false;
+    });
     m_rowsAffected = r.rowsAffected;
-    m_columns = m_stmt->describe();
+    m_columns = std::move(columns);
     m_fields.clear();
     for (size_t i = 0; i < m_columns.size(); ++i) m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
-    m_block = std::make_shared<RowBlock>(int(m_columns.size()));
-    m_block->reserveRows(m_rowsetSize);
-    m_moreRows = r.hasResultSet ? m_stmt->fetch(*m_block, m_rowsetSize) : false;
+    m_block = std::move(block);
+    m_moreRows = more;
     m_row = 0;
     m_eof = m_block->rowCount() == 0;
     m_active = true;
@@ -172,7 +191,7 @@ void Query::Next() {
     if (m_moreRows) {
         auto next = std::make_shared<RowBlock>(int(m_columns.size()));
         next->reserveRows(m_rowsetSize);
-        m_moreRows = m_stmt->fetch(*next, m_rowsetSize);
+        m_moreRows = fetchInto(*next);
         if (next->rowCount() > 0) {
             m_block = std::move(next);
             m_row = 0;
@@ -203,12 +222,19 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
     if (!m_active || !m_moreRows) return nullptr;
     auto next = std::make_shared<RowBlock>(int(m_columns.size()));
     next->reserveRows(m_rowsetSize);
-    m_moreRows = m_stmt->fetch(*next, m_rowsetSize);
+    m_moreRows = fetchInto(*next);
     if (next->rowCount() == 0) return nullptr;
     next->finish();
     m_block = next;
     m_row = 0;
     return next;
+}
+
+bool Query::fetchInto(RowBlock& block) {
+    if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    bool more = false;
+    m_connection->runCall([&] { more = m_stmt->fetch(block, m_rowsetSize); });
+    return more;
 }
 
 void Query::setFieldValue(int, const Value&) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -187,7 +188,10 @@ public:
 private:
     std::vector<Bind> makeBinds(int iterations) const;
     void readBack(const std::vector<Bind>& binds);
-    ExecResult run(int iterations);
+    // Runs the statement; `then` runs right after it in the same call of the
+    // driver (see Connection::runCall).
+    ExecResult run(int iterations, const std::function<void(const ExecResult&)>& then = {});
+    bool fetchInto(RowBlock& block);
     void rescanParams();
 
     Connection* m_connection = nullptr;

@@ -1,0 +1,200 @@
+// A database call made on the user-interface thread that takes long: the windows
+// keep painting, the user's clicks and shortcuts start nothing, and Esc cancels
+// the call even when the server would never answer it.
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "platform/wait_cursor.h"
+#include "support/scripted_server.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace qzo::db;
+using qzo::test::ScriptedServer;
+
+namespace {
+
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+struct Window {
+    QMainWindow main;
+    QMenu* file = nullptr;
+    QAction* run = nullptr;
+    QPushButton* button = nullptr;
+    PaintCounter* canvas = nullptr;
+    int runs = 0;
+    int clicks = 0;
+
+    Window() {
+        main.setObjectName(QStringLiteral("frmMain"));
+        file = main.menuBar()->addMenu(QStringLiteral("File"));
+        run = file->addAction(QStringLiteral("Run"));
+        run->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+        main.addAction(run);
+        QObject::connect(run, &QAction::triggered, [this] { ++runs; });
+        auto* central = new QWidget;
+        auto* layout = new QVBoxLayout(central);
+        button = new QPushButton(QStringLiteral("Go"));
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        canvas = new PaintCounter;
+        canvas->setMinimumSize(50, 50);
+        layout->addWidget(button);
+        layout->addWidget(canvas);
+        main.setCentralWidget(central);
+        main.resize(300, 200);
+        main.show();
+        QApplication::setActiveWindow(&main);
+    }
+
+    // The user's attempts to start something else.
+    void clickEverything() {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(main.menuBar(), Qt::LeftButton, {},
+                          main.menuBar()->actionGeometry(file->menuAction()).center());
+    }
+};
+
+}  // namespace
+
+TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
+    ScriptedServer server;
+    server.setStrict(true);
+    qzo::test::Rule& slow = server.on("BEGIN SLOW; END;").hold();  // never released
+    Connection conn{QStringLiteral("dbsMain")};
+    conn.Params().SetUserName(QStringLiteral("SCOTT"));
+    conn.Open();
+
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.main));
+
+    // Steps taken by a timer while the call is held: the test's own thread is
+    // the one waiting for the server.
+    int paintsAtHold = -1;
+    bool escSent = false;
+    QElapsedTimer sinceEsc;
+    QElapsedTimer total;
+    total.start();
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (total.elapsed() > 5000) {
+            server.releaseAll();  // a failing test must not hang
+            return;
+        }
+        if (slow.heldCount() == 0 || escSent) return;
+        if (paintsAtHold < 0) {
+            w.clickEverything();
+            paintsAtHold = w.canvas->paints;
+            w.canvas->update();
+            return;
+        }
+        if (w.canvas->paints > paintsAtHold) {
+            escSent = true;
+            sinceEsc.start();
+            QTest::keyClick(&w.main, Qt::Key_Escape);
+        }
+    });
+    driver.start(10);
+
+    try {
+        conn.ExecSQL(QStringLiteral("BEGIN SLOW; END;"));
+        ADD_FAILURE() << "the held call ended without error";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
+    }
+    driver.stop();
+    ASSERT_TRUE(escSent) << "the window did not repaint while the call was held";
+    EXPECT_LT(sinceEsc.elapsed(), 1000);
+    EXPECT_GT(w.canvas->paints, paintsAtHold);
+    EXPECT_EQ(w.clicks, 0);
+    EXPECT_EQ(w.runs, 0);
+    EXPECT_FALSE(w.file->isVisible()) << "the menu opened during the call";
+    EXPECT_EQ(slow.heldCount(), 0);
+    bool cancelled = false;
+    for (const auto& e : server.log()) cancelled = cancelled || e.kind == qzo::test::LogEntry::Kind::Cancel;
+    EXPECT_TRUE(cancelled);
+
+    // Once the call has ended the same input works again, and so does the session.
+    QApplication::processEvents();
+    w.clickEverything();
+    EXPECT_EQ(w.clicks, 1);
+    EXPECT_EQ(w.runs, 1);
+    w.file->close();
+    server.on("SELECT 1 FROM DUAL").returns({{"1", FieldType::Number}}, {{1}});
+    Query q(&conn);
+    q.SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+}
+
+TEST(BusyCall, AHandlerReachedDuringALongCallCannotUseTheSameSession) {
+    ScriptedServer server;
+    qzo::test::Rule& slow = server.on("BEGIN SLOW; END;").hold();
+    server.on("BEGIN NULL; END;");
+    Connection conn{QStringLiteral("dbsMain")};
+    conn.Open();
+
+    QString nested;
+    bool released = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (released || slow.heldCount() == 0) return;
+        // A timer that fires while the call waits (a keep-alive, say).
+        try {
+            conn.ExecSQL(QStringLiteral("BEGIN NULL; END;"));
+        } catch (const EDatabaseError& e) {
+            nested = e.message();
+        }
+        released = true;
+        slow.release();
+    });
+    driver.start(10);
+    conn.ExecSQL(QStringLiteral("BEGIN SLOW; END;"));
+    driver.stop();
+    EXPECT_TRUE(nested.contains(QStringLiteral("busy"))) << nested.toStdString();
+    EXPECT_EQ(server.statements(), QStringList{QStringLiteral("BEGIN SLOW; END;")});
+}
+
+TEST(BusyCall, CallsFromAnotherThreadRunThereDirectly) {
+    ScriptedServer server;
+    std::thread::id ranOn;
+    server.on("SELECT 1 FROM DUAL")
+        .returns({{"1", FieldType::Number}}, {{1}})
+        .when([&](const qzo::test::Call&) {
+            ranOn = std::this_thread::get_id();
+            return true;
+        });
+    Connection conn;
+    conn.Open();
+    std::thread::id worker;
+    std::thread t([&] {
+        worker = std::this_thread::get_id();
+        Query q(&conn);
+        q.SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+        q.Open();
+    });
+    t.join();
+    EXPECT_EQ(ranOn, worker);
+
+    // On the user-interface thread the call itself runs elsewhere.
+    Query q(&conn);
+    q.SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+    q.Open();
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+}
