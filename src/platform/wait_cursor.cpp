@@ -44,6 +44,9 @@ bool takesInputWhileBusy(QObject* receiver) {
     if (g_shownBefore.empty())
         return false;
     QWidget* top = topLevelOf(receiver);
+    // A drop-down list or menu of the dialog belongs to the dialog.
+    while (top && top->windowType() == Qt::Popup && top->parentWidget())
+        top = top->parentWidget()->window();
     return top && top->isModal() && !g_shownBefore.back().contains(top);
 }
 

@@ -308,7 +308,7 @@ TEST_F(DataSetTest, InsertedRowIsReadBackByItsRowIdBeforeItIsChanged) {
     ds->Append();
     ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
     ds->Post();
-    EXPECT_EQ(reread.calls(), 1);
+    ASSERT_EQ(reread.calls(), 1);
     EXPECT_EQ(server.lastStatement(QStringLiteral("WHERE ROWID"))->bind(QStringLiteral("RID")), Value::rowId("AAAR7"));
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 41);
     ds->Edit();
