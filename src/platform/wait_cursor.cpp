@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -202,6 +203,9 @@ void resetEscapePressed() { g_escape = false; }
 
 void busyWait(const std::function<bool()>& done, const std::function<void()>& onEscape) {
     const WaitCursor cursor;
+    // Looks at the condition at least this often, also when nothing happens.
+    QTimer tick;
+    tick.start(50);
     unsigned seen = g_escapeCount;
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

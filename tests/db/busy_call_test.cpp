@@ -198,3 +198,90 @@ TEST(BusyCall, CallsFromAnotherThreadRunThereDirectly) {
     q.Open();
     EXPECT_NE(ranOn, std::this_thread::get_id());
 }
+
+TEST(BusyCall, EscReturnsWithinASecondWhenTheServerIgnoresTheCancel) {
+    ScriptedServer server;
+    qzo::test::Rule& dead = server.on("BEGIN SLOW; END;").hold().ignoresCancel();
+    server.on("BEGIN NULL; END;");
+    Connection conn{QStringLiteral("dbsMain")};
+    conn.Open();
+    QWidget w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QElapsedTimer sinceEsc;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (dead.heldCount() == 0 || sinceEsc.isValid()) return;
+        sinceEsc.start();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    driver.start(10);
+    try {
+        conn.ExecSQL(QStringLiteral("BEGIN SLOW; END;"));
+        ADD_FAILURE() << "the held call ended without error";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), ora::UserCancel);
+    }
+    driver.stop();
+    ASSERT_TRUE(sinceEsc.isValid());
+    EXPECT_LT(sinceEsc.elapsed(), 1000);
+    EXPECT_EQ(dead.heldCount(), 1) << "the server still has the call";
+
+    // The session is in the middle of that call: nothing else may go to it.
+    EXPECT_THROW(conn.ExecSQL(QStringLiteral("BEGIN NULL; END;")), EDatabaseError);
+    EXPECT_EQ(server.statements().count(QStringLiteral("BEGIN NULL; END;")), 0);
+
+    // Once the server ends the call the connection works again.
+    dead.release();
+    QElapsedTimer wait;
+    wait.start();
+    bool ran = false;
+    while (!ran && wait.elapsed() < 5000) {
+        try {
+            conn.ExecSQL(QStringLiteral("BEGIN NULL; END;"));
+            ran = true;
+        } catch (const EDatabaseError&) {
+            QTest::qWait(10);
+        }
+    }
+    EXPECT_TRUE(ran);
+}
+
+TEST(BusyCall, ClosingAConnectionStuckInACallDoesNotWaitForIt) {
+    auto server = std::make_unique<ScriptedServer>();
+    qzo::test::Rule& dead = server->on("BEGIN SLOW; END;").hold().ignoresCancel();
+    {
+        Connection conn{QStringLiteral("dbsMain")};
+        conn.Open();
+        QTimer driver;
+        bool sent = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (dead.heldCount() == 0 || sent) return;
+            sent = true;
+            QWidget* target = QApplication::activeWindow();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(target ? static_cast<QObject*>(target) : qApp, &esc);
+        });
+        driver.start(10);
+        EXPECT_THROW(conn.ExecSQL(QStringLiteral("BEGIN SLOW; END;")), EOracleError);
+        QElapsedTimer closing;
+        closing.start();
+        conn.Close();
+        EXPECT_LT(closing.elapsed(), 500);
+        EXPECT_FALSE(conn.Connected());
+    }
+    // The call ends later; its session is then disconnected on the worker.
+    dead.release();
+    QElapsedTimer wait;
+    wait.start();
+    bool disconnected = false;
+    while (!disconnected && wait.elapsed() < 5000) {
+        for (const auto& e : server->log()) disconnected = disconnected || e.kind == qzo::test::LogEntry::Kind::Disconnect;
+        if (!disconnected) QTest::qWait(10);
+    }
+    EXPECT_TRUE(disconnected);
+    // The worker lets the session go right after; the server must outlive that.
+    QTest::qWait(100);
+}
