@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace qzo::db;
@@ -71,6 +74,31 @@ struct Window {
     }
 };
 
+// Releases every held call after a while from a thread of its own, so that a
+// user-interface thread that does not get control back fails the test instead of
+// hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(ScriptedServer& server) : m_thread([this, &server] {
+        std::unique_lock lock(m_mutex);
+        if (!m_cv.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; })) server.releaseAll();
+    }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 }  // namespace
 
 TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
@@ -83,20 +111,15 @@ TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
 
     Window w;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.main));
+    Watchdog watchdog(server);
 
     // Steps taken by a timer while the call is held: the test's own thread is
     // the one waiting for the server.
     int paintsAtHold = -1;
     bool escSent = false;
     QElapsedTimer sinceEsc;
-    QElapsedTimer total;
-    total.start();
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (total.elapsed() > 5000) {
-            server.releaseAll();  // a failing test must not hang
-            return;
-        }
         if (slow.heldCount() == 0 || escSent) return;
         if (paintsAtHold < 0) {
             w.clickEverything();
@@ -149,6 +172,7 @@ TEST(BusyCall, AHandlerReachedDuringALongCallCannotUseTheSameSession) {
     server.on("BEGIN NULL; END;");
     Connection conn{QStringLiteral("dbsMain")};
     conn.Open();
+    Watchdog watchdog(server);
 
     QString nested;
     bool released = false;
@@ -205,6 +229,7 @@ TEST(BusyCall, EscReturnsWithinASecondWhenTheServerIgnoresTheCancel) {
     server.on("BEGIN NULL; END;");
     Connection conn{QStringLiteral("dbsMain")};
     conn.Open();
+    Watchdog watchdog(server);
     QWidget w;
     w.show();
     QApplication::setActiveWindow(&w);
@@ -252,6 +277,7 @@ TEST(BusyCall, EscReturnsWithinASecondWhenTheServerIgnoresTheCancel) {
 TEST(BusyCall, ClosingAConnectionStuckInACallDoesNotWaitForIt) {
     auto server = std::make_unique<ScriptedServer>();
     qzo::test::Rule& dead = server->on("BEGIN SLOW; END;").hold().ignoresCancel();
+    Watchdog watchdog(*server);
     {
         Connection conn{QStringLiteral("dbsMain")};
         conn.Open();
