@@ -2,10 +2,127 @@
 
 #include "db/errors.h"
 #include "db/query.h"
+#include "platform/wait_cursor.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <optional>
+#include <thread>
 
 namespace qzo::db {
+
+// One call of the driver posted to a session's worker.
+struct SessionTask {
+    std::function<void()> call;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    std::exception_ptr error;
+
+    bool isDone() {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+    bool waitFor(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex);
+        return cv.wait_for(lock, timeout, [this] { return done; });
+    }
+};
+
+// The thread on which the driver calls of one connection run when the
+// connection is used from the user-interface thread. Calls run one at a time in
+// the order posted. A call owns everything it touches (shared pointers, copies),
+// so that a call the server never ends can be left behind: the thread then
+// outlives the connection and ends once the call does.
+class SessionWorker {
+public:
+    using Task = SessionTask;
+
+    SessionWorker() : m_state(std::make_shared<State>()) {
+        m_thread = std::thread([state = m_state] { loop(*state); });
+    }
+    // Runs what is queued, then ends the thread; waits for it unless abandoned.
+    ~SessionWorker() {
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->stop = true;
+        }
+        m_state->cv.notify_all();
+        if (m_abandoned)
+            m_thread.detach();
+        else
+            m_thread.join();
+    }
+    SessionWorker(const SessionWorker&) = delete;
+    SessionWorker& operator=(const SessionWorker&) = delete;
+
+    std::shared_ptr<Task> post(std::function<void()> call) {
+        auto task = std::make_shared<Task>();
+        task->call = std::move(call);
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->tasks.push_back(task);
+        }
+        m_state->cv.notify_all();
+        return task;
+    }
+    // The destructor will not wait for a call that may never end.
+    void abandon() { m_abandoned = true; }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable cv;
+        std::deque<std::shared_ptr<Task>> tasks;
+        bool stop = false;
+    };
+
+    static void loop(State& state) {
+        for (;;) {
+            std::shared_ptr<Task> task;
+            {
+                std::unique_lock lock(state.mutex);
+                state.cv.wait(lock, [&] { return state.stop || !state.tasks.empty(); });
+                if (state.tasks.empty()) return;
+                task = std::move(state.tasks.front());
+                state.tasks.pop_front();
+            }
+            std::exception_ptr error;
+            try {
+                task->call();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            task->call = nullptr;  // what the call held is let go here, on this thread
+            {
+                std::lock_guard lock(task->mutex);
+                task->error = error;
+                task->done = true;
+            }
+            task->cv.notify_all();
+            platform::wakeBusyWait();
+        }
+    }
+
+    std::shared_ptr<State> m_state;
+    std::thread m_thread;
+    bool m_abandoned = false;
+};
+
+namespace {
+// A call that ends within this time leaves the user-interface thread as it was;
+// only a longer one lets it paint (and Esc cancel) meanwhile.
+constexpr std::chrono::milliseconds kQuietWait{100};
+// How long a cancelled call may take to end before the user gets control back
+// without it.
+constexpr std::chrono::milliseconds kCancelGrace{600};
+
+EOracleError userCancel() {
+    return EOracleError(ora::UserCancel, QStringLiteral("ORA-01013: user requested cancel of current operation"));
+}
+}  // namespace
 
 static bool sameName(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
@@ -58,6 +175,67 @@ Connection::~Connection() {
     } catch (...) {
     }
     for (Query* q : std::vector<Query*>(m_queries)) q->connectionGone();
+    if (m_worker && stuck()) m_worker->abandon();
+    m_worker.reset();
+}
+
+bool Connection::stuck() {
+    if (m_stuck && m_stuck->isDone()) m_stuck.reset();
+    return m_stuck != nullptr;
+}
+
+void Connection::runCall(const std::function<void()>& call) {
+    if (!platform::onUiThread()) {
+        call();
+        return;
+    }
+    // A session runs one call at a time; a timer or network handler that runs
+    // while a long call waits must not start another one on it.
+    if (m_calling)
+        throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
+    if (stuck())
+        throw EDatabaseError(QStringLiteral("Connection %1 is still waiting for the server to end a cancelled call. "
+                                            "Try again later, or disconnect.")
+                                 .arg(m_name));
+    m_calling = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_calling};
+    if (!m_worker) m_worker = std::make_unique<SessionWorker>();
+    std::shared_ptr<SessionWorker::Task> task = m_worker->post(call);
+    if (!task->waitFor(kQuietWait)) {
+        using Clock = std::chrono::steady_clock;
+        std::optional<Clock::time_point> cancelledAt;
+        platform::busyWait(
+            [&] { return task->isDone() || (cancelledAt && Clock::now() - *cancelledAt > kCancelGrace); },
+            [&] {
+                if (!cancelledAt) cancelledAt = Clock::now();
+                cancel();
+            });
+        if (!task->isDone()) {
+            // The server does not end the call: the user gets control back and
+            // the session stays unusable until the call has ended.
+            m_stuck = task;
+            throw userCancel();
+        }
+    }
+    if (task->error) std::rethrow_exception(task->error);
+}
+
+void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
+    if (!statement) return;
+    if (m_worker && platform::onUiThread() && (m_calling || stuck())) {
+        // Closed after the running call, without waiting for it.
+        m_worker->post([statement] {
+            try {
+                statement->close();
+            } catch (...) {
+            }
+        });
+        return;
+    }
+    runCall([statement] { statement->close(); });
 }
 
 void Connection::Open() {
@@ -68,22 +246,37 @@ void Connection::Open() {
         throw EDatabaseError(QStringLiteral("The database driver \"%1\" is not available.").arg(driverName));
     ConnectParams p = m_params.connectParams();
     p.name = m_name;
-    std::unique_ptr<DriverSession> s = driver->connect(p);
+    auto s = std::make_shared<std::shared_ptr<DriverSession>>();
+    runCall([driver, p, s] { *s = driver->connect(p); });
     std::lock_guard lock(m_cancelMutex);
-    m_session = std::move(s);
+    m_session = std::move(*s);
     m_inTransaction = m_explicitTransaction = false;
 }
 
 void Connection::Close() {
     if (!m_session) return;
+    if (m_calling) throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
     for (Query* q : std::vector<Query*>(m_queries)) q->Unprepare();
-    std::unique_ptr<DriverSession> s;
+    std::shared_ptr<DriverSession> s;
     {
         std::lock_guard lock(m_cancelMutex);
         s = std::move(m_session);
     }
     m_inTransaction = m_explicitTransaction = false;
-    s->disconnect();
+    if (m_worker && platform::onUiThread() && stuck()) {
+        // The session ends once the call it is stuck in does.
+        m_worker->post([s] {
+            try {
+                s->disconnect();
+            } catch (...) {
+            }
+        });
+        m_worker->abandon();
+        m_worker.reset();
+        m_stuck.reset();
+        return;
+    }
+    runCall([s] { s->disconnect(); });
 }
 
 void Connection::requireOpen() const {
@@ -95,21 +288,26 @@ DriverSession& Connection::session() {
     return *m_session;
 }
 
+std::shared_ptr<DriverSession> Connection::sessionPtr() {
+    requireOpen();
+    return m_session;
+}
+
 void Connection::StartTransaction() {
     requireOpen();
-    m_session->startTransaction();
+    runCall([s = m_session] { s->startTransaction(); });
     m_inTransaction = m_explicitTransaction = true;
 }
 
 void Connection::Commit() {
     requireOpen();
-    m_session->commit();
+    runCall([s = m_session] { s->commit(); });
     m_inTransaction = m_explicitTransaction = false;
 }
 
 void Connection::Rollback() {
     requireOpen();
-    m_session->rollback();
+    runCall([s = m_session] { s->rollback(); });
     m_inTransaction = m_explicitTransaction = false;
 }
 
@@ -118,7 +316,7 @@ void Connection::statementDone(CommandKind kind) {
         m_inTransaction = m_explicitTransaction = false;
     } else if (startsTransaction(kind)) {
         if (m_autoCommit && !m_explicitTransaction) {
-            m_session->commit();
+            runCall([s = m_session] { s->commit(); });
             m_inTransaction = false;  // the commit also ends what ran before with auto-commit off
         } else {
             m_inTransaction = true;

@@ -6,6 +6,14 @@
 //
 // One connection belongs to one thread at a time; several connections may be
 // used at once from several threads.
+//
+// On the user-interface thread every driver call of a connection runs on a
+// worker thread of its own, while the user-interface thread waits in the busy
+// state (see platform/wait_cursor.h): a call that takes long keeps the windows
+// painted, and Esc cancels it. When the server does not end a cancelled call,
+// the user gets control back anyway (ORA-01013) and the connection refuses
+// further calls until that call has ended. Another thread calls the driver
+// directly.
 
 #include "db/driver.h"
 #include "db/sql_text.h"
@@ -13,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,6 +29,8 @@
 namespace qzo::db {
 
 class Query;
+class SessionWorker;
+struct SessionTask;
 
 class ConnectionParams {
 public:
@@ -90,24 +101,39 @@ public:
     void cancel();
     void AbortJob() { cancel(); }
 
+    // Runs a call of the driver for this connection (see above) and passes on
+    // what it throws. Throws EDatabaseError when a call of this connection is
+    // still running (an event handler reached during a long call). The call may
+    // outlive its caller, so it must own what it uses: capture shared pointers
+    // and copies, never references to the caller's locals or members.
+    void runCall(const std::function<void()>& call);
+    // Closes a statement in its session's order; without waiting when a call is
+    // running or stuck.
+    void closeStatement(std::shared_ptr<DriverStatement> statement);
+
     // For queries: the open session (throws EDatabaseError when closed) and the
     // bookkeeping after a statement ran.
     DriverSession& session();
+    std::shared_ptr<DriverSession> sessionPtr();
     void statementDone(CommandKind kind);
     void attach(Query* q);
     void detach(Query* q);
 
 private:
     void requireOpen() const;
+    bool stuck();
 
     QString m_name;
     ConnectionParams m_params;
-    std::unique_ptr<DriverSession> m_session;
+    std::shared_ptr<DriverSession> m_session;
     mutable std::mutex m_cancelMutex;  // guards m_session against cancel() from other threads
     bool m_inTransaction = false;
     bool m_explicitTransaction = false;
     bool m_autoCommit = false;
+    bool m_calling = false;  // a call is running (user-interface thread)
     std::vector<Query*> m_queries;
+    std::unique_ptr<SessionWorker> m_worker;
+    std::shared_ptr<SessionTask> m_stuck;  // a cancelled call the server has not ended
 };
 
 }  // namespace qzo::db

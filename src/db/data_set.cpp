@@ -3,6 +3,7 @@
 #include "db/errors.h"
 #include "db/sql_text.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace qzo::db {
@@ -154,6 +155,19 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
             r.columns[f] = c.name;
         }
     }
+    // A field is editable only when its column is beyond doubt. Two fields of one
+    // name (an alias that reuses a column's name next to a star) cannot be told
+    // apart by name, so either could be matched to the other's column; and two
+    // fields on one column would write it twice. Such fields are read-only.
+    QHash<QString, int> names;
+    for (const ColumnInfo& c : fields) ++names[c.name];
+    for (size_t f = 0; f < fields.size(); ++f)
+        if (names.value(fields[f].name) > 1) r.columns[f].clear();
+    QHash<QString, int> sources;
+    for (const QString& col : r.columns)
+        if (!col.isEmpty()) ++sources[col];
+    for (QString& col : r.columns)
+        if (!col.isEmpty() && sources.value(col) > 1) col.clear();
     return r;
 }
 
@@ -179,6 +193,7 @@ void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
     m_blocks.push_back(std::move(block));
     for (int r = 0; r < n; ++r) m_rows.push_back(RowRef{index, quint32(r)});
     m_states.resize(m_rows.size(), RowState::Unchanged);
+    m_unread.resize(m_rows.size(), false);
 }
 
 bool DataSet::fetchMore() {
@@ -306,12 +321,19 @@ void DataSet::setFieldValue(int col, const Value& v) {
     m_assigned[size_t(col)] = true;
 }
 
+void DataSet::requireFindable() const {
+    if (m_unread[size_t(m_current)])
+        throw EDatabaseError(QStringLiteral("The inserted row cannot be changed until the result is read again: "
+                                            "the query selects no ROWID by which it could be found."));
+}
+
 void DataSet::Edit() {
     if (m_state == DataSetState::Edit) return;
     requireBrowse();
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
         throw EDatabaseError(QStringLiteral("There is no row to edit."));
+    requireFindable();
     m_buffer = rowValues(m_current);
     m_assigned.assign(m_columns.size(), false);
     m_state = DataSetState::Edit;
@@ -356,7 +378,12 @@ bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
         // LOB and LONG values cannot be compared in SQL
         if (isLobType(type) || type == FieldType::Long || type == FieldType::LongRaw) continue;
         QString col = quoteIdentifier(t.columns[c]);
-        if (original[c].isNull()) {
+        // The server stores an empty string or RAW as NULL: compared with '=' it
+        // would find nothing.
+        const Value& o = original[c];
+        const bool empty = (o.kind() == Value::Kind::String && o.textView().isEmpty()) ||
+                           (o.kind() == Value::Kind::Bytes && o.toBytes().isEmpty());
+        if (o.isNull() || empty) {
             conds << col + QStringLiteral(" IS NULL");
         } else {
             QString b = QStringLiteral("O%1").arg(++n);
@@ -474,10 +501,36 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
     try {
         conn->ExecSQL(QStringLiteral("SAVEPOINT ") + savepoint);
         affected = run(st, nullptr);
-        if (affected > 1) conn->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
     } catch (...) {
         conn->SetAutoCommit(autoCommit);
         throw;
+    }
+    if (affected > 1) {
+        try {
+            conn->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+        } catch (const std::exception& undo) {
+            // The change to several rows is still pending and the next committed
+            // statement would make it permanent: the whole transaction goes.
+            const QString why = QString::fromUtf8(undo.what());
+            QString rollbackError;
+            try {
+                conn->Rollback();
+            } catch (const std::exception& e) {
+                rollbackError = QString::fromUtf8(e.what());
+            }
+            conn->SetAutoCommit(autoCommit);
+            if (!rollbackError.isEmpty())
+                throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one, and the change "
+                                                    "could not be undone (%2); rolling back the transaction failed as "
+                                                    "well (%3). Do not commit: roll back or disconnect.")
+                                         .arg(affected)
+                                         .arg(why, rollbackError));
+            throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one, and the change "
+                                                "could not be undone (%2); the whole transaction has been rolled "
+                                                "back, with every change not yet committed.")
+                                     .arg(affected)
+                                     .arg(why));
+        }
     }
     conn->SetAutoCommit(autoCommit);
     // Settles the change as any other statement would: committed at once under
@@ -486,16 +539,46 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
     requireOneRow(affected);
 }
 
+bool DataSet::readBack(const Value& rowId, std::vector<Value>& values) {
+    const UpdateTarget& t = updateTarget();
+    QStringList cols;
+    std::vector<size_t> fields;
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (t.columns[c].isEmpty()) continue;
+        cols << quoteIdentifier(t.columns[c]);
+        fields.push_back(c);
+    }
+    if (cols.isEmpty()) return true;  // nothing but the ROWID to know
+    try {
+        Query q(m_query->GetConnection());
+        q.SetSQL(QStringLiteral("SELECT %1 FROM %2 WHERE ROWID = :RID").arg(cols.join(QStringLiteral(", ")), t.table));
+        q.ParamByName(QStringLiteral("RID")).SetValue(rowId);
+        q.Open();
+        if (q.Eof() || q.FieldCount() != int(fields.size())) return false;
+        for (size_t i = 0; i < fields.size(); ++i) values[fields[i]] = q.Fields(int(i)).Value();
+        return true;
+    } catch (const DbError&) {
+        // The row is in; only its stored values are unknown. Saying so through the
+        // row staying read-only beats failing a Post that has already inserted.
+        return false;
+    }
+}
+
 void DataSet::Post() {
     if (m_state == DataSetState::Browse) return;
     if (m_state == DataSetState::Insert) {
         Value rowId;
         run(insertStatement(), &rowId);
         const UpdateTarget& t = updateTarget();
-        if (t.rowIdField >= 0 && !rowId.isNull()) m_buffer[size_t(t.rowIdField)] = rowId;
+        bool known = false;
+        if (t.rowIdField >= 0 && !rowId.isNull()) {
+            m_buffer[size_t(t.rowIdField)] = rowId;
+            known = readBack(rowId, m_buffer);
+        }
         m_rows.insert(m_rows.begin() + m_insertAt, RowRef{kOwnRow, quint32(m_ownRows.size())});
         m_ownRows.push_back(std::move(m_buffer));
         m_states.insert(m_states.begin() + m_insertAt, RowState::Inserted);
+        m_unread.insert(m_unread.begin() + m_insertAt, !known);
         m_current = m_insertAt;
         m_eof = m_bof = false;
     } else {
@@ -518,9 +601,11 @@ void DataSet::Delete() {
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
         throw EDatabaseError(QStringLiteral("There is no row to delete."));
+    requireFindable();
     runOnOneRow(deleteStatement());
     m_rows.erase(m_rows.begin() + m_current);
     m_states.erase(m_states.begin() + m_current);
+    m_unread.erase(m_unread.begin() + m_current);
     if (m_current >= int(m_rows.size()) && !ensureRow(m_current)) m_current = int(m_rows.size()) - 1;
     if (m_rows.empty()) m_eof = m_bof = true;
 }

@@ -3,7 +3,10 @@
 // the query block by block as navigation needs them; edits are applied to the
 // query's single base table at once when a row is posted: INSERT, UPDATE and
 // DELETE built from the fields, with every value as a bind. A row is found by
-// its ROWID when the query selects it, otherwise by all its original values.
+// its ROWID when the query selects it, otherwise by all its original values. An
+// inserted row is read back by the ROWID the INSERT returns, so later changes
+// find it as the server stored it (defaults and triggers applied); without a
+// ROWID it stays read-only until the result is read again.
 // A query without one base table (joins, subqueries in FROM, set operators, no
 // FROM) cannot be edited: the data set says so before it changes anything.
 
@@ -111,6 +114,10 @@ private:
     qint64 run(const DmlStatement& st, Value* rowIdOut);
     void runOnOneRow(const DmlStatement& st);
     void storeRow(int row, std::vector<Value> values);
+    // Reads an inserted row back by its ROWID into `values`; false when it could
+    // not be read.
+    bool readBack(const Value& rowId, std::vector<Value>& values);
+    void requireFindable() const;
 
     Query* m_query;
     std::vector<ColumnInfo> m_columns;
@@ -118,6 +125,9 @@ private:
     std::vector<std::shared_ptr<RowBlock>> m_blocks;
     std::vector<RowRef> m_rows;
     std::vector<RowState> m_states;
+    // Rows inserted here whose stored values are not known (not read back): they
+    // cannot be found again, so they stay read-only until the result is read again.
+    std::vector<bool> m_unread;
     std::vector<std::vector<Value>> m_ownRows;
     bool m_pendingDone = true;
 

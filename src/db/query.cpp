@@ -80,14 +80,21 @@ void Query::Prepare() {
     if (m_stmt) return;
     if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
     if (m_sql.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("The query has no SQL text."));
-    m_stmt = m_connection->session().prepare(m_sql);
+    auto prepared = std::make_shared<std::shared_ptr<DriverStatement>>();
+    m_connection->runCall([session = m_connection->sessionPtr(), sql = m_sql, prepared] {
+        *prepared = session->prepare(sql);
+    });
+    m_stmt = std::move(*prepared);
 }
 
 void Query::Unprepare() {
     Close();
     if (m_stmt) {
-        std::unique_ptr<DriverStatement> s = std::move(m_stmt);
-        s->close();
+        std::shared_ptr<DriverStatement> s = std::move(m_stmt);
+        if (m_connection)
+            m_connection->closeStatement(std::move(s));
+        else
+            s->close();
     }
 }
 
@@ -115,12 +122,16 @@ void Query::readBack(const std::vector<Bind>& binds) {
     }
 }
 
-ExecResult Query::run(int iterations) {
+ExecResult Query::run(int iterations, const std::function<void(DriverStatement&, const ExecResult&)>& then) {
     Prepare();
-    std::vector<Bind> binds = makeBinds(iterations);
-    ExecResult r = m_stmt->execute(binds, iterations);
-    readBack(binds);
-    return r;
+    auto binds = std::make_shared<std::vector<Bind>>(makeBinds(iterations));
+    auto result = std::make_shared<ExecResult>();
+    m_connection->runCall([stmt = m_stmt, binds, result, iterations, then] {
+        *result = stmt->execute(*binds, iterations);
+        if (then) then(*stmt, *result);
+    });
+    readBack(*binds);
+    return *result;
 }
 
 void Query::Open() {
@@ -128,14 +139,25 @@ void Query::Open() {
     if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
         GetCommandKind() != CommandKind::Other)
         throw EDatabaseError(QStringLiteral("Cannot open a command that does not return a result set."));
-    ExecResult r = run(1);
+    // The statement, its description and the first rows in one call of the driver.
+    struct First {
+        std::vector<ColumnInfo> columns;
+        std::shared_ptr<RowBlock> block;
+        bool more = false;
+    };
+    auto first = std::make_shared<First>();
+    ExecResult r = run(1, [first, rowsetSize = m_rowsetSize](DriverStatement& stmt, const ExecResult& result) {
+        first->columns = stmt.describe();
+        first->block = std::make_shared<RowBlock>(int(first->columns.size()));
+        first->block->reserveRows(rowsetSize);
+        first->more = result.hasResultSet ? stmt.fetch(*first->block, rowsetSize) : false;
+    });
     m_rowsAffected = r.rowsAffected;
-    m_columns = m_stmt->describe();
+    m_columns = std::move(first->columns);
     m_fields.clear();
     for (size_t i = 0; i < m_columns.size(); ++i) m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
-    m_block = std::make_shared<RowBlock>(int(m_columns.size()));
-    m_block->reserveRows(m_rowsetSize);
-    m_moreRows = r.hasResultSet ? m_stmt->fetch(*m_block, m_rowsetSize) : false;
+    m_block = std::move(first->block);
+    m_moreRows = first->more;
     m_row = 0;
     m_eof = m_block->rowCount() == 0;
     m_active = true;
@@ -172,7 +194,7 @@ void Query::Next() {
     if (m_moreRows) {
         auto next = std::make_shared<RowBlock>(int(m_columns.size()));
         next->reserveRows(m_rowsetSize);
-        m_moreRows = m_stmt->fetch(*next, m_rowsetSize);
+        m_moreRows = fetchInto(next);
         if (next->rowCount() > 0) {
             m_block = std::move(next);
             m_row = 0;
@@ -203,12 +225,21 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
     if (!m_active || !m_moreRows) return nullptr;
     auto next = std::make_shared<RowBlock>(int(m_columns.size()));
     next->reserveRows(m_rowsetSize);
-    m_moreRows = m_stmt->fetch(*next, m_rowsetSize);
+    m_moreRows = fetchInto(next);
     if (next->rowCount() == 0) return nullptr;
     next->finish();
     m_block = next;
     m_row = 0;
     return next;
+}
+
+bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
+    if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    auto more = std::make_shared<bool>(false);
+    m_connection->runCall([stmt = m_stmt, block, more, rowsetSize = m_rowsetSize] {
+        *more = stmt->fetch(*block, rowsetSize);
+    });
+    return *more;
 }
 
 void Query::setFieldValue(int, const Value&) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -187,7 +188,10 @@ public:
 private:
     std::vector<Bind> makeBinds(int iterations) const;
     void readBack(const std::vector<Bind>& binds);
-    ExecResult run(int iterations);
+    // Runs the statement; `then` runs right after it in the same call of the
+    // driver (see Connection::runCall).
+    ExecResult run(int iterations, const std::function<void(DriverStatement&, const ExecResult&)>& then = {});
+    bool fetchInto(const std::shared_ptr<RowBlock>& block);
     void rescanParams();
 
     Connection* m_connection = nullptr;
@@ -196,7 +200,7 @@ private:
     std::vector<std::unique_ptr<Param>> m_params;
     int m_arraySize = 1;
     int m_rowsetSize = 50;
-    std::unique_ptr<DriverStatement> m_stmt;
+    std::shared_ptr<DriverStatement> m_stmt;
     bool m_active = false;
     bool m_eof = true;
     bool m_moreRows = false;

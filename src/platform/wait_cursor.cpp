@@ -1,37 +1,174 @@
 #include "platform/wait_cursor.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <utility>
+#include <vector>
 
 namespace qzo::platform {
 
 namespace {
-int g_depth = 0;
+int g_depth = 0;  // wait cursor guards alive
+int g_busy = 0;   // busy scopes: guards and Esc polls
 bool g_escape = false;
+unsigned g_escapeCount = 0;  // Esc presses seen in the busy state
+// Per busy scope, the top-level windows visible when it began: a modal dialog
+// opened later belongs to the work itself and takes input.
+std::vector<QList<QPointer<QWidget>>> g_shownBefore;
+// Deletions deferred while busy, handed back to the event loop afterwards.
+QList<QPointer<QObject>> g_deferredDeletes;
 
-class EscapeWatch : public QObject {
+QWidget* topLevelOf(QObject* o) {
+    for (; o; o = o->parent()) {
+        if (o->isWidgetType())
+            return static_cast<QWidget*>(o)->window();
+        if (o->isWindowType()) {
+            // Input reaches a widget's native window before the widget.
+            const QWindow* window = static_cast<QWindow*>(o);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == window)
+                    return w;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool takesInputWhileBusy(QObject* receiver) {
+    if (g_shownBefore.empty())
+        return false;
+    QWidget* top = topLevelOf(receiver);
+    // A drop-down list or menu of the dialog belongs to the dialog.
+    while (top && top->windowType() == Qt::Popup && top->parentWidget())
+        top = top->parentWidget()->window();
+    return top && top->isModal() && !g_shownBefore.back().contains(top);
+}
+
+bool isEscape(const QEvent* e) {
+    return (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+            e->type() == QEvent::ShortcutOverride) &&
+           static_cast<const QKeyEvent*>(e)->key() == Qt::Key_Escape;
+}
+
+// The user's input as the window system delivers it. Events the program sends
+// itself (a key forwarded to a control, a close() in code) are not input.
+bool isUserInput(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return e->spontaneous();
+    // Shortcuts are dispatched by Qt itself from a key press, never marked as
+    // coming from the window system.
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class BusyFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             g_escape = true;
-        return QObject::eventFilter(watched, event);  // never consumes the key
+            if (g_busy > 0 && !takesInputWhileBusy(watched))
+                ++g_escapeCount;
+            return false;  // never consumes the key
+        }
+        if (g_busy == 0)
+            return false;
+        if (type == QEvent::DeferredDelete) {
+            g_deferredDeletes.append(QPointer<QObject>(watched));
+            return true;
+        }
+        if (!isUserInput(event) || isEscape(event) || takesInputWhileBusy(watched))
+            return false;
+        if (type == QEvent::Shortcut &&
+            static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::Key_Escape)) {
+            g_escape = true;  // an Esc shortcut takes the key press: it still counts
+            ++g_escapeCount;
+        }
+        event->ignore();  // a discarded close request leaves the window open
+        return true;
     }
 };
 
-QPointer<EscapeWatch> g_watch;
+QPointer<BusyFilter> g_filter;
+
+void enterBusy() {
+    installEscapeWatch();
+    ++g_busy;
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.append(w);
+    g_shownBefore.push_back(std::move(shown));
+}
+
+void leaveBusy() {
+    g_shownBefore.pop_back();
+    if (--g_busy > 0)
+        return;
+    for (const QPointer<QObject>& o : std::exchange(g_deferredDeletes, {}))
+        if (o)
+            QCoreApplication::postEvent(o, new QDeferredDeleteEvent());
+}
+
+struct BusyScope {
+    BusyScope() { enterBusy(); }
+    ~BusyScope() { leaveBusy(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
 }  // namespace
 
+bool onUiThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return qobject_cast<QApplication*>(app) && QThread::currentThread() == app->thread();
+}
+
+bool isBusy() { return onUiThread() && g_busy > 0; }
+
 WaitCursor::WaitCursor() {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!onUiThread())
         return;
     if (g_depth++ == 0)
         resetEscapePressed();
+    enterBusy();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_active = true;
 }
@@ -41,21 +178,51 @@ WaitCursor::~WaitCursor() {
         return;
     --g_depth;
     QApplication::restoreOverrideCursor();
+    leaveBusy();
 }
 
 void installEscapeWatch() {
-    if (g_watch || !QCoreApplication::instance())
+    if (g_filter || !QCoreApplication::instance())
         return;
-    g_watch = new EscapeWatch(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(g_watch);
+    g_filter = new BusyFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(g_filter);
 }
 
 bool escapePressed() {
     installEscapeWatch();
-    QCoreApplication::processEvents();
+    if (onUiThread()) {
+        const BusyScope busy;
+        QCoreApplication::processEvents();
+    } else {
+        QCoreApplication::processEvents();
+    }
     return std::exchange(g_escape, false);
 }
 
 void resetEscapePressed() { g_escape = false; }
+
+void busyWait(const std::function<bool()>& done, const std::function<void()>& onEscape) {
+    const WaitCursor cursor;
+    // Looks at the condition at least this often, also when nothing happens.
+    QTimer tick;
+    tick.start(50);
+    unsigned seen = g_escapeCount;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (g_escapeCount != seen) {
+            seen = g_escapeCount;
+            if (onEscape)
+                onEscape();
+        }
+    }
+}
+
+void wakeBusyWait() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread()))
+        d->wakeUp();
+}
 
 }  // namespace qzo::platform

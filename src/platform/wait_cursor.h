@@ -1,12 +1,24 @@
 #pragma once
-// The wait cursor around work that keeps the user waiting, and the Esc test of
-// long loops.
+// The wait cursor around work that keeps the user waiting, the busy state that
+// goes with it, and the Esc test of long loops.
+//
+// While a guard is alive on the user-interface thread the program is busy: the
+// user's input to every window (mouse, keys, wheel, shortcuts, a window's close
+// box) is discarded, so a click during a long loop or a long database call
+// cannot start a second command inside the first. Esc is the exception: it is
+// noted (for escapePressed() and to cancel a database call) and still reaches
+// its window. Paint, timers and network go on, and an object whose deletion was
+// deferred is deleted only once the outermost guard has ended. A modal dialog
+// opened inside the work (a question asked half way) takes input as usual.
+
+#include <functional>
 
 namespace qzo::platform {
 
 // Shows the wait cursor for its lifetime, restored on every path out. Guards nest.
 // The outermost guard also forgets an Esc press made before the work began, so a
-// loop under it is not cancelled by a key meant for something earlier.
+// loop under it is not cancelled by a key meant for something earlier. Off the
+// user-interface thread a guard does nothing.
 class WaitCursor {
 public:
     WaitCursor();
@@ -18,16 +30,33 @@ private:
     bool m_active = false;
 };
 
-// Processes pending events and reports whether the Esc key was pressed since the
-// previous call. The key press itself is not consumed: it still reaches the
-// widget it was meant for. Long loops call this once per pass and stop on true.
+// True on the thread of the application object of a widgets program.
+bool onUiThread();
+
+// True while the user-interface thread is in the busy state.
+bool isBusy();
+
+// Processes pending events (without the user's input, as in the busy state) and
+// reports whether the Esc key was pressed since the previous call. The key press
+// itself is not consumed: it still reaches the widget it was meant for. Long
+// loops call this once per pass and stop on true.
 bool escapePressed();
 
 // Forgets an Esc press not yet reported.
 void resetEscapePressed();
 
-// Starts watching for Esc presses (the application object does this at start;
-// escapePressed() does it on first use otherwise).
+// Starts watching for Esc presses and filtering input in the busy state (the
+// application object does this at start; the first guard or poll does it
+// otherwise).
 void installEscapeWatch();
+
+// Waits on the user-interface thread in the busy state, with the wait cursor,
+// until `done` answers true: windows keep painting, timers and network run.
+// `onEscape` runs once for every Esc press meanwhile. Another thread that makes
+// `done` true calls wakeBusyWait() so that the wait ends at once.
+void busyWait(const std::function<bool()>& done, const std::function<void()>& onEscape);
+
+// Wakes busyWait() to look at its condition again. Any thread.
+void wakeBusyWait();
 
 }  // namespace qzo::platform

@@ -89,6 +89,8 @@ TEST_F(DataSetTest, RowIdIdentifiesRowsAndInsertReturnsIt) {
     auto& ins = server.on("INSERT INTO SCOTT.\"Emp\" (ID, \"Name\") VALUES (:N1, :N2) RETURNING ROWID INTO :RID")
                     .affects(1)
                     .setsOut("RID", Value::rowId("AAAR9"));
+    server.on("SELECT ID, \"Name\" FROM SCOTT.\"Emp\" WHERE ROWID = :RID")
+        .returns({{"ID", FieldType::Number}, {"Name", FieldType::Varchar2}}, {{3, nullptr}});
     auto ds = open(sql);
     ds->Next();
     ds->Edit();
@@ -255,4 +257,119 @@ TEST_F(DataSetTest, RowsAreReadBlockByBlockOnDemand) {
     EXPECT_EQ(ds->RecNo(), 0);
     ds->Prior();
     EXPECT_TRUE(ds->Bof());
+}
+
+TEST_F(DataSetTest, FieldsWhoseColumnIsInDoubtAreReadOnly) {
+    // The alias SAL reuses the name of a column the star brings: neither SAL may
+    // be taken for the other's column.
+    const QString sql = QStringLiteral("SELECT E.*, E.COMM AS SAL FROM EMP E");
+    server.on(sql).returns({{"ID", FieldType::Number}, {"SAL", FieldType::Number}, {"COMM", FieldType::Number},
+                            {"SAL", FieldType::Number}},
+                           {{1, 100, nullptr, nullptr}});
+    auto& upd = server.on("UPDATE EMP SET COMM = :N1 WHERE ID = :O1 AND COMM IS NULL").affects(1);
+    auto ds = open(sql);
+    ds->Edit();
+    EXPECT_THROW(ds->Fields(1).SetValue(200), EDatabaseError);
+    EXPECT_THROW(ds->Fields(3).SetValue(200), EDatabaseError);
+    ds->Fields(2).SetValue(5);
+    ds->Post();
+    EXPECT_EQ(upd.calls(), 1);
+
+    struct Case {
+        const char* sql;
+        std::vector<ColumnInfo> fields;
+        std::vector<QString> columns;
+    };
+    const Case cases[] = {
+        {"SELECT ID, ID FROM EMP", {{"ID", FieldType::Number}, {"ID", FieldType::Number}}, {"", ""}},
+        {"SELECT ID, NAME AS ID FROM EMP", {{"ID", FieldType::Number}, {"ID", FieldType::Number}}, {"", ""}},
+        {"SELECT ID, ID AS X FROM EMP", {{"ID", FieldType::Number}, {"X", FieldType::Number}}, {"", ""}},
+        {"SELECT E.*, E.NAME AS X FROM EMP E",
+         {{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}, {"X", FieldType::Varchar2}},
+         {"ID", "", ""}},
+        {"SELECT NAME AS ID, ID AS NAME FROM EMP", {{"ID", FieldType::Varchar2}, {"NAME", FieldType::Number}},
+         {"NAME", "ID"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(analyzeUpdateTarget(QString::fromUtf8(c.sql), c.fields).columns, c.columns) << c.sql;
+}
+
+TEST_F(DataSetTest, InsertedRowIsReadBackByItsRowIdBeforeItIsChanged) {
+    // A trigger gives the row its ID: the row as stored differs from the one sent.
+    const QString sql = QStringLiteral("SELECT ROWID, ID, NAME FROM EMP");
+    server.on(sql).returns({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}});
+    server.on("INSERT INTO EMP (NAME) VALUES (:N1) RETURNING ROWID INTO :RID")
+        .affects(1)
+        .setsOut("RID", Value::rowId("AAAR7"));
+    auto& reread = server.on("SELECT ID, NAME FROM EMP WHERE ROWID = :RID")
+                       .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {{41, "A"}});
+    auto& upd = server.on("UPDATE EMP SET NAME = :N1 WHERE ROWID = :RID").affects(1);
+    auto ds = open(sql);
+    ds->Append();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
+    ds->Post();
+    ASSERT_EQ(reread.calls(), 1);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("WHERE ROWID"))->bind(QStringLiteral("RID")), Value::rowId("AAAR7"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 41);
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
+    ds->Post();
+    EXPECT_EQ(upd.calls(), 1);
+}
+
+TEST_F(DataSetTest, InsertedRowThatCannotBeFoundAgainIsReadOnly) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
+    server.on("INSERT INTO EMP (NAME) VALUES (:N1)").affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    ds->Append();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
+    ds->Post();
+    EXPECT_EQ(ds->RecNo(), 1);
+    // Its ID came from the server; searching "ID IS NULL" would hit nothing or another row.
+    EXPECT_THROW(ds->Edit(), EDatabaseError);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_THROW(ds->Delete(), EDatabaseError);
+    EXPECT_EQ(ds->RecordCount(), 2);
+    ds->First();
+    ds->Edit();  // the rows read from the server stay editable
+    ds->Cancel();
+    EXPECT_EQ(server.statements().filter(QRegularExpression("^(UPDATE|DELETE)")).size(), 0);
+}
+
+TEST_F(DataSetTest, EmptyStringIsFoundAsNull) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
+    server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3").affects(1);
+    auto& second = server.on("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NOTE")).SetValue(QStringLiteral(""));
+    ds->Post();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
+    ds->Post();
+    EXPECT_EQ(second.calls(), 1);
+}
+
+TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}, {1, "A", nullptr}});
+    const QString update = QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    server.on(update).affects(2);
+    server.on("ROLLBACK TO SAVEPOINT QZO_ROW_EDIT").fails(1092, "ORA-01092: ORACLE instance terminated");
+    conn.SetAutoCommit(true);
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    server.clearLog();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
+    try {
+        ds->Post();
+        ADD_FAILURE() << "a change to two rows was accepted";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("rolled back"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01092"))) << e.what();
+    }
+    EXPECT_EQ(serverSequence(server),
+              (QStringList{"SAVEPOINT QZO_ROW_EDIT", update, "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "rollback"}));
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_TRUE(conn.AutoCommit());
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
 }

@@ -133,7 +133,7 @@ TEST(ScriptedServer, strictModeFailsOnUnansweredStatement) {
     server.setStrict(true);
     Connection c;
     logon(c, QStringLiteral("SCOTT"));
-    EXPECT_NONFATAL_FAILURE(c.ExecSQL(QStringLiteral("DELETE FROM SECRET")), "DELETE FROM SECRET");
+    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(c.ExecSQL(QStringLiteral("DELETE FROM SECRET")), "DELETE FROM SECRET");
 }
 
 TEST(ScriptedServer, logRecordsStatementsBindsAndTransactionCallsPerSession) {

@@ -1,8 +1,16 @@
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -60,4 +68,100 @@ TEST(EscapePressed, AnEscBeforeTheWorkBeganDoesNotCancelIt) {
     QCoreApplication::processEvents();
     WaitCursor cursor;
     EXPECT_FALSE(escapePressed());
+}
+
+namespace {
+struct Target {
+    QWidget window;
+    QPushButton* button = nullptr;
+    QLineEdit* edit = nullptr;
+    int clicks = 0;
+
+    Target() {
+        auto* layout = new QVBoxLayout(&window);
+        button = new QPushButton(QStringLiteral("Go"));
+        edit = new QLineEdit;
+        layout->addWidget(button);
+        layout->addWidget(edit);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
+// A close request as the window system sends it (the close box).
+bool closeBox(QWidget* w) {
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w->windowHandle(), &e);
+    return w->isVisible();
+}
+}  // namespace
+
+TEST(BusyState, UserInputIsDiscardedWhileAGuardIsActiveAndEscStillCounts) {
+    Target t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    {
+        WaitCursor busy;
+        EXPECT_TRUE(isBusy());
+        QTest::mouseClick(t.button, Qt::LeftButton);
+        QTest::keyClicks(t.edit, QStringLiteral("abc"));
+        QTest::mouseDClick(t.edit, Qt::LeftButton);
+        EXPECT_TRUE(closeBox(&t.window)) << "the close box closed a busy window";
+        EXPECT_EQ(t.clicks, 0);
+        EXPECT_EQ(t.edit->text(), QString());
+        // The program's own events are not the user's input.
+        QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(t.edit, &x);
+        EXPECT_EQ(t.edit->text(), QStringLiteral("x"));
+
+        EXPECT_FALSE(escapePressed());
+        QTest::keyClick(t.edit, Qt::Key_Escape);
+        EXPECT_TRUE(escapePressed());
+    }
+    EXPECT_FALSE(isBusy());
+    QTest::mouseClick(t.button, Qt::LeftButton);
+    QTest::keyClicks(t.edit, QStringLiteral("y"));
+    EXPECT_EQ(t.clicks, 1);
+    EXPECT_EQ(t.edit->text(), QStringLiteral("xy"));
+    EXPECT_FALSE(closeBox(&t.window));
+}
+
+TEST(BusyState, TheEscPollRunsTimersButNoDeferredDeletion) {
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    QPointer<QObject> doomed = new QObject;
+    {
+        WaitCursor busy;
+        doomed->deleteLater();  // say, a window closed by a timer during the loop
+        for (int i = 0; i < 5; ++i) escapePressed();
+        // even where the loop asks for queued deletions outright
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(doomed) << "an object was deleted in the middle of the work";
+    }
+    EXPECT_GT(ticks, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(doomed);
+}
+
+TEST(BusyState, AModalDialogOpenedDuringTheWorkTakesInput) {
+    Target t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window));
+    WaitCursor busy;
+    QDialog ask(&t.window);
+    auto* yes = new QPushButton(QStringLiteral("Yes"), &ask);
+    int answers = 0;
+    QObject::connect(yes, &QPushButton::clicked, [&] { ++answers; });
+    ask.setModal(true);
+    ask.show();
+    QTest::mouseClick(yes, Qt::LeftButton);
+    EXPECT_EQ(answers, 1);
+    {
+        WaitCursor inner;  // work started from the dialog
+        QTest::mouseClick(yes, Qt::LeftButton);
+        EXPECT_EQ(answers, 1);
+    }
+    ask.hide();
 }

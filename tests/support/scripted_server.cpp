@@ -65,6 +65,12 @@ Rule& Rule::hold() {
     return *this;
 }
 
+Rule& Rule::ignoresCancel() {
+    std::lock_guard lock(m_server->m_mutex);
+    current().ignoresCancel = true;
+    return *this;
+}
+
 Rule& Rule::then() {
     std::lock_guard lock(m_server->m_mutex);
     m_answers.emplace_back();
@@ -173,7 +179,7 @@ public:
                               << ": " << m_sql.toStdString();
             m_answer = Rule::Answer();
         }
-        if (m_answer.hold) m_server->holdCall(rule, *m_session);
+        if (m_answer.hold) m_server->holdCall(rule, *m_session, m_answer.ignoresCancel);
         if (m_answer.error) throw *m_answer.error;
 
         for (db::Bind& b : binds) {
@@ -375,12 +381,13 @@ Rule* ScriptedServer::match(const Call& call, Rule::Answer* answer) {
     return nullptr;
 }
 
-void ScriptedServer::holdCall(Rule* rule, SessionState& session) {
+void ScriptedServer::holdCall(Rule* rule, SessionState& session, bool ignoresCancel) {
     std::unique_lock lock(m_mutex);
     ++rule->m_held;
     m_cv.notify_all();
-    m_cv.wait(lock, [&] { return rule->m_releases > 0 || session.cancelRequested; });
+    m_cv.wait(lock, [&] { return rule->m_releases > 0 || (session.cancelRequested && !ignoresCancel); });
     --rule->m_held;
+    if (ignoresCancel) session.cancelRequested = false;
     if (rule->m_releases > 0 && !session.cancelRequested) {
         --rule->m_releases;
         return;

@@ -80,6 +80,9 @@ public:
     // The call waits in its thread until release() (or a cancel, which ends it
     // with ORA-01013).
     Rule& hold();
+    // With hold(): a cancel does not end the call either, as with a server that
+    // no longer answers; only release() does.
+    Rule& ignoresCancel();
     // Starts the next answer of the series: the first call gets the first
     // answer, the second call the second, ...; the last answer repeats.
     Rule& then();
@@ -110,6 +113,7 @@ private:
         qint64 affected = 0;
         std::vector<std::pair<QString, Value>> outs;
         bool hold = false;
+        bool ignoresCancel = false;
     };
     enum class Match { Exact, Fragment, Regex };
 
@@ -194,7 +198,7 @@ private:
     void addLog(LogEntry e);
     // Finds the answer of a call and counts it; nullptr when no rule matches.
     Rule* match(const Call& call, Rule::Answer* answer);
-    void holdCall(Rule* rule, SessionState& session);
+    void holdCall(Rule* rule, SessionState& session, bool ignoresCancel = false);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
