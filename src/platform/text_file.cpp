@@ -1,9 +1,13 @@
 #include "platform/text_file.h"
 
+#include "platform/atomic_file.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cstring>
 
 namespace qzo::platform {
 
@@ -28,11 +32,145 @@ QByteArray bomOf(TextEncoding encoding) {
     }
 }
 
-QByteArray encodeRun(const QString& text, const char* codec, bool* error) {
-    QStringEncoder encoder(codec, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    *error = encoder.hasError();
-    return bytes;
+// Bytes that do not complete a character stay in the text as U+DC00 + byte: a lone
+// low surrogate, which no decoder produces and which the encoder turns back into
+// that byte.
+constexpr char16_t kRawByteBase = 0xDC00;
+
+bool isRawByte(QChar c) { return c.unicode() >= kRawByteBase && c.unicode() <= kRawByteBase + 0xFF; }
+
+// UTF-7 (RFC 2152) with the characters of sets D and O and the blanks written
+// directly. Written here because the converter library leaves the last bits of a
+// base64 run unwritten.
+bool utf7Direct(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+        return true;
+    return c < 0x80 && std::strchr("'(),-./:? \t\r\n!\"#$%&*;<=>@[]^_`{|}", char(c)) != nullptr && c != 0;
+}
+
+bool utf7Base64Char(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'+' ||
+           c == u'/';
+}
+
+void appendUtf7(QByteArray& out, QStringView text) {
+    static const char b64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t c = text[i].unicode();
+        if (c == u'+') {
+            out += "+-";
+            ++i;
+        } else if (utf7Direct(c)) {
+            out += char(c);
+            ++i;
+        } else {
+            out += '+';
+            quint32 bits = 0;
+            int count = 0;
+            while (i < text.size() && !utf7Direct(text[i].unicode()) && text[i] != u'+') {
+                bits = (bits << 16) | text[i].unicode();
+                count += 16;
+                while (count >= 6) {
+                    count -= 6;
+                    out += b64[(bits >> count) & 0x3F];
+                }
+                ++i;
+            }
+            if (count > 0)
+                out += b64[(bits << (6 - count)) & 0x3F];
+            // The run ends explicitly where the next character could be read as part of it.
+            if (i == text.size() || utf7Base64Char(text[i].unicode()) || text[i] == u'-')
+                out += '-';
+        }
+    }
+}
+
+// Encodes text known to hold only characters the encoding can hold.
+class RunEncoder {
+public:
+    explicit RunEncoder(TextEncoding encoding)
+        : m_encoding(encoding), m_encoder(textEncodingCodec(encoding), QStringConverter::Flag::Stateless) {}
+    void append(QByteArray& out, QStringView run) {
+        if (run.isEmpty())
+            return;
+        if (m_encoding == TextEncoding::Utf7)
+            appendUtf7(out, run);
+        else
+            out += QByteArray(m_encoder.encode(run));
+    }
+
+private:
+    TextEncoding m_encoding;
+    QStringEncoder m_encoder;
+};
+
+// Whether the encoding holds one character (a surrogate pair counts as one), asked
+// of a fresh converter once per distinct character.
+class CharacterCheck {
+public:
+    explicit CharacterCheck(TextEncoding encoding) : m_encoding(encoding) {}
+    bool holds(QStringView ch) {
+        if (ch.size() == 1 && ch[0].isSurrogate())
+            return false;
+        if (m_encoding != TextEncoding::Ansi)
+            return true;  // the Unicode encodings hold every character
+        const char32_t code = ch.size() == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : ch[0].unicode();
+        const auto it = m_known.constFind(code);
+        if (it != m_known.cend())
+            return *it;
+        QStringEncoder encoder(textEncodingCodec(m_encoding), QStringConverter::Flag::Stateless);
+        const QByteArray bytes = encoder.encode(ch);  // converted only when taken
+        const bool ok = !bytes.isEmpty() && !encoder.hasError();
+        m_known.insert(code, ok);
+        return ok;
+    }
+
+private:
+    TextEncoding m_encoding;
+    QHash<char32_t, bool> m_known;
+};
+
+// How many bytes at the end of the bytes start a character they do not finish.
+qsizetype incompleteTail(const QByteArray& bytes, TextEncoding encoding) {
+    const qsizetype n = bytes.size();
+    auto byteAt = [&](qsizetype i) { return quint8(bytes[i]); };
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
+            const quint8 b = byteAt(i);
+            if ((b & 0xC0) == 0x80)
+                continue;  // a continuation byte: look further back for its lead
+            const qsizetype need = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+            return n - i < need ? n - i : 0;
+        }
+        return 0;
+    case TextEncoding::Ansi: {
+        qsizetype i = 0;
+        while (i < n) {
+            const quint8 b = byteAt(i);
+            const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+            if (lead && i + 1 == n)
+                return 1;
+            i += lead ? 2 : 1;
+        }
+        return 0;
+    }
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        qsizetype tail = n % 2;
+        if (n - tail >= 2) {
+            const qsizetype at = n - tail - 2;
+            const quint16 unit = encoding == TextEncoding::Utf16LE ? quint16(byteAt(at) | (byteAt(at + 1) << 8))
+                                                                  : quint16((byteAt(at) << 8) | byteAt(at + 1));
+            if (QChar::isHighSurrogate(unit))
+                tail += 2;
+        }
+        return tail;
+    }
+    case TextEncoding::Utf7: break;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -59,47 +197,67 @@ QStringList textEncodingLabels() {
 }
 
 EncodedText encodeText(const QString& text, TextEncoding encoding) {
-    const char* codec = textEncodingCodec(encoding);
     EncodedText result;
-    bool error = false;
-    result.bytes = encodeRun(text, codec, &error);
-    if (!error)
-        return result;
+    RunEncoder runs(encoding);
+    CharacterCheck check(encoding);
+    bool loneSurrogate = false;
+    for (qsizetype i = 0; i < text.size() && !loneSurrogate; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else
+            loneSurrogate = text[i].isSurrogate();
+    }
+    if (!loneSurrogate) {
+        if (encoding != TextEncoding::Ansi) {
+            runs.append(result.bytes, text);  // the Unicode encodings hold everything else
+            return result;
+        }
+        QStringEncoder whole(textEncodingCodec(encoding), QStringConverter::Flag::Stateless);
+        result.bytes = whole.encode(text);
+        if (!whole.hasError())
+            return result;
+    }
 
-    // Find the characters at fault: encode character by character, keeping the
-    // runs that encode cleanly together and writing "?" for each one that does not
-    // (the encoder's own substitute is not "?" in every code page).
+    // Some characters cannot be written: write the runs that can in one piece each,
+    // and "?" for each one that cannot (the converter's own substitute is not "?" in
+    // every code page). Each distinct character is looked at once, so the time stays
+    // in proportion to the length of the text.
     result.bytes.clear();
+    result.bytes.reserve(text.size());
     qsizetype runStart = 0;
-    auto flush = [&](qsizetype end) {
-        bool e = false;
-        result.bytes += encodeRun(text.mid(runStart, end - runStart), codec, &e);
-    };
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QString ch = text.mid(i, width);
-        bool bad = ch.size() == 1 && ch[0].isSurrogate();
-        if (!bad)
-            encodeRun(ch, codec, &bad);
-        if (bad) {
-            flush(i);
-            result.bytes += '?';
-            if (!result.unencodable.contains(ch))
-                result.unencodable += ch;
+        const QStringView ch = QStringView(text).mid(i, width);
+        const bool raw = width == 1 && isRawByte(text[i]);
+        if (raw || !check.holds(ch)) {
+            runs.append(result.bytes, QStringView(text).mid(runStart, i - runStart));
+            if (raw) {
+                result.bytes += char(text[i].unicode() - kRawByteBase);
+            } else {
+                result.bytes += '?';
+                if (!result.unencodable.contains(ch))
+                    result.unencodable += ch;
+            }
             runStart = i + width;
         }
         i += width;
     }
-    flush(text.size());
+    runs.append(result.bytes, QStringView(text).mid(runStart));
     return result;
 }
 
 DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
-    // Stateless: a byte-order mark inside the bytes stays part of the text.
-    QStringDecoder decoder(textEncodingCodec(encoding), QStringConverter::Flag::ConvertInitialBom);
+    // A byte-order mark inside the bytes stays part of the text. The bytes are taken
+    // as complete: a character cut off at their end is not waited for.
+    const qsizetype tail = incompleteTail(bytes, encoding);
+    QStringDecoder decoder(textEncodingCodec(encoding),
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     DecodedText result;
-    result.text = decoder.decode(bytes);
-    result.malformed = decoder.hasError();
+    result.text = decoder.decode(QByteArrayView(bytes).first(bytes.size() - tail));
+    result.malformed = decoder.hasError() || tail > 0;
+    for (qsizetype i = bytes.size() - tail; i < bytes.size(); ++i)
+        result.text += QChar(char16_t(kRawByteBase + quint8(bytes[i])));
+    result.keptBytes = tail;
     return result;
 }
 
@@ -128,6 +286,7 @@ TextFileContent readTextFile(const QString& path, TextEncoding fallback) {
     DecodedText decoded = decodeText(bytes, content.encoding);
     content.text = std::move(decoded.text);
     content.malformed = decoded.malformed;
+    content.keptBytes = decoded.keptBytes;
     content.ok = true;
     return content;
 }
@@ -144,13 +303,10 @@ TextWriteResult writeTextFile(const QString& path, const QString& text, TextEnco
     }
     const bool bom = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ||
                      (encoding == TextEncoding::Utf8 && options.utf8Bom);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    if ((bom && file.write(bomOf(encoding)) < 0) || file.write(encoded.bytes) < 0 || !file.commit()) {
-        result.error = file.errorString();
+    const AtomicWriteResult written =
+        writeFileAtomically(path, bom ? bomOf(encoding) + encoded.bytes : encoded.bytes);
+    if (!written.ok) {
+        result.error = written.error;
         return result;
     }
     result.ok = true;

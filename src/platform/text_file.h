@@ -3,6 +3,12 @@
 // byte-order mark and otherwise uses the encoding it is given; writing is atomic
 // (a failed write leaves the old file as it was) and never drops a character
 // silently: characters the encoding cannot hold are reported.
+//
+// Bytes at the end of a file that begin a character without finishing it (a file
+// cut off in the middle of a multi-byte character, an odd byte of UTF-16) are
+// reported and kept: they stay in the text as the characters U+DC00 + byte, which
+// writing turns back into the same bytes, so reading and saving again loses
+// nothing.
 
 #include <QByteArray>
 #include <QString>
@@ -32,7 +38,8 @@ struct EncodedText {
 
 struct DecodedText {
     QString text;
-    bool malformed = false;  // bytes that are not valid in the encoding were replaced
+    bool malformed = false;  // bytes that are not valid in the encoding were replaced or kept
+    qsizetype keptBytes = 0; // bytes of an unfinished character at the end, kept as U+DC00 + byte
 };
 
 // Without a byte-order mark.
@@ -46,6 +53,7 @@ struct TextFileContent {
     TextEncoding encoding = TextEncoding::Utf8;  // as found by the byte-order mark, else the fallback
     bool hadBom = false;
     bool malformed = false;
+    qsizetype keptBytes = 0;  // as DecodedText::keptBytes
 };
 
 // Reads a whole file. A UTF-8, UTF-16 LE or UTF-16 BE byte-order mark decides the

@@ -703,7 +703,7 @@ void TfrmMain::FormActivate() {
     m_activated = true;
 
     LoadMainLayout();
-    m_commandLine = ParseCommandLine(Arguments);
+    m_commandLine = ParseStartCommandLine(Arguments);
     G_nAssumedDBVer = m_commandLine.AssumedDBVer;
     G_bDebugMode = m_commandLine.Debug;
 
@@ -718,6 +718,7 @@ void TfrmMain::FormActivate() {
         request.OS = false;
         request.AutoPass = true;
         request.AcsPoint = m_commandLine.AcsPoint;
+        m_commandLine.Password.clear();  // the logon has it; nothing else keeps it
         if (G_LogonHook)
             G_LogonHook(request);
     } else {
