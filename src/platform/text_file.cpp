@@ -131,46 +131,101 @@ private:
     QHash<char32_t, bool> m_known;
 };
 
-// How many bytes at the end of the bytes start a character they do not finish.
-qsizetype incompleteTail(const QByteArray& bytes, TextEncoding encoding) {
+// UTF-16: how many bytes at the end start a character they do not finish (an odd
+// byte, the first half of a pair).
+qsizetype incompleteUtf16Tail(const QByteArray& bytes, TextEncoding encoding) {
     const qsizetype n = bytes.size();
     auto byteAt = [&](qsizetype i) { return quint8(bytes[i]); };
-    switch (encoding) {
-    case TextEncoding::Utf8:
-        for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
-            const quint8 b = byteAt(i);
-            if ((b & 0xC0) == 0x80)
-                continue;  // a continuation byte: look further back for its lead
-            const qsizetype need = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-            return n - i < need ? n - i : 0;
-        }
-        return 0;
-    case TextEncoding::Ansi: {
-        qsizetype i = 0;
-        while (i < n) {
-            const quint8 b = byteAt(i);
-            const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-            if (lead && i + 1 == n)
-                return 1;
-            i += lead ? 2 : 1;
-        }
-        return 0;
+    qsizetype tail = n % 2;
+    if (n - tail >= 2) {
+        const qsizetype at = n - tail - 2;
+        const quint16 unit = encoding == TextEncoding::Utf16LE ? quint16(byteAt(at) | (byteAt(at + 1) << 8))
+                                                              : quint16((byteAt(at) << 8) | byteAt(at + 1));
+        if (QChar::isHighSurrogate(unit))
+            tail += 2;
     }
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        qsizetype tail = n % 2;
-        if (n - tail >= 2) {
-            const qsizetype at = n - tail - 2;
-            const quint16 unit = encoding == TextEncoding::Utf16LE ? quint16(byteAt(at) | (byteAt(at + 1) << 8))
-                                                                  : quint16((byteAt(at) << 8) | byteAt(at + 1));
-            if (QChar::isHighSurrogate(unit))
-                tail += 2;
-        }
-        return tail;
+    return tail;
+}
+
+// The length of the well-formed UTF-8 sequence at i, 0 when there is none.
+qsizetype utf8Unit(const QByteArray& bytes, qsizetype i) {
+    const qsizetype n = bytes.size();
+    auto b = [&](qsizetype k) { return k < n ? quint8(bytes[k]) : quint8(0); };
+    auto cont = [&](qsizetype k, quint8 lo = 0x80, quint8 hi = 0xBF) { return k < n && b(k) >= lo && b(k) <= hi; };
+    const quint8 lead = b(i);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return cont(i + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const quint8 lo = lead == 0xE0 ? 0xA0 : 0x80, hi = lead == 0xED ? 0x9F : 0xBF;
+        return cont(i + 1, lo, hi) && cont(i + 2) ? 3 : 0;
     }
-    case TextEncoding::Utf7: break;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const quint8 lo = lead == 0xF0 ? 0x90 : 0x80, hi = lead == 0xF4 ? 0x8F : 0xBF;
+        return cont(i + 1, lo, hi) && cont(i + 2) && cont(i + 3) ? 4 : 0;
     }
     return 0;
+}
+
+// The length of the character of the code page at i that the converter reads, 0
+// when there is none; each distinct byte or byte pair is asked of the converter once.
+class Cp932Units {
+public:
+    qsizetype at(const QByteArray& bytes, qsizetype i) {
+        const quint8 lead = quint8(bytes[i]);
+        if (lead < 0x80)
+            return 1;
+        const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        if (!isLead)
+            return reads(bytes.mid(i, 1)) ? 1 : 0;
+        if (i + 1 >= bytes.size())
+            return 0;
+        return reads(bytes.mid(i, 2)) ? 2 : 0;
+    }
+
+private:
+    bool reads(const QByteArray& unit) {
+        const quint32 key = unit.size() == 1 ? quint8(unit[0]) : 0x10000u | (quint8(unit[0]) << 8) | quint8(unit[1]);
+        const auto it = m_known.constFind(key);
+        if (it != m_known.cend())
+            return *it;
+        QStringDecoder decoder(textEncodingCodec(TextEncoding::Ansi), QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(unit);
+        const bool ok = !decoder.hasError() && text.size() == 1 && text[0] != QChar::ReplacementCharacter;
+        m_known.insert(key, ok);
+        return ok;
+    }
+    QHash<quint32, bool> m_known;
+};
+
+// Decodes bytes that hold something the encoding cannot read: the readable runs in
+// one piece each, every other byte as U+DC00 + byte.
+DecodedText decodeKeepingBytes(const QByteArray& bytes, TextEncoding encoding) {
+    DecodedText result;
+    result.malformed = true;
+    QStringDecoder decoder(textEncodingCodec(encoding),
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    Cp932Units cp932;
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    auto endRun = [&] {
+        if (i > runStart)
+            result.text += QString(decoder.decode(QByteArrayView(bytes).sliced(runStart, i - runStart)));
+    };
+    while (i < bytes.size()) {
+        const qsizetype unit = encoding == TextEncoding::Utf8 ? utf8Unit(bytes, i) : cp932.at(bytes, i);
+        if (unit > 0) {
+            i += unit;
+            continue;
+        }
+        endRun();
+        result.text += QChar(char16_t(kRawByteBase + quint8(bytes[i])));
+        ++result.keptBytes;
+        runStart = ++i;
+    }
+    endRun();
+    return result;
 }
 }  // namespace
 
@@ -249,10 +304,18 @@ EncodedText encodeText(const QString& text, TextEncoding encoding) {
 DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
     // A byte-order mark inside the bytes stays part of the text. The bytes are taken
     // as complete: a character cut off at their end is not waited for.
-    const qsizetype tail = incompleteTail(bytes, encoding);
-    QStringDecoder decoder(textEncodingCodec(encoding),
-                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    const auto flags = QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
     DecodedText result;
+    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Ansi) {
+        QStringDecoder decoder(textEncodingCodec(encoding), flags);
+        result.text = decoder.decode(bytes);
+        if (!decoder.hasError())
+            return result;
+        return decodeKeepingBytes(bytes, encoding);
+    }
+    const qsizetype tail =
+        encoding == TextEncoding::Utf7 ? 0 : incompleteUtf16Tail(bytes, encoding);
+    QStringDecoder decoder(textEncodingCodec(encoding), flags);
     result.text = decoder.decode(QByteArrayView(bytes).first(bytes.size() - tail));
     result.malformed = decoder.hasError() || tail > 0;
     for (qsizetype i = bytes.size() - tail; i < bytes.size(); ++i)

@@ -4,11 +4,11 @@
 // (a failed write leaves the old file as it was) and never drops a character
 // silently: characters the encoding cannot hold are reported.
 //
-// Bytes at the end of a file that begin a character without finishing it (a file
-// cut off in the middle of a multi-byte character, an odd byte of UTF-16) are
-// reported and kept: they stay in the text as the characters U+DC00 + byte, which
-// writing turns back into the same bytes, so reading and saving again loses
-// nothing.
+// Bytes that do not make a character (a file cut off in the middle of a multi-byte
+// character, an odd byte of UTF-16, bytes of another encoding in UTF-8 or the ANSI
+// code page) are reported and kept: they stay in the text as the characters
+// U+DC00 + byte, which writing turns back into the same bytes, so reading and saving
+// again loses nothing.
 
 #include <QByteArray>
 #include <QString>
@@ -31,15 +31,15 @@ QStringList textEncodingLabels();
 const char* textEncodingCodec(TextEncoding encoding);
 
 struct EncodedText {
-    QByteArray bytes;     // each unencodable character written as "?"
+    QByteArray bytes;     // each unencodable character written as "?", U+DC00 + byte as the byte
     QString unencodable;  // the characters that could not be encoded, each once, in order
     bool ok() const { return unencodable.isEmpty(); }
 };
 
 struct DecodedText {
     QString text;
-    bool malformed = false;  // bytes that are not valid in the encoding were replaced or kept
-    qsizetype keptBytes = 0; // bytes of an unfinished character at the end, kept as U+DC00 + byte
+    bool malformed = false;  // bytes that are not valid in the encoding were found
+    qsizetype keptBytes = 0; // of those, the ones kept as U+DC00 + byte
 };
 
 // Without a byte-order mark.

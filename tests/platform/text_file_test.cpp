@@ -121,7 +121,7 @@ TEST_F(TextFileTest, BomDecidesOverTheFallbackAndUtf8BomIsOptional) {
     EXPECT_FALSE(writeTextFile(path("no/such/folder/x.txt"), QStringLiteral("x"), TextEncoding::Utf8).ok);
 }
 
-TEST_F(TextFileTest, ACharacterCutOffAtTheEndIsReportedAndKeptThroughASave) {
+TEST_F(TextFileTest, BytesThatMakeNoCharacterAreReportedAndKeptThroughASave) {
     const struct {
         const char* what;
         TextEncoding encoding;
@@ -133,6 +133,8 @@ TEST_F(TextFileTest, ACharacterCutOffAtTheEndIsReportedAndKeptThroughASave) {
         {"CP932, a lead byte alone", TextEncoding::Ansi, QByteArray("\x93\xFA\x93"), 1},
         {"UTF-16 LE, an odd byte", TextEncoding::Utf16LE, QByteArray("\xFF\xFE" "a\0b", 5), 1},
         {"UTF-16 BE, half a pair", TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a\xD8\x3D", 6), 2},
+        {"UTF-8, a Latin-1 byte inside", TextEncoding::Utf8, QByteArray("a\xE9t\xC3\xA9"), 1},
+        {"CP932, a lead byte before a line break", TextEncoding::Ansi, QByteArray("a\x93\n\x93\xFA"), 1},
     };
     for (const auto& c : cases) {
         const QString file = path("tail.sql");
@@ -145,8 +147,10 @@ TEST_F(TextFileTest, ACharacterCutOffAtTheEndIsReportedAndKeptThroughASave) {
         ASSERT_TRUE(writeTextFile(file, read.text, read.encoding).ok) << c.what;
         EXPECT_EQ(fileBytes(file), c.bytes) << c.what;
     }
-    // Complete text is not touched.
+    // Complete text is not touched; the readable rest around a kept byte is read.
     EXPECT_EQ(decodeText(QByteArray("ab\xE6\x97\xA5"), TextEncoding::Utf8).keptBytes, 0);
+    EXPECT_EQ(decodeText(QByteArray("a\x93\n\x93\xFA"), TextEncoding::Ansi).text,
+              QStringLiteral("a") + QChar(0xDC93) + QStringLiteral("\n日"));
     EXPECT_FALSE(decodeText(QByteArray("\x93\xFA" "a"), TextEncoding::Ansi).malformed);
 }
 
