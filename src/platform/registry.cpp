@@ -482,7 +482,8 @@ struct RegistryStore::Impl {
         if (!s.dirty || !s.node)
             return true;
         if (!QDir().mkpath(location)) {
-            lastError = QStringLiteral("cannot create folder %1").arg(location);
+            lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
+                            .arg(file(r), location);
             return false;
         }
         // The folder and the files hold the scrambled passwords: the owner's alone.

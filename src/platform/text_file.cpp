@@ -32,9 +32,9 @@ QByteArray bomOf(TextEncoding encoding) {
     }
 }
 
-// Bytes that do not complete a character stay in the text as U+DC00 + byte: a lone
-// low surrogate, which no decoder produces and which the encoder turns back into
-// that byte.
+// Bytes that make no character stay in the text as U+DC00 + byte: half of a
+// surrogate pair on its own, which is no character either, and which the encoder
+// turns back into that byte.
 constexpr char16_t kRawByteBase = 0xDC00;
 
 bool isRawByte(QChar c) { return c.unicode() >= kRawByteBase && c.unicode() <= kRawByteBase + 0xFF; }
