@@ -316,11 +316,33 @@ DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
     const qsizetype tail =
         encoding == TextEncoding::Utf7 ? 0 : incompleteUtf16Tail(bytes, encoding);
     QStringDecoder decoder(textEncodingCodec(encoding), flags);
-    result.text = decoder.decode(QByteArrayView(bytes).first(bytes.size() - tail));
+    const QString decoded = decoder.decode(QByteArrayView(bytes).first(bytes.size() - tail));
     result.malformed = decoder.hasError() || tail > 0;
+    if (encoding == TextEncoding::Utf7) {
+        result.text = decoded;
+    } else {
+        // The UTF-16 decoder passes half a pair on its own through: keep its two bytes.
+        result.text.reserve(decoded.size());
+        for (qsizetype i = 0; i < decoded.size(); ++i) {
+            const QChar c = decoded[i];
+            if (c.isHighSurrogate() && i + 1 < decoded.size() && decoded[i + 1].isLowSurrogate()) {
+                result.text += c;
+                result.text += decoded[++i];
+            } else if (c.isSurrogate()) {
+                const quint8 high = quint8(c.unicode() >> 8), low = quint8(c.unicode() & 0xFF);
+                const bool le = encoding == TextEncoding::Utf16LE;
+                result.text += QChar(char16_t(kRawByteBase + (le ? low : high)));
+                result.text += QChar(char16_t(kRawByteBase + (le ? high : low)));
+                result.keptBytes += 2;
+                result.malformed = true;
+            } else {
+                result.text += c;
+            }
+        }
+    }
     for (qsizetype i = bytes.size() - tail; i < bytes.size(); ++i)
         result.text += QChar(char16_t(kRawByteBase + quint8(bytes[i])));
-    result.keptBytes = tail;
+    result.keptBytes += tail;
     return result;
 }
 

@@ -135,6 +135,7 @@ TEST_F(TextFileTest, BytesThatMakeNoCharacterAreReportedAndKeptThroughASave) {
         {"UTF-16 BE, half a pair", TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a\xD8\x3D", 6), 2},
         {"UTF-8, a Latin-1 byte inside", TextEncoding::Utf8, QByteArray("a\xE9t\xC3\xA9"), 1},
         {"CP932, a lead byte before a line break", TextEncoding::Ansi, QByteArray("a\x93\n\x93\xFA"), 1},
+        {"UTF-16 LE, half a pair inside", TextEncoding::Utf16LE, QByteArray("\xFF\xFE" "a\0\x41\xDC" "b\0", 8), 2},
     };
     for (const auto& c : cases) {
         const QString file = path("tail.sql");
