@@ -69,6 +69,8 @@ QString privateWorkFolderTemplate() {
 }
 
 void cleanPrivateTempFolder() {
+    if (!QFileInfo::exists(dataFolder() + QStringLiteral("private")))
+        return;  // nothing to clean, and no folder made for nothing
     const QString folder = privateTempFolder();
     if (folder.isEmpty())
         return;
