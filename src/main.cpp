@@ -1,4 +1,5 @@
 // Program entry: the composition root of qzo.
+#include "app/shell/command_line.h"
 #include "app/shell/main_window.h"
 #include "app/startup.h"
 #include "controls/memo_settings.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    HideCommandLinePassword(argc, argv);
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));

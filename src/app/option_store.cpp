@@ -15,6 +15,7 @@
 
 using qzo::platform::ERegistryException;
 using qzo::platform::Registry;
+using qzo::platform::RegistryBatch;
 using qzo::platform::RegistryStore;
 
 namespace {
@@ -417,6 +418,7 @@ QKeySequence TextToShortCut(const QString& text) {
 void LoadOptions() {
     TqzRegistry& reg = qzRegistry();
     reg.CloseKey();
+    RegistryBatch batch;  // the keys and values made on the way: one write at the end
 
     // 1. A first start takes the internet check over from the earlier release.
     bool checkInternetSettled = false;
@@ -470,11 +472,16 @@ void LoadOptions() {
     loadKey(reg, "DBTEST", G_DBTestOption, DBTestOptionFields());
     loadReservedWords(reg);
     loadEditor(reg);
+    batch.commit();  // a failure here shows again, with its message, when the options are saved
 }
 
 void SaveOptions() {
     TqzRegistry& reg = qzRegistry();
     reg.CloseKey();
+    // Every key below is closed as soon as it is written; the batch makes all of it
+    // one write of the settings file at the end, so a kill at any moment leaves the
+    // old options or the new ones, never a file with some keys already emptied.
+    RegistryBatch batch;
 
     if (!reg.OpenKey(kQzRegKey, true))
         throw ERegistryException(QStringLiteral("Failed to open key %1").arg(kQzRegKey));
@@ -498,10 +505,8 @@ void SaveOptions() {
     saveEditor(reg);
     saveReservedWords(reg);
 
-    // Closing a key writes the settings file but cannot report a failure; ask once more.
-    RegistryStore& store = RegistryStore::instance();
-    if (!store.flush())
-        throw ERegistryException(store.lastError());
+    if (!batch.commit())
+        throw ERegistryException(RegistryStore::instance().lastError());
 }
 
 bool IsWindowsVistaOrLater(bool orLater) {

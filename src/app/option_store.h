@@ -42,7 +42,10 @@ QKeySequence TextToShortCut(const QString& text);
 
 void LoadOptions();
 
-// Writes every record back. A failed write raises qzo::platform::ERegistryException.
+// Writes every record back, in one write of the settings file at its end. Only
+// what changed since the settings were read reaches the file: values another
+// instance of the program wrote meanwhile survive. A failed write raises
+// qzo::platform::ERegistryException naming the file and the reason.
 void SaveOptions();
 
 // With true: the system's major version is above 5; with false: it is exactly 6.

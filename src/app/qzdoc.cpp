@@ -1,13 +1,13 @@
 #include "app/qzdoc.h"
 
 #include "app/text_services.h"
+#include "platform/atomic_file.h"
 
 #include <QDateTime>
 #include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -79,6 +79,45 @@ QList<const TQzDocElement*> TQzDocElement::ChildrenNamed(const QString& name) co
 
 namespace {
 
+// The characters an XML 1.0 document can hold.
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Refuses a text holding a character XML cannot hold (the stream writer would drop
+// it without a word), naming the character, where it is and its line in the text.
+void checkXmlText(const QString& text, const QString& where) {
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        char32_t code = c.unicode();
+        bool fits = !c.isSurrogate();  // half of a pair on its own is no character
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text[++i]);
+            fits = true;
+        }
+        if (code == U'\n' || (code == U'\r' && !(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))))
+            ++line;
+        if (fits && isXmlChar(code))
+            continue;
+        throw qzo::platform::Exception(
+            QStringLiteral("XML ファイルに保存できない文字 U+%1 が %2 の %3 行目にあるため、保存できません。")
+                .arg(QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')), where)
+                .arg(line));
+    }
+}
+
+void checkElement(const TQzDocElement& element) {
+    checkXmlText(element.Name, element.Name);
+    for (const auto& [name, value] : element.Attributes) {
+        checkXmlText(name, element.Name);
+        checkXmlText(value, name);
+    }
+    for (const TQzDocElement& child : element.Children)
+        checkElement(child);
+}
+
 void writeElement(QXmlStreamWriter& xml, const TQzDocElement& element) {
     xml.writeStartElement(element.Name);
     // The writer turns CR, LF and TAB inside attribute values into character
@@ -102,6 +141,7 @@ TQzDocElement readElement(QXmlStreamReader& xml) {
 }  // namespace
 
 QByteArray QzDocBytes(const TQzDocElement& payload) {
+    checkElement(payload);
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -119,10 +159,10 @@ void WriteQzDoc(const QString& path, const TQzDocElement& payload) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw qzo::platform::Exception(QStringLiteral("フォルダを作成できませんでした。\r\n%1").arg(info.absolutePath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QzDocBytes(payload)) < 0 || !file.commit())
-        throw qzo::platform::Exception(
-            QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, file.errorString()));
+    const QByteArray bytes = QzDocBytes(payload);
+    const qzo::platform::AtomicWriteResult written = qzo::platform::writeFileAtomically(path, bytes);
+    if (!written.ok)
+        throw qzo::platform::Exception(written.error);
 }
 
 TQzDocElement ParseXmlDocument(const QByteArray& bytes) {

@@ -69,11 +69,15 @@ struct TQzDocElement {
 
 // The bytes of a document: root QZDOC with QZDOC-VERSION 2 and the payload as its
 // only child, indented one element per line. Line breaks inside attribute values
-// are written as character references so a reader gets them back unchanged.
+// are written as character references so a reader gets them back unchanged. A
+// character XML cannot hold (a control character, U+FFFE, half of a surrogate
+// pair) in any name or value throws qzo::platform::Exception naming the character
+// (U+XXXX), the attribute and the line of its value where it stands.
 QByteArray QzDocBytes(const TQzDocElement& payload);
 
 // Writes the document to path (its folder made when missing), replacing the file
-// atomically. Throws qzo::platform::Exception naming the file on failure.
+// atomically; nothing is written when the document cannot be. Throws
+// qzo::platform::Exception naming the file and the reason, or the character.
 void WriteQzDoc(const QString& path, const TQzDocElement& payload);
 
 // The element tree of any XML file (the root element); EQzDocFormat when the file

@@ -86,6 +86,9 @@ void UtilityStartUp() {
     QDir().mkpath(G_sDataDir);
 
     G_OSVersion = readOSVersion();
+
+    // Logon files of tool runs that a killed program could not remove.
+    qzo::platform::cleanPrivateTempFolder();
 }
 
 void UtilityShutDown() {

@@ -33,8 +33,9 @@ struct TOSVersionInfo {
 };
 extern TOSVersionInfo G_OSVersion;
 
-// Makes the shared registry object, fixes and creates the folders and reads the
-// operating-system version. Runs once before everything else.
+// Makes the shared registry object, fixes and creates the folders, reads the
+// operating-system version and removes what killed runs left in the private
+// temporary folder. Runs once before everything else.
 void UtilityStartUp();
 
 // Releases what the start-up made and the option records; writes nothing.

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "db/connection.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/process_runner.h"
 #include "platform/wait_cursor.h"
@@ -70,9 +71,10 @@ QString resolveProgram(const QString& program) {
 }
 
 // Where the password of a logon "user/password@db AS mode" stands (the logon
-// optionally in single quotes, the user optionally in double quotes): start and
-// length in the text as written; length 0 when it holds none ("/", "/@db",
-// "/nolog", "user@db").
+// optionally in single quotes, the user optionally in double quotes, the password
+// too): start and length in the text as written, inside its quotes; length 0 when
+// it holds none ("/", "/@db", "/nolog", "user@db"). An unquoted password runs to the
+// last "@" of the logon, so one that holds "@" is still found whole.
 std::pair<qsizetype, qsizetype> passwordSpan(const QString& logon) {
     qsizetype pos = 0;
     while (pos < logon.size() && (isBlank(logon[pos]) || logon[pos] == QLatin1Char('\'')))
@@ -84,13 +86,20 @@ std::pair<qsizetype, qsizetype> passwordSpan(const QString& logon) {
     const qsizetype slash = logon.indexOf(QLatin1Char('/'), pos);
     if (slash < 0)
         return {0, 0};
+    if (slash + 1 < logon.size() && logon[slash + 1] == QLatin1Char('"')) {
+        const qsizetype close = logon.indexOf(QLatin1Char('"'), slash + 2);
+        const qsizetype end = close < 0 ? logon.size() : close;
+        return {slash + 2, end - slash - 2};
+    }
     qsizetype end = slash + 1;
-    while (end < logon.size() && logon[end] != QLatin1Char('@') && !isBlank(logon[end]))
+    while (end < logon.size() && !isBlank(logon[end]))
         ++end;
-    // The closing quote of a quoted logon without database.
-    if (end == logon.size() && end > slash + 1 && logon[end - 1] == QLatin1Char('\'') &&
-        logon.trimmed().startsWith(QLatin1Char('\'')))
+    // The closing quote of a quoted logon.
+    if (end > slash + 1 && logon[end - 1] == QLatin1Char('\'') && logon.trimmed().startsWith(QLatin1Char('\'')))
         --end;
+    const qsizetype at = logon.lastIndexOf(QLatin1Char('@'), end - 1);
+    if (at > slash)
+        end = at;
     return {slash + 1, end - slash - 1};
 }
 
@@ -125,28 +134,33 @@ struct PreparedRun {
     QString program;
     QStringList arguments;
     QString password;  // masked in the output
-    QString logon;     // masked in the output
     std::unique_ptr<QTemporaryDir> privateDir;
     QString error;
 };
 
 bool writePrivateFile(PreparedRun& run, const QString& fileName, const QByteArray& content, QString& path) {
     if (!run.privateDir) {
-        // QTemporaryDir makes its folder readable by the owner only.
-        run.privateDir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("qzo-tool-XXXXXX")));
+        // A folder of this run's own in the private temporary folder (0700); the next
+        // start removes it should this process be killed before it does.
+        const QString pattern = qzo::platform::privateWorkFolderTemplate();
+        if (pattern.isEmpty()) {
+            run.error = QStringLiteral("no private work folder");
+            return false;
+        }
+        run.privateDir = std::make_unique<QTemporaryDir>(pattern);
         if (!run.privateDir->isValid()) {
             run.error = QStringLiteral("no private work folder: ") + run.privateDir->errorString();
             return false;
         }
     }
     path = run.privateDir->filePath(fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(content) != content.size() || !file.flush()) {
-        run.error = QStringLiteral("the private parameter file could not be written: ") + file.errorString();
+    qzo::platform::AtomicWriteOptions options;
+    options.privateFile = true;
+    const auto written = qzo::platform::writeFileAtomically(path, content, options);
+    if (!written.ok) {
+        run.error = QStringLiteral("the private parameter file could not be written: ") + written.reason;
         return false;
     }
-    file.close();
     return true;
 }
 
@@ -176,7 +190,6 @@ bool moveLogonToParFile(PreparedRun& run) {
     }
     if (logonAt < 0 || logonPassword(logon).isEmpty())
         return true;
-    run.logon = logon;
     run.password = logonPassword(logon);
 
     QByteArray content;
@@ -223,7 +236,6 @@ bool moveLogonToStartScript(PreparedRun& run) {
     const QString logon = run.arguments[i];
     if (logon.startsWith(QLatin1Char('@')) || logonPassword(logon).isEmpty())
         return true;
-    run.logon = logon;
     run.password = logonPassword(logon);
 
     QString script = QStringLiteral("CONNECT ") + logon + QLatin1Char('\n');
@@ -248,7 +260,6 @@ void maskVisibleLogon(PreparedRun& run) {
     for (const QString& arg : std::as_const(run.arguments)) {
         const auto kv = keyValue(arg);
         if (kv && kv->first == QLatin1String("EXPLAIN") && !logonPassword(kv->second).isEmpty()) {
-            run.logon = kv->second;
             run.password = logonPassword(kv->second);
         }
     }
@@ -273,12 +284,12 @@ PreparedRun prepare(const QString& commandLine) {
     return run;
 }
 
+// Every occurrence of the password is masked, wherever the tool shows it: in the
+// logon, echoed on its own, or inside other text.
 QString masked(QString line, const PreparedRun& run) {
     if (run.password.isEmpty())
         return line;
-    if (!run.logon.isEmpty())
-        line.replace(run.logon, MaskConnectString(run.logon));
-    line.replace(QLatin1Char('/') + run.password, QLatin1Char('/') + kMask);
+    line.replace(run.password, kMask);
     return line;
 }
 
@@ -428,8 +439,12 @@ QString GetConnectString(const qzo::db::Connection& connection) {
     QString user = params.Values(QStringLiteral("User_Name"));
     if (G_Option.UseLowerName)
         user = QLatin1Char('"') + user + QLatin1Char('"');
-    QString text = user + QLatin1Char('/') + params.Values(QStringLiteral("Password")) + QLatin1Char('@') +
-                   params.Values(QStringLiteral("Database"));
+    // A password that holds "@" or a blank would be cut there by the tool: it goes in
+    // double quotes, as the Oracle tools read such a password.
+    QString password = params.Values(QStringLiteral("Password"));
+    if (password.contains(QLatin1Char('@')) || password.contains(QLatin1Char(' ')))
+        password = QLatin1Char('"') + password + QLatin1Char('"');
+    QString text = user + QLatin1Char('/') + password + QLatin1Char('@') + params.Values(QStringLiteral("Database"));
     const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
     if (!mode.isEmpty() && mode != QLatin1String("NORMAL"))
         text += QStringLiteral(" AS ") + mode;

@@ -8,7 +8,9 @@
 // shell. The logon of a tool (user/password) is never put on the child's command
 // line, where any local user could read it: it goes to the tool through a private
 // parameter file (exp, imp, expdp, impdp, sqlldr) or a private start script
-// (sqlplus), readable by the owner only and removed after the run.
+// (sqlplus), readable by the owner only, in a folder of the run's own in the
+// private temporary folder; it is removed after the run, and by the next start
+// when the program was killed during one.
 
 #include "platform/text_file.h"
 
@@ -42,8 +44,8 @@ struct ConsoleToolResult {
 // the bin folder of the Oracle home in use first.
 // With nlsLang not blank the child gets NLS_LANG = nlsLang; the program's own
 // environment is never changed. Shows the wait cursor; Esc stops the tool.
-// The command line is not shown; an output line that repeats the password has it
-// masked.
+// The command line is not shown; every occurrence of the logon's password in an
+// output line is masked.
 ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLineSink& output,
                                    const QString& nlsLang);
 
@@ -59,8 +61,9 @@ QStringList SplitToolCommandLine(const QString& commandLine);
 QString GetShortPath(const QString& path);
 
 // user "/" password "@" database of the connection's parameters; with the option
-// UseLowerName the user name in double quotes; " AS " and the connect mode after
-// it unless the mode is NORMAL. Holds the password in the clear: hand it only to
+// UseLowerName the user name in double quotes; a password holding "@" or a blank
+// in double quotes; " AS " and the connect mode after it unless the mode is NORMAL.
+// Holds the password in the clear: hand it only to
 // RunConsoleTool, never show, log or keep it.
 QString GetConnectString(const qzo::db::Connection& connection);
 

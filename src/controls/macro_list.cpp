@@ -1,6 +1,7 @@
 #include "controls/macro_list.h"
 
-#include <QSaveFile>
+#include "platform/atomic_file.h"
+
 #include <QStringDecoder>
 
 TqzMacroList::~TqzMacroList() { Clear(); }
@@ -34,13 +35,10 @@ bool TqzMacroList::WriteFile(const QString& path, QString* error) const {
                QByteArray::number(r->KeyData) + "\",\"" + QByteArray::number(r->Shift) + "\",\"" +
                QByteArray::number(r->Ctrl) + "\",\"" + QByteArray::number(r->Alt) + "\"\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const auto written = qzo::platform::writeFileAtomically(path, out);
+    if (!written.ok && error)
+        *error = written.reason;
+    return written.ok;
 }
 
 namespace {

@@ -2,7 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qzo::platform {
 
@@ -39,5 +47,49 @@ QString dataFolder() {
 }
 
 QString tempFolder() { return ensured(dataFolder() + QStringLiteral("temp/")); }
+
+QString privateTempFolder() {
+    const QString folder = dataFolder() + QStringLiteral("private/");
+    // Without the trailing "/", which would make lstat() follow a link.
+    const QByteArray name = QFile::encodeName(folder.chopped(1));
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    // Whatever stands there must be our own folder, not a link someone else put there.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return QString();
+    if ((st.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
+        return QString();
+    return folder;
+}
+
+QString privateWorkFolderTemplate() {
+    const QString folder = privateTempFolder();
+    return folder.isEmpty() ? QString() : folder + QString::number(::getpid()) + QStringLiteral("-XXXXXX");
+}
+
+void cleanPrivateTempFolder() {
+    if (!QFileInfo::exists(dataFolder() + QStringLiteral("private")))
+        return;  // nothing to clean, and no folder made for nothing
+    const QString folder = privateTempFolder();
+    if (folder.isEmpty())
+        return;
+    static const QRegularExpression work(QStringLiteral("^(\\d+)-"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const auto m = work.match(name);
+        if (!m.hasMatch())
+            continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        const bool running = pid == ::getpid() || (pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH));
+        if (running)
+            continue;
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}
 
 }  // namespace qzo::platform

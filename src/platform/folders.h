@@ -15,6 +15,22 @@ QString dataFolder();
 // missing.
 QString tempFolder();
 
+// The private temporary folder: "private" below the data folder, readable by the
+// owner only (0700), for files that hold secrets for a moment (the logon handed to
+// an Oracle tool). Created when missing and made private when it is not; empty
+// when no such folder can be had (it exists but belongs to someone else, or is a
+// link). Each use takes a folder of its own in it, named by
+// privateWorkFolderTemplate(), and removes it when done.
+QString privateTempFolder();
+
+// The QTemporaryDir template of one use's folder: "<pid>-XXXXXX" in the private
+// temporary folder. Empty when there is no private temporary folder.
+QString privateWorkFolderTemplate();
+
+// Removes what processes that are no longer running (killed before they could
+// clean up) left in the private temporary folder. Run once at start.
+void cleanPrivateTempFolder();
+
 // The folder of the running executable.
 QString programFolder();
 

@@ -1,42 +1,170 @@
 #include "platform/registry.h"
 
+#include "platform/atomic_file.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <utility>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qzo::platform {
 
 namespace {
 
+// Keys deeper than this are refused when made and read as damaged from a file.
+constexpr int kMaxKeyDepth = 256;
+
 QString foldName(const QString& name) { return name.toCaseFolded(); }
+
+bool sameValue(const RegValue& a, const RegValue& b) {
+    if (a.type != b.type)
+        return false;
+    switch (a.type) {
+    case RegDataType::Integer: return a.dword == b.dword;
+    case RegDataType::String:
+    case RegDataType::ExpandString: return a.text == b.text;
+    default: return a.binary == b.binary;
+    }
+}
 
 struct Node {
     QString name;
-    std::vector<std::pair<QString, RegValue>> values;  // in order of first write
+    std::vector<std::pair<QString, RegValue>> values;   // in order of first write
+    QHash<QString, qsizetype> valueIndex;               // folded name -> place in values
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
     RegValue* findValue(const QString& valueName) {
+        const auto it = valueIndex.constFind(foldName(valueName));
+        return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
+    }
+    const RegValue* findValue(const QString& valueName) const { return const_cast<Node*>(this)->findValue(valueName); }
+
+    // Replaces the value of that name (keeping its spelling and place) or appends it.
+    void setValue(const QString& valueName, const RegValue& v) {
         const QString f = foldName(valueName);
-        for (auto& [n, v] : values)
-            if (foldName(n) == f)
-                return &v;
-        return nullptr;
+        const auto it = valueIndex.constFind(f);
+        if (it != valueIndex.cend()) {
+            values[size_t(*it)].second = v;
+            return;
+        }
+        valueIndex.insert(f, qsizetype(values.size()));
+        values.emplace_back(valueName, v);
+    }
+
+    bool removeValue(const QString& valueName) {
+        const auto it = valueIndex.constFind(foldName(valueName));
+        if (it == valueIndex.cend())
+            return false;
+        const qsizetype at = *it;
+        valueIndex.erase(it);
+        values.erase(values.begin() + at);
+        for (qsizetype i = at; i < qsizetype(values.size()); ++i)
+            valueIndex[foldName(values[size_t(i)].first)] = i;
+        return true;
+    }
+
+    std::unique_ptr<Node> clone() const {
+        auto copy = std::make_unique<Node>();
+        copy->name = name;
+        copy->values = values;
+        copy->valueIndex = valueIndex;
+        for (const auto& [f, child] : children)
+            copy->children.emplace(f, child->clone());
+        return copy;
+    }
+
+    bool sameValues(const Node& other) const {
+        if (values.size() != other.values.size())
+            return false;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i].first != other.values[i].first || !sameValue(values[i].second, other.values[i].second))
+                return false;
+        return true;
+    }
+
+    bool sameTree(const Node& other) const {
+        if (!sameValues(other) || children.size() != other.children.size())
+            return false;
+        for (auto a = children.begin(), b = other.children.begin(); a != children.end(); ++a, ++b)
+            if (a->first != b->first || !a->second->sameTree(*b->second))
+                return false;
+        return true;
     }
 };
+
+// The three-way merge that lets several processes share one settings file the way
+// they share the registry: a key of `mine` that differs from `base` (the file as this
+// store last read or wrote it) carries this process's writes and deletions; whatever
+// this process left alone is taken from `disk` (the file as it is now). Null means
+// the key does not exist there. A value set to what it already held is no change.
+std::unique_ptr<Node> mergeNode(const Node* base, const Node* mine, const Node* disk) {
+    if (!mine) {
+        if (base)
+            return nullptr;  // deleted here
+        return disk ? disk->clone() : nullptr;
+    }
+    if (base && !disk && base->sameTree(*mine))
+        return nullptr;  // deleted elsewhere, untouched here
+
+    auto result = std::make_unique<Node>();
+    result->name = mine->name;
+    if (base && disk && base->sameValues(*mine)) {
+        result->values = disk->values;
+        result->valueIndex = disk->valueIndex;
+    } else {
+        for (const auto& [name, v] : mine->values) {
+            const RegValue* before = base ? base->findValue(name) : nullptr;
+            if (before && sameValue(*before, v)) {
+                // Left alone here: whatever the file holds now (or its deletion) stands.
+                if (const RegValue* now = disk ? disk->findValue(name) : nullptr)
+                    result->setValue(name, *now);
+            } else {
+                result->setValue(name, v);
+            }
+        }
+        if (disk)
+            for (const auto& [name, v] : disk->values)
+                if (!mine->findValue(name) && !(base && base->findValue(name)))
+                    result->setValue(name, v);  // added elsewhere
+    }
+
+    auto childOf = [](const Node* n, const QString& f) -> const Node* {
+        if (!n)
+            return nullptr;
+        const auto it = n->children.find(f);
+        return it == n->children.end() ? nullptr : it->second.get();
+    };
+    for (const auto& [f, child] : mine->children)
+        if (auto merged = mergeNode(childOf(base, f), child.get(), childOf(disk, f)))
+            result->children.emplace(f, std::move(merged));
+    if (disk)
+        for (const auto& [f, child] : disk->children)
+            if (!mine->children.count(f) && !childOf(base, f))
+                result->children.emplace(f, child->clone());  // made elsewhere
+    return result;
+}
 
 QStringList splitPath(const QString& path) {
     QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -88,46 +216,61 @@ QJsonObject nodeToJson(const Node& node) {
     return o;
 }
 
+// One value of the file; false when it is damaged (unknown kind, data of another
+// kind, a number no DWORD holds), which leaves that value out and nothing else.
+bool valueFromJson(const QJsonObject& ov, RegValue* v) {
+    v->type = typeFromName(ov.value(QStringLiteral("type")).toString());
+    const QJsonValue data = ov.value(QStringLiteral("data"));
+    switch (v->type) {
+    case RegDataType::Integer: {
+        if (!data.isDouble())
+            return false;
+        const double number = data.toDouble();
+        // Written as 0 .. 4294967295; a negative int is taken as its DWORD bits.
+        if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 ||
+            number > 4294967295.0)
+            return false;
+        v->dword = quint32(qint64(number));
+        return true;
+    }
+    case RegDataType::String:
+    case RegDataType::ExpandString:
+        if (!data.isString())
+            return false;
+        v->text = data.toString();
+        return true;
+    case RegDataType::Binary: {
+        if (!data.isString())
+            return false;
+        const QByteArray hex = data.toString().toLatin1();
+        v->binary = QByteArray::fromHex(hex);
+        return v->binary.toHex() == hex.toLower();
+    }
+    default: return false;
+    }
+}
+
 bool nodeFromJson(const QJsonObject& o, Node* node, int depth) {
-    if (depth > 256)
-        return false;
     node->name = o.value(QStringLiteral("name")).toString();
     const QJsonValue vs = o.value(QStringLiteral("values"));
     const QJsonValue ks = o.value(QStringLiteral("keys"));
     if (!vs.isArray() || !ks.isArray())
         return false;
-    for (const QJsonValue& jv : vs.toArray()) {
+    const QJsonArray valueArray = vs.toArray();
+    node->values.reserve(size_t(valueArray.size()));
+    for (const QJsonValue& jv : valueArray) {
         if (!jv.isObject())
             return false;
         const QJsonObject ov = jv.toObject();
         RegValue v;
-        v.type = typeFromName(ov.value(QStringLiteral("type")).toString());
-        const QJsonValue data = ov.value(QStringLiteral("data"));
-        switch (v.type) {
-        case RegDataType::Integer:
-            if (!data.isDouble()) return false;
-            v.dword = quint32(qint64(data.toDouble()));
-            break;
-        case RegDataType::String:
-        case RegDataType::ExpandString:
-            if (!data.isString()) return false;
-            v.text = data.toString();
-            break;
-        case RegDataType::Binary:
-            if (!data.isString()) return false;
-            v.binary = QByteArray::fromHex(data.toString().toLatin1());
-            break;
-        default: return false;
-        }
-        const QString name = ov.value(QStringLiteral("name")).toString();
-        if (RegValue* existing = node->findValue(name))
-            *existing = v;
-        else
-            node->values.emplace_back(name, v);
+        if (valueFromJson(ov, &v))
+            node->setValue(ov.value(QStringLiteral("name")).toString(), v);
     }
     for (const QJsonValue& jk : ks.toArray()) {
         if (!jk.isObject())
             return false;
+        if (depth + 1 > kMaxKeyDepth)
+            continue;  // a damaged key: left out with everything below it
         auto child = std::make_unique<Node>();
         if (!nodeFromJson(jk.toObject(), child.get(), depth + 1))
             return false;
@@ -139,16 +282,86 @@ bool nodeFromJson(const QJsonObject& o, Node* node, int depth) {
     return true;
 }
 
+// What identifies one version of a file: every write replaces the file by a rename,
+// so a file that still has the same identity still has the same contents.
+struct FileStamp {
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0, changed = 0;
+
+    static FileStamp of(const struct stat& st) {
+        FileStamp s;
+        s.valid = true;
+        s.device = st.st_dev;
+        s.inode = st.st_ino;
+        s.size = st.st_size;
+        s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        return s;
+    }
+    static FileStamp ofPath(const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? of(st) : FileStamp{};
+    }
+    bool operator==(const FileStamp& o) const {
+        return valid && o.valid && device == o.device && inode == o.inode && size == o.size &&
+               modified == o.modified && changed == o.changed;
+    }
+};
+
+// An exclusive lock on "<file>.lock" for the time one process merges its changes
+// into the file and replaces it. flock() locks belong to the open file, so two
+// stores in one process exclude each other as two processes do.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            m_error = systemErrorText(errno);
+            return;
+        }
+        QDeadlineTimer deadline(10000);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                m_error = errno == EWOULDBLOCK ? QStringLiteral("another process holds the settings lock")
+                                               : systemErrorText(errno);
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            QThread::msleep(5);
+        }
+    }
+    ~FileLock() {
+        if (m_fd >= 0) {
+            ::flock(m_fd, LOCK_UN);
+            ::close(m_fd);
+        }
+    }
+    bool locked() const { return m_fd >= 0; }
+    QString error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_error;
+};
+
 }  // namespace
 
 struct RegistryStore::Impl {
     mutable QRecursiveMutex mutex;
     QString location;
     struct RootState {
-        std::unique_ptr<Node> node;
+        std::unique_ptr<Node> node;  // what this process sees
+        std::unique_ptr<Node> base;  // the file as this process last read or wrote it
+        FileStamp stamp;             // of that version of the file
         bool loaded = false;
         bool dirty = false;
     } roots[2];
+    bool temporariesCleaned = false;
+    int batchDepth = 0;
     QString lastError;
     QString recoveryNotice;
     std::function<void()> beforeCommit;
@@ -165,42 +378,75 @@ struct RegistryStore::Impl {
         RootState& s = state(r);
         if (!s.loaded) {
             s.loaded = true;
+            cleanTemporaries();
             s.node = std::make_unique<Node>();
             load(r, s);
+            s.base = s.node->clone();
         }
         return s.node.get();
     }
 
-    void load(RegRoot r, RootState& s) {
-        const QString path = file(r);
-        QFile f(path);
-        if (!f.exists())
+    // Writers killed in the middle of a write leave their temporaries behind: the
+    // next start removes them (the settings they hold are the ones that never made it).
+    void cleanTemporaries() {
+        if (temporariesCleaned)
             return;
-        bool ok = f.open(QIODevice::ReadOnly);
+        temporariesCleaned = true;
+        removeStaleTemporaries(location);
+        // Temporaries of earlier versions, which had no writer's mark in their names.
+        static const QRegularExpression old(QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
+        const QDir dir(location);
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+            if (old.match(name).hasMatch())
+                QFile::remove(dir.filePath(name));
+    }
+
+    enum class ReadOutcome { Missing, Read, Unreadable };
+
+    // Reads the file as it is now into `into`, with the identity of the version read.
+    ReadOutcome read(RegRoot r, Node* into, FileStamp* stamp) {
+        QFile f(file(r));
+        if (!f.open(QIODevice::ReadOnly))
+            return f.exists() ? ReadOutcome::Unreadable : ReadOutcome::Missing;
+        struct stat st {};
+        if (::fstat(f.handle(), &st) == 0)
+            *stamp = FileStamp::of(st);
         QJsonParseError err{};
-        QJsonDocument doc;
-        if (ok) {
-            doc = QJsonDocument::fromJson(f.readAll(), &err);
-            f.close();
-            ok = err.error == QJsonParseError::NoError && doc.isObject();
-        }
-        auto node = std::make_unique<Node>();
-        if (ok)
-            ok = nodeFromJson(doc.object(), node.get(), 0);
-        if (ok) {
-            s.node = std::move(node);
-            return;
-        }
-        // Keep the unreadable file for the user and go on with defaults.
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+        if (f.error() != QFileDevice::NoError || err.error != QJsonParseError::NoError || !doc.isObject())
+            return ReadOutcome::Unreadable;
+        return nodeFromJson(doc.object(), into, 0) ? ReadOutcome::Read : ReadOutcome::Unreadable;
+    }
+
+    // Keeps an unreadable file for the user under another name and says so once.
+    void setAside(RegRoot r) {
+        const QString path = file(r);
         const QString aside =
             path + QStringLiteral(".corrupt-") +
             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
         QFile::remove(aside);
-        QFile::rename(path, aside);
+        if (QFile::rename(path, aside))
+            QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (recoveryNotice.isEmpty())
             recoveryNotice = QStringLiteral("設定ファイルを読み込めなかったため、既定の設定で起動します。\n"
                                             "元のファイルは %1 に保存しました。")
                                  .arg(QDir::toNativeSeparators(aside));
+    }
+
+    void load(RegRoot r, RootState& s) {
+        auto node = std::make_unique<Node>();
+        FileStamp stamp;
+        switch (read(r, node.get(), &stamp)) {
+        case ReadOutcome::Missing: return;
+        case ReadOutcome::Read:
+            s.node = std::move(node);
+            s.stamp = stamp;
+            return;
+        case ReadOutcome::Unreadable:
+            // Go on with defaults.
+            setAside(r);
+            return;
+        }
     }
 
     Node* find(RegRoot r, const QString& path) {
@@ -215,8 +461,11 @@ struct RegistryStore::Impl {
     }
 
     Node* create(RegRoot r, const QString& path) {
+        const QStringList parts = splitPath(path);
+        if (parts.size() > kMaxKeyDepth)
+            return nullptr;
         Node* n = root(r);
-        for (const QString& part : splitPath(path)) {
+        for (const QString& part : parts) {
             auto& slot = n->children[foldName(part)];
             if (!slot) {
                 slot = std::make_unique<Node>();
@@ -233,23 +482,61 @@ struct RegistryStore::Impl {
         if (!s.dirty || !s.node)
             return true;
         if (!QDir().mkpath(location)) {
-            lastError = QStringLiteral("cannot create folder %1").arg(location);
+            lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
+                            .arg(file(r), location);
             return false;
         }
-        QSaveFile out(file(r));
-        if (!out.open(QIODevice::WriteOnly)) {
-            lastError = out.errorString();
+        // The folder and the files hold the scrambled passwords: the owner's alone.
+        QFile::setPermissions(location, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        const QString path = file(r);
+        FileLock lock(path + QStringLiteral(".lock"));
+        if (!lock.locked()) {
+            lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, lock.error());
             return false;
         }
-        out.write(QJsonDocument(nodeToJson(*s.node)).toJson(QJsonDocument::Indented));
-        if (beforeCommit)
-            beforeCommit();
-        if (!out.commit()) {
-            lastError = out.errorString();
+
+        // Apply this process's changes to the file as it is now: another process may
+        // have written other values since this one last read or wrote it.
+        std::unique_ptr<Node> merged;
+        if (!(FileStamp::ofPath(path) == s.stamp)) {
+            auto disk = std::make_unique<Node>();
+            FileStamp stamp;
+            switch (read(r, disk.get(), &stamp)) {
+            case ReadOutcome::Read:
+                merged = mergeNode(s.base.get(), s.node.get(), disk.get());
+                break;
+            case ReadOutcome::Unreadable:
+                setAside(r);
+                break;
+            case ReadOutcome::Missing:
+                // Nothing to merge with: what this process holds is all there is.
+                break;
+            }
+        }
+        const Node& out = merged ? *merged : *s.node;
+
+        AtomicWriteOptions options;
+        options.privateFile = true;
+        options.beforeCommit = beforeCommit;
+        const AtomicWriteResult written =
+            writeFileAtomically(path, QJsonDocument(nodeToJson(out)).toJson(QJsonDocument::Indented), options);
+        if (!written.ok) {
+            lastError = written.error;
             return false;
         }
+        if (merged)
+            s.node = std::move(merged);
+        s.base = s.node->clone();
+        s.stamp = FileStamp::ofPath(path);
         s.dirty = false;
         return true;
+    }
+
+    bool saveAll() {
+        bool ok = save(RegRoot::CurrentUser);
+        ok = save(RegRoot::LocalMachine) && ok;
+        return ok;
     }
 };
 
@@ -267,8 +554,10 @@ RegistryStore::RegistryStore() : d(new Impl) {
                       QStringLiteral("/qzo");
 }
 
+RegistryStore::RegistryStore(const QString& folder) : d(new Impl) { d->location = folder; }
+
 RegistryStore::~RegistryStore() {
-    flush();
+    d->saveAll();
     delete d;
 }
 
@@ -279,10 +568,11 @@ QString RegistryStore::location() const {
 
 void RegistryStore::setLocation(const QString& folder) {
     QMutexLocker lock(&d->mutex);
-    flush();
+    d->saveAll();
     d->location = folder;
     for (auto& s : d->roots)
         s = Impl::RootState{};
+    d->temporariesCleaned = false;
 }
 
 QString RegistryStore::filePath(RegRoot root) const {
@@ -364,10 +654,7 @@ bool RegistryStore::setValue(RegRoot root, const QString& path, const QString& n
     Node* n = d->create(root, path);
     if (!n)
         return false;
-    if (RegValue* v = n->findValue(name))
-        *v = value;
-    else
-        n->values.emplace_back(name, value);
+    n->setValue(name, value);
     d->state(root).dirty = true;
     return true;
 }
@@ -375,24 +662,31 @@ bool RegistryStore::setValue(RegRoot root, const QString& path, const QString& n
 bool RegistryStore::deleteValue(RegRoot root, const QString& path, const QString& name) {
     QMutexLocker lock(&d->mutex);
     Node* n = d->find(root, path);
-    if (!n)
+    if (!n || !n->removeValue(name))
         return false;
-    const QString f = foldName(name);
-    for (auto it = n->values.begin(); it != n->values.end(); ++it) {
-        if (foldName(it->first) == f) {
-            n->values.erase(it);
-            d->state(root).dirty = true;
-            return true;
-        }
-    }
-    return false;
+    d->state(root).dirty = true;
+    return true;
 }
 
 bool RegistryStore::flush() {
     QMutexLocker lock(&d->mutex);
-    bool ok = d->save(RegRoot::CurrentUser);
-    ok = d->save(RegRoot::LocalMachine) && ok;
-    return ok;
+    if (d->batchDepth > 0)
+        return true;
+    return d->saveAll();
+}
+
+void RegistryStore::beginBatch() {
+    QMutexLocker lock(&d->mutex);
+    ++d->batchDepth;
+}
+
+bool RegistryStore::endBatch(bool write) {
+    QMutexLocker lock(&d->mutex);
+    if (d->batchDepth > 0)
+        --d->batchDepth;
+    if (d->batchDepth > 0 || !write)
+        return true;
+    return d->saveAll();
 }
 
 QString RegistryStore::lastError() const {
@@ -410,6 +704,20 @@ QString RegistryStore::takeRecoveryNotice() {
 void RegistryStore::setBeforeCommitHookForTest(std::function<void()> hook) {
     QMutexLocker lock(&d->mutex);
     d->beforeCommit = std::move(hook);
+}
+
+RegistryBatch::RegistryBatch(RegistryStore& store) : m_store(store) { m_store.beginBatch(); }
+
+RegistryBatch::~RegistryBatch() {
+    if (!m_ended)
+        m_store.endBatch(false);
+}
+
+bool RegistryBatch::commit() {
+    if (m_ended)
+        return true;
+    m_ended = true;
+    return m_store.endBatch(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -42,12 +42,23 @@ private:
     QString m_message;
 };
 
-// The process-wide store behind every Registry object. All Registry objects see
-// the same data at once; changed roots are written to disk atomically when a key
-// is closed and by flush().
+// The store behind every Registry object. All Registry objects see the data of the
+// process-wide instance at once; changed roots are written to disk atomically when
+// a key is closed and by flush(), or once at the end of a batch.
+//
+// Several processes (and several stores) may share one folder, as programs share
+// the registry: a write takes the file as it is on disk at that moment, under a file
+// lock, and replaces in it only the values and keys this store set or deleted since
+// it last read or wrote the file, so values written elsewhere survive; for one value
+// written in two places the last write wins. A value set to what it already held is
+// no change. What another process wrote becomes visible here at this store's next
+// write. The folder and its files are private to the user (0700 / 0600).
 class RegistryStore {
 public:
     static RegistryStore& instance();
+
+    // A store of its own on a folder (tests, and tools that read another folder).
+    explicit RegistryStore(const QString& folder);
 
     // Folder of the settings files: $QZO_CONFIG_DIR when set, else the user's
     // configuration location. Changing it drops what is in memory (tests use this
@@ -57,6 +68,7 @@ public:
     QString filePath(RegRoot root) const;
 
     bool keyExists(RegRoot root, const QString& path) const;
+    // Keys are at most 256 levels deep; a deeper one is refused.
     bool createKey(RegRoot root, const QString& path);
     bool deleteKey(RegRoot root, const QString& path);  // with every subkey
     QStringList subKeyNames(RegRoot root, const QString& path) const;
@@ -65,12 +77,15 @@ public:
     bool setValue(RegRoot root, const QString& path, const QString& name, const RegValue& value);
     bool deleteValue(RegRoot root, const QString& path, const QString& name);
 
-    // Writes every changed root. Returns false and sets lastError() on failure.
+    // Writes every changed root. Returns false and sets lastError() (naming the file
+    // and the reason) on failure. Inside a batch it writes nothing and returns true.
     bool flush();
     QString lastError() const;
 
     // A settings file that could not be read is moved aside and the store starts
-    // empty; this returns (once) the message telling the user so, else "".
+    // empty; this returns (once) the message telling the user so, else "". A value
+    // or key that is damaged on its own (a number no DWORD holds, a key deeper than
+    // 256 levels) is left out and reads as missing; the rest of the file stands.
     QString takeRecoveryNotice();
 
     // Test seam: called after the new file's contents are written and before it
@@ -80,9 +95,32 @@ public:
     ~RegistryStore();
 
 private:
+    friend class RegistryBatch;
     RegistryStore();
+    void beginBatch();
+    bool endBatch(bool write);
     struct Impl;
     Impl* d;
+};
+
+// Holds back the store's writes while it lives, so that a sequence of key closes
+// (a whole options save) reaches the file in one write: a kill at any moment leaves
+// either the old file or the new one. commit() ends the batch and writes; a batch
+// that ends without commit() (an exception passed) leaves its changes for the next
+// write. Batches nest; the outermost one writes.
+class RegistryBatch {
+public:
+    explicit RegistryBatch(RegistryStore& store = RegistryStore::instance());
+    ~RegistryBatch();
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+    // False (with the store's lastError()) when the write failed.
+    bool commit();
+
+private:
+    RegistryStore& m_store;
+    bool m_ended = false;
 };
 
 // A handle in the manner of the platform's registry class: one open key at a time,

@@ -3,6 +3,12 @@
 // byte-order mark and otherwise uses the encoding it is given; writing is atomic
 // (a failed write leaves the old file as it was) and never drops a character
 // silently: characters the encoding cannot hold are reported.
+//
+// Bytes that do not make a character (a file cut off in the middle of a multi-byte
+// character, an odd byte of UTF-16, bytes of another encoding in UTF-8 or the ANSI
+// code page) are reported and kept: they stay in the text as the characters
+// U+DC00 + byte, which writing turns back into the same bytes, so reading and saving
+// again loses nothing.
 
 #include <QByteArray>
 #include <QString>
@@ -25,14 +31,15 @@ QStringList textEncodingLabels();
 const char* textEncodingCodec(TextEncoding encoding);
 
 struct EncodedText {
-    QByteArray bytes;     // each unencodable character written as "?"
+    QByteArray bytes;     // each unencodable character written as "?", U+DC00 + byte as the byte
     QString unencodable;  // the characters that could not be encoded, each once, in order
     bool ok() const { return unencodable.isEmpty(); }
 };
 
 struct DecodedText {
     QString text;
-    bool malformed = false;  // bytes that are not valid in the encoding were replaced
+    bool malformed = false;  // bytes that are not valid in the encoding were found
+    qsizetype keptBytes = 0; // of those, the ones kept as U+DC00 + byte
 };
 
 // Without a byte-order mark.
@@ -46,6 +53,7 @@ struct TextFileContent {
     TextEncoding encoding = TextEncoding::Utf8;  // as found by the byte-order mark, else the fallback
     bool hadBom = false;
     bool malformed = false;
+    qsizetype keptBytes = 0;  // as DecodedText::keptBytes
 };
 
 // Reads a whole file. A UTF-8, UTF-16 LE or UTF-16 BE byte-order mark decides the

@@ -700,6 +700,53 @@ TEST_F(OptionStoreTest, CloseDownSavesOptionsWhenEarlierStepsFail) {
     EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("TreeSort"), 0), 1);
 }
 
+TEST_F(OptionStoreTest, AnotherInstancesChangesSurviveThisOnesSave) {
+    LoadOptions();
+    SaveOptions();  // an earlier run left every value in the settings
+    restart();
+    resetRecords();
+    LoadOptions();  // this instance starts
+    G_Option.TreeSort = 1;
+
+    // A second instance on the same settings adds a reserved word, changes an option
+    // and quits, all while this one runs.
+    {
+        RegistryStore second(m_dir.path());
+        qzo::platform::RegValue empty;
+        empty.type = RegDataType::String;
+        qzo::platform::RegValue rows;
+        rows.type = RegDataType::Integer;
+        rows.dword = 77;
+        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key("RESERVE").mid(1),
+                                    QStringLiteral("MYWORD"), empty));
+        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key().mid(1), QStringLiteral("TreeSort"),
+                                    rows));
+        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key().mid(1), QStringLiteral("DataColWidthV"),
+                                    rows));
+        ASSERT_TRUE(second.flush());
+    }
+
+    SaveOptions();  // this instance quits, having changed only TreeSort
+    restart();
+    resetRecords();
+    LoadOptions();
+    EXPECT_TRUE(G_ReservedWords.contains(QStringLiteral("MYWORD"))) << "the other instance's word was lost";
+    EXPECT_EQ(G_Option.DataColWidthV, 77);
+    EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("TreeSort"), 0), 1) << "the last writer of a value wins";
+}
+
+TEST_F(OptionStoreTest, SaveOptionsWritesTheFileOnce) {
+    LoadOptions();
+    int writes = 0;
+    RegistryStore::instance().setBeforeCommitHookForTest([&] { ++writes; });
+    G_ReservedWords << QStringLiteral("ZZWORD");
+    SaveOptions();
+    RegistryStore::instance().setBeforeCommitHookForTest({});
+    EXPECT_EQ(writes, 1);
+    restart();
+    EXPECT_TRUE(Reader(key("RESERVE"))->ValueExists(QStringLiteral("ZZWORD")));
+}
+
 TEST(OSVersion, VistaOrLater) {
     const TOSVersionInfo saved = G_OSVersion;
     const struct {

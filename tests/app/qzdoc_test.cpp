@@ -1,7 +1,10 @@
 #include "app/qzdoc.h"
 
+#include "support/disk_full.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +121,66 @@ TEST(QzDoc, failedWriteIsReportedWithTheFileName) {
     } catch (const qzo::platform::Exception& e) {
         EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
     }
+}
+
+TEST(QzDoc, aCharacterXmlCannotHoldRefusesTheSaveNamingItAndItsLine) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/USERCMD/a.cmd");
+    TQzDocElement good(QStringLiteral("USERCMD"));
+    good.SetAttribute(QStringLiteral("SQL"), QStringLiteral("SELECT 1 FROM DUAL"));
+    WriteQzDoc(path, good);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    const struct {
+        QString sql;
+        const char* character;
+        const char* line;
+    } cases[] = {
+        {QStringLiteral("SELECT 1\r\nFROM DUAL\r\nWHERE A = '") + QChar(0x01) + QStringLiteral("'"), "U+0001", "3 行目"},
+        {QStringLiteral("a\rb\nc") + QChar(0xFFFE), "U+FFFE", "3 行目"},
+        {QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), "U+D800", "1 行目"},
+    };
+    for (const auto& c : cases) {
+        TQzDocElement payload(QStringLiteral("USERCMD"));
+        payload.AddChild(QStringLiteral("ITEM")).SetAttribute(QStringLiteral("SQL"), c.sql);
+        try {
+            WriteQzDoc(path, payload);
+            ADD_FAILURE() << c.character << " was written";
+        } catch (const qzo::platform::Exception& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.character))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("SQL"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.line))) << e.message().toStdString();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+    }
+    // Tabs, line breaks and characters beyond the basic plane are fine.
+    TQzDocElement fine(QStringLiteral("USERCMD"));
+    fine.SetAttribute(QStringLiteral("SQL"), QStringLiteral("\t😀\r\n"));
+    EXPECT_NO_THROW(WriteQzDoc(path, fine));
+}
+
+TEST(QzDoc, aFullDiskKeepsTheOldFileAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/xlsdef/a.def");
+    WriteQzDoc(path, TQzDocElement(QStringLiteral("XLSDEF")));
+    TQzDocElement big(QStringLiteral("XLSDEF"));
+    big.SetAttribute(QStringLiteral("SQL"), QString(100000, QLatin1Char('x')));
+    {
+        qzo::test::DiskFull full(4096);
+        try {
+            WriteQzDoc(path, big);
+            ADD_FAILURE() << "a short write was reported as success";
+        } catch (const qzo::platform::Exception& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(ReadQzDoc(path));
+    EXPECT_LT(QFileInfo(path).size(), 4096);
 }
 
 }  // namespace

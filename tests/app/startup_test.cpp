@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "settings_fixture.h"
 #include "support/dialog_responder.h"
 
@@ -7,7 +8,10 @@
 #include <QLineEdit>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using qzo::platform::Registry;
 using qzo::platform::RegRoot;
@@ -44,6 +48,30 @@ TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {
     EXPECT_GT(G_OSVersion.Major, 5);
     UtilityShutDown();
     EXPECT_TRUE(G_sDataDir.isEmpty());
+    G_sDocDir = doc;
+    G_sDataDir = data;
+    G_sAppDir = app;
+}
+
+TEST(StartUp, LogonFilesLeftByAKilledRunAreRemoved) {
+    const QString doc = G_sDocDir, data = G_sDataDir, app = G_sAppDir;
+    const QString folder = qzo::platform::privateTempFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    // pid 2147483646 is not running: its run was killed before it removed its folder.
+    const QString left = folder + QStringLiteral("2147483646-Ab12Cd");
+    ASSERT_TRUE(QDir().mkpath(left));
+    QFile par(left + QStringLiteral("/logon.par"));
+    ASSERT_TRUE(par.open(QIODevice::WriteOnly));
+    par.write("userid=scott/tiger@orcl\n");
+    par.close();
+
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    UtilityStartUp();
+    qputenv("HOME", savedHome);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    UtilityShutDown();
     G_sDocDir = doc;
     G_sDataDir = data;
     G_sAppDir = app;

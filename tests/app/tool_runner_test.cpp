@@ -2,6 +2,10 @@
 
 #include "app/options.h"
 #include "db/connection.h"
+#include "platform/folders.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +21,13 @@ namespace {
 // after the run); then prints CP932 text, a character split across two writes, a
 // line split across two writes, the logon, standard error, a last line without a
 // break, and exits with 3.
-const char* kFakeTool = R"(#!/bin/sh
+const char* kFakeTool = R"SH(#!/bin/sh
 : > "$0.args"
 for a in "$@"; do
   printf '%s\n' "$a" >> "$0.args"
   case "$a" in
-    PARFILE=*|parfile=*) f="${a#*=}"; cat "$f" > "$0.parfile"; stat -c %a "$f" > "$0.mode" ;;
+    PARFILE=*|parfile=*) f="${a#*=}"; cat "$f" > "$0.parfile"; stat -c %a "$f" > "$0.mode"
+      d="$(dirname "$f")"; printf '%s' "$d" > "$0.dir"; stat -c %a "$d" > "$0.dirmode" ;;
     @*) f="${a#@}"; cat "$f" > "$0.script"; stat -c %a "$f" > "$0.mode" ;;
   esac
 done
@@ -34,7 +39,7 @@ printf 'Connected as scott/tiger@orcl\n'
 printf 'error text\n' >&2
 printf 'tail without break'
 exit 3
-)";
+)SH";
 
 QString readAll(const QString& path) {
     QFile f(path);
@@ -118,6 +123,39 @@ TEST_F(ToolRunnerTest, RunConsoleTool_runsToolFromOracleHomeAndKeepsPasswordOffI
     EXPECT_EQ(qgetenv("NLS_LANG"), nlsBefore);
 }
 
+TEST_F(ToolRunnerTest, RunConsoleTool_parameterFileLivesInAPrivateFolderOfTheRun) {
+    ASSERT_TRUE(RunConsoleTool(QStringLiteral("exp USERID=scott/tiger FULL=Y"), m_sink, QString()));
+    const QString folder = readAll(bin(QStringLiteral("exp.dir")));
+    EXPECT_TRUE(folder.startsWith(qzo::platform::privateTempFolder())) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QString::number(QCoreApplication::applicationPid()) +
+                                                        QLatin1Char('-')))
+        << "the next start could not tell whose it is";
+    EXPECT_EQ(readAll(bin(QStringLiteral("exp.dirmode"))).trimmed(), QStringLiteral("700"));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_masksEveryOccurrenceOfThePassword) {
+    // A tool that echoes the password bare, inside other text and in its logon.
+    QFile f(bin(QStringLiteral("impdp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n"
+            "printf 'p@ss\\n'\n"
+            "printf 'password is p@ss, again p@ss\\n'\n"
+            "printf 'Connected as scott/\"p@ss\"@orcl\\n'\n"
+            "printf 'scott/p@ss@orcl\\n'\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    for (const QString& logon : {QStringLiteral("'scott/\"p@ss\"@orcl'"), QStringLiteral("scott/p@ss@orcl")}) {
+        m_lines.clear();
+        ASSERT_TRUE(RunConsoleTool(QStringLiteral("impdp ") + logon, m_sink, QString()));
+        ASSERT_EQ(m_lines.size(), 4) << logon.toStdString();
+        for (const QString& line : std::as_const(m_lines))
+            EXPECT_FALSE(line.contains(QLatin1String("p@ss"))) << logon.toStdString() << ": " << line.toStdString();
+        EXPECT_EQ(m_lines[0], QStringLiteral("********"));
+    }
+}
+
 TEST_F(ToolRunnerTest, RunConsoleTool_withBlankNlsLangLeavesTheInheritedValue) {
     const QByteArray saved = qgetenv("NLS_LANG");
     const bool had = qEnvironmentVariableIsSet("NLS_LANG");
@@ -195,6 +233,9 @@ TEST(ToolCommandLine, MaskConnectString_hidesOnlyThePassword) {
     EXPECT_EQ(MaskConnectString(QStringLiteral("'scott/tiger'")), QStringLiteral("'scott/********'"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("/@orcl")), QStringLiteral("/@orcl"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("/ AS SYSDBA")), QStringLiteral("/ AS SYSDBA"));
+    // A password holding "@", quoted as the tools need it or not.
+    EXPECT_EQ(MaskConnectString(QStringLiteral("scott/\"p@ss\"@orcl")), QStringLiteral("scott/\"********\"@orcl"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("scott/p@ss@orcl")), QStringLiteral("scott/********@orcl"));
 }
 
 TEST_F(ToolRunnerTest, GetConnectString_addsModeUnlessNormalAndQuotesUserWithLowerNames) {
@@ -210,6 +251,10 @@ TEST_F(ToolRunnerTest, GetConnectString_addsModeUnlessNormalAndQuotesUserWithLow
     conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("scott"));
     G_Option.UseLowerName = true;
     EXPECT_EQ(GetConnectString(conn), QStringLiteral("\"scott\"/tiger@ORCL"));
+    // The tools would cut a password at "@" or a blank.
+    conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("p@ss word"));
+    EXPECT_EQ(GetConnectString(conn), QStringLiteral("\"scott\"/\"p@ss word\"@ORCL"));
+    EXPECT_EQ(MaskConnectString(GetConnectString(conn)), QStringLiteral("\"scott\"/\"********\"@ORCL"));
 }
 
 TEST_F(ToolRunnerTest, GetShortPath_existingFolderGetsSlashMissingOneIsEmpty) {

@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qzo::platform;
 
@@ -23,6 +27,11 @@ public:
 private:
     QByteArray m_old;
 };
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 }  // namespace
 
 TEST(Folders, DataFolderIsTheOverrideAndIsCreatedWithItsTempFolder) {
@@ -52,4 +61,40 @@ TEST(Folders, ProgramAndHelpFoldersLieBesideTheExecutable) {
     const QString exeDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
     EXPECT_EQ(programFolder(), exeDir + QStringLiteral("/"));
     EXPECT_EQ(helpFolder(), exeDir + QStringLiteral("/help/"));
+}
+
+TEST(Folders, PrivateTempFolderIsTheOwnersAloneAndRefusesALink) {
+    QTemporaryDir dir;
+    DataDirOverride env(dir.path().toLocal8Bit());
+    const QString folder = privateTempFolder();
+    ASSERT_EQ(folder, dir.path() + QStringLiteral("/private/"));
+    EXPECT_EQ(modeOf(folder), 0700);
+
+    // Loosened by someone: made private again.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(privateTempFolder(), folder);
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_TRUE(privateWorkFolderTemplate().startsWith(folder + QString::number(::getpid()) + QStringLiteral("-")));
+
+    // A link put in its place is not followed.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), dir.path() + QStringLiteral("/private")));
+    EXPECT_EQ(privateTempFolder(), QString());
+    EXPECT_EQ(privateWorkFolderTemplate(), QString());
+}
+
+TEST(Folders, CleaningThePrivateTempFolderRemovesOnlyWhatDeadProcessesLeft) {
+    QTemporaryDir dir;
+    DataDirOverride env(dir.path().toLocal8Bit());
+    const QString folder = privateTempFolder();
+    const QString dead = folder + QStringLiteral("2147483646-aaaaaa");
+    const QString mine = folder + QString::number(::getpid()) + QStringLiteral("-bbbbbb");
+    const QString other = folder + QStringLiteral("notes");
+    for (const QString& f : {dead, mine, other})
+        ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/sub")));
+    cleanPrivateTempFolder();
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_TRUE(QFileInfo::exists(other));
 }

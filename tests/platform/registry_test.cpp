@@ -1,20 +1,94 @@
 #include "platform/registry.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qzo::platform;
 
 namespace {
+
+const char* const kWriterJob = "QZO_REGISTRY_WRITER";
+const QChar kSep(0x1F);
+
+RegValue sz(const QString& text) {
+    RegValue v;
+    v.type = RegDataType::String;
+    v.text = text;
+    return v;
+}
+
+// A second writer: this test executable started again with a job in the
+// environment ("write" or "crash", folder, key, value name, text). It does the job
+// before main runs, so it makes no folders of its own, and exits: 0 when the value
+// reached the file, 1 when not, 3 when it died before the rename ("crash").
+const bool kWriterJobDone = [] {
+    const QString job = qEnvironmentVariable(kWriterJob);
+    if (job.isEmpty())
+        return false;
+    const QStringList f = job.split(kSep);
+    if (f.size() != 5)
+        std::_Exit(2);
+    RegistryStore store(f[1]);
+    if (f[0] == QLatin1String("crash"))
+        store.setBeforeCommitHookForTest([] { std::_Exit(3); });
+    const bool ok = store.setValue(RegRoot::CurrentUser, f[2], f[3], sz(f[4])) && store.flush();
+    std::_Exit(ok ? 0 : 1);
+}();
+
+std::unique_ptr<QProcess> startWriter(const QString& mode, const QString& folder, const QString& key,
+                                      const QString& name, const QString& text) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kWriterJob), QStringList{mode, folder, key, name, text}.join(kSep));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), {});
+    return p;
+}
+
+int runWriter(const QString& mode, const QString& folder, const QString& key, const QString& name,
+              const QString& text) {
+    auto p = startWriter(mode, folder, key, name, text);
+    if (!p->waitForFinished(30000))
+        return -1;
+    return p->exitCode();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override { RegistryStore::instance().setLocation(dir.path()); }
-    void TearDown() override { RegistryStore::instance().setBeforeCommitHookForTest({}); }
+    void TearDown() override {
+        RegistryStore::instance().setBeforeCommitHookForTest({});
+        RegistryStore::instance().setLocation(dir.path());
+    }
     void reloadFromDisk() {
         RegistryStore::instance().flush();
         RegistryStore::instance().setLocation(dir.path() + QStringLiteral("/other"));
         RegistryStore::instance().setLocation(dir.path());
+    }
+    QStringList temporaries() const {
+        return QDir(dir.path()).entryList({QStringLiteral("*qzo-tmp*")}, QDir::Files | QDir::Hidden);
     }
     QTemporaryDir dir;
 };
@@ -112,30 +186,196 @@ TEST_F(RegistryTest, OracleHomeOfTheMachineFallsBackToTheEnvironment) {
     qunsetenv("ORACLE_HOME");
 }
 
-TEST_F(RegistryTest, ACrashBetweenWriteAndRenameLeavesTheOldFile) {
+TEST_F(RegistryTest, ACrashBetweenWriteAndRenameLeavesTheOldFileAndTheNextStartRemovesTheTemporary) {
     {
         Registry reg;
         ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), true));
         reg.WriteString(QStringLiteral("v"), QStringLiteral("old"));
     }
     const QString file = RegistryStore::instance().filePath(RegRoot::CurrentUser);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray before = f.readAll();
-    f.close();
+    const QByteArray before = fileBytes(file);
 
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            RegistryStore::instance().setBeforeCommitHookForTest([] { _exit(3); });
-            Registry reg;
-            reg.OpenKey(QStringLiteral("\\K"), true);
-            reg.WriteString(QStringLiteral("v"), QStringLiteral("new"));
-            reg.CloseKey();
-        },
-        ::testing::ExitedWithCode(3), "");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
+    // Another process that dies after writing its temporary and before the rename.
+    EXPECT_EQ(runWriter(QStringLiteral("crash"), dir.path(), QStringLiteral("K"), QStringLiteral("v"),
+                        QStringLiteral("new")),
+              3);
+    EXPECT_EQ(fileBytes(file), before);
+    const QStringList left = temporaries();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(modeOf(dir.filePath(left[0])), 0600) << "a temporary holds the settings too";
+
+    RegistryStore::instance().setLocation(dir.path());  // the next start
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("v")), QStringLiteral("old"));
+    EXPECT_EQ(temporaries(), QStringList());
+}
+
+TEST_F(RegistryTest, TheSettingsFolderAndFilesAreTheOwnersAlone) {
+    const QString folder = dir.filePath(QStringLiteral("cfg"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);  // as earlier versions left it
+    RegistryStore::instance().setLocation(folder);
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), true));
+    reg.WriteString(QStringLiteral("Pass"), QStringLiteral("scrambled"));
+    reg.CloseKey();
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(RegistryStore::instance().filePath(RegRoot::CurrentUser)), 0600);
+}
+
+TEST_F(RegistryTest, TwoStoresOnOneFolderKeepEachOthersValues) {
+    RegistryStore first(dir.path());
+    RegistryStore second(dir.path());
+    const QString key = QStringLiteral("Software\\Q\\RESERVE");
+    // Both have read the file before either writes.
+    EXPECT_FALSE(first.keyExists(RegRoot::CurrentUser, key));
+    EXPECT_FALSE(second.keyExists(RegRoot::CurrentUser, key));
+
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), sz(QString())));
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), sz("2nd")));
+    ASSERT_TRUE(second.flush());
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), sz("1st")));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), sz("1st")));
+    ASSERT_TRUE(first.flush());
+
+    RegistryStore fresh(dir.path());
+    RegValue v;
+    EXPECT_TRUE(fresh.value(RegRoot::CurrentUser, key, QStringLiteral("myword"), &v)) << "the other store's key was lost";
+    ASSERT_TRUE(fresh.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), &v));
+    EXPECT_EQ(v.text, QStringLiteral("1st"));
+    ASSERT_TRUE(fresh.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), &v));
+    EXPECT_EQ(v.text, QStringLiteral("1st")) << "the last writer of one value wins";
+    // The first store now sees what the second wrote.
+    EXPECT_TRUE(first.value(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), &v));
+
+    // Rewriting a key with what it held, as a whole-options save does, is no change;
+    // deleting is one.
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Other"), sz("x")));
+    ASSERT_TRUE(second.flush());
+    ASSERT_TRUE(first.deleteKey(RegRoot::CurrentUser, key));
+    ASSERT_TRUE(first.createKey(RegRoot::CurrentUser, key));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), sz(QString())));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), sz("1st")));
+    ASSERT_TRUE(first.deleteValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine")));
+    ASSERT_TRUE(first.flush());
+    RegistryStore after(dir.path());
+    EXPECT_TRUE(after.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Other"), &v));
+    EXPECT_TRUE(after.value(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), &v));
+    EXPECT_FALSE(after.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), &v));
+
+    // A key deleted in one store is gone, whatever the other added to it meanwhile.
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, key, QStringLiteral("LATE"), sz(QString())));
+    ASSERT_TRUE(second.flush());
+    ASSERT_TRUE(first.deleteKey(RegRoot::CurrentUser, key));
+    ASSERT_TRUE(first.flush());
+    EXPECT_FALSE(RegistryStore(dir.path()).keyExists(RegRoot::CurrentUser, key));
+}
+
+TEST_F(RegistryTest, ProcessesWritingAtOnceAllKeepTheirValues) {
+    const int writers = 8;
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int i = 0; i < writers; ++i)
+        running.push_back(startWriter(QStringLiteral("write"), dir.path(),
+                                      i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even\\Deeper"),
+                                      QStringLiteral("n%1").arg(i), QStringLiteral("v%1").arg(i)));
+    for (auto& p : running) {
+        ASSERT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    RegistryStore fresh(dir.path());
+    for (int i = 0; i < writers; ++i) {
+        RegValue v;
+        EXPECT_TRUE(fresh.value(RegRoot::CurrentUser, i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even\\Deeper"),
+                                QStringLiteral("n%1").arg(i), &v))
+            << i;
+        EXPECT_EQ(v.text, QStringLiteral("v%1").arg(i));
+    }
+    // One value written by two processes in turn: the later one stands.
+    EXPECT_EQ(runWriter(QStringLiteral("write"), dir.path(), QStringLiteral("Odd"), QStringLiteral("n1"), "A"), 0);
+    EXPECT_EQ(runWriter(QStringLiteral("write"), dir.path(), QStringLiteral("Odd"), QStringLiteral("n1"), "B"), 0);
+    RegValue v;
+    ASSERT_TRUE(RegistryStore(dir.path()).value(RegRoot::CurrentUser, QStringLiteral("Odd"), QStringLiteral("N1"), &v));
+    EXPECT_EQ(v.text, QStringLiteral("B"));
+}
+
+TEST_F(RegistryTest, ABatchOfKeyClosesIsOneWrite) {
+    int writes = 0;
+    RegistryStore::instance().setBeforeCommitHookForTest([&] { ++writes; });
+    RegistryBatch batch;
+    for (const char* key : {"\\A", "\\B", "\\C"}) {
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(key), true));
+        reg.WriteInteger(QStringLiteral("x"), 1);
+        reg.CloseKey();
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(QFile::exists(RegistryStore::instance().filePath(RegRoot::CurrentUser)));
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(writes, 1);
+    reloadFromDisk();
+    EXPECT_TRUE(Registry().KeyExists(QStringLiteral("\\C")));
+}
+
+TEST_F(RegistryTest, DamagedValuesAndTooDeepKeysAreLeftOutAndTheRestStands) {
+    QString deep;
+    for (int i = 0; i < 300; ++i)
+        deep += QStringLiteral(R"({"name":"k%1","values":[],"keys":[)").arg(i);
+    deep += QStringLiteral(R"({"name":"leaf","values":[{"name":"v","type":"sz","data":"x"}],"keys":[]})");
+    for (int i = 0; i < 300; ++i)
+        deep += QStringLiteral("]}");
+    const QString json = QStringLiteral(R"({"name":"","values":[],"keys":[
+        {"name":"K","values":[
+            {"name":"Huge","type":"dword","data":1e300},
+            {"name":"Negative","type":"dword","data":-5e12},
+            {"name":"Half","type":"dword","data":1.5},
+            {"name":"Max","type":"dword","data":4294967295},
+            {"name":"Minus","type":"dword","data":-1},
+            {"name":"Hex","type":"binary","data":"zz"},
+            {"name":"Good","type":"sz","data":"kept"}],
+         "keys":[%1]}]})")
+                             .arg(deep);
+    QFile f(dir.filePath(QStringLiteral("current-user.json")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(json.toUtf8());
+    f.close();
+    RegistryStore::instance().setLocation(dir.path());
+
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Good")), QStringLiteral("kept"));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Max")), -1);
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Minus")), -1);
+    for (const char* damaged : {"Huge", "Negative", "Half", "Hex"})
+        EXPECT_FALSE(reg.ValueExists(QString::fromLatin1(damaged))) << damaged;
+    EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\K\\k0\\k1")));
+    EXPECT_TRUE(RegistryStore::instance().takeRecoveryNotice().isEmpty()) << "the whole file was set aside";
+
+    // Keys that deep are not made either.
+    QString tooDeep;
+    for (int i = 0; i < 257; ++i)
+        tooDeep += QStringLiteral("\\d");
+    EXPECT_FALSE(reg.OpenKey(tooDeep, true));
+    EXPECT_FALSE(reg.CreateKey(tooDeep));
+    EXPECT_FALSE(RegistryStore::instance().setValue(RegRoot::CurrentUser, tooDeep, QStringLiteral("x"), sz("1")));
+}
+
+TEST_F(RegistryTest, ManyValuesInOneKeyLoadInLinearTime) {
+    QByteArray json = R"({"name":"","values":[],"keys":[{"name":"Big","keys":[],"values":[)";
+    const int count = 40000;
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + QStringLiteral(R"({"name":"Value%1","type":"sz","data":"x"})").arg(i).toUtf8();
+    json += "]}]}";
+    QFile f(dir.filePath(QStringLiteral("current-user.json")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(json);
+    f.close();
+    RegistryStore::instance().setLocation(dir.path());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(RegistryStore::instance().valueNames(RegRoot::CurrentUser, QStringLiteral("Big")).size(), count);
+    // Looked up by a name list, this took about twenty seconds.
+    EXPECT_LT(timer.elapsed(), 5000);
 }
 
 TEST_F(RegistryTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {

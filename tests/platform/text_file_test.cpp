@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include "support/disk_full.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -116,4 +119,89 @@ TEST_F(TextFileTest, BomDecidesOverTheFallbackAndUtf8BomIsOptional) {
 
     EXPECT_FALSE(readTextFile(path("missing.txt")).ok);
     EXPECT_FALSE(writeTextFile(path("no/such/folder/x.txt"), QStringLiteral("x"), TextEncoding::Utf8).ok);
+}
+
+TEST_F(TextFileTest, BytesThatMakeNoCharacterAreReportedAndKeptThroughASave) {
+    const struct {
+        const char* what;
+        TextEncoding encoding;
+        QByteArray bytes;
+        qsizetype kept;
+    } cases[] = {
+        {"UTF-8, two of three bytes", TextEncoding::Utf8, QByteArray("ab\xE6\x97"), 2},
+        {"UTF-8, a lead byte alone", TextEncoding::Utf8, QByteArray("ab\xF0"), 1},
+        {"CP932, a lead byte alone", TextEncoding::Ansi, QByteArray("\x93\xFA\x93"), 1},
+        {"UTF-16 LE, an odd byte", TextEncoding::Utf16LE, QByteArray("\xFF\xFE" "a\0b", 5), 1},
+        {"UTF-16 BE, half a pair", TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a\xD8\x3D", 6), 2},
+        {"UTF-8, a Latin-1 byte inside", TextEncoding::Utf8, QByteArray("a\xE9t\xC3\xA9"), 1},
+        {"CP932, a lead byte before a line break", TextEncoding::Ansi, QByteArray("a\x93\n\x93\xFA"), 1},
+        {"UTF-16 LE, half a pair inside", TextEncoding::Utf16LE, QByteArray("\xFF\xFE" "a\0\x41\xDC" "b\0", 8), 2},
+    };
+    for (const auto& c : cases) {
+        const QString file = path("tail.sql");
+        writeBytes(file, c.bytes);
+        const TextFileContent read = readTextFile(file, c.encoding);
+        ASSERT_TRUE(read.ok) << c.what;
+        EXPECT_TRUE(read.malformed) << c.what;
+        EXPECT_EQ(read.keptBytes, c.kept) << c.what;
+        EXPECT_TRUE(read.text.startsWith(QLatin1Char('a')) || read.text.startsWith(QStringLiteral("日"))) << c.what;
+        ASSERT_TRUE(writeTextFile(file, read.text, read.encoding).ok) << c.what;
+        EXPECT_EQ(fileBytes(file), c.bytes) << c.what;
+    }
+    // Complete text is not touched; the readable rest around a kept byte is read.
+    EXPECT_EQ(decodeText(QByteArray("ab\xE6\x97\xA5"), TextEncoding::Utf8).keptBytes, 0);
+    EXPECT_EQ(decodeText(QByteArray("a\x93\n\x93\xFA"), TextEncoding::Ansi).text,
+              QStringLiteral("a") + QChar(0xDC93) + QStringLiteral("\n日"));
+    EXPECT_FALSE(decodeText(QByteArray("\x93\xFA" "a"), TextEncoding::Ansi).malformed);
+}
+
+TEST_F(TextFileTest, Utf7RoundTripsExactly) {
+    const QString texts[] = {
+        QStringLiteral("-- 日本語のコメント"),
+        QStringLiteral("日本-語"),
+        QStringLiteral("a+b=c ~ \\ 1-2 日"),
+        QStringLiteral("日a"),
+        QStringLiteral("😀"),
+        QStringLiteral("x日本"),
+    };
+    for (const QString& text : texts) {
+        const EncodedText encoded = encodeText(text, TextEncoding::Utf7);
+        EXPECT_TRUE(encoded.ok());
+        const DecodedText decoded = decodeText(encoded.bytes, TextEncoding::Utf7);
+        EXPECT_EQ(decoded.text, text) << encoded.bytes.constData();
+        EXPECT_FALSE(decoded.malformed) << encoded.bytes.constData();
+    }
+    EXPECT_EQ(encodeText(QStringLiteral("a+b 日本"), TextEncoding::Utf7).bytes, QByteArray("a+-b +ZeVnLA-"));
+}
+
+TEST_F(TextFileTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+    const QString file = path("big.sql");
+    writeBytes(file, "old script");
+    TextWriteResult result;
+    {
+        qzo::test::DiskFull full(40 * 1024);
+        result = writeTextFile(file, QString(200 * 1024, QLatin1Char('x')), TextEncoding::Utf8);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(file)) << result.error.toStdString();
+    EXPECT_EQ(fileBytes(file), QByteArray("old script"));
+}
+
+TEST_F(TextFileTest, OneUnencodableCharacterKeepsTheEncodingFast) {
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("日本語 text ");
+    QElapsedTimer timer;
+    timer.start();
+    encodeText(text, TextEncoding::Ansi);
+    const qint64 clean = timer.restart();
+    text += QStringLiteral("€");
+    const EncodedText encoded = encodeText(text, TextEncoding::Ansi);
+    const qint64 withOne = timer.elapsed();
+    // Character by character through a fresh converter this took about a hundred
+    // times as long as the clean text.
+    EXPECT_LT(withOne, 20 * clean + 100) << "clean " << clean << " ms";
+    EXPECT_EQ(encoded.unencodable, QStringLiteral("€"));
+    EXPECT_TRUE(encoded.bytes.endsWith(" ?"));
+    EXPECT_EQ(decodeText(encoded.bytes, TextEncoding::Ansi).text.size(), text.size());
 }

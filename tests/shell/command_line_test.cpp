@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Case {
@@ -75,6 +78,42 @@ TEST(ParseCommandLine, logonValuesKeepOnlyWhatTheAnsiCodePageHolds) {
     EXPECT_EQ(got.UserName, QStringLiteral("ユーザー"));
     EXPECT_EQ(got.Password, QStringLiteral("パス"));
     EXPECT_EQ(got.Database, QStringLiteral("データ"));
+}
+
+// The process list shows the program's own argument bytes: the password leaves
+// them before anything else runs, and comes back once through ParseStartCommandLine.
+TEST(HideCommandLinePassword, takesThePasswordOutOfTheArgumentBytes) {
+    std::vector<std::string> storage = {"qzo", "/SYSDBA", "/u=Scott/Ti@ger", "/U=sys/pw@orcl", "/V=190000"};
+    std::vector<std::size_t> sizes;
+    std::vector<char*> argv;
+    for (std::string& s : storage) {
+        sizes.push_back(s.size());
+        argv.push_back(s.data());
+    }
+    HideCommandLinePassword(int(argv.size()), argv.data());
+
+    QStringList args;
+    for (std::size_t i = 1; i < argv.size(); ++i) {
+        const std::string whole(argv[i], sizes[i]);  // every byte the argument had
+        EXPECT_EQ(whole.find("pw"), std::string::npos) << whole;
+        EXPECT_EQ(whole.find("Ti"), std::string::npos) << whole;
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    EXPECT_EQ(args, (QStringList{"/SYSDBA", "/u=Scott@ger", "/U=sys@orcl", "/V=190000"}));
+
+    const TCommandLine first = ParseStartCommandLine(args);
+    EXPECT_EQ(first.UserName, QStringLiteral("sys"));
+    EXPECT_EQ(first.Password, QStringLiteral("pw"));
+    EXPECT_EQ(first.Database, QStringLiteral("orcl"));
+    EXPECT_EQ(first.Mode, 1);
+    EXPECT_EQ(ParseStartCommandLine(args).Password, QString()) << "the password is kept once only";
+
+    // Arguments that hold no password, or a password given straight to the parse.
+    std::string plain = "/U=scott@orcl";
+    char* plainArgv[] = {storage[0].data(), plain.data()};
+    HideCommandLinePassword(2, plainArgv);
+    EXPECT_EQ(plain, "/U=scott@orcl");
+    EXPECT_EQ(ParseStartCommandLine({"/U=a/b@c"}).Password, QStringLiteral("b"));
 }
 
 } // namespace

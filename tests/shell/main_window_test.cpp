@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QStyleOptionComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMdiArea>
@@ -507,6 +508,23 @@ TEST_F(MainWindowTest, FormClose_savesOptionsEvenWhenTheLayoutSaveFails) {
     ASSERT_TRUE(reg.OpenKey(kQzRegKey, false));
     EXPECT_EQ(reg.ReadString("TempDir"), QStringLiteral("/saved/at/exit/"));
     reg.CloseKey();
+}
+
+TEST_F(MainWindowTest, FormClose_saysWhichSettingsFileCouldNotBeWrittenAndWhy) {
+    TfrmMain* main = make();
+    // A file where the settings folder should be: the options cannot be written.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qzo::platform::RegistryStore::instance().setLocation(blocker + QStringLiteral("/settings"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    main->FormClose();
+    qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(blocker + QStringLiteral("/settings"))) << responder.messages()[0].text.toStdString();
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONERROR);
 }
 
 TEST_F(MainWindowTest, performanceAutoSave_cancelKeepsTheConnectionAndTheProgram) {

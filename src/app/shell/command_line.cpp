@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cctype>
+#include <cstring>
+
 namespace {
 
 // The logon values pass through the ANSI code page (CP932): characters it cannot
@@ -20,6 +23,11 @@ QString throughAnsi(const QString& text) {
         i += len - 1;
     }
     return kept;
+}
+
+QString& heldPassword() {
+    static QString password;
+    return password;
 }
 
 } // namespace
@@ -67,5 +75,42 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         if (u == QLatin1String("/D"))
             result.Debug = true;
     }
+    return result;
+}
+
+void HideCommandLinePassword(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        char* arg = argv[i];
+        if (!arg || std::strlen(arg) < 3 || std::toupper(static_cast<unsigned char>(arg[0])) != '/' ||
+            std::toupper(static_cast<unsigned char>(arg[1])) != 'U' || arg[2] != '=')
+            continue;
+        // The same split as ParseCommandLine: the password runs from the first "/"
+        // to the next "@" (or the end).
+        heldPassword().clear();
+        char* value = arg + 3;
+        char* slash = std::strchr(value, '/');
+        char* firstAt = std::strchr(value, '@');
+        if (!slash || (firstAt && firstAt < slash))
+            continue;  // no password, or one that could not be cut out without changing the rest
+        char* end = std::strchr(slash + 1, '@');
+        const std::size_t length = std::strlen(arg);
+        if (!end)
+            end = arg + length;
+        heldPassword() = QString::fromLocal8Bit(slash + 1, end - slash - 1);
+        // "/U=user" + "@database": the rest moves over the password, and what is left
+        // of the argument's bytes is cleared.
+        const std::size_t rest = std::strlen(end);
+        std::memmove(slash, end, rest);
+        std::memset(slash + rest, 0, std::size_t(arg + length - (slash + rest)));
+    }
+}
+
+TCommandLine ParseStartCommandLine(const QStringList& arguments) {
+    TCommandLine result = ParseCommandLine(arguments);
+    QString& held = heldPassword();
+    if (!held.isEmpty() && !result.UserName.isEmpty() && result.Password.isEmpty())
+        result.Password = throughAnsi(held);
+    held.fill(QLatin1Char(' '));
+    held.clear();
     return result;
 }

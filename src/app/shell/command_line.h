@@ -20,3 +20,16 @@ struct TCommandLine {
 
 // The arguments without the program name.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// Takes the password of every "/U=user/password@database" out of the program's own
+// argument vector, in place, leaving "/U=user@database": what the process list shows
+// and what QCoreApplication::arguments() gives no longer hold it. The password of
+// the last "/U=" is kept for ParseStartCommandLine. Run first thing in main, before
+// the application object is made: until then the password is visible to other
+// users of the machine, which is why a saved connection is the better way.
+void HideCommandLinePassword(int argc, char** argv);
+
+// ParseCommandLine of the program's arguments, with the password that
+// HideCommandLinePassword took out put back. The kept password is handed out once
+// and then forgotten.
+TCommandLine ParseStartCommandLine(const QStringList& arguments);

@@ -703,7 +703,7 @@ void TfrmMain::FormActivate() {
     m_activated = true;
 
     LoadMainLayout();
-    m_commandLine = ParseCommandLine(Arguments);
+    m_commandLine = ParseStartCommandLine(Arguments);
     G_nAssumedDBVer = m_commandLine.AssumedDBVer;
     G_bDebugMode = m_commandLine.Debug;
 
@@ -718,6 +718,7 @@ void TfrmMain::FormActivate() {
         request.OS = false;
         request.AutoPass = true;
         request.AcsPoint = m_commandLine.AcsPoint;
+        m_commandLine.Password.clear();  // the logon has it; nothing else keeps it
         if (G_LogonHook)
             G_LogonHook(request);
     } else {
@@ -768,8 +769,9 @@ bool TfrmMain::FormCloseQuery() {
 
 void TfrmMain::FormClose() {
     // Each step on its own: a failing layout write must not keep the options from
-    // being saved. Failures are not reported at exit.
-    RunCloseSteps({
+    // being saved. A settings file that could not be written keeps its old contents;
+    // the user is told which file and why (a full disk, say), since the changes are lost.
+    const QStringList failures = RunCloseSteps({
         {QStringLiteral("connection manager"),
          [] {
              delete qzConectionMgr;
@@ -778,6 +780,11 @@ void TfrmMain::FormClose() {
         {QStringLiteral("layout"), [this] { SaveMainLayout(); }},
         {QStringLiteral("options"), [] { SaveOptions(); }},
     });
+    const QString optionsFailed = QStringLiteral("options: ");
+    for (const QString& failure : failures)
+        if (failure.startsWith(optionsFailed))
+            ShowMessageBox(QStringLiteral("オプションを保存できませんでした。\r\n") + failure.mid(optionsFailed.size()),
+                           qzo::platform::mb::ICONERROR | qzo::platform::mb::OK);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {

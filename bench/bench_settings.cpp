@@ -1,0 +1,68 @@
+// Settings and text-file speed: loading a settings file with many values in one
+// key (the time must grow in step with the count, not with its square), saving one
+// change into it, and encoding text that holds one character the code page cannot.
+#include "platform/registry.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace qzo::platform;
+
+namespace {
+
+void writeSettings(const QString& folder, int values) {
+    QByteArray json = R"({"name":"","values":[],"keys":[{"name":"Big","keys":[],"values":[)";
+    for (int i = 0; i < values; ++i)
+        json += (i ? "," : "") + QStringLiteral(R"({"name":"Value%1","type":"sz","data":"text %1"})").arg(i).toUtf8();
+    json += "]}]}";
+    QFile f(folder + QStringLiteral("/current-user.json"));
+    f.open(QIODevice::WriteOnly);
+    f.write(json);
+}
+
+void BM_LoadValuesInOneKey(benchmark::State& state) {
+    QTemporaryDir dir;
+    writeSettings(dir.path(), int(state.range(0)));
+    for (auto _ : state) {
+        RegistryStore store(dir.path());
+        benchmark::DoNotOptimize(store.valueNames(RegRoot::CurrentUser, QStringLiteral("Big")).size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadValuesInOneKey)->RangeMultiplier(4)->Range(2500, 160000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_SaveOneChange(benchmark::State& state) {
+    QTemporaryDir dir;
+    writeSettings(dir.path(), int(state.range(0)));
+    RegistryStore store(dir.path());
+    RegValue v;
+    v.type = RegDataType::Integer;
+    for (auto _ : state) {
+        ++v.dword;
+        store.setValue(RegRoot::CurrentUser, QStringLiteral("Big"), QStringLiteral("Counter"), v);
+        benchmark::DoNotOptimize(store.flush());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveOneChange)->RangeMultiplier(4)->Range(2500, 160000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_EncodeWithOneUnencodableCharacter(benchmark::State& state) {
+    QString text;
+    while (text.size() < state.range(0))
+        text += QStringLiteral("SELECT 社員番号, 氏名 FROM 社員 WHERE 部署 = 10;\r\n");
+    text += QStringLiteral("€");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeText(text, TextEncoding::Ansi).bytes.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EncodeWithOneUnencodableCharacter)
+    ->RangeMultiplier(4)
+    ->Range(1 << 16, 1 << 22)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#pragma once
+// The one way the program replaces a file: the new contents go to a temporary file
+// beside the target, every byte of it is checked and synced, and only then does a
+// rename put it in the target's place. A failure at any step (a full disk that
+// takes only part of the bytes, a commit that cannot be made) removes the
+// temporary and leaves the old file exactly as it was.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace qzo::platform {
+
+struct AtomicWriteOptions {
+    // Owner read and write only (0600), for files that hold secrets. Otherwise a
+    // replaced file keeps its permissions and a new one gets the usual ones.
+    bool privateFile = false;
+    // Test seam: runs after the contents are on disk and before the rename.
+    std::function<void()> beforeCommit;
+};
+
+struct AtomicWriteResult {
+    bool ok = false;
+    QString error;   // names the file and the reason; empty when ok
+    QString reason;  // the reason alone
+};
+
+AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                      const AtomicWriteOptions& options = {});
+
+// Removes the temporaries that writers killed in the middle of a write left in the
+// folder. Temporaries of writers still running are kept. Returns how many went.
+int removeStaleTemporaries(const QString& folder);
+
+// The text of a system error number, for messages.
+QString systemErrorText(int errorNumber);
+
+}  // namespace qzo::platform
