@@ -88,9 +88,11 @@ TEST(HelpPages, theProgramShipsItsIndexPage) {
                 QStringLiteral("/../../help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(index.readAll()).contains(QStringLiteral("Zentrove for Oracle ヘルプ")));
-    // The topics of the windows a user can open: the main window (100), the new
-    // features (50), the general options (50100) and the editor options (50200).
-    for (const char* topic : {"topic100.html", "topic50.html", "topic50100.html", "topic50200.html"})
+    // The topics the program's windows ask for: the main window (100), the new
+    // features (50), the general options (50100), the editor options (50200), the
+    // print dialog (20400) and its preview (20500).
+    for (const char* topic : {"topic100.html", "topic50.html", "topic50100.html", "topic50200.html", "topic20400.html",
+                              "topic20500.html"})
         EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
                                       QStringLiteral("/../../help/") + QLatin1String(topic)))
             << topic;

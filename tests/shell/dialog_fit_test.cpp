@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -84,6 +85,21 @@ TEST_F(DialogFitTest, EscCancelsEveryDialog) {
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_FALSE(dialog->isVisible());
     }
+}
+
+TEST_F(DialogFitTest, EscCancelsTheOptionDialogFromTheShortcutTreeToo) {
+    TfrmOption dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.pagOption->setCurrentIndex(5);
+    auto* tree = dialog.findChild<QWidget*>(QStringLiteral("lstShortCut"));
+    ASSERT_TRUE(tree);
+    tree->setFocus();
+    QApplication::processEvents();
+    dialog.setResult(-1);
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(DialogFitTest, OptionDialogOnASmallScreenScrollsItsPagesAndKeepsItsButtons) {

@@ -1457,6 +1457,11 @@ bool TfrmOption::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Esc is no key to assign: it cancels the dialog here too.
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                reject();
+                return true;
+            }
             // The arrows, paging and Tab still move through the tree and the dialog.
             switch (key->key()) {
             case Qt::Key_Up:
