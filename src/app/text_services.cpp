@@ -532,18 +532,30 @@ const QStringList& serifFaces() {
     return faces;
 }
 
+// The Windows Japanese fonts of stored settings, each with the kind of face that
+// stands in for it.
+enum class FaceKind { Mono, Sans, Serif };
+const struct {
+    const char* name;
+    FaceKind kind;
+} kWindowsFonts[] = {
+    {"ＭＳ ゴシック", FaceKind::Mono},   {"MS Gothic", FaceKind::Mono},      {"ＭＳ Ｐゴシック", FaceKind::Sans},
+    {"MS PGothic", FaceKind::Sans},      {"ＭＳ ＵＩ Gothic", FaceKind::Sans}, {"MS UI Gothic", FaceKind::Sans},
+    {"メイリオ", FaceKind::Sans},        {"Meiryo", FaceKind::Sans},         {"Meiryo UI", FaceKind::Sans},
+    {"游ゴシック", FaceKind::Sans},      {"Yu Gothic", FaceKind::Sans},      {"Yu Gothic UI", FaceKind::Sans},
+    {"ＭＳ 明朝", FaceKind::Serif},      {"MS Mincho", FaceKind::Serif},     {"ＭＳ Ｐ明朝", FaceKind::Serif},
+    {"MS PMincho", FaceKind::Serif},     {"游明朝", FaceKind::Serif},        {"Yu Mincho", FaceKind::Serif},
+};
+
 // The installed faces that stand in for a Windows Japanese font, best first;
 // nullptr for any other name.
 const QStringList* windowsFontFaces(const QString& name) {
     static const QHash<QString, const QStringList*> table = [] {
         QHash<QString, const QStringList*> t;
-        for (const char* n : {"ＭＳ ゴシック", "MS Gothic"})
-            t.insert(fontKey(QString::fromUtf8(n)), &monoFaces());
-        for (const char* n : {"ＭＳ Ｐゴシック", "MS PGothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic", "メイリオ", "Meiryo",
-                              "Meiryo UI", "游ゴシック", "Yu Gothic", "Yu Gothic UI"})
-            t.insert(fontKey(QString::fromUtf8(n)), &sansFaces());
-        for (const char* n : {"ＭＳ 明朝", "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho", "游明朝", "Yu Mincho"})
-            t.insert(fontKey(QString::fromUtf8(n)), &serifFaces());
+        for (const auto& font : kWindowsFonts)
+            t.insert(fontKey(QString::fromUtf8(font.name)), font.kind == FaceKind::Mono   ? &monoFaces()
+                                                            : font.kind == FaceKind::Sans ? &sansFaces()
+                                                                                          : &serifFaces());
         return t;
     }();
     return table.value(fontKey(name), nullptr);
@@ -568,10 +580,8 @@ QString MapFontFamily(const QString& name) {
 }
 
 void InstallFontSubstitutes() {
-    for (const char* n : {"ＭＳ ゴシック", "MS Gothic", "ＭＳ Ｐゴシック", "MS PGothic", "ＭＳ ＵＩ Gothic", "MS UI Gothic",
-                          "メイリオ", "Meiryo", "Meiryo UI", "游ゴシック", "Yu Gothic", "Yu Gothic UI", "ＭＳ 明朝",
-                          "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho", "游明朝", "Yu Mincho"}) {
-        const QString name = QString::fromUtf8(n);
+    for (const auto& font : kWindowsFonts) {
+        const QString name = QString::fromUtf8(font.name);
         const QString face = MapFontFamily(name);
         if (face != name)
             QFont::insertSubstitution(name, face);

@@ -13,7 +13,6 @@
 #include "platform/dialogs.h"
 
 #include <QColorDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

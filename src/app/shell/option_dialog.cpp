@@ -1,11 +1,11 @@
 #include "app/shell/option_dialog.h"
 
+#include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/shell/edit_commands.h"
 #include "app/shell/image_list.h"
 #include "app/startup.h"
-#include "app/base_form.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/key_map.h"
@@ -21,17 +21,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QHash>
-#include <QScrollArea>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
