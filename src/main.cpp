@@ -1,6 +1,8 @@
 // Program entry: the composition root of qzo.
 #include "app/shell/command_line.h"
 #include "app/shell/main_window.h"
+#include "app/shell/qt_translations.h"
+#include "app/text_services.h"
 #include "app/startup.h"
 #include "controls/memo_settings.h"
 #include "controls/numeric_prompt.h"
@@ -16,6 +18,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
     Q_INIT_RESOURCE(qzo);
+    // Qt's own dialogs speak Japanese like the rest of the program, and the
+    // Windows Japanese font names of the settings find the installed faces.
+    InstallQtTranslations();
+    InstallFontSubstitutes();
 
     UtilityStartUp();
     RegisterShellControlSetup();

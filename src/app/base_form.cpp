@@ -13,6 +13,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -475,4 +479,43 @@ void TqzForm::MovePage(int delta) {
     const int page = FPageControl->currentIndex() + delta;
     if (page >= 0 && page < FPageControl->count())
         FPageControl->setCurrentIndex(page);
+}
+
+// --- dialogs that fit the screen ----------------------------------------------------
+
+namespace {
+
+class TPageScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return widget()->sizeHint() + QSize(f + bar, f);
+    }
+    QSize minimumSizeHint() const override { return QSize(160, 120); }
+};
+
+}  // namespace
+
+QSize FitDialogSize(const QWidget* dialog, QSize wanted) {
+    QSize limit(kDialogMaxWidth - kDialogFrameWidth, kDialogMaxHeight - kDialogFrameHeight);
+    const QScreen* screen = dialog ? dialog->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize area = screen->availableGeometry().size() - QSize(kDialogFrameWidth, kDialogFrameHeight);
+        limit = limit.boundedTo(area);
+    }
+    return wanted.boundedTo(limit);
+}
+
+QWidget* MakeScrollingPage(QWidget* page, QWidget* parent) {
+    auto* area = new TPageScrollArea(parent);
+    area->setObjectName(page->objectName());
+    page->setObjectName(page->objectName() + QStringLiteral("Panel"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }

@@ -63,6 +63,22 @@ QList<QMdiSubWindow*> MdiChildrenLastToFirst(QMdiArea* area);
 // whose caption equals caption exactly, shown and brought up when show is set.
 QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show);
 
+// The largest outer size any dialog of the program takes: it must fit a
+// 1280x720 screen, window frame included.
+inline constexpr int kDialogMaxWidth = 1280, kDialogMaxHeight = 720;
+// Room left for the window frame and title bar, which the platform adds.
+inline constexpr int kDialogFrameWidth = 16, kDialogFrameHeight = 40;
+
+// The client size a dialog may take: its wanted size, no larger than 1280x720 or
+// the available area of its screen (room left for the frame).
+QSize FitDialogSize(const QWidget* dialog, QSize wanted);
+
+// Puts a dialog page into a scroll area for the page's tab: the area's size hint
+// is the page's whole size (so the dialog opens as large as the screen allows),
+// while it can shrink to a small minimum and scroll. The area takes the page's
+// object name; the page is renamed with "Panel" appended.
+QWidget* MakeScrollingPage(QWidget* page, QWidget* parent);
+
 // The index of the task-bar tab of a window (searched from the last tab), or -1.
 int TaskTabIndex(const QTabBar* bar, std::int32_t formId);
 

@@ -75,8 +75,14 @@ bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& ca
     QString failed;
     switch (command) {
     case HELP_CONTEXT:
-        if (!ShowTopic(TopicFile(data)))
-            failed = TopicFile(data);
+        // A topic without a page of its own opens the contents; only a contents
+        // page that cannot be opened is an error.
+        if (QFileInfo(TopicFile(data)).isFile()) {
+            if (!ShowTopic(TopicFile(data)))
+                failed = TopicFile(data);
+        } else if (!ShowTopic(ContentsFile())) {
+            failed = ContentsFile();
+        }
         break;
     case HELP_CONTENTS:
     case HELP_FINDER:

@@ -408,7 +408,16 @@ QKeySequence TextToShortCut(const QString& text) {
     for (const auto& alias : aliases)
         if (key.compare(QLatin1String(alias.from), Qt::CaseInsensitive) == 0)
             key = QLatin1String(alias.to);
-    t = t.left(plus + 1) + key;
+    // Keypad keys of the older texts: "Num +", "Num 5", "Num Del" ("Ctrl+Num +")
+    // are Qt's keypad modifier with the key ("Ctrl+Num++").
+    QString prefix = t.left(plus + 1);
+    if (key.size() > 4 && key.startsWith(QLatin1String("Num "), Qt::CaseInsensitive)) {
+        key = key.mid(4).trimmed();
+        if (key.compare(QLatin1String("Del"), Qt::CaseInsensitive) == 0)
+            key = QStringLiteral(".");
+        prefix += QStringLiteral("Num+");
+    }
+    t = prefix + key;
     const QKeySequence sequence = QKeySequence::fromString(t, QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || sequence[0].key() == 0)
         return QKeySequence();

@@ -76,6 +76,10 @@ QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength,
             return fieldText(dataPrecision) + u',' + fieldText(dataScale);
         if (!dataPrecision.isNull())
             return fieldText(dataPrecision);
+        // NUMBER without precision but with a scale (scale 0 is how the dictionary
+        // describes INTEGER): "*,scale" keeps the rule in generated DDL.
+        if (dataType == QLatin1String("NUMBER") && !dataScale.isNull())
+            return QStringLiteral("*,") + fieldText(dataScale);
         return dataType == QLatin1String("RAW") ? fieldText(dataLength) : QString();
     }
     return QString();

@@ -81,8 +81,9 @@ void UtilityStartUp() {
     G_sAppDir = folders.appDir;
     G_sDocDir = folders.docDir;
     G_sDataDir = folders.dataDir;
-    // A folder that cannot be made fails at its first use.
-    QDir().mkpath(G_sDocDir);
+    // The documents folder is only the default place of the user's output: it is
+    // made when something is written there, not at start. A folder that cannot be
+    // made fails at its first use.
     QDir().mkpath(G_sDataDir);
 
     G_OSVersion = readOSVersion();

@@ -2,15 +2,20 @@
 
 #include "platform/wait_cursor.h"
 
+#include "app/reserved_words.h"
 #include "app/utility_options.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTableWidget>
@@ -55,7 +60,23 @@ bool isWellFormedQuoted(const QString& name) {
     return true;
 }
 
+// A word of the built-in reserved-word list: such a name stands unquoted only
+// where the word is not reserved, so it is always quoted.
+bool isBuiltInReservedWord(const QString& name) {
+    static const QSet<QString> words = [] {
+        const QStringList& list = BuiltInReservedWords();
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return words.contains(name);
+}
+
 }  // namespace
+
+EInvalidName::EInvalidName(const QString& name)
+    : qzo::platform::Exception(
+          QStringLiteral("名前「%1」には二重引用符（\"）が含まれています。Oracleの名前に二重引用符は使えません。")
+              .arg(name)),
+      m_name(name) {}
 
 // --- Identifiers and literals -----------------------------------------------------
 
@@ -68,25 +89,23 @@ QString QuoteStr(const QString& text) {
 QString QuoteName(const QString& name, bool useLowerName) {
     if (name.isEmpty())
         return name;
+    // One quoted identifier already: it stands as it is, blanks and all.
+    if (isWellFormedQuoted(name))
+        return name;
+    // An Oracle identifier cannot hold a double quote: doubling it would make the
+    // server read two names ("A""B" is "A" with the alias "B").
+    if (name.contains(u'"'))
+        throw EInvalidName(name);
     const QString trimmed = trimLow(name);
-    bool quote = false;
-    if (trimmed.isEmpty() || trimmed[0] != u'"') {
-        if (trimmed != name.toUpper() || name.contains(u'-') || useLowerName)
-            quote = true;
-        if (!isPlainIdentifier(name))
-            quote = true;
-    } else if (!isWellFormedQuoted(name)) {
-        quote = true;  // a stray or unbalanced quote must not end the identifier early
-    }
+    bool quote = trimmed != name.toUpper() || name.contains(u'-') || useLowerName || !isPlainIdentifier(name) ||
+                 isBuiltInReservedWord(name);
     static const QString special = QStringLiteral("()（） @=");
     for (QChar c : special)
         if (name.contains(c))
             quote = true;
     if (!quote)
         return name;
-    QString body = name;
-    body.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + body + u'"';
+    return u'"' + name + u'"';
 }
 
 QString QuoteName(const QString& name) { return QuoteName(name, UtilityUseLowerName()); }
@@ -485,6 +504,105 @@ QString FormatDecimalText(const QString& text) {
     return FormatBcdGrouped(text);
 }
 
+// --- Fonts ------------------------------------------------------------------------
+
+namespace {
+
+// A font name folded for comparison: compatibility forms made plain (full-width
+// letters, the ideographic space), case and blanks dropped.
+QString fontKey(const QString& name) {
+    QString key = name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+    key.remove(u' ');
+    return key;
+}
+
+const QStringList& monoFaces() {
+    static const QStringList faces{QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans Mono CJK SC"),
+                                   QStringLiteral("DejaVu Sans Mono")};
+    return faces;
+}
+const QStringList& sansFaces() {
+    static const QStringList faces{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK SC"),
+                                   QStringLiteral("DejaVu Sans")};
+    return faces;
+}
+const QStringList& serifFaces() {
+    static const QStringList faces{QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Serif CJK SC"),
+                                   QStringLiteral("DejaVu Serif")};
+    return faces;
+}
+
+// The Windows Japanese fonts of stored settings, each with the kind of face that
+// stands in for it.
+enum class FaceKind { Mono, Sans, Serif };
+const struct {
+    const char* name;
+    FaceKind kind;
+} kWindowsFonts[] = {
+    {"ＭＳ ゴシック", FaceKind::Mono},   {"MS Gothic", FaceKind::Mono},      {"ＭＳ Ｐゴシック", FaceKind::Sans},
+    {"MS PGothic", FaceKind::Sans},      {"ＭＳ ＵＩ Gothic", FaceKind::Sans}, {"MS UI Gothic", FaceKind::Sans},
+    {"メイリオ", FaceKind::Sans},        {"Meiryo", FaceKind::Sans},         {"Meiryo UI", FaceKind::Sans},
+    {"游ゴシック", FaceKind::Sans},      {"Yu Gothic", FaceKind::Sans},      {"Yu Gothic UI", FaceKind::Sans},
+    {"ＭＳ 明朝", FaceKind::Serif},      {"MS Mincho", FaceKind::Serif},     {"ＭＳ Ｐ明朝", FaceKind::Serif},
+    {"MS PMincho", FaceKind::Serif},     {"游明朝", FaceKind::Serif},        {"Yu Mincho", FaceKind::Serif},
+};
+
+// The installed faces that stand in for a Windows Japanese font, best first;
+// nullptr for any other name.
+const QStringList* windowsFontFaces(const QString& name) {
+    static const QHash<QString, const QStringList*> table = [] {
+        QHash<QString, const QStringList*> t;
+        for (const auto& font : kWindowsFonts)
+            t.insert(fontKey(QString::fromUtf8(font.name)), font.kind == FaceKind::Mono   ? &monoFaces()
+                                                            : font.kind == FaceKind::Sans ? &sansFaces()
+                                                                                          : &serifFaces());
+        return t;
+    }();
+    return table.value(fontKey(name), nullptr);
+}
+
+QString installedFace(const QStringList& faces) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : faces)
+        if (installed.contains(face, Qt::CaseInsensitive))
+            return face;
+    return QString();
+}
+
+}  // namespace
+
+QString MapFontFamily(const QString& name) {
+    const QStringList* faces = windowsFontFaces(name);
+    if (!faces || QFontDatabase::families().contains(name, Qt::CaseInsensitive))
+        return name;
+    const QString face = installedFace(*faces);
+    return face.isEmpty() ? name : face;
+}
+
+void InstallFontSubstitutes() {
+    for (const auto& font : kWindowsFonts) {
+        const QString name = QString::fromUtf8(font.name);
+        const QString face = MapFontFamily(name);
+        if (face != name)
+            QFont::insertSubstitution(name, face);
+    }
+}
+
+QStringList FontFamilyList() {
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    QStringList families;
+    QSet<QString> seen;
+    for (QString family : QFontDatabase::families()) {
+        family.remove(foundry);
+        if (family.isEmpty() || family.startsWith(u'@') || seen.contains(family))
+            continue;
+        seen.insert(family);
+        families << family;
+    }
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
 // --- Controls ---------------------------------------------------------------------
 
 namespace {
@@ -507,7 +625,7 @@ void ApplyDataFontOptions(QWidget* control) {
     if (!control)
         return;
     QFont f = control->font();
-    f.setFamily(UtilityDataFontName());
+    f.setFamily(MapFontFamily(UtilityDataFontName()));
     f.setPointSize(std::max(1, UtilityDataFontSize()));
     f.setFixedPitch(true);
     f.setStyleHint(QFont::Monospace);

@@ -4,6 +4,8 @@
 // file-name cleaning, the Esc test of long loops and the display options of new
 // controls. All are free functions without state.
 
+#include "platform/application.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -19,15 +21,26 @@ class QWidget;
 // Text as an SQL string literal: in single quotes, inner single quotes doubled.
 QString QuoteStr(const QString& text);
 
-// Name as it is to appear in SQL. A name is enclosed in double quotes (inner double
-// quotes doubled) when it has lower-case letters or leading/trailing blanks,
-// contains "-", or useLowerName is on; and in any case when it contains "(", ")",
-// "（", "）", a blank, "@" or "=". On top of that a name is always enclosed when it
-// could not stand unquoted (a character other than letters, digits, "_", "$", "#",
-// or a leading digit or symbol), and a name that begins with a double quote passes
-// unchanged only when it is exactly one well-formed quoted identifier; any other
-// text that begins with a double quote is enclosed as a whole. So no input can
-// break out of the identifier it is meant to be.
+// A name that cannot be written as an Oracle identifier: it holds a double quote.
+class EInvalidName : public qzo::platform::Exception {
+public:
+    explicit EInvalidName(const QString& name);
+    const QString& name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+// Name as it is to appear in SQL. A name that is exactly one quoted identifier
+// (a double quote, at least one character other than a double quote or NUL, a
+// closing double quote) comes back unchanged. Any other name holding a double
+// quote is refused with EInvalidName: Oracle identifiers cannot contain one, and
+// doubling it would let the server read two names. Otherwise the name is enclosed
+// in double quotes when it has lower-case letters or leading/trailing blanks,
+// contains "-", or useLowerName is on; when it contains "(", ")", "（", "）", a
+// blank, "@" or "="; when it could not stand unquoted (a character other than
+// letters, digits, "_", "$", "#", or a leading digit or symbol); and when it is a
+// word of the built-in reserved-word list (ROWNUM, USER, DATE, SELECT ...).
 QString QuoteName(const QString& name, bool useLowerName);
 // As above with the general option UseLowerName.
 QString QuoteName(const QString& name);
@@ -37,8 +50,9 @@ QString QuoteName(const QString& name);
 // come back unchanged.
 QString UnquoteName(const QString& name);
 
-// Owner "." Name (each part through QuoteName when quote == 1); Name alone when
-// Owner is blank; "" when Name is blank.
+// Owner "." Name (each part through QuoteName when quote == 1, so a part holding a
+// double quote is refused with EInvalidName); Name alone when Owner is blank; ""
+// when Name is blank. With quote != 1 both parts are taken as already written.
 QString QualifyName(const QString& owner, const QString& name, int quote);
 
 // --- Substrings and lists ---------------------------------------------------------
@@ -108,6 +122,25 @@ QDateTime VarToDateTimeDef(const QVariant& value, const QDateTime& defaultValue)
 QString FormatBcdGrouped(const QString& decimalText);
 // FormatBcdGrouped of text when it reads as a decimal number, else text unchanged.
 QString FormatDecimalText(const QString& text);
+
+// --- Fonts ------------------------------------------------------------------------
+
+// The family to make a font of for a stored font name: the name itself when such a
+// family is installed; for the Windows Japanese fonts that are not (ＭＳ ゴシック,
+// ＭＳ 明朝, their proportional forms, ＭＳ ＵＩ Gothic, メイリオ/Meiryo, 游ゴシック,
+// 游明朝, in full-width or ASCII spelling) the installed Noto CJK face of the same
+// kind (mono, serif, sans). Stored names are never rewritten: only the font made
+// from them changes.
+QString MapFontFamily(const QString& name);
+
+// Registers those mappings as font substitutions, so fonts made from the Windows
+// names anywhere in the program find the installed faces. Called once at start.
+void InstallFontSubstitutes();
+
+// The installed font families for a font list: each family once (the foundry
+// suffix " [Foundry]" dropped), vertical "@" forms left out, sorted
+// case-insensitively.
+QStringList FontFamilyList();
 
 // --- Controls ---------------------------------------------------------------------
 

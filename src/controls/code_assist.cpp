@@ -117,7 +117,7 @@ TqzCodeAssist::TqzCodeAssist(TqzMemo* aEdit, QWidget* aOwner, int x, int y)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAttribute(Qt::WA_InputMethodEnabled);
     setFrameShape(QFrame::Box);
-    setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    setFont(QFont(MapFontFamily(QStringLiteral("ＭＳ ゴシック")), 10));
     // The user may resize the list; the editor keeps the size for the next one.
     setWindowFlags(windowFlags() | Qt::SubWindow);
     m_grip = new QSizeGrip(this);

@@ -1,4 +1,5 @@
 #include "controls/find_replace_dialogs.h"
+#include "app/text_services.h"
 
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -26,7 +27,7 @@ QComboBox* makeCombo(QWidget* parent, const QString& name) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(16);
-    c->setFont(QFont(QStringLiteral("ＭＳ ゴシック")));
+    c->setFont(QFont(MapFontFamily(QStringLiteral("ＭＳ ゴシック"))));
     c->setMinimumWidth(280);
     return c;
 }
@@ -105,9 +106,12 @@ void TfrmEditSearchBase::WriteHistory(const QString& key, const QStringList& his
     Registry reg;
     if (!reg.OpenKey(key, true))
         return;
+    // Each entry is followed by CR LF, so a text that holds a line break cannot be
+    // kept: it would come back as several entries.
     QString text;
     for (const QString& item : history)
-        text += item + QStringLiteral("\r\n");
+        if (!item.contains(u'\r') && !item.contains(u'\n'))
+            text += item + QStringLiteral("\r\n");
     reg.WriteString(QStringLiteral("Text"), text);
     reg.CloseKey();
 }

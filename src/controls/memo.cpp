@@ -1,4 +1,5 @@
 #include "controls/memo.h"
+#include "app/text_services.h"
 
 #include "controls/code_assist.h"
 #include "controls/key_map.h"
@@ -509,9 +510,14 @@ void TqzMemo::WMUndo(int wParam) {
 
 // ---------------------------------------------------------------- row marks
 
-bool TqzMemo::UsingRowMark() const {
-    return std::any_of(m_rowMarkFlags.begin(), m_rowMarkFlags.end(), [](bool b) { return b; });
+// Which numbers are in use is read from the rows themselves: with all ten in use a
+// number can sit on two rows, and deleted lines take their marks with them, so
+// separate flags would drift from what the text shows.
+bool TqzMemo::rowMarkInUse(int number) const {
+    return int(SendScintilla(SCI_MARKERNEXT, 0, 1 << number)) >= 0;
 }
+
+bool TqzMemo::UsingRowMark() const { return int(SendScintilla(SCI_MARKERNEXT, 0, kRowMarkMask)) >= 0; }
 
 QList<int> TqzMemo::GetListRowMarks(int row) const {
     QList<int> marks;
@@ -526,19 +532,16 @@ void TqzMemo::SetRowMark() {
     const int line = rowInfo(Row()).line;
     const int mask = int(SendScintilla(SCI_MARKERGET, line)) & kRowMarkMask;
     if (mask) {
-        const int lowest = std::countr_zero(unsigned(mask));
-        SendScintilla(SCI_MARKERDELETE, line, lowest);
-        m_rowMarkFlags[size_t(lowest)] = false;
+        SendScintilla(SCI_MARKERDELETE, line, std::countr_zero(unsigned(mask)));
         return;
     }
-    int number = 0;
+    int number = 0;  // 0 again when all ten are in use
     for (int i = 0; i < 10; ++i)
-        if (!m_rowMarkFlags[size_t(i)]) {
+        if (!rowMarkInUse(i)) {
             number = i;
             break;
         }
     SendScintilla(SCI_MARKERADD, line, number);
-    m_rowMarkFlags[size_t(number)] = true;
 }
 
 void TqzMemo::NextRowMark() {
@@ -677,7 +680,7 @@ void TqzMemo::SetReserveWordList(const QStringList& words) { m_lexer->setReserve
 QStringList TqzMemo::ReserveWordList() const { return m_lexer->reserveWordList(); }
 
 void TqzMemo::AssignProp(const TqzMemoProp& prop) {
-    QFont font(prop.FontName.isEmpty() ? QStringLiteral("Monospace") : prop.FontName);
+    QFont font(prop.FontName.isEmpty() ? QStringLiteral("Monospace") : MapFontFamily(prop.FontName));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(std::max(1, prop.FontSize));
@@ -752,7 +755,11 @@ void TqzMemo::AssignProp(const TqzMemoProp& prop) {
     updateRulerGeometry();
 
     // marks
-    setEolVisibility(prop.CRMark.Visible);
+    // The line-break mark is drawn over the text (paintEvent): the editor's own
+    // end-of-line marks take the colour of the text and not the mark's.
+    setEolVisibility(false);
+    m_crMarkVisible = prop.CRMark.Visible;
+    m_crMarkColor = prop.CRMark.Color.isValid() ? prop.CRMark.Color : ink;
     const bool blanks = prop.TABMark.Visible || prop.SemiSpaceMark.Visible;
     setWhitespaceVisibility(blanks ? WsVisible : WsInvisible);
     const QColor wsColor = prop.TABMark.Visible && prop.TABMark.Color.isValid() ? prop.TABMark.Color
@@ -1124,17 +1131,36 @@ void TqzMemo::wheelEvent(QWheelEvent* e) {
 
 void TqzMemo::paintEvent(QPaintEvent* e) {
     QsciScintilla::paintEvent(e);
+    if (!m_eofMarkVisible && !m_crMarkVisible)
+        return;
+    QPainter p(viewport());
+    p.setFont(font());
+    const int h = int(SendScintilla(SCI_TEXTHEIGHT, 0));
+    if (m_crMarkVisible) {
+        // A bent arrow after the last character of every line that has a break.
+        const int lines = int(SendScintilla(SCI_GETLINECOUNT));
+        const int first = int(SendScintilla(SCI_DOCLINEFROMVISIBLE, firstVisibleLine()));
+        const int last = std::min(lines - 2, first + int(SendScintilla(SCI_LINESONSCREEN)) + 1);
+        p.setPen(m_crMarkColor);
+        for (int line = first; line <= last; ++line) {
+            const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, line));
+            const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0, end));
+            const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0, end));
+            if (y > viewport()->height())
+                break;
+            if (y + h < 0 || x < 0)
+                continue;
+            p.drawText(QRect(x + 1, y, h, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("\u21B5"));
+        }
+    }
     if (!m_eofMarkVisible)
         return;
     const int len = docLength();
     const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0, len));
     const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0, len));
-    const int h = int(SendScintilla(SCI_TEXTHEIGHT, 0));
     if (y + h < 0 || y > viewport()->height())
         return;
-    QPainter p(viewport());
     p.setPen(m_eofMarkColor);
-    p.setFont(font());
     p.drawText(QRect(x + 2, y, 200, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[EOF]"));
 }
 

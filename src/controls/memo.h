@@ -148,6 +148,8 @@ public:
     void NextRowMark();
     void PrevRowMark();
     QList<int> GetListRowMarks(int row) const;
+    // Whether line breaks are marked (in the mark's colour, drawn over the text).
+    bool LineBreakMarkVisible() const { return m_crMarkVisible; }
 
     // --- word selection
     static bool IsWordDelimiter(QChar c);
@@ -269,6 +271,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    bool rowMarkInUse(int number) const;
     friend class TqzMemoRuler;
     struct RowInfo {
         int line = 0;       // document line
@@ -306,7 +309,6 @@ private:
     QString m_saveValue;
     int m_updateCount = 0;
     bool m_lockScrollCaret = false;
-    std::array<bool, 10> m_rowMarkFlags{};
     TSelectionMode m_selectionMode = smLine;
     TSelectionMode m_defaultSelectMode = smLine;
     bool m_freeCaret = false;
@@ -334,6 +336,8 @@ private:
     TqzMemoLexer* m_lexer = nullptr;
     class TqzMemoRuler* m_ruler = nullptr;
     // marks drawn over the text
+    bool m_crMarkVisible = true;  // line breaks, in their own colour
+    QColor m_crMarkColor{0x00, 0x80, 0x80};
     bool m_eofMarkVisible = true;
     QColor m_eofMarkColor{0x00, 0x80, 0x80};
     bool m_spaceMarkVisible = true;  // full-width spaces

@@ -338,6 +338,9 @@ void TqzMemo::ShowReplaceDialog() {
         SetHitText(options.has(sfrMatchCase) || options.has(sfrWholeWord) ? QString() : SearchValue);
 
         if (options.has(sfrReplaceAll)) {
+            // A read-only text is not changed; saying "not found" would be untrue.
+            if (isReadOnly())
+                return;
             const int count = ReplaceAll(SearchValue, ReplaceValue, SearchOptions);
             if (count == 0)
                 showNotFound();

@@ -1,4 +1,5 @@
 #include "controls/memo_settings.h"
+#include "controls/string_grid.h"
 
 #include "app/connection_mgr.h"
 #include "app/text_services.h"
@@ -156,6 +157,15 @@ void RegisterMemoSettings() {
         if (!memo)
             return false;
         ApplyMemoSettings(memo);
+        return true;
+    });
+    // The program's string grid (and every grid built on it) edits in the Access
+    // manner: Enter moves to the next cell; its font is left as the window set it.
+    RegisterControlOptionsApplier([](QWidget* control) {
+        auto* grid = qobject_cast<qzo::controls::TqzStringGrid*>(control);
+        if (!grid)
+            return false;
+        grid->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
         return true;
     });
 }

@@ -34,8 +34,9 @@ void SetMemoPopupMenu(QMenu* menu);
 // the three code-assist settings; a held Alt key is forgotten.
 void ApplyMemoSettings(TqzMemo* memo);
 
-// Makes ApplyControlOptions give every TqzMemo the program's settings. Called
-// once at start; calling it again adds nothing.
+// Makes ApplyControlOptions give every TqzMemo the program's settings and every
+// TqzStringGrid the Access editing mode. Called once at start; calling it again
+// adds nothing.
 void RegisterMemoSettings();
 
 // Gives every editor that exists the program's settings again (after the editor

@@ -1,4 +1,5 @@
 #include "controls/print_dialog.h"
+#include "app/text_services.h"
 
 #include "app/base_form.h"
 #include "app/help.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -290,7 +290,7 @@ int TfrmPrint::OrientationIndex() const {
 void TfrmPrint::Prepare(const QString& title) {
     FTitle = title;
     // The print system draws with the same fonts as the screen.
-    lstFontName->addItems(QFontDatabase::families());
+    lstFontName->addItems(FontFamilyList());
     FillPrinters();
     RefreshPrinter();
     LoadOptions();
@@ -524,7 +524,7 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
     const int bodyHeight = printer.GetPrintableHeight(settings.MMTopMargin, settings.MMBottomMargin);
 
     QFont font = canvas->font();
-    font.setFamily(settings.FontName);
+    font.setFamily(MapFontFamily(settings.FontName));
     // An empty size field stores 0: the text keeps the page's own size rather
     // than shrinking to nothing.
     if (settings.FontSize > 0)

@@ -112,7 +112,7 @@ SqlErrorSelection AnalyzeSQLErrorSelection(const QStringList& Lines, int FirstLi
             const qsizetype dot = SchemaDot(written);
             const QString owner = dot < 0 ? Owner : DictionaryName(written.left(dot));
             const QString table = DictionaryName(dot < 0 ? written : written.mid(dot + 1));
-            if (TableExists && TableExists(owner, table))
+            if (TableExists && TableExists(owner, table, dot < 0))
                 continue;
             if (FindWholeWord(Lines, FirstLine, LastLine, UpperKeepLength(written), sel))
                 return sel;

@@ -7,13 +7,20 @@
 #include <functional>
 
 // The dictionary question asked for each table of a statement that failed with
-// ORA-00942; OWNER and TABLE_NAME are bound as parameters.
+// ORA-00942: every kind of object a FROM clause can name (tables, views,
+// materialized views, synonyms), public synonyms included for a name written
+// without a schema. OWNER, SYNONYM_OWNER ("PUBLIC" for a name without a schema,
+// else OWNER again) and TABLE_NAME are bound as parameters.
 inline constexpr const char* kMissingTableSQL =
-    "SELECT TABLE_NAME FROM ALL_TABLES WHERE OWNER = :OWNER AND TABLE_NAME = :TABLE_NAME";
+    "SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER IN (:OWNER, :SYNONYM_OWNER) AND OBJECT_NAME = :TABLE_NAME "
+    "AND OBJECT_TYPE IN ('TABLE', 'VIEW', 'MATERIALIZED VIEW', 'SYNONYM')";
 
-// Answers whether OWNER.TABLE_NAME exists, by running kMissingTableSQL on the
-// calling window's connection. Errors of the query pass through to the caller.
-using SqlTableExists = std::function<bool(const QString& owner, const QString& tableName)>;
+// Answers whether OWNER.TABLE_NAME names something a FROM clause can read (or,
+// with publicSynonyms, a public synonym of that name exists), by running
+// kMissingTableSQL on the calling window's connection. Errors of the query pass
+// through to the caller.
+using SqlTableExists =
+    std::function<bool(const QString& owner, const QString& tableName, bool publicSynonyms)>;
 
 // What the editor should select after a failed statement.
 struct SqlErrorSelection {

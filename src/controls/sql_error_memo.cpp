@@ -72,11 +72,13 @@ void TqzMemoSqlErrorEditor::SetSelection(int Start, int Length) {
     m_memo.SendScintilla(QsciScintillaBase::SCI_SETSEL, from, to);
 }
 
-bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QString& tableName) {
+bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QString& tableName,
+                           bool publicSynonyms) {
     query.Close();
     query.SetParamCreate(true);
     query.SetSQL(QString::fromLatin1(kMissingTableSQL));
     query.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
+    query.ParamByName(QStringLiteral("SYNONYM_OWNER")).SetAsString(publicSynonyms ? QStringLiteral("PUBLIC") : owner);
     query.ParamByName(QStringLiteral("TABLE_NAME")).SetAsString(tableName);
     CloseOnExit close{query};
     query.Open();
@@ -88,6 +90,8 @@ void AnalyzeSQLError(TqzMemo& Memo, qzo::db::Query& Query, const QString& Owner,
     TqzMemoSqlErrorEditor editor(Memo);
     AnalyzeSQLError(
         editor,
-        [&Query](const QString& owner, const QString& table) { return SqlTableExistsOnQuery(Query, owner, table); },
+        [&Query](const QString& owner, const QString& table, bool publicSynonyms) {
+            return SqlTableExistsOnQuery(Query, owner, table, publicSynonyms);
+        },
         Owner, FirstLine, LastLine, ErrorText);
 }

@@ -25,10 +25,12 @@ private:
     TqzMemo& m_memo;
 };
 
-// Whether OWNER.TABLE_NAME is in ALL_TABLES: kMissingTableSQL on the query, with
-// its parameter creation switched on (and left on) and both names bound. The
+// Whether OWNER.TABLE_NAME (or, with publicSynonyms, a public synonym TABLE_NAME)
+// can be read: kMissingTableSQL on the query, with its parameter creation switched
+// on (and left on) and the names bound. The
 // query is closed again; its errors pass to the caller.
-bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QString& tableName);
+bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QString& tableName,
+                           bool publicSynonyms);
 
 // Selects the name behind an ORA-00904 or ORA-00942 error (or the statement) in
 // the editor; the query runs the dictionary lookups on the caller's connection.

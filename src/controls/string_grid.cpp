@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -849,6 +850,25 @@ void TqzStringGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void TqzStringGrid::inputMethodEvent(QInputMethodEvent* e) {
+    // Text from the input method starts editing the current cell as a typed
+    // character does: the editor opens empty and takes the event (pre-edit text
+    // and committed text alike), so nothing jumps to a matching row or is lost.
+    e->accept();
+    if (EditorMode()) {
+        QCoreApplication::sendEvent(m_editor, e);
+        return;
+    }
+    if (e->commitString().isEmpty() && e->preeditString().isEmpty())
+        return;
+    if (!m_editing || isCheckStyle(EditStyles(Col())))
+        return;
+    const QString empty;
+    showEditor(&empty);
+    if (EditorMode())
+        QCoreApplication::sendEvent(m_editor, e);
 }
 
 void TqzStringGrid::mousePressEvent(QMouseEvent* e) {

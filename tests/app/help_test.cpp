@@ -51,14 +51,22 @@ TEST_F(HelpTest, contextAndContentsOpenTheirPages) {
     EXPECT_NE(help.Cookie(), -1);
 }
 
-TEST_F(HelpTest, missingTopicIsReportedAsAnError) {
+TEST_F(HelpTest, topicWithoutAPageOpensTheContentsWithoutAnError) {
+    qzo::test::ScriptedResponder responder;  // fails the test on any message box
+    request(HELP_CONTEXT, 555);
+    EXPECT_EQ(opened, QStringList({m_dir.path() + "/index.html"}));
+    EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+TEST_F(HelpTest, contentsPageThatCannotBeOpenedIsReportedAsAnError) {
+    QFile::remove(m_dir.path() + "/index.html");
     qzo::test::ScriptedResponder responder;
     responder.answer(qzo::platform::mb::IDOK);
     request(HELP_CONTEXT, 555);
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONERROR);
-    EXPECT_TRUE(responder.messages()[0].text.contains("topic555.html"));
+    EXPECT_TRUE(responder.messages()[0].text.contains("index.html"));
 }
 
 TEST_F(HelpTest, contextPopupFallsBackToTheTextAtTheSetPosition) {
@@ -80,8 +88,11 @@ TEST(HelpPages, theProgramShipsItsIndexPage) {
                 QStringLiteral("/../../help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(index.readAll()).contains(QStringLiteral("Zentrove for Oracle ヘルプ")));
-    // The topics the main window asks for: its own (100) and the new features (50).
-    for (const char* topic : {"topic100.html", "topic50.html"})
+    // The topics the program's windows ask for: the main window (100), the new
+    // features (50), the general options (50100), the editor options (50200), the
+    // print dialog (20400) and its preview (20500).
+    for (const char* topic : {"topic100.html", "topic50.html", "topic50100.html", "topic50200.html", "topic20400.html",
+                              "topic20500.html"})
         EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
                                       QStringLiteral("/../../help/") + QLatin1String(topic)))
             << topic;

@@ -79,6 +79,8 @@ TEST(SizeText, ColumnLengthText) {
         {"NUMBER", 22, 10, 0, null, "", "BYTE", "10,0"},
         {"NUMBER", 22, null, null, null, "", "BYTE", ""},
         {"NUMBER", 22, 5, null, null, "", "BYTE", "5"},
+        {"NUMBER", 22, null, 0, null, "", "BYTE", "*,0"},  // INTEGER keeps its integer rule
+        {"NUMBER", 22, null, 2, null, "", "BYTE", "*,2"},
         {"FLOAT", 22, 126, null, null, "", "BYTE", "126"},
         {"RAW", 16, null, null, null, "", "BYTE", "16"},
         {"DATE", 7, null, null, null, "", "BYTE", ""},

@@ -33,7 +33,7 @@ TEST(StartFolders, MissingFoldersFallBackToTheProgramFolder) {
 
 TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {
     const QString doc = G_sDocDir, data = G_sDataDir, app = G_sAppDir;
-    // The start-up creates the documents folder: keep it out of the real home.
+    // Run in a home of its own, where the start-up must not create the documents folder.
     QTemporaryDir home;
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", home.path().toLocal8Bit());
@@ -44,7 +44,8 @@ TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {
     EXPECT_TRUE(QDir(G_sDataDir).exists());
     EXPECT_TRUE(G_sAppDir.endsWith(QLatin1Char('/')));
     EXPECT_TRUE(G_sDocDir.endsWith(QLatin1Char('/')));
-    EXPECT_TRUE(QDir(G_sDocDir).exists());
+    EXPECT_TRUE(G_sDocDir.startsWith(home.path())) << G_sDocDir.toStdString();
+    EXPECT_FALSE(QDir(G_sDocDir).exists()) << "folders are made when something is written there";
     EXPECT_GT(G_OSVersion.Major, 5);
     UtilityShutDown();
     EXPECT_TRUE(G_sDataDir.isEmpty());

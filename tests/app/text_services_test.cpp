@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QSet>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,8 +49,18 @@ TEST(TextServices, QuoteName_followsTheIdentifierRuleAndRefusesUnsafeInput) {
         {"社員表", false, "社員表"},
         {"EMP_1$#", false, "EMP_1$#"},
         {"", false, ""},
-        // a quoted name with a blank still passes the special-character test
-        {"\"A B\"", false, "\"\"\"A B\"\"\""},
+        // a name already quoted stands as it is, blanks and special characters too
+        {"\"A B\"", false, "\"A B\""},
+        {"\"X=1\"", false, "\"X=1\""},
+        {"\"MY TAB\"", true, "\"MY TAB\""},
+        // words of the built-in reserved list are always quoted
+        {"ROWNUM", false, "\"ROWNUM\""},
+        {"USER", false, "\"USER\""},
+        {"SYSDATE", false, "\"SYSDATE\""},
+        {"LEVEL", false, "\"LEVEL\""},
+        {"DATE", false, "\"DATE\""},
+        {"SELECT", false, "\"SELECT\""},
+        {"EMPNO", false, "EMPNO"},
         // not a valid unquoted identifier
         {"1ABC", false, "\"1ABC\""},
         {"_X", false, "\"_X\""},
@@ -55,22 +69,26 @@ TEST(TextServices, QuoteName_followsTheIdentifierRuleAndRefusesUnsafeInput) {
         {"EMP--", false, "\"EMP--\""},
         {"EMP/*X*/", false, "\"EMP/*X*/\""},
         {"SCOTT.EMP", false, "\"SCOTT.EMP\""},
-        {"EMP\"", false, "\"EMP\"\"\""},
         {"EMP\n", false, "\"EMP\n\""},
         {"EMP'", false, "\"EMP'\""},
-        // text that begins with a double quote but is not one quoted identifier
-        {"\"EMP\" OR 1=1", false, "\"\"\"EMP\"\" OR 1=1\""},
-        {"\"EMP\";DROP", false, "\"\"\"EMP\"\";DROP\""},
-        {"\"A\".\"B\"", false, "\"\"\"A\"\".\"\"B\"\"\""},
-        {"\"EMP", false, "\"\"\"EMP\""},
-        {"\"\"", false, "\"\"\"\"\"\""},
-        {"\"A\"\"B\"", false, "\"\"\"A\"\"\"\"B\"\"\""},
-        {"\"EMP\"\n", false, "\"\"\"EMP\"\"\n\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuoteName(u(c.in), c.useLower), u(c.out)) << c.in << (c.useLower ? " (lower on)" : "");
     // the option's default is off
     EXPECT_EQ(QuoteName(QStringLiteral("EMP")), QStringLiteral("EMP"));
+
+    // Oracle names cannot hold a double quote: anything with one that is not exactly
+    // one quoted identifier is refused, never doubled into two names
+    for (const char* bad : {"EMP\"", "\"EMP\" OR 1=1", "\"EMP\";DROP", "\"A\".\"B\"", "\"EMP", "\"\"",
+                            "\"A\"\"B\"", "\"EMP\"\n", "A\"B"}) {
+        try {
+            QuoteName(u(bad), false);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const EInvalidName& e) {
+            EXPECT_EQ(e.name(), u(bad));
+            EXPECT_TRUE(e.message().contains(u("二重引用符"))) << e.message().toStdString();
+        }
+    }
 }
 
 TEST(TextServices, QuoteStrUnquoteNameAndQualifyName) {
@@ -82,7 +100,7 @@ TEST(TextServices, QuoteStrUnquoteNameAndQualifyName) {
     EXPECT_EQ(UnquoteName(QStringLiteral("\"abc\"xyz")), QStringLiteral("abc"));
     EXPECT_EQ(UnquoteName(QStringLiteral("\"abc")), QStringLiteral("abc"));
     EXPECT_EQ(UnquoteName(QStringLiteral("EMP")), QStringLiteral("EMP"));
-    EXPECT_EQ(UnquoteName(QuoteName(QStringLiteral("\"x\" y"), false)), QStringLiteral("\"x\" y"));
+    EXPECT_EQ(UnquoteName(QuoteName(QStringLiteral("\"x y\""), false)), QStringLiteral("x y"));
 
     struct Case {
         const char *owner, *name;
@@ -97,10 +115,13 @@ TEST(TextServices, QuoteStrUnquoteNameAndQualifyName) {
         {"SCOTT", " ", 1, ""},
         {"", "", 1, ""},
         {"SCOTT", "", 0, ""},
-        {"A\"B", "X Y", 1, "\"A\"\"B\".\"X Y\""},
+        {"SCOTT", "\"My Tab\"", 1, "SCOTT.\"My Tab\""},
+        {"SYS", "DUAL", 1, "\"SYS\".\"DUAL\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QualifyName(u(c.owner), u(c.name), c.quote), u(c.out)) << c.owner << "." << c.name;
+    EXPECT_THROW(QualifyName(u("A\"B"), u("X Y"), 1), EInvalidName);
+    EXPECT_THROW(QualifyName(u("SCOTT"), u("A\" B"), 1), EInvalidName);
 }
 
 TEST(TextServices, HanToZenAndZenToHanConvertTheWholeTable) {
@@ -354,4 +375,36 @@ TEST(TextServices, ApplyControlOptionsByControlClass) {
     EXPECT_EQ(edit.font(), editFont);
     ApplyControlOptions(nullptr);
     G_Option = saved;
+}
+
+TEST(TextServices, WindowsFontNamesMakeInstalledFacesOfTheSameKind) {
+    struct Case {
+        const char* name;
+        const char* face;
+    } cases[] = {
+        {"ＭＳ ゴシック", "Noto Sans Mono CJK JP"}, {"MS Gothic", "Noto Sans Mono CJK JP"},
+        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"},   {"メイリオ", "Noto Sans CJK JP"},
+        {"Meiryo", "Noto Sans CJK JP"},             {"ＭＳ 明朝", "Noto Serif CJK JP"},
+        {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},       {"DejaVu Sans", "DejaVu Sans"},
+        {"No Such Font", "No Such Font"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MapFontFamily(u(c.name)), u(c.face)) << c.name;
+    // the editor's default font is made as a fixed-pitch face
+    const QFontMetrics gothic(QFont(MapFontFamily(u("ＭＳ ゴシック"))));
+    EXPECT_EQ(gothic.horizontalAdvance(u'i'), gothic.horizontalAdvance(u'M'));
+    // with the substitutions installed, a font made from the stored name finds it too
+    InstallFontSubstitutes();
+    EXPECT_EQ(QFontInfo(QFont(u("ＭＳ ゴシック"))).family(), u("Noto Sans Mono CJK JP"));
+}
+
+TEST(TextServices, FontFamilyListShowsEachFamilyOnce) {
+    const QStringList families = FontFamilyList();
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_EQ(QSet<QString>(families.begin(), families.end()).size(), families.size());
+    for (const QString& f : families) {
+        EXPECT_FALSE(f.contains(u'[')) << f.toStdString();
+        EXPECT_FALSE(f.startsWith(u'@')) << f.toStdString();
+    }
+    EXPECT_TRUE(families.contains(u("Noto Sans Mono CJK JP")));
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -408,4 +409,18 @@ TEST_F(CodeAssistTest, Closing_ownerWindowOrEditorGoneLeavesNothingDangling) {
     QTest::keyClick(open, 'A'); // a key for an editor that is gone
     flushDeletes();
     EXPECT_FALSE(open);
+}
+
+TEST_F(CodeAssistTest, InputMethodText_filtersTheListAndReachesTheEditor) {
+    host.captions = {QStringLiteral("社員"), QStringLiteral("社員履歴"), QStringLiteral("部署")};
+    memo->SetCodeAssistTarget(&host);
+    typeText(QStringLiteral("select * from "));
+    QTest::keyClick(memo, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(list());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("社員"));
+    QApplication::sendEvent(list(), &commit);
+    ASSERT_TRUE(list());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("社員"), QStringLiteral("社員履歴")}));
+    EXPECT_EQ(memo->text(), QStringLiteral("select * from 社員"));
 }

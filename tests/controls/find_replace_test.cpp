@@ -187,6 +187,33 @@ TEST_F(FindReplaceTest, ReplaceAll_replacesEveryMatchOrReportsOnce) {
     EXPECT_EQ(reg.ReadString(QStringLiteral("Text")), QStringLiteral("X\r\n"));
 }
 
+TEST_F(FindReplaceTest, MultiLineSearchText_isSearchedButNotSplitIntoHistoryEntries) {
+    memo.setText(QStringLiteral("SELECT 1\r\nFROM DUAL\r\nSELECT 1\r\nFROM DUAL"));
+    memo.SendScintilla(B::SCI_SETSEL, 0, 19);  // "SELECT 1\r\nFROM DUAL"
+    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QString(), QString(), kMessagesAndWrap));
+    memo.ShowSearchDialog();
+    QStringList seen;
+    responder.dialogs.push_back([&](QDialog* d) {
+        auto* combo = d->findChild<QComboBox*>(QStringLiteral("cmbSearch"));
+        for (int i = 0; i < combo->count(); ++i)
+            seen << combo->itemText(i);
+        return int(QDialog::Rejected);
+    });
+    memo.ShowSearchDialog();
+    EXPECT_FALSE(seen.contains(QStringLiteral("SELECT 1"))) << seen.join(u'|').toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("FROM DUAL"))) << seen.join(u'|').toStdString();
+}
+
+TEST_F(FindReplaceTest, ReplaceAll_inAReadOnlyEditorChangesNothingAndSaysNothing) {
+    memo.setText(QStringLiteral("ABC ABC"));
+    memo.setReadOnly(true);
+    responder.dialogs.push_back(
+        press(QStringLiteral("btnAllReplace"), QStringLiteral("ABC"), QStringLiteral("X"), kMessagesAndWrap));
+    memo.ShowReplaceDialog();
+    EXPECT_EQ(memo.text(), QStringLiteral("ABC ABC"));
+    EXPECT_TRUE(responder.messages.isEmpty());
+}
+
 TEST_F(FindReplaceTest, Replace_continuesAfterTheInsertedText) {
     memo.setText(QStringLiteral("A A A"));
     responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("A"), QStringLiteral("AA"),

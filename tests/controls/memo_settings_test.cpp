@@ -4,6 +4,7 @@
 #include "controls/macro_list.h"
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
+#include "controls/string_grid.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -121,6 +122,13 @@ TEST_F(MemoSettingsTest, ApplyControlOptions_givesAnEditorTheProgramSettings) {
     EXPECT_EQ(memo.CodeAssistDelayTime, 600);
     EXPECT_EQ(memo.MacroList(), &macros);
     EXPECT_EQ(memo.contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(MemoSettingsTest, ApplyControlOptions_putsAStringGridInAccessMode) {
+    qzo::controls::TqzStringGrid grid;
+    ASSERT_EQ(grid.GridMode(), qzo::controls::TqzGridEditorMode::geNormal);
+    ApplyControlOptions(&grid);
+    EXPECT_EQ(grid.GridMode(), qzo::controls::TqzGridEditorMode::geAccess);
 }
 
 TEST_F(MemoSettingsTest, ApplyToOpenEditors_refreshesEveryEditorWithTheChangedSettings) {

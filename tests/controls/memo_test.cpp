@@ -142,6 +142,25 @@ TEST_F(MemoTest, RowMarks_allTenInUseGivesZeroWithoutChangingFlags) {
     EXPECT_EQ(memo->GetListRowMarks(16), QList<int>{3});
 }
 
+TEST_F(MemoTest, RowMarks_inUseFollowsTheRowsThatCarryThem) {
+    memo->setText(numberedRows(20));
+    for (int r = 0; r < 11; ++r) {  // the eleventh mark puts 0 on a second row
+        memo->SetRowCol(r, 0);
+        memo->SetRowMark();
+    }
+    for (int r = 1; r < 10; ++r) {
+        memo->SetRowCol(r, 0);
+        memo->SetRowMark();
+    }
+    memo->SetRowCol(10, 0);
+    memo->SetRowMark();  // removes the second 0; row 0 still carries one
+    EXPECT_EQ(memo->GetListRowMarks(0), QList<int>{0});
+    EXPECT_TRUE(memo->UsingRowMark());
+    memo->SetRowCol(12, 0);
+    memo->SetRowMark();  // 0 is still in use: the lowest free number is 1
+    EXPECT_EQ(memo->GetListRowMarks(12), QList<int>{1});
+}
+
 TEST_F(MemoTest, IsChangedAndIsNull_followTypedText) {
     memo->setText(QStringLiteral("SELECT 1"));
     EXPECT_TRUE(memo->IsChanged());  // no baseline yet
@@ -407,4 +426,31 @@ TEST_F(MemoTest, LineNumbers_countFromZeroWhenAsked) {
     EXPECT_STREQ(buf, "0");
     memo->SendScintilla(B::SCI_MARGINGETTEXT, 4ul, buf);
     EXPECT_STREQ(buf, "4");
+}
+
+TEST_F(MemoTest, LineBreakMark_isDrawnInItsOwnColour) {
+    // Red pixels after the first line's last character.
+    const QColor mark(0xFF, 0x00, 0x00);
+    auto markPixels = [&] {
+        memo->viewport()->repaint();
+        const QImage shot = memo->viewport()->grab().toImage();
+        const int x = int(memo->SendScintilla(B::SCI_POINTXFROMPOSITION, 0, 3));
+        const int y = int(memo->SendScintilla(B::SCI_POINTYFROMPOSITION, 0, 3));
+        const int h = int(memo->SendScintilla(B::SCI_TEXTHEIGHT, 0));
+        int n = 0;
+        for (int py = std::max(0, y); py < y + h && py < shot.height(); ++py)
+            for (int px = std::max(0, x); px < x + 3 * h && px < shot.width(); ++px)
+                if (const QColor c = shot.pixelColor(px, py); c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    ++n;
+        return n;
+    };
+    TqzMemoProp prop;
+    prop.EOFMark.Visible = false;
+    prop.CRMark = {true, mark};
+    memo->setText(QStringLiteral("ABC\r\nDEF"));
+    memo->AssignProp(prop);
+    EXPECT_GT(markPixels(), 0);
+    prop.CRMark.Visible = false;
+    memo->AssignProp(prop);
+    EXPECT_EQ(markPixels(), 0);
 }

@@ -28,9 +28,11 @@ public:
 struct Lookup {
     QStringList missing;  // OWNER.TABLE pairs that do not exist
     QStringList asked;
+    QList<bool> publicSynonyms_;  // per lookup: whether a public synonym counts
     SqlTableExists fn() {
-        return [this](const QString& owner, const QString& table) {
+        return [this](const QString& owner, const QString& table, bool publicSynonyms) {
             asked << owner + u'|' + table;
+            publicSynonyms_ << publicSynonyms;
             return !missing.contains(owner + u'.' + table);
         };
     }
@@ -66,6 +68,8 @@ TEST(AnalyzeSQLError, SchemaAndQuotedNamesAreLookedUpAsTheDictionaryKeepsThem) {
     l.missing << "SCOTT.EMP";
     AnalyzeSQLError(e, l.fn(), "HR", 0, 0, "ORA-00942: table or view does not exist");
     EXPECT_EQ(l.asked, (QStringList{"HR|DEPT", "SCOTT|EMP"}));
+    // a public synonym stands for a name only when it is written without a schema
+    EXPECT_EQ(l.publicSynonyms_, (QList<bool>{true, false}));
     EXPECT_EQ(e.SelectedText(), QStringLiteral("scott.emp"));
 
     RecordingEditor q({"select * from \"Mixed\" m"});
@@ -108,7 +112,7 @@ TEST(AnalyzeSQLError, OtherErrorsSelectTheStatementUnlessTheUserSelected) {
 
 TEST(AnalyzeSQLError, LookupErrorsReachTheCaller) {
     RecordingEditor e({"SELECT * FROM EMP"});
-    SqlTableExists failing = [](const QString&, const QString&) -> bool { throw std::runtime_error("ORA-03113"); };
+    SqlTableExists failing = [](const QString&, const QString&, bool) -> bool { throw std::runtime_error("ORA-03113"); };
     EXPECT_THROW(AnalyzeSQLError(e, failing, "SCOTT", 0, 0, "ORA-00942: table or view does not exist"),
                  std::runtime_error);
 }

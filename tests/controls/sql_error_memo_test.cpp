@@ -82,6 +82,42 @@ TEST_F(SqlErrorMemoTest, MissingTable_skipsTablesThatExistAndKeepsQuotedNamesAsW
     EXPECT_TRUE(query.ParamCreate());
 }
 
+TEST_F(SqlErrorMemoTest, MissingTable_viewsSynonymsAndDualCountAsPresent) {
+    // The dictionary knows a view, a private synonym and the public synonym DUAL;
+    // only EMPX is missing, and it is the one selected.
+    const QStringList present{QStringLiteral("SCOTT|V_EMP"), QStringLiteral("SCOTT|S_DEPT"),
+                              QStringLiteral("PUBLIC|DUAL")};
+    server.on(kLookup).returns(kTableName, {});  // the rule added last is asked first
+    server.on(kLookup)
+        .when([present](const qzo::test::Call& call) {
+            const auto bind = [&call](const char* name) {
+                for (const Bind& b : call.binds)
+                    if (b.name == QLatin1String(name) && !b.values.empty())
+                        return b.values.front().toString();
+                return QString();
+            };
+            const QString table = bind("TABLE_NAME");
+            return present.contains(bind("OWNER") + u'|' + table) || present.contains(bind("SYNONYM_OWNER") + u'|' + table);
+        })
+        .returns(kTableName, {{"X"}});
+    memo.setText(QStringLiteral("SELECT * FROM V_EMP, S_DEPT, DUAL, EMPX, HR.DUAL"));
+    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0, QStringLiteral("ORA-00942: table or view does not exist"));
+    EXPECT_EQ(selection(), std::make_tuple(0, 35, std::string("EMPX")));
+    QStringList synonymOwners;
+    for (const LogEntry& e : server.log())
+        if (e.kind == LogEntry::Kind::Execute)
+            synonymOwners << e.bind(QStringLiteral("SYNONYM_OWNER")).toString();
+    EXPECT_EQ(synonymOwners, (QStringList{QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC"),
+                                          QStringLiteral("PUBLIC")}));
+
+    // a schema-qualified name is not stood in for by a public synonym
+    server.clearLog();
+    memo.setText(QStringLiteral("SELECT * FROM HR.DUAL"));
+    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0, QStringLiteral("ORA-00942: table or view does not exist"));
+    EXPECT_EQ(selection(), std::make_tuple(0, 14, std::string("HR.DUAL")));
+    EXPECT_EQ(server.lastStatement()->bind(QStringLiteral("SYNONYM_OWNER")).toString(), QStringLiteral("HR"));
+}
+
 TEST_F(SqlErrorMemoTest, InvalidIdentifier_selectsTheNameOrTheWholeStatementAcrossWrappedRows) {
     memo.setText(QStringLiteral("BEGIN NULL; END;\r\nSELECT ENAME2, ") + QString(60, u'X') +
                  QStringLiteral(" FROM EMP\r\nWHERE ROWNUM = 1\r\n/"));

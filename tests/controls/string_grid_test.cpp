@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,37 @@ TEST_F(GridFixture, typingEditsAndEnterCommitsThroughTheSetTextEvents) {
     EXPECT_TRUE(events.isEmpty()) << "an unchanged text commits nothing";
     QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
     EXPECT_FALSE(grid.EditorMode());
+}
+
+TEST_F(GridFixture, inputMethodTextStartsEditingTheCurrentCell) {
+    grid.setEditing(true);
+    grid.setCells(1, 2, QStringLiteral("社員"));  // a row starting with the text: no jump there
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("社"));
+    QApplication::sendEvent(&grid, &commit);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.InplaceEditor()->text(), QStringLiteral("社"));
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("社"));
+
+    // pre-edit text opens the editor too, and the commit that follows lands in it
+    grid.setCurrentCell(1, 3);
+    QInputMethodEvent preedit(QStringLiteral("しゃいん"), {});
+    QApplication::sendEvent(&grid, &preedit);
+    ASSERT_TRUE(grid.EditorMode());
+    QInputMethodEvent done;
+    done.setCommitString(QStringLiteral("社員"));
+    QApplication::sendEvent(QApplication::focusWidget(), &done);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 3), QStringLiteral("社員"));
+
+    // a grid that does not edit takes nothing and does not move
+    grid.setEditing(false);
+    grid.setCurrentCell(1, 1);
+    QApplication::sendEvent(&grid, &commit);
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Row(), 1);
 }
 
 TEST_F(GridFixture, enterMovesByMode) {

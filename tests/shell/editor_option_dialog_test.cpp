@@ -14,6 +14,8 @@
 #include "support/dialog_responder.h"
 
 #include <QColorDialog>
+#include <QFile>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -197,18 +199,33 @@ TEST_F(EditorOptionDialogTest, Ok_storesLayoutColoursCaretAndFormat) {
     EXPECT_EQ(G_FormatOption.ItemReturn, 1);
 }
 
-TEST_F(EditorOptionDialogTest, UninstalledFont_opensOnTheFirstListedFont) {
-    m_prop.FontName = QStringLiteral("No Such Font 123");
+TEST_F(EditorOptionDialogTest, UninstalledFont_isKeptWithNothingSelectedAndShownInItsInstalledFace) {
+    m_prop.FontName = QStringLiteral("ＭＳ ゴシック");
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
         auto* list = dialog->findChild<TqzListBox*>(QStringLiteral("lstFontName"));
         ASSERT_GT(list->count(), 0);
-        EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_EQ(dialog->L_wWork.FontName, list->item(0)->text());
-        dialog->btnCancel->click();
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_EQ(dialog->L_wWork.FontName, QStringLiteral("ＭＳ ゴシック"));
+        // the user only moves through the pages and the list takes the focus
+        list->setFocus();
+        dialog->pagEditor->setCurrentIndex(1);
+        dialog->pagEditor->setCurrentIndex(0);
+        dialog->btnOk->click();
     });
-    EXPECT_FALSE(TfrmEditorOption::ShowWindow(m_prop));
-    EXPECT_EQ(m_prop.FontName, QStringLiteral("No Such Font 123"));
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop.FontName, QStringLiteral("ＭＳ ゴシック"));
+
+    // a font the user picks is stored
+    script(responder, [](TfrmEditorOption* dialog) {
+        auto* list = dialog->findChild<TqzListBox*>(QStringLiteral("lstFontName"));
+        const auto found = list->findItems(QStringLiteral("DejaVu Sans Mono"), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        list->setCurrentItem(found.first());
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
+    EXPECT_EQ(m_prop.FontName, QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(EditorOptionDialogTest, ColorDialog_keepsCustomColoursOnlyWhenConfirmed) {
@@ -296,6 +313,21 @@ TEST_F(EditorOptionDialogTest, FormatSample_followsThePageWithoutChangingTheStor
     EXPECT_EQ(G_FormatOption, stored);
 }
 
+TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_savesTheConfirmedSettingsAtOnce) {
+    ScriptedResponder responder;
+    script(responder, [](TfrmEditorOption* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(29);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(ExecuteEditorOptions(nullptr));
+    // what OK confirmed is on disk now, not only at exit
+    QFile file(qzo::platform::RegistryStore::instance().filePath(qzo::platform::RegRoot::CurrentUser));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression fontSize(QStringLiteral("\\{[^{}]*\"data\":\\s*29[^{}]*\"name\":\\s*\"FontSize\""));
+    EXPECT_TRUE(fontSize.match(text).hasMatch());
+}
+
 TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_givesOpenEditorsTheConfirmedSettings) {
     RegisterMemoSettings();
     TqzMemo editor;
@@ -310,7 +342,7 @@ TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_givesOpenEditorsTheConfirmed
     EXPECT_TRUE(ExecuteEditorOptions(nullptr));
     EXPECT_EQ(G_EditorSettings.FontSize, 23);
     EXPECT_EQ(editor.lexer()->font(TqzMemoLexer::Default).pointSize(), 23);
-    EXPECT_FALSE(editor.eolVisibility());
+    EXPECT_FALSE(editor.LineBreakMarkVisible());
     EXPECT_NE(editor.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 

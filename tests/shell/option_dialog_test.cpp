@@ -12,7 +12,9 @@
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -389,6 +391,85 @@ TEST_F(OptionDialogTest, ShortcutTree_takesValidKeysRefusesDuplicatesAndStoresOn
     EXPECT_EQ(shortcutOf("actDBCommit"), QStringLiteral("Ctrl+Q"));
     EXPECT_EQ(shortcutOf("actDBRollback"), QStringLiteral("F5"));
     EXPECT_EQ(shortcutOf("actEditUndo"), QString());
+}
+
+TEST_F(OptionDialogTest, FontLists_storeAFontOnlyWhenTheUserChoseOne) {
+    const QString dataFont = G_Option.DataFontName, diagramFont = G_Option.DiagramFontName,
+                  gridFont = G_Option.GridFontName;
+    ASSERT_EQ(dataFont, QStringLiteral("ＭＳ ゴシック"));  // the default: not installed here
+    ScriptedResponder responder;
+    script(responder, [](TfrmOption* dialog) {
+        // 詳細設定2, into a field, then the data and SQL pages: the lists take the focus
+        dialog->pagOption->setCurrentIndex(9);
+        field<QWidget>(dialog, "txtJobHistoryRecord")->setFocus();
+        for (int page : {3, 2}) {
+            dialog->pagOption->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+        for (const char* list : {"lstDataFontName", "lstDiagramFontName", "lstGridFontName"}) {
+            field<TqzListBox>(dialog, list)->setFocus();
+            QApplication::processEvents();
+        }
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmOption::ShowWindow(0));
+    EXPECT_EQ(G_Option.DataFontName, dataFont);
+    EXPECT_EQ(G_Option.DiagramFontName, diagramFont);
+    EXPECT_EQ(G_Option.GridFontName, gridFont);
+
+    // a font the user picks is stored
+    script(responder, [](TfrmOption* dialog) {
+        auto* list = field<TqzListBox>(dialog, "lstDataFontName");
+        const auto found = list->findItems(QStringLiteral("DejaVu Sans Mono"), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        list->setCurrentItem(found.first());
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmOption::ShowWindow(3));
+    EXPECT_EQ(G_Option.DataFontName, QStringLiteral("DejaVu Sans Mono"));
+}
+
+TEST_F(OptionDialogTest, Ok_savesTheOptionsAtOnce) {
+    ScriptedResponder responder;
+    script(responder, [](TfrmOption* dialog) {
+        field<TqzStrEdit>(dialog, "txtSQLBuf")->setText(QStringLiteral("87"));
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmOption::ShowWindow(2));
+    EXPECT_EQ(G_Option.SQLBuf, 87);
+    // on disk now, not only at exit
+    QFile file(qzo::platform::RegistryStore::instance().filePath(qzo::platform::RegRoot::CurrentUser));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression sqlBuf(QStringLiteral("\\{[^{}]*\"data\":\\s*87[^{}]*\"name\":\\s*\"SQLBuf\""));
+    EXPECT_TRUE(sqlBuf.match(QString::fromUtf8(file.readAll())).hasMatch());
+}
+
+TEST_F(OptionDialogTest, ShortcutTree_showsCaptionsAndGreysCommandsNotMadeYet) {
+    QWidget host;  // stands for the main window, which owns the actions
+    auto* undo = new QAction(QStringLiteral("元に戻す(&U)"), &host);
+    undo->setObjectName(QStringLiteral("actEditUndo"));
+    ScriptedResponder responder;
+    script(responder, [](TfrmOption* dialog) {
+        auto* tree = dialog->findChild<TqzTreeView*>(QStringLiteral("lstShortCut"));
+        const QColor grey = tree->palette().color(QPalette::Disabled, QPalette::Text);
+        static const QRegularExpression programName(QStringLiteral("^[A-Za-z]+$"));
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (static_cast<TqzTreeNode*>(*it)->Data) {
+                EXPECT_FALSE(programName.match((*it)->text(0)).hasMatch()) << (*it)->text(0).toStdString();
+            }
+        }
+        TqzTreeNode* viewSql = actionNode(dialog, QStringLiteral("actViewSQL"));
+        TqzTreeNode* adminUser = actionNode(dialog, QStringLiteral("actAdminUser"));
+        TqzTreeNode* editUndo = actionNode(dialog, QStringLiteral("actEditUndo"));
+        ASSERT_TRUE(viewSql && adminUser && editUndo);
+        EXPECT_EQ(viewSql->text(0), QStringLiteral("SQL実行(S)"));
+        EXPECT_EQ(adminUser->text(0), QStringLiteral("ユーザー情報(U)"));
+        EXPECT_EQ(viewSql->foreground(0).color(), grey);
+        EXPECT_EQ(editUndo->text(0), QStringLiteral("元に戻す(U)"));
+        EXPECT_NE(editUndo->foreground(0).color(), grey);
+        dialog->btnCancel->click();
+    });
+    EXPECT_FALSE(TfrmOption::ShowWindow(5));
 }
 
 TEST_F(OptionDialogTest, UseAI_cancelledQuestionLeavesTheBoxUnticked) {

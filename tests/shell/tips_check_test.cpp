@@ -117,16 +117,28 @@ TEST_F(TipsCheckTest, newerFileShowsTheMarkAndSameTimeDoesNot) {
     EXPECT_EQ(server.requests, 3);
 }
 
-TEST_F(TipsCheckTest, unreachableOrMissingFileLeavesTheMarkOffQuietly) {
-    qzo::test::ScriptedResponder responder;  // fails the test on any message
-    setAddresses(deadUrl());
-    TQzInfoCheck dead;
-    EXPECT_FALSE(check(dead));
-    EXPECT_FALSE(dead.InternetConnected());
-    // Once the web was unreachable, a later check of the run does not start.
-    dead.Start();
-    EXPECT_FALSE(dead.Checking());
+TEST_F(TipsCheckTest, unreachableWebWarnsOnceAndAMissingFileStaysQuiet) {
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDOK);
+        setAddresses(deadUrl());
+        TQzInfoCheck dead;
+        EXPECT_FALSE(check(dead));
+        EXPECT_FALSE(dead.InternetConnected());
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("インターネットに繋がりませんでした。\r\n"
+                                 "現在、インターネットに接続できない環境でご利用の場合は\r\n"
+                                 "オプション画面 - 詳細設定2 にて\r\n"
+                                 "[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の\r\n"
+                                 "チェックをOFFにしてください。"));
+        EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONWARNING);
+        // Once the web was unreachable, a later check of the run does not start.
+        dead.Start();
+        EXPECT_FALSE(dead.Checking());
+    }
 
+    qzo::test::ScriptedResponder responder;  // fails the test on any message
     TipsServer server;
     server.status = "404 Not Found";
     setAddresses(server.url());
@@ -140,6 +152,8 @@ TEST_F(TipsCheckTest, silentServerTimesOutWithoutBlocking) {
     TipsServer server;
     server.hold = true;
     setAddresses(server.url());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);  // no answer in time: the web counts as unreachable
     TQzInfoCheck c;
     c.TimeoutMs = 300;
     QElapsedTimer clock;

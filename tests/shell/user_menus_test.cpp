@@ -81,18 +81,18 @@ TEST_F(UserMenusTest, seqOrdersByTheExchangePass) {
     command(QStringLiteral("a"), 2);
     command(QStringLiteral("B"), 1);
     command(QStringLiteral("c"), 1);
-    EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"B", "c", "a"}));
+    EXPECT_EQ(names(ReadUserCommands(G_sDataDir)), QStringList({"B", "c", "a"}));
     command(QStringLiteral("a"), 1);
     command(QStringLiteral("B"), 1);
     command(QStringLiteral("c"), 0);
-    EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"c", "B", "a"}));
+    EXPECT_EQ(names(ReadUserCommands(G_sDataDir)), QStringList({"c", "B", "a"}));
 }
 
 TEST_F(UserMenusTest, namesSortWithoutTheirExtension) {
     // "a" before "a-b" as names, although "a.cmd" would sort after "a-b.cmd".
     command(QStringLiteral("a-b"), 0);
     command(QStringLiteral("A"), 0);
-    EXPECT_EQ(names(ReadUserCommands(G_sDataDir, nullptr)), QStringList({"A", "a-b"}));
+    EXPECT_EQ(names(ReadUserCommands(G_sDataDir)), QStringList({"A", "a-b"}));
 }
 
 TEST_F(UserMenusTest, emptySubmenusAreNotOffered) {
@@ -135,27 +135,29 @@ TEST_F(UserMenusTest, versionRulesOfCommandAndReportFiles) {
     EXPECT_EQ(tags, (QMap<QString, int>{{"newer", 0}, {"noversion", 0}, {"objects", 0}, {"table", 2}, {"view", 1}}));
 }
 
-TEST_F(UserMenusTest, brokenAndForeignFilesAreSkippedWithOneMessage) {
+TEST_F(UserMenusTest, brokenAndForeignFilesAreListedWithDefaultsAndNothingIsReported) {
     command(QStringLiteral("good"), 1);
     writeRaw(QStringLiteral("USERCMD/broken.cmd"), "<QZDOC QZDOC-VERSION=\"2\"><USERCMD");
     writeRaw(QStringLiteral("USERCMD/foreign.cmd"), "<html><body/></html>");
     writeRaw(QStringLiteral("xlsdef/empty.def"), "");
     report(QStringLiteral("fine"), QStringLiteral("VIEW"), 2);
 
-    qzo::test::ScriptedResponder responder;
-    responder.answer(qzo::platform::mb::IDOK).answer(qzo::platform::mb::IDOK);
+    qzo::test::ScriptedResponder responder;  // fails the test on any message box
     make();
-    ASSERT_EQ(responder.messages().size(), 2);
-    const QString first = responder.messages()[0].text;
-    EXPECT_TRUE(first.contains(QStringLiteral("broken.cmd")) && first.contains(QStringLiteral("foreign.cmd")));
-    EXPECT_FALSE(first.contains(QStringLiteral("good.cmd")));
-    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONWARNING);
-    EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("empty.def")));
+    EXPECT_TRUE(responder.messages().isEmpty());
 
-    ASSERT_EQ(generated("mnuCommandMenu", "mnuTB1").size(), 1);
-    EXPECT_EQ(generated("mnuCommandMenu", "mnuTB1")[0]->text(), QStringLiteral("good"));
-    ASSERT_EQ(generated("mnuReportMenu", "mnuTB2").size(), 1);
-    EXPECT_EQ(generated("mnuReportMenu", "mnuTB2")[0]->data().toInt(), 3);
+    QMap<QString, int> commands;
+    for (QAction* a : generated("mnuCommandMenu", "mnuTB1")) {
+        commands.insert(a->text(), a->data().toInt());
+        if (a->text() != QLatin1String("good")) {
+            EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+        }
+    }
+    EXPECT_EQ(commands, (QMap<QString, int>{{"broken", 0}, {"foreign", 0}, {"good", 1}}));
+    QMap<QString, int> reports;
+    for (QAction* a : generated("mnuReportMenu", "mnuTB2"))
+        reports.insert(a->text(), a->data().toInt());
+    EXPECT_EQ(reports, (QMap<QString, int>{{"empty", 0}, {"fine", 3}}));
 }
 
 TEST_F(UserMenusTest, rebuildReplacesItemsAndReachesConnectionWindowsLastToFirst) {

@@ -131,6 +131,13 @@ int lineLength(TqzMemo* memo, int line) {
 
 }  // namespace
 
+QString EditActionCaption(const QString& action) {
+    for (const EditAction& e : kActions)
+        if (action == QLatin1String(e.name))
+            return QString::fromUtf8(e.caption);
+    return QString();
+}
+
 TEditCommands::TEditCommands(QMainWindow* main) : QObject(main), m_main(main) {
     setObjectName(QStringLiteral("EditCommands"));
     FocusedControl = [] { return QApplication::focusWidget(); };

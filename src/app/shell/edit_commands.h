@@ -22,6 +22,10 @@ class QWidget;
 class TqzMemo;
 class TqzDBForm;
 
+// The caption of an edit command by its action name ("actEditUndo"); empty for
+// any other name.
+QString EditActionCaption(const QString& action);
+
 class TEditCommands : public QObject {
     Q_OBJECT
 public:

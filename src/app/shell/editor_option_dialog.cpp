@@ -1,4 +1,5 @@
 #include "app/shell/editor_option_dialog.h"
+#include "app/option_store.h"
 
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
@@ -12,7 +13,6 @@
 #include "platform/dialogs.h"
 
 #include <QColorDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -426,14 +426,12 @@ void TfrmEditorOption::setPanelColor(QPushButton* panel, TColor color) {
 
 void TfrmEditorOption::LoadControls() {
     auto* lstFontName = find<TqzListBox>("lstFontName");
-    auto found = lstFontName->findItems(L_wWork.FontName, Qt::MatchExactly);
-    if (found.isEmpty() && lstFontName->count() > 0) {
-        // A font that is not installed: the first listed one is shown instead.
-        lstFontName->setCurrentRow(0);
-        L_wWork.FontName = lstFontName->item(0)->text();
-    } else if (!found.isEmpty()) {
-        lstFontName->setCurrentItem(found.first());
-    }
+    // A stored font that is not installed (a Windows name such as ＭＳ ゴシック)
+    // stays as it is and nothing is selected; the sample shows the installed face
+    // that stands in for it.
+    const auto found = lstFontName->findItems(L_wWork.FontName, Qt::MatchExactly);
+    lstFontName->clearSelection();
+    lstFontName->setCurrentItem(found.isEmpty() ? nullptr : found.first());
     find<QSpinBox>("spnFontSize")->setValue(L_wWork.FontSize);
     find<QSpinBox>("spnTabSize")->setValue(L_wWork.TabSize);
     find<QSpinBox>("spnMarginLine")->setValue(L_wWork.MarginLine);
@@ -568,8 +566,9 @@ void TfrmEditorOption::storeColorItem() {
 }
 
 void TfrmEditorOption::ApplyToSample() {
-    if (auto* item = find<TqzListBox>("lstFontName")->currentItem())
-        L_wWork.FontName = item->text();
+    // Only a font the user chose replaces the stored name.
+    if (const auto selected = find<TqzListBox>("lstFontName")->selectedItems(); selected.size() == 1)
+        L_wWork.FontName = selected.first()->text();
     L_wWork.FontSize = find<QSpinBox>("spnFontSize")->value();
     L_wWork.WordWrap = find<TqzCheckBox>("chkWordWrap")->isChecked();
     if (find<QSpinBox>("spnWarpLength")->value() >= 30)
@@ -660,8 +659,7 @@ void TfrmEditorOption::keyPressEvent(QKeyEvent* e) {
         pnlColorClick(static_cast<QPushButton*>(focus));
         return;
     }
-    if (e->key() == Qt::Key_Escape)
-        return;  // left only through OK or Cancel
+    // Esc is Cancel (the dialog's own handling: reject).
     QDialog::keyPressEvent(e);
 }
 
@@ -717,11 +715,7 @@ bool TfrmEditorOption::ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owne
     dialog->L_wEnableEvent = false;
     dialog->L_wWork = io_wEditorProp;
     dialog->L_wWork.ReservedWords = G_ReservedWords;
-    QStringList fonts;
-    for (const QString& family : QFontDatabase::families())
-        if (!family.startsWith(QLatin1Char('@')))
-            fonts << family;
-    dialog->find<TqzListBox>("lstFontName")->addItems(fonts);
+    dialog->find<TqzListBox>("lstFontName")->addItems(FontFamilyList());
     dialog->pagEditor->setCurrentIndex(0);
     dialog->LoadControls();
     dialog->DoFormatChange();
@@ -739,5 +733,7 @@ bool ExecuteEditorOptions(QWidget* owner) {
     if (!TfrmEditorOption::ShowWindow(G_EditorSettings, owner))
         return false;
     ApplyMemoSettingsToOpenEditors();
+    // Saved at once, not only at exit: a crash or a kill must not lose them.
+    SaveOptions();
     return true;
 }

@@ -97,8 +97,7 @@ void TfrmMain::SetCommandList() {
         mnuCommandMenu->removeAction(item);
         delete item;
     }
-    QStringList skipped;
-    const QList<TUserCommandEntry> list = ReadUserCommands(G_sDataDir, &skipped);
+    const QList<TUserCommandEntry> list = ReadUserCommands(G_sDataDir);
     for (const TUserCommandEntry& entry : list) {
         auto* item = new QAction(entry.Name, mnuCommandMenu);
         item->setData(entry.Seq);  // the tag
@@ -106,8 +105,6 @@ void TfrmMain::SetCommandList() {
         connect(item, &QAction::triggered, this, [this, item] { mnuUserCommandClick(item); });
         mnuCommandMenu->insertAction(mnuTB1, item);
     }
-    if (!skipped.isEmpty())
-        ShowMessageBox(SkippedFilesMessage(skipped), qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
     if (Hooks().SetCommandList) {
         const QList<TqzDBForm*> windows = ConnectionWindows();
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)
@@ -122,16 +119,13 @@ void TfrmMain::SetReportList() {
         mnuReportMenu->removeAction(item);
         delete item;
     }
-    QStringList skipped;
-    const QList<TReportEntry> list = ReadReportDefinitions(G_sDataDir, &skipped);
+    const QList<TReportEntry> list = ReadReportDefinitions(G_sDataDir);
     for (const TReportEntry& entry : list) {
         auto* item = new QAction(entry.Name, mnuReportMenu);
         item->setData(entry.Tag);
         connect(item, &QAction::triggered, this, [this, item] { mnuReportClick(item); });
         mnuReportMenu->insertAction(mnuTB2, item);
     }
-    if (!skipped.isEmpty())
-        ShowMessageBox(SkippedFilesMessage(skipped), qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
     if (Hooks().SetReportList) {
         const QList<TqzDBForm*> windows = ConnectionWindows();
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)

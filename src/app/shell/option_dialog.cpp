@@ -1,7 +1,9 @@
 #include "app/shell/option_dialog.h"
 
+#include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
+#include "app/shell/edit_commands.h"
 #include "app/shell/image_list.h"
 #include "app/startup.h"
 #include "app/text_services.h"
@@ -19,15 +21,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -134,6 +137,73 @@ const std::vector<ShortcutRoot>& shortcutRoots() {
     return roots;
 }
 
+// Captions of the commands whose windows this build does not make yet: the tree
+// lists them under their own names, greyed, instead of their program names.
+QString plannedActionCaption(const QString& action) {
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("actDBCommit"), QStringLiteral("コミット(&C)")},
+        {QStringLiteral("actDBRollback"), QStringLiteral("ロールバック(&R)")},
+        {QStringLiteral("actDBLogon"), QStringLiteral("データベース接続(&L)")},
+        {QStringLiteral("actDBLogoff"), QStringLiteral("データベース切断(&D)")},
+        {QStringLiteral("actFileExit"), QStringLiteral("終了(&X)")},
+        {QStringLiteral("actNew"), QStringLiteral("新規作成(&N)")},
+        {QStringLiteral("actOpen"), QStringLiteral("開く(&O)")},
+        {QStringLiteral("actRename"), QStringLiteral("名前の変更(&M)")},
+        {QStringLiteral("actOpenDefine"), QStringLiteral("定義情報を開く")},
+        {QStringLiteral("actOpenSource"), QStringLiteral("ソースを開く")},
+        {QStringLiteral("actOpenData"), QStringLiteral("データを開く")},
+        {QStringLiteral("actOpenDataTop"), QStringLiteral("データを開く(件数指定)")},
+        {QStringLiteral("actExec"), QStringLiteral("実行(&E)")},
+        {QStringLiteral("actCompile"), QStringLiteral("再コンパイル(&C)")},
+        {QStringLiteral("actScript"), QStringLiteral("スクリプト出力(&S)")},
+        {QStringLiteral("actPrint"), QStringLiteral("印刷(&P)")},
+        {QStringLiteral("actSynonym"), QStringLiteral("シノニム作成(&Y)")},
+        {QStringLiteral("actCross"), QStringLiteral("相関 - クロスリファレンス(&F)")},
+        {QStringLiteral("actMatrix"), QStringLiteral("マトリックス表(&M)")},
+        {QStringLiteral("actGrant"), QStringLiteral("権限(&G)")},
+        {QStringLiteral("actAnalyze"), QStringLiteral("統計情報(&A)")},
+        {QStringLiteral("actComment"), QStringLiteral("コメントチェック(&O)")},
+        {QStringLiteral("actDelete"), QStringLiteral("削除(&D)")},
+        {QStringLiteral("actGrep"), QStringLiteral("全文検索")},
+        {QStringLiteral("actExport"), QStringLiteral("エクスポート(&R)")},
+        {QStringLiteral("actExportdp"), QStringLiteral("エクスポート DataPump(&F)")},
+        {QStringLiteral("actLoad"), QStringLiteral("ロード(&L)")},
+        {QStringLiteral("actViewSQL"), QStringLiteral("SQL実行(&S)")},
+        {QStringLiteral("actViewScript"), QStringLiteral("スクリプト実行")},
+        {QStringLiteral("actViewField"), QStringLiteral("表・列")},
+        {QStringLiteral("actViewTemplate"), QStringLiteral("SQLテンプレート")},
+        {QStringLiteral("actAdminUser"), QStringLiteral("ユーザー情報(&U)")},
+        {QStringLiteral("actAdminStorage"), QStringLiteral("表領域情報(&T)")},
+        {QStringLiteral("actAdminSession"), QStringLiteral("セッション情報(&S)")},
+        {QStringLiteral("actAdminLock"), QStringLiteral("ロック情報(&L)")},
+        {QStringLiteral("actAdminDatabase"), QStringLiteral("データベース情報(&D)")},
+        {QStringLiteral("actAdminCDB"), QStringLiteral("コンテナDB情報(&C)")},
+        {QStringLiteral("actAdminInMemory"), QStringLiteral("インメモリ情報(&M)")},
+        {QStringLiteral("actAdminPerform"), QStringLiteral("パフォーマンス情報(&Q)")},
+        {QStringLiteral("actAdminDustBox"), QStringLiteral("ごみ箱(&R)")},
+        {QStringLiteral("actAdminExport"), QStringLiteral("エクスポート(&E)")},
+        {QStringLiteral("actAdminExportdp"), QStringLiteral("エクスポート DataPump(&F)")},
+        {QStringLiteral("actAdminImport"), QStringLiteral("インポート(&I)")},
+        {QStringLiteral("actAdminImportdp"), QStringLiteral("インポート DataPump(&J)")},
+        {QStringLiteral("actAdminLoad"), QStringLiteral("ロード(&O)")},
+        {QStringLiteral("actAdminStatsPack"), QStringLiteral("STATSPACK(&P)")},
+        {QStringLiteral("actToolCommandSetup"), QStringLiteral("ユーザー定義コマンドの登録(&M)")},
+        {QStringLiteral("actToolReportSetup"), QStringLiteral("レポート定義の登録(&R)")},
+        {QStringLiteral("actViewComp"), QStringLiteral("オブジェクト比較(&C)")},
+        {QStringLiteral("actToolIndexAdviser"), QStringLiteral("インデックスアドバイザ(&I)")},
+        {QStringLiteral("actViewSQLCatch"), QStringLiteral("SQLキャッチ(&T)")},
+        {QStringLiteral("actViewSQLCRUD"), QStringLiteral("テーブルアクセス表(&A)")},
+        {QStringLiteral("actToolDBTest"), QStringLiteral("DB負荷テスト(&D)")},
+        {QStringLiteral("actToolOption"), QStringLiteral("オプション(&P)...")},
+        {QStringLiteral("actToolEditorOption"), QStringLiteral("エディタオプション(&E)...")},
+        {QStringLiteral("actToolScriptOption"), QStringLiteral("スクリプト出力オプション(&S)...")},
+    };
+    if (const auto it = captions.constFind(action); it != captions.constEnd())
+        return *it;
+    const QString edit = EditActionCaption(action);
+    return edit.isEmpty() ? action.mid(3) : edit;
+}
+
 TShortcutOption* shortcutOption(const QString& action) {
     for (TShortcutOption& option : G_Shortcuts)
         if (option.action == action)
@@ -221,7 +291,7 @@ QString TfrmOption::GetProgramPath() {
 TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
-    // A fixed dialog left only through OK or Cancel: no close box.
+    // Left through OK or Cancel (Esc is Cancel): no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* layout = new QVBoxLayout(this);
@@ -249,7 +319,9 @@ TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
     });
 
     buildPages();
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // As large as the pages want, as far as the screen (and 1280x720) allows; the
+    // pages scroll in what is left.
+    resize(FitDialogSize(this, sizeHint()));
     btnOk->setFocus();
 }
 
@@ -345,6 +417,21 @@ QGroupBox* group(const char* name, const char* caption, QWidget* parent) {
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
+// A font list shows the stored name selected when it is installed, else nothing.
+void selectFontName(TqzListBox* list, const QString& name) {
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    list->clearSelection();
+    list->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+}
+
+// A font is stored only when the user chose one: the list's current item alone
+// is not a choice (a list that takes the focus makes its first item current).
+void storeFontName(TqzListBox* list, QString& name) {
+    const auto selected = list->selectedItems();
+    if (selected.size() == 1)
+        name = selected.first()->text();
+}
+
 QPlainTextEdit* fontSample(const char* name, QWidget* parent) {
     auto* sample = new QPlainTextEdit(parent);
     sample->setObjectName(QString::fromLatin1(name));
@@ -378,8 +465,10 @@ void TfrmOption::buildPages() {
     };
     int index = 0;
     for (const auto& page : pages) {
-        QWidget* widget = (this->*page.build)();
-        widget->setObjectName(QString::fromLatin1(page.name));
+        QWidget* body = (this->*page.build)();
+        body->setObjectName(QString::fromLatin1(page.name));
+        // Each page scrolls when the screen is too small for it.
+        QWidget* widget = MakeScrollingPage(body, pagOption);
         pagOption->addTab(widget, QString::fromUtf8(page.caption));
         m_pages[index++] = widget;
     }
@@ -567,14 +656,8 @@ QWidget* TfrmOption::buildSqlPage() {
         *f.sizeOut = size;
         *f.sampleOut = sample;
         const auto name = f.name;
-        m_bindings.push_back({[list, name] {
-                                  const auto found = list->findItems(G_Option.*name, Qt::MatchExactly);
-                                  list->setCurrentItem(found.isEmpty() ? nullptr : found.first());
-                              },
-                              [list, name] {
-                                  if (list->currentItem())
-                                      G_Option.*name = list->currentItem()->text();
-                              }});
+        m_bindings.push_back({[list, name] { selectFontName(list, G_Option.*name); },
+                              [list, name] { storeFontName(list, G_Option.*name); }});
     }
     v->addWidget(grpSqlBuilder);
     v->addLayout(row({label("SQL履歴数", page), number("txtSQLBuf", &TqzOption::SQLBuf, 3)}));
@@ -617,14 +700,8 @@ QWidget* TfrmOption::buildQueryPage() {
     fv->addWidget(m_txtDataFontSample);
     left->addWidget(grpDataFont);
     auto* dataList = m_lstDataFontName;
-    m_bindings.push_back({[dataList] {
-                              const auto found = dataList->findItems(G_Option.DataFontName, Qt::MatchExactly);
-                              dataList->setCurrentItem(found.isEmpty() ? nullptr : found.first());
-                          },
-                          [dataList] {
-                              if (dataList->currentItem())
-                                  G_Option.DataFontName = dataList->currentItem()->text();
-                          }});
+    m_bindings.push_back({[dataList] { selectFontName(dataList, G_Option.DataFontName); },
+                          [dataList] { storeFontName(dataList, G_Option.DataFontName); }});
     left->addWidget(radio("rdoDataShowMode", "横方向出力時の表示方法",
                           {QStringLiteral("標準"), QStringLiteral("左寄せ"), QStringLiteral("右寄せ")},
                           &TqzOption::DataShowMode, 3));
@@ -770,9 +847,12 @@ void TfrmOption::buildShortCutTree() {
             const QString actionName = QString::fromLatin1(name);
             QAction* action = hostAction(actionName);
             TShortcutOption* option = shortcutOption(actionName);
-            QString caption = action ? action->text().remove(QLatin1Char('&')) : actionName.mid(3);
+            QString caption = (action ? action->text() : plannedActionCaption(actionName)).remove(QLatin1Char('&'));
             auto* node = m_lstShortCut->AddChild(rootNode, caption);
             node->Data = option;
+            // A command that is not made yet is shown greyed; its key is still kept.
+            if (!action)
+                node->setForeground(0, m_lstShortCut->palette().color(QPalette::Disabled, QPalette::Text));
             const QKeySequence current = action ? action->shortcut() : (option ? option->shortcut : QKeySequence());
             node->setSubItems({ShortCutToText(current)});
         }
@@ -1084,7 +1164,7 @@ void TfrmOption::LoadControls() {
                    {m_txtDiagramFontSample, G_Option.DiagramFontName, G_Option.DiagramFontSize},
                    {m_txtGridFontSample, G_Option.GridFontName, G_Option.GridFontSize}};
     for (const auto& s : samples) {
-        QFont font(s.name);
+        QFont font(MapFontFamily(s.name));
         if (s.size > 0)
             font.setPointSize(s.size);
         if (s.sample == m_txtDataFontSample)
@@ -1116,6 +1196,8 @@ void TfrmOption::StoreControls() {
 
 void TfrmOption::failField(QWidget* page, QWidget* field, const QString& message) {
     pagOption->setCurrentWidget(page);
+    if (auto* area = qobject_cast<QScrollArea*>(page))
+        area->ensureWidgetVisible(field);
     ShowMessageBox(message, mb::ICONWARNING);
     field->setFocus();
 }
@@ -1374,6 +1456,11 @@ bool TfrmOption::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Esc is no key to assign: it cancels the dialog here too.
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                reject();
+                return true;
+            }
             // The arrows, paging and Tab still move through the tree and the dialog.
             switch (key->key()) {
             case Qt::Key_Up:
@@ -1413,9 +1500,10 @@ bool TfrmOption::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmOption::keyPressEvent(QKeyEvent* e) {
-    // Esc does not close the dialog: it is left only through OK or Cancel.
-    if (e->key() == Qt::Key_Escape) {
+    // Esc is Cancel.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
+        reject();
         return;
     }
     if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
@@ -1433,9 +1521,7 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
         owner = QApplication::activeWindow();
     QPointer<TfrmOption> dialog = new TfrmOption(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    const auto fontNames = QFontDatabase::families();
-    QStringList sorted = fontNames;
-    sorted.sort(Qt::CaseInsensitive);
+    const QStringList sorted = FontFamilyList();
     for (TqzListBox* list : {dialog->m_lstDataFontName, dialog->m_lstDiagramFontName, dialog->m_lstGridFontName})
         list->addItems(sorted);
     connect(dialog->m_lstDataFontName, &QListWidget::itemClicked, dialog,
@@ -1475,5 +1561,9 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     }
     if (Hooks().SetHelpHook)
         Hooks().SetHelpHook(true);
+    // What OK confirmed reaches the settings file now, not only at exit: a crash
+    // or a kill later must not take it back.
+    if (ok)
+        SaveOptions();
     return ok;
 }

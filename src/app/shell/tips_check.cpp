@@ -121,7 +121,19 @@ void TQzInfoCheck::Start() {
     Request([this, stored](const Answer& answer) {
         L_bCheckingQzInfo = false;
         L_bInternetConnected = answer.connected;
-        L_bExistQzInfoUpFlg = answer.connected && answer.readable;
+        if (!answer.connected) {
+            // Said once: a later check of this run does not start again.
+            emit Finished(false);
+            ShowMessageBox(QStringList{QStringLiteral("インターネットに繋がりませんでした。"),
+                                       QStringLiteral("現在、インターネットに接続できない環境でご利用の場合は"),
+                                       QStringLiteral("オプション画面 - 詳細設定2 にて"),
+                                       QStringLiteral("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
+                                       QStringLiteral("チェックをOFFにしてください。")}
+                               .join(QStringLiteral("\r\n")),
+                           qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
+            return;
+        }
+        L_bExistQzInfoUpFlg = answer.readable;
         if (L_bExistQzInfoUpFlg)
             L_bExistNewQzInfo = stored == DefaultStoredTime() || answer.lastModified > stored;
         emit Finished(L_bExistNewQzInfo);

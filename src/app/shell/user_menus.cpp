@@ -15,14 +15,16 @@ namespace {
 // The user-command menu reads a file without a version as an old one.
 constexpr double kCommandMissingVersion = 0;
 
-// A file the menus leave out: not XML at all, or XML that is not one of ours.
-bool isForeign(const QString& path, TQzDocElement* root) {
+// The document of a command or report file, or nullopt when it is not well-formed
+// XML; such a file, like one of another kind, still gets its menu item with the
+// default values, and nothing is reported.
+bool loadDocument(const QString& path, TQzDocElement* root) {
     try {
         *root = LoadXmlDocument(path);
     } catch (const EQzDocFormat&) {
-        return true;
+        return false;
     }
-    return root->Name != kQzDocRoot;
+    return root->Name == kQzDocRoot;
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void OrderBySeq(QList<TUserCommandEntry>& list) {
                 list.swapItemsAt(i, j);
 }
 
-QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* skipped) {
+QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
     const QString folder = QDir(dataDir).filePath(QStringLiteral("USERCMD"));
     QList<TUserCommandEntry> list;
     for (const QString& file : ListDataFiles(folder, QStringLiteral("*.cmd"))) {
@@ -59,12 +61,7 @@ QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* s
         entry.FileName = QDir(folder).filePath(file);
         entry.Name = QFileInfo(file).completeBaseName();
         TQzDocElement root;
-        if (isForeign(entry.FileName, &root)) {
-            if (skipped)
-                skipped->append(entry.FileName);
-            continue;
-        }
-        if (QzDocVersion(root, kCommandMissingVersion) <= kQzDocVersion)
+        if (loadDocument(entry.FileName, &root) && QzDocVersion(root, kCommandMissingVersion) <= kQzDocVersion)
             if (const TQzDocElement* cmd = root.FirstChild(QStringLiteral("USERCMD"))) {
                 entry.Seq = cmd->Int(QStringLiteral("SEQ"), 0);
                 entry.ShortCut = cmd->Int(QStringLiteral("SHORTCUT"), 0);
@@ -75,7 +72,7 @@ QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* s
     return list;
 }
 
-QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* skipped) {
+QList<TReportEntry> ReadReportDefinitions(const QString& dataDir) {
     const QString folder = QDir(dataDir).filePath(QStringLiteral("xlsdef"));
     QList<TReportEntry> list;
     for (const QString& file : ListDataFiles(folder, QStringLiteral("*.def"))) {
@@ -83,12 +80,7 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* s
         entry.FileName = QDir(folder).filePath(file);
         entry.Name = QFileInfo(file).completeBaseName();
         TQzDocElement root;
-        if (isForeign(entry.FileName, &root)) {
-            if (skipped)
-                skipped->append(entry.FileName);
-            continue;
-        }
-        if (QzDocVersion(root) <= kQzDocVersion)
+        if (loadDocument(entry.FileName, &root) && QzDocVersion(root) <= kQzDocVersion)
             if (const TQzDocElement* def = root.FirstChild(QStringLiteral("XLSDEF")))
                 if (GetRepData(def->Text(QStringLiteral("TYPE")), 1) != rtObject)
                     entry.Tag = def->Int(QStringLiteral("OUTPUTTYPE"), 0) + 1;
@@ -111,9 +103,4 @@ QKeySequence ShortCutFromCode(int code) {
     if (code & 0x8000)
         key |= Qt::ALT;
     return QKeySequence(key);
-}
-
-QString SkippedFilesMessage(const QStringList& files) {
-    return QStringLiteral("指定されたファイルの形式を認識できません。") + QStringLiteral("\r\n") +
-           files.join(QStringLiteral("\r\n"));
 }

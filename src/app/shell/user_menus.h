@@ -24,19 +24,17 @@ struct TReportEntry {
 
 // The user commands in menu order: sorted by name ignoring case, then by SEQ with
 // the menu's own exchange pass. A file without a version is accepted (as version
-// 0); a newer version keeps its item but with SEQ and shortcut 0. A file that is
-// not a well-formed XML document, or whose root is not QZDOC, is left out and its
-// path added to skipped.
-QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* skipped);
+// 0); a newer version, a file that is not well-formed XML and one whose root is
+// not QZDOC keep their items with SEQ and shortcut 0. Nothing is reported.
+QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir);
 
 // The exchange pass: for every i and every later j, entries i and j change places
 // when j's SEQ is smaller. Entries with equal SEQ keep whatever order this leaves.
 void OrderBySeq(QList<TUserCommandEntry>& list);
 
 // The report definitions sorted by name ignoring case. A file without a version or
-// with a newer one keeps its item with tag 0; broken and foreign files are left
-// out as above.
-QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* skipped);
+// with a newer one, a broken and a foreign file keep their items with tag 0.
+QList<TReportEntry> ReadReportDefinitions(const QString& dataDir);
 
 // The file names matching the pattern in a folder, ordinary files only, sorted
 // by their names without extension, ignoring case.
@@ -46,5 +44,3 @@ QStringList ListDataFiles(const QString& folder, const QString& pattern);
 // sequence; empty for 0 or a key code that has no key.
 QKeySequence ShortCutFromCode(int code);
 
-// The message shown once when files were left out of a menu.
-QString SkippedFilesMessage(const QStringList& files);
