@@ -149,7 +149,9 @@ TEST_F(ExcelWorkbook, TemplateFilledCopiedAndSavedKeepsStylesMergesWidthsPrintSe
         EXPECT_TRUE(x.contains("<pageSetup paperSize=\"9\" orientation=\"landscape\" r:id=\"rId1\"/>"));
         EXPECT_TRUE(x.contains("<headerFooter><oddFooter>&amp;P / &amp;N</oddFooter></headerFooter>"));
         EXPECT_TRUE(x.contains("<row r=\"1\" ht=\"24\" customHeight=\"1\">"));
-        EXPECT_TRUE(x.contains("<selection activeCell=\"A1\" sqref=\"A1\"/>"));
+        // attributes in any order
+        EXPECT_TRUE(QString::fromUtf8(x).contains(QRegularExpression(
+            QStringLiteral("<selection (activeCell=\"A1\" sqref=\"A1\"|sqref=\"A1\" activeCell=\"A1\")/>"))));
     }
     // Each copy has its own printer settings; the template's went with it.
     const QStringList names = partNames(out);
