@@ -174,3 +174,174 @@ TEST_F(ExcelWorkbook, TemplateFilledCopiedAndSavedKeepsStylesMergesWidthsPrintSe
     EXPECT_TRUE(styles.contains("<b/>"));
     EXPECT_TRUE(styles.contains("<left style=\"thin\"/>"));
 }
+
+TEST_F(ExcelWorkbook, SheetNamesFollowThePlatformRulesAndTheLastSheetStays) {
+    Application app;
+    app.SetSheetsInNewWorkbook(2);
+    Workbook book = app.WorkBooks().Add();
+    Worksheets sheets = book.WorkSheets();
+    ASSERT_EQ(sheets.Count(), 2);
+    Worksheet first = sheets[1];
+    EXPECT_EQ(sheets[QStringLiteral("sheet2")], sheets[2]);  // found ignoring case
+    const struct {
+        QString name;
+        bool accepted;
+    } cases[] = {
+        {QString(31, u'x'), true},
+        {QString(32, u'x'), false},
+        {QString(), false},
+        {QStringLiteral("SHEET2"), false},  // taken, compared ignoring case
+        {QStringLiteral("Sheet1"), true},   // its own name
+        {QStringLiteral("テーブル定義"), true},
+        {QStringLiteral("a:b"), false},
+        {QStringLiteral("a\\b"), false},
+        {QStringLiteral("a/b"), false},
+        {QStringLiteral("a?b"), false},
+        {QStringLiteral("a*b"), false},
+        {QStringLiteral("a[b"), false},
+        {QStringLiteral("a]b"), false},
+        {QStringLiteral("'ab"), false},
+        {QStringLiteral("SCOTT.EMP"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString before = first.Name();
+        if (c.accepted) {
+            EXPECT_NO_THROW(first.SetName(c.name));
+            EXPECT_EQ(first.Name(), c.name);
+        } else {
+            EXPECT_THROW(first.SetName(c.name), ExcelError);
+            EXPECT_EQ(first.Name(), before);
+        }
+    }
+    // A copy of a 31-character name is cut to make room for its number.
+    first.SetName(QString(31, u'n'));
+    Worksheet copy = first.Copy(first);
+    EXPECT_EQ(copy.Name(), QString(27, u'n') + QStringLiteral(" (2)"));
+    EXPECT_EQ(copy.Index(), 1);
+
+    Worksheet added = sheets.Add();
+    EXPECT_EQ(added.Name(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(book.ActiveSheet(), added);
+    EXPECT_EQ(sheets.Count(), 4);
+    added.Delete();
+    copy.Delete();
+    sheets[2].Delete();
+    EXPECT_EQ(sheets.Count(), 1);
+    EXPECT_THROW(sheets[1].Delete(), ExcelError);
+    EXPECT_THROW(added.Name(), ExcelError);  // a deleted sheet's handle
+    EXPECT_THROW(sheets[QStringLiteral("nope")], ExcelError);
+    EXPECT_EQ(book.ActiveSheet(), sheets[1]);
+
+    // Renaming a sheet follows into the formulas that refer to it.
+    const QString form = writeTemplate();
+    Workbook tmpl = app.WorkBooks().Open(form);
+    Worksheet f = tmpl.ActiveSheet();
+    Worksheet other = tmpl.WorkSheets().Add();
+    other.Range(QStringLiteral("B2")).Copy(other.Range(QStringLiteral("C3")));  // empty: clears only
+    f.Range(QStringLiteral("B10")).Copy(other.Range(QStringLiteral("B10")));
+    EXPECT_EQ(other.Range(QStringLiteral("B10")).Formula(), QStringLiteral("=SUM(B5:B9)"));
+}
+
+TEST_F(ExcelWorkbook, MacroWorkbookKeepsItsProjectAsXlsmAndDropsItAsXlsx) {
+    const QString form = writeTemplate(QStringLiteral("form.xlsm"), true);
+    Application app;
+    Workbook book = app.WorkBooks().Open(form);
+    book.ActiveSheet().Cells(2, 2).SetValue(QStringLiteral("x"));
+    const QString xlsm = path(QStringLiteral("out.xlsm"));
+    const QString xlsx = path(QStringLiteral("out.xlsx"));
+    book.SaveAs(xlsm);
+    book.SaveAs(xlsx);
+    EXPECT_EQ(readPart(xlsm, QStringLiteral("xl/vbaProject.bin")), templateParts(true)[QStringLiteral("xl/vbaProject.bin")]);
+    EXPECT_TRUE(readPart(xlsm, QStringLiteral("[Content_Types].xml")).contains("macroEnabled.main+xml"));
+    EXPECT_TRUE(readPart(xlsm, QStringLiteral("xl/_rels/workbook.xml.rels")).contains("vbaProject"));
+    EXPECT_FALSE(partNames(xlsx).contains(QStringLiteral("xl/vbaProject.bin")));
+    EXPECT_FALSE(readPart(xlsx, QStringLiteral("[Content_Types].xml")).contains("macroEnabled"));
+    EXPECT_FALSE(readPart(xlsx, QStringLiteral("xl/_rels/workbook.xml.rels")).contains("vbaProject"));
+    expectConsistentPackage(xlsm);
+    expectConsistentPackage(xlsx);
+    EXPECT_EQ(book.Name(), QStringLiteral("out.xlsx"));
+}
+
+TEST_F(ExcelWorkbook, RefusedInputsNameTheFileAndLeaveTheTargetAsItWas) {
+    const QString target = path(QStringLiteral("target.xlsx"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("previous report");
+    }
+    const QString notZip = path(QStringLiteral("notzip.xlsx"));
+    {
+        QFile f(notZip);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is not a zip at all");
+    }
+    const QString truncated = path(QStringLiteral("truncated.xlsx"));
+    {
+        const QByteArray whole = fileBytes(writeTemplate(QStringLiteral("whole.xlsx")));
+        QFile f(truncated);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.left(whole.size() / 2));
+    }
+    const QString noWorkbook = path(QStringLiteral("noworkbook.xlsx"));
+    {
+        auto parts = templateParts();
+        parts.erase(QStringLiteral("xl/workbook.xml"));
+        ASSERT_TRUE(writeZip(noWorkbook, parts));
+    }
+    const QString badSheet = path(QStringLiteral("badsheet.xlsx"));
+    {
+        auto parts = templateParts();
+        parts[QStringLiteral("xl/worksheets/sheet1.xml")].chop(20);
+        ASSERT_TRUE(writeZip(badSheet, parts));
+    }
+    Application app;
+    for (const QString& bad : {path(QStringLiteral("old.xls")), notZip, truncated, noWorkbook, badSheet,
+                               path(QStringLiteral("missing.xlsx"))}) {
+        SCOPED_TRACE(bad.toStdString());
+        if (bad.endsWith(QLatin1String(".xls"))) {
+            QFile f(bad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("\xD0\xCF\x11\xE0");
+        }
+        try {
+            app.WorkBooks().Open(bad);
+            ADD_FAILURE() << "opened";
+        } catch (const ExcelError& e) {
+            EXPECT_TRUE(e.message().contains(bad)) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(app.WorkBooks().Count(), 0);
+
+    Workbook book = app.WorkBooks().Add();
+    book.ActiveSheet().Cells(1, 1).SetValue(1);
+    for (const QString& bad : {path(QStringLiteral("target.xls")), path(QStringLiteral("target.csv")),
+                               path(QStringLiteral("no/such/folder/target.xlsx"))}) {
+        SCOPED_TRACE(bad.toStdString());
+        try {
+            book.SaveAs(bad);
+            ADD_FAILURE() << "saved";
+        } catch (const ExcelError& e) {
+            EXPECT_TRUE(e.message().contains(bad)) << e.message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(bad));
+    }
+    // A folder that cannot be written: the old report stays, no temporary file is left.
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool writable = QFileInfo(dir.path()).isWritable() && QFile(dir.path() + "/probe").open(QIODevice::WriteOnly);
+    if (!writable) {
+        EXPECT_THROW(book.SaveAs(target), ExcelError);
+        EXPECT_EQ(fileBytes(target), QByteArray("previous report"));
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(dir.path() + "/probe");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("target")), QStringList{"target.xlsx"});
+    EXPECT_NO_THROW(book.SaveAs(target));
+    EXPECT_NE(fileBytes(target), QByteArray("previous report"));
+
+    // Closed workbooks and a quit application refuse further use.
+    book.Close();
+    EXPECT_THROW(book.ActiveSheet(), ExcelError);
+    app.Quit();
+    EXPECT_THROW(app.WorkBooks(), ExcelError);
+}

@@ -935,6 +935,7 @@ std::vector<QString> readSharedStrings(WorkbookData& book, const QByteArray& xml
 
 std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
     auto book = std::make_shared<WorkbookData>();
+    book->name = where;  // names the file in messages while it loads
     book->pkg = std::move(pkg);
     Package& p = book->pkg;
     for (const Rel& r : p.rels(QString()))
