@@ -792,6 +792,10 @@ Worksheet Worksheet::Copy(const Worksheet& before) {
     if (book != beforeBook) throw ExcelError(QStringLiteral("別のブックへはシートをコピーできません。"));
     auto copy = std::make_shared<SheetData>(*m_sheet);
     copy->name = book->uniqueSheetName(m_sheet->name);
+    // A macro module belongs to one sheet: the copy does not take its code name.
+    static const QRegularExpression codeName(QStringLiteral("\\s+codeName=\"[^\"]*\""));
+    for (RawElement& e : copy->elements)
+        if (e.name == QLatin1String("sheetPr")) e.xml.remove(codeName);
     copy->sheetId = nextSheetId(*book);
     const qsizetype slash = m_sheet->partName.lastIndexOf(u'/');
     std::map<QString, QString> done;
@@ -908,7 +912,7 @@ Worksheet Worksheets::Add() {
     const QString folder = m_book->sheets.front()->partName.left(m_book->sheets.front()->partName.lastIndexOf(u'/') + 1);
     sheet->partName = m_book->pkg.freeName(folder, QStringLiteral("sheet"), QStringLiteral(".xml"));
     m_book->pkg.put(sheet->partName, QByteArray(), QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"));
-    parseSheet(*sheet, *m_book, blankSheetXml(), {});
+    parseSheet(*sheet, *m_book, blankSheetXml(), SharedStrings{});
     const int at = m_book->active;
     m_book->sheets.insert(m_book->sheets.begin() + at, sheet);
     m_book->active = at;

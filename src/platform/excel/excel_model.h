@@ -223,8 +223,24 @@ struct AppData {
 std::shared_ptr<WorkbookData> newWorkbook(int sheets, const QString& name);
 std::shared_ptr<WorkbookData> loadWorkbook(const QString& fileName);
 QByteArray blankSheetXml();
-void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const std::vector<QString>& sst);
-QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, QHash<QString, int>& sstIndex,
-                      std::vector<QString>& sstItems, std::vector<bool>& sstRich, qint64& sstCount);
+// The shared-string table as read: the text of each item, and for formatted
+// items their entry in the workbook's rich texts (-1 for plain ones).
+struct SharedStrings {
+    std::vector<QString> text;
+    std::vector<int> rich;
+};
+
+// The shared-string table as it is written: each distinct text once.
+struct SharedStringsOut {
+    QHash<QString, int> plain;
+    QHash<int, int> rich;  // rich-text entry -> item
+    std::vector<QString> items;
+    std::vector<bool> isRich;
+    qint64 uses = 0;
+    int add(const QString& text, int richEntry, const WorkbookData& book);
+};
+
+void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst);
+QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsOut& sst);
 
 }  // namespace qzo::platform::excel::detail

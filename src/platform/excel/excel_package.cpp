@@ -548,7 +548,25 @@ QString rectRef(const Rect& rc) {
 
 }  // namespace
 
-void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const std::vector<QString>& sst) {
+int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData& book) {
+    ++uses;
+    if (richEntry >= 0) {
+        const auto it = rich.constFind(richEntry);
+        if (it != rich.constEnd()) return *it;
+        items.push_back(book.richText[size_t(richEntry)]);
+        isRich.push_back(true);
+        rich.insert(richEntry, int(items.size()) - 1);
+        return int(items.size()) - 1;
+    }
+    const auto it = plain.constFind(text);
+    if (it != plain.constEnd()) return *it;
+    items.push_back(text);
+    isRich.push_back(false);
+    plain.insert(text, int(items.size()) - 1);
+    return int(items.size()) - 1;
+}
+
+void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, const SharedStrings& sst) {
     const QString text = decodeXml(xml);
     Reader rd(text);
     QXmlStreamReader& r = rd.r;
@@ -673,16 +691,11 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                         }
                     } else if (type == QLatin1String("s")) {
                         const int idx = v.toInt();
-                        if (!hasV || idx < 0 || size_t(idx) >= sst.size())
+                        if (!hasV || idx < 0 || size_t(idx) >= sst.text.size())
                             damaged(where, QStringLiteral("%1: 共有文字列の番号 %2 が不正です。").arg(sheet.partName, v));
                         cell.type = CellType::Text;
-                        if (sst[size_t(idx)].startsWith(u'\x01')) {  // a formatted text: "\x01" + index
-                            const int rich = sst[size_t(idx)].mid(1).toInt();
-                            cell.aux = rich;
-                            cell.text = book.richPlain[size_t(rich)];
-                        } else {
-                            cell.text = sst[size_t(idx)];
-                        }
+                        cell.text = sst.text[size_t(idx)];
+                        cell.aux = sst.rich[size_t(idx)];
                     } else if (type == QLatin1String("inlineStr")) {
                         cell.type = CellType::Text;
                         cell.text = inlineText;
@@ -762,8 +775,7 @@ QString sheetViewsXml(const SheetData& sheet, const QString& raw, bool active) {
 
 }  // namespace
 
-QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, QHash<QString, int>& sstIndex,
-                      std::vector<QString>& sstItems, std::vector<bool>& sstRich, qint64& sstCount) {
+QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsOut& sst) {
     // The top-level elements in order, the generated ones inserted at their place
     // when the template had none.
     std::vector<RawElement> elements = sheet.elements;
@@ -854,18 +866,7 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, QHash<QString,
                     case CellType::Text: {
                         const bool rich = c.aux >= 0 && size_t(c.aux) < book.richText.size() &&
                                           book.richPlain[size_t(c.aux)] == c.text;
-                        const QString key = rich ? u'\x01' + book.richText[size_t(c.aux)] : c.text;
-                        auto it = sstIndex.constFind(key);
-                        int idx;
-                        if (it == sstIndex.constEnd()) {
-                            idx = int(sstItems.size());
-                            sstIndex.insert(key, idx);
-                            sstItems.push_back(rich ? book.richText[size_t(c.aux)] : c.text);
-                            sstRich.push_back(rich);
-                        } else {
-                            idx = *it;
-                        }
-                        ++sstCount;
+                        const int idx = sst.add(c.text, rich ? c.aux : -1, book);
                         out += " t=\"s\"><v>";
                         out += QByteArray::number(idx);
                         out += "</v></c>";
@@ -888,8 +889,8 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, QHash<QString,
 
 namespace {
 
-std::vector<QString> readSharedStrings(WorkbookData& book, const QByteArray& xml, const QString& where) {
-    std::vector<QString> sst;
+SharedStrings readSharedStrings(WorkbookData& book, const QByteArray& xml, const QString& where) {
+    SharedStrings sst;
     const QString text = decodeXml(xml);
     Reader rd(text);
     QXmlStreamReader& r = rd.r;
@@ -921,10 +922,11 @@ std::vector<QString> readSharedStrings(WorkbookData& book, const QByteArray& xml
             }
         }
         plainText = unescapeCellText(plainText);
+        sst.text.push_back(plainText);
         if (plain) {
-            sst.push_back(plainText);
+            sst.rich.push_back(-1);
         } else {
-            sst.push_back(u'\x01' + QString::number(book.richText.size()));
+            sst.rich.push_back(int(book.richText.size()));
             book.richText.push_back(text.mid(innerStart, innerEnd - innerStart));
             book.richPlain.push_back(plainText);
         }
@@ -951,7 +953,7 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
         damaged(where, QStringLiteral("%1: ブックの形式を認識できません。").arg(book->workbookPart));
     std::map<QString, Rel> rels;
     for (const Rel& r : p.rels(book->workbookPart)) rels[r.id] = r;
-    std::vector<QString> sst;
+    SharedStrings sst;
     for (const auto& [id, r] : rels) {
         const QString end = relTypeEnd(r.type);
         const QString target = Package::resolve(book->workbookPart, r.target);
@@ -1096,10 +1098,7 @@ QStringList WorkbookData::save(const QString& fileName) {
         return part.startsWith(folder) ? part.mid(folder.size()) : u'/' + part;
     };
 
-    QHash<QString, int> sstIndex;
-    std::vector<QString> sstItems;
-    std::vector<bool> sstRich;
-    qint64 sstCount = 0;
+    SharedStringsOut sst;
     QDomDocument wb = workbookXml.cloneNode(true).toDocument();
     const QString rPrefix = relPrefix(wb);
     QDomElement root = wb.documentElement();
@@ -1109,7 +1108,7 @@ QStringList WorkbookData::save(const QString& fileName) {
     for (size_t i = 0; i < sheets.size(); ++i) {
         const SheetData& s = *sheets[i];
         if (s.worksheet) {
-            out.put(s.partName, writeSheet(s, *this, sstIndex, sstItems, sstRich, sstCount), kCtWorksheet);
+            out.put(s.partName, writeSheet(s, *this, sst), kCtWorksheet);
             for (const auto& [n, row] : s.rows)
                 for (const Cell& c : row.cells)
                     if (c.type == CellType::Formula) anyFormula = true;
@@ -1126,19 +1125,19 @@ QStringList WorkbookData::save(const QString& fileName) {
         e.setAttribute(rPrefix + QStringLiteral(":id"), id);
         sheetsEl.appendChild(e);
     }
-    if (!sstItems.empty()) {
+    if (!sst.items.empty()) {
         QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<sst xmlns=\"";
         x += kMainNs.toUtf8();
-        x += "\" count=\"" + QByteArray::number(sstCount) + "\" uniqueCount=\"" +
-             QByteArray::number(qsizetype(sstItems.size())) + "\">";
-        for (size_t i = 0; i < sstItems.size(); ++i) {
-            if (sstRich[i]) {
+        x += "\" count=\"" + QByteArray::number(sst.uses) + "\" uniqueCount=\"" +
+             QByteArray::number(qsizetype(sst.items.size())) + "\">";
+        for (size_t i = 0; i < sst.items.size(); ++i) {
+            if (sst.isRich[i]) {
                 x += "<si>";
-                x += sstItems[i].toUtf8();
+                x += sst.items[i].toUtf8();
                 x += "</si>";
                 continue;
             }
-            const QString& t = sstItems[i];
+            const QString& t = sst.items[i];
             const bool keepSpace = !t.isEmpty() && (t.front().isSpace() || t.back().isSpace() || t.contains(u'\n') ||
                                                     t.contains(u'\t') || t.contains(u'\r'));
             x += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
