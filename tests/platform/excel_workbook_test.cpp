@@ -149,6 +149,9 @@ TEST_F(ExcelWorkbook, TemplateFilledCopiedAndSavedKeepsStylesMergesWidthsPrintSe
         EXPECT_TRUE(x.contains("<pageSetup paperSize=\"9\" orientation=\"landscape\" r:id=\"rId1\"/>"));
         EXPECT_TRUE(x.contains("<headerFooter><oddFooter>&amp;P / &amp;N</oddFooter></headerFooter>"));
         EXPECT_TRUE(x.contains("<row r=\"1\" ht=\"24\" customHeight=\"1\">"));
+        EXPECT_TRUE(x.contains("<row r=\"3\" x14ac:dyDescent=\"0.15\">"));
+        EXPECT_TRUE(x.contains("<x14:dataValidations count=\"0\""));
+        EXPECT_FALSE(x.contains("codeName"));
         // attributes in any order
         EXPECT_TRUE(QString::fromUtf8(x).contains(QRegularExpression(
             QStringLiteral("<selection (activeCell=\"A1\" sqref=\"A1\"|sqref=\"A1\" activeCell=\"A1\")/>"))));

@@ -13,6 +13,7 @@
 
 #include "platform/application.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>

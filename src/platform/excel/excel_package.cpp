@@ -575,7 +575,7 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
     }
     if (r.hasError() || r.qualifiedName() != QLatin1String("worksheet"))
         damaged(where, QStringLiteral("%1: ワークシートの形式を認識できません。").arg(sheet.partName));
-    sheet.rootTag = text.mid(rd.before, r.characterOffset() - rd.before);
+    sheet.rootTag = text.mid(rd.before, r.characterOffset() - rd.before).trimmed();
     if (sheet.rootTag.endsWith(QLatin1String("/>"))) sheet.rootTag.chop(2), sheet.rootTag += u'>';
     struct Shared {
         QString formula;
