@@ -634,15 +634,16 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                     t = r.readNext();
                     if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("row")) break;
                     if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("c")) continue;
-                    const QString ref = rd.attr(QLatin1String("r"));
+                    const QXmlStreamAttributes cellAttrs = r.attributes();
+                    const QStringView ref = cellAttrs.value(QLatin1String("r"));
                     int cr = rowNo, cc = colNo + 1;
                     if (!ref.isEmpty() && !parseCellRef(ref, &cr, &cc))
-                        damaged(where, QStringLiteral("%1: セル参照 %2 が不正です。").arg(sheet.partName, ref));
+                        damaged(where, QStringLiteral("%1: セル参照 %2 が不正です。").arg(sheet.partName, ref.toString()));
                     colNo = cc;
-                    const QString type = rd.attr(QLatin1String("t"));
+                    const QString type = cellAttrs.value(QLatin1String("t")).toString();
                     Cell cell;
                     cell.col = cc;
-                    cell.style = rd.attr(QLatin1String("s")).toInt();
+                    cell.style = cellAttrs.value(QLatin1String("s")).toInt();
                     QString v;
                     bool hasV = false;
                     QString inlineText;
