@@ -216,3 +216,33 @@ TEST(ExcelTabSeparated, RecordsAndFieldsAsAPasteReadsThem) {
         EXPECT_EQ(ParseTabSeparated(QString::fromUtf8(c.text)), c.records);
     }
 }
+
+TEST_F(ExcelCells, ColumnWidthsAndTextFormatSplitTheTemplatesColumnRanges) {
+    const QString form = dir.path() + QStringLiteral("/form.xlsx");
+    ASSERT_TRUE(writeZip(form, templateParts()));
+    Workbook book = app.WorkBooks().Open(form);
+    Worksheet s = book.ActiveSheet();
+    s.Columns(3).SetColumnWidth(30);      // inside the template's B:C range
+    s.Cells(1, 6).SetColumnWidth(100);     // a cell's column
+    s.Columns(4).SetNumberFormat(QStringLiteral("@"));
+    s.Rows(20).SetNumberFormat(QStringLiteral("@"));
+    s.Columns(9).SetColumnWidth(0);
+    s.Cells(20, 1).PasteSpecial(QStringLiteral("0001\t0002\n"));
+    s.Cells(21, 4).PasteSpecial(QStringLiteral("0003\n"));
+    const Worksheet back = roundTrip(book);
+    EXPECT_DOUBLE_EQ(back.Columns(1).ColumnWidth(), 20);
+    EXPECT_DOUBLE_EQ(back.Columns(2).ColumnWidth(), 12);
+    EXPECT_DOUBLE_EQ(back.Columns(3).ColumnWidth(), 30);
+    EXPECT_DOUBLE_EQ(back.Columns(5).ColumnWidth(), 8.43);  // the default
+    EXPECT_DOUBLE_EQ(back.Columns(6).ColumnWidth(), 100);
+    EXPECT_DOUBLE_EQ(back.Columns(9).ColumnWidth(), 0);
+    EXPECT_EQ(back.Cells(1, 4).NumberFormat(), QStringLiteral("@"));  // the template's title cell
+    EXPECT_EQ(back.Cells(1, 4).MergeArea().Address(), QStringLiteral("A1:D1"));
+    EXPECT_EQ(back.Cells(20, 1).Value(), QVariant(QStringLiteral("0001")));  // the text row
+    EXPECT_EQ(back.Cells(21, 4).Value(), QVariant(QStringLiteral("0003")));  // the text column
+    EXPECT_EQ(back.Cells(21, 5).NumberFormat(), QStringLiteral("General"));
+    const QByteArray sheet = readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains("<col min=\"2\" max=\"2\" width=\"12.7109375\" customWidth=\"1\"/>"
+                               "<col min=\"3\" max=\"3\" width=\"30.7109375\" customWidth=\"1\"/>"))
+        << sheet.constData();
+}

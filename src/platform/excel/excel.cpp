@@ -979,7 +979,7 @@ Workbook Workbooks::Item(int index) const {
 Workbook Workbooks::Add() {
     m_app->checkRunning();
     auto book = newWorkbook(m_app->sheetsInNewWorkbook, QStringLiteral("Book%1").arg(++m_app->bookCounter));
-    book->app = m_app;
+    book->app = m_app.get();
     m_app->books.push_back(book);
     m_app->activeBook = book;
     return Workbook(book);
@@ -993,7 +993,7 @@ Workbook Workbooks::Open(const QString& fileName) {
         throw ExcelError(QStringLiteral("ファイル「%1」は古い形式 (.xls) のブックです。この形式は開けません。.xlsx または .xlsm で保存したものを指定して下さい。").arg(fileName));
     if (!info.isFile()) throw ExcelError(QStringLiteral("ファイル「%1」が見つかりません。").arg(fileName));
     auto book = loadWorkbook(fileName);
-    book->app = m_app;
+    book->app = m_app.get();
     m_app->books.push_back(book);
     m_app->activeBook = book;
     return Workbook(book);
@@ -1001,13 +1001,13 @@ Workbook Workbooks::Open(const QString& fileName) {
 
 // ---- Application ----
 
-Application::Application() : m_app(std::make_unique<AppData>()) {}
+Application::Application() : m_app(std::make_shared<AppData>()) {}
 
 Application::~Application() { Quit(); }
 
 Workbooks Application::WorkBooks() {
     m_app->checkRunning();
-    return Workbooks(m_app.get());
+    return Workbooks(m_app);
 }
 
 Workbook Application::ActiveWorkbook() const {

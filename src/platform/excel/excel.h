@@ -6,6 +6,17 @@
 // not touch (styles, fixed texts, merged cells, widths, print settings, formulas,
 // drawings, macros of an .xlsm) goes back out as it came in.
 //
+// A report writer's typical run:
+//
+//     Application excel;                       // "starting" it; Quit() or the destructor releases it
+//     excel.SetSheetsInNewWorkbook(1);
+//     Workbook book = QFileInfo::exists(form) ? excel.WorkBooks().Open(form) : excel.WorkBooks().Add();
+//     Worksheet sheet = book.ActiveSheet();
+//     sheet.Range(sheet.Cells(top, 1), sheet.Cells(bottom, columns)).SetValues(block);
+//     sheet.Range("A1").Activate();
+//     book.SaveAs(fileName);                   // replaces an existing file only when complete
+//     excel.Quit();
+//
 // Workbooks, worksheets and ranges are handles: copies refer to the same object,
 // and a handle to a sheet that was deleted, a workbook that was closed or an
 // application that quit throws ExcelError when used. Every failure throws
@@ -214,8 +225,8 @@ public:
 
 private:
     friend class Application;
-    explicit Workbooks(detail::AppData* app) : m_app(app) {}
-    detail::AppData* m_app;
+    explicit Workbooks(std::shared_ptr<detail::AppData> app) : m_app(std::move(app)) {}
+    std::shared_ptr<detail::AppData> m_app;
 };
 
 // Stands where the program would start the spreadsheet program. Nothing runs
@@ -246,7 +257,7 @@ public:
     bool HasQuit() const;
 
 private:
-    std::unique_ptr<detail::AppData> m_app;
+    std::shared_ptr<detail::AppData> m_app;
 };
 
 // Splits tab-separated text as PasteSpecial reads it (exposed for tests).

@@ -181,7 +181,7 @@ struct Styles {
 };
 
 struct WorkbookData {
-    AppData* app = nullptr;
+    AppData* app = nullptr;  // only used while open: quitting closes every workbook first
     bool closed = false;
     QString name;       // "Book1" or the file name
     QString fullName;   // the path once opened or saved
