@@ -86,7 +86,10 @@ QDomElement bookChild(QDomDocument& doc, const QString& name) {
     e = doc.createElement(name);
     const int rank = bookRank(name);
     for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (bookRank(c.tagName()) > rank) {
+        // Elements of extensions (mc:AlternateContent, revision marks) stay where
+        // they are; the place is decided among the known ones.
+        const int r = bookRank(c.tagName());
+        if (r != 1000 && r > rank) {
             root.insertBefore(e, c);
             return e;
         }
@@ -527,16 +530,17 @@ QString runText(QXmlStreamReader& r) {
     return unescapeCellText(text);
 }
 
-Rect parseRect(const QString& ref) {
+Rect parseRect(const QString& ref, bool* ok) {
     Rect rc;
     const qsizetype colon = ref.indexOf(u':');
     if (colon < 0) {
-        parseCellRef(ref, &rc.top, &rc.left);
+        *ok = parseCellRef(ref, &rc.top, &rc.left);
         rc.bottom = rc.top;
         rc.right = rc.left;
     } else {
-        parseCellRef(QStringView(ref).left(colon), &rc.top, &rc.left);
-        parseCellRef(QStringView(ref).mid(colon + 1), &rc.bottom, &rc.right);
+        *ok = parseCellRef(QStringView(ref).left(colon), &rc.top, &rc.left) &&
+              parseCellRef(QStringView(ref).mid(colon + 1), &rc.bottom, &rc.right) && rc.bottom >= rc.top &&
+              rc.right >= rc.left;
     }
     return rc;
 }
@@ -614,8 +618,11 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
             while (!r.atEnd()) {
                 const auto t = r.readNext();
                 if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("mergeCells")) break;
-                if (t == QXmlStreamReader::StartElement && r.name() == QLatin1String("mergeCell"))
-                    sheet.merges.push_back(parseRect(rd.attr(QLatin1String("ref"))));
+                if (t == QXmlStreamReader::StartElement && r.name() == QLatin1String("mergeCell")) {
+                    bool ok = false;
+                    const Rect m = parseRect(rd.attr(QLatin1String("ref")), &ok);
+                    if (ok && (m.bottom > m.top || m.right > m.left)) sheet.merges.push_back(m);  // a bad one is dropped
+                }
             }
             sheet.elements.push_back({name, {}});
         } else if (name == QLatin1String("sheetData")) {
