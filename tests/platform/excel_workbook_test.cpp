@@ -348,3 +348,41 @@ TEST_F(ExcelWorkbook, RefusedInputsNameTheFileAndLeaveTheTargetAsItWas) {
     app.Quit();
     EXPECT_THROW(app.WorkBooks(), ExcelError);
 }
+
+TEST_F(ExcelWorkbook, WorkbookPartOfACurrentProgramKeepsItsExtensionsAndElementOrder) {
+    auto parts = templateParts();
+    parts[QStringLiteral("xl/workbook.xml")] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" mc:Ignorable=\"x15 xr\" "
+        "xmlns:x15=\"http://schemas.microsoft.com/office/spreadsheetml/2010/11/main\" "
+        "xmlns:xr=\"http://schemas.microsoft.com/office/spreadsheetml/2014/revision\">"
+        "<fileVersion appName=\"xl\" lastEdited=\"7\"/><workbookPr/>"
+        "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"x15\"><x15ac:absPath url=\"C:\\forms\\\" "
+        "xmlns:x15ac=\"http://schemas.microsoft.com/office/spreadsheetml/2010/11/ac\"/></mc:Choice></mc:AlternateContent>"
+        "<xr:revisionPtr revIDLastSave=\"0\" documentId=\"8_{1}\"/>"
+        "<bookViews><workbookView xWindow=\"0\" yWindow=\"0\" activeTab=\"0\"/></bookViews>"
+        "<sheets><sheet name=\"Form\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+        "<extLst><ext uri=\"{140A7094-0E35-4892-8432-C4D2E57EDEB5}\"><x15:workbookPr chartTrackingRefBase=\"1\"/></ext></extLst>"
+        "</workbook>";
+    const QString form = path(QStringLiteral("current.xlsx"));
+    ASSERT_TRUE(writeZip(form, parts));
+    const QString out = path(QStringLiteral("current-out.xlsx"));
+    Application app;
+    Workbook book = app.WorkBooks().Open(form);
+    book.ActiveSheet().Copy(book.ActiveSheet()).SetName(QStringLiteral("Copy"));
+    book.SaveAs(out);
+    expectConsistentPackage(out);
+
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(readPart(out, QStringLiteral("xl/workbook.xml"))));
+    QStringList children;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        children << e.tagName();
+    EXPECT_EQ(children, (QStringList{"fileVersion", "workbookPr", "mc:AlternateContent", "xr:revisionPtr", "bookViews",
+                                     "sheets", "calcPr", "extLst"}));
+    EXPECT_EQ(doc.documentElement().firstChildElement("bookViews").firstChildElement().attribute("activeTab"), "0");
+    EXPECT_EQ(app.WorkBooks().Open(out).WorkSheets()[1].Name(), QStringLiteral("Copy"));
+}
