@@ -386,3 +386,67 @@ TEST_F(ExcelWorkbook, WorkbookPartOfACurrentProgramKeepsItsExtensionsAndElementO
     EXPECT_EQ(doc.documentElement().firstChildElement("bookViews").firstChildElement().attribute("activeTab"), "0");
     EXPECT_EQ(app.WorkBooks().Open(out).WorkSheets()[1].Name(), QStringLiteral("Copy"));
 }
+
+TEST_F(ExcelWorkbook, SheetCopyOwnsItsDrawingChartAndTableButSharesImages) {
+    auto parts = templateParts();
+    QByteArray& types = parts[QStringLiteral("[Content_Types].xml")];
+    types.replace("</Types>",
+                  "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+                  "<Override PartName=\"/xl/drawings/drawing1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>"
+                  "<Override PartName=\"/xl/charts/chart1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>"
+                  "<Override PartName=\"/xl/tables/table1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\"/>"
+                  "</Types>");
+    QByteArray& sheet = parts[QStringLiteral("xl/worksheets/sheet1.xml")];
+    sheet.replace("<extLst>", "<drawing r:id=\"rId2\"/><tableParts count=\"1\"><tablePart r:id=\"rId3\"/></tableParts><extLst>");
+    parts[QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels")] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings\" Target=\"../printerSettings/printerSettings1.bin\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" Target=\"../drawings/drawing1.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/table\" Target=\"../tables/table1.xml\"/>"
+        "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink\" Target=\"https://example.com/\" TargetMode=\"External\"/>"
+        "</Relationships>";
+    parts[QStringLiteral("xl/drawings/drawing1.xml")] = "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\"/>";
+    parts[QStringLiteral("xl/drawings/_rels/drawing1.xml.rels")] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"../media/image1.png\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart\" Target=\"../charts/chart1.xml\"/>"
+        "</Relationships>";
+    parts[QStringLiteral("xl/media/image1.png")] = QByteArray("\x89PNG\r\n\x1a\n", 8);
+    parts[QStringLiteral("xl/charts/chart1.xml")] = "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"/>";
+    parts[QStringLiteral("xl/tables/table1.xml")] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<table xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" id=\"1\" name=\"Table1\" "
+        "displayName=\"Table1\" ref=\"A12:B13\"><tableColumns count=\"2\"><tableColumn id=\"1\" name=\"a\"/>"
+        "<tableColumn id=\"2\" name=\"b\"/></tableColumns></table>";
+    const QString form = path(QStringLiteral("drawing.xlsx"));
+    ASSERT_TRUE(writeZip(form, parts));
+    const QString out = path(QStringLiteral("drawing-out.xlsx"));
+    Application app;
+    Workbook book = app.WorkBooks().Open(form);
+    book.ActiveSheet().Copy(book.ActiveSheet());
+    book.SaveAs(out);
+    expectConsistentPackage(out);
+
+    const QStringList names = partNames(out);
+    for (const char* part : {"xl/drawings/drawing1.xml", "xl/drawings/drawing2.xml", "xl/charts/chart1.xml",
+                             "xl/charts/chart2.xml", "xl/tables/table1.xml", "xl/tables/table2.xml", "xl/media/image1.png"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(part))) << part;
+    EXPECT_FALSE(names.contains(QStringLiteral("xl/media/image2.png")));
+    const QByteArray copyRels = readPart(out, QStringLiteral("xl/worksheets/_rels/sheet2.xml.rels"));
+    EXPECT_TRUE(copyRels.contains("Target=\"../drawings/drawing2.xml\""));
+    EXPECT_TRUE(copyRels.contains("Target=\"../tables/table2.xml\""));
+    EXPECT_TRUE(copyRels.contains("Target=\"https://example.com/\" TargetMode=\"External\""));
+    const QByteArray drawingRels = readPart(out, QStringLiteral("xl/drawings/_rels/drawing2.xml.rels"));
+    EXPECT_TRUE(drawingRels.contains("Target=\"../media/image1.png\""));
+    EXPECT_TRUE(drawingRels.contains("Target=\"../charts/chart2.xml\""));
+    QDomDocument table;
+    ASSERT_TRUE(table.setContent(readPart(out, QStringLiteral("xl/tables/table2.xml"))));
+    EXPECT_EQ(table.documentElement().attribute("id"), "2");
+    EXPECT_EQ(table.documentElement().attribute("name"), "Table2");
+    EXPECT_EQ(table.documentElement().attribute("displayName"), "Table2");
+    const QByteArray types2 = readPart(out, QStringLiteral("[Content_Types].xml"));
+    EXPECT_TRUE(types2.contains("/xl/charts/chart2.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\""));
+    EXPECT_TRUE(types2.contains("/xl/tables/table2.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\""));
+}
