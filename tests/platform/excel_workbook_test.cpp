@@ -204,6 +204,7 @@ TEST_F(ExcelWorkbook, SheetNamesFollowThePlatformRulesAndTheLastSheetStays) {
         {QStringLiteral("a[b"), false},
         {QStringLiteral("a]b"), false},
         {QStringLiteral("'ab"), false},
+        {QStringLiteral("a\tb"), false},
         {QStringLiteral("SCOTT.EMP"), true},
     };
     for (const auto& c : cases) {

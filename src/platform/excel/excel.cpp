@@ -674,7 +674,7 @@ void Worksheet::SetName(const QString& name) {
     QString why;
     if (name.isEmpty()) why = QStringLiteral("シート名が空です。");
     else if (name.size() > 31) why = QStringLiteral("シート名は 31 文字以内で指定して下さい。");
-    else if (std::any_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); }))
+    else if (std::any_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c) || c.unicode() < 0x20; }))
         why = QStringLiteral("シート名に次の文字は使用できません: : \\ / ? * [ ]");
     else if (name.startsWith(u'\'') || name.endsWith(u'\''))
         why = QStringLiteral("シート名の先頭と末尾に ' は使用できません。");
@@ -759,7 +759,7 @@ QString copyPart(Package& pkg, const QString& part, std::map<QString, QString>& 
             root.setAttribute(QStringLiteral("id"), maxId + 1);
             root.setAttribute(QStringLiteral("name"), QStringLiteral("Table%1").arg(maxId + 1));
             root.setAttribute(QStringLiteral("displayName"), QStringLiteral("Table%1").arg(maxId + 1));
-            data = doc.toByteArray(-1);
+            data = domBytes(doc);
         }
     }
     pkg.put(name, data, pkg.overrides.contains(part) ? pkg.overrides.value(part) : QString());

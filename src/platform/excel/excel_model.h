@@ -27,12 +27,14 @@ QString columnLetters(int column);  // 1 -> "A"
 // "A1" / "$B$7" -> row, column; false when it is not a cell reference in range.
 bool parseCellRef(QStringView ref, int* row, int* column);
 QString cellRef(int row, int column);
-// Appends text escaped for XML content or an attribute value; characters XML
+// Appends a cell text (or formula) escaped for XML content: characters XML
 // cannot hold (controls other than tab, LF, CR; lone surrogates; U+FFFE/FFFF)
 // go as _xHHHH_, and a literal "_xHHHH_" keeps its underscore escaped so it
 // reads back as written. CR goes as a character reference so it survives the
 // parser's line-end normalisation.
 void appendEscapedText(QByteArray& out, QStringView text);
+// Appends an attribute value with the XML escapes only (the value is written
+// as it was read).
 void appendEscapedAttr(QByteArray& out, QStringView text);
 // Undoes the _xHHHH_ escapes of a cell text.
 QString unescapeCellText(const QString& text);
@@ -43,6 +45,8 @@ QString shiftFormula(const QString& formula, int rows, int columns);
 // empty newName the references become #REF!.
 QString renameSheetInFormula(const QString& formula, const QString& oldName, const QString& newName);
 QString quoteSheetName(const QString& name);
+// The document as XML text (UTF-8), attributes in a fixed order.
+QByteArray domBytes(const QDomDocument& doc, bool declaration = true);
 // Number text as it goes into the file (shortest form that reads back the same).
 QByteArray numberText(double value);
 // Excel's date serial of a date and time (days since 1899-12-30).

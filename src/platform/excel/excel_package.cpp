@@ -671,7 +671,7 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                             fRef = rd.attr(QLatin1String("ref"));
                             fSi = rd.attr(QLatin1String("si"));
                             fAttrs = attrsExcept(r.attributes(), {"t", "si", "ref", "ca", "aca", "bx"});
-                            fText = r.readElementText();
+                            fText = unescapeCellText(r.readElementText());
                         } else if (r.name() == QLatin1String("is")) {
                             inlineText = runText(r);
                         } else {
@@ -778,7 +778,7 @@ QString sheetViewsXml(const SheetData& sheet, const QString& raw, bool active) {
             sel.removeAttribute(QStringLiteral("activeCellId"));
         }
     }
-    return doc.toString(-1).trimmed();
+    return QString::fromUtf8(domBytes(doc, false));
 }
 
 }  // namespace
@@ -1189,8 +1189,8 @@ QStringList WorkbookData::save(const QString& fileName) {
     view.setAttribute(QStringLiteral("activeTab"), active);
     view.removeAttribute(QStringLiteral("firstSheet"));
     if (anyFormula) bookChild(wb, QStringLiteral("calcPr")).setAttribute(QStringLiteral("fullCalcOnLoad"), 1);
-    out.put(workbookPart, wb.toByteArray(-1), macro ? kCtMacroMain : kCtMain);
-    if (styles.changed) out.put(stylesPart, styles.doc.toByteArray(-1));
+    out.put(workbookPart, domBytes(wb), macro ? kCtMacroMain : kCtMain);
+    if (styles.changed) out.put(stylesPart, domBytes(styles.doc));
 
     QStringList notices;
     if (cutTexts > 0)

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -50,14 +51,6 @@ bool parseCellRef(QStringView ref, int* row, int* column) {
 
 namespace {
 
-bool xmlAllowed(char32_t ch) {
-    if (ch == 0x9 || ch == 0xA || ch == 0xD) return true;
-    if (ch < 0x20) return false;
-    if (ch >= 0xD800 && ch <= 0xDFFF) return false;  // only as a proper pair
-    if (ch == 0xFFFE || ch == 0xFFFF) return false;
-    return true;
-}
-
 bool isHex(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
@@ -75,7 +68,11 @@ void appendHexEscape(QByteArray& out, char16_t u) {
     out.append(buf, 7);
 }
 
-void appendEscaped(QByteArray& out, QStringView text, bool attr) {
+enum class Escape { CellText, Attr, Text };
+
+void appendEscaped(QByteArray& out, QStringView text, Escape mode) {
+    const bool attr = mode == Escape::Attr;
+    const bool cell = mode == Escape::CellText;
     const qsizetype n = text.size();
     qsizetype plainStart = 0;
     auto flush = [&](qsizetype end) {
@@ -90,7 +87,7 @@ void appendEscaped(QByteArray& out, QStringView text, bool attr) {
             ++i;  // a proper pair
             continue;
         }
-        if (u == u'_' && !escapeAt(text, i)) continue;
+        if (u == u'_' && !(cell && escapeAt(text, i))) continue;
         flush(i);
         plainStart = i + 1;
         switch (u) {
@@ -103,8 +100,10 @@ void appendEscaped(QByteArray& out, QStringView text, bool attr) {
         case 0xA: out.append(attr ? "&#10;" : "\n"); break;
         case 0xD: out.append("&#13;"); break;
         default:
-            if (xmlAllowed(u)) out.append(QString(QChar(u)).toUtf8());
-            else appendHexEscape(out, u);
+            // Not a character XML can carry: a cell text keeps it as an escape;
+            // elsewhere it becomes the replacement character.
+            if (cell) appendHexEscape(out, u);
+            else out.append("\xEF\xBF\xBD");
         }
     }
     flush(n);
@@ -112,8 +111,8 @@ void appendEscaped(QByteArray& out, QStringView text, bool attr) {
 
 }  // namespace
 
-void appendEscapedText(QByteArray& out, QStringView text) { appendEscaped(out, text, false); }
-void appendEscapedAttr(QByteArray& out, QStringView text) { appendEscaped(out, text, true); }
+void appendEscapedText(QByteArray& out, QStringView text) { appendEscaped(out, text, Escape::CellText); }
+void appendEscapedAttr(QByteArray& out, QStringView text) { appendEscaped(out, text, Escape::Attr); }
 
 QString unescapeCellText(const QString& text) {
     if (!text.contains(u"_x", Qt::CaseInsensitive)) return text;
@@ -291,6 +290,60 @@ QString renameSheetInFormula(const QString& formula, const QString& oldName, con
         out.append(c);
         ++i;
     }
+    return out;
+}
+
+namespace {
+
+void appendNode(QByteArray& out, const QDomNode& node) {
+    if (node.isElement()) {
+        const QDomElement e = node.toElement();
+        out += '<';
+        out += e.tagName().toUtf8();
+        // Attributes in a fixed order (namespace declarations first), so the same
+        // workbook always gives the same bytes.
+        const QDomNamedNodeMap attrs = e.attributes();
+        std::vector<std::pair<QString, QString>> list;
+        for (int i = 0; i < attrs.count(); ++i) {
+            const QDomAttr a = attrs.item(i).toAttr();
+            list.emplace_back(a.name(), a.value());
+        }
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            const bool nsA = a.first == QLatin1String("xmlns") || a.first.startsWith(QLatin1String("xmlns:"));
+            const bool nsB = b.first == QLatin1String("xmlns") || b.first.startsWith(QLatin1String("xmlns:"));
+            return nsA != nsB ? nsA : a.first < b.first;
+        });
+        for (const auto& [k, v] : list) {
+            out += ' ';
+            out += k.toUtf8();
+            out += "=\"";
+            appendEscapedAttr(out, v);
+            out += '"';
+        }
+        if (e.firstChild().isNull()) {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling()) appendNode(out, c);
+        out += "</";
+        out += e.tagName().toUtf8();
+        out += '>';
+    } else if (node.isText() || node.isCDATASection()) {
+        appendEscaped(out, node.nodeValue(), Escape::Text);
+    } else if (node.isComment()) {
+        out += "<!--";
+        out += node.nodeValue().toUtf8();
+        out += "-->";
+    }
+}
+
+}  // namespace
+
+QByteArray domBytes(const QDomDocument& doc, bool declaration) {
+    QByteArray out;
+    if (declaration) out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    appendNode(out, doc.documentElement());
     return out;
 }
 
