@@ -55,13 +55,13 @@ int Row::customStyle() const {
     return attr(QStringLiteral("s")).toInt();
 }
 
-QString ColSpec::attr(const QString& name) const {
+QString ColRange::attr(const QString& name) const {
     for (const auto& [k, v] : attrs)
         if (k == name) return v;
     return {};
 }
 
-void ColSpec::setAttr(const QString& name, const QString& value) {
+void ColRange::setAttr(const QString& name, const QString& value) {
     for (auto& [k, v] : attrs)
         if (k == name) {
             v = value;
@@ -78,8 +78,8 @@ std::shared_ptr<WorkbookData> SheetData::lockBook() const {
     return b;
 }
 
-const ColSpec* SheetData::colSpec(int col) const {
-    auto it = std::upper_bound(cols.begin(), cols.end(), col, [](int v, const ColSpec& c) { return v < c.min; });
+const ColRange* SheetData::colRange(int col) const {
+    auto it = std::upper_bound(cols.begin(), cols.end(), col, [](int v, const ColRange& c) { return v < c.min; });
     if (it == cols.begin()) return nullptr;
     --it;
     return col <= it->max ? &*it : nullptr;
@@ -90,17 +90,17 @@ int SheetData::styleForNewCell(const Row* row, int col) const {
         const int s = row->customStyle();
         if (s >= 0) return s;
     }
-    const ColSpec* c = colSpec(col);
+    const ColRange* c = colRange(col);
     return c ? c->attr(QStringLiteral("style")).toInt() : 0;
 }
 
 std::vector<size_t> SheetData::isolateColumns(int first, int last) {
-    std::vector<ColSpec> out;
+    std::vector<ColRange> out;
     int next = first;  // the first column of [first, last] not yet covered
-    for (const ColSpec& c : cols) {
+    for (const ColRange& c : cols) {
         if (c.max < first || c.min > last) {
             if (c.min > last && next <= last) {
-                ColSpec gap;
+                ColRange gap;
                 gap.min = next;
                 gap.max = last;
                 gap.setAttr(QStringLiteral("width"), QString::number(defaultColWidth, 'g', 17));
@@ -111,31 +111,31 @@ std::vector<size_t> SheetData::isolateColumns(int first, int last) {
             continue;
         }
         if (c.min < first) {
-            ColSpec left = c;
+            ColRange left = c;
             left.max = first - 1;
             out.push_back(left);
         }
         const int from = std::max(c.min, first);
         if (from > next) {
-            ColSpec gap;
+            ColRange gap;
             gap.min = next;
             gap.max = from - 1;
             gap.setAttr(QStringLiteral("width"), QString::number(defaultColWidth, 'g', 17));
             out.push_back(gap);
         }
-        ColSpec mid = c;
+        ColRange mid = c;
         mid.min = from;
         mid.max = std::min(c.max, last);
         out.push_back(mid);
         next = mid.max + 1;
         if (c.max > last) {
-            ColSpec right = c;
+            ColRange right = c;
             right.min = last + 1;
             out.push_back(right);
         }
     }
     if (next <= last) {
-        ColSpec gap;
+        ColRange gap;
         gap.min = next;
         gap.max = last;
         gap.setAttr(QStringLiteral("width"), QString::number(defaultColWidth, 'g', 17));
@@ -304,9 +304,9 @@ void setPastedValue(WorkbookData& book, const SheetData& sheet, int row, Cell& c
     clearValue(c);
     if (field.isEmpty()) return;
     if (!book.styles.isText(c.style)) {
-        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+        static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
         static const QRegularExpression date(
-            QStringLiteral("^(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+            QStringLiteral("^([0-9]{4})[/-]([0-9]{1,2})[/-]([0-9]{1,2})(?: ([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?$"));
         if (number.match(field).hasMatch()) {
             bool ok = false;
             const double d = field.toDouble(&ok);
@@ -485,7 +485,7 @@ void Range::SetNumberFormat(const QString& format) {
 
 double Range::ColumnWidth() const {
     m_sheet->lockBook();
-    const ColSpec* c = m_sheet->colSpec(m_left);
+    const ColRange* c = m_sheet->colRange(m_left);
     if (c && c->attr(QStringLiteral("hidden")) == QLatin1String("1")) return 0;
     const QString w = c ? c->attr(QStringLiteral("width")) : QString();
     return widthToChars(w.isEmpty() ? m_sheet->defaultColWidth : w.toDouble());
@@ -496,7 +496,7 @@ void Range::SetColumnWidth(double width) {
     if (!(width >= 0 && width <= 255))
         throw ExcelError(QStringLiteral("列の幅 %1 は 0 ～ 255 の範囲で指定して下さい。").arg(width));
     for (size_t i : m_sheet->isolateColumns(m_left, m_right)) {
-        ColSpec& c = m_sheet->cols[i];
+        ColRange& c = m_sheet->cols[i];
         if (width == 0) {
             c.setAttr(QStringLiteral("hidden"), QStringLiteral("1"));
             continue;

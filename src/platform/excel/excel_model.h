@@ -112,7 +112,7 @@ struct Row {
     void setAttr(const QString& name, const QString& value);
 };
 
-struct ColSpec {
+struct ColRange {
     int min = 1;
     int max = 1;
     Attrs attrs;  // width, customWidth, style, hidden, ...
@@ -147,7 +147,7 @@ struct SheetData {
 
     QString rootTag;                   // the <worksheet ...> start tag as it stood
     std::vector<RawElement> elements;  // top-level children in document order
-    std::vector<ColSpec> cols;         // sorted, not overlapping
+    std::vector<ColRange> cols;         // sorted, not overlapping
     std::map<int, Row> rows;
     std::vector<Rect> merges;
     std::vector<QString> formulaAttrs;  // extra attributes of <f> (array formulas)
@@ -157,7 +157,7 @@ struct SheetData {
 
     std::shared_ptr<WorkbookData> lockBook() const;
     int styleForNewCell(const Row* row, int col) const;
-    const ColSpec* colSpec(int col) const;
+    const ColRange* colRange(int col) const;
     // Splits the column specs so that [first, last] is covered by specs lying
     // completely inside it (creating specs for gaps); returns their indexes.
     std::vector<size_t> isolateColumns(int first, int last);

@@ -606,7 +606,7 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                 const auto t = r.readNext();
                 if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("cols")) break;
                 if (t == QXmlStreamReader::StartElement && r.name() == QLatin1String("col")) {
-                    ColSpec c;
+                    ColRange c;
                     c.min = std::clamp(rd.attr(QLatin1String("min")).toInt(), 1, kMaxColumns);
                     c.max = std::clamp(rd.attr(QLatin1String("max")).toInt(), c.min, kMaxColumns);
                     c.attrs = attrsExcept(r.attributes(), {"min", "max"});
@@ -815,7 +815,7 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
         } else if (e.name == QLatin1String("cols")) {
             if (sheet.cols.empty()) continue;
             out += "<cols>";
-            for (const ColSpec& c : sheet.cols) {
+            for (const ColRange& c : sheet.cols) {
                 out += "<col min=\"" + QByteArray::number(c.min) + "\" max=\"" + QByteArray::number(c.max) + '"';
                 appendAttrs(out, c.attrs);
                 out += "/>";
