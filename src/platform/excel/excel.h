@@ -250,9 +250,6 @@ public:
     void SetDisplayAlerts(bool on);
     int AutomationSecurity() const;
     void SetAutomationSecurity(int level);
-    // The version the extension choice asks for: a package-format version.
-    QString Version() const { return QStringLiteral("16.0"); }
-
     void Quit();
     bool HasQuit() const;
 
