@@ -53,7 +53,10 @@ constexpr int kMaxCellText = 32767;
 
 // A rectangular block of values, rows by columns, for one assignment to a range.
 // Values: an invalid or null QVariant or an empty string is an empty cell;
-// strings are text (never formulas); bool; any number; QDate, QDateTime, QTime.
+// strings are text, never formulas (a leading apostrophe only marks text, as the
+// spreadsheet program reads it, and is not kept); bool; any number (NaN and
+// infinities go as their text); QDate, QDateTime, QTime (a date format is given
+// to cells that have none).
 class ValueBlock {
 public:
     ValueBlock() = default;
@@ -86,7 +89,7 @@ public:
     // with a date format), or an invalid QVariant when empty. An error value
     // (#REF! ...) comes back as its text.
     QVariant Value() const;
-    // Every cell of the range gets the value.
+    // Every cell of the range gets the value (see ValueBlock for the kinds).
     void SetValue(const QVariant& value);
     // The block goes in from the top-left cell; cells of the range beyond the
     // block are emptied, values beyond the range are not written.
@@ -133,9 +136,10 @@ public:
     bool IsValid() const { return m_sheet != nullptr; }
 
     QString Name() const;
-    // Refused (ExcelError): empty, longer than 31 characters, any of : \ / ? * [ ],
-    // a leading or trailing apostrophe, or the name of another sheet of the
-    // workbook compared case-insensitively.
+    // Refused (ExcelError): empty, longer than 31 characters, any of : \ / ? * [ ]
+    // or a control character, a leading or trailing apostrophe, or the name of
+    // another sheet of the workbook compared case-insensitively. Formulas and
+    // print areas that refer to the sheet follow the new name.
     void SetName(const QString& name);
     int Index() const;  // 1-based position among the workbook's sheets
     Workbook Parent() const;
