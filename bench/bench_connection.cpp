@@ -67,7 +67,9 @@ QString text1MB() {
     QString sql;
     sql.reserve(1 << 20);
     for (int i = 0; sql.size() < (1 << 20); ++i)
-        sql += QStringLiteral("SELECT A, B FROM T WHERE C = :CODE%1 AND D = :名前１２ AND E = 'x:y' -- :note\n").arg(i % 500);
+        sql +=
+            QStringLiteral("SELECT A, B FROM T WHERE C = :CODE%1 AND D = :名前１２ AND E = 'x:y' -- :note\n")
+                .arg(i % 500);
     return sql;
 }
 

@@ -14,8 +14,8 @@ namespace qzo::connection {
 const QString kSqlInstanceName = QStringLiteral("SELECT INSTANCE_NAME FROM V$INSTANCE");
 const QString kSqlVersion =
     QStringLiteral("SELECT MAX(VERSION) FROM PRODUCT_COMPONENT_VERSION WHERE UPPER(PRODUCT) LIKE '%ORACLE%'");
-const QString kSqlVersionFull =
-    QStringLiteral("SELECT MAX(VERSION_FULL) FROM PRODUCT_COMPONENT_VERSION WHERE UPPER(PRODUCT) LIKE '%ORACLE%'");
+const QString kSqlVersionFull = QStringLiteral(
+    "SELECT MAX(VERSION_FULL) FROM PRODUCT_COMPONENT_VERSION WHERE UPPER(PRODUCT) LIKE '%ORACLE%'");
 const QString kSqlDBARole = QStringLiteral("SELECT COUNT(*) FROM USER_ROLE_PRIVS WHERE GRANTED_ROLE = 'DBA'");
 const QString kSqlSessionId = QStringLiteral("SELECT SYS_CONTEXT('USERENV', 'SID') USER_ID FROM DUAL");
 const QString kSqlDBType =
@@ -24,7 +24,8 @@ const QString kSqlUserName = QStringLiteral("SELECT USERNAME FROM USER_USERS");
 const QString kSqlKeepAlive = QStringLiteral("SELECT 1 FROM DUAL");
 const QString kSqlUserTypes = QStringLiteral("SELECT OWNER, TYPE_NAME FROM ALL_TYPES WHERE PREDEFINED='NO'");
 const QString kRestoredNotice = QStringLiteral(
-    "Amazon RDSへの接続が切断され再接続されました。\r\n[オプション]-[データ]-[データ編集時に自動的に COMMIT する]を\r\n"
+    "Amazon RDSへの接続が切断され再接続されました。\r\n[オプション]-[データ]-[データ編集時に自動的に COMMIT "
+    "する]を\r\n"
     "有効にするのを推奨します。");
 
 namespace {
@@ -83,9 +84,12 @@ TServerVersion ParseServerVersion(const QString& text) {
 QString NlsDateFormatSQL(int nlsDateFormat, const QString& dateFormat, const QString& timeOracle) {
     const QString head = QStringLiteral("ALTER SESSION SET NLS_DATE_FORMAT = ");
     switch (nlsDateFormat) {
-    case 1: return head + QuoteStr(dateFormat + QLatin1Char(' ') + timeOracle);
-    case 2: return head + QuoteStr(dateFormat);
-    default: return {};
+    case 1:
+        return head + QuoteStr(dateFormat + QLatin1Char(' ') + timeOracle);
+    case 2:
+        return head + QuoteStr(dateFormat);
+    default:
+        return {};
     }
 }
 
@@ -150,12 +154,15 @@ QString VerStr(int version, int dbVer, int dbVerEx, const QString& s1, const QSt
 QString ObjectNamesSQL(const QString& objectType, bool schemaRequired, int dbVer, bool dbaMode) {
     QString sql;
     if (objectType == QLatin1String("TABLE"))
-        sql = QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE A.OWNER LIKE :OWNER AND "
-                             "OBJECT_TYPE LIKE :TYPENAME AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME");
+        sql = QStringLiteral(
+            "SELECT OBJECT_NAME FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE A.OWNER LIKE :OWNER AND "
+            "OBJECT_TYPE LIKE :TYPENAME AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME");
     else if (schemaRequired)
-        sql = QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE :TYPENAME");
+        sql = QStringLiteral(
+            "SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE :TYPENAME");
     else
-        sql = QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS  WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE :TYPENAME");
+        sql = QStringLiteral(
+            "SELECT OBJECT_NAME FROM ALL_OBJECTS  WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE :TYPENAME");
     if (dbVer > 99999)
         sql += dbaMode ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                        : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
@@ -163,8 +170,8 @@ QString ObjectNamesSQL(const QString& objectType, bool schemaRequired, int dbVer
 }
 
 QStringList FixedDataTypeNames(int dbVer, int objType) {
-    QStringList names = {QStringLiteral("CHAR"),  QStringLiteral("VARCHAR2"), QStringLiteral("NUMBER"),
-                         QStringLiteral("DATE"),  QStringLiteral("FLOAT"),    QStringLiteral("MLSLABEL"),
+    QStringList names = {QStringLiteral("CHAR"), QStringLiteral("VARCHAR2"), QStringLiteral("NUMBER"),
+                         QStringLiteral("DATE"), QStringLiteral("FLOAT"),    QStringLiteral("MLSLABEL"),
                          QStringLiteral("RAW")};
     if (dbVer > 79999)
         names << QStringLiteral("NCHAR") << QStringLiteral("NVARCHAR2");
@@ -176,11 +183,12 @@ QStringList FixedDataTypeNames(int dbVer, int objType) {
             names << QStringLiteral("JSON");
     }
     if (objType == 45 || objType == 55) {
-        names << QStringLiteral("CLOB") << QStringLiteral("NCLOB") << QStringLiteral("BLOB") << QStringLiteral("BFILE")
-              << QStringLiteral("ROWID");
+        names << QStringLiteral("CLOB") << QStringLiteral("NCLOB") << QStringLiteral("BLOB")
+              << QStringLiteral("BFILE") << QStringLiteral("ROWID");
         if (dbVer > 89999)
             names << QStringLiteral("TIMESTAMP(6)") << QStringLiteral("TIMESTAMP(6) WITH TIME ZONE")
-                  << QStringLiteral("TIMESTAMP(6) WITH LOCAL TIME ZONE") << QStringLiteral("INTERVAL YEAR(2) TO MONTH")
+                  << QStringLiteral("TIMESTAMP(6) WITH LOCAL TIME ZONE")
+                  << QStringLiteral("INTERVAL YEAR(2) TO MONTH")
                   << QStringLiteral("INTERVAL DAY(2) TO SECOND(6)");
         if (dbVer > 99999)
             names << QStringLiteral("BINARY_FLOAT") << QStringLiteral("BINARY_DOUBLE");
@@ -195,8 +203,11 @@ bool ListsUserTypes(int dbVer, int objType) {
 QString OpenTransactionQuestion(bool severalConnections, const QString& userName, const QString& database) {
     QString text = QStringLiteral("COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？");
     if (severalConnections)
-        text += QStringLiteral("\r\n（接続名：") + userName + QStringLiteral(" @ ") + database + QStringLiteral("）");
-    text += QStringLiteral("\r\n※COMMIT/ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャンセル」を押してください。");
+        text += QStringLiteral("\r\n（接続名：") + userName + QStringLiteral(" @ ") + database +
+                QStringLiteral("）");
+    text += QStringLiteral(
+        "\r\n※COMMIT/"
+        "ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャンセル」を押してください。");
     return text;
 }
 

@@ -50,18 +50,18 @@ const struct {
     const char* name;
     int image;
 } kActions[] = {
-    {"actNewTable", 45},     {"actNewIndex", 46},     {"actNewView", 47},      {"actNewJavaS", 48},
-    {"actNewJavaC", 49},     {"actNewJavaR", 50},     {"actNewProc", 51},      {"actNewFunc", 52},
-    {"actNewPack", 53},      {"actNewPackB", 54},     {"actNewType", 55},      {"actNewTypeB", 56},
-    {"actNewTrigger", 57},   {"actNewSeq", 58},       {"actNewCluster", 59},   {"actNewSynonym", 60},
-    {"actNewMView", 61},     {"actNewMViewlog", 62},  {"actNewRefresh", 63},   {"actNewDBLink", 64},
-    {"actNewLibrary", 65},   {"actNewConst", 66},     {"actLogon", 13},        {"actUser", 2},
-    {"actStorage", 69},      {"actSession", 5},       {"actLock", 6},          {"actJob", 97},
-    {"actDatabase", 1},      {"actDBExport", 7},      {"actOpen", 17},         {"actOpenDefine", 17},
-    {"actExec", 28},         {"actCompile", 15},      {"actScript", 18},       {"actPrint", 98},
-    {"actSynonym", 60},      {"actCross", 92},        {"actGrant", 91},        {"actComment", 87},
-    {"actDelete", 41},       {"actGrep", 24},         {"actExport", 7},        {"actLoad", 9},
-    {"actCopy", 21},         {"actPaste", 22},        {"actShowFragment", 122}, {"actExportdp", 124},
+    {"actNewTable", 45},    {"actNewIndex", 46},    {"actNewView", 47},       {"actNewJavaS", 48},
+    {"actNewJavaC", 49},    {"actNewJavaR", 50},    {"actNewProc", 51},       {"actNewFunc", 52},
+    {"actNewPack", 53},     {"actNewPackB", 54},    {"actNewType", 55},       {"actNewTypeB", 56},
+    {"actNewTrigger", 57},  {"actNewSeq", 58},      {"actNewCluster", 59},    {"actNewSynonym", 60},
+    {"actNewMView", 61},    {"actNewMViewlog", 62}, {"actNewRefresh", 63},    {"actNewDBLink", 64},
+    {"actNewLibrary", 65},  {"actNewConst", 66},    {"actLogon", 13},         {"actUser", 2},
+    {"actStorage", 69},     {"actSession", 5},      {"actLock", 6},           {"actJob", 97},
+    {"actDatabase", 1},     {"actDBExport", 7},     {"actOpen", 17},          {"actOpenDefine", 17},
+    {"actExec", 28},        {"actCompile", 15},     {"actScript", 18},        {"actPrint", 98},
+    {"actSynonym", 60},     {"actCross", 92},       {"actGrant", 91},         {"actComment", 87},
+    {"actDelete", 41},      {"actGrep", 24},        {"actExport", 7},         {"actLoad", 9},
+    {"actCopy", 21},        {"actPaste", 22},       {"actShowFragment", 122}, {"actExportdp", 124},
     {"actDBExportdp", 124},
 };
 
@@ -82,8 +82,7 @@ QToolButton* makeButton(QToolBar* bar, const char* name, int image, const QStrin
 
 // Runs a step of the close on its own: a failing settings write must not keep
 // the connection registered.
-template <class F>
-void closeStep(F&& step) {
+template <class F> void closeStep(F&& step) {
     try {
         step();
     } catch (...) {
@@ -93,8 +92,7 @@ void closeStep(F&& step) {
 
 // The same, quietly: undoing registrations after a failure must not bury the
 // failure under messages of its own.
-template <class F>
-void quietStep(F&& step) {
+template <class F> void quietStep(F&& step) {
     try {
         step();
     } catch (...) {
@@ -160,8 +158,10 @@ void TfrmObject::BuildComponents() {
     btnTree1->setAutoExclusive(true);
     btnTree2->setAutoExclusive(true);
     btnTree1->setChecked(true);
-    btnLevel0 = makeButton(pnlTool, "btnLevel0", 94, QStringLiteral("データベース選択時にオブジェクト一覧を表示する"), true);
-    btnLevel1 = makeButton(pnlTool, "btnLevel1", 95, QStringLiteral("ユーザー選択時に従属オブジェクトを表示する"), true);
+    btnLevel0 = makeButton(pnlTool, "btnLevel0", 94,
+                           QStringLiteral("データベース選択時にオブジェクト一覧を表示する"), true);
+    btnLevel1 = makeButton(pnlTool, "btnLevel1", 95,
+                           QStringLiteral("ユーザー選択時に従属オブジェクトを表示する"), true);
     btnLevel0->setChecked(true);
     btnLevel1->setChecked(true);
     pnlName = new QWidget(pnlTool);
@@ -173,7 +173,8 @@ void TfrmObject::BuildComponents() {
     cmbTree = new qzo::controls::TqzComboBox(pnlName);
     cmbTree->setObjectName(QStringLiteral("cmbTree"));
     cmbTree->setDropDownList(true);
-    cmbTree->addItems({QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbTree->addItems(
+        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
     cmbTree->setCurrentIndex(0);
     nameLayout->addWidget(lblOwner);
     nameLayout->addWidget(cmbTree);
@@ -295,10 +296,11 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
         child->setAttribute(Qt::WA_DeleteOnClose);
         child->setWindowIcon(mainImage(kImageConnection));
         // activation arrives through the MDI area
-        connect(area, &QMdiArea::subWindowActivated, form.get(), [cw = form.get(), child](QMdiSubWindow* active) {
-            if (active == child)
-                cw->FormActivate();
-        });
+        connect(area, &QMdiArea::subWindowActivated, form.get(),
+                [cw = form.get(), child](QMdiSubWindow* active) {
+                    if (active == child)
+                        cw->FormActivate();
+                });
     }
     try {
         form->Connect(sid, userId, password, mode, charSet, acsPoint, color);
@@ -399,7 +401,8 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     }
 
     try {
-        const QString sql = NlsDateFormatSQL(G_Option.NLSDateFormat, G_Option.DateFormat, G_Option.TimeOracle);
+        const QString sql =
+            NlsDateFormatSQL(G_Option.NLSDateFormat, G_Option.DateFormat, G_Option.TimeOracle);
         if (!sql.isEmpty())
             ExecuteSQL(sql);
     } catch (const qzo::db::DbError&) {
@@ -455,7 +458,8 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     btnLevel1->setChecked(G_Option.ShowLevel1);
     LoadLayout();
     if (QWidget* mainWidget = qzMain() ? qzMain()->MainWidget() : nullptr) {
-        if (auto* list = mainWidget->findChild<QAction*>(QStringLiteral("mnuDispList")); list && list->isChecked())
+        if (auto* list = mainWidget->findChild<QAction*>(QStringLiteral("mnuDispList"));
+            list && list->isChecked())
             SetObjectViewStyle(TObjectViewStyle::vsList);
         else if (auto* report = mainWidget->findChild<QAction*>(QStringLiteral("mnuDispReport"));
                  report && report->isChecked())
@@ -584,8 +588,12 @@ void TfrmObject::LoadLayout() {
     QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
     if (area && area->subWindowList().size() == 1) {
         switch (reg.GetInteger(QStringLiteral("WindowState"), 0)) {
-        case 2: frame->setWindowState(Qt::WindowMaximized); break;
-        default: frame->setWindowState(Qt::WindowNoState); break; // minimised becomes normal
+        case 2:
+            frame->setWindowState(Qt::WindowMaximized);
+            break;
+        default:
+            frame->setWindowState(Qt::WindowNoState);
+            break; // minimised becomes normal
         }
     }
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
@@ -736,7 +744,8 @@ void TfrmObject::GetObject(QStringList& listData, const QString& schema, const Q
     qryExec.Close();
 }
 
-void TfrmObject::GetObjectSchemaRequired(QStringList& listData, const QString& schema, const QString& objectType) {
+void TfrmObject::GetObjectSchemaRequired(QStringList& listData, const QString& schema,
+                                         const QString& objectType) {
     qzo::platform::WaitCursor wait;
     listData.clear();
     if (schema.trimmed().isEmpty())
@@ -845,9 +854,13 @@ void TfrmObject::FormActivate() {
 
 bool TfrmObject::event(QEvent* e) {
     switch (qzo::platform::WindowMessage::messageOf(e)) {
-    case qzo::platform::WM_DBCHANGE: return true; // the connection window keeps no connection combo
-    case qzo::platform::WM_RELOAD: ShowObject(false); return true;
-    default: break;
+    case qzo::platform::WM_DBCHANGE:
+        return true; // the connection window keeps no connection combo
+    case qzo::platform::WM_RELOAD:
+        ShowObject(false);
+        return true;
+    default:
+        break;
     }
     if (e->type() == QEvent::WindowTitleChange) {
         QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
@@ -921,15 +934,19 @@ bool TfrmObject::FormCloseQuery() {
     if (!m_dbsMain->InTransaction() || SessionKilledQuery)
         return true;
     switch (G_Option.SessionKilledMode) {
-    case skmCommit: ExecuteSQL(QStringLiteral("COMMIT")); break;
-    case skmRollBack: ExecuteSQL(QStringLiteral("ROLLBACK")); break;
+    case skmCommit:
+        ExecuteSQL(QStringLiteral("COMMIT"));
+        break;
+    case skmRollBack:
+        ExecuteSQL(QStringLiteral("ROLLBACK"));
+        break;
     case skmConfirm: {
         QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr;
-        const QString text = OpenTransactionQuestion(combo && combo->count() > 1, m_dbsMain->Params().UserName(),
-                                                     m_dbsMain->Params().Database());
-        const int answer = ShowMessageDlgCheck(text, mb::YESNOCANCEL | mb::ICONQUESTION, {},
-                                               {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"),
-                                                QStringLiteral("キャンセル")});
+        const QString text = OpenTransactionQuestion(
+            combo && combo->count() > 1, m_dbsMain->Params().UserName(), m_dbsMain->Params().Database());
+        const int answer = ShowMessageDlgCheck(
+            text, mb::YESNOCANCEL | mb::ICONQUESTION, {},
+            {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")});
         if (answer == mb::IDYES)
             ExecuteSQL(QStringLiteral("COMMIT"));
         else if (answer == mb::IDNO)

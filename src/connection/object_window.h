@@ -43,8 +43,9 @@ public:
     // name), mode 0 normal, 1 SYSDBA, 2 SYSOPER; charSet the client character set;
     // acsPoint 1 for Amazon RDS; color the connection's background colour.
     // Throws what the logon or the registration threw; nothing stays behind then.
-    static TfrmObject* Create(QObject* owner, const QString& sid, const QString& userId, const QString& password,
-                              int mode, const QString& charSet, int acsPoint, TColor color);
+    static TfrmObject* Create(QObject* owner, const QString& sid, const QString& userId,
+                              const QString& password, int mode, const QString& charSet, int acsPoint,
+                              TColor color);
     ~TfrmObject() override;
 
     // The window's identity: its address truncated to 32 bits; the key of its
@@ -104,10 +105,7 @@ public:
     bool FormCloseQuery();
     // Excel is written as files here; no program runs that would have to be ended.
     // The caller's reference is released as after ending the program.
-    template <class App>
-    static void TerminateExcel(App& io_wMSEXCEL) {
-        io_wMSEXCEL = App();
-    }
+    template <class App> static void TerminateExcel(App& io_wMSEXCEL) { io_wMSEXCEL = App(); }
     // Refills the object list (the reload message).
     void ShowObject(bool keepSelection);
 
@@ -135,8 +133,8 @@ protected:
 private:
     TfrmObject(const QString& sid, const QString& userId);
     void BuildComponents();
-    void Connect(const QString& sid, QString userId, const QString& password, int mode, const QString& charSet,
-                 int acsPoint, TColor color);
+    void Connect(const QString& sid, QString userId, const QString& password, int mode,
+                 const QString& charSet, int acsPoint, TColor color);
     void ReadServerVersion();
     void FormClose();
     // Undoes every registration made so far (combo entry, task tab, connection

@@ -19,10 +19,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -150,19 +150,21 @@ protected:
     // The answers to what construction asks the server.
     void answerServerFacts(const QString& version, int sid, const QString& user, bool dba = false) {
         using qzo::db::FieldType;
-        server->on(qzo::connection::kSqlInstanceName).returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
+        server->on(qzo::connection::kSqlInstanceName)
+            .returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
         server->on(qzo::connection::kSqlVersion).returns({{"V", FieldType::Varchar2}}, {{version}});
         server->on(qzo::connection::kSqlDBARole).returns({{"C", FieldType::Number}}, {{dba ? 1 : 0}});
-        server->on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{QString::number(sid)}});
+        server->on(qzo::connection::kSqlSessionId)
+            .returns({{"USER_ID", FieldType::Varchar2}}, {{QString::number(sid)}});
         server->on(qzo::connection::kSqlUserName).returns({{"USERNAME", FieldType::Varchar2}}, {{user}});
         server->on(qzo::connection::kSqlDBType)
             .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
     }
 
-    TfrmObject* open(const QString& user = QStringLiteral("SCOTT"), const QString& sid = QStringLiteral("ORCL"),
-                     int mode = 0, TColor color = 0x00C0E0FF) {
-        return TfrmObject::Create(&host->main, sid, user, QStringLiteral("tiger"), mode, QStringLiteral("AL32UTF8"),
-                                  0, color);
+    TfrmObject* open(const QString& user = QStringLiteral("SCOTT"),
+                     const QString& sid = QStringLiteral("ORCL"), int mode = 0, TColor color = 0x00C0E0FF) {
+        return TfrmObject::Create(&host->main, sid, user, QStringLiteral("tiger"), mode,
+                                  QStringLiteral("AL32UTF8"), 0, color);
     }
 
     // Closes a connection window as the user does, through its MDI child.

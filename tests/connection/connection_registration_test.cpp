@@ -56,9 +56,11 @@ TEST_F(RegistrationTest, CommitRollbackAndLogoffActOnTheConnectionInFront) {
     }
     server->clearLog();
     catalog().RunCommand("actDBCommit", cw);
-    EXPECT_EQ(host->status, QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
+    EXPECT_EQ(host->status,
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
     catalog().RunCommand("actDBRollback", cw);
-    EXPECT_EQ(host->status, QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを ROLLBACK しました。"));
+    EXPECT_EQ(host->status,
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを ROLLBACK しました。"));
     EXPECT_EQ(server->statements(), QStringList({"COMMIT", "ROLLBACK"}));
 
     // logoff runs the close question: the open transaction is committed first

@@ -39,20 +39,24 @@ TEST(ConnectionSql, VerStrComparesSixDigitsWithDBVerAndMoreWithDBVerEx) {
         int version, dbVer, dbVerEx;
         const char* expected;
     } cases[] = {
-        {120100, 120100, 12010001, "new"},  {120200, 120100, 12010002, "old"},
-        {90000, 120100, 12010002, "new"},   {12010002, 120100, 12010002, "new"},
+        {120100, 120100, 12010001, "new"},
+        {120200, 120100, 12010002, "old"},
+        {90000, 120100, 12010002, "new"},
+        {12010002, 120100, 12010002, "new"},
         {12010002, 120200, 12010001, "old"}, // seven or more digits: DBVerEx alone decides
         {190000, kUnreadDBVer, kUnreadDBVerEx, "new"},
         {999999, 120100, 99999999, "old"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VerStr(c.version, c.dbVer, c.dbVerEx, "new", "old"), QString::fromLatin1(c.expected)) << c.version;
+        EXPECT_EQ(VerStr(c.version, c.dbVer, c.dbVerEx, "new", "old"), QString::fromLatin1(c.expected))
+            << c.version;
 }
 
 TEST(ConnectionSql, SessionDateFormat) {
     EXPECT_EQ(NlsDateFormatSQL(1, "yyyy/MM/dd", "hh24:mi:ss"),
               "ALTER SESSION SET NLS_DATE_FORMAT = 'yyyy/MM/dd hh24:mi:ss'");
-    EXPECT_EQ(NlsDateFormatSQL(2, "yyyy/MM/dd", "hh24:mi:ss"), "ALTER SESSION SET NLS_DATE_FORMAT = 'yyyy/MM/dd'");
+    EXPECT_EQ(NlsDateFormatSQL(2, "yyyy/MM/dd", "hh24:mi:ss"),
+              "ALTER SESSION SET NLS_DATE_FORMAT = 'yyyy/MM/dd'");
     EXPECT_EQ(NlsDateFormatSQL(2, "dd' 'MM", ""), "ALTER SESSION SET NLS_DATE_FORMAT = 'dd'' ''MM'");
     EXPECT_EQ(NlsDateFormatSQL(0, "yyyy/MM/dd", "hh24:mi:ss"), QString());
     EXPECT_EQ(NlsDateFormatSQL(3, "yyyy/MM/dd", "hh24:mi:ss"), QString());
@@ -69,12 +73,21 @@ TEST(ConnectionSql, CharacterLobMapping) {
 }
 
 TEST(ConnectionSql, DataTypeNamesByVersionAndKind) {
-    const QStringList base = {"CHAR", "VARCHAR2", "NUMBER", "DATE", "FLOAT", "MLSLABEL", "RAW", "NCHAR", "NVARCHAR2"};
+    const QStringList base = {"CHAR",     "VARCHAR2", "NUMBER", "DATE",     "FLOAT",
+                              "MLSLABEL", "RAW",      "NCHAR",  "NVARCHAR2"};
     EXPECT_EQ(FixedDataTypeNames(190000, 59), base); // a cluster on 19c
     EXPECT_EQ(FixedDataTypeNames(70300, 59), base.mid(0, 7));
-    const QStringList table92 = base + QStringList{"LONG", "LONG RAW", "CLOB", "NCLOB", "BLOB", "BFILE", "ROWID",
-                                                   "TIMESTAMP(6)", "TIMESTAMP(6) WITH TIME ZONE",
-                                                   "TIMESTAMP(6) WITH LOCAL TIME ZONE", "INTERVAL YEAR(2) TO MONTH",
+    const QStringList table92 = base + QStringList{"LONG",
+                                                   "LONG RAW",
+                                                   "CLOB",
+                                                   "NCLOB",
+                                                   "BLOB",
+                                                   "BFILE",
+                                                   "ROWID",
+                                                   "TIMESTAMP(6)",
+                                                   "TIMESTAMP(6) WITH TIME ZONE",
+                                                   "TIMESTAMP(6) WITH LOCAL TIME ZONE",
+                                                   "INTERVAL YEAR(2) TO MONTH",
                                                    "INTERVAL DAY(2) TO SECOND(6)"};
     EXPECT_EQ(FixedDataTypeNames(90200, 45), table92);
     const QStringList table21 = FixedDataTypeNames(210000, 45);
@@ -99,8 +112,10 @@ TEST(ConnectionSql, ScriptSplitting) {
 }
 
 TEST(ConnectionSql, NarrowBindsLoseWhatTheCodePageCannotHold) {
-    EXPECT_EQ(BindStringValue(QString::fromUtf8("日本語한"), 900000000), qzo::db::Value(QString::fromUtf8("日本語한")));
-    EXPECT_EQ(BindStringValue(QString::fromUtf8("日本語"), 899999999), qzo::db::Value(QString::fromUtf8("日本語")));
+    EXPECT_EQ(BindStringValue(QString::fromUtf8("日本語한"), 900000000),
+              qzo::db::Value(QString::fromUtf8("日本語한")));
+    EXPECT_EQ(BindStringValue(QString::fromUtf8("日本語"), 899999999),
+              qzo::db::Value(QString::fromUtf8("日本語")));
     EXPECT_NE(BindStringValue(QString::fromUtf8("한"), 899999999), qzo::db::Value(QString::fromUtf8("한")));
 }
 

@@ -68,9 +68,10 @@ TEST_F(CloseTest, OpenTransactionIsSettledByTheOption) {
         EXPECT_EQ(server->statements(), c.sent ? QStringList{QString::fromLatin1(c.sent)} : QStringList());
         if (c.answer) {
             ASSERT_EQ(seen.count, 1);
-            EXPECT_EQ(seen.text, QStringLiteral("COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？\r\n"
-                                                "※COMMIT/ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャ"
-                                                "ンセル」を押してください。"));
+            EXPECT_EQ(seen.text,
+                      QStringLiteral("COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？\r\n"
+                                     "※COMMIT/ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャ"
+                                     "ンセル」を押してください。"));
             EXPECT_EQ(seen.buttons, QStringList({"COMMIT", "ROLLBACK", "キャンセル"}));
         }
         if (c.closes) {

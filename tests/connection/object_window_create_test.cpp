@@ -159,7 +159,8 @@ TEST_F(ConnectionTest, Create_readsTheKindOfDatabaseFrom12cOn) {
                      {{QString::fromLatin1(c.cdb), c.pdb ? qzo::db::Value(c.pdb) : qzo::db::Value()}});
         TfrmObject* cw = open();
         EXPECT_EQ(cw->G_wDBType, c.type);
-        EXPECT_EQ(server->statements().contains(qzo::connection::kSqlDBType), QByteArray(c.version) != "11.2.0.4.0");
+        EXPECT_EQ(server->statements().contains(qzo::connection::kSqlDBType),
+                  QByteArray(c.version) != "11.2.0.4.0");
         ASSERT_TRUE(closeWindow(cw));
     }
 }
@@ -217,8 +218,8 @@ TEST_F(ConnectionTest, Create_cutsLongTaskCaptions) {
         const char* sid;
         const char* tab;
     } cases[] = {
-        {"ABCDEFGHIJ", "ORCLX", "ABCDEFGHIJ@ORCLX"},   // 16 characters: whole
-        {"ABCDEFGHIJK", "ORCLX", "ABCDEFGHIJK@OR…"},  // 17: 14 and "…"
+        {"ABCDEFGHIJ", "ORCLX", "ABCDEFGHIJ@ORCLX"}, // 16 characters: whole
+        {"ABCDEFGHIJK", "ORCLX", "ABCDEFGHIJK@OR…"}, // 17: 14 and "…"
     };
     for (const Case& c : cases) {
         restartServer(QStringLiteral("19.0.0.0.0"), 5, QString::fromLatin1(c.user));
@@ -278,9 +279,10 @@ TEST_F(ConnectionTest, Create_appliesTheOptionsAndTheStoredLayout) {
 
 TEST_F(ConnectionTest, Create_componentsCarryTheirProgramNames) {
     TfrmObject* cw = open();
-    for (const char* name : {"lstTree", "lstObject", "pnlFind", "pnlTree", "pnlTool", "pnlObject",
-                             "pnlObjectPersonalizeHeader", "cmbTree", "cmbFind", "btnTree1", "btnTree2", "btnLevel0",
-                             "btnLevel1", "btnWhere", "btnGrep", "btnShowFragment", "spl1", "tmrConnect"})
+    for (const char* name :
+         {"lstTree", "lstObject", "pnlFind", "pnlTree", "pnlTool", "pnlObject", "pnlObjectPersonalizeHeader",
+          "cmbTree", "cmbFind", "btnTree1", "btnTree2", "btnLevel0", "btnLevel1", "btnWhere", "btnGrep",
+          "btnShowFragment", "spl1", "tmrConnect"})
         EXPECT_TRUE(cw->findChild<QObject*>(QString::fromLatin1(name))) << name;
     ASSERT_TRUE(cw->Action("actNewTable"));
     EXPECT_EQ(cw->Action("actNewTable")->property("ImageIndex").toInt(), 45);

@@ -58,7 +58,8 @@ TEST_F(ServicesTest, ValuesAreBoundByPositionAsStringsOfTheClientsWidth) {
 
     // fewer values than markers: the rest are NULL, not the values of the call before
     OCIVersion = 1903000000;
-    cw->ExecuteSQL(QStringLiteral("UPDATE T SET A = :A WHERE B = :B AND C = :A"), QStringList{QStringLiteral("x")});
+    cw->ExecuteSQL(QStringLiteral("UPDATE T SET A = :A WHERE B = :B AND C = :A"),
+                   QStringList{QStringLiteral("x")});
     call = server->lastStatement("UPDATE");
     EXPECT_EQ(call->bind("A"), Value(QStringLiteral("x")));
     EXPECT_TRUE(call->bind("B").isNull());
@@ -93,22 +94,31 @@ TEST_F(ServicesTest, BindNamesTakeFullWidthDigitsAndStopAtOtherCharacters) {
     const QString longest(255, QLatin1Char('N'));
     server->onFragment("FROM U").returns({{"C", FieldType::Varchar2}}, {});
     EXPECT_NO_THROW(cw->OpenSQL("SELECT * FROM U WHERE C = :" + longest, QStringList{"1"})->Close());
-    EXPECT_THROW(cw->OpenSQL("SELECT * FROM U WHERE C = :" + longest + "N", QStringList{"1"}), qzo::db::DbError);
+    EXPECT_THROW(cw->OpenSQL("SELECT * FROM U WHERE C = :" + longest + "N", QStringList{"1"}),
+                 qzo::db::DbError);
 }
 
 TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
     server->onFragment("BAD").fails(900, "ORA-00900: invalid SQL statement");
     const QStringList script = {
-        "SELECT 1 FROM DUAL", "/", "  /  ",                  // the empty buffer runs nothing
-        "-- comment", "UPDATE T SET A = 1;", "/ -- not a separator", "/",
-        "BAD ONE", "/",
-        "\t", "/",
-        "INSERT INTO T VALUES (1)",                          // the last needs no "/"
+        "SELECT 1 FROM DUAL",
+        "/",
+        "  /  ", // the empty buffer runs nothing
+        "-- comment",
+        "UPDATE T SET A = 1;",
+        "/ -- not a separator",
+        "/",
+        "BAD ONE",
+        "/",
+        "\t",
+        "/",
+        "INSERT INTO T VALUES (1)", // the last needs no "/"
     };
     cw->ExecuteSQL(script, true);
     EXPECT_EQ(server->statements(),
-              QStringList({"SELECT 1 FROM DUAL\r\n", "-- comment\r\nUPDATE T SET A = 1;\r\n/ -- not a separator\r\n",
-                           "BAD ONE\r\n", "INSERT INTO T VALUES (1)\r\n"}));
+              QStringList({"SELECT 1 FROM DUAL\r\n",
+                           "-- comment\r\nUPDATE T SET A = 1;\r\n/ -- not a separator\r\n", "BAD ONE\r\n",
+                           "INSERT INTO T VALUES (1)\r\n"}));
 
     server->clearLog();
     EXPECT_THROW(cw->ExecuteSQL(script, false), qzo::db::EOracleError);
@@ -154,15 +164,20 @@ TEST_F(ServicesTest, ListFillersByRole) {
     } cases[] = {
         {false, [&](QStringList& l) { cw->GetDBLink(l); }, "SELECT DB_LINK FROM ALL_DB_LINKS ORDER BY 1"},
         {true, [&](QStringList& l) { cw->GetDBLink(l); }, "SELECT DB_LINK FROM DBA_DB_LINKS ORDER BY 1"},
-        {false, [&](QStringList& l) { cw->GetTBS(l); }, "SELECT TABLESPACE_NAME FROM USER_TABLESPACES ORDER BY 1"},
-        {true, [&](QStringList& l) { cw->GetTBS(l); }, "SELECT TABLESPACE_NAME FROM DBA_TABLESPACES ORDER BY 1"},
+        {false, [&](QStringList& l) { cw->GetTBS(l); },
+         "SELECT TABLESPACE_NAME FROM USER_TABLESPACES ORDER BY 1"},
+        {true, [&](QStringList& l) { cw->GetTBS(l); },
+         "SELECT TABLESPACE_NAME FROM DBA_TABLESPACES ORDER BY 1"},
         {false, [&](QStringList& l) { cw->GetRBS(l); }, nullptr},
-        {true, [&](QStringList& l) { cw->GetRBS(l); }, "SELECT SEGMENT_NAME FROM DBA_ROLLBACK_SEGS ORDER BY 1"},
+        {true, [&](QStringList& l) { cw->GetRBS(l); },
+         "SELECT SEGMENT_NAME FROM DBA_ROLLBACK_SEGS ORDER BY 1"},
         {false, [&](QStringList& l) { cw->GetProfile(l); }, nullptr},
-        {true, [&](QStringList& l) { cw->GetProfile(l); }, "SELECT DISTINCT PROFILE FROM DBA_PROFILES ORDER BY 1"},
+        {true, [&](QStringList& l) { cw->GetProfile(l); },
+         "SELECT DISTINCT PROFILE FROM DBA_PROFILES ORDER BY 1"},
         {false, [&](QStringList& l) { cw->GetRole(l); }, nullptr},
         {true, [&](QStringList& l) { cw->GetRole(l); }, "SELECT ROLE FROM DBA_ROLES ORDER BY 1"},
-        {false, [&](QStringList& l) { cw->GetDirectory(l); }, "SELECT DIRECTORY_NAME FROM ALL_DIRECTORIES ORDER BY 1"},
+        {false, [&](QStringList& l) { cw->GetDirectory(l); },
+         "SELECT DIRECTORY_NAME FROM ALL_DIRECTORIES ORDER BY 1"},
         {false, [&](QStringList& l) { cw->GetUser(l, false); }, "SELECT USERNAME FROM ALL_USERS ORDER BY 1"},
     };
     for (const Case& c : cases) {
@@ -188,7 +203,8 @@ TEST_F(ServicesTest, ListFillersByRole) {
     cw->DBVer = 210000;
     QStringList types;
     cw->GetDataType(types, 45);
-    EXPECT_EQ(types.mid(types.size() - 4), QStringList({"BINARY_FLOAT", "BINARY_DOUBLE", "SCOTT.ADDR_T", "XMLTYPE"}));
+    EXPECT_EQ(types.mid(types.size() - 4),
+              QStringList({"BINARY_FLOAT", "BINARY_DOUBLE", "SCOTT.ADDR_T", "XMLTYPE"}));
     EXPECT_TRUE(types.contains("JSON"));
     // a cluster asks nothing
     server->clearLog();
@@ -205,9 +221,10 @@ TEST_F(ServicesTest, ObjectListsBindSchemaAndType) {
     cw->GetObject(list, QStringLiteral(" "), QString());
     auto call = server->lastStatement("ALL_OBJECTS");
     ASSERT_TRUE(call);
-    EXPECT_EQ(call->sql, QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS  WHERE OWNER LIKE :OWNER AND OBJECT_TYPE "
-                                        "LIKE :TYPENAME AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM "
-                                        "USER_RECYCLEBIN) ORDER BY 1"));
+    EXPECT_EQ(call->sql,
+              QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS  WHERE OWNER LIKE :OWNER AND OBJECT_TYPE "
+                             "LIKE :TYPENAME AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM "
+                             "USER_RECYCLEBIN) ORDER BY 1"));
     EXPECT_EQ(call->bind("OWNER"), Value("%"));
     EXPECT_EQ(call->bind("TYPENAME"), Value("%"));
     EXPECT_EQ(list, QStringList{"EMP"});
@@ -216,9 +233,10 @@ TEST_F(ServicesTest, ObjectListsBindSchemaAndType) {
     cw->GetObject(list, QStringLiteral("SCOTT'--"), QStringLiteral("TABLE"));
     call = server->lastStatement("ALL_OBJECTS");
     EXPECT_EQ(call->sql,
-              QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE A.OWNER LIKE :OWNER AND "
-                             "OBJECT_TYPE LIKE :TYPENAME AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME AND "
-                             "OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN) ORDER BY 1"));
+              QStringLiteral(
+                  "SELECT OBJECT_NAME FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE A.OWNER LIKE :OWNER AND "
+                  "OBJECT_TYPE LIKE :TYPENAME AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME AND "
+                  "OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN) ORDER BY 1"));
     EXPECT_EQ(call->bind("OWNER"), Value("SCOTT'--")); // a value, never SQL
 
     server->clearLog();
@@ -228,9 +246,10 @@ TEST_F(ServicesTest, ObjectListsBindSchemaAndType) {
     EXPECT_TRUE(server->statements().isEmpty());
     cw->DBVer = 90200;
     cw->GetObjectSchemaRequired(list, QStringLiteral("HR"), QStringLiteral("VIEW"));
-    EXPECT_EQ(server->lastStatement("ALL_OBJECTS")->sql,
-              QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE "
-                             ":TYPENAME ORDER BY 1"));
+    EXPECT_EQ(
+        server->lastStatement("ALL_OBJECTS")->sql,
+        QStringLiteral("SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER LIKE :OWNER AND OBJECT_TYPE LIKE "
+                       ":TYPENAME ORDER BY 1"));
 }
 
 TEST_F(ServicesTest, ListErrorsReachTheCallerWithWhatWasRead) {
