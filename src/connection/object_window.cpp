@@ -678,8 +678,9 @@ void TfrmObject::ExecuteSQL(const QStringList& sqlText, bool ignoreError) {
     for (const QString& statement : SplitScript(sqlText)) {
         try {
             ExecuteSQL(statement);
-        } catch (const qzo::db::DbError&) {
-            if (!ignoreError)
+        } catch (const qzo::db::DbError& e) {
+            // A statement the user stopped ends the script, whatever errors it skips.
+            if (!ignoreError || qzo::db::isOraError(e, qzo::db::ora::UserCancel))
                 throw;
         }
     }

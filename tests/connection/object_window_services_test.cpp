@@ -124,6 +124,12 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
     EXPECT_THROW(cw->ExecuteSQL(script, false), qzo::db::EOracleError);
     EXPECT_EQ(server->statements().size(), 3); // stopped at the failing one
 
+    // a statement cancelled by the user stops the script even when errors are skipped
+    server->clearLog();
+    server->onFragment("UPDATE T").fails(1013, "ORA-01013: user requested cancel of current operation");
+    EXPECT_THROW(cw->ExecuteSQL(script, true), qzo::db::EOracleError);
+    EXPECT_EQ(server->statements().size(), 2);
+
     server->clearLog();
     cw->ExecuteSQL(QStringList(), false);
     cw->ExecuteSQL(QStringList{"  ", "/", ""}, false);
