@@ -4,6 +4,7 @@
 
 #include "app/message_boxes.h"
 #include "connection/copied_objects.h"
+#include "controls/list_view.h"
 #include "platform/wait_cursor.h"
 #include "platform/window_messages.h"
 
@@ -156,6 +157,10 @@ TEST_F(CloseTest, CloseUnregistersSavesAndEmptiesTheCopiedObjects) {
     const std::int32_t key = cw->ConnectionKey();
     const std::int32_t id = cw->FormID();
     cw->Disp = 1;
+    cw->FViewType = QStringLiteral("TABLE");
+    cw->lstObject->setColumnCount(2);
+    cw->lstObject->setColumnWidth(0, 120);
+    cw->lstObject->setColumnWidth(1, 75);
     CopiedObjects().append({QStringLiteral("HR"), QStringLiteral("EMP"), QStringLiteral("TABLE")});
     host->workSpaceCalls.clear();
 
@@ -172,6 +177,10 @@ TEST_F(CloseTest, CloseUnregistersSavesAndEmptiesTheCopiedObjects) {
     EXPECT_EQ(host->status, QString());
     ASSERT_TRUE(qzRegistry().OpenKey(kQzRegKey + "\\OBJECTTREE\\ORCL", false));
     EXPECT_EQ(qzRegistry().GetInteger("Disp", -1), 1);
+    qzRegistry().CloseKey();
+    ASSERT_TRUE(qzRegistry().OpenKey(kQzRegKey + "\\GUI\\OBJECT", false));
+    EXPECT_EQ(qzRegistry().GetInteger("TABLE0", -1), 120);
+    EXPECT_EQ(qzRegistry().GetInteger("TABLE1", -1), 75);
     qzRegistry().CloseKey();
 
     ASSERT_TRUE(closeWindow(second));
