@@ -324,8 +324,11 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
                          const QString& charSet, int acsPoint, TColor color) {
     struct Finally {
         ~Finally() {
-            if (qzMain())
-                qzMain()->SetDefMessage();
+            // the default status text again, also after a failure (never a second error)
+            quietStep([] {
+                if (qzMain())
+                    qzMain()->SetDefMessage();
+            });
         }
     } finally;
     qzo::platform::WaitCursor wait;
