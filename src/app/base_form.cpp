@@ -26,6 +26,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 TqzMainServices* g_main = nullptr;
 const QString kGuiKey = kQzRegKey + QStringLiteral("\\GUI\\");
@@ -100,8 +102,8 @@ void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         return;
     }
     painter->save();
-    painter->fillRect(option.rect, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->MYSID)));
-    painter->setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->MYSID)));
+    painter->fillRect(option.rect, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->ConnectionKey())));
+    painter->setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->ConnectionKey())));
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(2, 2, 0, 0);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -127,8 +129,8 @@ void TqzDBComboBox::paintEvent(QPaintEvent* e) {
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.fillRect(field, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->MYSID)));
-    painter.setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->MYSID)));
+    painter.fillRect(field, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->ConnectionKey())));
+    painter.setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->ConnectionKey())));
     painter.drawText(field.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, currentText());
 }
 
@@ -261,7 +263,7 @@ void TqzForm::SetTaskImage(int imageIndex) {
 
 void TqzForm::CreateTaskButton() {
     if (FOwnerForm && qzConectionMgr)
-        qzConectionMgr->L_prcAddHandle(FormID(), FOwnerForm->MYSID);
+        qzConectionMgr->L_prcAddHandle(FormID(), FOwnerForm->ConnectionKey());
     QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
     if (!bar)
         return;
@@ -283,13 +285,13 @@ void TqzForm::ChangeOwnerSession() {
         if (!FOwnerForm)
             return;
         if (qzConectionMgr)
-            qzConectionMgr->ChangeSessionID(FormID(), FOwnerForm->MYSID);
+            qzConectionMgr->ChangeSessionID(FormID(), FOwnerForm->ConnectionKey());
         QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr;
         if (!combo)
             return;
         for (int i = 0; i < combo->count(); ++i) {
-            TqzDBForm* form = ComboDBForm(combo, i);
-            if (form && form->MYSID == FOwnerForm->MYSID) {
+            // by the window itself: two logons may report the same session id
+            if (ComboDBForm(combo, i) == FOwnerForm) {
                 combo->setCurrentIndex(i);
                 break;
             }
@@ -327,35 +329,78 @@ QString TqzForm::GetSchemaPrefixEx(const QString& owner, const QString& refSchem
     return QuoteName(owner) + QLatin1Char('.');
 }
 
-void TqzForm::RegisterQuery(qzo::db::Query* query) {
-    if (!query)
-        return;
-    m_queries.push_back(query);
-    if (FOwnerForm) {
+namespace {
+// Every TqzFormQuery alive (user-interface thread only).
+std::vector<TqzFormQuery*>& formQueries() {
+    static std::vector<TqzFormQuery*> queries;
+    return queries;
+}
+
+TqzForm* nearestForm(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* form = qobject_cast<TqzForm*>(w))
+            return form;
+    return nullptr;
+}
+
+void bindQuery(qzo::db::Query* query, TqzDBForm* owner) {
+    query->Close();
+    query->Unprepare();
+    query->SetConnection(owner ? owner->dbsMain() : nullptr);
+}
+
+void closeQuery(qzo::db::Query* query) {
+    try {
         query->Close();
         query->Unprepare();
-        query->SetConnection(FOwnerForm->dbsMain());
+    } catch (...) {
+        // the connection may already be gone while the window is destroyed
     }
+}
+} // namespace
+
+TqzFormQuery::TqzFormQuery(QWidget* holder) : m_holder(holder) {
+    formQueries().push_back(this);
+    if (TqzForm* form = Form(); form && form->OwnerForm())
+        SetConnection(form->OwnerForm()->dbsMain());
+}
+
+TqzFormQuery::~TqzFormQuery() {
+    auto& all = formQueries();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+TqzForm* TqzFormQuery::Form() const {
+    return nearestForm(m_holder);
+}
+
+void TqzForm::RegisterQuery(qzo::db::Query* query) {
+    if (!query || std::find(m_queries.begin(), m_queries.end(), query) != m_queries.end())
+        return;
+    m_queries.push_back(query);
+    if (FOwnerForm)
+        bindQuery(query, FOwnerForm);
+}
+
+void TqzForm::UnregisterQuery(qzo::db::Query* query) {
+    m_queries.erase(std::remove(m_queries.begin(), m_queries.end(), query), m_queries.end());
 }
 
 void TqzForm::BindQueries() {
-    for (qzo::db::Query* query : m_queries) {
-        query->Close();
-        query->Unprepare();
-        query->SetConnection(FOwnerForm ? FOwnerForm->dbsMain() : nullptr);
-    }
+    for (qzo::db::Query* query : m_queries)
+        bindQuery(query, FOwnerForm);
+    for (TqzFormQuery* query : std::vector<TqzFormQuery*>(formQueries()))
+        if (query->Form() == this)
+            bindQuery(query, FOwnerForm);
 }
 
 void TqzForm::CloseQueries() {
-    for (qzo::db::Query* query : m_queries) {
-        try {
-            query->Close();
-            query->Unprepare();
-        } catch (...) {
-            // the connection may already be gone while the window is destroyed
-        }
-    }
+    for (qzo::db::Query* query : m_queries)
+        closeQuery(query);
     m_queries.clear();
+    for (TqzFormQuery* query : std::vector<TqzFormQuery*>(formQueries()))
+        if (query->Form() == this)
+            closeQuery(query);
 }
 
 void TqzForm::LoadLayout() {

@@ -11,6 +11,7 @@
 // one instead, so each caption has one window.
 
 #include "app/db_form.h"
+#include "db/query.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -28,10 +29,6 @@ class QMdiSubWindow;
 class QTabBar;
 class QTabWidget;
 
-namespace qzo::db {
-class Query;
-}
-
 // What a window needs of the main window. The main window registers itself at
 // start (SetQzMain); tests may register a small stand-in.
 class TqzMainServices {
@@ -45,6 +42,16 @@ public:
     // An open window of the class (or a derived one) with exactly this caption.
     virtual QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) = 0;
     virtual QIcon Image(int index) = 0; // imgMain
+
+    // Panel 2 of the status bar, its default text from the current connection
+    // window, the connection combo's change, the workspace list and the actions
+    // for the connection in front. Stand-ins may leave them empty.
+    virtual QString StatusText() const { return {}; }
+    virtual void SetStatusText(const QString& /*text*/) {}
+    virtual void SetDefMessage() {}
+    virtual void cmbDBNameChange() {}
+    virtual void ShowWorkSpace(TqzDBForm* /*eraseForm*/) {}
+    virtual void prcfObjectFrontShow(TqzDBForm* /*currentForm*/) {}
 };
 
 TqzMainServices* qzMain();
@@ -119,6 +126,8 @@ public:
     void Initialize(QObject* owner);
 
     TqzDBForm* OwnerForm() const { return FOwnerForm; }
+    // The window this one was made for and goes with (none for the main window).
+    QObject* OwnerObject() const { return m_ownerObject; }
     // Stores a different connection window and binds the window's queries to it.
     void SetOwnerForm(TqzDBForm* form);
     int ObjType() const { return FObjType; }
@@ -143,8 +152,10 @@ public:
     QString GetSchemaPrefixEx(const QString& owner, const QString& refSchema) const;
 
     // Queries the window owns: bound to the owner's main connection, closed when
-    // the window goes.
+    // the window goes. A query registered here must be unregistered before it is
+    // destroyed; TqzFormQuery does both by itself.
     void RegisterQuery(qzo::db::Query* query);
+    void UnregisterQuery(qzo::db::Query* query);
 
     // Hooks the main window and the connection windows call.
     virtual void ChangedIsNew() {}
@@ -191,6 +202,26 @@ private:
     QTabWidget* FPageControl = nullptr;
     QPointer<QObject> m_ownerObject;
     std::vector<qzo::db::Query*> m_queries;
+};
+
+// A query that belongs to a window or to a widget inside one (a frame, a page):
+// it follows the connection window of the window holding it, as RegisterQuery
+// does, without being registered by hand, and is forgotten when it is destroyed
+// before the window. A frame made before it was placed into its window is bound
+// when the window takes its connection window.
+class TqzFormQuery : public qzo::db::Query {
+public:
+    explicit TqzFormQuery(QWidget* holder);
+    ~TqzFormQuery() override;
+    TqzFormQuery(const TqzFormQuery&) = delete;
+    TqzFormQuery& operator=(const TqzFormQuery&) = delete;
+
+    QWidget* Holder() const { return m_holder; }
+    // The window the query works for: the nearest TqzForm at or above its holder.
+    TqzForm* Form() const;
+
+private:
+    QPointer<QWidget> m_holder;
 };
 
 template <class T, class... Args> T* CreateForm(QObject* owner, Args&&... args) {

@@ -80,21 +80,42 @@ TqzConectionMgr::~TqzConectionMgr() {
     L_wWindowDictionary.clear();
 }
 
-std::int32_t TqzConectionMgr::L_fncAddConnection(const QString& i_sSchema, const QString& i_sDatabase,
-                                                 TColor i_wColor, std::int32_t i_nSessionID) {
+namespace {
+void checkNames(const QString& i_sSchema, const QString& i_sDatabase) {
     if (i_sSchema.isEmpty())
         throw std::invalid_argument(("Schema name [" + i_sSchema + "]").toStdString());
     if (i_sDatabase.isEmpty())
         throw std::invalid_argument(("Database name [" + i_sDatabase + "]").toStdString());
+}
+}  // namespace
 
+std::int32_t TqzConectionMgr::L_fncAddConnection(const QString& i_sSchema, const QString& i_sDatabase,
+                                                 TColor i_wColor, std::int32_t i_nSessionID) {
+    checkNames(i_sSchema, i_sDatabase);
     std::int32_t key = i_nSessionID;
     if (auto it = L_wConnectionDictionary.constFind(key); it != L_wConnectionDictionary.cend()) {
         if (it->DatabaseName.compare(i_sDatabase, Qt::CaseInsensitive) == 0)
             return key;  // the same session: the entry stays as it was
-        while (L_wConnectionDictionary.contains(L_nNextOwnKey))
-            --L_nNextOwnKey;
-        key = L_nNextOwnKey--;
+        key = NextOwnKey();
     }
+    return AddEntry(key, i_sSchema, i_sDatabase, i_wColor, i_nSessionID);
+}
+
+std::int32_t TqzConectionMgr::L_fncAddNewConnection(const QString& i_sSchema, const QString& i_sDatabase,
+                                                    TColor i_wColor, std::int32_t i_nSessionID) {
+    checkNames(i_sSchema, i_sDatabase);
+    const std::int32_t key = L_wConnectionDictionary.contains(i_nSessionID) ? NextOwnKey() : i_nSessionID;
+    return AddEntry(key, i_sSchema, i_sDatabase, i_wColor, i_nSessionID);
+}
+
+std::int32_t TqzConectionMgr::NextOwnKey() {
+    while (L_wConnectionDictionary.contains(L_nNextOwnKey))
+        --L_nNextOwnKey;
+    return L_nNextOwnKey--;
+}
+
+std::int32_t TqzConectionMgr::AddEntry(std::int32_t key, const QString& i_sSchema, const QString& i_sDatabase,
+                                       TColor i_wColor, std::int32_t i_nSessionID) {
     TqzConnectionData data;
     data.BackgroundColor = i_wColor;
     data.ForegroundColor = L_fncGetInvertColor(i_wColor);

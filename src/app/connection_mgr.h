@@ -55,6 +55,12 @@ public:
     // Throws std::invalid_argument for an empty schema or database name.
     std::int32_t L_fncAddConnection(const QString& i_sSchema, const QString& i_sDatabase, TColor i_wColor,
                                     std::int32_t i_nSessionID);
+    // Registers a logon of its own: when the session id is already registered (for
+    // this database or another) the new connection gets a key of its own, so two
+    // logons that report the same session id never share colours or names.
+    // Throws std::invalid_argument as L_fncAddConnection does.
+    std::int32_t L_fncAddNewConnection(const QString& i_sSchema, const QString& i_sDatabase, TColor i_wColor,
+                                       std::int32_t i_nSessionID);
     void L_prcRemoveConnection(std::int32_t i_nSessionID);
     TColor L_fncGetBackgroundColor(std::int32_t i_nSessionID) const;  // clBtnFace when unknown
     TColor L_fncGetForegroundColor(std::int32_t i_nSessionID) const;  // clBtnText when unknown
@@ -72,6 +78,10 @@ public:
     bool connectionData(std::int32_t i_nSessionID, TqzConnectionData* out) const;
 
 private:
+    std::int32_t AddEntry(std::int32_t key, const QString& i_sSchema, const QString& i_sDatabase, TColor i_wColor,
+                          std::int32_t i_nSessionID);
+    std::int32_t NextOwnKey();
+
     QHash<std::int32_t, TqzConnectionData> L_wConnectionDictionary;
     QHash<std::int32_t, TqzWindowData> L_wWindowDictionary;
     std::int32_t L_nNextOwnKey = -1;

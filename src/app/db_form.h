@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace qzo::db {
@@ -30,6 +31,12 @@ public:
     TDBType G_wDBType = TDBType::dbtNomal;
     int G_nAcsPoint = 0; // 1 for a managed-cloud connection
 
+    // The connection's key in the connection manager: its session id, unless the
+    // manager handed out a key of its own because another logon already used that
+    // id. Colours, names and window owners are looked up by this key.
+    std::int32_t ConnectionKey() const { return FConnectionKey != 0 ? FConnectionKey : MYSID; }
+    void SetConnectionKey(std::int32_t key) { FConnectionKey = key; }
+
     // The main connection; every query of the windows working for this one is bound to it.
     virtual qzo::db::Connection* dbsMain() const = 0;
     // User_Name and Database of the main connection.
@@ -47,6 +54,9 @@ public:
     virtual void ExecuteSQL(const QString& sql) = 0;
     // Creates a new object of the kind of the object-type code.
     virtual void actNewExecute(int objectType) = 0;
+
+private:
+    std::int32_t FConnectionKey = 0;
 };
 
 // Program-wide values that the command line sets at start.

@@ -1,0 +1,85 @@
+#include "connection/connection_registration.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/services.h"
+#include "connection/object_window.h"
+#include "platform/application.h"
+
+#include <QMdiSubWindow>
+
+TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
+    QObject* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
+    return TfrmObject::Create(owner, request.DBName, request.OS ? QString() : request.UserID,
+                              request.OS ? QString() : request.Password, request.Mode, request.CharSet,
+                              request.AcsPoint, color);
+}
+
+QString CommitDoneText(const QString& user, const QString& database) {
+    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
+           QStringLiteral(" ] のトランザクションを COMMIT しました。");
+}
+
+QString RollbackDoneText(const QString& user, const QString& database) {
+    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
+           QStringLiteral(" ] のトランザクションを ROLLBACK しました。");
+}
+
+void RegisterConnection() {
+    using namespace qzo::app;
+    Catalog& c = catalog();
+
+    // A request with AutoPass logs on at once (the command line's "/U="); the
+    // others are the logon dialog's, which asks for the values first.
+    c.Provide<SvcLogon>([](const TLogonRequest& request) {
+        if (!request.AutoPass)
+            return;
+        try {
+            LogonConnect(request);
+        } catch (const qzo::platform::EAbort&) {
+        } catch (...) {
+            qzo::platform::handleException(std::current_exception());
+        }
+    });
+
+    TCommand commit;
+    commit.name = QStringLiteral("actDBCommit");
+    commit.caption = QStringLiteral("コミット(&C)");
+    commit.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    commit.run = [](TqzDBForm* cw) {
+        if (!cw)
+            return;
+        cw->ExecuteSQL(QStringLiteral("COMMIT"));
+        if (qzMain())
+            qzMain()->SetStatusText(CommitDoneText(cw->UserName(), cw->DatabaseName()));
+    };
+    c.AddCommand(std::move(commit));
+
+    TCommand rollback;
+    rollback.name = QStringLiteral("actDBRollback");
+    rollback.caption = QStringLiteral("ロールバック(&R)");
+    rollback.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    rollback.run = [](TqzDBForm* cw) {
+        if (!cw)
+            return;
+        cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+        if (qzMain())
+            qzMain()->SetStatusText(RollbackDoneText(cw->UserName(), cw->DatabaseName()));
+    };
+    c.AddCommand(std::move(rollback));
+
+    // Closing the window runs its close question (owned windows, open transaction).
+    TCommand logoff;
+    logoff.name = QStringLiteral("actDBLogoff");
+    logoff.caption = QStringLiteral("データベース切断(&D)");
+    logoff.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    logoff.run = [](TqzDBForm* cw) {
+        if (!cw)
+            return;
+        if (auto* child = qobject_cast<QMdiSubWindow*>(cw->parentWidget()))
+            child->close();
+        else
+            cw->close();
+    };
+    c.AddCommand(std::move(logoff));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the connection window's subsystem gives the rest of the program: the
+// logon service and the commands that act on the connection in front.
+
+#include "app/connection_mgr.h"
+#include "app/db_form.h"
+
+class TfrmObject;
+
+// Provides the logon service and registers the commands; called once at start.
+void RegisterConnection();
+
+// The logon step: connects with the request's values and opens the connection
+// window (an OS logon passes no user name). Errors reach the caller; no window
+// stays behind then.
+TfrmObject* LogonConnect(const TLogonRequest& request, TColor color = qzo::colors::clBtnFace);
+
+// The status texts of the commit and rollback commands.
+QString CommitDoneText(const QString& user, const QString& database);
+QString RollbackDoneText(const QString& user, const QString& database);

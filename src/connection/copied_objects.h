@@ -1,0 +1,14 @@
+#pragma once
+// The objects the object list's copy action took, program-wide: any connection
+// window's paste reads them, and closing any connection window empties the list.
+
+#include <QList>
+#include <QString>
+
+struct TCopyObjectList {
+    QString FSchema;
+    QString FObjectName;
+    QString FObjectType;
+};
+
+QList<TCopyObjectList>& CopiedObjects();

@@ -1,0 +1,1027 @@
+#include "connection/object_window.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/tool_runner.h"
+#include "connection/client_info.h"
+#include "connection/connection_sql.h"
+#include "connection/copied_objects.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/tree_view.h"
+#include "db/errors.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "platform/window_messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace qzo::connection;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kGuiObjectKey = kQzRegKey + QStringLiteral("\\GUI\\OBJECT");
+const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
+constexpr int kImageConnection = 94;
+constexpr int kSplitterMinimum = 30;
+
+// The actions of the window with the image each carries. The new-object actions
+// carry their object-type code, which the new-object handler reads back.
+const struct {
+    const char* name;
+    int image;
+} kActions[] = {
+    {"actNewTable", 45},    {"actNewIndex", 46},    {"actNewView", 47},       {"actNewJavaS", 48},
+    {"actNewJavaC", 49},    {"actNewJavaR", 50},    {"actNewProc", 51},       {"actNewFunc", 52},
+    {"actNewPack", 53},     {"actNewPackB", 54},    {"actNewType", 55},       {"actNewTypeB", 56},
+    {"actNewTrigger", 57},  {"actNewSeq", 58},      {"actNewCluster", 59},    {"actNewSynonym", 60},
+    {"actNewMView", 61},    {"actNewMViewlog", 62}, {"actNewRefresh", 63},    {"actNewDBLink", 64},
+    {"actNewLibrary", 65},  {"actNewConst", 66},    {"actLogon", 13},         {"actUser", 2},
+    {"actStorage", 69},     {"actSession", 5},      {"actLock", 6},           {"actJob", 97},
+    {"actDatabase", 1},     {"actDBExport", 7},     {"actOpen", 17},          {"actOpenDefine", 17},
+    {"actExec", 28},        {"actCompile", 15},     {"actScript", 18},        {"actPrint", 98},
+    {"actSynonym", 60},     {"actCross", 92},       {"actGrant", 91},         {"actComment", 87},
+    {"actDelete", 41},      {"actGrep", 24},        {"actExport", 7},         {"actLoad", 9},
+    {"actCopy", 21},        {"actPaste", 22},       {"actShowFragment", 122}, {"actExportdp", 124},
+    {"actDBExportdp", 124},
+};
+
+QIcon mainImage(int index) {
+    return qzMain() ? qzMain()->Image(index) : QIcon();
+}
+
+QToolButton* makeButton(QToolBar* bar, const char* name, int image, const QString& hint, bool checkable) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(mainImage(image));
+    button->setProperty("ImageIndex", image);
+    button->setToolTip(hint);
+    button->setCheckable(checkable);
+    bar->addWidget(button);
+    return button;
+}
+
+// Runs a step of the close on its own: a failing settings write must not keep
+// the connection registered.
+template <class F> void closeStep(F&& step) {
+    try {
+        step();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+// The same, quietly: undoing registrations after a failure must not bury the
+// failure under messages of its own.
+template <class F> void quietStep(F&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// A registry key for the moment of one read or write.
+class RegKey {
+public:
+    RegKey(const QString& key, bool canCreate) : m_open(qzRegistry().OpenKey(key, canCreate)) {}
+    ~RegKey() {
+        if (m_open)
+            qzRegistry().CloseKey();
+    }
+    bool open() const { return m_open; }
+
+private:
+    bool m_open;
+};
+
+} // namespace
+
+TfrmObject::TfrmObject(const QString& sid, const QString& userId)
+    : m_dbsMain(std::make_unique<qzo::db::Connection>(QStringLiteral("dbsMain"))),
+      m_dbsBG(std::make_unique<qzo::db::Connection>(QStringLiteral("dbsBG"))),
+      m_dbsTrace(std::make_unique<qzo::db::Connection>(QStringLiteral("dbsTrace"))), qryExec(m_dbsMain.get()),
+      qryObject(m_dbsMain.get()), qrySQL1(m_dbsMain.get()), qrySQL2(m_dbsMain.get()),
+      qryCodeAssist(m_dbsMain.get()), qryKeepAlive(m_dbsMain.get()), qryExecBG(m_dbsBG.get()) {
+    setObjectName(QStringLiteral("frmObject"));
+    setWindowTitle(ObjectWindowCaption(userId, sid));
+    BuildComponents();
+}
+
+TfrmObject::~TfrmObject() {
+    if (tmrConnect)
+        tmrConnect->stop();
+    Unregister();
+}
+
+void TfrmObject::BuildComponents() {
+    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    f.setPixelSize(13);
+    setFont(f);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    spl1 = new QSplitter(Qt::Horizontal, this);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    spl1->setChildrenCollapsible(false);
+    layout->addWidget(spl1);
+
+    // the tree side
+    pnlTree = new QWidget(spl1);
+    pnlTree->setObjectName(QStringLiteral("pnlTree"));
+    pnlTree->setMinimumWidth(kSplitterMinimum);
+    auto* treeLayout = new QVBoxLayout(pnlTree);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->setSpacing(0);
+    pnlTool = new QToolBar(pnlTree);
+    pnlTool->setObjectName(QStringLiteral("pnlTool"));
+    btnTree1 = makeButton(pnlTool, "btnTree1", 75, QStringLiteral("ユーザー→オブジェクト順に表示"), true);
+    btnTree2 = makeButton(pnlTool, "btnTree2", 76, QStringLiteral("オブジェクト→ユーザー順に表示"), true);
+    btnTree1->setAutoExclusive(true);
+    btnTree2->setAutoExclusive(true);
+    btnTree1->setChecked(true);
+    btnLevel0 = makeButton(pnlTool, "btnLevel0", 94,
+                           QStringLiteral("データベース選択時にオブジェクト一覧を表示する"), true);
+    btnLevel1 = makeButton(pnlTool, "btnLevel1", 95,
+                           QStringLiteral("ユーザー選択時に従属オブジェクトを表示する"), true);
+    btnLevel0->setChecked(true);
+    btnLevel1->setChecked(true);
+    pnlName = new QWidget(pnlTool);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameLayout = new QHBoxLayout(pnlName);
+    nameLayout->setContentsMargins(2, 0, 2, 0);
+    lblOwner = new QLabel(QStringLiteral("表示"), pnlName);
+    lblOwner->setObjectName(QStringLiteral("lblOwner"));
+    cmbTree = new qzo::controls::TqzComboBox(pnlName);
+    cmbTree->setObjectName(QStringLiteral("cmbTree"));
+    cmbTree->setDropDownList(true);
+    cmbTree->addItems(
+        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbTree->setCurrentIndex(0);
+    nameLayout->addWidget(lblOwner);
+    nameLayout->addWidget(cmbTree);
+    pnlTool->addWidget(pnlName);
+    treeLayout->addWidget(pnlTool);
+    lstTree = new qzo::controls::TqzTreeView(pnlTree);
+    lstTree->setObjectName(QStringLiteral("lstTree"));
+    lstTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTree->setHeaderHidden(true);
+    treeLayout->addWidget(lstTree);
+
+    // the list side
+    pnlObject = new QWidget(spl1);
+    pnlObject->setObjectName(QStringLiteral("pnlObject"));
+    auto* objectLayout = new QVBoxLayout(pnlObject);
+    objectLayout->setContentsMargins(0, 0, 0, 0);
+    objectLayout->setSpacing(0);
+    pnlObjectPersonalizeHeader = new QWidget(pnlObject);
+    pnlObjectPersonalizeHeader->setObjectName(QStringLiteral("pnlObjectPersonalizeHeader"));
+    pnlObjectPersonalizeHeader->setFixedHeight(24);
+    pnlObjectPersonalizeHeader->setAutoFillBackground(true);
+    auto* headerLayout = new QHBoxLayout(pnlObjectPersonalizeHeader);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    pnlFind = new QWidget(pnlObjectPersonalizeHeader);
+    pnlFind->setObjectName(QStringLiteral("pnlFind"));
+    pnlFind->setVisible(false);
+    auto* findLayout = new QHBoxLayout(pnlFind);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    ToolBar1 = new QToolBar(pnlFind);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    btnWhere = makeButton(ToolBar1, "btnWhere", 23, QStringLiteral("オブジェクト名検索"), false);
+    btnGrep = makeButton(ToolBar1, "btnGrep", 24, QString(), false);
+    cmbFind = new qzo::controls::TqzComboBox(pnlFind);
+    cmbFind->setObjectName(QStringLiteral("cmbFind"));
+    cmbFind->setCharCase(qzo::controls::TqzComboBox::TEditCharCase::ecUpperCase);
+    cmbFind->setMaxVisibleItems(20);
+    cmbFind->setCompleter(nullptr);
+    ToolBar2 = new QToolBar(pnlFind);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    btnShowFragment = makeButton(ToolBar2, "btnShowFragment", 122, QString(), true);
+    findLayout->addWidget(ToolBar1);
+    findLayout->addWidget(cmbFind, 1);
+    findLayout->addWidget(ToolBar2);
+    headerLayout->addWidget(pnlFind, 1);
+    objectLayout->addWidget(pnlObjectPersonalizeHeader);
+    lstObject = new qzo::controls::TqzListView(pnlObject);
+    lstObject->setObjectName(QStringLiteral("lstObject"));
+    lstObject->setMultiSelect(true);
+    lstObject->setDragEnabled(true);
+    objectLayout->addWidget(lstObject, 1);
+    spl1->setStretchFactor(0, 0);
+    spl1->setStretchFactor(1, 1);
+
+    // the actions
+    for (const auto& a : kActions) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(a.name));
+        action->setIcon(mainImage(a.image));
+        action->setProperty("ImageIndex", a.image);
+    }
+    btnGrep->setDefaultAction(Action(QStringLiteral("actGrep")));
+    btnShowFragment->setDefaultAction(Action(QStringLiteral("actShowFragment")));
+    Action(QStringLiteral("actShowFragment"))->setCheckable(true);
+
+    tmrConnect = new QTimer(this);
+    tmrConnect->setObjectName(QStringLiteral("tmrConnect"));
+    connect(tmrConnect, &QTimer::timeout, this, &TfrmObject::tmrConnectTimer);
+}
+
+QAction* TfrmObject::Action(const QString& name) const {
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+std::int32_t TfrmObject::FormID() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<quintptr>(this)));
+}
+
+QMdiSubWindow* TfrmObject::Frame() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QString TfrmObject::UserName() const {
+    return m_dbsMain->Params().UserName();
+}
+
+QString TfrmObject::DatabaseName() const {
+    return m_dbsMain->Params().Database();
+}
+
+int TfrmObject::ObjectCount() const {
+    return lstObject->topLevelItemCount();
+}
+
+int TfrmObject::SelectedObjectCount() const {
+    return int(lstObject->selectedItems().size());
+}
+
+void TfrmObject::SetObjectViewStyle(TObjectViewStyle style) {
+    m_viewStyle = style;
+    lstObject->setHeaderHidden(style == TObjectViewStyle::vsList);
+}
+
+void TfrmObject::actNewExecute(int /*objectType*/) {
+    // The new-object actions arrive with the object actions of the list.
+    throw qzo::app::ENotBuilt(QStringLiteral("actNew"));
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+
+TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QString& userId,
+                               const QString& password, int mode, const QString& charSet, int acsPoint,
+                               TColor color) {
+    std::unique_ptr<TfrmObject> form(new TfrmObject(sid, userId));
+    QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
+    QMdiSubWindow* child = nullptr;
+    if (area) {
+        child = area->addSubWindow(form.get());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->setWindowIcon(mainImage(kImageConnection));
+        // activation arrives through the MDI area
+        connect(area, &QMdiArea::subWindowActivated, form.get(),
+                [cw = form.get(), child](QMdiSubWindow* active) {
+                    if (active == child)
+                        cw->FormActivate();
+                });
+    }
+    try {
+        form->Connect(sid, userId, password, mode, charSet, acsPoint, color);
+    } catch (...) {
+        if (child) {
+            area->removeSubWindow(form.get());
+            form->setParent(nullptr);
+            delete child;
+        }
+        form->Unregister();
+        throw;
+    }
+    if (child) {
+        child->show();
+        area->setActiveSubWindow(child);
+    }
+    return form.release();
+}
+
+void TfrmObject::Connect(const QString& sid, QString userId, const QString& password, int mode,
+                         const QString& charSet, int acsPoint, TColor color) {
+    struct Finally {
+        ~Finally() {
+            // the default status text again, also after a failure (never a second error)
+            quietStep([] {
+                if (qzMain())
+                    qzMain()->SetDefMessage();
+            });
+        }
+    } finally;
+    qzo::platform::WaitCursor wait;
+    if (qzMain())
+        qzMain()->SetStatusText(QStringLiteral("データベースに接続中です．．．"));
+    setWindowIcon(mainImage(kImageConnection));
+
+    // the main session
+    qzo::db::ConnectionParams& main = m_dbsMain->Params();
+    main.SetValue(QStringLiteral("User_Name"), userId);
+    main.SetValue(QStringLiteral("Password"), password);
+    main.SetValue(QStringLiteral("Database"), sid);
+    const QString authMode = mode == 1   ? QStringLiteral("SysDBA")
+                             : mode == 2 ? QStringLiteral("SysOper")
+                                         : QStringLiteral("Normal");
+    main.SetValue(QStringLiteral("AuthMode"), authMode);
+    main.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("No"));
+    const bool passCharSet = OCIVersion > kClient92Below;
+    if (passCharSet)
+        main.SetValue(QStringLiteral("CharacterSet"), charSet);
+    main.SetValue(QStringLiteral("MetadefSchema"), userId);
+    m_dbsMain->Open();
+    SetOptionKeepAlive();
+
+    // the background and trace sessions: parameters only, their users connect them
+    qzo::db::ConnectionParams& bg = m_dbsBG->Params();
+    bg.SetValue(QStringLiteral("User_Name"), userId);
+    bg.SetValue(QStringLiteral("Password"), password);
+    bg.SetValue(QStringLiteral("Database"), sid);
+    bg.SetValue(QStringLiteral("AuthMode"), main.Values(QStringLiteral("AuthMode")));
+    bg.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("No"));
+    if (passCharSet)
+        bg.SetValue(QStringLiteral("CharacterSet"), charSet);
+    qzo::db::ConnectionParams& trace = m_dbsTrace->Params();
+    trace.SetValue(QStringLiteral("User_Name"), userId);
+    trace.SetValue(QStringLiteral("Password"), password);
+    trace.SetValue(QStringLiteral("Database"), sid);
+    trace.SetValue(QStringLiteral("AuthMode"), QStringLiteral("SysDBA"));
+    trace.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("No"));
+    if (passCharSet)
+        trace.SetValue(QStringLiteral("CharacterSet"), charSet);
+    qryExecTrace.SetConnection(m_dbsTrace.get());
+
+    // instance name
+    try {
+        qzo::db::Query* q = OpenSQL(kSqlInstanceName);
+        if (!q->Eof())
+            main.SetValue(QStringLiteral("Instance"), q->Fields(0).AsString());
+        q->Close();
+    } catch (const qzo::db::DbError&) {
+    }
+
+    G_sCharSet = charSet;
+    G_nAcsPoint = acsPoint;
+    ReadServerVersion();
+
+    DBAMODE = false;
+    try {
+        qzo::db::Query* q = OpenSQL(kSqlDBARole);
+        DBAMODE = !q->Eof() && q->Fields(0).AsInteger() >= 1;
+        q->Close();
+    } catch (const qzo::db::DbError&) {
+    }
+
+    MYSID = 0;
+    try {
+        qzo::db::Query* q = OpenSQL(kSqlSessionId);
+        if (!q->Eof())
+            MYSID = int(q->Fields(0).AsInteger());
+        q->Close();
+    } catch (const qzo::db::DbError&) {
+        MYSID = 0;
+    }
+
+    try {
+        const QString sql =
+            NlsDateFormatSQL(G_Option.NLSDateFormat, G_Option.DateFormat, G_Option.TimeOracle);
+        if (!sql.isEmpty())
+            ExecuteSQL(sql);
+    } catch (const qzo::db::DbError&) {
+    }
+
+    // the login name as the server spells it
+    const QString serverName = GetMyUserName();
+    if (main.UserName().isEmpty())
+        main.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("Yes"));
+    if (!serverName.isEmpty() && serverName != main.UserName()) {
+        main.SetValue(QStringLiteral("User_Name"), serverName);
+        userId = serverName;
+    }
+
+    m_charLobAsWide = MapsCharLobToWide(DBVer, main.CharacterSet());
+    ReadDBType();
+
+    QPalette pal = pnlObjectPersonalizeHeader->palette();
+    pal.setColor(QPalette::Window, ColorToQColor(color));
+    pnlObjectPersonalizeHeader->setPalette(pal);
+
+    // registrations
+    if (qzConectionMgr) {
+        SetConnectionKey(qzConectionMgr->L_fncAddNewConnection(userId, sid, color, MYSID));
+        m_mgrConnection = true;
+        qzConectionMgr->L_prcAddHandle(FormID(), ConnectionKey());
+        m_mgrHandle = true;
+    }
+    if (QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr) {
+        combo->addItem(userId + QStringLiteral(" @ ") + sid, ComboDBFormData(this));
+        m_comboEntry = true;
+        combo->setCurrentIndex(combo->count() - 1);
+        qzMain()->cmbDBNameChange();
+    }
+    if (QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr) {
+        m_notified = true;
+        qzo::platform::sendToMdiChildren(area, qzo::platform::WM_DBCHANGE);
+    }
+
+    // the navigator
+    if (G_Option.TreeSort == 0)
+        btnTree1->setChecked(true);
+    else if (G_Option.TreeSort == 1)
+        btnTree2->setChecked(true);
+    Disp = 0;
+    {
+        RegKey key(kObjectTreeKey + main.Database(), false);
+        if (key.open())
+            Disp = qzRegistry().GetInteger(QStringLiteral("Disp"), 0);
+    }
+    cmbTree->setCurrentIndex(Disp >= 0 && Disp < cmbTree->count() ? Disp : -1);
+    btnLevel0->setChecked(G_Option.ShowLevel0);
+    btnLevel1->setChecked(G_Option.ShowLevel1);
+    LoadLayout();
+    if (QWidget* mainWidget = qzMain() ? qzMain()->MainWidget() : nullptr) {
+        if (auto* list = mainWidget->findChild<QAction*>(QStringLiteral("mnuDispList"));
+            list && list->isChecked())
+            SetObjectViewStyle(TObjectViewStyle::vsList);
+        else if (auto* report = mainWidget->findChild<QAction*>(QStringLiteral("mnuDispReport"));
+                 report && report->isChecked())
+            SetObjectViewStyle(TObjectViewStyle::vsReport);
+    }
+    pnlFind->setVisible(G_Option.Find);
+    lstObject->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstObject->setAllColumnsShowFocus(G_Option.RowSelect);
+    btnShowFragment->setChecked(G_Option.ShowFragment);
+    QStringList history;
+    LoadWhereHistory(QStringLiteral("%"), QStringLiteral("%"), history);
+    cmbFind->clear();
+    cmbFind->addItems(history);
+
+    // the task tab
+    if (QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr) {
+        const int tab = bar->addTab(mainImage(kImageConnection), ObjectTaskCaption(userId, sid));
+        bar->setTabData(tab, FormID());
+        bar->setTabToolTip(tab, windowTitle());
+        bar->setCurrentIndex(tab);
+    }
+    if (qzMain())
+        qzMain()->ShowWorkSpace(nullptr);
+    SessionKilledQuery = false;
+}
+
+void TfrmObject::ReadServerVersion() {
+    if (ApplyAssumedDBVersion(this))
+        return;
+    QString text;
+    try {
+        qzo::db::Query* q = OpenSQL(kSqlVersion);
+        if (q->Eof())
+            throw qzo::db::EDatabaseError(QStringLiteral("no version"));
+        text = q->Fields(0).AsString();
+    } catch (const qzo::db::DbError&) {
+        qryExec.Close();
+        return; // the version query itself could not be read: 0 stays
+    }
+    try {
+        int major = 0;
+        if (!VersionMajor(text, &major))
+            throw qzo::db::EDatabaseError(QStringLiteral("bad version"));
+        if (major >= 18) {
+            qzo::db::Query* q = OpenSQL(kSqlVersionFull);
+            if (!q->Eof())
+                text = q->Fields(0).AsString();
+        }
+        const TServerVersion v = ParseServerVersion(text);
+        DBVer = v.DBVer;
+        DBVerEx = v.DBVerEx;
+    } catch (const qzo::db::DbError&) {
+        DBVer = kUnreadDBVer;
+        DBVerEx = kUnreadDBVerEx;
+    }
+    qryExec.Close();
+}
+
+void TfrmObject::ReadDBType() {
+    G_wDBType = TDBType::dbtNomal;
+    if (DBVerEx < 12000000)
+        return;
+    try {
+        qrySQL1.Close();
+        qrySQL1.SetParamCreate(false);
+        qrySQL1.SetSQL(kSqlDBType);
+        qrySQL1.Open();
+        if (!qrySQL1.Eof())
+            G_wDBType = DBTypeOf(qrySQL1.Fields(0).AsString(), qrySQL1.Fields(1).AsString());
+        qrySQL1.Close();
+    } catch (const qzo::db::DbError&) {
+        qrySQL1.Close();
+        G_wDBType = TDBType::dbtNomal;
+    }
+}
+
+void TfrmObject::Unregister() {
+    TqzMainServices* main = qzMain();
+    QComboBox* combo = main ? main->DBCombo() : nullptr;
+    // Each step on its own: what failed before must not keep the rest registered.
+    if (std::exchange(m_comboEntry, false) && combo) {
+        for (int i = combo->count() - 1; i >= 0; --i)
+            if (ComboDBForm(combo, i) == this) {
+                combo->removeItem(i);
+                if (combo->count() == 0) {
+                    combo->setCurrentIndex(-1);
+                    if (combo->isEditable())
+                        combo->clearEditText();
+                } else {
+                    combo->setCurrentIndex(combo->count() - 1);
+                }
+                break;
+            }
+        quietStep([main] { main->cmbDBNameChange(); });
+    }
+    if (qzConectionMgr) {
+        if (m_mgrHandle)
+            qzConectionMgr->L_prcRemoveHandle(FormID());
+        if (m_mgrConnection)
+            qzConectionMgr->L_prcRemoveConnection(ConnectionKey());
+    }
+    m_mgrHandle = m_mgrConnection = false;
+    // the other windows refill their connection combos without this one
+    if (std::exchange(m_notified, false) && main && main->MdiArea())
+        quietStep([main] { qzo::platform::sendToMdiChildren(main->MdiArea(), qzo::platform::WM_DBCHANGE); });
+    if (QTabBar* bar = main ? main->TaskBar() : nullptr) {
+        const int tab = TaskTabIndex(bar, FormID());
+        if (tab >= 0)
+            bar->removeTab(tab);
+    }
+    try {
+        m_dbsMain->Close();
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void TfrmObject::LoadLayout() {
+    RegKey key(kGuiObjectKey, true);
+    if (!key.open())
+        return;
+    const TqzRegistry& reg = qzRegistry();
+    QWidget* frame = Frame() ? static_cast<QWidget*>(Frame()) : this;
+    QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
+    if (area && area->subWindowList().size() == 1) {
+        switch (reg.GetInteger(QStringLiteral("WindowState"), 0)) {
+        case 2:
+            frame->setWindowState(Qt::WindowMaximized);
+            break;
+        default:
+            frame->setWindowState(Qt::WindowNoState);
+            break; // minimised becomes normal
+        }
+    }
+    if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
+                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
+    m_treeWidth = std::max(reg.GetInteger(QStringLiteral("TreeWidth"), pnlTree->width()), kSplitterMinimum);
+    pnlTree->resize(m_treeWidth, pnlTree->height());
+    spl1->setSizes({m_treeWidth, std::max(1, spl1->width() - m_treeWidth)});
+}
+
+void TfrmObject::SaveLayout() {
+    RegKey key(kGuiObjectKey, true);
+    if (!key.open())
+        return;
+    TqzRegistry& reg = qzRegistry();
+    QWidget* frame = Frame() ? static_cast<QWidget*>(Frame()) : this;
+    const Qt::WindowStates state = frame->windowState();
+    reg.WriteInteger(QStringLiteral("WindowState"), state & Qt::WindowMinimized   ? 1
+                                                    : state & Qt::WindowMaximized ? 2
+                                                                                  : 0);
+    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        reg.WriteInteger(QStringLiteral("Width"), frame->width());
+        reg.WriteInteger(QStringLiteral("Height"), frame->height());
+    }
+    // Before the splitter has been laid out its sizes are not the tree's yet.
+    const int laidOut = spl1->sizes().value(0);
+    reg.WriteInteger(QStringLiteral("TreeWidth"), spl1->width() > 0 && laidOut > 0 ? laidOut : m_treeWidth);
+}
+
+// ---------------------------------------------------------------------------
+// SQL services
+
+void TfrmObject::ResetExec(bool paramCreate) {
+    qryExec.Close();
+    // A caller may have changed the fetch settings of the shared query (the
+    // loader asks for large row sets); every service starts from the defaults.
+    qryExec.SetRowsetSize(qzo::db::Query().RowsetSize());
+    qryExec.ClearParams();
+    qryExec.SetParamCreate(paramCreate);
+}
+
+void TfrmObject::BindValues(const QStringList& paramData) {
+    const int n = std::min(qryExec.ParamCount(), int(paramData.size()));
+    for (int i = 0; i < n; ++i) {
+        qzo::db::Param& p = qryExec.Params(i);
+        p.SetDataType(qzo::db::FieldType::Varchar2);
+        p.SetValue(BindStringValue(paramData.at(i), OCIVersion));
+    }
+}
+
+void TfrmObject::ExecuteSQL(const QString& sql) {
+    RunStatement(sql, nullptr);
+}
+
+void TfrmObject::ExecuteSQL(const QString& sql, const QStringList& paramData) {
+    RunStatement(sql, &paramData);
+}
+
+void TfrmObject::RunStatement(const QString& sql, const QStringList* paramData) {
+    qzo::platform::WaitCursor wait;
+    try {
+        // Without values no parameter markers are looked for, so a colon in the
+        // text stays text.
+        ResetExec(paramData != nullptr);
+        qryExec.SetSQL(sql);
+        if (paramData)
+            BindValues(*paramData);
+        qryExec.Prepare();
+        if (qzo::db::returnsRows(qryExec.GetCommandKind()))
+            qryExec.Open(); // run only: the rows are not read
+        else
+            qryExec.ExecSQL();
+    } catch (...) {
+        qryExec.Close();
+        throw;
+    }
+    qryExec.Close();
+}
+
+void TfrmObject::ExecuteSQL(const QStringList& sqlText, bool ignoreError) {
+    qzo::platform::WaitCursor wait;
+    for (const QString& statement : SplitScript(sqlText)) {
+        try {
+            ExecuteSQL(statement);
+        } catch (const qzo::db::DbError& e) {
+            // A statement the user stopped ends the script, whatever errors it skips.
+            if (!ignoreError || qzo::db::isOraError(e, qzo::db::ora::UserCancel))
+                throw;
+        }
+    }
+}
+
+qzo::db::Query* TfrmObject::OpenSQL(const QString& sql) {
+    ResetExec(false);
+    qryExec.SetSQL(sql);
+    qryExec.Open();
+    return &qryExec;
+}
+
+qzo::db::Query* TfrmObject::OpenSQL(const QString& sql, const QStringList& paramData) {
+    ResetExec(true);
+    qryExec.SetSQL(sql);
+    BindValues(paramData);
+    qryExec.Open();
+    return &qryExec;
+}
+
+qzo::db::Query* TfrmObject::OpenSQL(const QString& sql, bool /*blobs*/) {
+    // Large-object values are read through their locators when a caller asks
+    // for them, never with the rows, so there is nothing to switch off here.
+    ResetExec(true);
+    qryExec.SetSQL(sql);
+    qryExec.Open();
+    return &qryExec;
+}
+
+QString TfrmObject::GetMyUserName() {
+    qzo::platform::WaitCursor wait;
+    qzo::db::Query* q = OpenSQL(kSqlUserName);
+    const QString name = q->Eof() ? QString() : q->Fields(0).AsString();
+    q->Close();
+    return name;
+}
+
+// ---------------------------------------------------------------------------
+// Dictionary lists
+
+void TfrmObject::FillList(QStringList& listData, const QString& sql, const QStringList& paramData) {
+    qzo::db::Query* q = paramData.isEmpty() ? OpenSQL(sql) : OpenSQL(sql, paramData);
+    for (; !q->Eof(); q->Next())
+        listData.append(q->Fields(0).AsString());
+}
+
+void TfrmObject::GetUser(QStringList& listData, bool addPublic) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    FillList(listData, QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"));
+    if (addPublic)
+        listData.append(QStringLiteral("PUBLIC"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetObject(QStringList& listData, const QString& schema, const QString& objectType) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    const QString owner = schema.trimmed().isEmpty() ? QStringLiteral("%") : schema;
+    const QString type = objectType.trimmed().isEmpty() ? QStringLiteral("%") : objectType;
+    FillList(listData, ObjectNamesSQL(objectType, false, DBVer, DBAMODE), {owner, type});
+    qryExec.Close();
+}
+
+void TfrmObject::GetObjectSchemaRequired(QStringList& listData, const QString& schema,
+                                         const QString& objectType) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    if (schema.trimmed().isEmpty())
+        return;
+    const QString type = objectType.trimmed().isEmpty() ? QStringLiteral("%") : objectType;
+    FillList(listData, ObjectNamesSQL(objectType, true, DBVer, DBAMODE), {schema, type});
+    qryExec.Close();
+}
+
+void TfrmObject::GetDBLink(QStringList& listData) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    FillList(listData, DBAMODE ? QStringLiteral("SELECT DB_LINK FROM DBA_DB_LINKS ORDER BY 1")
+                               : QStringLiteral("SELECT DB_LINK FROM ALL_DB_LINKS ORDER BY 1"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetTBS(QStringList& listData) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    FillList(listData, DBAMODE ? QStringLiteral("SELECT TABLESPACE_NAME FROM DBA_TABLESPACES ORDER BY 1")
+                               : QStringLiteral("SELECT TABLESPACE_NAME FROM USER_TABLESPACES ORDER BY 1"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetRBS(QStringList& listData) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    if (!DBAMODE)
+        return;
+    FillList(listData, QStringLiteral("SELECT SEGMENT_NAME FROM DBA_ROLLBACK_SEGS ORDER BY 1"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetProfile(QStringList& listData) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    if (!DBAMODE)
+        return;
+    FillList(listData, QStringLiteral("SELECT DISTINCT PROFILE FROM DBA_PROFILES ORDER BY 1"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetDirectory(QStringList& listData) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    FillList(listData, QStringLiteral("SELECT DIRECTORY_NAME FROM ALL_DIRECTORIES ORDER BY 1"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetRole(QStringList& listData) {
+    qzo::platform::WaitCursor wait;
+    listData.clear();
+    if (!DBAMODE)
+        return;
+    FillList(listData, QStringLiteral("SELECT ROLE FROM DBA_ROLES ORDER BY 1"));
+    qryExec.Close();
+}
+
+void TfrmObject::GetDataType(QStringList& listData, int objType) {
+    qzo::platform::WaitCursor wait;
+    listData = FixedDataTypeNames(DBVer, objType);
+    if (!ListsUserTypes(DBVer, objType))
+        return;
+    for (qzo::db::Query* q = OpenSQL(kSqlUserTypes); !q->Eof(); q->Next()) {
+        const QString owner = q->Fields(0).AsString();
+        const QString name = q->Fields(1).AsString();
+        listData.append(owner.isEmpty() ? name : owner + QLatin1Char('.') + name);
+    }
+}
+
+bool TfrmObject::chkDirObjGrant() {
+    try {
+        return !OpenSQL(QStringLiteral("SELECT DIRECTORY_NAME FROM DBA_DIRECTORIES"))->Eof();
+    } catch (const qzo::db::EOracleError&) {
+        return false; // no privilege on the view
+    }
+}
+
+QString TfrmObject::VerStr(int version, const QString& s1, const QString& s2) const {
+    return qzo::connection::VerStr(version, DBVer, DBVerEx, s1, s2);
+}
+
+// ---------------------------------------------------------------------------
+// Activation, messages, keep-alive
+
+void TfrmObject::FormActivate() {
+    if (!qzMain())
+        return;
+    if (QComboBox* combo = qzMain()->DBCombo())
+        for (int i = 0; i < combo->count(); ++i)
+            if (ComboDBForm(combo, i) == this) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+    qzMain()->prcfObjectFrontShow(this);
+    if (QTabBar* bar = qzMain()->TaskBar()) {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).toInt() == FormID()) {
+                bar->setCurrentIndex(i);
+                break;
+            }
+        bar->update();
+    }
+}
+
+bool TfrmObject::event(QEvent* e) {
+    switch (qzo::platform::WindowMessage::messageOf(e)) {
+    case qzo::platform::WM_DBCHANGE:
+        return true; // the connection window keeps no connection combo
+    case qzo::platform::WM_RELOAD:
+        ShowObject(false);
+        return true;
+    default:
+        break;
+    }
+    if (e->type() == QEvent::WindowTitleChange) {
+        QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
+        const int tab = TaskTabIndex(bar, FormID());
+        if (tab >= 0) {
+            bar->setTabText(tab, windowTitle());
+            bar->setTabToolTip(tab, windowTitle());
+        }
+    }
+    return TqzDBForm::event(e);
+}
+
+void TfrmObject::ShowObject(bool /*keepSelection*/) {
+    // The object list is filled by the navigator, which is not part of this window yet.
+}
+
+void TfrmObject::SetOptionKeepAlive() {
+    if (G_Option.KeepAliveEnabled) {
+        tmrConnect->setInterval(std::max(1, G_Option.KeepAliveInterval) * 1000);
+        tmrConnect->start();
+    } else {
+        tmrConnect->stop();
+    }
+}
+
+bool TfrmObject::MainSessionBusy() const {
+    // Every round trip runs under the wait cursor; a tick that arrives while one
+    // runs (the user-interface thread waits for it, timers still fire) must not
+    // send a second call on the same session.
+    return m_inTick || QApplication::overrideCursor() != nullptr || qryKeepAlive.Active();
+}
+
+void TfrmObject::tmrConnectTimer() {
+    if (!m_dbsMain->Connected()) {
+        tmrConnect->stop();
+        return;
+    }
+    if (MainSessionBusy())
+        return;
+    m_inTick = true;
+    // Keeping the machine from going to standby is the platform's matter; the
+    // query alone keeps the session alive here.
+    try {
+        qryKeepAlive.Close();
+        qryKeepAlive.SetParamCreate(false);
+        qryKeepAlive.SetSQL(kSqlKeepAlive);
+        qryKeepAlive.Open();
+        qryKeepAlive.Close();
+    } catch (const qzo::db::DbError&) {
+        qryKeepAlive.Close();
+    }
+    m_inTick = false;
+}
+
+void TfrmObject::dbsMainRestored() {
+    if (G_nAcsPoint == 1 && !G_Option.UpdateToCommit)
+        ShowMessageBox(kRestoredNotice, mb::OK);
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+bool TfrmObject::FormCloseQuery() {
+    if (QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr) {
+        for (QMdiSubWindow* child : MdiChildrenLastToFirst(area)) {
+            auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child));
+            if (form && form->OwnerObject() == this && !form->CloseQuery())
+                return false;
+        }
+    }
+    if (!m_dbsMain->InTransaction() || SessionKilledQuery)
+        return true;
+    switch (G_Option.SessionKilledMode) {
+    case skmCommit:
+        ExecuteSQL(QStringLiteral("COMMIT"));
+        break;
+    case skmRollBack:
+        ExecuteSQL(QStringLiteral("ROLLBACK"));
+        break;
+    case skmConfirm: {
+        QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr;
+        const QString text = OpenTransactionQuestion(
+            combo && combo->count() > 1, m_dbsMain->Params().UserName(), m_dbsMain->Params().Database());
+        const int answer = ShowMessageDlgCheck(
+            text, mb::YESNOCANCEL | mb::ICONQUESTION, {},
+            {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")});
+        if (answer == mb::IDYES)
+            ExecuteSQL(QStringLiteral("COMMIT"));
+        else if (answer == mb::IDNO)
+            ExecuteSQL(QStringLiteral("ROLLBACK"));
+        else
+            return false;
+        break;
+    }
+    }
+    // The answer holds for the close now under way (the program's exit asks every
+    // window and then closes them). When that close does not happen, it is
+    // forgotten, so changes made later are asked about again.
+    SessionKilledQuery = true;
+    QTimer::singleShot(0, this, [this] { SessionKilledQuery = false; });
+    return true;
+}
+
+void TfrmObject::closeEvent(QCloseEvent* e) {
+    bool canClose = false;
+    try {
+        canClose = FormCloseQuery();
+    } catch (...) {
+        SessionKilledQuery = false;
+        qzo::platform::handleException(std::current_exception());
+    }
+    if (!canClose) {
+        SessionKilledQuery = false;
+        e->ignore();
+        return;
+    }
+    FormClose();
+    if (QMdiSubWindow* child = Frame())
+        child->setAttribute(Qt::WA_DeleteOnClose);
+    else
+        setAttribute(Qt::WA_DeleteOnClose);
+    e->accept();
+}
+
+void TfrmObject::FormClose() {
+    if (m_closed)
+        return;
+    m_closed = true;
+    tmrConnect->stop();
+    if (qzMain()) {
+        closeStep([] { qzMain()->SetStatusText(QString()); });
+        closeStep([this] { qzMain()->ShowWorkSpace(this); });
+    }
+    closeStep([this] { SaveLayout(); });
+    closeStep([this] {
+        if (FViewType.isEmpty())
+            return; // no list layout has been shown
+        RegKey key(kGuiObjectKey, true);
+        if (!key.open())
+            return;
+        for (int i = 0; i < lstObject->columnCount(); ++i)
+            qzRegistry().WriteInteger(FViewType + QString::number(i), lstObject->columnWidth(i));
+    });
+    closeStep([this] {
+        RegKey key(kObjectTreeKey + m_dbsMain->Params().Database(), true);
+        if (key.open())
+            qzRegistry().WriteInteger(QStringLiteral("Disp"), Disp);
+    });
+    CopiedObjects().clear();
+    for (qzo::db::Connection* c : {m_dbsMain.get(), m_dbsBG.get(), m_dbsTrace.get()}) {
+        try {
+            c->Close();
+        } catch (...) {
+            // a session already lost closes all the same
+        }
+    }
+    Unregister();
+    if (QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr)
+        combo->update();
+}

@@ -1,0 +1,204 @@
+#pragma once
+// The connection window: one MDI child of the main window per logon. It owns the
+// three sessions of the logon (main, background, SYSDBA trace), reads the facts
+// of the server once after connecting, registers the session with the
+// connection manager, the connection combo and the task bar, and serves every
+// window working for it with SQL services on its one shared query qryExec.
+//
+// Made only by Create, which connects and registers; a failure on the way leaves
+// nothing registered and no window behind.
+
+#include "app/connection_mgr.h"
+#include "app/db_form.h"
+#include "db/connection.h"
+#include "db/query.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiSubWindow;
+class QSplitter;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidgetItem;
+
+namespace qzo::controls {
+class TqzComboBox;
+class TqzListView;
+class TqzTreeView;
+} // namespace qzo::controls
+
+class TfrmObject : public TqzDBForm {
+    Q_OBJECT
+public:
+    // Builds, connects and registers the window. sid is the database (net service
+    // name), mode 0 normal, 1 SYSDBA, 2 SYSOPER; charSet the client character set;
+    // acsPoint 1 for Amazon RDS; color the connection's background colour.
+    // Throws what the logon or the registration threw; nothing stays behind then.
+    static TfrmObject* Create(QObject* owner, const QString& sid, const QString& userId,
+                              const QString& password, int mode, const QString& charSet, int acsPoint,
+                              TColor color);
+    ~TfrmObject() override;
+
+    // The window's identity: its address truncated to 32 bits; the key of its
+    // task tab and of its entry in the connection manager's window list.
+    std::int32_t FormID() const;
+
+    // TqzDBForm
+    qzo::db::Connection* dbsMain() const override { return m_dbsMain.get(); }
+    QString UserName() const override;
+    QString DatabaseName() const override;
+    int ObjectCount() const override;
+    int SelectedObjectCount() const override;
+    void SetObjectViewStyle(TObjectViewStyle style) override;
+    void ExecuteSQL(const QString& sql) override;
+    void actNewExecute(int objectType) override;
+
+    qzo::db::Connection* dbsBG() const { return m_dbsBG.get(); }
+    qzo::db::Connection* dbsTrace() const { return m_dbsTrace.get(); }
+
+    // --- SQL services on the shared query qryExec. Errors reach the caller.
+    // Runs a statement: a query is opened (its rows are not read), anything else
+    // executed; the query is closed afterwards.
+    void ExecuteSQL(const QString& sql, const QStringList& paramData);
+    // Runs a script statement by statement (see SplitScript); with ignoreError a
+    // failing statement is skipped silently.
+    void ExecuteSQL(const QStringList& sqlText, bool ignoreError);
+    // Opens a query and returns qryExec open; the caller reads it before it calls
+    // another service of this window.
+    qzo::db::Query* OpenSQL(const QString& sql);
+    qzo::db::Query* OpenSQL(const QString& sql, const QStringList& paramData);
+    qzo::db::Query* OpenSQL(const QString& sql, bool blobs);
+    // The session's user name; empty when USER_USERS gives no row.
+    QString GetMyUserName();
+
+    // --- dictionary lists: each replaces the whole list.
+    void GetUser(QStringList& listData, bool addPublic);
+    void GetObject(QStringList& listData, const QString& schema, const QString& objectType);
+    void GetObjectSchemaRequired(QStringList& listData, const QString& schema, const QString& objectType);
+    void GetDBLink(QStringList& listData);
+    void GetTBS(QStringList& listData);
+    void GetRBS(QStringList& listData);
+    void GetProfile(QStringList& listData);
+    void GetDirectory(QStringList& listData);
+    void GetRole(QStringList& listData);
+    void GetDataType(QStringList& listData, int objType);
+    // Whether the login user may read DBA_DIRECTORIES.
+    bool chkDirObjGrant();
+    QString VerStr(int version, const QString& s1, const QString& s2) const;
+
+    // --- activation, keep-alive, closing
+    void FormActivate();
+    void SetOptionKeepAlive();
+    void tmrConnectTimer();
+    void dbsMainRestored();
+    // The close question: owned windows first, then an open transaction. False
+    // keeps the window open.
+    bool FormCloseQuery();
+    // Excel is written as files here; no program runs that would have to be ended.
+    // The caller's reference is released as after ending the program.
+    template <class App> static void TerminateExcel(App& io_wMSEXCEL) { io_wMSEXCEL = App(); }
+    // Refills the object list (the reload message).
+    void ShowObject(bool keepSelection);
+
+    void LoadLayout();
+    void SaveLayout();
+    void ReadDBType();
+
+    // Server facts (DBVer, DBVerEx, MYSID, G_wDBType, G_nAcsPoint in TqzDBForm).
+    bool DBAMODE = false;
+    int Disp = 0;
+    QString G_sCharSet;
+    bool SessionKilledQuery = false;
+    QString FViewType;
+    QPointer<QWidget> FieldWindow;
+    QTreeWidgetItem* FRSelected = nullptr;
+    QList<QTreeWidgetItem*> FPreSelectedItem;
+
+    // Character LOBs are read as wide text (decided after connecting).
+    bool CharLobAsWide() const { return m_charLobAsWide; }
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TfrmObject(const QString& sid, const QString& userId);
+    void BuildComponents();
+    void Connect(const QString& sid, QString userId, const QString& password, int mode,
+                 const QString& charSet, int acsPoint, TColor color);
+    void ReadServerVersion();
+    void FormClose();
+    // Undoes every registration made so far (combo entry, task tab, connection
+    // manager); quietly, for a failed construction and the destructor.
+    void Unregister();
+    // One statement on qryExec; values bound when given.
+    void RunStatement(const QString& sql, const QStringList* paramData);
+    // Closes and resets qryExec for the next service.
+    void ResetExec(bool paramCreate);
+    void BindValues(const QStringList& paramData);
+    void FillList(QStringList& listData, const QString& sql, const QStringList& paramData = {});
+    bool MainSessionBusy() const;
+    QMdiSubWindow* Frame() const;
+
+    std::unique_ptr<qzo::db::Connection> m_dbsMain;
+    std::unique_ptr<qzo::db::Connection> m_dbsBG;
+    std::unique_ptr<qzo::db::Connection> m_dbsTrace;
+
+public:
+    // Components, by their program names.
+    qzo::db::Query qryExec;
+    qzo::db::Query qryObject;
+    qzo::db::Query qrySQL1;
+    qzo::db::Query qrySQL2;
+    qzo::db::Query qryCodeAssist;
+    qzo::db::Query qryKeepAlive;
+    qzo::db::Query qryExecBG;
+    qzo::db::Query qryExecTrace;
+
+    QWidget* pnlTree = nullptr;
+    QToolBar* pnlTool = nullptr;
+    QToolButton* btnTree1 = nullptr;
+    QToolButton* btnTree2 = nullptr;
+    QToolButton* btnLevel0 = nullptr;
+    QToolButton* btnLevel1 = nullptr;
+    QWidget* pnlName = nullptr;
+    QLabel* lblOwner = nullptr;
+    qzo::controls::TqzComboBox* cmbTree = nullptr;
+    qzo::controls::TqzTreeView* lstTree = nullptr;
+    QSplitter* spl1 = nullptr;
+    QWidget* pnlObject = nullptr;
+    QWidget* pnlObjectPersonalizeHeader = nullptr;
+    QWidget* pnlFind = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* btnWhere = nullptr;
+    QToolButton* btnGrep = nullptr;
+    qzo::controls::TqzComboBox* cmbFind = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QToolButton* btnShowFragment = nullptr;
+    qzo::controls::TqzListView* lstObject = nullptr;
+    QTimer* tmrConnect = nullptr;
+
+    // The action of a name ("actNewTable"); null when there is none.
+    QAction* Action(const QString& name) const;
+
+private:
+    TObjectViewStyle m_viewStyle = TObjectViewStyle::vsReport;
+    int m_treeWidth = 0;
+    bool m_charLobAsWide = false;
+    bool m_inTick = false;
+    // Registrations made, undone in reverse order.
+    bool m_mgrConnection = false;
+    bool m_mgrHandle = false;
+    bool m_comboEntry = false;
+    bool m_notified = false;
+    bool m_closed = false;
+};

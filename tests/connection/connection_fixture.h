@@ -1,0 +1,184 @@
+#pragma once
+// A main-window stand-in with an MDI area, a task bar and a connection combo,
+// private settings, a connection manager and the scripted server answering the
+// queries a connection window sends while it is built.
+
+#include "app/base_form.h"
+#include "app/connection_mgr.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "connection/client_info.h"
+#include "connection/connection_sql.h"
+#include "connection/object_window.h"
+#include "platform/application.h"
+#include "platform/registry.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class MainStandIn : public TqzMainServices {
+public:
+    MainStandIn() {
+        area.resize(1000, 700);
+        combo.setEditable(false);
+    }
+    QWidget* MainWidget() override { return &main; }
+    QMdiArea* MdiArea() override { return &area; }
+    QTabBar* TaskBar() override { return &tabs; }
+    QComboBox* DBCombo() override { return &combo; }
+    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
+    QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override {
+        return FindMdiWindow(&area, cls, caption, show);
+    }
+    QIcon Image(int) override { return {}; }
+    QString StatusText() const override { return status; }
+    void SetStatusText(const QString& text) override {
+        status = text;
+        statusLog << text;
+    }
+    void SetDefMessage() override { ++defMessages; }
+    void cmbDBNameChange() override {
+        ++comboChanges;
+        if (onComboChange)
+            onComboChange();
+    }
+    void ShowWorkSpace(TqzDBForm* erase) override {
+        workSpaceCalls << erase;
+        if (onWorkSpace)
+            onWorkSpace();
+    }
+    void prcfObjectFrontShow(TqzDBForm* form) override { frontShown << form; }
+
+    QWidget main;
+    QMdiArea area;
+    QTabBar tabs;
+    QComboBox combo;
+    QString status;
+    QStringList statusLog;
+    int defMessages = 0;
+    int comboChanges = 0;
+    std::function<void()> onComboChange;
+    std::function<void()> onWorkSpace;
+    QList<TqzDBForm*> workSpaceCalls;
+    QList<TqzDBForm*> frontShown;
+};
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        qzRegistry().CloseKey();
+        qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
+        m_savedOption = G_Option;
+        m_savedClient = OCIVersion;
+        m_savedAssumed = G_nAssumedDBVer;
+        G_Option.DateFormat = QStringLiteral("yyyy/MM/dd");
+        G_Option.TimeFormat = QStringLiteral("HH:mm:ss");
+        G_Option.TimeOracle = QStringLiteral("hh24:mi:ss");
+        G_Option.NLSDateFormat = 0;
+        G_Option.SessionKilledMode = skmCommit;
+        G_Option.KeepAliveEnabled = false;
+        G_Option.KeepAliveInterval = 180;
+        G_Option.KeepAliveInvalidStandby = true;
+        G_Option.UpdateToCommit = true;
+        G_Option.TreeSort = 0;
+        OCIVersion = 1903000000;
+        G_nAssumedDBVer = 0;
+        qzConectionMgr = new TqzConectionMgr();
+        host = std::make_unique<MainStandIn>();
+        SetQzMain(host.get());
+        server = std::make_unique<qzo::test::ScriptedServer>();
+        answerServerFacts(QStringLiteral("12.1.0.2.0"), 55, QStringLiteral("SCOTT"));
+    }
+    void TearDown() override {
+        // windows first: they unregister from the stand-in and the manager
+        QList<QPointer<QMdiSubWindow>> children;
+        for (QMdiSubWindow* child : host->area.subWindowList())
+            children << child;
+        for (const QPointer<QMdiSubWindow>& child : children)
+            delete child.data(); // windows made for a connection window go with it
+        SetQzMain(nullptr);
+        host.reset();
+        server.reset();
+        delete qzConectionMgr;
+        qzConectionMgr = nullptr;
+        G_Option = m_savedOption;
+        OCIVersion = m_savedClient;
+        G_nAssumedDBVer = m_savedAssumed;
+        qzRegistry().CloseKey();
+    }
+
+    // A fresh server (the old one goes first: it un-registers the driver name).
+    void restartServer(const QString& version, int sid, const QString& user) {
+        server.reset();
+        server = std::make_unique<qzo::test::ScriptedServer>();
+        answerServerFacts(version, sid, user);
+    }
+
+    // Answers the next ShowMessageDlgCheck with a result, keeping its text and button captions.
+    struct DlgSeen {
+        int count = 0;
+        QString text;
+        QStringList buttons;
+    };
+    static std::function<int(QDialog*)> answerDlg(int result, DlgSeen* seen) {
+        return [result, seen](QDialog* d) {
+            ++seen->count;
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
+                seen->text = label->text();
+            for (const char* name : {"Yes", "No", "OK", "Cancel"})
+                if (auto* b = d->findChild<QPushButton*>(QString::fromLatin1(name)))
+                    seen->buttons << b->text();
+            return result;
+        };
+    }
+
+    // The answers to what construction asks the server.
+    void answerServerFacts(const QString& version, int sid, const QString& user, bool dba = false) {
+        using qzo::db::FieldType;
+        server->on(qzo::connection::kSqlInstanceName)
+            .returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
+        server->on(qzo::connection::kSqlVersion).returns({{"V", FieldType::Varchar2}}, {{version}});
+        server->on(qzo::connection::kSqlDBARole).returns({{"C", FieldType::Number}}, {{dba ? 1 : 0}});
+        server->on(qzo::connection::kSqlSessionId)
+            .returns({{"USER_ID", FieldType::Varchar2}}, {{QString::number(sid)}});
+        server->on(qzo::connection::kSqlUserName).returns({{"USERNAME", FieldType::Varchar2}}, {{user}});
+        server->on(qzo::connection::kSqlDBType)
+            .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
+    }
+
+    TfrmObject* open(const QString& user = QStringLiteral("SCOTT"),
+                     const QString& sid = QStringLiteral("ORCL"), int mode = 0, TColor color = 0x00C0E0FF) {
+        return TfrmObject::Create(&host->main, sid, user, QStringLiteral("tiger"), mode,
+                                  QStringLiteral("AL32UTF8"), 0, color);
+    }
+
+    // Closes a connection window as the user does, through its MDI child.
+    static bool closeWindow(TfrmObject* form) {
+        auto* child = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        return child ? child->close() : form->close();
+    }
+
+    std::unique_ptr<MainStandIn> host;
+    std::unique_ptr<qzo::test::ScriptedServer> server;
+    QTemporaryDir m_dir;
+
+private:
+    TqzOption m_savedOption;
+    qint64 m_savedClient = 0;
+    int m_savedAssumed = 0;
+};

@@ -1,0 +1,73 @@
+// What the connection subsystem puts into the catalog.
+
+#include "connection_fixture.h"
+
+#include "app/catalog.h"
+#include "app/services.h"
+#include "connection/connection_registration.h"
+
+using namespace qzo::app;
+
+class RegistrationTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        RegisterConnection();
+    }
+    CatalogSnapshot snapshot; // restored after the test
+};
+
+TEST_F(RegistrationTest, LogonServiceOpensAWindowForAnAutomaticLogon) {
+    ASSERT_TRUE(catalog().Has<SvcLogon>());
+    TLogonRequest request;
+    request.DBName = QStringLiteral("ORCL");
+    request.UserID = QStringLiteral("SCOTT");
+    request.Password = QStringLiteral("tiger");
+    request.Mode = 1;
+    request.AutoPass = true;
+    catalog().Get<SvcLogon>()(request);
+    ASSERT_EQ(host->combo.count(), 1);
+    auto* cw = qobject_cast<TfrmObject*>(ComboDBForm(&host->combo, 0));
+    ASSERT_TRUE(cw);
+    EXPECT_EQ(server->sessions().back().params.authMode, qzo::db::AuthMode::SysDba);
+
+    // a request for the dialog opens nothing by itself
+    catalog().Get<SvcLogon>()(TLogonRequest{});
+    EXPECT_EQ(host->combo.count(), 1);
+
+    // a refused logon is reported, and leaves nothing
+    server->onLogon().fails(1017, "ORA-01017: invalid username/password; logon denied");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    catalog().Get<SvcLogon>()(request);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01017"));
+    EXPECT_FALSE(responder.messages()[0].text.contains("tiger"));
+    EXPECT_EQ(host->combo.count(), 1);
+}
+
+TEST_F(RegistrationTest, CommitRollbackAndLogoffActOnTheConnectionInFront) {
+    server->on("UPDATE T SET A = 1").affects(1);
+    TfrmObject* cw = open();
+    for (const char* name : {"actDBCommit", "actDBRollback", "actDBLogoff"}) {
+        const TCommand& command = catalog().Command(QString::fromLatin1(name));
+        EXPECT_TRUE(command.EnabledFor(cw)) << name;
+        EXPECT_FALSE(command.EnabledFor(nullptr)) << name;
+    }
+    server->clearLog();
+    catalog().RunCommand("actDBCommit", cw);
+    EXPECT_EQ(host->status,
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを COMMIT しました。"));
+    catalog().RunCommand("actDBRollback", cw);
+    EXPECT_EQ(host->status,
+              QStringLiteral("現行データベース [ SCOTT @ ORCL ] のトランザクションを ROLLBACK しました。"));
+    EXPECT_EQ(server->statements(), QStringList({"COMMIT", "ROLLBACK"}));
+
+    // logoff runs the close question: the open transaction is committed first
+    cw->ExecuteSQL(QStringLiteral("UPDATE T SET A = 1"));
+    server->clearLog();
+    catalog().RunCommand("actDBLogoff", cw);
+    EXPECT_EQ(server->statements(), QStringList{"COMMIT"});
+    EXPECT_EQ(host->combo.count(), 0);
+    EXPECT_EQ(host->tabs.count(), 0);
+}
