@@ -4,6 +4,7 @@
 #include "app/shell/qt_translations.h"
 #include "app/text_services.h"
 #include "app/startup.h"
+#include "connection/connection_registration.h"
 #include "controls/memo_settings.h"
 #include "controls/numeric_prompt.h"
 #include "platform/application.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     RegisterShellControlSetup();
     RegisterMemoSettings();
     qzo::controls::RegisterNumericPromptEdit();
+    RegisterConnection();
 
     int result = 0;
     {

@@ -894,7 +894,7 @@ bool TfrmObject::MainSessionBusy() const {
     // Every round trip runs under the wait cursor; a tick that arrives while one
     // runs (the user-interface thread waits for it, timers still fire) must not
     // send a second call on the same session.
-    return m_inTick || QApplication::overrideCursor() != nullptr || qryKeepAlive.Active();
+    return m_inTick || qzo::platform::isBusy() || qryKeepAlive.Active();
 }
 
 void TfrmObject::tmrConnectTimer() {
