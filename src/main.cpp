@@ -1,5 +1,5 @@
 // Program entry: the composition root of qzo.
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 #include "app/startup.h"
 #include "controls/memo_settings.h"
 #include "controls/numeric_prompt.h"

@@ -1,9 +1,9 @@
-#include "app/shell/edit_commands.h"
+#include "shell/edit_commands.h"
 
 #include "app/options.h"
 #include "app/settings_fixture.h"
 #include "app/text_services.h"
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 #include "controls/memo.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"

@@ -1,9 +1,9 @@
-#include "app/shell/editor_option_dialog.h"
+#include "shell/editor_option_dialog.h"
 
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/shell/option_dialog.h"
+#include "shell/option_dialog.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"

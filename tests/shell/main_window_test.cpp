@@ -1,11 +1,11 @@
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 
 #include "app/connection_mgr.h"
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/settings_fixture.h"
-#include "app/shell/main_layout.h"
+#include "shell/main_layout.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "shell/fake_db_form.h"

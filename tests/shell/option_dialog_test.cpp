@@ -1,4 +1,4 @@
-#include "app/shell/option_dialog.h"
+#include "shell/option_dialog.h"
 
 #include "app/option_store.h"
 #include "app/options.h"

@@ -2,7 +2,7 @@
 // so its look, the Japanese texts above all, can be checked by eye.
 #include "app/connection_mgr.h"
 #include "app/settings_fixture.h"
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 #include "shell/fake_db_form.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/shell/tips_check.h"
+#include "shell/tips_check.h"
 
 #include "app/options.h"
 #include "app/qz_registry.h"

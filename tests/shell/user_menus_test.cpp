@@ -1,9 +1,9 @@
-#include "app/shell/user_menus.h"
+#include "shell/user_menus.h"
 
 #include "app/options.h"
 #include "app/qzdoc.h"
 #include "app/settings_fixture.h"
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
 

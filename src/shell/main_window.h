@@ -6,8 +6,8 @@
 
 #include "app/base_form.h"
 #include "app/options.h"
-#include "app/shell/command_line.h"
-#include "app/shell/image_list.h"
+#include "shell/command_line.h"
+#include "shell/image_list.h"
 
 #include <QMainWindow>
 #include <QMap>

@@ -1,8 +1,8 @@
-#include "app/shell/option_dialog.h"
+#include "shell/option_dialog.h"
 
 #include "app/message_boxes.h"
 #include "app/option_store.h"
-#include "app/shell/image_list.h"
+#include "shell/image_list.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"

@@ -1,7 +1,7 @@
 // The main window's menus built from files and settings, its tool and help
 // commands, and the hooks it gives the option dialogs.
 
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 
 #include "app/help.h"
 #include "app/message_boxes.h"
@@ -9,11 +9,11 @@
 #include "app/program_values.h"
 #include "app/startup.h"
 #include "app/text_services.h"
-#include "app/shell/edit_commands.h"
-#include "app/shell/editor_option_dialog.h"
-#include "app/shell/option_dialog.h"
-#include "app/shell/tips_check.h"
-#include "app/shell/user_menus.h"
+#include "shell/edit_commands.h"
+#include "shell/editor_option_dialog.h"
+#include "shell/option_dialog.h"
+#include "shell/tips_check.h"
+#include "shell/user_menus.h"
 #include "controls/memo.h"
 #include "controls/memo_prop.h"
 #include "controls/memo_settings.h"

@@ -1,12 +1,12 @@
 // The main window's workspace strip: filling it from the workspace list, dropping
 // objects on it, and its pop-up commands.
 
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/workspace.h"
-#include "app/shell/workspace_strip.h"
+#include "shell/workspace_strip.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "app/shell/workspace_strip.h"
+#include "shell/workspace_strip.h"
 
 #include "app/db_form.h"
 

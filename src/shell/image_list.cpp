@@ -1,4 +1,4 @@
-#include "app/shell/image_list.h"
+#include "shell/image_list.h"
 
 #include "app/object_types.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/tips_check.h"
+#include "shell/tips_check.h"
 
 #include "app/message_boxes.h"
 #include "app/options.h"

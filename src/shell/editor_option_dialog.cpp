@@ -1,10 +1,10 @@
-#include "app/shell/editor_option_dialog.h"
+#include "shell/editor_option_dialog.h"
 
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
 #include "app/reserved_words.h"
 #include "app/text_services.h"
-#include "app/shell/option_dialog.h"
+#include "shell/option_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"

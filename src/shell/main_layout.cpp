@@ -1,4 +1,4 @@
-#include "app/shell/main_layout.h"
+#include "shell/main_layout.h"
 
 #include <QtEndian>
 

@@ -1,11 +1,11 @@
-#include "app/shell/edit_commands.h"
+#include "shell/edit_commands.h"
 
 #include "app/base_form.h"
 #include "app/db_form.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "controls/memo.h"

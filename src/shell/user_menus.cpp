@@ -1,4 +1,4 @@
-#include "app/shell/user_menus.h"
+#include "shell/user_menus.h"
 
 #include "app/qzdoc.h"
 #include "app/report_items.h"

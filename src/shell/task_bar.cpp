@@ -1,4 +1,4 @@
-#include "app/shell/task_bar.h"
+#include "shell/task_bar.h"
 
 #include "app/connection_mgr.h"
 
