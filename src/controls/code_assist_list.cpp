@@ -7,8 +7,9 @@
 #include "app/text_services.h"
 #include "controls/code_assist.h"
 #include "controls/memo.h"
-#include "controls/sql_parser.h"
+#include "sqltext/sql_parser.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/wait_cursor.h"
 
 #include <QComboBox>
@@ -419,10 +420,7 @@ void showTableColumns(const CodeAssistContext& ctx, Query& query, ListBuilder& b
     QStringList keys;
     {
         Query keyQuery(query.GetConnection());
-        struct Closer {
-            Query& q;
-            ~Closer() { q.Close(); }
-        } closer{keyQuery};
+        qzo::db::QueryCloser closer{keyQuery};
         openQuery(keyQuery, code_assist_sql::KeyColumns(ctx.DBVer, ctx.OwnerName == ctx.UserName),
                   {ctx.OwnerName, ctx.TargetName});
         for (; !keyQuery.Eof(); keyQuery.Next())

@@ -10,7 +10,7 @@
 #include "app/text_services.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "db/query.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"

@@ -2,13 +2,13 @@
 
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
-#include "app/reserved_words.h"
+#include "sqltext/reserved_words.h"
 #include "app/text_services.h"
 #include "shell/option_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "platform/dialogs.h"
 
 #include <QColorDialog>

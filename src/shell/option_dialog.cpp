@@ -9,7 +9,7 @@
 #include "controls/key_map.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 #include "platform/dialogs.h"
-#include "settings_fixture.h"
+#include "support/settings_sandbox.h"
 #include "support/dialog_responder.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 #include "shell/edit_commands.h"
 
 #include "app/options.h"
-#include "app/settings_fixture.h"
+#include "support/restore_guard.h"
+#include "support/settings_sandbox.h"
 #include "app/text_services.h"
 #include "shell/main_window.h"
 #include "controls/memo.h"
@@ -26,7 +27,6 @@ class EditCommandsTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        m_savedFormat = G_FormatOption;
         G_FormatOption = TFormatOption{};
         G_FormatOption.Indent = 4;
         m_main = std::make_unique<TfrmMain>();
@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         delete m_host;
         m_main.reset();
-        G_FormatOption = m_savedFormat;
         TfrmMain::Hooks() = {};
         SettingsTest::TearDown();
     }
@@ -67,7 +66,7 @@ protected:
     QWidget* m_host = nullptr;
     TqzMemo* m_memo = nullptr;
     QLineEdit* m_line = nullptr;
-    TFormatOption m_savedFormat;
+    qzo::test::Restore<TFormatOption> m_keepFormat{G_FormatOption};
 };
 
 TEST_F(EditCommandsTest, enablingFollowsTheFocusedControl) {

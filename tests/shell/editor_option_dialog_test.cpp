@@ -9,7 +9,7 @@
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
 

@@ -4,7 +4,7 @@
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
+#include "support/settings_sandbox.h"
 #include "shell/main_layout.h"
 #include "app/startup.h"
 #include "platform/application.h"

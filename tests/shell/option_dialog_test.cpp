@@ -7,7 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"

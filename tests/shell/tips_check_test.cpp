@@ -2,7 +2,8 @@
 
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
+#include "support/restore_guard.h"
+#include "support/settings_sandbox.h"
 #include "support/dialog_responder.h"
 
 #include <QLocale>
@@ -66,12 +67,7 @@ class TipsCheckTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        m_savedCheck = G_Option.CheckInternet;
         G_Option.CheckInternet = true;
-    }
-    void TearDown() override {
-        G_Option.CheckInternet = m_savedCheck;
-        SettingsTest::TearDown();
     }
     void setAddresses(const QString& check, const QString& page = QStringLiteral("https://tips.test/")) {
         TqzRegistry& reg = qzRegistry();
@@ -90,7 +86,7 @@ protected:
         return !finished.isEmpty() && finished.first().first().toBool();
     }
 
-    bool m_savedCheck = false;
+    qzo::test::Restore<bool> m_keepCheck{G_Option.CheckInternet};
 };
 
 const QDateTime kFileTime(QDate(2024, 5, 1), QTime(10, 30, 0), Qt::UTC);

@@ -2,7 +2,7 @@
 
 #include "app/options.h"
 #include "app/qzdoc.h"
-#include "app/settings_fixture.h"
+#include "support/settings_sandbox.h"
 #include "shell/main_window.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"

@@ -2,7 +2,7 @@
 
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
+#include "support/settings_sandbox.h"
 #include "shell/main_window.h"
 #include "shell/workspace_strip.h"
 #include "controls/list_view.h"

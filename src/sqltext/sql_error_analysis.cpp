@@ -1,7 +1,7 @@
-#include "controls/sql_error_analysis.h"
+#include "sqltext/sql_error_analysis.h"
 
-#include "controls/sql_lex.h"
-#include "controls/sql_parser.h"
+#include "sqltext/sql_lex.h"
+#include "sqltext/sql_parser.h"
 
 using namespace sqllex;
 

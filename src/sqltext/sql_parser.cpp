@@ -1,6 +1,6 @@
-#include "controls/sql_parser.h"
+#include "sqltext/sql_parser.h"
 
-#include "controls/sql_lex.h"
+#include "sqltext/sql_lex.h"
 
 using namespace sqllex;
 

@@ -1,4 +1,4 @@
-#include "controls/sql_parser.h"
+#include "sqltext/sql_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// A private, empty settings store per test, and known folders for the defaults.
+// A private, empty settings store per test, and known folders for the defaults
+// (header-only: it needs the app layer, which the support library does not link).
 
 #include "app/qz_registry.h"
 #include "app/startup.h"

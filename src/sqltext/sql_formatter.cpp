@@ -1,7 +1,7 @@
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 
-#include "app/reserved_words.h"
-#include "controls/sql_lex.h"
+#include "sqltext/reserved_words.h"
+#include "sqltext/sql_lex.h"
 
 #include <string>
 #include <vector>

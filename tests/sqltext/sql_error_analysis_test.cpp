@@ -1,4 +1,4 @@
-#include "controls/sql_error_analysis.h"
+#include "sqltext/sql_error_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

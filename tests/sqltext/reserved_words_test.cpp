@@ -1,4 +1,4 @@
-#include "app/reserved_words.h"
+#include "sqltext/reserved_words.h"
 
 #include <QRegularExpression>
 #include <QSet>
