@@ -1,8 +1,8 @@
 // Program entry: the composition root of qzo.
-#include "shell/main_window.h"
+#include "app/catalog_plan.h"
 #include "app/startup.h"
-#include "controls/memo_settings.h"
-#include "controls/numeric_prompt.h"
+#include "controls/register_controls.h"
+#include "shell/main_window.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -16,9 +16,11 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(qzo);
 
     UtilityStartUp();
-    RegisterShellControlSetup();
-    RegisterMemoSettings();
-    qzo::controls::RegisterNumericPromptEdit();
+    // The catalog: what is planned first, then each folder's part, lowest first
+    // (a built entry replaces its plan). Nothing is looked up before this.
+    qzo::app::RegisterPlanned();
+    qzo::controls::RegisterControls();
+    RegisterShell();
 
     int result = 0;
     {

@@ -90,11 +90,16 @@ QWidget* Catalog::OpenObject(TqzDBForm* connection, const TOpenRequest& request)
 void Catalog::AddCommand(TCommand command) { addOrReplace(m_commands, std::move(command)); }
 
 void Catalog::AddPlannedCommand(const QString& name, const QString& caption) {
-    if (const TCommand* existing = FindCommand(name); existing && existing->Built())
-        return;
     TCommand command;
     command.name = name;
     command.caption = caption;
+    AddPlannedCommand(std::move(command));
+}
+
+void Catalog::AddPlannedCommand(TCommand command) {
+    if (const TCommand* existing = FindCommand(command.name); existing && existing->Built())
+        return;
+    command.run = nullptr;
     AddCommand(std::move(command));
 }
 

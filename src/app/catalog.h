@@ -89,6 +89,13 @@ struct TCommand {
     QKeySequence shortcut;
     QIcon icon;
     int helpTopic = 0;
+    QString hint;            // tool tip before "|", status-bar text after it
+    int imageIndex = -1;     // picture in the main window's image list (-1: none)
+    // Where the main window places it: the object names of its menus (mnuDisplay,
+    // mnuAdmin, mnuTool, mnuCommandMenu, mnuReportMenu, mnuHelp, popEditor ...)
+    // and of one tool bar (pnlTool, pnlAdmin, pnlTool2; empty: none).
+    QStringList menus;
+    QString toolBar;
     // Enabled for the current connection window (may be null); null rule: enabled when built.
     std::function<bool(TqzDBForm* current)> enabled;
     // Runs the command for the current connection window (may be null); null while planned.
@@ -119,6 +126,8 @@ public:
     // --- commands
     void AddCommand(TCommand command);
     void AddPlannedCommand(const QString& name, const QString& caption);
+    // A planned command with its caption, placement and picture (no handler yet).
+    void AddPlannedCommand(TCommand command);
     const TCommand& Command(const QString& name) const;              // throws ENotRegistered
     const TCommand* FindCommand(const QString& name) const;          // null when absent
     QList<const TCommand*> Commands() const;                         // in registration order

@@ -15,6 +15,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -431,8 +433,7 @@ void TEditCommands::JumpDefine() {
             const int code = GetObjectTypeCode(row.type);
             if (code == 73 || code == 74)  // partitions open with their table or index
                 continue;
-            if (TfrmMain::Hooks().OpenObject)
-                TfrmMain::Hooks().OpenObject(cw, code, row.owner, name, G_Option.OpenMode, true, 0);
+            OpenObjectEditor(cw, code, row.owner, name, G_Option.OpenMode, true, 0);
         }
     } catch (const qzo::platform::EAbort&) {
         throw;

@@ -18,6 +18,8 @@
 #include "controls/memo_prop.h"
 #include "controls/memo_settings.h"
 #include "platform/dialogs.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,9 +43,16 @@ TWebAddresses& MainWebAddresses() {
     return addresses;
 }
 
-TMainWindowHooks& TfrmMain::Hooks() {
-    static TMainWindowHooks hooks;
-    return hooks;
+QWidget* OpenObjectEditor(TqzDBForm* cw, int objectType, const QString& schema, const QString& objectName,
+                          TOpenMode openMode, bool showRefObject, int defTopRecord) {
+    qzo::app::TOpenRequest request;
+    request.objectType = objectType;
+    request.schema = schema;
+    request.objectName = objectName;
+    request.openMode = int(openMode);
+    request.showRefObject = showRefObject;
+    request.defTopRecord = defTopRecord;
+    return qzo::app::catalog().OpenObject(cw, request);
 }
 
 QList<TqzDBForm*> TfrmMain::ConnectionWindows() const {
@@ -65,14 +74,14 @@ void TfrmMain::BuildToolActions() {
     a = MakeAction("actHelpHomePageTop", QStringLiteral("Zentrove ホームページ(&P)"),
                    QStringLiteral("Zentrove ホームページ|Zentrove ホームページを開きます。"));
     connect(a, &QAction::triggered, this, [this] {
-        if (OpenUrl && !MainWebAddresses().HomePageTop.isEmpty())
-            OpenUrl(QUrl(MainWebAddresses().HomePageTop));
+        if (!MainWebAddresses().HomePageTop.isEmpty())
+            qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(MainWebAddresses().HomePageTop));
     });
     a = MakeAction("actHelpHomePageFAQ", QStringLiteral("Zentrove FAQ(&F)"),
                    QStringLiteral("Zentrove FAQ|Zentrove FAQページを開きます。"));
     connect(a, &QAction::triggered, this, [this] {
-        if (OpenUrl && !MainWebAddresses().HomePageFAQ.isEmpty())
-            OpenUrl(QUrl(MainWebAddresses().HomePageFAQ));
+        if (!MainWebAddresses().HomePageFAQ.isEmpty())
+            qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(MainWebAddresses().HomePageFAQ));
     });
     a = MakeAction("actHelpAbout", QStringLiteral("バージョン情報(&A)..."),
                    QStringLiteral("バージョン情報|バージョン情報を表示します。"));
@@ -108,11 +117,9 @@ void TfrmMain::SetCommandList() {
     }
     if (!skipped.isEmpty())
         ShowMessageBox(SkippedFilesMessage(skipped), qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
-    if (Hooks().SetCommandList) {
-        const QList<TqzDBForm*> windows = ConnectionWindows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            Hooks().SetCommandList(*it);
-    }
+    const QList<TqzDBForm*> windows = ConnectionWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        qzo::app::catalog().Get<qzo::app::SvcSetCommandList>()(*it);
 }
 
 void TfrmMain::SetReportList() {
@@ -132,11 +139,9 @@ void TfrmMain::SetReportList() {
     }
     if (!skipped.isEmpty())
         ShowMessageBox(SkippedFilesMessage(skipped), qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
-    if (Hooks().SetReportList) {
-        const QList<TqzDBForm*> windows = ConnectionWindows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            Hooks().SetReportList(*it);
-    }
+    const QList<TqzDBForm*> windows = ConnectionWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        qzo::app::catalog().Get<qzo::app::SvcSetReportList>()(*it);
 }
 
 void TfrmMain::UpdateReportItems() {
@@ -154,8 +159,8 @@ void TfrmMain::mnuUserCommandClick(QAction* item) {
     if (cmbDBName->currentIndex() < 0)
         return;
     try {
-        if (TqzDBForm* cw = CurrentForm(); cw && Hooks().UserCommandClick)
-            Hooks().UserCommandClick(cw, item);
+        if (TqzDBForm* cw = CurrentForm())
+            qzo::app::catalog().Get<qzo::app::SvcUserCommandClick>()(cw, item);
     } catch (...) {
         // the command's own window reports its errors
     }
@@ -165,8 +170,8 @@ void TfrmMain::mnuReportClick(QAction* item) {
     if (cmbDBName->currentIndex() < 0)
         return;
     try {
-        if (TqzDBForm* cw = CurrentForm(); cw && Hooks().ReportClick)
-            Hooks().ReportClick(cw, item);
+        if (TqzDBForm* cw = CurrentForm())
+            qzo::app::catalog().Get<qzo::app::SvcReportClick>()(cw, item);
     } catch (...) {
         // the report writer reports its errors
     }
@@ -187,10 +192,8 @@ void TfrmMain::SetExcelExt() {
 }
 
 void TfrmMain::SetShortCut() {
-    if (!Hooks().SetShortCut)
-        return;
     for (TqzDBForm* cw : ConnectionWindows())
-        Hooks().SetShortCut(cw);
+        qzo::app::catalog().Get<qzo::app::SvcSetShortCut>()(cw);
 }
 
 // ---------------------------------------------------------------------------
@@ -215,14 +218,14 @@ void TfrmMain::FillOptionHooks() {
             main->SetShortCut();
     };
     hooks.ApplyToConnectionWindows = [](bool treeOrderChanged) {
-        if (TfrmMain* main = frmMain(); main && Hooks().ApplyOptions)
+        if (TfrmMain* main = frmMain())
             for (TqzDBForm* cw : main->ConnectionWindows())
-                Hooks().ApplyOptions(cw, treeOrderChanged);
+                qzo::app::catalog().Get<qzo::app::SvcApplyOptions>()(cw, treeOrderChanged);
     };
     hooks.SetOptionKeepAlive = [] {
-        if (TfrmMain* main = frmMain(); main && Hooks().SetOptionKeepAlive)
+        if (TfrmMain* main = frmMain())
             for (TqzDBForm* cw : main->ConnectionWindows())
-                Hooks().SetOptionKeepAlive(cw);
+                qzo::app::catalog().Get<qzo::app::SvcSetOptionKeepAlive>()(cw);
     };
     hooks.ShowHelp = [](int context) {
         if (TfrmMain* main = frmMain())

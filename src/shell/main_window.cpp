@@ -2,6 +2,7 @@
 
 #include "app/connection_mgr.h"
 #include "app/help.h"
+#include "app/server_release.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/options.h"
@@ -22,6 +23,8 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/window_messages.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -157,7 +160,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setFont(f);
     Arguments = QCoreApplication::arguments().mid(1);
     MonitorCount = [] { return int(QGuiApplication::screens().size()); };
-    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     g_frmMain = this;
     SetQzMain(this);
 
@@ -165,6 +167,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildClient();
     BuildBars();
     BuildMenus();
+    BuildCatalogCommands();
+    RegisterOwnCommands();
     FormCreate();
 }
 
@@ -209,8 +213,8 @@ void TfrmMain::BuildActions() {
             return;
         // A cancel in the performance window's automatic save ends the command.
         try {
-            if (Hooks().PerformAutoSave)
-                Hooks().PerformAutoSave(cw);
+            if (qzo::app::catalog().Has<qzo::app::SvcPerformAutoSave>())
+                qzo::app::catalog().Get<qzo::app::SvcPerformAutoSave>()(cw);
         } catch (const qzo::platform::EAbort&) {
             return;
         }
@@ -601,7 +605,6 @@ void TfrmMain::FormCreate() {
     // 4. tips-check flags (a fresh check: the first one always starts)
     delete m_qzInfo;
     m_qzInfo = new TQzInfoCheck(this);
-    m_qzInfo->OpenUrl = [this](const QUrl& url) { return OpenUrl && OpenUrl(url); };
     connect(m_qzInfo, &TQzInfoCheck::Finished, this, [this](bool newer) {
         mnuQzInfo->setIcon(newer ? imgMain.Image(177) : QIcon());
     });
@@ -718,16 +721,14 @@ void TfrmMain::FormActivate() {
         request.OS = false;
         request.AutoPass = true;
         request.AcsPoint = m_commandLine.AcsPoint;
-        if (G_LogonHook)
-            G_LogonHook(request);
+        qzo::app::catalog().Get<qzo::app::SvcLogon>()(request);
     } else {
         actDBLogonExecute();
     }
 }
 
 void TfrmMain::actDBLogonExecute() {
-    if (G_LogonHook)
-        G_LogonHook(TLogonRequest{});
+    qzo::app::catalog().Get<qzo::app::SvcLogon>()(TLogonRequest{});
 }
 
 bool TfrmMain::event(QEvent* e) {
@@ -755,8 +756,8 @@ bool TfrmMain::event(QEvent* e) {
 bool TfrmMain::FormCloseQuery() {
     // The performance window's automatic save for the current connection; the
     // user's cancel there ends with the silent abort and the program stays open.
-    if (TqzDBForm* cw = CurrentForm(); cw && Hooks().PerformAutoSave)
-        Hooks().PerformAutoSave(cw);
+    if (TqzDBForm* cw = CurrentForm(); cw && qzo::app::catalog().Has<qzo::app::SvcPerformAutoSave>())
+        qzo::app::catalog().Get<qzo::app::SvcPerformAutoSave>()(cw);
     const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (QMdiSubWindow* child : children) {
         if (!qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
@@ -1158,12 +1159,12 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
          "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
         true);
-    set({"actAdminDustBox"}, cw->DBVer >= 100000);
-    set({"actAdminCDB"}, cw->DBVer >= 120000 && cw->G_wDBType == TDBType::dbtCDB);
-    set({"actAdminInMemory"}, cw->DBVerEx >= 12010002);
-    set({"btnNewJavaS", "btnNewJavaC", "btnNewJavaR"}, cw->DBVer >= 80100);
-    set({"btnNewType", "btnNewTypeBody", "btnNewLibrary"}, cw->DBVer >= 80000);
-    set({"actAdminExportdp", "actAdminImportdp"}, cw->DBVer >= 100000);
+    set({"actAdminDustBox"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
+    set({"actAdminCDB"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12) && cw->G_wDBType == TDBType::dbtCDB);
+    set({"actAdminInMemory"}, cw->DBVerEx >= qzo::app::release::kOracle12_1_0_2Ex);
+    set({"btnNewJavaS", "btnNewJavaC", "btnNewJavaR"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8_1));
+    set({"btnNewType", "btnNewTypeBody", "btnNewLibrary"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8));
+    set({"actAdminExportdp", "actAdminImportdp"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
 }
 
 void TfrmMain::cmbDBNameChange() {
@@ -1192,6 +1193,60 @@ void TfrmMain::ShowForm(QWidget* window) {
     } else {
         window->show();
         window->raise();
+    }
+}
+
+void TfrmMain::ShowHelpContext(int context) { ShowHelp(HELP_CONTEXT, context); }
+
+// The commands other subsystems put in the catalog, placed where each asks; a
+// command still planned stays out of the menus until its window is built.
+void TfrmMain::BuildCatalogCommands() {
+    using qzo::app::ENotRegistered;
+    for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
+        if (!command->Built() || findChild<QAction*>(command->name))
+            continue; // planned, or one of this window's own
+        const QString name = command->name;
+        QAction* action = MakeAction(name.toLatin1().constData(), command->caption, command->hint);
+        action->setShortcut(command->shortcut);
+        if (!command->icon.isNull())
+            action->setIcon(command->icon);
+        else if (command->imageIndex >= 0)
+            action->setIcon(imgMain.Image(command->imageIndex));
+        connect(action, &QAction::triggered, this,
+                [this, name] { qzo::app::catalog().RunCommand(name, CurrentForm()); });
+        for (const QString& menuName : command->menus) {
+            auto* menu = findChild<QMenu*>(menuName);
+            if (!menu)
+                throw ENotRegistered(QStringLiteral("menu"), menuName);
+            // In a user-command or report submenu the command goes below the separator.
+            menu->addAction(action);
+        }
+        if (!command->toolBar.isEmpty()) {
+            QToolBar* bar = m_bars.value(command->toolBar);
+            if (!bar)
+                throw ENotRegistered(QStringLiteral("tool bar"), command->toolBar);
+            bar->addAction(action);
+        }
+    }
+}
+
+// This window's own commands enter the catalog as built, so that every command of
+// the menus has an owner there; running one triggers the live window's action.
+void TfrmMain::RegisterOwnCommands() {
+    for (QAction* action : findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (!name.startsWith(QLatin1String("act")) || qzo::app::catalog().FindCommand(name))
+            continue;
+        qzo::app::TCommand command;
+        command.name = name;
+        command.caption = action->text();
+        command.shortcut = action->shortcut();
+        command.run = [name](TqzDBForm*) {
+            if (TfrmMain* main = frmMain())
+                if (QAction* a = main->findChild<QAction*>(name))
+                    a->trigger();
+        };
+        qzo::app::catalog().AddCommand(std::move(command));
     }
 }
 
@@ -1331,7 +1386,7 @@ void TfrmMain::TileChildren(Qt::Orientation orientation) {
 // ---------------------------------------------------------------------------
 
 void RegisterShellControlSetup() {
-    TqzForm::ControlSetupHook() = [](QWidget* control, bool useLowerName) {
+    qzo::app::catalog().Provide<qzo::app::SvcControlSetup>([](QWidget* control, bool useLowerName) {
         // The editor takes the user's editor options, the editor pop-up menu and
         // the program's key macro.
         if (control->inherits("TqzMemo")) {
@@ -1344,5 +1399,20 @@ void RegisterShellControlSetup() {
         if (useLowerName)
             if (auto* combo = qobject_cast<qzo::controls::TqzComboBox*>(control))
                 combo->setCharCase(qzo::controls::TqzComboBox::TEditCharCase::ecNormal);
-    };
+    });
+}
+
+void RegisterShell() {
+    using namespace qzo::app;
+    Catalog& c = catalog();
+    c.Provide<SvcOpenUrl>([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    c.Provide<SvcShowHelp>([](int context) {
+        if (TfrmMain* main = frmMain())
+            main->ShowHelpContext(context);
+    });
+    c.Provide<SvcShowWorkSpace>([](TqzDBForm* eraseForm) {
+        if (TfrmMain* main = frmMain())
+            main->ShowWorkSpace(eraseForm);
+    });
+    RegisterShellControlSetup();
 }

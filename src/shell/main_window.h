@@ -36,29 +36,14 @@ namespace qzo::controls {
 class TqzStatusBar;
 }
 
-// What the main window needs of the windows above the foundation. Each subsystem
-// fills its hooks at start (main.cpp); an empty hook is skipped.
-struct TMainWindowHooks {
-    // The connection window opens an object's editor (its OpenObject).
-    std::function<void(TqzDBForm* cw, int objectType, const QString& schema, const QString& objectName,
-                       TOpenMode openMode, bool showRefObject, int defTopRecord)>
-        OpenObject;
-    // The stored-program runner for an object of the connection.
-    std::function<void(TqzDBForm* cw, const QString& schema, const QString& objectName, int objectType)> ExecProc;
-    // A generated user-command or report item was clicked (its caption names the file).
-    std::function<void(TqzDBForm* cw, QAction* item)> UserCommandClick;
-    std::function<void(TqzDBForm* cw, QAction* item)> ReportClick;
-    // A connection window rebuilds its copies of the menus, re-applies the
-    // shortcuts, restarts its keep-alive timer, takes the changed general options.
-    std::function<void(TqzDBForm* cw)> SetCommandList;
-    std::function<void(TqzDBForm* cw)> SetReportList;
-    std::function<void(TqzDBForm* cw)> SetShortCut;
-    std::function<void(TqzDBForm* cw)> SetOptionKeepAlive;
-    std::function<void(TqzDBForm* cw, bool treeOrderChanged)> ApplyOptions;
-    // The performance window's automatic save for a connection that is about to
-    // go (logoff, program stop); ends with the silent abort when the user cancels.
-    std::function<void(TqzDBForm* cw)> PerformAutoSave;
-};
+// What the main window needs of the windows above it (opening an object's editor,
+// the connection windows' services, the performance window's automatic save)
+// comes from the catalog (app/catalog.h, app/services.h): the main window names
+// no subsystem.
+
+// Opens the editor of an object through the catalog's window kind for its code.
+QWidget* OpenObjectEditor(TqzDBForm* cw, int objectType, const QString& schema, const QString& objectName,
+                          TOpenMode openMode, bool showRefObject, int defTopRecord);
 
 // The addresses of the home page and the FAQ page (the build's QZO_HOMEPAGE_URL
 // and QZO_FAQ_URL; empty when not given, and the item is then left out).
@@ -144,8 +129,8 @@ public:
     void actDBLogonExecute();
 
     THTMLHelp* Help() const { return hlpMain; }
-
-    static TMainWindowHooks& Hooks();
+    // The help topic of a context id.
+    void ShowHelpContext(int context);
 
     // Menus built from files and settings.
     void SetCommandList();
@@ -186,9 +171,6 @@ public:
     TEditCommands* EditCommands() const { return m_edit; }
     QMenu* EditorPopup() const { return popEditor; }
 
-    // How web pages are opened (the desktop's browser; tests replace it).
-    std::function<bool(const QUrl&)> OpenUrl;
-
     // Command line as read by the first activation.
     const TCommandLine& CommandLine() const { return m_commandLine; }
 
@@ -199,6 +181,8 @@ protected:
 
 private:
     void BuildActions();
+    void BuildCatalogCommands();
+    void RegisterOwnCommands();
     void BuildMenus();
     void BuildBars();
     void BuildClient();
@@ -262,5 +246,10 @@ private:
 TfrmMain* frmMain();
 
 // Gives the controls of every new window the user's options (editor options,
-// lower-case edits); run once at start before the first window.
+// lower-case edits): provides the catalog's SvcControlSetup. Part of RegisterShell.
 void RegisterShellControlSetup();
+
+// The shell's part of the catalog: the services it gives the lower layers (open a
+// web page, help topics, the workspace strip, the controls' setup). Its own menu
+// commands enter the catalog when the main window is built. Called from main.cpp.
+void RegisterShell();

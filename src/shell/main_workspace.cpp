@@ -7,6 +7,8 @@
 #include "app/options.h"
 #include "app/workspace.h"
 #include "shell/workspace_strip.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -54,10 +56,6 @@ void TfrmMain::BuildWorkSpace() {
         G_WorkSpace[index].Title = item->text(0);
         SaveWorkSpace();
     });
-    G_ShowWorkSpaceHook = [](TqzDBForm* eraseForm) {
-        if (TfrmMain* main = frmMain())
-            main->ShowWorkSpace(eraseForm);
-    };
 
     popWorkSpace = new QMenu(this);
     popWorkSpace->setObjectName(QStringLiteral("popWorkSpace"));
@@ -162,8 +160,6 @@ void TfrmMain::WorkSpaceDropObjects(TqzDBForm* form, QWidget* sourceList) {
 }
 
 void TfrmMain::WorkSpaceOpen(int mode, bool askTop) {
-    if (!Hooks().OpenObject)
-        return;
     for (QTreeWidgetItem* item : SelectedWorkSpaceItems()) {
         TqzDBForm* cw = GetDBForm(TqzWorkSpaceList::ItemConnect(item));
         if (!cw)
@@ -180,18 +176,17 @@ void TfrmMain::WorkSpaceOpen(int mode, bool askTop) {
                 G_Option.DefTopRecord = top;
         }
         const TOpenMode openMode = mode < 0 ? G_Option.OpenMode : TOpenMode(mode);
-        Hooks().OpenObject(cw, TqzWorkSpaceList::ItemObjectType(item), TqzWorkSpaceList::ItemSchema(item),
-                           TqzWorkSpaceList::ItemObjectName(item), openMode, true, top);
+        OpenObjectEditor(cw, TqzWorkSpaceList::ItemObjectType(item), TqzWorkSpaceList::ItemSchema(item),
+                         TqzWorkSpaceList::ItemObjectName(item), openMode, true, top);
     }
 }
 
 void TfrmMain::WorkSpaceExec() {
-    if (!Hooks().ExecProc)
-        return;
     for (QTreeWidgetItem* item : SelectedWorkSpaceItems())
         if (TqzDBForm* cw = GetDBForm(TqzWorkSpaceList::ItemConnect(item)))
-            Hooks().ExecProc(cw, TqzWorkSpaceList::ItemSchema(item), TqzWorkSpaceList::ItemObjectName(item),
-                             TqzWorkSpaceList::ItemObjectType(item));
+            qzo::app::catalog().Get<qzo::app::SvcExecProc>()(cw, TqzWorkSpaceList::ItemSchema(item),
+                                                             TqzWorkSpaceList::ItemObjectName(item),
+                                                             TqzWorkSpaceList::ItemObjectType(item));
 }
 
 void TfrmMain::WorkSpaceRename() {

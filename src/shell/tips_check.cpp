@@ -5,6 +5,8 @@
 #include "app/qz_registry.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -41,9 +43,7 @@ QString readAddress(const QString& name, const char* fallback) {
 
 }  // namespace
 
-TQzInfoCheck::TQzInfoCheck(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this)) {
-    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-}
+TQzInfoCheck::TQzInfoCheck(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this)) {}
 
 QString TQzInfoCheck::CheckFileURL() {
     return readAddress(QStringLiteral("QzInfoCheckURL"), kDefaultCheckURL);
@@ -131,8 +131,8 @@ void TQzInfoCheck::Start() {
 void TQzInfoCheck::OpenTips() {
     if (CheckFileURL().isEmpty()) {
         const QString page = TipsPageURL();
-        if (!page.isEmpty() && OpenUrl)
-            OpenUrl(QUrl(page));
+        if (!page.isEmpty())
+            qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(page));
         return;
     }
     const QDateTime stored = StoredTime();
@@ -149,7 +149,7 @@ void TQzInfoCheck::OpenTips() {
             L_bExistNewQzInfo = false;
         }
         const QString page = TipsPageURL();
-        if (!page.isEmpty() && OpenUrl)
-            OpenUrl(QUrl(page));
+        if (!page.isEmpty())
+            qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl(page));
     });
 }

@@ -49,8 +49,6 @@ public:
     bool ExistNew() const { return L_bExistNewQzInfo; }
 
     int TimeoutMs = 5000;
-    // How the tips page is opened (the desktop's browser; tests replace it).
-    std::function<bool(const QUrl&)> OpenUrl;
 
 signals:
     // A check has ended; newer tells whether the mark is to be shown.

@@ -2,6 +2,8 @@
 #include "platform/dialogs.h"
 #include "support/settings_sandbox.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -100,15 +102,16 @@ protected:
 
 private:
     TAIEntry m_saved;
+    qzo::app::CatalogSnapshot m_keepCatalog;
 };
 
 TEST_F(AIEntryTest, WithoutInternetTheUserIsToldAndTheResultIsEmpty) {
     bool opened = false;
     AIEntry().IsConnected = [] { return false; };
-    AIEntry().OpenWindow = [&](QWidget*, TqzApiType, const QString&, const QString&) {
+    qzo::app::catalog().Provide<qzo::app::SvcAIWindow>([&](QWidget*, TqzApiType, const QString&, const QString&) {
         opened = true;
         return TAIResult{QStringLiteral("OK"), QStringLiteral("x")};
-    };
+    });
     qzo::test::ScriptedResponder responder;
     responder.answer(qzo::platform::mb::IDOK);
     const TAIResult result = ShowAIWindow(atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString());
@@ -129,13 +132,13 @@ TEST_F(AIEntryTest, WithInternetTheWindowRunsForTheFocusedControlAndItsOutcomeIs
     TqzApiType type = atSyntaxCheck;
     QString sql, prompt;
     AIEntry().IsConnected = [] { return true; };
-    AIEntry().OpenWindow = [&](QWidget* o, TqzApiType t, const QString& s, const QString& p) {
+    qzo::app::catalog().Provide<qzo::app::SvcAIWindow>([&](QWidget* o, TqzApiType t, const QString& s, const QString& p) {
         owner = o;
         type = t;
         sql = s;
         prompt = p;
         return TAIResult{QStringLiteral("OK"), QStringLiteral("SELECT * FROM EMP")};
-    };
+    });
     qzo::test::ScriptedResponder responder; // any box fails the test
     const TAIResult result = ShowAIWindow(atSqlGenerateTableList, QStringLiteral("EMP"), QStringLiteral("社員一覧"));
     EXPECT_EQ(result.MessageID, QStringLiteral("OK"));
@@ -145,7 +148,7 @@ TEST_F(AIEntryTest, WithInternetTheWindowRunsForTheFocusedControlAndItsOutcomeIs
     EXPECT_EQ(prompt, QStringLiteral("社員一覧"));
     EXPECT_EQ(owner, QApplication::focusWidget());
 
-    AIEntry().OpenWindow = nullptr; // no AI window in this build
+    qzo::app::catalog().Withdraw<qzo::app::SvcAIWindow>(); // no AI window in this build
     const TAIResult none = ShowAIWindow(atSqlFormat, QStringLiteral("select 1 from dual"), QString());
     EXPECT_TRUE(none.MessageID.isEmpty() && none.Message.isEmpty());
 }

@@ -8,6 +8,8 @@
 #include "controls/memo.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +25,7 @@ namespace {
 
 namespace mb = qzo::platform::mb;
 
-class EditCommandsTest : public SettingsTest {
+class EditCommandsTest : public SettingsTest, public ShellCatalog {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
@@ -40,7 +42,6 @@ protected:
     void TearDown() override {
         delete m_host;
         m_main.reset();
-        TfrmMain::Hooks() = {};
         SettingsTest::TearDown();
     }
     void focus(QWidget* w) {

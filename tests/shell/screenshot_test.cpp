@@ -25,7 +25,7 @@ protected:
     }
 };
 
-class ScreenshotTest : public SettingsTest {};
+class ScreenshotTest : public SettingsTest, public ShellCatalog {};
 
 TEST_F(ScreenshotTest, mainWindowRendersWithItsJapaneseTexts) {
     auto main = std::make_unique<TfrmMain>();

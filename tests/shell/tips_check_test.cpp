@@ -5,6 +5,8 @@
 #include "support/restore_guard.h"
 #include "support/settings_sandbox.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -169,10 +171,11 @@ TEST_F(TipsCheckTest, openingTheTipsKeepsTheFileTimeAndOpensThePage) {
     setAddresses(server.url(), QStringLiteral("https://tips.test/page"));
     TQzInfoCheck c;
     QList<QUrl> opened;
-    c.OpenUrl = [&](const QUrl& url) {
+    qzo::app::CatalogSnapshot keepCatalog;
+    qzo::app::catalog().Provide<qzo::app::SvcOpenUrl>([&](const QUrl& url) {
         opened << url;
         return true;
-    };
+    });
     c.OpenTips();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     EXPECT_EQ(opened.first(), QUrl(QStringLiteral("https://tips.test/page")));
