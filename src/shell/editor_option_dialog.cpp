@@ -10,6 +10,8 @@
 #include "controls/memo_settings.h"
 #include "sqltext/sql_formatter.h"
 #include "platform/dialogs.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
@@ -181,8 +183,7 @@ TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(btnHelp, &QPushButton::clicked, this, [] {
-        if (TfrmOption::Hooks().ShowHelp)
-            TfrmOption::Hooks().ShowHelp(kHelpContext);
+        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext);
     });
     // The one sample moves to whichever of the two pages becomes current.
     connect(pagEditor, &QTabWidget::currentChanged, this, [this](int index) {

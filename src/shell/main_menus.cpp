@@ -210,33 +210,29 @@ void TfrmMain::mnuQzInfoClick() {
 // ---------------------------------------------------------------------------
 // Options
 
-void TfrmMain::FillOptionHooks() {
-    TOptionDialogHooks& hooks = TfrmOption::Hooks();
-    hooks.OracleHomeInUse = [] { return G_sOracleHome; };
-    hooks.SetShortCut = [] {
+void TfrmMain::ProvideOptionServices() {
+    qzo::app::Catalog& c = qzo::app::catalog();
+    c.Provide<SvcOracleHomeInUse>([] { return G_sOracleHome; });
+    c.Provide<SvcApplyShortCuts>([] {
         if (TfrmMain* main = frmMain())
             main->SetShortCut();
-    };
-    hooks.ApplyToConnectionWindows = [](bool treeOrderChanged) {
+    });
+    c.Provide<SvcApplyToConnectionWindows>([](bool treeOrderChanged) {
         if (TfrmMain* main = frmMain())
             for (TqzDBForm* cw : main->ConnectionWindows())
                 qzo::app::catalog().Get<qzo::app::SvcApplyOptions>()(cw, treeOrderChanged);
-    };
-    hooks.SetOptionKeepAlive = [] {
+    });
+    c.Provide<SvcKeepAliveAll>([] {
         if (TfrmMain* main = frmMain())
             for (TqzDBForm* cw : main->ConnectionWindows())
                 qzo::app::catalog().Get<qzo::app::SvcSetOptionKeepAlive>()(cw);
-    };
-    hooks.ShowHelp = [](int context) {
-        if (TfrmMain* main = frmMain())
-            main->ShowHelp(HELP_CONTEXT, context);
-    };
+    });
     // Off while a shortcut is being assigned, so F1 reaches the dialog.
-    hooks.SetHelpHook = [](bool on) {
+    c.Provide<SvcSetHelpKey>([](bool on) {
         if (TfrmMain* main = frmMain())
             if (QAction* f1 = main->findChild<QAction*>(QStringLiteral("actHelpContext")))
                 f1->setEnabled(on);
-    };
+    });
 }
 
 void TfrmMain::actToolOptionExecute() {

@@ -672,7 +672,6 @@ void TfrmMain::FormCreate() {
     mnuQzInfo->setVisible(!TQzInfoCheck::TipsPageURL().isEmpty());
     if (G_Option.ExcelExt.isEmpty())
         SetExcelExt();
-    FillOptionHooks();
 
     // 13. Excel filters
     G_sExcelFilter = G_Option.ExcelExt == QLatin1String(".xlsx") || G_Option.ExcelExt.isEmpty()
@@ -1415,4 +1414,5 @@ void RegisterShell() {
             main->ShowWorkSpace(eraseForm);
     });
     RegisterShellControlSetup();
+    TfrmMain::ProvideOptionServices();
 }

@@ -131,6 +131,8 @@ public:
     THTMLHelp* Help() const { return hlpMain; }
     // The help topic of a context id.
     void ShowHelpContext(int context);
+    // The option dialogs' services (part of RegisterShell).
+    static void ProvideOptionServices();
 
     // Menus built from files and settings.
     void SetCommandList();
@@ -194,7 +196,6 @@ private:
     void ShowHelp(unsigned command, int data);
     void BuildToolActions();
     void BuildWorkSpace();
-    void FillOptionHooks();
     QList<TqzDBForm*> ConnectionWindows() const;
     QList<QTreeWidgetItem*> SelectedWorkSpaceItems() const;
 

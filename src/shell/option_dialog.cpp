@@ -12,6 +12,8 @@
 #include "sqltext/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/dialogs.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,11 +179,6 @@ QString defaultOf(const QString& valueName) {
 // ---------------------------------------------------------------------------
 // TfrmOption
 
-TOptionDialogHooks& TfrmOption::Hooks() {
-    static TOptionDialogHooks hooks;
-    return hooks;
-}
-
 template <class T> T* TfrmOption::make(const char* name, QWidget* parent) {
     T* widget = new T(parent ? parent : this);
     widget->setObjectName(QString::fromLatin1(name));
@@ -208,8 +205,8 @@ QString TfrmOption::GetProgramPath() {
     if (!G_Option.SQLPlus.isEmpty() && QFileInfo(G_Option.SQLPlus).isFile())
         return G_Option.SQLPlus;
     QString home;
-    if (Hooks().OracleHomeInUse)
-        home = Hooks().OracleHomeInUse();
+    if (qzo::app::catalog().Has<SvcOracleHomeInUse>())
+        home = qzo::app::catalog().Get<SvcOracleHomeInUse>()();
     else
         home = G_Option.OracleHome.isEmpty() ? G_sRegOracleHome : G_Option.OracleHome;
     if (home.isEmpty())
@@ -244,8 +241,7 @@ TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(btnHelp, &QPushButton::clicked, this, [] {
-        if (Hooks().ShowHelp)
-            Hooks().ShowHelp(kHelpContext);
+        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext);
     });
 
     buildPages();
@@ -1103,13 +1099,11 @@ void TfrmOption::StoreControls() {
         binding.store();
     const bool treeOrderChanged = G_Option.TreeSort != oldTreeSort;
 
-    TOptionDialogHooks& hooks = Hooks();
-    if (hooks.SetShortCut)
-        hooks.SetShortCut();
-    if (hooks.ApplyToConnectionWindows)
-        hooks.ApplyToConnectionWindows(treeOrderChanged);
-    if (hooks.SetDateTimeFormats)
-        hooks.SetDateTimeFormats(G_Option.DateFormat, G_Option.TimeFormat);
+    const qzo::app::Catalog& c = qzo::app::catalog();
+    c.Get<SvcApplyShortCuts>()();
+    c.Get<SvcApplyToConnectionWindows>()(treeOrderChanged);
+    if (c.Has<SvcSetDateTimeFormats>())
+        c.Get<SvcSetDateTimeFormats>()(G_Option.DateFormat, G_Option.TimeFormat);
 }
 
 // --- OK and its checks ------------------------------------------------------------
@@ -1398,12 +1392,10 @@ bool TfrmOption::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::FocusIn:
-            if (Hooks().SetHelpHook)
-                Hooks().SetHelpHook(false);
+            qzo::app::catalog().Get<SvcSetHelpKey>()(false);
             break;
         case QEvent::FocusOut:
-            if (Hooks().SetHelpHook)
-                Hooks().SetHelpHook(true);
+            qzo::app::catalog().Get<SvcSetHelpKey>()(true);
             break;
         default:
             break;
@@ -1419,8 +1411,7 @@ void TfrmOption::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        if (Hooks().ShowHelp)
-            Hooks().ShowHelp(kHelpContext);
+        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext);
         return;
     }
     QDialog::keyPressEvent(e);
@@ -1466,14 +1457,12 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     if (dialog) {
         if (ok) {
             dialog->StoreControls();
-            if (Hooks().SetOptionKeepAlive)
-                Hooks().SetOptionKeepAlive();
+            qzo::app::catalog().Get<SvcKeepAliveAll>()();
         } else {
             G_FormatOption = dialog->m_savedFormat;
         }
         delete dialog.data();
     }
-    if (Hooks().SetHelpHook)
-        Hooks().SetHelpHook(true);
+    qzo::app::catalog().Get<SvcSetHelpKey>()(true);
     return ok;
 }

@@ -58,26 +58,43 @@ private:
     QList<qzo::controls::TqzRadioButton*> m_buttons;
 };
 
-// What the dialog needs of the windows above it. The main window fills these at
-// start; an empty function is skipped.
-struct TOptionDialogHooks {
-    // The Oracle home the program uses this run (the SQL*Plus repair looks there).
-    std::function<QString()> OracleHomeInUse;
-    // The main window re-applies the actions' shortcuts.
-    std::function<void()> SetShortCut;
-    // Every open connection window: when treeOrderChanged, press its tree-order
-    // button for G_Option.TreeSort and rebuild its tree; always show or hide its
-    // find panel by G_Option.Find and set whole-row selection by G_Option.RowSelect.
-    std::function<void(bool treeOrderChanged)> ApplyToConnectionWindows;
-    // Every open connection window restarts (or stops) its keep-alive timer.
-    std::function<void()> SetOptionKeepAlive;
-    // The program's short and long date and time formats.
-    std::function<void(const QString& dateFormat, const QString& timeFormat)> SetDateTimeFormats;
-    // Help on a help context.
-    std::function<void(int helpContext)> ShowHelp;
-    // The application's help hook: off while the shortcut tree has the focus (so F1
-    // can be assigned), back on when it leaves.
-    std::function<void(bool on)> SetHelpHook;
+// What the dialog needs of the main window, as catalog services the main window
+// provides (RegisterShell). Help goes through SvcShowHelp.
+
+// The Oracle home the program uses this run (the SQL*Plus repair looks there).
+// Optional: without it the stored option, else the machine's home.
+struct SvcOracleHomeInUse {
+    static constexpr const char* name = "OracleHomeInUse";
+    using Fn = std::function<QString()>;
+};
+// The main window re-applies the actions' shortcuts.
+struct SvcApplyShortCuts {
+    static constexpr const char* name = "ApplyShortCuts";
+    using Fn = std::function<void()>;
+};
+// Every open connection window: when treeOrderChanged, press its tree-order
+// button for G_Option.TreeSort and rebuild its tree; always show or hide its
+// find panel by G_Option.Find and set whole-row selection by G_Option.RowSelect.
+struct SvcApplyToConnectionWindows {
+    static constexpr const char* name = "ApplyToConnectionWindows";
+    using Fn = std::function<void(bool treeOrderChanged)>;
+};
+// Every open connection window restarts (or stops) its keep-alive timer.
+struct SvcKeepAliveAll {
+    static constexpr const char* name = "KeepAliveAll";
+    using Fn = std::function<void()>;
+};
+// The program's short and long date and time formats. Optional: the option
+// records themselves are the program's formats.
+struct SvcSetDateTimeFormats {
+    static constexpr const char* name = "SetDateTimeFormats";
+    using Fn = std::function<void(const QString& dateFormat, const QString& timeFormat)>;
+};
+// The application's help key: off while the shortcut tree has the focus (so F1
+// can be assigned), back on when it leaves.
+struct SvcSetHelpKey {
+    static constexpr const char* name = "SetHelpKey";
+    using Fn = std::function<void(bool on)>;
 };
 
 class TfrmOption : public QDialog {
@@ -88,8 +105,6 @@ public:
     // Opens the dialog on page TabIndex (0 to 9), returns true when closed with OK
     // (the records then hold the new values).
     static bool ShowWindow(int TabIndex, QWidget* owner = nullptr);
-
-    static TOptionDialogHooks& Hooks();
 
     // The SQL*Plus path to offer: the stored one while it exists, else sqlplus below
     // the Oracle home in use, else empty.
