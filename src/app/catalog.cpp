@@ -3,11 +3,10 @@
 namespace qzo::app {
 
 ENotRegistered::ENotRegistered(const QString& what, const QString& name)
-    : std::runtime_error(QStringLiteral("No %1 is registered under the name \"%2\".").arg(what, name).toStdString()),
-      m_name(name) {}
+    : qzo::Error(QStringLiteral("No %1 is registered under the name \"%2\".").arg(what, name)), m_name(name) {}
 
 ENotBuilt::ENotBuilt(const QString& name)
-    : std::runtime_error(QStringLiteral("\"%1\" is not built yet.").arg(name).toStdString()), m_name(name) {}
+    : qzo::Error(QStringLiteral("\"%1\" is not built yet.").arg(name)), m_name(name) {}
 
 Catalog& Catalog::instance() {
     static Catalog catalog;

@@ -15,6 +15,8 @@
 // never fail silently: asking for something not registered at all throws
 // ENotRegistered naming it, and opening something planned throws ENotBuilt.
 
+#include "platform/error.h"
+
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
@@ -35,7 +37,7 @@ class TqzDBForm;
 namespace qzo::app {
 
 // Thrown when a lookup names a kind, command or service nobody registered.
-class ENotRegistered : public std::runtime_error {
+class ENotRegistered : public qzo::Error {
 public:
     ENotRegistered(const QString& what, const QString& name);
     QString Name() const { return m_name; }
@@ -45,7 +47,7 @@ private:
 };
 
 // Thrown when a registered kind or command has no window built behind it yet.
-class ENotBuilt : public std::runtime_error {
+class ENotBuilt : public qzo::Error {
 public:
     explicit ENotBuilt(const QString& name);
     QString Name() const { return m_name; }

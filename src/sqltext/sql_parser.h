@@ -5,6 +5,8 @@
 // Also the clean-up routines that run before it. Nothing here keeps state
 // between calls.
 
+#include "platform/error.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -13,14 +15,9 @@
 enum class TqzSQLType { sqltNone, sqltSelect, sqltInsert, sqltUpdate, sqltDelete, sqltCreateView };
 
 // Raised by ParseSQL with the caller's message (empty in tolerant mode).
-class ESQLParseError : public std::runtime_error {
+class ESQLParseError : public qzo::Error {
 public:
-    explicit ESQLParseError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    explicit ESQLParseError(const QString& message) : qzo::Error(message) {}
 };
 
 // An index outside 0..Count-1 of a parse list.
