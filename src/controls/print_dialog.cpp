@@ -14,6 +14,7 @@
 #include "platform/wait_cursor.h"
 #include "app/catalog.h"
 #include "app/services.h"
+#include "app/help_topics.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,7 +50,7 @@ DialogMode g_mode = DialogMode::None;
 bool g_pendingFirstPage = false;
 QPointer<QWidget> g_mainWindow;
 
-constexpr int kHelpContext = 20400;
+constexpr int kHelpContext = qzo::app::help_topic::kPrintDialog;
 
 TqzNumEdit* numericEdit(QWidget* parent, const char* name, const QString& text, bool minus) {
     auto* edit = new TqzNumEdit(parent);

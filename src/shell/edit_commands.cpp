@@ -431,7 +431,7 @@ void TEditCommands::JumpDefine() {
         }
         for (const Row& row : rows) {
             const int code = GetObjectTypeCode(row.type);
-            if (code == 73 || code == 74)  // partitions open with their table or index
+            if (code == otTablePartition || code == otIndexPartition)  // they open with their table or index
                 continue;
             OpenObjectEditor(cw, code, row.owner, name, G_Option.OpenMode, true, 0);
         }

@@ -669,7 +669,7 @@ void TfrmEditorOption::keyPressEvent(QKeyEvent* e) {
 void TfrmEditorOption::btnOkClick() {
     auto* delay = find<QSpinBox>("spnCodeAssistDelayTime");
     if (delay->value() < 200 || delay->value() > 5000) {
-        pagEditor->setCurrentIndex(2);
+        pagEditor->setCurrentIndex(epEditing);
         ShowMessageBox(QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。"), mb::ICONWARNING);
         delay->setFocus();
         return;
@@ -677,7 +677,7 @@ void TfrmEditorOption::btnOkClick() {
     for (const QString& line : txtReserve->toPlainText().split(QLatin1Char('\n'))) {
         const QString word = line.trimmed();
         if (word.contains(QRegularExpression(QStringLiteral("\\s")))) {
-            pagEditor->setCurrentIndex(3);
+            pagEditor->setCurrentIndex(epReserved);
             ShowMessageBox(QStringLiteral("予約語に空白が含まれているため登録できません。(") + word + QLatin1Char(')'), 0);
             txtReserve->setFocus();
             return;
@@ -723,7 +723,7 @@ bool TfrmEditorOption::ShowWindow(TEditorSettings& io_wEditorProp, QWidget* owne
         if (!family.startsWith(QLatin1Char('@')))
             fonts << family;
     dialog->find<TqzListBox>("lstFontName")->addItems(fonts);
-    dialog->pagEditor->setCurrentIndex(0);
+    dialog->pagEditor->setCurrentIndex(epDisplay);
     dialog->LoadControls();
     dialog->DoFormatChange();
     dialog->ApplyToSample();

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "app/options.h"
+#include "app/help_topics.h"
 
 class QTabWidget;
 class QPushButton;
@@ -39,7 +40,9 @@ bool ExecuteEditorOptions(QWidget* owner);
 class TfrmEditorOption : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHelpContext = 50200;
+    static constexpr int kHelpContext = qzo::app::help_topic::kEditorOptions;
+    // The pages, in order.
+    enum TPage : int { epDisplay, epFontStyle, epEditing, epReserved, epFormat, epOther };
 
     // True when confirmed: io_wEditorProp, the code-assist settings, the format
     // option values and the reserved-word list (memory and registry) then hold the

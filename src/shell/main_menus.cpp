@@ -236,7 +236,7 @@ void TfrmMain::ProvideOptionServices() {
 }
 
 void TfrmMain::actToolOptionExecute() {
-    TfrmOption::ShowWindow(0, this);
+    TfrmOption::ShowWindow(opObjectList, this);
 }
 
 void TfrmMain::actToolEditorOptionExecute() {

@@ -25,6 +25,8 @@
 #include "platform/window_messages.h"
 #include "app/catalog.h"
 #include "app/services.h"
+#include "app/help_topics.h"
+#include "app/image_indexes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -154,7 +156,7 @@ const QStringList TfrmMain::kBarNames = {QStringLiteral("pnlDB"),     QStringLit
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    setProperty("HelpContext", 100);
+    setProperty("HelpContext", qzo::app::help_topic::kMainWindow);
     QFont f(QStringLiteral("Noto Sans CJK JP"));
     f.setPixelSize(13);
     setFont(f);
@@ -286,7 +288,7 @@ void TfrmMain::BuildActions() {
     f1->setObjectName(QStringLiteral("actHelpContext"));
     addAction(f1);
     connect(f1, &QAction::triggered, this, [this] {
-        int context = 100;
+        int context = qzo::app::help_topic::kMainWindow;
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
             if (w->property("HelpContext").isValid()) {
                 context = w->property("HelpContext").toInt();
@@ -567,7 +569,7 @@ void TfrmMain::BuildMenus() {
         // The topic of the new features, with the window's own topic kept.
         const QVariant context = property("HelpContext");
         try {
-            ShowHelp(HELP_CONTEXT, 50);
+            ShowHelp(HELP_CONTEXT, qzo::app::help_topic::kNewFeatures);
         } catch (...) {
             setProperty("HelpContext", context);
             throw;
@@ -592,7 +594,7 @@ void TfrmMain::FormCreate() {
     // 1. title, caption, icon
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
     setWindowTitle(QStringLiteral("Zentrove for Oracle"));
-    setWindowIcon(imgMain.Image(0));
+    setWindowIcon(imgMain.Image(qzo::app::image::kProgram));
 
     // 2. pictures of the commands, 3. of the new-object buttons
     for (const auto& [name, index] : kActionImages)
@@ -606,7 +608,7 @@ void TfrmMain::FormCreate() {
     delete m_qzInfo;
     m_qzInfo = new TQzInfoCheck(this);
     connect(m_qzInfo, &TQzInfoCheck::Finished, this, [this](bool newer) {
-        mnuQzInfo->setIcon(newer ? imgMain.Image(177) : QIcon());
+        mnuQzInfo->setIcon(newer ? imgMain.Image(qzo::app::image::kTipsNew) : QIcon());
     });
 
     // 5. connection manager

@@ -8,6 +8,7 @@
 #include "app/workspace.h"
 #include "shell/workspace_strip.h"
 #include "app/catalog.h"
+#include "app/object_types.h"
 #include "app/services.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@
 namespace {
 
 bool opensData(int code) {
-    return code == 45 || code == 47 || code == 61;  // TABLE, VIEW, MATERIALIZED VIEW
+    return code == otTable || code == otView || code == otMaterializedView;
 }
 bool runs(int code) {
     return code >= 51 && code <= 54;  // PROCEDURE, FUNCTION, PACKAGE, PACKAGE BODY

@@ -1442,7 +1442,7 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     connect(dialog->m_txtGridFontSize, &QLineEdit::editingFinished, dialog,
             [d = dialog.data()] { d->fontSizeExit(d->m_txtGridFontSize, d->m_txtGridFontSample); });
 
-    dialog->pagOption->setCurrentIndex(0);
+    dialog->pagOption->setCurrentIndex(opObjectList);
     dialog->LoadControls();
     dialog->m_savedFormat = G_FormatOption;
     dialog->SampleSQL = QStringLiteral(
@@ -1451,7 +1451,7 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
         "DESC; END;");
     dialog->FormatChange();
     dialog->chkKAEnabledClick();
-    dialog->pagOption->setCurrentIndex(TabIndex >= 0 && TabIndex < 10 ? TabIndex : 0);
+    dialog->pagOption->setCurrentIndex(TabIndex >= opObjectList && TabIndex <= opOther2 ? TabIndex : opObjectList);
 
     const bool ok = qzo::platform::execModal(dialog) == QDialog::Accepted;
     if (dialog) {

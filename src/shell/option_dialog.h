@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/help_topics.h"
 
 class QTabWidget;
 class QPushButton;
@@ -97,10 +98,24 @@ struct SvcSetHelpKey {
     using Fn = std::function<void(bool on)>;
 };
 
+// The pages of the option dialog, in order.
+enum TOptionPage : int {
+    opObjectList,
+    opDefine,
+    opSQL,
+    opQuery,
+    opFormat,
+    opKey,
+    opOutput,
+    opOutput2,
+    opOther,
+    opOther2,
+};
+
 class TfrmOption : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHelpContext = 50100;
+    static constexpr int kHelpContext = qzo::app::help_topic::kOptions;
 
     // Opens the dialog on page TabIndex (0 to 9), returns true when closed with OK
     // (the records then hold the new values).
