@@ -14,4 +14,4 @@ void RegisterPlanned();
 // Object-type codes that have no editor by design (an open does nothing).
 QList<int> ObjectTypesWithoutEditor();
 
-} // namespace qzo::app
+}  // namespace qzo::app

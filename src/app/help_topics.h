@@ -11,4 +11,4 @@ inline constexpr int kPrintPreview = 20500;
 inline constexpr int kOptions = 50100;
 inline constexpr int kEditorOptions = 50200;
 
-} // namespace qzo::app::help_topic
+}  // namespace qzo::app::help_topic

@@ -4,8 +4,8 @@
 
 namespace qzo::app::image {
 
-inline constexpr int kProgram = 0;      // the program's icon
-inline constexpr int kPrintWindow = 99; // the print preview's window icon
-inline constexpr int kTipsNew = 177;    // the tips item when newer tips are out
+inline constexpr int kProgram = 0;       // the program's icon
+inline constexpr int kPrintWindow = 99;  // the print preview's window icon
+inline constexpr int kTipsNew = 177;     // the tips item when newer tips are out
 
-} // namespace qzo::app::image
+}  // namespace qzo::app::image

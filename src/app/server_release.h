@@ -21,6 +21,8 @@ inline constexpr int kOracle19 = 190000;    // 19c (real-time SQL monitor)
 inline constexpr int kOracle12_1_0_2Ex = 12010002;  // 12.1.0.2 (In-Memory)
 
 // True when a DBVer is at least the given release.
-constexpr bool AtLeast(int dbVer, int release) { return dbVer >= release; }
+constexpr bool AtLeast(int dbVer, int release) {
+    return dbVer >= release;
+}
 
-} // namespace qzo::app::release
+}  // namespace qzo::app::release

@@ -63,7 +63,8 @@ struct SvcNumericEdit {
 // SQL window's subsystem provides it. Optional: without it the result is empty.
 struct SvcAIWindow {
     static constexpr const char* name = "AIWindow";
-    using Fn = std::function<TAIResult(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt)>;
+    using Fn = std::function<TAIResult(QWidget* owner, TqzApiType apiType, const QString& sql,
+                                       const QString& prompt)>;
 };
 
 // The performance window's automatic save for a connection that is about to go
@@ -117,4 +118,4 @@ struct SvcApplyOptions {
     using Fn = std::function<void(TqzDBForm* connection, bool treeOrderChanged)>;
 };
 
-} // namespace qzo::app
+}  // namespace qzo::app

@@ -13,7 +13,8 @@
 
 namespace qzo::controls {
 
-void TFormBindings::Add(std::function<void()> load, std::function<void()> store, Check check, QWidget* control) {
+void TFormBindings::Add(std::function<void()> load, std::function<void()> store, Check check,
+                        QWidget* control) {
     m_bindings.push_back({std::move(load), std::move(store), std::move(check), control});
 }
 
@@ -100,4 +101,4 @@ bool TDialogButtonRow::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -36,20 +36,18 @@ public:
 
     // The general form: any load and store, with an optional check and the
     // control to focus when the check fails.
-    void Add(std::function<void()> load, std::function<void()> store, Check check = {}, QWidget* control = nullptr);
+    void Add(std::function<void()> load, std::function<void()> store, Check check = {},
+             QWidget* control = nullptr);
 
-    template <class R>
-    void Bool(QAbstractButton* button, R& record, bool R::*field) {
+    template <class R> void Bool(QAbstractButton* button, R& record, bool R::*field) {
         Add([button, &record, field] { button->setChecked(record.*field); },
             [button, &record, field] { record.*field = button->isChecked(); });
     }
-    template <class R>
-    void Text(QLineEdit* edit, R& record, QString R::*field) {
+    template <class R> void Text(QLineEdit* edit, R& record, QString R::*field) {
         Add([edit, &record, field] { edit->setText(record.*field); },
             [edit, &record, field] { record.*field = edit->text(); });
     }
-    template <class R>
-    void Index(QComboBox* box, R& record, int R::*field) {
+    template <class R> void Index(QComboBox* box, R& record, int R::*field) {
         Add([box, &record, field] { box->setCurrentIndex(record.*field); },
             [box, &record, field] { record.*field = box->currentIndex(); });
     }
@@ -117,4 +115,4 @@ private:
     int m_helpTopic;
 };
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

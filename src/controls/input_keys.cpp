@@ -42,4 +42,4 @@ bool TInputKeys::FocusIn(const QFocusEvent* e, const std::function<void()>& ente
     return true;
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -32,7 +32,8 @@ public:
     // From focusInEvent(): true when this is an entry into the control, not the
     // focus coming back from a pop-up or another window. On an entry entered
     // runs, then save when AutoSave is on.
-    bool FocusIn(const QFocusEvent* e, const std::function<void()>& entered, const std::function<void()>& save);
+    bool FocusIn(const QFocusEvent* e, const std::function<void()>& entered,
+                 const std::function<void()>& save);
     // From focusOutEvent().
     void FocusOut(const QFocusEvent* e) { m_entry.out(e); }
 
@@ -45,4 +46,4 @@ private:
     FocusEntry m_entry;
 };
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -10,4 +10,4 @@ void RegisterControls() {
     RegisterNumericPromptEdit();
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -6,4 +6,4 @@ namespace qzo::controls {
 
 void RegisterControls();
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

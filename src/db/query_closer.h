@@ -24,4 +24,4 @@ private:
     Query& m_query;
 };
 
-} // namespace qzo::db
+}  // namespace qzo::db

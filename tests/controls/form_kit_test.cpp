@@ -66,7 +66,8 @@ struct SettingsDialog {
         bindings.Bool(find, record, &Record::Find);
         bindings.Text(name, record, &Record::Name);
         bindings.Index(mode, record, &Record::Mode);
-        bindings.Number(interval, record, &Record::Interval, 1, 60, QStringLiteral("間隔は1以上60以下で入力して下さい。"));
+        bindings.Number(interval, record, &Record::Interval, 1, 60,
+                        QStringLiteral("間隔は1以上60以下で入力して下さい。"));
         row->OnOk = [this] {
             if (!bindings.Validate(pages))
                 return false;
@@ -77,7 +78,7 @@ struct SettingsDialog {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(FormKit, OkStoresOnlyAfterEveryCheckPassedAndCancelStoresNothing) {
     Record record{true, QStringLiteral("SCOTT"), 2, 10};
@@ -163,7 +164,8 @@ protected:
     }
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
-        keys.FocusIn(e, [this] { ++entries; }, [this] { ++saves; });
+        keys.FocusIn(
+            e, [this] { ++entries; }, [this] { ++saves; });
     }
     void focusOutEvent(QFocusEvent* e) override {
         QLineEdit::focusOutEvent(e);
@@ -189,7 +191,7 @@ struct KeyForm {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(InputKeys, EnterMovesOnUnlessADefaultButtonTakesItAndTabsStayWhenWanted) {
     KeyForm f;
@@ -225,7 +227,8 @@ TEST(InputKeys, OnlyARealEntryRunsTheEnteredHandlingAndTheAutoSaveBaseline) {
     QFocusEvent away(QEvent::FocusOut, Qt::PopupFocusReason);
     QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
     f.edit->keys.FocusOut(&away);
-    EXPECT_FALSE(f.edit->keys.FocusIn(&back, [] { ADD_FAILURE() << "entered"; }, [] {}));
+    EXPECT_FALSE(f.edit->keys.FocusIn(
+        &back, [] { ADD_FAILURE() << "entered"; }, [] {}));
     QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
     EXPECT_TRUE(f.edit->keys.FocusIn(&tabIn, {}, {}));
 }

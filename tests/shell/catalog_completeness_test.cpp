@@ -47,13 +47,14 @@ void collect(const QList<QAction*>& actions, QStringList& names) {
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(CatalogCompleteness, EveryObjectTypeCodeHasAnEditorKindOrNoneByDesign) {
     const QList<int> none = qzo::app::ObjectTypesWithoutEditor();
     for (const ObjectTypeEntry& e : ObjectTypeTable()) {
         const qzo::app::TWindowKind* kind = catalog().FindWindowKindFor(e.code);
-        EXPECT_TRUE(kind || none.contains(e.code)) << "object type " << e.code << " (" << e.name << ") has no owner";
+        EXPECT_TRUE(kind || none.contains(e.code))
+            << "object type " << e.code << " (" << e.name << ") has no owner";
         EXPECT_FALSE(kind && none.contains(e.code)) << e.code;
     }
     // The editors of the dispatch table, by class.
@@ -78,17 +79,20 @@ TEST_F(CatalogCompleteness, EveryCommandOfTheMenusAndBarsIsInTheCatalog) {
 
     // The commands whose windows come with later subsystems are planned.
     const QStringList planned = {
-        "actViewSQL", "actViewScript", "actViewField", "actViewTemplate", "actViewComp", "actViewSQLCatch",
-        "actViewSQLMonitor", "actViewSQLCRUD", "actToolIndexAdviser", "actToolDBTest", "actToolScriptOption",
-        "actToolOptionMigration", "actToolCommandSetup", "actToolReportSetup", "actAdminUser", "actAdminStorage",
-        "actAdminSession", "actAdminLock", "actAdminJob", "actAdminDatabase", "actAdminCDB", "actAdminInMemory",
-        "actAdminPerform", "actAdminDustBox", "actAdminExport", "actAdminExportdp", "actAdminImport",
-        "actAdminImportdp", "actAdminLoad", "actAdminStatsPack", "actHelpSupport"};
+        "actViewSQL",          "actViewScript",      "actViewField",        "actViewTemplate",
+        "actViewComp",         "actViewSQLCatch",    "actViewSQLMonitor",   "actViewSQLCRUD",
+        "actToolIndexAdviser", "actToolDBTest",      "actToolScriptOption", "actToolOptionMigration",
+        "actToolCommandSetup", "actToolReportSetup", "actAdminUser",        "actAdminStorage",
+        "actAdminSession",     "actAdminLock",       "actAdminJob",         "actAdminDatabase",
+        "actAdminCDB",         "actAdminInMemory",   "actAdminPerform",     "actAdminDustBox",
+        "actAdminExport",      "actAdminExportdp",   "actAdminImport",      "actAdminImportdp",
+        "actAdminLoad",        "actAdminStatsPack",  "actHelpSupport"};
     for (const QString& name : planned) {
         const qzo::app::TCommand* command = catalog().FindCommand(name);
         ASSERT_TRUE(command) << name.toStdString();
         EXPECT_FALSE(command->Built()) << name.toStdString();
-        EXPECT_FALSE(main->findChild<QAction*>(name)) << name.toStdString() << " is offered before it is built";
+        EXPECT_FALSE(main->findChild<QAction*>(name))
+            << name.toStdString() << " is offered before it is built";
     }
 }
 

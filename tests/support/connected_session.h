@@ -29,4 +29,4 @@ struct ConnectedSession {
     qzo::db::Query query{&conn};
 };
 
-} // namespace qzo::test
+}  // namespace qzo::test

@@ -10,8 +10,7 @@
 
 namespace qzo::test {
 
-template <class Host = QWidget>
-class EditorWindow {
+template <class Host = QWidget> class EditorWindow {
 public:
     EditorWindow() {
         host.resize(640, 480);
@@ -28,4 +27,4 @@ public:
     TqzMemo* memo = nullptr;
 };
 
-} // namespace qzo::test
+}  // namespace qzo::test

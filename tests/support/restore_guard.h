@@ -6,8 +6,7 @@
 
 namespace qzo::test {
 
-template <class T>
-class Restore {
+template <class T> class Restore {
 public:
     explicit Restore(T& target) : m_target(target), m_saved(target) {}
     ~Restore() { m_target = std::move(m_saved); }
@@ -21,4 +20,4 @@ private:
     T m_saved;
 };
 
-} // namespace qzo::test
+}  // namespace qzo::test
