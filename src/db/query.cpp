@@ -1,6 +1,8 @@
 #include "db/query.h"
 
 #include "db/errors.h"
+#include "db/log.h"
+#include "db/sql_log.h"
 
 namespace qzo::db {
 
@@ -118,6 +120,7 @@ void Query::readBack(const std::vector<Bind>& binds) {
 ExecResult Query::run(int iterations) {
     Prepare();
     std::vector<Bind> binds = makeBinds(iterations);
+    qCDebug(lc).noquote() << "execute:" << SqlForLog(m_sql);  // bind values stay out of the log
     ExecResult r = m_stmt->execute(binds, iterations);
     readBack(binds);
     return r;
