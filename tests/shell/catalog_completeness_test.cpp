@@ -63,7 +63,9 @@ TEST_F(CatalogCompleteness, EveryObjectTypeCodeHasAnEditorKindOrNoneByDesign) {
     EXPECT_EQ(catalog().WindowKindFor(otLoginUser).name, QStringLiteral("TfrmUser"));
     for (int code : {otJavaSource, otProcedure, otFunction, otPackage, otPackageBody, otType, otTypeBody})
         EXPECT_EQ(catalog().WindowKindFor(code).name, QStringLiteral("TfrmSource")) << code;
-    EXPECT_THROW(catalog().OpenObject(nullptr, qzo::app::TOpenRequest{otTable}), qzo::app::ENotBuilt);
+    qzo::app::TOpenRequest table;
+    table.objectType = otTable;
+    EXPECT_THROW(catalog().OpenObject(nullptr, table), qzo::app::ENotBuilt);
 }
 
 TEST_F(CatalogCompleteness, EveryCommandOfTheMenusAndBarsIsInTheCatalog) {
