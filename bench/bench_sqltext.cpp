@@ -4,8 +4,8 @@
 // Throughput of the statement parser and the SQL formatter on a generated
 // script of mixed statements and PL/SQL packages, and the time ratio for twice
 // the input (the services must stay linear).
-#include "controls/sql_formatter.h"
-#include "controls/sql_parser.h"
+#include "sqltext/sql_formatter.h"
+#include "sqltext/sql_parser.h"
 
 #include <benchmark/benchmark.h>
 

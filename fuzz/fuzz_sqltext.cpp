@@ -3,9 +3,9 @@
 // formatting neither drops nor adds a non-blank character (ASCII case aside).
 // Characters are compared as a multiset: an AND or OR that is followed by a
 // comment is placed after the comment on purpose.
-#include "controls/sql_formatter.h"
-#include "controls/sql_lex.h"
-#include "controls/sql_parser.h"
+#include "sqltext/sql_formatter.h"
+#include "sqltext/sql_lex.h"
+#include "sqltext/sql_parser.h"
 
 #include <algorithm>
 #include <cstdint>

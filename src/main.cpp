@@ -1,12 +1,12 @@
 // Program entry: the composition root of qzo.
-#include "app/shell/command_line.h"
-#include "app/shell/main_window.h"
-#include "app/shell/qt_translations.h"
-#include "app/text_services.h"
+#include "app/catalog_plan.h"
 #include "app/startup.h"
+#include "app/text_services.h"
 #include "connection/connection_registration.h"
-#include "controls/memo_settings.h"
-#include "controls/numeric_prompt.h"
+#include "controls/register_controls.h"
+#include "shell/command_line.h"
+#include "shell/main_window.h"
+#include "shell/qt_translations.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -25,10 +25,12 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutes();
 
     UtilityStartUp();
-    RegisterShellControlSetup();
-    RegisterMemoSettings();
-    qzo::controls::RegisterNumericPromptEdit();
+    // The catalog: what is planned first, then each folder's part, lowest first
+    // (a built entry replaces its plan). Nothing is looked up before this.
+    qzo::app::RegisterPlanned();
+    qzo::controls::RegisterControls();
     RegisterConnection();
+    RegisterShell();
 
     int result = 0;
     {

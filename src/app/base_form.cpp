@@ -10,6 +10,8 @@
 #include "platform/window_messages.h"
 
 #include "db/query.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -136,11 +138,6 @@ void TqzDBComboBox::paintEvent(QPaintEvent* e) {
 
 // ---------------------------------------------------------------------------
 
-std::function<void(QWidget*, bool)>& TqzForm::ControlSetupHook() {
-    static std::function<void(QWidget*, bool)> hook;
-    return hook;
-}
-
 TqzForm::TqzForm(QWidget* parent) : QWidget(parent) {
     // Ctrl+PageUp / Ctrl+PageDown move between the pages of the window's page
     // control, whichever of its controls has the focus, and reach nothing else.
@@ -162,7 +159,11 @@ void TqzForm::Initialize(QObject* owner) {
     FPageControl = nullptr;
 
     FUseLowerName = G_Option.UseLowerName;
-    const auto& setup = ControlSetupHook();
+    // The shell's setup of each control (optional: the lower layers' own tests
+    // build windows without a shell).
+    const qzo::app::Catalog& c = qzo::app::catalog();
+    const qzo::app::SvcControlSetup::Fn setup =
+        c.Has<qzo::app::SvcControlSetup>() ? c.Get<qzo::app::SvcControlSetup>() : nullptr;
     for (QWidget* control : findChildren<QWidget*>()) { // depth-first, frames included
         if (setup)
             setup(control, FUseLowerName);

@@ -174,11 +174,6 @@ public:
     // Whether the window may close: asks about unapplied changes and saves the layout.
     virtual bool CloseQuery();
 
-    // Applied to every control of a new window (depth-first) with the window's
-    // UseLowerName: the upper layers set it to give their editors the user's editor
-    // options and to let edits and combos keep lower case when UseLowerName is on.
-    static std::function<void(QWidget* control, bool useLowerName)>& ControlSetupHook();
-
 protected:
     // The derived window's part of the start-up: CreateTaskButton, ObjType or
     // SetTaskImage, TaskCaption, IsNew, loading.

@@ -3,11 +3,11 @@
 namespace qzo::app {
 
 ENotRegistered::ENotRegistered(const QString& what, const QString& name)
-    : std::runtime_error(QStringLiteral("No %1 is registered under the name \"%2\".").arg(what, name).toStdString()),
-      m_name(name) {}
+    : qzo::Error(QStringLiteral("No %1 is registered under the name \"%2\".").arg(what, name)), m_name(name) {
+}
 
 ENotBuilt::ENotBuilt(const QString& name)
-    : std::runtime_error(QStringLiteral("\"%1\" is not built yet.").arg(name).toStdString()), m_name(name) {}
+    : qzo::Error(QStringLiteral("\"%1\" is not built yet.").arg(name)), m_name(name) {}
 
 Catalog& Catalog::instance() {
     static Catalog catalog;
@@ -15,23 +15,21 @@ Catalog& Catalog::instance() {
 }
 
 namespace {
-template <class T>
-T* findByName(const std::vector<std::unique_ptr<T>>& list, const QString& name) {
+template <class T> T* findByName(const std::vector<std::unique_ptr<T>>& list, const QString& name) {
     for (const auto& item : list)
         if (item->name.compare(name, Qt::CaseInsensitive) == 0)
             return item.get();
     return nullptr;
 }
 
-template <class T>
-void addOrReplace(std::vector<std::unique_ptr<T>>& list, T item) {
+template <class T> void addOrReplace(std::vector<std::unique_ptr<T>>& list, T item) {
     if (T* existing = findByName(list, item.name)) {
         *existing = std::move(item);
         return;
     }
     list.push_back(std::make_unique<T>(std::move(item)));
 }
-} // namespace
+}  // namespace
 
 void Catalog::AddWindowKind(TWindowKind kind) {
     // A code belongs to one kind: a later kind takes it over from an earlier one.
@@ -42,9 +40,10 @@ void Catalog::AddWindowKind(TWindowKind kind) {
     addOrReplace(m_kinds, std::move(kind));
 }
 
-void Catalog::AddPlannedWindowKind(const QString& name, const QList<int>& objectTypes, const QString& caption) {
+void Catalog::AddPlannedWindowKind(const QString& name, const QList<int>& objectTypes,
+                                   const QString& caption) {
     if (const TWindowKind* existing = FindWindowKind(name); existing && existing->Built())
-        return; // never replace a built kind with its plan
+        return;  // never replace a built kind with its plan
     TWindowKind kind;
     kind.name = name;
     kind.objectTypes = objectTypes;
@@ -52,7 +51,9 @@ void Catalog::AddPlannedWindowKind(const QString& name, const QList<int>& object
     AddWindowKind(std::move(kind));
 }
 
-const TWindowKind* Catalog::FindWindowKind(const QString& name) const { return findByName(m_kinds, name); }
+const TWindowKind* Catalog::FindWindowKind(const QString& name) const {
+    return findByName(m_kinds, name);
+}
 
 const TWindowKind* Catalog::FindWindowKindFor(int objectType) const {
     for (const auto& kind : m_kinds)
@@ -87,18 +88,27 @@ QWidget* Catalog::OpenObject(TqzDBForm* connection, const TOpenRequest& request)
     return kind.open(connection, request);
 }
 
-void Catalog::AddCommand(TCommand command) { addOrReplace(m_commands, std::move(command)); }
+void Catalog::AddCommand(TCommand command) {
+    addOrReplace(m_commands, std::move(command));
+}
 
 void Catalog::AddPlannedCommand(const QString& name, const QString& caption) {
-    if (const TCommand* existing = FindCommand(name); existing && existing->Built())
-        return;
     TCommand command;
     command.name = name;
     command.caption = caption;
+    AddPlannedCommand(std::move(command));
+}
+
+void Catalog::AddPlannedCommand(TCommand command) {
+    if (const TCommand* existing = FindCommand(command.name); existing && existing->Built())
+        return;
+    command.run = nullptr;
     AddCommand(std::move(command));
 }
 
-const TCommand* Catalog::FindCommand(const QString& name) const { return findByName(m_commands, name); }
+const TCommand* Catalog::FindCommand(const QString& name) const {
+    return findByName(m_commands, name);
+}
 
 const TCommand& Catalog::Command(const QString& name) const {
     if (const TCommand* command = FindCommand(name))
@@ -160,4 +170,4 @@ CatalogSnapshot::~CatalogSnapshot() {
     c.m_services = std::move(m_saved->services);
 }
 
-} // namespace qzo::app
+}  // namespace qzo::app

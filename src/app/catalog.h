@@ -15,6 +15,8 @@
 // never fail silently: asking for something not registered at all throws
 // ENotRegistered naming it, and opening something planned throws ENotBuilt.
 
+#include "platform/error.h"
+
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
@@ -35,7 +37,7 @@ class TqzDBForm;
 namespace qzo::app {
 
 // Thrown when a lookup names a kind, command or service nobody registered.
-class ENotRegistered : public std::runtime_error {
+class ENotRegistered : public qzo::Error {
 public:
     ENotRegistered(const QString& what, const QString& name);
     QString Name() const { return m_name; }
@@ -45,7 +47,7 @@ private:
 };
 
 // Thrown when a registered kind or command has no window built behind it yet.
-class ENotBuilt : public std::runtime_error {
+class ENotBuilt : public qzo::Error {
 public:
     explicit ENotBuilt(const QString& name);
     QString Name() const { return m_name; }
@@ -59,9 +61,9 @@ struct TOpenRequest {
     int objectType = -1;
     QString schema;
     QString objectName;
-    int openMode = 0;           // the object list's open mode (definition, data, ...)
-    bool showRefObject = false; // open the referenced object (a synonym's target)
-    int defTopRecord = 0;       // rows to show first on a data page (0: option)
+    int openMode = 0;            // the object list's open mode (definition, data, ...)
+    bool showRefObject = false;  // open the referenced object (a synonym's target)
+    int defTopRecord = 0;        // rows to show first on a data page (0: option)
     bool newObject = false;
 };
 
@@ -84,11 +86,18 @@ struct TWindowKind {
 
 // A command of the menus and tool bars.
 struct TCommand {
-    QString name;            // action name, e.g. "actViewSQL"
+    QString name;  // action name, e.g. "actViewSQL"
     QString caption;
     QKeySequence shortcut;
     QIcon icon;
     int helpTopic = 0;
+    QString hint;         // tool tip before "|", status-bar text after it
+    int imageIndex = -1;  // picture in the main window's image list (-1: none)
+    // Where the main window places it: the object names of its menus (mnuDisplay,
+    // mnuAdmin, mnuTool, mnuCommandMenu, mnuReportMenu, mnuHelp, popEditor ...)
+    // and of one tool bar (pnlTool, pnlAdmin, pnlTool2; empty: none).
+    QStringList menus;
+    QString toolBar;
     // Enabled for the current connection window (may be null); null rule: enabled when built.
     std::function<bool(TqzDBForm* current)> enabled;
     // Runs the command for the current connection window (may be null); null while planned.
@@ -108,47 +117,45 @@ public:
     void AddWindowKind(TWindowKind kind);
     // Registers a kind that exists but is not built yet.
     void AddPlannedWindowKind(const QString& name, const QList<int>& objectTypes, const QString& caption);
-    const TWindowKind& WindowKind(const QString& name) const;        // throws ENotRegistered
-    const TWindowKind& WindowKindFor(int objectType) const;          // throws ENotRegistered
-    const TWindowKind* FindWindowKind(const QString& name) const;    // null when absent
-    const TWindowKind* FindWindowKindFor(int objectType) const;      // null when absent
-    QList<const TWindowKind*> WindowKinds() const;                   // in registration order
+    const TWindowKind& WindowKind(const QString& name) const;      // throws ENotRegistered
+    const TWindowKind& WindowKindFor(int objectType) const;        // throws ENotRegistered
+    const TWindowKind* FindWindowKind(const QString& name) const;  // null when absent
+    const TWindowKind* FindWindowKindFor(int objectType) const;    // null when absent
+    QList<const TWindowKind*> WindowKinds() const;                 // in registration order
     // Opens the editor of an object type; throws ENotRegistered / ENotBuilt.
     QWidget* OpenObject(TqzDBForm* connection, const TOpenRequest& request) const;
 
     // --- commands
     void AddCommand(TCommand command);
     void AddPlannedCommand(const QString& name, const QString& caption);
-    const TCommand& Command(const QString& name) const;              // throws ENotRegistered
-    const TCommand* FindCommand(const QString& name) const;          // null when absent
-    QList<const TCommand*> Commands() const;                         // in registration order
+    // A planned command with its caption, placement and picture (no handler yet).
+    void AddPlannedCommand(TCommand command);
+    const TCommand& Command(const QString& name) const;      // throws ENotRegistered
+    const TCommand* FindCommand(const QString& name) const;  // null when absent
+    QList<const TCommand*> Commands() const;                 // in registration order
     // Runs a command; throws ENotRegistered / ENotBuilt.
     void RunCommand(const QString& name, TqzDBForm* current) const;
 
     // --- services
     // A service is a tag type with `using Fn = std::function<...>;` and
     // `static constexpr const char* name = "...";`.
-    template <class S>
-    void Provide(typename S::Fn fn) {
-        m_services[std::type_index(typeid(S))] = Service{QString::fromLatin1(S::name), std::any(std::move(fn))};
+    template <class S> void Provide(typename S::Fn fn) {
+        m_services[std::type_index(typeid(S))] =
+            Service{QString::fromLatin1(S::name), std::any(std::move(fn))};
     }
-    template <class S>
-    bool Has() const {
+    template <class S> bool Has() const {
         const auto it = m_services.find(std::type_index(typeid(S)));
-        return it != m_services.end() && static_cast<bool>(std::any_cast<const typename S::Fn&>(it->second.fn));
+        return it != m_services.end() &&
+               static_cast<bool>(std::any_cast<const typename S::Fn&>(it->second.fn));
     }
     // The service's function; throws ENotRegistered naming it when nobody provided it.
-    template <class S>
-    const typename S::Fn& Get() const {
+    template <class S> const typename S::Fn& Get() const {
         const auto it = m_services.find(std::type_index(typeid(S)));
         if (it == m_services.end() || !std::any_cast<const typename S::Fn&>(it->second.fn))
             throw ENotRegistered(QStringLiteral("service"), QString::fromLatin1(S::name));
         return std::any_cast<const typename S::Fn&>(it->second.fn);
     }
-    template <class S>
-    void Withdraw() {
-        m_services.erase(std::type_index(typeid(S)));
-    }
+    template <class S> void Withdraw() { m_services.erase(std::type_index(typeid(S))); }
     // Names of the services provided so far.
     QStringList ServiceNames() const;
 
@@ -167,7 +174,9 @@ private:
 };
 
 // Shorthand for Catalog::instance().
-inline Catalog& catalog() { return Catalog::instance(); }
+inline Catalog& catalog() {
+    return Catalog::instance();
+}
 
 // Restores the catalog as it was when the guard was made (tests that register
 // their own kinds, commands or services).
@@ -183,4 +192,4 @@ private:
     std::unique_ptr<Saved> m_saved;
 };
 
-} // namespace qzo::app
+}  // namespace qzo::app

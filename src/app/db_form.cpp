@@ -4,7 +4,6 @@
 
 int G_nAssumedDBVer = 0;
 bool G_bDebugMode = false;
-std::function<void(const TLogonRequest&)> G_LogonHook;
 
 bool ApplyAssumedDBVersion(TqzDBForm* form) {
     if (!form || G_nAssumedDBVer < 1)

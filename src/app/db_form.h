@@ -83,6 +83,4 @@ struct TLogonRequest {
     int AcsPoint = 0; // 1: managed-cloud connection
 };
 
-// Opens the logon dialog; filled by the connection window's subsystem at start.
-// Empty until then, and the logon command does nothing.
-extern std::function<void(const TLogonRequest&)> G_LogonHook;
+// The logon dialog is the catalog service SvcLogon (app/services.h).

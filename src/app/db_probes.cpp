@@ -4,29 +4,12 @@
 #include "app/text_services.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
 namespace {
 
-// Closes the query on every way out, so a failed probe leaves no open cursor on the
-// caller's connection.
-class CloseOnExit {
-public:
-    explicit CloseOnExit(qzo::db::Query& query) : m_query(query) {}
-    ~CloseOnExit() {
-        try {
-            m_query.Close();
-        } catch (...) {
-            // Closing a cursor the server already dropped: nothing left to release.
-        }
-    }
-    CloseOnExit(const CloseOnExit&) = delete;
-    CloseOnExit& operator=(const CloseOnExit&) = delete;
-
-private:
-    qzo::db::Query& m_query;
-};
 
 const QString kNlsLengthSemanticsSql = QStringLiteral(
     "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
@@ -47,7 +30,7 @@ const QString kUndoAutoMessage = QStringLiteral(
 
 QString GetTempTableName(const QString& name, qzo::db::Query& query) {
     qzo::platform::WaitCursor wait;
-    CloseOnExit closer(query);
+    qzo::db::QueryCloser closer(query);
     query.Close();
     // The name goes in as a literal so the server measures it in the database
     // character set, exactly as a name in DDL would be.
@@ -61,7 +44,7 @@ QString GetTempTableName(const QString& name, qzo::db::Query& query) {
 QString GetNLSParameter(qzo::db::Query& query) {
     try {
         qzo::platform::WaitCursor wait;
-        CloseOnExit closer(query);
+        qzo::db::QueryCloser closer(query);
         query.Close();
         query.SetSQL(kNlsLengthSemanticsSql);
         query.Open();
@@ -78,7 +61,7 @@ bool IsUndoAuto(qzo::db::Query& query, bool showMessage) {
     bool isAuto = true;
     {
         qzo::platform::WaitCursor wait;
-        CloseOnExit closer(query);
+        qzo::db::QueryCloser closer(query);
         query.Close();
         query.SetSQL(kUndoManagementSql);
         query.Open();
@@ -98,7 +81,7 @@ bool GetWordByteSizes(qzo::db::Query& query, std::vector<TGetStrByte>& words) {
         selects << QStringLiteral("SELECT ") + QuoteStr(word.sValue) + QStringLiteral(" WORD FROM DUAL");
 
     qzo::platform::WaitCursor wait;
-    CloseOnExit closer(query);
+    qzo::db::QueryCloser closer(query);
     query.Close();
     query.SetSQL(QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
                  QLatin1Char(')'));
@@ -115,7 +98,7 @@ void GetDirectoryList(qzo::db::Query& query, bool addEmpty, QStringList& list) {
     if (addEmpty)
         list.append(QString());
     qzo::platform::WaitCursor wait;
-    CloseOnExit closer(query);
+    qzo::db::QueryCloser closer(query);
     query.Close();
     query.SetSQL(kDirectoriesSql);
     query.Open();

@@ -3,6 +3,8 @@
 #include "app/message_boxes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -15,7 +17,6 @@ THTMLHelp* g_application = nullptr;
 
 THTMLHelp::THTMLHelp(QObject* owner) : QObject(owner) {
     g_application = this;
-    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     ShowPopup = [](const QPoint& pos, const QString& text) { QToolTip::showText(pos, text); };
 }
 
@@ -61,7 +62,7 @@ QString THTMLHelp::PopupText(std::intptr_t id) const {
 bool THTMLHelp::ShowTopic(const QString& file) {
     if (!QFileInfo(file).isFile())
         return false;
-    return OpenUrl && OpenUrl(QUrl::fromLocalFile(file));
+    return qzo::app::catalog().Get<qzo::app::SvcOpenUrl>()(QUrl::fromLocalFile(file));
 }
 
 bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& callHelp) {

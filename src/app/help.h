@@ -42,8 +42,8 @@ public:
     int InitCount() const { return m_initCount; }
     QPoint PopupPos() const { return FPopupPos; }
 
-    // How a page is opened and how a pop-up text is shown (tests replace them).
-    std::function<bool(const QUrl&)> OpenUrl;
+    // How a pop-up text is shown (tests replace it); pages open through the
+    // catalog's SvcOpenUrl.
     std::function<void(const QPoint&, const QString&)> ShowPopup;
 
     // The page of a context id and of the contents.

@@ -2,6 +2,8 @@
 
 #include "app/utility_options.h"
 #include "platform/dialogs.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -374,22 +376,13 @@ struct PromptLayout {
 
 }  // namespace
 
-namespace {
-NumericEditFactory& numericEditFactory() {
-    static NumericEditFactory factory;
-    return factory;
-}
-}  // namespace
-
-void SetNumericEditFactory(NumericEditFactory factory) { numericEditFactory() = std::move(factory); }
-
 bool InputQueryEx(const QString& caption, const QString& prompt, QString& value, const QList<MessageCheck>& checks,
                   bool numeric, bool allowMinus) {
     PromptLayout form(caption, prompt);
     QLineEdit* edit = nullptr;
     if (numeric) {
-        if (const NumericEditFactory& make = numericEditFactory())
-            edit = make(form.dialog.get(), allowMinus);
+        if (qzo::app::catalog().Has<qzo::app::SvcNumericEdit>())
+            edit = qzo::app::catalog().Get<qzo::app::SvcNumericEdit>()(form.dialog.get(), allowMinus);
         if (!edit) {
             // Digits only, as the number edit of the input controls takes them.
             edit = new QLineEdit(form.dialog.get());

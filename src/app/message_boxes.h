@@ -64,12 +64,9 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
 bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
                   const QList<MessageCheck>& checks = {}, bool numeric = false, bool allowMinus = false);
 
-// The number edit of numeric prompts. The input controls sit above this library,
-// so they hand in a maker of their number edit at start (allowMinus set on the
-// edit it makes); without one a plain edit that takes digits, and a leading minus
-// when allowed, stands in. An empty function goes back to that stand-in.
-using NumericEditFactory = std::function<QLineEdit*(QWidget* parent, bool allowMinus)>;
-void SetNumericEditFactory(NumericEditFactory factory);
+// The number edit of numeric prompts comes from the catalog's SvcNumericEdit (the
+// input controls sit above this library); without it a plain edit that takes
+// digits, and a leading minus when allowed, stands in.
 
 // A prompt for one entry of items, positioned on index. The chosen index on OK
 // (-1 when none), -1 on any other close.

@@ -42,7 +42,7 @@ const QList<ObjectTypeEntry>& ObjectTypeTable() {
 int GetObjectTypeCode(const QString& typeName) {
     const QString upper = typeName.toUpper();
     for (const ObjectTypeEntry& e : ObjectTypeTable()) {
-        if (e.code == 3)
+        if (e.code == otLoginUser)
             continue;  // the second USER code is reached by code only
         if (upper == QLatin1String(e.name))
             return e.code;

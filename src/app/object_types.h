@@ -6,6 +6,43 @@
 #include <QList>
 #include <QString>
 
+// The codes by name. They are also the image indexes of the objects' icons.
+enum ObjectTypeCode : int {
+    otOtherUser = 2,
+    otLoginUser = 3,
+    otTable = 45,
+    otIndex = 46,
+    otView = 47,
+    otJavaSource = 48,
+    otJavaClass = 49,
+    otJavaResource = 50,
+    otProcedure = 51,
+    otFunction = 52,
+    otPackage = 53,
+    otPackageBody = 54,
+    otType = 55,
+    otTypeBody = 56,
+    otTrigger = 57,
+    otSequence = 58,
+    otCluster = 59,
+    otSynonym = 60,
+    otMaterializedView = 61,
+    otMaterializedViewLog = 62,
+    otRefreshGroup = 63,
+    otDatabaseLink = 64,
+    otLibrary = 65,
+    otConstraint = 66,
+    otProfile = 67,
+    otRole = 68,
+    otTablespace = 69,
+    otRollbackSegment = 70,
+    otDirectory = 72,
+    otTablePartition = 73,
+    otIndexPartition = 74,
+    otTableSubpartition = 129,
+    otColumn = 138,
+};
+
 struct ObjectTypeEntry {
     int code;
     const char* name;

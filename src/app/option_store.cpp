@@ -2,7 +2,7 @@
 
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/reserved_words.h"
+#include "sqltext/reserved_words.h"
 #include "app/scramble.h"
 #include "app/startup.h"
 

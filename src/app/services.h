@@ -4,11 +4,16 @@
 // one missing gets ENotRegistered naming it (use Catalog::Has for optional ones).
 
 #include "app/db_form.h"
+#include "app/startup.h"
 
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+
+class QAction;
+class QLineEdit;
+class QWidget;
 
 namespace qzo::app {
 
@@ -25,4 +30,92 @@ struct SvcOpenUrl {
     using Fn = std::function<bool(const QUrl&)>;
 };
 
-} // namespace qzo::app
+// Shows the help topic of a context id (the print dialogs' and the option
+// dialogs' Help buttons); the main window provides it.
+struct SvcShowHelp {
+    static constexpr const char* name = "ShowHelp";
+    using Fn = std::function<void(int contextId)>;
+};
+
+// Refills the main window's workspace strip (eraseForm: a connection window that
+// is going and whose entries leave the strip).
+struct SvcShowWorkSpace {
+    static constexpr const char* name = "ShowWorkSpace";
+    using Fn = std::function<void(TqzDBForm* eraseForm)>;
+};
+
+// Applied to every control of a new window (depth-first) with the window's
+// UseLowerName: gives editors the user's editor options and lets edits and
+// combos keep lower case when UseLowerName is on. The shell provides it.
+struct SvcControlSetup {
+    static constexpr const char* name = "ControlSetup";
+    using Fn = std::function<void(QWidget* control, bool useLowerName)>;
+};
+
+// Makes the number edit of numeric prompts (allowMinus set on it); the input
+// controls provide it. Optional: without it a plain digit edit stands in.
+struct SvcNumericEdit {
+    static constexpr const char* name = "NumericEdit";
+    using Fn = std::function<QLineEdit*(QWidget* parent, bool allowMinus)>;
+};
+
+// Runs the AI request window modally for the owner and returns its outcome; the
+// SQL window's subsystem provides it. Optional: without it the result is empty.
+struct SvcAIWindow {
+    static constexpr const char* name = "AIWindow";
+    using Fn = std::function<TAIResult(QWidget* owner, TqzApiType apiType, const QString& sql,
+                                       const QString& prompt)>;
+};
+
+// The performance window's automatic save for a connection that is about to go
+// (logoff, program stop); ends with the silent abort when the user cancels.
+// Optional: without a performance window there is nothing to save.
+struct SvcPerformAutoSave {
+    static constexpr const char* name = "PerformAutoSave";
+    using Fn = std::function<void(TqzDBForm* connection)>;
+};
+
+// --- What the main window asks of every connection window; the connection
+// window's subsystem provides them (a connection window cannot exist without).
+
+// Runs a stored program of the connection (the workspace's execute command).
+struct SvcExecProc {
+    static constexpr const char* name = "ExecProc";
+    using Fn = std::function<void(TqzDBForm* connection, const QString& schema, const QString& objectName,
+                                  int objectType)>;
+};
+
+// A generated user-command or report item was clicked (its caption names the file).
+struct SvcUserCommandClick {
+    static constexpr const char* name = "UserCommandClick";
+    using Fn = std::function<void(TqzDBForm* connection, QAction* item)>;
+};
+struct SvcReportClick {
+    static constexpr const char* name = "ReportClick";
+    using Fn = std::function<void(TqzDBForm* connection, QAction* item)>;
+};
+
+// A connection window rebuilds its copies of the user-command and report menus,
+// re-applies the shortcuts, restarts its keep-alive timer, takes changed options.
+struct SvcSetCommandList {
+    static constexpr const char* name = "SetCommandList";
+    using Fn = std::function<void(TqzDBForm* connection)>;
+};
+struct SvcSetReportList {
+    static constexpr const char* name = "SetReportList";
+    using Fn = std::function<void(TqzDBForm* connection)>;
+};
+struct SvcSetShortCut {
+    static constexpr const char* name = "SetShortCut";
+    using Fn = std::function<void(TqzDBForm* connection)>;
+};
+struct SvcSetOptionKeepAlive {
+    static constexpr const char* name = "SetOptionKeepAlive";
+    using Fn = std::function<void(TqzDBForm* connection)>;
+};
+struct SvcApplyOptions {
+    static constexpr const char* name = "ApplyOptions";
+    using Fn = std::function<void(TqzDBForm* connection, bool treeOrderChanged)>;
+};
+
+}  // namespace qzo::app

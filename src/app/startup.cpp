@@ -7,6 +7,8 @@
 #include "app/qz_registry.h"
 #include "app/system_info.h"
 #include "platform/dialogs.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -135,7 +137,7 @@ QString GetAIRequestHash(const QString& text) {
 }
 
 TAIEntry& AIEntry() {
-    static TAIEntry entry{[] { return IsInternetConnected(); }, {}};
+    static TAIEntry entry{[] { return IsInternetConnected(); }};
     return entry;
 }
 
@@ -146,7 +148,8 @@ TAIResult ShowAIWindow(TqzApiType apiType, const QString& sql, const QString& pr
                        qzo::platform::mb::ICONERROR);
         return {};
     }
-    if (!entry.OpenWindow)
+    const qzo::app::Catalog& c = qzo::app::catalog();
+    if (!c.Has<qzo::app::SvcAIWindow>())
         return {};
-    return entry.OpenWindow(QApplication::focusWidget(), apiType, sql, prompt);
+    return c.Get<qzo::app::SvcAIWindow>()(QApplication::focusWidget(), apiType, sql, prompt);
 }

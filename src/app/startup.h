@@ -76,13 +76,10 @@ struct TAIResult {
     QString Message;
 };
 
-// What the AI entry needs from outside this library. The SQL window subsystem sets
-// OpenWindow at start: it runs its AI request window modally for the owner and
-// returns the window's outcome. IsConnected is the internet test (replaceable in tests).
+// The internet test of the AI entry (replaceable in tests). The AI request window
+// itself is the catalog's SvcAIWindow, which the SQL window subsystem provides.
 struct TAIEntry {
     std::function<bool()> IsConnected;
-    std::function<TAIResult(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt)>
-        OpenWindow;
 };
 TAIEntry& AIEntry();
 

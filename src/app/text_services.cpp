@@ -2,7 +2,7 @@
 
 #include "platform/wait_cursor.h"
 
-#include "app/reserved_words.h"
+#include "sqltext/reserved_words.h"
 #include "app/utility_options.h"
 
 #include <QAbstractEventDispatcher>

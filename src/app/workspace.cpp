@@ -3,11 +3,12 @@
 #include "app/db_form.h"
 #include "app/qz_registry.h"
 #include "platform/registry.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <algorithm>
 
 QList<TqzWorkSpace> G_WorkSpace;
-std::function<void(TqzDBForm*)> G_ShowWorkSpaceHook;
 
 namespace {
 
@@ -91,8 +92,8 @@ int AddToWorkSpace(const QString& connect, const QList<TWorkSpaceObject>& object
     }
     if (added > 0) {
         SaveWorkSpace();
-        if (G_ShowWorkSpaceHook)
-            G_ShowWorkSpaceHook(nullptr);
+        if (qzo::app::catalog().Has<qzo::app::SvcShowWorkSpace>())
+            qzo::app::catalog().Get<qzo::app::SvcShowWorkSpace>()(nullptr);
     }
     return added;
 }

@@ -45,10 +45,9 @@ struct TWorkSpaceObject {
 
 // Appends an entry titled "name (schema)" for every object not in the list yet
 // (the list is loaded first). When one was appended the list is saved and the
-// main window's strip refilled (G_ShowWorkSpaceHook). Returns the number appended.
+// main window's strip refilled (SvcShowWorkSpace). Returns the number appended.
 int AddToWorkSpace(const QString& connect, const QList<TWorkSpaceObject>& objects);
 
 // Refills the main window's strip without the entries of eraseForm (a closing
 // connection window passes itself; null keeps every open connection). Set by the
 // main window.
-extern std::function<void(TqzDBForm* eraseForm)> G_ShowWorkSpaceHook;

@@ -42,6 +42,18 @@ void RegisterConnection() {
         }
     });
 
+    c.Provide<SvcSetOptionKeepAlive>([](TqzDBForm* cw) {
+        if (auto* window = qobject_cast<TfrmObject*>(cw))
+            window->SetOptionKeepAlive();
+    });
+    // The connection window's own copies of the user-command and report menus,
+    // its shortcuts and its tree order come with the object navigator; until then
+    // a change of them has nothing to update here.
+    c.Provide<SvcSetCommandList>([](TqzDBForm*) {});
+    c.Provide<SvcSetReportList>([](TqzDBForm*) {});
+    c.Provide<SvcSetShortCut>([](TqzDBForm*) {});
+    c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
+
     TCommand commit;
     commit.name = QStringLiteral("actDBCommit");
     commit.caption = QStringLiteral("コミット(&C)");

@@ -2,13 +2,16 @@
 
 #include "app/base_form.h"
 #include "app/db_probes.h"
+#include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/size_text.h"
 #include "app/text_services.h"
 #include "controls/code_assist.h"
 #include "controls/memo.h"
-#include "controls/sql_parser.h"
+#include "sqltext/sql_parser.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/wait_cursor.h"
 
 #include <QComboBox>
@@ -73,11 +76,11 @@ QString Arguments(int DBVer, bool packageBody) {
     QStringList l;
     l << QStringLiteral(
         "SELECT DISTINCT ARGUMENT_NAME, DATA_TYPE, IN_OUT, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ");
-    l << (DBVer < 80000 ? QStringLiteral("' ', ' ', ' ', ")
+    l << (DBVer < qzo::app::release::kOracle8 ? QStringLiteral("' ', ' ', ' ', ")
                         : QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, "));
     // The character length and use of the argument itself (not its scale and
     // type owner) give its length text.
-    l << (DBVer < 90000 ? QStringLiteral("' ', DATA_LENGTH ") : QStringLiteral("CHAR_USED, CHAR_LENGTH "));
+    l << (DBVer < qzo::app::release::kOracle9 ? QStringLiteral("' ', DATA_LENGTH ") : QStringLiteral("CHAR_USED, CHAR_LENGTH "));
     l << QStringLiteral("FROM ALL_ARGUMENTS WHERE ARGUMENT_NAME IS NOT NULL ");
     l << QStringLiteral("AND OWNER = :OWNER ");
     l << (packageBody ? QStringLiteral("AND PACKAGE_NAME = :PACKAGE_NAME ")
@@ -96,7 +99,7 @@ QString BuildSchemaObjectsQuery(int DBVer, bool DBAMODE) {
         "FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_TYPE IN ('INDEX', 'VIEW', 'JAVA SOURCE', "
         "'JAVA CLASS', 'JAVA RESOURCE', 'PROCEDURE', 'FUNCTION', 'PACKAGE', 'TYPE', 'TRIGGER', "
         "'SEQUENCE', 'CLUSTER', 'SYNONYM', 'MATERIALIZED VIEW', 'LIBRARY')");
-    if (DBVer >= 100000)
+    if (DBVer >= qzo::app::release::kOracle10)
         objects += DBAMODE
                        ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                        : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
@@ -115,7 +118,7 @@ QString BuildSchemaObjectsQuery(int DBVer, bool DBAMODE) {
     branches << QStringLiteral("SELECT DB_LINK OBJECT_NAME, 'DATABASE LINK' OBJECT_TYPE, 20 ORDER_NO FROM %1 "
                                "WHERE OWNER = :OWNER")
                     .arg(DBAMODE ? QStringLiteral("DBA_DB_LINKS") : QStringLiteral("ALL_DB_LINKS"));
-    if (DBVer < 100000)
+    if (DBVer < qzo::app::release::kOracle10)
         branches << QStringLiteral(
             "SELECT CONSTRAINT_NAME OBJECT_NAME, 'CONSTRAINT' OBJECT_TYPE, 22 ORDER_NO "
             "FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER");
@@ -130,16 +133,16 @@ QString BuildSchemaObjectsQuery(int DBVer, bool DBAMODE) {
 QString Columns(int DBVer) {
     QStringList l;
     l << QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE ");
-    if (DBVer < 90000)
+    if (DBVer < qzo::app::release::kOracle9)
         l << QStringLiteral(",DATA_LENGTH ") << QStringLiteral(",'B' CHAR_USED ");
     else
         l << QStringLiteral(",CHAR_LENGTH ") << QStringLiteral(",CHAR_USED ");
-    if (DBVer < 110000)
+    if (DBVer < qzo::app::release::kOracle11)
         l << QStringLiteral(",'NO' VIRTUAL_COLUMN ") << QStringLiteral("FROM ALL_TAB_COLUMNS ");
     else
         l << QStringLiteral(",VIRTUAL_COLUMN ") << QStringLiteral("FROM ALL_TAB_COLS ");
     l << QStringLiteral("WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME ");
-    if (DBVer >= 110000)
+    if (DBVer >= qzo::app::release::kOracle11)
         l << QStringLiteral("AND HIDDEN_COLUMN = 'NO' ");
     l << QStringLiteral(
         " AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND "
@@ -149,7 +152,7 @@ QString Columns(int DBVer) {
 }
 
 QString KeyColumns(int DBVer, bool ownSchema) {
-    if (DBVer < 120100)
+    if (DBVer < qzo::app::release::kOracle12_1)
         return QStringLiteral(
             "SELECT B.COLUMN_NAME FROM ALL_CONSTRAINTS A, ALL_IND_COLUMNS B WHERE A.OWNER = :OWNER AND "
             "A.TABLE_NAME = :NAME AND A.CONSTRAINT_TYPE = 'P' AND A.OWNER = B.INDEX_OWNER AND "
@@ -362,19 +365,15 @@ struct ProgramSource {
 };
 
 std::optional<ProgramSource> programSourceOf(QWidget* owner) {
-    if (!owner || qstrcmp(owner->metaObject()->className(), "TfrmSource") != 0)
+    const auto* editor = dynamic_cast<const IProgramSourceEditor*>(owner);
+    ProgramSource source;
+    int type = 0;
+    if (!editor || !editor->EditedProgram(source.schema, source.name, type))
         return std::nullopt;
-    auto* form = qobject_cast<TqzForm*>(owner);
-    if (!form || form->IsNew())
+    if (type != otProcedure && type != otFunction && type != otPackageBody)
         return std::nullopt;
-    const int type = form->ObjType();
-    if (type != 51 && type != 52 && type != 54)
-        return std::nullopt;
-    auto* schema = owner->findChild<QComboBox*>(QStringLiteral("cmbSchema"));
-    auto* name = owner->findChild<QLineEdit*>(QStringLiteral("txtName"));
-    if (!schema || !name)
-        return std::nullopt;
-    return ProgramSource{schema->currentText(), name->text(), type == 54};
+    source.packageBody = type == otPackageBody;
+    return source;
 }
 
 void showSchemaObjects(const CodeAssistContext& ctx, Query& query, ListBuilder& builder) {
@@ -419,10 +418,7 @@ void showTableColumns(const CodeAssistContext& ctx, Query& query, ListBuilder& b
     QStringList keys;
     {
         Query keyQuery(query.GetConnection());
-        struct Closer {
-            Query& q;
-            ~Closer() { q.Close(); }
-        } closer{keyQuery};
+        qzo::db::QueryCloser closer{keyQuery};
         openQuery(keyQuery, code_assist_sql::KeyColumns(ctx.DBVer, ctx.OwnerName == ctx.UserName),
                   {ctx.OwnerName, ctx.TargetName});
         for (; !keyQuery.Eof(); keyQuery.Next())

@@ -21,6 +21,16 @@ class Query;
 
 enum class TCodeAssistListKind { lkSchemaObjects, lkTableColumns, lkProgramMembers };
 
+// A window that edits the source of one stored program (the PL/SQL source
+// editor). Inside it code assist also offers the program's own arguments.
+class IProgramSourceEditor {
+public:
+    virtual ~IProgramSourceEditor() = default;
+    // The schema, name and object-type code of the stored program; false while
+    // the window holds a new program that has no name on the server yet.
+    virtual bool EditedProgram(QString& schema, QString& name, int& objectType) const = 0;
+};
+
 struct CodeAssistContext {
     TCodeAssistListKind ListKind = TCodeAssistListKind::lkSchemaObjects;
     QString OwnerName;  // normalised schema

@@ -6,7 +6,7 @@
 #include "controls/macro_list.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_prop.h"
-#include "controls/sql_lex.h"
+#include "sqltext/sql_lex.h"
 #include "platform/wait_cursor.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "controls/memo_prop.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 
 #include <QStringList>
 

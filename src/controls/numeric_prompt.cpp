@@ -2,11 +2,13 @@
 
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 namespace qzo::controls {
 
 void RegisterNumericPromptEdit() {
-    SetNumericEditFactory([](QWidget* parent, bool allowMinus) -> QLineEdit* {
+    qzo::app::catalog().Provide<qzo::app::SvcNumericEdit>([](QWidget* parent, bool allowMinus) -> QLineEdit* {
         auto* edit = new TqzNumEdit(parent);
         edit->setAllowMinus(allowMinus);
         return edit;

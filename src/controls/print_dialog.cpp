@@ -13,6 +13,9 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "app/catalog.h"
+#include "app/services.h"
+#include "app/help_topics.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,9 +49,8 @@ enum class DialogMode { None, Dialog, Preview, Print };
 DialogMode g_mode = DialogMode::None;
 bool g_pendingFirstPage = false;
 QPointer<QWidget> g_mainWindow;
-std::function<void(int)> g_helpHandler;
 
-constexpr int kHelpContext = 20400;
+constexpr int kHelpContext = qzo::app::help_topic::kPrintDialog;
 
 TqzNumEdit* numericEdit(QWidget* parent, const char* name, const QString& text, bool minus) {
     auto* edit = new TqzNumEdit(parent);
@@ -84,9 +86,6 @@ QWidget* printMainWindow() {
     // Unless told otherwise, the program's main window.
     TqzMainServices* main = qzMain();
     return main ? main->MainWidget() : nullptr;
-}
-void setPrintHelpHandler(std::function<void(int)> handler) {
-    g_helpHandler = std::move(handler);
 }
 
 // ---------------------------------------------------------------------------
@@ -413,8 +412,8 @@ void TfrmPrint::btnPreviewClick() {
 }
 
 void showPrintHelp(int contextId) {
-    if (g_helpHandler) {
-        g_helpHandler(contextId);
+    if (qzo::app::catalog().Has<qzo::app::SvcShowHelp>()) {
+        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(contextId);
     } else if (THTMLHelp* help = THTMLHelp::Application()) {
         bool callHelp = true;
         help->OnApplicationHelp(HELP_CONTEXT, contextId, callHelp);

@@ -140,9 +140,8 @@ private:
 void setPrintMainWindow(QWidget* window);
 QWidget* printMainWindow();
 
-// Shows a help topic by its context number; without one set here the
-// program's help component serves it.
-void setPrintHelpHandler(std::function<void(int contextId)> handler);
+// Shows a help topic by its context number through the catalog's SvcShowHelp;
+// without that service the program's help component serves it.
 void showPrintHelp(int contextId);
 
 } // namespace qzo::controls

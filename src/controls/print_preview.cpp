@@ -6,6 +6,7 @@
 #include "controls/print_settings.h"
 #include "controls/printer.h"
 #include "platform/dialogs.h"
+#include "app/image_indexes.h"
 
 #include <QAction>
 #include <QImage>
@@ -60,7 +61,7 @@ TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
 
     // The pictures of the main window's image list.
     if (TqzMainServices* main = qzMain()) {
-        setWindowIcon(main->Image(99));
+        setWindowIcon(main->Image(qzo::app::image::kPrintWindow));
         const std::pair<QAction*, int> images[] = {{actPrint, 98},   {actPrevPage, 32}, {actNextPage, 33},
                                                    {actZoomUp, 100}, {actZoomDown, 101}, {actExit, 42}};
         for (const auto& [action, index] : images)

@@ -2,6 +2,8 @@
 // The print preview: the recorded pages of the shared recorder, one at a time,
 // on a sheet of the printer's paper, with paging and zoom.
 
+#include "app/help_topics.h"
+
 #include <QDialog>
 
 class QAction;
@@ -35,7 +37,7 @@ public:
     // Draws page FPage at the zoom FRate into the image.
     void RenderPage();
 
-    static constexpr int kHelpContext = 20500;
+    static constexpr int kHelpContext = qzo::app::help_topic::kPrintPreview;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

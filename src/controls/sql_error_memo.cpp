@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 
 #include <algorithm>
 
@@ -24,12 +25,6 @@ int positionInLine(const TqzMemo& memo, int line, int from, int chars) {
     // Scintilla answers 0 for a count beyond the end of the text
     return p <= from ? lineEnd : std::min(p, lineEnd);
 }
-
-// Closes the query however the lookup ends.
-struct CloseOnExit {
-    qzo::db::Query& query;
-    ~CloseOnExit() { query.Close(); }
-};
 
 }  // namespace
 
@@ -80,7 +75,7 @@ bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QS
     query.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
     query.ParamByName(QStringLiteral("SYNONYM_OWNER")).SetAsString(publicSynonyms ? QStringLiteral("PUBLIC") : owner);
     query.ParamByName(QStringLiteral("TABLE_NAME")).SetAsString(tableName);
-    CloseOnExit close{query};
+    qzo::db::QueryCloser close{query};
     query.Open();
     return !query.Eof();
 }

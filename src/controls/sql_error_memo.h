@@ -3,7 +3,7 @@
 // query of the calling window: the editor gets the offending name (or the
 // statement) selected, the dictionary is asked through the query.
 
-#include "controls/sql_error_analysis.h"
+#include "sqltext/sql_error_analysis.h"
 
 class TqzMemo;
 namespace qzo::db {

@@ -5,6 +5,8 @@
 // everything the layer itself refuses (no connection, unknown field, a data set
 // that cannot be updated, ...).
 
+#include "platform/error.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,15 +14,9 @@
 
 namespace qzo::db {
 
-class DbError : public std::exception {
+class DbError : public qzo::Error {
 public:
-    explicit DbError(const QString& message) : m_message(message), m_what(message.toStdString()) {}
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_what.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_what;
+    explicit DbError(const QString& message) : qzo::Error(message) {}
 };
 
 class EDatabaseError : public DbError {

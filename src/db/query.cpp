@@ -1,6 +1,8 @@
 #include "db/query.h"
 
 #include "db/errors.h"
+#include "db/log.h"
+#include "db/sql_log.h"
 
 namespace qzo::db {
 
@@ -125,6 +127,7 @@ void Query::readBack(const std::vector<Bind>& binds) {
 ExecResult Query::run(int iterations, const std::function<void(DriverStatement&, const ExecResult&)>& then) {
     Prepare();
     auto binds = std::make_shared<std::vector<Bind>>(makeBinds(iterations));
+    qCDebug(lc).noquote() << "execute:" << SqlForLog(m_sql);  // bind values stay out of the log
     auto result = std::make_shared<ExecResult>();
     m_connection->runCall([stmt = m_stmt, binds, result, iterations, then] {
         *result = stmt->execute(*binds, iterations);

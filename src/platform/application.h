@@ -5,6 +5,8 @@
 // own message; every other exception goes to the application exception handler,
 // which shows its text in an error box.
 
+#include "platform/error.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -15,16 +17,10 @@
 
 namespace qzo::platform {
 
-// Base of the program's own exceptions: a message for the user.
-class Exception : public std::exception {
+// The platform's exceptions: a message for the user, under the program's root.
+class Exception : public qzo::Error {
 public:
-    explicit Exception(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_what.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_what;
+    using qzo::Error::Error;
 };
 
 // The silent abort: leaves the handler without any further message.

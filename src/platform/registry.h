@@ -9,6 +9,8 @@
 // (case-insensitively, character by character, so "10" comes before "2");
 // values enumerate in the order they were first written.
 
+#include "platform/error.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -32,14 +34,9 @@ struct RegValue {
 
 // Raised by the typed reads of a value that is missing or of another kind, and by
 // writes and key operations that cannot be carried out.
-class ERegistryException : public std::runtime_error {
+class ERegistryException : public qzo::Error {
 public:
-    explicit ERegistryException(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    explicit ERegistryException(const QString& message) : qzo::Error(message) {}
 };
 
 // The store behind every Registry object. All Registry objects see the data of the

@@ -3,7 +3,7 @@
 #include "app/connection_mgr.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
+#include "support/settings_sandbox.h"
 #include "platform/application.h"
 #include "platform/window_messages.h"
 #include "support/dialog_responder.h"

@@ -18,7 +18,9 @@ struct SvcGreeting {
     using Fn = std::function<QString(const QString&)>;
 };
 
-QString messageOf(const std::exception& e) { return QString::fromStdString(e.what()); }
+QString messageOf(const std::exception& e) {
+    return QString::fromStdString(e.what());
+}
 
 TOpenRequest requestFor(int objectType, const QString& name = {}) {
     TOpenRequest r;
@@ -26,7 +28,7 @@ TOpenRequest requestFor(int objectType, const QString& name = {}) {
     r.objectName = name;
     return r;
 }
-} // namespace
+}  // namespace
 
 TEST(Catalog, MissingEntriesFailLoudlyWithTheirName) {
     CatalogSnapshot keep;
@@ -86,7 +88,7 @@ TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {
         return nullptr;
     };
     c.AddWindowKind(table);
-    c.AddPlannedWindowKind(QStringLiteral("TfrmTable"), {2}, QStringLiteral("plan again")); // ignored
+    c.AddPlannedWindowKind(QStringLiteral("TfrmTable"), {2}, QStringLiteral("plan again"));  // ignored
     ASSERT_EQ(c.WindowKinds().size(), 1);
     EXPECT_TRUE(c.WindowKindFor(102).Built());
     EXPECT_FALSE(c.WindowKindFor(2).AvailableFor(110200, true));
@@ -115,8 +117,10 @@ TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {
 TEST(Catalog, ServicesAreTypedAndTheSnapshotRestoresThem) {
     {
         CatalogSnapshot keep;
-        Catalog::instance().Provide<SvcGreeting>([](const QString& who) { return QStringLiteral("hello ") + who; });
-        EXPECT_EQ(Catalog::instance().Get<SvcGreeting>()(QStringLiteral("KING")), QStringLiteral("hello KING"));
+        Catalog::instance().Provide<SvcGreeting>(
+            [](const QString& who) { return QStringLiteral("hello ") + who; });
+        EXPECT_EQ(Catalog::instance().Get<SvcGreeting>()(QStringLiteral("KING")),
+                  QStringLiteral("hello KING"));
         EXPECT_TRUE(Catalog::instance().ServiceNames().contains(QStringLiteral("Greeting")));
     }
     EXPECT_FALSE(Catalog::instance().Has<SvcGreeting>());

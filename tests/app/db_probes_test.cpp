@@ -4,6 +4,7 @@
 #include "db/errors.h"
 #include "db/query.h"
 #include "platform/dialogs.h"
+#include "support/connected_session.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
@@ -15,25 +16,8 @@ using qzo::test::ScriptedServer;
 
 namespace {
 
-class DbProbesTest : public ::testing::Test {
+class DbProbesTest : public ::testing::Test, public qzo::test::ConnectedSession {
 protected:
-    void SetUp() override {
-        conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("SCOTT"));
-        conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("tiger"));
-        conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("ORCL"));
-        conn.Open();
-        server.setStrict(true);
-        server.clearLog();
-    }
-
-    QString lastSql() const {
-        const QStringList all = server.statements();
-        return all.isEmpty() ? QString() : all.last();
-    }
-
-    ScriptedServer server;
-    Connection conn{QStringLiteral("dbsMain")};
-    Query query{&conn};
     ScriptedResponder responder;
 };
 

@@ -1,6 +1,8 @@
 #include "app/help.h"
 
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,10 +19,10 @@ protected:
         write("topic100.html", "<html></html>");
         write("cshelp.txt", "7=最初の説明\r\n12=十二番の説明\r\n");
         help.SetHelpFolder(m_dir.path());
-        help.OpenUrl = [this](const QUrl& url) {
+        qzo::app::catalog().Provide<qzo::app::SvcOpenUrl>([this](const QUrl& url) {
             opened << url.toLocalFile();
             return true;
-        };
+        });
         help.ShowPopup = [this](const QPoint& pos, const QString& text) { popups << qMakePair(pos, text); };
     }
     void write(const QString& name, const QByteArray& text) {
@@ -35,6 +37,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    qzo::app::CatalogSnapshot m_keepCatalog;
     THTMLHelp help;
     QStringList opened;
     QList<QPair<QPoint, QString>> popups;

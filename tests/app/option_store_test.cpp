@@ -1,8 +1,8 @@
 #include "app/option_store.h"
 #include "app/options.h"
-#include "app/reserved_words.h"
+#include "sqltext/reserved_words.h"
 #include "app/scramble.h"
-#include "settings_fixture.h"
+#include "support/settings_sandbox.h"
 
 #include <QAction>
 #include <QFile>

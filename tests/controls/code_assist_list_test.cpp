@@ -62,9 +62,17 @@ public:
 } // namespace
 
 // The source editor of a stored program, as far as code assist reads it.
-class TfrmSource : public TqzForm {
+class TfrmSource : public TqzForm, public IProgramSourceEditor {
     Q_OBJECT
 public:
+    bool EditedProgram(QString& schema, QString& name, int& objectType) const override {
+        if (IsNew())
+            return false;
+        schema = cmbSchema->currentText();
+        name = txtName->text();
+        objectType = ObjType();
+        return true;
+    }
     TfrmSource() {
         auto* layout = new QVBoxLayout(this);
         cmbSchema = new QComboBox(this);

@@ -1,6 +1,7 @@
 // The completion list and its triggers in the editor, driven by key events.
 #include "controls/code_assist.h"
 #include "controls/memo.h"
+#include "support/editor_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,18 +59,8 @@ public:
     }
 };
 
-class CodeAssistTest : public ::testing::Test {
+class CodeAssistTest : public ::testing::Test, public qzo::test::EditorWindow<Host> {
 protected:
-    void SetUp() override {
-        host.resize(640, 480);
-        auto* layout = new QVBoxLayout(&host);
-        memo = new TqzMemo(&host);
-        layout->addWidget(memo);
-        host.show();
-        QApplication::setActiveWindow(&host);
-        memo->setFocus();
-        QApplication::processEvents();
-    }
 
     TqzCodeAssist* list() const { return memo->CodeAssist; }
     QStringList rows() const {
@@ -84,9 +75,6 @@ protected:
         memo->SendScintilla(B::SCI_DOCUMENTEND);
     }
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    Host host;
-    TqzMemo* memo = nullptr;
 };
 
 } // namespace

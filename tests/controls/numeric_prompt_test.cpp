@@ -3,6 +3,8 @@
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
 #include "platform/dialogs.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -49,5 +51,5 @@ TEST(NumericPrompt, InputQueryEx_numericUsesTheNumberEditWithNineCharacters) {
         EXPECT_EQ(value, allowMinus ? QStringLiteral("-12345678") : QStringLiteral("123456789"));
         qzo::platform::setDialogResponder(nullptr);
     }
-    SetNumericEditFactory({});
+    qzo::app::catalog().Withdraw<qzo::app::SvcNumericEdit>();
 }

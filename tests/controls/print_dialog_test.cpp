@@ -6,6 +6,8 @@
 #include "controls/print_preview.h"
 #include "print_fixture.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,7 +319,7 @@ TEST_F(PrintDialogTest, WithoutASetMainWindow_theProgramsMainWindowOwnsAndLendsI
 
 TEST_F(PrintDialogTest, F1_showsTheHelpTopicOfTheDialogAndOfThePreview) {
     QList<int> contexts;
-    setPrintHelpHandler([&](int context) { contexts << context; });
+    qzo::app::catalog().Provide<qzo::app::SvcShowHelp>([&](int context) { contexts << context; });
     const auto f1 = [](QWidget* w) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
@@ -334,7 +336,7 @@ TEST_F(PrintDialogTest, F1_showsTheHelpTopicOfTheDialogAndOfThePreview) {
             return p->result();
         });
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
-    setPrintHelpHandler({});
+    qzo::app::catalog().Withdraw<qzo::app::SvcShowHelp>();
     EXPECT_EQ(contexts, (QList<int>{20400, 20500}));
 }
 
@@ -419,7 +421,7 @@ TEST_F(PrintDialogTest, OrientationClick_turnsThePrinterAndOkAppliesTheChoice) {
 
 TEST_F(PrintDialogTest, PropertyAndHelpButtons_openThePrinterSetupAndTheHelpTopic) {
     int helpContext = 0;
-    setPrintHelpHandler([&](int context) { helpContext = context; });
+    qzo::app::catalog().Provide<qzo::app::SvcShowHelp>([&](int context) { helpContext = context; });
     ScriptedResponder responder;
     responder
         .answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
@@ -429,7 +431,7 @@ TEST_F(PrintDialogTest, PropertyAndHelpButtons_openThePrinterSetupAndTheHelpTopi
         })
         .answerDialog(QDialog::Rejected);
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
-    setPrintHelpHandler({});
+    qzo::app::catalog().Withdraw<qzo::app::SvcShowHelp>();
     EXPECT_EQ(helpContext, 20400);
     ASSERT_EQ(responder.dialogs().size(), 2);
     EXPECT_EQ(responder.dialogs()[1].objectName, QStringLiteral("dlgPrinterSetup"));

@@ -4,29 +4,22 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
-#include "support/scripted_server.h"
+#include "support/connected_session.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace qzo::db;
 using qzo::test::LogEntry;
-using qzo::test::ScriptedServer;
 
 namespace {
 
 const QString kLookup = QString::fromLatin1(kMissingTableSQL);
 const std::vector<ColumnInfo> kTableName{{"TABLE_NAME", FieldType::Varchar2}};
 
-class SqlErrorMemoTest : public ::testing::Test {
+class SqlErrorMemoTest : public ::testing::Test, public qzo::test::ConnectedSession {
 protected:
     void SetUp() override {
-        conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("SCOTT"));
-        conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("tiger"));
-        conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("ORCL"));
-        conn.Open();
-        server.setStrict(true);
-        server.clearLog();
         memo.resize(600, 300);
         memo.show();
     }
@@ -49,9 +42,6 @@ protected:
         return {lf, xf, memo.selectedText().toStdString()};
     }
 
-    ScriptedServer server;
-    Connection conn{QStringLiteral("dbsMain")};
-    Query query{&conn};
     TqzMemo memo;
 };
 

@@ -3,13 +3,14 @@
 #include "app/base_form.h"
 #include "app/option_store.h"
 #include "app/qz_registry.h"
-#include "app/shell/editor_option_dialog.h"
-#include "app/shell/option_dialog.h"
-#include "app/shell/schema_dialog.h"
+#include "shell/editor_option_dialog.h"
+#include "shell/option_dialog.h"
+#include "shell/schema_dialog.h"
 #include "controls/find_replace_dialogs.h"
 #include "controls/print_dialog.h"
 #include "controls/print_preview.h"
 #include "platform/registry.h"
+#include "fake_db_form.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,6 +38,7 @@ protected:
         LoadOptions();
     }
     void TearDown() override { qzRegistry().CloseKey(); }
+    ShellCatalog m_catalog;
     QTemporaryDir m_dir;
 };
 

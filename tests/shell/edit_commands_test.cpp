@@ -1,12 +1,15 @@
-#include "app/shell/edit_commands.h"
+#include "shell/edit_commands.h"
 
 #include "app/options.h"
-#include "app/settings_fixture.h"
+#include "support/restore_guard.h"
+#include "support/settings_sandbox.h"
 #include "app/text_services.h"
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 #include "controls/memo.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +25,10 @@ namespace {
 
 namespace mb = qzo::platform::mb;
 
-class EditCommandsTest : public SettingsTest {
+class EditCommandsTest : public SettingsTest, public ShellCatalog {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        m_savedFormat = G_FormatOption;
         G_FormatOption = TFormatOption{};
         G_FormatOption.Indent = 4;
         m_main = std::make_unique<TfrmMain>();
@@ -40,8 +42,6 @@ protected:
     void TearDown() override {
         delete m_host;
         m_main.reset();
-        G_FormatOption = m_savedFormat;
-        TfrmMain::Hooks() = {};
         SettingsTest::TearDown();
     }
     void focus(QWidget* w) {
@@ -67,7 +67,7 @@ protected:
     QWidget* m_host = nullptr;
     TqzMemo* m_memo = nullptr;
     QLineEdit* m_line = nullptr;
-    TFormatOption m_savedFormat;
+    qzo::test::Restore<TFormatOption> m_keepFormat{G_FormatOption};
 };
 
 TEST_F(EditCommandsTest, enablingFollowsTheFocusedControl) {

@@ -1,15 +1,15 @@
-#include "app/shell/editor_option_dialog.h"
+#include "shell/editor_option_dialog.h"
 
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/shell/option_dialog.h"
+#include "shell/option_dialog.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
 

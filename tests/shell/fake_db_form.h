@@ -2,12 +2,41 @@
 // A connection window for tests: fixed user, database, version and object counts.
 
 #include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/catalog_plan.h"
 #include "app/db_form.h"
+#include "app/services.h"
+#include "shell/main_window.h"
 
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStringList>
+
+// The catalog as main.cpp fills it for the shell, with a stand-in connection
+// subsystem whose services do nothing (a test provides the ones it watches) and
+// pages that open nowhere; restored when the test ends.
+struct ShellCatalogKeep {
+    qzo::app::CatalogSnapshot keepCatalog;
+};
+struct ShellCatalog : ShellCatalogKeep {
+    ShellCatalog() {
+        using namespace qzo::app;
+        RegisterPlanned();
+        RegisterShell();
+        Catalog& c = catalog();
+        c.Provide<SvcOpenUrl>([](const QUrl&) { return false; });
+        c.Provide<SvcLogon>([](const TLogonRequest&) {});
+        c.Provide<SvcExecProc>([](TqzDBForm*, const QString&, const QString&, int) {});
+        c.Provide<SvcUserCommandClick>([](TqzDBForm*, QAction*) {});
+        c.Provide<SvcReportClick>([](TqzDBForm*, QAction*) {});
+        c.Provide<SvcSetCommandList>([](TqzDBForm*) {});
+        c.Provide<SvcSetReportList>([](TqzDBForm*) {});
+        c.Provide<SvcSetShortCut>([](TqzDBForm*) {});
+        c.Provide<SvcSetOptionKeepAlive>([](TqzDBForm*) {});
+        c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
+    }
+};
 
 class FakeDBForm : public TqzDBForm {
     Q_OBJECT

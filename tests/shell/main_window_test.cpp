@@ -1,15 +1,17 @@
-#include "app/shell/main_window.h"
+#include "shell/main_window.h"
 
 #include "app/connection_mgr.h"
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
-#include "app/shell/main_layout.h"
+#include "support/settings_sandbox.h"
+#include "shell/main_layout.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,17 +39,14 @@ using qzo::platform::mb::IDYES;
 
 const QString kMainKey = kQzRegKey + QStringLiteral("\\GUI\\MAIN");
 
-class MainWindowTest : public SettingsTest {
+class MainWindowTest : public SettingsTest, public ShellCatalog {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        G_LogonHook = nullptr;
         G_nAssumedDBVer = 0;
     }
     void TearDown() override {
         m_main.reset();
-        TfrmMain::Hooks() = {};
-        G_LogonHook = nullptr;
         G_nAssumedDBVer = 0;
         G_bDebugMode = false;
         SettingsTest::TearDown();
@@ -248,7 +247,7 @@ TEST_F(MainWindowTest, FormCreate_loadsOptionsAndHistoryIndexes) {
 
 TEST_F(MainWindowTest, FormActivate_logsOnFromTheCommandLineOnce) {
     QList<TLogonRequest> requests;
-    G_LogonHook = [&](const TLogonRequest& r) { requests << r; };
+    qzo::app::catalog().Provide<qzo::app::SvcLogon>([&](const TLogonRequest& r) { requests << r; });
     TfrmMain* main = make({"/U=Scott/Tiger@Orcl", "/SYSDBA", "/charset=utf8", "/RDS", "/V=190300", "/D"});
     main->FormActivate();
     main->FormActivate();
@@ -272,7 +271,7 @@ TEST_F(MainWindowTest, FormActivate_logsOnFromTheCommandLineOnce) {
 
 TEST_F(MainWindowTest, FormActivate_withoutUserOpensTheEmptyLogon) {
     QList<TLogonRequest> requests;
-    G_LogonHook = [&](const TLogonRequest& r) { requests << r; };
+    qzo::app::catalog().Provide<qzo::app::SvcLogon>([&](const TLogonRequest& r) { requests << r; });
     TfrmMain* main = make();
     main->FormActivate();
     ASSERT_EQ(requests.size(), 1);
@@ -532,11 +531,11 @@ TEST_F(MainWindowTest, performanceAutoSave_cancelKeepsTheConnectionAndTheProgram
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     QList<TqzDBForm*> asked;
     bool cancel = true;
-    TfrmMain::Hooks().PerformAutoSave = [&](TqzDBForm* form) {
+    qzo::app::catalog().Provide<qzo::app::SvcPerformAutoSave>([&](TqzDBForm* form) {
         asked << form;
         if (cancel)
             throw qzo::platform::EAbort();
-    };
+    });
     main->findChild<QAction*>("actDBLogoff")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main->MdiArea()->subWindowList().size(), 1);

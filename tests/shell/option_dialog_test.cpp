@@ -1,13 +1,15 @@
-#include "app/shell/option_dialog.h"
+#include "shell/option_dialog.h"
 
+#include "app/catalog.h"
 #include "app/option_store.h"
+#include "app/services.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/startup.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "controls/sql_formatter.h"
+#include "sqltext/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
@@ -43,10 +45,17 @@ protected:
         G_sRegOracleHome = QString();
         m_shortcuts = G_Shortcuts;
         LoadOptions();
-        TfrmOption::Hooks() = TOptionDialogHooks();
+        // The main window's services, doing nothing unless a test watches one.
+        qzo::app::Catalog& c = qzo::app::catalog();
+        c.Withdraw<SvcOracleHomeInUse>();
+        c.Withdraw<SvcSetDateTimeFormats>();
+        c.Provide<SvcApplyShortCuts>([] {});
+        c.Provide<SvcApplyToConnectionWindows>([](bool) {});
+        c.Provide<SvcKeepAliveAll>([] {});
+        c.Provide<SvcSetHelpKey>([](bool) {});
+        c.Provide<qzo::app::SvcShowHelp>([](int) {});
     }
     void TearDown() override {
-        TfrmOption::Hooks() = TOptionDialogHooks();
         G_Shortcuts = m_shortcuts;
         qzRegistry().CloseKey();
         G_sDocDir = m_saved[0];
@@ -83,6 +92,7 @@ protected:
     QTemporaryDir m_dir;
     QStringList m_saved;
     QList<TShortcutOption> m_shortcuts;
+    qzo::app::CatalogSnapshot m_keepCatalog;
 };
 
 struct OkCheckCase {
@@ -224,7 +234,7 @@ TEST_F(OptionDialogTest, Cancel_leavesEveryRecordAsItWas) {
     G_Option.SQLPlus = m_dir.filePath(QStringLiteral("gone/sqlplus"));
     const QString home = m_dir.filePath(QStringLiteral("home"));
     makeFile(QStringLiteral("home/bin/sqlplus"));
-    TfrmOption::Hooks().OracleHomeInUse = [home] { return home; };
+    qzo::app::catalog().Provide<SvcOracleHomeInUse>([home] { return home; });
     const TqzOption before = G_Option;
     const TFormatOption format = G_FormatOption;
     ScriptedResponder responder;
@@ -283,11 +293,11 @@ TEST_F(OptionDialogTest, Ok_appliesImmediateEffectsThroughTheHooks) {
     QList<bool> treeChanges;
     int keepAlive = 0, shortcuts = 0;
     QString date, time;
-    auto& hooks = TfrmOption::Hooks();
-    hooks.ApplyToConnectionWindows = [&](bool changed) { treeChanges << changed; };
-    hooks.SetOptionKeepAlive = [&] { ++keepAlive; };
-    hooks.SetShortCut = [&] { ++shortcuts; };
-    hooks.SetDateTimeFormats = [&](const QString& d, const QString& t) { date = d, time = t; };
+    qzo::app::Catalog& c = qzo::app::catalog();
+    c.Provide<SvcApplyToConnectionWindows>([&](bool changed) { treeChanges << changed; });
+    c.Provide<SvcKeepAliveAll>([&] { ++keepAlive; });
+    c.Provide<SvcApplyShortCuts>([&] { ++shortcuts; });
+    c.Provide<SvcSetDateTimeFormats>([&](const QString& d, const QString& t) { date = d, time = t; });
 
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) { dialog->btnOk->click(); });

@@ -1,4 +1,4 @@
-#include "app/shell/qt_translations.h"
+#include "shell/qt_translations.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

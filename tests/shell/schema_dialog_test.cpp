@@ -1,4 +1,4 @@
-#include "app/shell/schema_dialog.h"
+#include "shell/schema_dialog.h"
 
 #include "app/qz_registry.h"
 #include "platform/registry.h"

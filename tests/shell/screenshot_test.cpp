@@ -1,8 +1,8 @@
 // Renders the main window offscreen into the build folder (artifacts/main_window.png)
 // so its look, the Japanese texts above all, can be checked by eye.
 #include "app/connection_mgr.h"
-#include "app/settings_fixture.h"
-#include "app/shell/main_window.h"
+#include "support/settings_sandbox.h"
+#include "shell/main_window.h"
 #include "shell/fake_db_form.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-class ScreenshotTest : public SettingsTest {};
+class ScreenshotTest : public SettingsTest, public ShellCatalog {};
 
 TEST_F(ScreenshotTest, mainWindowRendersWithItsJapaneseTexts) {
     auto main = std::make_unique<TfrmMain>();

@@ -1,9 +1,12 @@
-#include "app/shell/tips_check.h"
+#include "shell/tips_check.h"
 
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
+#include "support/restore_guard.h"
+#include "support/settings_sandbox.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -66,12 +69,7 @@ class TipsCheckTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        m_savedCheck = G_Option.CheckInternet;
         G_Option.CheckInternet = true;
-    }
-    void TearDown() override {
-        G_Option.CheckInternet = m_savedCheck;
-        SettingsTest::TearDown();
     }
     void setAddresses(const QString& check, const QString& page = QStringLiteral("https://tips.test/")) {
         TqzRegistry& reg = qzRegistry();
@@ -90,7 +88,7 @@ protected:
         return !finished.isEmpty() && finished.first().first().toBool();
     }
 
-    bool m_savedCheck = false;
+    qzo::test::Restore<bool> m_keepCheck{G_Option.CheckInternet};
 };
 
 const QDateTime kFileTime(QDate(2024, 5, 1), QTime(10, 30, 0), Qt::UTC);
@@ -187,10 +185,11 @@ TEST_F(TipsCheckTest, openingTheTipsKeepsTheFileTimeAndOpensThePage) {
     setAddresses(server.url(), QStringLiteral("https://tips.test/page"));
     TQzInfoCheck c;
     QList<QUrl> opened;
-    c.OpenUrl = [&](const QUrl& url) {
+    qzo::app::CatalogSnapshot keepCatalog;
+    qzo::app::catalog().Provide<qzo::app::SvcOpenUrl>([&](const QUrl& url) {
         opened << url;
         return true;
-    };
+    });
     c.OpenTips();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     EXPECT_EQ(opened.first(), QUrl(QStringLiteral("https://tips.test/page")));

@@ -1,11 +1,13 @@
-#include "app/shell/user_menus.h"
+#include "shell/user_menus.h"
 
 #include "app/options.h"
 #include "app/qzdoc.h"
-#include "app/settings_fixture.h"
-#include "app/shell/main_window.h"
+#include "support/settings_sandbox.h"
+#include "shell/main_window.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,17 +27,15 @@ QStringList names(const QList<TUserCommandEntry>& list) {
     return n;
 }
 
-class UserMenusTest : public SettingsTest {
+class UserMenusTest : public SettingsTest, public ShellCatalog {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
         ASSERT_TRUE(m_data.isValid());
         G_sDataDir = m_data.path() + QLatin1Char('/');
-        TfrmMain::Hooks() = {};
     }
     void TearDown() override {
         m_main.reset();
-        TfrmMain::Hooks() = {};
         SettingsTest::TearDown();
     }
     void writeRaw(const QString& rel, const QByteArray& bytes) {
@@ -166,12 +166,12 @@ TEST_F(UserMenusTest, rebuildReplacesItemsAndReachesConnectionWindowsLastToFirst
     FakeDBForm* first = FakeDBForm::open(main, QStringLiteral("SCOTT"), QStringLiteral("ORCL"), 1);
     FakeDBForm* second = FakeDBForm::open(main, QStringLiteral("HR"), QStringLiteral("ORCL"), 2);
     QList<TqzDBForm*> rebuilt;
-    TfrmMain::Hooks().SetCommandList = [&](TqzDBForm* cw) { rebuilt << cw; };
+    qzo::app::catalog().Provide<qzo::app::SvcSetCommandList>([&](TqzDBForm* cw) { rebuilt << cw; });
     QList<std::pair<TqzDBForm*, QString>> clicks;
-    TfrmMain::Hooks().UserCommandClick = [&](TqzDBForm* cw, QAction* item) {
+    qzo::app::catalog().Provide<qzo::app::SvcUserCommandClick>([&](TqzDBForm* cw, QAction* item) {
         clicks.append({cw, item->text()});
         throw std::runtime_error("errors of the command stay quiet");
-    };
+    });
 
     command(QStringLiteral("two"), 0);
     main->SetCommandList();
@@ -208,10 +208,10 @@ TEST_F(UserMenusTest, homePageItemsOnlyForGivenAddresses) {
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions()[0]->objectName(), QStringLiteral("actHelpHomePageTop"));
     QList<QUrl> opened;
-    main->OpenUrl = [&](const QUrl& url) {
+    qzo::app::catalog().Provide<qzo::app::SvcOpenUrl>([&](const QUrl& url) {
         opened << url;
         return true;
-    };
+    });
     menu->actions()[0]->trigger();
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://home.test/"))});
     MainWebAddresses() = {};

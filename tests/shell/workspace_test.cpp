@@ -2,12 +2,15 @@
 
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "app/settings_fixture.h"
-#include "app/shell/main_window.h"
-#include "app/shell/workspace_strip.h"
+#include "support/settings_sandbox.h"
+#include "shell/main_window.h"
+#include "shell/workspace_strip.h"
 #include "controls/list_view.h"
+#include "app/object_types.h"
 #include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
+#include "app/catalog.h"
+#include "app/services.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,17 +28,15 @@ struct SourceWindow {
     qzo::controls::TqzListView* list;
 };
 
-class WorkSpaceTest : public SettingsTest {
+class WorkSpaceTest : public SettingsTest, public ShellCatalog {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        TfrmMain::Hooks() = {};
         m_main = std::make_unique<TfrmMain>();
         m_strip = m_main->WorkSpaceList();
     }
     void TearDown() override {
         m_main.reset();
-        TfrmMain::Hooks() = {};
         G_WorkSpace.clear();
         SettingsTest::TearDown();
     }
@@ -178,10 +179,17 @@ TEST_F(WorkSpaceTest, openingPassesModesAndAsksForTheRowCount) {
         int top;
     };
     QList<Opened> opened;
-    TfrmMain::Hooks().OpenObject = [&](TqzDBForm* cw, int code, const QString& schema, const QString& name,
-                                       TOpenMode mode, bool showRef, int top) {
-        opened.append({cw, code, schema, name, mode, showRef, top});
+    // One built kind stands in for every editor.
+    qzo::app::TWindowKind editors;
+    editors.name = QStringLiteral("TfrmAnyEditor");
+    for (const ObjectTypeEntry& e : ObjectTypeTable())
+        editors.objectTypes << e.code;
+    editors.open = [&](TqzDBForm* cw, const qzo::app::TOpenRequest& r) -> QWidget* {
+        opened.append({cw, r.objectType, r.schema, r.objectName, TOpenMode(r.openMode), r.showRefObject,
+                       r.defTopRecord});
+        return nullptr;
     };
+    qzo::app::catalog().AddWindowKind(std::move(editors));
     select({QStringLiteral("EMP (SCOTT)")});
     G_Option.OpenMode = omSource;
     m_main->WorkSpaceOpen(-1, false);

@@ -1,0 +1,5 @@
+#include "app/log.h"
+
+namespace qzo::app {
+Q_LOGGING_CATEGORY(lc, "qzo.app")
+}  // namespace qzo::app

@@ -1,0 +1,5 @@
+#include "db/log.h"
+
+namespace qzo::db {
+Q_LOGGING_CATEGORY(lc, "qzo.db")
+}  // namespace qzo::db

@@ -1,0 +1,27 @@
+#pragma once
+// The root of the program's own errors: every exception the program raises for
+// the user to read (a database error, a settings file that cannot be written, a
+// statement that cannot be parsed, a window kind nobody registered, ...) derives
+// from qzo::Error and carries its message as QString. The silent abort
+// (platform::EAbort) is one too. Header-only, so every layer can use it without
+// linking the platform library.
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace qzo {
+
+class Error : public std::exception {
+public:
+    explicit Error(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
+}  // namespace qzo

@@ -1,0 +1,5 @@
+#include "platform/log.h"
+
+namespace qzo::platform {
+Q_LOGGING_CATEGORY(lc, "qzo.platform")
+}  // namespace qzo::platform

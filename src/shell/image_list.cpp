@@ -1,0 +1,147 @@
+#include "shell/image_list.h"
+
+#include "app/object_types.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+struct KindLook {
+    int code;
+    const char* letters;
+    QRgb color;
+};
+
+// Object kinds: a coloured tile with a short mark, related kinds in related colours.
+const KindLook kKinds[] = {
+    {2, "U", 0x2f6db5},    {3, "U", 0x2f6db5},   {45, "T", 0x2e8b57},  {46, "I", 0x8a6d3b},
+    {47, "V", 0x3b8ea5},   {48, "JS", 0xb5651d}, {49, "JC", 0xb5651d}, {50, "JR", 0xb5651d},
+    {51, "P", 0x7b4fa0},   {52, "F", 0x7b4fa0},  {53, "PK", 0x5e3c8a}, {54, "PB", 0x5e3c8a},
+    {55, "TY", 0x9c3d54},  {56, "TB", 0x9c3d54}, {57, "TR", 0xc0392b}, {58, "SQ", 0x16a085},
+    {59, "CL", 0x6b8e23},  {60, "SY", 0x607d8b}, {61, "MV", 0x2c7873}, {62, "ML", 0x2c7873},
+    {63, "RG", 0x4a6fa5},  {64, "DL", 0x34495e}, {65, "LB", 0x8e6c8a}, {66, "C", 0xa0522d},
+    {67, "PF", 0x2f6db5},  {68, "R", 0x2f6db5},  {69, "TS", 0x795548}, {70, "RS", 0x795548},
+    {72, "D", 0xb8860b},   {73, "TP", 0x2e8b57}, {74, "IP", 0x8a6d3b}, {129, "TP", 0x2e8b57},
+    {138, "CO", 0x5d8aa8},
+};
+
+QPixmap tile(const QString& letters, QColor color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color.darker(140));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(letters.size() > 1 ? 8 : 11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letters);
+    return pixmap;
+}
+
+// The program's own picture: a database drum with the initial.
+QPixmap programPicture() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x1f3f7a));
+    p.setBrush(QColor(0x3d6fc4));
+    p.drawRect(QRectF(2.5, 3.5, 11, 9));
+    p.drawEllipse(QRectF(2.5, 10.5, 11, 4));
+    p.setBrush(QColor(0x7aa2e8));
+    p.drawEllipse(QRectF(2.5, 1.5, 11, 4));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(8);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(2, 5, 12, 9), Qt::AlignCenter, QStringLiteral("Z"));
+    return pixmap;
+}
+
+// Text commands drawn as the text they make, in the dark line colour of the
+// other command pictures.
+struct GlyphLook {
+    int index;
+    const char16_t* text;
+    bool mono;
+};
+const GlyphLook kGlyphs[] = {
+    {141, u"--", true},   // comment lines in or out
+    {153, u"ｱ", false},   // to half width
+    {154, u"a", true},    // to lower case
+    {155, u"A", true},    // to upper case
+    {156, u"ア", false},  // to full width
+};
+
+QPixmap glyphPicture(const QString& text, bool mono) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(mono ? 14 : 13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+// A command without a picture of its own: a plain light tile.
+QPixmap plainPicture() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x7f8c8d));
+    p.setBrush(QColor(0xecf0f1));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    p.setBrush(QColor(0x7f8c8d));
+    p.drawEllipse(QRectF(6, 6, 4, 4));
+    return pixmap;
+}
+
+} // namespace
+
+QIcon ObjectKindIcon(int objectType) {
+    for (const KindLook& kind : kKinds)
+        if (kind.code == objectType)
+            return QIcon(tile(QString::fromLatin1(kind.letters), QColor::fromRgb(kind.color)));
+    return {};
+}
+
+TImageList::TImageList() = default;
+
+QIcon TImageList::Image(int index) const {
+    if (index < 0)
+        return {};
+    auto found = m_cache.constFind(index);
+    if (found != m_cache.constEnd())
+        return *found;
+    QIcon icon;
+    if (index == 0)
+        icon = QIcon(programPicture());
+    if (icon.isNull())
+        icon = ObjectKindIcon(index);
+    if (icon.isNull())
+        for (const GlyphLook& glyph : kGlyphs)
+            if (glyph.index == index)
+                icon = QIcon(glyphPicture(QString::fromUtf16(glyph.text), glyph.mono));
+    if (icon.isNull()) {
+        const QString file = QStringLiteral(":/icons/a%1.png").arg(index);
+        if (QFile::exists(file))
+            icon = QIcon(file);
+    }
+    if (icon.isNull())
+        icon = QIcon(plainPicture());
+    m_cache.insert(index, icon);
+    return icon;
+}

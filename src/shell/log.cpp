@@ -1,0 +1,5 @@
+#include "shell/log.h"
+
+namespace qzo::shell {
+Q_LOGGING_CATEGORY(lc, "qzo.shell")
+}  // namespace qzo::shell

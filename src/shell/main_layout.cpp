@@ -1,0 +1,69 @@
+#include "shell/main_layout.h"
+
+#include <QtEndian>
+
+QByteArray BarRectToBytes(const QRect& rect) {
+    QByteArray bytes(16, '\0');
+    const qint32 values[4] = {rect.left(), rect.top(), rect.left() + rect.width(),
+                              rect.top() + rect.height()};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint32>(values[i], bytes.data() + 4 * i);
+    return bytes;
+}
+
+bool BarRectFromBytes(const QByteArray& bytes, QRect* rect) {
+    if (bytes.size() != 16)
+        return false;
+    qint32 v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = qFromLittleEndian<qint32>(bytes.constData() + 4 * i);
+    *rect = QRect(v[0], v[1], v[2] - v[0], v[3] - v[1]);
+    return true;
+}
+
+QPoint PlaceStoredWindow(QPoint stored, int storedMonitors, int presentMonitors, const QSize& screen) {
+    if (storedMonitors == presentMonitors)
+        return stored;
+    if (stored.y() < 0 || stored.y() > screen.height())
+        stored.setY(0);
+    if (stored.x() < 0 || stored.x() > screen.width())
+        stored.setX(0);
+    return stored;
+}
+
+int ClampWorkSpaceSize(int stored, int clientExtent) {
+    int size = stored < 2 ? 1 : stored;
+    const int half = clientExtent / 2;
+    if (size > half)
+        size = half;
+    return size;
+}
+
+namespace {
+const QString kEsc = QStringLiteral(" [ESC]キーを押すと処理を中断");
+}
+
+QString DefMessageText(int itemCount, int selectedCount) {
+    if (selectedCount == 0)
+        return QString::number(itemCount) + QStringLiteral("個のオブジェクトがあります。");
+    return QString::number(itemCount) + QStringLiteral("個中 ") + QString::number(selectedCount) +
+           QStringLiteral("個のオブジェクトを選択中。");
+}
+
+QString LoopMessageText(int nowCount, int maxCount) {
+    if (nowCount == 0 && maxCount == 0)
+        return kEsc;
+    if (maxCount <= 0)
+        return QString::number(nowCount) + QStringLiteral("件処理中...") + kEsc;
+    return QString::number(nowCount) + QStringLiteral(" / ") + QString::number(maxCount) + kEsc;
+}
+
+QString CommitMessageText(const QString& user, const QString& database) {
+    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
+           QStringLiteral(" ] のトランザクションを COMMIT しました。");
+}
+
+QString RollbackMessageText(const QString& user, const QString& database) {
+    return QStringLiteral("現行データベース [ ") + user + QStringLiteral(" @ ") + database +
+           QStringLiteral(" ] のトランザクションを ROLLBACK しました。");
+}

@@ -1,0 +1,1427 @@
+#include "shell/main_window.h"
+
+#include "app/connection_mgr.h"
+#include "app/help.h"
+#include "app/server_release.h"
+#include "app/message_boxes.h"
+#include "app/option_store.h"
+#include "app/options.h"
+#include "app/program_values.h"
+#include "app/qz_registry.h"
+#include "shell/edit_commands.h"
+#include "shell/main_layout.h"
+#include "shell/menu_bar.h"
+#include "shell/task_bar.h"
+#include "shell/tips_check.h"
+#include "shell/workspace_strip.h"
+#include "app/startup.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/status_bar.h"
+#include "controls/memo_settings.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/window_messages.h"
+#include "app/catalog.h"
+#include "app/services.h"
+#include "app/help_topics.h"
+#include "app/image_indexes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TfrmMain* g_frmMain = nullptr;
+
+const QString kMainKey = kQzRegKey + QStringLiteral("\\GUI\\MAIN");
+
+// The new-object buttons and the object-type code each creates.
+struct NewButton {
+    const char* name;
+    int code;
+    const char* hint;
+};
+const NewButton kNewButtons[] = {
+    {"btnNewTable", 45, "新規テーブル"},
+    {"btnNewIndex", 46, "新規インデックス"},
+    {"btnNewView", 47, "新規ビュー"},
+    {"btnNewJavaS", 48, "新規Javaソース"},
+    {"btnNewJavaC", 49, "新規Javaクラス"},
+    {"btnNewJavaR", 50, "新規Javaリソース"},
+    {"btnNewProc", 51, "新規プロシージャ"},
+    {"btnNewFunc", 52, "新規ファンクション"},
+    {"btnNewPackage", 53, "新規パッケージ"},
+    {"btnNewPackBody", 54, "新規パッケージ本体"},
+    {"btnNewType", 55, "新規タイプ"},
+    {"btnNewTypeBody", 56, "新規タイプ本体"},
+    {"btnNewTrigger", 57, "新規トリガー"},
+    {"btnNewSeq", 58, "新規シーケンス"},
+    {"btnNewCluster", 59, "新規クラスタ"},
+    {"btnNewSynonym", 60, "新規シノニム"},
+    {"btnNewMView", 61, "新規マテリアライズド・ビュー"},
+    {"btnNewMViewLog", 62, "新規マテリアライズド・ビュー・ログ"},
+    {"btnNewRefresh", 63, "新規リフレッシュ・グループ"},
+    {"btnNewDBLink", 64, "新規データベース・リンク"},
+    {"btnNewLibrary", 65, "新規ライブラリ"},
+    {"btnNewConst", 66, "新規制約"},
+};
+
+// Image index of every command shown with a picture. Commands that are not made
+// yet (they come with their windows) are skipped by name.
+const std::pair<const char*, int> kActionImages[] = {
+    {"actDBCommit", 15},        {"actDBRollback", 16},        {"actDBLogon", 13},
+    {"actDBLogoff", 14},        {"actEditUndo", 19},          {"actEditCut", 20},
+    {"actEditCopy", 21},        {"actEditPaste", 22},         {"actEditFind", 23},
+    {"actEditRedo", 137},       {"actEditDelete", 41},        {"actEditSelectAll", 143},
+    {"actEditSelectMode", 144}, {"actEditFindNext", 134},     {"actEditFindPrev", 135},
+    {"actEditReplace", 133},    {"actEditJump", 151},         {"actEditFormat", 139},
+    {"actEditComment", 141},    {"actEditUpperCase", 155},    {"actEditLowerCase", 154},
+    {"actEditFindClear", 136},  {"actEditHanToZen", 156},     {"actEditZenToHan", 153},
+    {"actEditIndentF", 145},    {"actEditIndentR", 146},      {"actEditMacroRec", 148},
+    {"actEditMacroExec", 147},  {"actEditMacroSave", 158},    {"actEditMacroLoad", 159},
+    {"actEditJumpDefine", 152}, {"actViewField", 12},         {"actViewTemplate", 157},
+    {"actViewSQL", 10},         {"actViewScript", 11},        {"actViewSQLCatch", 105},
+    {"actViewSQLMonitor", 176}, {"actViewSQLCRUD", 106},      {"actAdminUser", 3},
+    {"actAdminStorage", 69},    {"actAdminSession", 5},       {"actAdminLock", 6},
+    {"actAdminJob", 160},       {"actAdminDatabase", 1},      {"actAdminPerform", 107},
+    {"actAdminExport", 7},      {"actAdminImport", 8},        {"actAdminExportdp", 124},
+    {"actAdminImportdp", 125},  {"actAdminLoad", 9},          {"actAdminDustBox", 111},
+    {"actAdminStatsPack", 116}, {"actAdminCDB", 126},         {"actAdminInMemory", 131},
+    {"actWindowCascade", 25},   {"actWindowTileH", 26},       {"actWindowTileV", 27},
+    {"actToolOption", 150},     {"actToolEditorOption", 142}, {"actToolIndexAdviser", 120},
+    {"actViewComp", 119},
+};
+
+// The bars lay their buttons out tightly: a one-pixel frame and no gaps, so the
+// commands of a bar fit its stored width and height (24 pixels for 22-pixel buttons).
+class TBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ToolBarItemMargin:
+        case PM_ToolBarItemSpacing:
+            return 0;
+        case PM_ToolBarFrameWidth:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+struct BarDefault {
+    const char* name;
+    int top, left, height, width;
+};
+const BarDefault kBarDefaults[] = {
+    {"pnlDB", 2, 11, 24, 278},     {"pnlEdit", 2, 302, 24, 105},   {"pnlTool", 30, 11, 24, 72},
+    {"pnlAdmin", 30, 96, 24, 245}, {"pnlTool2", 30, 281, 24, 128}, {"pnlNewObj", 58, 11, 24, 530},
+};
+
+// Reads a value of the open key with its default; a value of another kind counts as missing.
+int readInt(TqzRegistry& reg, const char* name, int def) {
+    return reg.GetInteger(QString::fromLatin1(name), def);
+}
+bool readBool(TqzRegistry& reg, const QString& name, bool def) {
+    return reg.GetBool(name, def);
+}
+
+} // namespace
+
+TfrmMain* frmMain() {
+    return g_frmMain;
+}
+
+const QStringList TfrmMain::kBarNames = {QStringLiteral("pnlDB"),     QStringLiteral("pnlEdit"),
+                                         QStringLiteral("pnlTool"),   QStringLiteral("pnlAdmin"),
+                                         QStringLiteral("pnlNewObj"), QStringLiteral("pnlTool2")};
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setProperty("HelpContext", qzo::app::help_topic::kMainWindow);
+    QFont f(QStringLiteral("Noto Sans CJK JP"));
+    f.setPixelSize(13);
+    setFont(f);
+    Arguments = QCoreApplication::arguments().mid(1);
+    MonitorCount = [] { return int(QGuiApplication::screens().size()); };
+    g_frmMain = this;
+    SetQzMain(this);
+
+    BuildActions();
+    BuildClient();
+    BuildBars();
+    BuildMenus();
+    BuildCatalogCommands();
+    RegisterOwnCommands();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    for (QToolBar* bar : std::as_const(m_bars))
+        bar->removeEventFilter(this);
+    if (mnuAdmin)
+        mnuAdmin->removeEventFilter(this);
+    if (g_frmMain == this) {
+        g_frmMain = nullptr;
+        SetShortcutHost(nullptr);
+        SetMemoMacroList(nullptr);  // the list goes with this window's edit commands
+    }
+    if (qzMain() == this)
+        SetQzMain(nullptr);
+    for (auto& window : m_floats)
+        delete window.data();
+}
+
+QAction* TfrmMain::MakeAction(const char* name, const QString& caption, const QString& hint) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    return action;
+}
+
+void TfrmMain::BuildActions() {
+    m_edit = new TEditCommands(this);
+    m_edit->CurrentForm = [this] { return CurrentForm(); };
+
+    QAction* a = MakeAction("actDBLogon", QStringLiteral("データベース接続(&L)"),
+                            QStringLiteral("データベース接続|データベースに接続します。"));
+    connect(a, &QAction::triggered, this, &TfrmMain::actDBLogonExecute);
+
+    a = MakeAction("actDBLogoff", QStringLiteral("データベース切断(&D)"),
+                   QStringLiteral("データベース切断|データベースから切断します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        TqzDBForm* cw = CurrentForm();
+        if (!cw)
+            return;
+        // A cancel in the performance window's automatic save ends the command.
+        try {
+            if (qzo::app::catalog().Has<qzo::app::SvcPerformAutoSave>())
+                qzo::app::catalog().Get<qzo::app::SvcPerformAutoSave>()(cw);
+        } catch (const qzo::platform::EAbort&) {
+            return;
+        }
+        try {
+            ShowForm(cw);
+            if (auto* child = qobject_cast<QMdiSubWindow*>(cw->parentWidget()))
+                child->close();
+            else
+                cw->close();
+        } catch (const qzo::platform::EAbort&) {
+            throw;
+        } catch (...) {
+            // a connection that fails while closing still leaves the list
+        }
+    });
+
+    a = MakeAction("actDBCommit", QStringLiteral("コミット(&C)"),
+                   QStringLiteral("COMMIT|現在継続中のトランザクション操作を確定します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (TqzDBForm* cw = CurrentForm()) {
+            cw->ExecuteSQL(QStringLiteral("COMMIT"));
+            SetStatusText(CommitMessageText(cw->UserName(), cw->DatabaseName()));
+        }
+    });
+    a = MakeAction("actDBRollback", QStringLiteral("ロールバック(&R)"),
+                   QStringLiteral("ROLLBACK|現在継続中のトランザクション操作を取り消します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (TqzDBForm* cw = CurrentForm()) {
+            cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+            SetStatusText(RollbackMessageText(cw->UserName(), cw->DatabaseName()));
+        }
+    });
+    a = MakeAction("actFileExit", QStringLiteral("終了(&X)"),
+                   QStringLiteral("終了|アプリケーションを終了します。"));
+    connect(a, &QAction::triggered, this, &QWidget::close);
+
+    a = MakeAction("actWindowCascade", QStringLiteral("重ねて表示(&C)"),
+                   QStringLiteral("重ねて表示|ウィンドウを重ねて表示します。"));
+    connect(a, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
+    // One above the other, and side by side.
+    a = MakeAction("actWindowTileH", QStringLiteral("上下に並べて表示(&H)"),
+                   QStringLiteral("上下に並べる|ウィンドウを垂直方向に並べます。"));
+    connect(a, &QAction::triggered, this, [this] { TileChildren(Qt::Vertical); });
+    a = MakeAction("actWindowTileV", QStringLiteral("左右に並べて表示(&V)"),
+                   QStringLiteral("左右に並べる|ウィンドウを水平方向に並べます。"));
+    connect(a, &QAction::triggered, this, [this] { TileChildren(Qt::Horizontal); });
+    a = MakeAction("actWindowMinimizeAll", QStringLiteral("全てを最小化(&M)"),
+                   QStringLiteral("最小化|ウィンドウを最小化します。"));
+    connect(a, &QAction::triggered, this, [this] {
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (QMdiSubWindow* c : children)
+            c->showMinimized();
+    });
+    a = MakeAction("actWindowClose", QStringLiteral("閉じる(&L)"),
+                   QStringLiteral("閉じる|ウィンドウを閉じます。"));
+    connect(a, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* c = mdiArea->activeSubWindow())
+            c->close();
+    });
+    a = MakeAction("actHelp", QStringLiteral("Zentrove ヘルプ(&C)"),
+                   QStringLiteral("Zentrove ヘルプ(&C)|ヘルプファイルを開きます。"));
+    connect(a, &QAction::triggered, this, [this] { ShowHelp(HELP_CONTENTS, 0); });
+    BuildToolActions();
+
+    // F1: the topic of the focused control's window, else the main window's.
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::ApplicationShortcut);
+    f1->setObjectName(QStringLiteral("actHelpContext"));
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, [this] {
+        int context = qzo::app::help_topic::kMainWindow;
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w->property("HelpContext").isValid()) {
+                context = w->property("HelpContext").toInt();
+                break;
+            }
+        ShowHelp(HELP_CONTEXT, context);
+    });
+}
+
+void TfrmMain::BuildClient() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlClient"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    ctlTop = new QWidget(central);
+    ctlTop->setObjectName(QStringLiteral("ctlTop"));
+    ctlTop->setAutoFillBackground(true);
+    column->addWidget(ctlTop);
+
+    splWorkSpace = new QSplitter(Qt::Vertical, central);
+    splWorkSpace->setObjectName(QStringLiteral("splWorkSpace"));
+    splWorkSpace->setChildrenCollapsible(false);
+    mdiArea = new QMdiArea(splWorkSpace);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstWorkSpace = new TqzWorkSpaceList(splWorkSpace);
+    BuildWorkSpace();
+    splWorkSpace->addWidget(mdiArea);
+    splWorkSpace->addWidget(lstWorkSpace);
+    splWorkSpace->setStretchFactor(0, 1);
+    splWorkSpace->setStretchFactor(1, 0);
+    column->addWidget(splWorkSpace, 1);
+
+    pnlTaskBar = new QWidget(central);
+    pnlTaskBar->setObjectName(QStringLiteral("pnlTaskBar"));
+    pnlTaskBar->setAutoFillBackground(true);
+    auto* taskLayout = new QVBoxLayout(pnlTaskBar);
+    taskLayout->setContentsMargins(0, 0, 0, 0);
+    pagTaskBar = new TqzTaskBar(pnlTaskBar);
+    pagTaskBar->setObjectName(QStringLiteral("pagTaskBar"));
+    taskLayout->addWidget(pagTaskBar);
+    column->addWidget(pnlTaskBar);
+    setCentralWidget(central);
+
+    popTask = new QMenu(this);
+    popTask->setObjectName(QStringLiteral("popTask"));
+    QAction* close = popTask->addAction(QStringLiteral("閉じる"));
+    close->setObjectName(QStringLiteral("mnuCloseWindow"));
+    connect(close, &QAction::triggered, this, &TfrmMain::mnuCloseWindowClick);
+    pagTaskBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pagTaskBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { popTask->popup(pagTaskBar->mapToGlobal(pos)); });
+    connect(pagTaskBar, &QTabBar::currentChanged, this, &TfrmMain::pagTaskBarChange);
+
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)))
+            form->Activate();
+    });
+
+    stsMain = new qzo::controls::TqzStatusBar(this);
+    stsMain->setObjectName(QStringLiteral("stsMain"));
+    stsMain->AddPanel(100);
+    stsMain->AddPanel(20);
+    stsMain->AddPanel(-1);
+    setStatusBar(stsMain);
+
+    hlpMain = new THTMLHelp(this);
+    hlpMain->setObjectName(QStringLiteral("hlpMain"));
+}
+
+void TfrmMain::BuildBars() {
+    const QMap<QString, QString> captions = {
+        {QStringLiteral("pnlDB"), QStringLiteral("データベース")},
+        {QStringLiteral("pnlEdit"), QStringLiteral("編集")},
+        {QStringLiteral("pnlTool"), QStringLiteral("ツール")},
+        {QStringLiteral("pnlAdmin"), QStringLiteral("管理")},
+        {QStringLiteral("pnlTool2"), QStringLiteral("ツール")},
+        {QStringLiteral("pnlNewObj"), QStringLiteral("新規オブジェクト")},
+    };
+    // One style for every bar, made after the client so that it outlives the bars.
+    auto* style = new TBarStyle();
+    style->setParent(this);
+    for (const QString& name : kBarNames) {
+        auto* bar = new QToolBar(captions.value(name), ctlTop);
+        bar->setObjectName(name);
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(false);
+        bar->setAutoFillBackground(true);
+        bar->setStyle(style);
+        bar->installEventFilter(this);
+        m_bars.insert(name, bar);
+    }
+    QToolBar* db = m_bars.value(QStringLiteral("pnlDB"));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBLogon")));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBLogoff")));
+    cmbDBName = new TqzDBComboBox(db);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setToolTip(QStringLiteral("現行データベース"));
+    cmbDBName->setMinimumContentsLength(18);
+    db->addWidget(cmbDBName);
+    connect(cmbDBName, &QComboBox::activated, this, [this](int) { cmbDBNameChange(); });
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBCommit")));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBRollback")));
+
+    m_edit->AddToToolBar(m_bars.value(QStringLiteral("pnlEdit")));
+
+    QToolBar* newObj = m_bars.value(QStringLiteral("pnlNewObj"));
+    for (const NewButton& b : kNewButtons) {
+        auto* button = new QToolButton(newObj);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setAutoRaise(true);
+        const int code = b.code;
+        connect(button, &QToolButton::clicked, this, [this, code] {
+            if (cmbDBName->currentIndex() < 0)
+                return;
+            try {
+                if (TqzDBForm* cw = CurrentForm())
+                    cw->actNewExecute(code);
+            } catch (...) {
+                // a new object that cannot be started says so in its own window
+            }
+        });
+        newObj->addWidget(button);
+    }
+    ResetToolBars();
+}
+
+void TfrmMain::BuildMenus() {
+    mnuMain = new TqzMenuBar(this);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    setMenuBar(mnuMain);
+
+    mnuFile = mnuMain->addMenu(QStringLiteral("ファイル(&F)"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    for (const char* name : {"actDBLogon", "actDBLogoff", "actDBCommit", "actDBRollback"})
+        mnuFile->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+    mnuFile->addSeparator();
+    mnuFile->addAction(findChild<QAction*>(QStringLiteral("actFileExit")));
+
+    mnuEdit = mnuMain->addMenu(QStringLiteral("編集(&E)"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    m_edit->AddToMenu(mnuEdit);
+    // The pop-up menu of every editor control.
+    popEditor = new QMenu(this);
+    popEditor->setObjectName(QStringLiteral("popEditor"));
+    m_edit->AddToMenu(popEditor);
+    SetMemoPopupMenu(popEditor);
+    SetMemoMacroList(m_edit->MacroList());
+
+    mnuDisplay = mnuMain->addMenu(QStringLiteral("表示(&V)"));
+    mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
+    connect(mnuDisplay, &QMenu::aboutToShow, this, &TfrmMain::mnuDisplayClick);
+    auto* styleGroup = new QActionGroup(this);
+    QAction* list = mnuDisplay->addAction(QStringLiteral("一覧(&L)"));
+    list->setObjectName(QStringLiteral("mnuDispList"));
+    list->setCheckable(true);
+    list->setActionGroup(styleGroup);
+    connect(list, &QAction::triggered, this, [this] { SetObjectViewStyle(TObjectViewStyle::vsList); });
+    QAction* report = mnuDisplay->addAction(QStringLiteral("詳細(&D)"));
+    report->setObjectName(QStringLiteral("mnuDispReport"));
+    report->setCheckable(true);
+    report->setChecked(true);
+    report->setActionGroup(styleGroup);
+    connect(report, &QAction::triggered, this, [this] { SetObjectViewStyle(TObjectViewStyle::vsReport); });
+    mnuDisplay->addSeparator();
+
+    mnuToolbar = mnuDisplay->addMenu(QStringLiteral("ツールバー"));
+    mnuToolbar->setObjectName(QStringLiteral("mnuToolbar"));
+    const std::pair<int, QString> tools[] = {
+        {1, QStringLiteral("データベース")}, {2, QStringLiteral("編集")},
+        {3, QStringLiteral("ツール")},       {7, QStringLiteral("ツール2")},
+        {4, QStringLiteral("管理")},         {5, QStringLiteral("新規オブジェクト")},
+    };
+    for (const auto& [tag, caption] : tools) {
+        QAction* item = mnuToolbar->addAction(caption);
+        item->setObjectName(QStringLiteral("mnuTool%1").arg(tag));
+        item->setCheckable(true);
+        item->setData(tag);
+        connect(item, &QAction::triggered, this, [this, tag] { mnuToolClick(tag); });
+    }
+    mnuToolbar->addSeparator();
+    QAction* reset = mnuToolbar->addAction(QStringLiteral("位置の初期化"));
+    reset->setObjectName(QStringLiteral("mnuTool6"));
+    reset->setCheckable(true);
+    reset->setData(6);
+    connect(reset, &QAction::triggered, this, [this] { mnuToolClick(6); });
+
+    QAction* ws = mnuDisplay->addAction(QStringLiteral("ワークスペース"));
+    ws->setObjectName(QStringLiteral("mnuWorkSpace"));
+    ws->setCheckable(true);
+    connect(ws, &QAction::triggered, this, &TfrmMain::mnuWorkSpaceClick);
+    QAction* tb = mnuDisplay->addAction(QStringLiteral("タスクバー"));
+    tb->setObjectName(QStringLiteral("mnuTaskBar"));
+    tb->setCheckable(true);
+    connect(tb, &QAction::triggered, this, &TfrmMain::mnuTaskBarClick);
+    QAction* sb = mnuDisplay->addAction(QStringLiteral("ステータスバー"));
+    sb->setObjectName(QStringLiteral("mnuStsbar"));
+    sb->setCheckable(true);
+    connect(sb, &QAction::triggered, this, &TfrmMain::mnuStsbarClick);
+    mnuDisplay->addSeparator();
+    QAction* reload = mnuDisplay->addAction(QStringLiteral("最新の情報に更新(&R)"));
+    reload->setObjectName(QStringLiteral("mnuReload"));
+    reload->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(reload, &QAction::triggered, this, &TfrmMain::mnuReloadClick);
+
+    // Tools: the menus built from files first; each generated item stands above
+    // its separator, below which the setup command of the list goes.
+    // Administration: its commands come with the administration windows; until one
+    // has added its command the menu stays out of the bar.
+    mnuAdmin = mnuMain->addMenu(QStringLiteral("管理(&A)"));
+    mnuAdmin->setObjectName(QStringLiteral("mnuAdmin"));
+    mnuAdmin->menuAction()->setVisible(false);
+    mnuAdmin->installEventFilter(this);
+
+    mnuTool = mnuMain->addMenu(QStringLiteral("ツール(&T)"));
+    mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    // A submenu with nothing but its separator is not offered.
+    connect(mnuTool, &QMenu::aboutToShow, this, [this] {
+        for (QMenu* sub : {mnuCommandMenu, mnuReportMenu}) {
+            bool any = false;
+            for (QAction* item : sub->actions())
+                any = any || (!item->isSeparator() && item->isVisible());
+            sub->menuAction()->setEnabled(any);
+        }
+    });
+    mnuCommandMenu = mnuTool->addMenu(QStringLiteral("ユーザー定義コマンド"));
+    mnuCommandMenu->setObjectName(QStringLiteral("mnuCommandMenu"));
+    mnuTB1 = mnuCommandMenu->addSeparator();
+    mnuTB1->setObjectName(QStringLiteral("mnuTB1"));
+    mnuReportMenu = mnuTool->addMenu(QStringLiteral("レポート出力"));
+    mnuReportMenu->setObjectName(QStringLiteral("mnuReportMenu"));
+    mnuTB2 = mnuReportMenu->addSeparator();
+    mnuTB2->setObjectName(QStringLiteral("mnuTB2"));
+    connect(mnuReportMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateReportItems);
+    mnuTool->addSeparator();
+    mnuTool->addAction(findChild<QAction*>(QStringLiteral("actToolOption")));
+    mnuTool->addAction(findChild<QAction*>(QStringLiteral("actToolEditorOption")));
+
+    mnuWindow = mnuMain->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
+    connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
+        mnuWindow->clear();
+        for (const char* name : {"actWindowCascade", "actWindowTileH", "actWindowTileV",
+                                 "actWindowMinimizeAll", "actWindowClose"})
+            mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
+        if (!children.isEmpty())
+            mnuWindow->addSeparator();
+        int n = 0;
+        for (QMdiSubWindow* child : children) {
+            QAction* item = mnuWindow->addAction(
+                QStringLiteral("&%1 %2").arg(++n).arg(MdiChildWindow(child)->windowTitle()));
+            item->setCheckable(true);
+            item->setChecked(child == mdiArea->activeSubWindow());
+            connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
+        }
+    });
+    // The menu needs entries to open at all before its first showing.
+    for (const char* name :
+         {"actWindowCascade", "actWindowTileH", "actWindowTileV", "actWindowMinimizeAll", "actWindowClose"})
+        mnuWindow->addAction(findChild<QAction*>(QString::fromLatin1(name)));
+
+    mnuHelp = mnuMain->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelp")));
+    mnuHelpHomePage = mnuHelp->addMenu(QStringLiteral("ホームページを開く"));
+    mnuHelpHomePage->setObjectName(QStringLiteral("mnuHelpHomePage"));
+    mnuHelp->addSeparator();
+    mnuHelp->addAction(findChild<QAction*>(QStringLiteral("actHelpAbout")));
+
+    QAction* features = mnuMain->addAction(QStringLiteral("新機能(&N)"));
+    features->setObjectName(QStringLiteral("mnuNewFeatures"));
+    connect(features, &QAction::triggered, this, [this] {
+        // The topic of the new features, with the window's own topic kept.
+        const QVariant context = property("HelpContext");
+        try {
+            ShowHelp(HELP_CONTEXT, qzo::app::help_topic::kNewFeatures);
+        } catch (...) {
+            setProperty("HelpContext", context);
+            throw;
+        }
+        setProperty("HelpContext", context);
+    });
+    mnuQzInfo = mnuMain->addAction(QStringLiteral("活用のヒント(&I)"));
+    mnuQzInfo->setObjectName(QStringLiteral("mnuQzInfo"));
+    connect(mnuQzInfo, &QAction::triggered, this, &TfrmMain::mnuQzInfoClick);
+
+    ctlTop->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ctlTop, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        mnuDisplayClick();
+        mnuToolbar->popup(ctlTop->mapToGlobal(pos));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Start
+
+void TfrmMain::FormCreate() {
+    // 1. title, caption, icon
+    QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
+    setWindowTitle(QStringLiteral("Zentrove for Oracle"));
+    setWindowIcon(imgMain.Image(qzo::app::image::kProgram));
+
+    // 2. pictures of the commands, 3. of the new-object buttons
+    for (const auto& [name, index] : kActionImages)
+        if (QAction* action = findChild<QAction*>(QString::fromLatin1(name)))
+            action->setIcon(imgMain.Image(index));
+    for (const NewButton& b : kNewButtons)
+        if (auto* button = findChild<QToolButton*>(QString::fromLatin1(b.name)))
+            button->setIcon(imgMain.Image(b.code));
+
+    // 4. tips-check flags (a fresh check: the first one always starts)
+    delete m_qzInfo;
+    m_qzInfo = new TQzInfoCheck(this);
+    connect(m_qzInfo, &TQzInfoCheck::Finished, this, [this](bool newer) {
+        mnuQzInfo->setIcon(newer ? imgMain.Image(qzo::app::image::kTipsNew) : QIcon());
+    });
+
+    // 5. connection manager
+    delete qzConectionMgr;
+    qzConectionMgr = new TqzConectionMgr();
+
+    // 6. The main window's shortcuts are bound to the main window, so they do not
+    // fire while the modeless find or replace dialog has the focus.
+
+    // 7. the Oracle home of the local machine's settings
+    G_sRegOracleHome.clear();
+    try {
+        TqzRegistry machine(qzo::platform::RegRoot::LocalMachine);
+        machine.SetAccess(qzo::platform::Registry::Access::Read);
+        if (machine.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\ORACLE"))) {
+            G_sRegOracleHome = machine.GetString(QStringLiteral("ORACLE_HOME"), QString());
+            machine.CloseKey();
+        }
+    } catch (...) {
+        G_sRegOracleHome.clear();
+    }
+    if (G_sRegOracleHome.isEmpty())
+        G_sRegOracleHome = qEnvironmentVariable("ORACLE_HOME");
+
+    // 8. options (the shortcuts go to the commands of this window), 9. the Oracle home in use
+    SetShortcutHost(this);
+    LoadOptions();
+    G_sOracleHome = G_Option.OracleHome;
+
+    // 10. date and time formats: the option records are the program's format settings.
+
+    // 11. the SQL history indexes
+    G_SQLLogIndex.clear();
+    G_SQLLogFIndex.clear();
+    try {
+        QString folder = G_Option.TempDir;
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        auto readLines = [](const QString& file) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error("missing history index");
+            QString text = QString::fromUtf8(f.readAll());
+            if (text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QStringList lines = text.split(QLatin1Char('\n'));
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            return lines;
+        };
+        G_SQLLogIndex = readLines(folder + QStringLiteral("SQLLOG.IDX"));
+        G_SQLLogFIndex = readLines(folder + QStringLiteral("SQLLOGF.IDX"));
+    } catch (...) {
+        // missing history files leave the lists as far as they were read
+    }
+
+    // 12. the menus built from files and settings
+    SetCommandList();
+    SetReportList();
+    SetHomePage();
+    // The tips item leads to its page; without an address it is not offered.
+    mnuQzInfo->setVisible(!TQzInfoCheck::TipsPageURL().isEmpty());
+    if (G_Option.ExcelExt.isEmpty())
+        SetExcelExt();
+
+    // 13. Excel filters
+    G_sExcelFilter = G_Option.ExcelExt == QLatin1String(".xlsx") || G_Option.ExcelExt.isEmpty()
+                         ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")
+                         : QStringLiteral("Excelファイル(*.xls)|*.xls");
+    G_sExcelMacroFilter = QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm");
+
+    // 14. the bar colour over the tool area and the task bar
+    try {
+        QPalette pal = ctlTop->palette();
+        pal.setColor(QPalette::Window, kBarColor);
+        pal.setColor(QPalette::Button, kBarColor);
+        ctlTop->setPalette(pal);
+        for (QToolBar* bar : std::as_const(m_bars))
+            bar->setPalette(pal);
+        pnlTaskBar->setPalette(pal);
+    } catch (...) {
+    }
+
+    // 15. no connection yet: everything that needs one is disabled
+    cmbDBNameChange();
+
+    // 16. the tips check, in the background
+    if (G_Option.CheckInternet)
+        prcCheckQZInfoUpdated();
+}
+
+void TfrmMain::FormActivate() {
+    if (m_activated)
+        return;
+    m_activated = true;
+
+    LoadMainLayout();
+    m_commandLine = ParseStartCommandLine(Arguments);
+    G_nAssumedDBVer = m_commandLine.AssumedDBVer;
+    G_bDebugMode = m_commandLine.Debug;
+
+    if (!m_commandLine.UserName.isEmpty()) {
+        QCoreApplication::processEvents();
+        TLogonRequest request;
+        request.DBName = m_commandLine.Database;
+        request.UserID = m_commandLine.UserName;
+        request.Password = m_commandLine.Password;
+        request.Mode = m_commandLine.Mode;
+        request.CharSet = m_commandLine.CharSet;
+        request.OS = false;
+        request.AutoPass = true;
+        request.AcsPoint = m_commandLine.AcsPoint;
+        m_commandLine.Password.clear();  // the logon has it; nothing else keeps it
+        qzo::app::catalog().Get<qzo::app::SvcLogon>()(request);
+    } else {
+        actDBLogonExecute();
+    }
+}
+
+void TfrmMain::actDBLogonExecute() {
+    qzo::app::catalog().Get<qzo::app::SvcLogon>()(TLogonRequest{});
+}
+
+bool TfrmMain::event(QEvent* e) {
+    if (e->type() == QEvent::Show && !m_activated)
+        PlaceWorkSpace();
+    if (e->type() == QEvent::WindowActivate && !m_activated) {
+        // After the window has appeared, as the platform activates it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                try {
+                    FormActivate();
+                } catch (...) {
+                    qzo::platform::handleException(std::current_exception());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::event(e);
+}
+
+// ---------------------------------------------------------------------------
+// Stop
+
+bool TfrmMain::FormCloseQuery() {
+    // The performance window's automatic save for the current connection; the
+    // user's cancel there ends with the silent abort and the program stays open.
+    if (TqzDBForm* cw = CurrentForm(); cw && qzo::app::catalog().Has<qzo::app::SvcPerformAutoSave>())
+        qzo::app::catalog().Get<qzo::app::SvcPerformAutoSave>()(cw);
+    const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (QMdiSubWindow* child : children) {
+        if (!qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            continue;
+        child->close();
+    }
+    return true;
+}
+
+void TfrmMain::FormClose() {
+    // Each step on its own: a failing layout write must not keep the options from
+    // being saved. A settings file that could not be written keeps its old contents;
+    // the user is told which file and why (a full disk, say), since the changes are lost.
+    const QStringList failures = RunCloseSteps({
+        {QStringLiteral("connection manager"),
+         [] {
+             delete qzConectionMgr;
+             qzConectionMgr = nullptr;
+         }},
+        {QStringLiteral("layout"), [this] { SaveMainLayout(); }},
+        {QStringLiteral("options"), [] { SaveOptions(); }},
+    });
+    const QString optionsFailed = QStringLiteral("options: ");
+    for (const QString& failure : failures)
+        if (failure.startsWith(optionsFailed))
+            ShowMessageBox(QStringLiteral("オプションを保存できませんでした。\r\n") + failure.mid(optionsFailed.size()),
+                           qzo::platform::mb::ICONERROR | qzo::platform::mb::OK);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    try {
+        // Every window may refuse first, as the children of any MDI parent may.
+        const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (QMdiSubWindow* child : children)
+            if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)); form && !form->CloseQuery()) {
+                e->ignore();
+                return;
+            }
+        if (!FormCloseQuery()) {
+            e->ignore();
+            return;
+        }
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+        e->ignore();
+        return;
+    }
+    // A connection window whose user cancelled its own close keeps the program
+    // open rather than losing its open transaction.
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        if (qobject_cast<TqzDBForm*>(MdiChildWindow(child)) && child->isVisible()) {
+            e->ignore();
+            return;
+        }
+    m_closing = true;
+    FormClose();
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+QToolBar* TfrmMain::Bar(const QString& name) const {
+    return m_bars.value(name);
+}
+
+bool TfrmMain::BarFloating(const QToolBar* bar) const {
+    return m_floats.contains(const_cast<QToolBar*>(bar)) && m_floats.value(const_cast<QToolBar*>(bar));
+}
+
+QRect TfrmMain::BarRect(const QToolBar* bar) const {
+    if (BarFloating(bar)) {
+        QWidget* window = m_floats.value(const_cast<QToolBar*>(bar));
+        return QRect(window->pos(), bar->size());
+    }
+    return m_barRects.value(const_cast<QToolBar*>(bar), bar->geometry());
+}
+
+void TfrmMain::FloatBar(QToolBar* bar, const QRect& rect, bool visible) {
+    QPointer<QWidget> window = m_floats.value(bar);
+    if (!window) {
+        window = new QWidget(this, Qt::Tool);
+        window->setWindowTitle(bar->windowTitle());
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_floats.insert(bar, window);
+        m_barRects.remove(bar);
+        bar->setParent(window);
+        layout->addWidget(bar);
+    }
+    bar->resize(rect.size());
+    bar->show();
+    window->move(rect.topLeft());
+    window->resize(rect.size());
+    window->setVisible(visible);
+    AdjustControlBar();
+}
+
+void TfrmMain::DockBar(QToolBar* bar, const QRect& rect, bool visible) {
+    if (QPointer<QWidget> window = m_floats.take(bar)) {
+        bar->setParent(ctlTop);
+        delete window.data();
+    }
+    m_barRects.insert(bar, rect);
+    bar->setGeometry(rect);
+    bar->setVisible(visible);
+    AdjustControlBar();
+}
+
+namespace {
+
+// A bar shows something only when it carries a command (the commands of some
+// bars arrive with windows that are not part of every build).
+bool barHasCommands(const QToolBar* bar) {
+    for (QAction* action : bar->actions())
+        if (action->isVisible())
+            return true;
+    return false;
+}
+
+// The buttons of the bars keep one compact size, so each bar holds its commands
+// within its stored width.
+const QSize kBarButtonSize(23, 22);
+
+void compactBarButtons(QToolBar* bar) {
+    for (auto* button : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->objectName() != QLatin1String("qt_toolbar_ext_button") &&
+            button->toolButtonStyle() == Qt::ToolButtonIconOnly && button->size() != kBarButtonSize)
+            button->setFixedSize(kBarButtonSize);
+}
+
+}  // namespace
+
+void TfrmMain::AdjustControlBar() {
+    // The docked bars by the row they belong to. A bar without commands takes no
+    // room, and a row of nothing but such bars closes up, so the rows below it
+    // move up; the stored places stay as they are.
+    QMap<int, QList<QToolBar*>> rows;
+    for (QToolBar* bar : std::as_const(m_bars))
+        if (!BarFloating(bar) && !bar->isHidden())
+            rows[BarRect(bar).top()].append(bar);
+    int shift = 0;
+    int bottom = 0;
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        bool empty = true;
+        for (QToolBar* bar : row.value()) {
+            const QRect place = BarRect(bar).translated(0, -shift);
+            if (barHasCommands(bar)) {
+                empty = false;
+                bar->setGeometry(place);
+                bottom = std::max(bottom, place.bottom() + 1);
+            } else {
+                bar->setGeometry(QRect(place.topLeft(), QSize(0, 0)));
+            }
+        }
+        const auto next = std::next(row);
+        if (empty && next != rows.cend())
+            shift += next.key() - row.key();
+    }
+    ctlTop->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (auto* bar = qobject_cast<QToolBar*>(watched); bar && m_bars.value(bar->objectName()) == bar) {
+        switch (e->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionRemoved:
+        case QEvent::ActionChanged:
+            // A bar that gets its first command takes its room again.
+            AdjustControlBar();
+            break;
+        case QEvent::LayoutRequest:
+            compactBarButtons(bar);
+            break;
+        default:
+            break;
+        }
+    } else if (watched == mnuAdmin && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved)) {
+        // The administration menu appears once a window brings it a command.
+        mnuAdmin->menuAction()->setVisible(!mnuAdmin->isEmpty());
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TfrmMain::ResetToolBars() {
+    for (int pass = 0; pass < 3; ++pass)
+        for (const BarDefault& d : kBarDefaults)
+            DockBar(m_bars.value(QString::fromLatin1(d.name)), QRect(d.left, d.top, d.width, d.height), true);
+}
+
+QSize TfrmMain::ClientSize() const {
+    return centralWidget()->size();
+}
+
+void TfrmMain::SetWorkSpaceAlign(int align) {
+    m_workSpaceAlign = align;
+    PlaceWorkSpace();
+}
+
+void TfrmMain::SetWorkSpaceSize(int size) {
+    m_workSpaceSize = size;
+    PlaceWorkSpace();
+}
+
+void TfrmMain::PlaceWorkSpace() {
+    const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
+    const bool first = m_workSpaceAlign == 1 || m_workSpaceAlign == 3;
+    splWorkSpace->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    splWorkSpace->insertWidget(first ? 0 : 1, lstWorkSpace);
+    splWorkSpace->setStretchFactor(splWorkSpace->indexOf(mdiArea), 1);
+    splWorkSpace->setStretchFactor(splWorkSpace->indexOf(lstWorkSpace), 0);
+    const int total = vertical ? splWorkSpace->height() : splWorkSpace->width();
+    QList<int> sizes(2);
+    sizes[splWorkSpace->indexOf(lstWorkSpace)] = m_workSpaceSize;
+    sizes[splWorkSpace->indexOf(mdiArea)] = std::max(1, total - m_workSpaceSize);
+    splWorkSpace->setSizes(sizes);
+}
+
+void TfrmMain::LoadMainLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kMainKey, false))
+        return;
+    try {
+        // 1. window state (minimized comes back normal)
+        const int state = readInt(reg, "WindowState", 0);
+        // 2. bounds, in the normal state only
+        if (state != 2) {
+            setWindowState(Qt::WindowNoState);
+            QPoint pos(readInt(reg, "Left", this->pos().x()), readInt(reg, "Top", this->pos().y()));
+            const int width = readInt(reg, "Width", this->width());
+            const int height = readInt(reg, "Height", this->height());
+            const int stored = readInt(reg, "MonitorCount", 1);
+            QScreen* screen = QGuiApplication::primaryScreen();
+            const QSize screenSize = screen ? screen->size() : QSize(0, 0);
+            pos = PlaceStoredWindow(pos, stored, MonitorCount ? MonitorCount() : 1, screenSize);
+            move(pos);
+            resize(width, height);
+        } else {
+            setWindowState(Qt::WindowMaximized);
+        }
+        // The client extent below must be that of the new size, shown or not.
+        if (layout())
+            layout()->activate();
+        centralWidget()->layout()->activate();
+
+        // 3. and 4. workspace and its splitter
+        const bool workSpace = readBool(reg, QStringLiteral("WorkSpace"), true);
+        lstWorkSpace->SetViewStyle(readInt(reg, "WorkSpaceStyle", 0));
+        m_workSpaceAlign = readInt(reg, "WorkSpaceAlign", 2);
+        const bool vertical = m_workSpaceAlign == 1 || m_workSpaceAlign == 2;
+        const QSize client = ClientSize();
+        const int current = m_workSpaceSize;
+        if (vertical)
+            m_workSpaceSize = ClampWorkSpaceSize(readInt(reg, "WorkSpaceSize", current), client.height());
+        else if (m_workSpaceAlign == 3 || m_workSpaceAlign == 4)
+            m_workSpaceSize = ClampWorkSpaceSize(readInt(reg, "WorkSpaceSize", current), client.width());
+        lstWorkSpace->setVisible(workSpace);
+
+        // 5. task bar and status bar (the status bar lowest)
+        pnlTaskBar->setVisible(readBool(reg, QStringLiteral("TaskBar"), true));
+        stsMain->setVisible(readBool(reg, QStringLiteral("StatusBar"), true));
+
+        // 6. splitter and list placed for their side
+        if (workSpace)
+            PlaceWorkSpace();
+
+        // 7. tool bars
+        for (const QString& name : kBarNames) {
+            QToolBar* bar = m_bars.value(name);
+            QRect rect = BarRect(bar);
+            const QString rectName = name + QStringLiteral("Rect");
+            if (reg.ValueExists(rectName) && reg.GetDataType(rectName) == qzo::platform::RegDataType::Binary)
+                BarRectFromBytes(reg.ReadBinaryData(rectName), &rect);
+            const bool visible = readBool(reg, name + QStringLiteral("Visible"), true);
+            if (readBool(reg, name + QStringLiteral("Float"), false))
+                FloatBar(bar, rect, visible);
+            else
+                DockBar(bar, rect, visible);
+        }
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
+void TfrmMain::SaveMainLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kMainKey, true))
+        throw qzo::platform::ERegistryException(QStringLiteral("GUI\\MAIN cannot be opened"));
+    try {
+        const Qt::WindowStates state = windowState();
+        const int stored = (state & Qt::WindowMinimized) ? 1 : (state & Qt::WindowMaximized) ? 2 : 0;
+        reg.WriteInteger(QStringLiteral("WindowState"), stored);
+        if (stored == 0) {
+            reg.WriteInteger(QStringLiteral("Left"), pos().x());
+            reg.WriteInteger(QStringLiteral("Top"), pos().y());
+            reg.WriteInteger(QStringLiteral("Width"), width());
+            reg.WriteInteger(QStringLiteral("Height"), height());
+        }
+        reg.WriteBool(QStringLiteral("TaskBar"), !pnlTaskBar->isHidden());
+        reg.WriteBool(QStringLiteral("StatusBar"), !stsMain->isHidden());
+        reg.WriteBool(QStringLiteral("WorkSpace"), !lstWorkSpace->isHidden());
+        reg.WriteInteger(QStringLiteral("WorkSpaceStyle"), lstWorkSpace->ViewStyle());
+        reg.WriteInteger(QStringLiteral("WorkSpaceAlign"), m_workSpaceAlign);
+        if (m_workSpaceAlign >= 1 && m_workSpaceAlign <= 4)
+            reg.WriteInteger(QStringLiteral("WorkSpaceSize"), m_workSpaceSize);
+        for (const char* name : {"pnlDB", "pnlEdit", "pnlTool", "pnlTool2", "pnlAdmin", "pnlNewObj"}) {
+            const QString bar = QString::fromLatin1(name);
+            QToolBar* tb = m_bars.value(bar);
+            reg.WriteBinaryData(bar + QStringLiteral("Rect"), BarRectToBytes(BarRect(tb)));
+            reg.WriteBool(bar + QStringLiteral("Visible"),
+                          BarFloating(tb) ? !m_floats.value(tb)->isHidden() : !tb->isHidden());
+            reg.WriteBool(bar + QStringLiteral("Float"), BarFloating(tb));
+        }
+        reg.WriteInteger(QStringLiteral("MonitorCount"), MonitorCount ? MonitorCount() : 1);
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
+// ---------------------------------------------------------------------------
+// Services
+
+TqzDBForm* TfrmMain::CurrentForm() {
+    return ComboDBForm(cmbDBName, cmbDBName->currentIndex());
+}
+
+TqzDBForm* TfrmMain::GetDBForm(const QString& serverName) {
+    TqzDBForm* current = CurrentForm();
+    if (current && current->ConnectionText() == serverName)
+        return current;
+    for (QMdiSubWindow* child : MdiChildrenLastToFirst(mdiArea))
+        if (auto* form = qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            if (form->ConnectionText() == serverName)
+                return form;
+    return nullptr;
+}
+
+QWidget* TfrmMain::FindWindow(const QMetaObject* cls, const QString& caption, bool show) {
+    return FindMdiWindow(mdiArea, cls, caption, show);
+}
+
+QTabBar* TfrmMain::TaskBar() {
+    return pagTaskBar;
+}
+
+QString TfrmMain::StatusText() const {
+    return stsMain->PanelText(2);
+}
+void TfrmMain::SetStatusText(const QString& text) {
+    stsMain->setPanelText(2, text);
+}
+
+void TfrmMain::SetDefMessage() {
+    TqzDBForm* cw = CurrentForm();
+    if (!cw)
+        return;
+    SetStatusText(DefMessageText(cw->ObjectCount(), cw->SelectedObjectCount()));
+}
+
+void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {
+    SetStatusText(LoopMessageText(nowCount, maxCount));
+    stsMain->repaint();
+}
+
+void TfrmMain::SetEnabledByName(const QString& name, bool enabled) {
+    if (QAction* action = findChild<QAction*>(name)) {
+        action->setEnabled(enabled);
+        return;
+    }
+    if (QWidget* widget = findChild<QWidget*>(name))
+        widget->setEnabled(enabled);
+}
+
+void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
+    const int n = cmbDBName->count();
+    auto set = [this](std::initializer_list<const char*> names, bool enabled) {
+        for (const char* name : names)
+            SetEnabledByName(QString::fromLatin1(name), enabled);
+    };
+    for (const NewButton& b : kNewButtons)
+        SetEnabledByName(QString::fromLatin1(b.name), n > 0);
+    set({"actDBCommit", "actDBRollback", "actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate",
+         "actViewComp", "actViewField"},
+        n > 0);
+    set({"actViewSQLCatch", "actViewSQLCRUD", "actViewSQLMonitor"}, n > 0 && cw && cw->G_nAcsPoint != 1);
+    set({"actToolIndexAdviser", "actToolDBTest"}, n > 0);
+    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminDatabase",
+         "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminExportdp", "actAdminImportdp",
+         "actAdminLoad", "actAdminDustBox", "actAdminJob", "actAdminCDB", "actAdminInMemory"},
+        false);
+    set({"actToolCommandSetup"}, true);
+    if (QMenu* commands = findChild<QMenu*>(QStringLiteral("mnuCommandMenu")))
+        for (QAction* item : commands->actions())
+            item->setEnabled(true);
+    if (!cw)
+        return;
+    set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
+         "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
+        true);
+    set({"actAdminDustBox"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
+    set({"actAdminCDB"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12) && cw->G_wDBType == TDBType::dbtCDB);
+    set({"actAdminInMemory"}, cw->DBVerEx >= qzo::app::release::kOracle12_1_0_2Ex);
+    set({"btnNewJavaS", "btnNewJavaC", "btnNewJavaR"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8_1));
+    set({"btnNewType", "btnNewTypeBody", "btnNewLibrary"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8));
+    set({"actAdminExportdp", "actAdminImportdp"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
+}
+
+void TfrmMain::cmbDBNameChange() {
+    if (m_inComboChange)
+        return;
+    m_inComboChange = true;
+    const QSignalBlocker block(cmbDBName);
+    try {
+        TqzDBForm* cw = CurrentForm();
+        prcfObjectFrontShow(cw);
+        if (cw)
+            ShowForm(cw);
+    } catch (...) {
+        m_inComboChange = false;
+        throw;
+    }
+    m_inComboChange = false;
+}
+
+void TfrmMain::ShowForm(QWidget* window) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (child->isMinimized())
+            child->showNormal();
+        child->show();
+        mdiArea->setActiveSubWindow(child);
+    } else {
+        window->show();
+        window->raise();
+    }
+}
+
+void TfrmMain::ShowHelpContext(int context) { ShowHelp(HELP_CONTEXT, context); }
+
+// The commands other subsystems put in the catalog, placed where each asks; a
+// command still planned stays out of the menus until its window is built.
+void TfrmMain::BuildCatalogCommands() {
+    using qzo::app::ENotRegistered;
+    for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
+        if (!command->Built() || findChild<QAction*>(command->name))
+            continue; // planned, or one of this window's own
+        const QString name = command->name;
+        QAction* action = MakeAction(name.toLatin1().constData(), command->caption, command->hint);
+        action->setShortcut(command->shortcut);
+        if (!command->icon.isNull())
+            action->setIcon(command->icon);
+        else if (command->imageIndex >= 0)
+            action->setIcon(imgMain.Image(command->imageIndex));
+        connect(action, &QAction::triggered, this,
+                [this, name] { qzo::app::catalog().RunCommand(name, CurrentForm()); });
+        for (const QString& menuName : command->menus) {
+            auto* menu = findChild<QMenu*>(menuName);
+            if (!menu)
+                throw ENotRegistered(QStringLiteral("menu"), menuName);
+            // In a user-command or report submenu the command goes below the separator.
+            menu->addAction(action);
+        }
+        if (!command->toolBar.isEmpty()) {
+            QToolBar* bar = m_bars.value(command->toolBar);
+            if (!bar)
+                throw ENotRegistered(QStringLiteral("tool bar"), command->toolBar);
+            bar->addAction(action);
+        }
+    }
+}
+
+// This window's own commands enter the catalog as built, so that every command of
+// the menus has an owner there; running one triggers the live window's action.
+void TfrmMain::RegisterOwnCommands() {
+    for (QAction* action : findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (!name.startsWith(QLatin1String("act")) || qzo::app::catalog().FindCommand(name))
+            continue;
+        qzo::app::TCommand command;
+        command.name = name;
+        command.caption = action->text();
+        command.shortcut = action->shortcut();
+        command.run = [name](TqzDBForm*) {
+            if (TfrmMain* main = frmMain())
+                if (QAction* a = main->findChild<QAction*>(name))
+                    a->trigger();
+        };
+        qzo::app::catalog().AddCommand(std::move(command));
+    }
+}
+
+void TfrmMain::ShowHelp(unsigned command, int data) {
+    bool callHelp = true;
+    hlpMain->OnApplicationHelp(command, data, callHelp);
+}
+
+// ---------------------------------------------------------------------------
+// Display menu and task bar
+
+void TfrmMain::mnuDisplayClick() {
+    const bool any = cmbDBName->count() > 0;
+    for (const char* name : {"mnuDispList", "mnuDispReport", "mnuReload"})
+        if (QAction* item = findChild<QAction*>(QString::fromLatin1(name)))
+            item->setEnabled(any);
+    const std::pair<const char*, const char*> bars[] = {{"mnuTool1", "pnlDB"},     {"mnuTool2", "pnlEdit"},
+                                                        {"mnuTool3", "pnlTool"},   {"mnuTool4", "pnlAdmin"},
+                                                        {"mnuTool5", "pnlNewObj"}, {"mnuTool7", "pnlTool2"}};
+    for (const auto& [item, bar] : bars) {
+        QToolBar* tb = m_bars.value(QString::fromLatin1(bar));
+        const bool visible = BarFloating(tb) ? !m_floats.value(tb)->isHidden() : !tb->isHidden();
+        findChild<QAction*>(QString::fromLatin1(item))->setChecked(visible);
+    }
+    findChild<QAction*>(QStringLiteral("mnuWorkSpace"))->setChecked(!lstWorkSpace->isHidden());
+    findChild<QAction*>(QStringLiteral("mnuTaskBar"))->setChecked(!pnlTaskBar->isHidden());
+    findChild<QAction*>(QStringLiteral("mnuStsbar"))->setChecked(!stsMain->isHidden());
+}
+
+void TfrmMain::mnuToolClick(int tag) {
+    QAction* item = findChild<QAction*>(QStringLiteral("mnuTool%1").arg(tag));
+    if (tag == 6) {
+        if (ShowMessageBox(QStringLiteral("ツールバーの位置を初期化します。よろしいですか？"),
+                           qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::YESNO) ==
+            qzo::platform::mb::IDYES)
+            ResetToolBars();
+        if (item)
+            item->setChecked(false);
+        return;
+    }
+    static const QMap<int, QString> bars = {
+        {1, QStringLiteral("pnlDB")},    {2, QStringLiteral("pnlEdit")},   {3, QStringLiteral("pnlTool")},
+        {4, QStringLiteral("pnlAdmin")}, {5, QStringLiteral("pnlNewObj")}, {7, QStringLiteral("pnlTool2")}};
+    QToolBar* bar = m_bars.value(bars.value(tag));
+    if (!bar || !item)
+        return;
+    // The action toggled its check itself when it was triggered.
+    const bool visible = item->isChecked();
+    if (BarFloating(bar))
+        m_floats.value(bar)->setVisible(visible);
+    else
+        bar->setVisible(visible);
+    AdjustControlBar();
+}
+
+void TfrmMain::mnuWorkSpaceClick() {
+    const bool visible = findChild<QAction*>(QStringLiteral("mnuWorkSpace"))->isChecked();
+    lstWorkSpace->setVisible(visible);
+    if (visible)
+        PlaceWorkSpace();
+}
+
+void TfrmMain::mnuTaskBarClick() {
+    pnlTaskBar->setVisible(findChild<QAction*>(QStringLiteral("mnuTaskBar"))->isChecked());
+}
+
+void TfrmMain::mnuStsbarClick() {
+    stsMain->setVisible(findChild<QAction*>(QStringLiteral("mnuStsbar"))->isChecked());
+}
+
+void TfrmMain::SetObjectViewStyle(TObjectViewStyle style) {
+    findChild<QAction*>(style == TObjectViewStyle::vsList ? QStringLiteral("mnuDispList")
+                                                          : QStringLiteral("mnuDispReport"))
+        ->setChecked(true);
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        if (auto* cw = qobject_cast<TqzDBForm*>(MdiChildWindow(child)))
+            cw->SetObjectViewStyle(style);
+}
+
+void TfrmMain::mnuReloadClick() {
+    if (QMdiSubWindow* child = mdiArea->activeSubWindow())
+        qzo::platform::sendWindowMessage(MdiChildWindow(child), qzo::platform::WM_RELOAD);
+}
+
+void TfrmMain::pagTaskBarChange(int index) {
+    if (index < 0)
+        return;
+    const std::int32_t id = pagTaskBar->tabData(index).toInt();
+    const QList<QMdiSubWindow*> children = MdiChildrenLastToFirst(mdiArea);
+    for (QMdiSubWindow* child : children)
+        if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)); form && form->FormID() == id) {
+            ShowForm(form);
+            return;
+        }
+}
+
+void TfrmMain::mnuCloseWindowClick() {
+    const std::int32_t id = pagTaskBar->MouseOverFormID();
+    if (id == 0) {
+        if (QMdiSubWindow* child = mdiArea->activeSubWindow())
+            child->close();
+        return;
+    }
+    const QList<QMdiSubWindow*> children = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(*it)); form && form->FormID() == id) {
+            (*it)->close();
+            break;
+        }
+    if (auto* active = qobject_cast<TqzForm*>(MdiChildWindow(mdiArea->activeSubWindow()))) {
+        const int tab = TaskTabIndex(pagTaskBar, active->FormID());
+        if (tab >= 0)
+            pagTaskBar->setCurrentIndex(tab);
+    }
+}
+
+// Lays the open (not minimised) windows out in equal strips: one above the other
+// (Vertical) or side by side (Horizontal), filling the client area.
+void TfrmMain::TileChildren(Qt::Orientation orientation) {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* c : mdiArea->subWindowList())
+        if (!c->isMinimized())
+            shown << c;
+    if (shown.isEmpty())
+        return;
+    const QSize area = mdiArea->viewport()->size();
+    const bool vertical = orientation == Qt::Vertical;
+    const int step = (vertical ? area.height() : area.width()) / int(shown.size());
+    int at = 0;
+    for (QMdiSubWindow* c : shown) {
+        c->showNormal();
+        c->setGeometry(vertical ? QRect(0, at, area.width(), step) : QRect(at, 0, step, area.height()));
+        at += step;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void RegisterShellControlSetup() {
+    qzo::app::catalog().Provide<qzo::app::SvcControlSetup>([](QWidget* control, bool useLowerName) {
+        // The editor takes the user's editor options, the editor pop-up menu and
+        // the program's key macro.
+        if (control->inherits("TqzMemo")) {
+            if (TfrmMain* main = frmMain())
+                main->SetupEditor(control);
+            else
+                ApplyControlOptions(control);
+        }
+        // Names the user types in lower case stay so when lower-case names are on.
+        if (useLowerName)
+            if (auto* combo = qobject_cast<qzo::controls::TqzComboBox*>(control))
+                combo->setCharCase(qzo::controls::TqzComboBox::TEditCharCase::ecNormal);
+    });
+}
+
+void RegisterShell() {
+    using namespace qzo::app;
+    Catalog& c = catalog();
+    c.Provide<SvcOpenUrl>([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    c.Provide<SvcShowHelp>([](int context) {
+        if (TfrmMain* main = frmMain())
+            main->ShowHelpContext(context);
+    });
+    c.Provide<SvcShowWorkSpace>([](TqzDBForm* eraseForm) {
+        if (TfrmMain* main = frmMain())
+            main->ShowWorkSpace(eraseForm);
+    });
+    RegisterShellControlSetup();
+    TfrmMain::ProvideOptionServices();
+}

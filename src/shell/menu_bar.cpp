@@ -1,0 +1,43 @@
+#include "shell/menu_bar.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
+#include <QStylePainter>
+
+TqzMenuBar::TqzMenuBar(QWidget* parent) : QMenuBar(parent) {
+    setAutoFillBackground(false);
+}
+
+void TqzMenuBar::paintEvent(QPaintEvent* e) {
+    QStylePainter p(this);
+    // The whole bar first: the part right of the last item and any strip below the
+    // lowest row (a maximised child's buttons) get the bar colour too.
+    p.fillRect(rect(), kBarColor);
+    const QList<QAction*> items = actions();
+    for (QAction* action : items) {
+        const QRect r = actionGeometry(action);
+        if (!r.isValid() || !e->rect().intersects(r) || !action->isVisible())
+            continue;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        option.rect = r;
+        const bool hot = option.state & (QStyle::State_Selected | QStyle::State_Sunken);
+        QPalette pal = option.palette;
+        if (hot) {
+            p.fillRect(r, kHotItemColor);
+            pal.setColor(QPalette::ButtonText, pal.color(QPalette::HighlightedText));
+            pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+            pal.setColor(QPalette::Text, pal.color(QPalette::HighlightedText));
+        }
+        // The item itself on the bar colour: let the style draw only the caption.
+        option.state &= ~(QStyle::State_Selected | QStyle::State_Sunken);
+        option.palette = pal;
+        option.palette.setColor(QPalette::Window, hot ? kHotItemColor : kBarColor);
+        option.palette.setColor(QPalette::Button, hot ? kHotItemColor : kBarColor);
+        p.drawControl(QStyle::CE_MenuBarItem, option);
+        // Some styles close each item with a bottom line; on a coloured bar that
+        // reads as broken underlines between the items.
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), hot ? kHotItemColor : kBarColor);
+    }
+}

@@ -1,0 +1,65 @@
+#include "shell/task_bar.h"
+
+#include "app/connection_mgr.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TqzTaskBar::TqzTaskBar(QWidget* parent) : QTabBar(parent) {
+    setShape(QTabBar::RoundedSouth);
+    setMouseTracking(true);
+    setExpanding(false);
+    setDrawBase(false);
+    setIconSize(QSize(16, 16));
+    setElideMode(Qt::ElideNone);
+}
+
+QSize TqzTaskBar::tabSizeHint(int index) const {
+    QFont bold = font();
+    bold.setBold(true);
+    const int text = QFontMetrics(bold).horizontalAdvance(tabText(index));
+    return QSize(iconSize().width() + 8 + text + 10, qMax(22, QFontMetrics(bold).height() + 8));
+}
+
+void TqzTaskBar::paintEvent(QPaintEvent*) {
+    // Without the connection manager (the program is stopping) nothing is drawn.
+    if (!qzConectionMgr)
+        return;
+    QPainter p(this);
+    const int iconWidth = iconSize().width();
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = tabRect(i);
+        const std::int32_t session = qzConectionMgr->L_fncGetSessionID(tabData(i).toInt());
+        const QColor back = ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(session));
+        const QColor fore = ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(session));
+        const QPixmap icon = tabIcon(i).pixmap(iconSize());
+        QFont f = font();
+        if (i == currentIndex()) {
+            p.setBrush(back);
+            p.setPen(QPen(fore, 1, Qt::DotLine));
+            p.drawRect(QRect(QPoint(r.left() + 3, r.top() + 3),
+                             QPoint(r.left() + r.width() - 2, r.top() + r.height() - 2)));
+            if (!icon.isNull())
+                p.drawPixmap(r.left() + 5, r.top() + 4, icon);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(fore);
+            p.drawText(QRect(r.left() + iconWidth + 8, r.top() + 6, r.width(), r.height()),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tabText(i));
+        } else {
+            p.fillRect(r, back);
+            if (!icon.isNull())
+                p.drawPixmap(r.left() + 4, r.top(), icon);
+            p.setFont(f);
+            p.setPen(fore);
+            p.drawText(QRect(r.left() + iconWidth + 8, r.top() + 1, r.width(), r.height()),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tabText(i));
+        }
+    }
+}
+
+void TqzTaskBar::mouseMoveEvent(QMouseEvent* e) {
+    const int tab = tabAt(e->position().toPoint());
+    m_mouseOver = tab < 0 ? 0 : tabData(tab).toInt();
+    QTabBar::mouseMoveEvent(e);
+}

@@ -1,0 +1,106 @@
+#include "shell/user_menus.h"
+
+#include "app/qzdoc.h"
+#include "app/report_items.h"
+#include "controls/key_map.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// The user-command menu reads a file without a version as an old one.
+constexpr double kCommandMissingVersion = 0;
+
+// The document of a command or report file, or nullopt when it is not well-formed
+// XML; such a file, like one of another kind, still gets its menu item with the
+// default values, and nothing is reported.
+bool loadDocument(const QString& path, TQzDocElement* root) {
+    try {
+        *root = LoadXmlDocument(path);
+    } catch (const EQzDocFormat&) {
+        return false;
+    }
+    return root->Name == kQzDocRoot;
+}
+
+}  // namespace
+
+QStringList ListDataFiles(const QString& folder, const QString& pattern) {
+    QDir dir(folder);
+    const QFileInfoList files =
+        dir.entryInfoList({pattern}, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList names;
+    for (const QFileInfo& info : files)
+        names << info.fileName();
+    // By the names the menu shows (without the extension), so "a.cmd" comes
+    // before "a-b.cmd" as "a" comes before "a-b".
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(QFileInfo(a).completeBaseName(), QFileInfo(b).completeBaseName()) < 0;
+    });
+    return names;
+}
+
+void OrderBySeq(QList<TUserCommandEntry>& list) {
+    for (int i = 0; i + 1 < list.size(); ++i)
+        for (int j = i + 1; j < list.size(); ++j)
+            if (list[j].Seq < list[i].Seq)
+                list.swapItemsAt(i, j);
+}
+
+QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
+    const QString folder = QDir(dataDir).filePath(QStringLiteral("USERCMD"));
+    QList<TUserCommandEntry> list;
+    for (const QString& file : ListDataFiles(folder, QStringLiteral("*.cmd"))) {
+        TUserCommandEntry entry;
+        entry.FileName = QDir(folder).filePath(file);
+        entry.Name = QFileInfo(file).completeBaseName();
+        TQzDocElement root;
+        if (loadDocument(entry.FileName, &root) && QzDocVersion(root, kCommandMissingVersion) <= kQzDocVersion)
+            if (const TQzDocElement* cmd = root.FirstChild(QStringLiteral("USERCMD"))) {
+                entry.Seq = cmd->Int(QStringLiteral("SEQ"), 0);
+                entry.ShortCut = cmd->Int(QStringLiteral("SHORTCUT"), 0);
+            }
+        list.append(entry);
+    }
+    OrderBySeq(list);
+    return list;
+}
+
+QList<TReportEntry> ReadReportDefinitions(const QString& dataDir) {
+    const QString folder = QDir(dataDir).filePath(QStringLiteral("xlsdef"));
+    QList<TReportEntry> list;
+    for (const QString& file : ListDataFiles(folder, QStringLiteral("*.def"))) {
+        TReportEntry entry;
+        entry.FileName = QDir(folder).filePath(file);
+        entry.Name = QFileInfo(file).completeBaseName();
+        TQzDocElement root;
+        if (loadDocument(entry.FileName, &root) && QzDocVersion(root) <= kQzDocVersion)
+            if (const TQzDocElement* def = root.FirstChild(QStringLiteral("XLSDEF")))
+                if (GetRepData(def->Text(QStringLiteral("TYPE")), 1) != rtObject)
+                    entry.Tag = def->Int(QStringLiteral("OUTPUTTYPE"), 0) + 1;
+        list.append(entry);
+    }
+    return list;
+}
+
+QKeySequence ShortCutFromCode(int code) {
+    bool keypad = false;
+    int key = qzo::controls::qtKeyFromVirtualKey(code & 0xFF, &keypad);
+    if (keypad)
+        key |= Qt::KeypadModifier;
+    if (key == 0 || code <= 0)
+        return QKeySequence();
+    if (code & 0x2000)
+        key |= Qt::SHIFT;
+    if (code & 0x4000)
+        key |= Qt::CTRL;
+    if (code & 0x8000)
+        key |= Qt::ALT;
+    return QKeySequence(key);
+}

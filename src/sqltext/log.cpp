@@ -1,0 +1,5 @@
+#include "sqltext/log.h"
+
+namespace qzo::sqltext {
+Q_LOGGING_CATEGORY(lc, "qzo.sqltext")
+}  // namespace qzo::sqltext

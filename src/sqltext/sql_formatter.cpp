@@ -1,0 +1,1246 @@
+#include "sqltext/sql_formatter.h"
+
+#include "sqltext/reserved_words.h"
+#include "sqltext/sql_lex.h"
+
+#include <string>
+#include <vector>
+
+using namespace sqllex;
+
+namespace {
+
+// The built-in reserved words, looked up for every word the formatter writes. The
+// words are ASCII, so a small open-addressing table hashed over the upper-cased
+// characters is far cheaper here than a general string set.
+class ReservedTable {
+public:
+    ReservedTable() : m_slots(kSlots, -1) {
+        const QStringList& words = BuiltInReservedWords();
+        m_words.reserve(size_t(words.size()));
+        for (const QString& w : words) {
+            m_words.emplace_back(reinterpret_cast<const char16_t*>(w.utf16()), size_t(w.size()));
+            quint32 i = hash(w) & (kSlots - 1);
+            while (m_slots[i] >= 0)
+                i = (i + 1) & (kSlots - 1);
+            m_slots[i] = int(m_words.size() - 1);
+        }
+    }
+
+    // Whether the word, compared without regard to ASCII case, is a reserved word.
+    bool contains(QStringView w) const {
+        if (w.isEmpty() || w.size() > 32)
+            return false;  // longer than any reserved word
+        quint32 i = hash(w) & (kSlots - 1);
+        for (; m_slots[i] >= 0; i = (i + 1) & (kSlots - 1)) {
+            const std::u16string& cand = m_words[size_t(m_slots[i])];
+            if (qsizetype(cand.size()) != w.size())
+                continue;
+            qsizetype k = 0;
+            while (k < w.size() && upper(w[k].unicode()) == cand[size_t(k)])
+                ++k;
+            if (k == w.size())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr quint32 kSlots = 4096;  // a power of two, over four times the word count
+
+    static char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+    static quint32 hash(QStringView w) {
+        quint32 h = 2166136261u;
+        for (const QChar c : w)
+            h = (h ^ upper(c.unicode())) * 16777619u;
+        return h;
+    }
+
+    std::vector<std::u16string> m_words;
+    std::vector<int> m_slots;
+};
+
+const ReservedTable& Reserved() {
+    static const ReservedTable table;
+    return table;
+}
+
+bool IsDelimiter(QChar c) {
+    switch (c.unicode()) {
+    case '\t': case '\n': case '\r': case ' ': case '"': case '\'': case '(': case ')': case '*':
+    case ',': case '-': case '/': case ';': case '<': case '=': case '>':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString AsciiCase(QStringView w, int mode) {
+    QString r = w.toString();
+    if (mode == 0) {
+        for (QChar& c : r)
+            c = AsciiUpper(c);
+    } else if (mode == 1) {
+        for (QChar& c : r)
+            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+                c = QChar(char16_t(c.unicode() + 32));
+    }
+    return r;
+}
+
+// Two characters that make one operator and must stay together.
+bool Glues(QChar prev, QChar c) {
+    const char16_t p = prev.unicode();
+    switch (c.unicode()) {
+    case '=': return p == '!' || p == '^' || p == '~' || p == ':' || p == '<' || p == '>';
+    case '>': return p == '=' || p == '<';
+    case '*': return p == '*' || p == '/';
+    case '/': return p == '*';
+    case '-': return p == '-';
+    default: return false;
+    }
+}
+
+enum class Kind { None, Select, Insert, Update, Delete };
+enum class Clause { None, SelectList, SetList, InsertCols, Values, TableList, Condition, GroupList, Having,
+                    OrderList };
+
+// Indentation written at most, so that absurdly deep nesting cannot make the
+// output grow with the square of the input.
+constexpr int kMaxIndent = 160;
+
+struct BlockLevel {
+    bool exception = false;  // its EXCEPTION section has begun
+    bool whenSeen = false;   // a WHEN of that section was seen
+};
+
+class Formatter {
+public:
+    Formatter(const QString& text, const SqlFormatOptions& o) : opt(o) {
+        // one form of line break throughout: CR LF
+        s.reserve(text.size() + text.size() / 16 + 2);
+        const qsizetype n0 = text.size();
+        const QChar* d = text.constData();
+        qsizetype run = 0;  // start of the text not copied yet
+        for (qsizetype k = 0; k < n0; ++k) {
+            const char16_t c = d[k].unicode();
+            if (c != u'\r' && c != u'\n')
+                continue;
+            s.append(QStringView(d + run, k - run));
+            s.append(u"\r\n");
+            if (c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n')
+                ++k;
+            run = k + 1;
+        }
+        s.append(QStringView(d + run, n0 - run));
+        n = s.size();
+        s.append(u'\r');  // stands in for the delimiter after a last word
+        out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
+        levels.push_back({});
+    }
+
+    QString Run();
+
+private:
+    // ---- output helpers
+    // After a line comment whose line break was left to what follows, the next
+    // text written must begin a new line, or it would become part of the comment.
+    // Blanks alone wait for that text.
+    bool LeaveCommentLine(QStringView t) {
+        if (!commentOpen)
+            return true;
+        qsizetype k = 0;
+        while (k < t.size() && t[k] == u' ')
+            ++k;
+        if (k == t.size())
+            return false;
+        if (t[k] != u'\r' && t[k] != u'\n') {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent());
+        }
+        commentOpen = false;
+        return true;
+    }
+    void Put(QStringView t) {
+        if (t.isEmpty() || !LeaveCommentLine(t))
+            return;
+        out.append(t);
+        for (qsizetype k = t.size() - 1; k >= 0; --k) {
+            if (t[k] == u' ')
+                continue;
+            lineStart = t[k] == u'\n';
+            break;
+        }
+    }
+    void Put(QChar c) { Put(QStringView(&c, 1)); }
+    void PutBlanks(int count) {
+        if (commentOpen)
+            return;
+        static const QString blanks(kMaxIndent + 16, u' ');
+        count = qMin(count, kMaxIndent + 16);
+        if (count > 0)
+            out.append(QStringView(blanks).left(count));
+    }
+    void TrimTrailingBlanks() {
+        qsizetype e = out.size();
+        while (e > 0 && out[e - 1] == u' ')
+            --e;
+        out.truncate(e);
+    }
+    void LineBreak() {
+        commentOpen = false;
+        TrimTrailingBlanks();
+        out.append(u"\r\n");
+        lineStart = true;
+        indentWritten = false;
+    }
+    void LineBreakIfNeeded() {
+        if (!lineStart)
+            LineBreak();
+    }
+    void WriteIndent() {
+        PutBlanks(qMin(indent, kMaxIndent));
+        indentWritten = true;
+        indentEnd = out.size();
+    }
+    QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
+    bool IsReserved(QStringView w) {
+        return Reserved().contains(w);
+    }
+    QString WordCase(QStringView w) { return AsciiCase(w, IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans); }
+    // Appends the word in word case straight to the output.
+    void PutWordCase(QStringView w) {
+        if (!LeaveCommentLine(w))
+            return;
+        const int mode = IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
+        const qsizetype at = out.size();
+        out.append(w);
+        if (mode != 2) {
+            QChar* d = out.data() + at;
+            for (qsizetype k = 0; k < w.size(); ++k) {
+                const char16_t u = d[k].unicode();
+                if (mode == 0 && u >= 'a' && u <= 'z')
+                    d[k] = QChar(char16_t(u - 32));
+                else if (mode == 1 && u >= 'A' && u <= 'Z')
+                    d[k] = QChar(char16_t(u + 32));
+            }
+        }
+        if (!w.isEmpty())
+            lineStart = false;
+    }
+    QString KeywordColumn(const QString& kw) const {
+        QString r;
+        if ((clause == Clause::GroupList || clause == Clause::OrderList) && opt.ReservePos == 0) {
+            r = u' ' + kw;
+        } else if (kw.size() < 6) {
+            const QString fill(6 - kw.size(), u' ');
+            r = opt.ReservePos == 0 ? fill + kw : kw + fill;
+        } else {
+            r = kw;
+        }
+        if (!TrimSql(kw).isEmpty())
+            r += u' ';
+        return r;
+    }
+    int ContIndent() const {
+        const int comma = opt.CommaPos == 1 ? 1 : 0;
+        switch (clause) {
+        case Clause::SelectList:
+        case Clause::SetList:
+        case Clause::TableList: return 6 + comma;
+        case Clause::Condition:
+        case Clause::Having: return 6 + ((opt.CommaPos == 1 || opt.AndPos == 1) ? 1 : 0);
+        case Clause::InsertCols:
+        case Clause::Values: return 7 + comma;
+        case Clause::GroupList:
+        case Clause::OrderList: return 8 + comma + (opt.ReservePos == 0 ? 1 : 0);
+        default: return comma;
+        }
+    }
+    void WritePending() {
+        if (!pending.isEmpty()) {
+            Put(pending);
+            pending.clear();
+        }
+    }
+    void NewLine(QStringView kw, bool ifNeeded) {
+        WritePending();
+        if (!ifNeeded || !lineStart)
+            LineBreak();
+        lineStart = false;
+        indentWritten = false;
+        WriteIndent();
+        Put(KeywordColumn(Kw(kw)));
+    }
+    bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
+    // The output without trailing white space ends with this word.
+    bool OutEndsWithWord(QStringView upperWord) const {
+        qsizetype e = out.size();
+        while (e > 0 && out[e - 1].unicode() <= ' ')
+            --e;
+        const qsizetype b = e - upperWord.size();
+        if (b < 0 || !MatchesAt(out, b, upperWord))
+            return false;
+        return b == 0 || !IsWordChar(out[b - 1]);
+    }
+
+    // ---- look-ahead
+    qsizetype SkipSpace(qsizetype p) {  // blanks, tabs and line breaks
+        if (p >= spaceFrom && p <= spaceTo)
+            return spaceTo;
+        qsizetype j = p;
+        while (j < n && IsLineSpace(s[j]))
+            ++j;
+        spaceFrom = p;
+        spaceTo = j;
+        return j;
+    }
+    qsizetype SkipBlanks(qsizetype p) {  // blanks and tabs only
+        if (p >= blankFrom && p <= blankTo)
+            return blankTo;
+        qsizetype j = p;
+        while (j < n && IsBlank(s[j]))
+            ++j;
+        blankFrom = p;
+        blankTo = j;
+        return j;
+    }
+    void InvalidateLookAhead() { spaceFrom = spaceTo = blankFrom = blankTo = -1; }
+    // The start of the next word (up to the next blank or line break), at most 10 characters.
+    QStringView NextWord(qsizetype p) {
+        const qsizetype j = SkipSpace(p);
+        qsizetype e = j;
+        while (e < n && e - j < 10 && !IsLineSpace(s[e]))
+            ++e;
+        return QStringView(s).mid(j, e - j);
+    }
+    bool NextWordIsClauseKeyword(qsizetype p) {
+        const QStringView w = NextWord(p);
+        if (w.size() > 6 || w.isEmpty()) {
+            return false;
+        }
+        static const QStringView words[] = {u"SELECT", u"FROM", u"WHERE", u"GROUP", u"ORDER", u"HAVING",
+                                                u"RIGHT", u"LEFT", u"INNER", u"OUTER", u"JOIN", u"INSERT",
+                                                u"VALUES", u"UPDATE", u"SET", u"DELETE", u"UNION", u"FOR",
+                                                u"AND", u"OR"};
+        for (QStringView k : words)
+            if (EqualsKeyword(w, k))
+                return true;
+        return clause == Clause::InsertCols && w.startsWith(u'(');
+    }
+    bool NextStartsWithComma(qsizetype p) {
+        const qsizetype j = SkipSpace(p);
+        return j < n && s[j] == u',';
+    }
+    bool RestOfLineEmpty(qsizetype p) {
+        const qsizetype j = SkipBlanks(p);
+        return j >= n || s[j] == u'\r' || s[j] == u'\n';
+    }
+    bool CommentStartsAt(qsizetype j) const {
+        return j + 1 < n && ((s[j] == u'-' && s[j + 1] == u'-') || (s[j] == u'/' && s[j + 1] == u'*'));
+    }
+    bool IsSlashLine(qsizetype i) const {
+        return s[i] == u'/' && i > 0 && s[i - 1] == u'\n' && (i + 1 >= n || s[i + 1] == u'\r');
+    }
+
+    // ---- the rules
+    bool PassThrough() const { return blockComment || lineComment || literal || quoted; }
+    qsizetype Delimiter(qsizetype i, qsizetype wordStart);
+    void PassThroughDelimiter(qsizetype i, QStringView w);
+    bool BlockKeyword(qsizetype i, QStringView w);
+    bool StatementWord(qsizetype i, QStringView w);
+    void BlockText(qsizetype i, QStringView w, bool wordDone);
+    void ItemWord(QStringView w);
+    qsizetype ItemDelimiter(qsizetype i);
+    void PendingDelimiter(qsizetype i, bool setList);
+    void AndOr(qsizetype& i, QStringView w);
+    qsizetype CopyComment(qsizetype j, bool& copied, const QString& pendingAndOr = QString());
+    qsizetype CopyCommentAfter(qsizetype i, bool& copied, const QString& pendingAndOr = QString()) {
+        const qsizetype j = SkipBlanks(i + 1);
+        if (!CommentStartsAt(j)) {
+            copied = false;
+            return i;
+        }
+        Put(QStringView(s).mid(i + 1, j - i - 1));
+        return CopyComment(j, copied, pendingAndOr);
+    }
+    void AfterDelimiter(qsizetype i);
+    void EndStatement() {
+        kind = Kind::None;
+        lineStart = false;
+        indentWritten = false;
+        cursorSeen = false;
+        caseDepth = 0;
+        parenDepth = 0;
+        joinRun = false;
+    }
+    void PlaceListComma(qsizetype& i);
+
+    const SqlFormatOptions& opt;
+    QString s;
+    qsizetype n = 0;
+    QString out;
+    QString pending;
+    int indent = 0;
+    qsizetype indentEnd = -1;
+    Kind kind = Kind::None;
+    Clause clause = Clause::None;
+    bool lineStart = true;
+    bool indentWritten = false;
+    bool blockComment = false, lineComment = false, literal = false, quoted = false;
+    qsizetype blockCommentStar = -1;  // the "*" that opened the block comment
+    qsizetype blockCommentEnd = -1;   // the "/" that closed the last one
+    QChar qClose;                     // closing delimiter of an alternative-quoting literal
+    qsizetype qOpen = -1;
+    int parenDepth = 0;
+    bool insertInto = false;  // the INTO after INSERT is still to come
+    bool insertParen = false, joinRun = false, betweenAwait = false, byAwait = false;
+    int caseDepth = 0;
+    bool atTop = true, declareSeen = false, forSeen = false, whileSeen = false, cursorSeen = false;
+    std::vector<BlockLevel> levels;
+    bool skipLeadingBlanks = false;  // after a re-indented line break inside a comment
+    bool commentOpen = false;        // the output's last line ends in a line comment
+    qsizetype suppressed = -1;       // an input ";" already written
+    qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
+};
+
+QString Formatter::Run() {
+    qsizetype wordStart = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (!IsDelimiter(c)) {
+            ++i;
+            continue;
+        }
+        if (c == u'\t')
+            s[i] = u' ';
+        const qsizetype next = Delimiter(i, wordStart);
+        wordStart = i = next;
+    }
+    if (wordStart < n)  // a last word: its delimiter is the CR after the text
+        Delimiter(n, wordStart);
+    WritePending();
+    return out;
+}
+
+qsizetype Formatter::Delimiter(qsizetype i, qsizetype wordStart) {
+    const QStringView w = QStringView(s).mid(wordStart, i - wordStart);
+    if (PassThrough()) {
+        PassThroughDelimiter(i, w);
+        AfterDelimiter(i);
+        return i + 1;
+    }
+    skipLeadingBlanks = false;
+    qsizetype next = i + 1;
+    bool wordDone = w.isEmpty();
+    if (!wordDone && kind == Kind::None)
+        wordDone = BlockKeyword(i, w);
+    if (!wordDone)
+        wordDone = StatementWord(i, w);
+    if (kind == Kind::None) {
+        BlockText(i, w, wordDone);
+    } else {
+        if (!wordDone) {
+            const bool isAnd = EqualsKeyword(w, u"AND");
+            if ((clause == Clause::Condition || clause == Clause::Having) &&
+                (isAnd || EqualsKeyword(w, u"OR")) && !(isAnd && betweenAwait)) {
+                qsizetype at = i - 1;  // a comment is looked for from the delimiter on
+                AndOr(at, w);
+                if (at != i - 1)
+                    return at + 1;
+            } else {
+                ItemWord(w);
+            }
+        }
+        if (!PassThrough()) {
+            // an AND or OR may have copied a comment and moved the scan
+            next = ItemDelimiter(i);
+            if (next != i + 1)
+                return next;
+        }
+    }
+    AfterDelimiter(i);
+    return next;
+}
+
+// Inside comments, literals and quoted names.
+void Formatter::PassThroughDelimiter(qsizetype i, QStringView w) {
+    const QChar c = s[i];
+    const bool virtualEnd = i >= n;
+    if (literal || quoted) {
+        // the text of a literal or quoted name is kept exactly
+        WritePending();
+        out.append(w);
+        if (!virtualEnd)
+            out.append(c);
+        lineStart = false;
+        return;
+    }
+    if (kind != Kind::None) {
+        WritePending();
+        if (skipLeadingBlanks && w.isEmpty() && c == u' ')
+            return;
+        skipLeadingBlanks = false;
+        out.append(w);
+        if (!w.isEmpty())
+            lineStart = false;
+        if (c == u'\r' || virtualEnd)
+            return;  // the LF that follows writes the line break
+        if (c == u'\n') {
+            if (lineComment) {
+                lineComment = false;
+                if (!NextWordIsClauseKeyword(i + 1) && SkipSpace(i + 1) < n) {
+                    LineBreak();
+                    WriteIndent();
+                    PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
+                } else {
+                    commentOpen = true;
+                }
+            } else {
+                LineBreak();
+                WriteIndent();
+                PutBlanks(ContIndent());
+                skipLeadingBlanks = true;
+            }
+            return;
+        }
+        Put(c);
+        return;
+    }
+    BlockText(i, w, false);
+}
+
+// Block mode: PL/SQL structure. Returns true when the rule wrote the word.
+bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
+    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    auto breakAfter = [&]() {
+        if (!RestOfLineEmpty(i))
+            LineBreak();
+    };
+    if (is(u"CREATE")) {
+        LineBreakIfNeeded();
+        indent = 0;
+        atTop = true;
+        declareSeen = forSeen = whileSeen = cursorSeen = false;
+        levels.assign(1, BlockLevel{});
+        return false;
+    }
+    if (is(u"DECLARE")) {
+        declareSeen = true;
+        LineBreakIfNeeded();
+        if (!atTop) {
+            WriteIndent();
+            indent += opt.Indent;
+        }
+        Put(Kw(w));
+        breakAfter();
+        return true;
+    }
+    if ((is(u"IS") && indent == 0) || is(u"BEGIN")) {
+        if (is(u"IS") && cursorSeen) {
+            cursorSeen = false;
+            if (lineStart && !indentWritten)
+                WriteIndent();
+            return false;
+        }
+        LineBreakIfNeeded();
+        if (atTop) {
+            indent = 0;
+            if (is(u"BEGIN"))
+                atTop = false;
+        } else if (declareSeen) {
+            indent -= opt.Indent;
+            WriteIndent();
+        } else {
+            WriteIndent();
+        }
+        // The IS of a later subprogram of a package body opens a declaration
+        // section as DECLARE does, so that its BEGIN comes back to the IS.
+        declareSeen = is(u"IS") && !atTop;
+        Put(Kw(w));
+        breakAfter();
+        indent += opt.Indent;
+        if (is(u"BEGIN"))
+            levels.push_back({});
+        return true;
+    }
+    if (is(u"EXCEPTION")) {
+        levels.back().exception = true;
+        levels.back().whenSeen = false;
+        LineBreakIfNeeded();
+        indent -= opt.Indent;
+        if (!indentWritten)
+            WriteIndent();
+        Put(Kw(w));
+        breakAfter();
+        indent += opt.Indent;
+        return true;
+    }
+    if (is(u"END")) {
+        LineBreakIfNeeded();
+        indent -= opt.Indent;
+        const QStringView nextWord = NextWord(i);
+        const bool endsStatement = (nextWord.startsWith(u"IF", Qt::CaseInsensitive) &&
+                                    (nextWord.size() == 2 || !IsNameChar(nextWord[2]))) ||
+                                   (nextWord.startsWith(u"LOOP", Qt::CaseInsensitive) &&
+                                    (nextWord.size() == 4 || !IsNameChar(nextWord[4])));
+        if (!endsStatement) {
+            if (levels.back().exception && levels.back().whenSeen)
+                indent -= opt.Indent;
+            if (levels.size() > 1)
+                levels.pop_back();
+            else
+                levels.back() = BlockLevel{};
+        }
+        WriteIndent();
+        Put(Kw(w));
+        return true;
+    }
+    if ((is(u"IF") || is(u"LOOP")) && OutEndsWithWord(u"END")) {
+        if (!OutEndsWith(u' '))
+            Put(u' ');
+        Put(Kw(w));
+        qsizetype j = SkipBlanks(i);
+        if (s[j] == u';') {
+            Put(u';');
+            if (j != i) {
+                s[j] = u' ';
+                InvalidateLookAhead();
+            }
+            suppressed = j;
+        }
+        // "END LOOP label;" keeps its label; after the ";" the line ends
+        if (s[j] == u';' && !RestOfLineEmpty(j + 1))
+            LineBreak();
+        return true;
+    }
+    if (is(u"IF") || is(u"LOOP")) {
+        if (is(u"LOOP") && (forSeen || whileSeen)) {
+            forSeen = whileSeen = false;
+            if (lineStart && !indentWritten)
+                WriteIndent();
+        } else {
+            LineBreakIfNeeded();
+            if (!indentWritten)
+                WriteIndent();
+        }
+        if (is(u"LOOP")) {
+            indent += opt.Indent;
+            if (!RestOfLineEmpty(i)) {
+                if (!OutEndsWith(u' ') && !lineStart)
+                    Put(u' ');
+                Put(WordCase(w));
+                LineBreak();
+                WriteIndent();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (is(u"ELSE") || is(u"ELSIF")) {
+        LineBreakIfNeeded();
+        indent -= opt.Indent;
+        if (!indentWritten)
+            WriteIndent();
+        Put(Kw(w));
+        if (is(u"ELSE")) {
+            if (!RestOfLineEmpty(i))
+                LineBreak();
+            indent += opt.Indent;
+        }
+        return true;
+    }
+    if (is(u"FOR")) {
+        forSeen = true;
+        return false;
+    }
+    if (is(u"WHILE")) {
+        whileSeen = true;
+        return false;
+    }
+    if (is(u"THEN")) {
+        if (lineStart && !indentWritten)
+            WriteIndent();
+        Put(Kw(w));
+        indent += opt.Indent;
+        breakAfter();
+        return true;
+    }
+    if (is(u"CURSOR")) {
+        cursorSeen = true;
+        return false;
+    }
+    if (is(u"WHEN") && levels.back().exception) {
+        if (!levels.back().whenSeen)
+            levels.back().whenSeen = true;
+        else
+            indent -= opt.Indent;
+        return false;
+    }
+    return false;
+}
+
+// Statement words and clause keywords. Returns true when the word was placed.
+bool Formatter::StatementWord(qsizetype i, QStringView w) {
+    auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    const bool sel = kind == Kind::Select;
+    if (is(u"SELECT")) {
+        WritePending();
+        kind = Kind::Select;
+        clause = Clause::SelectList;
+        if (!lineStart && !out.isEmpty())
+            LineBreak();
+        if (!indentWritten && !out.isEmpty())
+            WriteIndent();
+        Put(KeywordColumn(Kw(w)));
+        parenDepth = 0;
+        joinRun = false;
+        return true;
+    }
+    if (is(u"FROM") && (sel || kind == Kind::Delete)) {
+        clause = Clause::TableList;
+        NewLine(w, false);
+        return true;
+    }
+    if (is(u"WHERE")) {
+        clause = Clause::Condition;
+        NewLine(w, false);
+        betweenAwait = false;
+        return true;
+    }
+    if (is(u"AND") || (is(u"OR") && (sel || kind == Kind::Update || kind == Kind::Delete))) {
+        if (kind != Kind::None && clause != Clause::Condition && clause != Clause::Having) {
+            WritePending();
+            clause = Clause::Condition;
+        }
+        if (kind == Kind::None)
+            clause = Clause::Condition;
+        return false;
+    }
+    if ((is(u"GROUP") || is(u"ORDER")) && sel) {
+        clause = is(u"GROUP") ? Clause::GroupList : Clause::OrderList;
+        // BY is written with its keyword only when it follows (not in ORDER SIBLINGS BY)
+        byAwait = EqualsKeyword(NextWord(i), u"BY");
+        if (byAwait)
+            NewLine(is(u"GROUP") ? QStringView(u"GROUP BY") : QStringView(u"ORDER BY"), false);
+        else
+            NewLine(w, false);
+        return true;
+    }
+    if (is(u"BY") && (sel || kind == Kind::Update) && byAwait &&
+        (clause == Clause::GroupList || clause == Clause::OrderList)) {
+        byAwait = false;
+        return true;
+    }
+    if (is(u"HAVING") && sel) {
+        clause = Clause::Having;
+        NewLine(w, false);
+        return true;
+    }
+    if ((is(u"RIGHT") || is(u"LEFT") || is(u"INNER") || is(u"OUTER")) && sel) {
+        if (!joinRun) {
+            NewLine(w, false);
+        } else {
+            if (!OutEndsWith(u' '))
+                Put(u' ');
+            Put(Kw(w));
+        }
+        joinRun = true;
+        return true;
+    }
+    if (is(u"JOIN") && sel) {
+        if (!joinRun) {
+            NewLine(w, false);
+        } else {
+            if (!OutEndsWith(u' '))
+                Put(u' ');
+            Put(Kw(w) + u' ');
+        }
+        joinRun = false;
+        return true;
+    }
+    if (is(u"ON") && joinRun) {
+        clause = Clause::Condition;
+        NewLine(w, false);
+        joinRun = false;
+        return true;
+    }
+    joinRun = false;
+    if (is(u"INSERT") && EqualsKeyword(NextWord(i), u"INTO")) {
+        WritePending();
+        kind = Kind::Insert;
+        clause = Clause::InsertCols;
+        LineBreakIfNeeded();
+        if (!indentWritten)
+            WriteIndent();
+        Put(Kw(u"INSERT INTO") + u' ');
+        insertParen = false;
+        insertInto = true;
+        return true;
+    }
+    // only the INTO of INSERT INTO is dropped (it was written with INSERT)
+    const bool intoPending = insertInto;
+    insertInto = false;
+    if (is(u"INTO") && kind == Kind::Insert && intoPending)
+        return true;
+    if (is(u"VALUES") && kind == Kind::Insert) {
+        clause = Clause::Values;
+        NewLine(w, true);
+        insertParen = false;
+        return true;
+    }
+    if (is(u"UPDATE") && !OutEndsWithWord(u"FOR")) {
+        kind = Kind::Update;
+        clause = Clause::TableList;
+        NewLine(w, true);
+        return true;
+    }
+    if (is(u"SET") && kind == Kind::Update) {
+        clause = Clause::SetList;
+        NewLine(w, true);
+        return true;
+    }
+    if (is(u"DELETE")) {
+        kind = Kind::Delete;
+        clause = Clause::TableList;
+        NewLine(w, true);
+        return true;
+    }
+    if (is(u"UNION")) {
+        kind = Kind::Select;
+        clause = Clause::SelectList;
+        NewLine(w, false);
+        return true;
+    }
+    if (is(u"FOR") && (sel || kind == Kind::Update)) {
+        NewLine(w, true);
+        return true;
+    }
+    if (kind != Kind::None) {
+        // the branches of a CASE expression
+        const bool whenElse = (is(u"WHEN") || is(u"ELSE")) && caseDepth > 0;
+        const bool end = is(u"END") && caseDepth > 0;
+        if (is(u"CASE"))
+            ++caseDepth;
+        if (whenElse || end) {
+            if (end)
+                --caseDepth;
+            if (clause == Clause::SetList || clause == Clause::Condition) {
+                const int extra = kind == Kind::Update ? 1 : 0;
+                pending.append(u"\r\n");
+                pending.append(QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
+            } else {
+                LineBreak();
+                PutBlanks(indent + (end ? 0 : opt.Indent) + 1 + ContIndent());
+                lineStart = false;
+            }
+        }
+    }
+    return false;
+}
+
+// Block mode: the word and its delimiter, re-indented.
+void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
+    const QChar c = s[i];
+    const bool virtualEnd = i >= n;
+    const bool verbatim = blockComment || lineComment;
+    if (!w.isEmpty() && !wordDone) {
+        if (lineStart && !indentWritten)
+            WriteIndent();
+        if (verbatim)
+            out.append(w);
+        else
+            PutWordCase(w);
+        lineStart = false;
+    }
+    if (virtualEnd || i == suppressed)
+        return;
+    if (c == u' ') {
+        if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty())
+            return;  // leading blanks of a line go
+        if (out.isEmpty() || (indentWritten && out.size() == indentEnd))
+            return;
+        out.append(c);
+        return;
+    }
+    if (c == u'\r' || c == u'\n') {
+        if (out.isEmpty())
+            return;
+        if (c == u'\r') {
+            TrimTrailingBlanks();
+            out.append(c);
+        } else {
+            out.append(c);
+            lineStart = true;
+            indentWritten = false;
+        }
+        return;
+    }
+    if (IsSlashLine(i) && !blockComment && !lineComment) {
+        // the end of a stored program or block: what follows starts at the top again
+        indent = 0;
+        atTop = true;
+        declareSeen = forSeen = whileSeen = cursorSeen = false;
+        levels.assign(1, BlockLevel{});
+    } else if (w.isEmpty() && lineStart && !indentWritten) {
+        WriteIndent();
+    }
+    Put(c);
+}
+
+void Formatter::ItemWord(QStringView w) {
+    const bool listClause = !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
+    const QString cased = listClause ? QString() : WordCase(w);
+    if ((clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having) &&
+        pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) && !w.startsWith(u'.'))
+        pending.append(u' ');  // a word after a literal or quoted name is set apart
+    switch (clause) {
+    case Clause::SetList: {
+        if (!pending.isEmpty()) {
+            const QChar last = pending.back();
+            if (!(last == u' ' || last == u'(' || last == u'-' || last == u'/' || last == u'<' || last == u'>'))
+                pending.append(u' ');
+        }
+        pending.append(cased);
+        return;
+    }
+    case Clause::Condition:
+    case Clause::Having: {
+        const bool isAnd = EqualsKeyword(w, u"AND");
+        if ((isAnd || EqualsKeyword(w, u"OR")) && !(isAnd && betweenAwait))
+            return;  // placed by AndOr at its delimiter
+        if (isAnd && betweenAwait) {
+            betweenAwait = false;
+            // also inside parentheses: without the blank the AND would run into
+            // the bound before it ("1AND", "HIAND")
+            if (!pending.isEmpty()) {
+                const QChar last = pending.back();
+                if (!(last == u'(' || last == u')' || last == u';' || last == u' '))
+                    pending.append(u' ');
+            }
+            pending.append(cased);
+            return;
+        }
+        if (!pending.isEmpty()) {
+            const QChar last = pending.back();
+            const bool noBlank = betweenAwait ? last == u'(' : (last == u'(' || last == u')');
+            if (!noBlank && last != u' ')
+                pending.append(u' ');
+        }
+        pending.append(cased);
+        if (EqualsKeyword(w, u"BETWEEN"))
+            betweenAwait = true;
+        return;
+    }
+    default:
+        if (OutEndsWith(u')'))
+            Put(u' ');
+        PutWordCase(w);
+        return;
+    }
+}
+
+// Comments right after a separator are copied behind it; returns the position
+// of the last character consumed.
+qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendingAndOr) {
+    copied = true;
+    qsizetype e;
+    const bool line = s[j] == u'-';
+    if (line && OutEndsWith(u'-'))
+        Put(u' ');  // a minus sign before it stays outside the comment
+    if (line) {
+        e = j;
+        while (e < n && s[e] != u'\r' && s[e] != u'\n')
+            ++e;
+        Put(QStringView(s).mid(j, e - j));
+        // the comment's line break
+        qsizetype after = e;
+        if (after < n && s[after] == u'\r')
+            ++after;
+        if (after < n && s[after] == u'\n')
+            ++after;
+        const bool clauseNext = NextWordIsClauseKeyword(after);
+        const bool commaNext = NextStartsWithComma(after) && opt.CommaPos == 0 && opt.ItemReturn == 0;
+        const bool textEnds = SkipSpace(after) >= n;
+        if (!pendingAndOr.isEmpty()) {
+            LineBreak();
+            WriteIndent();
+            Put(KeywordColumn(pendingAndOr));
+        } else if (!(clauseNext || commaNext || textEnds)) {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent() + (opt.CommaPos == 0 ? 1 : 0));
+        } else {
+            commentOpen = true;
+        }
+        return after - 1;
+    }
+    e = j + 2;
+    while (e + 1 < n && !(s[e] == u'*' && s[e + 1] == u'/'))
+        ++e;
+    e = e + 1 < n ? e + 2 : n;
+    blockCommentEnd = e - 1;
+    Put(QStringView(s).mid(j, e - j));
+    if (!pendingAndOr.isEmpty()) {
+        Put(u' ');
+        Put(KeywordColumn(pendingAndOr).trimmed() + u' ');
+    }
+    if (RestOfLineEmpty(e)) {
+        qsizetype after = SkipBlanks(e);
+        if (after < n && s[after] == u'\r')
+            ++after;
+        if (after < n && s[after] == u'\n')
+            ++after;
+        const qsizetype k = SkipSpace(after);
+        const bool skip = k >= n || NextWordIsClauseKeyword(after) || CommentStartsAt(k) ||
+                          (opt.CommaPos == 0 && s[k] == u',');
+        if (!skip) {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent());
+        }
+        return after - 1;
+    }
+    return e - 1;
+}
+
+void Formatter::PlaceListComma(qsizetype& i) {
+    bool copied = false;
+    if (opt.ItemReturn == 1) {
+        Put(u", ");
+    } else if (opt.CommaPos == 1) {
+        Put(u',');
+        i = CopyCommentAfter(i, copied);
+        if (!copied) {  // the input's own line break would be dropped, so always break here
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent());
+        }
+    } else {
+        LineBreak();
+        WriteIndent();
+        PutBlanks(ContIndent());
+        Put(u',');
+        i = CopyCommentAfter(i, copied);
+    }
+}
+
+void Formatter::PendingDelimiter(qsizetype i, bool setList) {
+    const QChar c = s[i];
+    if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u',') || IsSlashLine(i))
+        return;
+    if (!pending.isEmpty() && c != u'(' && c != u')') {
+        const QChar last = pending.back();
+        // N'..', Q'..' and the like keep their prefix
+        bool noBlank = last == u' ' || Glues(last, c) || (c == u'\'' && LiteralPrefixLength(s, i) > 0);
+        const bool operatorChar = c == u'<' || c == u'>' || c == u'=' || c == u'-' || c == u'/' || c == u'*';
+        if (!setList)
+            noBlank = noBlank || last == u'(' ||
+                      (operatorChar && (last == u'-' || last == u'/' || last == u'<' || last == u'>'));
+        // a quoted name right after "schema." stays attached
+        noBlank = noBlank || (c == u'"' && last == u'.');
+        // "a - -1" or "a / *b" must not come out as the start of a comment
+        if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
+            noBlank = i > 0 && s[i - 1] == last;
+        if (!noBlank)
+            pending.append(u' ');
+    }
+    pending.append(c);
+}
+
+void Formatter::AndOr(qsizetype& i, QStringView w) {
+    WritePending();
+    const QString kw = Kw(w);
+    if (parenDepth > 0) {
+        if (!OutEndsWith(u' '))
+            Put(u' ');
+        Put(kw + u' ');
+    } else if (opt.ItemReturn == 1) {
+        Put(u' ' + kw + u' ');
+    } else if (opt.AndPos == 1) {
+        Put(u' ' + kw);
+        bool copied = false;
+        i = CopyCommentAfter(i, copied);
+        if (!copied) {
+            LineBreak();
+            WriteIndent();
+            PutBlanks(ContIndent());
+        }
+    } else {
+        bool copied = false;
+        i = CopyCommentAfter(i, copied, kw);
+        if (!copied) {
+            LineBreak();
+            WriteIndent();
+            Put(KeywordColumn(kw));
+        }
+    }
+}
+
+// Statement mode: the delimiter, placed by the clause. Returns the next position.
+qsizetype Formatter::ItemDelimiter(qsizetype i) {
+    const QChar c = s[i];
+    qsizetype at = i;
+    switch (clause) {
+    case Clause::SetList:
+        if (c == u',') {
+            WritePending();
+            if (parenDepth == 0)
+                PlaceListComma(at);
+            else
+                Put(u", ");
+        } else {
+            PendingDelimiter(i, true);
+        }
+        break;
+    case Clause::Condition:
+    case Clause::Having:
+        if (c == u'\n' && !lineStart) {
+            const qsizetype j = SkipBlanks(i + 1);
+            if (CommentStartsAt(j)) {
+                pending.append(u"\r\n");
+                pending.append(QString(qMax(0, indent) + (opt.CommaPos == 0 ? 1 : 0) + ContIndent(), u' '));
+                break;
+            }
+        }
+        PendingDelimiter(i, false);
+        break;
+    default: {
+        const bool listComma =
+            parenDepth == 0 || ((clause == Clause::InsertCols || clause == Clause::Values) && !insertParen);
+        switch (c.unicode()) {
+        case ',':
+            if (listComma)
+                PlaceListComma(at);
+            else
+                Put(u", ");
+            break;
+        case '(':
+            if (clause == Clause::InsertCols && !insertParen && !CommentStartsAt(SkipBlanks(i + 1))) {
+                LineBreak();
+                WriteIndent();
+                PutBlanks(7);
+            }
+            Put(u'(');
+            break;
+        case ')':
+            Put(u')');
+            if (clause == Clause::InsertCols && parenDepth == 0) {
+                // a comment after the column list stays behind it
+                bool copied = false;
+                at = CopyCommentAfter(i, copied);
+                if (!copied && !RestOfLineEmpty(i + 1))
+                    LineBreak();
+            }
+            break;
+        case ' ':
+            if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart &&
+                (parenDepth > 0 || (!NextWordIsClauseKeyword(i + 1) && !NextStartsWithComma(i + 1))))
+                Put(u' ');
+            break;
+        case '\n':
+            if (!lineStart && CommentStartsAt(SkipBlanks(i + 1))) {
+                LineBreak();
+                WriteIndent();
+                PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
+            } else if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart && !NextStartsWithComma(i + 1) &&
+                       !NextWordIsClauseKeyword(i + 1) && SkipSpace(i + 1) < n) {
+                Put(u' ');
+            }
+            break;
+        case '\r':
+        case ';':
+            break;
+        default:
+            if (CommentStartsAt(i)) {
+                bool copied = false;
+                at = CopyComment(i, copied);
+            } else if (!IsSlashLine(i)) {
+                Put(c);
+            }
+            break;
+        }
+    }
+    }
+    if (at != i) {
+        // a comment was copied: the scan goes on behind it, with no flags changed
+        return at + 1;
+    }
+    return i + 1;
+}
+
+void Formatter::AfterDelimiter(qsizetype i) {
+    const QChar c = s[i];
+    const QChar prev = i > 0 ? s[i - 1] : QChar();
+    // 1. comments
+    if (!blockComment && !literal && !quoted) {
+        if (c == u'-' && prev == u'-' && !lineComment)
+            lineComment = true;
+    }
+    if (!lineComment && !literal && !quoted) {
+        // the "/" of a "*/" cannot open the next comment; any other "/*" does,
+        // also after a multiplication sign ("2*/*c*/3")
+        if (!blockComment && c == u'*' && prev == u'/' && i - 1 != blockCommentEnd) {
+            blockComment = true;
+            blockCommentStar = i;
+        } else if (blockComment && c == u'/' && prev == u'*' && i - 1 != blockCommentStar) {
+            blockComment = false;
+            blockCommentEnd = i;
+        }
+    }
+    if (c == u'\n' && lineComment)
+        lineComment = false;
+    const bool outside = !blockComment && !lineComment && !literal && !quoted;
+    // 2. parentheses
+    if (outside && c == u'(') {
+        if ((clause == Clause::InsertCols || clause == Clause::Values) && !insertParen && kind != Kind::None)
+            insertParen = true;
+        else
+            ++parenDepth;
+    } else if (outside && c == u')') {
+        if (parenDepth > 0)
+            --parenDepth;
+    }
+    // 3. literals and quoted names
+    if (c == u'\'' && !blockComment && !lineComment && !quoted) {
+        if (!literal) {
+            literal = true;
+            qOpen = i;
+            qClose = IsQQuoteStart(s, i) ? QQuoteCloser(s[i + 1]) : QChar();
+        } else if (qClose.isNull() || (prev == qClose && i - 1 > qOpen + 1)) {
+            literal = false;
+            qClose = QChar();
+        }
+    } else if (c == u'"' && !blockComment && !lineComment && !literal) {
+        quoted = !quoted;
+    }
+    // 4. the end of a statement
+    if (kind != Kind::None && outside) {
+        if (c == u';' && i != suppressed) {
+            WritePending();
+            Put(u';');
+            EndStatement();
+        } else if (IsSlashLine(i)) {
+            WritePending();
+            TrimTrailingBlanks();
+            while (!out.isEmpty() && out.back().unicode() <= ' ')
+                out.chop(1);
+            LineBreak();
+            Put(u'/');
+            EndStatement();
+        }
+    }
+}
+
+}  // namespace
+
+QString FormatSQLText(const QString& Text, const SqlFormatOptions& Options) {
+    if (Text.isEmpty())
+        return QString();
+    Formatter f(Text, Options);
+    return f.Run();
+}

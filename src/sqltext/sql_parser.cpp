@@ -1,0 +1,839 @@
+#include "sqltext/sql_parser.h"
+
+#include "sqltext/sql_lex.h"
+
+using namespace sqllex;
+
+// ---------------------------------------------------------------------------
+// TqzParseList
+
+EListError::EListError(int index)
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+
+void TqzParseList::CheckIndex(int Index) const {
+    if (Index < 0 || Index >= FCount)
+        throw EListError(Index);
+}
+
+void TqzParseList::Grow() {
+    int delta = 4;
+    if (FCapacity > 64)
+        delta = FCapacity / 4;
+    else if (FCapacity > 8)
+        delta = 16;
+    SetCapacity(FCapacity + delta);
+}
+
+void TqzParseList::SetCapacity(int Value) {
+    if (Value < FCount)
+        Value = FCount;
+    FList.resize(static_cast<size_t>(Value));
+    FCapacity = Value;
+}
+
+int TqzParseList::Add(const QString& AObjectName, const QString& AAlias) {
+    const int index = FCount;
+    Insert(index, AObjectName, AAlias);
+    return index;
+}
+
+void TqzParseList::Insert(int Index, const QString& AObjectName, const QString& AAlias) {
+    if (Index < 0 || Index > FCount)
+        throw EListError(Index);
+    if (FCount == FCapacity)
+        Grow();
+    for (int k = FCount; k > Index; --k)
+        FList[k] = std::move(FList[k - 1]);
+    FList[Index] = TqzParseItem{AObjectName, AAlias};
+    ++FCount;
+}
+
+void TqzParseList::Delete(int Index) {
+    CheckIndex(Index);
+    for (int k = Index; k + 1 < FCount; ++k)
+        FList[k] = std::move(FList[k + 1]);
+    --FCount;
+    FList[FCount] = TqzParseItem{};
+}
+
+void TqzParseList::Clear() {
+    if (FCount == 0)
+        return;  // an empty list keeps its array
+    FList.clear();
+    FList.shrink_to_fit();
+    FCount = 0;
+    FCapacity = 0;
+}
+
+int TqzParseList::IndexOf(const QString& AObjectName, const QString& AAlias) const {
+    for (int k = 0; k < FCount; ++k)
+        if (FList[k].FObjectName == AObjectName && FList[k].FAlias == AAlias)
+            return k;
+    return -1;
+}
+
+QString TqzParseList::GetObjectName(int Index) const {
+    CheckIndex(Index);
+    return FList[Index].FObjectName;
+}
+
+QString TqzParseList::GetAlias(int Index) const {
+    CheckIndex(Index);
+    return FList[Index].FAlias;
+}
+
+void TqzParseList::SetObjectName(int Index, const QString& Value) {
+    CheckIndex(Index);
+    FList[Index].FObjectName = Value;
+}
+
+void TqzParseList::SetAlias(int Index, const QString& Value) {
+    CheckIndex(Index);
+    FList[Index].FAlias = Value;
+}
+
+// ---------------------------------------------------------------------------
+// ParseSQL
+
+namespace {
+
+// A copy of the text with every comment (hints included) turned into blanks, line
+// breaks kept, so positions are unchanged and no word of a comment is read as SQL.
+QString BlankComments(const QString& text) {
+    QString s = text;
+    const qsizetype n = s.size();
+    QChar* d = s.data();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = d[i];
+        if (c == u'\'') {
+            if (IsQQuoteStart(s, i)) {
+                const qsizetype e = QQuoteEnd(s, i);
+                if (e < 0)
+                    return s;
+                i = e + 1;
+                continue;
+            }
+            qsizetype k = i + 1;
+            while (k < n) {
+                if (d[k] == u'\'') {
+                    if (k + 1 < n && d[k + 1] == u'\'') {
+                        k += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++k;
+            }
+            i = k + 1;
+        } else if (c == u'"') {
+            qsizetype k = i + 1;
+            while (k < n && d[k] != u'"')
+                ++k;
+            i = k + 1;
+        } else if (c == u'-' && i + 1 < n && d[i + 1] == u'-') {
+            while (i < n && d[i] != u'\n' && d[i] != u'\r')
+                d[i++] = u' ';
+        } else if (c == u'/' && i + 1 < n && d[i + 1] == u'*') {
+            d[i] = d[i + 1] = u' ';
+            i += 2;
+            while (i < n && !(d[i] == u'*' && i + 1 < n && d[i + 1] == u'/')) {
+                if (d[i] != u'\n' && d[i] != u'\r')
+                    d[i] = u' ';
+                ++i;
+            }
+            if (i < n) {
+                d[i] = d[i + 1] = u' ';
+                i += 2;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return s;
+}
+
+struct StatementWord {
+    TqzSQLType kind = TqzSQLType::sqltNone;
+    qsizetype scanPos = 0;
+};
+
+// The first statement word at a word boundary outside literals and quoted names.
+StatementWord FindStatementWord(QStringView s, qsizetype from) {
+    const qsizetype n = s.size();
+    qsizetype i = from;
+    auto wordEnd = [&](qsizetype p) {
+        while (p < n && IsWordChar(s[p]))
+            ++p;
+        return p;
+    };
+    auto skipSpace = [&](qsizetype p) {
+        while (p < n && s[p].unicode() <= ' ')
+            ++p;
+        return p;
+    };
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == u'\'') {
+            if (IsQQuoteStart(s, i)) {
+                const qsizetype e = QQuoteEnd(s, i);
+                if (e < 0)
+                    break;
+                i = e + 1;
+                continue;
+            }
+            qsizetype k = i + 1;
+            while (k < n && s[k] != u'\'')
+                ++k;
+            i = k + 1;  // a doubled quote simply reopens: nothing inside is read
+            continue;
+        }
+        if (c == u'"') {
+            qsizetype k = i + 1;
+            while (k < n && s[k] != u'"')
+                ++k;
+            i = k + 1;
+            continue;
+        }
+        if (!IsWordChar(c)) {
+            ++i;
+            continue;
+        }
+        const qsizetype e = wordEnd(i);
+        const QStringView w = s.mid(i, e - i);
+        if (EqualsKeyword(w, u"SELECT"))
+            return {TqzSQLType::sqltSelect, e};
+        if (EqualsKeyword(w, u"INSERT"))
+            return {TqzSQLType::sqltInsert, e};
+        if (EqualsKeyword(w, u"UPDATE"))
+            return {TqzSQLType::sqltUpdate, e};
+        if (EqualsKeyword(w, u"DELETE"))
+            return {TqzSQLType::sqltDelete, e};
+        if (EqualsKeyword(w, u"CREATE")) {
+            // CREATE [OR REPLACE] [[NO] FORCE] [EDITIONING | EDITIONABLE | NONEDITIONABLE] VIEW
+            qsizetype p = skipSpace(e);
+            for (int guard = 0; guard < 8 && p < n && IsWordChar(s[p]); ++guard) {
+                const qsizetype pe = wordEnd(p);
+                const QStringView nw = s.mid(p, pe - p);
+                if (EqualsKeyword(nw, u"VIEW"))
+                    return {TqzSQLType::sqltCreateView, qMin(pe + 1, n)};
+                if (!(EqualsKeyword(nw, u"OR") || EqualsKeyword(nw, u"REPLACE") ||
+                      EqualsKeyword(nw, u"FORCE") || EqualsKeyword(nw, u"NO") ||
+                      EqualsKeyword(nw, u"NOFORCE") || EqualsKeyword(nw, u"EDITIONING") ||
+                      EqualsKeyword(nw, u"EDITIONABLE") || EqualsKeyword(nw, u"NONEDITIONABLE")))
+                    break;
+                p = skipSpace(pe);
+            }
+        }
+        i = e;
+    }
+    return {};
+}
+
+enum class Clause { None, SelectList, SetList, ColumnList, ValuesList, TableList, Condition, GroupList,
+                    Having, OrderList };
+
+class StatementScanner {
+public:
+    StatementScanner(QStringView s, TqzParseList& selectList, TqzParseList& tableList, TqzParseList& orderList,
+                     QStringList& whereList, QStringList& groupList, QStringList& havingList,
+                     const QString& errorMessage, QString& viewName)
+        : s(s), n(s.size()), SelectList(selectList), TableList(tableList), OrderList(orderList),
+          WhereList(whereList), GroupList(groupList), HavingList(havingList), msg(errorMessage),
+          ViewName(viewName), tolerant(errorMessage.isEmpty()) {}
+
+    // Parses the statement found at 'word'; returns where a following statement
+    // may start (restart) or -1.
+    qsizetype Run(const StatementWord& word);
+
+private:
+    [[noreturn]] void Fail() { throw ESQLParseError(msg); }
+    QStringView Text(qsizetype a, qsizetype b) const {  // inclusive, empty when b < a
+        if (b < a || a >= n)
+            return {};
+        if (b >= n)
+            b = n - 1;
+        return s.mid(a, b - a + 1);
+    }
+    void AddItem(TqzParseList& list, QStringView nameText, QStringView aliasText);
+    void Pair(TqzParseList& list, qsizetype cur, bool adjust) {
+        if (adjust && ws == is)
+            ws = cur;
+        AddItem(list, Text(is, ws - 1), Text(ws, cur - 1));
+    }
+    void Assignment(qsizetype cur) { AddItem(SelectList, Text(is, eq - 1), Text(eq + 1, cur - 1)); }
+    void Column(qsizetype cur) { AddItem(SelectList, Text(is, cur - 1), QStringView()); }
+    void TextTo(QStringList& list, qsizetype from, qsizetype cur) {
+        const QStringView t = TrimSqlView(Text(from, cur - 1));
+        if (!t.isEmpty())
+            list.append(t.toString());
+    }
+    QStringList* TokenList() {
+        if (state == Clause::Condition)
+            return &WhereList;
+        if (state == Clause::Having)
+            return &HavingList;
+        return nullptr;
+    }
+    void CloseAtClauseKeyword(qsizetype cur, bool having);
+    void CloseAtEnd(qsizetype cur);
+    void SetMarks(qsizetype p) { is = ws = eq = p; }
+    // Returns false when the scan stops at the returned position.
+    bool WordEvent(qsizetype i, qsizetype& next);
+    bool IsSlashLine(qsizetype j) const;
+
+    QStringView s;
+    qsizetype n;
+    TqzParseList& SelectList;
+    TqzParseList& TableList;
+    TqzParseList& OrderList;
+    QStringList& WhereList;
+    QStringList& GroupList;
+    QStringList& HavingList;
+    const QString& msg;
+    QString& ViewName;
+    const bool tolerant;
+
+    TqzSQLType kind = TqzSQLType::sqltNone;
+    Clause state = Clause::None;
+    qsizetype is = 0, ws = 0, eq = 0;
+    int depth = 0;
+    QStringList values;
+    bool leftRight = false, inner = false, outer = false, join = false;
+    bool restart = false;
+    qsizetype stop = 0;
+    int firstColumn = 0;  // SelectList count when this statement began
+};
+
+void StatementScanner::AddItem(TqzParseList& list, QStringView nameText, QStringView aliasText) {
+    QString name = TrimSql(nameText);
+    QString alias = TrimSql(aliasText);
+    if (state == Clause::TableList && alias.isEmpty()) {
+        // "name alias" written as one piece: split at the first blank outside quotes
+        bool quoted = false;
+        for (qsizetype k = 0; k < name.size(); ++k) {
+            const QChar c = name[k];
+            if (c == u'"')
+                quoted = !quoted;
+            else if (!quoted && c.unicode() <= ' ') {
+                alias = TrimSql(QStringView(name).mid(k));
+                name = name.left(k);
+                break;
+            }
+        }
+    }
+    if (name.isEmpty() && alias.isEmpty())
+        return;
+    if (name.isEmpty())
+        list.Add(alias, QString());
+    else
+        list.Add(name, alias);
+}
+
+void StatementScanner::CloseAtClauseKeyword(qsizetype cur, bool having) {
+    if (ws == is)
+        ws = cur;
+    switch (state) {
+    case Clause::Condition: TextTo(WhereList, ws, cur); break;
+    case Clause::Having: TextTo(HavingList, ws, cur); break;
+    case Clause::SelectList: Fail();
+    case Clause::SetList: Assignment(cur); break;
+    case Clause::TableList: Pair(TableList, cur, false); break;
+    case Clause::GroupList: TextTo(GroupList, is, cur); break;
+    case Clause::OrderList:
+        if (having)
+            Fail();
+        Pair(OrderList, cur, false);
+        break;
+    default: break;
+    }
+}
+
+void StatementScanner::CloseAtEnd(qsizetype cur) {
+    switch (state) {
+    case Clause::Condition: TextTo(WhereList, ws, cur); break;
+    case Clause::Having: TextTo(HavingList, ws, cur); break;
+    case Clause::SelectList: Pair(SelectList, cur, true); break;
+    case Clause::TableList: Pair(TableList, cur, true); break;
+    case Clause::OrderList: Pair(OrderList, cur, true); break;
+    case Clause::SetList:
+        if (ws == is)
+            ws = cur;
+        Assignment(cur);
+        break;
+    case Clause::GroupList:
+        if (ws == is)
+            ws = cur;
+        TextTo(GroupList, is, cur);
+        break;
+    default: break;
+    }
+}
+
+// A line holding only "/" (blanks and tabs aside). A "/" with other text on its
+// line is a division, however it is spaced.
+bool StatementScanner::IsSlashLine(qsizetype j) const {
+    if (s[j] != u'/')
+        return false;
+    qsizetype b = j - 1;
+    while (b >= 0 && (s[b] == u' ' || s[b] == u'\t'))
+        --b;
+    if (b < 0 || (s[b] != u'\n' && s[b] != u'\r'))
+        return false;
+    qsizetype e = j + 1;
+    while (e < n && (s[e] == u' ' || s[e] == u'\t'))
+        ++e;
+    return e >= n || s[e] == u'\r' || s[e] == u'\n';
+}
+
+bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
+    if (QStringList* tokens = TokenList()) {
+        TextTo(*tokens, ws, i);
+        ws = i;
+    }
+    qsizetype j = i;
+    while (j < n && IsLineSpace(s[j]))
+        ++j;
+    if (j >= n) {
+        stop = n;
+        return false;
+    }
+    qsizetype k = j;
+    while (k < n && IsNameChar(s[k]))
+        ++k;
+    const QStringView w = s.mid(j, k - j);
+    auto keywordDone = [&]() {
+        SetMarks(k + 1);
+        next = k;
+        return true;
+    };
+    auto is_ = [&](const auto& kw) { return EqualsKeyword(w, kw); };
+
+    if (is_(u"FROM")) {
+        if (state == Clause::SelectList)
+            Pair(SelectList, j, true);
+        state = Clause::TableList;
+        return keywordDone();
+    }
+    if (state == Clause::TableList) {
+        if (is_(u"LEFT") || is_(u"RIGHT")) {
+            Pair(TableList, j, false);
+            leftRight = true;
+            return keywordDone();
+        }
+        if (is_(u"INNER") || is_(u"OUTER")) {
+            if (!leftRight)
+                Pair(TableList, j, false);
+            (is_(u"INNER") ? inner : outer) = true;
+            return keywordDone();
+        }
+        if (is_(u"JOIN")) {
+            if (!leftRight && !inner && !outer)
+                Pair(TableList, j, false);
+            join = true;
+            return keywordDone();
+        }
+        if (is_(u"ON") && join) {
+            Pair(TableList, j, false);
+            state = Clause::Condition;
+            leftRight = inner = outer = join = false;
+            return keywordDone();
+        }
+    }
+    if (is_(u"WHERE") || is_(u"GROUP") || is_(u"ORDER")) {
+        CloseAtClauseKeyword(j, false);
+        state = is_(u"WHERE") ? Clause::Condition : is_(u"GROUP") ? Clause::GroupList : Clause::OrderList;
+        return keywordDone();
+    }
+    if (is_(u"HAVING")) {
+        CloseAtClauseKeyword(j, true);
+        state = Clause::Having;
+        return keywordDone();
+    }
+    if (is_(u"SET") && kind == TqzSQLType::sqltUpdate) {
+        if (state == Clause::TableList)
+            Pair(TableList, j, true);
+        state = Clause::SetList;
+        return keywordDone();
+    }
+    if (is_(u"INTO"))
+        return keywordDone();
+    if (w.isEmpty() && s[j] == u'(' && kind == TqzSQLType::sqltInsert && state == Clause::TableList) {
+        Pair(TableList, j, false);
+        state = Clause::ColumnList;
+        is = eq = j + 1;
+        next = j;
+        return true;
+    }
+    if (is_(u"VALUES") && kind == TqzSQLType::sqltInsert) {
+        if (state == Clause::TableList)
+            Pair(TableList, j, false);
+        state = Clause::ValuesList;
+        return keywordDone();
+    }
+    // Only the AS after the view's own name names it. An AS in the FROM clause of
+    // its query (a flashback AS OF) neither renames the view nor drops its table.
+    if (is_(u"AS") && kind == TqzSQLType::sqltCreateView && !(state == Clause::TableList && !ViewName.isEmpty())) {
+        if (state == Clause::TableList)
+            ViewName = TrimSql(Text(is, j - 1));
+        return keywordDone();
+    }
+    if (is_(u"SELECT") && kind == TqzSQLType::sqltCreateView && !ViewName.isEmpty()) {
+        state = Clause::SelectList;
+        return keywordDone();
+    }
+    if (is_(u"BY"))
+        return keywordDone();
+    if (is_(u"UNION") || is_(u"FOR"))
+        Fail();
+    if (is_(u"SELECT") || is_(u"INSERT") || is_(u"UPDATE") || is_(u"DELETE")) {
+        if (tolerant) {
+            stop = j;
+            restart = true;
+            return false;
+        }
+        next = k;  // strict: the word stays part of the current item
+        return true;
+    }
+    if (IsSlashLine(j)) {
+        // a line holding only "/" ends the statement; tolerant mode reads on
+        stop = j;
+        restart = tolerant;
+        return false;
+    }
+    ws = j;
+    next = w.isEmpty() ? j : k;
+    return true;
+}
+
+qsizetype StatementScanner::Run(const StatementWord& word) {
+    kind = word.kind;
+    state = kind == TqzSQLType::sqltSelect ? Clause::SelectList : Clause::TableList;
+    SetMarks(word.scanPos);
+    firstColumn = SelectList.Count();
+    enum class Quote { None, Single, Double } quote = Quote::None;
+    qsizetype qEnd = -1;  // closing quote of an alternative-quoting literal
+    stop = n;
+    qsizetype i = word.scanPos;
+    while (i < n) {
+        const QChar c = s[i];
+        if (quote == Quote::Single) {
+            if (c == u'\'' && (qEnd < 0 ? true : i == qEnd)) {
+                if (qEnd < 0 && i + 1 < n && s[i + 1] == u'\'') {
+                    i += 2;  // a doubled quote belongs to the literal
+                    continue;
+                }
+                quote = Quote::None;
+                qEnd = -1;
+                if (depth == 0)
+                    if (QStringList* tokens = TokenList()) {
+                        TextTo(*tokens, ws, i + 1);
+                        ws = i + 1;
+                    }
+            }
+            ++i;
+            continue;
+        }
+        if (quote == Quote::Double) {
+            if (c == u'"') {
+                quote = Quote::None;
+                if (depth == 0 && !(i + 1 < n && s[i + 1] == u'.'))
+                    if (QStringList* tokens = TokenList()) {
+                        TextTo(*tokens, ws, i + 1);
+                        ws = i + 1;
+                    }
+            }
+            ++i;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'\'': {
+            quote = Quote::Single;
+            const int prefix = LiteralPrefixLength(s, i);
+            if (IsQQuoteStart(s, i))
+                qEnd = QQuoteEnd(s, i) < 0 ? n : QQuoteEnd(s, i);
+            if (depth == 0)
+                if (QStringList* tokens = TokenList()) {
+                    TextTo(*tokens, ws, i - prefix);
+                    ws = i - prefix;
+                }
+            if (qEnd >= 0) {
+                i = qEnd;  // straight to the closing quote
+                if (qEnd >= n)
+                    break;
+                continue;
+            }
+            ++i;
+            continue;
+        }
+        case u'"':
+            if (kind == TqzSQLType::sqltCreateView && ViewName.isEmpty())
+                break;
+            quote = Quote::Double;
+            if (depth == 0 && !(i > 0 && s[i - 1] == u'.'))
+                if (QStringList* tokens = TokenList()) {
+                    TextTo(*tokens, ws, i);
+                    ws = i;
+                }
+            break;
+        case u' ':
+        case u'\t':
+        case u'\n':
+        case u'\r':
+            if (depth == 0 || tolerant) {
+                qsizetype next = i + 1;
+                if (!WordEvent(i, next))
+                    goto done;
+                i = next;
+                continue;
+            }
+            break;
+        case u'!':
+        case u'<':
+        case u'=':
+        case u'>':
+            if (depth == 0 || tolerant) {
+                if (state == Clause::Condition) {
+                    TextTo(WhereList, ws, i);
+                    qsizetype e = i;
+                    while (e < n && (s[e] == u'!' || s[e] == u'<' || s[e] == u'=' || s[e] == u'>'))
+                        ++e;
+                    WhereList.append(Text(i, e - 1).toString());
+                    ws = e;
+                    i = e;
+                    continue;
+                }
+                if (c == u'=' && eq == is)
+                    eq = i;
+            }
+            break;
+        case u'(':
+            if (depth == 0) {
+                if (kind == TqzSQLType::sqltInsert && state == Clause::TableList) {
+                    Pair(TableList, i, true);
+                    state = Clause::ColumnList;
+                    is = eq = i + 1;
+                } else if (state == Clause::ValuesList) {
+                    values.clear();
+                    is = eq = i + 1;
+                } else if (QStringList* tokens = TokenList()) {
+                    TextTo(*tokens, ws, i);
+                }
+                ws = i;
+            }
+            ++depth;
+            break;
+        case u')':
+            if (--depth < 0)
+                Fail();
+            if (depth == 0) {
+                if (QStringList* tokens = TokenList())
+                    TextTo(*tokens, ws, i + 1);
+                if (state == Clause::ColumnList) {
+                    Column(i);
+                    state = Clause::ValuesList;
+                    is = i + 1;
+                }
+                if (state == Clause::ValuesList) {
+                    TextTo(values, is, i);
+                    is = i + 1;
+                }
+                ws = i + 1;
+            }
+            break;
+        case u',':
+            if (depth == 0 || tolerant ||
+                (depth == 1 && (state == Clause::ColumnList || state == Clause::ValuesList))) {
+                switch (state) {
+                case Clause::TableList: Pair(TableList, i, true); break;
+                case Clause::SelectList: Pair(SelectList, i, true); break;
+                case Clause::SetList:
+                    if (ws == is)
+                        ws = i;
+                    Assignment(i);
+                    break;
+                case Clause::ColumnList: Column(i); break;
+                case Clause::ValuesList: TextTo(values, is, i); break;
+                case Clause::Condition:
+                case Clause::Having: Fail();
+                case Clause::GroupList: TextTo(GroupList, is, i); break;
+                case Clause::OrderList: Pair(OrderList, i, true); break;
+                default: break;
+                }
+                SetMarks(i + 1);
+            }
+            break;
+        case u';':
+            // the end of the statement; a tolerant read goes on with the next one
+            if (depth == 0 || tolerant) {
+                stop = i;
+                restart = tolerant;
+                goto done;
+            }
+            break;
+        default: break;
+        }
+        ++i;
+    }
+    stop = n;
+done:
+    if (stop > n)
+        stop = n;
+    if (!TrimSqlView(Text(is, stop - 1)).isEmpty())
+        CloseAtEnd(stop);
+    if (quote != Quote::None)
+        Fail();
+    if (depth > 0 && !tolerant)
+        Fail();
+    if (kind == TqzSQLType::sqltInsert) {
+        const int columns = SelectList.Count() - firstColumn;
+        if (columns == 0) {
+            for (const QString& v : values)
+                SelectList.Add(QString(), v);
+        } else {
+            if (values.size() != columns)
+                Fail();
+            for (int k = 0; k < columns; ++k)
+                SelectList.SetAlias(firstColumn + k, values[k]);
+        }
+    }
+    return restart ? stop : -1;
+}
+
+}  // namespace
+
+TqzSQLType ParseSQL(const QString& SQLText, TqzParseList& SelectList, TqzParseList& TableList,
+                    TqzParseList& OrderList, QStringList& WhereList, QStringList& GroupList,
+                    QStringList& HavingList, const QString& ErrorMessage, QString& ViewName) {
+    ViewName.clear();
+    const QString text = BlankComments(SQLText);
+    StatementWord word = FindStatementWord(text, 0);
+    const TqzSQLType result = word.kind;
+    while (word.kind != TqzSQLType::sqltNone) {
+        StatementScanner scanner(text, SelectList, TableList, OrderList, WhereList, GroupList, HavingList,
+                                 ErrorMessage, ViewName);
+        const qsizetype next = scanner.Run(word);
+        if (next < 0)
+            break;
+        ViewName.clear();
+        word = FindStatementWord(text, next);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Clean-up routines
+
+namespace {
+
+bool IsBlankOrRemLine(const QString& line) {
+    const QString t = TrimSql(line).toUpper();
+    if (t.isEmpty())
+        return true;
+    auto remarkWord = [&](QStringView word) {
+        if (!t.startsWith(word))
+            return false;
+        if (t.size() == word.size())
+            return true;
+        return IsLineSpace(t[word.size()]);
+    };
+    return remarkWord(u"REM") || remarkWord(u"REMARK");
+}
+
+}  // namespace
+
+void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon) {
+    while (!Lines.isEmpty() && IsBlankOrRemLine(Lines.first()))
+        Lines.removeFirst();
+    while (!Lines.isEmpty() && IsBlankOrRemLine(Lines.last()))
+        Lines.removeLast();
+
+    bool single = false, dbl = false, block = false;
+    QChar qClose;  // closing delimiter of an open alternative-quoting literal
+    for (qsizetype li = 0; li < Lines.size(); ++li) {
+        const QString line = TrimSql(Lines[li]);
+        QString out;
+        out.reserve(line.size());
+        const qsizetype n = line.size();
+        bool cut = false;
+        for (qsizetype j = 0; j < n && !cut; ++j) {
+            const QChar c = line[j];
+            if (block) {
+                if (c == u'*' && j + 1 < n && line[j + 1] == u'/') {
+                    block = false;
+                    ++j;
+                }
+                continue;
+            }
+            if (single) {
+                if (qClose.isNull() ? c == u'\'' : (c == qClose && j + 1 < n && line[j + 1] == u'\'')) {
+                    if (!qClose.isNull())
+                        out.append(line[j++]);
+                    single = false;
+                    qClose = QChar();
+                }
+                out.append(line[j]);
+                continue;
+            }
+            if (dbl) {
+                if (c == u'"')
+                    dbl = false;
+                out.append(c);
+                continue;
+            }
+            if (c == u'/' && j + 1 < n && line[j + 1] == u'*') {
+                block = true;
+                ++j;
+                continue;
+            }
+            if (c == u'-' && j + 1 < n && line[j + 1] == u'-') {
+                cut = true;
+                break;
+            }
+            if (c == u';' && CutAtSemicolon) {
+                Lines[li] = out;
+                while (Lines.size() > li + 1)
+                    Lines.removeLast();
+                return;
+            }
+            if (c == u'\'') {
+                single = true;
+                if (IsQQuoteStart(line, j))
+                    qClose = QQuoteCloser(line[j + 1]);
+            } else if (c == u'"') {
+                dbl = true;
+            }
+            out.append(c);
+        }
+        Lines[li] = out;
+    }
+}
+
+QStringList& CleanQueryText(QStringList& Lines) {
+    auto startsWithSelect = [](const QString& line) {
+        qsizetype b = 0;
+        while (b < line.size() && line[b].unicode() <= ' ')
+            ++b;
+        return MatchesAt(line, b, u"SELECT");
+    };
+    bool select = false;
+    while (!Lines.isEmpty() && IsBlankOrRemLine(Lines.first()))
+        Lines.removeFirst();
+    if (!Lines.isEmpty())
+        select = startsWithSelect(Lines.first());
+    while (!Lines.isEmpty() && IsBlankOrRemLine(Lines.last()))
+        Lines.removeLast();
+    if (!Lines.isEmpty())
+        select = select || startsWithSelect(Lines.last());
+    if (select)
+        for (QString& line : Lines)
+            line.replace(u'\t', u' ');
+    return Lines;
+}
+
+QString TrimStatementEnd(const QString& Text, QChar Terminator) {
+    QString t = TrimSql(Text);
+    if (!t.isEmpty() && t.back() == Terminator)
+        t.chop(1);
+    return t;
+}

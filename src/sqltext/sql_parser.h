@@ -1,0 +1,87 @@
+#pragma once
+// A light single-pass reader of one DML statement (or CREATE VIEW): what kind it
+// is, its tables with their aliases, its items and the tokens of its conditions.
+// It is not a grammar; it cuts the text at commas, keywords and parentheses.
+// Also the clean-up routines that run before it. Nothing here keeps state
+// between calls.
+
+#include "platform/error.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+enum class TqzSQLType { sqltNone, sqltSelect, sqltInsert, sqltUpdate, sqltDelete, sqltCreateView };
+
+// Raised by ParseSQL with the caller's message (empty in tolerant mode).
+class ESQLParseError : public qzo::Error {
+public:
+    explicit ESQLParseError(const QString& message) : qzo::Error(message) {}
+};
+
+// An index outside 0..Count-1 of a parse list.
+class EListError : public std::out_of_range {
+public:
+    explicit EListError(int index);
+};
+
+struct TqzParseItem {
+    QString FObjectName;  // the object name or expression
+    QString FAlias;       // the alias, or the value paired with a column
+};
+
+// A growable array of (object name, alias) pairs.
+class TqzParseList {
+public:
+    TqzParseList() = default;
+    ~TqzParseList() { Clear(); }
+    TqzParseList(const TqzParseList&) = delete;
+    TqzParseList& operator=(const TqzParseList&) = delete;
+
+    int Add(const QString& AObjectName, const QString& AAlias);
+    void Insert(int Index, const QString& AObjectName, const QString& AAlias);
+    void Delete(int Index);
+    void Clear();
+    int IndexOf(const QString& AObjectName, const QString& AAlias) const;
+
+    QString GetObjectName(int Index) const;
+    QString GetAlias(int Index) const;
+    void SetObjectName(int Index, const QString& Value);
+    void SetAlias(int Index, const QString& Value);
+    QString ObjectName(int Index) const { return GetObjectName(Index); }
+    QString Alias(int Index) const { return GetAlias(Index); }
+
+    int Count() const { return FCount; }
+    int Capacity() const { return FCapacity; }
+    void SetCapacity(int Value);
+
+private:
+    void Grow();
+    void CheckIndex(int Index) const;
+
+    std::vector<TqzParseItem> FList;  // FCapacity slots, FCount in use
+    int FCount = 0;
+    int FCapacity = 0;
+};
+
+// Reads one statement. An empty ErrorMessage selects the tolerant mode (used
+// while typing: nothing but an unclosed quote, a stray ")", UNION, FOR, a
+// misplaced clause or an odd INSERT value count raises, and later statements of
+// a script add their items too); a non-empty one the strict mode, whose
+// ESQLParseError carries that message. The lists are only appended to; on an
+// error they keep what was added before it.
+TqzSQLType ParseSQL(const QString& SQLText, TqzParseList& SelectList, TqzParseList& TableList,
+                    TqzParseList& OrderList, QStringList& WhereList, QStringList& GroupList,
+                    QStringList& HavingList, const QString& ErrorMessage, QString& ViewName);
+
+// Removes blank and REM lines at both ends, and comments inside; with
+// CutAtSemicolon the text is cut at the first ";" outside quotes and comments.
+void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon);
+
+// Removes blank and REM lines at both ends of a view query; when the query
+// starts or ends with a SELECT line, tabs become blanks. Returns the same list.
+QStringList& CleanQueryText(QStringList& Lines);
+
+// The trimmed text without one trailing terminator character.
+QString TrimStatementEnd(const QString& Text, QChar Terminator);

@@ -1,0 +1,58 @@
+#include "db/sql_log.h"
+
+#include "db/query.h"
+#include "support/connected_session.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using qzo::db::SqlForLog;
+
+TEST(SqlForLog, PasswordsWrittenIntoAStatementAreMasked) {
+    const struct {
+        const char* sql;
+        const char* logged;
+    } cases[] = {
+        {"SELECT * FROM EMP WHERE ENAME = :NAME", "SELECT * FROM EMP WHERE ENAME = :NAME"},
+        {"ALTER USER SCOTT IDENTIFIED BY tiger", "ALTER USER SCOTT IDENTIFIED BY ********"},
+        {"create user \"A\" identified by \"p a;ss\" default tablespace USERS",
+         "create user \"A\" identified by ******** default tablespace USERS"},
+        {"ALTER USER X IDENTIFIED BY VALUES 'S:0A1B;T:2C3D'", "ALTER USER X IDENTIFIED BY VALUES ********"},
+        {"CREATE DATABASE LINK L CONNECT TO U IDENTIFIED BY pw USING 'ORCL'",
+         "CREATE DATABASE LINK L CONNECT TO U IDENTIFIED BY ******** USING 'ORCL'"},
+        {"CONNECT scott/tiger@orcl", "CONNECT scott/********@orcl"},
+        {"ALTER USER X IDENTIFIED EXTERNALLY", "ALTER USER X IDENTIFIED EXTERNALLY"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SqlForLog(QString::fromUtf8(c.sql)), QString::fromUtf8(c.logged)) << c.sql;
+}
+
+namespace {
+QStringList g_logged;
+void keepDbMessages(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (QLatin1String(context.category) == QLatin1String("qzo.db"))
+        g_logged << message;
+}
+}  // namespace
+
+TEST(SqlForLog, TheDataAccessLayerLogsEachStatementAtDebugWithoutBindValues) {
+    qzo::test::ConnectedSession session;
+    session.server.on(QStringLiteral("ALTER USER SCOTT IDENTIFIED BY tiger")).affects(0);
+    session.server.on(QStringLiteral("UPDATE EMP SET SAL = :SAL")).affects(1);
+    QLoggingCategory::setFilterRules(QStringLiteral("qzo.db.debug=true"));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDbMessages);
+    qzo::db::Query q{&session.conn};
+    q.SetSQL(QStringLiteral("ALTER USER SCOTT IDENTIFIED BY tiger"));
+    q.ExecSQL();
+    q.SetSQL(QStringLiteral("UPDATE EMP SET SAL = :SAL"));
+    q.ParamByName(QStringLiteral("SAL")).SetValue(987654);
+    q.ExecSQL();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(g_logged, (QStringList{QStringLiteral("execute: ALTER USER SCOTT IDENTIFIED BY ********"),
+                                     QStringLiteral("execute: UPDATE EMP SET SAL = :SAL")}));
+    EXPECT_FALSE(g_logged.join(u'\n').contains(QStringLiteral("987654")));
+}

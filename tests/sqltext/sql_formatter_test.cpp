@@ -1,0 +1,311 @@
+#include "sqltext/sql_formatter.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Expected outputs are written line by line; joined with CR LF.
+QString Lines(std::initializer_list<const char*> lines) {
+    QStringList l;
+    for (const char* s : lines)
+        l << QString::fromUtf8(s);
+    return l.join(QStringLiteral("\r\n"));
+}
+
+SqlFormatOptions With(std::function<void(SqlFormatOptions&)> f) {
+    SqlFormatOptions o;
+    f(o);
+    return o;
+}
+
+const char* kSelect = "select a, b from t1 x, t2 y where x.id = y.id and x.v > 1 order by a";
+
+struct Case {
+    const char* name;
+    QString input;
+    SqlFormatOptions options;
+    QString expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class FormatterExamples : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FormatterExamples, GivesTheHouseLayout) {
+    const Case& c = GetParam();
+    EXPECT_EQ(FormatSQLText(c.input, c.options).toStdString(), c.expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Select, FormatterExamples,
+    ::testing::Values(
+        Case{"defaults", kSelect, {},
+             Lines({"SELECT A", "      ,B", "  FROM T1 X", "      ,T2 Y", " WHERE X.ID = Y.ID", "   AND X.V > 1",
+                    " ORDER BY A"})},
+        Case{"commaAtLineEnd", kSelect, With([](auto& o) { o.CommaPos = 1; }),
+             Lines({"SELECT A,", "       B", "  FROM T1 X,", "       T2 Y", " WHERE X.ID = Y.ID", "   AND X.V > 1",
+                    " ORDER BY A"})},
+        Case{"andAtLineEnd", kSelect, With([](auto& o) { o.AndPos = 1; }),
+             Lines({"SELECT A", "      ,B", "  FROM T1 X", "      ,T2 Y", " WHERE X.ID = Y.ID AND",
+                    "       X.V > 1", " ORDER BY A"})},
+        Case{"noItemBreaks", kSelect, With([](auto& o) { o.ItemReturn = 1; }),
+             Lines({"SELECT A, B", "  FROM T1 X, T2 Y", " WHERE X.ID = Y.ID AND X.V > 1", " ORDER BY A"})},
+        Case{"keywordsLeftAligned", kSelect, With([](auto& o) { o.ReservePos = 1; }),
+             Lines({"SELECT A", "      ,B", "FROM   T1 X", "      ,T2 Y", "WHERE  X.ID = Y.ID", "AND    X.V > 1",
+                    "ORDER BY A"})},
+        Case{"lowerKeywordsItemsAsTyped", "select a, B from T1", With([](auto& o) {
+                 o.ReserveTrans = 1;
+                 o.ItemTrans = 2;
+             }),
+             Lines({"select a", "      ,B", "  from T1"})},
+        Case{"groupByContinuation", "select a from t group by a, b", {},
+             Lines({"SELECT A", "  FROM T", " GROUP BY A", "         ,B"})},
+        Case{"groupByContinuationCommaAtEnd", "select a from t group by a, b",
+             With([](auto& o) { o.CommaPos = 1; }),
+             Lines({"SELECT A", "  FROM T", " GROUP BY A,", "          B"})},
+        Case{"groupByContinuationLeftAligned", "select a from t group by a, b",
+             With([](auto& o) { o.ReservePos = 1; }),
+             Lines({"SELECT A", "FROM   T", "GROUP BY A", "        ,B"})},
+        Case{"insert", "insert into t (a, b) values (1, 'x')", {},
+             Lines({"INSERT INTO T", "       (A", "       ,B)", "VALUES (1", "       ,'x')"})},
+        Case{"update", "update emp e set sal = sal * 2, comm = 0 where empno = 7839", {},
+             Lines({"UPDATE EMP E", "   SET SAL = SAL * 2", "      ,COMM = 0", " WHERE EMPNO = 7839"})},
+        Case{"inListAndBetween", "select a from t where x in (1, 2) and y between 1 and 5", {},
+             Lines({"SELECT A", "  FROM T", " WHERE X IN(1 , 2)", "   AND Y BETWEEN 1 AND 5"})},
+        Case{"betweenInsideParentheses", "select a from t where (x between lo and hi or y = 3)", {},
+             Lines({"SELECT A", "  FROM T", " WHERE (X BETWEEN LO AND HI OR Y = 3)"})},
+        Case{"commentAfterInsertColumns", "insert into t (a, b) -- cols\nvalues (1, 2)", {},
+             Lines({"INSERT INTO T", "       (A", "       ,B) -- cols", "VALUES (1", "       ,2)"})},
+        Case{"operatorsNeverMakeAComment", "update t set x = a - -1, y = b / *c where z = a - -1 and w = 4/ *c", {},
+             Lines({"UPDATE T", "   SET X = A - -1", "      ,Y = B / * C", " WHERE Z = A - - 1", "   AND W = 4 / * C"})},
+        Case{"commentAfterAMultiplication", "begin x := 2*/*c*/3; end;", {},
+             Lines({"BEGIN", "    X := 2*/*c*/3;", "END;"})},
+        Case{"minusBeforeACommentStaysOutside", "select a from t where x = 1 -or-- c\ny = 2", {},
+             Lines({"SELECT A", "  FROM T", " WHERE X = 1 - -- c", "    OR Y = 2"})},
+        Case{"outerJoinOnOneLine", "select * from emp e left outer join dept d on e.deptno = d.deptno", {},
+             Lines({"SELECT *", "  FROM EMP E", "  LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO"})},
+        Case{"subqueryAtStatementIndent", "select a from t where x in (select b from u)", {},
+             Lines({"SELECT A", "  FROM T", " WHERE X IN(", "SELECT B", "  FROM U)"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+QString Crlf(const char* text) { return QString::fromUtf8(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+
+TEST(FormatSQLText, ProcedureIsIndentedByBlockLevel) {
+    const QString in = Crlf(
+        "create or replace procedure p is\n  v number;\nbegin\n  if x = 1 then\n    a := 1;\n  elsif x = 2 then\n"
+        "a := 2;\n  else\n    a := 3;\n  end if;\n  while i < 10 loop\n    i := i + 1;\n  end loop;\nexception\n"
+        "  when others then\n    raise;\nend;\n/\n");
+    const QString expected = Crlf(
+        "CREATE OR REPLACE PROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    IF X = 1 THEN\n        A := 1;\n"
+        "    ELSIF X = 2 THEN\n        A := 2;\n    ELSE\n        A := 3;\n    END IF;\n    WHILE I < 10 LOOP\n"
+        "        I := I + 1;\n    END LOOP;\nEXCEPTION\n    WHEN OTHERS THEN\n        RAISE;\nEND;\n/\n");
+    EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
+}
+
+TEST(FormatSQLText, EverySubprogramOfAPackageBodyIsLaidOutAlike) {
+    const QString in = Crlf(
+        "create or replace package body k as\n  procedure p is\n    v number;\n  begin\n    null;\n  end p;\n"
+        "  function f return number is\n    n number;\n  begin\n    return n;\n  end f;\n"
+        "  procedure q is\n  begin\n    null;\n  end q;\nend k;\n/\n");
+    const QString expected = Crlf(
+        "CREATE OR REPLACE PACKAGE BODY K AS\nPROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    NULL;\nEND P;\n"
+        "FUNCTION F RETURN NUMBER\nIS\n    N NUMBER;\nBEGIN\n    RETURN N;\nEND F;\n"
+        "PROCEDURE Q\nIS\nBEGIN\n    NULL;\nEND Q;\nEND K;\n/\n");
+    EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
+}
+
+TEST(FormatSQLText, TopLevelDeclareKeepsDeclarationsAtTheMargin) {
+    const QString in = Crlf("declare\n  x number;\nbegin\n  x := 1;\nend;");
+    EXPECT_EQ(FormatSQLText(in, {}).toStdString(),
+              Crlf("DECLARE\nX NUMBER;\nBEGIN\n    X := 1;\nEND;").toStdString());
+}
+
+TEST(FormatSQLText, CommentsAndLiteralsPassThrough) {
+    // a line comment in a condition stays after it; an apostrophe in a comment opens no literal
+    EXPECT_EQ(FormatSQLText(Crlf("select a from t where x = 1 -- don't\nand y = 'a  b'"), {}).toStdString(),
+              Crlf("SELECT A\n  FROM T\n WHERE X = 1 -- don't\n   AND Y = 'a  b'").toStdString());
+    // a comment after a list comma is copied behind it
+    EXPECT_EQ(FormatSQLText(Crlf("select a, -- first\nb from t"), {}).toStdString(),
+              Crlf("SELECT A\n      , -- first\n       B\n  FROM T").toStdString());
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select /*+ full(t) */ a from t"), {}).toStdString(),
+              Crlf("SELECT /*+ full(t) */ A\n  FROM T").toStdString());
+}
+
+TEST(FormatSQLText, TextWithoutKeywordsIsOnlyRecased) {
+    EXPECT_EQ(FormatSQLText(Crlf("abc def\n   ghi\n"), {}), Crlf("ABC DEF\nGHI\n"));
+    EXPECT_EQ(FormatSQLText(QString(), {}), QString());
+    // lines broken with LF alone are lines too
+    EXPECT_EQ(FormatSQLText(QStringLiteral("abc\n   ghi"), {}), Crlf("ABC\nGHI"));
+}
+
+TEST(FormatSQLText, OperatorsAndPrefixedLiteralsStayWhole) {
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select a from t where x != 1 and y = n'z' and f(p => 1) >= 2"), {})
+                  .toStdString(),
+              Crlf("SELECT A\n  FROM T\n WHERE X != 1\n   AND Y = N'z'\n   AND F(P => 1) >= 2").toStdString());
+}
+
+TEST(FormatSQLText, WritesNoWordTheInputLacks) {
+    // BY is only merged with ORDER when it follows; INTO is only dropped after INSERT
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select a from t connect by prior a = b order siblings by a"), {})
+                  .toStdString(),
+              Crlf("SELECT A\n  FROM T CONNECT BY PRIOR A = B\n ORDER SIBLINGS BY A").toStdString());
+    EXPECT_EQ(FormatSQLText(QStringLiteral("insert into t values (1)\nselect a into b from c"), {}).toStdString(),
+              Crlf("INSERT INTO T\nVALUES (1)\nSELECT A INTO B\n  FROM C").toStdString());
+}
+
+TEST(FormatSQLText, CaseBranchesGoOnTheirOwnLines) {
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select case when a = 1 then 'x' else 'y' end c from t"), {}).toStdString(),
+              Crlf("SELECT CASE\n           WHEN A = 1 THEN 'x'\n           ELSE 'y'\n       END C\n  FROM T")
+                  .toStdString());
+}
+
+// ---- properties over real scripts
+
+// The tokens of a text: words upper-cased, literals, quoted names and
+// comments (blank runs collapsed), single punctuation characters.
+QStringList Tokens(const QString& t) {
+    QStringList r;
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto isWord = [](QChar c) { return c.isLetterOrNumber() || QStringLiteral("_$#.:%@!|^~&?[]{}+").contains(c); };
+    while (i < n) {
+        const QChar c = t[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (t.mid(i, 2) == QStringLiteral("--")) {
+            qsizetype e = t.indexOf(u'\n', i);
+            if (e < 0)
+                e = n;
+            r << t.mid(i, e - i).simplified();
+            i = e;
+        } else if (t.mid(i, 2) == QStringLiteral("/*")) {
+            qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
+            e = e < 0 ? n : e + 2;
+            r << t.mid(i, e - i).simplified();
+            i = e;
+        } else if ((c == u'q' || c == u'Q') && i + 2 < n && t[i + 1] == u'\'' && (i == 0 || !isWord(t[i - 1]))) {
+            const QChar open = t[i + 2];
+            const QChar close = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'(' ? u')' : open == u'<' ? u'>' : open;
+            qsizetype e = t.indexOf(QString(close) + u'\'', i + 3);
+            e = e < 0 ? n : e + 2;
+            r << t.mid(i, 1).toUpper() + t.mid(i + 1, e - i - 1);
+            i = e;
+        } else if (c == u'\'' || c == u'"') {
+            qsizetype e = i + 1;
+            while (e < n) {
+                if (t[e] == c) {
+                    if (c == u'\'' && e + 1 < n && t[e + 1] == c) {
+                        e += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++e;
+            }
+            e = qMin(e + 1, n);
+            r << t.mid(i, e - i);
+            i = e;
+        } else if (isWord(c)) {
+            qsizetype e = i;
+            while (e < n && isWord(t[e]))
+                ++e;
+            r << t.mid(i, e - i).toUpper();
+            i = e;
+        } else {
+            r << QString(c);
+            ++i;
+        }
+    }
+    return r;
+}
+
+// Empty when equal, else the tokens around the first difference.
+std::string FirstTokenDifference(const QStringList& a, const QStringList& b) {
+    qsizetype k = 0;
+    while (k < a.size() && k < b.size() && a[k] == b[k])
+        ++k;
+    if (k == a.size() && k == b.size())
+        return {};
+    return ("at " + QString::number(k) + ": " + a.mid(qMax<qsizetype>(0, k - 3), 6).join(u'|') + "  vs  " +
+            b.mid(qMax<qsizetype>(0, k - 3), 6).join(u'|')).toStdString();
+}
+
+const char* const kScripts[] = {
+    // package body with cursor, labels, CASE statement, exception handlers
+    "create or replace package body emp_pkg as\n  /* state */\n  g_count pls_integer := 0;\n"
+    "  cursor c_emp(p_dept number) is select empno, ename from emp where deptno = p_dept;\n"
+    "  procedure raise_sal(p_empno in number, p_pct in number default 10) is\n    l_sal emp.sal%type;\n  begin\n"
+    "    select sal into l_sal from emp where empno = p_empno for update;\n"
+    "    update emp set sal = sal * (1 + p_pct / 100), comm = nvl(comm, 0) where empno = p_empno;\n"
+    "    <<outer_loop>>\n    for r in c_emp(10) loop\n"
+    "      if r.ename = 'O''BRIEN' or r.ename like q'[it's]' then\n"
+    "        dbms_output.put_line('x -- not a comment');\n      end if;\n    end loop outer_loop;\n"
+    "    case l_sal when 1 then null; else null; end case;\n  exception\n    when no_data_found then\n"
+    "      raise_application_error(-20001, 'No \"emp\" ' || p_empno);\n    when others then\n      raise;\n"
+    "  end raise_sal;\nend emp_pkg;\n/\n",
+    // trigger
+    "CREATE OR REPLACE TRIGGER trg_emp BEFORE INSERT OR UPDATE ON emp FOR EACH ROW\nDECLARE\n  n NUMBER;\n"
+    "BEGIN\n  IF :new.sal < 0 THEN\n    :new.sal := 0;\n  END IF;\n  SELECT COUNT(*) INTO n FROM dept WHERE deptno = "
+    ":new.deptno;\n  BEGIN\n    NULL;\n  EXCEPTION WHEN OTHERS THEN NULL;\n  END;\nEND;\n/\n",
+    // script of statements
+    "-- nightly clean-up\nDELETE FROM log_t WHERE ts < SYSDATE - 30;\n"
+    "INSERT INTO hist (id, name, note) VALUES (1, N'Ä', 'a;b');\n"
+    "UPDATE emp e SET e.sal = (SELECT MAX(sal) FROM emp) WHERE e.empno IN (1, 2, 3) AND e.job <> 'X';\n"
+    "select /*+ index(e) */ e.ename, d.dname -- names\n  from emp e join dept d on e.deptno = d.deptno\n"
+    " where e.sal between 100 and 200 and (e.comm between lo and hi or e.comm is null) and exists (select 1 from bonus b where b.ename = e.ename)\n"
+    " group by e.ename, d.dname having count(*) > 1 order by 1 desc, 2;\n"
+    "select a from t1 union all select b from t2;\n"
+    "SELECT \"Mixed Col\", x.\"a\" FROM \"My Table\" x WHERE x.\"a\" != 1 OR x.b = q'{a}b}';\n"
+    "/* multi\n   line\n   comment */\nselect 1 from dual where 1 = 1 /* in\n  a condition */ and 2 = 2\n/\n",
+    // line comments before whatever the layout keeps on the same line
+    "select a -- c\n, b, f(x -- d\n, y) from t left -- e\n outer join u on t.a = u.a\n"
+    "where (a = 1 -- f\n and b = 2) -- g\nor z = 1 -- h\nand y between 1 -- i\nand 2;\n"
+    "update t set a = 1 -- j\n, b = 2 where c = 3;\ninsert into t (a -- k\n, b) values (1 -- l\n, 2);\n",
+};
+
+TEST(FormatSQLText, KeepsTokensAndIsIdempotentOnRealScripts) {
+    std::vector<SqlFormatOptions> options(6);
+    options[1].CommaPos = 1;
+    options[2].AndPos = 1;
+    options[3].ItemReturn = 1;
+    options[4].ReservePos = 1;
+    options[5].ReserveTrans = 2;
+    options[5].ItemTrans = 2;
+    for (const char* script : kScripts) {
+        const QString in = QString::fromUtf8(script);
+        for (const SqlFormatOptions& o : options) {
+            const QString once = FormatSQLText(in, o);
+            EXPECT_EQ(FirstTokenDifference(Tokens(once), Tokens(in)), "") << once.toStdString();
+            EXPECT_EQ(FormatSQLText(once, o).toStdString(), once.toStdString());
+        }
+    }
+}
+
+TEST(FormatSQLText, SurvivesBrokenAndHugeInput) {
+    const QString broken[] = {
+        QStringLiteral("select 'open"), QStringLiteral("select \"open"), QStringLiteral("select /* open"),
+        QStringLiteral("select a from t where ((((x"), QStringLiteral("end; end; end; end if; exception when"),
+        QStringLiteral("insert into t (a, b values ("), QStringLiteral("q'[never closed"), QStringLiteral("/"),
+        QStringLiteral("--"), QStringLiteral("*/ */ ) ) ,,, ;;; --\r\r\n\n"), QString(QChar(0)) + QStringLiteral("\x01\xff"),
+    };
+    for (const QString& b : broken) {
+        const QString out = FormatSQLText(b, {});
+        EXPECT_EQ(Tokens(out).join(QString()).remove(u' '), Tokens(b).join(QString()).remove(u' ')) << b.toStdString();
+    }
+    QString deep;
+    for (int k = 0; k < 100000; ++k)
+        deep += QStringLiteral("begin if x then (");
+    EXPECT_FALSE(FormatSQLText(deep, {}).isEmpty());
+    QString line = QStringLiteral("select ");
+    while (line.size() < 10 * 1024 * 1024)
+        line += QStringLiteral("a, b  ,  'x y', f(c, d) ");
+    const QString out = FormatSQLText(line + QStringLiteral("from t"), {});
+    EXPECT_TRUE(out.endsWith(QStringLiteral("FROM T")));
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include "sqltext/sql_parser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pairs = std::vector<std::pair<QString, QString>>;
+
+Pairs Items(const TqzParseList& l) {
+    Pairs p;
+    for (int k = 0; k < l.Count(); ++k)
+        p.emplace_back(l.ObjectName(k), l.Alias(k));
+    return p;
+}
+
+struct Parsed {
+    TqzSQLType kind = TqzSQLType::sqltNone;
+    TqzParseList select, table, order;
+    QStringList where, group, having;
+    QString view;
+    bool failed = false;
+};
+
+void Parse(Parsed& p, const QString& sql, const QString& message = QStringLiteral("parse error")) {
+    try {
+        p.kind = ParseSQL(sql, p.select, p.table, p.order, p.where, p.group, p.having, message, p.view);
+    } catch (const ESQLParseError& e) {
+        EXPECT_EQ(e.message(), message);
+        p.failed = true;
+    }
+}
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+TEST(ParseSQL, SelectGivesItemsTablesConditionTokensAndOrder) {
+    Parsed p;
+    Parse(p, Q("SELECT A, NVL(B, 0) X, C AS Y FROM EMP E, DEPT D WHERE E.DEPTNO = D.DEPTNO AND E.SAL > 100 "
+               "ORDER BY A DESC, C"));
+    ASSERT_FALSE(p.failed);
+    EXPECT_EQ(p.kind, TqzSQLType::sqltSelect);
+    EXPECT_EQ(Items(p.select), (Pairs{{"A", ""}, {"NVL(B, 0)", "X"}, {"C AS", "Y"}}));
+    EXPECT_EQ(Items(p.table), (Pairs{{"EMP", "E"}, {"DEPT", "D"}}));
+    EXPECT_EQ(p.where, (QStringList{"E.DEPTNO", "=", "D.DEPTNO", "AND", "E.SAL", ">", "100"}));
+    EXPECT_EQ(Items(p.order), (Pairs{{"A", "DESC"}, {"C", ""}}));
+}
+
+TEST(ParseSQL, GroupByAndHavingKeepParenthesisedGroupsWhole) {
+    Parsed p;
+    Parse(p, Q("SELECT DEPTNO, COUNT(*) FROM EMP GROUP BY DEPTNO HAVING COUNT(*) > 1"));
+    EXPECT_EQ(p.group, QStringList{"DEPTNO"});
+    EXPECT_EQ(p.having, (QStringList{"COUNT", "(*)", ">", "1"}));
+}
+
+TEST(ParseSQL, OnlyTheFirstJoinAddsATable) {
+    Parsed p;
+    Parse(p, Q("SELECT * FROM EMP E LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO WHERE E.ENAME = 'KING'"));
+    EXPECT_EQ(Items(p.table), (Pairs{{"EMP", "E"}, {"DEPT", "D"}}));
+    EXPECT_EQ(p.where, (QStringList{"E.DEPTNO", "=", "D.DEPTNO", "E.ENAME", "=", "'KING'"}));
+
+    Parsed second;
+    Parse(second, Q("SELECT * FROM A X JOIN B Y ON X.I = Y.I LEFT JOIN C Z ON Z.I = X.I"));
+    EXPECT_EQ(Items(second.table), (Pairs{{"A", "X"}, {"B", "Y"}}));
+    EXPECT_TRUE(second.where.contains("LEFT"));
+    EXPECT_TRUE(second.where.contains("C"));
+}
+
+TEST(ParseSQL, InsertPairsColumnsWithValues) {
+    for (const char* sql : {"INSERT INTO EMP (EMPNO, ENAME) VALUES (1, 'A')", "INSERT INTO EMP(EMPNO,ENAME) VALUES(1,'A')"}) {
+        Parsed p;
+        Parse(p, Q(sql));
+        ASSERT_FALSE(p.failed) << sql;
+        EXPECT_EQ(p.kind, TqzSQLType::sqltInsert);
+        EXPECT_EQ(Items(p.select), (Pairs{{"EMPNO", "1"}, {"ENAME", "'A'"}})) << sql;
+        EXPECT_EQ(Items(p.table), (Pairs{{"EMP", ""}})) << sql;
+    }
+    Parsed noColumns;
+    Parse(noColumns, Q("INSERT INTO EMP VALUES (1, 'A')"));
+    EXPECT_EQ(Items(noColumns.select), (Pairs{{"", "1"}, {"", "'A'"}}));
+
+    Parsed mismatch;
+    Parse(mismatch, Q("INSERT INTO EMP (EMPNO, ENAME) VALUES (1)"));
+    EXPECT_TRUE(mismatch.failed);
+}
+
+TEST(ParseSQL, UpdateAndDelete) {
+    Parsed u;
+    Parse(u, Q("UPDATE EMP E SET SAL = SAL * 2, COMM = 0 WHERE EMPNO = 7839"));
+    EXPECT_EQ(u.kind, TqzSQLType::sqltUpdate);
+    EXPECT_EQ(Items(u.select), (Pairs{{"SAL", "SAL * 2"}, {"COMM", "0"}}));
+    EXPECT_EQ(Items(u.table), (Pairs{{"EMP", "E"}}));
+    EXPECT_EQ(u.where, (QStringList{"EMPNO", "=", "7839"}));
+    for (const char* sql : {"DELETE FROM EMP WHERE EMPNO = 7839", "DELETE EMP WHERE EMPNO = 7839"}) {
+        Parsed d;
+        Parse(d, Q(sql));
+        EXPECT_EQ(d.kind, TqzSQLType::sqltDelete);
+        EXPECT_EQ(Items(d.table), (Pairs{{"EMP", ""}})) << sql;
+    }
+}
+
+TEST(ParseSQL, CreateViewGivesItsNameAndQuery) {
+    for (const char* sql : {"CREATE VIEW V1 AS SELECT A, B FROM T", "create or replace force view V1 as select a, b from t"}) {
+        Parsed p;
+        Parse(p, Q(sql));
+        EXPECT_EQ(p.kind, TqzSQLType::sqltCreateView) << sql;
+        EXPECT_EQ(p.view.toUpper(), QStringLiteral("V1"));
+        EXPECT_EQ(Items(p.select).size(), 2u);
+        EXPECT_EQ(Items(p.table).size(), 1u);
+    }
+    Parsed quoted;
+    Parse(quoted, Q("CREATE VIEW \"My View\" AS SELECT A FROM T"));
+    EXPECT_EQ(quoted.view, QStringLiteral("\"My View\""));
+
+    // In a view every AS moves on: an item's alias becomes the item. An AS in
+    // the query's FROM clause renames nothing.
+    Parsed aliased;
+    Parse(aliased, Q("CREATE VIEW V1 AS SELECT A, C AS Y FROM T AS OF TIMESTAMP SYSDATE"));
+    EXPECT_EQ(aliased.view, QStringLiteral("V1"));
+    EXPECT_EQ(Items(aliased.select), (Pairs{{"A", ""}, {"Y", ""}}));
+    EXPECT_EQ(aliased.table.ObjectName(0).left(2), QStringLiteral("T "));
+}
+
+TEST(ParseSQL, StrictAndTolerantDifferInsideParentheses) {
+    Parsed strict;
+    Parse(strict, Q("SELECT A FROM T WHERE X IN (1, 2)"));
+    EXPECT_FALSE(strict.failed);
+    EXPECT_EQ(strict.where, (QStringList{"X", "IN", "(1, 2)"}));
+
+    Parsed tolerant;
+    Parse(tolerant, Q("SELECT A FROM T WHERE X IN (1, 2)"), QString());
+    EXPECT_TRUE(tolerant.failed);
+    EXPECT_EQ(tolerant.where, (QStringList{"X", "IN"}));
+
+    Parsed unclosed;
+    Parse(unclosed, Q("SELECT A FROM T WHERE (X = 1"));
+    EXPECT_TRUE(unclosed.failed);
+    Parsed unclosedTolerant;
+    Parse(unclosedTolerant, Q("SELECT A FROM T WHERE (X = 1"), QString());
+    EXPECT_FALSE(unclosedTolerant.failed);
+}
+
+TEST(ParseSQL, RaisesOnWhatItCannotRead) {
+    for (const char* sql : {"SELECT A FROM T UNION SELECT B FROM U", "SELECT A FROM T FOR UPDATE",
+                            "SELECT A WHERE X = 1", "SELECT A FROM T)", "SELECT A FROM T WHERE X = 'open",
+                            "SELECT A FROM T ORDER BY A HAVING X > 1", "SELECT A FROM T WHERE A = 1, B"}) {
+        Parsed p;
+        Parse(p, Q(sql));
+        EXPECT_TRUE(p.failed) << sql;
+    }
+}
+
+TEST(ParseSQL, SlashLineEndsStrictReadAndTolerantReadGoesOn) {
+    const QString script = Q("SELECT A FROM T\r\n/\r\nSELECT B FROM U");
+    Parsed strict;
+    Parse(strict, script);
+    EXPECT_EQ(Items(strict.table), (Pairs{{"T", ""}}));
+    Parsed tolerant;
+    Parse(tolerant, script, QString());
+    EXPECT_EQ(Items(tolerant.table), (Pairs{{"T", ""}, {"U", ""}}));
+}
+
+TEST(ParseSQL, OnlyALineHoldingOnlyASlashEndsTheStatement) {
+    // a division, however it is spaced, is part of the statement
+    for (const char* sql : {"SELECT SAL / 12 FROM EMP E", "SELECT SAL\r\n/ 12 FROM EMP E", "SELECT SAL /\r\n12 FROM EMP E"}) {
+        Parsed p;
+        Parse(p, Q(sql));
+        EXPECT_EQ(Items(p.table), (Pairs{{"EMP", "E"}})) << sql;
+    }
+    Parsed blanks;
+    Parse(blanks, Q("SELECT A FROM T\r\n  /\t\r\nSELECT B FROM U"));
+    EXPECT_EQ(Items(blanks.table), (Pairs{{"T", ""}}));
+}
+
+TEST(ParseSQL, TolerantScriptAddsItemsOfEveryStatement) {
+    Parsed p;
+    Parse(p, Q("SELECT A FROM T; SELECT B FROM U U1"), QString());
+    EXPECT_EQ(p.kind, TqzSQLType::sqltSelect);
+    // the terminator is not part of the table name
+    EXPECT_EQ(Items(p.table), (Pairs{{"T", ""}, {"U", "U1"}}));
+
+    Parsed insertAfterSelect;
+    Parse(insertAfterSelect, Q("SELECT A FROM T; INSERT INTO U (X) VALUES (1)"), QString());
+    EXPECT_FALSE(insertAfterSelect.failed);
+    EXPECT_EQ(Items(insertAfterSelect.select), (Pairs{{"A", ""}, {"X", "1"}}));
+}
+
+TEST(ParseSQL, NoStatementWordLeavesListsAlone) {
+    for (const char* sql : {"", "COMMIT", "BEGIN NULL; END;", "-- SELECT A FROM T", "X := 'DELETE FROM T'",
+                            "SELECTED_ROWS", "begin p_update; end;"}) {
+        Parsed p;
+        p.where << "keep";
+        Parse(p, Q(sql));
+        EXPECT_EQ(p.kind, TqzSQLType::sqltNone) << sql;
+        EXPECT_EQ(p.where, QStringList{"keep"});
+        EXPECT_EQ(p.table.Count(), 0);
+    }
+}
+
+TEST(ParseSQL, OracleLexicalFormsStayWhole) {
+    Parsed p;
+    Parse(p, Q("SELECT A /* the a, really */, B -- it's b\r\nFROM T WHERE N = 'O''BRIEN' AND M = q'[it's]' "
+               "AND K = N'x' AND E.\"Odd Col\" = 1"));
+    ASSERT_FALSE(p.failed);
+    EXPECT_EQ(Items(p.select), (Pairs{{"A", ""}, {"B", ""}}));
+    EXPECT_EQ(Items(p.table), (Pairs{{"T", ""}}));
+    EXPECT_TRUE(p.where.contains("'O''BRIEN'"));
+    EXPECT_TRUE(p.where.contains("q'[it's]'"));
+    EXPECT_TRUE(p.where.contains("N'x'"));
+    EXPECT_TRUE(p.where.contains("E.\"Odd Col\""));
+
+    Parsed quotedTable;
+    Parse(quotedTable, Q("SELECT * FROM \"My Table\" WHERE X = 1"));
+    EXPECT_EQ(Items(quotedTable.table), (Pairs{{"\"My Table\"", ""}}));
+}
+
+TEST(ParseSQL, QQuoteLiteralsWithEveryDelimiterPair) {
+    for (const char* lit : {"q'[a'b]'", "q'{a'b}'", "q'(a'b)'", "q'<a'b>'", "Q'!a'b!'", "nq'#a'b#'"}) {
+        Parsed p;
+        Parse(p, Q("SELECT A FROM T WHERE X = ") + Q(lit));
+        ASSERT_FALSE(p.failed) << lit;
+        EXPECT_EQ(p.where.last(), Q(lit));
+    }
+}
+
+TEST(ParseList, GrowsByItsStepsAndChecksIndexes) {
+    TqzParseList l;
+    EXPECT_EQ(l.Capacity(), 0);
+    std::vector<int> capacities;
+    for (int k = 0; k < 100; ++k) {
+        EXPECT_EQ(l.Add(QString::number(k), QString()), k);
+        if (capacities.empty() || capacities.back() != l.Capacity())
+            capacities.push_back(l.Capacity());
+    }
+    EXPECT_EQ(capacities, (std::vector<int>{4, 8, 12, 28, 44, 60, 76, 95, 118}));
+    EXPECT_EQ(l.IndexOf("5", ""), 5);
+    EXPECT_EQ(l.IndexOf("5", "x"), -1);
+    l.Delete(0);
+    EXPECT_EQ(l.ObjectName(0), QStringLiteral("1"));
+    EXPECT_EQ(l.Capacity(), 118);
+    EXPECT_THROW(l.GetAlias(99), EListError);
+    EXPECT_THROW(l.SetObjectName(-1, "x"), EListError);
+    try {
+        l.GetObjectName(120);
+    } catch (const EListError& e) {
+        EXPECT_NE(std::string(e.what()).find("120"), std::string::npos);
+    }
+    l.Clear();
+    EXPECT_EQ(l.Count(), 0);
+    EXPECT_EQ(l.Capacity(), 0);
+}
+
+TEST(DeleteLeadingComments, RemovesRemarksCommentsAndCutsAtSemicolon) {
+    QStringList lines{"REM x", "", "/* a", "b */ SELECT 1 -- c", "FROM DUAL; SELECT 2", "more"};
+    DeleteLeadingComments(lines, true);
+    EXPECT_EQ(lines, (QStringList{"", " SELECT 1 ", "FROM DUAL"}));
+
+    QStringList spanning{"SELECT /* a", "b", "c */ 1 FROM DUAL"};
+    DeleteLeadingComments(spanning, false);
+    EXPECT_EQ(spanning, (QStringList{"SELECT ", "", " 1 FROM DUAL"}));
+
+    QStringList quoted{"SELECT '--;/*' A, q'[;']' B FROM T; X", "REMARKABLE", "remark", "  "};
+    DeleteLeadingComments(quoted, true);
+    EXPECT_EQ(quoted, (QStringList{"SELECT '--;/*' A, q'[;']' B FROM T"}));
+
+    QStringList keepSemicolon{"SELECT 1 FROM DUAL;", "SELECT 2 FROM DUAL"};
+    DeleteLeadingComments(keepSemicolon, false);
+    EXPECT_EQ(keepSemicolon.size(), 2);
+}
+
+TEST(CleanQueryText, DropsRemarkLinesAndTabsOfASelect) {
+    QStringList lines{"rem view", "", "\tselect\ta", "from t", "  ", "REM end"};
+    CleanQueryText(lines);
+    EXPECT_EQ(lines, (QStringList{" select a", "from t"}));
+
+    QStringList notSelect{"with x as (select 1 from dual)", "\tselect * from x"};
+    CleanQueryText(notSelect);
+    EXPECT_EQ(notSelect.last(), QStringLiteral(" select * from x"));
+
+    QStringList other{"with x as\t(1)", "\tfrom x"};
+    CleanQueryText(other);
+    EXPECT_EQ(other.first(), QStringLiteral("with x as\t(1)"));
+
+    QStringList empty{"REM", ""};
+    EXPECT_TRUE(CleanQueryText(empty).isEmpty());
+}
+
+TEST(TrimStatementEnd, RemovesOneTerminator) {
+    EXPECT_EQ(TrimStatementEnd("  SELECT 1 FROM DUAL ;  ", u';'), QStringLiteral("SELECT 1 FROM DUAL "));
+    EXPECT_EQ(TrimStatementEnd("SELECT 1;;", u';'), QStringLiteral("SELECT 1;"));
+    EXPECT_EQ(TrimStatementEnd("END;\r\n/\r\n", u'/'), QStringLiteral("END;\r\n"));
+    EXPECT_EQ(TrimStatementEnd("", u';'), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParseSQL, SurvivesBrokenAndHugeInput) {
+    const QString broken[] = {
+        QStringLiteral("select 'open"), QStringLiteral("select \"open"), QStringLiteral("select /* open"),
+        QStringLiteral("select a from t where ((((x"), QStringLiteral("insert into t (a, b values ("),
+        QStringLiteral("select q'[never closed"), QStringLiteral("update"), QStringLiteral("create view"),
+        QStringLiteral("select ) ) ,,, ;;; --\r\r\n\n"), QStringLiteral("select ") + QChar(0) + QStringLiteral("\x01\xff"),
+    };
+    for (const QString& b : broken)
+        for (const QString& msg : {QString(), QStringLiteral("e")}) {
+            TqzParseList s, t, o;
+            QStringList w, g, h;
+            QString v;
+            try {
+                ParseSQL(b, s, t, o, w, g, h, msg, v);
+            } catch (const ESQLParseError&) {
+            }
+        }
+    QString script;
+    while (script.size() < 10 * 1024 * 1024)
+        script += QStringLiteral("select a, nvl(b, 0) x from t1 y where y.c = 'k''s' and d in (1, 2); ");
+    TqzParseList s, t, o;
+    QStringList w, g, h;
+    QString v;
+    EXPECT_EQ(ParseSQL(script, s, t, o, w, g, h, QStringLiteral("e"), v), TqzSQLType::sqltSelect);
+    EXPECT_EQ(t.Count(), 1);
+    QString deep = QStringLiteral("select a from t where ");
+    deep += QString(200000, u'(') + QStringLiteral("x") + QString(200000, u')');
+    TqzParseList s2, t2, o2;
+    QStringList w2, g2, h2;
+    ParseSQL(deep, s2, t2, o2, w2, g2, h2, QStringLiteral("e"), v);
+    EXPECT_EQ(w2.size(), 1);
+}
+
+}  // namespace
