@@ -5,7 +5,11 @@
 #include "app/qz_registry.h"
 #include "platform/registry.h"
 
+#include "support/dialog_responder.h"
+
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         qzRegistry().CloseKey();
+        qzRegistry().SetAccess(qzo::platform::Registry::Access::All);
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path() + QStringLiteral("/config"));
     }
     void TearDown() override { qzRegistry().CloseKey(); }
@@ -45,6 +50,24 @@ protected:
     }
     static void makeMachineKey(const QString& key) {
         qzo::platform::RegistryStore::instance().createKey(qzo::platform::RegRoot::LocalMachine, key);
+    }
+
+    // Answers the next message dialog with check boxes: sets the first box, notes
+    // the text and the box's caption, and presses the button with the id given.
+    static void answerCheck(qzo::test::ScriptedResponder& responder, bool checked, int button,
+                            QString* text = nullptr, QString* caption = nullptr) {
+        responder.answerDialog([=](QDialog* d) {
+            auto* box = d->findChild<QCheckBox*>(QStringLiteral("Check0"));
+            EXPECT_NE(box, nullptr);
+            if (box) {
+                box->setChecked(checked);
+                if (caption)
+                    *caption = box->text();
+            }
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")); label && text)
+                *text = label->text().trimmed();
+            return button;
+        });
     }
 
     QTemporaryDir m_dir;
