@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,21 +148,26 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("HelpContext", 200);
 
-    const auto makeAction = [this](QAction*& action, const char* name, const QString& caption, int image) {
+    // Images of the main window's image list; the style's own stand in when the
+    // main window offers none (the tool bars show images only).
+    const auto makeAction = [this](QAction*& action, const char* name, const QString& caption, int image,
+                                   QStyle::StandardPixmap fallback) {
         action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
         action->setToolTip(caption);
-        if (image >= 0 && qzMain())
-            action->setIcon(qzMain()->Image(image));
+        if (image < 0)
+            return;
+        QIcon icon = qzMain() ? qzMain()->Image(image) : QIcon();
+        action->setIcon(icon.isNull() ? style()->standardIcon(fallback) : icon);
     };
-    makeAction(actOk, "actOk", QStringLiteral("接続"), -1);
-    makeAction(actCancel, "actCancel", QStringLiteral("キャンセル"), -1);
-    makeAction(actUp, "actUp", QStringLiteral("上へ移動"), 35);
-    makeAction(actDown, "actDown", QStringLiteral("下へ移動"), 36);
-    makeAction(actDel, "actDel", QStringLiteral("削除"), 41);
-    makeAction(actImport, "actImport", QStringLiteral("接続先リストの取込"), 8);
-    makeAction(actWrite, "actWrite", QStringLiteral("接続先リスト書込"), 18);
-    makeAction(actRead, "actRead", QStringLiteral("接続先リスト読込"), 17);
+    makeAction(actOk, "actOk", QStringLiteral("接続"), -1, QStyle::SP_DialogOkButton);
+    makeAction(actCancel, "actCancel", QStringLiteral("キャンセル"), -1, QStyle::SP_DialogCancelButton);
+    makeAction(actUp, "actUp", QStringLiteral("上へ移動"), 35, QStyle::SP_ArrowUp);
+    makeAction(actDown, "actDown", QStringLiteral("下へ移動"), 36, QStyle::SP_ArrowDown);
+    makeAction(actDel, "actDel", QStringLiteral("削除"), 41, QStyle::SP_TrashIcon);
+    makeAction(actImport, "actImport", QStringLiteral("接続先リストの取込"), 8, QStyle::SP_BrowserReload);
+    makeAction(actWrite, "actWrite", QStringLiteral("接続先リスト書込"), 18, QStyle::SP_DialogSaveButton);
+    makeAction(actRead, "actRead", QStringLiteral("接続先リスト読込"), 17, QStyle::SP_DialogOpenButton);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -173,16 +179,20 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QLatin1String(name));
         bar->setOrientation(Qt::Vertical);
-        bar->setIconSize(QSize(24, 24));
+        bar->setIconSize(QSize(20, 20));
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         for (const auto& [action, button] : items) {
             bar->addAction(action);
             if (QWidget* w = bar->widgetForAction(action))
                 w->setObjectName(QLatin1String(button));
         }
+        // Every button stays visible: the bar never folds into its overflow menu.
+        bar->setMinimumSize(bar->sizeHint());
         bars->addWidget(bar);
     };
     makeBar("ToolBar2", {{actImport, "btnImport"}, {actWrite, "btnWrite"}, {actRead, "btnRead"}});
     makeBar("ToolBar1", {{actUp, "btnUp"}, {actDown, "btnDown"}, {actDel, "btnDel"}});
+    bars->setSpacing(0);
     bars->addStretch(1);
     top->addLayout(bars);
 
@@ -306,8 +316,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     });
     connect(lstUserID, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { actOkExecute(); }); });
 
-    resize(FitDialogSize(this, QSize(351, 457)));
-    setMinimumSize(300, 420);
+    resize(FitDialogSize(this, QSize(351, 457).expandedTo(minimumSizeHint())));
     updateActions();
 }
 
@@ -580,7 +589,7 @@ void TfrmLogon::LoadLayout() {
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON"), true)) {
         const int w = reg.GetInteger(QStringLiteral("Width"), width());
         const int h = reg.GetInteger(QStringLiteral("Height"), height());
-        resize(FitDialogSize(this, QSize(w, h).expandedTo(minimumSize())));
+        resize(FitDialogSize(this, QSize(w, h).expandedTo(minimumSizeHint())));
     }
     reg.CloseKey();
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON\\LISTCOLWIDTH"), true)) {

@@ -311,34 +311,42 @@ TEST_F(LogonDialog, SecondFormLogsOnAsSysdbaAndRetries) {
 TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
     saveEntry("scott", "ORCL", "tiger");
     saveEntry("hr", "PDB1", "x");
-    TfrmLogon d;
-    d.LoadConnectionList();
-    d.show();
-    QApplication::processEvents();
-    EXPECT_LE(d.frameGeometry().width(), 1280);
-    EXPECT_LE(d.frameGeometry().height(), 720);
-    EXPECT_GE(d.width(), d.minimumSizeHint().width());
-    EXPECT_GE(d.height(), d.minimumSizeHint().height());
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        d->show();
+        QApplication::processEvents();
+        EXPECT_LE(d->frameGeometry().width(), 1280);
+        EXPECT_LE(d->frameGeometry().height(), 720);
+        EXPECT_GE(d->width(), d->minimumSizeHint().width());
+        EXPECT_GE(d->height(), d->minimumSizeHint().height());
+        EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->currentText(), QStringLiteral("デフォルト"));
 
-    for (const char* name : {"txtUserID", "txtComment"}) {
-        auto* edit = child<TqzStrEdit>(&d, name);
-        edit->setFocus();
-        QInputMethodEvent preedit(QStringLiteral("にほんご"), {});
-        QApplication::sendEvent(edit, &preedit);
+        for (const char* name : {"txtUserID", "txtComment"}) {
+            auto* edit = child<TqzStrEdit>(d, name);
+            edit->setFocus();
+            QInputMethodEvent preedit(QStringLiteral("にほんご"), {});
+            QApplication::sendEvent(edit, &preedit);
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("日本語"));
+            QApplication::sendEvent(edit, &commit);
+            EXPECT_EQ(edit->text(), QStringLiteral("日本語")) << name;
+        }
+        auto* db = child<TqzComboBox>(d, "cmbDatabase");
+        db->setText(QString());
+        db->setFocus();
         QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("日本語"));
-        QApplication::sendEvent(edit, &commit);
-        EXPECT_EQ(edit->text(), QStringLiteral("日本語")) << name;
-    }
-    auto* db = child<TqzComboBox>(&d, "cmbDatabase");
-    db->setFocus();
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("ｏｒｃｌ"));
-    QApplication::sendEvent(db->lineEdit(), &commit);
-    EXPECT_TRUE(db->Text().endsWith(QStringLiteral("ＯＲＣＬ")));
+        commit.setCommitString(QStringLiteral("ｏｒｃｌ"));
+        QApplication::sendEvent(db->lineEdit(), &commit);
+        EXPECT_EQ(db->Text(), QStringLiteral("ＯＲＣＬ"));
+        child<TqzListView>(d, "lstUserID")->Items(0)->setSelected(true);
+        QApplication::processEvents();
 
-    QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
-    EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/logon_shots/logon.png")));
+        QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
+        EXPECT_TRUE(d->grab().save(QStringLiteral("/tmp/logon_shots/logon.png")));
+        d->findChild<QAction*>("actCancel")->trigger();
+        return d->result();
+    });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
 }
 
 }  // namespace
