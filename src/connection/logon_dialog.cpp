@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -61,6 +62,34 @@ QIcon colorIcon(TColor color) {
     p.fillRect(1, 1, 14, 14, ColorToQColor(color));
     return QIcon(pm);
 }
+
+// Draws the saved list: texts in black on the list's own background, the entry's
+// colour as a swatch in place of an icon, and the selection only as a blue frame
+// around the row, so the identification colours stay readable.
+class SavedListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const bool selected = opt.state & QStyle::State_Selected;
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.palette.setColor(QPalette::Text, Qt::black);
+        QStyledItemDelegate::paint(painter, opt, index);
+        if (!selected)
+            return;
+        painter->save();
+        painter->setPen(QColor(0, 0, 255));
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount(index.parent()) - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -206,6 +235,7 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     lstUserID->header()->setSectionsClickable(false);  // the order is the user's
     lstUserID->setColumnWidth(0, 85);
     lstUserID->setColumnWidth(1, 100);
+    lstUserID->setItemDelegate(new SavedListDelegate(lstUserID));
     lstUserID->installEventFilter(this);
     top->addWidget(lstUserID, 1);
     root->addLayout(top, 1);
@@ -595,7 +625,11 @@ void TfrmLogon::LoadLayout() {
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON\\LISTCOLWIDTH"), true)) {
         lstUserID->setColumnWidth(0, qMax(0, reg.GetInteger(QStringLiteral("UserID"), 85)));
         lstUserID->setColumnWidth(1, qMax(0, reg.GetInteger(QStringLiteral("Database"), 100)));
-        lstUserID->setColumnWidth(2, qMax(0, reg.GetInteger(QStringLiteral("Comment"), 119)));
+        // The comment column fills the rest of the list; its stored width only
+        // applies when the list is wide enough for it.
+        const int comment = qMax(0, reg.GetInteger(QStringLiteral("Comment"), 119));
+        if (lstUserID->columnWidth(0) + lstUserID->columnWidth(1) + comment <= lstUserID->viewport()->width())
+            lstUserID->setColumnWidth(2, comment);
     }
     reg.CloseKey();
 }

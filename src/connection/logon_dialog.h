@@ -126,7 +126,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    friend class LogonDialogAccess;
     void prefill(const TLogonRequest& request, QString* charSetToSelect);
     void prepare(const TLogonRequest& request, bool secondForm);
     void chkOSClick();
