@@ -52,7 +52,16 @@ TfrmLogon::NetServiceNames& provider() {
 QStringList netServiceNames() {
     if (provider())
         return provider()();
-    return GetNetServiceNames(ClientInfo(), TClientEnvironment::system());
+    const TClientEnvironment env = TClientEnvironment::system();
+    // The option's home is taken once per process, as at start; a later change of
+    // the option reaches the home at the next start.
+    static const bool homeTaken = [&env] {
+        if (ClientInfo().OracleHomeDir.isEmpty())
+            ClientInfo().OracleHomeDir = env.optionOracleHome.trimmed();
+        return true;
+    }();
+    Q_UNUSED(homeTaken);
+    return GetNetServiceNames(ClientInfo(), env);
 }
 
 QIcon colorIcon(TColor color) {

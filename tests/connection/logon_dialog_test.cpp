@@ -1,5 +1,7 @@
 #include "connection/logon_dialog.h"
 
+#include "connection/connection_import.h"
+
 #include "app/scramble.h"
 #include "connection/connection_list.h"
 #include "connection_fixture.h"
@@ -266,6 +268,36 @@ TEST_F(LogonDialog, ListSelectMoveDeleteAndOsEntry) {
     list->clearSelection();
     QTest::keyClick(list, Qt::Key_Delete);  // nothing selected: nothing happens
     EXPECT_EQ(list->ItemCount(), 2);
+}
+
+TEST_F(LogonDialog, ImportButtonSavesTheFieldsThenAddsTheChosenEntries) {
+    saveEntry("a", "DB1", "old");
+    makeMachineKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zentrove");
+    qzRegistry().OpenKey("\\Software\\Quillmere\\DATABASE\\X", true);
+    qzRegistry().WriteString("UserID", "SYSTEM");
+    qzRegistry().WriteString("Database", "OLD");
+    qzRegistry().CloseKey();
+
+    TfrmLogon d;
+    d.LoadConnectionList();
+    auto* list = child<TqzListView>(&d, "lstUserID");
+    list->Items(0)->setSelected(true);
+    child<TqzStrEdit>(&d, "txtComment")->setText("changed");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmConnection>([](TfrmConnection* c) {
+        c->List()->Items(0)->setSelected(true);
+        c->ImportAction()->trigger();
+        return c->result();
+    });
+    responder.answer(mb::IDOK);
+    d.findChild<QAction*>("actImport")->trigger();
+    EXPECT_FALSE(child<TqzCheckBox>(&d, "chkSave")->isChecked());  // the tick is restored
+    ASSERT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->Items(1)->text(0), QStringLiteral("SYSTEM"));
+    const QList<TSavedConnection> saved = ReadSavedConnections();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].Comment, QStringLiteral("changed"));  // the fields were saved first
+    EXPECT_EQ(saved[1].Mode, 1);
 }
 
 TEST_F(LogonDialog, CustomColourCancelKeepsTheColour) {
