@@ -222,6 +222,7 @@ TfrmConnection::TfrmConnection(QWidget* owner) : QDialog(owner) {
     const int widths[] = {90, 100, 80, 150, 172};
     for (int i = 0; i < 5; ++i)
         lstUserID->setColumnWidth(i, widths[i]);
+    lstUserID->setIconSize(QSize(40, 13));
     lstUserID->installEventFilter(this);
     panelLayout->addWidget(lstUserID);
     layout->addWidget(pnlConnection, 1);
@@ -298,6 +299,11 @@ void TfrmConnection::fitLastColumn() {
 
 void TfrmConnection::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    fitLastColumn();
+}
+
+void TfrmConnection::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
     fitLastColumn();
 }
 

@@ -7,6 +7,8 @@
 #include "support/dialog_responder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QSet>
 #include <QTest>
 
@@ -150,6 +152,12 @@ TEST_F(EarlierVersions, DialogSelectAllImportsAndNothingFoundAborts) {
     responder.answerDialogOf<TfrmConnection>([](TfrmConnection* d) {
         EXPECT_EQ(d->List()->ItemCount(), 2);
         EXPECT_FALSE(d->ImportAction()->isEnabled());
+        d->show();
+        QApplication::processEvents();
+        EXPECT_LE(d->frameGeometry().width(), 1280);
+        EXPECT_LE(d->frameGeometry().height(), 720);
+        QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
+        d->grab().save(QStringLiteral("/tmp/logon_shots/import.png"));
         QTest::keyClick(d->List(), Qt::Key_A, Qt::ControlModifier);
         EXPECT_TRUE(d->ImportAction()->isEnabled());
         d->ImportAction()->trigger();
