@@ -1,6 +1,8 @@
 #include "connection/client_info.h"
 
-QString OracleHomeDir;
-QString OCIDLL;
-qint64 OCIVersion = 0;
-QString TNSNamesFile;
+#include "connection/client_discovery.h"
+
+QString& OracleHomeDir = qzo::connection::ClientInfo().OracleHomeDir;
+QString& OCIDLL = qzo::connection::ClientInfo().OCIDLL;
+qint64& OCIVersion = qzo::connection::ClientInfo().OCIVersion;
+QString& TNSNamesFile = qzo::connection::ClientInfo().TNSNamesFile;

@@ -3,6 +3,8 @@
 #include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/services.h"
+#include "connection/client_discovery.h"
+#include "connection/logon_dialog.h"
 #include "connection/object_window.h"
 #include "platform/application.h"
 
@@ -29,13 +31,32 @@ void RegisterConnection() {
     using namespace qzo::app;
     Catalog& c = catalog();
 
-    // A request with AutoPass logs on at once (the command line's "/U="); the
-    // others are the logon dialog's, which asks for the values first.
+    // The logon dialog asks for the values (a request with AutoPass, the command
+    // line's "/U=", logs on at once) and retries a failed logon with what was
+    // typed; each attempt builds a connection window.
     c.Provide<SvcLogon>([](const TLogonRequest& request) {
-        if (!request.AutoPass)
-            return;
         try {
-            LogonConnect(request);
+            // The client is looked for until one is found: the connection
+            // window's parameters depend on its version. Without one the
+            // discovery says so and the logon stops here.
+            if (qzo::connection::ClientInfo().OCIVersion == 0)
+                qzo::connection::InitOracleClientInfo(qzo::connection::ClientInfo(),
+                                                      qzo::connection::TClientEnvironment::system());
+            QWidget* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
+            qzo::connection::TfrmLogon::ShowWindow(
+                request,
+                [](const qzo::connection::TLogonValues& values) {
+                    TLogonRequest chosen;
+                    chosen.DBName = values.DBName;
+                    chosen.UserID = values.UserID;
+                    chosen.Password = values.Password;
+                    chosen.Mode = values.Mode;
+                    chosen.CharSet = values.CharSet;
+                    chosen.OS = values.OS;
+                    chosen.AcsPoint = values.AcsPoint;
+                    LogonConnect(chosen, values.Color);
+                },
+                owner);
         } catch (const qzo::platform::EAbort&) {
         } catch (...) {
             qzo::platform::handleException(std::current_exception());

@@ -1,6 +1,9 @@
 // What the connection subsystem puts into the catalog.
 
 #include "connection_fixture.h"
+#include "connection/logon_dialog.h"
+
+#include <QDialog>
 
 #include "app/catalog.h"
 #include "app/services.h"
@@ -19,6 +22,11 @@ protected:
 
 TEST_F(RegistrationTest, LogonServiceOpensAWindowForAnAutomaticLogon) {
     ASSERT_TRUE(catalog().Has<SvcLogon>());
+    // The database names of the dialog come from the test, not from this machine's client.
+    qzo::connection::TfrmLogon::SetNetServiceNamesProvider([] { return QStringList{QStringLiteral("ORCL")}; });
+    struct ProviderReset {
+        ~ProviderReset() { qzo::connection::TfrmLogon::SetNetServiceNamesProvider({}); }
+    } providerReset;
     TLogonRequest request;
     request.DBName = QStringLiteral("ORCL");
     request.UserID = QStringLiteral("SCOTT");
@@ -31,14 +39,28 @@ TEST_F(RegistrationTest, LogonServiceOpensAWindowForAnAutomaticLogon) {
     ASSERT_TRUE(cw);
     EXPECT_EQ(server->sessions().back().params.authMode, qzo::db::AuthMode::SysDba);
 
-    // a request for the dialog opens nothing by itself
-    catalog().Get<SvcLogon>()(TLogonRequest{});
+    // a request without AutoPass shows the logon dialog; cancelled, it opens nothing
+    {
+        qzo::test::ScriptedResponder dialog;
+        bool shown = false;
+        dialog.answerDialogOf<qzo::connection::TfrmLogon>([&shown](qzo::connection::TfrmLogon*) {
+            shown = true;
+            return int(QDialog::Rejected);
+        });
+        catalog().Get<SvcLogon>()(TLogonRequest{});
+        EXPECT_TRUE(shown);
+    }
     EXPECT_EQ(host->combo.count(), 1);
 
-    // a refused logon is reported, and leaves nothing
+    // a refused logon is reported, the dialog comes back with what was given, and
+    // nothing is left behind
     server->onLogon().fails(1017, "ORA-01017: invalid username/password; logon denied");
     qzo::test::ScriptedResponder responder;
     responder.answer(qzo::platform::mb::IDOK);
+    responder.answerDialogOf<qzo::connection::TfrmLogon>([](qzo::connection::TfrmLogon* d) {
+        EXPECT_EQ(d->Values().UserID, QStringLiteral("SCOTT"));
+        return int(QDialog::Rejected);
+    });
     catalog().Get<SvcLogon>()(request);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages()[0].text.contains("ORA-01017"));

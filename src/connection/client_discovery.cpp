@@ -1,0 +1,417 @@
+#include "connection/client_discovery.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/system_info.h"
+#include "platform/dialogs.h"
+#include "platform/registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace qzo::connection {
+
+using platform::RegRoot;
+using platform::Registry;
+
+TClientInfo& ClientInfo() {
+    static TClientInfo info;
+    return info;
+}
+
+namespace {
+
+QString stripTrailingSlash(QString s) {
+    s = s.trimmed();
+    if (s.size() > 1 && s.endsWith(u'/'))
+        s.chop(1);
+    return s;
+}
+
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// A read-only handle on the machine-wide settings.
+struct MachineKey {
+    Registry reg{RegRoot::LocalMachine};
+    MachineKey() { reg.SetAccess(Registry::Access::Read); }
+    bool open(const QString& key) { return reg.OpenKeyReadOnly(key); }
+    QString str(const QString& name) const {
+        try {
+            return reg.ReadString(name);
+        } catch (const platform::ERegistryException&) {
+            return QString();
+        }
+    }
+};
+
+// The Oracle home a folder holding the client library belongs to: the folder
+// above a "lib" folder that has a "bin" beside it, else the folder itself (an
+// Instant Client keeps the library directly in its folder).
+QString homeOfLibraryFolder(const QString& folder) {
+    const QFileInfo fi(folder);
+    if (fi.fileName() == QLatin1String("lib")) {
+        const QString parent = fi.absolutePath();
+        if (QFileInfo(parent + QStringLiteral("/bin")).isDir())
+            return parent;
+    }
+    return folder;
+}
+
+}  // namespace
+
+TClientEnvironment TClientEnvironment::system() {
+    TClientEnvironment env;
+    env.getenv = [](const QString& name) { return qEnvironmentVariable(name.toLocal8Bit().constData()); };
+    env.optionOracleHome = G_Option.OracleHome;
+    env.libraryVersion = ReadLibraryVersion;
+    return env;
+}
+
+std::optional<QString> ReadLibraryVersion(const QString& path) {
+    if (path.isEmpty() || !path.contains(u'/'))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (!file.read(4).startsWith("\x7F" "ELF"))
+        return std::nullopt;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString name = QFileInfo(real.isEmpty() ? path : real).fileName();
+    static const QRegularExpression re(QStringLiteral("\\.so\\.([0-9]+(?:\\.[0-9]+)*)$"));
+    const QRegularExpressionMatch m = re.match(name);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+qint64 VersionToNumber(const QString& version) {
+    const QStringList parts = version.split(u'.');
+    qint64 number = 0;
+    for (int i = 0; i < 5; ++i) {
+        QString part = parts.value(i);
+        part.remove(u' ');
+        bool ok = false;
+        qint64 n = part.toLongLong(&ok);
+        number = number * 100 + (ok ? n : 0);
+    }
+    return number;
+}
+
+QString ClientLibraryIn(const QString& folder) {
+    if (folder.isEmpty())
+        return QString();
+    const QString exact = folder + u'/' + QLatin1String(kClientLibraryName);
+    if (fileExists(exact))
+        return exact;
+    const QDir dir(folder);
+    const QStringList found =
+        dir.entryList({QLatin1String(kClientLibraryName) + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    return found.isEmpty() ? QString() : dir.filePath(found.first());
+}
+
+QStringList SearchPathEntries(const TClientEnvironment& env) {
+    QStringList entries;
+    for (const char* var : {"PATH", "LD_LIBRARY_PATH"}) {
+        for (const QString& raw : env.getenv(QLatin1String(var)).split(u':', Qt::SkipEmptyParts)) {
+            const QString e = stripTrailingSlash(raw);
+            if (!e.isEmpty())
+                entries << e;
+        }
+    }
+    return entries;
+}
+
+bool CheckOracleHomeKey(TClientInfo& info, const QStringList& pathEntries, const QString& key, int& bestPosition) {
+    MachineKey mk;
+    if (!mk.open(key))
+        return false;
+    const QString home = stripTrailingSlash(mk.str(QStringLiteral("ORACLE_HOME")));
+    if (!home.isEmpty()) {
+        const int pos = pathEntries.indexOf(home + QStringLiteral("/bin"));
+        if (pos >= 0 && (bestPosition < 0 || pos < bestPosition)) {
+            bestPosition = pos;
+            info.OracleHomeKey = key;
+            info.OracleHomeDir = home;
+            info.OCIDLL = mk.str(QStringLiteral("ORAOCI"));
+            info.LocalDatabaseAvailable =
+                mk.str(QStringLiteral("PO8")).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+        }
+    }
+    return true;
+}
+
+void FindOracleHome(TClientInfo& info, const TClientEnvironment& env) {
+    if (info.OracleHomeDir.isEmpty())
+        info.OracleHomeDir = stripTrailingSlash(env.getenv(QStringLiteral("ORACLE_HOME")));
+    const QStringList entries = SearchPathEntries(env);
+    if (info.OracleHomeDir.isEmpty()) {
+        for (const QString& e : entries) {
+            QString lib = ClientLibraryIn(e);
+            QString home;
+            if (!lib.isEmpty()) {
+                home = homeOfLibraryFolder(e);
+            } else if (QFileInfo(e).fileName() == QLatin1String("bin")) {
+                home = QFileInfo(e).absolutePath();
+                lib = ClientLibraryIn(home + QStringLiteral("/lib"));
+            }
+            if (!lib.isEmpty()) {
+                info.OCIDLL = lib;
+                info.OracleHomeDir = home;
+                break;
+            }
+        }
+    }
+    if (info.OracleHomeDir.isEmpty()) {
+        int best = -1;
+        const QString root = QStringLiteral("\\Software\\Oracle");
+        if (CheckOracleHomeKey(info, entries, root, best)) {
+            MachineKey mk;
+            if (mk.open(root + QStringLiteral("\\All_Homes"))) {
+                bool ok = false;
+                int counter = mk.str(QStringLiteral("HOME_COUNTER")).trimmed().toInt(&ok);
+                if (!ok)
+                    counter = 1;
+                for (int i = 0; i < counter && i < 1000; ++i)
+                    CheckOracleHomeKey(info, entries, root + QStringLiteral("\\Home") + QString::number(i), best);
+            }
+        }
+        if (info.OracleHomeDir.isEmpty()) {
+            MachineKey mk;
+            if (mk.open(root)) {
+                for (const QString& sub : mk.reg.GetKeyNames())
+                    CheckOracleHomeKey(info, entries, root + u'\\' + sub, best);
+            }
+        }
+    }
+    if (info.OracleHomeDir.isEmpty()) {
+        // The homes of the databases on this machine (SID:HOME:FLAG lines).
+        QFile oratab(env.oratabPath);
+        if (!env.oratabPath.isEmpty() && oratab.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& raw : oratab.readAll().split('\n')) {
+                const QString line = QString::fromLocal8Bit(raw).trimmed();
+                if (line.isEmpty() || line.startsWith(u'#'))
+                    continue;
+                const QString home = stripTrailingSlash(line.section(u':', 1, 1));
+                if (home.isEmpty())
+                    continue;
+                const QString lib = ClientLibraryIn(home + QStringLiteral("/lib"));
+                if (!lib.isEmpty()) {
+                    info.OracleHomeDir = home;
+                    info.OCIDLL = lib;
+                    break;
+                }
+            }
+        }
+    }
+    if (info.OCIDLL.isEmpty() || !fileExists(info.OCIDLL)) {
+        QString lib;
+        if (!info.OracleHomeDir.isEmpty()) {
+            lib = ClientLibraryIn(info.OracleHomeDir + QStringLiteral("/lib"));
+            if (lib.isEmpty())
+                lib = ClientLibraryIn(info.OracleHomeDir);
+        }
+        info.OCIDLL = lib.isEmpty() ? QString::fromLatin1(kClientLibraryName) : lib;
+    }
+}
+
+void ReadOCIVersion(TClientInfo& info, const TClientEnvironment& env) {
+    info.OCIVersion = 0;
+    const std::optional<QString> version = env.libraryVersion ? env.libraryVersion(info.OCIDLL) : std::nullopt;
+    if (!version) {
+        ShowMessageBox(QStringLiteral("OCI.DLL のバージョンが無効であるか、読込みに失敗しました。\r\n"
+                                      "Oracleクライアントがインストールされているかご確認ください。"),
+                       platform::mb::ICONERROR);
+        platform::Abort();
+    }
+    info.OCIVersion = VersionToNumber(*version);
+}
+
+void FindTNSNamesFile(TClientInfo& info, const TClientEnvironment& env) {
+    static const QString tail = QStringLiteral("/tnsnames.ora");
+    const QString optionHome = stripTrailingSlash(env.optionOracleHome);
+    if (!optionHome.isEmpty() && fileExists(optionHome + QStringLiteral("/network/admin") + tail)) {
+        info.TNSNamesFile = optionHome + QStringLiteral("/network/admin") + tail;
+        return;
+    }
+    const QString tnsAdmin = stripTrailingSlash(env.getenv(QStringLiteral("TNS_ADMIN")));
+    if (!tnsAdmin.isEmpty() && fileExists(tnsAdmin + tail)) {
+        info.TNSNamesFile = tnsAdmin + tail;
+        return;
+    }
+    MachineKey mk;
+    const bool keyOpen = !info.OracleHomeKey.isEmpty() && mk.open(info.OracleHomeKey);
+    if (keyOpen) {
+        const QString named = mk.str(QStringLiteral("TNS_NAMES"));
+        if (!named.isEmpty()) {
+            info.TNSNamesFile = named;
+            return;
+        }
+    }
+    const bool old = info.OCIVersion < 801000000;
+    QString folder = keyOpen ? stripTrailingSlash(mk.str(QStringLiteral("TNS_ADMIN"))) : QString();
+    if (folder.isEmpty()) {
+        const QString net =
+            keyOpen ? stripTrailingSlash(mk.str(old ? QStringLiteral("NET80") : QStringLiteral("NETWORK"))) : QString();
+        folder = (net.isEmpty() ? info.OracleHomeDir + (old ? QStringLiteral("/net80") : QStringLiteral("/network"))
+                                : net) +
+                 QStringLiteral("/admin");
+    }
+    info.TNSNamesFile = folder + tail;
+}
+
+void InitOracleClientInfo(TClientInfo& info, const TClientEnvironment& env) {
+    FindOracleHome(info, env);
+    ReadOCIVersion(info, env);
+    FindTNSNamesFile(info, env);
+}
+
+TTnsScan ScanTnsNames(const QByteArray& bytes) {
+    TTnsScan scan;
+    bool comment = false, quoted = false;
+    int depth = 0;
+    const auto isAlnum = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    const qsizetype n = bytes.size();
+    const char* p = bytes.constData();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = p[i];
+        if (c == '\r' || c == '\n') {
+            comment = false;
+        } else if (comment) {
+            // skipped
+        } else if (c == '#' && !quoted) {
+            comment = true;
+        } else if (c == '\'') {
+            quoted = !quoted;
+        } else if (quoted) {
+            // skipped
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (--depth < 0) {
+                scan.unbalanced = true;
+                return scan;
+            }
+        } else if (depth == 0 && isAlnum(c)) {
+            qsizetype j = i + 1;
+            while (j < n && (isAlnum(p[j]) || p[j] == '#' || p[j] == '$' || p[j] == '-' || p[j] == '.' || p[j] == '_'))
+                ++j;
+            scan.names << QString::fromLatin1(p + i, j - i);
+            i = j;
+            continue;  // the byte that ended the name is examined in turn
+        }
+        ++i;
+    }
+    return scan;
+}
+
+QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env) {
+    InitOracleClientInfo(info, env);
+    QStringList names;
+    if (info.LocalDatabaseAvailable)
+        names << QStringLiteral("<LOCAL>");
+    if (!fileExists(info.TNSNamesFile)) {
+        // A home installed read-only keeps its network files below ORACLE_BASE.
+        MachineKey mk;
+        if (!mk.open(QStringLiteral("\\SOFTWARE\\ORACLE")))
+            return names;
+        static const QRegularExpression re(QStringLiteral("^KEY_OraDB.*"));
+        QString found;
+        for (const QString& sub : mk.reg.GetKeyNames()) {
+            if (re.match(sub).hasMatch()) {
+                found = sub;
+                break;
+            }
+        }
+        if (found.isEmpty())
+            return names;
+        MachineKey home;
+        if (!home.open(QStringLiteral("\\SOFTWARE\\ORACLE\\") + found) ||
+            home.str(QStringLiteral("ORACLE_HOME_READONLY")) != QLatin1String("Y"))
+            return names;
+        const QString base = stripTrailingSlash(home.str(QStringLiteral("ORACLE_BASE")));
+        const QString homeName = home.str(QStringLiteral("ORACLE_HOME_NAME"));
+        if (!base.isEmpty() && !homeName.isEmpty())
+            info.TNSNamesFile = base + QStringLiteral("/homes/") + homeName + QStringLiteral("/network/admin/tnsnames.ora");
+    }
+    QFile file(info.TNSNamesFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return names;
+    const TTnsScan scan = ScanTnsNames(bytes);
+    names += scan.names;
+    if (scan.unbalanced)
+        ShowMessageBox(QStringLiteral("内部エラー($156)"), platform::mb::ICONWARNING);
+    return names;
+}
+
+EClientLibraryError ClientLibraryError(const QString& explicitLibrary, const QString& lastHomeLibrary,
+                                       const QString& ociDll, const QString& programPath,
+                                       const std::function<bool(const QString&)>& exists) {
+    const bool explicitOk = explicitLibrary.isEmpty() || exists(explicitLibrary);
+    const bool homeOk = lastHomeLibrary.isEmpty() || exists(lastHomeLibrary);
+    const QString fileBits = GetFileBitness(ociDll);
+    const QString programBits = GetModuleBitness(programPath);
+    const QString unknown = QStringLiteral("Unknown");
+    if ((explicitOk && homeOk) || (fileBits != programBits && fileBits != unknown && programBits != unknown))
+        return EClientLibraryError(kBitnessErrorCode, QStringLiteral("OracleクライアントとZentroveのbit数が一致していません。"),
+                                   {fileBits, programBits});
+    return EClientLibraryError(kMissingClientErrorCode,
+                               QStringLiteral("OCI.DLLの読込みに失敗しました。\r\n"
+                                              "Oracleクライアントがインストールされているかご確認ください。"));
+}
+
+TOciAuthMode AuthModeOfRole(const QString& role) {
+    static const std::pair<const char*, TOciAuthMode> modes[] = {
+        {"SysDBA", TOciAuthMode::SysDBA}, {"SysOper", TOciAuthMode::SysOper},     {"SysASM", TOciAuthMode::SysASM},
+        {"SysBackup", TOciAuthMode::SysBackup}, {"SysDG", TOciAuthMode::SysDG}, {"SysKM", TOciAuthMode::SysKM}};
+    for (const auto& [name, mode] : modes)
+        if (role.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return mode;
+    return TOciAuthMode::Default;
+}
+
+TConnectParts SplitConnectParams(const QString& database, const QString& userName, const QString& password,
+                                 const QString& authMode, bool useLowerLogin) {
+    TConnectParts parts;
+    const auto noBlanks = [](QString s) { return s.remove(u' '); };
+    QString s = database;
+    const bool hasAs = s.toUpper().contains(QLatin1String(" AS "));
+    if ((s.contains(u'@') || hasAs) && !s.contains(u':')) {
+        const int as = s.toUpper().indexOf(QLatin1String(" AS "));
+        if (as >= 0) {
+            parts.role = noBlanks(s.mid(as + 4));
+            s.truncate(as);
+        }
+        const int at = s.indexOf(u'@');
+        if (at >= 0) {
+            parts.server = noBlanks(s.mid(at + 1));
+            s.truncate(at);
+        }
+        const int slash = s.indexOf(u'/');
+        if (slash >= 0) {
+            parts.password = noBlanks(s.mid(slash + 1));
+            s.truncate(slash);
+        }
+        parts.userName = noBlanks(s);
+    } else {
+        parts.server = database;
+    }
+    if (!userName.isEmpty())
+        parts.userName = useLowerLogin ? u'"' + userName + u'"' : userName;
+    if (!password.isEmpty())
+        parts.password = password;
+    if (parts.server.compare(QLatin1String("<LOCAL>"), Qt::CaseInsensitive) == 0)
+        parts.server.clear();
+    if (!authMode.isEmpty())
+        parts.role = authMode;
+    parts.mode = AuthModeOfRole(parts.role);
+    return parts;
+}
+
+}  // namespace qzo::connection

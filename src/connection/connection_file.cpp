@@ -1,0 +1,230 @@
+#include "connection/connection_file.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/scramble.h"
+#include "app/system_info.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace qzo::connection {
+
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kRoot = QStringLiteral("QZCON");
+const QString kEditionAttr = QStringLiteral("QZCON-EDITION");
+const QString kVersionAttr = QStringLiteral("QZCON-VERSION");
+const QString kEdition = QStringLiteral("QZO");
+const QString kEntry = QStringLiteral("CONDEF");
+
+bool readInt(const QXmlStreamAttributes& a, const char* name, int* out) {
+    bool ok = false;
+    *out = a.value(QLatin1String(name)).toString().trimmed().toInt(&ok);
+    return ok;
+}
+
+QString folderWithSlash(const QString& file) {
+    QString dir = QFileInfo(file).absolutePath();
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return dir;
+}
+
+// A file dialog of the program's own (not the desktop's), run through the dialog
+// seam; "" when cancelled.
+QString askFileName(QWidget* parent, bool save) {
+    QFileDialog dialog(parent, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルの選択"),
+                       G_Option.FileDir, QStringLiteral("XMLファイル(*.xml)"));
+    dialog.setObjectName(save ? QStringLiteral("dlgSave") : QStringLiteral("dlgOpen"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.selectFile(kConnectionFileName);
+    if (platform::execModal(&dialog) != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void refuse(const QString& text, const QString& file) {
+    ShowMessageBox(text + QStringLiteral("\r\n") + QDir::toNativeSeparators(file), mb::ICONERROR);
+}
+
+}  // namespace
+
+QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool withPasswords) {
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartDocument(QStringLiteral("1.0"));
+    w.writeStartElement(kRoot);
+    w.writeAttribute(kEditionAttr, kEdition);
+    w.writeAttribute(kVersionAttr, QStringLiteral("1.0"));
+    for (int i = 0; i < entries.size(); ++i) {
+        const TSavedConnection& e = entries[i];
+        w.writeEmptyElement(kEntry);
+        w.writeAttribute(QStringLiteral("CONDB"), QString::number(i));
+        w.writeAttribute(QStringLiteral("CONUSERID"), e.UserID);
+        w.writeAttribute(QStringLiteral("CONDATABASE"), e.Database);
+        w.writeAttribute(QStringLiteral("CONCOMMENT"), e.Comment);
+        w.writeAttribute(QStringLiteral("CONPASSWORD"), withPasswords ? ScramblePassword(e.Password) : QString());
+        w.writeAttribute(QStringLiteral("CONMODE"), QString::number(e.Mode));
+        w.writeAttribute(QStringLiteral("CONOS"), e.OS);
+        w.writeAttribute(QStringLiteral("CONCHARSET"), e.CharSet);
+        w.writeAttribute(QStringLiteral("CONACCESSPOINT"), QString::number(e.AccessPoint));
+        w.writeAttribute(QStringLiteral("CONFGCOLOR"), QString::number(e.Foreground));
+        w.writeAttribute(QStringLiteral("CONBGCOLOR"), QString::number(e.Background));
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+TConnectionFileContent ParseConnectionFile(const QByteArray& bytes) {
+    TConnectionFileContent out;
+    QXmlStreamReader r(bytes);
+    int depth = 0;
+    bool rootSeen = false, rootOk = false, badValue = false;
+    QList<TConnectionFileEntry> entries;
+    while (!r.atEnd()) {
+        const auto token = r.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 1) {
+                rootSeen = true;
+                const QXmlStreamAttributes a = r.attributes();
+                bool ok = false;
+                double version = a.value(kVersionAttr).toString().trimmed().toDouble(&ok);
+                if (!ok)
+                    version = 99.9;
+                rootOk = r.name() == kRoot && a.value(kEditionAttr) == kEdition && version <= 1.0;
+            } else if (depth == 2 && rootOk && r.name() == kEntry) {
+                const QXmlStreamAttributes a = r.attributes();
+                TConnectionFileEntry e;
+                TSavedConnection& v = e.values;
+                v.UserID = a.value(QStringLiteral("CONUSERID")).toString();
+                v.Database = a.value(QStringLiteral("CONDATABASE")).toString();
+                v.Comment = a.value(QStringLiteral("CONCOMMENT")).toString();
+                e.scrambledPassword = a.value(QStringLiteral("CONPASSWORD")).toString();
+                v.Password = UnscramblePassword(e.scrambledPassword);
+                v.OS = a.value(QStringLiteral("CONOS")).toString();
+                v.CharSet = a.value(QStringLiteral("CONCHARSET")).toString();
+                if (!readInt(a, "CONMODE", &v.Mode) || !readInt(a, "CONACCESSPOINT", &v.AccessPoint) ||
+                    !readInt(a, "CONFGCOLOR", &v.Foreground) || !readInt(a, "CONBGCOLOR", &v.Background))
+                    badValue = true;
+                entries << e;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (r.hasError() || !rootSeen) {
+        out.status = TConnectionFileStatus::NotXml;
+    } else if (!rootOk) {
+        out.status = TConnectionFileStatus::Unsupported;
+    } else if (badValue) {
+        out.status = TConnectionFileStatus::BadValue;
+    } else {
+        out.entries = entries;
+    }
+    return out;
+}
+
+TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& current,
+                                           const QList<TConnectionFileEntry>& entries, bool overwrite) {
+    TConnectionFileApplied applied;
+    for (const TConnectionFileEntry& e : entries) {
+        const TSavedConnection* match = nullptr;
+        for (const TSavedConnection& c : current) {
+            if (MatchesConnection(c.UserID, c.Database, e.values.UserID, e.values.Database)) {
+                match = &c;
+                break;
+            }
+        }
+        if (match && !match->Key.isEmpty()) {
+            if (overwrite) {
+                WriteEntryValues(match->Key, e.values, e.scrambledPassword, false);
+                ++applied.updated;
+            } else {
+                ++applied.skipped;
+            }
+        } else if (match) {
+            ++applied.skipped;
+        } else {
+            CreateEntry(e.values, e.scrambledPassword);
+            ++applied.created;
+        }
+    }
+    return applied;
+}
+
+void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& entries) {
+    if (entries.isEmpty()) {
+        ShowMessageBox(QStringLiteral("出力する接続先リストがありません。"), mb::ICONINFORMATION);
+        return;
+    }
+    bool withPasswords = true;
+    // The password is scrambled, not encrypted: the box says so.
+    if (ShowMessageDlgCheck(QStringLiteral("接続先リストを出力しますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            {{QStringLiteral("パスワードも出力する(スクランブル化)"), &withPasswords}}) != mb::IDYES)
+        return;
+    QString file = askFileName(parent, true);
+    if (file.isEmpty())
+        return;
+    if (!HasKnownFileExt(file))
+        file += QStringLiteral(".xml");
+    platform::AtomicWriteOptions options;
+    options.privateFile = true;
+    const platform::AtomicWriteResult result =
+        platform::writeFileAtomically(file, BuildConnectionFile(entries, withPasswords), options);
+    G_Option.FileDir = folderWithSlash(file);
+    if (!result.ok)
+        throw platform::Exception(result.error);
+    ShowMessageBox(QStringLiteral("接続先リストを出力しました。"), mb::ICONINFORMATION);
+}
+
+bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
+                            const std::function<void()>& reload) {
+    bool overwrite = true;
+    if (ShowMessageDlgCheck(QStringLiteral("ファイルを読み込みますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+                            {{QStringLiteral("既存の接続先と同じものは上書きする"), &overwrite}}) != mb::IDYES)
+        return false;
+    const QString file = askFileName(parent, false);
+    if (file.isEmpty())
+        return false;
+    QFile f(file);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    const TConnectionFileContent content =
+        f.error() == QFileDevice::NoError ? ParseConnectionFile(bytes) : TConnectionFileContent{TConnectionFileStatus::NotXml, {}};
+    switch (content.status) {
+    case TConnectionFileStatus::Ok:
+        break;
+    case TConnectionFileStatus::Unsupported:
+        refuse(QStringLiteral("このバージョンのファイルには対応していません。"), file);
+        return false;
+    case TConnectionFileStatus::NotXml:
+    case TConnectionFileStatus::BadValue:
+        refuse(QStringLiteral("指定されたファイルの形式を認識できません。"), file);
+        return false;
+    }
+    ApplyConnectionFile(current, content.entries, overwrite);
+    if (reload)
+        reload();
+    ShowMessageBox(QStringLiteral("接続先リストを読み込みました。"), mb::ICONINFORMATION);
+    return true;
+}
+
+}  // namespace qzo::connection

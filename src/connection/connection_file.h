@@ -1,0 +1,66 @@
+#pragma once
+// The connection list file "qz_connections.xml": the saved connection list carried
+// to and from another machine. Root QZCON (QZCON-EDITION "QZO", QZCON-VERSION
+// "1.0"), one CONDEF element per entry. Passwords travel only in the program's
+// scrambled form, and only when the user asks for them; the file is readable by
+// its owner only.
+
+#include "connection/connection_list.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace qzo::connection {
+
+inline const QString kConnectionFileName = QStringLiteral("qz_connections.xml");
+
+// The document for the entries in list order; with passwords the CONPASSWORD
+// attribute holds the scrambled password, otherwise it is empty.
+QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool withPasswords);
+
+// One CONDEF as read: its values, and CONPASSWORD unchanged (the stored form).
+struct TConnectionFileEntry {
+    TSavedConnection values;
+    QString scrambledPassword;
+};
+
+enum class TConnectionFileStatus { Ok, NotXml, Unsupported, BadValue };
+
+struct TConnectionFileContent {
+    TConnectionFileStatus status = TConnectionFileStatus::Ok;
+    QList<TConnectionFileEntry> entries;
+};
+
+// Reads a whole file's bytes. Not well-formed XML: NotXml. A root other than
+// QZCON, another edition, or a version above 1 (missing or not a number counts as
+// too new): Unsupported. A CONMODE, CONACCESSPOINT, CONFGCOLOR or CONBGCOLOR that
+// is no integer: BadValue. Only an Ok content carries entries.
+TConnectionFileContent ParseConnectionFile(const QByteArray& bytes);
+
+// What reading a file did to the saved list.
+struct TConnectionFileApplied {
+    int created = 0;
+    int updated = 0;
+    int skipped = 0;
+};
+
+// Adds the file's entries to the saved list: an entry matching one of current (as
+// the list was before reading) updates that entry's key when overwrite is set and
+// is skipped otherwise; any other entry gets a new key.
+TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& current,
+                                           const QList<TConnectionFileEntry>& entries, bool overwrite);
+
+// The two tool-button commands of the logon dialog, with their questions, file
+// dialogs and messages. Writing sets TqzOption.FileDir to the file's folder.
+// Reading returns true when the saved list changed, after running reload; a
+// file it cannot read is refused with a message naming it and changes nothing.
+void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& entries);
+bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
+                            const std::function<void()>& reload);
+
+}  // namespace qzo::connection

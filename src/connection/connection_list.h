@@ -1,0 +1,96 @@
+#pragma once
+// The saved connection list: connections the user keeps (user name, database,
+// scrambled password, comment, connect mode, OS authentication, character set,
+// access point and identification colour) below DATABASE in the settings, in an
+// order of the user's, with the values of the last successful logon beside them.
+// The logon dialog shows it; these functions read and write the stored form.
+
+#include "app/connection_mgr.h"
+#include "app/qz_registry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qzo::connection {
+
+// The key of the list: one subkey DB000, DB001, ... per entry; "Sort" holds the
+// subkey names in list order, each followed by CR LF.
+QString DatabaseKey();
+
+// One entry, as the logon dialog's list holds it (the password in plain text).
+struct TSavedConnection {
+    QString UserID;
+    QString Database;
+    QString Comment;
+    QString Password;
+    int Mode = 0;                  // 0 NORMAL, 1 SYSDBA, 2 SYSOPER
+    QString OS = QStringLiteral("0");  // "-1" OS authentication, "0" not
+    QString CharSet = QStringLiteral("UTF-8");
+    int AccessPoint = 0;           // 0 normal, 1 managed cloud
+    QString Key;                   // DB000 ...
+    TColor Foreground = 0;
+    TColor Background = qzo::colors::clBtnFace;
+
+    // The ten sub-items of a list item: database, comment, password, mode, OS,
+    // character set, access point, key, foreground, background.
+    QStringList SubItems() const;
+    static TSavedConnection FromItem(const QString& caption, const QStringList& subItems);
+    bool operator==(const TSavedConnection&) const = default;
+};
+
+// An entry matches a typed connection when the user name is equal exactly and the
+// database equal ignoring the case of ASCII letters.
+bool MatchesConnection(const QString& entryUser, const QString& entryDatabase, const QString& user,
+                       const QString& database);
+
+// The order list reconciled with the subkeys that exist: walking the order from
+// its end, a name that names no key is dropped and a found one taken from the
+// key names (so a name listed twice keeps its later place); the keys left over
+// follow in their enumeration order.
+QStringList ReconcileOrder(QStringList order, QStringList keyNames);
+
+// "DB" and the lowest number from 0 in at least three digits not among taken
+// (compared without regard to case).
+QString FreeKeyName(const QStringList& taken);
+
+// The colour of a connection's captions for its identification colour.
+TColor ForegroundOf(TColor background);
+
+// Every entry in list order (the order reconciled with the keys), passwords
+// unscrambled; a password that does not unscramble reads as empty.
+QList<TSavedConnection> ReadSavedConnections();
+
+// The last successful logon's values; nullopt when the list's key is missing.
+struct TLastUsed {
+    QString UserID;
+    QString Database;
+    bool OS = false;
+    QString CharSet = QStringLiteral("UTF-8");
+    int AccessPoint = 0;
+};
+std::optional<TLastUsed> ReadLastUsed();
+
+// Writes the order (and, when given, the last-used values).
+void WriteListState(const QStringList& order, const TLastUsed* lastUsed);
+
+// Writes an entry's values below its key (created when missing). UserID and
+// Database only with withIdentity. scrambledPassword is the stored form of the
+// password (ScramblePassword of the plain text).
+void WriteEntryValues(const QString& key, const TSavedConnection& entry, const QString& scrambledPassword,
+                      bool withIdentity);
+
+// A new entry under the first free key; returns the key's name. extraTaken are
+// names to avoid besides the existing keys.
+QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassword,
+                    const QStringList& extraTaken = {});
+
+// Deletes an entry's key with everything below it.
+void DeleteEntry(const QString& key);
+
+// The subkey names of the list's key (empty when missing).
+QStringList EntryKeyNames();
+
+}  // namespace qzo::connection

@@ -1,0 +1,772 @@
+#include "connection/logon_dialog.h"
+
+#include "app/base_form.h"
+#include "app/help.h"
+#include "app/message_boxes.h"
+#include "app/scramble.h"
+#include "connection/client_discovery.h"
+#include "connection/connection_file.h"
+#include "connection/connection_import.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "db/connection.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QCompleter>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::connection {
+
+namespace mb = platform::mb;
+using controls::TqzCheckBox;
+using controls::TqzComboBox;
+using controls::TqzListView;
+using controls::TqzStrEdit;
+
+namespace {
+
+constexpr int kSubItemsRole = Qt::UserRole + 1;
+
+TfrmLogon::NetServiceNames& provider() {
+    static TfrmLogon::NetServiceNames p;
+    return p;
+}
+
+QStringList netServiceNames() {
+    if (provider())
+        return provider()();
+    const TClientEnvironment env = TClientEnvironment::system();
+    // The option's home is taken once per process, as at start; a later change of
+    // the option reaches the home at the next start.
+    static const bool homeTaken = [&env] {
+        if (ClientInfo().OracleHomeDir.isEmpty())
+            ClientInfo().OracleHomeDir = env.optionOracleHome.trimmed();
+        return true;
+    }();
+    Q_UNUSED(homeTaken);
+    return GetNetServiceNames(ClientInfo(), env);
+}
+
+QIcon colorIcon(TColor color) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.fillRect(1, 1, 14, 14, ColorToQColor(color));
+    return QIcon(pm);
+}
+
+// Draws the saved list: texts in black on the list's own background, the entry's
+// colour as a swatch in place of an icon, and the selection only as a blue frame
+// around the row, so the identification colours stay readable.
+class SavedListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const bool selected = opt.state & QStyle::State_Selected;
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        opt.palette.setColor(QPalette::Text, Qt::black);
+        QStyledItemDelegate::paint(painter, opt, index);
+        if (!selected)
+            return;
+        painter->save();
+        painter->setPen(QColor(0, 0, 255));
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount(index.parent()) - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+const QStringList& LogonCharacterSets() {
+    static const QStringList sets = {
+        "UTF8",          "AR8ISO8859P6",  "AR8MSWIN1256",  "BLT8ISO8859P13", "BLT8MSWIN1257", "CL8ISO8859P5",
+        "CL8MSWIN1251",  "EE8ISO8859P2",  "EE8MSWIN1250",  "EL8ISO8859P7",   "EL8MSWIN1253",  "IW8ISO8859P8",
+        "IW8MSWIN1255",  "JA16EUC",       "JA16EUCTILDE",  "JA16SJIS",       "JA16SJISTILDE", "KO16MSWIN949",
+        "NE8ISO8859P10", "NEE8ISO8859P4", "TH8TISASCII",   "TR8MSWIN1254",   "VN8MSWIN1258",  "WE8ISO8859P15",
+        "WE8ISO8859P9",  "WE8MSWIN1252",  "ZHS16GBK",      "ZHT16HKSCS",     "ZHT16MSWIN950", "ZHT32EUC"};
+    return sets;
+}
+
+const QList<TNamedColor>& LogonNamedColors() {
+    static const QList<TNamedColor> colors = {
+        {QStringLiteral("デフォルト"), qzo::colors::clBtnFace}, {QStringLiteral("ゲインズボロ"), 14474460},
+        {QStringLiteral("ライトイエロー"), 14745599},           {QStringLiteral("ピーチパフ"), 12180223},
+        {QStringLiteral("マネーグリーン"), 12639424},           {QStringLiteral("ライトグリーン"), 9498256},
+        {QStringLiteral("ライトシアン"), 16777184},             {QStringLiteral("スカイブルー"), 15780518},
+        {QStringLiteral("ライトブルー"), 15128749},             {QStringLiteral("プラム"), 14524637},
+    };
+    return colors;
+}
+
+// --- Colour box --------------------------------------------------------------------
+
+TColorBoxEx::TColorBoxEx(QWidget* parent) : QComboBox(parent) {
+    addItem(QStringLiteral("カスタム..."), QVariant(int(qzo::colors::clBtnFace)));
+    setCustomColor(qzo::colors::clBtnFace);
+    setCurrentIndex(-1);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index == 0 && !PickCustomColor())
+            setCurrentIndex(m_lastIndex);
+        m_lastIndex = currentIndex();
+    });
+}
+
+void TColorBoxEx::AddNamedColors() {
+    for (const TNamedColor& c : LogonNamedColors())
+        addItem(colorIcon(c.color), c.caption, QVariant(int(c.color)));
+}
+
+TColor TColorBoxEx::Selected() const {
+    return currentIndex() < 0 ? qzo::colors::clBtnFace : TColor(currentData().toInt());
+}
+
+void TColorBoxEx::setCustomColor(TColor color) {
+    setItemData(0, QVariant(int(color)));
+    setItemIcon(0, colorIcon(color));
+}
+
+void TColorBoxEx::SetSelected(TColor color) {
+    for (int i = 1; i < count(); ++i) {
+        if (TColor(itemData(i).toInt()) == color) {
+            setCurrentIndex(i);
+            m_lastIndex = i;
+            return;
+        }
+    }
+    setCustomColor(color);
+    setCurrentIndex(0);
+    m_lastIndex = 0;
+}
+
+bool TColorBoxEx::PickCustomColor() {
+    QColorDialog dialog(ColorToQColor(Selected()), this);
+    dialog.setObjectName(QStringLiteral("dlgColor"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    if (platform::execModal(&dialog) != QDialog::Accepted)
+        return false;
+    const QColor c = dialog.currentColor();
+    setCustomColor(TColor(c.red() | (c.green() << 8) | (c.blue() << 16)));
+    setCurrentIndex(0);
+    return true;
+}
+
+// --- Dialog ------------------------------------------------------------------------
+
+void TfrmLogon::SetNetServiceNamesProvider(NetServiceNames p) { provider() = std::move(p); }
+
+TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmLogon"));
+    setWindowTitle(QStringLiteral("ログオン"));
+    // No system menu and no close box: Esc and the cancel button are the ways out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setProperty("HelpContext", 200);
+
+    // Images of the main window's image list; the style's own stand in when the
+    // main window offers none (the tool bars show images only).
+    const auto makeAction = [this](QAction*& action, const char* name, const QString& caption, int image,
+                                   QStyle::StandardPixmap fallback) {
+        action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(caption);
+        if (image < 0)
+            return;
+        QIcon icon = qzMain() ? qzMain()->Image(image) : QIcon();
+        action->setIcon(icon.isNull() ? style()->standardIcon(fallback) : icon);
+    };
+    makeAction(actOk, "actOk", QStringLiteral("接続"), -1, QStyle::SP_DialogOkButton);
+    makeAction(actCancel, "actCancel", QStringLiteral("キャンセル"), -1, QStyle::SP_DialogCancelButton);
+    makeAction(actUp, "actUp", QStringLiteral("上へ移動"), 35, QStyle::SP_ArrowUp);
+    makeAction(actDown, "actDown", QStringLiteral("下へ移動"), 36, QStyle::SP_ArrowDown);
+    makeAction(actDel, "actDel", QStringLiteral("削除"), 41, QStyle::SP_TrashIcon);
+    makeAction(actImport, "actImport", QStringLiteral("接続先リストの取込"), 8, QStyle::SP_BrowserReload);
+    makeAction(actWrite, "actWrite", QStringLiteral("接続先リスト書込"), 18, QStyle::SP_DialogSaveButton);
+    makeAction(actRead, "actRead", QStringLiteral("接続先リスト読込"), 17, QStyle::SP_DialogOpenButton);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+
+    // Tool bars on the left, the saved list beside them.
+    auto* top = new QHBoxLayout;
+    auto* bars = new QVBoxLayout;
+    const auto makeBar = [this, bars](const char* name, std::initializer_list<std::pair<QAction*, const char*>> items) {
+        auto* bar = new QToolBar(this);
+        bar->setObjectName(QLatin1String(name));
+        bar->setOrientation(Qt::Vertical);
+        bar->setIconSize(QSize(20, 20));
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        for (const auto& [action, button] : items) {
+            bar->addAction(action);
+            if (QWidget* w = bar->widgetForAction(action))
+                w->setObjectName(QLatin1String(button));
+        }
+        // Every button stays visible: the bar never folds into its overflow menu.
+        bar->setMinimumSize(bar->sizeHint());
+        bars->addWidget(bar);
+    };
+    makeBar("ToolBar2", {{actImport, "btnImport"}, {actWrite, "btnWrite"}, {actRead, "btnRead"}});
+    makeBar("ToolBar1", {{actUp, "btnUp"}, {actDown, "btnDown"}, {actDel, "btnDel"}});
+    bars->setSpacing(0);
+    bars->addStretch(1);
+    top->addLayout(bars);
+
+    lstUserID = new TqzListView(this);
+    lstUserID->setObjectName(QStringLiteral("lstUserID"));
+    lstUserID->setColumnCount(3);
+    lstUserID->setHeaderLabels({QStringLiteral("ユーザー"), QStringLiteral("データベース"), QStringLiteral("コメント")});
+    lstUserID->setRootIsDecorated(false);
+    lstUserID->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstUserID->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstUserID->header()->setSectionsClickable(false);  // the order is the user's
+    lstUserID->setColumnWidth(0, 85);
+    lstUserID->setColumnWidth(1, 100);
+    lstUserID->setItemDelegate(new SavedListDelegate(lstUserID));
+    lstUserID->installEventFilter(this);
+    top->addWidget(lstUserID, 1);
+    root->addLayout(top, 1);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    root->addWidget(bevel);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, 85);
+    int row = 0;
+    chkOS = new TqzCheckBox(QStringLiteral("OS認証"), this);
+    chkOS->setObjectName(QStringLiteral("chkOS"));
+    grid->addWidget(chkOS, row++, 1);
+    const auto addRow = [this, grid, &row](const QString& caption, QWidget* field, const char* labelName) {
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QLatin1String(labelName));
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row++, 1);
+    };
+    const auto makeEdit = [this](const char* name) {
+        auto* e = new TqzStrEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(255);
+        return e;
+    };
+    const auto makeList = [this](const char* name, const QStringList& items) {
+        auto* c = new TqzComboBox(this);
+        c->setObjectName(QLatin1String(name));
+        c->setDropDownList(true);
+        c->addItems(items);
+        c->setCurrentIndex(0);
+        return c;
+    };
+    txtUserID = makeEdit("txtUserID");
+    addRow(QStringLiteral("ユーザー"), txtUserID, "lblUserID");
+    txtPassword = makeEdit("txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    addRow(QStringLiteral("パスワード"), txtPassword, "lblPassword");
+    cmbDatabase = new TqzComboBox(this);
+    cmbDatabase->setObjectName(QStringLiteral("cmbDatabase"));
+    cmbDatabase->setDropDownList(false);
+    cmbDatabase->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    cmbDatabase->setMaxVisibleItems(20);
+    cmbDatabase->setInsertPolicy(QComboBox::NoInsert);
+    if (cmbDatabase->lineEdit())
+        cmbDatabase->lineEdit()->setMaxLength(255);
+    cmbDatabase->setCompleter(nullptr);  // switched on once the names are in
+    addRow(QStringLiteral("データベース"), cmbDatabase, "lblDatabase");
+    txtComment = makeEdit("txtComment");
+    addRow(QStringLiteral("コメント"), txtComment, "lblComment");
+    cmbMode = makeList("cmbMode", {QStringLiteral("NORMAL"), QStringLiteral("SYSDBA"), QStringLiteral("SYSOPER")});
+    addRow(QStringLiteral("接続モード"), cmbMode, "lblMode");
+    cmbCharacterSet = makeList("cmbCharacterSet", LogonCharacterSets());
+    addRow(QStringLiteral("文字コード"), cmbCharacterSet, "lblCharacterSet");
+    cmbAccessPoint = makeList("cmbAccessPoint", {QStringLiteral("通常接続"), QStringLiteral("AMAZON RDS への接続")});
+    addRow(QStringLiteral("接続先"), cmbAccessPoint, "lblAccessPoint");
+    cbxPersonalColor = new TColorBoxEx(this);
+    cbxPersonalColor->setObjectName(QStringLiteral("cbxPersonalColor"));
+    addRow(QStringLiteral("識別色"), cbxPersonalColor, "lblPersonalColor");
+    chkSave = new TqzCheckBox(QStringLiteral("接続先リストに登録する"), this);
+    chkSave->setObjectName(QStringLiteral("chkSave"));
+    grid->addWidget(chkSave, row++, 1);
+    root->addLayout(grid);
+
+    auto* pnlButtons = new QWidget(this);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    auto* buttons = new QHBoxLayout(pnlButtons);
+    buttons->setContentsMargins(0, 4, 0, 0);
+    auto* btnOk = new QPushButton(actOk->text(), pnlButtons);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    auto* btnCancel = new QPushButton(actCancel->text(), pnlButtons);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch(1);
+    root->addWidget(pnlButtons);
+    connect(actOk, &QAction::changed, btnOk, [this, btnOk] { btnOk->setEnabled(actOk->isEnabled()); });
+    connect(btnOk, &QPushButton::clicked, actOk, &QAction::trigger);
+    connect(btnCancel, &QPushButton::clicked, actCancel, &QAction::trigger);
+
+    QWidget* order[] = {txtUserID,        txtPassword, cmbDatabase, txtComment, cmbMode, cmbCharacterSet,
+                        cmbAccessPoint,   cbxPersonalColor, chkSave, btnOk,     btnCancel, lstUserID, chkOS};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(actOk, &QAction::triggered, this, [this] { guarded([this] { actOkExecute(); }); });
+    connect(actCancel, &QAction::triggered, this, [this] { guarded([this] { actCancelExecute(); }); });
+    connect(actUp, &QAction::triggered, this, [this] { guarded([this] { actUpExecute(); }); });
+    connect(actDown, &QAction::triggered, this, [this] { guarded([this] { actDownExecute(); }); });
+    connect(actDel, &QAction::triggered, this, [this] { guarded([this] { actDelExecute(); }); });
+    connect(actImport, &QAction::triggered, this, [this] { guarded([this] { actImportExecute(); }); });
+    connect(actWrite, &QAction::triggered, this, [this] { guarded([this] { actWriteExecute(); }); });
+    connect(actRead, &QAction::triggered, this, [this] { guarded([this] { actReadExecute(); }); });
+    connect(chkOS, &QCheckBox::toggled, this, [this] { chkOSClick(); });
+    connect(txtUserID, &QLineEdit::textChanged, this, [this] { updateActions(); });
+    connect(txtPassword, &QLineEdit::textChanged, this, [this] { updateActions(); });
+    connect(lstUserID, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = lstUserID->selectedItems();
+        if (!selected.isEmpty())
+            selectItem(selected.first());
+        updateActions();
+    });
+    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { actOkExecute(); }); });
+
+    resize(FitDialogSize(this, QSize(351, 457).expandedTo(minimumSizeHint())));
+    updateActions();
+}
+
+template <class F>
+void TfrmLogon::guarded(F&& f) {
+    try {
+        f();
+    } catch (const platform::EAbort&) {
+    } catch (...) {
+        platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmLogon::chkOSClick() {
+    const bool os = chkOS->isChecked();
+    txtUserID->setEnabled(!os);
+    txtPassword->setEnabled(!os);
+    if (os) {
+        txtUserID->clear();
+        txtPassword->clear();
+    }
+    updateActions();
+}
+
+void TfrmLogon::updateActions() {
+    actOk->setEnabled(chkOS->isChecked() || (!txtUserID->text().isEmpty() && !txtPassword->text().isEmpty()));
+    const int index = lstUserID->ItemIndex();
+    actUp->setEnabled(index > 0);
+    actDown->setEnabled(index >= 0 && index < lstUserID->ItemCount() - 1);
+    actDel->setEnabled(index >= 0);
+}
+
+TLogonValues TfrmLogon::Values() const {
+    TLogonValues v;
+    v.DBName = cmbDatabase->Text();
+    v.UserID = txtUserID->text();
+    v.Password = txtPassword->text();
+    v.Mode = cmbMode->currentIndex();
+    v.CharSet = cmbCharacterSet->Text();
+    v.AcsPoint = cmbAccessPoint->currentIndex();
+    v.Color = cbxPersonalColor->Selected();
+    v.OS = chkOS->isChecked();
+    return v;
+}
+
+void TfrmLogon::selectCharSet(const QString& name) {
+    const int i = cmbCharacterSet->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        cmbCharacterSet->setCurrentIndex(i);
+}
+
+void TfrmLogon::prefill(const TLogonRequest& request, QString* charSetToSelect) {
+    *charSetToSelect = request.CharSet;
+    txtUserID->setText(request.UserID.trimmed());
+    cmbDatabase->setText(request.DBName.trimmed());
+    txtPassword->setText(request.Password.trimmed());
+    chkOS->setChecked(request.OS);
+    chkOSClick();
+    cmbMode->setCurrentIndex(qBound(0, request.Mode, 2));
+    cmbAccessPoint->setCurrentIndex(qBound(0, request.AcsPoint, 1));
+}
+
+void TfrmLogon::prepare(const TLogonRequest& request, bool secondForm) {
+    QString charSet = request.CharSet;
+    if (secondForm || !request.UserID.isEmpty() || request.OS) {
+        prefill(request, &charSet);
+    } else if (const std::optional<TLastUsed> last = ReadLastUsed()) {
+        txtUserID->setText(last->UserID);
+        cmbDatabase->setText(last->Database);
+        chkOS->setChecked(last->OS);
+        chkOSClick();
+        cmbAccessPoint->setCurrentIndex(qBound(0, last->AccessPoint, 1));
+        charSet = last->CharSet;
+    }
+    if (secondForm) {
+        cmbMode->setCurrentIndex(1);
+        cmbMode->setEnabled(false);
+    } else {
+        cbxPersonalColor->AddNamedColors();
+        cbxPersonalColor->SetSelected(qzo::colors::clBtnFace);
+    }
+    LoadConnectionList();
+    if (request.AutoPass) {
+        cmbMode->setCurrentIndex(qBound(0, request.Mode, 2));
+        cmbAccessPoint->setCurrentIndex(qBound(0, request.AcsPoint, 1));
+        // A password passed in is the one to use, not an older saved one.
+        if (!request.Password.trimmed().isEmpty())
+            txtPassword->setText(request.Password.trimmed());
+    }
+    selectCharSet(charSet);
+    LoadLayout();
+    auto* completer = new QCompleter(cmbDatabase->model(), cmbDatabase);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    cmbDatabase->setCompleter(completer);
+    if (cmbDatabase->lineEdit())
+        cmbDatabase->lineEdit()->deselect();
+    updateActions();
+}
+
+void TfrmLogon::LoadConnectionList() {
+    const QString text = cmbDatabase->Text();
+    cmbDatabase->setUpdatesEnabled(false);
+    cmbDatabase->clear();
+    try {
+        cmbDatabase->addItems(netServiceNames());
+    } catch (...) {
+        cmbDatabase->setText(text);
+        cmbDatabase->setUpdatesEnabled(true);
+        throw;
+    }
+    cmbDatabase->setText(text);
+    cmbDatabase->setUpdatesEnabled(true);
+
+    const QList<TSavedConnection> entries = ReadSavedConnections();
+    lstUserID->setUpdatesEnabled(false);
+    const QSignalBlocker block(lstUserID);
+    lstUserID->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(entries.size());
+    for (const TSavedConnection& e : entries) {
+        auto* item = new QTreeWidgetItem({e.UserID, e.Database, e.Comment});
+        item->setData(0, kSubItemsRole, e.SubItems());
+        item->setIcon(0, colorIcon(e.Background));
+        items << item;
+        if (MatchesConnection(e.UserID, e.Database, txtUserID->text(), cmbDatabase->Text()))
+            fillFromEntry(e, false);
+    }
+    lstUserID->addTopLevelItems(items);
+    lstUserID->setUpdatesEnabled(true);
+    updateActions();
+}
+
+void TfrmLogon::fillFromEntry(const TSavedConnection& e, bool fromList) {
+    if (fromList) {
+        txtUserID->setText(e.UserID);
+        cmbDatabase->setText(e.Database);
+    }
+    txtComment->setText(e.Comment);
+    txtPassword->setText(e.Password);
+    if (cmbMode->isEnabled())
+        cmbMode->setCurrentIndex(qBound(0, e.Mode, 2));
+    if (fromList) {
+        chkOS->setChecked(e.OS != QLatin1String("0"));
+        cmbCharacterSet->setCurrentIndex(0);
+    }
+    selectCharSet(e.CharSet);
+    if (cmbAccessPoint->isEnabled())
+        cmbAccessPoint->setCurrentIndex(qBound(0, e.AccessPoint, 1));
+    if (!fromList && cbxPersonalColor->count() > 0)
+        cbxPersonalColor->setCurrentIndex(0);
+    cbxPersonalColor->SetSelected(e.Background);
+}
+
+void TfrmLogon::selectItem(QTreeWidgetItem* item) {
+    fillFromEntry(TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList()), true);
+}
+
+QList<TSavedConnection> TfrmLogon::ListEntries() const {
+    QList<TSavedConnection> list;
+    for (int i = 0; i < lstUserID->ItemCount(); ++i) {
+        QTreeWidgetItem* item = lstUserID->Items(i);
+        list << TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList());
+    }
+    return list;
+}
+
+void TfrmLogon::SaveConnectionList(bool i_bLogon) {
+    const QList<TSavedConnection> entries = ListEntries();
+    QStringList order;
+    for (const TSavedConnection& e : entries)
+        order << e.Key;
+    const TLogonValues v = Values();
+    TLastUsed last;
+    last.UserID = v.UserID;
+    last.Database = v.DBName;
+    last.OS = v.OS;
+    last.CharSet = v.CharSet;
+    last.AccessPoint = v.AcsPoint;
+    WriteListState(order, i_bLogon ? &last : nullptr);
+    if (!chkSave->isChecked())
+        return;
+    TSavedConnection typed;
+    typed.UserID = v.UserID;
+    typed.Database = v.DBName;
+    typed.Comment = txtComment->text();
+    typed.Password = v.Password;
+    typed.Mode = v.Mode;
+    typed.OS = v.OS ? QStringLiteral("-1") : QStringLiteral("0");
+    typed.CharSet = v.CharSet;
+    typed.AccessPoint = v.AcsPoint;
+    typed.Background = v.Color;
+    typed.Foreground = ForegroundOf(v.Color);
+    for (const TSavedConnection& e : entries) {
+        if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName)) {
+            WriteEntryValues(e.Key, typed, ScramblePassword(typed.Password), false);
+            return;
+        }
+    }
+    if (i_bLogon)
+        CreateEntry(typed, ScramblePassword(typed.Password));
+}
+
+void TfrmLogon::actOkExecute() {
+    txtUserID->setText(txtUserID->text().trimmed());
+    txtPassword->setText(txtPassword->text().trimmed());
+    cmbDatabase->setText(cmbDatabase->Text().trimmed());
+    if (!chkOS->isChecked() && txtUserID->text().isEmpty()) {
+        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("ユーザー名")}, mb::ICONWARNING);
+        return;
+    }
+    if (cmbDatabase->Text().isEmpty()) {
+        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("データベース")}, mb::ICONWARNING);
+        return;
+    }
+    accept();
+}
+
+void TfrmLogon::actCancelExecute() {
+    SaveLayout();
+    reject();
+}
+
+void TfrmLogon::moveSelected(int delta) {
+    const int index = lstUserID->ItemIndex();
+    const int target = index + delta;
+    if (index < 0 || target < 0 || target >= lstUserID->ItemCount())
+        return;
+    QTreeWidgetItem* item = lstUserID->takeTopLevelItem(index);
+    lstUserID->insertTopLevelItem(target, item);
+    lstUserID->setCurrentItem(item);
+    item->setSelected(true);
+    selectItem(item);
+    updateActions();
+}
+
+void TfrmLogon::actUpExecute() { moveSelected(-1); }
+void TfrmLogon::actDownExecute() { moveSelected(1); }
+
+void TfrmLogon::actDelExecute() {
+    const int index = lstUserID->ItemIndex();
+    if (index < 0)
+        return;
+    QTreeWidgetItem* item = lstUserID->Items(index);
+    DeleteEntry(item->data(0, kSubItemsRole).toStringList().value(7));
+    delete lstUserID->takeTopLevelItem(index);
+    updateActions();
+}
+
+void TfrmLogon::actImportExecute() {
+    const bool saveTick = chkSave->isChecked();
+    chkSave->setChecked(true);
+    SaveConnectionList(false);
+    chkSave->setChecked(saveTick);
+    LoadConnectionList();
+    QList<TSavedConnection> current = ListEntries();
+    if (TfrmConnection::ShowWindow(current, this))
+        LoadConnectionList();
+}
+
+void TfrmLogon::actWriteExecute() { WriteConnectionListFile(this, ListEntries()); }
+
+void TfrmLogon::actReadExecute() {
+    ReadConnectionListFile(this, ListEntries(), [this] { LoadConnectionList(); });
+}
+
+void TfrmLogon::LoadLayout() {
+    TqzRegistry& reg = qzRegistry();
+    reg.CloseKey();
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON"), true)) {
+        const int w = reg.GetInteger(QStringLiteral("Width"), width());
+        const int h = reg.GetInteger(QStringLiteral("Height"), height());
+        resize(FitDialogSize(this, QSize(w, h).expandedTo(minimumSizeHint())));
+    }
+    reg.CloseKey();
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON\\LISTCOLWIDTH"), true)) {
+        lstUserID->setColumnWidth(0, qMax(0, reg.GetInteger(QStringLiteral("UserID"), 85)));
+        lstUserID->setColumnWidth(1, qMax(0, reg.GetInteger(QStringLiteral("Database"), 100)));
+        // The comment column fills the rest of the list; its stored width only
+        // applies when the list is wide enough for it.
+        const int comment = qMax(0, reg.GetInteger(QStringLiteral("Comment"), 119));
+        if (lstUserID->columnWidth(0) + lstUserID->columnWidth(1) + comment <= lstUserID->viewport()->width())
+            lstUserID->setColumnWidth(2, comment);
+    }
+    reg.CloseKey();
+}
+
+void TfrmLogon::SaveLayout() {
+    TqzRegistry& reg = qzRegistry();
+    reg.CloseKey();
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON"), true)) {
+        reg.WriteInteger(QStringLiteral("Width"), width());
+        reg.WriteInteger(QStringLiteral("Height"), height());
+    }
+    reg.CloseKey();
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOGON\\LISTCOLWIDTH"), true)) {
+        reg.WriteInteger(QStringLiteral("UserID"), lstUserID->columnWidth(0));
+        reg.WriteInteger(QStringLiteral("Database"), lstUserID->columnWidth(1));
+        reg.WriteInteger(QStringLiteral("Comment"), lstUserID->columnWidth(2));
+    }
+    reg.CloseKey();
+}
+
+bool TfrmLogon::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstUserID && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([this] { actOkExecute(); });
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            guarded([this] { actDelExecute(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TfrmLogon::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        actCancel->trigger();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        if (THTMLHelp* help = THTMLHelp::Application()) {
+            bool callHelp = true;
+            help->OnApplicationHelp(HELP_CONTEXT, 200, callHelp);
+        }
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+std::optional<TLogonValues> TfrmLogon::ShowWindow(const TLogonRequest& request, const TLogonConnect& connect,
+                                                  QWidget* owner) {
+    if (!owner && qzMain())
+        owner = qzMain()->MainWidget();
+    TLogonRequest req = request;
+    // Each failed logon opens a fresh dialog with the values typed; the loop
+    // replaces the recursion, so no dialog waits hidden behind another.
+    for (;;) {
+        TfrmLogon dialog(owner);
+        try {
+            dialog.prepare(req, false);
+        } catch (const platform::EAbort&) {
+            return std::nullopt;
+        }
+        if (!req.AutoPass && platform::execModal(&dialog) != QDialog::Accepted)
+            return std::nullopt;
+        dialog.SaveLayout();
+        const TLogonValues values = dialog.Values();
+        try {
+            if (connect)
+                connect(values);
+        } catch (const platform::EAbort&) {
+            return std::nullopt;
+        } catch (...) {
+            platform::handleException(std::current_exception());
+            req = TLogonRequest{};
+            req.DBName = values.DBName;
+            req.UserID = values.UserID;
+            req.Password = values.Password;
+            req.Mode = values.Mode;
+            req.CharSet = values.CharSet;
+            req.OS = values.OS;
+            req.AutoPass = false;
+            req.AcsPoint = values.AcsPoint;
+            continue;
+        }
+        dialog.SaveConnectionList(true);
+        return values;
+    }
+}
+
+bool TfrmLogon::ShowWindow(db::Connection& DB, bool autoConnect, int acsPoint, QWidget* owner) {
+    if (!owner && qzMain())
+        owner = qzMain()->MainWidget();
+    bool showDialog = !autoConnect;
+    for (;;) {
+        TfrmLogon dialog(owner);
+        TLogonRequest req;
+        req.UserID = DB.Params().UserName();
+        req.DBName = DB.Params().Database();
+        req.Password = DB.Params().Password();
+        req.Mode = 1;
+        req.AcsPoint = acsPoint;
+        try {
+            dialog.prepare(req, true);
+        } catch (const platform::EAbort&) {
+            return false;
+        }
+        if (showDialog && platform::execModal(&dialog) != QDialog::Accepted)
+            return false;
+        dialog.SaveLayout();
+        const TLogonValues values = dialog.Values();
+        DB.Params().SetDatabase(values.DBName);
+        DB.Params().SetUserName(values.UserID);
+        DB.Params().SetPassword(values.Password);
+        DB.Params().SetAuthMode(db::AuthMode::SysDba);
+        try {
+            DB.Open();
+        } catch (const platform::EAbort&) {
+            return false;
+        } catch (...) {
+            platform::handleException(std::current_exception());
+            showDialog = true;
+            continue;
+        }
+        dialog.SaveConnectionList(true);
+        return true;
+    }
+}
+
+}  // namespace qzo::connection

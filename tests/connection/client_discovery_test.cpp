@@ -1,0 +1,251 @@
+#include "connection/client_discovery.h"
+
+#include "logon_fixture.h"
+#include "support/dialog_responder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+
+using namespace qzo::connection;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class Discovery : public LogonTest {
+protected:
+    TClientEnvironment env() {
+        TClientEnvironment e;
+        e.getenv = [this](const QString& name) { return vars.value(name); };
+        e.optionOracleHome = optionHome;
+        e.oratabPath = path(QStringLiteral("oratab"));
+        e.libraryVersion = ReadLibraryVersion;
+        return e;
+    }
+    TClientInfo discover() {
+        TClientInfo info;
+        info.OracleHomeDir = optionHome;  // the start copies the option into the home
+        FindOracleHome(info, env());
+        return info;
+    }
+    QHash<QString, QString> vars;
+    QString optionHome;
+};
+
+TEST(VersionToNumber, TwoDigitsPerPartAndSixtyFourBits) {
+    const struct {
+        const char* text;
+        qint64 number;
+    } cases[] = {
+        {"19.3.0.0.0", 1903000000},  {"9.2", 902000000},           {"8.1.7", 801070000},
+        {"23.4.0.24.5", 2304002405}, {" 8 . 1", 801000000},        {"x.1.2", 1020000},
+        {"", 0},                     {"10.2.0.1.0.9", 1002000100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionToNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+    EXPECT_GT(VersionToNumber(QStringLiteral("22.1")), qint64(INT32_MAX));
+    EXPECT_GT(VersionToNumber(QStringLiteral("22.1")), qint64(1000000000));
+}
+
+TEST_F(Discovery, OptionHomeWinsAndFindsItsLibrary) {
+    optionHome = path(QStringLiteral("opt"));
+    const QString lib = writeLibrary(QStringLiteral("opt/lib/libclntsh.so"));
+    vars[QStringLiteral("ORACLE_HOME")] = path(QStringLiteral("env"));
+    writeLibrary(QStringLiteral("env/lib/libclntsh.so"));
+    const TClientInfo info = discover();
+    EXPECT_EQ(info.OracleHomeDir, optionHome);
+    EXPECT_EQ(info.OCIDLL, lib);
+}
+
+TEST_F(Discovery, OracleHomeVariableComesBeforePath) {
+    vars[QStringLiteral("ORACLE_HOME")] = path(QStringLiteral("env/"));
+    const QString lib = writeLibrary(QStringLiteral("env/lib/libclntsh.so.19.1"));
+    writeLibrary(QStringLiteral("other/lib/libclntsh.so"));
+    QDir().mkpath(path(QStringLiteral("other/bin")));
+    vars[QStringLiteral("PATH")] = path(QStringLiteral("other/bin"));
+    const TClientInfo info = discover();
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("env")));
+    EXPECT_EQ(info.OCIDLL, lib);
+}
+
+TEST_F(Discovery, PathEntriesWithAndWithoutBin) {
+    // A bin folder on PATH: the library is in the lib folder beside it.
+    QDir().mkpath(path(QStringLiteral("h1/bin")));
+    const QString lib1 = writeLibrary(QStringLiteral("h1/lib/libclntsh.so"));
+    vars[QStringLiteral("PATH")] = QStringLiteral("/nonexistent: ") + path(QStringLiteral("h1/bin/"));
+    TClientInfo info = discover();
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("h1")));
+    EXPECT_EQ(info.OCIDLL, lib1);
+
+    // A home's lib folder on the library path: the home is the folder above it.
+    vars.clear();
+    vars[QStringLiteral("LD_LIBRARY_PATH")] = path(QStringLiteral("h1/lib"));
+    info = discover();
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("h1")));
+
+    // An Instant Client: the library directly in a folder without bin/.
+    vars.clear();
+    const QString ic = writeLibrary(QStringLiteral("instantclient_21_1/libclntsh.so.21.1"));
+    vars[QStringLiteral("PATH")] = path(QStringLiteral("empty"));
+    vars[QStringLiteral("LD_LIBRARY_PATH")] = path(QStringLiteral("instantclient_21_1"));
+    info = discover();
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("instantclient_21_1")));
+    EXPECT_EQ(info.OCIDLL, ic);
+    ReadOCIVersion(info, env());
+    EXPECT_EQ(info.OCIVersion, 2101000000);
+}
+
+TEST_F(Discovery, RegisteredHomeFirstOnPathWinsWhateverTheKeyOrder) {
+    // Bin folders without a library beside them, so only the registered homes name one.
+    const QString a = path(QStringLiteral("homeA")), b = path(QStringLiteral("homeB"));
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("ORACLE_HOME"), a + u'/');
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("ORAOCI"), QStringLiteral("/x/a.so"));
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_B"), QStringLiteral("ORACLE_HOME"), b);
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_B"), QStringLiteral("PO8"), QStringLiteral("yes"));
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_C"), QStringLiteral("ORACLE_HOME"), path(QStringLiteral("off")));
+    vars[QStringLiteral("PATH")] = b + QStringLiteral("/bin:") + a + QStringLiteral("/bin");
+    const TClientInfo info = discover();
+    EXPECT_EQ(info.OracleHomeKey, QStringLiteral("\\Software\\Oracle\\KEY_B"));
+    EXPECT_EQ(info.OracleHomeDir, b);
+    EXPECT_TRUE(info.LocalDatabaseAvailable);
+    EXPECT_EQ(info.OCIDLL, QStringLiteral("libclntsh.so"));  // nothing in the home: the bare name
+}
+
+TEST_F(Discovery, OratabHomesComeLast) {
+    writeFile(QStringLiteral("oratab"), "# comment\nORCL:" + path(QStringLiteral("nolib")).toUtf8() + ":N\n" +
+                                            "CDB1:" + path(QStringLiteral("db19")).toUtf8() + ":Y\n");
+    const QString lib = writeLibrary(QStringLiteral("db19/lib/libclntsh.so"));
+    const TClientInfo info = discover();
+    EXPECT_EQ(info.OracleHomeDir, path(QStringLiteral("db19")));
+    EXPECT_EQ(info.OCIDLL, lib);
+}
+
+TEST_F(Discovery, NoClientShowsTheMessageAndAborts) {
+    TClientInfo info = discover();
+    EXPECT_EQ(info.OCIDLL, QStringLiteral("libclntsh.so"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(ReadOCIVersion(info, env()), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("OCI.DLL のバージョンが無効であるか、読込みに失敗しました。\r\n"
+                             "Oracleクライアントがインストールされているかご確認ください。"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONERROR);
+    EXPECT_EQ(info.OCIVersion, 0);
+}
+
+TEST_F(Discovery, TnsNamesFileOrder) {
+    TClientInfo info;
+    info.OracleHomeDir = path(QStringLiteral("home"));
+    info.OCIVersion = 1903000000;
+    // Nothing exists: the home's network/admin, unchecked.
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, path(QStringLiteral("home/network/admin/tnsnames.ora")));
+    // TNS_ADMIN holding the file.
+    const QString admin = writeFile(QStringLiteral("admin/tnsnames.ora"), "X=()");
+    vars[QStringLiteral("TNS_ADMIN")] = path(QStringLiteral("admin/"));
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, admin);
+    // The option's home beats TNS_ADMIN.
+    optionHome = path(QStringLiteral("opt"));
+    const QString opt = writeFile(QStringLiteral("opt/network/admin/tnsnames.ora"), "Y=()");
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, opt);
+    // A registered home's TNS_NAMES, when neither file is there.
+    optionHome.clear();
+    vars.clear();
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("TNS_NAMES"), QStringLiteral("/etc/t.ora"));
+    info.OracleHomeKey = QStringLiteral("\\Software\\Oracle\\KEY_A");
+    FindTNSNamesFile(info, env());
+    EXPECT_EQ(info.TNSNamesFile, QStringLiteral("/etc/t.ora"));
+}
+
+TEST_F(Discovery, NetServiceNamesWithLocalMissingFileAndUnbalancedParenthesis) {
+    vars[QStringLiteral("ORACLE_HOME")] = path(QStringLiteral("h"));
+    writeLibrary(QStringLiteral("h/lib/libclntsh.so.19.1"));
+    TClientInfo info;
+    // Missing file: no names, no message.
+    EXPECT_TRUE(GetNetServiceNames(info, env()).isEmpty());
+    EXPECT_EQ(info.OCIVersion, 1901000000);
+
+    writeFile(QStringLiteral("h/network/admin/tnsnames.ora"),
+              "A = (DESCRIPTION=(ADDRESS=(HOST=x)))\nB = (X))\nC = (Y)\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_EQ(GetNetServiceNames(info, env()), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("内部エラー($156)"));
+}
+
+TEST(TnsScanner, Table) {
+    const struct {
+        const char* text;
+        QStringList names;
+        bool unbalanced;
+    } cases[] = {
+        {"ORCL = (DESCRIPTION = (ADDRESS = (HOST = db1)(PORT = 1521)))\n", {"ORCL"}, false},
+        {"a1.world, A2 =\n (DESCRIPTION=(X=1))\n#OLD = (DESCRIPTION=(X=1))\n", {"a1.world", "A2"}, false},
+        {"# it's a comment\nP$1-x_y#z = ()", {"P$1-x_y#z"}, false},
+        {"'#not a comment (' Q = ()", {"Q"}, false},
+        {"IFILE=/etc/oracle/more.ora\nR=()", {"IFILE", "etc", "oracle", "more.ora", "R"}, false},
+        {"\xE6\x97\xA5X = ()", {"X"}, false},
+        {"A = (B)) C = ()", {"A"}, true},
+        {")", {}, true},
+        {"", {}, false},
+    };
+    for (const auto& c : cases) {
+        const TTnsScan scan = ScanTnsNames(QByteArray(c.text));
+        EXPECT_EQ(scan.names, c.names) << c.text;
+        EXPECT_EQ(scan.unbalanced, c.unbalanced) << c.text;
+    }
+}
+
+TEST(ConnectSplit, Table) {
+    using M = TOciAuthMode;
+    const struct {
+        const char *database, *user, *password, *authMode;
+        bool lower;
+        TConnectParts expected;
+    } cases[] = {
+        {"scott/tiger@orcl as sysdba", "", "", "", false, {"orcl", "scott", "tiger", "sysdba", M::SysDBA}},
+        {"scott / tiger @ orcl AS SYSOPER", "", "", "", false, {"orcl", "scott", "tiger", "SYSOPER", M::SysOper}},
+        {"host:1521/svc", "", "", "", false, {"host:1521/svc", "", "", "", M::Default}},
+        {"scott/tiger@host:1521/svc", "", "", "", false, {"scott/tiger@host:1521/svc", "", "", "", M::Default}},
+        {"ORCL", "Scott", "pw", "SysBackup", false, {"ORCL", "Scott", "pw", "SysBackup", M::SysBackup}},
+        {"ORCL", "Scott", "pw", "Normal", true, {"ORCL", "\"Scott\"", "pw", "Normal", M::Default}},
+        {"a/b@<local>", "", "", "", false, {"", "a", "b", "", M::Default}},
+        {"<LOCAL>", "u", "", "", false, {"", "u", "", "", M::Default}},
+        {"u@db as sysdba", "", "", "SysOper", false, {"db", "u", "", "SysOper", M::SysOper}},
+        {"u@db", "", "", "syskm", false, {"db", "u", "", "syskm", M::SysKM}},
+    };
+    for (const auto& c : cases) {
+        const TConnectParts got = SplitConnectParams(QString::fromUtf8(c.database), QString::fromUtf8(c.user),
+                                                     QString::fromUtf8(c.password), QString::fromUtf8(c.authMode), c.lower);
+        EXPECT_EQ(got.server, c.expected.server) << c.database;
+        EXPECT_EQ(got.userName, c.expected.userName) << c.database;
+        EXPECT_EQ(got.password, c.expected.password) << c.database;
+        EXPECT_EQ(got.role, c.expected.role) << c.database;
+        EXPECT_EQ(got.mode, c.expected.mode) << c.database;
+    }
+}
+
+class ClientError : public LogonTest {};
+
+TEST_F(ClientError, BitnessMismatchAndMissingClient) {
+    const QString lib32 = writeLibrary(QStringLiteral("lib32/libclntsh.so"), 1);
+    const auto exists = [](const QString& p) { return QFileInfo(p).isFile(); };
+    const QString program = QCoreApplication::applicationFilePath();
+    // A 32-bit library for a 64-bit program, the explicit library missing.
+    EClientLibraryError e = ClientLibraryError(QStringLiteral("/missing.so"), QString(), lib32, program, exists);
+    EXPECT_EQ(e.code(), kBitnessErrorCode);
+    EXPECT_EQ(e.message(), QStringLiteral("OracleクライアントとZentroveのbit数が一致していません。"));
+    EXPECT_EQ(e.args(), QStringList({QStringLiteral("32ビット"), QStringLiteral("64ビット")}));
+    // The libraries exist but none was accepted: the bitness error too.
+    EXPECT_EQ(ClientLibraryError(lib32, lib32, lib32, program, exists).code(), kBitnessErrorCode);
+    // Nothing there at all.
+    e = ClientLibraryError(QStringLiteral("/missing.so"), QString(), QStringLiteral("/missing.so"), program, exists);
+    EXPECT_EQ(e.code(), kMissingClientErrorCode);
+    EXPECT_TRUE(e.message().startsWith(QStringLiteral("OCI.DLLの読込みに失敗しました。\r\n")));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "connection/connection_file.h"
+#include "connection/connection_list.h"
+
+#include "app/options.h"
+#include "app/scramble.h"
+#include "logon_fixture.h"
+#include "support/dialog_responder.h"
+
+#include <QFileDialog>
+
+using namespace qzo::connection;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+TSavedConnection entry(const QString& user, const QString& db, const QString& password = QString()) {
+    TSavedConnection c;
+    c.UserID = user;
+    c.Database = db;
+    c.Password = password;
+    c.Comment = QStringLiteral("c-") + user;
+    c.Mode = 1;
+    c.OS = QStringLiteral("0");
+    c.CharSet = QStringLiteral("JA16SJIS");
+    c.AccessPoint = 1;
+    c.Background = 14474460;
+    c.Foreground = ForegroundOf(14474460);
+    return c;
+}
+
+QStringList keysOf(const QList<TSavedConnection>& list) {
+    QStringList keys;
+    for (const auto& c : list)
+        keys << c.Key;
+    return keys;
+}
+
+TEST(SavedList, ReconcileOrderTable) {
+    const struct {
+        QStringList order, keys, expected;
+    } cases[] = {
+        {{"DB002", "DB000"}, {"DB000", "DB001", "DB002"}, {"DB002", "DB000", "DB001"}},
+        {{"DB009", "db001"}, {"DB000", "DB001"}, {"db001", "DB000"}},  // stray dropped, case ignored
+        {{"DB001", "DB000", "DB001"}, {"DB000", "DB001"}, {"DB000", "DB001"}},  // a repeat keeps its later place
+        {{}, {"DB000", "DB001"}, {"DB000", "DB001"}},
+        {{"DB000"}, {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReconcileOrder(c.order, c.keys), c.expected) << c.order.join(u',').toStdString();
+}
+
+TEST(SavedList, FreeKeyNameAndMatching) {
+    EXPECT_EQ(FreeKeyName({"DB000", "db002"}), QStringLiteral("DB001"));
+    QStringList all;
+    for (int i = 0; i < 1000; ++i)
+        all << QStringLiteral("DB%1").arg(i, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(FreeKeyName(all), QStringLiteral("DB1000"));
+
+    EXPECT_TRUE(MatchesConnection("scott", "orcl", "scott", "ORCL"));
+    EXPECT_FALSE(MatchesConnection("scott", "orcl", "SCOTT", "orcl"));      // user case matters
+    EXPECT_FALSE(MatchesConnection("u", "データ", "u", "デエタ"));
+    EXPECT_TRUE(MatchesConnection("u", "ｄb", "u", "ｄB"));                  // only ASCII letters fold
+    EXPECT_FALSE(MatchesConnection("u", "ｄb", "u", "Ｄb"));
+}
+
+class SavedListStore : public LogonTest {};
+
+TEST_F(SavedListStore, RoundTripOrderMoveAndDelete) {
+    EXPECT_TRUE(ReadSavedConnections().isEmpty());
+    EXPECT_FALSE(ReadLastUsed().has_value());
+
+    const QString k0 = CreateEntry(entry("scott", "ORCL", "tiger"), ScramblePassword("tiger"));
+    const QString k1 = CreateEntry(entry("hr", "PDB1", "ｐａｓｓ"), ScramblePassword("ｐａｓｓ"));
+    const QString k2 = CreateEntry(entry("sys", "CDB"), QString());
+    EXPECT_EQ(QStringList({k0, k1, k2}), QStringList({"DB000", "DB001", "DB002"}));
+
+    // No Sort yet: the keys' order.
+    QList<TSavedConnection> list = ReadSavedConnections();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].Password, QStringLiteral("tiger"));
+    EXPECT_EQ(list[1].Password, QStringLiteral("ｐａｓｓ"));
+    TSavedConnection expected = entry("scott", "ORCL", "tiger");
+    expected.Key = k0;
+    EXPECT_EQ(list[0], expected);
+    // The stored password is never the plain text.
+    qzRegistry().OpenKey(DatabaseKey() + QStringLiteral("\\DB000"), false);
+    EXPECT_TRUE(LooksScrambled(qzRegistry().ReadString("Password")));
+    qzRegistry().CloseKey();
+
+    // A move is an order written with the last-used values.
+    TLastUsed last;
+    last.UserID = "hr";
+    last.Database = "PDB1";
+    last.OS = true;
+    last.AccessPoint = 1;
+    WriteListState({k2, k0, k1}, &last);
+    EXPECT_EQ(keysOf(ReadSavedConnections()), QStringList({k2, k0, k1}));
+    const auto readBack = ReadLastUsed();
+    ASSERT_TRUE(readBack.has_value());
+    EXPECT_EQ(readBack->UserID, QStringLiteral("hr"));
+    EXPECT_TRUE(readBack->OS);
+    EXPECT_EQ(readBack->CharSet, QStringLiteral("UTF-8"));
+    EXPECT_EQ(readBack->AccessPoint, 1);
+
+    // Delete: the key goes at once, Sort still names it and the load drops it;
+    // the freed number is the next new key.
+    DeleteEntry(k0);
+    EXPECT_EQ(keysOf(ReadSavedConnections()), QStringList({k2, k1}));
+    EXPECT_EQ(CreateEntry(entry("a", "b"), QString()), QStringLiteral("DB000"));
+    // Sort still names DB000, so the new entry takes that place.
+    EXPECT_EQ(keysOf(ReadSavedConnections()), QStringList({k2, "DB000", k1}));
+    DeleteEntry(QStringLiteral("..\\..\\GUI"));  // only plain names
+}
+
+TEST_F(SavedListStore, DamagedValuesReadAsDefaults) {
+    qzRegistry().OpenKey(DatabaseKey() + QStringLiteral("\\DB000"), true);
+    qzRegistry().WriteString("UserID", "u");
+    qzRegistry().WriteString("Password", QString(140, u'Z'));  // not the scrambled form
+    qzRegistry().WriteString("Mode", "two");                   // wrong kind
+    qzRegistry().CloseKey();
+    const QList<TSavedConnection> list = ReadSavedConnections();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].Password, QString());
+    EXPECT_EQ(list[0].Mode, 0);
+    EXPECT_EQ(list[0].CharSet, QStringLiteral("UTF-8"));
+    EXPECT_EQ(list[0].Background, qzo::colors::clBtnFace);
+}
+
+class ConnectionFile : public LogonTest {
+protected:
+    QString registrySnapshot() {
+        qzo::platform::RegistryStore::instance().flush();
+        QFile f(qzo::platform::RegistryStore::instance().filePath(qzo::platform::RegRoot::CurrentUser));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+TEST_F(ConnectionFile, ExportWithAndWithoutPasswordsAndReadBack) {
+    QList<TSavedConnection> list = {entry("scott", "ORCL", "tiger"), entry("hr", "PDB1", "secret")};
+    const QByteArray with = BuildConnectionFile(list, true);
+    EXPECT_TRUE(with.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\">"))
+        << with.constData();
+    EXPECT_FALSE(with.contains("tiger"));
+    EXPECT_TRUE(with.contains("<CONDEF CONDB=\"1\" CONUSERID=\"hr\" CONDATABASE=\"PDB1\" CONCOMMENT=\"c-hr\" CONPASSWORD=\""));
+    TConnectionFileContent read = ParseConnectionFile(with);
+    ASSERT_EQ(read.status, TConnectionFileStatus::Ok);
+    ASSERT_EQ(read.entries.size(), 2);
+    EXPECT_EQ(read.entries[0].values.Password, QStringLiteral("tiger"));
+    EXPECT_EQ(read.entries[1].values.Background, 14474460);
+    EXPECT_EQ(read.entries[1].values.CharSet, QStringLiteral("JA16SJIS"));
+
+    read = ParseConnectionFile(BuildConnectionFile(list, false));
+    ASSERT_EQ(read.entries.size(), 2);
+    EXPECT_TRUE(read.entries[0].scrambledPassword.isEmpty());
+}
+
+TEST_F(ConnectionFile, ApplyOverwriteDuplicatesAndRepeat) {
+    CreateEntry(entry("scott", "ORCL", "old"), ScramblePassword("old"));
+    const QList<TSavedConnection> current = ReadSavedConnections();
+    TSavedConnection changed = entry("scott", "orcl");
+    changed.Comment = "new comment";
+    const QList<TConnectionFileEntry> file = {
+        {changed, QString()},  // exported without passwords
+        {entry("hr", "X"), ScramblePassword("p")},
+        {entry("hr", "X"), ScramblePassword("p")},
+    };
+    // Not overwriting: the match is skipped, two new entries for the duplicates.
+    TConnectionFileApplied a = ApplyConnectionFile(current, file, false);
+    EXPECT_EQ(a.created, 2);
+    EXPECT_EQ(a.skipped, 1);
+    QList<TSavedConnection> after = ReadSavedConnections();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[0].Password, QStringLiteral("old"));
+    EXPECT_EQ(after[2].Password, QStringLiteral("p"));
+
+    // Overwriting: the stored password becomes empty, the database text is kept.
+    a = ApplyConnectionFile(after, file, true);
+    EXPECT_EQ(a.updated, 3);
+    EXPECT_EQ(a.created, 0);
+    after = ReadSavedConnections();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[0].Password, QString());
+    EXPECT_EQ(after[0].Comment, QStringLiteral("new comment"));
+    EXPECT_EQ(after[0].Database, QStringLiteral("ORCL"));
+}
+
+TEST_F(ConnectionFile, ForeignAndDamagedFilesAreRefused) {
+    const struct {
+        const char* text;
+        TConnectionFileStatus status;
+    } cases[] = {
+        {"<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.5\"/>", TConnectionFileStatus::Unsupported},
+        {"<QZCON QZCON-EDITION=\"QZO\"/>", TConnectionFileStatus::Unsupported},
+        {"<QZCON QZCON-EDITION=\"XYZ\" QZCON-VERSION=\"1.0\"/>", TConnectionFileStatus::Unsupported},
+        {"<QZDOC QZDOC-VERSION=\"2\"><COMMANDS/></QZDOC>", TConnectionFileStatus::Unsupported},
+        {"<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\"><CONDEF", TConnectionFileStatus::NotXml},
+        {"", TConnectionFileStatus::NotXml},
+        {"<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\"><CONDEF CONUSERID=\"a\" CONMODE=\"0\" "
+         "CONACCESSPOINT=\"0\" CONFGCOLOR=\"0\" CONBGCOLOR=\"0\"/><CONDEF CONUSERID=\"b\" CONMODE=\"x\"/></QZCON>",
+         TConnectionFileStatus::BadValue},
+    };
+    for (const auto& c : cases) {
+        const TConnectionFileContent read = ParseConnectionFile(QByteArray(c.text));
+        EXPECT_EQ(read.status, c.status) << c.text;
+        EXPECT_TRUE(read.entries.isEmpty()) << c.text;
+    }
+    // Other children and CONDB are ignored; a version of 0.9 is read.
+    const TConnectionFileContent ok = ParseConnectionFile(
+        "<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"0.9\"><X/><CONDEF CONDB=\"zz\" CONUSERID=\"a\" CONMODE=\"2\" "
+        "CONACCESSPOINT=\"0\" CONFGCOLOR=\"0\" CONBGCOLOR=\"-16777201\"/></QZCON>");
+    ASSERT_EQ(ok.status, TConnectionFileStatus::Ok);
+    ASSERT_EQ(ok.entries.size(), 1);
+    EXPECT_EQ(ok.entries[0].values.Mode, 2);
+}
+
+TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
+    const QString saved = G_Option.FileDir;
+    G_Option.FileDir = path(QString()) ;
+    const QList<TSavedConnection> list = {entry("scott", "ORCL", "tiger")};
+    {
+        qzo::test::ScriptedResponder responder;
+        QString question, caption;
+        answerCheck(responder, false, mb::IDYES, &question, &caption);
+        responder.answerDialog([&](QDialog* d) {
+            auto* fd = dynamic_cast<QFileDialog*>(d);
+            EXPECT_NE(fd, nullptr);
+            if (fd)
+                fd->selectFile(path("mylist"));
+            return int(QDialog::Accepted);
+        });
+        responder.answer(mb::IDOK);
+        WriteConnectionListFile(nullptr, list);
+        EXPECT_EQ(question, QStringLiteral("接続先リストを出力しますか?"));
+        EXPECT_EQ(caption, QStringLiteral("パスワードも出力する(スクランブル化)"));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("接続先リストを出力しました。"));
+    }
+    const QFileInfo written(path("mylist.xml"));
+    ASSERT_TRUE(written.isFile());
+    EXPECT_EQ(written.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+    EXPECT_EQ(G_Option.FileDir, path(QString()));
+    QFile f(written.filePath());
+    f.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(f.readAll().contains("CONPASSWORD=\"\""));
+
+    // An empty list asks nothing.
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        WriteConnectionListFile(nullptr, {});
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("出力する接続先リストがありません。"));
+    }
+
+    // A foreign file: refused, naming it, nothing written.
+    const QString foreign = writeFile("foreign.xml", "<QZDOC QZDOC-VERSION=\"2\"/>");
+    CreateEntry(entry("scott", "ORCL", "tiger"), ScramblePassword("tiger"));
+    const QString before = registrySnapshot();
+    {
+        qzo::test::ScriptedResponder responder;
+        answerCheck(responder, true, mb::IDYES);
+        responder.answerDialog([&](QDialog* d) {
+            static_cast<QFileDialog*>(d)->selectFile(foreign);
+            return int(QDialog::Accepted);
+        });
+        responder.answer(mb::IDOK);
+        bool reloaded = false;
+        EXPECT_FALSE(ReadConnectionListFile(nullptr, ReadSavedConnections(), [&] { reloaded = true; }));
+        EXPECT_FALSE(reloaded);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("このバージョンのファイルには対応していません。")));
+        EXPECT_TRUE(responder.messages()[0].text.contains(foreign));
+    }
+    EXPECT_EQ(registrySnapshot(), before);
+    G_Option.FileDir = saved;
+}
+
+}  // namespace

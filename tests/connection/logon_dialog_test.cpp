@@ -1,0 +1,384 @@
+#include "connection/logon_dialog.h"
+
+#include "connection/connection_import.h"
+
+#include "app/scramble.h"
+#include "connection/connection_list.h"
+#include "logon_fixture.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "db/connection.h"
+#include "platform/application.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace qzo::connection;
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzListView;
+using qzo::controls::TqzStrEdit;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class LogonDialog : public LogonTest {
+protected:
+    void SetUp() override {
+        LogonTest::SetUp();
+        TfrmLogon::SetNetServiceNamesProvider([] { return QStringList({"ORCL", "PDB1"}); });
+    }
+    void TearDown() override {
+        TfrmLogon::SetNetServiceNamesProvider({});
+        LogonTest::TearDown();
+    }
+
+    template <class T>
+    static T* child(QWidget* d, const char* name) {
+        T* w = d->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void fill(QDialog* d, const QString& user, const QString& password, const QString& db) {
+        child<TqzStrEdit>(d, "txtUserID")->setText(user);
+        child<TqzStrEdit>(d, "txtPassword")->setText(password);
+        child<TqzComboBox>(d, "cmbDatabase")->setText(db);
+    }
+    static int pressOk(QDialog* d) {
+        QTest::mouseClick(child<QPushButton>(d, "btnOk"), Qt::LeftButton);
+        return d->result();
+    }
+    static int logonDialogs() {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<TfrmLogon*>(w))
+                ++n;
+        return n;
+    }
+    static void saveEntry(const QString& user, const QString& db, const QString& password, int mode = 0,
+                          const QString& os = "0") {
+        TSavedConnection c;
+        c.UserID = user;
+        c.Database = db;
+        c.Password = password;
+        c.Comment = "saved " + user;
+        c.Mode = mode;
+        c.OS = os;
+        c.CharSet = "JA16SJIS";
+        c.Background = 14474460;
+        CreateEntry(c, ScramblePassword(password));
+    }
+};
+
+TEST_F(LogonDialog, SuccessRecordsTheConnectionAndTheLastValues) {
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->count(), 2);
+        fill(d, "  scott ", "tiger", "orcl");
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(), QStringLiteral("ORCL"));  // kept in upper case
+        child<TqzComboBox>(d, "cmbCharacterSet")->setCurrentText("JA16SJIS");
+        child<TColorBoxEx>(d, "cbxPersonalColor")->SetSelected(12180223);
+        child<TqzCheckBox>(d, "chkSave")->setChecked(true);
+        return pressOk(d);
+    });
+    std::vector<TLogonValues> connected;
+    const auto result = TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues& v) { connected.push_back(v); });
+    ASSERT_TRUE(result.has_value());
+    ASSERT_EQ(connected.size(), 1u);
+    EXPECT_EQ(connected[0].UserID, QStringLiteral("scott"));  // blanks removed before the connect
+    EXPECT_EQ(connected[0].DBName, QStringLiteral("ORCL"));
+    EXPECT_EQ(connected[0].CharSet, QStringLiteral("JA16SJIS"));
+    EXPECT_EQ(connected[0].Color, 12180223);
+
+    const QList<TSavedConnection> saved = ReadSavedConnections();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].Key, QStringLiteral("DB000"));
+    EXPECT_EQ(saved[0].Password, QStringLiteral("tiger"));
+    EXPECT_EQ(saved[0].Background, 12180223);
+    EXPECT_EQ(saved[0].Foreground, ForegroundOf(12180223));
+    const auto last = ReadLastUsed();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->UserID, QStringLiteral("scott"));
+    EXPECT_EQ(last->CharSet, QStringLiteral("JA16SJIS"));
+
+    // The next opening shows the last values and the saved entry's password.
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtUserID")->text(), QStringLiteral("scott"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("tiger"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtComment")->text(), QString());
+        EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->Selected(), 12180223);
+        EXPECT_EQ(child<TqzListView>(d, "lstUserID")->ItemCount(), 1);
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
+}
+
+TEST_F(LogonDialog, MissingInputKeepsTheDialogOpen) {
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([&](TfrmLogon* d) {
+        auto* ok = d->findChild<QAction*>("actOk");
+        fill(d, "", "pw", "ORCL");
+        EXPECT_FALSE(ok->isEnabled());  // no user name, no OS authentication
+        fill(d, "   ", "pw", "ORCL");
+        EXPECT_TRUE(ok->isEnabled());
+        ok->trigger();
+        EXPECT_EQ(d->result(), 0);
+        fill(d, "scott", "pw", "  ");
+        ok->trigger();
+        EXPECT_EQ(d->result(), 0);
+        d->findChild<QAction*>("actCancel")->trigger();
+        return d->result();
+    });
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ユーザー名を入力して下さい。"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("データベースを入力して下さい。"));
+}
+
+TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        fill(d, "scott", "wrong", "PDB1");
+        child<TqzComboBox>(d, "cmbMode")->setCurrentIndex(2);
+        return pressOk(d);
+    });
+    responder.answer(mb::IDOK);  // the error box
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        EXPECT_EQ(logonDialogs(), 1);  // the failed round's dialog is gone
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtUserID")->text(), QStringLiteral("scott"));
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtPassword")->text(), QStringLiteral("wrong"));
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(), QStringLiteral("PDB1"));
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbMode")->currentIndex(), 2);
+        // Now with OS authentication, which fails too.
+        child<TqzCheckBox>(d, "chkOS")->setChecked(true);
+        EXPECT_FALSE(child<TqzStrEdit>(d, "txtUserID")->isEnabled());
+        EXPECT_TRUE(child<TqzStrEdit>(d, "txtPassword")->text().isEmpty());
+        return pressOk(d);
+    });
+    responder.answer(mb::IDOK);
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        // The typed values again, not the registry's last ones.
+        EXPECT_TRUE(child<TqzCheckBox>(d, "chkOS")->isChecked());
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(), QStringLiteral("PDB1"));
+        return pressOk(d);
+    });
+    int calls = 0;
+    const auto result = TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues&) {
+        if (++calls < 3)
+            throw qzo::platform::Exception(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+    });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(result->OS);
+    EXPECT_TRUE(result->UserID.isEmpty());
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("ORA-01017")));
+    EXPECT_EQ(logonDialogs(), 0);
+
+    // The silent abort ends the logon without a message.
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) { return pressOk(d); });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { qzo::platform::Abort(); }).has_value());
+}
+
+TEST_F(LogonDialog, AutoPassWithAndWithoutASavedEntry) {
+    saveEntry("scott", "orcl", "saved", 0);
+    TLogonRequest request;
+    request.UserID = "scott";
+    request.DBName = "ORCL";
+    request.Password = "passed";
+    request.Mode = 1;
+    request.AcsPoint = 1;
+    request.AutoPass = true;
+    std::optional<TLogonValues> got;
+    qzo::test::ScriptedResponder responder;  // no dialog is shown
+    TfrmLogon::ShowWindow(request, [&](const TLogonValues& v) { got = v; });
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->Password, QStringLiteral("passed"));  // the passed password wins
+    EXPECT_EQ(got->Mode, 1);
+    EXPECT_EQ(got->AcsPoint, 1);
+    EXPECT_EQ(got->CharSet, QStringLiteral("JA16SJIS"));  // from the saved entry
+    EXPECT_EQ(got->Color, 14474460);
+
+    // No password passed: the saved one; a passed character set wins.
+    request.Password.clear();
+    request.CharSet = "ZHT32EUC";
+    got.reset();
+    TfrmLogon::ShowWindow(request, [&](const TLogonValues& v) { got = v; });
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->Password, QStringLiteral("saved"));
+    EXPECT_EQ(got->CharSet, QStringLiteral("ZHT32EUC"));
+
+    // No saved entry: the values passed and the defaults.
+    request.UserID = "hr";
+    request.Password = "x";
+    request.CharSet.clear();
+    got.reset();
+    TfrmLogon::ShowWindow(request, [&](const TLogonValues& v) { got = v; });
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->UserID, QStringLiteral("hr"));
+    EXPECT_EQ(got->CharSet, QStringLiteral("UTF8"));
+    EXPECT_EQ(got->Color, qzo::colors::clBtnFace);
+    EXPECT_EQ(responder.dialogs().size(), 0);
+}
+
+TEST_F(LogonDialog, ListSelectMoveDeleteAndOsEntry) {
+    saveEntry("a", "DB1", "pa");
+    saveEntry("b", "DB2", "pb", 2);
+    saveEntry("", "DB3", "", 0, "-1");
+    TfrmLogon d;
+    d.LoadConnectionList();
+    auto* list = child<TqzListView>(&d, "lstUserID");
+    ASSERT_EQ(list->ItemCount(), 3);
+
+    list->Items(1)->setSelected(true);
+    EXPECT_EQ(child<TqzStrEdit>(&d, "txtUserID")->text(), QStringLiteral("b"));
+    EXPECT_EQ(child<TqzStrEdit>(&d, "txtPassword")->text(), QStringLiteral("pb"));
+    EXPECT_EQ(child<TqzComboBox>(&d, "cmbMode")->currentIndex(), 2);
+    EXPECT_EQ(child<TqzStrEdit>(&d, "txtComment")->text(), QStringLiteral("saved b"));
+
+    d.actUpExecute();
+    EXPECT_EQ(list->Items(0)->text(0), QStringLiteral("b"));
+    EXPECT_TRUE(list->Items(0)->isSelected());
+    EXPECT_FALSE(d.findChild<QAction*>("actUp")->isEnabled());
+    d.SaveConnectionList(false);
+    EXPECT_EQ(ReadSavedConnections()[0].UserID, QStringLiteral("b"));
+
+    // An OS-authentication entry empties and disables user name and password.
+    list->clearSelection();
+    list->Items(2)->setSelected(true);
+    EXPECT_TRUE(child<TqzCheckBox>(&d, "chkOS")->isChecked());
+    EXPECT_TRUE(child<TqzStrEdit>(&d, "txtUserID")->text().isEmpty());
+    EXPECT_FALSE(child<TqzStrEdit>(&d, "txtPassword")->isEnabled());
+
+    // Delete key: the key goes at once.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(ReadSavedConnections().size(), 2);
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_Delete);  // nothing selected: nothing happens
+    EXPECT_EQ(list->ItemCount(), 2);
+}
+
+TEST_F(LogonDialog, ImportButtonSavesTheFieldsThenAddsTheChosenEntries) {
+    saveEntry("a", "DB1", "old");
+    makeMachineKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zentrove");
+    qzRegistry().OpenKey("\\Software\\Quillmere\\DATABASE\\X", true);
+    qzRegistry().WriteString("UserID", "SYSTEM");
+    qzRegistry().WriteString("Database", "OLD");
+    qzRegistry().CloseKey();
+
+    TfrmLogon d;
+    d.LoadConnectionList();
+    auto* list = child<TqzListView>(&d, "lstUserID");
+    list->Items(0)->setSelected(true);
+    child<TqzStrEdit>(&d, "txtComment")->setText("changed");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmConnection>([](TfrmConnection* c) {
+        c->List()->Items(0)->setSelected(true);
+        c->ImportAction()->trigger();
+        return c->result();
+    });
+    responder.answer(mb::IDOK);
+    d.findChild<QAction*>("actImport")->trigger();
+    EXPECT_FALSE(child<TqzCheckBox>(&d, "chkSave")->isChecked());  // the tick is restored
+    ASSERT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->Items(1)->text(0), QStringLiteral("SYSTEM"));
+    const QList<TSavedConnection> saved = ReadSavedConnections();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].Comment, QStringLiteral("changed"));  // the fields were saved first
+    EXPECT_EQ(saved[1].Mode, 1);
+}
+
+TEST_F(LogonDialog, CustomColourCancelKeepsTheColour) {
+    TfrmLogon d;
+    auto* box = child<TColorBoxEx>(&d, "cbxPersonalColor");
+    box->AddNamedColors();
+    box->SetSelected(9498256);
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(int(QDialog::Rejected));
+    EXPECT_FALSE(box->PickCustomColor());
+    EXPECT_EQ(box->Selected(), 9498256);
+    box->SetSelected(0x123456);  // not a named colour: shown on the custom entry
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(box->Selected(), 0x123456);
+    EXPECT_EQ(box->count(), 11);
+}
+
+TEST_F(LogonDialog, SecondFormLogsOnAsSysdbaAndRetries) {
+    qzo::test::ScriptedServer server;
+    server.onLogon("BAD").fails(1017, "ORA-01017: invalid username/password; logon denied");
+    saveEntry("SYS", "ORCL", "pw", 0);
+    qzo::db::Connection conn{QStringLiteral("dbsTrace")};
+    conn.Params().SetUserName("BAD");
+    conn.Params().SetDatabase("ORCL");
+    conn.Params().SetPassword("x");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);  // the refused logon
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        EXPECT_EQ(child<TqzStrEdit>(d, "txtUserID")->text(), QStringLiteral("BAD"));
+        EXPECT_FALSE(child<TqzComboBox>(d, "cmbMode")->isEnabled());
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbMode")->currentIndex(), 1);
+        EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->count(), 1);
+        fill(d, "SYS", "pw", "ORCL");
+        child<TqzCheckBox>(d, "chkSave")->setChecked(true);
+        return pressOk(d);
+    });
+    EXPECT_TRUE(TfrmLogon::ShowWindow(conn, true, 0));
+    EXPECT_TRUE(conn.Connected());
+    EXPECT_EQ(conn.Params().GetAuthMode(), qzo::db::AuthMode::SysDba);
+    EXPECT_EQ(ReadSavedConnections()[0].Mode, 1);  // the updated entry gets SYSDBA
+}
+
+TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
+    saveEntry("scott", "ORCL", "tiger");
+    saveEntry("hr", "PDB1", "x");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        d->show();
+        QApplication::processEvents();
+        EXPECT_LE(d->frameGeometry().width(), 1280);
+        EXPECT_LE(d->frameGeometry().height(), 720);
+        EXPECT_GE(d->width(), d->minimumSizeHint().width());
+        EXPECT_GE(d->height(), d->minimumSizeHint().height());
+        EXPECT_EQ(child<TColorBoxEx>(d, "cbxPersonalColor")->currentText(), QStringLiteral("デフォルト"));
+
+        for (const char* name : {"txtUserID", "txtComment"}) {
+            auto* edit = child<TqzStrEdit>(d, name);
+            edit->setFocus();
+            QInputMethodEvent preedit(QStringLiteral("にほんご"), {});
+            QApplication::sendEvent(edit, &preedit);
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("日本語"));
+            QApplication::sendEvent(edit, &commit);
+            EXPECT_EQ(edit->text(), QStringLiteral("日本語")) << name;
+        }
+        auto* db = child<TqzComboBox>(d, "cmbDatabase");
+        db->setText(QString());
+        db->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ｏｒｃｌ"));
+        QApplication::sendEvent(db->lineEdit(), &commit);
+        EXPECT_EQ(db->Text(), QStringLiteral("ＯＲＣＬ"));
+        child<TqzListView>(d, "lstUserID")->Items(0)->setSelected(true);
+        QApplication::processEvents();
+
+        QDir().mkpath(QStringLiteral("/tmp/logon_shots"));
+        EXPECT_TRUE(d->grab().save(QStringLiteral("/tmp/logon_shots/logon.png")));
+        d->findChild<QAction*>("actCancel")->trigger();
+        return d->result();
+    });
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
+}
+
+}  // namespace
