@@ -440,6 +440,14 @@ void TDBGridInplaceEdit::inputMethodEvent(QInputMethodEvent* e) {
     m_grid->SetEditText(text());
 }
 
+void TDBGridInplaceEdit::focusOutEvent(QFocusEvent* e) {
+    // the cell keeps its whole-text selection while the focus is elsewhere, so
+    // Left and Right still leave the cell when it comes back
+    const bool whole = !text().isEmpty() && selectedText().size() == text().size();
+    QLineEdit::focusOutEvent(e);
+    if (whole) selectAll();
+}
+
 void TDBGridInplaceEdit::WMCopy() {
     if (m_grid->SelectedRows().Count() > 0) m_grid->copy();
     else QLineEdit::copy();
@@ -665,6 +673,7 @@ void TqzDBGridV::internalLayout() {
     setShowGrid(m_options & (dgColLines | dgRowLines));
     setColumnAttributes();
     updateActive();
+    refreshEditor();
     placeEditor();
     viewport()->update();
 }
