@@ -1255,6 +1255,7 @@ QRect TqzDBGridV::GetCellRect(int rawCol, int row) const {
 }
 
 QString TqzDBGridV::CopyText() {
+    m_selection.AllFields = VAllFieldsSelected;
     std::vector<CopyColumn> columns;
     for (int dc : m_selection.SelectedColumns(m_columns.Count())) {
         TColumn* c = m_columns[dc];

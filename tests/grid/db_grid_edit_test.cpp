@@ -215,3 +215,70 @@ TEST_F(GridTest, PlainTextPastesIntoTheCell) {
     EXPECT_EQ(grid->EditText(), grid->InplaceEditor()->text());
     EXPECT_TRUE(grid->InplaceEditor()->text().startsWith(QStringLiteral("l1")));
 }
+
+TEST_F(GridTest, ClickOnAnotherRecordPostsAndTheSwitchIsOffAlsoAfterAnError) {
+    auto& upd = server.on(kUpdateName).affects(1).then().fails(1, QStringLiteral("ORA-00001: unique constraint violated"));
+    open(fiveRows());
+    G_Option.UpdateToCommit = true;
+    key(Qt::Key_Right);
+    type(QStringLiteral("p"));
+    const QRect r3 = grid->visualRect(grid->Model()->index(3, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r3.center());
+    EXPECT_EQ(upd.calls(), 1);
+    EXPECT_EQ(sequence().last(), QStringLiteral("commit"));
+    EXPECT_EQ(ds->RecNo(), 3);
+    EXPECT_FALSE(conn.AutoCommit());
+
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    type(QStringLiteral("q"));
+    const QRect r0 = grid->visualRect(grid->Model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r0.center());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("ORA-00001")));
+    EXPECT_EQ(ds->State(), DataSetState::Edit) << "the record stays in edit";
+    EXPECT_EQ(ds->RecNo(), 3);
+    EXPECT_FALSE(conn.AutoCommit());
+}
+
+TEST_F(GridTest, CtrlClickOnACellKeepsTheRecordsAndSwitchesToWholeRecords) {
+    open(fiveRows());
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(grid->SelectedRows().Count(), 2);
+    const QRect r = grid->visualRect(grid->Model()->index(3, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+    EXPECT_EQ(grid->SelectedRows().Items(), (std::vector<int>{0, 1, 3}));
+    EXPECT_TRUE(TqzDBGridV::VAllFieldsSelected);
+    EXPECT_TRUE(grid->HighlightCell(0, 3));
+    // whole records are copied
+    QGuiApplication::clipboard()->clear();
+    grid->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("1\ta\tx\t10\r\n2\tb\ty\t20\r\n4\td\tw\t40\r\n"));
+}
+
+TEST_F(GridTest, TitleAndCellClicksReachTheirHandlers) {
+    open(fiveRows());
+    QStringList got;
+    grid->OnTitleClick = [&](TColumn* c) { got << QStringLiteral("title ") + c->FieldName(); };
+    grid->OnCellClick = [&](TColumn* c) { got << QStringLiteral("cell ") + c->FieldName(); };
+    QHeaderView* titles = grid->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(2) + 5, titles->height() / 2));
+    const QRect r = grid->visualRect(grid->Model()->index(1, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(got, (QStringList{"title NOTE", "cell QTY"}));
+}
+
+TEST_F(GridTest, SelectAllTakesEveryRecordAndColumn) {
+    open(fiveRows());
+    grid->setFocus();
+    grid->InplaceEditor()->clearFocus();
+    grid->setFocus();
+    QApplication::processEvents();
+    grid->InplaceEditor()->selectAll();
+    grid->selectAll();
+    EXPECT_EQ(grid->SelectedRows().Count(), 5);
+    EXPECT_EQ(grid->ColStart(), 0);
+    EXPECT_EQ(grid->Selection().SelectedColumns(grid->Columns().Count()).size(), 4u);
+}
