@@ -446,6 +446,7 @@ void TDBGridInplaceEdit::focusOutEvent(QFocusEvent* e) {
     const bool whole = !text().isEmpty() && selectedText().size() == text().size();
     QLineEdit::focusOutEvent(e);
     if (whole) selectAll();
+    m_grid->focusLeft(e);
 }
 
 void TDBGridInplaceEdit::WMCopy() {
@@ -1209,15 +1210,22 @@ void TqzDBGridV::focusInEvent(QFocusEvent* e) {
     viewport()->update();
 }
 
-void TqzDBGridV::focusOutEvent(QFocusEvent* e) {
+// The focus went from the grid or its editor to another control of the window
+// (not to another window): an untouched new record goes away, an edited cell
+// is written to its field.
+void TqzDBGridV::focusLeft(QFocusEvent* e) {
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     QWidget* to = QApplication::focusWidget();
-    if (to != m_editor && to != this && m_link.Active()) {
-        if (m_link.GetState() == TGridDataLink::State::Insert && !m_link.RecordModified() && !m_link.Modified() &&
-            (m_options & dgCancelOnExit))
-            m_link.Cancel();
-        else
-            m_link.UpdateData();
-    }
+    if (!m_link.Active() || to == m_editor || to == this) return;
+    if (m_link.GetState() == TGridDataLink::State::Insert && !m_link.RecordModified() && !m_link.Modified() &&
+        (m_options & dgCancelOnExit))
+        m_link.Cancel();
+    else
+        m_link.UpdateData();
+}
+
+void TqzDBGridV::focusOutEvent(QFocusEvent* e) {
+    focusLeft(e);
     QTableView::focusOutEvent(e);
     viewport()->update();
 }

@@ -261,6 +261,7 @@ private:
     class CellDelegate;
 
     void linkActive(bool active);
+    void focusLeft(QFocusEvent* e);
     void dataChanged_();
     void recordChanged(int field);
     void updateData();

@@ -4,6 +4,8 @@
 #include "support/dialog_responder.h"
 
 #include <QClipboard>
+#include <QListWidget>
+#include <QToolButton>
 
 using namespace gridtest;
 using qzo::test::ScriptedResponder;
@@ -281,4 +283,57 @@ TEST_F(GridTest, SelectAllTakesEveryRecordAndColumn) {
     EXPECT_EQ(grid->SelectedRows().Count(), 5);
     EXPECT_EQ(grid->ColStart(), 0);
     EXPECT_EQ(grid->Selection().SelectedColumns(grid->Columns().Count()).size(), 4u);
+}
+
+TEST_F(GridTest, PickListAndEllipsisOfStoredColumns) {
+    server.on(kUpdateName).affects(1);
+    open(fiveRows());
+    TDBGridColumns& cols = grid->Columns();
+    cols.SetState(TDBGridColumnsState::csCustomized);
+    *cols[1]->PickList() = QStringList{QStringLiteral("p1"), QStringLiteral("p2")};
+    cols[2]->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    int clicks = 0;
+    grid->OnEditButtonClick = [&] { ++clicks; };
+    grid->setFocus();
+    key(Qt::Key_Right);
+    TDBGridInplaceEdit* editor = grid->InplaceEditor();
+    ASSERT_EQ(editor->EditStyle(), TEditStyle::esPickList);
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->ListVisible());
+    editor->PickList()->setCurrentRow(1);
+    QTest::keyClick(editor->PickList(), Qt::Key_Return);
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("p2"));
+    key(Qt::Key_Right);
+    ASSERT_EQ(editor->EditStyle(), TEditStyle::esEllipsis);
+    QTest::mouseClick(editor->EditButton(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")), Value("p2"));
+}
+
+TEST_F(GridTest, ReadOnlyColumnTakesNoTypingAndTabSkipsIt) {
+    open(fiveRows());
+    grid->Columns()[1]->SetReadOnly(true);  // the field keeps the flag of an internal column
+    EXPECT_TRUE(grid->DataLink()->FieldAttrs(1).readOnly);
+    key(Qt::Key_Right);
+    type(QStringLiteral("zz"));
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("a"));
+    key(Qt::Key_Home);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+}
+
+TEST_F(GridTest, LeavingTheGridCancelsAnUntouchedNewRecord) {
+    open(fiveRows());
+    QLineEdit other(grid.get());  // another control of the same window
+    other.show();
+    key(Qt::Key_Insert);
+    ASSERT_EQ(ds->State(), DataSetState::Insert);
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(grid->DataLink()->RowCount(), 5);
+    EXPECT_TRUE(server.statements().isEmpty());
 }
