@@ -131,13 +131,14 @@ public:
     explicit CellDelegate(TqzDBGridV* grid) : QAbstractItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int dc = index.column();
+        const int dc = m_grid->dataColumnOf(index);
+        const int record = m_grid->recordOf(index);
         if (dc < 0 || dc >= m_grid->m_columns.Count()) return;
         TColumn* column = m_grid->m_columns[dc];
         const QRect r = option.rect;
         QColor back = column->Color();
         QColor fore = m_grid->palette().color(QPalette::Text);
-        const bool highlight = m_grid->HighlightCell(dc, index.row());
+        const bool highlight = m_grid->HighlightCell(dc, record);
         if (highlight) {
             back = m_grid->palette().color(QPalette::Highlight);
             fore = m_grid->palette().color(QPalette::HighlightedText);
@@ -147,7 +148,7 @@ public:
         const int field = column->FieldIndexNoResolve();
         QString text;
         if (field >= 0 && m_grid->m_link.Active())
-            text = FieldDisplayText(m_grid->m_link.FieldInfo(field), m_grid->m_link.ValueAt(index.row(), field));
+            text = FieldDisplayText(m_grid->m_link.FieldInfo(field), m_grid->m_link.ValueAt(record, field));
         p->setFont(column->Font());
         p->setPen(fore);
         const QRect tr = r.adjusted(2, 0, -3, 0);
@@ -169,24 +170,32 @@ private:
 
 TGridModel::TGridModel(TqzDBGridV* grid) : QAbstractTableModel(grid), m_grid(grid) {}
 
-int TGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+// m_rows counts records and m_columns data columns; the field-per-row grid shows
+// them the other way round.
+int TGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (m_grid->m_transposed ? m_columns : m_rows);
+}
 
-int TGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns; }
+int TGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (m_grid->m_transposed ? m_rows : m_columns);
+}
 
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.column() >= m_grid->m_columns.Count()) return QVariant();
-    TColumn* column = m_grid->m_columns[index.column()];
+    const int dc = m_grid->dataColumnOf(index);
+    if (!index.isValid() || dc >= m_grid->m_columns.Count()) return QVariant();
+    TColumn* column = m_grid->m_columns[dc];
     const int field = column->FieldIndexNoResolve();
     if (role == Qt::DisplayRole) {
         if (field < 0 || !m_grid->m_link.Active()) return QString();
-        return FieldDisplayText(m_grid->m_link.FieldInfo(field), m_grid->m_link.ValueAt(index.row(), field));
+        return FieldDisplayText(m_grid->m_link.FieldInfo(field), m_grid->m_link.ValueAt(m_grid->recordOf(index), field));
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column->Alignment() | Qt::AlignVCenter);
     return QVariant();
 }
 
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Vertical || section < 0 || section >= m_grid->m_columns.Count()) return QVariant();
+    const Qt::Orientation titles = m_grid->m_transposed ? Qt::Vertical : Qt::Horizontal;
+    if (orientation != titles || section < 0 || section >= m_grid->m_columns.Count()) return QVariant();
     TColumn* column = m_grid->m_columns[section];
     switch (role) {
     case Qt::DisplayRole: return column->Title().Caption();
@@ -208,39 +217,54 @@ void TGridModel::fetchMore(const QModelIndex& parent) {
     Refresh();
 }
 
+// Records shown: those read so far; an open but empty result shows one empty record.
+static int recordsShown(const TGridDataLink& link) {
+    if (!link.Active()) return 0;
+    return std::max(1, link.RowCount());
+}
+
 void TGridModel::Refresh() {
-    const int rows = m_grid->m_link.RowCount();
+    const int rows = recordsShown(m_grid->m_link);
+    const bool cols = m_grid->m_transposed;
     if (rows > m_rows) {
-        beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        if (cols) beginInsertColumns(QModelIndex(), m_rows, rows - 1);
+        else beginInsertRows(QModelIndex(), m_rows, rows - 1);
         m_rows = rows;
-        endInsertRows();
+        if (cols) endInsertColumns();
+        else endInsertRows();
     } else if (rows < m_rows) {
-        beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        if (cols) beginRemoveColumns(QModelIndex(), rows, m_rows - 1);
+        else beginRemoveRows(QModelIndex(), rows, m_rows - 1);
         m_rows = rows;
-        endRemoveRows();
+        if (cols) endRemoveColumns();
+        else endRemoveRows();
     }
-    // Only the rows on screen are painted again.
+    // Only the cells on screen are painted again.
     m_grid->viewport()->update();
-    m_grid->verticalHeader()->viewport()->update();
+    m_grid->m_indicator->viewport()->update();
 }
 
 void TGridModel::ResetColumns() {
     beginResetModel();
     m_columns = m_grid->m_columns.Count();
-    m_rows = m_grid->m_link.RowCount();
+    m_rows = recordsShown(m_grid->m_link);
     endResetModel();
 }
 
 // ---- indicator ----------------------------------------------------------------------
 
-TIndicatorHeader::TIndicatorHeader(TqzDBGridV* grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {
+TIndicatorHeader::TIndicatorHeader(TqzDBGridV* grid, Qt::Orientation orientation)
+    : QHeaderView(orientation, grid), m_grid(grid) {
     setObjectName(QStringLiteral("Indicator"));
     setSectionResizeMode(QHeaderView::Fixed);
     setSectionsClickable(false);
     setHighlightSections(false);
 }
 
-QSize TIndicatorHeader::sizeHint() const { return QSize(11, QHeaderView::sizeHint().height()); }
+QSize TIndicatorHeader::sizeHint() const {
+    if (orientation() == Qt::Vertical) return QSize(11, QHeaderView::sizeHint().height());
+    return QSize(QHeaderView::sizeHint().width(), QFontMetrics(m_grid->TitleFont()).height() + 4);
+}
 
 void TIndicatorHeader::paintSection(QPainter* p, const QRect& rect, int row) const {
     p->fillRect(rect, m_grid->FixedColor());
@@ -262,7 +286,16 @@ void TIndicatorHeader::paintSection(QPainter* p, const QRect& rect, int row) con
     case TGridDataLink::State::Insert: image = active ? 2 : 3; break;
     default: image = selected ? (active ? 4 : 3) : 0;
     }
-    drawIndicator(p, rect, image);
+    if (orientation() == Qt::Vertical) {
+        drawIndicator(p, rect, image);
+        return;
+    }
+    // on its side: pointing down, at the left of the record's title cell
+    p->save();
+    p->translate(rect.left() + 14, rect.top() + (rect.height() - 11) / 2);
+    p->rotate(90);
+    drawIndicator(p, QRect(0, 0, 11, 11), image);
+    p->restore();
 }
 
 void TIndicatorHeader::mousePressEvent(QMouseEvent* e) {
@@ -477,30 +510,42 @@ void TDBGridInplaceEdit::WMClear() {
 
 // ---- grid ---------------------------------------------------------------------------
 
-TqzDBGridV::TqzDBGridV(QWidget* parent) : QTableView(parent) {
-    setObjectName(QStringLiteral("DBGridV"));
+TqzDBGridV::TqzDBGridV(QWidget* parent) : TqzDBGridV(parent, false) {}
+
+TqzDBGridV::TqzDBGridV(QWidget* parent, bool transposed) : QTableView(parent), m_transposed(transposed) {
+    setObjectName(transposed ? QStringLiteral("DBGridH") : QStringLiteral("DBGridV"));
     m_fixedColor = palette().color(QPalette::Button);
     m_titleFont = font();
     m_model = new TGridModel(this);
-    m_indicator = new TIndicatorHeader(this);
-    setVerticalHeader(m_indicator);
+    m_indicator = new TIndicatorHeader(this, transposed ? Qt::Horizontal : Qt::Vertical);
+    if (transposed) setHorizontalHeader(m_indicator);
+    else setVerticalHeader(m_indicator);
     setModel(m_model);
     m_delegate = new CellDelegate(this);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // records scroll by whole records, fields by pixels
+    setHorizontalScrollMode(transposed ? QAbstractItemView::ScrollPerItem : QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(transposed ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    horizontalHeader()->setObjectName(QStringLiteral("Titles"));
-    horizontalHeader()->setSectionsMovable(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TqzDBGridV::columnResized);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+    QHeaderView* titles = titleHeader();
+    titles->setObjectName(QStringLiteral("Titles"));
+    titles->setSectionsMovable(false);
+    titles->setHighlightSections(false);
+    titles->setMinimumSectionSize(1);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (transposed) {
+        titles->setSectionResizeMode(QHeaderView::Fixed);
+        m_indicator->setSectionResizeMode(QHeaderView::Interactive);
+        m_indicator->setDefaultSectionSize(m_defaultColWidth);
+        connect(m_indicator, &QHeaderView::sectionResized, this, &TqzDBGridV::columnResized);
+    } else {
+        connect(titles, &QHeaderView::sectionResized, this, &TqzDBGridV::columnResized);
+    }
+    connect(titles, &QHeaderView::sectionClicked, this, [this](int section) {
         if (OnTitleClick && section >= 0 && section < m_columns.Count()) OnTitleClick(m_columns[section]);
     });
     m_editor = new TDBGridInplaceEdit(this);
@@ -539,8 +584,8 @@ void TqzDBGridV::SetOptions(TDBGridOptions options) {
     if ((old & dgMultiSelect) && !(options & dgMultiSelect)) m_bookmarks.Clear();
     const TDBGridOptions layout = dgEditing | dgAlwaysShowEditor | dgTitles | dgIndicator | dgColLines | dgRowLines |
                                   dgRowSelect | dgAlwaysShowSelection;
-    horizontalHeader()->setSectionResizeMode((options & dgColumnResize) ? QHeaderView::Interactive
-                                                                         : QHeaderView::Fixed);
+    (m_transposed ? static_cast<QHeaderView*>(m_indicator) : horizontalHeader())
+        ->setSectionResizeMode((options & dgColumnResize) ? QHeaderView::Interactive : QHeaderView::Fixed);
     if ((old ^ options) & layout) LayoutChanged();
     if ((options & dgAlwaysShowEditor) && m_link.Active()) ShowEditor();
     else if (!(options & dgEditing) || !(options & dgAlwaysShowEditor)) HideEditor();
@@ -553,7 +598,7 @@ void TqzDBGridV::SetReadOnly(bool on) {
 
 void TqzDBGridV::SetTitleFont(const QFont& font) {
     m_titleFont = font;
-    horizontalHeader()->setFont(font);
+    titleHeader()->setFont(font);
     if (m_options & dgTitles) LayoutChanged();
 }
 
@@ -666,11 +711,18 @@ void TqzDBGridV::internalLayout() {
     (void)off;
     m_model->ResetColumns();
     m_col = std::clamp(m_col, 0, std::max(0, m_columns.Count() - 1));
-    horizontalHeader()->setVisible(m_options & dgTitles);
-    horizontalHeader()->setFont(m_titleFont);
+    QHeaderView* titles = titleHeader();
+    titles->setVisible(m_options & dgTitles);
+    titles->setFont(m_titleFont);
     m_indicator->setVisible(m_options & dgIndicator);
-    m_indicator->setDefaultSectionSize(DefaultRowHeight());
     m_indicator->setMinimumSectionSize(1);
+    if (m_transposed) {
+        titles->setDefaultSectionSize(DefaultRowHeight());
+        m_indicator->setDefaultSectionSize(m_defaultColWidth);
+        m_indicator->setFixedHeight(m_indicator->sizeHint().height());
+    } else {
+        m_indicator->setDefaultSectionSize(DefaultRowHeight());
+    }
     setShowGrid(m_options & (dgColLines | dgRowLines));
     setColumnAttributes();
     updateActive();
@@ -692,20 +744,38 @@ void TqzDBGridV::setColumnAttributes() {
             if (db::isDateTimeType(m_link.FieldInfo(f).type) && a.displayWidth == 18)
                 a.displayWidth = int(dateTime.size());
         }
-        const int w = c->Width();
-        setColumnHidden(i, w < 0);
-        if (w >= 0) horizontalHeader()->resizeSection(i, w);
+        if (m_transposed) {
+            setDataColumnHidden(i, !c->Showing());
+        } else {
+            const int w = c->Width();
+            setColumnHidden(i, w < 0);
+            if (w >= 0) horizontalHeader()->resizeSection(i, w);
+        }
+    }
+    if (m_transposed && (m_options & dgTitles)) {
+        // the title column: 64 pixels, or wider for a longer caption
+        int w = 64;
+        const QFontMetrics fm(font());
+        for (int i = 0; i < m_columns.Count(); ++i)
+            w = std::max(w, fm.horizontalAdvance(m_columns[i]->Title().Caption()) + 4);
+        titleHeader()->setFixedWidth(w);
     }
 }
 
 bool TqzDBGridV::tabStop(int dataColumn) {
     if (dataColumn < 0 || dataColumn >= m_columns.Count()) return false;
     TColumn* c = m_columns[dataColumn];
+    if (m_transposed) return c->Showing();  // every field row is a stop
     const int f = c->FieldIndexNoResolve();
     return c->Showing() && !c->ReadOnly() && m_link.Active() && f >= 0 && m_link.FieldCanModify(f);
 }
 
 void TqzDBGridV::columnResized(int logical, int, int newSize) {
+    if (m_transposed) {
+        // one width for every record column
+        if (!m_settingWidths && newSize > 0) SetDefaultColWidth(newSize);
+        return;
+    }
     if (m_settingWidths || logical < 0 || logical >= m_columns.Count()) return;
     ValueScope<bool> guard(m_settingWidths, true);
     m_columns[logical]->SetWidth(newSize);
@@ -749,7 +819,7 @@ void TqzDBGridV::updateActive() {
     const int row = m_link.ActiveRow();
     if (row < 0 || m_columns.Count() == 0) return;
     if (row >= m_model->rowCount()) m_model->Refresh();
-    const QModelIndex idx = m_model->index(row, m_col);
+    const QModelIndex idx = cellIndex(row, m_col);
     if (currentIndex() != idx) selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
     scrollTo(idx);
     placeEditor();
@@ -888,16 +958,48 @@ bool TqzDBGridV::focusNextPrevChild(bool next) {
 }
 
 int TqzDBGridV::firstRowShown() const {
-    const int r = rowAt(0);
+    const int r = m_transposed ? columnAt(0) : rowAt(0);
     return r < 0 ? 0 : r;
 }
 
 int TqzDBGridV::lastRowShown() const {
+    if (m_transposed) {
+        int c = columnAt(viewport()->width() - 1);
+        if (c < 0) c = m_model->columnCount() - 1;
+        if (c > firstRowShown() && columnViewportPosition(c) + columnWidth(c) > viewport()->width()) --c;
+        return c;
+    }
     int r = rowAt(viewport()->height() - 1);
     if (r < 0) r = m_model->rowCount() - 1;
     // a row cut off at the bottom does not count as shown
     if (r > firstRowShown() && rowViewportPosition(r) + rowHeight(r) > viewport()->height()) --r;
     return r;
+}
+
+QModelIndex TqzDBGridV::cellIndex(int record, int dataColumn) const {
+    return m_transposed ? m_model->index(dataColumn, record) : m_model->index(record, dataColumn);
+}
+
+void TqzDBGridV::setDataColumnHidden(int dataColumn, bool hidden) {
+    if (m_transposed) setRowHidden(dataColumn, hidden);
+    else setColumnHidden(dataColumn, hidden);
+}
+
+bool TqzDBGridV::isDataColumnHidden(int dataColumn) const {
+    return m_transposed ? isRowHidden(dataColumn) : isColumnHidden(dataColumn);
+}
+
+QHeaderView* TqzDBGridV::titleHeader() const { return m_transposed ? verticalHeader() : horizontalHeader(); }
+
+void TqzDBGridV::SetDefaultColWidth(int width) {
+    if (width <= 0 || width == m_defaultColWidth) return;
+    m_defaultColWidth = width;
+    if (!m_transposed) return;
+    ValueScope<bool> guard(m_settingWidths, true);
+    m_indicator->setDefaultSectionSize(width);
+    m_indicator->resizeSections(QHeaderView::Fixed);
+    m_indicator->setSectionResizeMode((m_options & dgColumnResize) ? QHeaderView::Interactive : QHeaderView::Fixed);
+    placeEditor();
 }
 
 void TqzDBGridV::clearSelection_() {
@@ -981,6 +1083,16 @@ void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
     if (layoutDirection() == Qt::RightToLeft) {
         if (key == Qt::Key_Left) key = Qt::Key_Right;
         else if (key == Qt::Key_Right) key = Qt::Key_Left;
+    }
+    if (m_transposed) {
+        // records run left to right, fields top to bottom
+        switch (key) {
+        case Qt::Key_Left: key = Qt::Key_Up; break;
+        case Qt::Key_Right: key = Qt::Key_Down; break;
+        case Qt::Key_Up: key = Qt::Key_Left; break;
+        case Qt::Key_Down: key = Qt::Key_Right; break;
+        default: break;
+        }
     }
     const int off = IndicatorOffset();
     const int lastRaw = off + m_columns.Count() - 1;
@@ -1075,7 +1187,7 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
     if (count == 0) return;
     rawCol = std::clamp(rawCol, off, off + count - 1);
     if (direction != 0) {
-        while (rawCol >= off && rawCol < off + count && isColumnHidden(rawCol - off)) rawCol += direction;
+        while (rawCol >= off && rawCol < off + count && isDataColumnHidden(rawCol - off)) rawCol += direction;
         if (rawCol < off || rawCol >= off + count) return;
     }
     const int dc = rawCol - off;
@@ -1100,8 +1212,9 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
         m_selection.ColEnd = dc;
     }
     const bool ctrl = m_shift & Qt::ControlModifier;
-    VAllFieldsSelected = ctrl;
-    if (m_link.Active() && m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(!ctrl);
+    *m_allFields = ctrl;
+    // the field-per-row grid keeps the record selected also with Ctrl
+    if (m_link.Active() && m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(m_transposed || !ctrl);
     refreshEditor();
     viewport()->update();
 }
@@ -1114,8 +1227,9 @@ void TqzDBGridV::mousePressEvent(QMouseEvent* e) {
     if (!hasFocus() && !m_editor->hasFocus()) setFocus(Qt::MouseFocusReason);
     const QModelIndex idx = indexAt(e->position().toPoint());
     if (!idx.isValid()) return;
-    m_selectedCell = QPoint(idx.column() + IndicatorOffset(), idx.row() + TitleOffset());
-    cellPress(e, idx.row(), idx.column(), false);
+    if (m_transposed) m_selectedCell = QPoint(idx.column() + TitleOffset(), idx.row() + IndicatorOffset());
+    else m_selectedCell = QPoint(idx.column() + IndicatorOffset(), idx.row() + TitleOffset());
+    cellPress(e, recordOf(idx), dataColumnOf(idx), false);
 }
 
 void TqzDBGridV::indicatorPress(QMouseEvent* e, int row) {
@@ -1161,11 +1275,11 @@ void TqzDBGridV::cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndic
                 if (m_link.ActiveRow() == target || m_link.MoveBy(step) == 0) break;
             }
             m_selection.ColEnd = m_col;
-            VAllFieldsSelected = onIndicator;
+            *m_allFields = onIndicator;
         } else {
             m_bookmarks.Clear();
             if (onIndicator && m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(true);
-            VAllFieldsSelected = onIndicator;
+            *m_allFields = onIndicator;
         }
     }
     if (e->button() == Qt::LeftButton && ((row == oldRow && m_col == oldCol) || (m_options & dgAlwaysShowEditor)))
@@ -1198,6 +1312,16 @@ void TqzDBGridV::MouseWheelStep(int steps) {
 
 void TqzDBGridV::wheelEvent(QWheelEvent* e) {
     const int delta = e->angleDelta().y();
+    if (m_transposed) {
+        // the wheel walks the field rows
+        if (delta != 0 && m_link.Active()) {
+            AutoCommitScope autoCommit(m_link);
+            ValueScope<Qt::KeyboardModifiers> mods(m_shift, Qt::NoModifier);
+            MoveCol(Col() + (delta < 0 ? 1 : -1), delta < 0 ? 1 : -1);
+        }
+        e->accept();
+        return;
+    }
     if (delta != 0) MouseWheelStep(delta < 0 ? std::max(1, -delta / 120) : -std::max(1, delta / 120));
     e->accept();
 }
@@ -1253,17 +1377,17 @@ bool TqzDBGridV::HighlightCell(int dataColumn, int row) {
         const bool current = row == m_link.ActiveRow() && ((m_options & dgRowSelect) || dataColumn == m_col);
         on = current && ((m_options & dgAlwaysShowSelection) || focused) && (m_updateLock == 0 || (m_options & dgRowSelect));
     }
-    return on && (VAllFieldsSelected || m_selection.ColumnSelected(dataColumn));
+    return on && (*m_allFields || m_selection.ColumnSelected(dataColumn));
 }
 
 QRect TqzDBGridV::GetCellRect(int rawCol, int row) const {
     const int dc = rawCol - IndicatorOffset();
     if (dc < 0) return QRect();
-    return visualRect(m_model->index(row - TitleOffset(), dc));
+    return visualRect(cellIndex(row - TitleOffset(), dc));
 }
 
 QString TqzDBGridV::CopyText() {
-    m_selection.AllFields = VAllFieldsSelected;
+    m_selection.AllFields = *m_allFields;
     std::vector<CopyColumn> columns;
     for (int dc : m_selection.SelectedColumns(m_columns.Count())) {
         TColumn* c = m_columns[dc];

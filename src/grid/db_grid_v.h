@@ -76,7 +76,7 @@ private:
 class TIndicatorHeader : public QHeaderView {
     Q_OBJECT
 public:
-    explicit TIndicatorHeader(TqzDBGridV* grid);
+    TIndicatorHeader(TqzDBGridV* grid, Qt::Orientation orientation);
     QSize sizeHint() const override;
 
 protected:
@@ -167,7 +167,8 @@ public:
     int IndicatorOffset() const { return (m_options & dgIndicator) ? 1 : 0; }
     int TitleOffset() const { return (m_options & dgTitles) ? 1 : 0; }
     int DefaultRowHeight() const;
-    int DefaultColWidth() const { return 64; }
+    int DefaultColWidth() const { return m_defaultColWidth; }
+    void SetDefaultColWidth(int width);
     bool LayoutFromDataset() const { return m_layoutFromDataset; }
     bool UpdateFields() const { return m_updateFields; }
 
@@ -240,6 +241,11 @@ public slots:
     void selectAll() override;
 
 protected:
+    // The field-per-row grid: the same grid with records as columns and fields
+    // as rows.
+    TqzDBGridV(QWidget* parent, bool transposed);
+    bool Transposed() const { return m_transposed; }
+
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -283,6 +289,13 @@ private:
     void deleteSelection(bool confirmed);
     int firstRowShown() const;
     int lastRowShown() const;
+    // Model index of a record and data column, and back.
+    QModelIndex cellIndex(int record, int dataColumn) const;
+    int recordOf(const QModelIndex& index) const { return m_transposed ? index.column() : index.row(); }
+    int dataColumnOf(const QModelIndex& index) const { return m_transposed ? index.row() : index.column(); }
+    void setDataColumnHidden(int dataColumn, bool hidden);
+    bool isDataColumnHidden(int dataColumn) const;
+    QHeaderView* titleHeader() const;
 
     TGridDataLink m_link;
     TDBGridColumns m_columns{this};
@@ -292,6 +305,9 @@ private:
     TIndicatorHeader* m_indicator = nullptr;
     TDBGridInplaceEdit* m_editor = nullptr;
     CellDelegate* m_delegate = nullptr;
+    bool m_transposed = false;
+    bool* m_allFields = &VAllFieldsSelected;
+    int m_defaultColWidth = 64;
     TDBGridOptions m_options = kDefaultGridOptions | dgAlwaysShowEditor;
     bool m_readOnly = false;
     QFont m_titleFont;
