@@ -395,7 +395,11 @@ void TDBGridColumns::Update(TColumn* column) {
     }
     if (column) {
         const int i = IndexOf(column);
-        if (i >= 0) {
+        if (i >= 0 && m_grid->m_transposed) {
+            // rows have no width: a repaint of the row and its title
+            m_grid->viewport()->update();
+            m_grid->verticalHeader()->viewport()->update();
+        } else if (i >= 0) {
             m_grid->m_settingWidths = true;
             const int w = column->Width();
             if (w > 0) m_grid->horizontalHeader()->resizeSection(i, w);

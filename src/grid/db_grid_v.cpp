@@ -576,6 +576,16 @@ void TqzDBGridV::SetDataSet(db::DataSet* dataSet, db::Connection* connection) {
     m_link.SetDataSet(dataSet, connection);
 }
 
+void TqzDBGridV::SwitchFrom(TqzDBGridV& other) {
+    other.m_link.UpdateData();  // the cell being typed goes into its field first
+    const int field = other.SelectedField();
+    if (m_link.DataSet() != other.m_link.DataSet()) SetDataSet(other.m_link.DataSet(), other.m_link.Connection());
+    m_link.AdoptState(other.m_link);
+    other.HideEditor();
+    LayoutChanged();
+    SetSelectedField(field);
+}
+
 void TqzDBGridV::SetOptions(TDBGridOptions options) {
     if (options & dgRowSelect) options &= ~(dgEditing | dgAlwaysShowEditor);
     if (options == m_options) return;

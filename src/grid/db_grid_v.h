@@ -48,6 +48,7 @@ constexpr TDBGridOptions kDefaultGridOptions = dgEditing | dgTitles | dgIndicato
                                                dgRowLines | dgTabs | dgConfirmDelete | dgCancelOnExit;
 
 class TqzDBGridV;
+class TqzDBGridH;
 
 // The view's model: rows of the link, columns of the grid's column collection.
 class TGridModel : public QAbstractTableModel {
@@ -172,6 +173,10 @@ public:
     bool LayoutFromDataset() const { return m_layoutFromDataset; }
     bool UpdateFields() const { return m_updateFields; }
 
+    // Shows the data set of another grid with its current record, record state
+    // and current field: the switch between the two grids of a result.
+    void SwitchFrom(TqzDBGridV& other);
+
     // Mapped fields and the current cell.
     int FieldCount() const { return m_link.FieldCount(); }
     int Fields(int column) const { return m_link.MappedIndex(column); }  // data-set field, -1 none
@@ -264,6 +269,7 @@ private:
     friend class TDBGridInplaceEdit;
     friend class TColumn;
     friend class TDBGridColumns;
+    friend class TqzDBGridH;
     class CellDelegate;
 
     void linkActive(bool active);

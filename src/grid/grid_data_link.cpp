@@ -333,6 +333,18 @@ void TGridDataLink::DiscardRecord(int record) {
     changed();
 }
 
+void TGridDataLink::AdoptState(const TGridDataLink& other) {
+    if (other.m_ds != m_ds) return;
+    m_attrs = other.m_attrs;
+    m_insertRow = other.m_insertRow;
+    m_eof = other.m_eof;
+    m_bof = other.m_bof;
+    m_recordModified = other.m_recordModified;
+    m_modified = false;
+    changed();
+    stateChanged();
+}
+
 void TGridDataLink::EnableControls() {
     if (m_disabled > 0 && --m_disabled == 0 && m_pendingChange) {
         m_pendingChange = false;

@@ -123,6 +123,11 @@ public:
     // Forgets a stored record whose insert was undone on the server.
     void DiscardRecord(int record);
 
+    // Takes the record state of another link on the same data set (the new
+    // record, the ends reached, the field attributes), as when the view of a
+    // result switches from one grid to the other.
+    void AdoptState(const TGridDataLink& other);
+
     void DisableControls() { ++m_disabled; }
     void EnableControls();
     bool ControlsDisabled() const { return m_disabled > 0; }

@@ -6,7 +6,7 @@
 #include "db/connection.h"
 #include "db/data_set.h"
 #include "db/query.h"
-#include "grid/db_grid_v.h"
+#include "grid/db_grid_h.h"
 #include "support/scripted_server.h"
 
 #include <QApplication>
@@ -41,6 +41,7 @@ struct GridTest : ::testing::Test {
     std::unique_ptr<DataSet> ds;
     std::unique_ptr<TqzDBGridV> grid;
     bool savedUpdateToCommit = G_Option.UpdateToCommit;
+    bool transposed = false;  // a field-per-row grid
 
     void SetUp() override {
         server.setStrict(true);
@@ -49,6 +50,7 @@ struct GridTest : ::testing::Test {
         conn.Open();
         G_Option.UpdateToCommit = false;
         TqzDBGridV::VAllFieldsSelected = false;
+        TqzDBGridH::HAllFieldsSelected = false;
     }
     void TearDown() override {
         grid.reset();
@@ -61,7 +63,8 @@ struct GridTest : ::testing::Test {
         query.SetSQL(sql);
         query.Open();
         ds = std::make_unique<DataSet>(query);
-        grid = std::make_unique<TqzDBGridV>();
+        if (transposed) grid = std::make_unique<TqzDBGridH>();
+        else grid = std::make_unique<TqzDBGridV>();
         grid->SetOptions(kFrameOptions);
         grid->SetDataSet(ds.get(), &conn);
         grid->resize(640, 300);
@@ -84,9 +87,12 @@ struct GridTest : ::testing::Test {
         ASSERT_NE(w, nullptr);
         QTest::keyClicks(w, text);
     }
-    QString cell(int row, int column) const {
-        return grid->Model()->data(grid->Model()->index(row, column), Qt::DisplayRole).toString();
+    // The text of a record's field column (field row of the field-per-row grid).
+    QString cell(int record, int column) const {
+        const QModelIndex i = transposed ? grid->Model()->index(column, record) : grid->Model()->index(record, column);
+        return grid->Model()->data(i, Qt::DisplayRole).toString();
     }
+    TqzDBGridH* gridH() const { return static_cast<TqzDBGridH*>(grid.get()); }
     // Statements and commit or rollback calls in the order the server got them.
     QStringList sequence() const {
         QStringList out;
@@ -97,6 +103,10 @@ struct GridTest : ::testing::Test {
         }
         return out;
     }
+};
+
+struct GridHTest : GridTest {
+    GridHTest() { transposed = true; }
 };
 
 }  // namespace gridtest
