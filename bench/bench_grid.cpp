@@ -8,7 +8,7 @@
 #include "db/connection.h"
 #include "db/data_set.h"
 #include "db/query.h"
-#include "grid/db_grid_v.h"
+#include "grid/db_grid_h.h"
 #include "support/scripted_server.h"
 
 #include <QApplication>
@@ -138,11 +138,53 @@ void BM_ScrollPagesAndPaint(benchmark::State& state) {
     state.counters["pages"] = 51;
 }
 
+void BM_FieldPerRowFirstPaint(benchmark::State& state) {
+    app();
+    Result r(state.range(0));
+    for (auto _ : state) {
+        TqzDBGridH grid;
+        grid.resize(1000, 700);
+        grid.SetDataSet(r.ds.get(), &r.conn);
+        grid.show();
+        paint(grid.viewport());
+        benchmark::DoNotOptimize(grid.Model()->columnCount());
+        state.PauseTiming();
+        grid.hide();
+        r.ds->First();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FieldPerRowCtrlEndAndScroll(benchmark::State& state) {
+    app();
+    Result r(state.range(0));
+    TqzDBGridH grid;
+    grid.resize(1000, 700);
+    grid.SetDataSet(r.ds.get(), &r.conn);
+    grid.show();
+    paint(grid.viewport());
+    QScrollBar* bar = grid.horizontalScrollBar();
+    for (auto _ : state) {
+        grid.KeyDown(Qt::Key_End, Qt::ControlModifier);
+        paint(grid.viewport());
+        for (int i = 0; i <= 50; ++i) {
+            bar->setValue(int(qint64(bar->maximum()) * i / 50));
+            paint(grid.viewport());
+        }
+        state.PauseTiming();
+        if (r.ds->RecNo() != r.ds->RecordCount() - 1) state.SkipWithError("not at the last record");
+        grid.KeyDown(Qt::Key_Home, Qt::ControlModifier);
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_FetchRows)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FirstPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CtrlEndAndPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollPagesAndPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FieldPerRowFirstPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FieldPerRowCtrlEndAndScroll)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();
