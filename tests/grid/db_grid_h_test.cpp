@@ -173,3 +173,34 @@ TEST_F(GridTest, SwitchingGridsKeepsTheRecordAndTheField) {
     EXPECT_EQ(grid->DataLink()->ActiveRow(), 2);
     EXPECT_EQ(grid->SelectedField(), 2);
 }
+
+TEST_F(GridHTest, RowOfAMissingFieldShowsItsNameAndNoValue) {
+    open(fiveRows());
+    TDBGridRows& rows = gridH()->Rows();
+    rows.SetState(TDBGridColumnsState::csCustomized);
+    rows[2]->SetFieldName(QStringLiteral("GONE"));
+    grid->LayoutChanged();
+    EXPECT_EQ(rows[2]->Field(), -1);
+    EXPECT_EQ(grid->Model()->headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("GONE"));
+    EXPECT_EQ(cell(0, 2), QString());
+    EXPECT_EQ(cell(0, 1), QStringLiteral("a"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    type(QStringLiteral("zz"));
+    EXPECT_EQ(ds->State(), DataSetState::Browse) << "nothing to type into";
+}
+
+TEST_F(GridHTest, AFailedWriteWhenTheFocusLeavesIsShown) {
+    open(fiveRows());
+    QLineEdit other(grid.get());
+    other.show();
+    type(QStringLiteral("x1"));  // ID
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    other.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("'x1'")));
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    EXPECT_TRUE(server.statements().isEmpty());
+}
