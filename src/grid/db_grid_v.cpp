@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -1333,6 +1334,19 @@ void TqzDBGridV::wheelEvent(QWheelEvent* e) {
         return;
     }
     if (delta != 0) MouseWheelStep(delta < 0 ? std::max(1, -delta / 120) : -std::max(1, delta / 120));
+    e->accept();
+}
+
+// A column (field row) with a menu of its own shows it; elsewhere the grid's menu.
+void TqzDBGridV::contextMenuEvent(QContextMenuEvent* e) {
+    const QModelIndex idx = indexAt(e->pos());
+    const int dc = idx.isValid() ? dataColumnOf(idx) : -1;
+    QMenu* menu = dc >= 0 && dc < m_columns.Count() ? m_columns[dc]->PopupMenu() : nullptr;
+    if (!menu) {
+        QTableView::contextMenuEvent(e);
+        return;
+    }
+    menu->popup(viewport()->mapToGlobal(e->pos()));
     e->accept();
 }
 

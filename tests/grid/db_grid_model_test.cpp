@@ -1,6 +1,8 @@
 #include "grid_fixture.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 
 using namespace gridtest;
 
@@ -151,4 +153,20 @@ TEST_F(GridTest, DateColumnsTakeTheWidthOfTheConfiguredFormat) {
     EXPECT_GT(grid->DataLink()->FieldAttrs(1).displayWidth, 19);
     G_Option.DateFormat = savedDate;
     G_Option.TimeFormat = savedTime;
+}
+
+TEST_F(GridTest, AColumnWithItsOwnMenuShowsIt) {
+    open(fiveRows());
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    grid->Columns()[2]->SetPopupMenu(&menu);
+    const QPoint at = grid->visualRect(grid->Model()->index(1, 2)).center();
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &ev);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+    const QPoint other = grid->visualRect(grid->Model()->index(1, 1)).center();
+    QContextMenuEvent ev2(QContextMenuEvent::Mouse, other, grid->viewport()->mapToGlobal(other));
+    QApplication::sendEvent(grid->viewport(), &ev2);
+    EXPECT_FALSE(menu.isVisible());
 }
