@@ -820,9 +820,14 @@ void TqzDBGridV::recordChanged(int field) {
     }
 }
 
+// Writes the cell's text into its field. Text the user left as it was is not
+// written back: reading a value as text and back may not give the same value.
 void TqzDBGridV::updateData() {
     const int field = SelectedField();
-    if (field >= 0) m_link.SetFieldText(field, m_editText);
+    if (field < 0) return;
+    const int row = m_link.ActiveRow();
+    if (row >= 0 && m_editText == FieldEditText(m_link.FieldInfo(field), m_link.ValueAt(row, field))) return;
+    m_link.SetFieldText(field, m_editText);
 }
 
 void TqzDBGridV::updateActive() {

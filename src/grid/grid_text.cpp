@@ -186,6 +186,15 @@ QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
 
 QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
     if (value.kind() == db::Value::Kind::Lob) return value.toString();
+    if (value.kind() == db::Value::Kind::DateTime && field.type != FieldType::Date) {
+        // the whole fraction, so that editing another part keeps it
+        const db::OraDateTime dt = value.toOraDateTime();
+        QString s = QLocale::c().toString(dt.date(), dateFormat()) + QLatin1Char(' ') +
+                    QLocale::c().toString(dt.time(), timeFormat());
+        QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
+        while (frac.size() > 1 && frac.endsWith(QLatin1Char('0'))) frac.chop(1);
+        return s + QLatin1Char('.') + frac;
+    }
     return FieldDisplayText(field, value);
 }
 

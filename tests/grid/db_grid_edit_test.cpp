@@ -337,3 +337,41 @@ TEST_F(GridTest, LeavingTheGridCancelsAnUntouchedNewRecord) {
     EXPECT_EQ(grid->DataLink()->RowCount(), 5);
     EXPECT_TRUE(server.statements().isEmpty());
 }
+
+TEST_F(GridTest, UnchangedCellTextIsNotWrittenBackAndTimestampsKeepTheirFraction) {
+    qzo::db::OraDateTime ts = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+    ts.nanos = 123456789;
+    open({{1, Value(ts)}, {2, Value(ts)}}, {{"ID", FieldType::Number, 22, 6, 0}, {"TS", FieldType::Timestamp, 11, 0, 9}},
+         QStringLiteral("SELECT ID, TS FROM T"));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(grid->InplaceEditor()->text().endsWith(QStringLiteral("09.123456789")))
+        << grid->InplaceEditor()->text().toStdString();
+    key(Qt::Key_F2);
+    grid->InplaceEditor()->end(false);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("9"));  // the same text again
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_TRUE(server.statements().isEmpty()) << "nothing changed, nothing sent";
+    EXPECT_EQ(ds->value(0, 1).toOraDateTime().nanos, 123456789u);
+}
+
+TEST_F(GridTest, ACellEnteredButLeftAsItWasDoesNotLoseWhatItsTextHides) {
+    const QString savedTime = G_Option.TimeFormat;
+    G_Option.TimeFormat = QStringLiteral("HH:mm");  // seconds are not shown
+    ScriptedResponder noBoxes;  // an error box would fail the test instead of waiting
+    open({{1, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))}, {2, QDateTime(QDate(2024, 5, 7), QTime(1, 2, 3))}},
+         {{"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date}}, QStringLiteral("SELECT ID, HIRED FROM T"));
+    key(Qt::Key_Right);
+    key(Qt::Key_F2);
+    grid->InplaceEditor()->end(false);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("8"));  // "2024/05/06 07:08" again
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(server.statements().isEmpty());
+    EXPECT_EQ(ds->value(0, 1).toOraDateTime().time(), QTime(7, 8, 9));
+    G_Option.TimeFormat = savedTime;
+}
