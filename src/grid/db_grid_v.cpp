@@ -955,6 +955,11 @@ void TqzDBGridV::keyPressEvent(QKeyEvent* e) {
     const bool typed = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed) {
+        if (m_editorShown && m_editor->isVisible()) {
+            m_editor->setFocus();
+            QCoreApplication::sendEvent(m_editor, e);
+            return;
+        }
         // typing starts the editor with the character
         if (!(m_options & dgEditing) || !CanEditModify()) return;
         ShowEditor();
@@ -1095,7 +1100,8 @@ void TqzDBGridV::tabMove(bool forward) {
 void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
     AutoCommitScope autoCommit(m_link);
     ValueScope<Qt::KeyboardModifiers> mods(m_shift, shift);
-    if (!m_link.Active()) return;
+    if (OnKeyDown) OnKeyDown(key, shift);
+    if (key == 0 || !m_link.Active()) return;
     if (layoutDirection() == Qt::RightToLeft) {
         if (key == Qt::Key_Left) key = Qt::Key_Right;
         else if (key == Qt::Key_Right) key = Qt::Key_Left;

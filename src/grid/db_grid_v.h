@@ -229,7 +229,9 @@ public:
     bool HighlightCell(int dataColumn, int row);
     QRect GetCellRect(int rawCol, int row) const;
 
-    // Events.
+    // Events. OnKeyDown runs before the grid's own key handling (with the
+    // automatic commit already steered); setting the key to 0 ends the handling.
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(TColumn*)> OnCellClick;
     std::function<void(TColumn*)> OnTitleClick;
     std::function<void()> OnColEnter;

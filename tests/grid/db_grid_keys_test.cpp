@@ -192,3 +192,31 @@ TEST_F(GridTest, ReadOnlyResultTakesNoTypingPasteOrDelete) {
     EXPECT_EQ(ds->RecordCount(), 5);
     EXPECT_TRUE(server.statements().isEmpty());
 }
+
+TEST_F(GridTest, WithoutAlwaysShowEditorF2AndTypingShowTheEditorAndEscHidesIt) {
+    open(fiveRows());
+    grid->SetOptions(kFrameOptions & ~dgAlwaysShowEditor);
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->EditorMode());
+    key(Qt::Key_Right);
+    key(Qt::Key_F2);
+    EXPECT_TRUE(grid->EditorMode());
+    EXPECT_EQ(focus(), grid->InplaceEditor());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(focus(), grid.get());
+    type(QStringLiteral("Zq"));
+    EXPECT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("Zq"));
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    // the host's key handler runs first and can take the key
+    int seen = 0;
+    grid->OnKeyDown = [&](int& k, Qt::KeyboardModifiers) {
+        ++seen;
+        if (k == Qt::Key_Escape) k = 0;
+    };
+    key(Qt::Key_Escape);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("Zq"));
+}

@@ -82,10 +82,13 @@ struct GridTest : ::testing::Test {
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, k, mods);
     }
+    // Each character goes to the control that has the focus at that moment.
     void type(const QString& text) {
-        QWidget* w = focus();
-        ASSERT_NE(w, nullptr);
-        QTest::keyClicks(w, text);
+        for (QChar ch : text) {
+            QWidget* w = focus();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClicks(w, QString(ch));
+        }
     }
     // The text of a record's field column (field row of the field-per-row grid).
     QString cell(int record, int column) const {
