@@ -568,8 +568,12 @@ TqzDBGridV::TqzDBGridV(QWidget* parent, bool transposed) : QTableView(parent), m
 }
 
 TqzDBGridV::~TqzDBGridV() {
+    // the headers, the editor and the model go after the members they read
     m_link.OnUpdateData = nullptr;
     m_link.disconnect(this);
+    m_editorShown = false;
+    m_editor->hide();
+    setModel(nullptr);
 }
 
 void TqzDBGridV::SetDataSet(db::DataSet* dataSet, db::Connection* connection) {
@@ -718,8 +722,6 @@ void TqzDBGridV::internalLayout() {
         items = std::move(next);
     }
 
-    const int off = IndicatorOffset();
-    (void)off;
     m_model->ResetColumns();
     m_col = std::clamp(m_col, 0, std::max(0, m_columns.Count() - 1));
     QHeaderView* titles = titleHeader();
@@ -1139,7 +1141,7 @@ void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
         case Qt::Key_Home: m_link.First(); break;
         case Qt::Key_End: m_link.Last(); break;
         case Qt::Key_Delete:
-            if (!m_readOnly && !m_link.IsEmpty() && m_link.CanModify() && ConfirmDelete()) deleteSelection(true);
+            if (!m_readOnly && !m_link.IsEmpty() && m_link.CanModify() && ConfirmDelete()) deleteSelection();
             break;
         default: break;
         }
@@ -1493,10 +1495,10 @@ void TqzDBGridV::DeleteRecords() {
     AutoCommitScope autoCommit(m_link);
     if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify()) return;
     if (!ConfirmDelete()) return;
-    deleteSelection(true);
+    deleteSelection();
 }
 
-void TqzDBGridV::deleteSelection(bool) {
+void TqzDBGridV::deleteSelection() {
     platform::WaitCursor wait;
     if (m_bookmarks.Count() == 0) {
         m_link.UpdateData();

@@ -295,7 +295,7 @@ private:
     void indicatorPress(QMouseEvent* e, int row);
     void cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndicator);
     void columnResized(int logical, int oldSize, int newSize);
-    void deleteSelection(bool confirmed);
+    void deleteSelection();
     int firstRowShown() const;
     int lastRowShown() const;
     // Model index of a record and data column, and back.
