@@ -572,7 +572,9 @@ TqzDBGridV::~TqzDBGridV() {
     m_link.OnUpdateData = nullptr;
     m_link.disconnect(this);
     m_editorShown = false;
-    m_editor->hide();
+    // the editor would otherwise hear of focus changes while the grid is half gone
+    delete m_editor;
+    m_editor = nullptr;
     setModel(nullptr);
 }
 
