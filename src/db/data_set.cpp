@@ -610,6 +610,18 @@ void DataSet::Delete() {
     if (m_rows.empty()) m_eof = m_bof = true;
 }
 
+void DataSet::DiscardRow(int row) {
+    requireBrowse();
+    if (row < 0 || row >= int(m_rows.size())) return;
+    m_rows.erase(m_rows.begin() + row);
+    m_states.erase(m_states.begin() + row);
+    if (m_current > row || m_current >= int(m_rows.size())) --m_current;
+    if (m_rows.empty()) {
+        m_current = -1;
+        m_eof = m_bof = true;
+    }
+}
+
 size_t DataSet::memoryUsage() const {
     size_t n = sizeof(*this) + m_rows.capacity() * sizeof(RowRef) + m_states.capacity() * sizeof(RowState) +
                m_blocks.capacity() * sizeof(std::shared_ptr<RowBlock>);

@@ -82,6 +82,9 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // Forgets a row without any statement, for a change the caller has already
+    // undone on the server (a rollback to a savepoint).
+    void DiscardRow(int row);
 
     // The statements a post or delete of the current row would run.
     DmlStatement insertStatement();

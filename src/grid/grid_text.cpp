@@ -1,0 +1,201 @@
+#include "grid/grid_text.h"
+
+#include "app/options.h"
+#include "db/errors.h"
+
+#include <QRegularExpression>
+
+namespace qzo::grid {
+
+using db::FieldType;
+
+QString QuoteCopyValue(const QString& value) {
+    if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) &&
+        !value.contains(QLatin1Char('"')))
+        return value;
+    QString v = value;
+    v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    v.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    v.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+QString FormatCopyBlock(const std::vector<CopyColumn>& columns, int records,
+                        const std::function<QString(int, int)>& value) {
+    QString out;
+    for (int r = 0; r < records; ++r) {
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0) out += QLatin1Char('\t');
+            const CopyColumn& col = columns[c];
+            if (col.field < 0 || col.lob) continue;
+            out += QuoteCopyValue(value(r, col.field));
+        }
+        if (records > 1) out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+bool IsRecordPaste(const QString& text) {
+    return text.contains(QLatin1Char('\t')) || text.contains(QStringLiteral("\r\n"));
+}
+
+std::vector<QStringList> ParseRecordPaste(const QString& text) {
+    std::vector<QStringList> records;
+    QStringList record;
+    QString value;
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    bool atValueStart = true;
+    auto endValue = [&] {
+        record << value;
+        value.clear();
+        atValueStart = true;
+    };
+    while (p < n) {
+        const QChar ch = text[p];
+        if (atValueStart && ch == QLatin1Char('"')) {
+            // quoted value: up to the closing quote, "" standing for one quote
+            atValueStart = false;
+            ++p;
+            while (p < n) {
+                if (text[p] == QLatin1Char('"')) {
+                    if (p + 1 < n && text[p + 1] == QLatin1Char('"')) {
+                        value += QLatin1Char('"');
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                value += text[p++];
+            }
+            continue;
+        }
+        atValueStart = false;
+        if (ch == QLatin1Char('\t')) {
+            endValue();
+        } else if (ch == QLatin1Char('\n')) {
+            if (value.endsWith(QLatin1Char('\r'))) value.chop(1);
+            endValue();
+            records.push_back(record);
+            record.clear();
+        } else {
+            value += ch;
+        }
+        ++p;
+    }
+    if (!atValueStart || !record.isEmpty()) {
+        if (value.endsWith(QLatin1Char('\r'))) value.chop(1);
+        endValue();
+        records.push_back(record);
+    }
+    return records;
+}
+
+namespace {
+
+[[noreturn]] void badValue(const db::ColumnInfo& field, const QString& text, const char* what) {
+    throw db::EDatabaseError(QStringLiteral("'%1' is not a valid %2 for field '%3'.")
+                                 .arg(text, QLatin1String(what), field.name));
+}
+
+QString dateFormat() {
+    return G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat;
+}
+QString timeFormat() {
+    return G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat;
+}
+
+db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
+    static const QRegularExpression re(QStringLiteral(
+        R"(^(\d{4})[/\-.](\d{1,2})[/\-.](\d{1,2})(?:[ T]+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)?$)"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (m.hasMatch()) {
+        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        QString frac = m.captured(7);
+        if (d.isValid() && t.isValid()) {
+            quint32 nanos = frac.isEmpty() ? 0 : (frac + QString(9 - frac.size(), QLatin1Char('0'))).toUInt();
+            if (field.type == FieldType::Date) nanos = 0;
+            db::OraDateTime v = db::OraDateTime::fromParts(d, t, nanos);
+            v.nanos = nanos;
+            return db::Value(v);
+        }
+    }
+    for (const QString& f : {dateFormat() + QLatin1Char(' ') + timeFormat(), dateFormat()}) {
+        const QDateTime dt = QDateTime::fromString(text, f);
+        if (dt.isValid()) return db::Value(db::OraDateTime::fromParts(dt.date(), dt.time(), 0));
+    }
+    badValue(field, text, "date and time");
+}
+
+}  // namespace
+
+db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
+    if (text.isEmpty()) return db::Value();
+    const QString t = text.trimmed();
+    switch (field.type) {
+    case FieldType::Number:
+    case FieldType::Integer: {
+        static const QRegularExpression re(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+        if (!re.match(t).hasMatch()) badValue(field, text, "number");
+        QString v = t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
+        if (v.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return db::Value::number(db::numberText(v.toDouble()));
+        return db::Value::number(v);
+    }
+    case FieldType::BinaryFloat:
+    case FieldType::BinaryDouble: {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok) badValue(field, text, "number");
+        return db::Value(d);
+    }
+    case FieldType::Date:
+    case FieldType::Timestamp:
+    case FieldType::TimestampTZ:
+    case FieldType::TimestampLTZ: return parseDateTime(field, t);
+    case FieldType::Raw:
+    case FieldType::LongRaw:
+    case FieldType::Blob: {
+        static const QRegularExpression re(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+        if (!re.match(t).hasMatch()) badValue(field, text, "hexadecimal value");
+        return db::Value(QByteArray::fromHex(t.toLatin1()));
+    }
+    default: return db::Value(text);
+    }
+}
+
+QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
+    if (value.isNull()) return QString();
+    switch (field.type) {
+    case FieldType::Blob: return QStringLiteral("(BLOB)");
+    case FieldType::Clob: return QStringLiteral("(CLOB)");
+    case FieldType::NClob: return QStringLiteral("(NCLOB)");
+    case FieldType::BFile: return QStringLiteral("(BFILE)");
+    default: break;
+    }
+    if (value.kind() == db::Value::Kind::DateTime) {
+        const db::OraDateTime dt = value.toOraDateTime();
+        QString s = QLocale::c().toString(dt.date(), dateFormat());
+        if (field.type == FieldType::Date) return s + QLatin1Char(' ') + QLocale::c().toString(dt.time(), timeFormat());
+        s += QLatin1Char(' ') + QLocale::c().toString(dt.time(), timeFormat());
+        return s + QStringLiteral(".%1").arg(dt.nanos, 9, 10, QLatin1Char('0')).left(7);
+    }
+    return value.toString();
+}
+
+QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
+    if (value.kind() == db::Value::Kind::Lob) return value.toString();
+    if (value.kind() == db::Value::Kind::DateTime && field.type != FieldType::Date) {
+        // the whole fraction, so that editing another part keeps it
+        const db::OraDateTime dt = value.toOraDateTime();
+        QString s = QLocale::c().toString(dt.date(), dateFormat()) + QLatin1Char(' ') +
+                    QLocale::c().toString(dt.time(), timeFormat());
+        QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
+        while (frac.size() > 1 && frac.endsWith(QLatin1Char('0'))) frac.chop(1);
+        return s + QLatin1Char('.') + frac;
+    }
+    return FieldDisplayText(field, value);
+}
+
+}  // namespace qzo::grid

@@ -1,0 +1,377 @@
+#include "grid_fixture.h"
+
+#include "platform/dialogs.h"
+#include "support/dialog_responder.h"
+
+#include <QClipboard>
+#include <QListWidget>
+#include <QToolButton>
+
+using namespace gridtest;
+using qzo::test::ScriptedResponder;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kUpdateName =
+    QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
+const QString kInsertAll = QStringLiteral("INSERT INTO EMP (ID, NAME, NOTE, QTY) VALUES (:N1, :N2, :N3, :N4)");
+const QString kDelete = QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
+
+}  // namespace
+
+TEST_F(GridTest, EditPostedByMovingIsCommittedOnlyWithUpdateToCommit) {
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "UpdateToCommit on" : "UpdateToCommit off");
+        server.on(kUpdateName).affects(1);
+        open(fiveRows());
+        G_Option.UpdateToCommit = commit;
+        key(Qt::Key_Right);
+        type(QStringLiteral("Q'1"));
+        EXPECT_EQ(ds->State(), DataSetState::Edit);
+        key(Qt::Key_Down);
+        QStringList expected{QStringLiteral("SAVEPOINT QZO_ROW_EDIT"), kUpdateName};
+        if (commit) expected << QStringLiteral("commit");
+        EXPECT_EQ(sequence(), expected);
+        EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")), Value("Q'1"));
+        EXPECT_EQ(cell(0, 1), QStringLiteral("Q'1"));
+        EXPECT_EQ(ds->RecNo(), 1);
+        EXPECT_EQ(conn.InTransaction(), !commit);
+        EXPECT_FALSE(conn.AutoCommit()) << "the switch is off after the key";
+        grid.reset();
+        ds.reset();
+        query.Close();
+        conn.Rollback();
+    }
+}
+
+TEST_F(GridTest, EscapeRestoresTheCellAndNothingIsSent) {
+    open(fiveRows());
+    key(Qt::Key_Right);
+    type(QStringLiteral("zz"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("a"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("a"));
+    EXPECT_TRUE(server.statements().isEmpty());
+}
+
+TEST_F(GridTest, InsertKeyBeginsARecordThatTabAndDownPost) {
+    auto& ins = server.on(QStringLiteral("INSERT INTO EMP (ID, NAME) VALUES (:N1, :N2)")).affects(1);
+    open(fiveRows());
+    key(Qt::Key_Down);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(ds->State(), DataSetState::Insert);
+    EXPECT_EQ(grid->DataLink()->ActiveRow(), 1) << "the new record stands before the current one";
+    type(QStringLiteral("7"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("new"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(ins.calls(), 1);
+    const auto e = server.lastStatement(QStringLiteral("INSERT"));
+    EXPECT_EQ(e->bind(QStringLiteral("N1")), Value::number(QStringLiteral("7")));
+    EXPECT_EQ(e->bind(QStringLiteral("N2")), Value("new"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("new"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("b"));
+    EXPECT_EQ(ds->RecordCount(), 6);
+}
+
+TEST_F(GridTest, BadNumberKeepsTheCellAndReportsTheField) {
+    open(fiveRows());
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    type(QStringLiteral("x9"));
+    key(Qt::Key_Right);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("'x9'")));
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("ID")));
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_FALSE(conn.AutoCommit());
+    EXPECT_TRUE(server.statements().isEmpty());
+}
+
+TEST_F(GridTest, CtrlDeleteAsksAndDeletesTheSelectedRecords) {
+    server.onFragment(QStringLiteral("DELETE FROM EMP")).affects(1);
+    open(fiveRows());
+    G_Option.UpdateToCommit = true;
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(grid->SelectedRows().Items(), (std::vector<int>{0, 1, 2}));
+    {
+        ScriptedResponder responder;
+        responder.answer(mb::IDCANCEL);
+        key(Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("選択されたレコードをすべて削除してよいですか？"));
+        EXPECT_EQ(responder.messages()[0].buttons(), mb::OKCANCEL);
+    }
+    EXPECT_TRUE(server.statements().isEmpty());
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    QStringList deletes;
+    QList<Value> ids;
+    for (const auto& e : server.log())
+        if (e.kind == qzo::test::LogEntry::Kind::Execute && e.sql.startsWith(QStringLiteral("DELETE"))) {
+            deletes << e.sql;
+            ids << e.bind(QStringLiteral("O1"));
+        }
+    EXPECT_EQ(deletes, (QStringList{kDelete, kDelete, kDelete}));
+    EXPECT_EQ(ids, (QList<Value>{Value::number("3"), Value::number("2"), Value::number("1")})) << "last first";
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(grid->SelectedRows().Count(), 0);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("d"));
+    EXPECT_FALSE(conn.InTransaction()) << "committed with UpdateToCommit";
+    EXPECT_FALSE(conn.AutoCommit());
+}
+
+TEST_F(GridTest, CtrlDeleteOfTheCurrentRecordAsksTheSingleQuestion) {
+    server.on(kDelete).affects(1);
+    open(fiveRows());
+    key(Qt::Key_Down);
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("レコードを削除しますか？"));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("O1")), Value::number("2"));
+    EXPECT_TRUE(conn.InTransaction()) << "left for the user's commit";
+}
+
+TEST_F(GridTest, ClearRequestAsksBeforeDeletingTheSelectedRecords) {
+    server.on(kDelete).affects(1);
+    open(fiveRows());
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(grid->SelectedRows().Count(), 2);
+    {
+        ScriptedResponder responder;
+        responder.answer(mb::IDCANCEL);
+        grid->InplaceEditor()->WMClear();  // the main window's Delete
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("選択されたレコードをすべて削除してよいですか？"));
+    }
+    EXPECT_EQ(ds->RecordCount(), 5);
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    grid->InplaceEditor()->WMClear();
+    EXPECT_EQ(ds->RecordCount(), 3);
+}
+
+TEST_F(GridTest, PastedBlockPostsEveryRecordAndCommitsOnce) {
+    server.on(kInsertAll).affects(1);
+    open(fiveRows());
+    G_Option.UpdateToCommit = true;
+    QGuiApplication::clipboard()->setText(QStringLiteral("6\t\"f\tg\"\tu\t60\textra\r\n7\t\"say \"\"hi\"\"\"\t\t70"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sequence(), (QStringList{QStringLiteral("SAVEPOINT QZO_GRID_PASTE"), kInsertAll, kInsertAll,
+                                       QStringLiteral("commit")}));
+    const auto log = server.log();
+    std::vector<qzo::test::LogEntry> inserts;
+    for (const auto& e : log)
+        if (e.sql == kInsertAll) inserts.push_back(e);
+    ASSERT_EQ(inserts.size(), 2u);
+    EXPECT_EQ(inserts[0].bind(QStringLiteral("N2")), Value("f\tg"));
+    EXPECT_EQ(inserts[0].bind(QStringLiteral("N4")), Value::number("60"));
+    EXPECT_EQ(inserts[1].bind(QStringLiteral("N2")), Value("say \"hi\""));
+    EXPECT_TRUE(inserts[1].bind(QStringLiteral("N3")).isNull());
+    // the records stand in line order, followed by an empty new one
+    EXPECT_EQ(cell(0, 0), QStringLiteral("6"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("7"));
+    EXPECT_EQ(ds->State(), DataSetState::Insert);
+    EXPECT_EQ(grid->DataLink()->ActiveRow(), 2);
+    EXPECT_EQ(ds->RecordCount(), 7);
+    EXPECT_FALSE(conn.AutoCommit());
+    // leaving the empty record drops it
+    key(Qt::Key_Up);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(ds->RecordCount(), 7);
+}
+
+TEST_F(GridTest, PasteErrorRollsBackToTheSavepointAndNamesTheLine) {
+    server.on(kInsertAll).affects(1);
+    open(fiveRows());
+    G_Option.UpdateToCommit = true;
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QGuiApplication::clipboard()->setText(QStringLiteral("8\th\tx\t1\r\n9x\ti\tx\t2\r\n"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("2 行目"))) << responder.messages()[0].text.toStdString();
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("'9x'")));
+    EXPECT_EQ(sequence(), (QStringList{QStringLiteral("SAVEPOINT QZO_GRID_PASTE"), kInsertAll,
+                                       QStringLiteral("ROLLBACK TO SAVEPOINT QZO_GRID_PASTE")}));
+    EXPECT_EQ(ds->RecordCount(), 5);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("a"));
+    EXPECT_FALSE(conn.AutoCommit());
+}
+
+TEST_F(GridTest, PlainTextPastesIntoTheCell) {
+    open(fiveRows());
+    key(Qt::Key_Right);
+    QGuiApplication::clipboard()->setText(QStringLiteral("l1\nl2"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    EXPECT_TRUE(server.statements().isEmpty());
+    EXPECT_EQ(grid->EditText(), grid->InplaceEditor()->text());
+    EXPECT_TRUE(grid->InplaceEditor()->text().startsWith(QStringLiteral("l1")));
+}
+
+TEST_F(GridTest, ClickOnAnotherRecordPostsAndTheSwitchIsOffAlsoAfterAnError) {
+    auto& upd = server.on(kUpdateName).affects(1).then().fails(1, QStringLiteral("ORA-00001: unique constraint violated"));
+    open(fiveRows());
+    G_Option.UpdateToCommit = true;
+    key(Qt::Key_Right);
+    type(QStringLiteral("p"));
+    const QRect r3 = grid->visualRect(grid->Model()->index(3, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r3.center());
+    EXPECT_EQ(upd.calls(), 1);
+    EXPECT_EQ(sequence().last(), QStringLiteral("commit"));
+    EXPECT_EQ(ds->RecNo(), 3);
+    EXPECT_FALSE(conn.AutoCommit());
+
+    ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    type(QStringLiteral("q"));
+    const QRect r0 = grid->visualRect(grid->Model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r0.center());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("ORA-00001")));
+    EXPECT_EQ(ds->State(), DataSetState::Edit) << "the record stays in edit";
+    EXPECT_EQ(ds->RecNo(), 3);
+    EXPECT_FALSE(conn.AutoCommit());
+}
+
+TEST_F(GridTest, CtrlClickOnACellKeepsTheRecordsAndSwitchesToWholeRecords) {
+    open(fiveRows());
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(grid->SelectedRows().Count(), 2);
+    const QRect r = grid->visualRect(grid->Model()->index(3, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+    EXPECT_EQ(grid->SelectedRows().Items(), (std::vector<int>{0, 1, 3}));
+    EXPECT_TRUE(TqzDBGridV::VAllFieldsSelected);
+    EXPECT_TRUE(grid->HighlightCell(0, 3));
+    // whole records are copied
+    QGuiApplication::clipboard()->clear();
+    grid->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("1\ta\tx\t10\r\n2\tb\ty\t20\r\n4\td\tw\t40\r\n"));
+}
+
+TEST_F(GridTest, TitleAndCellClicksReachTheirHandlers) {
+    open(fiveRows());
+    QStringList got;
+    grid->OnTitleClick = [&](TColumn* c) { got << QStringLiteral("title ") + c->FieldName(); };
+    grid->OnCellClick = [&](TColumn* c) { got << QStringLiteral("cell ") + c->FieldName(); };
+    QHeaderView* titles = grid->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(2) + 5, titles->height() / 2));
+    const QRect r = grid->visualRect(grid->Model()->index(1, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(got, (QStringList{"title NOTE", "cell QTY"}));
+}
+
+TEST_F(GridTest, SelectAllTakesEveryRecordAndColumn) {
+    open(fiveRows());
+    grid->setFocus();
+    grid->InplaceEditor()->clearFocus();
+    grid->setFocus();
+    QApplication::processEvents();
+    grid->InplaceEditor()->selectAll();
+    grid->selectAll();
+    EXPECT_EQ(grid->SelectedRows().Count(), 5);
+    EXPECT_EQ(grid->ColStart(), 0);
+    EXPECT_EQ(grid->Selection().SelectedColumns(grid->Columns().Count()).size(), 4u);
+}
+
+TEST_F(GridTest, PickListAndEllipsisOfStoredColumns) {
+    server.on(kUpdateName).affects(1);
+    open(fiveRows());
+    TDBGridColumns& cols = grid->Columns();
+    cols.SetState(TDBGridColumnsState::csCustomized);
+    *cols[1]->PickList() = QStringList{QStringLiteral("p1"), QStringLiteral("p2")};
+    cols[2]->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    int clicks = 0;
+    grid->OnEditButtonClick = [&] { ++clicks; };
+    grid->setFocus();
+    key(Qt::Key_Right);
+    TDBGridInplaceEdit* editor = grid->InplaceEditor();
+    ASSERT_EQ(editor->EditStyle(), TEditStyle::esPickList);
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->ListVisible());
+    editor->PickList()->setCurrentRow(1);
+    QTest::keyClick(editor->PickList(), Qt::Key_Return);
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("p2"));
+    key(Qt::Key_Right);
+    ASSERT_EQ(editor->EditStyle(), TEditStyle::esEllipsis);
+    QTest::mouseClick(editor->EditButton(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")), Value("p2"));
+}
+
+TEST_F(GridTest, ReadOnlyColumnTakesNoTypingAndTabSkipsIt) {
+    open(fiveRows());
+    grid->Columns()[1]->SetReadOnly(true);  // the field keeps the flag of an internal column
+    EXPECT_TRUE(grid->DataLink()->FieldAttrs(1).readOnly);
+    key(Qt::Key_Right);
+    type(QStringLiteral("zz"));
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("a"));
+    key(Qt::Key_Home);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+}
+
+TEST_F(GridTest, LeavingTheGridCancelsAnUntouchedNewRecord) {
+    open(fiveRows());
+    QLineEdit other(grid.get());  // another control of the same window
+    other.show();
+    key(Qt::Key_Insert);
+    ASSERT_EQ(ds->State(), DataSetState::Insert);
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(grid->DataLink()->RowCount(), 5);
+    EXPECT_TRUE(server.statements().isEmpty());
+}
+
+TEST_F(GridTest, UnchangedCellTextIsNotWrittenBackAndTimestampsKeepTheirFraction) {
+    qzo::db::OraDateTime ts = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
+    ts.nanos = 123456789;
+    open({{1, Value(ts)}, {2, Value(ts)}}, {{"ID", FieldType::Number, 22, 6, 0}, {"TS", FieldType::Timestamp, 11, 0, 9}},
+         QStringLiteral("SELECT ID, TS FROM T"));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(grid->InplaceEditor()->text().endsWith(QStringLiteral("09.123456789")))
+        << grid->InplaceEditor()->text().toStdString();
+    key(Qt::Key_F2);
+    grid->InplaceEditor()->end(false);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("9"));  // the same text again
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_TRUE(server.statements().isEmpty()) << "nothing changed, nothing sent";
+    EXPECT_EQ(ds->value(0, 1).toOraDateTime().nanos, 123456789u);
+}
+
+TEST_F(GridTest, ACellEnteredButLeftAsItWasDoesNotLoseWhatItsTextHides) {
+    const QString savedTime = G_Option.TimeFormat;
+    G_Option.TimeFormat = QStringLiteral("HH:mm");  // seconds are not shown
+    ScriptedResponder noBoxes;  // an error box would fail the test instead of waiting
+    open({{1, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))}, {2, QDateTime(QDate(2024, 5, 7), QTime(1, 2, 3))}},
+         {{"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date}}, QStringLiteral("SELECT ID, HIRED FROM T"));
+    key(Qt::Key_Right);
+    key(Qt::Key_F2);
+    grid->InplaceEditor()->end(false);
+    key(Qt::Key_Backspace);
+    type(QStringLiteral("8"));  // "2024/05/06 07:08" again
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(server.statements().isEmpty());
+    EXPECT_EQ(ds->value(0, 1).toOraDateTime().time(), QTime(7, 8, 9));
+    G_Option.TimeFormat = savedTime;
+}

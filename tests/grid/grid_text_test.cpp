@@ -1,0 +1,96 @@
+#include "grid/grid_text.h"
+
+#include "db/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace qzo::grid;
+using qzo::db::ColumnInfo;
+using qzo::db::FieldType;
+using qzo::db::Value;
+
+namespace {
+
+QString copyOf(const std::vector<CopyColumn>& cols, const std::vector<std::vector<QString>>& rows) {
+    return FormatCopyBlock(cols, int(rows.size()), [&](int r, int f) { return rows[size_t(r)][size_t(f)]; });
+}
+
+}  // namespace
+
+TEST(GridCopyText, LinesValuesAndQuoting) {
+    const std::vector<CopyColumn> three{{0, false}, {1, false}, {2, false}};
+    // several records: every line ends with CR LF
+    EXPECT_EQ(copyOf(three, {{"1", "a", "x"}, {"2", "b", "y"}}), QStringLiteral("1\ta\tx\r\n2\tb\ty\r\n"));
+    // one record: no line break
+    EXPECT_EQ(copyOf(three, {{"1", "a", "x"}}), QStringLiteral("1\ta\tx"));
+    // values that would break the layout are quoted, line breaks as LF
+    EXPECT_EQ(copyOf(three, {{"a\tb", "say \"hi\"", "l1\r\nl2\rl3"}}),
+              QStringLiteral("\"a\tb\"\t\"say \"\"hi\"\"\"\t\"l1\nl2\nl3\""));
+    // a LOB column or a column without field keeps its place with an empty value
+    EXPECT_EQ(copyOf({{0, false}, {1, true}, {-1, false}, {2, false}}, {{"1", "(CLOB)", "z"}}),
+              QStringLiteral("1\t\t\tz"));
+}
+
+TEST(GridPasteText, RecordsFromTabsAndLines) {
+    struct Case {
+        const char* text;
+        std::vector<QStringList> records;
+    };
+    const Case cases[] = {
+        {"a\tb", {{"a", "b"}}},
+        {"1\tx\r\n2\ty", {{"1", "x"}, {"2", "y"}}},
+        {"1\tx\r\n2\ty\r\n", {{"1", "x"}, {"2", "y"}}},
+        {"1\tx\n2\ty\n", {{"1", "x"}, {"2", "y"}}},
+        {"\"a\tb\"\tc", {{"a\tb", "c"}}},
+        {"\"l1\r\nl2\"\tc\r\nnext", {{"l1\r\nl2", "c"}, {"next"}}},
+        {"\"say \"\"hi\"\"\"\t2", {{"say \"hi\"", "2"}}},
+        // a doubled quote followed by a TAB stays inside the quoted value
+        {"\"a\"\"\tb\"\tc", {{"a\"\tb", "c"}}},
+        // a quote inside an unquoted value is an ordinary character
+        {"5\" disk\t2", {{"5\" disk", "2"}}},
+        {"\t\r\n", {{"", ""}}},
+    };
+    for (const Case& c : cases) {
+        const auto got = ParseRecordPaste(QString::fromUtf8(c.text));
+        EXPECT_EQ(got, c.records) << c.text;
+    }
+    // a copied block reads back as the same values
+    const std::vector<std::vector<QString>> rows{{"a\"\tb", "l1\nl2", "plain"}, {"", "\"", "x"}};
+    const QString text = copyOf({{0, false}, {1, false}, {2, false}}, rows);
+    const auto back = ParseRecordPaste(text);
+    ASSERT_EQ(back.size(), 2u);
+    for (size_t r = 0; r < 2; ++r)
+        for (size_t f = 0; f < 3; ++f) EXPECT_EQ(back[r][qsizetype(f)], rows[r][f]);
+}
+
+TEST(GridPasteText, OnlyTabsOrCrLfMakeRecords) {
+    EXPECT_FALSE(IsRecordPaste(QStringLiteral("plain")));
+    EXPECT_FALSE(IsRecordPaste(QStringLiteral("l1\nl2")));
+    EXPECT_TRUE(IsRecordPaste(QStringLiteral("a\tb")));
+    EXPECT_TRUE(IsRecordPaste(QStringLiteral("l1\r\nl2")));
+}
+
+TEST(GridFieldText, ConvertsOrNamesTheField) {
+    const ColumnInfo num{"PRICE", FieldType::Number, 22, 10, 2};
+    EXPECT_EQ(FieldValueFromText(num, QStringLiteral("12.50")), Value::number(QStringLiteral("12.50")));
+    EXPECT_EQ(FieldValueFromText(num, QStringLiteral("+7")), Value::number(QStringLiteral("7")));
+    EXPECT_TRUE(FieldValueFromText(num, QString()).isNull());
+    try {
+        FieldValueFromText(num, QStringLiteral("12x"));
+        ADD_FAILURE() << "no error";
+    } catch (const qzo::db::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("PRICE"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("12x")));
+    }
+    const ColumnInfo date{"HIRED", FieldType::Date};
+    const Value d = FieldValueFromText(date, QStringLiteral("2024/02/29 13:05:09"));
+    EXPECT_EQ(d.toOraDateTime().date(), QDate(2024, 2, 29));
+    EXPECT_EQ(d.toOraDateTime().time(), QTime(13, 5, 9));
+    EXPECT_EQ(FieldValueFromText(date, QStringLiteral("2024-03-01")).toOraDateTime().date(), QDate(2024, 3, 1));
+    EXPECT_THROW(FieldValueFromText(date, QStringLiteral("2023/02/29")), qzo::db::EDatabaseError);
+    const ColumnInfo text{"NAME", FieldType::Varchar2, 20};
+    EXPECT_EQ(FieldValueFromText(text, QStringLiteral(" x ")), Value(QStringLiteral(" x ")));
+    // a LOB shows by its kind, not by reading it
+    EXPECT_EQ(FieldDisplayText({"DOC", FieldType::Clob}, Value(qzo::db::makeMemoryLob(QStringLiteral("big")))),
+              QStringLiteral("(CLOB)"));
+}
