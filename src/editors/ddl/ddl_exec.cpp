@@ -31,6 +31,10 @@ const QString kLogKey = kQzRegKey + QStringLiteral("\\GUI\\LOG");
 int s_errorCount = 0;
 QPointer<TfrmDDLExec> s_current;
 
+// Log lines shown one by one; after them, new lines come in batches.
+constexpr int kLogLinesUnbatched = 1000;
+constexpr int kLogFlushMs = 100;
+
 QWidget* MainWidget() {
     TqzMainServices* main = qzMain();
     return main ? main->MainWidget() : nullptr;
@@ -151,21 +155,32 @@ void TfrmDDLExec::Echo(const QStringList& lines) {
     txtLog->setFocus();
     for (const QString& line : lines)
         AppendLine(line);
-    txtLog->setCursorPosition(txtLog->lines() - 1, 0);
 }
 
 void TfrmDDLExec::AppendLine(const QString& line) {
     if (m_logStarted)
-        txtLog->append(QStringLiteral("\n") + line);
-    else
-        txtLog->append(line);
+        m_pending += QLatin1Char('\n');
+    m_pending += line;
     m_logStarted = true;
+    ++m_logLines;
+}
+
+void TfrmDDLExec::FlushLog() {
+    if (m_pending.isEmpty())
+        return;
+    txtLog->append(m_pending);
+    m_pending.clear();
+    txtLog->setCursorPosition(txtLog->lines() - 1, 0);
+    m_flushClock.start();
 }
 
 void TfrmDDLExec::AddLog(const QString& line) {
     txtLog->setFocus();
     AppendLine(line);
-    txtLog->setCursorPosition(txtLog->lines() - 1, 0);
+    // Every change of the editor costs time in proportion to its whole text, so
+    // a long log takes its new lines in batches a few times a second.
+    if (m_logLines < kLogLinesUnbatched || !m_flushClock.isValid() || m_flushClock.elapsed() >= kLogFlushMs)
+        FlushLog();
     QCoreApplication::processEvents();
 }
 
@@ -177,12 +192,14 @@ void TfrmDDLExec::RunScript() {
         end = m_runner.Run();
     } catch (...) {
         --m_running;
+        FlushLog();
         s_errorCount = m_runner.ErrorCount();
         if (m_closeConfirmed)
             FormClose();
         throw;
     }
     --m_running;
+    FlushLog();
     s_errorCount = m_runner.ErrorCount();
     using qzo::editors::TDDLRunEnd;
     if (m_closeConfirmed) {

@@ -8,6 +8,7 @@
 #include "app/ddl_services.h"
 #include "editors/ddl/ddl_runner.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -57,6 +58,7 @@ private:
     void FormClose();
     void Echo(const QStringList& lines);
     void AppendLine(const QString& line);
+    void FlushLog();
     void LoadLayout();
     void SaveLayout();
 
@@ -67,6 +69,9 @@ private:
     bool m_closed = false;
     int m_running = 0;
     bool m_logStarted = false;
+    int m_logLines = 0;
+    QString m_pending;  // log lines not yet in txtLog
+    QElapsedTimer m_flushClock;
     QPointer<QWidget> m_main;
     qzo::editors::TDDLRunner m_runner;
 };
