@@ -4,6 +4,8 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+
+#include <Qsci/qscilexer.h>
 #include "editors/ddl/ddl_exec.h"
 #include "editors/editors_registration.h"
 #include "app/catalog.h"
@@ -275,4 +277,15 @@ TEST_F(DDLExecTest, RunServiceWaitsAndReportsTheErrorCountOrTheAbort) {
     EXPECT_THROW(run(form.get(), script), qzo::platform::EAbort);
     EXPECT_FALSE(TfrmDDLExec::Current());
     EXPECT_EQ(script.Count(), 1);
+}
+
+TEST(DDLExecLog, LogHasNoColouring) {
+    TqzMemo memo;
+    memo.SetReserveWordList({QStringLiteral("SELECT")});
+    MakeLogPlain(&memo);
+    QsciLexer* lexer = memo.lexer();
+    ASSERT_TRUE(lexer);
+    for (int style = 1; style <= 6; ++style)
+        EXPECT_EQ(lexer->color(style), lexer->color(0)) << style;
+    EXPECT_TRUE(memo.ReserveWordList().isEmpty());
 }

@@ -7,8 +7,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
-#include "controls/memo_prop.h"
-#include "controls/memo_settings.h"
+#include "controls/memo_lexer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -42,13 +41,21 @@ QWidget* MainWidget() {
 
 }  // namespace
 
-TqzMemoProp PlainLogProp(const TqzMemoProp& editor) {
-    TqzMemoProp p = editor;
-    for (TqzMemoColorItem* item : {&p.Comment, &p.Str, &p.Symbol, &p.Int, &p.Reserve})
-        item->Color = p.FontColor;
-    p.BracketColor = p.FontColor;
-    p.ReserveWordList.clear();
-    return p;
+void MakeLogPlain(TqzMemo* memo) {
+    memo->SetReserveWordList({});
+    memo->setBraceMatching(QsciScintilla::NoBraceMatch);
+    QsciLexer* lexer = memo->lexer();
+    if (!lexer)
+        return;
+    const QColor font = lexer->color(TqzMemoLexer::Default);
+    const QColor paper = lexer->paper(TqzMemoLexer::Default);
+    const QFont face = lexer->font(TqzMemoLexer::Default);
+    for (int style : {TqzMemoLexer::Comment, TqzMemoLexer::BlockComment, TqzMemoLexer::Str, TqzMemoLexer::Symbol,
+                      TqzMemoLexer::Int, TqzMemoLexer::Reserve}) {
+        lexer->setColor(font, style);
+        lexer->setPaper(paper, style);
+        lexer->setFont(face, style);
+    }
 }
 
 TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
@@ -102,7 +109,7 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
 
     // The log is plain text: the user's editor settings without colouring.
     ApplyControlOptions(txtLog);
-    txtLog->AssignProp(PlainLogProp(ProgramMemoProp()));
+    MakeLogPlain(txtLog);
     txtLog->SetReadOnly(true);
 
     resize(FitDialogSize(this, QSize(592, 366)));

@@ -15,7 +15,6 @@
 class QPushButton;
 class TqzDBForm;
 class TqzMemo;
-class TqzMemoProp;
 namespace qzo::controls {
 class TqzCheckBox;
 }
@@ -76,6 +75,6 @@ private:
     qzo::editors::TDDLRunner m_runner;
 };
 
-// The log's display settings: the editor's, with every colouring class in the
-// font colour and no reserved words or bracket colour, so the log stays plain.
-TqzMemoProp PlainLogProp(const TqzMemoProp& editor);
+// Keeps the editor's display settings but drops the colouring: every class in
+// the plain text's colour and font, no reserved words, no bracket matching.
+void MakeLogPlain(TqzMemo* memo);
