@@ -1,6 +1,8 @@
 // The privilege page: columns per kind, the check states of a selection, the
 // marks a click leaves, and the statements of the changes.
 #include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/ddl_services.h"
 #include "app/options.h"
 #include "controls/check_list_box.h"
 #include "controls/list_view.h"
@@ -201,6 +203,31 @@ TEST_F(GrantFrameTest, TwoRowsSelectedGrayedItemCheckedGrantsTheOtherRow) {
     frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
     EXPECT_TRUE(frame->lstGrant->Items(RowOf(QStringLiteral("ZED")))->isSelected());
     EXPECT_TRUE(frame->chkGrant->isEnabled());
+}
+
+TEST_F(GrantFrameTest, DBAModeListsRolesAndReadsDBATabPrivs) {
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::app::catalog().Provide<qzo::app::SvcDBAMode>([](const TqzDBForm*) { return true; });
+    server.on(QStringLiteral("SELECT ROLE FROM DBA_ROLES ORDER BY 1"))
+        .returns({{"ROLE", FieldType::Varchar2}}, {{"SOMEROLE"}});
+    server.on(QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER AND "
+                             "TABLE_NAME = :NAME"))
+        .returns({{"GRANTEE", FieldType::Varchar2}, {"PRIVILEGE", FieldType::Varchar2},
+                  {"GRANTABLE", FieldType::Varchar2}},
+                 {{"SOMEROLE", "SELECT", "YES"}});
+    frame->rdoShowAll->setChecked(true);
+    frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
+    EXPECT_EQ(Captions(), QStringList({"HR", "SCOTT", "ZED", "PUBLIC", "SOMEROLE"}));
+    EXPECT_EQ(frame->CurrentMarks(RowOf(QStringLiteral("SOMEROLE"))), QStringList({"", "", "G", ""}));
+    // Images: the login user, other users and PUBLIC, roles.
+    const auto image = [&](const char* name) {
+        return frame->lstGrant->Items(RowOf(QString::fromLatin1(name)))->data(0, Qt::UserRole + 2).toInt();
+    };
+    EXPECT_EQ(image("SCOTT"), 3);
+    EXPECT_EQ(image("HR"), 2);
+    EXPECT_EQ(image("PUBLIC"), 2);
+    EXPECT_EQ(image("SOMEROLE"), 68);
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("ALL_TAB_PRIVS")));
 }
 
 TEST_F(GrantFrameTest, KindWithoutPrivilegesGetsNoColumns) {

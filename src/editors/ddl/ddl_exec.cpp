@@ -98,6 +98,7 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
     buttons->setContentsMargins(0, 0, 0, 0);
     btnOK = new QPushButton(QStringLiteral("継続(&U)"), pnlButtons);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setEnabled(false);
     btnCancel = new QPushButton(QStringLiteral("中止(&A)"), pnlButtons);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
