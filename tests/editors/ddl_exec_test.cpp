@@ -2,6 +2,7 @@
 // caller's list and the error count, the main window's state.
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/qz_registry.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 
@@ -101,6 +102,7 @@ TEST_F(DDLExecTest, FailureWithErrorStopPausesAndResumeRunsTheRest) {
     EXPECT_EQ(script.At(0).run, QStringLiteral("S3"));
     EXPECT_EQ(Sent(), QStringList({"S1", "S2"}));
     EXPECT_FALSE(main.main.isEnabled());
+    EXPECT_EQ(main.main.cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(TfrmDDLExec::ErrorCount(), 1);
 
     // Resumed inside the caller's wait: the run ends, the window stays (a
@@ -121,6 +123,25 @@ TEST_F(DDLExecTest, FailureWithErrorStopPausesAndResumeRunsTheRest) {
     EXPECT_TRUE(script.IsEmpty());
     EXPECT_EQ(TfrmDDLExec::ErrorCount(), 1);
     EXPECT_TRUE(main.main.isEnabled());
+    EXPECT_EQ(main.main.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(DDLExecTest, LayoutIsKeptUnderGuiLog) {
+    G_Option.CloseDDL = false;
+    script.Clear();
+    script.Append(QStringLiteral("S1"));
+    EXPECT_FALSE(Show());
+    TfrmDDLExec::Current()->resize(640, 400);
+    TfrmDDLExec::Current()->close();
+    TfrmDDLExec::WaitProc();
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\LOG"), false));
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("Width"), 0), 640);
+    reg.CloseKey();
+    script.Append(QStringLiteral("S3"));
+    EXPECT_FALSE(Show());
+    EXPECT_EQ(TfrmDDLExec::Current()->size(), QSize(640, 400));
+    TfrmDDLExec::Current()->close();
 }
 
 TEST_F(DDLExecTest, WithoutErrorStopEveryStatementIsTriedAndTheCallerGoesOn) {
