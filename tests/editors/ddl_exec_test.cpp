@@ -280,6 +280,8 @@ TEST_F(DDLExecTest, RunServiceWaitsAndReportsTheErrorCountOrTheAbort) {
     qzo::app::CatalogSnapshot snapshot;
     RegisterEditors();
     const auto& run = qzo::app::catalog().Get<qzo::app::SvcRunDDL>();
+    G_Option.ShowDDL = false;
+    EXPECT_TRUE(qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, QStringLiteral("HR"), QStringLiteral("EMP")));
     form->beforeExecute = [](const QString& sql) {
         if (sql == QLatin1String("S1"))
             TfrmDDLExec::Current()->chkErrorStop->setChecked(false);
