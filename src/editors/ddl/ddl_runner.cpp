@@ -1,0 +1,65 @@
+#include "editors/ddl/ddl_runner.h"
+
+#include "db/errors.h"
+#include "platform/application.h"
+
+#include <QRegularExpression>
+
+namespace qzo::editors {
+
+QString TDDLRunner::ErrorCountLine(int count) {
+    return QStringLiteral("エラー: %1 件").arg(count);
+}
+
+TDDLRunEnd TDDLRunner::Run() {
+    // A failed guard stays final: resuming must not run what depends on it.
+    if (m_halted)
+        return TDDLRunEnd::Halted;
+    while (!m_script.IsEmpty()) {
+        if (m_hooks.closeConfirmed && m_hooks.closeConfirmed())
+            return TDDLRunEnd::Stopped;
+        const qzo::app::TDDLStatement statement = m_script.TakeFirst();
+        m_hooks.echo(statement.shown.split(QLatin1Char('\n')));
+        QString error;
+        bool failed = false;
+        try {
+            m_hooks.execute(statement.run);
+        } catch (const qzo::platform::EAbort&) {
+            throw;
+        } catch (const qzo::db::DbError& e) {
+            failed = true;
+            error = e.message();
+        } catch (const qzo::platform::Exception& e) {
+            failed = true;
+            error = e.message();
+        }
+        if (!failed) {
+            m_hooks.addLog(QStringLiteral("《正常終了》"));
+            m_hooks.addLog(QString());
+        } else {
+            ++m_errorCount;
+            m_hooks.addLog(QStringLiteral("《エラー》"));
+            // A server text may hold the statement itself; with a masked
+            // statement the secret must not reach the log through it.
+            if (statement.run != statement.shown && !statement.run.isEmpty())
+                error.replace(statement.run, statement.shown);
+            const QStringList lines = error.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            for (const QString& line : lines)
+                m_hooks.addLog(line);
+            m_hooks.addLog(QString());
+            if (statement.guard) {
+                m_halted = true;
+                return TDDLRunEnd::Halted;
+            }
+            if (m_hooks.stopOnError && m_hooks.stopOnError())
+                return TDDLRunEnd::Paused;
+        }
+    }
+    // Every statement has run: a close confirmed during the last one's log
+    // lines stopped nothing, so the run counts as ended.
+    m_hooks.addLog(QStringLiteral("スクリプト実行が完了しました。"));
+    m_hooks.addLog(ErrorCountLine(m_errorCount));
+    return TDDLRunEnd::Ended;
+}
+
+}  // namespace qzo::editors

@@ -1,0 +1,50 @@
+#pragma once
+// The privilege page's pure parts: the privilege columns of an object kind, the
+// check states a selection shows, the marks a click leaves, and the GRANT and
+// REVOKE statements of the changed marks.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <Qt>
+
+namespace qzo::editors {
+
+struct TGrantPrivilege {
+    QString name;     // column caption: matches the dictionary and goes into the statements
+    QString caption;  // check-list item
+};
+
+// The privilege columns of an object-type code (none for kinds without object privileges).
+QList<TGrantPrivilege> GrantPrivileges(int objType);
+
+// A mark: "" not granted, "*" granted, "G" granted with the grant option.
+struct TGrantRow {
+    QString grantee;
+    QStringList current;  // one mark per privilege
+    QStringList loaded;
+};
+
+// The two boxes of one check-list item for the selected rows: unchecked when
+// no row holds it, grayed when some do, checked when all do.
+struct TGrantCheck {
+    Qt::CheckState left = Qt::Unchecked;   // privilege held
+    Qt::CheckState right = Qt::Unchecked;  // held with the grant option
+};
+QList<TGrantCheck> GrantChecks(const QList<QStringList>& selectedMarks, int privilegeCount);
+
+// The mark a click leaves: an unchecked left box clears it, a checked one makes
+// it "*", a grayed one keeps it; a checked right box then makes it "G".
+QString ApplyGrantCheck(const QString& mark, const TGrantCheck& check);
+
+// "DIRECTORY " name for a directory, else schema "." name, each part quoted
+// where needed.
+QString GrantObjectText(int objType, const QString& schema, const QString& objName);
+
+// The statements of every changed mark, row by row and privilege by privilege,
+// each followed by a line "/".
+QStringList GrantSource(const QString& objectText, const QList<TGrantPrivilege>& privileges,
+                        const QList<TGrantRow>& rows);
+
+}  // namespace qzo::editors

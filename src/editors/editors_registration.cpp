@@ -1,0 +1,26 @@
+#include "editors/editors_registration.h"
+
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "editors/ddl/ddl_exec.h"
+#include "editors/ddl/ddl_preview.h"
+
+void RegisterEditors() {
+    using namespace qzo::app;
+    catalog().Provide<SvcShowDDL>(
+        [](const TDDLScript& script, const QString& schema, const QString& objName) {
+            return TfrmDDLPreview::ShowWindow(script, schema, objName);
+        });
+    catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+        // The wait runs whether the run ended or stopped, so the caller's steps
+        // after it see the window gone.
+        try {
+            TfrmDDLExec::ShowWindow(owner, script);
+        } catch (...) {
+            TfrmDDLExec::WaitProc();
+            throw;
+        }
+        TfrmDDLExec::WaitProc();
+        return TfrmDDLExec::ErrorCount();
+    });
+}
