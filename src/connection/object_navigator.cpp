@@ -594,7 +594,62 @@ int TObjectNavigator::FragmentColumn() const {
     return column < list->columnCount() && list->headerItem()->text(column) == kFragmentCaption ? column : -1;
 }
 
+namespace {
+
+// The items in the list's own order (TqzListView::Compare), each key read once.
+void SortLikeList(controls::TqzListView* list, QList<QTreeWidgetItem*>& items) {
+    const int id = list->SortID();
+    if (id == 0 || std::abs(id) > list->columnCount())
+        return;
+    if (list->OnCompare) {
+        std::stable_sort(items.begin(), items.end(),
+                         [list](QTreeWidgetItem* a, QTreeWidgetItem* b) { return list->Compare(a, b) < 0; });
+        return;
+    }
+    const int column = std::abs(id) - 1;
+    const bool numeric = list->columnAlignment(column) & Qt::AlignRight;
+    struct Key {
+        QTreeWidgetItem* item;
+        QString text;
+        double number;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(items.size()));
+    for (QTreeWidgetItem* item : items) {
+        const QString text = column < item->columnCount() ? item->text(column) : QString();
+        keys.push_back({item, text,
+                        numeric ? controls::TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0) : 0.0});
+    }
+    const auto compare = [numeric](const Key& a, const Key& b) {
+        if (numeric)
+            return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+        return QString::localeAwareCompare(a.text, b.text);
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        return id > 0 ? compare(a, b) < 0 : compare(b, a) < 0;
+    });
+    for (size_t i = 0; i < keys.size(); ++i)
+        items[qsizetype(i)] = keys[i].item;
+}
+
+} // namespace
+
 void TObjectNavigator::ShowObject(bool isGrep) {
+    // The Esc poll of a fill lets events through: a tree click or reload then must
+    // not refill the list under the running fetch, it is done once the fill ends.
+    if (m_inShowObject) {
+        m_refillPending = true;
+        return;
+    }
+    m_inShowObject = true;
+    struct Reentry {
+        TObjectNavigator* nav;
+        ~Reentry() {
+            nav->m_inShowObject = false;
+            if (std::exchange(nav->m_refillPending, false))
+                QTimer::singleShot(0, nav, [n = nav] { guarded([n] { n->ShowObject(false); }); });
+        }
+    } reentry{this};
     qzo::platform::WaitCursor wait;
     auto* list = m_form->lstObject;
     auto* tree = m_form->lstTree;
@@ -720,6 +775,8 @@ void TObjectNavigator::ShowObject(bool isGrep) {
     try {
         while (!qry.Eof() && !EscapePoll()()) {
             const int n = qry.FieldCount();
+            if (n < 2)
+                break;
             auto* item = new QTreeWidgetItem();
             item->setText(0, qry.Fields(1).AsString());
             const int code = GetObjectTypeCode(qry.Fields(0).AsString());
@@ -740,7 +797,8 @@ void TObjectNavigator::ShowObject(bool isGrep) {
                 item->setText(column++, text);
             }
             for (int c = 0; c < align.size(); ++c)
-                item->setTextAlignment(c, align[c]);
+                if (align[c] & Qt::AlignRight) // left is the items' own alignment
+                    item->setTextAlignment(c, align[c]);
             if (progress) {
                 list->addTopLevelItem(item);
                 list->viewport()->repaint();
@@ -757,9 +815,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
         list->Sort();
     } else {
         // Sorted before they are added: one insertion for the whole list.
-        if (list->SortID() != 0 && std::abs(list->SortID()) <= list->columnCount())
-            std::stable_sort(items.begin(), items.end(),
-                             [list](QTreeWidgetItem* a, QTreeWidgetItem* b) { return list->Compare(a, b) < 0; });
+        SortLikeList(list, items);
         list->addTopLevelItems(items);
     }
 }

@@ -94,6 +94,8 @@ private:
     QMenu* m_mnuObject = nullptr;
     QHash<QString, QAction*> m_menuItems;
     bool m_filling = false;
+    bool m_inShowObject = false;
+    bool m_refillPending = false;
     bool m_fragmentConfirmed = false;
     QTreeWidgetItem* m_renaming = nullptr;
     QString m_renameOld;

@@ -507,3 +507,22 @@ TEST_F(NavigatorTest, ScreenshotOfAFilledWindow) {
     EXPECT_TRUE(shot.save("/tmp/nav_shots/navigator.png"));
     EXPECT_EQ(captions().size(), 4);
 }
+
+TEST_F(NavigatorTest, ARefillAskedForDuringAFillRunsAfterIt) {
+    server->onFragment("OBJECT_TYPE LIKE 'PROCEDURE'")
+        .returns(genericColumns(), {genericRow("PROCEDURE", "P1"), genericRow("PROCEDURE", "P2"),
+                                    genericRow("PROCEDURE", "P3")});
+    select("SCOTT/PROCEDURE");
+    // the reload message arrives while the rows are read (the Esc poll lets events through)
+    TObjectNavigator::EscapePoll() = [this] {
+        if (++m_polls == 2)
+            cw->ShowObject(false);
+        return false;
+    };
+    cw->ShowObject(false);
+    EXPECT_EQ(captions(), QStringList({"P1", "P2", "P3"}));
+    EXPECT_EQ(server->statements().size(), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(server->statements().size(), 2); // done once the first fill ended
+    EXPECT_EQ(captions(), QStringList({"P1", "P2", "P3"}));
+}
