@@ -790,7 +790,14 @@ void TObjectNavigator::ShowObject(bool isGrep) {
                 if (index && i == q.placeholder) {
                     if (!fragment)
                         continue;
-                    text = FragmentRatioText(GetIndexFragmentRatio(qry.Fields(2).AsString(), qry.Fields(1).AsString()));
+                    try {
+                        text = FragmentRatioText(
+                            GetIndexFragmentRatio(qry.Fields(2).AsString(), qry.Fields(1).AsString()));
+                    } catch (const qzo::db::EOracleError&) {
+                        // An index the server cannot analyse now (in use, locked) has no
+                        // ratio; the column then cannot be drawn and is taken away.
+                        text = QStringLiteral("-");
+                    }
                 } else {
                     text = qry.Fields(i).AsString();
                 }

@@ -526,3 +526,52 @@ TEST_F(NavigatorTest, ARefillAskedForDuringAFillRunsAfterIt) {
     EXPECT_EQ(server->statements().size(), 2); // done once the first fill ended
     EXPECT_EQ(captions(), QStringList({"P1", "P2", "P3"}));
 }
+
+TEST_F(NavigatorTest, AnIndexThatCannotBeAnalysedTakesTheColumnAway) {
+    server->onFragment("FROM ALL_OBJECTS WHERE OWNER LIKE 'SCOTT' AND OBJECT_TYPE LIKE 'INDEX'")
+        .returns({{"T", FieldType::Varchar2}, {"N", FieldType::Varchar2}, {"O", FieldType::Varchar2},
+                  {"T2", FieldType::Varchar2}, {"Z", FieldType::Varchar2}, {"S", FieldType::Varchar2},
+                  {"C", FieldType::Varchar2}, {"M", FieldType::Varchar2}, {"X", FieldType::Varchar2}},
+                 {{"INDEX", "PK_EMP", "SCOTT", "INDEX", "0", " ", "c", "m", " "}});
+    server->onFragment("ANALYZE INDEX").fails(54, "ORA-00054: resource busy");
+    select("SCOTT/INDEX");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(mb::IDYES);
+    cw->Action("actShowFragment")->trigger();
+    ASSERT_EQ(cw->lstObject->columnCount(), 8);
+    EXPECT_EQ(cw->lstObject->topLevelItem(0)->text(3), "-");
+    responder.answer(mb::IDOK);
+    host->area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
+    cw->parentWidget()->resize(900, 400);
+    cw->lstObject->grab(); // drawing finds no number
+    QTest::qWait(20);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, "使用中のINDEXが含まれているため、グラフを表示できません。");
+    EXPECT_FALSE(cw->btnShowFragment->isChecked());
+    EXPECT_EQ(cw->lstObject->columnCount(), 7);
+}
+
+TEST_F(NavigatorTest, KeysOfTheList) {
+    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("VIEW", "V1")});
+    select("SCOTT/VIEW");
+    cw->ShowObject(false);
+    cw->lstObject->topLevelItem(0)->setSelected(true);
+    int opened = 0, deleted = 0;
+    QObject::connect(cw->Action("actOpen"), &QAction::triggered, [&] { ++opened; });
+    QObject::connect(cw->Action("actDelete"), &QAction::triggered, [&] { ++deleted; });
+    QTest::keyClick(cw->lstObject, Qt::Key_Return);
+    QTest::keyClick(cw->lstObject, Qt::Key_Delete);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_FALSE(cw->lstObject->acceptDrops());
+
+    // the find box takes Ctrl+C and Ctrl+V while it has the focus
+    cw->mnuObjectClick();
+    EXPECT_FALSE(cw->Action("actCopy")->shortcut().isEmpty());
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(cw->cmbFind, &in);
+    EXPECT_TRUE(cw->Action("actCopy")->shortcut().isEmpty());
+    QCoreApplication::sendEvent(cw->lstObject, &in);
+    EXPECT_EQ(cw->Action("actPaste")->shortcut(), QKeySequence(QKeySequence::Paste));
+}
