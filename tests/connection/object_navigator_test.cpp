@@ -575,3 +575,89 @@ TEST_F(NavigatorTest, KeysOfTheList) {
     QCoreApplication::sendEvent(cw->lstObject, &in);
     EXPECT_EQ(cw->Action("actPaste")->shortcut(), QKeySequence(QKeySequence::Paste));
 }
+
+TEST_F(NavigatorTest, FilterComboAndLevelButtons) {
+    qzo::app::CatalogSnapshot snapshot;
+    bool ok = false;
+    int asked = 0;
+    qzo::app::catalog().Provide<qzo::connection::TSelectSchemasService>([&](TqzDBForm*) {
+        ++asked;
+        return ok;
+    });
+    nav->cmbTreeChange(1);
+    EXPECT_EQ(cw->Disp, 1);
+    EXPECT_EQ(node(QString())->childCount(), 1);
+    cw->cmbTree->setCurrentIndex(2);
+    nav->cmbTreeChange(2); // the selection dialog is cancelled
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(cw->Disp, 1);
+    EXPECT_EQ(cw->cmbTree->currentIndex(), 1);
+    ok = true;
+    {
+        qzRegistry().OpenKey(kQzRegKey + "\\OBJECTTREE\\ORCL", true);
+        qzRegistry().WriteString("Schema", "SYS\r\nPUBLIC");
+        qzRegistry().CloseKey();
+    }
+    nav->cmbTreeChange(2);
+    EXPECT_EQ(cw->Disp, 2);
+    QStringList users;
+    for (int i = 0; i < node(QString())->childCount(); ++i)
+        users << node(QString())->child(i)->text(0);
+    EXPECT_EQ(users, QStringList({"SYS", "PUBLIC"}));
+
+    cw->btnLevel0->click();
+    EXPECT_FALSE(G_Option.ShowLevel0);
+    cw->btnLevel1->click();
+    EXPECT_FALSE(G_Option.ShowLevel1);
+    EXPECT_TRUE(server->statements().filter("ALL_OBJECTS").isEmpty()); // neither reloads the list
+}
+
+TEST_F(NavigatorTest, ScreenshotOfTheFragmentationBars) {
+    G_Option.TreeData = true;
+    std::vector<Row> rows;
+    int i = 0;
+    for (const char* name : {"PK_DEPT", "PK_EMP", "IX_EMP_NAME", "IX_EMP_DEPT"})
+        rows.push_back({"INDEX", name, "SCOTT", "INDEX", "EMP", "0", "SCOTT", "TABLE", "USERS", "NO", "", "", "",
+                        QStringLiteral("VALID%1").arg(i++)});
+    std::vector<qzo::db::ColumnInfo> cols;
+    for (int c = 0; c < 14; ++c)
+        cols.push_back({QStringLiteral("F%1").arg(c), FieldType::Varchar2});
+    server->onFragment("FROM USER_INDEXES A LEFT OUTER JOIN").returns(cols, rows);
+    server->onFragment("FROM INDEX_STATS")
+        .returns({{"D", FieldType::Number}, {"L", FieldType::Number}}, {{5, 100}})
+        .then()
+        .returns({{"D", FieldType::Number}, {"L", FieldType::Number}}, {{2567, 10000}})
+        .then()
+        .returns({{"D", FieldType::Number}, {"L", FieldType::Number}}, {{19, 100}})
+        .then()
+        .returns({{"D", FieldType::Number}, {"L", FieldType::Number}}, {{60, 100}});
+    host->area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
+    cw->parentWidget()->resize(1000, 300);
+    cw->spl1->setSizes({180, 820});
+    select("SCOTT/INDEX");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(mb::IDYES);
+    cw->Action("actShowFragment")->trigger();
+    ASSERT_EQ(cw->lstObject->columnCount(), 13);
+    QDir().mkpath("/tmp/nav_shots");
+    EXPECT_TRUE(cw->grab().save("/tmp/nav_shots/fragmentation.png"));
+    EXPECT_TRUE(cw->btnShowFragment->isChecked()); // every ratio was drawn
+}
+
+TEST_F(NavigatorTest, AllTypesRowsKeepExtraFieldsAndUnknownTypesHaveNoIcon) {
+    std::vector<qzo::db::ColumnInfo> cols;
+    for (int c = 0; c < 9; ++c)
+        cols.push_back({QStringLiteral("F%1").arg(c), FieldType::Varchar2});
+    server->onFragment("FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B")
+        .returns(cols, {{"CONSTRAINT", "PK_EMP", "SCOTT", "CONSTRAINT", "  ", nullptr, nullptr, "  ", "EMP"},
+                        {"JOB", "NIGHTLY", "SCOTT", "JOB", " ", "c", "m", "", ""}});
+    select("SCOTT");
+    cw->ShowObject(false);
+    ASSERT_EQ(captions(), QStringList({"NIGHTLY", "PK_EMP"}));
+    EXPECT_EQ(cw->lstObject->columnCount(), 7);
+    EXPECT_EQ(cw->lstObject->topLevelItem(1)->text(7), "EMP"); // the table name after the comment column
+    EXPECT_EQ(TObjectNavigator::EntryCode(cw->lstObject->topLevelItem(1)), 66);
+    EXPECT_EQ(TObjectNavigator::EntryCode(cw->lstObject->topLevelItem(0)), -1);
+    EXPECT_TRUE(server->lastStatement()->sql.contains("WHERE A.OWNER LIKE 'SCOTT' AND"));
+}
