@@ -79,6 +79,15 @@ template <class F> void guarded(F&& f) {
     }
 }
 
+// The shortcut of a main-window command (the edit commands carry the user's
+// keys); the platform's standard key while the command is not registered.
+QKeySequence commandShortcut(const char* name, QKeySequence::StandardKey fallback) {
+    if (const qzo::app::TCommand* c = qzo::app::catalog().FindCommand(QString::fromLatin1(name)))
+        if (!c->shortcut.isEmpty())
+            return c->shortcut;
+    return QKeySequence(fallback);
+}
+
 // The actions the navigator adds to the window's own, with their images.
 const struct {
     const char* name;
@@ -172,8 +181,8 @@ protected:
             QAction* copy = m_form->Action(QStringLiteral("actCopy"));
             QAction* paste = m_form->Action(QStringLiteral("actPaste"));
             if (copy && paste && copy->shortcut().isEmpty() && paste->shortcut().isEmpty()) {
-                copy->setShortcut(QKeySequence::Copy);
-                paste->setShortcut(QKeySequence::Paste);
+                copy->setShortcut(commandShortcut("actEditCopy", QKeySequence::Copy));
+                paste->setShortcut(commandShortcut("actEditPaste", QKeySequence::Paste));
             }
         }
         if (watched == m_form->cmbFind && e->type() == QEvent::FocusIn) {
@@ -532,9 +541,9 @@ void TObjectNavigator::mnuObjectClick() {
         }
     // the edit shortcuts of the main window
     if (QAction* copy = m_form->Action(QStringLiteral("actCopy")))
-        copy->setShortcut(QKeySequence::Copy);
+        copy->setShortcut(commandShortcut("actEditCopy", QKeySequence::Copy));
     if (QAction* paste = m_form->Action(QStringLiteral("actPaste")))
-        paste->setShortcut(QKeySequence::Paste);
+        paste->setShortcut(commandShortcut("actEditPaste", QKeySequence::Paste));
 }
 
 // ---------------------------------------------------------------------------

@@ -566,14 +566,21 @@ TEST_F(NavigatorTest, KeysOfTheList) {
     EXPECT_EQ(deleted, 1);
     EXPECT_FALSE(cw->lstObject->acceptDrops());
 
-    // the find box takes Ctrl+C and Ctrl+V while it has the focus
+    // the find box takes Ctrl+C and Ctrl+V while it has the focus; the list gets
+    // the main window's edit keys back
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::app::TCommand paste;
+    paste.name = "actEditPaste";
+    paste.shortcut = QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+    qzo::app::catalog().AddCommand(paste);
     cw->mnuObjectClick();
     EXPECT_FALSE(cw->Action("actCopy")->shortcut().isEmpty());
     QFocusEvent in(QEvent::FocusIn);
     QCoreApplication::sendEvent(cw->cmbFind, &in);
     EXPECT_TRUE(cw->Action("actCopy")->shortcut().isEmpty());
     QCoreApplication::sendEvent(cw->lstObject, &in);
-    EXPECT_EQ(cw->Action("actPaste")->shortcut(), QKeySequence(QKeySequence::Paste));
+    EXPECT_EQ(cw->Action("actPaste")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    EXPECT_EQ(cw->Action("actCopy")->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
 TEST_F(NavigatorTest, FilterComboAndLevelButtons) {
