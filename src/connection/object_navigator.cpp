@@ -1000,38 +1000,33 @@ void TObjectNavigator::actIndexFragmentExecute() {
             }
             QString tableOwner = G_Option.TreeData ? item->text(5) : QString();
             QString table = G_Option.TreeData ? item->text(3) : QString();
-            try {
-                if (!G_Option.TreeData) {
-                    qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlIndexTable), {owner, name});
-                    if (!q->Eof()) {
-                        tableOwner = q->Fields(0).AsString();
-                        table = q->Fields(1).AsString();
-                    }
-                    q->Close();
+            if (!G_Option.TreeData) {
+                qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlIndexTable), {owner, name});
+                if (!q->Eof()) {
+                    tableOwner = q->Fields(0).AsString();
+                    table = q->Fields(1).AsString();
                 }
-                const int kind = GetTablePartitionKind(tableOwner, table);
-                QStringList partitions, subpartitions;
-                if (kind != 0) {
-                    try {
-                        for (qzo::db::Query* q =
-                                 m_form->OpenSQL(QString::fromLatin1(kSqlIndexPartitions), {owner, name});
-                             !q->Eof(); q->Next())
-                            partitions << q->Fields(0).AsString();
-                        for (qzo::db::Query* q =
-                                 m_form->OpenSQL(QString::fromLatin1(kSqlIndexSubpartitions), {owner, name});
-                             !q->Eof(); q->Next())
-                            subpartitions << q->Fields(1).AsString();
-                        m_form->qryExec.Close();
-                    } catch (const qzo::db::DbError&) {
-                        m_form->qryExec.Close();
-                        if (!ignoreError)
-                            throw;
-                    }
-                }
-                statements << RebuildStatements(owner, name, kind, partitions, subpartitions, online);
-            } catch (const qzo::db::DbError&) {
-                throw;
+                q->Close();
             }
+            const int kind = GetTablePartitionKind(tableOwner, table);
+            QStringList partitions, subpartitions;
+            if (kind != 0) {
+                try {
+                    for (qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlIndexPartitions), {owner, name});
+                         !q->Eof(); q->Next())
+                        partitions << q->Fields(0).AsString();
+                    for (qzo::db::Query* q =
+                             m_form->OpenSQL(QString::fromLatin1(kSqlIndexSubpartitions), {owner, name});
+                         !q->Eof(); q->Next())
+                        subpartitions << q->Fields(1).AsString();
+                    m_form->qryExec.Close();
+                } catch (const qzo::db::DbError&) {
+                    m_form->qryExec.Close();
+                    if (!ignoreError)
+                        throw;
+                }
+            }
+            statements << RebuildStatements(owner, name, kind, partitions, subpartitions, online);
             item->setSelected(false);
         }
 

@@ -668,3 +668,42 @@ TEST_F(NavigatorTest, AllTypesRowsKeepExtraFieldsAndUnknownTypesHaveNoIcon) {
     EXPECT_EQ(TObjectNavigator::EntryCode(cw->lstObject->topLevelItem(0)), -1);
     EXPECT_TRUE(server->lastStatement()->sql.contains("WHERE A.OWNER LIKE 'SCOTT' AND"));
 }
+
+TEST_F(RebuildTest, PartitionReadFailuresFollowTheIgnoreBox) {
+    server->onFragment("FROM ALL_IND_PARTITIONS WHERE INDEX_OWNER").fails(942, "ORA-00942: table or view does not exist");
+    // ticked: I1 goes on with what was read (no subpartitions), the rest run
+    QStringList asked;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog(tick(mb::IDYES, &asked, {"エラーを無視する"}));
+        responder.answer(mb::IDOK);
+        cw->Action("actIndexFragment")->trigger();
+        EXPECT_EQ(responder.messages().value(0).text, "再構築が完了しました。");
+    }
+    EXPECT_EQ(server->statements().filter("ALTER INDEX").size(), 3);
+    EXPECT_TRUE(server->statements().filter("ALTER INDEX SCOTT.I1 ").isEmpty());
+
+    // not ticked: the rebuild ends with the failure, nothing runs
+    for (int i = 0; i < cw->lstObject->topLevelItemCount(); ++i)
+        cw->lstObject->topLevelItem(i)->setSelected(true);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(tick(mb::IDYES, &asked));
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    cw->Action("actIndexFragment")->trigger();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text, "再構築に失敗しました。");
+    EXPECT_TRUE(responder.messages()[1].text.contains("ORA-00942"));
+    EXPECT_TRUE(server->statements().filter("ALTER INDEX").isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(NavigatorTest, ProgressShowsRowsAsTheyArriveAndSortsAtTheEnd) {
+    G_Option.Progress = true;
+    server->onFragment("OBJECT_TYPE LIKE 'FUNCTION'")
+        .returns(genericColumns(), {genericRow("FUNCTION", "F2"), genericRow("FUNCTION", "F3"),
+                                    genericRow("FUNCTION", "F1")});
+    select("SCOTT/FUNCTION");
+    cw->ShowObject(false);
+    EXPECT_EQ(captions(), QStringList({"F1", "F2", "F3"}));
+}
