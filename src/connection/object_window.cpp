@@ -9,6 +9,7 @@
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
 #include "connection/copied_objects.h"
+#include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
@@ -239,6 +240,8 @@ void TfrmObject::BuildComponents() {
     btnShowFragment->setDefaultAction(Action(QStringLiteral("actShowFragment")));
     Action(QStringLiteral("actShowFragment"))->setCheckable(true);
 
+    m_navigator = new qzo::connection::TObjectNavigator(this);
+
     tmrConnect = new QTimer(this);
     tmrConnect->setObjectName(QStringLiteral("tmrConnect"));
     connect(tmrConnect, &QTimer::timeout, this, &TfrmObject::tmrConnectTimer);
@@ -457,6 +460,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
             Disp = qzRegistry().GetInteger(QStringLiteral("Disp"), 0);
     }
     cmbTree->setCurrentIndex(Disp >= 0 && Disp < cmbTree->count() ? Disp : -1);
+    ShowTree();
     btnLevel0->setChecked(G_Option.ShowLevel0);
     btnLevel1->setChecked(G_Option.ShowLevel1);
     LoadLayout();
@@ -877,8 +881,32 @@ bool TfrmObject::event(QEvent* e) {
     return TqzDBForm::event(e);
 }
 
-void TfrmObject::ShowObject(bool /*keepSelection*/) {
-    // The object list is filled by the navigator, which is not part of this window yet.
+void TfrmObject::ShowObject(bool isGrep) {
+    m_navigator->ShowObject(isGrep);
+}
+
+void TfrmObject::ShowTree() {
+    m_navigator->ShowTree();
+}
+
+void TfrmObject::mnuObjectClick() {
+    m_navigator->mnuObjectClick();
+}
+
+bool TfrmObject::IsClusterIndex(const QString& owner, const QString& name) {
+    return m_navigator->IsClusterIndex(owner, name);
+}
+
+double TfrmObject::GetIndexFragmentRatio(const QString& owner, const QString& name) {
+    return m_navigator->GetIndexFragmentRatio(owner, name);
+}
+
+int TfrmObject::GetTablePartitionKind(const QString& owner, const QString& table) {
+    return m_navigator->GetTablePartitionKind(owner, table);
+}
+
+QString TfrmObject::GetConstraintType(const QString& owner, const QString& name) {
+    return m_navigator->GetConstraintType(owner, name);
 }
 
 void TfrmObject::SetOptionKeepAlive() {

@@ -30,6 +30,10 @@ class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 
+namespace qzo::connection {
+class TObjectNavigator;
+} // namespace qzo::connection
+
 namespace qzo::controls {
 class TqzComboBox;
 class TqzListView;
@@ -106,8 +110,18 @@ public:
     // Excel is written as files here; no program runs that would have to be ended.
     // The caller's reference is released as after ending the program.
     template <class App> static void TerminateExcel(App& io_wMSEXCEL) { io_wMSEXCEL = App(); }
-    // Refills the object list (the reload message).
-    void ShowObject(bool keepSelection);
+    // --- the object navigator
+    // Rebuilds the tree; fills no list.
+    void ShowTree();
+    // Refills the object list for the selected tree node; isGrep ignores the find box.
+    void ShowObject(bool isGrep);
+    // Recomputes the action and menu states for the tree node and list selection.
+    void mnuObjectClick();
+    bool IsClusterIndex(const QString& owner, const QString& name);
+    double GetIndexFragmentRatio(const QString& owner, const QString& name);
+    int GetTablePartitionKind(const QString& owner, const QString& table);
+    QString GetConstraintType(const QString& owner, const QString& name);
+    qzo::connection::TObjectNavigator* Navigator() const { return m_navigator; }
 
     void LoadLayout();
     void SaveLayout();
@@ -191,6 +205,7 @@ public:
     QAction* Action(const QString& name) const;
 
 private:
+    qzo::connection::TObjectNavigator* m_navigator = nullptr;
     TObjectViewStyle m_viewStyle = TObjectViewStyle::vsReport;
     int m_treeWidth = 0;
     bool m_charLobAsWide = false;
