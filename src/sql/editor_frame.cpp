@@ -240,23 +240,8 @@ TfraMemo::TfraMemo(QWidget* parent) : QWidget(parent) {
         }
     });
     connect(spnFontSize, &QSpinBox::valueChanged, this, [this](int size) {
-        QFont f = txtSQL->font();
-        if (f.pointSize() == size)
-            return;
-        // Keep the rest of the editor's own settings; only the size changes.
-        QsciLexer* lexer = txtSQL->lexer();
-        if (lexer) {
-            for (int style = 0; style < 128; ++style) {
-                QFont lf = lexer->font(style);
-                lf.setPointSize(size);
-                lexer->setFont(lf, style);
-            }
-            QFont df = lexer->defaultFont();
-            df.setPointSize(size);
-            lexer->setDefaultFont(df);
-        }
-        f.setPointSize(size);
-        txtSQL->setFont(f);
+        if (EditorFontSize() != size)
+            SetEditorFontSize(size);
     });
     connect(txtSQL, &QsciScintilla::textChanged, this, &TfraMemo::UpdateActions);
     connect(txtSQL, &QsciScintilla::selectionChanged, this, &TfraMemo::UpdateActions);
@@ -668,7 +653,7 @@ void TfraMemo::L_prcInitFrame() {
     ApplyMemoSettings(txtSQL);
     txtSQL->SetCodeAssistTarget(this);
     txtSQL->update();
-    spnFontSize->setValue(txtSQL->font().pointSize());
+    spnFontSize->setValue(EditorFontSize());
     TqzRegistry& reg = qzRegistry();
     if (reg.OpenKey(kEditorKey, true)) {
         L_nSchemaDisp = reg.GetInteger(QStringLiteral("SchemaDisp"), 1);
@@ -717,6 +702,29 @@ void TfraMemo::FillEditFuncList() {
 
 // ---------------------------------------------------------------------------
 // Palette
+
+int TfraMemo::EditorFontSize() const {
+    if (QsciLexer* lexer = txtSQL->lexer())
+        return lexer->defaultFont().pointSize();
+    return txtSQL->font().pointSize();
+}
+
+void TfraMemo::SetEditorFontSize(int size) {
+    // Only the size changes; each style keeps its own face and weight.
+    if (QsciLexer* lexer = txtSQL->lexer()) {
+        for (int style = 0; style < 128; ++style) {
+            QFont f = lexer->font(style);
+            f.setPointSize(size);
+            lexer->setFont(f, style);
+        }
+        QFont f = lexer->defaultFont();
+        f.setPointSize(size);
+        lexer->setDefaultFont(f);
+    }
+    QFont f = txtSQL->font();
+    f.setPointSize(size);
+    txtSQL->setFont(f);
+}
 
 int TfraMemo::PaletteWidth() const { return pnlToolPalette->maximumWidth(); }
 

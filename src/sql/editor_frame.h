@@ -106,6 +106,9 @@ public:
     bool ShowToolPallete() const { return L_bShowToolPallete; }
     int ToolPalleteIndex() const { return L_iToolPalleteIndex; }
     int PaletteWidth() const;
+    // The point size of the editor's text.
+    int EditorFontSize() const;
+    void SetEditorFontSize(int size);
     // The palette's width as the splitter leaves it.
     void SetPaletteWidth(int width);
 
