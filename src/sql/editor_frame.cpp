@@ -73,7 +73,6 @@ protected:
         return data;
     }
     QStringList mimeTypes() const override { return {kDragSourceMime}; }
-    Qt::DropActions supportedDragActions() const { return Qt::CopyAction; }
 };
 
 using TObjectTree = TDragSource<QTreeWidget>;

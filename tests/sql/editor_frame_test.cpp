@@ -59,6 +59,10 @@ protected:
     void SetUp() override {
         ConnectionTest::SetUp();
         G_TextFileEncodingOption();
+        m_editor = G_EditorSettings;
+        G_EditorSettings = OptionDefaults(EditorSettingFields());
+        for (const TEditorColorItemDef& item : EditorColorItems())
+            G_EditorSettings.*item.item = item.def;
         cw = open();
         server->clearLog();
         host = CreateForm<FrameHost>(cw);
@@ -67,6 +71,7 @@ protected:
     }
     void TearDown() override {
         delete host;
+        G_EditorSettings = m_editor;
         ConnectionTest::TearDown();
     }
     static void G_TextFileEncodingOption() { G_Option.Encoding = 2; }
@@ -74,6 +79,7 @@ protected:
     void showFrame() {
         QWidget* top = host->window();
         top->resize(1000, 700);
+        host->resize(1000, 700);
         top->show();
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
@@ -93,6 +99,7 @@ protected:
     FrameHost* host = nullptr;
     TfraMemo* frame = nullptr;
     TqzMemo* memo = nullptr;
+    TEditorSettings m_editor;
 };
 
 // --- palette
@@ -485,6 +492,7 @@ TEST_F(EditorFrameTest, ReverseSearchWithThePlaceholderMatchesEverything) {
 TEST_F(EditorFrameTest, Screenshot) {
     showFrame();
     answerTables({"DEPT", "EMP", "社員"});
+    QTest::mouseClick(frame->cpnlObjTree->Header(), Qt::LeftButton);
     kindNode(0)->setExpanded(true);
     memo->setText(QStringLiteral("-- 社員一覧を取得する\r\nSELECT\r\n\tEMPNO\t-- 社員番号\r\n,\tENAME\t-- 氏名\r\nFROM\r\n\tEMP"));
     QApplication::processEvents();
