@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -500,4 +501,87 @@ TEST_F(EditorFrameTest, Screenshot) {
     const QPixmap shot = host->grab();
     EXPECT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QStringLiteral("/tmp/edframe_shots/frame.png")));
+}
+
+TEST_F(EditorFrameTest, ScopesListEveryUserWithPublicOrTheStoredSchemas) {
+    showFrame();
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}, {"SYS"}});
+    auto schemas = [this] {
+        QStringList names;
+        QTreeWidgetItem* root = frame->trvObject->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            names << root->child(i)->text(0);
+        return names;
+    };
+    G_Option.UserFirst = false;
+    frame->cmbTree->setCurrentIndex(0);
+    emit frame->cmbTree->activated(0);
+    EXPECT_EQ(schemas(), QStringList({"HR", "SCOTT", "SYS", "PUBLIC"}));
+    EXPECT_TRUE(frame->trvObject->topLevelItem(0)->child(1)->isExpanded());
+    G_Option.UserFirst = true;
+    emit frame->cmbTree->activated(0);
+    EXPECT_EQ(schemas(), QStringList({"SCOTT", "HR", "SYS", "PUBLIC"}));
+    EXPECT_EQ(TfraMemo::NodeImage(frame->trvObject->topLevelItem(0)->child(0)), 3);
+    EXPECT_EQ(TfraMemo::NodeImage(frame->trvObject->topLevelItem(0)->child(1)), 2);
+
+    // the stored list of the database; an empty one leaves only the root
+    frame->cmbTree->setCurrentIndex(2);
+    emit frame->cmbTree->activated(2);
+    EXPECT_EQ(frame->trvObject->topLevelItemCount(), 1);
+    EXPECT_TRUE(schemas().isEmpty());
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\OBJECTTREE\\ORCL"), true));
+    reg.WriteString(QStringLiteral("Schema"), QStringLiteral("HR\r\nSCOTT"));
+    reg.CloseKey();
+    emit frame->cmbTree->activated(2);
+    EXPECT_EQ(schemas(), QStringList({"SCOTT", "HR"}));
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\EDITOR"), false));
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("SchemaDisp"), -1), 2);
+    reg.CloseKey();
+
+    // the shown-schemas dialog cancelled: the scope stays as it was
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::app::catalog().Provide<qzo::sql::SvcShownSchemas>(
+        [](QWidget*, const QString&, const QStringList&) { return false; });
+    frame->cmbTree->setCurrentIndex(0);
+    emit frame->cmbTree->activated(0);
+    frame->cmbTree->setCurrentIndex(2);
+    emit frame->cmbTree->activated(2);
+    EXPECT_EQ(frame->cmbTree->currentIndex(), 0);
+    EXPECT_EQ(schemas().size(), 4);
+}
+
+TEST_F(EditorFrameTest, HeaderButtonsRunTheMainWindowsEditActions) {
+    auto* undo = new QAction(QStringLiteral("元に戻す(&U)"), &ConnectionTest::host->main);
+    undo->setObjectName(QStringLiteral("actEditUndo"));
+    showFrame();
+    auto* button = frame->tlbHeader->findChild<QToolButton*>(QStringLiteral("btnUndo"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->defaultAction(), undo);
+    EXPECT_TRUE(button->isEnabled());
+    // actions the main window does not have leave their buttons disabled
+    EXPECT_FALSE(frame->tlbHeader->findChild<QToolButton*>(QStringLiteral("btnSqlFormat"))->isEnabled());
+    EXPECT_EQ(frame->tlbHeader->findChild<QToolButton*>(QStringLiteral("btnSaveNewFile"))->defaultAction(),
+              frame->Action(QStringLiteral("actSaveNewFile")));
+}
+
+TEST_F(EditorFrameTest, ExpandAllAsksFirstAndLoadsEveryLevel) {
+    showFrame();
+    answerTables({"EMP"});
+    server->onFragment(QStringLiteral("A.COLUMN_NAME")).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
+    frame->trvObject->clearSelection();
+    kindNode(0)->setSelected(true);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO).answer(mb::IDYES);
+    frame->actTreeExpandAllNodeExecute();
+    EXPECT_TRUE(server->statements().isEmpty());
+    frame->actTreeExpandAllNodeExecute();
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"));
+    ASSERT_EQ(kindNode(0)->childCount(), 1);
+    EXPECT_EQ(kindNode(0)->child(0)->child(0)->text(0), QStringLiteral("EMPNO"));
+    frame->actTreeCollapseAllNodeExecute();
+    EXPECT_FALSE(kindNode(0)->isExpanded());
+    EXPECT_FALSE(kindNode(0)->child(0)->isExpanded());
 }
