@@ -105,6 +105,30 @@ private:
     int m_startWidth = 0;
 };
 
+// Sees every wheel turn of the program and takes those with Ctrl over the frame.
+class TCtrlWheelFilter : public QObject {
+public:
+    TCtrlWheelFilter(QWidget* frame, std::function<void(int)> step)
+        : QObject(frame), m_frame(frame), m_step(std::move(step)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Wheel)
+            return false;
+        auto* w = static_cast<QWheelEvent*>(e);
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!(w->modifiers() & Qt::ControlModifier) || !target || !m_frame->isAncestorOf(target))
+            return false; // the frame itself gets it in its own wheelEvent
+        if (w->angleDelta().y() != 0)
+            m_step(w->angleDelta().y() > 0 ? 1 : -1);
+        return true;
+    }
+
+private:
+    QWidget* m_frame;
+    std::function<void(int)> m_step;
+};
+
 QIcon ImageOf(int index) {
     if (TqzMainServices* main = qzMain())
         return main->Image(index);
@@ -192,7 +216,9 @@ TfraMemo::TfraMemo(QWidget* parent) : QWidget(parent) {
     txtSQL->setWrapMode(QsciScintilla::WrapNone);
     txtSQL->SetCodeAssistTarget(this);
     txtSQL->viewport()->installEventFilter(this);
-    txtSQL->installEventFilter(this);
+    // Ctrl + wheel anywhere over the frame sizes the editor's font, before the
+    // control under the mouse scrolls or zooms with it.
+    qApp->installEventFilter(new TCtrlWheelFilter(this, [this](int delta) { StepFontSize(delta); }));
     txtSQL->setAcceptDrops(true);
     body->addWidget(txtSQL, 1);
 
@@ -517,6 +543,7 @@ void TfraMemo::BuildObjTreePanel() {
     trvObject->setDragEnabled(true);
     trvObject->setDragDropMode(QAbstractItemView::DragOnly);
     trvObject->installEventFilter(this);
+    pnlObjTreeHead->installEventFilter(this);
     layout->addWidget(pnlObjTreeHead);
     layout->addWidget(trvObject, 1);
     connect(cmbTree, &QComboBox::activated, this, &TfraMemo::cmbTreeSelect);
@@ -822,13 +849,14 @@ bool TfraMemo::event(QEvent* e) {
 
 bool TfraMemo::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type t = e->type();
-    // Ctrl + wheel over the editor sizes its font.
-    if ((watched == txtSQL->viewport() || watched == txtSQL) && t == QEvent::Wheel) {
-        auto* w = static_cast<QWheelEvent*>(e);
-        if (w->modifiers() & Qt::ControlModifier) {
-            wheelEvent(w);
-            return true;
-        }
+    if (t == QEvent::Resize && watched == pnlObjTreeHead) {
+        txtTreeSearch->setFixedWidth(std::max(0, pnlObjTreeHead->width() - cmbTree->width() - 8));
+        return false;
+    }
+    if (t == QEvent::Resize && watched == lstObject) {
+        const int second = lstObject->viewport()->width() - lstObject->columnWidth(0) - 8;
+        if (second > 0)
+            lstObject->setColumnWidth(1, second);
         return false;
     }
     if (watched == txtSQL->viewport() && (t == QEvent::DragEnter || t == QEvent::DragMove)) {

@@ -8,6 +8,7 @@
 #include "controls/list_view.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/memo_settings.h"
 #include "platform/text_file.h"
 #include "sql/editor_frame.h"
 
@@ -186,6 +187,48 @@ TEST_F(EditorFrameTest, CtrlWheelStepsTheFontSizeWithin6And50) {
     EXPECT_EQ(frame->EditorFontSize(), 6);
     wheel(120, Qt::NoModifier); // without Ctrl the editor scrolls
     EXPECT_EQ(frame->spnFontSize->value(), 6);
+    // over the palette's tree as well
+    QWidget* tvp = frame->trvObject->viewport();
+    const QPointF p(5, 5);
+    QWheelEvent overTree(p, tvp->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                         Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tvp, &overTree);
+    EXPECT_EQ(frame->spnFontSize->value(), 7);
+    // each initialisation gives the editor the program's font size again
+    frame->ShowData();
+    EXPECT_EQ(frame->EditorFontSize(), ProgramMemoProp().FontSize);
+    EXPECT_EQ(frame->spnFontSize->value(), std::clamp(ProgramMemoProp().FontSize, 6, 50));
+}
+
+TEST_F(EditorFrameTest, LeavingTheProgramEndsABoxSelection) {
+    showFrame();
+    memo->SetSelectionMode(smBox);
+    memo->SetKeyDownAltKey(true);
+    QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    EXPECT_EQ(memo->SelectionMode(), smLine);
+    EXPECT_FALSE(memo->KeyDownAltKey());
+}
+
+TEST_F(EditorFrameTest, OverwriteSaveThatFailsSaysSoAndKeepsTheModifiedFlag) {
+    showFrame();
+    const QString dir = m_dir.path() + "/gone";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    writeFile(dir + "/a.sql", "x\r\n");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([dir](QFileDialog* d) {
+        d->selectFile(dir + "/a.sql");
+        return int(QDialog::Accepted);
+    });
+    frame->actOpenFileExecute();
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+    memo->setText(QStringLiteral("y"));
+    responder.answer(mb::IDOK);
+    frame->actSaveFileExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("ファイルが使用中です。")));
+    EXPECT_TRUE(responder.messages()[0].text.contains(dir + "/a.sql"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_TRUE(memo->isModified());
 }
 
 TEST_F(EditorFrameTest, ShowDataOnAPlainWindowChangesNothing) {
