@@ -674,7 +674,9 @@ void TfraMemo::L_prcInitFrame() {
     if (TCategoryPanel* p = Panel(L_iToolPalleteIndex))
         p->SetExpanded(true);
     cmbList->setCurrentIndex(1);
-    SetListPlaceholder(txtListSearch->text().isEmpty() || m_listPlaceholder);
+    // A search text the user typed stays; an empty box shows the placeholder.
+    if (txtListSearch->text().isEmpty() || m_listPlaceholder)
+        SetListPlaceholder(true);
     BindMainActions();
     ApplyMemoSettings(txtSQL);
     txtSQL->SetCodeAssistTarget(this);

@@ -628,3 +628,33 @@ TEST_F(EditorFrameTest, ExpandAllAsksFirstAndLoadsEveryLevel) {
     EXPECT_FALSE(kindNode(0)->isExpanded());
     EXPECT_FALSE(kindNode(0)->child(0)->isExpanded());
 }
+
+TEST_F(EditorFrameTest, CodeAssistRequestIsAnsweredOnTheConnectionWindowsQuery) {
+    showFrame();
+    memo->setText(QStringLiteral("select * from EM"));
+    memo->SetRowCol(0, 16);
+    server->clearLog();
+    TqzCodeAssistRequestEvent request(memo, 10, 20);
+    QApplication::sendEvent(frame, &request);
+    ASSERT_FALSE(server->statements().isEmpty());
+    EXPECT_FALSE(cw->qryCodeAssist.SQL().isEmpty()); // the candidates were read on its query
+    memo->CloseCodeAssist();
+}
+
+TEST_F(EditorFrameTest, DBChangedRebuildsTheTreeOnTheNewConnectionWindow) {
+    showFrame();
+    frame->lstObject->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("EMP")}));
+    server->on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"60"}});
+    server->on(qzo::connection::kSqlUserName).returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("TEST"));
+    host->SetOwnerForm(other);
+    frame->DBChanged();
+    EXPECT_EQ(frame->OwnerConnection(), other);
+    EXPECT_EQ(frame->trvObject->topLevelItem(0)->text(0), QStringLiteral("TEST"));
+    EXPECT_EQ(loginNode()->text(0), QStringLiteral("HR"));
+    EXPECT_EQ(frame->lstObject->topLevelItemCount(), 0);
+    answerTables({"JOBS"});
+    kindNode(0)->setExpanded(true);
+    EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->bind(QStringLiteral("OWNER")),
+              qzo::db::Value(QStringLiteral("HR")));
+}
