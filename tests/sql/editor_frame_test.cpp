@@ -481,6 +481,18 @@ TEST_F(EditorFrameTest, OpenDefinitionGoesThroughTheCatalog) {
     EXPECT_EQ(seen.objectType, 45);
     EXPECT_EQ(seen.schema, QStringLiteral("SCOTT"));
     EXPECT_EQ(seen.objectName, QStringLiteral("EMP"));
+
+    // a double click on a search row opens its parent object
+    QTest::mouseClick(frame->cpnlRefSearch->Header(), Qt::LeftButton);
+    auto* row = new QTreeWidgetItem(QStringList{QStringLiteral("DEPT"), QStringLiteral("DEPTNO"), QStringLiteral("HR"), QString()});
+    row->setData(0, Qt::UserRole + 1, 45);
+    frame->lstObject->addTopLevelItem(row);
+    QApplication::processEvents();
+    const QPoint at = frame->lstObject->visualItemRect(row).center();
+    QTest::mouseClick(frame->lstObject->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(frame->lstObject->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(seen.schema, QStringLiteral("HR"));
+    EXPECT_EQ(seen.objectName, QStringLiteral("DEPT"));
 }
 
 // --- reverse search
