@@ -220,6 +220,7 @@ TfraMemo::TfraMemo(QWidget* parent) : QWidget(parent) {
     // control under the mouse scrolls or zooms with it.
     qApp->installEventFilter(new TCtrlWheelFilter(this, [this](int delta) { StepFontSize(delta); }));
     txtSQL->setAcceptDrops(true);
+    txtSQL->viewport()->setAcceptDrops(true);
     body->addWidget(txtSQL, 1);
 
     splPalette = new TPaletteSplitter(this, this);

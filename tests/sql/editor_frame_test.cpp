@@ -455,9 +455,13 @@ TEST_F(EditorFrameTest, DropsPadPastTheLastLineAndReplaceOnlyInsideTheSelection)
     kindNode(0)->child(0)->setSelected(true);
     QMimeData data;
     data.setData(qzo::sql::kDragSourceMime, "trvObject");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(memo->viewport(), &drop);
-    // without a source widget (another program) nothing is inserted
+    EXPECT_TRUE(drop.isAccepted());
+    // without a source widget of this frame (another program) nothing is inserted
     EXPECT_EQ(memo->text(), QStringLiteral("x"));
 }
 
@@ -669,4 +673,33 @@ TEST_F(EditorFrameTest, DBChangedRebuildsTheTreeOnTheNewConnectionWindow) {
     kindNode(0)->setExpanded(true);
     EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->bind(QStringLiteral("OWNER")),
               qzo::db::Value(QStringLiteral("HR")));
+}
+
+TEST_F(EditorFrameTest, DraggingThePalettesFormatOverTheEditorMovesItsCaret) {
+    showFrame();
+    memo->setText(QStringLiteral("select\r\nfrom t"));
+    memo->SetRowCol(0, 0);
+    QMimeData data;
+    data.setData(qzo::sql::kDragSourceMime, "lstObject");
+    int row = -1, col = -1;
+    QPoint at;
+    for (int x = 1; x < 200 && row != 1; x += 3) // a point on the second line, a few columns in
+        for (int y = 1; y < 60; y += 2)
+            if (memo->PosToRowCol(QPoint(x, y), &row, &col) && row == 1 && col >= 2) {
+                at = QPoint(x, y);
+                break;
+            }
+    ASSERT_EQ(row, 1);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    memo->SetRowCol(0, 0);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(memo->Row(), 1);
+    EXPECT_EQ(memo->Col(), col);
+    EXPECT_FALSE(memo->FreeCaret()); // the settings switched on for the placement are restored
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(memo->viewport(), &leave);
 }
