@@ -11,6 +11,10 @@ QString authModeName(AuthMode mode) {
     case AuthMode::Normal: return QStringLiteral("Normal");
     case AuthMode::SysDba: return QStringLiteral("SYSDBA");
     case AuthMode::SysOper: return QStringLiteral("SYSOPER");
+    case AuthMode::SysAsm: return QStringLiteral("SYSASM");
+    case AuthMode::SysBackup: return QStringLiteral("SYSBACKUP");
+    case AuthMode::SysDg: return QStringLiteral("SYSDG");
+    case AuthMode::SysKm: return QStringLiteral("SYSKM");
     }
     return QString();
 }

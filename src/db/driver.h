@@ -14,8 +14,9 @@
 
 namespace qzo::db {
 
-enum class AuthMode { Normal, SysDba, SysOper };
-QString authModeName(AuthMode mode);  // "Normal", "SYSDBA", "SYSOPER"
+enum class AuthMode { Normal, SysDba, SysOper, SysAsm, SysBackup, SysDg, SysKm };
+// "Normal", "SYSDBA", "SYSOPER", "SYSASM", "SYSBACKUP", "SYSDG", "SYSKM"
+QString authModeName(AuthMode mode);
 
 // What a session is opened with. `name` is the connection object's own name
 // (for example "dbsMain"), so a test server can tell the sessions apart.
