@@ -1,0 +1,221 @@
+// Statements through the client driver: queries of every type fetched in
+// batches, binds in every direction and as arrays, errors, transactions.
+#include "db/fake_oci/oci_test_fixture.h"
+
+#include "db/data_set.h"
+
+using namespace qzo::db;
+using namespace qzo::test;
+
+namespace {
+
+// A decimal text plus a small integer, as the server would add them.
+QString plus(QString digits, int add) {
+    int i = int(digits.size()) - 1;
+    int carry = add;
+    while (carry && i >= 0) {
+        int d = digits[i].digitValue() + carry;
+        digits[i] = QChar(u'0' + d % 10);
+        carry = d / 10;
+        --i;
+    }
+    if (carry) digits.prepend(QString::number(carry));
+    return digits;
+}
+
+const QString kEveryType = QStringLiteral(
+    "SELECT LEVEL AS ID, 12345678901234567890123456789.5 + LEVEL AS BIG, 'ä-' || LEVEL AS TXT, "
+    "DATE '2024-02-28' + LEVEL AS D, TIMESTAMP '2024-02-29 10:11:12.123456789' AS TS, "
+    "TIMESTAMP '2024-02-29 10:11:12.5 -03:30' AS TSTZ, HEXTORAW('00FF') AS R, "
+    "CASE WHEN MOD(LEVEL, 3) = 0 THEN NULL ELSE -LEVEL / 8 END AS FRAC, CAST(LEVEL AS BINARY_DOUBLE) / 4 AS BD, "
+    "INTERVAL '1 02:03:04' DAY TO SECOND AS IDS FROM DUAL CONNECT BY LEVEL <= 250");
+
+struct Expected {
+    OraDateTime ts, tstz;
+    Expected() {
+        ts = OraDateTime::fromParts(QDate(2024, 2, 29), QTime(10, 11, 12), 123456789);
+        tstz = OraDateTime::fromParts(QDate(2024, 2, 29), QTime(10, 11, 12), 500000000);
+        tstz.hasTz = true;
+        tstz.tzMinutes = -210;
+    }
+    Row row(qint64 r) const {
+        Row out(10);
+        out[0] = Value::number(QString::number(r));
+        out[1] = Value::number(plus(QStringLiteral("12345678901234567890123456789"), int(r)) + QStringLiteral(".5"));
+        out[2] = Value(QStringLiteral("ä-%1").arg(r));
+        out[3] = Value(OraDateTime::fromParts(QDate(2024, 2, 28).addDays(r), QTime(0, 0)));
+        out[4] = Value(ts);
+        out[5] = Value(tstz);
+        out[6] = Value(QByteArray("\x00\xff", 2));
+        out[7] = r % 3 == 0 ? Value() : Value::number(numberText(double(-r) / 8.0));
+        out[8] = Value(double(r) / 4.0);
+        out[9] = Value(QStringLiteral("+01 02:03:04.000000"));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(OciTest, AQueryOfEveryTypeComesBackExactlyAcrossBatches) {
+    const Expected expected;
+    server.on(kEveryType).generates(
+        {{"ID", FieldType::Number, 22}, {"BIG", FieldType::Number, 22}, {"TXT", FieldType::Varchar2, 42},
+         {"D", FieldType::Date, 7}, {"TS", FieldType::Timestamp, 11, 0, 9}, {"TSTZ", FieldType::TimestampTZ, 13, 0, 1},
+         {"R", FieldType::Raw, 2}, {"FRAC", FieldType::Number, 22}, {"BD", FieldType::BinaryDouble, 8},
+         {"IDS", FieldType::IntervalDS, 11}},
+        250, [&](qint64 r, Row& out) { out = expected.row(r + 1); });
+    auto c = logon();
+    Query q(c.get());
+    q.SetRowsetSize(100);
+    q.SetSQL(kEveryType);
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 10);
+    const FieldType types[] = {FieldType::Number, FieldType::Number,     FieldType::Varchar2, FieldType::Date,
+                               FieldType::Timestamp, FieldType::TimestampTZ, FieldType::Raw, FieldType::Number,
+                               FieldType::BinaryDouble, FieldType::IntervalDS};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(q.Fields(i).DataType(), types[i]) << i;
+    EXPECT_EQ(q.Fields(2).FieldName(), QStringLiteral("TXT"));
+    DataSet ds(q);
+    ds.FetchAll();
+    ASSERT_EQ(ds.RecordCount(), 250);
+    for (int r = 0; r < 250; ++r) {
+        const Row want = expected.row(r + 1);
+        for (int col = 0; col < 10; ++col)
+            ASSERT_EQ(ds.value(r, col), want[size_t(col)])
+                << "row " << r + 1 << " column " << col << ": " << ds.value(r, col).toString().toStdString()
+                << " instead of " << want[size_t(col)].toString().toStdString();
+    }
+}
+
+TEST_F(OciTest, AnEmptyResultAndAStatementWithoutRows) {
+    const QString empty = QStringLiteral("SELECT DUMMY FROM DUAL WHERE 1 = 0");
+    server.on(empty).returns({{"DUMMY", FieldType::Varchar2, 1}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(empty);
+    q.Open();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldCount(), 1);
+    q.Close();
+    EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
+}
+
+TEST_F(OciTest, InOutAndInOutBindsOfEachKind) {
+    const QString sql = QStringLiteral(
+        "BEGIN :R := :A * 2; :T := :T || 'x'; :W := :D + 1; :TS := :TSIN; :B := UTL_RAW.CONCAT(:B, HEXTORAW('01')); END;");
+    const OraDateTime ts = OraDateTime::fromParts(QDate(2023, 12, 31), QTime(23, 59, 58), 987654321);
+    server.on(sql)
+        .setsOut("R", Value::number("25.5"))
+        .setsOut("T", Value("abcx"))
+        .setsOut("W", Value(QDate(2024, 3, 1)))
+        .setsOut("TS", Value(ts))
+        .setsOut("B", Value(QByteArray("\x7f\x01", 2)));
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("R")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("R")).SetDataType(FieldType::Number);
+    q.ParamByName(QStringLiteral("A")).SetValue(Value::number("12.75"));
+    q.ParamByName(QStringLiteral("T")).SetParamType(ParamDirection::InOut);
+    q.ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("abc"));
+    q.ParamByName(QStringLiteral("T")).SetSize(10);
+    q.ParamByName(QStringLiteral("W")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("W")).SetDataType(FieldType::Date);
+    q.ParamByName(QStringLiteral("D")).SetValue(Value(QDate(2024, 2, 29)));
+    q.ParamByName(QStringLiteral("TS")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("TS")).SetDataType(FieldType::Timestamp);
+    q.ParamByName(QStringLiteral("TSIN")).SetValue(Value(ts));
+    q.ParamByName(QStringLiteral("B")).SetParamType(ParamDirection::InOut);
+    q.ParamByName(QStringLiteral("B")).SetAsBytes(QByteArray("\x7f", 1));
+    q.ExecSQL();
+    EXPECT_EQ(q.ParamByName(QStringLiteral("R")).Value(), Value::number("25.5"));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("T")).AsString(), QStringLiteral("abcx"));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("W")).Value(), Value(QDate(2024, 3, 1)));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("TS")).Value(), Value(ts));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("B")).AsBytes(), QByteArray("\x7f\x01", 2));
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral(":R := :A"));
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->bind("A"), Value::number("12.75"));
+        EXPECT_EQ(call->bind("T"), Value("abc"));
+        EXPECT_EQ(call->bind("D"), Value(QDate(2024, 2, 29)));
+        EXPECT_EQ(call->bind("TSIN"), Value(ts));
+        EXPECT_TRUE(call->bind("R").isNull());
+    }
+}
+
+TEST_F(OciTest, ArrayBindsRunTheStatementOncePerRowWithNulls) {
+    auto c = logon();
+    if (real()) c->ExecSQL(QStringLiteral("CREATE TABLE QZO_OCI_ARRAY (A NUMBER, B VARCHAR2(20), C DATE)"));
+    const QString insert = QStringLiteral("INSERT INTO QZO_OCI_ARRAY (A, B, C) VALUES (:A, :B, :C)");
+    server.on(insert).affects(3);
+    Query q(c.get());
+    q.SetSQL(insert);
+    q.SetArraySize(3);
+    const Value as[] = {Value(qint64(1)), Value(), Value::number("-0.001")};
+    const Value bs[] = {Value("one"), Value("zwei"), Value()};
+    const Value cs[] = {Value(QDate(2020, 1, 1)), Value(), Value(QDate(1999, 12, 31))};
+    for (int i = 0; i < 3; ++i) {
+        q.ParamByName(QStringLiteral("A")).SetDataType(FieldType::Number);
+        q.ParamByName(QStringLiteral("A")).SetValues(i, as[i]);
+        q.ParamByName(QStringLiteral("B")).SetValues(i, bs[i]);
+        q.ParamByName(QStringLiteral("C")).SetDataType(FieldType::Date);
+        q.ParamByName(QStringLiteral("C")).SetValues(i, cs[i]);
+    }
+    q.Execute(3);
+    EXPECT_EQ(q.RowsAffected(), 3);
+    if (real()) {
+        Query back(c.get());
+        back.SetSQL(QStringLiteral("SELECT COUNT(A), COUNT(B), COUNT(C) FROM QZO_OCI_ARRAY"));
+        back.Open();
+        EXPECT_EQ(back.Fields(0).AsInteger(), 2);
+        EXPECT_EQ(back.Fields(1).AsInteger(), 2);
+        EXPECT_EQ(back.Fields(2).AsInteger(), 2);
+        back.Close();
+        c->Rollback();
+        c->ExecSQL(QStringLiteral("DROP TABLE QZO_OCI_ARRAY PURGE"));
+        return;
+    }
+    auto call = server.lastStatement(QStringLiteral("QZO_OCI_ARRAY"));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->iterations, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(call->bind("A", i).toString(), as[i].toString()) << i;
+        EXPECT_EQ(call->bind("B", i), bs[i]) << i;
+        EXPECT_EQ(call->bind("C", i), cs[i]) << i;
+    }
+}
+
+TEST_F(OciTest, ServerErrorsKeepTheirCodeMessageAndOffset) {
+    const QString sql = QStringLiteral("SELECT * FROM QZO_NO_SUCH_TABLE");
+    server.on(sql).fails(942, QStringLiteral("ORA-00942: table or view does not exist"), 14);
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    try {
+        q.Open();
+        FAIL() << "query of a missing table succeeded";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), ora::TableOrViewMissing);
+        EXPECT_EQ(e.ErrorOffset(), 14);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("ORA-00942"))) << e.message().toStdString();
+    }
+    // The session stays usable.
+    const QString ok = QStringLiteral("SELECT 1 AS ONE FROM DUAL");
+    server.on(ok).returns({{"ONE", FieldType::Number}}, {{1}});
+    Query q2(c.get());
+    q2.SetSQL(ok);
+    q2.Open();
+    EXPECT_EQ(q2.Fields(0).AsString(), QStringLiteral("1"));
+}
+
+TEST_F(OciTest, CommitAndRollbackReachTheServer) {
+    auto c = logon();
+    c->StartTransaction();
+    EXPECT_TRUE(c->InTransaction());
+    c->Commit();
+    EXPECT_FALSE(c->InTransaction());
+    c->StartTransaction();
+    c->Rollback();
+    if (!real()) { EXPECT_EQ(server.transactionCalls(), (QStringList{"commit", "rollback"})); }
+}
