@@ -27,6 +27,23 @@ std::string numberBytes(const QString& text) { return oci::numberFromText(text).
 
 fakeoci::Cell cell(std::string bytes) { return {false, std::move(bytes)}; }
 
+// A non-negative integer's NUMBER bytes, written in place.
+void integerBytes(qint64 v, fakeoci::Cell& out) {
+    out.null = false;
+    out.bytes.clear();
+    if (v == 0) {
+        out.bytes.push_back(char(0x80));
+        return;
+    }
+    std::uint8_t pairs[10];
+    int n = 0;
+    for (qint64 x = v; x; x /= 100) pairs[n++] = std::uint8_t(x % 100);
+    int last = 0;  // trailing zero pairs are not stored
+    while (pairs[last] == 0) ++last;
+    out.bytes.push_back(char(193 + n - 1));
+    for (int i = n - 1; i >= last; --i) out.bytes.push_back(char(pairs[i] + 1));
+}
+
 // Answers every query with kRows generated rows.
 class GeneratingServer : public fakeoci::Backend {
 public:
@@ -59,20 +76,22 @@ public:
         if (row >= kRows) return false;
         const size_t k = size_t(row % 97);
         out.resize(10);
-        out[0] = cell(numberBytes(QString::number(row)));
+        integerBytes(row, out[0]);
         out[1] = codes[k];
         out[2] = names[k];
         out[3] = prices[k];
         out[4] = qtys[size_t(row % 50)];
         out[5] = date;
-        std::string ts = date.bytes;
         const quint32 nanos = quint32(row % 1000) * 1000;
-        for (int i = 0; i < 4; ++i) ts.push_back(char((nanos >> (24 - 8 * i)) & 0xff));
-        out[6] = cell(std::move(ts));
+        out[6].null = false;
+        out[6].bytes.assign(date.bytes);
+        for (int i = 0; i < 4; ++i) out[6].bytes.push_back(char((nanos >> (24 - 8 * i)) & 0xff));
         out[7] = row % 2 ? fakeoci::Cell() : notes[k];
         const double ratio = double(row) / 7.0;
-        out[8] = cell(std::string(reinterpret_cast<const char*>(&ratio), sizeof ratio));
-        out[9] = cell("A");
+        out[8].null = false;
+        out[8].bytes.assign(reinterpret_cast<const char*>(&ratio), sizeof ratio);
+        out[9].null = false;
+        out[9].bytes.assign("A");
         ++row;
         return true;
     }

@@ -563,7 +563,6 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
     std::vector<fakeoci::Cell> row;
     while (s->rowsFetched < nrows && !s->done) {
         fakeoci::Error e;
-        row.clear();
         if (!b->fetch(s->id, row, e)) {
             if (e.code) {
                 err->set(e);

@@ -67,7 +67,8 @@ public:
     virtual void logoff(int session) = 0;
     virtual Result execute(int session, int statement, const std::string& sql, std::vector<BindData>& binds,
                            int iterations) = 0;
-    // The next row of the statement's result; false at the end. A failed fetch
+    // The next row of the statement's result into `row` (which holds the cells
+    // of the previous row, to be overwritten); false at the end. A failed fetch
     // sets `error`.
     virtual bool fetch(int statement, std::vector<Cell>& row, Error& error) = 0;
     virtual void release(int statement) = 0;
