@@ -91,8 +91,8 @@ public:
 };
 
 // Drivers by name. The default driver is what a connection uses when it is not
-// told otherwise; the client driver registers itself as "Ora", tests install the
-// scripted server.
+// told otherwise; the client driver registers itself as "Ora" when first looked
+// up (see oci/oci_driver.h), tests install the scripted server.
 class DriverRegistry {
 public:
     static void add(std::shared_ptr<Driver> driver);

@@ -2,7 +2,11 @@
 // a busy session, and two sessions of one logon working from two threads.
 #include "db/fake_oci/oci_test_fixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <future>
 #include <thread>
@@ -117,4 +121,38 @@ TEST_F(OciTest, TwoSessionsOfOneLogonWorkFromTwoThreads) {
     EXPECT_NE(blocked.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
     slow.release();
     EXPECT_EQ(blocked.get(), 0);
+}
+
+TEST_F(OciTest, EscDuringACallOnTheUserInterfaceThreadBreaksItWithinASecond) {
+    Rule& slow = server.on(kSlow).hold();
+    auto c = logon();
+    ReleaseHeld guard{server};
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmMain"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QElapsedTimer sinceStart, sinceEsc;
+    sinceStart.start();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const bool running = real() ? sinceStart.elapsed() > 1000 : slow.heldCount() > 0;
+        if (!running || sinceEsc.isValid()) return;
+        sinceEsc.start();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    timer.start(10);
+    try {
+        c->ExecSQL(kSlow);
+        ADD_FAILURE() << "the call ended without error";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
+    }
+    timer.stop();
+    ASSERT_TRUE(sinceEsc.isValid());
+    EXPECT_LT(sinceEsc.elapsed(), 1000);
+    // The break ended the call in the server too, so the session takes the next one.
+    if (!real()) { EXPECT_EQ(slow.heldCount(), 0); }
+    EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
 }

@@ -219,3 +219,64 @@ TEST_F(OciTest, CommitAndRollbackReachTheServer) {
     c->Rollback();
     if (!real()) { EXPECT_EQ(server.transactionCalls(), (QStringList{"commit", "rollback"})); }
 }
+
+TEST_F(OciTest, LobsLongTypesAndRowIdsAsTheClientReadsThemInOnePiece) {
+    const QString sql = QStringLiteral(
+        "SELECT TO_CLOB('große Daten') AS C, TO_BLOB(HEXTORAW('0102FF')) AS B, CAST(1.5 AS BINARY_FLOAT) AS BF, "
+        "INTERVAL '1-2' YEAR TO MONTH AS YM, CAST('ab' AS CHAR(3)) AS CH, ROWID AS RID FROM DUAL");
+    server.on(sql).returns({{"C", FieldType::Clob, 4000}, {"B", FieldType::Blob, 4000}, {"BF", FieldType::BinaryFloat, 4},
+                            {"YM", FieldType::IntervalYM, 5}, {"CH", FieldType::Char, 3}, {"RID", FieldType::RowId, 10}},
+                           {{Value(makeMemoryLob(QStringLiteral("große Daten"))),
+                             Value(makeMemoryLob(QByteArray("\x01\x02\xff", 3))), Value(1.5), Value("+01-02"),
+                             Value("ab "), Value::rowId("AAAAB0AABAAAAOhAAA")}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).DataType(), FieldType::Clob);
+    ASSERT_TRUE(q.Fields(0).AsLob());
+    EXPECT_EQ(q.Fields(0).AsLob()->readText(), QStringLiteral("große Daten"));
+    EXPECT_EQ(q.Fields(0).AsLob()->length(), 11);
+    ASSERT_TRUE(q.Fields(1).AsLob());
+    EXPECT_TRUE(q.Fields(1).AsLob()->isBinary());
+    EXPECT_EQ(q.Fields(1).AsLob()->readBytes(), QByteArray("\x01\x02\xff", 3));
+    EXPECT_EQ(q.Fields(2).Value(), Value(1.5));
+    EXPECT_EQ(q.Fields(3).AsString(), QStringLiteral("+01-02"));
+    EXPECT_EQ(q.Fields(4).AsString(), QStringLiteral("ab "));
+    EXPECT_EQ(q.Fields(5).Value().kind(), Value::Kind::RowId);
+    EXPECT_EQ(q.Fields(5).AsString().size(), 18);
+}
+
+TEST_F(OciTest, LobValuesAreWrittenThroughBinds) {
+    const QString sql = QStringLiteral("BEGIN :N := DBMS_LOB.GETLENGTH(:C) + DBMS_LOB.GETLENGTH(:B); END;");
+    server.on(sql).setsOut("N", Value::number("14"));
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("N")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("N")).SetDataType(FieldType::Number);
+    q.ParamByName(QStringLiteral("C")).SetDataType(FieldType::Clob);
+    q.ParamByName(QStringLiteral("C")).SetValue(Value(makeMemoryLob(QStringLiteral("élève ünd 7"))));
+    q.ParamByName(QStringLiteral("B")).SetDataType(FieldType::Blob);
+    q.ParamByName(QStringLiteral("B")).SetValue(Value(makeMemoryLob(QByteArray("\x00\x01\x02", 3))));
+    q.ExecSQL();
+    EXPECT_EQ(q.ParamByName(QStringLiteral("N")).AsString(), QStringLiteral("14"));
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral("DBMS_LOB"));
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->bind("C").toString(), QStringLiteral("élève ünd 7"));
+        EXPECT_EQ(call->bind("B").toBytes(), QByteArray("\x00\x01\x02", 3));
+    }
+}
+
+TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
+    const QString sql = QStringLiteral("SELECT :N AS N FROM DUAL");
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("N")).SetDataType(FieldType::Number);
+    q.ParamByName(QStringLiteral("N")).SetValue(Value("twelve"));
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    if (!real()) { EXPECT_FALSE(server.lastStatement(QStringLiteral(":N AS N"))); }
+}
