@@ -280,3 +280,20 @@ TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
     EXPECT_THROW(q.Open(), EDatabaseError);
     if (!real()) { EXPECT_FALSE(server.lastStatement(QStringLiteral(":N AS N"))); }
 }
+
+TEST_F(OciTest, AValueLongerThanTheDriverReadsIsAnErrorNotACutValue) {
+    if (real()) GTEST_SKIP() << "needs a LONG column of more than 64 KB";
+    const QString sql = QStringLiteral("SELECT TEXT FROM USER_VIEWS");
+    server.on(sql).returns({{"TEXT", FieldType::Long, 0}}, {{Value("short")}, {Value(QString(70000, QLatin1Char('x')))}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    try {
+        q.Open();
+        DataSet ds(q);
+        ds.FetchAll();
+        FAIL() << "a cut value was accepted";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("TEXT"))) << e.message().toStdString();
+    }
+}

@@ -652,6 +652,12 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
         block.setNull(c);
         return;
     }
+    if (col.ind[size_t(row)] != 0 || col.rcode[size_t(row)] == 1406)
+        // A value cut to the buffer must not pass for the whole value.
+        throw EDatabaseError(QStringLiteral("The value of column %1 is longer than the %2 bytes the driver reads in "
+                                            "one piece.")
+                                 .arg(col.info.name)
+                                 .arg(col.size));
     const char* p = col.data.data() + size_t(row) * size_t(col.size);
     const int n = col.len[size_t(row)];
     switch (col.dty) {
