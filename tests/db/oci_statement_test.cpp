@@ -297,3 +297,32 @@ TEST_F(OciTest, AValueLongerThanTheDriverReadsIsAnErrorNotACutValue) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("TEXT"))) << e.message().toStdString();
     }
 }
+
+TEST_F(OciTest, LobLocatorsReadLazilyIncludingFilesAndFailCleanlyAfterLogoff) {
+    if (real()) GTEST_SKIP() << "needs a directory object with a file on the test database";
+    const QString sql = QStringLiteral("SELECT DOC, PIC, FILE_REF FROM DOCUMENTS");
+    const QString big = QString(100000, QChar(u'é')) + QStringLiteral("𝄞end");
+    server.on(sql).returns({{"DOC", FieldType::Clob, 4000}, {"PIC", FieldType::Blob, 4000}, {"FILE_REF", FieldType::BFile, 530}},
+                           {{Value(makeMemoryLob(big)), Value(makeMemoryLob(QByteArray(70000, '\x5a'))),
+                             Value(makeMemoryLob(QByteArray("%PDF-1.7", 8)))},
+                            {Value(makeMemoryLob(QStringLiteral("second"))), Value(), Value()}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetRowsetSize(1);  // the first row's locators outlive the fetch of the second
+    q.SetSQL(sql);
+    q.Open();
+    LobPtr doc = q.Fields(0).AsLob(), pic = q.Fields(1).AsLob(), file = q.Fields(2).AsLob();
+    q.Next();
+    EXPECT_EQ(q.Fields(0).AsLob()->readText(), QStringLiteral("second"));
+    EXPECT_TRUE(q.Fields(1).IsNull());
+    ASSERT_TRUE(doc && pic && file);
+    EXPECT_EQ(doc->length(), big.size());
+    EXPECT_EQ(doc->readText(), big);
+    EXPECT_EQ(pic->length(), 70000);
+    EXPECT_EQ(pic->readBytes(), QByteArray(70000, '\x5a'));
+    EXPECT_TRUE(file->isBinary());
+    EXPECT_EQ(file->readBytes(), QByteArray("%PDF-1.7", 8));
+    q.Close();
+    c->Close();
+    EXPECT_THROW(doc->readText(), EDatabaseError);
+}

@@ -19,6 +19,7 @@ using sb4 = std::int32_t;
 using sword = int;
 using OraText = unsigned char;
 using boolean = int;
+using oraub8 = std::uint64_t;
 
 // Return codes
 constexpr sword SUCCESS = 0;
@@ -129,6 +130,12 @@ constexpr ub2 SQLT_INTERVAL_YM = 189;
 constexpr ub2 SQLT_INTERVAL_DS = 190;
 constexpr ub2 SQLT_TIMESTAMP_LTZ = 232;
 
+// LOB reads
+constexpr ub1 ONE_PIECE = 0;
+constexpr ub1 FILE_READONLY = 1;
+constexpr ub1 SQLCS_IMPLICIT = 1;
+constexpr ub1 SQLCS_NCHAR = 2;
+
 // Character set ids
 constexpr ub2 CHARSET_AL32UTF8 = 873;
 constexpr ub2 CHARSET_AL16UTF16 = 2000;
@@ -170,6 +177,12 @@ using FnBreak = sword (*)(void* hndlp, void* errhp);
 using FnReset = sword (*)(void* hndlp, void* errhp);
 using FnClientVersion = void (*)(sword* major_version, sword* minor_version, sword* update_num, sword* patch_num,
                                  sword* port_update_num);
+using FnLobLocatorAssign = sword (*)(void* svchp, void* errhp, const void* src_locp, void** dst_locpp);
+using FnLobGetLength2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* lenp);
+using FnLobRead2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp, oraub8 offset,
+                             void* bufp, oraub8 bufl, ub1 piece, void* ctxp, void* cbfp, ub2 csid, ub1 csfrm);
+using FnLobFileOpen = sword (*)(void* svchp, void* errhp, void* filep, ub1 mode);
+using FnLobFileClose = sword (*)(void* svchp, void* errhp, void* filep);
 using FnDateTimeGetDate = sword (*)(void* hndl, void* err, const void* datetime, sb2* year, ub1* month, ub1* day);
 using FnDateTimeGetTime = sword (*)(void* hndl, void* err, void* datetime, ub1* hour, ub1* min, ub1* sec, ub4* fsec);
 using FnDateTimeGetTimeZoneOffset = sword (*)(void* hndl, void* err, const void* datetime, sb1* hour, sb1* min);

@@ -8,13 +8,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace qzo::db::oci {
 
 namespace {
 
 constexpr int kPrefetchRows = 100;
-constexpr int kLongSize = 65535;        // LONG, LONG RAW and LOB columns as read in one piece
+constexpr int kLongSize = 65535;        // LONG and LONG RAW columns, and LOB binds, in one piece
 constexpr int kLongBatch = 16;          // rows per fetch when such a column is present
 constexpr int kOutTextSize = 32767;     // OUT text and RAW binds without a size
 constexpr int kTimestampTextSize = 64;  // intervals as text
@@ -103,6 +105,70 @@ private:
     std::unique_lock<std::mutex> m_lock;
 };
 
+// A LOB of a fetched row, read from the server when asked: through its own copy
+// of the row's locator, as a call of its session.
+class OciLob : public LobLocator {
+public:
+    OciLob(std::shared_ptr<Core> core, void* locator, FieldType type)
+        : m_core(std::move(core)), m_locator(locator), m_type(type) {}
+    ~OciLob() override { m_core->lib->DescriptorFree(m_locator, isFile() ? DTYPE_FILE : DTYPE_LOB); }
+
+    bool isBinary() const override { return m_type == FieldType::Blob || m_type == FieldType::BFile; }
+    qint64 length() override {
+        CallScope scope(*m_core);
+        return qint64(lengthInCall());
+    }
+    QString readText() override {
+        if (isBinary()) return QString::fromUtf8(readBytes());
+        return QString::fromUtf8(read());
+    }
+    QByteArray readBytes() override { return read(); }
+
+private:
+    bool isFile() const { return m_type == FieldType::BFile; }
+    void requireConnected() {
+        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session of this LOB value is closed."));
+    }
+    oraub8 lengthInCall() {
+        requireConnected();
+        if (!m_length) {
+            oraub8 n = 0;
+            m_core->check(m_core->lib->LobGetLength2(m_core->svc, m_core->err, m_locator, &n));
+            m_length = n;
+        }
+        return *m_length;
+    }
+    QByteArray read() {
+        CallScope scope(*m_core);
+        const oraub8 n = lengthInCall();
+        if (n == 0) return QByteArray();
+        Library& lib = *m_core->lib;
+        if (isFile()) m_core->check(lib.LobFileOpen(m_core->svc, m_core->err, m_locator, FILE_READONLY));
+        struct Close {
+            OciLob& lob;
+            ~Close() {
+                if (lob.isFile()) lob.m_core->lib->LobFileClose(lob.m_core->svc, lob.m_core->err, lob.m_locator);
+            }
+        } close{*this};
+        // Characters of a CLOB take up to four bytes in UTF-8.
+        const oraub8 capacity = isBinary() ? n : n * 4;
+        if (capacity > oraub8(std::numeric_limits<int>::max()))
+            throw EDatabaseError(QStringLiteral("The LOB value is too large to read into memory."));
+        QByteArray buf(qsizetype(capacity), Qt::Uninitialized);
+        oraub8 bytes = isBinary() ? n : 0;
+        oraub8 chars = isBinary() ? 0 : n;
+        m_core->check(lib.LobRead2(m_core->svc, m_core->err, m_locator, &bytes, &chars, 1, buf.data(), capacity, ONE_PIECE,
+                                   nullptr, nullptr, 0, m_type == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT));
+        buf.truncate(qsizetype(std::min(bytes, capacity)));
+        return buf;
+    }
+
+    std::shared_ptr<Core> m_core;
+    void* m_locator;
+    FieldType m_type;
+    std::optional<oraub8> m_length;
+};
+
 FieldType fieldTypeOf(ub2 dty, ub1 charsetForm) {
     const bool national = charsetForm == 2;
     switch (dty) {
@@ -144,7 +210,13 @@ bool isTimestamp(FieldType t) {
     return t == FieldType::Timestamp || t == FieldType::TimestampTZ || t == FieldType::TimestampLTZ;
 }
 
+bool isLocatorType(FieldType t) {
+    return t == FieldType::Clob || t == FieldType::NClob || t == FieldType::Blob || t == FieldType::BFile;
+}
+
 ub4 descriptorTypeOf(FieldType t) {
+    if (t == FieldType::BFile) return DTYPE_FILE;
+    if (isLocatorType(t)) return DTYPE_LOB;
     return t == FieldType::TimestampTZ ? DTYPE_TIMESTAMP_TZ
            : t == FieldType::TimestampLTZ ? DTYPE_TIMESTAMP_LTZ
                                           : DTYPE_TIMESTAMP;
@@ -608,12 +680,18 @@ void OciStatement::describeColumns() {
             c.descriptorType = descriptorTypeOf(c.info.type);
             break;
         case FieldType::Raw: c.dty = SQLT_BIN, c.size = std::max<int>(1, dataSize); break;
-        case FieldType::LongRaw:
-        case FieldType::Blob:
-        case FieldType::BFile: c.dty = SQLT_BIN, c.size = kLongSize; break;
-        case FieldType::Long:
+        case FieldType::LongRaw: c.dty = SQLT_BIN, c.size = kLongSize; break;
+        case FieldType::Long: c.dty = SQLT_CHR, c.size = kLongSize; break;
         case FieldType::Clob:
-        case FieldType::NClob: c.dty = SQLT_CHR, c.size = kLongSize; break;
+        case FieldType::NClob:
+        case FieldType::Blob:
+        case FieldType::BFile:
+            c.dty = c.info.type == FieldType::Blob    ? SQLT_BLOB
+                    : c.info.type == FieldType::BFile ? SQLT_BFILEE
+                                                      : SQLT_CLOB;
+            c.size = sizeof(void*);
+            c.descriptorType = descriptorTypeOf(c.info.type);
+            break;
         case FieldType::IntervalYM:
         case FieldType::IntervalDS: c.dty = SQLT_CHR, c.size = kTimestampTextSize; break;
         case FieldType::RowId: c.dty = SQLT_CHR, c.size = 4000; break;
@@ -680,16 +758,19 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
     case SQLT_TIMESTAMP_LTZ:
         block.setDateTime(c, readTimestamp(col.descriptors[size_t(row)], col.dty == SQLT_TIMESTAMP_TZ));
         break;
-    case SQLT_BIN: {
-        QByteArray bytes(p, n);
-        if (col.info.type == FieldType::Blob || col.info.type == FieldType::BFile) block.setLob(c, makeMemoryLob(bytes));
-        else block.setBytes(c, bytes);
+    case SQLT_BIN: block.setBytes(c, QByteArray(p, n)); break;
+    case SQLT_CLOB:
+    case SQLT_BLOB:
+    case SQLT_BFILEE: {
+        // The row's locator is reused by the next fetch: the value keeps a copy.
+        void* copy = nullptr;
+        m_core->check(lib().DescriptorAlloc(m_core->env, &copy, col.descriptorType, 0, nullptr));
+        auto lob = std::make_shared<OciLob>(m_core, copy, col.info.type);
+        m_core->check(lib().LobLocatorAssign(m_core->svc, m_core->err, col.descriptors[size_t(row)], &copy));
+        block.setLob(c, std::move(lob));
         break;
     }
     default:
-        if (col.info.type == FieldType::Clob || col.info.type == FieldType::NClob)
-            block.setLob(c, makeMemoryLob(QString::fromUtf8(p, n)));
-        else
             setUtf8(block, c, col.info.type == FieldType::RowId ? Value::Kind::RowId : Value::Kind::String, p, n,
                     m_scratch);
     }

@@ -90,6 +90,11 @@ std::shared_ptr<Library> Library::load(const QString& path) {
     resolve(lib->DateTimeGetTime, "OCIDateTimeGetTime");
     resolve(lib->DateTimeGetTimeZoneOffset, "OCIDateTimeGetTimeZoneOffset");
     resolve(lib->DateTimeConstruct, "OCIDateTimeConstruct");
+    resolve(lib->LobLocatorAssign, "OCILobLocatorAssign");
+    resolve(lib->LobGetLength2, "OCILobGetLength2");
+    resolve(lib->LobRead2, "OCILobRead2");
+    resolve(lib->LobFileOpen, "OCILobFileOpen");
+    resolve(lib->LobFileClose, "OCILobFileClose");
     loaded.insert(path, lib);
     return lib;
 }

@@ -55,6 +55,11 @@ public:
     FnDateTimeGetTime DateTimeGetTime = nullptr;
     FnDateTimeGetTimeZoneOffset DateTimeGetTimeZoneOffset = nullptr;
     FnDateTimeConstruct DateTimeConstruct = nullptr;
+    FnLobLocatorAssign LobLocatorAssign = nullptr;
+    FnLobGetLength2 LobGetLength2 = nullptr;
+    FnLobRead2 LobRead2 = nullptr;
+    FnLobFileOpen LobFileOpen = nullptr;
+    FnLobFileClose LobFileClose = nullptr;
 
 private:
     Library() = default;

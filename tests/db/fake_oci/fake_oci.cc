@@ -28,7 +28,7 @@ constexpr sword SUCCESS = 0, NO_DATA = 100, ERROR = -1, INVALID_HANDLE = -2;
 
 enum : ub4 {
     HENV = 1, HERROR = 2, HSVCCTX = 3, HSTMT = 4, HBIND = 5, HDEFINE = 6, HSERVER = 8, HSESSION = 9,
-    DPARAM = 53, DTS = 68, DTSTZ = 69, DTSLTZ = 70
+    DLOB = 50, DPARAM = 53, DFILE = 56, DTS = 68, DTSTZ = 69, DTSLTZ = 70
 };
 
 std::atomic<fakeoci::Backend*> g_backend{nullptr};
@@ -76,6 +76,23 @@ struct DateTime : Handle {
     ub4 fsec = 0;
     sb1 tzh = 0, tzm = 0;
 };
+
+struct Lob : Handle {
+    explicit Lob(ub4 t) : Handle(t) {}
+    std::string bytes;  // UTF-8 text, or the bytes of a BLOB or BFILE
+    bool binary = false;
+    bool opened = false;
+};
+
+// Characters of UTF-8 text as UTF-16 counts them.
+std::uint64_t utf16Length(const std::string& s) {
+    std::uint64_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xc0) != 0x80) ++n;
+        if ((c & 0xf8) == 0xf0) ++n;  // a character beyond the basic plane counts twice
+    }
+    return n;
+}
 
 struct Param : Handle {
     Param() : Handle(DPARAM) {}
@@ -285,6 +302,17 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
         len = sizeof(void*);
         goto done;
     }
+    case 112:
+    case 113:
+    case 114: {
+        if (serverType != 112 && serverType != 113 && serverType != 114) break;
+        Lob* lob = nullptr;
+        std::memcpy(&lob, p, sizeof lob);
+        lob->bytes = c.bytes;
+        lob->binary = serverType != 112;
+        len = sizeof(void*);
+        goto done;
+    }
     case 22:
         if (serverType != 100 && serverType != 101) break;
         std::memcpy(p, c.bytes.data(), 8);
@@ -293,7 +321,9 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
     case 1:
     case 5:
     case 23:
-        if (serverType == 2 || serverType == 12 || timestampType || serverType == 100 || serverType == 101) break;
+        if (serverType == 2 || serverType == 12 || timestampType || serverType == 100 || serverType == 101 ||
+            serverType == 112 || serverType == 113 || serverType == 114)
+            break;  // LOBs reach the fake's defines only as locators
         {
             size_t n = std::min(c.bytes.size(), size_t(d.size));
             std::memcpy(p, c.bytes.data(), n);
@@ -343,6 +373,10 @@ __attribute__((visibility("default"))) sword OCIHandleFree(void* h, ub4) {
 }
 
 __attribute__((visibility("default"))) sword OCIDescriptorAlloc(const void*, void** d, ub4 type, size_t, void**) {
+    if (type == DLOB || type == DFILE) {
+        *d = new Lob(type);
+        return SUCCESS;
+    }
     if (type != DTS && type != DTSTZ && type != DTSLTZ) return INVALID_HANDLE;
     *d = new DateTime(type);
     return SUCCESS;
@@ -614,6 +648,70 @@ __attribute__((visibility("default"))) void OCIClientVersion(sword* major, sword
     *update = 0;
     *patch = 0;
     *port = 0;
+}
+
+__attribute__((visibility("default"))) sword OCILobLocatorAssign(void*, void* errhp, const void* src, void** dst) {
+    auto* from = static_cast<const Lob*>(src);
+    if (!from || !dst || !*dst) return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    auto* to = static_cast<Lob*>(*dst);
+    to->bytes = from->bytes;
+    to->binary = from->binary;
+    to->opened = false;
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobGetLength2(void* svchp, void* errhp, void* locp, std::uint64_t* lenp) {
+    auto* svc = static_cast<Svc*>(svchp);
+    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    auto* lob = static_cast<Lob*>(locp);
+    *lenp = lob->binary ? lob->bytes.size() : utf16Length(lob->bytes);
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobRead2(void* svchp, void* errhp, void* locp, std::uint64_t* byteAmt,
+                                                        std::uint64_t* charAmt, std::uint64_t offset, void* buf,
+                                                        std::uint64_t bufl, ub1 piece, void*, void*, ub2, ub1) {
+    auto* svc = static_cast<Svc*>(svchp);
+    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    auto* lob = static_cast<Lob*>(locp);
+    if (lob->type == DFILE && !lob->opened)
+        return fail(errhp, 22289, "ORA-22289: cannot perform FILEREAD operation on an unopened file or LOB");
+    if (piece != 0 || offset < 1) return fail(errhp, 24801, "ORA-24801: illegal parameter value in OCI lob function");
+    size_t from = 0, to = 0;
+    if (lob->binary) {
+        from = std::min<size_t>(lob->bytes.size(), offset - 1);
+        to = std::min<size_t>(lob->bytes.size(), from + *byteAmt);
+    } else {
+        // Walk characters from the offset; the amount counts characters.
+        std::uint64_t ch = 0;
+        size_t i = 0;
+        auto next = [&](size_t k) {
+            unsigned char c = static_cast<unsigned char>(lob->bytes[k]);
+            return k + (c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4);
+        };
+        while (i < lob->bytes.size() && ch < offset - 1) i = next(i), ++ch;
+        from = i;
+        ch = 0;
+        while (i < lob->bytes.size() && ch < *charAmt) i = next(i), ++ch;
+        to = std::min(i, lob->bytes.size());
+        *charAmt = ch;
+    }
+    if (to - from > bufl) return fail(errhp, 22165, "ORA-22165: the buffer is too small for the amount read");
+    std::memcpy(buf, lob->bytes.data() + from, to - from);
+    *byteAmt = to - from;
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobFileOpen(void*, void* errhp, void* filep, ub1 mode) {
+    auto* lob = static_cast<Lob*>(filep);
+    if (lob->type != DFILE || mode != 1) return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    lob->opened = true;
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobFileClose(void*, void*, void* filep) {
+    static_cast<Lob*>(filep)->opened = false;
+    return SUCCESS;
 }
 
 __attribute__((visibility("default"))) sword OCIDateTimeGetDate(void*, void*, const void* dt, sb2* y, ub1* m, ub1* d) {
