@@ -49,6 +49,10 @@ struct Bind {
     FieldType type = FieldType::Unknown;
     int size = 0;
     std::vector<Value> values;
+    // A REF CURSOR bound OUT (type Cursor): after the execution, the cursor the
+    // statement opened, ready for describe() and fetch(); null when the driver
+    // cannot return cursors.
+    std::shared_ptr<class DriverStatement> cursor;
 };
 
 struct ExecResult {

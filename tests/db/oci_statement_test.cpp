@@ -326,3 +326,34 @@ TEST_F(OciTest, LobLocatorsReadLazilyIncludingFilesAndFailCleanlyAfterLogoff) {
     c->Close();
     EXPECT_THROW(doc->readText(), EDatabaseError);
 }
+
+TEST_F(OciTest, ARefCursorBoundOutIsFetchedLikeAQuery) {
+    const QString query = QStringLiteral("SELECT LEVEL AS ID, 'r' || LEVEL AS NAME FROM DUAL CONNECT BY LEVEL <= 3");
+    const QString open = QStringLiteral("BEGIN OPEN :C FOR ") + query + QStringLiteral("; END;");
+    server.on(open).setsOut("C", Value(query));
+    server.on(query).returns({{"ID", FieldType::Number, 22}, {"NAME", FieldType::Varchar2, 41}},
+                             {{1, "r1"}, {2, "r2"}, {3, "r3"}});
+    auto c = logon();
+    auto session = c->sessionPtr();
+    std::vector<Bind> binds(1);
+    binds[0].name = QStringLiteral("C");
+    binds[0].direction = ParamDirection::Out;
+    binds[0].type = FieldType::Cursor;
+    auto stmt = session->prepare(open);
+    stmt->execute(binds, 1);
+    ASSERT_TRUE(binds[0].cursor);
+    const auto columns = binds[0].cursor->describe();
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1].name, QStringLiteral("NAME"));
+    RowBlock block(2);
+    EXPECT_FALSE(binds[0].cursor->fetch(block, 10));
+    ASSERT_EQ(block.rowCount(), 3);
+    EXPECT_EQ(block.value(2, 0), Value::number("3"));
+    EXPECT_EQ(block.value(1, 1), Value("r2"));
+    binds[0].cursor->close();
+    stmt->close();
+    // A cursor cannot go in.
+    binds[0].direction = ParamDirection::In;
+    auto again = session->prepare(open);
+    EXPECT_THROW(again->execute(binds, 1), EDatabaseError);
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace qzo::db::oci {
 
@@ -306,6 +307,7 @@ struct BindBuffer {
     std::vector<ub2> len;
     std::vector<void*> descriptors;
     ub4 descriptorType = 0;
+    void* cursor = nullptr;  // REF CURSOR: the statement handle the server opens
 };
 
 // One column's fetch buffers.
@@ -324,6 +326,15 @@ struct Column {
 class OciStatement : public DriverStatement {
 public:
     OciStatement(std::shared_ptr<Core> core, void* stmt) : m_core(std::move(core)), m_stmt(stmt) {}
+    // A cursor a statement opened into an OUT bind: already executed, its
+    // handle allocated by the driver rather than prepared.
+    static std::shared_ptr<OciStatement> openedCursor(std::shared_ptr<Core> core, void* stmt) {
+        auto s = std::make_shared<OciStatement>(std::move(core), stmt);
+        s->m_cursorHandle = true;
+        s->m_isQuery = true;
+        s->describeColumns();
+        return s;
+    }
     ~OciStatement() override { release(); }
 
     ExecResult execute(std::vector<Bind>& binds, int iterations) override;
@@ -344,7 +355,8 @@ private:
     void release() {
         freeBinds();
         freeColumns();
-        if (m_stmt && m_core->attached) lib().StmtRelease(m_stmt, m_core->err, nullptr, 0, DEFAULT);
+        if (m_stmt && m_cursorHandle) lib().HandleFree(m_stmt, HTYPE_STMT);
+        else if (m_stmt && m_core->attached) lib().StmtRelease(m_stmt, m_core->err, nullptr, 0, DEFAULT);
         m_stmt = nullptr;
     }
     void freeDescriptors(std::vector<void*>& list, ub4 type) {
@@ -353,7 +365,10 @@ private:
         list.clear();
     }
     void freeBinds() {
-        for (BindBuffer& b : m_binds) freeDescriptors(b.descriptors, b.descriptorType);
+        for (BindBuffer& b : m_binds) {
+            freeDescriptors(b.descriptors, b.descriptorType);
+            if (b.cursor) lib().HandleFree(b.cursor, HTYPE_STMT);  // a cursor not handed out
+        }
         m_binds.clear();
     }
     void freeColumns() {
@@ -382,6 +397,7 @@ private:
     bool m_described = false;
     bool m_isQuery = false;
     bool m_exhausted = false;
+    bool m_cursorHandle = false;
     int m_batch = 0;
     std::vector<char16_t> m_scratch;
 };
@@ -441,7 +457,21 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         buf.size = sizeof(void*);
         buf.descriptorType = descriptorTypeOf(t);
     } else if (t == FieldType::Cursor) {
-        throw EDatabaseError(QStringLiteral("REF CURSOR parameters are not supported by this driver yet."));
+        if (count != 1 || bind.direction == ParamDirection::In)
+            throw EDatabaseError(QStringLiteral("The REF CURSOR :%1 can only be bound OUT, once.").arg(bind.name));
+        if (lib().HandleAlloc(m_core->env, &buf.cursor, HTYPE_STMT, 0, nullptr) != SUCCESS)
+            throw EDatabaseError(QStringLiteral("The Oracle client could not allocate a handle."));
+        buf.dty = SQLT_RSET;
+        buf.size = 0;
+        buf.ind.assign(1, 0);
+        buf.len.assign(1, 0);
+        const QByteArray placeholder = ":" + bind.name.toUtf8();
+        void* handle = nullptr;
+        m_core->check(lib().BindByName(m_stmt, &handle, m_core->err,
+                                       reinterpret_cast<const OraText*>(placeholder.constData()), sb4(placeholder.size()),
+                                       &buf.cursor, 0, SQLT_RSET, buf.ind.data(), nullptr, nullptr, 0, nullptr, DEFAULT),
+                      m_stmt);
+        return;
     } else {
         const bool binary = t == FieldType::Raw || t == FieldType::LongRaw || t == FieldType::Blob;
         buf.dty = binary ? SQLT_BIN : SQLT_CHR;
@@ -605,6 +635,12 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
                   m_stmt);
     for (size_t i = 0; i < binds.size(); ++i) {
         if (binds[i].direction == ParamDirection::In) continue;
+        if (m_binds[i].dty == SQLT_RSET) {
+            binds[i].values.assign(1, Value());
+            void* cursor = std::exchange(m_binds[i].cursor, nullptr);
+            binds[i].cursor = OciStatement::openedCursor(m_core, cursor);
+            continue;
+        }
         binds[i].values.resize(size_t(count));
         for (int k = 0; k < count; ++k) binds[i].values[size_t(k)] = readBind(m_binds[i], k);
     }

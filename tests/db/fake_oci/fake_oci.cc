@@ -210,13 +210,14 @@ ub2 serverTypeOfBind(ub2 dty) {
     case 232: return 231;
     case 22: return 101;  // native double
     case 23: return 23;   // RAW
+    case 116: return 116; // REF CURSOR
     default: return 1;    // text
     }
 }
 
 fakeoci::Cell readBind(const BindSlot& b, int i) {
     fakeoci::Cell c;
-    if (b.ind && b.ind[i] == -1) return c;
+    if ((b.ind && b.ind[i] == -1) || b.dty == 116) return c;
     c.null = false;
     const char* p = b.data + size_t(i) * size_t(b.size);
     switch (b.dty) {
@@ -362,13 +363,23 @@ __attribute__((visibility("default"))) sword OCIHandleAlloc(const void* parent, 
     case HSERVER: *h = new Server; break;
     case HSESSION: *h = new Session; break;
     case HSVCCTX: *h = new Svc; break;
+    case HSTMT: {
+        auto* s = new Stmt;  // a REF CURSOR for an OUT bind
+        s->id = g_nextId++;
+        s->kind = 1;
+        *h = s;
+        break;
+    }
     default: return INVALID_HANDLE;
     }
     return SUCCESS;
 }
 
 __attribute__((visibility("default"))) sword OCIHandleFree(void* h, ub4) {
-    delete static_cast<Handle*>(h);
+    auto* handle = static_cast<Handle*>(h);
+    if (handle && handle->type == HSTMT && static_cast<Stmt*>(handle)->executed && backend())
+        backend()->release(static_cast<Stmt*>(handle)->id);
+    delete handle;
     return SUCCESS;
 }
 
@@ -574,8 +585,30 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
     (void)mode;
     s->columns = r.columns;
     s->rowCount = ub4(r.rowsAffected);
-    for (size_t k = 0; k < binds.size() && k < s->binds.size(); ++k)
-        for (int i = 0; i < count && size_t(i) < binds[k].values.size(); ++i) writeBind(*s->binds[k], i, binds[k].values[size_t(i)]);
+    for (size_t k = 0; k < binds.size() && k < s->binds.size(); ++k) {
+        BindSlot& slot = *s->binds[k];
+        if (slot.dty == 116) {
+            // The server opened the cursor for the query its value names.
+            const fakeoci::Cell& c = binds[k].values.at(0);
+            if (c.null) continue;
+            Stmt* cursor = nullptr;
+            std::memcpy(&cursor, slot.data, sizeof cursor);
+            if (!cursor || cursor->type != HSTMT) return fail(errhp, 1001, "ORA-01001: invalid cursor");
+            cursor->svc = svc;
+            cursor->sql = c.bytes;
+            std::vector<fakeoci::BindData> none;
+            fakeoci::Result opened = b->execute(svc->session->id, cursor->id, cursor->sql, none, 1);
+            if (opened.error.code) {
+                err->set(opened.error);
+                return ERROR;
+            }
+            cursor->columns = opened.columns;
+            cursor->executed = true;
+            cursor->done = false;
+            continue;
+        }
+        for (int i = 0; i < count && size_t(i) < binds[k].values.size(); ++i) writeBind(slot, i, binds[k].values[size_t(i)]);
+    }
     return SUCCESS;
 }
 

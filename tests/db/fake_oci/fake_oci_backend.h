@@ -13,6 +13,9 @@
 //                              offset's hours and minutes as two signed bytes
 //   BINARY_FLOAT/DOUBLE        a native double (8 bytes)
 //   RAW, LONG RAW, BLOB        the bytes
+//   REF CURSOR (116)           OUT only: the text of the query the server opens
+//                              the cursor for (the fake then runs that query
+//                              through execute() as the cursor's statement)
 //   everything else            UTF-8 text
 
 #include <cstdint>
@@ -42,7 +45,7 @@ struct Column {
 };
 
 // One bind of an execution: its name (upper case, without colon), the server
-// type of its values (2, 12, 180, 181, 101, 23 or 1) and one value per
+// type of its values (2, 12, 180, 181, 101, 23, 116 or 1) and one value per
 // iteration. The backend may replace the values (OUT binds); the fake writes
 // them back into the caller's buffers.
 struct BindData {

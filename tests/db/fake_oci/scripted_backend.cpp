@@ -133,6 +133,7 @@ static FieldType fieldTypeOfServer(std::uint16_t dty) {
     case 231: return FieldType::TimestampLTZ;
     case 101: return FieldType::BinaryDouble;
     case 23: return FieldType::Raw;
+    case 116: return FieldType::Cursor;
     default: return FieldType::Varchar2;
     }
 }
