@@ -156,3 +156,41 @@ TEST_F(OciTest, EscDuringACallOnTheUserInterfaceThreadBreaksItWithinASecond) {
     if (!real()) { EXPECT_EQ(slow.heldCount(), 0); }
     EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
 }
+
+TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLater) {
+    if (real()) GTEST_SKIP() << "needs a server that ignores the break";
+    Rule& dead = server.on(kSlow).hold().ignoresCancel();
+    auto c = logon();
+    ReleaseHeld guard{server};
+    QWidget w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QElapsedTimer sinceEsc;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (dead.heldCount() == 0 || sinceEsc.isValid()) return;
+        sinceEsc.start();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    timer.start(10);
+    EXPECT_THROW(c->ExecSQL(kSlow), EOracleError);
+    timer.stop();
+    ASSERT_TRUE(sinceEsc.isValid());
+    EXPECT_LT(sinceEsc.elapsed(), 1000);
+    // The driver keeps the session to the call it is still in.
+    EXPECT_THROW(c->sessionPtr()->prepare(QStringLiteral("BEGIN NULL; END;")), EDatabaseError);
+    dead.release();
+    QElapsedTimer wait;
+    wait.start();
+    bool usable = false;
+    while (!usable && wait.elapsed() < 5000) {
+        try {
+            c->ExecSQL(QStringLiteral("BEGIN NULL; END;"));
+            usable = true;
+        } catch (const EDatabaseError&) {
+            QTest::qWait(20);
+        }
+    }
+    EXPECT_TRUE(usable) << "the session stayed busy after the call ended";
+}
