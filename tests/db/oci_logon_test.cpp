@@ -163,3 +163,15 @@ TEST_F(OciTest, ARefusedLogonGivesTheServersErrorAndAMalformedConnectStringTheCl
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("ORA-")));
     }
 }
+
+TEST(OciCodecTest, DatesTravelAsTheirSevenBytes) {
+    for (QDate day : {QDate(1, 1, 1), QDate(-4712, 1, 1), QDate(-1, 12, 31), QDate(1582, 10, 4), QDate(1582, 10, 15),
+                      QDate(1900, 2, 28), QDate(2000, 2, 29), QDate(2024, 12, 31), QDate(9999, 12, 31)}) {
+        const OraDateTime dt = OraDateTime::fromParts(day, QTime(23, 59, 58));
+        std::uint8_t bytes[7];
+        oci::dateToBytes(dt, bytes);
+        EXPECT_EQ(oci::dateFromBytes(bytes), dt) << day.toString(Qt::ISODate).toStdString();
+    }
+    const std::uint8_t known[7] = {120, 124, 2, 29, 11, 12, 13};  // 2024-02-29 10:11:12
+    EXPECT_EQ(oci::dateFromBytes(known), OraDateTime::fromParts(QDate(2024, 2, 29), QTime(10, 11, 12)));
+}

@@ -129,7 +129,21 @@ void dateToBytes(const OraDateTime& dt, std::uint8_t out[7]) {
 
 OraDateTime dateFromBytes(const std::uint8_t in[7]) {
     const int y = (int(in[0]) - 100) * 100 + (int(in[1]) - 100);
-    return OraDateTime::fromParts(QDate(y, in[2], in[3]), QTime(in[4] - 1, in[5] - 1, in[6] - 1));
+    const int m = in[2], d = in[3], hh = in[4] - 1, mi = in[5] - 1, ss = in[6] - 1;
+    if (y == 0 || y < -4712 || m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mi < 0 || mi > 59 || ss < 0 ||
+        ss > 59)
+        return OraDateTime::fromParts(QDate(y, m, d), QTime(hh, mi, ss));  // not a date: as the calendar takes it
+    // The day number of the proleptic Gregorian calendar without building a
+    // QDate: fetching spends much of its time here. Year -1 is 1 BC.
+    static const qint64 dayOfYear1 = QDate(1, 1, 1).toJulianDay();
+    const int year = y < 0 ? y + 1 : y;
+    const int a = (14 - m) / 12;
+    const qint64 yy = qint64(year) + 4800 - a;
+    const qint64 mm = m + 12 * a - 3;
+    const qint64 julian = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+    OraDateTime r;
+    r.seconds = (julian - dayOfYear1) * 86400 + hh * 3600 + mi * 60 + ss;
+    return r;
 }
 
 }  // namespace qzo::db::oci
