@@ -4,8 +4,6 @@
 #include "db/oci/oci_codec.h"
 #include "db/oci/oci_library.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
