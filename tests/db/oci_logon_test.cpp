@@ -124,6 +124,12 @@ TEST_F(OciTest, EachPrivilegeAndOsAuthenticationReachTheServer) {
     c->Open();
     EXPECT_TRUE(server.sessions().back().params.osAuthent);
     EXPECT_EQ(backend->lastPassword(), std::string());
+    // The logon dialog hands OS authentication on as an empty user name and password.
+    auto os = connection();
+    os->Params().SetUserName(QString());
+    os->Params().SetPassword(QString());
+    os->Open();
+    EXPECT_TRUE(server.sessions().back().params.osAuthent);
 }
 
 TEST_F(OciTest, AWrongPasswordIsRefusedWithoutShowingIt) {

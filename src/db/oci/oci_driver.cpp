@@ -909,7 +909,10 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     alloc(&core->svc, HTYPE_SVCCTX);
     alloc(&core->usr, HTYPE_SESSION);
 
-    QByteArray password = params.osAuthent ? QByteArray() : params.password.toUtf8();
+    // OS authentication: asked for, or a logon without user name and password
+    // (as the logon dialog hands it on).
+    const bool external = params.osAuthent || (params.userName.isEmpty() && params.password.isEmpty());
+    QByteArray password = external ? QByteArray() : params.password.toUtf8();
     core->password = password;
     struct Wipe {
         QByteArray& a;
@@ -926,7 +929,7 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     core->attached = true;
     core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->srv, 0, ATTR_SERVER, core->err));
     ub4 credentials = CRED_EXT;
-    if (!params.osAuthent) {
+    if (!external) {
         credentials = CRED_RDBMS;
         QByteArray user = params.userName.toUtf8();
         core->check(lib.AttrSet(core->usr, HTYPE_SESSION, user.data(), ub4(user.size()), ATTR_USERNAME, core->err));
