@@ -18,7 +18,7 @@ constexpr int kPrefetchRows = 100;
 constexpr int kLongSize = 65535;        // LONG and LONG RAW columns, and LOB binds, in one piece
 constexpr int kLongBatch = 16;          // rows per fetch when such a column is present
 constexpr int kOutTextSize = 32767;     // OUT text and RAW binds without a size
-constexpr int kTimestampTextSize = 64;  // intervals as text
+constexpr int kIntervalTextSize = 64;  // intervals as text
 
 // Overwrites a buffer that held a secret.
 void wipe(QByteArray& bytes) {
@@ -727,7 +727,7 @@ void OciStatement::describeColumns() {
             c.descriptorType = descriptorTypeOf(c.info.type);
             break;
         case FieldType::IntervalYM:
-        case FieldType::IntervalDS: c.dty = SQLT_CHR, c.size = kTimestampTextSize; break;
+        case FieldType::IntervalDS: c.dty = SQLT_CHR, c.size = kIntervalTextSize; break;
         case FieldType::RowId: c.dty = SQLT_CHR, c.size = 4000; break;
         default:
             c.dty = SQLT_CHR;
