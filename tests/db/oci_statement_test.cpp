@@ -357,3 +357,23 @@ TEST_F(OciTest, ARefCursorBoundOutIsFetchedLikeAQuery) {
     auto again = session->prepare(open);
     EXPECT_THROW(again->execute(binds, 1), EDatabaseError);
 }
+
+TEST_F(OciTest, NationalTextTravelsInTheNationalForm) {
+    const QString sql = QStringLiteral("SELECT TO_NCHAR(:T) AS N FROM DUAL");
+    const QString text = QStringLiteral("日本語 ünd ελληνικά");
+    server.on(sql).returns({{"N", FieldType::NVarchar2, 20}}, {{Value(text)}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("T")).SetDataType(FieldType::NVarchar2);
+    q.ParamByName(QStringLiteral("T")).SetValue(Value(text));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).DataType(), FieldType::NVarchar2);
+    EXPECT_EQ(q.Fields(0).AsString(), text);
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral("TO_NCHAR"));
+        ASSERT_TRUE(call);
+        ASSERT_EQ(call->binds.size(), 1u);
+        EXPECT_EQ(call->binds[0].type, FieldType::NVarchar2);
+    }
+}

@@ -80,6 +80,7 @@ constexpr ub4 ATTR_SESSION = 7;
 constexpr ub4 ATTR_ROW_COUNT = 9;
 constexpr ub4 ATTR_PREFETCH_ROWS = 11;
 constexpr ub4 ATTR_PARAM_COUNT = 18;
+constexpr ub4 ATTR_CHARSET_FORM = 32;
 constexpr ub4 ATTR_USERNAME = 22;
 constexpr ub4 ATTR_PASSWORD = 23;
 constexpr ub4 ATTR_STMT_TYPE = 24;

@@ -205,6 +205,8 @@ FieldType fieldTypeOf(ub2 dty, ub1 charsetForm) {
     }
 }
 
+bool isNational(FieldType t) { return t == FieldType::NVarchar2 || t == FieldType::NChar || t == FieldType::NClob; }
+
 bool isTimestamp(FieldType t) {
     return t == FieldType::Timestamp || t == FieldType::TimestampTZ || t == FieldType::TimestampLTZ;
 }
@@ -549,6 +551,12 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
                                    sb4(placeholder.size()), buf.data.data(), buf.size, buf.dty, buf.ind.data(),
                                    buf.len.data(), nullptr, 0, nullptr, DEFAULT),
                   m_stmt);
+    if (isNational(t)) {
+        // National text goes to the server as such, not through the database
+        // character set, which may not hold it.
+        ub1 form = SQLCS_NCHAR;
+        m_core->check(lib().AttrSet(handle, HTYPE_BIND, &form, 0, ATTR_CHARSET_FORM, m_core->err));
+    }
 }
 
 Value OciStatement::readBind(const BindBuffer& buf, int i) {
@@ -691,7 +699,7 @@ void OciStatement::describeColumns() {
         lib().AttrGet(param, DTYPE_PARAM, &precision, nullptr, ATTR_PRECISION, m_core->err);
         lib().AttrGet(param, DTYPE_PARAM, &scale, nullptr, ATTR_SCALE, m_core->err);
         lib().AttrGet(param, DTYPE_PARAM, &nullable, nullptr, ATTR_IS_NULL, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &charsetForm, nullptr, 32 /* charset form */, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &charsetForm, nullptr, ATTR_CHARSET_FORM, m_core->err);
         lib().DescriptorFree(param, DTYPE_PARAM);
         Column& c = m_columns[i];
         c.info.name = QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLen));
@@ -755,6 +763,10 @@ void OciStatement::defineColumns(int batch) {
         void* define = nullptr;
         m_core->check(lib().DefineByPos(m_stmt, &define, m_core->err, ub4(i + 1), c.data.data(), c.size, c.dty,
                                         c.ind.data(), c.len.data(), c.rcode.data(), DEFAULT));
+        if (isNational(c.info.type) && c.dty == SQLT_CHR) {
+            ub1 form = SQLCS_NCHAR;
+            m_core->check(lib().AttrSet(define, HTYPE_DEFINE, &form, 0, ATTR_CHARSET_FORM, m_core->err));
+        }
     }
     m_batch = batch;
 }

@@ -102,6 +102,7 @@ struct Param : Handle {
 struct BindSlot : Handle {
     BindSlot() : Handle(HBIND) {}
     std::string name;
+    ub1 form = 1;
     char* data = nullptr;
     sb4 size = 0;
     ub2 dty = 0;
@@ -111,6 +112,7 @@ struct BindSlot : Handle {
 
 struct DefineSlot : Handle {
     DefineSlot() : Handle(HDEFINE) {}
+    ub1 form = 1;
     char* data = nullptr;
     sb4 size = 0;
     ub2 dty = 0;
@@ -269,6 +271,20 @@ void writeBind(BindSlot& b, int i, const fakeoci::Cell& c) {
     if (b.alen) b.alen[i] = len;
 }
 
+// UTF-8 text as a Latin-1 database character set leaves it: other characters
+// become '?'.
+std::string throughLatin1(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        if (n == 1 || (n == 2 && c <= 0xc3)) out.append(s, i, n);
+        else out.push_back('?');
+        i += n;
+    }
+    return out;
+}
+
 // Converts a server value into a define's external type. False with an error
 // for a conversion the fake does not know.
 bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c, Err* err) {
@@ -419,6 +435,8 @@ __attribute__((visibility("default"))) sword OCIAttrSet(void* h, ub4 type, void*
     else if (type == HSESSION && attr == 22) static_cast<Session*>(h)->user.assign(static_cast<char*>(value), size);
     else if (type == HSESSION && attr == 23) static_cast<Session*>(h)->password.assign(static_cast<char*>(value), size);
     else if (type == HSTMT && attr == 11) { /* prefetch: the fake answers row by row anyway */ }
+    else if (type == HBIND && attr == 32) static_cast<BindSlot*>(h)->form = *static_cast<ub1*>(value);
+    else if (type == HDEFINE && attr == 32) static_cast<DefineSlot*>(h)->form = *static_cast<ub1*>(value);
     else return fail(errhp, 24315, "ORA-24315: illegal attribute type");
     return SUCCESS;
 }
@@ -449,7 +467,7 @@ __attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type,
         case 5: *static_cast<sb2*>(value) = c.precision; return SUCCESS;
         case 6: *static_cast<sb1*>(value) = c.scale; return SUCCESS;
         case 7: *static_cast<ub1*>(value) = c.nullable ? 1 : 0; return SUCCESS;
-        case 32: *static_cast<ub1*>(value) = 1; return SUCCESS;
+        case 32: *static_cast<ub1*>(value) = c.charsetForm; return SUCCESS;
         }
     }
     return fail(errhp, 24315, "ORA-24315: illegal attribute type");
@@ -568,6 +586,7 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
         fakeoci::BindData d;
         d.name = slot->name;
         d.dty = serverTypeOfBind(slot->dty);
+        d.national = slot->form == 2;
         for (int i = 0; i < count; ++i) d.values.push_back(readBind(*slot, i));
         binds.push_back(std::move(d));
     }
@@ -642,8 +661,14 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
             DefineSlot* d = c < s->defines.size() ? s->defines[c] : nullptr;
             if (!d) return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
             static const fakeoci::Cell null;
-            if (!writeDefine(*d, s->columns[c].dty, int(s->rowsFetched), c < row.size() ? row[c] : null, err))
+            const fakeoci::Cell& value = c < row.size() ? row[c] : null;
+            if (s->columns[c].charsetForm == 2 && d->form != 2 && !value.null) {
+                fakeoci::Cell narrowed = value;
+                narrowed.bytes = throughLatin1(value.bytes);
+                if (!writeDefine(*d, s->columns[c].dty, int(s->rowsFetched), narrowed, err)) return ERROR;
+            } else if (!writeDefine(*d, s->columns[c].dty, int(s->rowsFetched), value, err)) {
                 return ERROR;
+            }
         }
         ++s->rowsFetched;
     }

@@ -5,6 +5,10 @@
 // answer it asks of a Backend that the test installs through the exported
 // fakeoci_set_backend(). Only standard types cross the boundary.
 //
+// National text (NCHAR, NVARCHAR2) reaches the client intact only when the
+// client asks for the national form; otherwise it passes through a database
+// character set that holds only Latin-1, and other characters become '?'.
+//
 // Values travel in the server's own forms:
 //   NUMBER (2)                 its bytes, exponent byte first, without length byte
 //   DATE (12)                  seven bytes
@@ -42,6 +46,7 @@ struct Column {
     std::int16_t precision = 0;
     std::int8_t scale = 0;
     bool nullable = true;
+    std::uint8_t charsetForm = 1;  // 2: national character set
 };
 
 // One bind of an execution: its name (upper case, without colon), the server
@@ -51,6 +56,7 @@ struct Column {
 struct BindData {
     std::string name;
     std::uint16_t dty = 1;
+    bool national = false;  // bound with the national character set form
     std::vector<Cell> values;
 };
 

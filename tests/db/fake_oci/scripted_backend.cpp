@@ -233,6 +233,7 @@ fakeoci::Result ScriptedBackend::execute(int sessionId, int statement, const std
             d.name = QString::fromStdString(b.name);
             d.direction = ParamDirection::InOut;
             d.type = fieldTypeOfServer(b.dty);
+            if (b.national && d.type == FieldType::Varchar2) d.type = FieldType::NVarchar2;
             for (const fakeoci::Cell& c : b.values) d.values.push_back(valueOf(c, b.dty));
             dbBinds.push_back(std::move(d));
         }
@@ -254,6 +255,7 @@ fakeoci::Result ScriptedBackend::execute(int sessionId, int statement, const std
                 col.precision = std::int16_t(c.precision);
                 col.scale = std::int8_t(c.scale);
                 col.nullable = c.nullable;
+                col.charsetForm = c.type == FieldType::NVarchar2 || c.type == FieldType::NChar || c.type == FieldType::NClob ? 2 : 1;
                 result.columns.push_back(col);
             }
             std::lock_guard lock(m_mutex);
