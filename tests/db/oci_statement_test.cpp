@@ -248,25 +248,35 @@ TEST_F(OciTest, LobsLongTypesAndRowIdsAsTheClientReadsThemInOnePiece) {
     EXPECT_EQ(q.Fields(5).AsString().size(), 18);
 }
 
-TEST_F(OciTest, LobValuesAreWrittenThroughBinds) {
-    const QString sql = QStringLiteral("BEGIN :N := DBMS_LOB.GETLENGTH(:C) + DBMS_LOB.GETLENGTH(:B); END;");
-    server.on(sql).setsOut("N", Value::number("14"));
+TEST_F(OciTest, LobValuesOfAnySizeAreWrittenThroughBindsAndComeBackOut) {
+    const QString sql = QStringLiteral(
+        "BEGIN :N := DBMS_LOB.GETLENGTH(:C) + DBMS_LOB.GETLENGTH(:B); :O := TO_CLOB('returned'); END;");
+    const QString text = QString(199995, QChar(u'é')) + QStringLiteral("ünd 7");
+    const QByteArray bytes(100000, '\x01');
+    server.on(sql).setsOut("N", Value::number("300000")).setsOut("O", Value(makeMemoryLob(QStringLiteral("returned"))));
     auto c = logon();
     Query q(c.get());
     q.SetSQL(sql);
     q.ParamByName(QStringLiteral("N")).SetParamType(ParamDirection::Out);
     q.ParamByName(QStringLiteral("N")).SetDataType(FieldType::Number);
     q.ParamByName(QStringLiteral("C")).SetDataType(FieldType::Clob);
-    q.ParamByName(QStringLiteral("C")).SetValue(Value(makeMemoryLob(QStringLiteral("élève ünd 7"))));
+    q.ParamByName(QStringLiteral("C")).SetValue(Value(makeMemoryLob(text)));
     q.ParamByName(QStringLiteral("B")).SetDataType(FieldType::Blob);
-    q.ParamByName(QStringLiteral("B")).SetValue(Value(makeMemoryLob(QByteArray("\x00\x01\x02", 3))));
+    q.ParamByName(QStringLiteral("B")).SetValue(Value(makeMemoryLob(bytes)));
+    q.ParamByName(QStringLiteral("O")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("O")).SetDataType(FieldType::Clob);
     q.ExecSQL();
-    EXPECT_EQ(q.ParamByName(QStringLiteral("N")).AsString(), QStringLiteral("14"));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("N")).AsString(), QStringLiteral("300000"));
+    LobPtr out = q.ParamByName(QStringLiteral("O")).Value().toLob();
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->readText(), QStringLiteral("returned"));
     if (!real()) {
         auto call = server.lastStatement(QStringLiteral("DBMS_LOB"));
         ASSERT_TRUE(call);
-        EXPECT_EQ(call->bind("C").toString(), QStringLiteral("élève ünd 7"));
-        EXPECT_EQ(call->bind("B").toBytes(), QByteArray("\x00\x01\x02", 3));
+        ASSERT_TRUE(call->bind("C").toLob());
+        EXPECT_EQ(call->bind("C").toLob()->readText(), text);
+        ASSERT_TRUE(call->bind("B").toLob());
+        EXPECT_EQ(call->bind("B").toLob()->readBytes(), bytes);
     }
 }
 

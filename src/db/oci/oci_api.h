@@ -136,6 +136,9 @@ constexpr ub1 ONE_PIECE = 0;
 constexpr ub1 FILE_READONLY = 1;
 constexpr ub1 SQLCS_IMPLICIT = 1;
 constexpr ub1 SQLCS_NCHAR = 2;
+constexpr ub1 TEMP_BLOB = 1;
+constexpr ub1 TEMP_CLOB = 2;
+constexpr ub2 DURATION_SESSION = 10;
 
 // Character set ids
 constexpr ub2 CHARSET_AL32UTF8 = 873;
@@ -182,6 +185,11 @@ using FnLobLocatorAssign = sword (*)(void* svchp, void* errhp, const void* src_l
 using FnLobGetLength2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* lenp);
 using FnLobRead2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp, oraub8 offset,
                              void* bufp, oraub8 bufl, ub1 piece, void* ctxp, void* cbfp, ub2 csid, ub1 csfrm);
+using FnLobCreateTemporary = sword (*)(void* svchp, void* errhp, void* locp, ub2 csid, ub1 csfrm, ub1 lobtype,
+                                       boolean cache, ub2 duration);
+using FnLobFreeTemporary = sword (*)(void* svchp, void* errhp, void* locp);
+using FnLobWrite2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp, oraub8 offset,
+                              void* bufp, oraub8 buflen, ub1 piece, void* ctxp, void* cbfp, ub2 csid, ub1 csfrm);
 using FnLobFileOpen = sword (*)(void* svchp, void* errhp, void* filep, ub1 mode);
 using FnLobFileClose = sword (*)(void* svchp, void* errhp, void* filep);
 using FnDateTimeGetDate = sword (*)(void* hndl, void* err, const void* datetime, sb2* year, ub1* month, ub1* day);

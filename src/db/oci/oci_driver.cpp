@@ -15,7 +15,7 @@ namespace qzo::db::oci {
 namespace {
 
 constexpr int kPrefetchRows = 100;
-constexpr int kLongSize = 65535;        // LONG and LONG RAW columns, and LOB binds, in one piece
+constexpr int kLongSize = 65535;        // LONG and LONG RAW values, read and bound in one piece
 constexpr int kLongBatch = 16;          // rows per fetch when such a column is present
 constexpr int kOutTextSize = 32767;     // OUT text and RAW binds without a size
 constexpr int kIntervalTextSize = 64;  // intervals as text
@@ -308,6 +308,7 @@ struct BindBuffer {
     std::vector<void*> descriptors;
     ub4 descriptorType = 0;
     void* cursor = nullptr;  // REF CURSOR: the statement handle the server opens
+    std::vector<bool> temporary;  // LOB binds: which locators hold a temporary LOB
 };
 
 // One column's fetch buffers.
@@ -366,6 +367,8 @@ private:
     }
     void freeBinds() {
         for (BindBuffer& b : m_binds) {
+            for (size_t i = 0; i < b.temporary.size(); ++i)
+                if (b.temporary[i] && m_core->sessionBegun) lib().LobFreeTemporary(m_core->svc, m_core->err, b.descriptors[i]);
             freeDescriptors(b.descriptors, b.descriptorType);
             if (b.cursor) lib().HandleFree(b.cursor, HTYPE_STMT);  // a cursor not handed out
         }
@@ -456,6 +459,11 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         buf.dty = timestampDty(t);
         buf.size = sizeof(void*);
         buf.descriptorType = descriptorTypeOf(t);
+    } else if (t == FieldType::Clob || t == FieldType::NClob || t == FieldType::Blob) {
+        // LOB values of any size go as temporary LOBs written before the execution.
+        buf.dty = t == FieldType::Blob ? SQLT_BLOB : SQLT_CLOB;
+        buf.size = sizeof(void*);
+        buf.descriptorType = DTYPE_LOB;
     } else if (t == FieldType::Cursor) {
         if (count != 1 || bind.direction == ParamDirection::In)
             throw EDatabaseError(QStringLiteral("The REF CURSOR :%1 can only be bound OUT, once.").arg(bind.name));
@@ -497,6 +505,7 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
     buf.ind.assign(size_t(count), -1);
     buf.len.assign(size_t(count), 0);
     if (buf.descriptorType) {
+        buf.temporary.assign(size_t(count), false);
         buf.descriptors.assign(size_t(count), nullptr);
         for (int i = 0; i < count; ++i)
             m_core->check(lib().DescriptorAlloc(m_core->env, &buf.descriptors[size_t(i)], buf.descriptorType, 0, nullptr));
@@ -538,6 +547,29 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             writeTimestamp(buf.descriptors[size_t(i)], v.toOraDateTime(), buf.dty == SQLT_TIMESTAMP_TZ);
             buf.len[size_t(i)] = sizeof(void*);
             break;
+        case SQLT_CLOB:
+        case SQLT_BLOB: {
+            const bool binary = buf.dty == SQLT_BLOB;
+            QByteArray content;
+            if (v.kind() == Value::Kind::Lob) {
+                LobPtr lob = v.toLob();
+                content = binary ? lob->readBytes() : lob->readText().toUtf8();
+            } else {
+                content = binary ? v.toBytes() : v.toString().toUtf8();
+            }
+            void* loc = buf.descriptors[size_t(i)];
+            const ub1 form = t == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT;
+            m_core->check(lib().LobCreateTemporary(m_core->svc, m_core->err, loc, 0, form, binary ? TEMP_BLOB : TEMP_CLOB,
+                                                   0, DURATION_SESSION));
+            buf.temporary[size_t(i)] = true;
+            if (!content.isEmpty()) {
+                oraub8 bytes = oraub8(content.size()), chars = 0;
+                m_core->check(lib().LobWrite2(m_core->svc, m_core->err, loc, &bytes, &chars, 1, content.data(),
+                                              oraub8(content.size()), ONE_PIECE, nullptr, nullptr, 0, form));
+            }
+            buf.len[size_t(i)] = sizeof(void*);
+            break;
+        }
         default:
             std::memcpy(p, raw[size_t(i)].constData(), size_t(raw[size_t(i)].size()));
             buf.len[size_t(i)] = ub2(raw[size_t(i)].size());
@@ -579,6 +611,14 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     case SQLT_TIMESTAMP_TZ:
     case SQLT_TIMESTAMP_LTZ: return Value(readTimestamp(buf.descriptors[size_t(i)], buf.dty == SQLT_TIMESTAMP_TZ));
     case SQLT_BIN: return Value(QByteArray(p, n));
+    case SQLT_CLOB:
+    case SQLT_BLOB: {
+        void* copy = nullptr;
+        m_core->check(lib().DescriptorAlloc(m_core->env, &copy, DTYPE_LOB, 0, nullptr));
+        auto lob = std::make_shared<OciLob>(m_core, copy, buf.type);
+        m_core->check(lib().LobLocatorAssign(m_core->svc, m_core->err, buf.descriptors[size_t(i)], &copy));
+        return Value(LobPtr(std::move(lob)));
+    }
     default: {
         QString s = QString::fromUtf8(p, n);
         return buf.type == FieldType::RowId ? Value::rowId(s) : Value(s);

@@ -93,6 +93,9 @@ std::shared_ptr<Library> Library::load(const QString& path) {
     resolve(lib->LobLocatorAssign, "OCILobLocatorAssign");
     resolve(lib->LobGetLength2, "OCILobGetLength2");
     resolve(lib->LobRead2, "OCILobRead2");
+    resolve(lib->LobCreateTemporary, "OCILobCreateTemporary");
+    resolve(lib->LobFreeTemporary, "OCILobFreeTemporary");
+    resolve(lib->LobWrite2, "OCILobWrite2");
     resolve(lib->LobFileOpen, "OCILobFileOpen");
     resolve(lib->LobFileClose, "OCILobFileClose");
     loaded.insert(path, lib);

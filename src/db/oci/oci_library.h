@@ -58,6 +58,9 @@ public:
     FnLobLocatorAssign LobLocatorAssign = nullptr;
     FnLobGetLength2 LobGetLength2 = nullptr;
     FnLobRead2 LobRead2 = nullptr;
+    FnLobCreateTemporary LobCreateTemporary = nullptr;
+    FnLobFreeTemporary LobFreeTemporary = nullptr;
+    FnLobWrite2 LobWrite2 = nullptr;
     FnLobFileOpen LobFileOpen = nullptr;
     FnLobFileClose LobFileClose = nullptr;
 

@@ -82,6 +82,7 @@ struct Lob : Handle {
     std::string bytes;  // UTF-8 text, or the bytes of a BLOB or BFILE
     bool binary = false;
     bool opened = false;
+    bool temporary = false;
 };
 
 // Characters of UTF-8 text as UTF-16 counts them.
@@ -213,6 +214,8 @@ ub2 serverTypeOfBind(ub2 dty) {
     case 22: return 101;  // native double
     case 23: return 23;   // RAW
     case 116: return 116; // REF CURSOR
+    case 112: return 112; // CLOB locator
+    case 113: return 113; // BLOB locator
     default: return 1;    // text
     }
 }
@@ -234,6 +237,13 @@ fakeoci::Cell readBind(const BindSlot& b, int i) {
         break;
     }
     case 22: c.bytes.assign(p, 8); break;
+    case 112:
+    case 113: {
+        Lob* lob = nullptr;
+        std::memcpy(&lob, p, sizeof lob);
+        c.bytes = lob->bytes;
+        break;
+    }
     default: c.bytes.assign(p, b.alen ? b.alen[i] : size_t(b.size));
     }
     return c;
@@ -259,6 +269,16 @@ void writeBind(BindSlot& b, int i, const fakeoci::Cell& c) {
         DateTime* d = nullptr;
         std::memcpy(&d, p, sizeof d);
         fillTimestamp(*d, c.bytes);
+        len = sizeof(void*);
+        break;
+    }
+    case 112:
+    case 113: {
+        Lob* lob = nullptr;
+        std::memcpy(&lob, p, sizeof lob);
+        lob->bytes = c.bytes;
+        lob->binary = b.dty == 113;
+        lob->temporary = false;
         len = sizeof(void*);
         break;
     }
@@ -757,6 +777,40 @@ __attribute__((visibility("default"))) sword OCILobRead2(void* svchp, void* errh
     if (to - from > bufl) return fail(errhp, 22165, "ORA-22165: the buffer is too small for the amount read");
     std::memcpy(buf, lob->bytes.data() + from, to - from);
     *byteAmt = to - from;
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobCreateTemporary(void* svchp, void* errhp, void* locp, ub2, ub1,
+                                                                  ub1 lobtype, int, ub2) {
+    auto* svc = static_cast<Svc*>(svchp);
+    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    auto* lob = static_cast<Lob*>(locp);
+    if (!lob || lob->type != DLOB || (lobtype != 1 && lobtype != 2))
+        return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    lob->bytes.clear();
+    lob->binary = lobtype == 1;
+    lob->temporary = true;
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobFreeTemporary(void*, void* errhp, void* locp) {
+    auto* lob = static_cast<Lob*>(locp);
+    if (!lob->temporary) return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    lob->temporary = false;
+    lob->bytes.clear();
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCILobWrite2(void* svchp, void* errhp, void* locp, std::uint64_t* byteAmt,
+                                                         std::uint64_t*, std::uint64_t offset, void* buf,
+                                                         std::uint64_t bufl, ub1 piece, void*, void*, ub2, ub1) {
+    auto* svc = static_cast<Svc*>(svchp);
+    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    auto* lob = static_cast<Lob*>(locp);
+    // Only whole writes from the start, as the driver makes them.
+    if (piece != 0 || offset != 1 || *byteAmt != bufl)
+        return fail(errhp, 24801, "ORA-24801: illegal parameter value in OCI lob function");
+    lob->bytes.assign(static_cast<const char*>(buf), bufl);
     return SUCCESS;
 }
 

@@ -134,6 +134,8 @@ static FieldType fieldTypeOfServer(std::uint16_t dty) {
     case 101: return FieldType::BinaryDouble;
     case 23: return FieldType::Raw;
     case 116: return FieldType::Cursor;
+    case 112: return FieldType::Clob;
+    case 113: return FieldType::Blob;
     default: return FieldType::Varchar2;
     }
 }
@@ -213,6 +215,8 @@ Value ScriptedBackend::valueOf(const fakeoci::Cell& c, std::uint16_t dty) {
         return Value(d);
     }
     case 23: return Value(bytes);
+    case 113: return Value(makeMemoryLob(bytes));
+    case 112: return Value(makeMemoryLob(QString::fromUtf8(bytes)));
     default: return Value(QString::fromUtf8(bytes));
     }
 }
