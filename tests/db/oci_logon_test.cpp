@@ -43,8 +43,10 @@ TEST(OciLibraryTest, LibrariesThatCannotServeAreRefusedWithTheReason) {
     } cases[] = {
         {QStringLiteral("/nonexistent/libclntsh.so"), QStringLiteral("could not be loaded")},
         {QStringLiteral(QZO_FAKE_OCI_NOBREAK_LIBRARY), QStringLiteral("lacks the entry point OCIBreak")},
-        {writeFile(dir, "libtext.so", "not a library\n"), QStringLiteral("is not a shared library")},
-        {writeFile(dir, "lib32.so", elf32), QStringLiteral("is a 32-bit library")},
+        {writeFile(dir, "libtext.so", "not a library\n"), QStringLiteral("is not a 64-bit shared library; this 64-bit "
+                                                                          "program needs the 64-bit Oracle client")},
+        {writeFile(dir, "lib32.so", elf32), QStringLiteral("is a 32-bit library; this 64-bit program needs the "
+                                                           "64-bit Oracle client")},
     };
     for (const auto& c : cases) {
         OciDriver d;

@@ -18,16 +18,19 @@ void checkElf(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return;      // dlopen names the fault
     const QByteArray head = f.read(5);
+    const int bits = int(sizeof(void*) * 8);
     if (head.size() < 5 || !head.startsWith("\x7f" "ELF"))
-        throw EDatabaseError(
-            QStringLiteral("The Oracle client library \"%1\" is not a shared library of this system.").arg(path));
+        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is not a %2-bit shared library; this "
+                                            "%2-bit program needs the %2-bit Oracle client.")
+                                 .arg(path)
+                                 .arg(bits));
     const int wanted = sizeof(void*) == 8 ? 2 : 1;  // ELF class: 1 = 32-bit, 2 = 64-bit
     if (head[4] != wanted)
-        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is a %2-bit library; this program "
-                                            "needs the %3-bit Oracle client.")
+        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is a %2-bit library; this %3-bit "
+                                            "program needs the %3-bit Oracle client.")
                                  .arg(path)
                                  .arg(head[4] == 1 ? 32 : 64)
-                                 .arg(sizeof(void*) * 8));
+                                 .arg(bits));
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ std::shared_ptr<Library> Library::load(const QString& path) {
     if (!handle) {
         const QString why = QString::fromLocal8Bit(dlerror());
         if (why.contains(QLatin1String("wrong ELF class")))
-            throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" does not match this program's "
-                                                "bitness (%2-bit): %3")
+            throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is not a %2-bit library; this "
+                                                "%2-bit program needs the %2-bit Oracle client (%3).")
                                      .arg(path)
                                      .arg(sizeof(void*) * 8)
                                      .arg(why));
