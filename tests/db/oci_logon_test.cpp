@@ -183,3 +183,21 @@ TEST(OciCodecTest, DatesTravelAsTheirSevenBytes) {
     const std::uint8_t known[7] = {120, 124, 2, 29, 11, 12, 13};  // 2024-02-29 10:11:12
     EXPECT_EQ(oci::dateFromBytes(known), OraDateTime::fromParts(QDate(2024, 2, 29), QTime(10, 11, 12)));
 }
+
+TEST(OciLogonParamsTest, ThePrivilegesBeyondSysOperTravelByName) {
+    const struct {
+        const char* param;
+        AuthMode mode;
+        const char* name;
+    } cases[] = {{"SysASM", AuthMode::SysAsm, "SYSASM"},
+                 {"SysBackup", AuthMode::SysBackup, "SYSBACKUP"},
+                 {"SysDG", AuthMode::SysDg, "SYSDG"},
+                 {"SysKM", AuthMode::SysKm, "SYSKM"}};
+    for (const auto& c : cases) {
+        ConnectionParams p;
+        p.SetValue(QStringLiteral("AuthMode"), QString::fromLatin1(c.param));
+        EXPECT_EQ(p.GetAuthMode(), c.mode) << c.param;
+        EXPECT_EQ(p.Values(QStringLiteral("AuthMode")), QString::fromLatin1(c.param));
+        EXPECT_EQ(authModeName(c.mode), QString::fromLatin1(c.name));
+    }
+}
