@@ -135,6 +135,10 @@ QString ConnectionParams::Values(const QString& name) const {
         case AuthMode::Normal: return QStringLiteral("Normal");
         case AuthMode::SysDba: return QStringLiteral("SysDBA");
         case AuthMode::SysOper: return QStringLiteral("SysOper");
+        case AuthMode::SysAsm: return QStringLiteral("SysASM");
+        case AuthMode::SysBackup: return QStringLiteral("SysBackup");
+        case AuthMode::SysDg: return QStringLiteral("SysDG");
+        case AuthMode::SysKm: return QStringLiteral("SysKM");
         }
     }
     if (sameName(name, "OSAuthent")) return m_p.osAuthent ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -152,6 +156,10 @@ void ConnectionParams::SetValue(const QString& name, const QString& value) {
     else if (sameName(name, "AuthMode")) {
         if (sameName(value, "SysDBA")) m_p.authMode = AuthMode::SysDba;
         else if (sameName(value, "SysOper")) m_p.authMode = AuthMode::SysOper;
+        else if (sameName(value, "SysASM")) m_p.authMode = AuthMode::SysAsm;
+        else if (sameName(value, "SysBackup")) m_p.authMode = AuthMode::SysBackup;
+        else if (sameName(value, "SysDG")) m_p.authMode = AuthMode::SysDg;
+        else if (sameName(value, "SysKM")) m_p.authMode = AuthMode::SysKm;
         else m_p.authMode = AuthMode::Normal;
     } else if (sameName(name, "OSAuthent"))
         m_p.osAuthent = sameName(value, "Yes") || sameName(value, "True") || value == QLatin1String("1");

@@ -35,7 +35,8 @@ struct SessionTask;
 class ConnectionParams {
 public:
     // Parameter values by name (case-insensitive): "User_Name", "Password",
-    // "Database", "AuthMode" (Normal, SysDBA, SysOper), "OSAuthent" (Yes/No),
+    // "Database", "AuthMode" (Normal, SysDBA, SysOper, SysASM, SysBackup, SysDG,
+    // SysKM), "OSAuthent" (Yes/No),
     // "CharacterSet", "DriverID". Unknown names are kept as given.
     QString Values(const QString& name) const;
     void SetValue(const QString& name, const QString& value);

@@ -1,5 +1,7 @@
 #include "db/driver.h"
 
+#include "db/oci/oci_driver.h"
+
 #include <QHash>
 
 #include <mutex>
@@ -11,6 +13,10 @@ QString authModeName(AuthMode mode) {
     case AuthMode::Normal: return QStringLiteral("Normal");
     case AuthMode::SysDba: return QStringLiteral("SYSDBA");
     case AuthMode::SysOper: return QStringLiteral("SYSOPER");
+    case AuthMode::SysAsm: return QStringLiteral("SYSASM");
+    case AuthMode::SysBackup: return QStringLiteral("SYSBACKUP");
+    case AuthMode::SysDg: return QStringLiteral("SYSDG");
+    case AuthMode::SysKm: return QStringLiteral("SYSKM");
     }
     return QString();
 }
@@ -38,8 +44,14 @@ void DriverRegistry::remove(const QString& name) {
 }
 
 std::shared_ptr<Driver> DriverRegistry::find(const QString& name) {
-    std::lock_guard lock(data().mutex);
-    return data().drivers.value(name.toUpper());
+    {
+        std::lock_guard lock(data().mutex);
+        if (auto driver = data().drivers.value(name.toUpper())) return driver;
+    }
+    // The client driver is built in; it registers itself on first use, and
+    // loads the client library only when a session opens.
+    if (name.compare(oci::OciDriver::driverName(), Qt::CaseInsensitive) == 0) return oci::OciDriver::instance();
+    return nullptr;
 }
 
 QString DriverRegistry::defaultName() {

@@ -14,8 +14,9 @@
 
 namespace qzo::db {
 
-enum class AuthMode { Normal, SysDba, SysOper };
-QString authModeName(AuthMode mode);  // "Normal", "SYSDBA", "SYSOPER"
+enum class AuthMode { Normal, SysDba, SysOper, SysAsm, SysBackup, SysDg, SysKm };
+// "Normal", "SYSDBA", "SYSOPER", "SYSASM", "SYSBACKUP", "SYSDG", "SYSKM"
+QString authModeName(AuthMode mode);
 
 // What a session is opened with. `name` is the connection object's own name
 // (for example "dbsMain"), so a test server can tell the sessions apart.
@@ -48,6 +49,10 @@ struct Bind {
     FieldType type = FieldType::Unknown;
     int size = 0;
     std::vector<Value> values;
+    // A REF CURSOR bound OUT (type Cursor): after the execution, the cursor the
+    // statement opened, ready for describe() and fetch(); null when the driver
+    // cannot return cursors.
+    std::shared_ptr<class DriverStatement> cursor;
 };
 
 struct ExecResult {
@@ -90,8 +95,8 @@ public:
 };
 
 // Drivers by name. The default driver is what a connection uses when it is not
-// told otherwise; the client driver registers itself as "Ora", tests install the
-// scripted server.
+// told otherwise; the client driver registers itself as "Ora" when first looked
+// up (see oci/oci_driver.h), tests install the scripted server.
 class DriverRegistry {
 public:
     static void add(std::shared_ptr<Driver> driver);

@@ -1,0 +1,1005 @@
+#include "db/oci/oci_driver.h"
+
+#include "db/errors.h"
+#include "db/oci/oci_codec.h"
+#include "db/oci/oci_library.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace qzo::db::oci {
+
+namespace {
+
+constexpr int kPrefetchRows = 100;
+constexpr int kLongSize = 65535;        // LONG and LONG RAW values, read and bound in one piece
+constexpr int kLongBatch = 16;          // rows per fetch when such a column is present
+constexpr int kOutTextSize = 32767;     // OUT text and RAW binds without a size
+constexpr int kIntervalTextSize = 64;  // intervals as text
+
+// Overwrites a buffer that held a secret.
+void wipe(QByteArray& bytes) {
+    if (bytes.isEmpty()) return;
+    volatile char* p = bytes.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) p[i] = 0;
+    bytes.clear();
+}
+
+// The session's state shared by its statements, so a statement that outlives
+// its session object still finds valid handles.
+struct Core {
+    std::shared_ptr<Library> lib;
+    void* env = nullptr;
+    void* err = nullptr;        // calls of the session
+    void* cancelErr = nullptr;  // cancel() from another thread
+    void* srv = nullptr;
+    void* svc = nullptr;
+    void* usr = nullptr;
+    bool attached = false;
+    bool sessionBegun = false;
+    QByteArray password;  // only to keep it out of error texts; wiped after logon
+
+    std::mutex callMutex;   // one call at a time
+    std::mutex stateMutex;  // guards inCall and breakSent
+    bool inCall = false;
+    bool breakSent = false;
+
+    ~Core() {
+        if (!lib) return;
+        if (svc) lib->HandleFree(svc, HTYPE_SVCCTX);
+        if (usr) lib->HandleFree(usr, HTYPE_SESSION);
+        if (srv) lib->HandleFree(srv, HTYPE_SERVER);
+        if (err) lib->HandleFree(err, HTYPE_ERROR);
+        if (cancelErr) lib->HandleFree(cancelErr, HTYPE_ERROR);
+    }
+
+    // Throws the error of a failed call. `stmt` gives the offset of a fault in
+    // the statement text.
+    void check(sword rc, void* stmt = nullptr) {
+        if (rc == SUCCESS || rc == SUCCESS_WITH_INFO || rc == NO_DATA) return;
+        if (rc == INVALID_HANDLE) throw EDatabaseError(QStringLiteral("The Oracle client reported an invalid handle."));
+        if (rc == NEED_DATA || rc == STILL_EXECUTING)
+            throw EDatabaseError(QStringLiteral("The Oracle client asked for data the driver does not supply."));
+        QString message;
+        int code = errorRecord(*lib, err, HTYPE_ERROR, &message);
+        int offset = -1;
+        if (stmt) {
+            ub2 off = 0;
+            if (lib->AttrGet(stmt, HTYPE_STMT, &off, nullptr, ATTR_PARSE_ERROR_OFFSET, err) == SUCCESS && off > 0)
+                offset = off;
+        }
+        if (!password.isEmpty()) message.replace(QString::fromUtf8(password), QStringLiteral("********"));
+        if (code == 0) throw EDatabaseError(QStringLiteral("The Oracle client call failed without an error record."));
+        throw EOracleError(code, message, offset);
+    }
+};
+
+// Marks one call of a session: refuses a second call while one runs, and after
+// a call that cancel() broke resets the session for the next one.
+class CallScope {
+public:
+    explicit CallScope(Core& core) : m_core(core), m_lock(core.callMutex, std::try_to_lock) {
+        if (!m_lock.owns_lock())
+            throw EDatabaseError(QStringLiteral("The session is busy with another call; calls cannot overlap."));
+        std::lock_guard lock(core.stateMutex);
+        core.inCall = true;
+        core.breakSent = false;
+    }
+    ~CallScope() {
+        bool reset;
+        {
+            std::lock_guard lock(m_core.stateMutex);
+            m_core.inCall = false;
+            reset = m_core.breakSent;
+            m_core.breakSent = false;
+        }
+        if (reset && m_core.svc) m_core.lib->Reset(m_core.svc, m_core.err);
+    }
+
+private:
+    Core& m_core;
+    std::unique_lock<std::mutex> m_lock;
+};
+
+// A LOB of a fetched row, read from the server when asked: through its own copy
+// of the row's locator, as a call of its session.
+class OciLob : public LobLocator {
+public:
+    OciLob(std::shared_ptr<Core> core, void* locator, FieldType type)
+        : m_core(std::move(core)), m_locator(locator), m_type(type) {}
+    ~OciLob() override { m_core->lib->DescriptorFree(m_locator, isFile() ? DTYPE_FILE : DTYPE_LOB); }
+
+    bool isBinary() const override { return m_type == FieldType::Blob || m_type == FieldType::BFile; }
+    qint64 length() override {
+        CallScope scope(*m_core);
+        return qint64(lengthInCall());
+    }
+    QString readText() override {
+        if (isBinary()) return QString::fromUtf8(readBytes());
+        return QString::fromUtf8(read());
+    }
+    QByteArray readBytes() override { return read(); }
+
+private:
+    bool isFile() const { return m_type == FieldType::BFile; }
+    void requireConnected() {
+        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session of this LOB value is closed."));
+    }
+    oraub8 lengthInCall() {
+        requireConnected();
+        if (!m_length) {
+            oraub8 n = 0;
+            m_core->check(m_core->lib->LobGetLength2(m_core->svc, m_core->err, m_locator, &n));
+            m_length = n;
+        }
+        return *m_length;
+    }
+    QByteArray read() {
+        CallScope scope(*m_core);
+        const oraub8 n = lengthInCall();
+        if (n == 0) return QByteArray();
+        Library& lib = *m_core->lib;
+        if (isFile()) m_core->check(lib.LobFileOpen(m_core->svc, m_core->err, m_locator, FILE_READONLY));
+        struct Close {
+            OciLob& lob;
+            ~Close() {
+                if (lob.isFile()) lob.m_core->lib->LobFileClose(lob.m_core->svc, lob.m_core->err, lob.m_locator);
+            }
+        } close{*this};
+        // Characters of a CLOB take up to four bytes in UTF-8.
+        const oraub8 capacity = isBinary() ? n : n * 4;
+        if (capacity > oraub8(std::numeric_limits<int>::max()))
+            throw EDatabaseError(QStringLiteral("The LOB value is too large to read into memory."));
+        QByteArray buf(qsizetype(capacity), Qt::Uninitialized);
+        oraub8 bytes = isBinary() ? n : 0;
+        oraub8 chars = isBinary() ? 0 : n;
+        m_core->check(lib.LobRead2(m_core->svc, m_core->err, m_locator, &bytes, &chars, 1, buf.data(), capacity, ONE_PIECE,
+                                   nullptr, nullptr, 0, m_type == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT));
+        buf.truncate(qsizetype(std::min(bytes, capacity)));
+        return buf;
+    }
+
+    std::shared_ptr<Core> m_core;
+    void* m_locator;
+    FieldType m_type;
+    std::optional<oraub8> m_length;
+};
+
+FieldType fieldTypeOf(ub2 dty, ub1 charsetForm) {
+    const bool national = charsetForm == 2;
+    switch (dty) {
+    case SQLT_CHR: return national ? FieldType::NVarchar2 : FieldType::Varchar2;
+    case SQLT_AFC: return national ? FieldType::NChar : FieldType::Char;
+    case SQLT_NUM: return FieldType::Number;
+    case SQLT_LNG: return FieldType::Long;
+    case SQLT_DAT: return FieldType::Date;
+    case SQLT_BIN: return FieldType::Raw;
+    case SQLT_LBI: return FieldType::LongRaw;
+    case SQLT_RID:
+    case SQLT_RDD:
+    case 69:   // ROWID
+    case 208:  // UROWID
+        return FieldType::RowId;
+    case SQLT_IBFLOAT:
+    case SQLT_BFLOAT: return FieldType::BinaryFloat;
+    case SQLT_IBDOUBLE:
+    case SQLT_BDOUBLE: return FieldType::BinaryDouble;
+    case SQLT_CLOB: return national ? FieldType::NClob : FieldType::Clob;
+    case SQLT_BLOB: return FieldType::Blob;
+    case SQLT_BFILEE: return FieldType::BFile;
+    case 180:
+    case SQLT_TIMESTAMP: return FieldType::Timestamp;
+    case 181:
+    case SQLT_TIMESTAMP_TZ: return FieldType::TimestampTZ;
+    case SQLT_TIMESTAMP_LTZ: return FieldType::TimestampLTZ;
+    case 182:
+    case SQLT_INTERVAL_YM: return FieldType::IntervalYM;
+    case 183:
+    case SQLT_INTERVAL_DS: return FieldType::IntervalDS;
+    case SQLT_CUR:
+    case SQLT_RSET: return FieldType::Cursor;
+    default: return FieldType::Unknown;
+    }
+}
+
+bool isNational(FieldType t) { return t == FieldType::NVarchar2 || t == FieldType::NChar || t == FieldType::NClob; }
+
+bool isTimestamp(FieldType t) {
+    return t == FieldType::Timestamp || t == FieldType::TimestampTZ || t == FieldType::TimestampLTZ;
+}
+
+bool isLocatorType(FieldType t) {
+    return t == FieldType::Clob || t == FieldType::NClob || t == FieldType::Blob || t == FieldType::BFile;
+}
+
+ub4 descriptorTypeOf(FieldType t) {
+    if (t == FieldType::BFile) return DTYPE_FILE;
+    if (isLocatorType(t)) return DTYPE_LOB;
+    return t == FieldType::TimestampTZ ? DTYPE_TIMESTAMP_TZ
+           : t == FieldType::TimestampLTZ ? DTYPE_TIMESTAMP_LTZ
+                                          : DTYPE_TIMESTAMP;
+}
+
+ub2 timestampDty(FieldType t) {
+    return t == FieldType::TimestampTZ ? SQLT_TIMESTAMP_TZ : t == FieldType::TimestampLTZ ? SQLT_TIMESTAMP_LTZ : SQLT_TIMESTAMP;
+}
+
+// UTF-8 into a block cell, without a temporary string for ASCII text.
+void setUtf8(RowBlock& block, int col, Value::Kind kind, const char* data, int len, std::vector<char16_t>& scratch) {
+    if (scratch.size() < size_t(len)) scratch.resize(size_t(len));
+    int i = 0;
+    for (; i < len; ++i) {
+        unsigned char c = static_cast<unsigned char>(data[i]);
+        if (c >= 0x80) break;
+        scratch[size_t(i)] = char16_t(c);
+    }
+    if (i == len) {
+        QStringView text(scratch.data(), len);
+        kind == Value::Kind::RowId ? block.setRowId(col, text) : block.setString(col, text);
+        return;
+    }
+    const QString text = QString::fromUtf8(data, len);
+    kind == Value::Kind::RowId ? block.setRowId(col, text) : block.setString(col, text);
+}
+
+class OciStatement;
+
+class OciSession : public DriverSession {
+public:
+    explicit OciSession(std::shared_ptr<Core> core) : m_core(std::move(core)) {}
+    ~OciSession() override {
+        try {
+            disconnect();
+        } catch (...) {
+        }
+    }
+
+    void disconnect() override {
+        Core& c = *m_core;
+        if (!c.attached) return;
+        CallScope scope(c);
+        if (c.sessionBegun) {
+            c.sessionBegun = false;
+            c.lib->SessionEnd(c.svc, c.err, c.usr, DEFAULT);
+        }
+        c.attached = false;
+        c.lib->ServerDetach(c.srv, c.err, DEFAULT);
+    }
+    void startTransaction() override {}  // the server starts one with the first change
+    void commit() override {
+        CallScope scope(*m_core);
+        requireConnected();
+        m_core->check(m_core->lib->TransCommit(m_core->svc, m_core->err, DEFAULT));
+    }
+    void rollback() override {
+        CallScope scope(*m_core);
+        requireConnected();
+        m_core->check(m_core->lib->TransRollback(m_core->svc, m_core->err, DEFAULT));
+    }
+    std::unique_ptr<DriverStatement> prepare(const QString& sql) override;
+    void cancel() override {
+        Core& c = *m_core;
+        std::lock_guard lock(c.stateMutex);
+        if (!c.inCall || c.breakSent || !c.svc) return;
+        c.breakSent = true;
+        c.lib->Break(c.svc, c.cancelErr);
+    }
+
+    void requireConnected() const {
+        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session is not connected."));
+    }
+
+private:
+    std::shared_ptr<Core> m_core;
+};
+
+// One bind's buffers: `count` elements of `size` bytes, with indicators and
+// lengths; timestamp binds hold descriptors.
+struct BindBuffer {
+    ub2 dty = SQLT_CHR;
+    FieldType type = FieldType::Varchar2;
+    sb4 size = 0;
+    std::vector<char> data;
+    std::vector<sb2> ind;
+    std::vector<ub2> len;
+    std::vector<void*> descriptors;
+    ub4 descriptorType = 0;
+    void* cursor = nullptr;  // REF CURSOR: the statement handle the server opens
+    std::vector<bool> temporary;  // LOB binds: which locators hold a temporary LOB
+};
+
+// One column's fetch buffers.
+struct Column {
+    ColumnInfo info;
+    ub2 dty = SQLT_CHR;
+    sb4 size = 0;
+    std::vector<char> data;
+    std::vector<sb2> ind;
+    std::vector<ub2> len;
+    std::vector<ub2> rcode;
+    std::vector<void*> descriptors;
+    ub4 descriptorType = 0;
+};
+
+class OciStatement : public DriverStatement {
+public:
+    OciStatement(std::shared_ptr<Core> core, void* stmt) : m_core(std::move(core)), m_stmt(stmt) {}
+    // A cursor a statement opened into an OUT bind: already executed, its
+    // handle allocated by the driver rather than prepared.
+    static std::shared_ptr<OciStatement> openedCursor(std::shared_ptr<Core> core, void* stmt) {
+        auto s = std::make_shared<OciStatement>(std::move(core), stmt);
+        s->m_cursorHandle = true;
+        s->m_isQuery = true;
+        s->describeColumns();
+        return s;
+    }
+    ~OciStatement() override { release(); }
+
+    ExecResult execute(std::vector<Bind>& binds, int iterations) override;
+    std::vector<ColumnInfo> describe() override;
+    bool fetch(RowBlock& block, int maxRows) override;
+    void close() override {
+        CallScope scope(*m_core);
+        release();
+    }
+
+private:
+    Library& lib() { return *m_core->lib; }
+    ub2 statementType() {
+        ub2 type = 0;
+        m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &type, nullptr, ATTR_STMT_TYPE, m_core->err), m_stmt);
+        return type;
+    }
+    void release() {
+        freeBinds();
+        freeColumns();
+        if (m_stmt && m_cursorHandle) lib().HandleFree(m_stmt, HTYPE_STMT);
+        else if (m_stmt && m_core->attached) lib().StmtRelease(m_stmt, m_core->err, nullptr, 0, DEFAULT);
+        m_stmt = nullptr;
+    }
+    void freeDescriptors(std::vector<void*>& list, ub4 type) {
+        for (void* d : list)
+            if (d) lib().DescriptorFree(d, type);
+        list.clear();
+    }
+    void freeBinds() {
+        for (BindBuffer& b : m_binds) {
+            for (size_t i = 0; i < b.temporary.size(); ++i)
+                if (b.temporary[i] && m_core->sessionBegun) lib().LobFreeTemporary(m_core->svc, m_core->err, b.descriptors[i]);
+            freeDescriptors(b.descriptors, b.descriptorType);
+            if (b.cursor) lib().HandleFree(b.cursor, HTYPE_STMT);  // a cursor not handed out
+        }
+        m_binds.clear();
+    }
+    void freeColumns() {
+        for (Column& c : m_columns) freeDescriptors(c.descriptors, c.descriptorType);
+        m_columns.clear();
+        m_batch = 0;
+        m_described = false;
+    }
+    void requireOpen() {
+        if (!m_stmt) throw EDatabaseError(QStringLiteral("The statement is closed."));
+        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session is not connected."));
+    }
+
+    void bindOne(Bind& bind, BindBuffer& buf, int count);
+    Value readBind(const BindBuffer& buf, int i);
+    void describeColumns();
+    void defineColumns(int batch);
+    void readCell(Column& col, int row, RowBlock& block, int c);
+    OraDateTime readTimestamp(void* descriptor, bool withZone);
+    void writeTimestamp(void* descriptor, const OraDateTime& dt, bool withZone);
+
+    std::shared_ptr<Core> m_core;
+    void* m_stmt;
+    std::vector<BindBuffer> m_binds;
+    std::vector<Column> m_columns;
+    bool m_described = false;
+    bool m_isQuery = false;
+    bool m_exhausted = false;
+    bool m_cursorHandle = false;
+    int m_batch = 0;
+    std::vector<char16_t> m_scratch;
+};
+
+std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
+    CallScope scope(*m_core);
+    requireConnected();
+    const QByteArray text = sql.toUtf8();
+    void* stmt = nullptr;
+    m_core->check(m_core->lib->StmtPrepare2(m_core->svc, &stmt, m_core->err,
+                                            reinterpret_cast<const OraText*>(text.constData()), ub4(text.size()),
+                                            nullptr, 0, NTV_SYNTAX, DEFAULT));
+    return std::make_unique<OciStatement>(m_core, stmt);
+}
+
+FieldType bindTypeOf(const Bind& bind) {
+    if (bind.type != FieldType::Unknown) return bind.type;
+    for (const Value& v : bind.values) {
+        switch (v.kind()) {
+        case Value::Kind::Null: continue;
+        case Value::Kind::Integer:
+        case Value::Kind::Number: return FieldType::Number;
+        case Value::Kind::Float: return FieldType::BinaryDouble;
+        case Value::Kind::String: return FieldType::Varchar2;
+        case Value::Kind::RowId: return FieldType::RowId;
+        case Value::Kind::Bytes: return FieldType::Raw;
+        case Value::Kind::DateTime: {
+            OraDateTime dt = v.toOraDateTime();
+            return dt.hasTz ? FieldType::TimestampTZ : dt.nanos ? FieldType::Timestamp : FieldType::Date;
+        }
+        case Value::Kind::Lob: return v.toLob()->isBinary() ? FieldType::Blob : FieldType::Clob;
+        }
+    }
+    return FieldType::Varchar2;
+}
+
+void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
+    const bool out = bind.direction != ParamDirection::In;
+    buf.type = bindTypeOf(bind);
+    const FieldType t = buf.type;
+    auto valueAt = [&](int i) -> const Value& {
+        static const Value null;
+        return size_t(i) < bind.values.size() ? bind.values[size_t(i)] : null;
+    };
+    std::vector<QByteArray> raw(static_cast<size_t>(count));  // the bytes of text and RAW values
+    if (t == FieldType::Number || t == FieldType::Integer) {
+        buf.dty = SQLT_VNU;
+        buf.size = 22;
+    } else if (t == FieldType::BinaryFloat || t == FieldType::BinaryDouble) {
+        buf.dty = SQLT_BDOUBLE;
+        buf.size = sizeof(double);
+    } else if (t == FieldType::Date) {
+        buf.dty = SQLT_DAT;
+        buf.size = 7;
+    } else if (isTimestamp(t)) {
+        buf.dty = timestampDty(t);
+        buf.size = sizeof(void*);
+        buf.descriptorType = descriptorTypeOf(t);
+    } else if (t == FieldType::Clob || t == FieldType::NClob || t == FieldType::Blob) {
+        // LOB values of any size go as temporary LOBs written before the execution.
+        buf.dty = t == FieldType::Blob ? SQLT_BLOB : SQLT_CLOB;
+        buf.size = sizeof(void*);
+        buf.descriptorType = DTYPE_LOB;
+    } else if (t == FieldType::Cursor) {
+        if (count != 1 || bind.direction == ParamDirection::In)
+            throw EDatabaseError(QStringLiteral("The REF CURSOR :%1 can only be bound OUT, once.").arg(bind.name));
+        if (lib().HandleAlloc(m_core->env, &buf.cursor, HTYPE_STMT, 0, nullptr) != SUCCESS)
+            throw EDatabaseError(QStringLiteral("The Oracle client could not allocate a handle."));
+        buf.dty = SQLT_RSET;
+        buf.size = 0;
+        buf.ind.assign(1, 0);
+        buf.len.assign(1, 0);
+        const QByteArray placeholder = ":" + bind.name.toUtf8();
+        void* handle = nullptr;
+        m_core->check(lib().BindByName(m_stmt, &handle, m_core->err,
+                                       reinterpret_cast<const OraText*>(placeholder.constData()), sb4(placeholder.size()),
+                                       &buf.cursor, 0, SQLT_RSET, buf.ind.data(), nullptr, nullptr, 0, nullptr, DEFAULT),
+                      m_stmt);
+        return;
+    } else {
+        const bool binary = t == FieldType::Raw || t == FieldType::LongRaw || t == FieldType::Blob;
+        buf.dty = binary ? SQLT_BIN : SQLT_CHR;
+        int widest = 1;
+        for (int i = 0; i < count; ++i) {
+            const Value& v = valueAt(i);
+            if (v.isNull()) continue;
+            if (v.kind() == Value::Kind::Lob) {
+                LobPtr lob = v.toLob();
+                raw[size_t(i)] = lob->isBinary() ? lob->readBytes() : lob->readText().toUtf8();
+            } else {
+                raw[size_t(i)] = binary ? v.toBytes() : v.toString().toUtf8();
+            }
+            widest = std::max(widest, int(raw[size_t(i)].size()));
+        }
+        if (out) widest = std::max(widest, bind.size > 0 ? bind.size * (binary ? 1 : 4) : kOutTextSize);
+        if (widest > kLongSize)
+            throw EDatabaseError(
+                QStringLiteral("The value of :%1 is longer than %2 bytes.").arg(bind.name).arg(kLongSize));
+        buf.size = widest;
+    }
+    buf.data.assign(size_t(buf.size) * size_t(count), 0);
+    buf.ind.assign(size_t(count), -1);
+    buf.len.assign(size_t(count), 0);
+    if (buf.descriptorType) {
+        buf.temporary.assign(size_t(count), false);
+        buf.descriptors.assign(size_t(count), nullptr);
+        for (int i = 0; i < count; ++i)
+            m_core->check(lib().DescriptorAlloc(m_core->env, &buf.descriptors[size_t(i)], buf.descriptorType, 0, nullptr));
+    }
+    for (int i = 0; i < count; ++i) {
+        const Value& v = valueAt(i);
+        char* p = buf.data.data() + size_t(i) * size_t(buf.size);
+        if (buf.descriptorType) std::memcpy(p, &buf.descriptors[size_t(i)], sizeof(void*));
+        if (v.isNull()) {
+            buf.len[size_t(i)] = 0;
+            continue;
+        }
+        buf.ind[size_t(i)] = 0;
+        switch (buf.dty) {
+        case SQLT_VNU: {
+            QByteArray n = v.kind() == Value::Kind::Integer ? numberFromText(numberText(v.toInteger()))
+                           : v.kind() == Value::Kind::Float ? numberFromText(numberText(v.toDouble()))
+                                                            : numberFromText(v.toString());
+            p[0] = char(n.size());
+            std::memcpy(p + 1, n.constData(), size_t(n.size()));
+            buf.len[size_t(i)] = ub2(22);
+            break;
+        }
+        case SQLT_BDOUBLE: {
+            bool ok = false;
+            double d = v.toDouble(&ok);
+            if (!ok) throw EDatabaseError(QStringLiteral("The value of :%1 is not a number.").arg(bind.name));
+            std::memcpy(p, &d, sizeof d);
+            buf.len[size_t(i)] = sizeof d;
+            break;
+        }
+        case SQLT_DAT:
+            dateToBytes(v.toOraDateTime(), reinterpret_cast<std::uint8_t*>(p));
+            buf.len[size_t(i)] = 7;
+            break;
+        case SQLT_TIMESTAMP:
+        case SQLT_TIMESTAMP_TZ:
+        case SQLT_TIMESTAMP_LTZ:
+            writeTimestamp(buf.descriptors[size_t(i)], v.toOraDateTime(), buf.dty == SQLT_TIMESTAMP_TZ);
+            buf.len[size_t(i)] = sizeof(void*);
+            break;
+        case SQLT_CLOB:
+        case SQLT_BLOB: {
+            const bool binary = buf.dty == SQLT_BLOB;
+            QByteArray content;
+            if (v.kind() == Value::Kind::Lob) {
+                LobPtr lob = v.toLob();
+                content = binary ? lob->readBytes() : lob->readText().toUtf8();
+            } else {
+                content = binary ? v.toBytes() : v.toString().toUtf8();
+            }
+            void* loc = buf.descriptors[size_t(i)];
+            const ub1 form = t == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT;
+            m_core->check(lib().LobCreateTemporary(m_core->svc, m_core->err, loc, 0, form, binary ? TEMP_BLOB : TEMP_CLOB,
+                                                   0, DURATION_SESSION));
+            buf.temporary[size_t(i)] = true;
+            if (!content.isEmpty()) {
+                oraub8 bytes = oraub8(content.size()), chars = 0;
+                m_core->check(lib().LobWrite2(m_core->svc, m_core->err, loc, &bytes, &chars, 1, content.data(),
+                                              oraub8(content.size()), ONE_PIECE, nullptr, nullptr, 0, form));
+            }
+            buf.len[size_t(i)] = sizeof(void*);
+            break;
+        }
+        default:
+            std::memcpy(p, raw[size_t(i)].constData(), size_t(raw[size_t(i)].size()));
+            buf.len[size_t(i)] = ub2(raw[size_t(i)].size());
+            // An empty string is NULL to the server.
+            if (raw[size_t(i)].isEmpty()) buf.ind[size_t(i)] = -1;
+        }
+    }
+    const QByteArray placeholder = ":" + bind.name.toUtf8();
+    void* handle = nullptr;
+    m_core->check(lib().BindByName(m_stmt, &handle, m_core->err, reinterpret_cast<const OraText*>(placeholder.constData()),
+                                   sb4(placeholder.size()), buf.data.data(), buf.size, buf.dty, buf.ind.data(),
+                                   buf.len.data(), nullptr, 0, nullptr, DEFAULT),
+                  m_stmt);
+    if (isNational(t)) {
+        // National text goes to the server as such, not through the database
+        // character set, which may not hold it.
+        ub1 form = SQLCS_NCHAR;
+        m_core->check(lib().AttrSet(handle, HTYPE_BIND, &form, 0, ATTR_CHARSET_FORM, m_core->err));
+    }
+}
+
+Value OciStatement::readBind(const BindBuffer& buf, int i) {
+    if (buf.ind[size_t(i)] == -1) return Value();
+    const char* p = buf.data.data() + size_t(i) * size_t(buf.size);
+    const int n = buf.len[size_t(i)];
+    switch (buf.dty) {
+    case SQLT_VNU: {
+        char16_t text[96];
+        int w = numberToText(reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]), text);
+        return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
+    }
+    case SQLT_BDOUBLE: {
+        double d;
+        std::memcpy(&d, p, sizeof d);
+        return Value(d);
+    }
+    case SQLT_DAT: return Value(dateFromBytes(reinterpret_cast<const std::uint8_t*>(p)));
+    case SQLT_TIMESTAMP:
+    case SQLT_TIMESTAMP_TZ:
+    case SQLT_TIMESTAMP_LTZ: return Value(readTimestamp(buf.descriptors[size_t(i)], buf.dty == SQLT_TIMESTAMP_TZ));
+    case SQLT_BIN: return Value(QByteArray(p, n));
+    case SQLT_CLOB:
+    case SQLT_BLOB: {
+        void* copy = nullptr;
+        m_core->check(lib().DescriptorAlloc(m_core->env, &copy, DTYPE_LOB, 0, nullptr));
+        auto lob = std::make_shared<OciLob>(m_core, copy, buf.type);
+        m_core->check(lib().LobLocatorAssign(m_core->svc, m_core->err, buf.descriptors[size_t(i)], &copy));
+        return Value(LobPtr(std::move(lob)));
+    }
+    default: {
+        QString s = QString::fromUtf8(p, n);
+        return buf.type == FieldType::RowId ? Value::rowId(s) : Value(s);
+    }
+    }
+}
+
+OraDateTime OciStatement::readTimestamp(void* d, bool withZone) {
+    sb2 year = 0;
+    ub1 month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    ub4 fsec = 0;
+    m_core->check(lib().DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day));
+    m_core->check(lib().DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, &fsec));
+    OraDateTime dt = OraDateTime::fromParts(QDate(year, month, day), QTime(hour, minute, second), fsec);
+    if (withZone) {
+        sb1 tzh = 0, tzm = 0;
+        m_core->check(lib().DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
+        dt.hasTz = true;
+        const int minutes = std::abs(int(tzh)) * 60 + std::abs(int(tzm));
+        dt.tzMinutes = qint16(tzh < 0 || tzm < 0 ? -minutes : minutes);
+    }
+    return dt;
+}
+
+void OciStatement::writeTimestamp(void* d, const OraDateTime& dt, bool withZone) {
+    const QDate date = dt.date();
+    const QTime time = dt.time();
+    QByteArray zone;
+    if (withZone) {
+        const int m = std::abs(int(dt.tzMinutes));
+        zone = QStringLiteral("%1%2:%3")
+                   .arg(dt.tzMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                   .arg(m / 60, 2, 10, QLatin1Char('0'))
+                   .arg(m % 60, 2, 10, QLatin1Char('0'))
+                   .toLatin1();
+    }
+    m_core->check(lib().DateTimeConstruct(m_core->env, m_core->err, d, sb2(date.year()), ub1(date.month()),
+                                          ub1(date.day()), ub1(time.hour()), ub1(time.minute()), ub1(time.second()),
+                                          dt.nanos, zone.isEmpty() ? nullptr : reinterpret_cast<OraText*>(zone.data()),
+                                          size_t(zone.size())));
+}
+
+ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
+    CallScope scope(*m_core);
+    requireOpen();
+    freeBinds();
+    freeColumns();
+    m_exhausted = false;
+    const ub2 type = statementType();
+    m_isQuery = type == STMT_SELECT;
+    const int count = std::max(1, iterations);
+    m_binds.resize(binds.size());
+    for (size_t i = 0; i < binds.size(); ++i) bindOne(binds[i], m_binds[i], count);
+    if (m_isQuery) {
+        ub4 prefetch = kPrefetchRows;
+        lib().AttrSet(m_stmt, HTYPE_STMT, &prefetch, sizeof prefetch, ATTR_PREFETCH_ROWS, m_core->err);
+    }
+    m_core->check(lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0, nullptr, nullptr,
+                                    DEFAULT),
+                  m_stmt);
+    for (size_t i = 0; i < binds.size(); ++i) {
+        if (binds[i].direction == ParamDirection::In) continue;
+        if (m_binds[i].dty == SQLT_RSET) {
+            binds[i].values.assign(1, Value());
+            void* cursor = std::exchange(m_binds[i].cursor, nullptr);
+            binds[i].cursor = OciStatement::openedCursor(m_core, cursor);
+            continue;
+        }
+        binds[i].values.resize(size_t(count));
+        for (int k = 0; k < count; ++k) binds[i].values[size_t(k)] = readBind(m_binds[i], k);
+    }
+    ExecResult result;
+    result.hasResultSet = m_isQuery;
+    if (m_isQuery) {
+        describeColumns();
+    } else {
+        ub4 rows = 0;
+        m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROW_COUNT, m_core->err));
+        result.rowsAffected = rows;
+    }
+    return result;
+}
+
+std::vector<ColumnInfo> OciStatement::describe() {
+    if (!m_described && m_stmt) {
+        CallScope scope(*m_core);
+        requireOpen();
+        if (statementType() == STMT_SELECT) {
+            m_core->check(
+                lib().StmtExecute(m_core->svc, m_stmt, m_core->err, 0, 0, nullptr, nullptr, DESCRIBE_ONLY), m_stmt);
+            describeColumns();
+        }
+    }
+    std::vector<ColumnInfo> out;
+    out.reserve(m_columns.size());
+    for (const Column& c : m_columns) out.push_back(c.info);
+    return out;
+}
+
+void OciStatement::describeColumns() {
+    freeColumns();
+    ub4 count = 0;
+    m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &count, nullptr, ATTR_PARAM_COUNT, m_core->err));
+    m_columns.resize(count);
+    for (ub4 i = 0; i < count; ++i) {
+        void* param = nullptr;
+        m_core->check(lib().ParamGet(m_stmt, HTYPE_STMT, m_core->err, &param, i + 1));
+        ub2 dty = 0, dataSize = 0, charSize = 0;
+        sb2 precision = 0;
+        sb1 scale = 0;
+        ub1 nullable = 1, charsetForm = 1;
+        OraText* name = nullptr;
+        ub4 nameLen = 0;
+        lib().AttrGet(param, DTYPE_PARAM, &dty, nullptr, ATTR_DATA_TYPE, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &name, &nameLen, ATTR_NAME, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &dataSize, nullptr, ATTR_DATA_SIZE, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &charSize, nullptr, ATTR_CHAR_SIZE, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &precision, nullptr, ATTR_PRECISION, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &scale, nullptr, ATTR_SCALE, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &nullable, nullptr, ATTR_IS_NULL, m_core->err);
+        lib().AttrGet(param, DTYPE_PARAM, &charsetForm, nullptr, ATTR_CHARSET_FORM, m_core->err);
+        lib().DescriptorFree(param, DTYPE_PARAM);
+        Column& c = m_columns[i];
+        c.info.name = QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLen));
+        c.info.type = fieldTypeOf(dty, charsetForm);
+        c.info.size = isCharacterType(c.info.type) && charSize ? charSize : dataSize;
+        c.info.precision = precision;
+        c.info.scale = scale;
+        c.info.nullable = nullable != 0;
+        switch (c.info.type) {
+        case FieldType::Number:
+        case FieldType::Integer: c.dty = SQLT_VNU, c.size = 22; break;
+        case FieldType::BinaryFloat:
+        case FieldType::BinaryDouble: c.dty = SQLT_BDOUBLE, c.size = sizeof(double); break;
+        case FieldType::Date: c.dty = SQLT_DAT, c.size = 7; break;
+        case FieldType::Timestamp:
+        case FieldType::TimestampTZ:
+        case FieldType::TimestampLTZ:
+            c.dty = timestampDty(c.info.type);
+            c.size = sizeof(void*);
+            c.descriptorType = descriptorTypeOf(c.info.type);
+            break;
+        case FieldType::Raw: c.dty = SQLT_BIN, c.size = std::max<int>(1, dataSize); break;
+        case FieldType::LongRaw: c.dty = SQLT_BIN, c.size = kLongSize; break;
+        case FieldType::Long: c.dty = SQLT_CHR, c.size = kLongSize; break;
+        case FieldType::Clob:
+        case FieldType::NClob:
+        case FieldType::Blob:
+        case FieldType::BFile:
+            c.dty = c.info.type == FieldType::Blob    ? SQLT_BLOB
+                    : c.info.type == FieldType::BFile ? SQLT_BFILEE
+                                                      : SQLT_CLOB;
+            c.size = sizeof(void*);
+            c.descriptorType = descriptorTypeOf(c.info.type);
+            break;
+        case FieldType::IntervalYM:
+        case FieldType::IntervalDS: c.dty = SQLT_CHR, c.size = kIntervalTextSize; break;
+        case FieldType::RowId: c.dty = SQLT_CHR, c.size = 4000; break;
+        default:
+            c.dty = SQLT_CHR;
+            c.size = std::clamp(4 * std::max<int>(charSize, dataSize), 1, 32767);
+        }
+    }
+    m_described = true;
+}
+
+void OciStatement::defineColumns(int batch) {
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        Column& c = m_columns[i];
+        freeDescriptors(c.descriptors, c.descriptorType);
+        c.data.assign(size_t(c.size) * size_t(batch), 0);
+        c.ind.assign(size_t(batch), 0);
+        c.len.assign(size_t(batch), 0);
+        c.rcode.assign(size_t(batch), 0);
+        if (c.descriptorType) {
+            c.descriptors.assign(size_t(batch), nullptr);
+            for (int r = 0; r < batch; ++r) {
+                m_core->check(lib().DescriptorAlloc(m_core->env, &c.descriptors[size_t(r)], c.descriptorType, 0, nullptr));
+                std::memcpy(c.data.data() + size_t(r) * sizeof(void*), &c.descriptors[size_t(r)], sizeof(void*));
+            }
+        }
+        void* define = nullptr;
+        m_core->check(lib().DefineByPos(m_stmt, &define, m_core->err, ub4(i + 1), c.data.data(), c.size, c.dty,
+                                        c.ind.data(), c.len.data(), c.rcode.data(), DEFAULT));
+        if (isNational(c.info.type) && c.dty == SQLT_CHR) {
+            ub1 form = SQLCS_NCHAR;
+            m_core->check(lib().AttrSet(define, HTYPE_DEFINE, &form, 0, ATTR_CHARSET_FORM, m_core->err));
+        }
+    }
+    m_batch = batch;
+}
+
+void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
+    if (col.ind[size_t(row)] == -1) {
+        block.setNull(c);
+        return;
+    }
+    if (col.ind[size_t(row)] != 0 || col.rcode[size_t(row)] == 1406)
+        // A value cut to the buffer must not pass for the whole value.
+        throw EDatabaseError(QStringLiteral("The value of column %1 is longer than the %2 bytes the driver reads in "
+                                            "one piece.")
+                                 .arg(col.info.name)
+                                 .arg(col.size));
+    const char* p = col.data.data() + size_t(row) * size_t(col.size);
+    const int n = col.len[size_t(row)];
+    switch (col.dty) {
+    case SQLT_VNU: {
+        char16_t text[96];
+        int w = numberToText(reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]), text);
+        if (w < 0) block.setNull(c);
+        else block.setNumber(c, QStringView(text, w));
+        break;
+    }
+    case SQLT_BDOUBLE: {
+        double d;
+        std::memcpy(&d, p, sizeof d);
+        block.setDouble(c, d);
+        break;
+    }
+    case SQLT_DAT: block.setDateTime(c, dateFromBytes(reinterpret_cast<const std::uint8_t*>(p))); break;
+    case SQLT_TIMESTAMP:
+    case SQLT_TIMESTAMP_TZ:
+    case SQLT_TIMESTAMP_LTZ:
+        block.setDateTime(c, readTimestamp(col.descriptors[size_t(row)], col.dty == SQLT_TIMESTAMP_TZ));
+        break;
+    case SQLT_BIN: block.setBytes(c, QByteArray(p, n)); break;
+    case SQLT_CLOB:
+    case SQLT_BLOB:
+    case SQLT_BFILEE: {
+        // The row's locator is reused by the next fetch: the value keeps a copy.
+        void* copy = nullptr;
+        m_core->check(lib().DescriptorAlloc(m_core->env, &copy, col.descriptorType, 0, nullptr));
+        auto lob = std::make_shared<OciLob>(m_core, copy, col.info.type);
+        m_core->check(lib().LobLocatorAssign(m_core->svc, m_core->err, col.descriptors[size_t(row)], &copy));
+        block.setLob(c, std::move(lob));
+        break;
+    }
+    default:
+            setUtf8(block, c, col.info.type == FieldType::RowId ? Value::Kind::RowId : Value::Kind::String, p, n,
+                    m_scratch);
+    }
+}
+
+bool OciStatement::fetch(RowBlock& block, int maxRows) {
+    CallScope scope(*m_core);
+    if (!m_isQuery || m_exhausted || !m_stmt) return false;
+    requireOpen();
+    bool longColumns = false;
+    for (const Column& c : m_columns) longColumns = longColumns || c.size == kLongSize;
+    const int wanted = std::max(1, longColumns ? std::min(maxRows, kLongBatch) : maxRows);
+    if (m_batch < wanted) defineColumns(wanted);
+    int got = 0;
+    while (got < maxRows && !m_exhausted) {
+        const int n = std::min(m_batch, maxRows - got);
+        sword rc = lib().StmtFetch2(m_stmt, m_core->err, ub4(n), FETCH_NEXT, 0, DEFAULT);
+        m_core->check(rc, m_stmt);
+        ub4 rows = 0;
+        m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROWS_FETCHED, m_core->err));
+        if (rc == NO_DATA || rows < ub4(n)) m_exhausted = true;
+        block.reserveRows(block.rowCount() + int(rows));
+        for (ub4 r = 0; r < rows; ++r) {
+            block.appendRow();
+            for (size_t c = 0; c < m_columns.size(); ++c) readCell(m_columns[c], int(r), block, int(c));
+        }
+        got += int(rows);
+    }
+    return !m_exhausted;
+}
+
+ub4 modeOf(AuthMode mode) {
+    switch (mode) {
+    case AuthMode::Normal: return DEFAULT;
+    case AuthMode::SysDba: return SYSDBA;
+    case AuthMode::SysOper: return SYSOPER;
+    case AuthMode::SysAsm: return SYSASM;
+    case AuthMode::SysBackup: return SYSBKP;
+    case AuthMode::SysDg: return SYSDGD;
+    case AuthMode::SysKm: return SYSKMT;
+    }
+    return DEFAULT;
+}
+
+}  // namespace
+
+OciDriver::OciDriver() : m_path(QStringLiteral("libclntsh.so")) {}
+
+std::shared_ptr<OciDriver> OciDriver::instance() {
+    static std::shared_ptr<OciDriver> driver = [] {
+        auto d = std::make_shared<OciDriver>();
+        DriverRegistry::add(d);
+        return d;
+    }();
+    return driver;
+}
+
+void OciDriver::setClientLibrary(const QString& path) {
+    std::lock_guard lock(m_mutex);
+    m_path = path;
+    m_error.clear();
+    if (m_library && m_library->path() != path) m_library.reset();
+}
+
+QString OciDriver::clientLibrary() const {
+    std::lock_guard lock(m_mutex);
+    return m_path;
+}
+
+void OciDriver::setClientLibraryError(const QString& message) {
+    std::lock_guard lock(m_mutex);
+    m_error = message;
+}
+
+std::shared_ptr<Library> OciDriver::library() {
+    std::lock_guard lock(m_mutex);
+    if (!m_error.isEmpty()) throw EDatabaseError(m_error);
+    if (!m_library) m_library = Library::load(m_path);
+    return m_library;
+}
+
+QString OciDriver::ClientLibraryVersion() {
+    try {
+        return library()->version();
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
+std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
+    auto core = std::make_shared<Core>();
+    core->lib = library();
+    Library& lib = *core->lib;
+    core->env = lib.environment();
+    auto alloc = [&](void** h, ub4 type) {
+        if (lib.HandleAlloc(core->env, h, type, 0, nullptr) != SUCCESS)
+            throw EDatabaseError(QStringLiteral("The Oracle client could not allocate a handle."));
+    };
+    alloc(&core->err, HTYPE_ERROR);
+    alloc(&core->cancelErr, HTYPE_ERROR);
+    alloc(&core->srv, HTYPE_SERVER);
+    alloc(&core->svc, HTYPE_SVCCTX);
+    alloc(&core->usr, HTYPE_SESSION);
+
+    // OS authentication: asked for, or a logon without user name and password
+    // (as the logon dialog hands it on).
+    const bool external = params.osAuthent || (params.userName.isEmpty() && params.password.isEmpty());
+    QByteArray password = external ? QByteArray() : params.password.toUtf8();
+    core->password = password;
+    struct Wipe {
+        QByteArray& a;
+        QByteArray& b;
+        ~Wipe() {
+            wipe(a);
+            wipe(b);
+        }
+    } wiper{password, core->password};
+
+    const QByteArray db = params.database.toUtf8();
+    core->check(lib.ServerAttach(core->srv, core->err, reinterpret_cast<const OraText*>(db.constData()), sb4(db.size()),
+                                 DEFAULT));
+    core->attached = true;
+    core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->srv, 0, ATTR_SERVER, core->err));
+    ub4 credentials = CRED_EXT;
+    if (!external) {
+        credentials = CRED_RDBMS;
+        QByteArray user = params.userName.toUtf8();
+        core->check(lib.AttrSet(core->usr, HTYPE_SESSION, user.data(), ub4(user.size()), ATTR_USERNAME, core->err));
+        core->check(lib.AttrSet(core->usr, HTYPE_SESSION, password.data(), ub4(password.size()), ATTR_PASSWORD, core->err));
+    }
+    sword rc = lib.SessionBegin(core->svc, core->err, core->usr, credentials, modeOf(params.authMode));
+    if (rc != SUCCESS && rc != SUCCESS_WITH_INFO) {
+        core->attached = false;
+        try {
+            core->check(rc);
+        } catch (...) {
+            lib.ServerDetach(core->srv, core->err, DEFAULT);
+            throw;
+        }
+    }
+    core->sessionBegun = true;
+    core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->usr, 0, ATTR_SESSION, core->err));
+    return std::make_unique<OciSession>(core);
+}
+
+}  // namespace qzo::db::oci

@@ -1,0 +1,196 @@
+// Cancelling a call of the client driver from another thread, a second call on
+// a busy session, and two sessions of one logon working from two threads.
+#include "db/fake_oci/oci_test_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <future>
+#include <thread>
+
+using namespace qzo::db;
+using namespace qzo::test;
+
+namespace {
+
+const QString kSlow = QStringLiteral("BEGIN DBMS_SESSION.SLEEP(20); END;");
+const QString kShortSleep = QStringLiteral("BEGIN DBMS_SESSION.SLEEP(2); END;");
+
+// The error a call on another thread ended with; empty when it succeeded.
+std::future<int> runElsewhere(std::shared_ptr<DriverSession> session, QString sql) {
+    return std::async(std::launch::async, [session, sql] {
+        try {
+            std::vector<Bind> binds;
+            session->prepare(sql)->execute(binds, 1);
+            return 0;
+        } catch (const EOracleError& e) {
+            return e.ErrorCode();
+        } catch (const DbError&) {
+            return -1;
+        }
+    });
+}
+
+// Lets a held call go when a test ends early, so that the thread running it
+// (whose future waits for it) ends too.
+struct ReleaseHeld {
+    ScriptedServer& server;
+    ~ReleaseHeld() { server.releaseAll(); }
+};
+
+}  // namespace
+
+TEST_F(OciTest, ACancelFromAnotherThreadEndsTheCallAndTheSessionGoesOn) {
+    Rule& slow = server.on(kSlow).hold();
+    auto c = logon();
+    auto session = c->sessionPtr();
+    auto result = runElsewhere(session, kSlow);
+    ReleaseHeld guard{server};
+    if (!real()) {
+        ASSERT_TRUE(slow.waitHeld());
+    } else {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    c->cancel();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(result.get(), ora::UserCancel);
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    const QString ok = QStringLiteral("SELECT 'still here' AS S FROM DUAL");
+    server.on(ok).returns({{"S", FieldType::Varchar2, 10}}, {{"still here"}});
+    Query q(c.get());
+    q.SetSQL(ok);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("still here"));
+}
+
+TEST_F(OciTest, ACancelWithoutARunningCallChangesNothing) {
+    const QString ok = QStringLiteral("SELECT 'x' AS S FROM DUAL");
+    server.on(ok).returns({{"S", FieldType::Varchar2, 1}}, {{"x"}});
+    auto c = logon();
+    c->cancel();
+    Query q(c.get());
+    q.SetSQL(ok);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("x"));
+}
+
+TEST_F(OciTest, ACallOnABusySessionFailsAtOnce) {
+    Rule& slow = server.on(kShortSleep).hold();
+    auto c = logon();
+    auto session = c->sessionPtr();
+    auto first = runElsewhere(session, kShortSleep);
+    ReleaseHeld guard{server};
+    if (!real()) {
+        ASSERT_TRUE(slow.waitHeld());
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        session->prepare(QStringLiteral("SELECT 1 FROM DUAL"));
+        FAIL() << "a second call ran on a busy session";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("busy"))) << e.message().toStdString();
+    }
+    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_THROW(session->commit(), EDatabaseError);
+    slow.release();
+    EXPECT_EQ(first.get(), 0);
+}
+
+TEST_F(OciTest, TwoSessionsOfOneLogonWorkFromTwoThreads) {
+    Rule& slow = server.on(kShortSleep).hold();
+    const QString ok = QStringLiteral("SELECT USER AS U FROM DUAL");
+    server.on(ok).returns({{"U", FieldType::Varchar2, 30}}, {{"SCOTT"}});
+    auto debuggee = logon(QStringLiteral("debuggee"));
+    auto debugger = logon(QStringLiteral("debugger"));
+    auto blocked = runElsewhere(debuggee->sessionPtr(), kShortSleep);
+    ReleaseHeld guard{server};
+    if (!real()) { ASSERT_TRUE(slow.waitHeld()); }
+    Query q(debugger.get());
+    q.SetSQL(ok);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), testAccount().user.toUpper());
+    EXPECT_NE(blocked.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
+    slow.release();
+    EXPECT_EQ(blocked.get(), 0);
+}
+
+TEST_F(OciTest, EscDuringACallOnTheUserInterfaceThreadBreaksItWithinASecond) {
+    Rule& slow = server.on(kSlow).hold();
+    auto c = logon();
+    ReleaseHeld guard{server};
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmMain"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QElapsedTimer sinceStart, sinceEsc;
+    sinceStart.start();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const bool running = real() ? sinceStart.elapsed() > 1000 : slow.heldCount() > 0;
+        if (!running || sinceEsc.isValid()) return;
+        sinceEsc.start();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    timer.start(10);
+    try {
+        c->ExecSQL(kSlow);
+        ADD_FAILURE() << "the call ended without error";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), ora::UserCancel) << e.what();
+    }
+    timer.stop();
+    ASSERT_TRUE(sinceEsc.isValid());
+    EXPECT_LT(sinceEsc.elapsed(), 1000);
+    // The break ended the call in the server too, so the session takes the next one.
+    if (!real()) { EXPECT_EQ(slow.heldCount(), 0); }
+    EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
+}
+
+TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLater) {
+    if (real()) GTEST_SKIP() << "needs a server that ignores the break";
+    Rule& dead = server.on(kSlow).hold().ignoresCancel();
+    auto c = logon();
+    ReleaseHeld guard{server};
+    QWidget w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QElapsedTimer sinceEsc;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (dead.heldCount() == 0 || sinceEsc.isValid()) return;
+        sinceEsc.start();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    timer.start(10);
+    EXPECT_THROW(c->ExecSQL(kSlow), EOracleError);
+    timer.stop();
+    ASSERT_TRUE(sinceEsc.isValid());
+    EXPECT_LT(sinceEsc.elapsed(), 1000);
+    // The driver keeps the session to the call it is still in.
+    EXPECT_THROW(c->sessionPtr()->prepare(QStringLiteral("BEGIN NULL; END;")), EDatabaseError);
+    dead.release();
+    QElapsedTimer wait;
+    wait.start();
+    bool usable = false;
+    while (!usable && wait.elapsed() < 5000) {
+        try {
+            c->ExecSQL(QStringLiteral("BEGIN NULL; END;"));
+            usable = true;
+        } catch (const EDatabaseError&) {
+            QTest::qWait(20);
+        }
+    }
+    EXPECT_TRUE(usable) << "the session stayed busy after the call ended";
+}

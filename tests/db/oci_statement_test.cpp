@@ -1,0 +1,389 @@
+// Statements through the client driver: queries of every type fetched in
+// batches, binds in every direction and as arrays, errors, transactions.
+#include "db/fake_oci/oci_test_fixture.h"
+
+#include "db/data_set.h"
+
+using namespace qzo::db;
+using namespace qzo::test;
+
+namespace {
+
+// A decimal text plus a small integer, as the server would add them.
+QString plus(QString digits, int add) {
+    int i = int(digits.size()) - 1;
+    int carry = add;
+    while (carry && i >= 0) {
+        int d = digits[i].digitValue() + carry;
+        digits[i] = QChar(u'0' + d % 10);
+        carry = d / 10;
+        --i;
+    }
+    if (carry) digits.prepend(QString::number(carry));
+    return digits;
+}
+
+const QString kEveryType = QStringLiteral(
+    "SELECT LEVEL AS ID, 12345678901234567890123456789.5 + LEVEL AS BIG, 'ä-' || LEVEL AS TXT, "
+    "DATE '2024-02-28' + LEVEL AS D, TIMESTAMP '2024-02-29 10:11:12.123456789' AS TS, "
+    "TIMESTAMP '2024-02-29 10:11:12.5 -03:30' AS TSTZ, HEXTORAW('00FF') AS R, "
+    "CASE WHEN MOD(LEVEL, 3) = 0 THEN NULL ELSE -LEVEL / 8 END AS FRAC, CAST(LEVEL AS BINARY_DOUBLE) / 4 AS BD, "
+    "INTERVAL '1 02:03:04' DAY TO SECOND AS IDS FROM DUAL CONNECT BY LEVEL <= 250");
+
+struct Expected {
+    OraDateTime ts, tstz;
+    Expected() {
+        ts = OraDateTime::fromParts(QDate(2024, 2, 29), QTime(10, 11, 12), 123456789);
+        tstz = OraDateTime::fromParts(QDate(2024, 2, 29), QTime(10, 11, 12), 500000000);
+        tstz.hasTz = true;
+        tstz.tzMinutes = -210;
+    }
+    Row row(qint64 r) const {
+        Row out(10);
+        out[0] = Value::number(QString::number(r));
+        out[1] = Value::number(plus(QStringLiteral("12345678901234567890123456789"), int(r)) + QStringLiteral(".5"));
+        out[2] = Value(QStringLiteral("ä-%1").arg(r));
+        out[3] = Value(OraDateTime::fromParts(QDate(2024, 2, 28).addDays(r), QTime(0, 0)));
+        out[4] = Value(ts);
+        out[5] = Value(tstz);
+        out[6] = Value(QByteArray("\x00\xff", 2));
+        out[7] = r % 3 == 0 ? Value() : Value::number(numberText(double(-r) / 8.0));
+        out[8] = Value(double(r) / 4.0);
+        out[9] = Value(QStringLiteral("+01 02:03:04.000000"));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(OciTest, AQueryOfEveryTypeComesBackExactlyAcrossBatches) {
+    const Expected expected;
+    server.on(kEveryType).generates(
+        {{"ID", FieldType::Number, 22}, {"BIG", FieldType::Number, 22}, {"TXT", FieldType::Varchar2, 42},
+         {"D", FieldType::Date, 7}, {"TS", FieldType::Timestamp, 11, 0, 9}, {"TSTZ", FieldType::TimestampTZ, 13, 0, 1},
+         {"R", FieldType::Raw, 2}, {"FRAC", FieldType::Number, 22}, {"BD", FieldType::BinaryDouble, 8},
+         {"IDS", FieldType::IntervalDS, 11}},
+        250, [&](qint64 r, Row& out) { out = expected.row(r + 1); });
+    auto c = logon();
+    Query q(c.get());
+    q.SetRowsetSize(100);
+    q.SetSQL(kEveryType);
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 10);
+    const FieldType types[] = {FieldType::Number, FieldType::Number,     FieldType::Varchar2, FieldType::Date,
+                               FieldType::Timestamp, FieldType::TimestampTZ, FieldType::Raw, FieldType::Number,
+                               FieldType::BinaryDouble, FieldType::IntervalDS};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(q.Fields(i).DataType(), types[i]) << i;
+    EXPECT_EQ(q.Fields(2).FieldName(), QStringLiteral("TXT"));
+    DataSet ds(q);
+    ds.FetchAll();
+    ASSERT_EQ(ds.RecordCount(), 250);
+    for (int r = 0; r < 250; ++r) {
+        const Row want = expected.row(r + 1);
+        for (int col = 0; col < 10; ++col)
+            ASSERT_EQ(ds.value(r, col), want[size_t(col)])
+                << "row " << r + 1 << " column " << col << ": " << ds.value(r, col).toString().toStdString()
+                << " instead of " << want[size_t(col)].toString().toStdString();
+    }
+}
+
+TEST_F(OciTest, AnEmptyResultAndAStatementWithoutRows) {
+    const QString empty = QStringLiteral("SELECT DUMMY FROM DUAL WHERE 1 = 0");
+    server.on(empty).returns({{"DUMMY", FieldType::Varchar2, 1}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(empty);
+    q.Open();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldCount(), 1);
+    q.Close();
+    EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
+}
+
+TEST_F(OciTest, InOutAndInOutBindsOfEachKind) {
+    const QString sql = QStringLiteral(
+        "BEGIN :R := :A * 2; :T := :T || 'x'; :W := :D + 1; :TS := :TSIN; :B := UTL_RAW.CONCAT(:B, HEXTORAW('01')); END;");
+    const OraDateTime ts = OraDateTime::fromParts(QDate(2023, 12, 31), QTime(23, 59, 58), 987654321);
+    server.on(sql)
+        .setsOut("R", Value::number("25.5"))
+        .setsOut("T", Value("abcx"))
+        .setsOut("W", Value(QDate(2024, 3, 1)))
+        .setsOut("TS", Value(ts))
+        .setsOut("B", Value(QByteArray("\x7f\x01", 2)));
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("R")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("R")).SetDataType(FieldType::Number);
+    q.ParamByName(QStringLiteral("A")).SetValue(Value::number("12.75"));
+    q.ParamByName(QStringLiteral("T")).SetParamType(ParamDirection::InOut);
+    q.ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("abc"));
+    q.ParamByName(QStringLiteral("T")).SetSize(10);
+    q.ParamByName(QStringLiteral("W")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("W")).SetDataType(FieldType::Date);
+    q.ParamByName(QStringLiteral("D")).SetValue(Value(QDate(2024, 2, 29)));
+    q.ParamByName(QStringLiteral("TS")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("TS")).SetDataType(FieldType::Timestamp);
+    q.ParamByName(QStringLiteral("TSIN")).SetValue(Value(ts));
+    q.ParamByName(QStringLiteral("B")).SetParamType(ParamDirection::InOut);
+    q.ParamByName(QStringLiteral("B")).SetAsBytes(QByteArray("\x7f", 1));
+    q.ExecSQL();
+    EXPECT_EQ(q.ParamByName(QStringLiteral("R")).Value(), Value::number("25.5"));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("T")).AsString(), QStringLiteral("abcx"));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("W")).Value(), Value(QDate(2024, 3, 1)));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("TS")).Value(), Value(ts));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("B")).AsBytes(), QByteArray("\x7f\x01", 2));
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral(":R := :A"));
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->bind("A"), Value::number("12.75"));
+        EXPECT_EQ(call->bind("T"), Value("abc"));
+        EXPECT_EQ(call->bind("D"), Value(QDate(2024, 2, 29)));
+        EXPECT_EQ(call->bind("TSIN"), Value(ts));
+        EXPECT_TRUE(call->bind("R").isNull());
+    }
+}
+
+TEST_F(OciTest, ArrayBindsRunTheStatementOncePerRowWithNulls) {
+    auto c = logon();
+    if (real()) c->ExecSQL(QStringLiteral("CREATE TABLE QZO_OCI_ARRAY (A NUMBER, B VARCHAR2(20), C DATE)"));
+    const QString insert = QStringLiteral("INSERT INTO QZO_OCI_ARRAY (A, B, C) VALUES (:A, :B, :C)");
+    server.on(insert).affects(3);
+    Query q(c.get());
+    q.SetSQL(insert);
+    q.SetArraySize(3);
+    const Value as[] = {Value(qint64(1)), Value(), Value::number("-0.001")};
+    const Value bs[] = {Value("one"), Value("zwei"), Value()};
+    const Value cs[] = {Value(QDate(2020, 1, 1)), Value(), Value(QDate(1999, 12, 31))};
+    for (int i = 0; i < 3; ++i) {
+        q.ParamByName(QStringLiteral("A")).SetDataType(FieldType::Number);
+        q.ParamByName(QStringLiteral("A")).SetValues(i, as[i]);
+        q.ParamByName(QStringLiteral("B")).SetValues(i, bs[i]);
+        q.ParamByName(QStringLiteral("C")).SetDataType(FieldType::Date);
+        q.ParamByName(QStringLiteral("C")).SetValues(i, cs[i]);
+    }
+    q.Execute(3);
+    EXPECT_EQ(q.RowsAffected(), 3);
+    if (real()) {
+        Query back(c.get());
+        back.SetSQL(QStringLiteral("SELECT COUNT(A), COUNT(B), COUNT(C) FROM QZO_OCI_ARRAY"));
+        back.Open();
+        EXPECT_EQ(back.Fields(0).AsInteger(), 2);
+        EXPECT_EQ(back.Fields(1).AsInteger(), 2);
+        EXPECT_EQ(back.Fields(2).AsInteger(), 2);
+        back.Close();
+        c->Rollback();
+        c->ExecSQL(QStringLiteral("DROP TABLE QZO_OCI_ARRAY PURGE"));
+        return;
+    }
+    auto call = server.lastStatement(QStringLiteral("QZO_OCI_ARRAY"));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->iterations, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(call->bind("A", i).toString(), as[i].toString()) << i;
+        EXPECT_EQ(call->bind("B", i), bs[i]) << i;
+        EXPECT_EQ(call->bind("C", i), cs[i]) << i;
+    }
+}
+
+TEST_F(OciTest, ServerErrorsKeepTheirCodeMessageAndOffset) {
+    const QString sql = QStringLiteral("SELECT * FROM QZO_NO_SUCH_TABLE");
+    server.on(sql).fails(942, QStringLiteral("ORA-00942: table or view does not exist"), 14);
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    try {
+        q.Open();
+        FAIL() << "query of a missing table succeeded";
+    } catch (const EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), ora::TableOrViewMissing);
+        EXPECT_EQ(e.ErrorOffset(), 14);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("ORA-00942"))) << e.message().toStdString();
+    }
+    // The session stays usable.
+    const QString ok = QStringLiteral("SELECT 1 AS ONE FROM DUAL");
+    server.on(ok).returns({{"ONE", FieldType::Number}}, {{1}});
+    Query q2(c.get());
+    q2.SetSQL(ok);
+    q2.Open();
+    EXPECT_EQ(q2.Fields(0).AsString(), QStringLiteral("1"));
+}
+
+TEST_F(OciTest, CommitAndRollbackReachTheServer) {
+    auto c = logon();
+    c->StartTransaction();
+    EXPECT_TRUE(c->InTransaction());
+    c->Commit();
+    EXPECT_FALSE(c->InTransaction());
+    c->StartTransaction();
+    c->Rollback();
+    if (!real()) { EXPECT_EQ(server.transactionCalls(), (QStringList{"commit", "rollback"})); }
+}
+
+TEST_F(OciTest, LobsLongTypesAndRowIdsAsTheClientReadsThemInOnePiece) {
+    const QString sql = QStringLiteral(
+        "SELECT TO_CLOB('große Daten') AS C, TO_BLOB(HEXTORAW('0102FF')) AS B, CAST(1.5 AS BINARY_FLOAT) AS BF, "
+        "INTERVAL '1-2' YEAR TO MONTH AS YM, CAST('ab' AS CHAR(3)) AS CH, ROWID AS RID FROM DUAL");
+    server.on(sql).returns({{"C", FieldType::Clob, 4000}, {"B", FieldType::Blob, 4000}, {"BF", FieldType::BinaryFloat, 4},
+                            {"YM", FieldType::IntervalYM, 5}, {"CH", FieldType::Char, 3}, {"RID", FieldType::RowId, 10}},
+                           {{Value(makeMemoryLob(QStringLiteral("große Daten"))),
+                             Value(makeMemoryLob(QByteArray("\x01\x02\xff", 3))), Value(1.5), Value("+01-02"),
+                             Value("ab "), Value::rowId("AAAAB0AABAAAAOhAAA")}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).DataType(), FieldType::Clob);
+    ASSERT_TRUE(q.Fields(0).AsLob());
+    EXPECT_EQ(q.Fields(0).AsLob()->readText(), QStringLiteral("große Daten"));
+    EXPECT_EQ(q.Fields(0).AsLob()->length(), 11);
+    ASSERT_TRUE(q.Fields(1).AsLob());
+    EXPECT_TRUE(q.Fields(1).AsLob()->isBinary());
+    EXPECT_EQ(q.Fields(1).AsLob()->readBytes(), QByteArray("\x01\x02\xff", 3));
+    EXPECT_EQ(q.Fields(2).Value(), Value(1.5));
+    EXPECT_EQ(q.Fields(3).AsString(), QStringLiteral("+01-02"));
+    EXPECT_EQ(q.Fields(4).AsString(), QStringLiteral("ab "));
+    EXPECT_EQ(q.Fields(5).Value().kind(), Value::Kind::RowId);
+    EXPECT_EQ(q.Fields(5).AsString().size(), 18);
+}
+
+TEST_F(OciTest, LobValuesOfAnySizeAreWrittenThroughBindsAndComeBackOut) {
+    const QString sql = QStringLiteral(
+        "BEGIN :N := DBMS_LOB.GETLENGTH(:C) + DBMS_LOB.GETLENGTH(:B); :O := TO_CLOB('returned'); END;");
+    const QString text = QString(199995, QChar(u'é')) + QStringLiteral("ünd 7");
+    const QByteArray bytes(100000, '\x01');
+    server.on(sql).setsOut("N", Value::number("300000")).setsOut("O", Value(makeMemoryLob(QStringLiteral("returned"))));
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("N")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("N")).SetDataType(FieldType::Number);
+    q.ParamByName(QStringLiteral("C")).SetDataType(FieldType::Clob);
+    q.ParamByName(QStringLiteral("C")).SetValue(Value(makeMemoryLob(text)));
+    q.ParamByName(QStringLiteral("B")).SetDataType(FieldType::Blob);
+    q.ParamByName(QStringLiteral("B")).SetValue(Value(makeMemoryLob(bytes)));
+    q.ParamByName(QStringLiteral("O")).SetParamType(ParamDirection::Out);
+    q.ParamByName(QStringLiteral("O")).SetDataType(FieldType::Clob);
+    q.ExecSQL();
+    EXPECT_EQ(q.ParamByName(QStringLiteral("N")).AsString(), QStringLiteral("300000"));
+    LobPtr out = q.ParamByName(QStringLiteral("O")).Value().toLob();
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->readText(), QStringLiteral("returned"));
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral("DBMS_LOB"));
+        ASSERT_TRUE(call);
+        ASSERT_TRUE(call->bind("C").toLob());
+        EXPECT_EQ(call->bind("C").toLob()->readText(), text);
+        ASSERT_TRUE(call->bind("B").toLob());
+        EXPECT_EQ(call->bind("B").toLob()->readBytes(), bytes);
+    }
+}
+
+TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
+    const QString sql = QStringLiteral("SELECT :N AS N FROM DUAL");
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("N")).SetDataType(FieldType::Number);
+    q.ParamByName(QStringLiteral("N")).SetValue(Value("twelve"));
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    if (!real()) { EXPECT_FALSE(server.lastStatement(QStringLiteral(":N AS N"))); }
+}
+
+TEST_F(OciTest, AValueLongerThanTheDriverReadsIsAnErrorNotACutValue) {
+    if (real()) GTEST_SKIP() << "needs a LONG column of more than 64 KB";
+    const QString sql = QStringLiteral("SELECT TEXT FROM USER_VIEWS");
+    server.on(sql).returns({{"TEXT", FieldType::Long, 0}}, {{Value("short")}, {Value(QString(70000, QLatin1Char('x')))}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    try {
+        q.Open();
+        DataSet ds(q);
+        ds.FetchAll();
+        FAIL() << "a cut value was accepted";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("TEXT"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(OciTest, LobLocatorsReadLazilyIncludingFilesAndFailCleanlyAfterLogoff) {
+    if (real()) GTEST_SKIP() << "needs a directory object with a file on the test database";
+    const QString sql = QStringLiteral("SELECT DOC, PIC, FILE_REF FROM DOCUMENTS");
+    const QString big = QString(100000, QChar(u'é')) + QStringLiteral("𝄞end");
+    server.on(sql).returns({{"DOC", FieldType::Clob, 4000}, {"PIC", FieldType::Blob, 4000}, {"FILE_REF", FieldType::BFile, 530}},
+                           {{Value(makeMemoryLob(big)), Value(makeMemoryLob(QByteArray(70000, '\x5a'))),
+                             Value(makeMemoryLob(QByteArray("%PDF-1.7", 8)))},
+                            {Value(makeMemoryLob(QStringLiteral("second"))), Value(), Value()}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetRowsetSize(1);  // the first row's locators outlive the fetch of the second
+    q.SetSQL(sql);
+    q.Open();
+    LobPtr doc = q.Fields(0).AsLob(), pic = q.Fields(1).AsLob(), file = q.Fields(2).AsLob();
+    q.Next();
+    EXPECT_EQ(q.Fields(0).AsLob()->readText(), QStringLiteral("second"));
+    EXPECT_TRUE(q.Fields(1).IsNull());
+    ASSERT_TRUE(doc && pic && file);
+    EXPECT_EQ(doc->length(), big.size());
+    EXPECT_EQ(doc->readText(), big);
+    EXPECT_EQ(pic->length(), 70000);
+    EXPECT_EQ(pic->readBytes(), QByteArray(70000, '\x5a'));
+    EXPECT_TRUE(file->isBinary());
+    EXPECT_EQ(file->readBytes(), QByteArray("%PDF-1.7", 8));
+    q.Close();
+    c->Close();
+    EXPECT_THROW(doc->readText(), EDatabaseError);
+}
+
+TEST_F(OciTest, ARefCursorBoundOutIsFetchedLikeAQuery) {
+    const QString query = QStringLiteral("SELECT LEVEL AS ID, 'r' || LEVEL AS NAME FROM DUAL CONNECT BY LEVEL <= 3");
+    const QString open = QStringLiteral("BEGIN OPEN :C FOR ") + query + QStringLiteral("; END;");
+    server.on(open).setsOut("C", Value(query));
+    server.on(query).returns({{"ID", FieldType::Number, 22}, {"NAME", FieldType::Varchar2, 41}},
+                             {{1, "r1"}, {2, "r2"}, {3, "r3"}});
+    auto c = logon();
+    auto session = c->sessionPtr();
+    std::vector<Bind> binds(1);
+    binds[0].name = QStringLiteral("C");
+    binds[0].direction = ParamDirection::Out;
+    binds[0].type = FieldType::Cursor;
+    auto stmt = session->prepare(open);
+    stmt->execute(binds, 1);
+    ASSERT_TRUE(binds[0].cursor);
+    const auto columns = binds[0].cursor->describe();
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1].name, QStringLiteral("NAME"));
+    RowBlock block(2);
+    EXPECT_FALSE(binds[0].cursor->fetch(block, 10));
+    ASSERT_EQ(block.rowCount(), 3);
+    EXPECT_EQ(block.value(2, 0), Value::number("3"));
+    EXPECT_EQ(block.value(1, 1), Value("r2"));
+    binds[0].cursor->close();
+    stmt->close();
+    // A cursor cannot go in.
+    binds[0].direction = ParamDirection::In;
+    auto again = session->prepare(open);
+    EXPECT_THROW(again->execute(binds, 1), EDatabaseError);
+}
+
+TEST_F(OciTest, NationalTextTravelsInTheNationalForm) {
+    const QString sql = QStringLiteral("SELECT TO_NCHAR(:T) AS N FROM DUAL");
+    const QString text = QStringLiteral("日本語 ünd ελληνικά");
+    server.on(sql).returns({{"N", FieldType::NVarchar2, 20}}, {{Value(text)}});
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("T")).SetDataType(FieldType::NVarchar2);
+    q.ParamByName(QStringLiteral("T")).SetValue(Value(text));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).DataType(), FieldType::NVarchar2);
+    EXPECT_EQ(q.Fields(0).AsString(), text);
+    if (!real()) {
+        auto call = server.lastStatement(QStringLiteral("TO_NCHAR"));
+        ASSERT_TRUE(call);
+        ASSERT_EQ(call->binds.size(), 1u);
+        EXPECT_EQ(call->binds[0].type, FieldType::NVarchar2);
+    }
+}
