@@ -393,7 +393,7 @@ private:
                                                 u"AND", u"OR"};
         for (QStringView k : words)
             if (EqualsKeyword(w, k))
-                return true;
+                return !(k == u"UNION" && OutEndsWithWord(u"MULTISET"));
         return clause == Clause::InsertCols && w.startsWith(u'(');
     }
     bool NextStartsWithComma(qsizetype p) {
