@@ -331,12 +331,14 @@ private:
     }
     void NewLine(QStringView kw, bool ifNeeded) {
         WritePending();
-        if (!ifNeeded || !lineStart)
+        // (in block mode the input's own line break already started the line)
+        if (!(ifNeeded || kind == Kind::None) || !lineStart)
             LineBreak();
         lineStart = false;
         indentWritten = false;
         WriteIndent();
         Put(KeywordColumn(Kw(kw)));
+        keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
     // The output without trailing white space ends with this word.
@@ -465,6 +467,7 @@ private:
     QString pending;
     int indent = 0;
     qsizetype indentEnd = -1;
+    qsizetype keywordColumnEnd = -1;  // the output's size after the last keyword column
     Kind kind = Kind::None;
     Clause clause = Clause::None;
     bool lineStart = true;
@@ -825,7 +828,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             suppressed = j;
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
-        if (s[j] == u';' && !RestOfLineEmpty(j + 1))
+        // (not before a "/": on a line of its own it would end the unit)
+        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/')
             LineBreak();
         return true;
     }
@@ -1100,8 +1104,8 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (c == u' ') {
         if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty())
             return;  // leading blanks of a line go
-        if (out.isEmpty() || (indentWritten && out.size() == indentEnd))
-            return;
+        if (out.isEmpty() || (indentWritten && out.size() == indentEnd) || out.size() == keywordColumnEnd)
+            return;  // (a keyword column ends in its own blank)
         out.append(c);
         return;
     }
@@ -1126,8 +1130,8 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
         declareSeen = forSeen = whileSeen = cursorSeen = false;
         levels.assign(1, BlockLevel{});
         cases.clear();
-    } else if (w.isEmpty() && lineStart && !indentWritten) {
-        WriteIndent();
+    } else if ((w.isEmpty() || wordDone) && lineStart && !indentWritten) {
+        WriteIndent();  // (also after a keyword that ended its line, as "IS--")
     }
     Put(c);
 }
@@ -1265,7 +1269,7 @@ void Formatter::PlaceListComma(qsizetype& i) {
             PutBlanks(ContIndent());
         }
     } else {
-        LineBreak();
+        LineBreakIfNeeded();
         WriteIndent();
         PutBlanks(ContIndent());
         Put(u',');
@@ -1377,7 +1381,9 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 // a comment after the column list stays behind it
                 bool copied = false;
                 at = CopyCommentAfter(i, copied);
-                if (!copied && !RestOfLineEmpty(i + 1))
+                // (always: the input's own line break would be dropped, and a second
+                // formatting would join what follows)
+                if (!copied && SkipSpace(i + 1) < n)
                     LineBreak();
             }
             break;
