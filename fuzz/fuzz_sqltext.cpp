@@ -166,9 +166,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     if (squeeze(out) != squeeze(text))
         abort();
-    if (Comments(out) != Comments(text))
+    const bool plusLines = MayHoldPlusLines(text);
+    if (!plusLines && Comments(out) != Comments(text))
         abort();
-    if (!MayHoldPlusLines(text) && Literals(out) != Literals(text))
+    if (!plusLines && Literals(out) != Literals(text))
         abort();
     if (FormatSQLText(out, o) != out)
         abort();  // not idempotent

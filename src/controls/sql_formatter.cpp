@@ -519,6 +519,8 @@ QString Formatter::Run() {
     if (wordStart < n)  // a last word: its delimiter is the CR after the text
         Delimiter(n, wordStart);
     WritePending();
+    if (!literal && !quoted && !blockComment && !lineComment)
+        TrimTrailingBlanks();  // blanks at the very end belong to nothing
     return out;
 }
 
@@ -1181,7 +1183,10 @@ void Formatter::ItemWord(QStringView w) {
         return;
     }
     default:
-        if (OutEndsWith(u')'))
+        // a blank also where the input's was dropped before a clause keyword
+        // that does not act in this statement ("E SET" in a query), so that
+        // two words never join
+        if (OutEndsWith(u')') || (!lineStart && !out.isEmpty() && IsWordChar(out.back()) && IsWordChar(w[0])))
             Put(u' ');
         PutWordCase(w);
         return;
@@ -1308,9 +1313,9 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             Put(u' ');
         Put(kw + u' ');
     } else if (opt.ItemReturn == 1) {
-        Put(u' ' + kw + u' ');
+        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw + u' ');
     } else if (opt.AndPos == 1) {
-        Put(u' ' + kw);
+        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw);
         bool copied = false;
         i = CopyCommentAfter(i, copied);
         if (!copied) {

@@ -411,7 +411,7 @@ private:
     const bool tolerant;
     const int nesting;  // 0 for the statement itself, more for a subquery read on its own
 
-    bool valuesSeen = false;
+    bool valuesSeen = false, valuesClosed = false;
     bool subqueryFailed = false;
     TqzSQLType kind = TqzSQLType::sqltNone;
     Clause state = Clause::None;
@@ -854,6 +854,7 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
                 if (state == Clause::ValuesList) {
                     TextTo(values, is, i);
                     is = i + 1;
+                    valuesClosed = valuesSeen;
                 }
                 ws = i + 1;
             }
@@ -912,10 +913,13 @@ done:
             for (const QString& v : values)
                 SelectList.Add(QString(), v);
         } else {
-            if (values.size() != columns)
+            // (a values list the tolerant read left unfinished, cut at a ";" or at
+            // the next statement, is not counted)
+            if (values.size() != columns && !(tolerant && (depth > 0 || !valuesClosed)))
                 Fail();
-            for (int k = 0; k < columns; ++k)
-                SelectList.SetAlias(firstColumn + k, values[k]);
+            if (values.size() == columns)
+                for (int k = 0; k < columns; ++k)
+                    SelectList.SetAlias(firstColumn + k, values[k]);
         }
     }
     return restart ? stop : -1;

@@ -68,7 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"caseExpressionInACaseStatement",
                    Q("begin\ncase\nwhen a = 1 then\nb := case when c then 1 else 2 end;\nend case;\nend;"),
                    Crlf("BEGIN\n    CASE\n        WHEN A = 1 THEN\n            B := CASE WHEN C THEN\n                1\n"
-                        "            ELSE\n                2\n            END;\n    END CASE;\nEND;")}),
+                        "            ELSE\n                2\n            END;\n    END CASE;\nEND;")},
+        // found by fuzzing: a blank dropped before a clause keyword that does not
+        // act in the statement joined two words; a break after the column list or
+        // after IS was lost or moved on the second formatting
+        FormatCase{"wordsNeverJoin", Q("select a e set from t"), Crlf("SELECT A E SET\n  FROM T")},
+        FormatCase{"columnListThenText", Q("insert into t (a, b)\n, c values (1)"),
+                   Crlf("INSERT INTO T\n       (A\n       ,B)\n       ,C\nVALUES (1)")},
+        FormatCase{"commentRightAfterIs", Q("create procedure p is-- note\nbegin\nnull;\nend;"),
+                   Crlf("CREATE PROCEDURE P\nIS\n    -- note\nBEGIN\n    NULL;\nEND;")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- parser
