@@ -250,6 +250,18 @@ private:
     void LineBreak() {
         commentOpen = false;
         TrimTrailingBlanks();
+        // A "/" left alone on its line would end the unit at the next formatting:
+        // what follows it in the input stays on its line.
+        if (OutEndsWith(u'/')) {
+            qsizetype b = out.size() - 1;
+            while (b > 0 && out[b - 1] == u' ')
+                --b;
+            if (b == 0 || out[b - 1] == u'\n') {
+                out.append(u' ');
+                lineStart = false;
+                return;
+            }
+        }
         out.append(u"\r\n");
         lineStart = true;
         indentWritten = false;
