@@ -213,9 +213,12 @@ StatementWord FindStatementWord(QStringView s, qsizetype from) {
         const QStringView w = s.mid(i, e - i);
         // A privilege (GRANT SELECT, INSERT), a trigger event (BEFORE INSERT OR
         // UPDATE OF), a referential action (ON DELETE) or FOR UPDATE is no statement.
+        static const QStringView notAfter[] = {u"GRANT", u"REVOKE", u"ON",    u"OR",     u"BEFORE",
+                                               u"AFTER", u"OF",     u"AUDIT", u"NOAUDIT"};
         bool notAStatement = afterComma;
-        for (QStringView k : {u"GRANT", u"REVOKE", u"ON", u"OR", u"BEFORE", u"AFTER", u"OF", u"AUDIT", u"NOAUDIT"})
-            notAStatement = notAStatement || EqualsKeyword(previous, k);
+        if (!previous.isEmpty() && previous.size() <= 7)
+            for (QStringView k : notAfter)
+                notAStatement = notAStatement || EqualsKeyword(previous, k);
         notAStatement = notAStatement || (EqualsKeyword(previous, u"FOR") && EqualsKeyword(w, u"UPDATE"));
         afterComma = false;
         previous = w;
