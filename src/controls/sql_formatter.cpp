@@ -337,6 +337,9 @@ private:
     }
     void WritePending() {
         if (!pending.isEmpty()) {
+            // two words never join (as a BETWEEN's AND collected first after a table)
+            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()))
+                pending.prepend(u' ');
             Put(pending);
             pending.clear();
         }

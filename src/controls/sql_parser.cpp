@@ -364,7 +364,11 @@ private:
         AddItem(list, Text(is, ws - 1), Text(ws, cur - 1));
     }
     void Assignment(qsizetype cur) { AddItem(SelectList, Text(is, eq - 1), Text(eq + 1, cur - 1)); }
-    void Column(qsizetype cur) { AddItem(SelectList, Text(is, cur - 1), QStringView()); }
+    void Column(qsizetype cur) {
+        const int before = SelectList.Count();
+        AddItem(SelectList, Text(is, cur - 1), QStringView());
+        columnCount += SelectList.Count() - before;
+    }
     void TextTo(QStringList& list, qsizetype from, qsizetype cur) {
         const QStringView t = TrimSqlView(Text(from, cur - 1));
         if (!t.isEmpty())
@@ -414,7 +418,8 @@ private:
     const bool tolerant;
     const int nesting;  // 0 for the statement itself, more for a subquery read on its own
 
-    bool valuesSeen = false, valuesClosed = false;
+    bool valuesSeen = false, valuesClosed = false, stoppedAtWord = false;
+    int columnCount = 0;  // columns this INSERT's column list added
     bool subqueryFailed = false;
     TqzSQLType kind = TqzSQLType::sqltNone;
     Clause state = Clause::None;
@@ -629,6 +634,7 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
         if (tolerant) {
             stop = j;
             restart = true;
+            stoppedAtWord = true;  // (strict mode would read on)
             return false;
         }
         next = k;  // strict: the word stays part of the current item
@@ -911,14 +917,15 @@ done:
     if (depth > 0 && !tolerant)
         Fail();
     if (kind == TqzSQLType::sqltInsert && valuesSeen) {  // (INSERT ... SELECT has no values to count)
-        const int columns = SelectList.Count() - firstColumn;
+        // (the items of subqueries in the values follow the columns; they are not counted)
+        const int columns = columnCount;
         if (columns == 0) {
             for (const QString& v : values)
                 SelectList.Add(QString(), v);
         } else {
             // (a values list the tolerant read left unfinished, cut at a ";" or at
             // the next statement, is not counted)
-            if (values.size() != columns && !(tolerant && (depth > 0 || !valuesClosed)))
+            if (values.size() != columns && !(tolerant && (depth > 0 || !valuesClosed || stoppedAtWord)))
                 Fail();
             if (values.size() == columns)
                 for (int k = 0; k < columns; ++k)

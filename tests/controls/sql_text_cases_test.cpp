@@ -131,6 +131,10 @@ TEST(ParseSQLKinds, ValidStatementsAreReadInBothModesWithTheirOwnKind) {
         {"create or replace view v as select a from t", K::sqltCreateView},
         {"update t set a = decode(b, 1, 2, 3) where c in (4, 5)", K::sqltUpdate},
         {"delete from t where (a, b) in ((1, 2))", K::sqltDelete},
+        // found by fuzzing: a subquery's items are no columns to count, and a
+        // statement word in a value list ends only the tolerant read
+        {"insert into t (a, b) values ((select x from y), 2)", K::sqltInsert},
+        {"insert into t (a, b) values () update (1, 2)", K::sqltInsert},
     };
     for (const KindCase& c : cases)
         for (const QString& message : {QString(), QStringLiteral("e")}) {
@@ -142,6 +146,10 @@ TEST(ParseSQLKinds, ValidStatementsAreReadInBothModesWithTheirOwnKind) {
 }
 
 TEST(ParseSQLKinds, ValueListsAndCallsKeepTheirCommas) {
+    Parsed sub;
+    Parse(sub, Q("insert into t (a, b) values ((select x from y), 2)"), QString());
+    EXPECT_EQ(sub.select.Alias(0), QStringLiteral("(select x from y)"));
+    EXPECT_EQ(sub.select.Alias(1), QStringLiteral("2"));
     for (const QString& message : {QString(), QStringLiteral("e")}) {
         Parsed ins;
         Parse(ins, Q("insert into t (a, b) values (1, nvl(x, 0))"), message);
