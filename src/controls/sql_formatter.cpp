@@ -346,8 +346,10 @@ private:
     }
     void NewLine(QStringView kw, bool ifNeeded) {
         WritePending();
-        // (in block mode the input's own line break already started the line)
-        if (!(ifNeeded || kind == Kind::None) || !lineStart)
+        // (never an empty line: a line break was written already, by the layout
+        // or, in block mode, by the input)
+        (void)ifNeeded;
+        if (!lineStart)
             LineBreak();
         lineStart = false;
         indentWritten = false;
@@ -401,9 +403,12 @@ private:
     }
     bool NextWordIsClauseKeyword(qsizetype p) {
         const QStringView w = NextWord(p);
-        if (w.size() > 6 || w.isEmpty()) {
+        if (w.isEmpty())
             return false;
-        }
+        if (clause == Clause::InsertCols && w.startsWith(u'('))
+            return true;  // (however long the word)
+        if (w.size() > 6)
+            return false;
         static const QStringView words[] = {u"SELECT", u"FROM", u"WHERE", u"GROUP", u"ORDER", u"HAVING",
                                                 u"RIGHT", u"LEFT", u"INNER", u"OUTER", u"JOIN", u"INSERT",
                                                 u"VALUES", u"UPDATE", u"SET", u"DELETE", u"UNION", u"FOR",

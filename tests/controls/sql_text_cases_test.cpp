@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"wordsNeverJoin", Q("select a e set from t"), Crlf("SELECT A E SET\n  FROM T")},
         FormatCase{"columnListThenText", Q("insert into t (a, b)\n, c values (1)"),
                    Crlf("INSERT INTO T\n       (A\n       ,B)\n       ,C\nVALUES (1)")},
+        FormatCase{"longParenthesisedWordAfterColumns", Q("insert into t (a, b) x (12345678)"),
+                   Crlf("INSERT INTO T\n       (A\n       ,B)\nX(12345678)")},
         FormatCase{"commentRightAfterIs", Q("create procedure p is-- note\nbegin\nnull;\nend;"),
                    Crlf("CREATE PROCEDURE P\nIS\n    -- note\nBEGIN\n    NULL;\nEND;")}),
     [](const auto& info) { return std::string(info.param.name); });
