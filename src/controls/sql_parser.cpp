@@ -213,15 +213,21 @@ StatementWord FindStatementWord(QStringView s, qsizetype from) {
         const QStringView w = s.mid(i, e - i);
         // A privilege (GRANT SELECT, INSERT), a trigger event (BEFORE INSERT OR
         // UPDATE OF), a referential action (ON DELETE) or FOR UPDATE is no statement.
-        static const QStringView notAfter[] = {u"GRANT", u"REVOKE", u"ON",    u"OR",     u"BEFORE",
-                                               u"AFTER", u"OF",     u"AUDIT", u"NOAUDIT"};
-        bool notAStatement = afterComma;
-        if (!previous.isEmpty() && previous.size() <= 7)
-            for (QStringView k : notAfter)
-                notAStatement = notAStatement || EqualsKeyword(previous, k);
-        notAStatement = notAStatement || (EqualsKeyword(previous, u"FOR") && EqualsKeyword(w, u"UPDATE"));
+        const QStringView before = previous;
+        const bool commaBefore = afterComma;
         afterComma = false;
         previous = w;
+        if (w.size() != 6) {  // (every statement word has six letters)
+            i = e;
+            continue;
+        }
+        static const QStringView notAfter[] = {u"GRANT", u"REVOKE", u"ON",    u"OR",     u"BEFORE",
+                                               u"AFTER", u"OF",     u"AUDIT", u"NOAUDIT"};
+        bool notAStatement = commaBefore;
+        if (!before.isEmpty() && before.size() <= 7)
+            for (QStringView k : notAfter)
+                notAStatement = notAStatement || EqualsKeyword(before, k);
+        notAStatement = notAStatement || (EqualsKeyword(before, u"FOR") && EqualsKeyword(w, u"UPDATE"));
         if (notAStatement) {
             i = e;
             continue;
