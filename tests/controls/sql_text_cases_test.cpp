@@ -24,9 +24,19 @@ class FormatterKeeps : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatterKeeps, ValuesAndLayout) {
     const FormatCase& c = GetParam();
-    const QString once = FormatSQLText(c.input, {});
-    EXPECT_EQ(once.toStdString(), c.expected.toStdString());
-    EXPECT_EQ(FormatSQLText(once, {}).toStdString(), once.toStdString()) << "formatting twice differs";
+    EXPECT_EQ(FormatSQLText(c.input, {}).toStdString(), c.expected.toStdString());
+    // formatting twice gives the text of formatting once, with every option set
+    for (int bits = 0; bits < 64; ++bits) {
+        SqlFormatOptions o;
+        o.ItemReturn = bits & 1;
+        o.ReservePos = (bits >> 1) & 1;
+        o.CommaPos = (bits >> 2) & 1;
+        o.AndPos = (bits >> 3) & 1;
+        o.ReserveTrans = (bits >> 4) & 1 ? 2 : 1;
+        o.ItemTrans = (bits >> 5) & 1 ? 2 : 0;
+        const QString once = FormatSQLText(c.input, o);
+        EXPECT_EQ(FormatSQLText(once, o).toStdString(), once.toStdString()) << "option bits " << bits;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
