@@ -1,5 +1,5 @@
-// The script avoids what the parser refuses even when tolerant (FOR, UNION, a
-// comma inside a condition's parentheses), so every call reads it to the end.
+// The script avoids what the parser refuses even when tolerant (FOR, UNION),
+// so every call reads it to the end.
 //
 // Throughput of the statement parser and the SQL formatter on a generated
 // script of mixed statements and PL/SQL packages, and the time ratio for twice

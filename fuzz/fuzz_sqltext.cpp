@@ -1,8 +1,12 @@
 // Feeds arbitrary bytes (as UTF-8, and the first byte choosing options) to the
-// statement parser in both modes and to the formatter, and checks that
-// formatting neither drops nor adds a non-blank character (ASCII case aside).
-// Characters are compared as a multiset: an AND or OR that is followed by a
-// comment is placed after the comment on purpose.
+// statement parser in both modes and to the formatter, and checks:
+// - the parser: tolerant mode never raises where strict mode reads the text;
+// - the formatter neither drops nor adds a non-blank character (ASCII case
+//   aside). Characters are compared as a multiset: an AND or OR that is followed
+//   by a comment is placed after the comment on purpose;
+// - comments come out in order (re-indented), literals and quoted names byte for
+//   byte, and SQL*Plus lines before and after the text byte for byte;
+// - formatting the output again changes nothing.
 #include "sqltext/sql_formatter.h"
 #include "sqltext/sql_lex.h"
 #include "sqltext/sql_parser.h"
@@ -14,7 +18,7 @@
 // The comments of a text in order, white space runs folded to one blank: the
 // formatter re-indents them but must neither lose one nor let other text fall
 // into one (a line comment followed by text on the same line, or "- -" joined).
-static QStringList Comments(const QString& t) {
+static QStringList Comments(const QString& t, bool* open = nullptr) {
     QStringList r;
     const qsizetype n = t.size();
     qsizetype i = 0;
@@ -43,6 +47,8 @@ static QStringList Comments(const QString& t) {
             i = e;
         } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
             qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
+            if (e < 0 && open)
+                *open = true;
             e = e < 0 ? n : e + 2;
             r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
             i = e;
@@ -53,12 +59,79 @@ static QStringList Comments(const QString& t) {
     return r;
 }
 
+// The literals and quoted names of a text in order, exactly as written.
+static QStringList Literals(const QString& t, bool* open = nullptr) {
+    QStringList r;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = t[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype e = i + 1;
+            if (c == u'\'' && sqllex::IsQQuoteStart(t, i)) {
+                e = sqllex::QQuoteEnd(t, i);
+                if (e < 0 && open)
+                    *open = true;
+                e = e < 0 ? n : e + 1;
+            } else {
+                while (e < n && t[e] != c)
+                    ++e;
+                if (e >= n && open)
+                    *open = true;
+                e = qMin(e + 1, n);
+            }
+            r << t.mid(i, e - i);
+            i = e;
+        } else if (c == u'-' && i + 1 < n && t[i + 1] == u'-') {
+            while (i < n && t[i] != u'\r' && t[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
+            const qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
+            i = e < 0 ? n : e + 2;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
+
+// Whether a line of the text may be taken for a SQL*Plus command or a
+// directive (copied as it stands, so the simple lexers above may read it
+// differently from the formatter).
+static bool MayHoldPlusLines(const QString& t) {
+    static const QStringList words = QStringLiteral(
+        "ACC ACCEPT APPEND ARCHIVE ATTRIBUTE BRE BREAK BTI BTITLE CL CLEAR COL COLUMN COMP COMPUTE CONN CONNECT "
+        "COPY DEF DEFINE DESC DESCRIBE DISC DISCONNECT EXEC EXECUTE EXIT GET HO HOST PASSWORD PAU PAUSE PRI PRINT "
+        "PRO PROMPT QUIT REM REMARK REPFOOTER REPHEADER RUN SAVE SET SHO SHOW SHUTDOWN SPO SPOOL STA START STARTUP "
+        "STORE TIMI TIMING TTI TTITLE UNDEF UNDEFINE VAR VARIABLE WHENEVER XQUERY").split(u' ');
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    while (i < n) {
+        qsizetype q = i;
+        while (q < n && (t[q] == u' ' || t[q] == u'\t'))
+            ++q;
+        if (q < n && (t[q] == u'@' || t[q] == u'!' || t[q] == u'$'))
+            return true;
+        qsizetype e = q;
+        while (e < n && sqllex::IsNameChar(t[e]))
+            ++e;
+        if (words.contains(t.mid(q, e - q).toUpper()))
+            return true;
+        while (i < n && t[i] != u'\r' && t[i] != u'\n')
+            ++i;
+        ++i;
+    }
+    return false;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     const uint8_t flags = data[0];
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
+    bool raised[2] = {false, false};
+    int mode = 0;
     for (const QString& message : {QString(), QStringLiteral("error")}) {
         TqzParseList sel, tab, ord;
         QStringList where, group, having;
@@ -66,8 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             ParseSQL(text, sel, tab, ord, where, group, having, message, view);
         } catch (const ESQLParseError&) {
+            raised[mode] = true;
         }
+        ++mode;
     }
+    if (raised[0] && !raised[1])
+        abort();  // tolerant mode raised where strict mode read the text
 
     SqlFormatOptions o;
     o.Indent = flags & 7;
@@ -89,7 +166,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     if (squeeze(out) != squeeze(text))
         abort();
-    if (Comments(out) != Comments(text))
+    const bool plusLines = MayHoldPlusLines(text);
+    if (!plusLines && Comments(out) != Comments(text))
+        abort();
+    if (!plusLines && Literals(out) != Literals(text))
+        abort();
+    if (FormatSQLText(out, o) != out)
+        abort();  // not idempotent
+
+    // SQL*Plus lines before and after the text (after a "/" line) come out as they stand
+    static const QString plus[] = {
+        QStringLiteral("@@Types.sql\r\nprompt Don't \"x\r\n"),
+        QStringLiteral("host rm Params.tmp\r\nREM it's /* open\r\nset define off\r\n"),
+        QStringLiteral("spool Out.LOG\r\n  define x = 'Y'\r\n!ls -l\r\nexit\r\n"),
+    };
+    const QString& lines = plus[flags % 3];
+    const QString framed = FormatSQLText(lines + text + QStringLiteral("\r\n/\r\n") + lines, o);
+    if (!framed.startsWith(lines))
+        abort();
+    // after the text only when it closes its literals, quoted names and comments
+    // (else the lines belong to them)
+    bool open = false;
+    Literals(text, &open);
+    Comments(text, &open);
+    const bool closed = !open && !MayHoldPlusLines(text);
+    if (closed && !framed.endsWith(lines))
         abort();
     return 0;
 }

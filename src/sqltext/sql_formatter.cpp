@@ -3,6 +3,7 @@
 #include "sqltext/reserved_words.h"
 #include "sqltext/sql_lex.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,14 @@ enum class Clause { None, SelectList, SetList, InsertCols, Values, TableList, Co
 // output grow with the square of the input.
 constexpr int kMaxIndent = 160;
 
+// A CASE of PL/SQL text: a statement (its branches are indented like IF's) or an
+// expression (its END closes it).
+struct CaseFrame {
+    bool statement = false;
+    bool branch = false;   // a WHEN or ELSE of it was seen
+    size_t level = 0;      // the block level it stands in
+};
+
 struct BlockLevel {
     bool exception = false;  // its EXCEPTION section has begun
     bool whenSeen = false;   // a WHEN of that section was seen
@@ -129,13 +138,24 @@ public:
             if (c != u'\r' && c != u'\n')
                 continue;
             s.append(QStringView(d + run, k - run));
+            // a break of another form is remembered, so that literals, quoted
+            // names and copied lines keep it
+            const bool pair = c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n';
+            if (!pair)
+                oddBreaks.push_back({s.size(), c});
             s.append(u"\r\n");
-            if (c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n')
+            if (pair)
                 ++k;
             run = k + 1;
         }
         s.append(QStringView(d + run, n0 - run));
         n = s.size();
+        // the "*/" that closes the last block comment: a comment opened after it never ends
+        for (qsizetype k = n - 2; k >= 0; --k)
+            if (s[k] == u'*' && s[k + 1] == u'/') {
+                lastCommentClose = k;
+                break;
+            }
         s.append(u'\r');  // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
         levels.push_back({});
@@ -144,6 +164,43 @@ public:
     QString Run();
 
 private:
+    struct OddBreak {
+        qsizetype at;  // the CR of the CR LF that stands for it
+        char16_t c;    // the break as it was: a lone LF or a lone CR
+    };
+    // The original form of the line break whose CR LF starts at p, or 0 for CR LF.
+    char16_t OddBreakAt(qsizetype p) const {
+        auto it = std::lower_bound(oddBreaks.begin(), oddBreaks.end(), p,
+                                   [](const OddBreak& b, qsizetype v) { return b.at < v; });
+        return it != oddBreaks.end() && it->at == p ? it->c : 0;
+    }
+    // Appends the input character at p as it was written (line breaks in their own form).
+    void AppendOriginalChar(qsizetype p) {
+        const QChar c = s[p];
+        if (c == u'\r') {
+            const char16_t odd = OddBreakAt(p);
+            if (odd != 0) {
+                out.append(QChar(odd));
+                return;
+            }
+        } else if (c == u'\n' && p > 0 && s[p - 1] == u'\r' && OddBreakAt(p - 1) != 0) {
+            return;  // written with its CR
+        }
+        out.append(c);
+    }
+    // Appends the input text a..b-1 as it was written.
+    void AppendOriginal(qsizetype a, qsizetype b) {
+        qsizetype run = a;
+        for (qsizetype k = a; k < b; ++k) {
+            if (s[k] != u'\r' && s[k] != u'\n')
+                continue;
+            out.append(QStringView(s).mid(run, k - run));
+            AppendOriginalChar(k);
+            run = k + 1;
+        }
+        out.append(QStringView(s).mid(run, b - run));
+    }
+
     // ---- output helpers
     // After a line comment whose line break was left to what follows, the next
     // text written must begin a new line, or it would become part of the comment.
@@ -193,6 +250,18 @@ private:
     void LineBreak() {
         commentOpen = false;
         TrimTrailingBlanks();
+        // A "/" left alone on its line would end the unit at the next formatting:
+        // what follows it in the input stays on its line.
+        if (OutEndsWith(u'/')) {
+            qsizetype b = out.size() - 1;
+            while (b > 0 && out[b - 1] == u' ')
+                --b;
+            if (b == 0 || out[b - 1] == u'\n') {
+                out.append(u' ');
+                lineStart = false;
+                return;
+            }
+        }
         out.append(u"\r\n");
         lineStart = true;
         indentWritten = false;
@@ -210,12 +279,18 @@ private:
     bool IsReserved(QStringView w) {
         return Reserved().contains(w);
     }
-    QString WordCase(QStringView w) { return AsciiCase(w, IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans); }
+    // Conditional compilation words ($IF, $$name) keep their case.
+    int CaseMode(QStringView w) {
+        if (!w.isEmpty() && w[0] == u'$')
+            return 2;
+        return IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
+    }
+    QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
     // Appends the word in word case straight to the output.
     void PutWordCase(QStringView w) {
         if (!LeaveCommentLine(w))
             return;
-        const int mode = IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
+        const int mode = CaseMode(w);
         const qsizetype at = out.size();
         out.append(w);
         if (mode != 2) {
@@ -262,29 +337,38 @@ private:
     }
     void WritePending() {
         if (!pending.isEmpty()) {
+            // two words never join (as a BETWEEN's AND collected first after a table)
+            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()))
+                pending.prepend(u' ');
             Put(pending);
             pending.clear();
         }
     }
     void NewLine(QStringView kw, bool ifNeeded) {
         WritePending();
-        if (!ifNeeded || !lineStart)
+        // (never an empty line: a line break was written already, by the layout
+        // or, in block mode, by the input)
+        (void)ifNeeded;
+        if (!lineStart)
             LineBreak();
         lineStart = false;
         indentWritten = false;
         WriteIndent();
         Put(KeywordColumn(Kw(kw)));
+        keywordColumnEnd = out.size();
     }
     bool OutEndsWith(char16_t c) const { return !out.isEmpty() && out.back() == c; }
     // The output without trailing white space ends with this word.
+    // (Pending condition text counts as written.)
     bool OutEndsWithWord(QStringView upperWord) const {
-        qsizetype e = out.size();
-        while (e > 0 && out[e - 1].unicode() <= ' ')
+        const QString& o = pending.isEmpty() ? out : pending;
+        qsizetype e = o.size();
+        while (e > 0 && o[e - 1].unicode() <= ' ')
             --e;
         const qsizetype b = e - upperWord.size();
-        if (b < 0 || !MatchesAt(out, b, upperWord))
+        if (b < 0 || !MatchesAt(o, b, upperWord))
             return false;
-        return b == 0 || !IsWordChar(out[b - 1]);
+        return b == 0 || !IsWordChar(o[b - 1]);
     }
 
     // ---- look-ahead
@@ -319,16 +403,19 @@ private:
     }
     bool NextWordIsClauseKeyword(qsizetype p) {
         const QStringView w = NextWord(p);
-        if (w.size() > 6 || w.isEmpty()) {
+        if (w.isEmpty())
             return false;
-        }
+        if (clause == Clause::InsertCols && w.startsWith(u'('))
+            return true;  // (however long the word)
+        if (w.size() > 6)
+            return false;
         static const QStringView words[] = {u"SELECT", u"FROM", u"WHERE", u"GROUP", u"ORDER", u"HAVING",
                                                 u"RIGHT", u"LEFT", u"INNER", u"OUTER", u"JOIN", u"INSERT",
                                                 u"VALUES", u"UPDATE", u"SET", u"DELETE", u"UNION", u"FOR",
                                                 u"AND", u"OR"};
         for (QStringView k : words)
             if (EqualsKeyword(w, k))
-                return true;
+                return !(k == u"UNION" && OutEndsWithWord(u"MULTISET"));
         return clause == Clause::InsertCols && w.startsWith(u'(');
     }
     bool NextStartsWithComma(qsizetype p) {
@@ -342,6 +429,20 @@ private:
     bool CommentStartsAt(qsizetype j) const {
         return j + 1 < n && ((s[j] == u'-' && s[j + 1] == u'-') || (s[j] == u'/' && s[j + 1] == u'*'));
     }
+    // A block comment starts at j and no "*/" closes it.
+    bool UnterminatedCommentAt(qsizetype j) const {
+        return j + 1 < n && s[j] == u'/' && s[j + 1] == u'*' && lastCommentClose <= j + 1;
+    }
+    // The name characters from p on.
+    QStringView NameAt(qsizetype p) const {
+        qsizetype e = p;
+        while (e < n && IsNameChar(s[e]))
+            ++e;
+        return QStringView(s).mid(p, e - p);
+    }
+    bool IsPlusLine(qsizetype q) const;
+    qsizetype CopyPlusLines(qsizetype p);
+    bool CreatesPlsqlUnit(qsizetype i);
     bool IsSlashLine(qsizetype i) const {
         return s[i] == u'/' && i > 0 && s[i - 1] == u'\n' && (i + 1 >= n || s[i + 1] == u'\r');
     }
@@ -360,7 +461,7 @@ private:
     qsizetype CopyComment(qsizetype j, bool& copied, const QString& pendingAndOr = QString());
     qsizetype CopyCommentAfter(qsizetype i, bool& copied, const QString& pendingAndOr = QString()) {
         const qsizetype j = SkipBlanks(i + 1);
-        if (!CommentStartsAt(j)) {
+        if (!CommentStartsAt(j) || UnterminatedCommentAt(j)) {
             copied = false;
             return i;
         }
@@ -386,6 +487,7 @@ private:
     QString pending;
     int indent = 0;
     qsizetype indentEnd = -1;
+    qsizetype keywordColumnEnd = -1;  // the output's size after the last keyword column
     Kind kind = Kind::None;
     Clause clause = Clause::None;
     bool lineStart = true;
@@ -401,29 +503,44 @@ private:
     int caseDepth = 0;
     bool atTop = true, declareSeen = false, forSeen = false, whileSeen = false, cursorSeen = false;
     std::vector<BlockLevel> levels;
+    std::vector<CaseFrame> cases;
     bool skipLeadingBlanks = false;  // after a re-indented line break inside a comment
     bool commentOpen = false;        // the output's last line ends in a line comment
     qsizetype suppressed = -1;       // an input ";" already written
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
+    std::vector<OddBreak> oddBreaks;
+    qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
+    qsizetype verbatimFrom = -1;      // the rest of the input from here is copied as it stands
+    bool plsqlUnit = false;           // inside a PL/SQL unit, up to its "/" line
 };
 
 QString Formatter::Run() {
-    qsizetype wordStart = 0;
-    qsizetype i = 0;
+    qsizetype wordStart = CopyPlusLines(0);
+    qsizetype i = wordStart;
     while (i < n) {
         const QChar c = s[i];
         if (!IsDelimiter(c)) {
             ++i;
             continue;
         }
-        if (c == u'\t')
-            s[i] = u' ';
+        if (c == u'\t' && !literal && !quoted)
+            s[i] = u' ';  // a tab inside a literal or quoted name is part of its value
         const qsizetype next = Delimiter(i, wordStart);
         wordStart = i = next;
+        if (verbatimFrom >= 0) {
+            // a block comment that never ends: what follows is no SQL to lay out
+            WritePending();
+            AppendOriginal(verbatimFrom, n);
+            return out;
+        }
+        if (i > 0 && i < n && s[i - 1] == u'\n')
+            wordStart = i = CopyPlusLines(i);
     }
     if (wordStart < n)  // a last word: its delimiter is the CR after the text
         Delimiter(n, wordStart);
     WritePending();
+    if (!literal && !quoted && !blockComment && !lineComment)
+        TrimTrailingBlanks();  // blanks at the very end belong to nothing
     return out;
 }
 
@@ -472,11 +589,11 @@ void Formatter::PassThroughDelimiter(qsizetype i, QStringView w) {
     const QChar c = s[i];
     const bool virtualEnd = i >= n;
     if (literal || quoted) {
-        // the text of a literal or quoted name is kept exactly
+        // the text of a literal or quoted name is kept exactly, line breaks included
         WritePending();
         out.append(w);
         if (!virtualEnd)
-            out.append(c);
+            AppendOriginalChar(i);
         lineStart = false;
         return;
     }
@@ -514,6 +631,101 @@ void Formatter::PassThroughDelimiter(qsizetype i, QStringView w) {
     BlockText(i, w, false);
 }
 
+// Whether the CREATE before the delimiter at i makes a PL/SQL unit, which runs
+// up to its "/" line (no SQL*Plus command can stand inside it).
+bool Formatter::CreatesPlsqlUnit(qsizetype i) {
+    qsizetype p = i;
+    for (int k = 0; k < 6; ++k) {
+        p = SkipSpace(p);
+        const QStringView w = NameAt(p);
+        if (w.isEmpty())
+            return false;
+        for (QStringView unit : {u"PROCEDURE", u"FUNCTION", u"PACKAGE", u"TRIGGER", u"TYPE", u"LIBRARY", u"JAVA"})
+            if (EqualsKeyword(w, unit))
+                return true;
+        bool modifier = false;
+        for (QStringView m : {u"OR", u"REPLACE", u"EDITIONABLE", u"NONEDITIONABLE", u"AND", u"COMPILE", u"RESOLVE",
+                              u"NOFORCE", u"FORCE"})
+            modifier = modifier || EqualsKeyword(w, m);
+        if (!modifier)
+            return false;
+        p += w.size();
+    }
+    return false;
+}
+
+// Whether the line whose first non-blank character is at q is a SQL*Plus
+// command or a conditional compilation directive, which are copied as they stand:
+// file names, host commands and prompt texts are case-sensitive, and a remark
+// or prompt may hold a lone quote.
+bool Formatter::IsPlusLine(qsizetype q) const {
+    if (q >= n)
+        return false;
+    const QChar c = s[q];
+    if (c == u'@' || c == u'!' || c == u'$')
+        return true;
+    const QStringView w = NameAt(q);
+    if (w.isEmpty() || w.size() > 10)
+        return false;
+    const qsizetype e = q + w.size();
+    if (e < n && !(s[e] == u' ' || s[e] == u'\t' || s[e] == u'\r' || s[e] == u';'))
+        return false;
+    static const QStringView commands[] = {
+        u"ACC", u"ACCEPT", u"APPEND", u"ARCHIVE", u"ATTRIBUTE", u"BRE", u"BREAK", u"BTI", u"BTITLE", u"CL",
+        u"CLEAR", u"COL", u"COLUMN", u"COMP", u"COMPUTE", u"CONN", u"CONNECT", u"COPY", u"DEF", u"DEFINE",
+        u"DESC", u"DESCRIBE", u"DISC", u"DISCONNECT", u"EXEC", u"EXECUTE", u"EXIT", u"GET", u"HO", u"HOST",
+        u"PASSWORD", u"PAU", u"PAUSE", u"PRI", u"PRINT", u"PRO", u"PROMPT", u"QUIT", u"REM", u"REMARK",
+        u"REPFOOTER", u"REPHEADER", u"RUN", u"SAVE", u"SET", u"SHO", u"SHOW", u"SHUTDOWN", u"SPO", u"SPOOL",
+        u"STA", u"START", u"STARTUP", u"STORE", u"TIMI", u"TIMING", u"TTI", u"TTITLE", u"UNDEF", u"UNDEFINE",
+        u"VAR", u"VARIABLE", u"WHENEVER", u"XQUERY"};
+    bool found = false;
+    for (QStringView k : commands)
+        if (EqualsKeyword(w, k)) {
+            found = true;
+            break;
+        }
+    if (!found)
+        return false;
+    if (EqualsKeyword(w, u"SET")) {
+        // SET TRANSACTION, SET ROLE and SET CONSTRAINT(S) are SQL
+        qsizetype p = e;
+        while (p < n && IsBlank(s[p]))
+            ++p;
+        const QStringView next = NameAt(p);
+        for (QStringView sql : {u"TRANSACTION", u"ROLE", u"CONSTRAINT", u"CONSTRAINTS"})
+            if (EqualsKeyword(next, sql))
+                return false;
+    }
+    return true;
+}
+
+// At the start of a line p: copies the SQL*Plus command lines that begin there,
+// each with its line break, and returns where the scan goes on.
+qsizetype Formatter::CopyPlusLines(qsizetype p) {
+    while (p < n && kind == Kind::None && !PassThrough() && (p == 0 || s[p - 1] == u'\n')) {
+        qsizetype q = p;
+        while (q < n && IsBlank(s[q]))
+            ++q;
+        // directives may stand inside a PL/SQL unit; commands only outside one
+        if (!(q < n && s[q] == u'$') && (plsqlUnit || !IsPlusLine(q)))
+            return p;
+        qsizetype e = q;
+        while (e < n && s[e] != u'\r')
+            ++e;
+        if (!out.isEmpty() && !lineStart)
+            LineBreak();
+        AppendOriginal(p, e);
+        if (e >= n)
+            return n;
+        out.append(u"\r\n");
+        lineStart = true;
+        indentWritten = false;
+        InvalidateLookAhead();
+        p = e + 2;
+    }
+    return p;
+}
+
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
@@ -522,14 +734,17 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             LineBreak();
     };
     if (is(u"CREATE")) {
+        plsqlUnit = CreatesPlsqlUnit(i);
         LineBreakIfNeeded();
         indent = 0;
         atTop = true;
         declareSeen = forSeen = whileSeen = cursorSeen = false;
         levels.assign(1, BlockLevel{});
+        cases.clear();
         return false;
     }
     if (is(u"DECLARE")) {
+        plsqlUnit = true;
         declareSeen = true;
         LineBreakIfNeeded();
         if (!atTop) {
@@ -547,6 +762,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 WriteIndent();
             return false;
         }
+        if (is(u"BEGIN"))
+            plsqlUnit = true;
         LineBreakIfNeeded();
         if (atTop) {
             indent = 0;
@@ -568,7 +785,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             levels.push_back({});
         return true;
     }
-    if (is(u"EXCEPTION")) {
+    if (is(u"EXCEPTION") && !(SkipSpace(i) < n && s[SkipSpace(i)] == u';')) {
+        // (an exception declaration "e_busy exception;" is no section)
         levels.back().exception = true;
         levels.back().whenSeen = false;
         LineBreakIfNeeded();
@@ -579,6 +797,22 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         breakAfter();
         indent += opt.Indent;
         return true;
+    }
+    CaseFrame* caseHere = !cases.empty() && cases.back().level == levels.size() ? &cases.back() : nullptr;
+    if (is(u"END") && caseHere) {
+        const QStringView nextWord = NextWord(i);
+        const bool endCase = nextWord.startsWith(u"CASE", Qt::CaseInsensitive) &&
+                             (nextWord.size() == 4 || !IsNameChar(nextWord[4]));
+        if (endCase || !caseHere->statement) {
+            LineBreakIfNeeded();
+            indent -= opt.Indent;
+            if (caseHere->statement && caseHere->branch)
+                indent -= opt.Indent;
+            cases.pop_back();
+            WriteIndent();
+            Put(Kw(w));
+            return true;
+        }
     }
     if (is(u"END")) {
         LineBreakIfNeeded();
@@ -595,12 +829,14 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 levels.pop_back();
             else
                 levels.back() = BlockLevel{};
+            while (!cases.empty() && cases.back().level > levels.size())
+                cases.pop_back();
         }
         WriteIndent();
         Put(Kw(w));
         return true;
     }
-    if ((is(u"IF") || is(u"LOOP")) && OutEndsWithWord(u"END")) {
+    if ((is(u"IF") || is(u"LOOP") || is(u"CASE")) && OutEndsWithWord(u"END")) {
         if (!OutEndsWith(u' '))
             Put(u' ');
         Put(Kw(w));
@@ -614,7 +850,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             suppressed = j;
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
-        if (s[j] == u';' && !RestOfLineEmpty(j + 1))
+        // (not before a "/": on a line of its own it would end the unit)
+        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/')
             LineBreak();
         return true;
     }
@@ -641,7 +878,34 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         }
         return false;
     }
+    if (is(u"CASE")) {
+        CaseFrame f;
+        f.level = levels.size();
+        qsizetype e = out.size();
+        while (e > 0 && out[e - 1].unicode() <= ' ')
+            --e;
+        f.statement = lineStart || (e > 0 && out[e - 1] == u';');
+        cases.push_back(f);
+        if (!f.statement)
+            return false;
+        LineBreakIfNeeded();
+        if (!indentWritten)
+            WriteIndent();
+        Put(Kw(w));
+        indent += opt.Indent;
+        return true;
+    }
+    if (is(u"WHEN") && caseHere) {
+        if (caseHere->branch)
+            indent -= opt.Indent;  // back from the previous branch's THEN
+        caseHere->branch = true;
+        if (caseHere->statement)
+            LineBreakIfNeeded();
+        return false;
+    }
     if (is(u"ELSE") || is(u"ELSIF")) {
+        if (caseHere && is(u"ELSE"))
+            caseHere->branch = true;
         LineBreakIfNeeded();
         indent -= opt.Indent;
         if (!indentWritten)
@@ -810,7 +1074,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         NewLine(w, true);
         return true;
     }
-    if (is(u"UNION")) {
+    if (is(u"UNION") && !OutEndsWithWord(u"MULTISET")) {  // MULTISET UNION joins collections
         kind = Kind::Select;
         clause = Clause::SelectList;
         NewLine(w, false);
@@ -862,8 +1126,8 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (c == u' ') {
         if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty())
             return;  // leading blanks of a line go
-        if (out.isEmpty() || (indentWritten && out.size() == indentEnd))
-            return;
+        if (out.isEmpty() || (indentWritten && out.size() == indentEnd) || out.size() == keywordColumnEnd)
+            return;  // (a keyword column ends in its own blank)
         out.append(c);
         return;
     }
@@ -882,12 +1146,14 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     }
     if (IsSlashLine(i) && !blockComment && !lineComment) {
         // the end of a stored program or block: what follows starts at the top again
+        plsqlUnit = false;
         indent = 0;
         atTop = true;
         declareSeen = forSeen = whileSeen = cursorSeen = false;
         levels.assign(1, BlockLevel{});
-    } else if (w.isEmpty() && lineStart && !indentWritten) {
-        WriteIndent();
+        cases.clear();
+    } else if ((w.isEmpty() || wordDone) && lineStart && !indentWritten) {
+        WriteIndent();  // (also after a keyword that ended its line, as "IS--")
     }
     Put(c);
 }
@@ -937,7 +1203,10 @@ void Formatter::ItemWord(QStringView w) {
         return;
     }
     default:
-        if (OutEndsWith(u')'))
+        // a blank also where the input's was dropped before a clause keyword
+        // that does not act in this statement ("E SET" in a query), so that
+        // two words never join
+        if (OutEndsWith(u')') || (!lineStart && !out.isEmpty() && IsWordChar(out.back()) && IsWordChar(w[0])))
             Put(u' ');
         PutWordCase(w);
         return;
@@ -978,6 +1247,10 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
             commentOpen = true;
         }
         return after - 1;
+    }
+    if (UnterminatedCommentAt(j)) {
+        verbatimFrom = j;  // the scan ends here; the rest is copied as it stands
+        return n - 1;
     }
     e = j + 2;
     while (e + 1 < n && !(s[e] == u'*' && s[e + 1] == u'/'))
@@ -1021,7 +1294,7 @@ void Formatter::PlaceListComma(qsizetype& i) {
             PutBlanks(ContIndent());
         }
     } else {
-        LineBreak();
+        LineBreakIfNeeded();
         WriteIndent();
         PutBlanks(ContIndent());
         Put(u',');
@@ -1060,9 +1333,9 @@ void Formatter::AndOr(qsizetype& i, QStringView w) {
             Put(u' ');
         Put(kw + u' ');
     } else if (opt.ItemReturn == 1) {
-        Put(u' ' + kw + u' ');
+        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw + u' ');
     } else if (opt.AndPos == 1) {
-        Put(u' ' + kw);
+        Put((OutEndsWith(u' ') ? QString() : QStringLiteral(" ")) + kw);
         bool copied = false;
         i = CopyCommentAfter(i, copied);
         if (!copied) {
@@ -1133,7 +1406,9 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 // a comment after the column list stays behind it
                 bool copied = false;
                 at = CopyCommentAfter(i, copied);
-                if (!copied && !RestOfLineEmpty(i + 1))
+                // (always: the input's own line break would be dropped, and a second
+                // formatting would join what follows)
+                if (!copied && SkipSpace(i + 1) < n)
                     LineBreak();
             }
             break;
@@ -1187,6 +1462,8 @@ void Formatter::AfterDelimiter(qsizetype i) {
         if (!blockComment && c == u'*' && prev == u'/' && i - 1 != blockCommentEnd) {
             blockComment = true;
             blockCommentStar = i;
+            if (lastCommentClose <= i)
+                verbatimFrom = i + 1;
         } else if (blockComment && c == u'/' && prev == u'*' && i - 1 != blockCommentStar) {
             blockComment = false;
             blockCommentEnd = i;
@@ -1232,6 +1509,7 @@ void Formatter::AfterDelimiter(qsizetype i) {
             LineBreak();
             Put(u'/');
             EndStatement();
+            plsqlUnit = false;
         }
     }
 }

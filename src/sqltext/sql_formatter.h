@@ -18,5 +18,8 @@ struct SqlFormatOptions {
 };
 
 // Returns the formatted text; the line breaks it writes are CR LF (line breaks
-// of the input are taken as CR LF whatever their form).
+// of the input are taken as CR LF whatever their form). Literals and quoted
+// names come out byte for byte (tabs and line breaks included), and so do
+// SQL*Plus command lines, conditional compilation directives and the text after
+// a block comment that never ends. Formatting the result again changes nothing.
 QString FormatSQLText(const QString& Text, const SqlFormatOptions& Options);

@@ -172,9 +172,13 @@ StatementWord FindStatementWord(QStringView s, qsizetype from) {
             ++p;
         return p;
     };
+    QStringView previous;     // the word before, when nothing but blanks follows it
+    bool afterComma = false;  // a comma before
     while (i < n) {
         const QChar c = s[i];
         if (c == u'\'') {
+            previous = {};
+            afterComma = false;
             if (IsQQuoteStart(s, i)) {
                 const qsizetype e = QQuoteEnd(s, i);
                 if (e < 0)
@@ -189,6 +193,8 @@ StatementWord FindStatementWord(QStringView s, qsizetype from) {
             continue;
         }
         if (c == u'"') {
+            previous = {};
+            afterComma = false;
             qsizetype k = i + 1;
             while (k < n && s[k] != u'"')
                 ++k;
@@ -196,11 +202,36 @@ StatementWord FindStatementWord(QStringView s, qsizetype from) {
             continue;
         }
         if (!IsWordChar(c)) {
+            if (c.unicode() > ' ') {
+                afterComma = c == u',';
+                previous = {};
+            }
             ++i;
             continue;
         }
         const qsizetype e = wordEnd(i);
         const QStringView w = s.mid(i, e - i);
+        // A privilege (GRANT SELECT, INSERT), a trigger event (BEFORE INSERT OR
+        // UPDATE OF), a referential action (ON DELETE) or FOR UPDATE is no statement.
+        const QStringView before = previous;
+        const bool commaBefore = afterComma;
+        afterComma = false;
+        previous = w;
+        if (w.size() != 6) {  // (every statement word has six letters)
+            i = e;
+            continue;
+        }
+        static const QStringView notAfter[] = {u"GRANT", u"REVOKE", u"ON",    u"OR",     u"BEFORE",
+                                               u"AFTER", u"OF",     u"AUDIT", u"NOAUDIT"};
+        bool notAStatement = commaBefore;
+        if (!before.isEmpty() && before.size() <= 7)
+            for (QStringView k : notAfter)
+                notAStatement = notAStatement || EqualsKeyword(before, k);
+        notAStatement = notAStatement || (EqualsKeyword(before, u"FOR") && EqualsKeyword(w, u"UPDATE"));
+        if (notAStatement) {
+            i = e;
+            continue;
+        }
         if (EqualsKeyword(w, u"SELECT"))
             return {TqzSQLType::sqltSelect, e};
         if (EqualsKeyword(w, u"INSERT"))
@@ -230,6 +261,79 @@ StatementWord FindStatementWord(QStringView s, qsizetype from) {
     return {};
 }
 
+// The statement kind from the text's own leading keywords (after blanks and
+// opening parentheses): SELECT, INSERT, UPDATE, DELETE, WITH (a query) or
+// CREATE ... VIEW. Any other statement (PL/SQL, other DDL, GRANT) has no kind.
+StatementWord LeadingStatement(QStringView s) {
+    const qsizetype n = s.size();
+    qsizetype p = 0;
+    while (p < n && (s[p].unicode() <= ' ' || s[p] == u'('))
+        ++p;
+    qsizetype e = p;
+    while (e < n && IsWordChar(s[e]))
+        ++e;
+    const QStringView w = s.mid(p, e - p);
+    if (EqualsKeyword(w, u"SELECT") || EqualsKeyword(w, u"INSERT") || EqualsKeyword(w, u"UPDATE") ||
+        EqualsKeyword(w, u"DELETE") || EqualsKeyword(w, u"CREATE")) {
+        const StatementWord found = FindStatementWord(s, p);
+        if (EqualsKeyword(w, u"CREATE") && found.kind != TqzSQLType::sqltCreateView)
+            return {};
+        return found;
+    }
+    if (!EqualsKeyword(w, u"WITH"))
+        return {};
+    // the query after the WITH clause: its SELECT outside the parentheses
+    int depth = 0;
+    for (qsizetype i = e; i < n;) {
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype k = i + 1;
+            if (c == u'\'' && IsQQuoteStart(s, i)) {
+                k = QQuoteEnd(s, i);
+                if (k < 0)
+                    break;
+            } else {
+                while (k < n && s[k] != c)
+                    ++k;
+            }
+            i = k + 1;
+        } else if (c == u'(' || c == u')') {
+            depth += c == u'(' ? 1 : -1;
+            ++i;
+        } else if (IsWordChar(c)) {
+            qsizetype k = i;
+            while (k < n && IsWordChar(s[k]))
+                ++k;
+            if (depth == 0 && EqualsKeyword(s.mid(i, k - i), u"SELECT"))
+                return {TqzSQLType::sqltSelect, k};
+            i = k;
+        } else {
+            ++i;
+        }
+    }
+    return {TqzSQLType::sqltSelect, n};
+}
+
+// A statement word (SELECT, INSERT, UPDATE, DELETE) at p, or none.
+StatementWord StatementWordAt(QStringView s, qsizetype p) {
+    qsizetype e = p;
+    while (e < s.size() && IsWordChar(s[e]))
+        ++e;
+    const QStringView w = s.mid(p, e - p);
+    if (EqualsKeyword(w, u"SELECT"))
+        return {TqzSQLType::sqltSelect, e};
+    if (EqualsKeyword(w, u"INSERT"))
+        return {TqzSQLType::sqltInsert, e};
+    if (EqualsKeyword(w, u"UPDATE"))
+        return {TqzSQLType::sqltUpdate, e};
+    if (EqualsKeyword(w, u"DELETE"))
+        return {TqzSQLType::sqltDelete, e};
+    return {};
+}
+
+// Subqueries read for their items nest at most this deep.
+constexpr int kMaxNesting = 32;
+
 enum class Clause { None, SelectList, SetList, ColumnList, ValuesList, TableList, Condition, GroupList,
                     Having, OrderList };
 
@@ -237,14 +341,18 @@ class StatementScanner {
 public:
     StatementScanner(QStringView s, TqzParseList& selectList, TqzParseList& tableList, TqzParseList& orderList,
                      QStringList& whereList, QStringList& groupList, QStringList& havingList,
-                     const QString& errorMessage, QString& viewName)
+                     const QString& errorMessage, QString& viewName, int nesting = 0)
         : s(s), n(s.size()), SelectList(selectList), TableList(tableList), OrderList(orderList),
           WhereList(whereList), GroupList(groupList), HavingList(havingList), msg(errorMessage),
-          ViewName(viewName), tolerant(errorMessage.isEmpty()) {}
+          ViewName(viewName), tolerant(errorMessage.isEmpty()), nesting(nesting) {}
 
     // Parses the statement found at 'word'; returns where a following statement
     // may start (restart) or -1.
     qsizetype Run(const StatementWord& word);
+    // Where the scan stopped.
+    qsizetype Stop() const { return stop; }
+    // The statement began with this many opening parentheses, as "(SELECT ...)".
+    int leadingParens = 0;
 
 private:
     [[noreturn]] void Fail() { throw ESQLParseError(msg); }
@@ -262,7 +370,11 @@ private:
         AddItem(list, Text(is, ws - 1), Text(ws, cur - 1));
     }
     void Assignment(qsizetype cur) { AddItem(SelectList, Text(is, eq - 1), Text(eq + 1, cur - 1)); }
-    void Column(qsizetype cur) { AddItem(SelectList, Text(is, cur - 1), QStringView()); }
+    void Column(qsizetype cur) {
+        const int before = SelectList.Count();
+        AddItem(SelectList, Text(is, cur - 1), QStringView());
+        columnCount += SelectList.Count() - before;
+    }
     void TextTo(QStringList& list, qsizetype from, qsizetype cur) {
         const QStringView t = TrimSqlView(Text(from, cur - 1));
         if (!t.isEmpty())
@@ -281,6 +393,23 @@ private:
     // Returns false when the scan stops at the returned position.
     bool WordEvent(qsizetype i, qsizetype& next);
     bool IsSlashLine(qsizetype j) const;
+    qsizetype ReadSubqueries(qsizetype p);
+    bool NextWordIs(qsizetype p, QStringView upperWord) const {
+        while (p < n && IsLineSpace(s[p]))
+            ++p;
+        qsizetype e = p;
+        while (e < n && IsNameChar(s[e]))
+            ++e;
+        return EqualsKeyword(s.mid(p, e - p), upperWord);
+    }
+    bool PreviousWordIs(qsizetype p, QStringView upperWord) const {
+        while (p > 0 && IsLineSpace(s[p - 1]))
+            --p;
+        qsizetype b = p;
+        while (b > 0 && IsNameChar(s[b - 1]))
+            --b;
+        return EqualsKeyword(s.mid(b, p - b), upperWord);
+    }
 
     QStringView s;
     qsizetype n;
@@ -293,7 +422,11 @@ private:
     const QString& msg;
     QString& ViewName;
     const bool tolerant;
+    const int nesting;  // 0 for the statement itself, more for a subquery read on its own
 
+    bool valuesSeen = false, valuesClosed = false, stoppedAtWord = false;
+    int columnCount = 0;  // columns this INSERT's column list added
+    bool subqueryFailed = false;
     TqzSQLType kind = TqzSQLType::sqltNone;
     Clause state = Clause::None;
     qsizetype is = 0, ws = 0, eq = 0;
@@ -440,7 +573,10 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
             return keywordDone();
         }
     }
-    if (is_(u"WHERE") || is_(u"GROUP") || is_(u"ORDER")) {
+    // GROUP and ORDER start a clause only with their BY (not WITHIN GROUP, not ORDER alone)
+    const bool clauseBy = (is_(u"GROUP") && NextWordIs(k, u"BY")) ||
+                          (is_(u"ORDER") && (NextWordIs(k, u"BY") || NextWordIs(k, u"SIBLINGS")));
+    if (is_(u"WHERE") || clauseBy) {
         CloseAtClauseKeyword(j, false);
         state = is_(u"WHERE") ? Clause::Condition : is_(u"GROUP") ? Clause::GroupList : Clause::OrderList;
         return keywordDone();
@@ -466,6 +602,7 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
         return true;
     }
     if (is_(u"VALUES") && kind == TqzSQLType::sqltInsert) {
+        valuesSeen = true;
         if (state == Clause::TableList)
             Pair(TableList, j, false);
         state = Clause::ValuesList;
@@ -484,12 +621,26 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     }
     if (is_(u"BY"))
         return keywordDone();
-    if (is_(u"UNION") || is_(u"FOR"))
-        Fail();
+    // A subquery's UNION or FOR belongs to it (the statement is read as it would
+    // be without the subquery's items); MULTISET UNION joins collections.
+    const bool setOperator = (is_(u"UNION") && !PreviousWordIs(j, u"MULTISET")) || is_(u"INTERSECT") ||
+                             is_(u"MINUS") || is_(u"EXCEPT");
+    if (nesting > 0 && setOperator) {
+        stop = j;  // the subquery's next query is read on its own
+        return false;
+    }
+    if ((is_(u"UNION") && setOperator) || is_(u"FOR")) {
+        if (nesting == 0)
+            Fail();
+        ws = j;
+        next = k;
+        return true;
+    }
     if (is_(u"SELECT") || is_(u"INSERT") || is_(u"UPDATE") || is_(u"DELETE")) {
         if (tolerant) {
             stop = j;
             restart = true;
+            stoppedAtWord = true;  // (strict mode would read on)
             return false;
         }
         next = k;  // strict: the word stays part of the current item
@@ -504,6 +655,54 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     ws = j;
     next = w.isEmpty() ? j : k;
     return true;
+}
+
+// Reads the subqueries that start at p (after a "(" and blanks), each on its own
+// with the same lists, and returns the position of what ends them (the ")",
+// a ";" or a "/" line), or -1 when there is no subquery at p or it cannot be read.
+qsizetype StatementScanner::ReadSubqueries(qsizetype p) {
+    while (p < n && IsLineSpace(s[p]))
+        ++p;
+    StatementWord word = StatementWordAt(s, p);
+    if (word.kind != TqzSQLType::sqltSelect)
+        return -1;
+    qsizetype resume = -1;
+    while (word.kind != TqzSQLType::sqltNone) {
+        StatementScanner inner(s, SelectList, TableList, OrderList, WhereList, GroupList, HavingList, msg, ViewName,
+                               nesting + 1);
+        try {
+            inner.Run(word);
+        } catch (const ESQLParseError&) {
+            // what it added stays; the statement reads on as it would without it,
+            // and reads no more subqueries (so no text is read more than twice)
+            subqueryFailed = true;
+            return -1;
+        }
+        resume = inner.Stop();
+        if (resume >= n)
+            return n;
+        // a set operator's next query, or a statement word where the subquery ended
+        qsizetype q = resume;
+        for (int k = 0; k < 3; ++k) {
+            qsizetype e = q;
+            while (e < n && IsNameChar(s[e]))
+                ++e;
+            const QStringView w = s.mid(q, e - q);
+            if (!(EqualsKeyword(w, u"UNION") || EqualsKeyword(w, u"INTERSECT") || EqualsKeyword(w, u"MINUS") ||
+                  EqualsKeyword(w, u"EXCEPT") || EqualsKeyword(w, u"ALL") || EqualsKeyword(w, u"DISTINCT")))
+                break;
+            q = e;
+            while (q < n && IsLineSpace(s[q]))
+                ++q;
+        }
+        word = StatementWordAt(s, q);
+        if (word.kind == TqzSQLType::sqltNone && q != resume)
+            return -1;
+        if (word.kind != TqzSQLType::sqltNone && resume <= p)
+            return -1;
+        p = resume;
+    }
+    return resume;
 }
 
 qsizetype StatementScanner::Run(const StatementWord& word) {
@@ -580,7 +779,9 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
         case u'\t':
         case u'\n':
         case u'\r':
-            if (depth == 0 || tolerant) {
+            // (inside parentheses words are part of their item in both modes; a
+            // subquery is read on its own, below)
+            if (depth == 0) {
                 qsizetype next = i + 1;
                 if (!WordEvent(i, next))
                     goto done;
@@ -592,7 +793,7 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
         case u'<':
         case u'=':
         case u'>':
-            if (depth == 0 || tolerant) {
+            if (depth == 0) {
                 if (state == Clause::Condition) {
                     TextTo(WhereList, ws, i);
                     qsizetype e = i;
@@ -622,8 +823,39 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
                 ws = i;
             }
             ++depth;
+            if (tolerant && nesting < kMaxNesting && !subqueryFailed) {
+                // a subquery: its items are read too; the statement itself goes
+                // on at the subquery's ")" as if it were not read
+                const qsizetype resume = ReadSubqueries(i + 1);
+                if (resume >= n) {
+                    stop = n;
+                    goto done;
+                }
+                if (resume > i) {
+                    if (s[resume] != u')' && s[resume] != u';') {
+                        if (!IsSlashLine(resume)) {
+                            subqueryFailed = true;  // read on as without it
+                            break;
+                        }
+                        stop = resume;  // a "/" line ends the statement
+                        restart = true;
+                        goto done;
+                    }
+                    i = resume;
+                    continue;
+                }
+            }
             break;
         case u')':
+            if (depth == 0 && nesting > 0) {
+                stop = i;  // the end of a subquery
+                goto done;
+            }
+            if (depth == 0 && leadingParens > 0) {
+                --leadingParens;  // closes a parenthesis the statement began with
+                ws = i + 1;
+                break;
+            }
             if (--depth < 0)
                 Fail();
             if (depth == 0) {
@@ -637,13 +869,13 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
                 if (state == Clause::ValuesList) {
                     TextTo(values, is, i);
                     is = i + 1;
+                    valuesClosed = valuesSeen;
                 }
                 ws = i + 1;
             }
             break;
         case u',':
-            if (depth == 0 || tolerant ||
-                (depth == 1 && (state == Clause::ColumnList || state == Clause::ValuesList))) {
+            if (depth == 0 || (depth == 1 && (state == Clause::ColumnList || state == Clause::ValuesList))) {
                 switch (state) {
                 case Clause::TableList: Pair(TableList, i, true); break;
                 case Clause::SelectList: Pair(SelectList, i, true); break;
@@ -655,7 +887,12 @@ qsizetype StatementScanner::Run(const StatementWord& word) {
                 case Clause::ColumnList: Column(i); break;
                 case Clause::ValuesList: TextTo(values, is, i); break;
                 case Clause::Condition:
-                case Clause::Having: Fail();
+                case Clause::Having:
+                    if (!tolerant)
+                        Fail();
+                    // (a table after a join's ON condition, or a typing slip)
+                    TextTo(*TokenList(), ws, i);
+                    break;
                 case Clause::GroupList: TextTo(GroupList, is, i); break;
                 case Clause::OrderList: Pair(OrderList, i, true); break;
                 default: break;
@@ -685,16 +922,20 @@ done:
         Fail();
     if (depth > 0 && !tolerant)
         Fail();
-    if (kind == TqzSQLType::sqltInsert) {
-        const int columns = SelectList.Count() - firstColumn;
+    if (kind == TqzSQLType::sqltInsert && valuesSeen) {  // (INSERT ... SELECT has no values to count)
+        // (the items of subqueries in the values follow the columns; they are not counted)
+        const int columns = columnCount;
         if (columns == 0) {
             for (const QString& v : values)
                 SelectList.Add(QString(), v);
         } else {
-            if (values.size() != columns)
+            // (a values list the tolerant read left unfinished, cut at a ";" or at
+            // the next statement, is not counted)
+            if (values.size() != columns && !(tolerant && (depth > 0 || !valuesClosed || stoppedAtWord)))
                 Fail();
-            for (int k = 0; k < columns; ++k)
-                SelectList.SetAlias(firstColumn + k, values[k]);
+            if (values.size() == columns)
+                for (int k = 0; k < columns; ++k)
+                    SelectList.SetAlias(firstColumn + k, values[k]);
         }
     }
     return restart ? stop : -1;
@@ -707,12 +948,38 @@ TqzSQLType ParseSQL(const QString& SQLText, TqzParseList& SelectList, TqzParseLi
                     QStringList& HavingList, const QString& ErrorMessage, QString& ViewName) {
     ViewName.clear();
     const QString text = BlankComments(SQLText);
-    StatementWord word = FindStatementWord(text, 0);
+    const bool tolerant = ErrorMessage.isEmpty();
+    // The kind is the statement's own; only that statement can raise.
+    StatementWord word = LeadingStatement(text);
     const TqzSQLType result = word.kind;
+    bool first = true;
+    if (word.kind == TqzSQLType::sqltNone) {
+        if (!tolerant)
+            return result;
+        // Tolerant (while typing): the DML statements inside a PL/SQL block or a
+        // script still give their tables and items.
+        word = FindStatementWord(text, 0);
+        first = false;
+    }
     while (word.kind != TqzSQLType::sqltNone) {
+        // (a later statement may stand in parentheses, as a cursor FOR loop's query)
         StatementScanner scanner(text, SelectList, TableList, OrderList, WhereList, GroupList, HavingList,
-                                 ErrorMessage, ViewName);
-        const qsizetype next = scanner.Run(word);
+                                 ErrorMessage, ViewName, first ? 0 : 1);
+        qsizetype next = -1;
+        if (first) {
+            for (qsizetype p = 0; p < word.scanPos && text[p].unicode() <= '('; ++p)
+                scanner.leadingParens += text[p] == u'(' ? 1 : 0;
+            next = scanner.Run(word);
+        } else {
+            try {
+                next = scanner.Run(word);
+            } catch (const ESQLParseError&) {
+                next = scanner.Stop();  // what it added stays
+                if (next >= text.size())
+                    break;
+            }
+        }
+        first = false;
         if (next < 0)
             break;
         ViewName.clear();

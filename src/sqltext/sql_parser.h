@@ -65,12 +65,15 @@ private:
     int FCapacity = 0;
 };
 
-// Reads one statement. An empty ErrorMessage selects the tolerant mode (used
-// while typing: nothing but an unclosed quote, a stray ")", UNION, FOR, a
-// misplaced clause or an odd INSERT value count raises, and later statements of
-// a script add their items too); a non-empty one the strict mode, whose
-// ESQLParseError carries that message. The lists are only appended to; on an
-// error they keep what was added before it.
+// Reads one statement. The kind comes from the statement's own leading
+// keywords (PL/SQL, other DDL and GRANT/REVOKE have none). An empty ErrorMessage
+// selects the tolerant mode (used while typing: nothing but an unclosed quote, a
+// stray ")", UNION, FOR, a misplaced clause or an odd INSERT value count of the
+// statement itself raises, and never where strict mode reads it; subqueries,
+// later statements of a script and the statements inside a PL/SQL block add
+// their items too); a non-empty one the strict mode, whose ESQLParseError
+// carries that message. The lists are only appended to; on an error they keep
+// what was added before it.
 TqzSQLType ParseSQL(const QString& SQLText, TqzParseList& SelectList, TqzParseList& TableList,
                     TqzParseList& OrderList, QStringList& WhereList, QStringList& GroupList,
                     QStringList& HavingList, const QString& ErrorMessage, QString& ViewName);

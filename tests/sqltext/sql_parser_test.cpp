@@ -120,15 +120,13 @@ TEST(ParseSQL, CreateViewGivesItsNameAndQuery) {
 }
 
 TEST(ParseSQL, StrictAndTolerantDifferInsideParentheses) {
-    Parsed strict;
-    Parse(strict, Q("SELECT A FROM T WHERE X IN (1, 2)"));
-    EXPECT_FALSE(strict.failed);
-    EXPECT_EQ(strict.where, (QStringList{"X", "IN", "(1, 2)"}));
-
-    Parsed tolerant;
-    Parse(tolerant, Q("SELECT A FROM T WHERE X IN (1, 2)"), QString());
-    EXPECT_TRUE(tolerant.failed);
-    EXPECT_EQ(tolerant.where, (QStringList{"X", "IN"}));
+    // an IN list's commas belong to it in both modes
+    for (const QString& message : {QStringLiteral("e"), QString()}) {
+        Parsed p;
+        Parse(p, Q("SELECT A FROM T WHERE X IN (1, 2)"), message);
+        EXPECT_FALSE(p.failed);
+        EXPECT_EQ(p.where, (QStringList{"X", "IN", "(1, 2)"}));
+    }
 
     Parsed unclosed;
     Parse(unclosed, Q("SELECT A FROM T WHERE (X = 1"));
