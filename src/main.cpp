@@ -4,6 +4,7 @@
 #include "app/text_services.h"
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
+#include "editors/editors_registration.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/qt_translations.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     qzo::app::RegisterPlanned();
     qzo::controls::RegisterControls();
     RegisterConnection();
+    RegisterEditors();
     RegisterShell();
 
     int result = 0;

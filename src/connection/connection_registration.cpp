@@ -2,10 +2,12 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/ddl_services.h"
 #include "app/services.h"
 #include "connection/client_discovery.h"
 #include "connection/logon_dialog.h"
 #include "connection/object_window.h"
+#include "db/oci/oci_driver.h"
 #include "platform/application.h"
 
 #include <QMdiSubWindow>
@@ -39,9 +41,11 @@ void RegisterConnection() {
             // The client is looked for until one is found: the connection
             // window's parameters depend on its version. Without one the
             // discovery says so and the logon stops here.
-            if (qzo::connection::ClientInfo().OCIVersion == 0)
+            if (qzo::connection::ClientInfo().OCIVersion == 0) {
                 qzo::connection::InitOracleClientInfo(qzo::connection::ClientInfo(),
                                                       qzo::connection::TClientEnvironment::system());
+                qzo::db::oci::OciDriver::instance()->setClientLibrary(qzo::connection::ClientInfo().OCIDLL);
+            }
             QWidget* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
             qzo::connection::TfrmLogon::ShowWindow(
                 request,
@@ -74,6 +78,24 @@ void RegisterConnection() {
     c.Provide<SvcSetReportList>([](TqzDBForm*) {});
     c.Provide<SvcSetShortCut>([](TqzDBForm*) {});
     c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
+
+    // What the privilege and cross-reference frames ask of the connection window.
+    c.Provide<SvcDBAMode>([](const TqzDBForm* cw) {
+        auto* window = qobject_cast<const TfrmObject*>(cw);
+        return window && window->DBAMODE;
+    });
+    c.Provide<SvcGetUser>([](TqzDBForm* cw, bool addPublic) {
+        QStringList users;
+        if (auto* window = qobject_cast<TfrmObject*>(cw))
+            window->GetUser(users, addPublic);
+        return users;
+    });
+    c.Provide<SvcGetRole>([](TqzDBForm* cw) {
+        QStringList roles;
+        if (auto* window = qobject_cast<TfrmObject*>(cw))
+            window->GetRole(roles);
+        return roles;
+    });
 
     TCommand commit;
     commit.name = QStringLiteral("actDBCommit");

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/ddl_services.h"
+#include "connection/ddl_pipeline.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
 
@@ -23,4 +24,16 @@ void RegisterEditors() {
         TfrmDDLExec::WaitProc();
         return TfrmDDLExec::ErrorCount();
     });
+
+    // The connection window's object list hands its statement lists (each
+    // statement followed by a "/" line) to the preview and the execution window.
+    catalog().Provide<qzo::connection::TRunDDLPipelineService>(
+        [](TqzDBForm* connection, const QStringList& statements, const QString& title) {
+            TDDLScript script;
+            script.AppendLines(statements);
+            if (!catalog().Get<SvcShowDDL>()(script, QString(), title))
+                return false;
+            catalog().Get<SvcRunDDL>()(connection, script);
+            return true;
+        });
 }

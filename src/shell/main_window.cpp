@@ -1,3 +1,7 @@
+#include "connection/object_navigator.h"
+#include "connection/object_window.h"
+#include "shell/schema_dialog.h"
+#include "sql/editor_frame.h"
 #include "shell/main_window.h"
 
 #include "app/connection_mgr.h"
@@ -1421,6 +1425,19 @@ void RegisterShell() {
     c.Provide<SvcShowWorkSpace>([](TqzDBForm* eraseForm) {
         if (TfrmMain* main = frmMain())
             main->ShowWorkSpace(eraseForm);
+    });
+    // The shown-schemas dialog, for the object navigator's and the editor frame's
+    // "設定" entries.
+    c.Provide<qzo::sql::SvcShownSchemas>([](QWidget* owner, const QString& database, const QStringList& users) {
+        return TfrmProject::ShowWindow(owner, database, users);
+    });
+    c.Provide<qzo::connection::TSelectSchemasService>([](TqzDBForm* connection) {
+        auto* window = qobject_cast<TfrmObject*>(connection);
+        if (!window)
+            return false;
+        QStringList users;
+        window->GetUser(users, true);
+        return TfrmProject::ShowWindow(window, window->DatabaseName(), users);
     });
     RegisterShellControlSetup();
     TfrmMain::ProvideOptionServices();
