@@ -20,6 +20,7 @@
 #include "platform/window_messages.h"
 
 #include <QAction>
+#include <exception>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -326,17 +327,23 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
 void TfrmObject::Connect(const QString& sid, QString userId, const QString& password, int mode,
                          const QString& charSet, int acsPoint, TColor color) {
     struct Finally {
+        QString before; // the status text before "connecting": back after a failure
         ~Finally() {
             // the default status text again, also after a failure (never a second error)
-            quietStep([] {
-                if (qzMain())
-                    qzMain()->SetDefMessage();
+            quietStep([this] {
+                if (!qzMain())
+                    return;
+                if (std::uncaught_exceptions() > 0)
+                    qzMain()->SetStatusText(before);
+                qzMain()->SetDefMessage();
             });
         }
     } finally;
     qzo::platform::WaitCursor wait;
-    if (qzMain())
+    if (qzMain()) {
+        finally.before = qzMain()->StatusText();
         qzMain()->SetStatusText(QStringLiteral("データベースに接続中です．．．"));
+    }
     setWindowIcon(mainImage(kImageConnection));
 
     // the main session

@@ -77,7 +77,7 @@ public:
     TqzDBForm* CurrentForm() override;
     TqzDBForm* GetDBForm(const QString& serverName);
     QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override;
-    void SetDefMessage();
+    void SetDefMessage() override;
     void SetLoopMessage(int nowCount, int maxCount);
     void prcfObjectFrontShow(TqzDBForm* currentForm);
     void cmbDBNameChange();
@@ -90,8 +90,8 @@ public:
     QIcon Image(int index) override { return imgMain.Image(index); }
 
     // Panel 2 of the status bar.
-    QString StatusText() const;
-    void SetStatusText(const QString& text);
+    QString StatusText() const override;
+    void SetStatusText(const QString& text) override;
 
     // The command line the first activation reads (the program's arguments by
     // default; tests set their own).

@@ -295,6 +295,7 @@ TEST_F(ConnectionTest, Create_componentsCarryTheirProgramNames) {
 
 TEST_F(ConnectionTest, Create_failingLogonLeavesNothing) {
     server->onLogon().fails(1017, "ORA-01017: invalid username/password; logon denied");
+    host->SetStatusText(QStringLiteral("前のテキスト"));
     try {
         open();
         FAIL() << "no error";
@@ -307,6 +308,8 @@ TEST_F(ConnectionTest, Create_failingLogonLeavesNothing) {
     EXPECT_TRUE(host->area.subWindowList().isEmpty());
     EXPECT_FALSE(qzConectionMgr->connectionData(55, nullptr));
     EXPECT_GE(host->defMessages, 1);
+    // "connecting ..." does not outlive the failed logon
+    EXPECT_EQ(host->status, QStringLiteral("前のテキスト"));
     for (const QString& text : host->statusLog)
         EXPECT_FALSE(text.contains("tiger"));
 }
