@@ -565,3 +565,31 @@ QWidget* MakeScrollingPage(QWidget* page, QWidget* parent) {
     area->setWidget(page);
     return area;
 }
+
+void LoadDialogBounds(QWidget* dialog, const QString& key) {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(key, false))
+        return;
+    const QRect g = dialog->geometry();
+    const int left = reg.GetInteger(QStringLiteral("Left"), g.left());
+    const int top = reg.GetInteger(QStringLiteral("Top"), g.top());
+    const QSize size = FitDialogSize(dialog, QSize(reg.GetInteger(QStringLiteral("Width"), g.width()),
+                                                   reg.GetInteger(QStringLiteral("Height"), g.height())));
+    reg.CloseKey();
+    dialog->move(left, top);
+    dialog->resize(size);
+}
+
+void SaveDialogBounds(const QWidget* dialog, const QString& key) {
+    TqzRegistry& reg = qzRegistry();
+    try {
+        if (reg.OpenKey(key, true)) {
+            reg.WriteInteger(QStringLiteral("Left"), dialog->x());
+            reg.WriteInteger(QStringLiteral("Top"), dialog->y());
+            reg.WriteInteger(QStringLiteral("Width"), dialog->width());
+            reg.WriteInteger(QStringLiteral("Height"), dialog->height());
+        }
+    } catch (...) {
+    }
+    reg.CloseKey();
+}

@@ -80,6 +80,12 @@ inline constexpr int kDialogFrameWidth = 16, kDialogFrameHeight = 40;
 // the available area of its screen (room left for the frame).
 QSize FitDialogSize(const QWidget* dialog, QSize wanted);
 
+// A dialog's place and size under a settings key (Left, Top, Width, Height):
+// read back within the screen (FitDialogSize), stored quietly (a layout that
+// cannot be stored is not worth a message).
+void LoadDialogBounds(QWidget* dialog, const QString& key);
+void SaveDialogBounds(const QWidget* dialog, const QString& key);
+
 // Puts a dialog page into a scroll area for the page's tab: the area's size hint
 // is the page's whole size (so the dialog opens as large as the screen allows),
 // while it can shrink to a small minimum and scroll. The area takes the page's

@@ -286,31 +286,6 @@ void TfrmDDLExec::FormClose() {
     deleteLater();
 }
 
-void TfrmDDLExec::LoadLayout() {
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(kLogKey, false))
-        return;
-    const QRect g = geometry();
-    const int left = reg.GetInteger(QStringLiteral("Left"), g.left());
-    const int top = reg.GetInteger(QStringLiteral("Top"), g.top());
-    const QSize size = FitDialogSize(this, QSize(reg.GetInteger(QStringLiteral("Width"), g.width()),
-                                                 reg.GetInteger(QStringLiteral("Height"), g.height())));
-    reg.CloseKey();
-    move(left, top);
-    resize(size);
-}
+void TfrmDDLExec::LoadLayout() { LoadDialogBounds(this, kLogKey); }
 
-void TfrmDDLExec::SaveLayout() {
-    TqzRegistry& reg = qzRegistry();
-    try {
-        if (!reg.OpenKey(kLogKey, true))
-            return;
-        reg.WriteInteger(QStringLiteral("Left"), x());
-        reg.WriteInteger(QStringLiteral("Top"), y());
-        reg.WriteInteger(QStringLiteral("Width"), width());
-        reg.WriteInteger(QStringLiteral("Height"), height());
-    } catch (...) {
-        // A layout that cannot be stored is not worth a message.
-    }
-    reg.CloseKey();
-}
+void TfrmDDLExec::SaveLayout() { SaveDialogBounds(this, kLogKey); }

@@ -139,31 +139,6 @@ void TfrmDDLPreview::btnSaveClick() {
     ShowMessageBox(QStringLiteral("SQL文の保存が完了しました。"), mb::ICONINFORMATION | mb::OK);
 }
 
-void TfrmDDLPreview::LoadLayout() {
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(kPreviewKey, false))
-        return;
-    const QRect g = geometry();
-    const int left = reg.GetInteger(QStringLiteral("Left"), g.left());
-    const int top = reg.GetInteger(QStringLiteral("Top"), g.top());
-    const QSize size = FitDialogSize(this, QSize(reg.GetInteger(QStringLiteral("Width"), g.width()),
-                                                 reg.GetInteger(QStringLiteral("Height"), g.height())));
-    reg.CloseKey();
-    move(left, top);
-    resize(size);
-}
+void TfrmDDLPreview::LoadLayout() { LoadDialogBounds(this, kPreviewKey); }
 
-void TfrmDDLPreview::SaveLayout() {
-    TqzRegistry& reg = qzRegistry();
-    try {
-        if (!reg.OpenKey(kPreviewKey, true))
-            return;
-        reg.WriteInteger(QStringLiteral("Left"), x());
-        reg.WriteInteger(QStringLiteral("Top"), y());
-        reg.WriteInteger(QStringLiteral("Width"), width());
-        reg.WriteInteger(QStringLiteral("Height"), height());
-    } catch (...) {
-        // A layout that cannot be stored is not worth a message.
-    }
-    reg.CloseKey();
-}
+void TfrmDDLPreview::SaveLayout() { SaveDialogBounds(this, kPreviewKey); }
