@@ -2,11 +2,11 @@
 
 #include "app/catalog.h"
 #include "app/ddl_services.h"
+#include "app/object_types.h"
 #include "connection/ddl_pipeline.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
-#include "app/object_types.h"
 
 void RegisterEditors() {
     using namespace qzo::app;

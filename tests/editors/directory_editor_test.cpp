@@ -24,6 +24,7 @@
 #include <QBuffer>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qzo::editors;
@@ -53,14 +54,31 @@ TEST(DirectorySource, Statements) {
     };
     const std::vector<Case> cases = {
         {"new", "DATA_DIR", "C:\\data", true, false, {"CREATE DIRECTORY DATA_DIR", "AS 'C:\\data'", "/"}},
-        {"existing", "DATA_DIR", "/u01/x", false, false,
+        {"existing",
+         "DATA_DIR",
+         "/u01/x",
+         false,
+         false,
          {"CREATE OR REPLACE DIRECTORY DATA_DIR", "AS '/u01/x'", "/"}},
-        {"quote in the path", "D", "/tmp/o'brien", true, false, {"CREATE DIRECTORY D", "AS '/tmp/o''brien'", "/"}},
+        {"quote in the path",
+         "D",
+         "/tmp/o'brien",
+         true,
+         false,
+         {"CREATE DIRECTORY D", "AS '/tmp/o''brien'", "/"}},
         {"lower-case name", "Data_dir", "/x", true, false, {"CREATE DIRECTORY \"Data_dir\"", "AS '/x'", "/"}},
         {"managed cloud", "DATA_DIR", "", true, false, {}},
-        {"managed cloud, hostile name", "a'); DROP USER X; --", "", false, true,
+        {"managed cloud, hostile name",
+         "a'); DROP USER X; --",
+         "",
+         false,
+         true,
          {"BEGIN", "  RDSADMIN.RDSADMIN_UTIL.CREATE_DIRECTORY('a''); DROP USER X; --');", "END;", "/"}},
-        {"managed cloud, quote in the name", "A\"B", "", true, true,
+        {"managed cloud, quote in the name",
+         "A\"B",
+         "",
+         true,
+         true,
          {"BEGIN", "  RDSADMIN.RDSADMIN_UTIL.CREATE_DIRECTORY('A\"B');", "END;", "/"}},
     };
     for (const Case& c : cases) {
@@ -88,12 +106,13 @@ class DirectoryEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace qzo::app;
-        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString& schema, const QString& name) {
-            previews << script.ShownLines();
-            EXPECT_TRUE(schema.isEmpty());
-            previewNames << name;
-            return true;
-        });
+        catalog().Provide<SvcShowDDL>(
+            [this](const TDDLScript& script, const QString& schema, const QString& name) {
+                previews << script.ShownLines();
+                EXPECT_TRUE(schema.isEmpty());
+                previewNames << name;
+                return true;
+            });
         // Runs every statement on the owner, counting failures, as the execution
         // window does with its error-stop box unticked.
         catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
@@ -141,7 +160,9 @@ TEST_F(DirectoryEditorTest, NewDirectoryIsCreatedAndTheWindowBecomesTheExistingO
     EXPECT_TRUE(w->IsNew());
     EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabSource)));
     EXPECT_FALSE(w->actDeleteUpdate());
-    w->txtName->setText(QStringLiteral("DATA_DIR"));
+    // Names are typed in upper case.
+    QTest::keyClicks(w->txtName, QStringLiteral("data_dir"));
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("DATA_DIR"));
     w->txtDir->setText(QStringLiteral("C:\\data"));
     EXPECT_TRUE(w->Modified());
     w->Compile();
@@ -188,7 +209,8 @@ TEST_F(DirectoryEditorTest, LowerCaseNameKeepsItsCaseAndOlderServersBindTheName)
     EXPECT_EQ(server.lastStatement(QStringLiteral("ALL_DIRECTORIES"))->bind(QStringLiteral("NAME")),
               qzo::db::Value(QStringLiteral("Data_dir")));
     Show(w, w->tabSource);
-    EXPECT_EQ(w->fraMemo->txtSQL->Text(), QStringLiteral("CREATE OR REPLACE DIRECTORY \"Data_dir\"\nAS '/x'\n/"));
+    EXPECT_EQ(w->fraMemo->txtSQL->Text(),
+              QStringLiteral("CREATE OR REPLACE DIRECTORY \"Data_dir\"\nAS '/x'\n/"));
 }
 
 TEST_F(DirectoryEditorTest, GrantAndSourcePages) {
@@ -222,7 +244,8 @@ TEST_F(DirectoryEditorTest, LeavingAModifiedPageAsks) {
     Show(w, w->tabSource);
     EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
     EXPECT_FALSE(w->Modified());
-    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("情報が変更されています。コンパイルしますか？"));
+    EXPECT_EQ(responder.messages().at(0).text,
+              QStringLiteral("情報が変更されています。コンパイルしますか？"));
     EXPECT_TRUE(Changes().isEmpty());
     // The path is read again: the typed one is gone.
     EXPECT_EQ(w->txtDir->text(), QStringLiteral("C:\\data"));
@@ -261,9 +284,11 @@ TEST_F(DirectoryEditorTest, ManagedCloudSourcePage) {
     w->fraMemo->txtSQL->SetText(QStringLiteral("BEGIN\n  BOGUS;\nEND;\n/"));
     responder.answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(previews.at(0), QStringList({"DROP DIRECTORY DATA_DIR", "/", "BEGIN", "  BOGUS;", "END;", "/"}));
-    EXPECT_EQ(Changes(), QStringList({"DROP DIRECTORY DATA_DIR", "BEGIN\n  BOGUS;\nEND;",
-                                      "BEGIN\n  RDSADMIN.RDSADMIN_UTIL.CREATE_DIRECTORY('DATA_DIR');\nEND;"}));
+    EXPECT_EQ(previews.at(0),
+              QStringList({"DROP DIRECTORY DATA_DIR", "/", "BEGIN", "  BOGUS;", "END;", "/"}));
+    EXPECT_EQ(Changes(),
+              QStringList({"DROP DIRECTORY DATA_DIR", "BEGIN\n  BOGUS;\nEND;",
+                           "BEGIN\n  RDSADMIN.RDSADMIN_UTIL.CREATE_DIRECTORY('DATA_DIR');\nEND;"}));
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_EQ(responder.messages().at(1).icon(), mb::ICONWARNING);
     EXPECT_FALSE(dropped);

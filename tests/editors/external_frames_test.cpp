@@ -44,13 +44,27 @@ TEST(ExternalSource, LocationClauses) {
     const TActionType ext = TActionType::eEXTERNAL, hyb = TActionType::eHYBRIDPARTITION;
     const std::vector<Case> cases = {
         {"two locations", ext, {}, {{"", "a.csv"}, {"DIR2", "b.csv"}}, "    LOCATION('a.csv', DIR2:'b.csv')"},
-        {"quote doubled, lower-case directory quoted", ext, {}, {{"dir_x", "it's.csv"}},
+        {"quote doubled, lower-case directory quoted",
+         ext,
+         {},
+         {{"dir_x", "it's.csv"}},
          "    LOCATION(\"dir_x\":'it''s.csv')"},
-        {"blank middle row left out", ext, {}, {{"", "a.csv"}, {"", ""}, {"", "c.csv"}}, "    LOCATION('a.csv', 'c.csv')"},
+        {"blank middle row left out",
+         ext,
+         {},
+         {{"", "a.csv"}, {"", ""}, {"", "c.csv"}},
+         "    LOCATION('a.csv', 'c.csv')"},
         {"no location", ext, {}, {}, ""},
-        {"hybrid with default directory", hyb, "D1", {{"", "p1.csv"}},
+        {"hybrid with default directory",
+         hyb,
+         "D1",
+         {{"", "p1.csv"}},
          "        EXTERNAL DEFAULT DIRECTORY D1 LOCATION('p1.csv')"},
-        {"hybrid without default directory", hyb, "", {{"D2", "p1.csv"}}, "        EXTERNAL LOCATION(D2:'p1.csv')"},
+        {"hybrid without default directory",
+         hyb,
+         "",
+         {{"D2", "p1.csv"}},
+         "        EXTERNAL LOCATION(D2:'p1.csv')"},
         {"hybrid default directory but no location", hyb, "D1", {}, ""},
     };
     for (const Case& c : cases)
@@ -74,8 +88,8 @@ TEST(ExternalSource, CreateClausesOfBothModes) {
     v.limit = QStringLiteral("10");
     v.locationLine = QStringLiteral("    LOCATION('a.csv')");
     EXPECT_EQ(ExternalCreateClause(v),
-              QStringList({"ORGANIZATION EXTERNAL", "(", "    TYPE ORACLE_LOADER", "    DEFAULT DIRECTORY DATA_DIR",
-                           "    ACCESS PARAMETERS",
+              QStringList({"ORGANIZATION EXTERNAL", "(", "    TYPE ORACLE_LOADER",
+                           "    DEFAULT DIRECTORY DATA_DIR", "    ACCESS PARAMETERS",
                            "    (RECORDS DELIMITED BY NEWLINE\n  FIELDS TERMINATED BY ',')",
                            "    LOCATION('a.csv')", ")", "REJECT LIMIT 10"}));
 
@@ -116,9 +130,11 @@ TEST(ExternalSource, AlterAndProjectColumnStatements) {
     };
     const QString stmt = QStringLiteral("ALTER TABLE HR.EXT PROJECT COLUMN ");
     const std::vector<Case> cases = {
-        {"ALL", false, true, ""},          {"", true, true, ""},
+        {"ALL", false, true, ""},
+        {"", true, true, ""},
         {"REFERENCED", false, true, stmt + "REFERENCED"},
-        {"REFERENCED", false, false, ""},  {"ALL", true, false, stmt + "ALL"},
+        {"REFERENCED", false, false, ""},
+        {"ALL", true, false, stmt + "ALL"},
         {"", true, false, ""},
     };
     for (const Case& c : cases)
@@ -184,9 +200,9 @@ TEST_F(ExternalFrameTest, ModesFollowTheOwnerAndTheLoadedSettingsGiveNoStatement
     ext->GetSourceAlterPJCol(s, false);
     EXPECT_TRUE(s.isEmpty());
     ext->GetSourceCreate(s);
-    EXPECT_EQ(s, QStringList({"ORGANIZATION EXTERNAL", "(", "    TYPE ORACLE_LOADER", "    DEFAULT DIRECTORY D1",
-                              "    ACCESS PARAMETERS", "    (FIELDS CSV)", "    LOCATION('a.csv', D2:'b.csv')", ")",
-                              "REJECT LIMIT 0"}));
+    EXPECT_EQ(s, QStringList({"ORGANIZATION EXTERNAL", "(", "    TYPE ORACLE_LOADER",
+                              "    DEFAULT DIRECTORY D1", "    ACCESS PARAMETERS", "    (FIELDS CSV)",
+                              "    LOCATION('a.csv', D2:'b.csv')", ")", "REJECT LIMIT 0"}));
 
     TfraExternal* hyb = Make(false);
     EXPECT_EQ(hyb->ActionType(), TActionType::eHYBRIDPARTITION);
@@ -218,6 +234,8 @@ TEST_F(ExternalFrameTest, ChangesAfterShowDataBecomeTheAlterStatement) {
     EXPECT_EQ(ext->txtLimit->text(), QStringLiteral("0"));
     ext->txtLimit->setText("abc12");
     EXPECT_EQ(ext->txtLimit->text(), QStringLiteral("12"));
+    ext->txtLimit->setText("1.5");
+    EXPECT_EQ(ext->txtLimit->text(), QStringLiteral("15"));
     ext->txtLimit->clear();
     ext->txtLimitExit();
     EXPECT_EQ(ext->txtLimit->text(), QStringLiteral("0"));

@@ -45,8 +45,8 @@ namespace {
 class FieldListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.on(kFieldListSQL).returns({{"COLUMN_NAME", FieldType::Varchar2}},
-                                         {{"ID"}, {"NAME"}, {"SAL"}, {"DEPT"}});
+        server.on(kFieldListSQL)
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"ID"}, {"NAME"}, {"SAL"}, {"DEPT"}});
         form = std::make_unique<FakeDBForm>();
     }
     static void Select(QListWidget* list, const QStringList& names) {
@@ -69,6 +69,12 @@ TEST_F(FieldListTest, ConfirmGivesTheOrderTheUserBuilt) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("項目一覧 - HR.EMP @ ORCL"));
         EXPECT_EQ(d->SelectedNames(), QStringList({"SAL"}));
         EXPECT_EQ(d->AvailableNames(), QStringList({"ID", "NAME", "DEPT"}));
+        // Enter in a search box finds the next match and goes no further.
+        d->txtAFind->setText(QStringLiteral("de"));
+        QTest::keyClick(d->txtAFind, Qt::Key_Return);
+        EXPECT_EQ(d->lstAll->currentItem() ? d->lstAll->currentItem()->text() : QString(),
+                  QStringLiteral("DEPT"));
+        EXPECT_EQ(d->result(), 0);
         // Enter in the available list adds; the order is the order of adding.
         Select(d->lstAll, {"DEPT"});
         d->lstAll->setFocus();

@@ -96,7 +96,8 @@ TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
     lblAll = new QLabel(QStringLiteral("選択可能な項目"), pnlTop);
     lblAll->setObjectName(QStringLiteral("lblAll"));
     auto makeFind = [this](const char* panel, const char* edit, const char* bar, const char* button,
-                           const QString& hint, QWidget** pnl, TqzStrEdit** txt, QToolBar** tol, QToolButton** btn) {
+                           const QString& hint, QWidget** pnl, TqzStrEdit** txt, QToolBar** tol,
+                           QToolButton** btn) {
         *pnl = new QWidget(pnlTop);
         (*pnl)->setObjectName(QString::fromLatin1(panel));
         auto* h = new QHBoxLayout(*pnl);
@@ -111,10 +112,10 @@ TfrmFieldList::TfrmFieldList(QWidget* parent) : QDialog(parent) {
         h->addWidget(*tol);
         (*txt)->installEventFilter(this);
     };
-    makeFind("pnlSFind", "txtSFind", "tolSFind", "btnSFind", QStringLiteral("表示する項目を検索"), &pnlSFind, &txtSFind,
-             &tolSFind, &btnSFind);
-    makeFind("pnlAFind", "txtAFind", "tolAFind", "btnAFind", QStringLiteral("選択可能な項目を検索"), &pnlAFind,
-             &txtAFind, &tolAFind, &btnAFind);
+    makeFind("pnlSFind", "txtSFind", "tolSFind", "btnSFind", QStringLiteral("表示する項目を検索"), &pnlSFind,
+             &txtSFind, &tolSFind, &btnSFind);
+    makeFind("pnlAFind", "txtAFind", "tolAFind", "btnAFind", QStringLiteral("選択可能な項目を検索"),
+             &pnlAFind, &txtAFind, &tolAFind, &btnAFind);
     layout->addWidget(pnlTop);
 
     pnlSelectAll = new QWidget(this);
@@ -272,7 +273,8 @@ void TfrmFieldList::LoadLayout() {
     if (state == 2) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        resize(reg.GetInteger(QStringLiteral("Width"), width()), reg.GetInteger(QStringLiteral("Height"), height()));
+        resize(reg.GetInteger(QStringLiteral("Width"), width()),
+               reg.GetInteger(QStringLiteral("Height"), height()));
     }
     reg.CloseKey();
 }
@@ -300,8 +302,7 @@ void TfrmFieldList::ShowWindow(TqzDBForm* owner, const QString& schema, const QS
                                QStringList& fieldList) {
     TfrmFieldList dialog(owner);
     dialog.setWindowFlag(Qt::Window, true);
-    const QString database =
-        owner && owner->dbsMain() ? owner->dbsMain()->Params().Database() : QString();
+    const QString database = owner && owner->dbsMain() ? owner->dbsMain()->Params().Database() : QString();
     dialog.setWindowTitle(QStringLiteral("項目一覧 - ") + schema + QLatin1Char('.') + tableName +
                           QStringLiteral(" @ ") + database);
     dialog.setWindowIcon(MainImage(12));

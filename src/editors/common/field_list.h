@@ -25,7 +25,8 @@ namespace qzo::editors {
 // ALL_COL_COMMENTS), in column order; OWNER and NAME are bound.
 inline const QString kFieldListSQL = QStringLiteral(
     "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND COLUMN_NAME IN "
-    "(SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME)ORDER BY COLUMN_ID");
+    "(SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME)ORDER BY "
+    "COLUMN_ID");
 
 struct TFieldSplit {
     QStringList selected;   // chosen, in column order

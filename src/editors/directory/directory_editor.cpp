@@ -44,7 +44,8 @@ QIcon MainImage(int index) {
     return main ? main->Image(index) : QIcon();
 }
 
-QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint, int image) {
+QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,
+                    int image) {
     auto* a = new QAction(MainImage(image), caption, owner);
     a->setObjectName(QString::fromLatin1(name));
     a->setToolTip(hint);
@@ -83,7 +84,8 @@ void TfrmDir::BuildComponents() {
                             QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。"), 15);
     actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"),
                             QStringLiteral("表示中の情報を変更前の状態に戻します。"), 16);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), QStringLiteral("オブジェクトを削除します。"), 41);
+    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"),
+                           QStringLiteral("オブジェクトを削除します。"), 41);
     actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
 
     pnlToolbarPersonalizeHeader = new QWidget(this);
@@ -96,7 +98,9 @@ void TfrmDir::BuildComponents() {
     const struct {
         QAction* action;
         const char* button;
-    } buttons[] = {{actCompile, "btnCompile"}, {actDelete, "btnDelete"}, {actRefresh, "btnRollback"},
+    } buttons[] = {{actCompile, "btnCompile"},
+                   {actDelete, "btnDelete"},
+                   {actRefresh, "btnRollback"},
                    {actExit, "btnExit"}};
     for (const auto& b : buttons) {
         tolCmd->addAction(b.action);
@@ -404,13 +408,14 @@ void TfrmDir::RestoreAfterFailedSource() {
         for (const QString& statement : qzo::app::SplitDDLLines(m_loadedSource))
             OwnerForm()->ExecuteSQL(statement);
     }
-    ShowMessageBox(QStringLiteral("変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"),
-                   mb::OK | mb::ICONWARNING);
+    ShowMessageBox(
+        QStringLiteral("変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"),
+        mb::OK | mb::ICONWARNING);
 }
 
 void TfrmDir::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"), mb::YESNO | mb::ICONQUESTION) !=
-                          mb::IDYES)
+    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
+                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     pagObjectChange();
 }
@@ -457,8 +462,8 @@ void TfrmDir::pagObjectChange() {
 void TfrmDir::actDeleteExecute() {
     if (!actDeleteUpdate())
         return;
-    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) !=
-        mb::IDYES)
+    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
         return;
     {
         qzo::platform::WaitCursor wait;
@@ -487,7 +492,8 @@ void TfrmDir::showEvent(QShowEvent* e) {
         return;
     m_shown = true;
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->defaultAction() != nullptr && b->objectName().startsWith(QLatin1String("btn")))
+        if (b->defaultAction() && b->defaultAction() != nullptr &&
+            b->objectName().startsWith(QLatin1String("btn")))
             b->setMinimumWidth(78);
 }
 
@@ -497,7 +503,8 @@ bool TfrmDir::event(QEvent* e) {
         if (TqzDBForm* cw = OwnerForm())
             Guard([&] {
                 GetCodeAssistList(fraMemo->txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer,
-                                  qzo::editors::DBAModeOf(cw), int(request->wParam()), int(request->lParam()));
+                                  qzo::editors::DBAModeOf(cw), int(request->wParam()),
+                                  int(request->lParam()));
             });
         return true;
     }

@@ -37,8 +37,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 TfraExternal::TfraExternal(QWidget* parent) : QWidget(parent) {
-    L_wActionType = parent && parent->objectName() == QLatin1String("fraStorage") ? TActionType::eEXTERNAL
-                                                                                  : TActionType::eHYBRIDPARTITION;
+    L_wActionType = parent && parent->objectName() == QLatin1String("fraStorage")
+                        ? TActionType::eEXTERNAL
+                        : TActionType::eHYBRIDPARTITION;
     // The location frame takes its mode from this name.
     setObjectName(QStringLiteral("fraExternal"));
     auto* grid = new QGridLayout(this);
@@ -102,6 +103,11 @@ TfraExternal::TfraExternal(QWidget* parent) : QWidget(parent) {
 
     connect(txtParam, &TqzMemo::textChanged, this, [this] { OnChange(); });
     connect(cmbDriverType, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
+    // The number edit keeps a decimal point; a row count has none.
+    connect(txtLimit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.contains(QLatin1Char('.')))
+            txtLimit->setText(QString(text).remove(QLatin1Char('.')));
+    });
     connect(txtLimit, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(cmbDefDir, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
     connect(cmbPJCol, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
@@ -210,8 +216,8 @@ void TfraExternal::txtLimitExit() {
 
 void TfraExternal::setIsEnabled(bool on) {
     L_bIsEnabled = on;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbDefDir, chkUnlimited, cmbDriverType, chkUsedCLOB, txtParam,
-                                                      cmbPJCol})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbDefDir, chkUnlimited, cmbDriverType, chkUsedCLOB,
+                                                      txtParam, cmbPJCol})
         w->setEnabled(on);
     txtLimit->setEnabled(on && !chkUnlimited->isChecked());
 }
@@ -238,7 +244,8 @@ TExternalChanges TfraExternal::Changes() const {
 }
 
 bool TfraExternal::IsDropCreate() const {
-    return qzo::editors::ExternalIsDropCreate(cmbDriverType->IsChanged(), txtParam->IsChanged(), txtParam->Text());
+    return qzo::editors::ExternalIsDropCreate(cmbDriverType->IsChanged(), txtParam->IsChanged(),
+                                              txtParam->Text());
 }
 
 void TfraExternal::GetSourceCreate(QStringList& source) const {
@@ -265,8 +272,8 @@ void TfraExternal::GetSourceAlter(QStringList& source) const {
 }
 
 void TfraExternal::GetSourceAlterPJCol(QStringList& source, bool forced) const {
-    const QString line =
-        qzo::editors::ProjectColumnStatement(FSchema, FObjName, cmbPJCol->Text(), cmbPJCol->IsChanged(), forced);
+    const QString line = qzo::editors::ProjectColumnStatement(FSchema, FObjName, cmbPJCol->Text(),
+                                                              cmbPJCol->IsChanged(), forced);
     if (!line.isEmpty())
         source << line;
 }

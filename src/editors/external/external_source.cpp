@@ -57,15 +57,16 @@ QString LocationClause(TActionType mode, const QString& defDir, const QList<GTEX
     const QString list = QStringLiteral("LOCATION(") + items.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (mode == TActionType::eEXTERNAL)
         return kIndent + list;
-    const QString dir =
-        defDir.isEmpty() ? QString() : QStringLiteral("DEFAULT DIRECTORY ") + QuoteName(defDir) + QLatin1Char(' ');
+    const QString dir = defDir.isEmpty()
+                            ? QString()
+                            : QStringLiteral("DEFAULT DIRECTORY ") + QuoteName(defDir) + QLatin1Char(' ');
     return kIndent + kIndent + QStringLiteral("EXTERNAL ") + dir + list;
 }
 
 QStringList ExternalCreateClause(const TExternalValues& v) {
     QStringList s;
     s << (v.mode == TActionType::eHYBRIDPARTITION ? QStringLiteral("EXTERNAL PARTITION ATTRIBUTES")
-                                                   : QStringLiteral("ORGANIZATION EXTERNAL"));
+                                                  : QStringLiteral("ORGANIZATION EXTERNAL"));
     s << QStringLiteral("(");
     if (!v.driverType.isEmpty())
         s << kIndent + QStringLiteral("TYPE ") + v.driverType;
@@ -117,13 +118,14 @@ QStringList ExternalAlterSource(const QString& schema, const QString& objName, c
     return s;
 }
 
-QString ProjectColumnStatement(const QString& schema, const QString& objName, const QString& pjCol, bool changed,
-                               bool forced) {
-    const bool due = (!pjCol.isEmpty() && changed) ||
-                     (forced && !pjCol.isEmpty() && pjCol != QLatin1String("ALL"));
+QString ProjectColumnStatement(const QString& schema, const QString& objName, const QString& pjCol,
+                               bool changed, bool forced) {
+    const bool due =
+        (!pjCol.isEmpty() && changed) || (forced && !pjCol.isEmpty() && pjCol != QLatin1String("ALL"));
     if (!due)
         return {};
-    return QStringLiteral("ALTER TABLE ") + TableName(schema, objName) + QStringLiteral(" PROJECT COLUMN ") + pjCol;
+    return QStringLiteral("ALTER TABLE ") + TableName(schema, objName) + QStringLiteral(" PROJECT COLUMN ") +
+           pjCol;
 }
 
 bool ExternalIsDropCreate(bool driverChanged, bool paramChanged, const QString& param) {

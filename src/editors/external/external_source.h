@@ -84,8 +84,8 @@ QStringList ExternalAlterSource(const QString& schema, const QString& objName, c
 // The PROJECT COLUMN statement, one line without a terminator (the caller ends
 // the statement), or "" when none is due: a non-empty mode that changed, or, when
 // forced, any mode other than empty and "ALL".
-QString ProjectColumnStatement(const QString& schema, const QString& objName, const QString& pjCol, bool changed,
-                               bool forced);
+QString ProjectColumnStatement(const QString& schema, const QString& objName, const QString& pjCol,
+                               bool changed, bool forced);
 
 // Whether the table has to be dropped and created again: the driver changed, or
 // the access parameters were emptied.

@@ -42,8 +42,9 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& hint, int i
 
 TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("fraLocation"));
-    L_wActionType = parent && parent->objectName() == QLatin1String("fraExternal") ? TActionType::eEXTERNAL
-                                                                                    : TActionType::eHYBRIDPARTITION;
+    L_wActionType = parent && parent->objectName() == QLatin1String("fraExternal")
+                        ? TActionType::eEXTERNAL
+                        : TActionType::eHYBRIDPARTITION;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -124,7 +125,8 @@ TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
     connect(actRowDelete, &QAction::triggered, this, [this] { actRowDeleteExecute(); });
     connect(actRowUp, &QAction::triggered, this, [this] { actRowUpExecute(); });
     connect(actRowDown, &QAction::triggered, this, [this] { actRowDownExecute(); });
-    connect(grdLocation->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
+    connect(grdLocation->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdateActions(); });
 
     cmbDefDir->Save();
     grdLocation->Save();
