@@ -357,6 +357,35 @@ TEST_F(DirectoryEditorTest, TheCatalogOpensDirectories) {
     r.objectType = otDirectory;
     r.objectName = QStringLiteral("DATA_DIR");
     QWidget* w = catalog().OpenObject(form.get(), r);
-    ASSERT_TRUE(qobject_cast<TfrmDir*>(w));
-    EXPECT_EQ(static_cast<TfrmDir*>(w)->txtDir->text(), QStringLiteral("C:\\data"));
+    auto* dir = qobject_cast<TfrmDir*>(w);
+    ASSERT_TRUE(dir);
+    EXPECT_EQ(dir->txtDir->text(), QStringLiteral("C:\\data"));
+
+    // A compile goes through the program's own preview and execution window.
+    G_Option.ShowDDL = false;
+    G_Option.CloseDDL = true;
+    dir->txtDir->setText(QStringLiteral("/u02"));
+    dir->Compile();
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE DIRECTORY DATA_DIR\nAS '/u02'"}));
+    EXPECT_FALSE(dir->Modified());
+}
+
+TEST_F(DirectoryEditorTest, ReloadAsksOnlyWhenModifiedAndAFailedDeleteKeepsTheWindow) {
+    TfrmDir* w = OpenDir(QStringLiteral("DATA_DIR"));
+    qzo::test::ScriptedResponder responder;
+    w->Reload();  // nothing modified: no question
+    w->txtDir->setText(QStringLiteral("/typed"));
+    responder.answer(mb::IDNO).answer(mb::IDYES);
+    w->Reload();
+    EXPECT_EQ(w->txtDir->text(), QStringLiteral("/typed"));
+    w->Reload();
+    EXPECT_EQ(w->txtDir->text(), QStringLiteral("C:\\data"));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("全ての変更を取り消しますか？"));
+
+    server.on(QStringLiteral("DROP DIRECTORY DATA_DIR"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    responder.answer(mb::IDYES);
+    EXPECT_THROW(w->actDeleteExecute(), qzo::db::DbError);
+    EXPECT_EQ(main.area.subWindowList().size(), 1);
+    EXPECT_EQ(responder.messages().size(), 3);
 }
