@@ -117,6 +117,8 @@ TfraLocation::TfraLocation(QWidget* parent) : QWidget(parent) {
         const bool upper = col == 0 && !(owner && owner->UseLowerName());
         editor->setCharCase(upper ? TqzInplaceEditor::TEditCharCase::ecUpperCase
                                   : TqzInplaceEditor::TEditCharCase::ecNormal);
+        // Directory names are plain identifiers: no input method in their column.
+        editor->setAttribute(Qt::WA_InputMethodEnabled, col != 0);
     };
     grdLocation->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString& value) {
         grdLocationSetEditText(col, row, value);
