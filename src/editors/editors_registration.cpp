@@ -2,9 +2,11 @@
 
 #include "app/catalog.h"
 #include "app/ddl_services.h"
+#include "app/object_types.h"
 #include "connection/ddl_pipeline.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
+#include "editors/directory/directory_editor.h"
 
 void RegisterEditors() {
     using namespace qzo::app;
@@ -36,4 +38,15 @@ void RegisterEditors() {
             catalog().Get<SvcRunDDL>()(connection, script);
             return true;
         });
+
+    // The directory editor opens directories from the object list.
+    TWindowKind dir;
+    dir.name = QStringLiteral("TfrmDir");
+    dir.objectTypes = {otDirectory};
+    dir.caption = GetObjectTypeName(otDirectory);
+    dir.helpTopic = 40800;
+    dir.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmDir::Open(cw, r.newObject ? QString() : r.objectName);
+    };
+    catalog().AddWindowKind(std::move(dir));
 }
