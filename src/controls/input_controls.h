@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "controls/input_keys.h"
+
 namespace qzo::controls {
 
 // Text to a floating value with the program's number format ('.' as decimal
@@ -27,32 +29,7 @@ bool IsBlankText(const QString& text);
 // exponent, so the number edit's filter cannot mangle it. Empty for NaN/inf.
 QString FloatToPlainText(double value);
 
-// Tells an entry into a control from the focus merely coming back to it after
-// a pop-up (drop-down, context menu) or another window (a message box, another
-// program) was in front. Only an entry runs the enter handling: the AutoSave
-// baseline, the number edit's select-all, the grid's enter events.
-class FocusEntry {
-public:
-    // Call from focusInEvent; true when this is an entry.
-    bool in(const QFocusEvent* e);
-    // Call from focusOutEvent.
-    void out(const QFocusEvent* e);
-    bool lastWasEntry() const { return m_lastWasEntry; }
-
-private:
-    bool m_away = false;
-    bool m_lastWasEntry = false;
-};
-
-// Settings every change-tracking control shares.
-struct KeyOptions {
-    bool AutoSave = false;
-    bool WantArrow = true;
-    bool WantReturns = true;
-    bool WantTabs = false;
-};
-
-class TqzStrEdit : public QLineEdit {
+class TqzStrEdit : public QLineEdit, public TInputKeys {
     Q_OBJECT
 public:
     explicit TqzStrEdit(QWidget* parent = nullptr);
@@ -62,15 +39,6 @@ public:
     bool IsNull() const { return IsBlankText(text()); }
     QString SaveValue() const { return m_saveValue; }
     void setSaveValue(const QString& value) { m_saveValue = value; }
-
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
 
 signals:
     // Raised on gaining the focus, before the AutoSave baseline is taken.
@@ -82,9 +50,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
-    KeyOptions m_keys;
     QString m_saveValue;
-    FocusEntry m_entry;
 };
 
 class TqzNumEdit : public TqzStrEdit {
@@ -113,7 +79,7 @@ private:
     bool m_allowMinus = false;
 };
 
-class TqzComboBox : public QComboBox {
+class TqzComboBox : public QComboBox, public TInputKeys {
     Q_OBJECT
 public:
     enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -133,15 +99,6 @@ public:
     TEditCharCase CharCase() const { return m_charCase; }
     void setCharCase(TEditCharCase charCase);
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
     // Switches between the drop-down style (free text) and the drop-down list.
     void setDropDownList(bool on);
     bool isDropDownList() const { return !isEditable(); }
@@ -157,13 +114,11 @@ protected:
 
 private:
     void prepareLineEdit();
-    FocusEntry m_entry;
-    KeyOptions m_keys;
     QString m_saveValue;
     TEditCharCase m_charCase = TEditCharCase::ecNormal;
 };
 
-class TqzCheckBox : public QCheckBox {
+class TqzCheckBox : public QCheckBox, public TInputKeys {
     Q_OBJECT
 public:
     explicit TqzCheckBox(QWidget* parent = nullptr);
@@ -174,15 +129,6 @@ public:
     Qt::CheckState SaveValue() const { return m_saveValue; }
     void setSaveValue(Qt::CheckState value) { m_saveValue = value; }
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
 signals:
     void entered();
 
@@ -193,12 +139,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    FocusEntry m_entry;
-    KeyOptions m_keys;
     Qt::CheckState m_saveValue = Qt::Unchecked;
 };
 
-class TqzRadioButton : public QRadioButton {
+class TqzRadioButton : public QRadioButton, public TInputKeys {
     Q_OBJECT
 public:
     explicit TqzRadioButton(QWidget* parent = nullptr);
@@ -209,15 +153,6 @@ public:
     bool SaveValue() const { return m_saveValue; }
     void setSaveValue(bool value) { m_saveValue = value; }
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
 signals:
     void entered();
 
@@ -228,8 +163,6 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    FocusEntry m_entry;
-    KeyOptions m_keys;
     bool m_saveValue = false;
 };
 
