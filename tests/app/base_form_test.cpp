@@ -170,7 +170,7 @@ TEST_F(BaseFormTest, TaskTabCaption_CutsAfterSixteen) {
     EXPECT_EQ(TaskTabCaption(QString()), QString());
 }
 
-TEST_F(BaseFormTest, CloseQuestion_ThreeAnswers) {
+TEST_F(BaseFormTest, CloseQuestion_CancelAndAFailedCompileKeepTheWindowOpenAndYesClosesIt) {
     Editor* editor = CreateForm<Editor>(cw.get());
     auto* child = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
     ASSERT_TRUE(child);
@@ -261,7 +261,7 @@ TEST_F(BaseFormTest, ChangeOwnerSession_MovesTheWindowToItsNewConnection) {
     EXPECT_EQ(host->combo.currentIndex(), 1);
 }
 
-TEST_F(BaseFormTest, GetSchemaPrefixEx_Rules) {
+TEST_F(BaseFormTest, GetSchemaPrefixEx_QualifiesAsTheScriptOwnerOptionSays) {
     Editor* editor = CreateForm<Editor>(cw.get());
     // Shown source always carries the owner; blank owners never.
     EXPECT_EQ(editor->GetSchemaPrefix("SCOTT"), "SCOTT.");

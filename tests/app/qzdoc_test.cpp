@@ -24,7 +24,7 @@ QString refusal(const QByteArray& bytes, double missing = kQzDocUnknownVersion) 
     }
 }
 
-TEST(QzDoc, VersionRules) {
+TEST(QzDoc, UnknownVersionsAreRefusedAndAMissingOneOnlyByStrictReaders) {
     const QString refused = QStringLiteral("このバージョンのファイルには対応していません。");
     struct Case {
         QByteArray attrs;

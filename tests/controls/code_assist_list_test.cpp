@@ -257,7 +257,7 @@ TEST(CodeAssistSql, SchemaObjects_BranchPerVersionAndDbaMode) {
                   tables + others("DBA_MVIEW_LOGS", "DBA_DB_LINKS") + constraints + order);
 }
 
-TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembers_PerVersion) {
+TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembersFollowTheServerVersion) {
     const QString colHead =
         QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE \r\n");
     const QString colTail = QStringLiteral(
@@ -456,7 +456,7 @@ TEST_F(CodeAssistListTest, TableDot_ListsColumnsWithTypesAndKeyMarks) {
     EXPECT_EQ(list()->headerItem()->text(1), QStringLiteral("データ型"));
 }
 
-TEST_F(CodeAssistListTest, KeyMarks_FromServer12_1AlsoForAnotherSchemasTable) {
+TEST_F(CodeAssistListTest, KeyMarksShowFromRelease121AlsoForAnotherSchemasTable) {
     host.handler.dbVer = 121000;
     server.on(sql::SchemaLookup())
         .when(bindIs(QStringLiteral("USERNAME"), QStringLiteral("HR")))

@@ -113,7 +113,7 @@ TEST_F(PrintDataTest, DrawMetafile_MapsRecordedPixelsToDevicePixelsUnclipped) {
     }
 }
 
-TEST_F(PrintDataTest, SharedRecorder_IsOneObject) {
+TEST_F(PrintDataTest, SharedRecorderIsOneObject) {
     EXPECT_EQ(&prtData(), &prtData());
     EXPECT_FALSE(prtData().Printing());
 }

@@ -21,7 +21,7 @@ TCommandLine logon(const QString& user, const QString& password, const QString& 
     return c;
 }
 
-TEST(ParseCommandLine, Table) {
+TEST(ParseCommandLine, EachSwitchSetsItsFieldAndUnknownArgumentsAreIgnored) {
     TCommandLine sysdba;
     sysdba.Mode = 1;
     TCommandLine sysoper;
