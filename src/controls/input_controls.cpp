@@ -71,9 +71,7 @@ void applyDisabledLook(QWidget* w) {
 
 // ---------------------------------------------------------------- TqzStrEdit
 
-TqzStrEdit::TqzStrEdit(QWidget* parent) : QLineEdit(parent), TInputKeys(this) { applyDisabledLook(this); }
-
-bool TqzStrEdit::event(QEvent* e) { return KeepsTab(e) || QLineEdit::event(e); }
+TqzStrEdit::TqzStrEdit(QWidget* parent) : TKeyedInput(parent) { applyDisabledLook(this); }
 
 void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
     if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))
@@ -99,16 +97,6 @@ void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
     if (move != 0)
         e->accept();  // the key belongs to this control, not to its parent
-}
-
-void TqzStrEdit::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    FocusIn(e, [this] { emit entered(); }, [this] { Save(); });
-}
-
-void TqzStrEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    FocusOut(e);
 }
 
 // ---------------------------------------------------------------- TqzNumEdit
@@ -223,7 +211,7 @@ private:
 };
 }  // namespace
 
-TqzComboBox::TqzComboBox(QWidget* parent) : QComboBox(parent), TInputKeys(this) {
+TqzComboBox::TqzComboBox(QWidget* parent) : TKeyedInput(parent) {
     setEditable(true);
     setMaxVisibleItems(20);
     setInsertPolicy(QComboBox::NoInsert);
@@ -260,8 +248,6 @@ void TqzComboBox::setText(const QString& text) {
         setCurrentIndex(findText(text, Qt::MatchFixedString));
 }
 
-bool TqzComboBox::event(QEvent* e) { return KeepsTab(e) || QComboBox::event(e); }
-
 void TqzComboBox::keyPressEvent(QKeyEvent* e) {
     if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))
         return;
@@ -281,60 +267,13 @@ void TqzComboBox::keyPressEvent(QKeyEvent* e) {
     QComboBox::keyPressEvent(e);
 }
 
-void TqzComboBox::focusInEvent(QFocusEvent* e) {
-    QComboBox::focusInEvent(e);
-    FocusIn(e, [this] { emit entered(); }, [this] { Save(); });
-}
-
-void TqzComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    FocusOut(e);
-}
-
 // ---------------------------------------------------------------- check box, radio button
 
-TqzCheckBox::TqzCheckBox(QWidget* parent) : QCheckBox(parent), TInputKeys(this) {}
-TqzCheckBox::TqzCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent), TInputKeys(this) {}
+TqzCheckBox::TqzCheckBox(QWidget* parent) : TKeyedInput(parent) {}
+TqzCheckBox::TqzCheckBox(const QString& text, QWidget* parent) : TKeyedInput(text, parent) {}
 
-bool TqzCheckBox::event(QEvent* e) { return KeepsTab(e) || QCheckBox::event(e); }
-
-void TqzCheckBox::keyPressEvent(QKeyEvent* e) {
-    if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))
-        return;
-    QCheckBox::keyPressEvent(e);
-}
-
-void TqzCheckBox::focusInEvent(QFocusEvent* e) {
-    QCheckBox::focusInEvent(e);
-    FocusIn(e, [this] { emit entered(); }, [this] { Save(); });
-}
-
-void TqzCheckBox::focusOutEvent(QFocusEvent* e) {
-    QCheckBox::focusOutEvent(e);
-    FocusOut(e);
-}
-
-TqzRadioButton::TqzRadioButton(QWidget* parent) : QRadioButton(parent), TInputKeys(this) {}
-TqzRadioButton::TqzRadioButton(const QString& text, QWidget* parent)
-    : QRadioButton(text, parent), TInputKeys(this) {}
-
-bool TqzRadioButton::event(QEvent* e) { return KeepsTab(e) || QRadioButton::event(e); }
-
-void TqzRadioButton::keyPressEvent(QKeyEvent* e) {
-    if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))
-        return;
-    QRadioButton::keyPressEvent(e);
-}
-
-void TqzRadioButton::focusInEvent(QFocusEvent* e) {
-    QRadioButton::focusInEvent(e);
-    FocusIn(e, [this] { emit entered(); }, [this] { Save(); });
-}
-
-void TqzRadioButton::focusOutEvent(QFocusEvent* e) {
-    QRadioButton::focusOutEvent(e);
-    FocusOut(e);
-}
+TqzRadioButton::TqzRadioButton(QWidget* parent) : TKeyedInput(parent) {}
+TqzRadioButton::TqzRadioButton(const QString& text, QWidget* parent) : TKeyedInput(text, parent) {}
 
 // ---------------------------------------------------------------- TqzListBox
 

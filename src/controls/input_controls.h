@@ -29,7 +29,7 @@ bool IsBlankText(const QString& text);
 // exponent, so the number edit's filter cannot mangle it. Empty for NaN/inf.
 QString FloatToPlainText(double value);
 
-class TqzStrEdit : public QLineEdit, public TInputKeys {
+class TqzStrEdit : public TKeyedInput<QLineEdit> {
     Q_OBJECT
 public:
     explicit TqzStrEdit(QWidget* parent = nullptr);
@@ -45,10 +45,9 @@ signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
     QString m_saveValue;
 };
@@ -79,7 +78,7 @@ private:
     bool m_allowMinus = false;
 };
 
-class TqzComboBox : public QComboBox, public TInputKeys {
+class TqzComboBox : public TKeyedInput<QComboBox> {
     Q_OBJECT
 public:
     enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -107,10 +106,9 @@ signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
 private:
     void prepareLineEdit();
@@ -118,7 +116,7 @@ private:
     TEditCharCase m_charCase = TEditCharCase::ecNormal;
 };
 
-class TqzCheckBox : public QCheckBox, public TInputKeys {
+class TqzCheckBox : public TKeyedInput<QCheckBox> {
     Q_OBJECT
 public:
     explicit TqzCheckBox(QWidget* parent = nullptr);
@@ -133,16 +131,14 @@ signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
 private:
     Qt::CheckState m_saveValue = Qt::Unchecked;
 };
 
-class TqzRadioButton : public QRadioButton, public TInputKeys {
+class TqzRadioButton : public TKeyedInput<QRadioButton> {
     Q_OBJECT
 public:
     explicit TqzRadioButton(QWidget* parent = nullptr);
@@ -157,10 +153,8 @@ signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
 private:
     bool m_saveValue = false;

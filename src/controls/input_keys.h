@@ -5,12 +5,13 @@
 // that runs the entered handling and, with AutoSave, takes the baseline. A
 // control keeps one TInputKeys and forwards its event handlers to it.
 
-#include <functional>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
 
-class QEvent;
-class QFocusEvent;
-class QKeyEvent;
-class QWidget;
+#include <functional>
 
 namespace qzo::controls {
 
@@ -81,6 +82,36 @@ private:
     QWidget* m_control;
     KeyOptions m_keys;
     FocusEntry m_entry;
+};
+
+// A control of class Base that follows the rules above: the Tab it keeps, Enter
+// moving on, and an entry through the focus running Entered() and then, with
+// AutoSave, TakeBaseline(). moc reads no template, so the control itself
+// declares its entered() signal and raises it from Entered().
+template <class Base> class TKeyedInput : public Base, public TInputKeys {
+public:
+    explicit TKeyedInput(QWidget* parent) : Base(parent), TInputKeys(this) {}
+    TKeyedInput(const QString& text, QWidget* parent) : Base(text, parent), TInputKeys(this) {}
+    Q_DISABLE_COPY_MOVE(TKeyedInput)
+
+protected:
+    virtual void Entered() = 0;
+    virtual void TakeBaseline() = 0;
+
+    bool event(QEvent* e) override { return KeepsTab(e) || Base::event(e); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!ReturnMovesOn(e, [this] { this->focusNextPrevChild(true); }))
+            Base::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        FocusIn(
+            e, [this] { Entered(); }, [this] { TakeBaseline(); });
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Base::focusOutEvent(e);
+        FocusOut(e);
+    }
 };
 
 }  // namespace qzo::controls
