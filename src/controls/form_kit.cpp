@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace qzo::controls {
@@ -16,6 +17,17 @@ namespace qzo::controls {
 void TFormBindings::Add(std::function<void()> load, std::function<void()> store, Check check,
                         QWidget* control) {
     m_bindings.push_back({std::move(load), std::move(store), std::move(check), control});
+}
+
+void TFormBindings::AddCheck(QWidget* control, Check check, unsigned flags) {
+    m_bindings.push_back({{}, {}, std::move(check), control, flags});
+}
+
+void TFormBindings::AddRange(TqzNumEdit* edit, int min, int max, const QString& message) {
+    AddCheck(edit, [edit, min, max, message] {
+        const int value = edit->ValueInt();
+        return value >= min && value <= max ? QString() : message;
+    });
 }
 
 void TFormBindings::Load() {
@@ -42,9 +54,11 @@ bool TFormBindings::Validate(QTabWidget* pages) const {
             for (int i = 0; i < pages->count(); ++i)
                 if (pages->widget(i)->isAncestorOf(b.control)) {
                     pages->setCurrentIndex(i);
+                    if (auto* area = qobject_cast<QScrollArea*>(pages->widget(i)))
+                        area->ensureWidgetVisible(b.control);
                     break;
                 }
-        ShowMessageBox(message, qzo::platform::mb::ICONWARNING);
+        ShowMessageBox(message, b.flags);
         if (b.control)
             b.control->setFocus();
         return false;
@@ -83,6 +97,12 @@ TDialogButtonRow::TDialogButtonRow(QDialog* dialog, int helpTopic)
             m_dialog->accept();
     });
     connect(btnCancel, &QPushButton::clicked, m_dialog, &QDialog::reject);
+}
+
+TDialogButtonRow::TDialogButtonRow(QDialog* dialog, int helpTopic, const TFormBindings& form,
+                                   QTabWidget* pages)
+    : TDialogButtonRow(dialog, helpTopic) {
+    OnOk = [&form, pages] { return form.Validate(pages); };
 }
 
 void TDialogButtonRow::ShowHelp() const {

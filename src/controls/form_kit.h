@@ -15,8 +15,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
 #include <QString>
 #include <QWidget>
+
+#include "controls/input_controls.h"
+#include "platform/dialogs.h"
 
 #include <functional>
 #include <vector>
@@ -26,8 +30,6 @@ class QPushButton;
 class QTabWidget;
 
 namespace qzo::controls {
-
-class TqzNumEdit;
 
 class TFormBindings {
 public:
@@ -39,17 +41,27 @@ public:
     void Add(std::function<void()> load, std::function<void()> store, Check check = {},
              QWidget* control = nullptr);
 
+    // A field shown by a control's setter and read back by its getter.
+    template <class W, class R, class T, class Set, class Get>
+    void Field(W* control, R& record, T R::*field, Set set, Get get) {
+        Add([control, &record, field, set] { (control->*set)(record.*field); },
+            [control, &record, field, get] { record.*field = (control->*get)(); });
+    }
     template <class R> void Bool(QAbstractButton* button, R& record, bool R::*field) {
-        Add([button, &record, field] { button->setChecked(record.*field); },
-            [button, &record, field] { record.*field = button->isChecked(); });
+        Field(button, record, field, &QAbstractButton::setChecked, &QAbstractButton::isChecked);
     }
     template <class R> void Text(QLineEdit* edit, R& record, QString R::*field) {
-        Add([edit, &record, field] { edit->setText(record.*field); },
-            [edit, &record, field] { record.*field = edit->text(); });
+        Field(edit, record, field, &QLineEdit::setText, &QLineEdit::text);
     }
     template <class R> void Index(QComboBox* box, R& record, int R::*field) {
-        Add([box, &record, field] { box->setCurrentIndex(record.*field); },
-            [box, &record, field] { record.*field = box->currentIndex(); });
+        Field(box, record, field, &QComboBox::setCurrentIndex, &QComboBox::currentIndex);
+    }
+    template <class R> void Spin(QSpinBox* box, R& record, int R::*field) {
+        Field(box, record, field, &QSpinBox::setValue, &QSpinBox::value);
+    }
+    // A whole number in the program's number edit, which reads an empty field as 0.
+    template <class R> void Int(TqzNumEdit* edit, R& record, int R::*field) {
+        Field(edit, record, field, &TqzNumEdit::setValueInt, &TqzNumEdit::ValueInt);
     }
     // A whole number that must lie within min..max; message says so when not.
     template <class R>
@@ -64,13 +76,20 @@ public:
             edit);
     }
 
+    // A check of its own, run in the order it was added; control takes the focus
+    // when it fails, and the message is shown with the given box flags.
+    void AddCheck(QWidget* control, Check check, unsigned flags = qzo::platform::mb::ICONWARNING);
+    // The number edit's value (an empty field counts as 0) must lie within min..max.
+    void AddRange(TqzNumEdit* edit, int min, int max, const QString& message);
+
     // Puts every value into its control; Loading() is true meanwhile, so change
     // handlers can tell a load from the user's edit.
     void Load();
     bool Loading() const { return m_loading; }
     // Runs the checks in binding order. On the first failure: the page of pages
     // that holds its control comes up, the control takes the focus and the
-    // message is shown (a warning box). True when every check passed.
+    // message is shown (a warning box unless the check says otherwise); a page
+    // that scrolls brings the control into view. True when every check passed.
     bool Validate(QTabWidget* pages = nullptr) const;
     // Takes every value back into its record, in binding order.
     void Store() const;
@@ -83,6 +102,7 @@ private:
         std::function<void()> store;
         Check check;
         QPointer<QWidget> control;
+        unsigned flags = qzo::platform::mb::ICONWARNING;
     };
     std::vector<Binding> m_bindings;
     bool m_loading = false;
@@ -95,6 +115,9 @@ class TDialogButtonRow : public QWidget {
 public:
     // helpTopic 0: no Help button and F1 does nothing.
     TDialogButtonRow(QDialog* dialog, int helpTopic);
+    // The usual row of a settings window: OK accepts once form's checks pass
+    // (the first failure brings up its page of pages).
+    TDialogButtonRow(QDialog* dialog, int helpTopic, const TFormBindings& form, QTabWidget* pages);
 
     // Runs on OK; the dialog is accepted only when it returns true (typically
     // bindings.Validate() and then bindings.Store()). Null: OK always accepts.

@@ -56,39 +56,6 @@ QString FloatToPlainText(double value) {
 }
 
 namespace {
-// The focus left for a pop-up or another window, or came back from one.
-bool passiveReason(Qt::FocusReason r) { return r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason; }
-}  // namespace
-
-bool FocusEntry::in(const QFocusEvent* e) {
-    m_lastWasEntry = !(m_away && passiveReason(e->reason()));
-    m_away = false;
-    return m_lastWasEntry;
-}
-
-// Several focus-outs can follow one another (a drop-down passes the focus on
-// inside itself); any pop-up or window among them marks the control as away.
-void FocusEntry::out(const QFocusEvent* e) { m_away = m_away || passiveReason(e->reason()); }
-
-namespace {
-
-bool isReturn(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-bool isTab(const QEvent* e) {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(e)->key();
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
-// A dialog's default button takes Enter before the focused control sees it.
-bool defaultButtonTakesReturn(const QWidget* w) {
-    const QWidget* win = w->window();
-    for (const QPushButton* b : win->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible() && b->isEnabled())
-            return true;
-    return false;
-}
 
 // Selection start as the edit reports it: the caret when nothing is selected.
 int selStart(const QLineEdit* e) { return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition(); }
@@ -104,24 +71,13 @@ void applyDisabledLook(QWidget* w) {
 
 // ---------------------------------------------------------------- TqzStrEdit
 
-TqzStrEdit::TqzStrEdit(QWidget* parent) : QLineEdit(parent) { applyDisabledLook(this); }
-
-bool TqzStrEdit::event(QEvent* e) {
-    if (m_keys.WantTabs && isTab(e)) {
-        e->accept();
-        return true;
-    }
-    return QLineEdit::event(e);
-}
+TqzStrEdit::TqzStrEdit(QWidget* parent) : TKeyedInput(parent) { applyDisabledLook(this); }
 
 void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
-    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
-        focusNextPrevChild(true);
-        e->accept();
+    if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))
         return;
-    }
     int move = 0;  // -1 previous, +1 next
-    if (m_keys.WantArrow) {
+    if (WantArrow()) {
         switch (e->key()) {
         case Qt::Key_Left:
             if (cursorPosition() == 0 && !hasSelectedText())
@@ -141,20 +97,6 @@ void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
     if (move != 0)
         e->accept();  // the key belongs to this control, not to its parent
-}
-
-void TqzStrEdit::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    if (!m_entry.in(e))
-        return;
-    emit entered();
-    if (m_keys.AutoSave)
-        Save();
-}
-
-void TqzStrEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    m_entry.out(e);
 }
 
 // ---------------------------------------------------------------- TqzNumEdit
@@ -245,7 +187,7 @@ void TqzNumEdit::setValueInt(int value) {
 
 void TqzNumEdit::focusInEvent(QFocusEvent* e) {
     TqzStrEdit::focusInEvent(e);
-    if (m_entry.lastWasEntry())
+    if (LastWasEntry())
         selectAll();
 }
 
@@ -269,7 +211,7 @@ private:
 };
 }  // namespace
 
-TqzComboBox::TqzComboBox(QWidget* parent) : QComboBox(parent) {
+TqzComboBox::TqzComboBox(QWidget* parent) : TKeyedInput(parent) {
     setEditable(true);
     setMaxVisibleItems(20);
     setInsertPolicy(QComboBox::NoInsert);
@@ -306,22 +248,11 @@ void TqzComboBox::setText(const QString& text) {
         setCurrentIndex(findText(text, Qt::MatchFixedString));
 }
 
-bool TqzComboBox::event(QEvent* e) {
-    if (m_keys.WantTabs && isTab(e)) {
-        e->accept();
-        return true;
-    }
-    return QComboBox::event(e);
-}
-
 void TqzComboBox::keyPressEvent(QKeyEvent* e) {
-    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
-        focusNextPrevChild(true);
-        e->accept();
+    if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))
         return;
-    }
     int move = 0;
-    if (m_keys.WantArrow) {
+    if (WantArrow()) {
         const QLineEdit* le = lineEdit();
         if (e->key() == Qt::Key_Left && (!le || (le->cursorPosition() == 0 && !le->hasSelectedText())))
             move = -1;
@@ -336,89 +267,13 @@ void TqzComboBox::keyPressEvent(QKeyEvent* e) {
     QComboBox::keyPressEvent(e);
 }
 
-void TqzComboBox::focusInEvent(QFocusEvent* e) {
-    QComboBox::focusInEvent(e);
-    if (!m_entry.in(e))
-        return;
-    emit entered();
-    if (m_keys.AutoSave)
-        Save();
-}
-
-void TqzComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    m_entry.out(e);
-}
-
 // ---------------------------------------------------------------- check box, radio button
 
-TqzCheckBox::TqzCheckBox(QWidget* parent) : QCheckBox(parent) {}
-TqzCheckBox::TqzCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+TqzCheckBox::TqzCheckBox(QWidget* parent) : TKeyedInput(parent) {}
+TqzCheckBox::TqzCheckBox(const QString& text, QWidget* parent) : TKeyedInput(text, parent) {}
 
-bool TqzCheckBox::event(QEvent* e) {
-    if (m_keys.WantTabs && isTab(e)) {
-        e->accept();
-        return true;
-    }
-    return QCheckBox::event(e);
-}
-
-void TqzCheckBox::keyPressEvent(QKeyEvent* e) {
-    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
-        focusNextPrevChild(true);
-        e->accept();
-        return;
-    }
-    QCheckBox::keyPressEvent(e);
-}
-
-void TqzCheckBox::focusInEvent(QFocusEvent* e) {
-    QCheckBox::focusInEvent(e);
-    if (!m_entry.in(e))
-        return;
-    emit entered();
-    if (m_keys.AutoSave)
-        Save();
-}
-
-void TqzCheckBox::focusOutEvent(QFocusEvent* e) {
-    QCheckBox::focusOutEvent(e);
-    m_entry.out(e);
-}
-
-TqzRadioButton::TqzRadioButton(QWidget* parent) : QRadioButton(parent) {}
-TqzRadioButton::TqzRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
-
-bool TqzRadioButton::event(QEvent* e) {
-    if (m_keys.WantTabs && isTab(e)) {
-        e->accept();
-        return true;
-    }
-    return QRadioButton::event(e);
-}
-
-void TqzRadioButton::keyPressEvent(QKeyEvent* e) {
-    if (isReturn(e) && m_keys.WantReturns && !defaultButtonTakesReturn(this)) {
-        focusNextPrevChild(true);
-        e->accept();
-        return;
-    }
-    QRadioButton::keyPressEvent(e);
-}
-
-void TqzRadioButton::focusInEvent(QFocusEvent* e) {
-    QRadioButton::focusInEvent(e);
-    if (!m_entry.in(e))
-        return;
-    emit entered();
-    if (m_keys.AutoSave)
-        Save();
-}
-
-void TqzRadioButton::focusOutEvent(QFocusEvent* e) {
-    QRadioButton::focusOutEvent(e);
-    m_entry.out(e);
-}
+TqzRadioButton::TqzRadioButton(QWidget* parent) : TKeyedInput(parent) {}
+TqzRadioButton::TqzRadioButton(const QString& text, QWidget* parent) : TKeyedInput(text, parent) {}
 
 // ---------------------------------------------------------------- TqzListBox
 

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "controls/input_keys.h"
+
 namespace qzo::controls {
 
 // Text to a floating value with the program's number format ('.' as decimal
@@ -27,32 +29,7 @@ bool IsBlankText(const QString& text);
 // exponent, so the number edit's filter cannot mangle it. Empty for NaN/inf.
 QString FloatToPlainText(double value);
 
-// Tells an entry into a control from the focus merely coming back to it after
-// a pop-up (drop-down, context menu) or another window (a message box, another
-// program) was in front. Only an entry runs the enter handling: the AutoSave
-// baseline, the number edit's select-all, the grid's enter events.
-class FocusEntry {
-public:
-    // Call from focusInEvent; true when this is an entry.
-    bool in(const QFocusEvent* e);
-    // Call from focusOutEvent.
-    void out(const QFocusEvent* e);
-    bool lastWasEntry() const { return m_lastWasEntry; }
-
-private:
-    bool m_away = false;
-    bool m_lastWasEntry = false;
-};
-
-// Settings every change-tracking control shares.
-struct KeyOptions {
-    bool AutoSave = false;
-    bool WantArrow = true;
-    bool WantReturns = true;
-    bool WantTabs = false;
-};
-
-class TqzStrEdit : public QLineEdit {
+class TqzStrEdit : public TKeyedInput<QLineEdit> {
     Q_OBJECT
 public:
     explicit TqzStrEdit(QWidget* parent = nullptr);
@@ -63,28 +40,16 @@ public:
     QString SaveValue() const { return m_saveValue; }
     void setSaveValue(const QString& value) { m_saveValue = value; }
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
 signals:
     // Raised on gaining the focus, before the AutoSave baseline is taken.
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
-    KeyOptions m_keys;
     QString m_saveValue;
-    FocusEntry m_entry;
 };
 
 class TqzNumEdit : public TqzStrEdit {
@@ -113,7 +78,7 @@ private:
     bool m_allowMinus = false;
 };
 
-class TqzComboBox : public QComboBox {
+class TqzComboBox : public TKeyedInput<QComboBox> {
     Q_OBJECT
 public:
     enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -133,15 +98,6 @@ public:
     TEditCharCase CharCase() const { return m_charCase; }
     void setCharCase(TEditCharCase charCase);
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
     // Switches between the drop-down style (free text) and the drop-down list.
     void setDropDownList(bool on);
     bool isDropDownList() const { return !isEditable(); }
@@ -150,20 +106,17 @@ signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
 private:
     void prepareLineEdit();
-    FocusEntry m_entry;
-    KeyOptions m_keys;
     QString m_saveValue;
     TEditCharCase m_charCase = TEditCharCase::ecNormal;
 };
 
-class TqzCheckBox : public QCheckBox {
+class TqzCheckBox : public TKeyedInput<QCheckBox> {
     Q_OBJECT
 public:
     explicit TqzCheckBox(QWidget* parent = nullptr);
@@ -174,31 +127,18 @@ public:
     Qt::CheckState SaveValue() const { return m_saveValue; }
     void setSaveValue(Qt::CheckState value) { m_saveValue = value; }
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
 signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
 private:
-    FocusEntry m_entry;
-    KeyOptions m_keys;
     Qt::CheckState m_saveValue = Qt::Unchecked;
 };
 
-class TqzRadioButton : public QRadioButton {
+class TqzRadioButton : public TKeyedInput<QRadioButton> {
     Q_OBJECT
 public:
     explicit TqzRadioButton(QWidget* parent = nullptr);
@@ -209,27 +149,14 @@ public:
     bool SaveValue() const { return m_saveValue; }
     void setSaveValue(bool value) { m_saveValue = value; }
 
-    bool AutoSave() const { return m_keys.AutoSave; }
-    void setAutoSave(bool on) { m_keys.AutoSave = on; }
-    bool WantArrow() const { return m_keys.WantArrow; }
-    void setWantArrow(bool on) { m_keys.WantArrow = on; }
-    bool WantReturns() const { return m_keys.WantReturns; }
-    void setWantReturns(bool on) { m_keys.WantReturns = on; }
-    bool WantTabs() const { return m_keys.WantTabs; }
-    void setWantTabs(bool on) { m_keys.WantTabs = on; }
-
 signals:
     void entered();
 
 protected:
-    bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
+    void Entered() override { emit entered(); }
+    void TakeBaseline() override { Save(); }
 
 private:
-    FocusEntry m_entry;
-    KeyOptions m_keys;
     bool m_saveValue = false;
 };
 

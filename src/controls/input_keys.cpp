@@ -1,9 +1,29 @@
 #include "controls/input_keys.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
 namespace qzo::controls {
+
+namespace {
+// The focus left for a pop-up or another window, or came back from one.
+bool passiveReason(Qt::FocusReason r) {
+    return r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason;
+}
+}  // namespace
+
+bool FocusEntry::in(const QFocusEvent* e) {
+    m_lastWasEntry = !(m_away && passiveReason(e->reason()));
+    m_away = false;
+    return m_lastWasEntry;
+}
+
+// Several focus-outs can follow one another (a drop-down passes the focus on
+// inside itself); any pop-up or window among them marks the control as away.
+void FocusEntry::out(const QFocusEvent* e) {
+    m_away = m_away || passiveReason(e->reason());
+}
 
 bool TInputKeys::KeepsTab(QEvent* e) const {
     if (!m_keys.WantTabs || e->type() != QEvent::KeyPress)

@@ -892,7 +892,7 @@ void TqzStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TqzStringGrid::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
-    if (!m_entry.in(e) || m_returningFocus)
+    if (!m_input.FocusIn(e, {}, {}) || m_returningFocus)
         return;  // back from a pop-up, another window or the in-place editor: no new entry
     bool canSelect = true;
     if (OnSelectCell)
@@ -905,7 +905,7 @@ void TqzStringGrid::focusInEvent(QFocusEvent* e) {
 
 void TqzStringGrid::focusOutEvent(QFocusEvent* e) {
     QTableView::focusOutEvent(e);
-    m_entry.out(e);
+    m_input.FocusOut(e);
 }
 
 void TqzStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -5,6 +5,7 @@
 // snapshot of all rows (Save) answers which rows, columns and cells changed.
 
 #include "controls/input_controls.h"
+#include "controls/input_keys.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -201,7 +202,7 @@ private:
     int m_editCol = -1, m_editRow = -1;
     bool m_reloading = false;
     bool m_returningFocus = false;
-    FocusEntry m_entry;
+    TInputKeys m_input{this};  // only its focus entry: the grid keeps its own keys
 };
 
 }  // namespace qzo::controls

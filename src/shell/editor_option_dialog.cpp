@@ -167,24 +167,13 @@ TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     pagEditor->addTab(other, QStringLiteral("その他"));
     pagEditor->setTabVisible(5, false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(QStringLiteral("ヘルプ"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    layout->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] {
-        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext);
-    });
+    auto* buttons = new TDialogButtonRow(this, kHelpContext, m_form, pagEditor);
+    layout->addWidget(buttons);
+    btnOk = buttons->btnOk;
+    btnCancel = buttons->btnCancel;
+    btnHelp = buttons->btnHelp;
+    bindFields();
+    addChecks();
     // The one sample moves to whichever of the two pages becomes current.
     connect(pagEditor, &QTabWidget::currentChanged, this, [this](int index) {
         const char* holder = index == 0 ? "pnlSampleBasic" : index == 1 ? "pnlSampleColor" : nullptr;
@@ -433,41 +422,9 @@ void TfrmEditorOption::LoadControls() {
     const auto found = lstFontName->findItems(L_wWork.FontName, Qt::MatchExactly);
     lstFontName->clearSelection();
     lstFontName->setCurrentItem(found.isEmpty() ? nullptr : found.first());
-    find<QSpinBox>("spnFontSize")->setValue(L_wWork.FontSize);
-    find<QSpinBox>("spnTabSize")->setValue(L_wWork.TabSize);
-    find<QSpinBox>("spnMarginLine")->setValue(L_wWork.MarginLine);
-    find<QSpinBox>("spnMarginChar")->setValue(L_wWork.MarginChar);
-    find<QSpinBox>("spnMarginTop")->setValue(L_wWork.MarginTop);
-    find<QSpinBox>("spnMarginLeft")->setValue(L_wWork.MarginLeft);
-    find<QSpinBox>("spnWarpLength")->setValue(L_wWork.WrapByte);
-    find<TqzCheckBox>("chkWordWrap")->setChecked(L_wWork.WordWrap);
-    find<TqzCheckBox>("chkLeftBarVisible")->setChecked(L_wWork.LBarVisible);
-    find<TqzCheckBox>("chkZeroBase")->setChecked(L_wWork.LBarZeroBase);
-    find<TqzCheckBox>("chkZeroLead")->setChecked(L_wWork.LBarZeroLead);
-    find<TqzCheckBox>("chkRulerVisible")->setChecked(L_wWork.RulerVisible);
-    find<TRadioGroup>("rdoRulerRange")->setItemIndex(L_wWork.RulerSize == 8 ? 1 : 0);
-
-    find<TqzCheckBox>("chkFreeCaret")->setChecked(L_wWork.FreeCaret);
-    find<TqzCheckBox>("chkAutoIndent")->setChecked(L_wWork.AutoIndent);
-    find<TqzCheckBox>("chkBackSpaceUnIndent")->setChecked(L_wWork.BackSpaceUnIndent);
-    find<TqzCheckBox>("chkInTab")->setChecked(L_wWork.InTab);
-    find<TqzCheckBox>("chkNextLine")->setChecked(L_wWork.NextLine);
-    find<TqzCheckBox>("chkTabIndent")->setChecked(L_wWork.TabIndent);
-    find<TqzCheckBox>("chkSoftTab")->setChecked(L_wWork.SoftTab);
-    find<TqzCheckBox>("chkSelMove")->setChecked(L_wWork.SelMove);
-    find<TqzCheckBox>("chkCodeAssistCallOfDot")->setChecked(G_CodeAssistOption.CodeAssistCallOfDot);
-    find<TqzCheckBox>("chkCodeAssistDelayShow")->setChecked(G_CodeAssistOption.CodeAssistDelayShow);
-    find<QSpinBox>("spnCodeAssistDelayTime")->setValue(G_CodeAssistOption.CodeAssistDelayTime);
-
+    m_work.Load();
     txtReserve->setPlainText(L_wWork.ReservedWords.join(QLatin1Char('\n')));
-
-    find<TqzNumEdit>("txtIndent")->setValueInt(G_FormatOption.Indent);
-    find<TRadioGroup>("rdoItemReturn")->setItemIndex(G_FormatOption.ItemReturn);
-    find<TRadioGroup>("rdoCommaPos")->setItemIndex(G_FormatOption.CommaPos);
-    find<TRadioGroup>("rdoAndPos")->setItemIndex(G_FormatOption.AndPos);
-    find<TRadioGroup>("rdoReserveTran")->setItemIndex(G_FormatOption.ReserveTrans);
-    find<TRadioGroup>("rdoItemTran")->setItemIndex(G_FormatOption.ItemTrans);
-    find<TRadioGroup>("rdoReservePos")->setItemIndex(G_FormatOption.ReservePos);
+    m_form.Load();
 
     find<QListWidget>("lstColors")->setCurrentRow(0);
     ShowColorItem();
@@ -570,29 +527,8 @@ void TfrmEditorOption::ApplyToSample() {
     // Only a font the user chose replaces the stored name.
     if (const auto selected = find<TqzListBox>("lstFontName")->selectedItems(); selected.size() == 1)
         L_wWork.FontName = selected.first()->text();
-    L_wWork.FontSize = find<QSpinBox>("spnFontSize")->value();
-    L_wWork.WordWrap = find<TqzCheckBox>("chkWordWrap")->isChecked();
-    if (find<QSpinBox>("spnWarpLength")->value() >= 30)
-        L_wWork.WrapByte = find<QSpinBox>("spnWarpLength")->value();
-    L_wWork.TabSize = find<QSpinBox>("spnTabSize")->value();
-    L_wWork.RulerVisible = find<TqzCheckBox>("chkRulerVisible")->isChecked();
-    L_wWork.RulerSize = find<TRadioGroup>("rdoRulerRange")->ItemIndex() == 1 ? 8 : 10;
-    L_wWork.LBarVisible = find<TqzCheckBox>("chkLeftBarVisible")->isChecked();
-    L_wWork.LBarZeroBase = find<TqzCheckBox>("chkZeroBase")->isChecked();
-    L_wWork.LBarZeroLead = find<TqzCheckBox>("chkZeroLead")->isChecked();
-    L_wWork.MarginLine = find<QSpinBox>("spnMarginLine")->value();
-    L_wWork.MarginChar = find<QSpinBox>("spnMarginChar")->value();
-    L_wWork.MarginTop = find<QSpinBox>("spnMarginTop")->value();
-    L_wWork.MarginLeft = find<QSpinBox>("spnMarginLeft")->value();
+    m_work.Store();
     storeColorItem();
-    L_wWork.FreeCaret = find<TqzCheckBox>("chkFreeCaret")->isChecked();
-    L_wWork.AutoIndent = find<TqzCheckBox>("chkAutoIndent")->isChecked();
-    L_wWork.BackSpaceUnIndent = find<TqzCheckBox>("chkBackSpaceUnIndent")->isChecked();
-    L_wWork.InTab = find<TqzCheckBox>("chkInTab")->isChecked();
-    L_wWork.NextLine = find<TqzCheckBox>("chkNextLine")->isChecked();
-    L_wWork.TabIndent = find<TqzCheckBox>("chkTabIndent")->isChecked();
-    L_wWork.SoftTab = find<TqzCheckBox>("chkSoftTab")->isChecked();
-    L_wWork.SelMove = find<TqzCheckBox>("chkSelMove")->isChecked();
 
     // The sample shows the working settings as an editor would, without scroll bars.
     TqzMemoProp prop = MemoPropFromSettings(L_wWork, L_wWork.ReservedWords);
@@ -664,31 +600,78 @@ void TfrmEditorOption::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void TfrmEditorOption::btnOkClick() {
+// The controls bound to the settings they show: the working settings (taken
+// back on every change, so the sample follows), the code-assist settings (taken
+// back on OK) and the format options (read back through FormatControls).
+void TfrmEditorOption::bindFields() {
+    using S = TEditorSettings;
+    auto spin = [this](const char* name) { return find<QSpinBox>(name); };
+    auto check = [this](const char* name) { return find<TqzCheckBox>(name); };
+    for (auto [name, field] : {std::pair{"spnFontSize", &S::FontSize}, {"spnTabSize", &S::TabSize},
+                               {"spnMarginLine", &S::MarginLine}, {"spnMarginChar", &S::MarginChar},
+                               {"spnMarginTop", &S::MarginTop}, {"spnMarginLeft", &S::MarginLeft}})
+        m_work.Spin(spin(name), L_wWork, field);
+    // A wrap length under 30 is not taken: the stored one stays.
+    auto* wrapLength = spin("spnWarpLength");
+    m_work.Add([this, wrapLength] { wrapLength->setValue(L_wWork.WrapByte); },
+               [this, wrapLength] {
+                   if (wrapLength->value() >= 30)
+                       L_wWork.WrapByte = wrapLength->value();
+               });
+    for (auto [name, field] : {std::pair{"chkWordWrap", &S::WordWrap}, {"chkLeftBarVisible", &S::LBarVisible},
+                               {"chkZeroBase", &S::LBarZeroBase}, {"chkZeroLead", &S::LBarZeroLead},
+                               {"chkRulerVisible", &S::RulerVisible}})
+        m_work.Bool(check(name), L_wWork, field);
+    auto* rulerRange = find<TRadioGroup>("rdoRulerRange");
+    m_work.Add([this, rulerRange] { rulerRange->setItemIndex(L_wWork.RulerSize == 8 ? 1 : 0); },
+               [this, rulerRange] { L_wWork.RulerSize = rulerRange->ItemIndex() == 1 ? 8 : 10; });
+    for (auto [name, field] :
+         {std::pair{"chkFreeCaret", &S::FreeCaret}, {"chkAutoIndent", &S::AutoIndent},
+          {"chkBackSpaceUnIndent", &S::BackSpaceUnIndent}, {"chkInTab", &S::InTab}, {"chkNextLine", &S::NextLine},
+          {"chkTabIndent", &S::TabIndent}, {"chkSoftTab", &S::SoftTab}, {"chkSelMove", &S::SelMove}})
+        m_work.Bool(check(name), L_wWork, field);
+
+    using C = TCodeAssistOption;
+    m_form.Bool(check("chkCodeAssistCallOfDot"), G_CodeAssistOption, &C::CodeAssistCallOfDot);
+    m_form.Bool(check("chkCodeAssistDelayShow"), G_CodeAssistOption, &C::CodeAssistDelayShow);
+    m_form.Spin(spin("spnCodeAssistDelayTime"), G_CodeAssistOption, &C::CodeAssistDelayTime);
+
+    auto* indent = find<TqzNumEdit>("txtIndent");
+    m_form.Add([indent] { indent->setValueInt(G_FormatOption.Indent); }, {});
+    for (auto [name, field] : {std::pair{"rdoItemReturn", &TFormatOption::ItemReturn},
+                               {"rdoCommaPos", &TFormatOption::CommaPos}, {"rdoAndPos", &TFormatOption::AndPos},
+                               {"rdoReserveTran", &TFormatOption::ReserveTrans},
+                               {"rdoItemTran", &TFormatOption::ItemTrans},
+                               {"rdoReservePos", &TFormatOption::ReservePos}}) {
+        auto* group = find<TRadioGroup>(name);
+        m_form.Add([group, field] { group->setItemIndex(G_FormatOption.*field); }, {});
+    }
+}
+
+// What OK checks, in this order; the first that fails keeps the dialog open.
+void TfrmEditorOption::addChecks() {
     auto* delay = find<QSpinBox>("spnCodeAssistDelayTime");
-    if (delay->value() < 200 || delay->value() > 5000) {
-        pagEditor->setCurrentIndex(epEditing);
-        ShowMessageBox(QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。"), mb::ICONWARNING);
-        delay->setFocus();
-        return;
-    }
-    for (const QString& line : txtReserve->toPlainText().split(QLatin1Char('\n'))) {
-        const QString word = line.trimmed();
-        if (word.contains(QRegularExpression(QStringLiteral("\\s")))) {
-            pagEditor->setCurrentIndex(epReserved);
-            ShowMessageBox(QStringLiteral("予約語に空白が含まれているため登録できません。(") + word + QLatin1Char(')'), 0);
-            txtReserve->setFocus();
-            return;
-        }
-    }
-    accept();
+    m_form.AddCheck(delay, [delay]() -> QString {
+        return delay->value() < 200 || delay->value() > 5000
+                   ? QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。")
+                   : QString();
+    });
+    m_form.AddCheck(
+        txtReserve,
+        [this]() -> QString {
+            for (const QString& line : txtReserve->toPlainText().split(QLatin1Char('\n'))) {
+                const QString word = line.trimmed();
+                if (word.contains(QRegularExpression(QStringLiteral("\\s"))))
+                    return QStringLiteral("予約語に空白が含まれているため登録できません。(") + word + QLatin1Char(')');
+            }
+            return QString();
+        },
+        0);
 }
 
 void TfrmEditorOption::StoreSettings(TEditorSettings& io_wEditorProp) {
     ApplyToSample();
-    G_CodeAssistOption.CodeAssistCallOfDot = find<TqzCheckBox>("chkCodeAssistCallOfDot")->isChecked();
-    G_CodeAssistOption.CodeAssistDelayShow = find<TqzCheckBox>("chkCodeAssistDelayShow")->isChecked();
-    G_CodeAssistOption.CodeAssistDelayTime = find<QSpinBox>("spnCodeAssistDelayTime")->value();
+    m_form.Store();
 
     QStringList words = ReserveWordLines(txtReserve->toPlainText());
     // In the order the option store keeps the list when it loads it.

@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/help_topics.h"
+#include "controls/form_kit.h"
 
 class QTabWidget;
 class QPushButton;
@@ -83,7 +84,8 @@ private:
     QWidget* buildGeneralPage();
     QWidget* buildReservePage();
     QWidget* buildFormatPage();
-    void btnOkClick();
+    void bindFields();
+    void addChecks();
     void DoOptionChange();
     void DoFormatChange();
     void pnlColorClick(QPushButton* panel);
@@ -91,4 +93,9 @@ private:
     void setPanelColor(QPushButton* panel, TColor color);
     void storeColorItem();
     template <class T> T* find(const char* name) const { return findChild<T*>(QString::fromLatin1(name)); }
+
+    // The controls bound to the working settings, which follow every change.
+    qzo::controls::TFormBindings m_work;
+    // The code-assist and format controls, and the checks OK runs.
+    qzo::controls::TFormBindings m_form;
 };

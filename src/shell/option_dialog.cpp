@@ -91,13 +91,6 @@ namespace {
 const QString kSampleFontText = QStringLiteral("ABCxzy\nあいう亜井宇");
 const QString kFolderPrompt = QStringLiteral("出力先を選択して下さい。");
 
-// One control bound to one option: the load puts the record's value into the
-// control, the store takes it back.
-struct Binding {
-    std::function<void()> load;
-    std::function<void()> store;
-};
-
 QString columnLetters(int index) {
     // 0 = "A", 25 = "Z", 26 = "AA", ... 255 = "IV"
     QString s;
@@ -294,27 +287,14 @@ TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
     auto* layout = new QVBoxLayout(this);
     pagOption = make<QTabWidget>("pagOption");
     layout->addWidget(pagOption);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = make<QPushButton>("btnOk");
-    btnOk->setText(QStringLiteral("OK"));
-    btnOk->setDefault(true);
-    btnCancel = make<QPushButton>("btnCancel");
-    btnCancel->setText(QStringLiteral("キャンセル"));
-    btnHelp = make<QPushButton>("btnHelp");
-    btnHelp->setText(QStringLiteral("ヘルプ"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    layout->addLayout(buttons);
-
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] {
-        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext);
-    });
+    auto* buttons = new TDialogButtonRow(this, kHelpContext, m_form, pagOption);
+    layout->addWidget(buttons);
+    btnOk = buttons->btnOk;
+    btnCancel = buttons->btnCancel;
+    btnHelp = buttons->btnHelp;
 
     buildPages();
+    addChecks();
     // As large as the pages want, as far as the screen (and 1280x720) allows; the
     // pages scroll in what is left.
     resize(FitDialogSize(this, sizeHint()));
@@ -328,8 +308,7 @@ TqzCheckBox* TfrmOption::check(QLayout* layout, const char* name, const char* ca
     box->setText(QString::fromUtf8(caption));
     if (layout)
         layout->addWidget(box);
-    m_bindings.push_back({[box, field] { box->setChecked(G_Option.*field); },
-                          [box, field] { G_Option.*field = box->isChecked(); }});
+    m_form.Bool(box, G_Option, field);
     return box;
 }
 
@@ -338,15 +317,13 @@ TqzNumEdit* TfrmOption::number(const char* name, int TqzOption::*field, int digi
     edit->setAllowMinus(false);
     edit->setMaxLength(digits);
     edit->setMaximumWidth(QFontMetrics(edit->font()).horizontalAdvance(QLatin1Char('0')) * (digits + 2) + 16);
-    m_bindings.push_back({[edit, field] { edit->setValueInt(G_Option.*field); },
-                          [edit, field] { G_Option.*field = edit->ValueInt(); }});
+    m_form.Int(edit, G_Option, field);
     return edit;
 }
 
 TqzStrEdit* TfrmOption::text(const char* name, QString TqzOption::*field) {
     auto* edit = make<TqzStrEdit>(name);
-    m_bindings.push_back({[edit, field] { edit->setText(G_Option.*field); },
-                          [edit, field] { G_Option.*field = edit->text(); }});
+    m_form.Text(edit, G_Option, field);
     return edit;
 }
 
@@ -359,7 +336,7 @@ TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStr
 TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStringList& items,
                                std::function<int()> get, std::function<void(int)> set, int columns) {
     auto* group = new TRadioGroup(QString::fromLatin1(name), QString::fromUtf8(caption), items, this, columns);
-    m_bindings.push_back({[group, get] { group->setItemIndex(get()); }, [group, set] { set(group->ItemIndex()); }});
+    m_form.Add([group, get] { group->setItemIndex(get()); }, [group, set] { set(group->ItemIndex()); });
     return group;
 }
 
@@ -367,8 +344,7 @@ TqzComboBox* TfrmOption::combo(const char* name, const QStringList& items, int T
     auto* box = make<TqzComboBox>(name);
     box->setDropDownList(true);
     box->addItems(items);
-    m_bindings.push_back({[box, field] { box->setCurrentIndex(G_Option.*field); },
-                          [box, field] { G_Option.*field = box->currentIndex(); }});
+    m_form.Index(box, G_Option, field);
     return box;
 }
 
@@ -378,14 +354,14 @@ TqzStrEdit* TfrmOption::folder(const char* name, QString TqzOption::*field, cons
     const QString value = QString::fromLatin1(valueName);
     // The folder rule: a folder ends in a separator. An empty field would name the
     // root folder; it falls back to the option's default folder instead.
-    m_bindings.push_back({[edit, field] { edit->setText(G_Option.*field); },
-                          [edit, field, value] {
-                              QString folderText = FolderText(edit->text());
-                              if (folderText.isEmpty())
-                                  folderText = defaultOf(value);
-                              edit->setText(folderText);
-                              G_Option.*field = folderText;
-                          }});
+    m_form.Add([edit, field] { edit->setText(G_Option.*field); },
+               [edit, field, value] {
+                   QString folderText = FolderText(edit->text());
+                   if (folderText.isEmpty())
+                       folderText = defaultOf(value);
+                   edit->setText(folderText);
+                   G_Option.*field = folderText;
+               });
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("btn") + QString::fromLatin1(name).mid(3));
     button->setText(QStringLiteral("..."));
@@ -524,8 +500,7 @@ QWidget* TfrmOption::buildObjectListPage() {
         grid->addWidget(button, 0, i);
         m_objTypeButtons << button;
         const auto field = type.field;
-        m_bindings.push_back({[button, field] { button->setChecked(G_Option.*field); },
-                              [button, field] { G_Option.*field = button->isChecked(); }});
+        m_form.Bool(button, G_Option, field);
         ++i;
     }
     grid->setColumnStretch(int(std::size(types)), 1);
@@ -555,8 +530,8 @@ QWidget* TfrmOption::buildDefinePage() {
     auto* cmbOpenMode = make<TqzComboBox>("cmbOpenMode");
     cmbOpenMode->setDropDownList(true);
     cmbOpenMode->addItems({QStringLiteral("定義情報"), QStringLiteral("ソース情報"), QStringLiteral("データ")});
-    m_bindings.push_back({[cmbOpenMode] { cmbOpenMode->setCurrentIndex(int(G_Option.OpenMode)); },
-                          [cmbOpenMode] { G_Option.OpenMode = TOpenMode(cmbOpenMode->currentIndex()); }});
+    m_form.Add([cmbOpenMode] { cmbOpenMode->setCurrentIndex(int(G_Option.OpenMode)); },
+               [cmbOpenMode] { G_Option.OpenMode = TOpenMode(cmbOpenMode->currentIndex()); });
     v->addLayout(row({label("初期表示タブ", page), cmbOpenMode}));
     check(v, "chkShowDDL", "定義変更時に実行される DDL 文を表示する", &TqzOption::ShowDDL);
     check(v, "chkShowStorageSource", "SQL文に領域情報を含める", &TqzOption::ShowStorageSource);
@@ -652,8 +627,8 @@ QWidget* TfrmOption::buildSqlPage() {
         *f.sizeOut = size;
         *f.sampleOut = sample;
         const auto name = f.name;
-        m_bindings.push_back({[list, name] { selectFontName(list, G_Option.*name); },
-                              [list, name] { storeFontName(list, G_Option.*name); }});
+        m_form.Add([list, name] { selectFontName(list, G_Option.*name); },
+                   [list, name] { storeFontName(list, G_Option.*name); });
     }
     v->addWidget(grpSqlBuilder);
     v->addLayout(row({label("SQL履歴数", page), number("txtSQLBuf", &TqzOption::SQLBuf, 3)}));
@@ -665,12 +640,12 @@ QWidget* TfrmOption::buildSqlPage() {
     m_txtSQLPlusOP->setFixedHeight(80);
     gv->addWidget(m_txtSQLPlusOP);
     auto* memo = m_txtSQLPlusOP;
-    m_bindings.push_back({[memo] { memo->SetText(G_Option.SQLPlusOP); },
-                          [memo] {
-                              // the lines joined by CR LF, whatever line ends the editor holds
-                              static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-                              G_Option.SQLPlusOP = memo->Text().split(lineEnd).join(QStringLiteral("\r\n"));
-                          }});
+    m_form.Add([memo] { memo->SetText(G_Option.SQLPlusOP); },
+               [memo] {
+                   // the lines joined by CR LF, whatever line ends the editor holds
+                   static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+                   G_Option.SQLPlusOP = memo->Text().split(lineEnd).join(QStringLiteral("\r\n"));
+               });
     v->addWidget(grpSqlPlusCommand);
     v->addStretch();
     return page;
@@ -696,8 +671,8 @@ QWidget* TfrmOption::buildQueryPage() {
     fv->addWidget(m_txtDataFontSample);
     left->addWidget(grpDataFont);
     auto* dataList = m_lstDataFontName;
-    m_bindings.push_back({[dataList] { selectFontName(dataList, G_Option.DataFontName); },
-                          [dataList] { storeFontName(dataList, G_Option.DataFontName); }});
+    m_form.Add([dataList] { selectFontName(dataList, G_Option.DataFontName); },
+               [dataList] { storeFontName(dataList, G_Option.DataFontName); });
     left->addWidget(radio("rdoDataShowMode", "横方向出力時の表示方法",
                           {QStringLiteral("標準"), QStringLiteral("左寄せ"), QStringLiteral("右寄せ")},
                           &TqzOption::DataShowMode, 3));
@@ -721,15 +696,15 @@ QWidget* TfrmOption::buildQueryPage() {
     auto* cmbTimeFormat = make<TqzComboBox>("cmbTimeFormat");
     cmbTimeFormat->setDropDownList(false);
     cmbTimeFormat->addItems({QStringLiteral("HH:mm:ss")});
-    m_bindings.push_back({[cmbDateFormat, cmbTimeFormat] {
-                              cmbDateFormat->setText(G_Option.DateFormat);
-                              cmbTimeFormat->setText(G_Option.TimeFormat);
-                          },
-                          [cmbDateFormat, cmbTimeFormat] {
-                              G_Option.DateFormat = cmbDateFormat->Text();
-                              G_Option.TimeFormat = cmbTimeFormat->Text();
-                              G_Option.TimeOracle = MakeOracleTimeFormat(G_Option.TimeFormat);
-                          }});
+    m_form.Add([cmbDateFormat, cmbTimeFormat] {
+                   cmbDateFormat->setText(G_Option.DateFormat);
+                   cmbTimeFormat->setText(G_Option.TimeFormat);
+               },
+               [cmbDateFormat, cmbTimeFormat] {
+                   G_Option.DateFormat = cmbDateFormat->Text();
+                   G_Option.TimeFormat = cmbTimeFormat->Text();
+                   G_Option.TimeOracle = MakeOracleTimeFormat(G_Option.TimeFormat);
+               });
     right->addLayout(row({label("日付", page), cmbDateFormat, label("時刻", page), cmbTimeFormat}));
     right->addWidget(label("NLS_DATE_FORMAT 設定", page));
     right->addWidget(combo("cmbNLSDateFormat",
@@ -775,25 +750,25 @@ QWidget* TfrmOption::buildFormatPage() {
     m_txtFormat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->addWidget(m_txtFormat);
     connect(txtIndent, &QLineEdit::textChanged, this, [this] { txtIndentChange(); });
-    m_bindings.push_back({[=, this] {
-                              txtIndent->setValueInt(G_FormatOption.Indent);
-                              PreIndent = G_FormatOption.Indent;
-                              rdoItemReturn->setItemIndex(G_FormatOption.ItemReturn);
-                              rdoReserveTran->setItemIndex(G_FormatOption.ReserveTrans);
-                              rdoItemTran->setItemIndex(G_FormatOption.ItemTrans);
-                              rdoCommaPos->setItemIndex(G_FormatOption.CommaPos);
-                              rdoAndPos->setItemIndex(G_FormatOption.AndPos);
-                              rdoReservePos->setItemIndex(G_FormatOption.ReservePos);
-                          },
-                          [=] {
-                              G_FormatOption.Indent = txtIndent->ValueInt();
-                              G_FormatOption.ItemReturn = rdoItemReturn->ItemIndex();
-                              G_FormatOption.ReserveTrans = rdoReserveTran->ItemIndex();
-                              G_FormatOption.ItemTrans = rdoItemTran->ItemIndex();
-                              G_FormatOption.CommaPos = rdoCommaPos->ItemIndex();
-                              G_FormatOption.AndPos = rdoAndPos->ItemIndex();
-                              G_FormatOption.ReservePos = rdoReservePos->ItemIndex();
-                          }});
+    m_form.Add([=, this] {
+                   txtIndent->setValueInt(G_FormatOption.Indent);
+                   PreIndent = G_FormatOption.Indent;
+                   rdoItemReturn->setItemIndex(G_FormatOption.ItemReturn);
+                   rdoReserveTran->setItemIndex(G_FormatOption.ReserveTrans);
+                   rdoItemTran->setItemIndex(G_FormatOption.ItemTrans);
+                   rdoCommaPos->setItemIndex(G_FormatOption.CommaPos);
+                   rdoAndPos->setItemIndex(G_FormatOption.AndPos);
+                   rdoReservePos->setItemIndex(G_FormatOption.ReservePos);
+               },
+               [=] {
+                   G_FormatOption.Indent = txtIndent->ValueInt();
+                   G_FormatOption.ItemReturn = rdoItemReturn->ItemIndex();
+                   G_FormatOption.ReserveTrans = rdoReserveTran->ItemIndex();
+                   G_FormatOption.ItemTrans = rdoItemTran->ItemIndex();
+                   G_FormatOption.CommaPos = rdoCommaPos->ItemIndex();
+                   G_FormatOption.AndPos = rdoAndPos->ItemIndex();
+                   G_FormatOption.ReservePos = rdoReservePos->ItemIndex();
+               });
     return page;
 }
 
@@ -817,20 +792,20 @@ QWidget* TfrmOption::buildKeyPage() {
     m_lstShortCut->setPalette(palette);
     m_lstShortCut->installEventFilter(this);
     v->addWidget(m_lstShortCut);
-    m_bindings.push_back({[this] { buildShortCutTree(); },
-                          [this] {
-                              m_lstShortCut->setUpdatesEnabled(false);
-                              for (QTreeWidgetItemIterator it(m_lstShortCut); *it; ++it) {
-                                  auto* node = static_cast<TqzTreeNode*>(*it);
-                                  auto* option = static_cast<TShortcutOption*>(node->Data);
-                                  if (!option)
-                                      continue;
-                                  option->shortcut = TextToShortCut(node->text(1));
-                                  if (QAction* action = hostAction(option->action))
-                                      action->setShortcut(option->shortcut);
-                              }
-                              m_lstShortCut->setUpdatesEnabled(true);
-                          }});
+    m_form.Add([this] { buildShortCutTree(); },
+               [this] {
+                   m_lstShortCut->setUpdatesEnabled(false);
+                   for (QTreeWidgetItemIterator it(m_lstShortCut); *it; ++it) {
+                       auto* node = static_cast<TqzTreeNode*>(*it);
+                       auto* option = static_cast<TShortcutOption*>(node->Data);
+                       if (!option)
+                           continue;
+                       option->shortcut = TextToShortCut(node->text(1));
+                       if (QAction* action = hostAction(option->action))
+                           action->setShortcut(option->shortcut);
+                   }
+                   m_lstShortCut->setUpdatesEnabled(true);
+               });
     return page;
 }
 
@@ -895,8 +870,8 @@ QWidget* TfrmOption::buildOutputPage() {
     txtSQLTop->setMaxLength(5);
     txtSQLTop->setMaximumWidth(80);
     // The field counts rows from 1, the option from 0.
-    m_bindings.push_back({[txtSQLTop] { txtSQLTop->setValueInt(G_Option.ExcelTop + 1); },
-                          [txtSQLTop] { G_Option.ExcelTop = txtSQLTop->ValueInt() - 1; }});
+    m_form.Add([txtSQLTop] { txtSQLTop->setValueInt(G_Option.ExcelTop + 1); },
+               [txtSQLTop] { G_Option.ExcelTop = txtSQLTop->ValueInt() - 1; });
     QStringList letters;
     for (int i = 0; i < 256; ++i)
         letters << columnLetters(i);
@@ -1006,8 +981,8 @@ QWidget* TfrmOption::buildOtherPage() {
 
     auto* txtSQLPlus = make<TqzStrEdit>("txtSQLPlus");
     // The stored path is repaired on display only: Cancel keeps the record as it was.
-    m_bindings.push_back({[txtSQLPlus] { txtSQLPlus->setText(GetProgramPath()); },
-                          [txtSQLPlus] { G_Option.SQLPlus = txtSQLPlus->text(); }});
+    m_form.Add([txtSQLPlus] { txtSQLPlus->setText(GetProgramPath()); },
+               [txtSQLPlus] { G_Option.SQLPlus = txtSQLPlus->text(); });
     auto* btnSQLPlus = new QToolButton(grpOther);
     btnSQLPlus->setObjectName(QStringLiteral("btnSQLPlus"));
     btnSQLPlus->setText(QStringLiteral("..."));
@@ -1037,8 +1012,7 @@ QWidget* TfrmOption::buildOtherPage() {
     pv->addWidget(rdoPerformMode);
     auto* spnPerformDay = make<QSpinBox>("spnPerformDay", grpPerform);
     spnPerformDay->setRange(0, 999);
-    m_bindings.push_back({[spnPerformDay] { spnPerformDay->setValue(G_Option.PerformDay); },
-                          [spnPerformDay] { G_Option.PerformDay = spnPerformDay->value(); }});
+    m_form.Spin(spnPerformDay, G_Option, &TqzOption::PerformDay);
     pv->addLayout(row({label("自動保存間隔", grpPerform), spnPerformDay, label("日以上経過", grpPerform)}));
     check(pv, "chkPerformDialog", "保存時に確認ダイアログを表示する", &TqzOption::PerformDialog);
     v->addWidget(grpPerform);
@@ -1057,11 +1031,11 @@ QWidget* TfrmOption::buildOther2Page() {
     txtKAInterval->setMaximumWidth(60);
     // An empty interval would run the timer every 0 ms; OK refuses it while the
     // keep-alive is on and keeps the stored interval while it is off.
-    m_bindings.push_back({[txtKAInterval] { txtKAInterval->setValueInt(G_Option.KeepAliveInterval); },
-                          [txtKAInterval] {
-                              if (txtKAInterval->ValueInt() > 0)
-                                  G_Option.KeepAliveInterval = txtKAInterval->ValueInt();
-                          }});
+    m_form.Add([txtKAInterval] { txtKAInterval->setValueInt(G_Option.KeepAliveInterval); },
+               [txtKAInterval] {
+                   if (txtKAInterval->ValueInt() > 0)
+                       G_Option.KeepAliveInterval = txtKAInterval->ValueInt();
+               });
     auto* lblKAInterval =
         label("秒に1回キープアライブを実行してセッションが切断されないようにする。", page);
     lblKAInterval->setObjectName(QStringLiteral("lblKAInterval"));
@@ -1090,8 +1064,7 @@ QWidget* TfrmOption::buildOther2Page() {
     auto* jv = new QVBoxLayout(grpJobHistry);
     auto* spnJobHistoryDay = make<QSpinBox>("spnJobHistoryDay", grpJobHistry);
     spnJobHistoryDay->setRange(0, 999);
-    m_bindings.push_back({[spnJobHistoryDay] { spnJobHistoryDay->setValue(G_Option.JobHistoryDay); },
-                          [spnJobHistoryDay] { G_Option.JobHistoryDay = spnJobHistoryDay->value(); }});
+    m_form.Spin(spnJobHistoryDay, G_Option, &TqzOption::JobHistoryDay);
     jv->addLayout(row({label("ジョブ要求日時", grpJobHistry), spnJobHistoryDay, label("日前まで表示", grpJobHistry),
                        label("表示件数", grpJobHistry), number("txtJobHistoryRecord", &TqzOption::JobHistoryRecord, 9)}));
     check(jv, "chkJobHistorySchema", "所有者にログインユーザーを指定する", &TqzOption::JobHistorySchema);
@@ -1111,16 +1084,16 @@ QWidget* TfrmOption::buildOther2Page() {
                         "　含まれていると、連続更新ができないためデータの再読込が必要となる場合があります。\n"
                         "　更新処理が極端に遅延する場合のみこちらを選択してください。",
                         grpUpdateMode));
-    m_bindings.push_back({[rdoKeyOnly, rdoAll] {
-                              if (G_Option.GridUpdateMode == QLatin1String("All"))
-                                  rdoAll->setChecked(true);
-                              else
-                                  rdoKeyOnly->setChecked(true);
-                          },
-                          [rdoAll] {
-                              G_Option.GridUpdateMode =
-                                  rdoAll->isChecked() ? QStringLiteral("All") : QStringLiteral("KeyOnly");
-                          }});
+    m_form.Add([rdoKeyOnly, rdoAll] {
+                   if (G_Option.GridUpdateMode == QLatin1String("All"))
+                       rdoAll->setChecked(true);
+                   else
+                       rdoKeyOnly->setChecked(true);
+               },
+               [rdoAll] {
+                   G_Option.GridUpdateMode =
+                       rdoAll->isChecked() ? QStringLiteral("All") : QStringLiteral("KeyOnly");
+               });
     v->addWidget(grpUpdateMode);
 
     v->addWidget(radio(
@@ -1133,12 +1106,12 @@ QWidget* TfrmOption::buildOther2Page() {
     chkUseAI->setText(QStringLiteral("AIの利用を許可する"));
     v->addWidget(chkUseAI);
     // Loading must not ask the question: the box is disabled while it is set.
-    m_bindings.push_back({[chkUseAI] {
-                              chkUseAI->setEnabled(false);
-                              chkUseAI->setChecked(G_Option.UseAI);
-                              chkUseAI->setEnabled(true);
-                          },
-                          [chkUseAI] { G_Option.UseAI = chkUseAI->isChecked(); }});
+    m_form.Add([chkUseAI] {
+                   chkUseAI->setEnabled(false);
+                   chkUseAI->setChecked(G_Option.UseAI);
+                   chkUseAI->setEnabled(true);
+               },
+               [chkUseAI] { G_Option.UseAI = chkUseAI->isChecked(); });
     connect(chkUseAI, &QCheckBox::toggled, this, [this] { chkUseAIClick(); });
     v->addStretch();
     return page;
@@ -1147,10 +1120,7 @@ QWidget* TfrmOption::buildOther2Page() {
 // --- load and store -------------------------------------------------------------
 
 void TfrmOption::LoadControls() {
-    m_loading = true;
-    for (const Binding& binding : m_bindings)
-        binding.load();
-    m_loading = false;
+    m_form.Load();
     // the samples and the dependent controls follow what was loaded
     const struct {
         QPlainTextEdit* sample;
@@ -1175,8 +1145,7 @@ void TfrmOption::LoadControls() {
 
 void TfrmOption::StoreControls() {
     const int oldTreeSort = G_Option.TreeSort;
-    for (const Binding& binding : m_bindings)
-        binding.store();
+    m_form.Store();
     const bool treeOrderChanged = G_Option.TreeSort != oldTreeSort;
 
     const qzo::app::Catalog& c = qzo::app::catalog();
@@ -1188,83 +1157,53 @@ void TfrmOption::StoreControls() {
 
 // --- OK and its checks ------------------------------------------------------------
 
-void TfrmOption::failField(QWidget* page, QWidget* field, const QString& message) {
-    pagOption->setCurrentWidget(page);
-    if (auto* area = qobject_cast<QScrollArea*>(page))
-        area->ensureWidgetVisible(field);
-    ShowMessageBox(message, mb::ICONWARNING);
-    field->setFocus();
-}
-
-bool TfrmOption::checkFields() {
-    const QWidget* pageData = m_pages[3];
-    const QWidget* pageSql = m_pages[2];
-    const QWidget* pageOutput = m_pages[6];
-    const QWidget* pageOther = m_pages[8];
-    const QWidget* pageOther2 = m_pages[9];
-    auto num = [this](const char* name) { return find<TqzNumEdit>(name); };
+// What OK checks, in this order; the first that fails keeps the dialog open.
+void TfrmOption::addChecks() {
     const struct {
         const char* field;
         int min, max;
-        const QWidget* page;
         const char* message;
     } ranges[] = {
-        {"txtDataFontSize", 1, INT_MAX, pageData, "サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtDiagramFontSize", 1, INT_MAX, pageSql, "ダイアグラム部 サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtGridFontSize", 1, INT_MAX, pageSql, "グリッド部 サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtDefTopRecord", 1, INT_MAX, pageData,
-         "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
-        {"txtSQLTop", 1, 65535, pageOutput, "開始行は1から65535までの整数で入力して下さい。"},
-        {"txtMatrixRow", 1, 65535, pageOutput, "頁行数は1から65535までの整数で入力して下さい。"},
-        {"txtMatrixCol", 1, 255, pageOutput, "桁数は1から255までの整数で入力して下さい。"},
-        {"txtCrossLevel", 1, INT_MAX, pageOther, "クロスリファレンスの最大階層には1以上の整数を入力して下さい。"},
-        {"txtOutputBuf", 1, INT_MAX, pageOther, "DBMS_OUTPUT バッファは1以上の整数で入力して下さい。"},
+        {"txtDataFontSize", 1, INT_MAX, "サイズ(pt)は1以上の整数で入力して下さい。"},
+        {"txtDiagramFontSize", 1, INT_MAX, "ダイアグラム部 サイズ(pt)は1以上の整数で入力して下さい。"},
+        {"txtGridFontSize", 1, INT_MAX, "グリッド部 サイズ(pt)は1以上の整数で入力して下さい。"},
+        {"txtDefTopRecord", 1, INT_MAX, "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
+        {"txtSQLTop", 1, 65535, "開始行は1から65535までの整数で入力して下さい。"},
+        {"txtMatrixRow", 1, 65535, "頁行数は1から65535までの整数で入力して下さい。"},
+        {"txtMatrixCol", 1, 255, "桁数は1から255までの整数で入力して下さい。"},
+        {"txtCrossLevel", 1, INT_MAX, "クロスリファレンスの最大階層には1以上の整数を入力して下さい。"},
+        {"txtOutputBuf", 1, INT_MAX, "DBMS_OUTPUT バッファは1以上の整数で入力して下さい。"},
     };
-    for (const auto& r : ranges) {
-        TqzNumEdit* edit = num(r.field);
-        const int value = edit->ValueInt();  // an empty field counts as 0
-        if (value < r.min || value > r.max) {
-            failField(const_cast<QWidget*>(r.page), edit, QString::fromUtf8(r.message));
-            return false;
-        }
-    }
+    for (const auto& r : ranges)
+        m_form.AddRange(find<TqzNumEdit>(r.field), r.min, r.max, QString::fromUtf8(r.message));
     auto* txtOracleHome = find<TqzStrEdit>("txtOracleHome");
-    const QString home = txtOracleHome->text();
-    if (!home.isEmpty()) {
-        if (!QFileInfo(home).isDir()) {
-            failField(const_cast<QWidget*>(pageOther), txtOracleHome, QStringLiteral("指定されたフォルダが見つかりません。"));
-            return false;
-        }
+    m_form.AddCheck(txtOracleHome, [txtOracleHome]() -> QString {
+        const QString home = txtOracleHome->text();
+        if (home.isEmpty())
+            return QString();
+        if (!QFileInfo(home).isDir())
+            return QStringLiteral("指定されたフォルダが見つかりません。");
         // An instant client keeps the library in the home folder itself.
         const QString lib = OciLibraryPath(home);
-        if (!QFileInfo::exists(lib) && !QFileInfo::exists(QDir(home).filePath(QStringLiteral("libclntsh.so")))) {
-            failField(const_cast<QWidget*>(pageOther), txtOracleHome, QStringLiteral("OCI_DLLが見つかりません\n") + lib);
-            return false;
-        }
-    }
+        if (!QFileInfo::exists(lib) && !QFileInfo::exists(QDir(home).filePath(QStringLiteral("libclntsh.so"))))
+            return QStringLiteral("OCI_DLLが見つかりません\n") + lib;
+        return QString();
+    });
     auto* txtSQLPlus = find<TqzStrEdit>("txtSQLPlus");
-    if (!txtSQLPlus->text().isEmpty() && !QFileInfo(txtSQLPlus->text()).isFile()) {
-        failField(const_cast<QWidget*>(pageOther), txtSQLPlus, QStringLiteral("指定したSQL*Plusが存在していません。"));
-        return false;
-    }
-    TqzNumEdit* idx = num("txtIdxReBuild");
-    if (idx->ValueInt() < 1 || idx->ValueInt() > 100) {
-        failField(const_cast<QWidget*>(pageOther), idx,
-                  QStringLiteral("INDEXの断片化解消の閾値は1以上、100以下の整数を入力して下さい。"));
-        return false;
-    }
-    TqzNumEdit* interval = num("txtKAInterval");
-    if (find<TqzCheckBox>("chkKAEnabled")->isChecked() && interval->ValueInt() < 1) {
-        failField(const_cast<QWidget*>(pageOther2), interval,
-                  QStringLiteral("キープアライブの間隔は1以上の整数で入力して下さい。"));
-        return false;
-    }
-    return true;
-}
-
-void TfrmOption::btnOkClick() {
-    if (checkFields())
-        accept();
+    m_form.AddCheck(txtSQLPlus, [txtSQLPlus]() -> QString {
+        return !txtSQLPlus->text().isEmpty() && !QFileInfo(txtSQLPlus->text()).isFile()
+                   ? QStringLiteral("指定したSQL*Plusが存在していません。")
+                   : QString();
+    });
+    m_form.AddRange(find<TqzNumEdit>("txtIdxReBuild"), 1, 100,
+                    QStringLiteral("INDEXの断片化解消の閾値は1以上、100以下の整数を入力して下さい。"));
+    auto* interval = find<TqzNumEdit>("txtKAInterval");
+    auto* chkKAEnabled = find<TqzCheckBox>("chkKAEnabled");
+    m_form.AddCheck(interval, [interval, chkKAEnabled]() -> QString {
+        return chkKAEnabled->isChecked() && interval->ValueInt() < 1
+                   ? QStringLiteral("キープアライブの間隔は1以上の整数で入力して下さい。")
+                   : QString();
+    });
 }
 
 // --- handlers ----------------------------------------------------------------------
@@ -1303,7 +1242,7 @@ void TfrmOption::chkKAEnabledClick() {
 
 void TfrmOption::chkUseAIClick() {
     auto* chkUseAI = find<TqzCheckBox>("chkUseAI");
-    if (m_loading || !chkUseAI->isEnabled() || !chkUseAI->isChecked())
+    if (m_form.Loading() || !chkUseAI->isEnabled() || !chkUseAI->isChecked())
         return;
     const QString text = QStringList{
         QStringLiteral("SQL実行画面等の各エディタ画面にて、AI機能を利用可能にします。"),
@@ -1496,10 +1435,6 @@ void TfrmOption::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
         reject();
-        return;
-    }
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext);
         return;
     }
     QDialog::keyPressEvent(e);

@@ -15,6 +15,7 @@
 
 #include "app/options.h"
 #include "app/help_topics.h"
+#include "controls/form_kit.h"
 
 class QTabWidget;
 class QPushButton;
@@ -164,9 +165,7 @@ private:
     QWidget* buildOtherPage();
     QWidget* buildOther2Page();
 
-    void btnOkClick();
-    bool checkFields();
-    void failField(QWidget* page, QWidget* field, const QString& message);
+    void addChecks();
 
     void chkFindClick();
     void chkBeforeSourceClick();
@@ -186,13 +185,8 @@ private:
     template <class T> T* make(const char* name, QWidget* parent = nullptr);
     template <class T> T* find(const char* name) const { return findChild<T*>(QString::fromLatin1(name)); }
 
-    // One control bound to one option field: load puts the record's value into the
-    // control, store takes it back.
-    struct Binding {
-        std::function<void()> load;
-        std::function<void()> store;
-    };
-    std::vector<Binding> m_bindings;
+    // Every control bound to its option field, and the checks OK runs.
+    qzo::controls::TFormBindings m_form;
     qzo::controls::TqzCheckBox* check(QLayout* layout, const char* name, const char* caption, bool TqzOption::*field);
     qzo::controls::TqzNumEdit* number(const char* name, int TqzOption::*field, int digits);
     qzo::controls::TqzStrEdit* text(const char* name, QString TqzOption::*field);
@@ -205,7 +199,6 @@ private:
                                       QHBoxLayout** row, const QString& prompt);
 
     TFormatOption m_savedFormat;
-    bool m_loading = false;
 
     // controls that the handlers reach by name
     QWidget* m_pages[10] = {};

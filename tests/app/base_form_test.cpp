@@ -124,7 +124,7 @@ protected:
     std::unique_ptr<Connection> cw;
 };
 
-TEST_F(BaseFormTest, CreateForm_runsTheDerivedStartUpAfterConstruction) {
+TEST_F(BaseFormTest, CreateForm_RunsTheDerivedStartUpAfterConstruction) {
     Editor* editor = CreateForm<Editor>(cw.get());
     EXPECT_EQ(editor->OwnerForm(), cw.get());
     EXPECT_EQ(editor->PageControl(), editor->pages);
@@ -141,7 +141,7 @@ TEST_F(BaseFormTest, CreateForm_runsTheDerivedStartUpAfterConstruction) {
     EXPECT_EQ(editor->changedIsNew, 2);
 }
 
-TEST_F(BaseFormTest, owner_mainWindowGivesTheCurrentConnectionAndAnotherWindowItsOwn) {
+TEST_F(BaseFormTest, Owner_MainWindowGivesTheCurrentConnectionAndAnotherWindowItsOwn) {
     Editor* viaMain = CreateForm<Editor>(&host->main);
     EXPECT_EQ(viaMain->OwnerForm(), cw.get());
     Editor* viaWindow = CreateForm<Editor>(viaMain);
@@ -151,12 +151,12 @@ TEST_F(BaseFormTest, owner_mainWindowGivesTheCurrentConnectionAndAnotherWindowIt
     EXPECT_EQ(none->OwnerForm(), nullptr);
 }
 
-TEST_F(BaseFormTest, CreateForm_failingStartUpLeavesNoWindowBehind) {
+TEST_F(BaseFormTest, CreateForm_FailingStartUpLeavesNoWindowBehind) {
     EXPECT_THROW(CreateForm<Failing>(cw.get()), qzo::platform::Exception);
     EXPECT_TRUE(host->area.subWindowList().isEmpty());
 }
 
-TEST_F(BaseFormTest, windowGoesWithItsConnectionWindow) {
+TEST_F(BaseFormTest, WindowGoesWithItsConnectionWindow) {
     Editor* editor = CreateForm<Editor>(cw.get());
     QPointer<Editor> watch(editor);
     cw.reset();
@@ -164,13 +164,13 @@ TEST_F(BaseFormTest, windowGoesWithItsConnectionWindow) {
     EXPECT_EQ(host->tabs.count(), 0);
 }
 
-TEST_F(BaseFormTest, TaskTabCaption_cutsAfterSixteen) {
+TEST_F(BaseFormTest, TaskTabCaption_CutsAfterSixteen) {
     EXPECT_EQ(TaskTabCaption(QStringLiteral("0123456789ABCDEF")), QStringLiteral("0123456789ABCDEF"));
     EXPECT_EQ(TaskTabCaption(QStringLiteral("0123456789ABCDEFG")), QStringLiteral("0123456789ABCD…"));
     EXPECT_EQ(TaskTabCaption(QString()), QString());
 }
 
-TEST_F(BaseFormTest, closeQuestion_threeAnswers) {
+TEST_F(BaseFormTest, CloseQuestion_CancelAndAFailedCompileKeepTheWindowOpenAndYesClosesIt) {
     Editor* editor = CreateForm<Editor>(cw.get());
     auto* child = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
     ASSERT_TRUE(child);
@@ -206,7 +206,7 @@ TEST_F(BaseFormTest, closeQuestion_threeAnswers) {
     reg.CloseKey();
 }
 
-TEST_F(BaseFormTest, closeQuestion_noDiscardsAndUnmodifiedAsksNothing) {
+TEST_F(BaseFormTest, CloseQuestion_NoDiscardsAndUnmodifiedAsksNothing) {
     Editor* first = CreateForm<Editor>(cw.get());
     first->SetModified(true);
     qzo::test::ScriptedResponder responder;
@@ -218,7 +218,7 @@ TEST_F(BaseFormTest, closeQuestion_noDiscardsAndUnmodifiedAsksNothing) {
     EXPECT_EQ(responder.messages().size(), 1);
 }
 
-TEST_F(BaseFormTest, LoadLayout_readsTheSizeOfItsKind) {
+TEST_F(BaseFormTest, LoadLayout_ReadsTheSizeOfItsKind) {
     TqzRegistry& reg = qzRegistry();
     ASSERT_TRUE(reg.OpenKey(kQzRegKey + "\\GUI\\INDEX", true));
     reg.WriteInteger("Width", 700);
@@ -228,7 +228,7 @@ TEST_F(BaseFormTest, LoadLayout_readsTheSizeOfItsKind) {
     EXPECT_EQ(editor->parentWidget()->size(), QSize(700, 420));
 }
 
-TEST_F(BaseFormTest, windowMessages_reloadAndConnectionChange) {
+TEST_F(BaseFormTest, WindowMessages_ReloadAndConnectionChange) {
     Editor* editor = CreateForm<Editor>(cw.get());
     qzo::platform::sendWindowMessage(editor, qzo::platform::WM_RELOAD);
     qzo::platform::sendWindowMessage(editor, qzo::platform::WM_DBCHANGE);
@@ -236,7 +236,7 @@ TEST_F(BaseFormTest, windowMessages_reloadAndConnectionChange) {
     EXPECT_EQ(editor->dbChanges, 1);
 }
 
-TEST_F(BaseFormTest, Activate_selectsItsConnectionAndTab) {
+TEST_F(BaseFormTest, Activate_SelectsItsConnectionAndTab) {
     Connection other("HR");
     host->combo.addItem(other.ConnectionText(), ComboDBFormData(&other));
     Editor* a = CreateForm<Editor>(cw.get());
@@ -250,7 +250,7 @@ TEST_F(BaseFormTest, Activate_selectsItsConnectionAndTab) {
     EXPECT_EQ(host->combo.currentIndex(), 1);
 }
 
-TEST_F(BaseFormTest, ChangeOwnerSession_movesTheWindowToItsNewConnection) {
+TEST_F(BaseFormTest, ChangeOwnerSession_MovesTheWindowToItsNewConnection) {
     Connection other("HR");
     other.MYSID = 33;
     host->combo.addItem(other.ConnectionText(), ComboDBFormData(&other));
@@ -261,7 +261,7 @@ TEST_F(BaseFormTest, ChangeOwnerSession_movesTheWindowToItsNewConnection) {
     EXPECT_EQ(host->combo.currentIndex(), 1);
 }
 
-TEST_F(BaseFormTest, GetSchemaPrefixEx_rules) {
+TEST_F(BaseFormTest, GetSchemaPrefixEx_QualifiesAsTheScriptOwnerOptionSays) {
     Editor* editor = CreateForm<Editor>(cw.get());
     // Shown source always carries the owner; blank owners never.
     EXPECT_EQ(editor->GetSchemaPrefix("SCOTT"), "SCOTT.");

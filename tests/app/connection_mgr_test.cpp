@@ -90,7 +90,7 @@ TEST(ConectionMgr, EmptySchemaOrDatabaseIsRefusedBeforeAnythingIsStored) {
     EXPECT_FALSE(mgr.connectionData(7, nullptr));
 }
 
-TEST(ConectionMgr, WindowRegistrations) {
+TEST(ConectionMgr, KnownWindowKeepsItsSessionUntilChangedAndRemovedOnesAreForgotten) {
     TqzConectionMgr mgr;
     mgr.L_prcAddHandle(1000, 11);
     mgr.L_prcAddHandle(1000, 12);  // a known window keeps its session

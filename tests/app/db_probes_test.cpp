@@ -30,7 +30,7 @@ const QString kUndoMessage = QStringLiteral(
 
 }  // namespace
 
-TEST_F(DbProbesTest, GetTempTableName_sendsNameAsOneLiteralAndTrimsTheAnswer) {
+TEST_F(DbProbesTest, GetTempTableName_SendsNameAsOneLiteralAndTrimsTheAnswer) {
     const QString name = QStringLiteral("O'BRIEN_WORK_TABLE_1234567890");
     const QString sql = QStringLiteral("SELECT SUBSTRB('O''BRIEN_WORK_TABLE_1234567890', 1, 19) TmpTblNm FROM DUAL");
     server.on(sql).returns({{"TMPTBLNM", FieldType::Varchar2, 19}}, {{"O'BRIEN_WORK_TABLE "}});
@@ -39,7 +39,7 @@ TEST_F(DbProbesTest, GetTempTableName_sendsNameAsOneLiteralAndTrimsTheAnswer) {
     EXPECT_FALSE(query.Active());
 }
 
-TEST_F(DbProbesTest, GetTempTableName_noRowGivesEmptyAndErrorsPassWithQueryClosed) {
+TEST_F(DbProbesTest, GetTempTableName_NoRowGivesEmptyAndErrorsPassWithQueryClosed) {
     server.on(QStringLiteral("SELECT SUBSTRB('X', 1, 19) TmpTblNm FROM DUAL"))
         .returns({{"TMPTBLNM", FieldType::Varchar2}}, {})
         .then()
@@ -49,7 +49,7 @@ TEST_F(DbProbesTest, GetTempTableName_noRowGivesEmptyAndErrorsPassWithQueryClose
     EXPECT_FALSE(query.Active());
 }
 
-TEST_F(DbProbesTest, GetNLSParameter_readsValueAndSwallowsErrors) {
+TEST_F(DbProbesTest, GetNLSParameter_ReadsValueAndSwallowsErrors) {
     server.on(kNlsSql)
         .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}}, {{"NLS_LENGTH_SEMANTICS", "CHAR"}})
         .then()
@@ -63,7 +63,7 @@ TEST_F(DbProbesTest, GetNLSParameter_readsValueAndSwallowsErrors) {
     EXPECT_FALSE(query.Active());
 }
 
-TEST_F(DbProbesTest, IsUndoAuto_autoOrNoRowIsTrueAndWarnsOnlyWhenAsked) {
+TEST_F(DbProbesTest, IsUndoAuto_AutoOrNoRowIsTrueAndWarnsOnlyWhenAsked) {
     const std::vector<ColumnInfo> cols{{"VALUE", FieldType::Varchar2}};
     server.on(kUndoSql).returns(cols, {{"AUTO"}}).then().returns(cols, {{"AUTO"}}).then().returns(cols, {});
     responder.answer(qzo::platform::mb::IDOK);
@@ -81,7 +81,7 @@ TEST_F(DbProbesTest, IsUndoAuto_autoOrNoRowIsTrueAndWarnsOnlyWhenAsked) {
     EXPECT_FALSE(query.Active());
 }
 
-TEST_F(DbProbesTest, IsUndoAuto_manualIsFalseSilentlyAndMissingPrivilegePasses) {
+TEST_F(DbProbesTest, IsUndoAuto_ManualIsFalseSilentlyAndMissingPrivilegePasses) {
     server.on(kUndoSql)
         .returns({{"VALUE", FieldType::Varchar2}}, {{"MANUAL"}})
         .then()
@@ -100,7 +100,7 @@ TEST_F(DbProbesTest, IsUndoAuto_manualIsFalseSilentlyAndMissingPrivilegePasses) 
     EXPECT_FALSE(query.Active());
 }
 
-TEST_F(DbProbesTest, GetWordByteSizes_measuresEachWordInOrder) {
+TEST_F(DbProbesTest, GetWordByteSizes_MeasuresEachWordInOrder) {
     const QString sql = QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (SELECT 'A' WORD FROM DUAL UNION ALL "
                                        "SELECT '日' WORD FROM DUAL UNION ALL SELECT 'it''s' WORD FROM DUAL)");
     server.on(sql).returns({{"WORD", FieldType::Varchar2}, {"BYTE", FieldType::Number}},
@@ -119,7 +119,7 @@ TEST_F(DbProbesTest, GetWordByteSizes_measuresEachWordInOrder) {
     EXPECT_TRUE(server.statements().isEmpty());
 }
 
-TEST_F(DbProbesTest, GetDirectoryList_addsEmptyFirstEntryEvenWithoutDirectories) {
+TEST_F(DbProbesTest, GetDirectoryList_AddsEmptyFirstEntryEvenWithoutDirectories) {
     server.on(kDirSql)
         .returns({{"DIRECTORY_NAME", FieldType::Varchar2}}, {})
         .then()

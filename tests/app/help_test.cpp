@@ -43,7 +43,7 @@ protected:
     QList<QPair<QPoint, QString>> popups;
 };
 
-TEST_F(HelpTest, contextAndContentsOpenTheirPages) {
+TEST_F(HelpTest, ContextAndContentsOpenTheirPages) {
     EXPECT_EQ(help.Cookie(), -1);
     EXPECT_FALSE(request(HELP_CONTEXT, 100));
     EXPECT_FALSE(request(HELP_CONTENTS, 0));
@@ -54,14 +54,14 @@ TEST_F(HelpTest, contextAndContentsOpenTheirPages) {
     EXPECT_NE(help.Cookie(), -1);
 }
 
-TEST_F(HelpTest, topicWithoutAPageOpensTheContentsWithoutAnError) {
+TEST_F(HelpTest, TopicWithoutAPageOpensTheContentsWithoutAnError) {
     qzo::test::ScriptedResponder responder;  // fails the test on any message box
     request(HELP_CONTEXT, 555);
     EXPECT_EQ(opened, QStringList({m_dir.path() + "/index.html"}));
     EXPECT_TRUE(responder.messages().isEmpty());
 }
 
-TEST_F(HelpTest, contentsPageThatCannotBeOpenedIsReportedAsAnError) {
+TEST_F(HelpTest, ContentsPageThatCannotBeOpenedIsReportedAsAnError) {
     QFile::remove(m_dir.path() + "/index.html");
     qzo::test::ScriptedResponder responder;
     responder.answer(qzo::platform::mb::IDOK);
@@ -72,7 +72,7 @@ TEST_F(HelpTest, contentsPageThatCannotBeOpenedIsReportedAsAnError) {
     EXPECT_TRUE(responder.messages()[0].text.contains("index.html"));
 }
 
-TEST_F(HelpTest, contextPopupFallsBackToTheTextAtTheSetPosition) {
+TEST_F(HelpTest, ContextPopupFallsBackToTheTextAtTheSetPosition) {
     request(HELP_SETPOPUP_POS, (40 << 16) | 300);
     EXPECT_EQ(help.PopupPos(), QPoint(300, 40));
     request(HELP_CONTEXTPOPUP, 12);
@@ -86,7 +86,7 @@ TEST_F(HelpTest, contextPopupFallsBackToTheTextAtTheSetPosition) {
     EXPECT_EQ(opened, QStringList({m_dir.path() + "/topic100.html"}));
 }
 
-TEST(HelpPages, theProgramShipsItsIndexPage) {
+TEST(HelpPages, TheProgramShipsItsIndexPage) {
     QFile index(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
                 QStringLiteral("/../../help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));

@@ -99,7 +99,7 @@ TEST(MessageFormat, FormatsLikeTheRunTimeLibrary) {
         EXPECT_EQ(FormatMessageText(QString::fromUtf8(c.format), c.args), QString::fromUtf8(c.out)) << c.format;
 }
 
-TEST_F(MessageBoxes, DlgCheck_flagsChooseKindAndButtons) {
+TEST_F(MessageBoxes, DlgCheck_FlagsChooseKindAndButtons) {
     struct Case {
         unsigned flags;
         MessageKind kind;
@@ -132,7 +132,7 @@ TEST_F(MessageBoxes, DlgCheck_flagsChooseKindAndButtons) {
     }
 }
 
-TEST_F(MessageBoxes, DlgCheck_defaultButtonComesFirstInTheTabOrder) {
+TEST_F(MessageBoxes, DlgCheck_DefaultButtonComesFirstInTheTabOrder) {
     bool check = false;
     responder.onDialog = [&](QDialog* d) {
         auto* yes = d->findChild<QPushButton*>(QStringLiteral("Yes"));
@@ -152,7 +152,7 @@ TEST_F(MessageBoxes, DlgCheck_defaultButtonComesFirstInTheTabOrder) {
     EXPECT_EQ(responder.dialogs, 1);
 }
 
-TEST_F(MessageBoxes, DlgCheck_resultsOutsideTheButtonIdsBecome8) {
+TEST_F(MessageBoxes, DlgCheck_ResultsOutsideTheButtonIdsBecome8) {
     for (int answer : {0, 8, 42, -1}) {
         responder.onDialog = [answer](QDialog*) { return answer; };
         EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("x"), 0x04, {}), 8) << answer;
@@ -167,7 +167,7 @@ TEST_F(MessageBoxes, DlgCheck_resultsOutsideTheButtonIdsBecome8) {
     EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("x"), 0x00, {}), mb::IDOK);
 }
 
-TEST_F(MessageBoxes, DlgCheck_withoutChecksTheTextStaysAsItIs) {
+TEST_F(MessageBoxes, DlgCheck_WithoutChecksTheTextStaysAsItIs) {
     responder.onDialog = [](QDialog* d) {
         EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Message"))->text(), QStringLiteral("保存しますか？"));
         EXPECT_TRUE(d->findChildren<QCheckBox*>().isEmpty());
@@ -176,7 +176,7 @@ TEST_F(MessageBoxes, DlgCheck_withoutChecksTheTextStaysAsItIs) {
     EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("保存しますか？"), 0x01, {}), mb::IDOK);
 }
 
-TEST_F(MessageBoxes, DlgCheck_checksAreLaidOverTheWidenedTextAndWrittenBackOnAnyAnswer) {
+TEST_F(MessageBoxes, DlgCheck_ChecksAreLaidOverTheWidenedTextAndWrittenBackOnAnyAnswer) {
     bool cascade = false, files = true;
     responder.onDialog = [](QDialog* d) {
         auto* message = d->findChild<QLabel*>(QStringLiteral("Message"));
@@ -203,7 +203,7 @@ TEST_F(MessageBoxes, DlgCheck_checksAreLaidOverTheWidenedTextAndWrittenBackOnAny
     EXPECT_FALSE(files);
 }
 
-TEST_F(MessageBoxes, DlgCheck_captionsRelabelTheButtonsAndKeepTheirResults) {
+TEST_F(MessageBoxes, DlgCheck_CaptionsRelabelTheButtonsAndKeepTheirResults) {
     const QStringList captions{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")};
     for (auto [name, result] : {std::pair{"Yes", 6}, std::pair{"No", 7}, std::pair{"Cancel", 2}}) {
         responder.onDialog = [&, name = name](QDialog* d) {
@@ -223,7 +223,7 @@ TEST_F(MessageBoxes, DlgCheck_captionsRelabelTheButtonsAndKeepTheirResults) {
     EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("x"), 0x01, {}, {QStringLiteral("実行")}), mb::IDOK);
 }
 
-TEST_F(MessageBoxes, InputQueryEx_okWritesBackAndCancelLeavesAlone) {
+TEST_F(MessageBoxes, InputQueryEx_OkWritesBackAndCancelLeavesAlone) {
     QString value = QStringLiteral("EMP");
     bool keep = false;
     responder.onDialog = [](QDialog* d) {
@@ -258,7 +258,7 @@ TEST_F(MessageBoxes, InputQueryEx_okWritesBackAndCancelLeavesAlone) {
     EXPECT_EQ(value, QStringLiteral("EMP2"));
 }
 
-TEST_F(MessageBoxes, InputQueryEx_numericTakesNineDigitsAndAMinusOnlyWhenAllowed) {
+TEST_F(MessageBoxes, InputQueryEx_NumericTakesNineDigitsAndAMinusOnlyWhenAllowed) {
     for (bool allowMinus : {false, true}) {
         responder.onDialog = [allowMinus](QDialog* d) {
             auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit"));
@@ -281,7 +281,7 @@ TEST_F(MessageBoxes, InputQueryEx_numericTakesNineDigitsAndAMinusOnlyWhenAllowed
     }
 }
 
-TEST_F(MessageBoxes, InputQueryEx_layoutInDialogUnits) {
+TEST_F(MessageBoxes, InputQueryEx_LayoutInDialogUnits) {
     bool a = false, b = false;
     responder.onDialog = [](QDialog* d) {
         const QSize avg = GetAverageCharSize(d->font());
@@ -319,7 +319,7 @@ TEST_F(MessageBoxes, InputQueryEx_layoutInDialogUnits) {
     EXPECT_TRUE(InputQueryEx(QStringLiteral("c"), QStringLiteral("p"), value));
 }
 
-TEST_F(MessageBoxes, InputComboQuery_returnsTheChosenIndexOnOkOnly) {
+TEST_F(MessageBoxes, InputComboQuery_ReturnsTheChosenIndexOnOkOnly) {
     const QStringList items{QStringLiteral("SCOTT"), QStringLiteral("HR"), QStringLiteral("SYS")};
     responder.onDialog = [](QDialog* d) {
         auto* combo = d->findChild<QComboBox*>(QStringLiteral("Combo"));

@@ -747,7 +747,7 @@ TEST_F(OptionStoreTest, SaveOptionsWritesTheFileOnce) {
     EXPECT_TRUE(Reader(key("RESERVE"))->ValueExists(QStringLiteral("ZZWORD")));
 }
 
-TEST(OSVersion, VistaOrLater) {
+TEST(OSVersion, VistaOrLaterFollowsTheMajorVersion) {
     const TOSVersionInfo saved = G_OSVersion;
     const struct {
         int major;

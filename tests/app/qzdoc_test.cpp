@@ -24,7 +24,7 @@ QString refusal(const QByteArray& bytes, double missing = kQzDocUnknownVersion) 
     }
 }
 
-TEST(QzDoc, versionRules) {
+TEST(QzDoc, UnknownVersionsAreRefusedAndAMissingOneOnlyByStrictReaders) {
     const QString refused = QStringLiteral("このバージョンのファイルには対応していません。");
     struct Case {
         QByteArray attrs;
@@ -46,13 +46,13 @@ TEST(QzDoc, versionRules) {
     }
 }
 
-TEST(QzDoc, foreignRootIsRefusedEvenInLowerCase) {
+TEST(QzDoc, ForeignRootIsRefusedEvenInLowerCase) {
     const QString refused = QStringLiteral("このバージョンのファイルには対応していません。");
     EXPECT_EQ(refusal(doc(" QZDOC-VERSION=\"2\"", "", "qzdoc"), 0), refused);
     EXPECT_EQ(refusal(doc(" QZDOC-VERSION=\"2\"", "", "CONNECTIONS"), 0), refused);
 }
 
-TEST(QzDoc, brokenOrEmptyInputIsAFormatError) {
+TEST(QzDoc, BrokenOrEmptyInputIsAFormatError) {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("   "), QByteArray("<QZDOC QZDOC-VERSION=\"2\"><USERCMD>"),
                                     QByteArray("<QZDOC></qzdoc>"), QByteArray("not xml at all")}) {
         EXPECT_THROW(ParseXmlDocument(bytes), EQzDocFormat) << bytes.constData();
@@ -65,7 +65,7 @@ TEST(QzDoc, brokenOrEmptyInputIsAFormatError) {
     }
 }
 
-TEST(QzDoc, writeThenReadKeepsNamesValuesAndLineBreaks) {
+TEST(QzDoc, WriteThenReadKeepsNamesValuesAndLineBreaks) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/USERCMD/一覧.cmd");  // folder made by the writer
     TQzDocElement payload(QStringLiteral("USERCMD"));
@@ -99,7 +99,7 @@ TEST(QzDoc, writeThenReadKeepsNamesValuesAndLineBreaks) {
     EXPECT_EQ(read->ChildrenNamed(QStringLiteral("CELL"))[1]->Int(QStringLiteral("ROW"), 0), 3);
 }
 
-TEST(QzDoc, absentOrUnconvertibleAttributesGiveDefaults) {
+TEST(QzDoc, AbsentOrUnconvertibleAttributesGiveDefaults) {
     const TQzDocElement root = ParseXmlDocument(doc(" QZDOC-VERSION=\"2\"", "<OTHER/><USERCMD SEQ=\"x\"/><USERCMD SEQ=\"9\"/>"));
     EXPECT_EQ(root.FirstChild(QStringLiteral("XLSDEF")), nullptr);
     const TQzDocElement* first = root.FirstChild(QStringLiteral("USERCMD"));
@@ -110,7 +110,7 @@ TEST(QzDoc, absentOrUnconvertibleAttributesGiveDefaults) {
     EXPECT_EQ(first->Text(QStringLiteral("SHORTCUT")), QString());
 }
 
-TEST(QzDoc, failedWriteIsReportedWithTheFileName) {
+TEST(QzDoc, FailedWriteIsReportedWithTheFileName) {
     QTemporaryDir dir;
     // A folder where the file should be: the write cannot replace it.
     const QString path = dir.path() + QStringLiteral("/a.def");
@@ -123,7 +123,7 @@ TEST(QzDoc, failedWriteIsReportedWithTheFileName) {
     }
 }
 
-TEST(QzDoc, aCharacterXmlCannotHoldRefusesTheSaveNamingItAndItsLine) {
+TEST(QzDoc, ACharacterXmlCannotHoldRefusesTheSaveNamingItAndItsLine) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/USERCMD/a.cmd");
     TQzDocElement good(QStringLiteral("USERCMD"));
@@ -164,7 +164,7 @@ TEST(QzDoc, aCharacterXmlCannotHoldRefusesTheSaveNamingItAndItsLine) {
     EXPECT_NO_THROW(WriteQzDoc(path, fine));
 }
 
-TEST(QzDoc, aFullDiskKeepsTheOldFileAndSaysWhy) {
+TEST(QzDoc, AFullDiskKeepsTheOldFileAndSaysWhy) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/xlsdef/a.def");
     WriteQzDoc(path, TQzDocElement(QStringLiteral("XLSDEF")));

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(ReportItems, lookupByCaptionOrTag) {
+TEST(ReportItems, LookupByCaptionOrTag) {
     struct Case {
         const char* text;
         int column;
@@ -33,7 +33,7 @@ TEST(ReportItems, lookupByCaptionOrTag) {
     EXPECT_EQ(RepDataText(rtCreateDate, 1), QStringLiteral("CDATE"));
 }
 
-TEST(ReportItems, captionsAndTagsAreUniqueAndSixAreEqual) {
+TEST(ReportItems, CaptionsAndTagsAreUniqueAndSixAreEqual) {
     QSet<QString> captions, tags;
     int same = 0;
     for (int i = 0; i < kRepDataCount; ++i) {

@@ -23,7 +23,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-TEST(TextServices, QuoteName_followsTheIdentifierRuleAndRefusesUnsafeInput) {
+TEST(TextServices, QuoteName_FollowsTheIdentifierRuleAndRefusesUnsafeInput) {
     struct Case {
         const char* in;
         bool useLower;
@@ -318,7 +318,7 @@ protected:
 };
 }  // namespace
 
-TEST(TextServices, IsEscapePressed_seesAPendingEscWithoutTakingItFromTheWindow) {
+TEST(TextServices, IsEscapePressed_SeesAPendingEscWithoutTakingItFromTheWindow) {
     KeyCounter w;
     w.show();
     QApplication::setActiveWindow(&w);

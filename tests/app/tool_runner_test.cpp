@@ -83,7 +83,7 @@ private:
 
 }  // namespace
 
-TEST_F(ToolRunnerTest, RunConsoleTool_runsToolFromOracleHomeAndKeepsPasswordOffItsCommandLine) {
+TEST_F(ToolRunnerTest, RunConsoleTool_RunsToolFromOracleHomeAndKeepsPasswordOffItsCommandLine) {
     const QString work = m_home.filePath(QStringLiteral("work dir"));
     QDir().mkpath(work);
     const QString parfile = work + QStringLiteral("/EXP.PRM");
@@ -123,7 +123,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_runsToolFromOracleHomeAndKeepsPasswordOffI
     EXPECT_EQ(qgetenv("NLS_LANG"), nlsBefore);
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_parameterFileLivesInAPrivateFolderOfTheRun) {
+TEST_F(ToolRunnerTest, RunConsoleTool_ParameterFileLivesInAPrivateFolderOfTheRun) {
     ASSERT_TRUE(RunConsoleTool(QStringLiteral("exp USERID=scott/tiger FULL=Y"), m_sink, QString()));
     const QString folder = readAll(bin(QStringLiteral("exp.dir")));
     EXPECT_TRUE(folder.startsWith(qzo::platform::privateTempFolder())) << folder.toStdString();
@@ -134,7 +134,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_parameterFileLivesInAPrivateFolderOfTheRun
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_masksEveryOccurrenceOfThePassword) {
+TEST_F(ToolRunnerTest, RunConsoleTool_MasksEveryOccurrenceOfThePassword) {
     // A tool that echoes the password bare, inside other text and in its logon.
     QFile f(bin(QStringLiteral("impdp")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -156,7 +156,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_masksEveryOccurrenceOfThePassword) {
     }
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_withBlankNlsLangLeavesTheInheritedValue) {
+TEST_F(ToolRunnerTest, RunConsoleTool_WithBlankNlsLangLeavesTheInheritedValue) {
     const QByteArray saved = qgetenv("NLS_LANG");
     const bool had = qEnvironmentVariableIsSet("NLS_LANG");
     qputenv("NLS_LANG", "AMERICAN_AMERICA.AL32UTF8");
@@ -167,7 +167,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_withBlankNlsLangLeavesTheInheritedValue) {
     had ? qputenv("NLS_LANG", saved) : qunsetenv("NLS_LANG");
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_logonWithoutParfileGetsOneOfItsOwn) {
+TEST_F(ToolRunnerTest, RunConsoleTool_LogonWithoutParfileGetsOneOfItsOwn) {
     ASSERT_TRUE(RunConsoleTool(bin(QStringLiteral("exp")) + QStringLiteral(" USERID=system/manager FULL=Y"), m_sink,
                                QString()));
     const QStringList args = recordedArgs(QStringLiteral("exp"));
@@ -177,7 +177,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_logonWithoutParfileGetsOneOfItsOwn) {
     EXPECT_EQ(readAll(bin(QStringLiteral("exp.parfile"))), QStringLiteral("userid=system/manager\n"));
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_sqlplusConnectsInAPrivateStartScript) {
+TEST_F(ToolRunnerTest, RunConsoleTool_SqlplusConnectsInAPrivateStartScript) {
     ASSERT_TRUE(RunConsoleTool(
         QStringLiteral("sqlplus -S \"scott\"/tiger@orcl @\"/tmp/my scripts/run.sql\" \"first arg\" 2"), m_sink,
         QString()));
@@ -191,7 +191,7 @@ TEST_F(ToolRunnerTest, RunConsoleTool_sqlplusConnectsInAPrivateStartScript) {
     EXPECT_EQ(readAll(bin(QStringLiteral("sqlplus.mode"))).trimmed(), QStringLiteral("600"));
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_tkprofKeepsExplainButShowsItMasked) {
+TEST_F(ToolRunnerTest, RunConsoleTool_TkprofKeepsExplainButShowsItMasked) {
     ASSERT_TRUE(RunConsoleTool(QStringLiteral("tkprof a.trc a.prf explain=scott/tiger@orcl sys=no"), m_sink,
                                QString()));
     EXPECT_EQ(recordedArgs(QStringLiteral("tkprof")),
@@ -202,13 +202,13 @@ TEST_F(ToolRunnerTest, RunConsoleTool_tkprofKeepsExplainButShowsItMasked) {
         EXPECT_FALSE(line.contains(QLatin1String("tiger"))) << line.toStdString();
 }
 
-TEST_F(ToolRunnerTest, RunConsoleTool_missingProgramIsNotStartedAndShowsNothing) {
+TEST_F(ToolRunnerTest, RunConsoleTool_MissingProgramIsNotStartedAndShowsNothing) {
     EXPECT_FALSE(RunConsoleTool(QStringLiteral("nosuchtool_qzo 'scott/tiger@orcl'"), m_sink, QString()));
     EXPECT_FALSE(RunConsoleTool(QStringLiteral("   "), m_sink, QString()));
     EXPECT_TRUE(m_lines.isEmpty());
 }
 
-TEST(ToolCommandLine, SplitToolCommandLine_groupsQuotedTextAsTheToolsExpect) {
+TEST(ToolCommandLine, SplitToolCommandLine_GroupsQuotedTextAsTheToolsExpect) {
     struct Case {
         const char* line;
         QStringList args;
@@ -226,7 +226,7 @@ TEST(ToolCommandLine, SplitToolCommandLine_groupsQuotedTextAsTheToolsExpect) {
         EXPECT_EQ(SplitToolCommandLine(QString::fromUtf8(c.line)), c.args) << c.line;
 }
 
-TEST(ToolCommandLine, MaskConnectString_hidesOnlyThePassword) {
+TEST(ToolCommandLine, MaskConnectString_HidesOnlyThePassword) {
     EXPECT_EQ(MaskConnectString(QStringLiteral("scott/tiger@orcl")), QStringLiteral("scott/********@orcl"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("'sys/pw@db AS SYSDBA'")), QStringLiteral("'sys/********@db AS SYSDBA'"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("\"a/b\"/secret")), QStringLiteral("\"a/b\"/********"));
@@ -238,7 +238,7 @@ TEST(ToolCommandLine, MaskConnectString_hidesOnlyThePassword) {
     EXPECT_EQ(MaskConnectString(QStringLiteral("scott/p@ss@orcl")), QStringLiteral("scott/********@orcl"));
 }
 
-TEST_F(ToolRunnerTest, GetConnectString_addsModeUnlessNormalAndQuotesUserWithLowerNames) {
+TEST_F(ToolRunnerTest, GetConnectString_AddsModeUnlessNormalAndQuotesUserWithLowerNames) {
     qzo::db::Connection conn;
     conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("SCOTT"));
     conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("tiger"));
@@ -257,13 +257,13 @@ TEST_F(ToolRunnerTest, GetConnectString_addsModeUnlessNormalAndQuotesUserWithLow
     EXPECT_EQ(MaskConnectString(GetConnectString(conn)), QStringLiteral("\"scott\"/\"********\"@ORCL"));
 }
 
-TEST_F(ToolRunnerTest, GetShortPath_existingFolderGetsSlashMissingOneIsEmpty) {
+TEST_F(ToolRunnerTest, GetShortPath_ExistingFolderGetsSlashMissingOneIsEmpty) {
     EXPECT_EQ(GetShortPath(m_home.filePath(QStringLiteral("bin"))), m_home.filePath(QStringLiteral("bin/")));
     EXPECT_EQ(GetShortPath(m_home.filePath(QStringLiteral("bin/"))), m_home.filePath(QStringLiteral("bin/")));
     EXPECT_EQ(GetShortPath(m_home.filePath(QStringLiteral("no such folder"))), QString());
 }
 
-TEST_F(ToolRunnerTest, FileEncoding_followsTheOptionAndStrToUTF8RoundTripsThroughIt) {
+TEST_F(ToolRunnerTest, FileEncoding_FollowsTheOptionAndStrToUTF8RoundTripsThroughIt) {
     const struct {
         int option;
         TextEncoding encoding;
@@ -282,7 +282,7 @@ TEST_F(ToolRunnerTest, FileEncoding_followsTheOptionAndStrToUTF8RoundTripsThroug
     EXPECT_EQ(StrToUTF8(text), QStringLiteral("表示 ①?"));
 }
 
-TEST_F(ToolRunnerTest, WhereHistory_keepsTwentyInOrderAndDropsKeysBeyondTheList) {
+TEST_F(ToolRunnerTest, WhereHistory_KeepsTwentyInOrderAndDropsKeysBeyondTheList) {
     QStringList many;
     for (int i = 0; i < 25; ++i)
         many << QStringLiteral("ID = %1").arg(i);
@@ -303,7 +303,7 @@ TEST_F(ToolRunnerTest, WhereHistory_keepsTwentyInOrderAndDropsKeysBeyondTheList)
                                    QStringLiteral("C IS NULL")}));
 }
 
-TEST_F(ToolRunnerTest, WhereHistory_skipsEmptyValuesAndKeepsOtherSections) {
+TEST_F(ToolRunnerTest, WhereHistory_SkipsEmptyValuesAndKeepsOtherSections) {
     const QString file = WhereHistoryFileName(QStringLiteral("%"), QStringLiteral("%"));
     QDir().mkpath(QFileInfo(file).path());
     {
@@ -319,7 +319,7 @@ TEST_F(ToolRunnerTest, WhereHistory_skipsEmptyValuesAndKeepsOtherSections) {
     EXPECT_EQ(readAll(file), QStringLiteral("[OTHER]\r\nX=1\r\n[where]\r\n00=z\r\n"));
 }
 
-TEST_F(ToolRunnerTest, WhereHistory_emptyNameLoadsNothingAndTouchesNoFile) {
+TEST_F(ToolRunnerTest, WhereHistory_EmptyNameLoadsNothingAndTouchesNoFile) {
     QStringList loaded{QStringLiteral("old")};
     LoadWhereHistory(QStringLiteral("SCOTT"), QString(), loaded);
     EXPECT_TRUE(loaded.isEmpty());

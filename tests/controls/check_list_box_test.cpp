@@ -28,14 +28,14 @@ struct CheckListFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(CheckListFixture, checkingTheRightBoxChecksTheLeftOne) {
+TEST_F(CheckListFixture, CheckingTheRightBoxChecksTheLeftOne) {
     clickBox(0, 1);
     EXPECT_TRUE(list.CheckedR(0));
     EXPECT_TRUE(list.CheckedL(0));
     EXPECT_EQ(events, (QStringList{QStringLiteral("R"), QStringLiteral("L")}));
 }
 
-TEST_F(CheckListFixture, clearingTheLeftBoxClearsTheRightOne) {
+TEST_F(CheckListFixture, ClearingTheLeftBoxClearsTheRightOne) {
     list.setCheckedL(1, true);
     list.setCheckedR(1, true);
     EXPECT_TRUE(events.isEmpty()) << "states set by program raise no event";
@@ -45,7 +45,7 @@ TEST_F(CheckListFixture, clearingTheLeftBoxClearsTheRightOne) {
     EXPECT_EQ(events, (QStringList{QStringLiteral("L"), QStringLiteral("R")}));
 }
 
-TEST_F(CheckListFixture, couplingAndDisabledBoxes) {
+TEST_F(CheckListFixture, CouplingAndDisabledBoxes) {
     list.setCheckedR(0, true);
     EXPECT_FALSE(list.CheckedL(0)) << "no coupling by program";
 
@@ -70,7 +70,7 @@ TEST_F(CheckListFixture, couplingAndDisabledBoxes) {
     EXPECT_FALSE(list.CheckedR(0)) << "grayed reads unchecked";
 }
 
-TEST_F(CheckListFixture, spaceTogglesOnlyTheLeftBoxOfTheCurrentItem) {
+TEST_F(CheckListFixture, SpaceTogglesOnlyTheLeftBoxOfTheCurrentItem) {
     list.setFocus();
     list.setCurrentRow(1);
     QTest::keyClick(&list, Qt::Key_Space);
@@ -79,7 +79,7 @@ TEST_F(CheckListFixture, spaceTogglesOnlyTheLeftBoxOfTheCurrentItem) {
     EXPECT_FALSE(list.CheckedL(0));
 }
 
-TEST_F(CheckListFixture, baselineOfAllStates) {
+TEST_F(CheckListFixture, BaselineOfAllStates) {
     list.setCheckedL(0, true);
     list.Save();
     EXPECT_FALSE(list.IsChanged());
@@ -101,7 +101,7 @@ TEST_F(CheckListFixture, baselineOfAllStates) {
     EXPECT_EQ(list.ItemData(0), 0);
 }
 
-TEST_F(CheckListFixture, aDoubleClickOnABoxTogglesItTwice) {
+TEST_F(CheckListFixture, ADoubleClickOnABoxTogglesItTwice) {
     // Through the window, as the system delivers it: press, release, double-click, release.
     const QRect r = list.visualItemRect(list.item(0));
     const QPoint inLeftBox = list.viewport()->mapTo(&list, QPoint(r.left() + list.CheckWidth() / 2, r.center().y()));

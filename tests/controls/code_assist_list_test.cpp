@@ -207,7 +207,7 @@ protected:
 
 // ---------------------------------------------------------------- statements
 
-TEST(CodeAssistSql, SchemaObjects_branchPerVersionAndDbaMode) {
+TEST(CodeAssistSql, SchemaObjects_BranchPerVersionAndDbaMode) {
     const QString head = QStringLiteral(
         "SELECT OBJECT_NAME, OBJECT_TYPE, CASE OBJECT_TYPE WHEN 'INDEX' THEN 2 WHEN 'VIEW' THEN 3 WHEN 'JAVA "
         "SOURCE' "
@@ -257,7 +257,7 @@ TEST(CodeAssistSql, SchemaObjects_branchPerVersionAndDbaMode) {
                   tables + others("DBA_MVIEW_LOGS", "DBA_DB_LINKS") + constraints + order);
 }
 
-TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembers_perVersion) {
+TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembersFollowTheServerVersion) {
     const QString colHead =
         QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE \r\n");
     const QString colTail = QStringLiteral(
@@ -330,7 +330,7 @@ TEST(CodeAssistSql, ColumnsArgumentsKeysAndMembers_perVersion) {
             "SUBPGM"));
 }
 
-TEST(CodeAssistImages, objectKindsAreTheirTypeCodes) {
+TEST(CodeAssistImages, ObjectKindsAreTheirTypeCodes) {
     for (const char* type : {"TABLE",
                              "INDEX",
                              "VIEW",
@@ -361,7 +361,7 @@ TEST(CodeAssistImages, objectKindsAreTheirTypeCodes) {
     EXPECT_EQ(CodeAssistMemberImage(QStringLiteral("FUNCTION")), 52);
 }
 
-TEST(CodeAssistNames, normalisedForTheLookups) {
+TEST(CodeAssistNames, NormalisedForTheLookups) {
     const TqzOption saved = G_Option;
     G_Option.UseLowerName = false;
     EXPECT_EQ(NormalizeNamePart(QStringLiteral("emp")), QStringLiteral("EMP"));
@@ -375,7 +375,7 @@ TEST(CodeAssistNames, normalisedForTheLookups) {
 
 // ---------------------------------------------------------------- requests
 
-TEST_F(CodeAssistListTest, BareWord_listsTheUsersObjectsThenReservedWords) {
+TEST_F(CodeAssistListTest, BareWord_ListsTheUsersObjectsThenReservedWords) {
     objectsOf(QStringLiteral("SCOTT"), {{QStringLiteral("EMP"), QStringLiteral("TABLE"), 1},
                                         {QStringLiteral("EMP_V"), QStringLiteral("VIEW"), 3},
                                         {QStringLiteral("PKG"), QStringLiteral("PACKAGE BODY"), 23}});
@@ -400,7 +400,7 @@ TEST_F(CodeAssistListTest, BareWord_listsTheUsersObjectsThenReservedWords) {
     EXPECT_TRUE(server.statements().isEmpty());
 }
 
-TEST_F(CodeAssistListTest, SchemaDot_listsThatSchemasObjectsFilteredByTheRest) {
+TEST_F(CodeAssistListTest, SchemaDot_ListsThatSchemasObjectsFilteredByTheRest) {
     server.on(sql::SchemaLookup())
         .when(bindIs(QStringLiteral("USERNAME"), QStringLiteral("HR")))
         .returns({col("USERNAME")}, {{QStringLiteral("HR")}});
@@ -427,7 +427,7 @@ TEST_F(CodeAssistListTest, SchemaDot_listsThatSchemasObjectsFilteredByTheRest) {
     EXPECT_EQ(memo->text(), QStringLiteral("select * from hr.EMP_DETAILS"));
 }
 
-TEST_F(CodeAssistListTest, TableDot_listsColumnsWithTypesAndKeyMarks) {
+TEST_F(CodeAssistListTest, TableDot_ListsColumnsWithTypesAndKeyMarks) {
     tableIn(QStringLiteral("SCOTT"), QStringLiteral("EMP"));
     // the table wins over a user of the same name
     server.on(sql::SchemaLookup()).returns({col("USERNAME")}, {{QStringLiteral("EMP")}});
@@ -456,7 +456,7 @@ TEST_F(CodeAssistListTest, TableDot_listsColumnsWithTypesAndKeyMarks) {
     EXPECT_EQ(list()->headerItem()->text(1), QStringLiteral("データ型"));
 }
 
-TEST_F(CodeAssistListTest, KeyMarks_fromServer12_1AlsoForAnotherSchemasTable) {
+TEST_F(CodeAssistListTest, KeyMarksShowFromRelease121AlsoForAnotherSchemasTable) {
     host.handler.dbVer = 121000;
     server.on(sql::SchemaLookup())
         .when(bindIs(QStringLiteral("USERNAME"), QStringLiteral("HR")))
@@ -477,7 +477,7 @@ TEST_F(CodeAssistListTest, KeyMarks_fromServer12_1AlsoForAnotherSchemasTable) {
               (QStringList{QStringLiteral("*||-1"), QStringLiteral("JOB_ID|VARCHAR2(10)|46")}));
 }
 
-TEST_F(CodeAssistListTest, AliasDot_listsTheColumnsOfTheAliasedTable) {
+TEST_F(CodeAssistListTest, AliasDot_ListsTheColumnsOfTheAliasedTable) {
     columnsOf(QStringLiteral("HR"), QStringLiteral("EMPLOYEES"),
               {{QStringLiteral("LAST_NAME"), QStringLiteral("VARCHAR2"), 25, nullptr, nullptr, 25,
                 QStringLiteral("B"), QStringLiteral("NO")},
@@ -505,7 +505,7 @@ TEST_F(CodeAssistListTest, AliasDot_listsTheColumnsOfTheAliasedTable) {
     EXPECT_EQ(visibleRows(), (QStringList{QStringLiteral("*"), QStringLiteral("EMPNO")}));
 }
 
-TEST_F(CodeAssistListTest, PackageMembers_filteredAndSchemaQualified) {
+TEST_F(CodeAssistListTest, PackageMembers_FilteredAndSchemaQualified) {
     server.on(sql::PackageLookup())
         .when(bindIs(QStringLiteral("OBJECT_NAME"), QStringLiteral("PKG")))
         .returns({col("OBJECT_NAME")}, {{QStringLiteral("PKG")}});
@@ -534,7 +534,7 @@ TEST_F(CodeAssistListTest, PackageMembers_filteredAndSchemaQualified) {
     EXPECT_EQ(memo->text(), QStringLiteral("begin app.pkg.STOP"));
 }
 
-TEST_F(CodeAssistListTest, Nothing_forProceduresMembersAndTooManyDots) {
+TEST_F(CodeAssistListTest, Nothing_ForProceduresMembersAndTooManyDots) {
     server.on(sql::ProcedureLookup()).returns({col("OBJECT_NAME")}, {{QStringLiteral("RAISE_SAL")}});
     ask(QStringLiteral("begin raise_sal."));
     EXPECT_EQ(server.statements().last(), sql::ProcedureLookup());
@@ -553,7 +553,7 @@ TEST_F(CodeAssistListTest, Nothing_forProceduresMembersAndTooManyDots) {
     EXPECT_EQ(memo->text(), QStringLiteral("select nosuch."));
 }
 
-TEST_F(CodeAssistListTest, LowerNames_lookedUpAsTypedWhenTheOptionIsOn) {
+TEST_F(CodeAssistListTest, LowerNames_LookedUpAsTypedWhenTheOptionIsOn) {
     G_Option.UseLowerName = true;
     ask(QStringLiteral("select \"MyTab\"."));
     EXPECT_EQ(bindOf(QStringLiteral("FROM ALL_TABLES WHERE"), QStringLiteral("TABLE_NAME")),
@@ -565,7 +565,7 @@ TEST_F(CodeAssistListTest, LowerNames_lookedUpAsTypedWhenTheOptionIsOn) {
               QStringLiteral("scott"));
 }
 
-TEST_F(CodeAssistListTest, SourceEditor_argumentsFirstThenObjectsAndWords) {
+TEST_F(CodeAssistListTest, SourceEditor_ArgumentsFirstThenObjectsAndWords) {
     TfrmSource source;
     source.handler.query = &query;
     sourceHandler = &source.handler;
@@ -611,7 +611,7 @@ TEST_F(CodeAssistListTest, SourceEditor_argumentsFirstThenObjectsAndWords) {
     EXPECT_EQ(server.statements(), (QStringList{kNlsSql, sql::BuildSchemaObjectsQuery(112000, false)}));
 }
 
-TEST_F(CodeAssistListTest, DictionaryError_leavesTheRequestAndNoListBehind) {
+TEST_F(CodeAssistListTest, DictionaryError_LeavesTheRequestAndNoListBehind) {
     TfrmSource source;
     source.handler.query = &query;
     sourceHandler = &source.handler;

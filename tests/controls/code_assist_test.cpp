@@ -79,7 +79,7 @@ protected:
 
 } // namespace
 
-TEST(CodeAssistToken, followsTheQualifiedWordBeforeTheCaret) {
+TEST(CodeAssistToken, FollowsTheQualifiedWordBeforeTheCaret) {
     struct Case {
         const char* row;
         int prev; // index of the character before the caret
@@ -105,7 +105,7 @@ TEST(CodeAssistToken, followsTheQualifiedWordBeforeTheCaret) {
         EXPECT_EQ(CodeAssistTokenOf(QString::fromUtf8(c.row), c.prev), QString::fromUtf8(c.want)) << c.row;
 }
 
-TEST(CodeAssistInsert, quotesOnlyWithLowerNamesAndNeverReservedWords) {
+TEST(CodeAssistInsert, QuotesOnlyWithLowerNamesAndNeverReservedWords) {
     const QStringList rw{QStringLiteral("SELECT")};
     EXPECT_EQ(CodeAssistInsertText(QStringLiteral("Order Details"), rw, true),
               QStringLiteral("\"Order Details\""));
@@ -118,7 +118,7 @@ TEST(CodeAssistInsert, quotesOnlyWithLowerNamesAndNeverReservedWords) {
     EXPECT_EQ(CodeAssistInsertText(QStringLiteral("*"), rw, true), QStringLiteral("*"));
 }
 
-TEST_F(CodeAssistTest, Token_readFromTheEditorCaret) {
+TEST_F(CodeAssistTest, Token_ReadFromTheEditorCaret) {
     typeText(QStringLiteral("select *\r\nfrom SCOTT.E"));
     EXPECT_EQ(memo->GetCodeAssistToken(), QStringLiteral("SCOTT.E"));
     typeText(QStringLiteral("SELECT "));
@@ -127,7 +127,7 @@ TEST_F(CodeAssistTest, Token_readFromTheEditorCaret) {
     EXPECT_EQ(memo->GetCodeAssistToken(), QString());
 }
 
-TEST_F(CodeAssistTest, Triggers_dotCtrlSpaceAndF6SendOneRequestEach) {
+TEST_F(CodeAssistTest, Triggers_DotCtrlSpaceAndF6SendOneRequestEach) {
     memo->SetCodeAssistTarget(&host);
     memo->CodeAssistCallOfDot = true;
     QTest::keyClicks(memo, QStringLiteral("EMP"));
@@ -148,7 +148,7 @@ TEST_F(CodeAssistTest, Triggers_dotCtrlSpaceAndF6SendOneRequestEach) {
     EXPECT_EQ(host.requests.size(), 3);
 }
 
-TEST_F(CodeAssistTest, DelayedDot_sendsAfterTheWaitAndTypingCancels) {
+TEST_F(CodeAssistTest, DelayedDot_SendsAfterTheWaitAndTypingCancels) {
     memo->SetCodeAssistTarget(&host);
     memo->CodeAssistCallOfDot = true;
     memo->CodeAssistDelayShow = true;
@@ -171,7 +171,7 @@ TEST_F(CodeAssistTest, DelayedDot_sendsAfterTheWaitAndTypingCancels) {
     EXPECT_EQ(memo->text(), QStringLiteral("EMP.E."));
 }
 
-TEST_F(CodeAssistTest, DelayedDot_editorOrTargetClosedDuringTheWaitSendsNothing) {
+TEST_F(CodeAssistTest, DelayedDot_EditorOrTargetClosedDuringTheWaitSendsNothing) {
     auto* target = new Host;
     memo->SetCodeAssistTarget(target);
     memo->CodeAssistCallOfDot = true;
@@ -192,7 +192,7 @@ TEST_F(CodeAssistTest, DelayedDot_editorOrTargetClosedDuringTheWaitSendsNothing)
     EXPECT_TRUE(host.requests.isEmpty());
 }
 
-TEST_F(CodeAssistTest, Typing_filtersTheListAndTheEditorTogether) {
+TEST_F(CodeAssistTest, Typing_FiltersTheListAndTheEditorTogether) {
     host.captions = {QStringLiteral("DEPT"), QStringLiteral("EMP"), QStringLiteral("EMP_HIST"),
                      QStringLiteral("emp_log")};
     memo->SetCodeAssistTarget(&host);
@@ -229,7 +229,7 @@ TEST_F(CodeAssistTest, Typing_filtersTheListAndTheEditorTogether) {
     EXPECT_TRUE(memo->hasFocus());
 }
 
-TEST_F(CodeAssistTest, Accept_replacesTheWordQuotesAndTypesTheAcceptingCharacter) {
+TEST_F(CodeAssistTest, Accept_ReplacesTheWordQuotesAndTypesTheAcceptingCharacter) {
     host.captions = {QStringLiteral("Order Details"), QStringLiteral("ORDERS"), QStringLiteral("SELECT")};
     host.words = {QStringLiteral("SELECT")};
     host.useLowerName = true;
@@ -269,7 +269,7 @@ TEST_F(CodeAssistTest, Accept_replacesTheWordQuotesAndTypesTheAcceptingCharacter
     EXPECT_EQ(memo->text(), QStringLiteral("b"));
 }
 
-TEST_F(CodeAssistTest, Accept_dotTypedAfterANameRequestsTheNextList) {
+TEST_F(CodeAssistTest, Accept_DotTypedAfterANameRequestsTheNextList) {
     host.captions = {QStringLiteral("EMP")};
     memo->SetCodeAssistTarget(&host);
     memo->CodeAssistCallOfDot = true;
@@ -285,7 +285,7 @@ TEST_F(CodeAssistTest, Accept_dotTypedAfterANameRequestsTheNextList) {
     EXPECT_NE(list(), first.data());
 }
 
-TEST_F(CodeAssistTest, LazyRows_hundredAtFirstMoreOnDemand) {
+TEST_F(CodeAssistTest, LazyRows_HundredAtFirstMoreOnDemand) {
     for (int i = 0; i < 250; ++i)
         host.captions << QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
     host.captions << QStringLiteral("X");
@@ -313,7 +313,7 @@ TEST_F(CodeAssistTest, LazyRows_hundredAtFirstMoreOnDemand) {
     EXPECT_EQ(list()->CaptionListW.size(), 250);
 }
 
-TEST_F(CodeAssistTest, Size_rememberedFromOneListToTheNext) {
+TEST_F(CodeAssistTest, Size_RememberedFromOneListToTheNext) {
     host.captions = {QStringLiteral("A1"), QStringLiteral("A2")};
     memo->SetCodeAssistTarget(&host);
     QTest::keyClick(memo, Qt::Key_F6);
@@ -345,7 +345,7 @@ TEST_F(CodeAssistTest, Size_rememberedFromOneListToTheNext) {
     EXPECT_EQ(list()->parentWidget(), &host); // a child of the owner window, not of the editor
 }
 
-TEST_F(CodeAssistTest, Size_keptInsideTheEditorNearItsRightEdge) {
+TEST_F(CodeAssistTest, Size_KeptInsideTheEditorNearItsRightEdge) {
     host.captions = {QStringLiteral("A1"), QStringLiteral("A2")};
     memo->SetCodeAssistTarget(&host);
     memo->CASize.Width = 5000; // wider than the editor
@@ -355,7 +355,7 @@ TEST_F(CodeAssistTest, Size_keptInsideTheEditorNearItsRightEdge) {
     EXPECT_EQ(list()->height(), 150);
 }
 
-TEST_F(CodeAssistTest, Closing_clickInTheEditorOrFocusElsewhereClosesWithoutInserting) {
+TEST_F(CodeAssistTest, Closing_ClickInTheEditorOrFocusElsewhereClosesWithoutInserting) {
     host.captions = {QStringLiteral("A1"), QStringLiteral("A2")};
     memo->SetCodeAssistTarget(&host);
     typeText(QStringLiteral("select "));
@@ -374,7 +374,7 @@ TEST_F(CodeAssistTest, Closing_clickInTheEditorOrFocusElsewhereClosesWithoutInse
     EXPECT_EQ(memo->text(), QStringLiteral("select "));
 }
 
-TEST_F(CodeAssistTest, Closing_ownerWindowOrEditorGoneLeavesNothingDangling) {
+TEST_F(CodeAssistTest, Closing_OwnerWindowOrEditorGoneLeavesNothingDangling) {
     auto* owner = new Host;
     owner->captions = {QStringLiteral("A1"), QStringLiteral("A2")};
     memo->SetCodeAssistTarget(owner);
@@ -399,7 +399,7 @@ TEST_F(CodeAssistTest, Closing_ownerWindowOrEditorGoneLeavesNothingDangling) {
     EXPECT_FALSE(open);
 }
 
-TEST_F(CodeAssistTest, InputMethodText_filtersTheListAndReachesTheEditor) {
+TEST_F(CodeAssistTest, InputMethodText_FiltersTheListAndReachesTheEditor) {
     host.captions = {QStringLiteral("社員"), QStringLiteral("社員履歴"), QStringLiteral("部署")};
     memo->SetCodeAssistTarget(&host);
     typeText(QStringLiteral("select * from "));

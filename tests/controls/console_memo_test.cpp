@@ -32,7 +32,7 @@ QString installTool(const QTemporaryDir& dir) {
 
 }  // namespace
 
-TEST(ConsoleMemo, RunConsoleTool_appendsEachLineAndKeepsTheCaretOnTheLastLine) {
+TEST(ConsoleMemo, RunConsoleTool_AppendsEachLineAndKeepsTheCaretOnTheLastLine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString tool = installTool(dir);
@@ -55,7 +55,7 @@ TEST(ConsoleMemo, RunConsoleTool_appendsEachLineAndKeepsTheCaretOnTheLastLine) {
     EXPECT_EQ(memo.lines(), 4);  // nothing shown for a tool that did not start
 }
 
-TEST(ConsoleMemo, MemoConsoleSink_outlivesItsMemo) {
+TEST(ConsoleMemo, MemoConsoleSink_OutlivesItsMemo) {
     auto* memo = new TqzMemo;
     const ConsoleLineSink sink = MemoConsoleSink(memo);
     sink(QStringLiteral("one"));

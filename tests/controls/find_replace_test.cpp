@@ -83,7 +83,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FindReplaceTest, History_keeps32EntriesMostRecentFirstAndIsShared) {
+TEST_F(FindReplaceTest, History_Keeps32EntriesMostRecentFirstAndIsShared) {
     QStringList history;
     for (int i = 0; i < 40; ++i)
         TfrmEditSearchBase::PushHistory(history, QStringLiteral("t%1").arg(i));
@@ -116,7 +116,7 @@ TEST_F(FindReplaceTest, History_keeps32EntriesMostRecentFirstAndIsShared) {
     EXPECT_EQ(reg.ReadString(QStringLiteral("Text")), QStringLiteral("alpha\r\nbeta\r\n"));
 }
 
-TEST_F(FindReplaceTest, FindDialog_proposesSelectionAndCancelKeepsEarlierText) {
+TEST_F(FindReplaceTest, FindDialog_ProposesSelectionAndCancelKeepsEarlierText) {
     memo.setText(QStringLiteral("EMP DEPT EMP DEPT"));
     memo.SearchValue = QStringLiteral("DEPT");
     memo.SendScintilla(B::SCI_SETSEL, 0, 3);
@@ -132,7 +132,7 @@ TEST_F(FindReplaceTest, FindDialog_proposesSelectionAndCancelKeepsEarlierText) {
     EXPECT_EQ(selStart(), 4);
 }
 
-TEST_F(FindReplaceTest, FindNext_wrapsAroundOrReportsNotFound) {
+TEST_F(FindReplaceTest, FindNext_WrapsAroundOrReportsNotFound) {
     memo.setText(QStringLiteral("abc x abc y abc"));
     responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("abc"), {}, kMessagesAndWrap));
     memo.ShowSearchDialog();
@@ -155,7 +155,7 @@ TEST_F(FindReplaceTest, FindNext_wrapsAroundOrReportsNotFound) {
     EXPECT_EQ(responder.messages[0].flags, mb::OK);
 }
 
-TEST_F(FindReplaceTest, FindMissingText_showsOneMessageAndKeepsCaret) {
+TEST_F(FindReplaceTest, FindMissingText_ShowsOneMessageAndKeepsCaret) {
     memo.setText(QStringLiteral("select 1 from dual"));
     memo.SetRowCol(0, 7);
     responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("zzz"), {}, kMessagesAndWrap));
@@ -167,7 +167,7 @@ TEST_F(FindReplaceTest, FindMissingText_showsOneMessageAndKeepsCaret) {
     EXPECT_EQ(responder.messages.size(), 2);
 }
 
-TEST_F(FindReplaceTest, ReplaceAll_replacesEveryMatchOrReportsOnce) {
+TEST_F(FindReplaceTest, ReplaceAll_ReplacesEveryMatchOrReportsOnce) {
     memo.setText(QStringLiteral("ABC\r\nx ABC y\r\nABCABC"));
     responder.dialogs.push_back(
         press(QStringLiteral("btnAllReplace"), QStringLiteral("ABC"), QStringLiteral("X"), kMessagesAndWrap));
@@ -187,7 +187,7 @@ TEST_F(FindReplaceTest, ReplaceAll_replacesEveryMatchOrReportsOnce) {
     EXPECT_EQ(reg.ReadString(QStringLiteral("Text")), QStringLiteral("X\r\n"));
 }
 
-TEST_F(FindReplaceTest, MultiLineSearchText_isSearchedButNotSplitIntoHistoryEntries) {
+TEST_F(FindReplaceTest, MultiLineSearchText_IsSearchedButNotSplitIntoHistoryEntries) {
     memo.setText(QStringLiteral("SELECT 1\r\nFROM DUAL\r\nSELECT 1\r\nFROM DUAL"));
     memo.SendScintilla(B::SCI_SETSEL, 0, 19);  // "SELECT 1\r\nFROM DUAL"
     responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QString(), QString(), kMessagesAndWrap));
@@ -204,7 +204,7 @@ TEST_F(FindReplaceTest, MultiLineSearchText_isSearchedButNotSplitIntoHistoryEntr
     EXPECT_FALSE(seen.contains(QStringLiteral("FROM DUAL"))) << seen.join(u'|').toStdString();
 }
 
-TEST_F(FindReplaceTest, ReplaceAll_inAReadOnlyEditorChangesNothingAndSaysNothing) {
+TEST_F(FindReplaceTest, ReplaceAll_InAReadOnlyEditorChangesNothingAndSaysNothing) {
     memo.setText(QStringLiteral("ABC ABC"));
     memo.setReadOnly(true);
     responder.dialogs.push_back(
@@ -214,7 +214,7 @@ TEST_F(FindReplaceTest, ReplaceAll_inAReadOnlyEditorChangesNothingAndSaysNothing
     EXPECT_TRUE(responder.messages.isEmpty());
 }
 
-TEST_F(FindReplaceTest, Replace_continuesAfterTheInsertedText) {
+TEST_F(FindReplaceTest, Replace_ContinuesAfterTheInsertedText) {
     memo.setText(QStringLiteral("A A A"));
     responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("A"), QStringLiteral("AA"),
                                       kMessagesNoWrap));
@@ -226,7 +226,7 @@ TEST_F(FindReplaceTest, Replace_continuesAfterTheInsertedText) {
     EXPECT_EQ(selStart(), 6);
 }
 
-TEST_F(FindReplaceTest, Replace_wrapsToTheTopAfterTheLastMatch) {
+TEST_F(FindReplaceTest, Replace_WrapsToTheTopAfterTheLastMatch) {
     memo.setText(QStringLiteral("x1 x2 x3"));
     memo.SetRowCol(0, 4);
     responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("x"), QStringLiteral("y"),
@@ -239,7 +239,7 @@ TEST_F(FindReplaceTest, Replace_wrapsToTheTopAfterTheLastMatch) {
     EXPECT_TRUE(responder.messages.isEmpty());
 }
 
-TEST_F(FindReplaceTest, IgnoringBlanks_matchesAcrossLineEnds) {
+TEST_F(FindReplaceTest, IgnoringBlanks_MatchesAcrossLineEnds) {
     memo.setText(QStringLiteral("select\r\n   count(*) from t"));
     memo.SearchValue = QStringLiteral("select count");
     memo.SearchOptions = TSearchOptions{sfrDown, sfrIncludeCRLF, sfrIncludeSpace};
@@ -251,7 +251,7 @@ TEST_F(FindReplaceTest, IgnoringBlanks_matchesAcrossLineEnds) {
     EXPECT_EQ(memo.NextSearch(), 7);
 }
 
-TEST_F(FindReplaceTest, ReplaceAll_ignoringBlanksReplacesAcrossLineEndsInOneStep) {
+TEST_F(FindReplaceTest, ReplaceAll_IgnoringBlanksReplacesAcrossLineEndsInOneStep) {
     const QString original = QStringLiteral("日本 select\r\n  count(*) from a;\r\nselect count(x) from b");
     memo.setText(original);
     const TSearchOptions options{sfrDown, sfrIncludeCRLF, sfrIncludeSpace};
@@ -262,7 +262,7 @@ TEST_F(FindReplaceTest, ReplaceAll_ignoringBlanksReplacesAcrossLineEndsInOneStep
     EXPECT_EQ(memo.text(), original);
 }
 
-TEST_F(FindReplaceTest, ReplaceAll_escStopsItAndLeavesTheEditorWritable) {
+TEST_F(FindReplaceTest, ReplaceAll_EscStopsItAndLeavesTheEditorWritable) {
     QApplication::setActiveWindow(&memo);
     const QString original = QStringLiteral("ABC ").repeated(2000);
     memo.setText(original);
@@ -277,7 +277,7 @@ TEST_F(FindReplaceTest, ReplaceAll_escStopsItAndLeavesTheEditorWritable) {
     EXPECT_EQ(memo.text(), QStringLiteral("X ").repeated(2000));
 }
 
-TEST_F(FindReplaceTest, DialogPosition_comesBackInsideTheDesktop) {
+TEST_F(FindReplaceTest, DialogPosition_ComesBackInsideTheDesktop) {
     {
         Registry reg;
         ASSERT_TRUE(reg.OpenKey(kEditorKey + QStringLiteral("\\SEARCH"), true));

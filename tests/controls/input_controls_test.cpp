@@ -40,7 +40,7 @@ struct FocusForm {
 
 }  // namespace
 
-TEST(TextToFloatDef, parsesDecimalsAndFallsBackToDefault) {
+TEST(TextToFloatDef, ParsesDecimalsAndFallsBackToDefault) {
     struct Case {
         const char* text;
         double expected;
@@ -50,14 +50,14 @@ TEST(TextToFloatDef, parsesDecimalsAndFallsBackToDefault) {
         EXPECT_DOUBLE_EQ(TextToFloatDef(QString::fromLatin1(c.text), 7), c.expected) << c.text;
 }
 
-TEST(IsBlankText, controlCharactersAreBlankButFullWidthSpaceIsContent) {
+TEST(IsBlankText, ControlCharactersAreBlankButFullWidthSpaceIsContent) {
     EXPECT_TRUE(IsBlankText(QStringLiteral("  \t")));
     EXPECT_TRUE(IsBlankText(QString()));
     EXPECT_TRUE(IsBlankText(QString(QChar(0)) + QChar(31)));
     EXPECT_FALSE(IsBlankText(QString(QChar(0x3000))));
 }
 
-TEST(TqzStrEdit, baselineTracksExactCaseSensitiveText) {
+TEST(TqzStrEdit, BaselineTracksExactCaseSensitiveText) {
     TqzStrEdit e;
     e.setText(QStringLiteral("ABC"));
     EXPECT_TRUE(e.IsChanged()) << "content filled before any Save differs from the empty baseline";
@@ -76,7 +76,7 @@ TEST(TqzStrEdit, baselineTracksExactCaseSensitiveText) {
     EXPECT_FALSE(e.IsNull());
 }
 
-TEST(TqzStrEdit, autoSaveTakesBaselineAfterEnterHandler) {
+TEST(TqzStrEdit, AutoSaveTakesBaselineAfterEnterHandler) {
     FocusForm<TqzStrEdit> f;
     f.control->setAutoSave(true);
     QObject::connect(f.control, &TqzStrEdit::entered, f.control,
@@ -91,7 +91,7 @@ TEST(TqzStrEdit, autoSaveTakesBaselineAfterEnterHandler) {
     EXPECT_TRUE(f.control->IsChanged());
 }
 
-TEST(TqzStrEdit, arrowKeysAtTextEdgesMoveFocus) {
+TEST(TqzStrEdit, ArrowKeysAtTextEdgesMoveFocus) {
     FocusForm<TqzStrEdit> f;
     f.control->setText(QStringLiteral("abcd"));
 
@@ -131,7 +131,7 @@ TEST(TqzStrEdit, arrowKeysAtTextEdgesMoveFocus) {
     EXPECT_EQ(f.focus(), f.control) << "WantArrow off keeps arrows in the control";
 }
 
-TEST(TqzStrEdit, enterMovesToNextUnlessWantReturnsOff) {
+TEST(TqzStrEdit, EnterMovesToNextUnlessWantReturnsOff) {
     FocusForm<TqzStrEdit> f;
     QTest::keyClick(f.control, Qt::Key_Return);
     EXPECT_EQ(f.focus(), f.after);
@@ -144,7 +144,7 @@ TEST(TqzStrEdit, enterMovesToNextUnlessWantReturnsOff) {
     EXPECT_EQ(pressed.count(), 1) << "Enter reaches the edit's own handling";
 }
 
-TEST(TqzStrEdit, enterInDialogWithDefaultButtonClicksIt) {
+TEST(TqzStrEdit, EnterInDialogWithDefaultButtonClicksIt) {
     QDialog dlg;
     auto* lay = new QVBoxLayout(&dlg);
     auto* edit = new TqzStrEdit(&dlg);
@@ -161,7 +161,7 @@ TEST(TqzStrEdit, enterInDialogWithDefaultButtonClicksIt) {
     EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST(TqzStrEdit, wantTabsKeepsTabInTheControl) {
+TEST(TqzStrEdit, WantTabsKeepsTabInTheControl) {
     FocusForm<TqzStrEdit> f;
     f.control->setWantTabs(true);
     QTest::keyClick(f.control, Qt::Key_Tab);
@@ -171,7 +171,7 @@ TEST(TqzStrEdit, wantTabsKeepsTabInTheControl) {
     EXPECT_EQ(f.focus(), f.after);
 }
 
-TEST(TqzNumEdit, typedTextIsFiltered) {
+TEST(TqzNumEdit, TypedTextIsFiltered) {
     struct Case {
         const char* typed;
         bool allowMinus;
@@ -187,7 +187,7 @@ TEST(TqzNumEdit, typedTextIsFiltered) {
     }
 }
 
-TEST(TqzNumEdit, assignedAndPastedTextIsFilteredAndNegativeRefusedWithoutMinus) {
+TEST(TqzNumEdit, AssignedAndPastedTextIsFilteredAndNegativeRefusedWithoutMinus) {
     TqzNumEdit e;
     QSignalSpy changed(&e, &QLineEdit::textChanged);
     e.setText(QStringLiteral("1,234.5x"));
@@ -202,7 +202,7 @@ TEST(TqzNumEdit, assignedAndPastedTextIsFilteredAndNegativeRefusedWithoutMinus) 
     EXPECT_EQ(e.text(), QStringLiteral("-7"));
 }
 
-TEST(TqzNumEdit, valueIntRoundsHalvesToEven) {
+TEST(TqzNumEdit, ValueIntRoundsHalvesToEven) {
     struct Case {
         const char* text;
         int expected;
@@ -215,7 +215,7 @@ TEST(TqzNumEdit, valueIntRoundsHalvesToEven) {
     }
 }
 
-TEST(TqzNumEdit, writingValuesKeepsEmptyForZeroAndRefusesNegativeWithoutMinus) {
+TEST(TqzNumEdit, WritingValuesKeepsEmptyForZeroAndRefusesNegativeWithoutMinus) {
     TqzNumEdit e;
     e.setValueInt(0);
     EXPECT_EQ(e.text(), QString());
@@ -240,7 +240,7 @@ TEST(TqzNumEdit, writingValuesKeepsEmptyForZeroAndRefusesNegativeWithoutMinus) {
     EXPECT_EQ(empty.text(), QStringLiteral("0"));
 }
 
-TEST(TqzNumEdit, writingFloatsShowsThemWithoutExponent) {
+TEST(TqzNumEdit, WritingFloatsShowsThemWithoutExponent) {
     struct Case {
         double value;
         const char* expected;
@@ -259,7 +259,7 @@ TEST(TqzNumEdit, writingFloatsShowsThemWithoutExponent) {
     }
 }
 
-TEST(TqzNumEdit, enteringSelectsAllSoArrowsMoveCaretNotFocus) {
+TEST(TqzNumEdit, EnteringSelectsAllSoArrowsMoveCaretNotFocus) {
     FocusForm<TqzNumEdit> f;
     f.control->setText(QStringLiteral("123"));
     f.before->setFocus();
@@ -281,7 +281,7 @@ TEST(TqzNumEdit, enteringSelectsAllSoArrowsMoveCaretNotFocus) {
     EXPECT_EQ(f.focus(), f.after) << "an empty number edit passes Right on";
 }
 
-TEST(TqzComboBox, baselineAndKeysInEditableStyle) {
+TEST(TqzComboBox, BaselineAndKeysInEditableStyle) {
     FocusForm<TqzComboBox> f;
     TqzComboBox* c = f.control;
     c->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
@@ -311,7 +311,7 @@ TEST(TqzComboBox, baselineAndKeysInEditableStyle) {
     EXPECT_EQ(c->count(), 2) << "Enter never adds the typed text as an item";
 }
 
-TEST(TqzComboBox, dropDownListMovesOnLeftRightAndChangesItemOnUpDown) {
+TEST(TqzComboBox, DropDownListMovesOnLeftRightAndChangesItemOnUpDown) {
     FocusForm<TqzComboBox> f;
     TqzComboBox* c = f.control;
     c->setDropDownList(true);
@@ -333,14 +333,14 @@ TEST(TqzComboBox, dropDownListMovesOnLeftRightAndChangesItemOnUpDown) {
     EXPECT_EQ(f.focus(), f.before);
 }
 
-TEST(TqzComboBox, upperCaseCharCaseConvertsTypedText) {
+TEST(TqzComboBox, UpperCaseCharCaseConvertsTypedText) {
     TqzComboBox c;
     c.setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     QTest::keyClicks(&c, QStringLiteral("scott"));
     EXPECT_EQ(c.Text(), QStringLiteral("SCOTT"));
 }
 
-TEST(TqzCheckBox, threeStateBaseline) {
+TEST(TqzCheckBox, ThreeStateBaseline) {
     TqzCheckBox c;
     c.setTristate(true);
     c.setCheckState(Qt::PartiallyChecked);
@@ -352,7 +352,7 @@ TEST(TqzCheckBox, threeStateBaseline) {
     EXPECT_FALSE(c.IsChanged());
 }
 
-TEST(TqzCheckBox, enterMovesFocusAndSpaceToggles) {
+TEST(TqzCheckBox, EnterMovesFocusAndSpaceToggles) {
     FocusForm<TqzCheckBox> f;
     f.control->Save();
     QTest::keyClick(f.control, Qt::Key_Space);
@@ -361,7 +361,7 @@ TEST(TqzCheckBox, enterMovesFocusAndSpaceToggles) {
     EXPECT_EQ(f.focus(), f.after);
 }
 
-TEST(TqzRadioButton, baselineAndAutoSave) {
+TEST(TqzRadioButton, BaselineAndAutoSave) {
     FocusForm<TqzRadioButton> f;
     f.control->setChecked(true);
     EXPECT_TRUE(f.control->IsChanged());
@@ -377,7 +377,7 @@ TEST(TqzRadioButton, baselineAndAutoSave) {
     EXPECT_EQ(f.focus(), f.after);
 }
 
-TEST(TqzListBox, selectAllOnlyWithMultipleSelection) {
+TEST(TqzListBox, SelectAllOnlyWithMultipleSelection) {
     TqzListBox l;
     l.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     l.setCurrentRow(1);
@@ -388,7 +388,7 @@ TEST(TqzListBox, selectAllOnlyWithMultipleSelection) {
     EXPECT_EQ(l.selectedItems().size(), 3);
 }
 
-TEST(TqzNumEdit, loadSaveEditCycle) {
+TEST(TqzNumEdit, LoadSaveEditCycle) {
     TqzNumEdit e;
     e.setValueInt(10);
     e.Save();
@@ -406,7 +406,7 @@ TEST(TqzNumEdit, loadSaveEditCycle) {
     EXPECT_EQ(e.ValueInt(), 0);
 }
 
-TEST(InputControls, disabledEditsAndCombosShowTheButtonFace) {
+TEST(InputControls, DisabledEditsAndCombosShowTheButtonFace) {
     TqzStrEdit edit;
     TqzNumEdit num;
     TqzComboBox combo;
@@ -418,7 +418,7 @@ TEST(InputControls, disabledEditsAndCombosShowTheButtonFace) {
     }
 }
 
-TEST(FocusEntry, focusComingBackFromAPopupOrAnotherWindowTakesNoNewBaseline) {
+TEST(FocusEntry, FocusComingBackFromAPopupOrAnotherWindowTakesNoNewBaseline) {
     FocusForm<TqzComboBox> f;
     TqzComboBox* c = f.control;
     c->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
@@ -461,7 +461,7 @@ TEST(FocusEntry, focusComingBackFromAPopupOrAnotherWindowTakesNoNewBaseline) {
     EXPECT_FALSE(c->IsChanged());
 }
 
-TEST(FocusEntry, numberEditKeepsTheCaretWhenItsWindowComesBack) {
+TEST(FocusEntry, NumberEditKeepsTheCaretWhenItsWindowComesBack) {
     FocusForm<TqzNumEdit> f;
     f.control->setText(QStringLiteral("1234"));
     f.control->setCursorPosition(2);

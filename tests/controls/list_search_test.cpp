@@ -47,7 +47,7 @@ struct SearchFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(SearchFixture, listBoxSearchWrapsAndTestsTheCurrentItemLast) {
+TEST_F(SearchFixture, ListBoxSearchWrapsAndTestsTheCurrentItemLast) {
     QListWidget list;
     list.addItems({QStringLiteral("EMP"), QStringLiteral("DEPT"), QStringLiteral("EMP_HIST"), QStringLiteral("BONUS")});
     edit.setText(QStringLiteral("emp"));
@@ -70,7 +70,7 @@ TEST_F(SearchFixture, listBoxSearchWrapsAndTestsTheCurrentItemLast) {
     EXPECT_EQ(list.currentRow(), 1);
 }
 
-TEST_F(SearchFixture, emptySearchTextDoesNothing) {
+TEST_F(SearchFixture, EmptySearchTextDoesNothing) {
     TqzCheckListBox list;
     list.addItems({QStringLiteral("A"), QStringLiteral("B")});
     list.setCurrentRow(1);
@@ -79,7 +79,7 @@ TEST_F(SearchFixture, emptySearchTextDoesNothing) {
     EXPECT_TRUE(responder.shown.isEmpty());
 }
 
-TEST_F(SearchFixture, checkListSearchFindsItemText) {
+TEST_F(SearchFixture, CheckListSearchFindsItemText) {
     TqzCheckListBox list;
     list.addItems({QStringLiteral("CREATE TABLE"), QStringLiteral("CREATE VIEW")});
     edit.setText(QStringLiteral("view"));
@@ -87,7 +87,7 @@ TEST_F(SearchFixture, checkListSearchFindsItemText) {
     EXPECT_EQ(list.currentRow(), 1);
 }
 
-TEST_F(SearchFixture, listViewSearchMatchesAnyColumnAndRunsOneFullPassWithoutCurrent) {
+TEST_F(SearchFixture, ListViewSearchMatchesAnyColumnAndRunsOneFullPassWithoutCurrent) {
     TqzListView view;
     view.setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("TYPE")});
     view.AddItem(QStringLiteral("EMP"), {QStringLiteral("TABLE")});
@@ -106,7 +106,7 @@ TEST_F(SearchFixture, listViewSearchMatchesAnyColumnAndRunsOneFullPassWithoutCur
     expectNotFoundShown();
 }
 
-TEST_F(SearchFixture, gridSearchCoversAllRowsOnWrapAndStopsEditing) {
+TEST_F(SearchFixture, GridSearchCoversAllRowsOnWrapAndStopsEditing) {
     TqzStringGrid grid;
     grid.setColCount(2);
     grid.setRowCount(4);
@@ -125,7 +125,7 @@ TEST_F(SearchFixture, gridSearchCoversAllRowsOnWrapAndStopsEditing) {
     EXPECT_EQ(grid.Row(), 1) << "a match at the start row itself is found";
 }
 
-TEST_F(SearchFixture, fileListSearchesCaptionsAndHistoryFiles) {
+TEST_F(SearchFixture, FileListSearchesCaptionsAndHistoryFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     auto write = [&](const QString& name, const QByteArray& content) {
@@ -170,7 +170,7 @@ TEST_F(SearchFixture, fileListSearchesCaptionsAndHistoryFiles) {
     EXPECT_TRUE(responder.shown.isEmpty());
 }
 
-TEST_F(SearchFixture, fileListSearchUsesTheSharedHistoryListsAndStopsOnEsc) {
+TEST_F(SearchFixture, FileListSearchUsesTheSharedHistoryListsAndStopsOnEsc) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"SQLLOG1.SQL", "SQLLOG2.SQL", "SQLLOG3.SQL"}) {
@@ -219,7 +219,7 @@ TEST_F(SearchFixture, fileListSearchUsesTheSharedHistoryListsAndStopsOnEsc) {
     G_SQLLogFIndex = savedFavourites;
 }
 
-TEST(CommitActiveControl, runsTheFocusedEditorsLeaveHandling) {
+TEST(CommitActiveControl, RunsTheFocusedEditorsLeaveHandling) {
     TqzStringGrid grid;
     grid.setColCount(2);
     grid.setRowCount(2);

@@ -29,14 +29,14 @@ struct ListViewFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(ListViewFixture, beforeAnyClickItOrdersByCaptionAscending) {
+TEST_F(ListViewFixture, BeforeAnyClickItOrdersByCaptionAscending) {
     EXPECT_EQ(view.SortID(), 1);
     EXPECT_LT(view.Compare(view.Items(2), view.Items(0)), 0);
     view.Sort();
     EXPECT_EQ(captions(view), (QStringList{"a", "b", "c", "d", "e"}));
 }
 
-TEST_F(ListViewFixture, headerClicksSortAscendingThenDescending) {
+TEST_F(ListViewFixture, HeaderClicksSortAscendingThenDescending) {
     std::vector<int> clicked;
     view.OnColumnClick = [&](TqzListView*, int column) { clicked.push_back(column); };
     view.ColumnClick(1);
@@ -53,7 +53,7 @@ TEST_F(ListViewFixture, headerClicksSortAscendingThenDescending) {
     EXPECT_EQ(clicked, (std::vector<int>{1, 1, 2}));
 }
 
-TEST_F(ListViewFixture, textCompareIsCaseSensitiveAndCompareEventCanOverride) {
+TEST_F(ListViewFixture, TextCompareIsCaseSensitiveAndCompareEventCanOverride) {
     auto* lower = view.AddItem(QStringLiteral("abc"));
     auto* upper = view.AddItem(QStringLiteral("ABC"));
     EXPECT_NE(view.Compare(lower, upper), 0);
@@ -66,7 +66,7 @@ TEST_F(ListViewFixture, textCompareIsCaseSensitiveAndCompareEventCanOverride) {
     EXPECT_EQ(raised, 0) << "a sort column beyond the columns compares equal without the event";
 }
 
-TEST_F(ListViewFixture, copyJoinsSelectedCaptionsWithLineBreaks) {
+TEST_F(ListViewFixture, CopyJoinsSelectedCaptionsWithLineBreaks) {
     view.setMultiSelect(true);
     view.Items(0)->setText(0, QStringLiteral("A"));
     view.Items(1)->setText(0, QString());
@@ -83,7 +83,7 @@ TEST_F(ListViewFixture, copyJoinsSelectedCaptionsWithLineBreaks) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("c")) << "an empty first caption adds no break";
 }
 
-TEST_F(ListViewFixture, selectAllOnlyInMultiSelection) {
+TEST_F(ListViewFixture, SelectAllOnlyInMultiSelection) {
     view.selectAll();
     EXPECT_TRUE(view.selectedItems().isEmpty());
     view.setMultiSelect(true);

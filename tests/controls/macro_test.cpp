@@ -49,7 +49,7 @@ constexpr qint32 kKeyDataA = 0x001E0001;  // repeat 1, scan code of A
 
 }  // namespace
 
-TEST_F(MacroTest, Recording_keepsKeyDownAndCharacterOfEachKey) {
+TEST_F(MacroTest, Recording_KeepsKeyDownAndCharacterOfEachKey) {
     memo->BeginMacroRec();
     QTest::keyClick(memo, 'a');
     QTest::keyClick(memo, 'b');
@@ -66,7 +66,7 @@ TEST_F(MacroTest, Recording_keepsKeyDownAndCharacterOfEachKey) {
     EXPECT_EQ(macros.Status(), TqzMacroStatus::msWaiting);
 }
 
-TEST_F(MacroTest, RecordSaveLoadReplay_givesTheSameText) {
+TEST_F(MacroTest, RecordSaveLoadReplay_GivesTheSameText) {
     memo->setText(QStringLiteral("select x\r\nfrom t"));
     memo->SetRowCol(1, 6);
     memo->BeginMacroRec();
@@ -100,7 +100,7 @@ TEST_F(MacroTest, RecordSaveLoadReplay_givesTheSameText) {
     EXPECT_EQ(other.Status(), TqzMacroStatus::msWaiting);
 }
 
-TEST_F(MacroTest, Playback_appliesRecordedShiftWithoutShiftHeld) {
+TEST_F(MacroTest, Playback_AppliesRecordedShiftWithoutShiftHeld) {
     memo->setText(QStringLiteral("abc def"));
     memo->SetRowCol(0, 7);
     memo->BeginMacroRec();
@@ -110,7 +110,7 @@ TEST_F(MacroTest, Playback_appliesRecordedShiftWithoutShiftHeld) {
     EXPECT_EQ(memo->selectedText(), QStringLiteral("abc def"));
 }
 
-TEST_F(MacroTest, Playback_givesShortcutsTheFirstChance) {
+TEST_F(MacroTest, Playback_GivesShortcutsTheFirstChance) {
     int fired = 0;
     QAction action(&window);
     action.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -126,7 +126,7 @@ TEST_F(MacroTest, Playback_givesShortcutsTheFirstChance) {
     EXPECT_EQ(memo->text(), QStringLiteral("abc"));
 }
 
-TEST_F(MacroTest, Recording_keepsKeysTakenByShortcutsAndPlaysThemAgain) {
+TEST_F(MacroTest, Recording_KeepsKeysTakenByShortcutsAndPlaysThemAgain) {
     int fired = 0;
     QAction action(&window);
     action.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -159,7 +159,7 @@ TEST_F(MacroTest, Recording_keepsKeysTakenByShortcutsAndPlaysThemAgain) {
     EXPECT_EQ(memo->text(), QStringLiteral("ab"));
 }
 
-TEST_F(MacroTest, Playback_stopsWhenAPlayedKeyClosesTheEditor) {
+TEST_F(MacroTest, Playback_StopsWhenAPlayedKeyClosesTheEditor) {
     auto* target = new TqzMemo(&window);
     target->SetMacroList(&macros);
     QAction close(&window);
@@ -179,7 +179,7 @@ TEST_F(MacroTest, Playback_stopsWhenAPlayedKeyClosesTheEditor) {
     EXPECT_EQ(memo->text(), QString());  // nothing went elsewhere after the close
 }
 
-TEST_F(MacroTest, Playback_intoReadOnlyEditorChangesNothing) {
+TEST_F(MacroTest, Playback_IntoReadOnlyEditorChangesNothing) {
     memo->BeginMacroRec();
     QTest::keyClicks(memo, QStringLiteral("xy"));
     memo->EndMacroRec();
@@ -192,7 +192,7 @@ TEST_F(MacroTest, Playback_intoReadOnlyEditorChangesNothing) {
     EXPECT_EQ(macros.Status(), TqzMacroStatus::msWaiting);
 }
 
-TEST_F(MacroTest, InputMethodCharacter_isOneRecordAndItsEchoIsDropped) {
+TEST_F(MacroTest, InputMethodCharacter_IsOneRecordAndItsEchoIsDropped) {
     memo->BeginMacroRec();
     QInputMethodEvent ime;
     ime.setCommitString(QStringLiteral("あ"));
@@ -211,7 +211,7 @@ TEST_F(MacroTest, InputMethodCharacter_isOneRecordAndItsEchoIsDropped) {
     EXPECT_EQ(target.text(), QStringLiteral("あa"));
 }
 
-TEST_F(MacroTest, StateMachine_followsRecordEndCancelAndDestroy) {
+TEST_F(MacroTest, StateMachine_FollowsRecordEndCancelAndDestroy) {
     EXPECT_EQ(macros.Status(), TqzMacroStatus::msNone);
     memo->BeginMacroRec();
     QTest::keyClick(memo, 'a');
@@ -248,7 +248,7 @@ TEST_F(MacroTest, StateMachine_followsRecordEndCancelAndDestroy) {
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(MacroTest, LoadMacroFile_acceptsOnlyLinesOfSixIntegers) {
+TEST_F(MacroTest, LoadMacroFile_AcceptsOnlyLinesOfSixIntegers) {
     struct Case {
         QByteArray content;
         bool ok;
@@ -294,7 +294,7 @@ TEST(KeyMapTest, VirtualKeysMapBothWays) {
     EXPECT_EQ(keyMessageData(virtualKeyFromQt(Qt::Key_Left), false), 0x014B0001);
 }
 
-TEST(MacroListLifetime, anEditorOutlivingItsRecordingListLetsGoOfIt) {
+TEST(MacroListLifetime, AnEditorOutlivingItsRecordingListLetsGoOfIt) {
     QWidget window;
     auto* memo = new TqzMemo(&window);
     {

@@ -47,7 +47,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MemoSettingsTest, MemoPropFromSettings_convertsColoursStylesMarksAndWords) {
+TEST_F(MemoSettingsTest, MemoPropFromSettings_ConvertsColoursStylesMarksAndWords) {
     TEditorSettings s = defaultSettings();
     s.FontName = QStringLiteral("DejaVu Sans Mono");
     s.FontSize = 13;
@@ -94,7 +94,7 @@ TEST_F(MemoSettingsTest, MemoPropFromSettings_convertsColoursStylesMarksAndWords
     EXPECT_EQ(MemoPropFromSettings(s, words).Color, QGuiApplication::palette().color(QPalette::Base));
 }
 
-TEST_F(MemoSettingsTest, ApplyControlOptions_givesAnEditorTheProgramSettings) {
+TEST_F(MemoSettingsTest, ApplyControlOptions_GivesAnEditorTheProgramSettings) {
     G_EditorSettings.FontSize = 17;
     G_EditorSettings.FreeCaret = true;
     G_EditorSettings.Reserve = {true, 0x000000FF, clNone, fsBold};
@@ -124,14 +124,14 @@ TEST_F(MemoSettingsTest, ApplyControlOptions_givesAnEditorTheProgramSettings) {
     EXPECT_EQ(memo.contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-TEST_F(MemoSettingsTest, ApplyControlOptions_putsAStringGridInAccessMode) {
+TEST_F(MemoSettingsTest, ApplyControlOptions_PutsAStringGridInAccessMode) {
     qzo::controls::TqzStringGrid grid;
     ASSERT_EQ(grid.GridMode(), qzo::controls::TqzGridEditorMode::geNormal);
     ApplyControlOptions(&grid);
     EXPECT_EQ(grid.GridMode(), qzo::controls::TqzGridEditorMode::geAccess);
 }
 
-TEST_F(MemoSettingsTest, ApplyToOpenEditors_refreshesEveryEditorWithTheChangedSettings) {
+TEST_F(MemoSettingsTest, ApplyToOpenEditors_RefreshesEveryEditorWithTheChangedSettings) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* first = new TqzMemo(&window);
@@ -155,7 +155,7 @@ TEST_F(MemoSettingsTest, ApplyToOpenEditors_refreshesEveryEditorWithTheChangedSe
     }
 }
 
-TEST(SqlFormatOptionsOf, copiesEveryField) {
+TEST(SqlFormatOptionsOf, CopiesEveryField) {
     const TFormatOption o{2, 1, 1, 1, 1, 2, 1};
     const SqlFormatOptions f = SqlFormatOptionsOf(o);
     EXPECT_EQ(f.Indent, 2);

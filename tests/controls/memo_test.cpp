@@ -51,7 +51,7 @@ QString numberedRows(int n) {
 
 }  // namespace
 
-TEST_F(MemoTest, SetSelIndex_countsLineEndsAsTwoCharacters) {
+TEST_F(MemoTest, SetSelIndex_CountsLineEndsAsTwoCharacters) {
     struct Case {
         const char* text;
         int row, index, wantRow, wantCol;
@@ -72,7 +72,7 @@ TEST_F(MemoTest, SetSelIndex_countsLineEndsAsTwoCharacters) {
     }
 }
 
-TEST_F(MemoTest, Jump_putsCaretOnLineWithContextAboveAndNoSelection) {
+TEST_F(MemoTest, Jump_PutsCaretOnLineWithContextAboveAndNoSelection) {
     memo->setText(numberedRows(200));
     setSel(0, 10);
     memo->Jump(50);
@@ -94,7 +94,7 @@ TEST_F(MemoTest, Jump_putsCaretOnLineWithContextAboveAndNoSelection) {
     EXPECT_EQ(memo->Row(), 50);
 }
 
-TEST_F(MemoTest, RowMarks_useLowestFreeNumberAndNavigate) {
+TEST_F(MemoTest, RowMarks_UseLowestFreeNumberAndNavigate) {
     memo->setText(numberedRows(20));
     EXPECT_FALSE(memo->UsingRowMark());
     memo->SetRowCol(2, 0);
@@ -126,7 +126,7 @@ TEST_F(MemoTest, RowMarks_useLowestFreeNumberAndNavigate) {
     EXPECT_EQ(memo->Row(), 5);
 }
 
-TEST_F(MemoTest, RowMarks_allTenInUseGivesZeroWithoutChangingFlags) {
+TEST_F(MemoTest, RowMarks_AllTenInUseGivesZeroWithoutChangingFlags) {
     memo->setText(numberedRows(20));
     for (int r = 0; r < 10; ++r) {
         memo->SetRowCol(r, 0);
@@ -142,7 +142,7 @@ TEST_F(MemoTest, RowMarks_allTenInUseGivesZeroWithoutChangingFlags) {
     EXPECT_EQ(memo->GetListRowMarks(16), QList<int>{3});
 }
 
-TEST_F(MemoTest, RowMarks_inUseFollowsTheRowsThatCarryThem) {
+TEST_F(MemoTest, RowMarks_InUseFollowsTheRowsThatCarryThem) {
     memo->setText(numberedRows(20));
     for (int r = 0; r < 11; ++r) {  // the eleventh mark puts 0 on a second row
         memo->SetRowCol(r, 0);
@@ -161,7 +161,7 @@ TEST_F(MemoTest, RowMarks_inUseFollowsTheRowsThatCarryThem) {
     EXPECT_EQ(memo->GetListRowMarks(12), QList<int>{1});
 }
 
-TEST_F(MemoTest, IsChangedAndIsNull_followTypedText) {
+TEST_F(MemoTest, IsChangedAndIsNull_FollowTypedText) {
     memo->setText(QStringLiteral("SELECT 1"));
     EXPECT_TRUE(memo->IsChanged());  // no baseline yet
     memo->Save();
@@ -181,7 +181,7 @@ TEST_F(MemoTest, IsChangedAndIsNull_followTypedText) {
     EXPECT_FALSE(fresh.IsChanged());
 }
 
-TEST_F(MemoTest, DoubleClick_selectsWordBetweenDelimiters) {
+TEST_F(MemoTest, DoubleClick_SelectsWordBetweenDelimiters) {
     memo->setText(QStringLiteral("FROM SCOTT.EMP WHERE"));
     struct Case {
         int charIndex;    // character clicked
@@ -204,7 +204,7 @@ TEST_F(MemoTest, DoubleClick_selectsWordBetweenDelimiters) {
     }
 }
 
-TEST_F(MemoTest, UndoMessage_redoesOnOneAndIgnoresReadOnly) {
+TEST_F(MemoTest, UndoMessage_RedoesOnOneAndIgnoresReadOnly) {
     memo->setText(QString());
     QTest::keyClicks(memo, QStringLiteral("ab"));
     memo->WMUndo(0);
@@ -217,7 +217,7 @@ TEST_F(MemoTest, UndoMessage_redoesOnOneAndIgnoresReadOnly) {
     EXPECT_EQ(memo->text(), QString());
 }
 
-TEST_F(MemoTest, FocusLoss_keepsCaretShownUntilAnotherEditorTakesIt) {
+TEST_F(MemoTest, FocusLoss_KeepsCaretShownUntilAnotherEditorTakesIt) {
     memo->setText(QStringLiteral("abc"));
     memo->setFocus();
     QApplication::processEvents();
@@ -233,7 +233,7 @@ TEST_F(MemoTest, FocusLoss_keepsCaretShownUntilAnotherEditorTakesIt) {
     EXPECT_FALSE(memo->SendScintilla(B::SCI_GETFOCUS));
 }
 
-TEST_F(MemoTest, FocusChange_resetsSelectionModeToDefault) {
+TEST_F(MemoTest, FocusChange_ResetsSelectionModeToDefault) {
     memo->SetDefaultSelectMode(smLine);
     memo->SetSelectionMode(smBox);
     memo->SetKeyDownAltKey(true);
@@ -243,7 +243,7 @@ TEST_F(MemoTest, FocusChange_resetsSelectionModeToDefault) {
     EXPECT_FALSE(memo->KeyDownAltKey());
 }
 
-TEST_F(MemoTest, SelCommentOut_lineModeTogglesWholeRange) {
+TEST_F(MemoTest, SelCommentOut_LineModeTogglesWholeRange) {
     memo->setText(QStringLiteral("SELECT\r\n  FROM T\r\n--WHERE"));
     memo->SendScintilla(B::SCI_SETSEL, 0, memo->length());
     memo->SelCommentOut();
@@ -262,7 +262,7 @@ TEST_F(MemoTest, SelCommentOut_lineModeTogglesWholeRange) {
     EXPECT_EQ(memo->text(), QStringLiteral("--A\r\n  --B"));
 }
 
-TEST_F(MemoTest, SelCommentOut_selectionEndingAtRowStartLeavesThatRowOut) {
+TEST_F(MemoTest, SelCommentOut_SelectionEndingAtRowStartLeavesThatRowOut) {
     memo->setText(QStringLiteral("r0\r\nr1\r\nr2\r\nr3\r\nr4\r\nr5"));
     setSel(lineStart(2), lineStart(5));
     memo->SelCommentOut();
@@ -277,7 +277,7 @@ TEST_F(MemoTest, SelCommentOut_selectionEndingAtRowStartLeavesThatRowOut) {
     EXPECT_EQ(pos(), lineStart(5) + 3);
 }
 
-TEST_F(MemoTest, SelCommentOut_boxDrawnWithAltInsertsAtBoxColumn) {
+TEST_F(MemoTest, SelCommentOut_BoxDrawnWithAltInsertsAtBoxColumn) {
     memo->setText(QStringLiteral("abcdef\r\nab\r\nabcdef"));
     memo->SetRowCol(0, 3);
     QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
@@ -290,7 +290,7 @@ TEST_F(MemoTest, SelCommentOut_boxDrawnWithAltInsertsAtBoxColumn) {
     EXPECT_EQ(memo->text(), QStringLiteral("abcdef\r\nab\r\nabcdef"));
 }
 
-TEST_F(MemoTest, SelCommentOut_boxRemovesTheCommentAtItsColumn) {
+TEST_F(MemoTest, SelCommentOut_BoxRemovesTheCommentAtItsColumn) {
     memo->setText(QStringLiteral("x -- --y\r\nx -- --z"));
     memo->SetRowCol(0, 5);
     QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
@@ -299,7 +299,7 @@ TEST_F(MemoTest, SelCommentOut_boxRemovesTheCommentAtItsColumn) {
     EXPECT_EQ(memo->text(), QStringLiteral("x -- y\r\nx -- z"));
 }
 
-TEST_F(MemoTest, AltSwitch_mouseDragDrawsBoxOnlyWhileAltIsHeld) {
+TEST_F(MemoTest, AltSwitch_MouseDragDrawsBoxOnlyWhileAltIsHeld) {
     memo->setText(QStringLiteral("abcdef\r\nabcdef\r\nabcdef"));
     const QPoint from = pointAt(1, 1), to = pointAt(lineStart(2) + 4, 1);
     auto drag = [&](Qt::KeyboardModifiers mods) {
@@ -320,7 +320,7 @@ TEST_F(MemoTest, AltSwitch_mouseDragDrawsBoxOnlyWhileAltIsHeld) {
     EXPECT_EQ(memo->selectedText(), QStringLiteral("bcdef\r\nabcdef\r\nabcd"));
 }
 
-TEST_F(MemoTest, AltSwitch_defaultBoxModeSelectsLinesWithAlt) {
+TEST_F(MemoTest, AltSwitch_DefaultBoxModeSelectsLinesWithAlt) {
     memo->setText(QStringLiteral("abcdef\r\nabcdef"));
     memo->SetDefaultSelectMode(smBox);
     memo->SetRowCol(0, 1);
@@ -360,7 +360,7 @@ struct RequestCatcher : QObject {
 };
 }  // namespace
 
-TEST_F(MemoTest, CodeAssistRequest_sentOnDotCtrlSpaceAndF6) {
+TEST_F(MemoTest, CodeAssistRequest_SentOnDotCtrlSpaceAndF6) {
     RequestCatcher catcher;
     memo->SetCodeAssistTarget(&catcher);
     memo->setText(QString());
@@ -384,7 +384,7 @@ TEST_F(MemoTest, CodeAssistRequest_sentOnDotCtrlSpaceAndF6) {
     EXPECT_EQ(catcher.requests.size(), 3);
 }
 
-TEST_F(MemoTest, StatsPackPhrase_selectsLeadingRunOfWords) {
+TEST_F(MemoTest, StatsPackPhrase_SelectsLeadingRunOfWords) {
     EXPECT_EQ(TqzMemo::TokenStringStatsPack(QStringLiteral("Top 10 SQL"), 0, 3), QStringLiteral("Top 1"));
     EXPECT_EQ(TqzMemo::TokenStringStatsPack(QStringLiteral(" Buffer Gets Per Exec  123"), 8, 4),
               QStringLiteral(" Buffer Gets Per Exec"));
@@ -394,7 +394,7 @@ TEST_F(MemoTest, StatsPackPhrase_selectsLeadingRunOfWords) {
     EXPECT_EQ(memo->selectedText(), QStringLiteral("Buffer Gets Per Exec"));
 }
 
-TEST_F(MemoTest, Colouring_marksReservedWordsAndPhrases) {
+TEST_F(MemoTest, Colouring_MarksReservedWordsAndPhrases) {
     auto styleAt = [&](int p) { return int(memo->SendScintilla(B::SCI_GETSTYLEAT, p)); };
     memo->SetReserveWordList({QStringLiteral("SELECT"), QStringLiteral("FROM")});
     memo->setText(QStringLiteral("select 'a' -- c\r\nfrom /* x\r\n y */ t 12"));
@@ -415,7 +415,7 @@ TEST_F(MemoTest, Colouring_marksReservedWordsAndPhrases) {
     EXPECT_EQ(styleAt(lineStart(1)), TqzMemoLexer::Default);
 }
 
-TEST_F(MemoTest, LineNumbers_countFromZeroWhenAsked) {
+TEST_F(MemoTest, LineNumbers_CountFromZeroWhenAsked) {
     TqzMemoProp prop;
     prop.LBarZeroBase = true;
     memo->setText(numberedRows(5));
@@ -428,7 +428,7 @@ TEST_F(MemoTest, LineNumbers_countFromZeroWhenAsked) {
     EXPECT_STREQ(buf, "4");
 }
 
-TEST_F(MemoTest, LineBreakMark_isDrawnInItsOwnColour) {
+TEST_F(MemoTest, LineBreakMark_IsDrawnInItsOwnColour) {
     // Red pixels after the first line's last character.
     const QColor mark(0xFF, 0x00, 0x00);
     auto markPixels = [&] {

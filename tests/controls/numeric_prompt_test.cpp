@@ -27,7 +27,7 @@ private:
 
 }  // namespace
 
-TEST(NumericPrompt, InputQueryEx_numericUsesTheNumberEditWithNineCharacters) {
+TEST(NumericPrompt, InputQueryEx_NumericUsesTheNumberEditWithNineCharacters) {
     RegisterNumericPromptEdit();
     for (bool allowMinus : {false, true}) {
         AnswerWith responder([allowMinus](QDialog* d) {

@@ -23,7 +23,7 @@ QString errorOf(const std::function<void()>& call) {
     return QStringLiteral("(no error)");
 }
 
-TEST_F(PrintDataTest, WrongStateUse_raisesItsMessageAndChangesNothing) {
+TEST_F(PrintDataTest, WrongStateUse_RaisesItsMessageAndChangesNothing) {
     TqzPrintdata data;
     const QString notStarted = QStringLiteral("印刷が開始されていません。");
     EXPECT_EQ(errorOf([&] { data.NewPage(); }), notStarted);
@@ -44,7 +44,7 @@ TEST_F(PrintDataTest, WrongStateUse_raisesItsMessageAndChangesNothing) {
     EXPECT_THROW(data.Pages(-1), std::out_of_range);
 }
 
-TEST_F(PrintDataTest, Pages_areCountedWhileRecordingAndDroppedByTheNextDocument) {
+TEST_F(PrintDataTest, Pages_AreCountedWhileRecordingAndDroppedByTheNextDocument) {
     TqzPrintdata data;
     data.BeginDoc();
     EXPECT_EQ(data.PageCount(), 1);
@@ -63,7 +63,7 @@ TEST_F(PrintDataTest, Pages_areCountedWhileRecordingAndDroppedByTheNextDocument)
     data.EndDoc();
 }
 
-TEST_F(PrintDataTest, CanvasSettings_carryOverToTheNextPage) {
+TEST_F(PrintDataTest, CanvasSettings_CarryOverToTheNextPage) {
     TqzPrintdata data;
     data.BeginDoc();
     QFont font(QStringLiteral("DejaVu Serif"));
@@ -77,7 +77,7 @@ TEST_F(PrintDataTest, CanvasSettings_carryOverToTheNextPage) {
     data.EndDoc();
 }
 
-TEST_F(PrintDataTest, NewCanvas_hasNinePointsAtThePrintersResolution) {
+TEST_F(PrintDataTest, NewCanvas_HasNinePointsAtThePrintersResolution) {
     TqzPrintdata data;
     data.BeginDoc();
     QPainter* canvas = data.Canvas();
@@ -89,7 +89,7 @@ TEST_F(PrintDataTest, NewCanvas_hasNinePointsAtThePrintersResolution) {
 
 // A recorded pixel is a device pixel, whatever the device's resolution, and
 // the page is drawn past the painter's clipping.
-TEST_F(PrintDataTest, DrawMetafile_mapsRecordedPixelsToDevicePixelsUnclipped) {
+TEST_F(PrintDataTest, DrawMetafile_MapsRecordedPixelsToDevicePixelsUnclipped) {
     TqzPrintdata data;
     data.BeginDoc();
     data.Canvas()->fillRect(QRect(100, 100, 200, 50), Qt::black);
@@ -113,7 +113,7 @@ TEST_F(PrintDataTest, DrawMetafile_mapsRecordedPixelsToDevicePixelsUnclipped) {
     }
 }
 
-TEST_F(PrintDataTest, SharedRecorder_isOneObject) {
+TEST_F(PrintDataTest, SharedRecorderIsOneObject) {
     EXPECT_EQ(&prtData(), &prtData());
     EXPECT_FALSE(prtData().Printing());
 }

@@ -59,13 +59,13 @@ protected:
     int m_printProcCalls = 0;
 };
 
-TEST_F(PrintDialogTest, ShowWindowWithoutPrintProc_showsNothing) {
+TEST_F(PrintDialogTest, ShowWindowWithoutPrintProc_ShowsNothing) {
     ScriptedResponder responder;
     TfrmPrint::ShowWindow(QStringLiteral("T"), {});
     EXPECT_TRUE(responder.dialogs().isEmpty());
 }
 
-TEST_F(PrintDialogTest, Dialog_startsFromTheStoredOptionsAndCancelKeepsThem) {
+TEST_F(PrintDialogTest, Dialog_StartsFromTheStoredOptionsAndCancelKeepsThem) {
     TqzPrintSettings& settings = printSettings();
     settings.Orientation = 1;
     settings.MMTopMargin = 15;
@@ -105,7 +105,7 @@ TEST_F(PrintDialogTest, Dialog_startsFromTheStoredOptionsAndCancelKeepsThem) {
     ASSERT_EQ(responder.dialogs().size(), 1);
 }
 
-TEST_F(PrintDialogTest, CollateAndRangeControls_followCopiesAndRangeChoice) {
+TEST_F(PrintDialogTest, CollateAndRangeControls_FollowCopiesAndRangeChoice) {
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
         d->txtCopies->setText(QStringLiteral("3"));
@@ -129,7 +129,7 @@ TEST_F(PrintDialogTest, CollateAndRangeControls_followCopiesAndRangeChoice) {
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
 }
 
-TEST_F(PrintDialogTest, Print_storesOptionsRecordsAndSendsCollatedCopiesToPdf) {
+TEST_F(PrintDialogTest, Print_StoresOptionsRecordsAndSendsCollatedCopiesToPdf) {
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
         d->txtCopies->setText(QStringLiteral("2"));
@@ -150,7 +150,7 @@ TEST_F(PrintDialogTest, Print_storesOptionsRecordsAndSendsCollatedCopiesToPdf) {
     EXPECT_EQ(platformPrinter().docName(), QStringLiteral("QZO24 - SCOTT.EMP"));
 }
 
-TEST_F(PrintDialogTest, PrintWithRange_sendsOnlyTheChosenPages) {
+TEST_F(PrintDialogTest, PrintWithRange_SendsOnlyTheChosenPages) {
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
         d->rdoRangeSelect->click();
@@ -163,7 +163,7 @@ TEST_F(PrintDialogTest, PrintWithRange_sendsOnlyTheChosenPages) {
     EXPECT_EQ(test::pdfPageCount(m_pdf), 2);
 }
 
-TEST_F(PrintDialogTest, TooManyCopies_warnsAndKeepsTheDialogOpen) {
+TEST_F(PrintDialogTest, TooManyCopies_WarnsAndKeepsTheDialogOpen) {
     ScriptedResponder responder;
     responder
         .answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
@@ -179,7 +179,7 @@ TEST_F(PrintDialogTest, TooManyCopies_warnsAndKeepsTheDialogOpen) {
     EXPECT_EQ(m_printProcCalls, 0);
 }
 
-TEST_F(PrintDialogTest, NoPrinterInstalled_warnsOnPrintWhileThePreviewWorks) {
+TEST_F(PrintDialogTest, NoPrinterInstalled_WarnsOnPrintWhileThePreviewWorks) {
     if (!TqzPrinter::Printers().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     platformPrinter().setOutputFileName(QString());
@@ -203,7 +203,7 @@ TEST_F(PrintDialogTest, NoPrinterInstalled_warnsOnPrintWhileThePreviewWorks) {
     EXPECT_EQ(m_printProcCalls, 1);
 }
 
-TEST_F(PrintDialogTest, Preview_pagesZoomsAndPrintBringsTheDialogBackWithTheStoredSettings) {
+TEST_F(PrintDialogTest, Preview_PagesZoomsAndPrintBringsTheDialogBackWithTheStoredSettings) {
     ScriptedResponder responder;
     responder
         .answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
@@ -252,7 +252,7 @@ TEST_F(PrintDialogTest, Preview_pagesZoomsAndPrintBringsTheDialogBackWithTheStor
     EXPECT_EQ(responder.dialogs().size(), 3);
 }
 
-TEST_F(PrintDialogTest, PreviewWithoutPrinting_standsInForTheMainWindowAndEndsTheCycle) {
+TEST_F(PrintDialogTest, PreviewWithoutPrinting_StandsInForTheMainWindowAndEndsTheCycle) {
     QWidget main;
     main.setGeometry(10, 20, 640, 480);
     main.show();
@@ -291,7 +291,7 @@ public:
     }
 };
 
-TEST_F(PrintDialogTest, WithoutASetMainWindow_theProgramsMainWindowOwnsAndLendsItsPictures) {
+TEST_F(PrintDialogTest, WithoutASetMainWindow_TheProgramsMainWindowOwnsAndLendsItsPictures) {
     MainStandIn main;
     main.window.setGeometry(30, 40, 700, 500);
     main.window.show();
@@ -317,7 +317,7 @@ TEST_F(PrintDialogTest, WithoutASetMainWindow_theProgramsMainWindowOwnsAndLendsI
     EXPECT_EQ(main.images, (QList<int>{99, 98, 32, 33, 100, 101, 42}));
 }
 
-TEST_F(PrintDialogTest, F1_showsTheHelpTopicOfTheDialogAndOfThePreview) {
+TEST_F(PrintDialogTest, F1_ShowsTheHelpTopicOfTheDialogAndOfThePreview) {
     QList<int> contexts;
     qzo::app::catalog().Provide<qzo::app::SvcShowHelp>([&](int context) { contexts << context; });
     const auto f1 = [](QWidget* w) {
@@ -363,7 +363,7 @@ TEST_F(PrintDialogTest, RendersReadably) {
     TfrmPrint::ShowWindow(QStringLiteral("SCOTT.EMP"), printProc());
 }
 
-TEST_F(PrintDialogTest, FontNotInstalled_isNotSelectedAndStaysTheOption) {
+TEST_F(PrintDialogTest, FontNotInstalled_IsNotSelectedAndStaysTheOption) {
     printSettings().FontName = QStringLiteral("No Such Font 4711");
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
@@ -378,7 +378,7 @@ TEST_F(PrintDialogTest, FontNotInstalled_isNotSelectedAndStaysTheOption) {
     EXPECT_EQ(test::pdfPageCount(m_pdf), 1);
 }
 
-TEST_F(PrintDialogTest, PrintProcFailure_leavesShowWindowWithTheRecordingEnded) {
+TEST_F(PrintDialogTest, PrintProcFailure_LeavesShowWindowWithTheRecordingEnded) {
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) { return click(d, d->btnOk); });
     const TfrmPrint::PrintProc failing = [] {
@@ -395,7 +395,7 @@ TEST_F(PrintDialogTest, PrintProcFailure_leavesShowWindowWithTheRecordingEnded) 
     EXPECT_FALSE(QFile::exists(m_pdf));
 }
 
-TEST_F(PrintDialogTest, OrientationClick_turnsThePrinterAndOkAppliesTheChoice) {
+TEST_F(PrintDialogTest, OrientationClick_TurnsThePrinterAndOkAppliesTheChoice) {
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
         d->rdoLandscape->click();
@@ -419,7 +419,7 @@ TEST_F(PrintDialogTest, OrientationClick_turnsThePrinterAndOkAppliesTheChoice) {
     EXPECT_LT(qzPrinter().PaperSize().Width, qzPrinter().PaperSize().Height);
 }
 
-TEST_F(PrintDialogTest, PropertyAndHelpButtons_openThePrinterSetupAndTheHelpTopic) {
+TEST_F(PrintDialogTest, PropertyAndHelpButtons_OpenThePrinterSetupAndTheHelpTopic) {
     int helpContext = 0;
     qzo::app::catalog().Provide<qzo::app::SvcShowHelp>([&](int context) { helpContext = context; });
     ScriptedResponder responder;

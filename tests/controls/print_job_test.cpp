@@ -71,7 +71,7 @@ protected:
     static QStringList rows(int page) { return test::pageLines(prtData().Pages(page)); }
 };
 
-TEST_F(PrintSourceTest, LinesThatFitOnOnePage_giveOnePageNumberedOne) {
+TEST_F(PrintSourceTest, LinesThatFitOnOnePage_GiveOnePageNumberedOne) {
     record([] {
         TfrmPrint::PrintSource(QStringLiteral("SCOTT.EMP"),
                                {QStringLiteral("SELECT *"), QStringLiteral("FROM EMP")}, true);
@@ -97,7 +97,7 @@ TEST_F(PrintSourceTest, LinesThatFitOnOnePage_giveOnePageNumberedOne) {
     }
 }
 
-TEST_F(PrintSourceTest, LongTextWithLongLinesAndTabs_isPaginatedAndPrintedToPdf) {
+TEST_F(PrintSourceTest, LongTextWithLongLinesAndTabs_IsPaginatedAndPrintedToPdf) {
     QStringList lines = numbered(300, QStringLiteral("L%1\tcol2\tcol3"));
     // Long lines: one of words, one without any break.
     QString words;
@@ -143,7 +143,7 @@ TEST_F(PrintSourceTest, LongTextWithLongLinesAndTabs_isPaginatedAndPrintedToPdf)
     EXPECT_EQ(platformPrinter().docName(), QStringLiteral("QZO24 - SCOTT.EMP"));
 }
 
-TEST_F(PrintSourceTest, ResetPageNumber_numbersEachTextFromOneOrContinues) {
+TEST_F(PrintSourceTest, ResetPageNumber_NumbersEachTextFromOneOrContinues) {
     const QStringList text = numbered(150);
     record([&] {
         TfrmPrint::PrintSource(QStringLiteral("A"), text, true);
@@ -169,7 +169,7 @@ TEST_F(PrintSourceTest, ResetPageNumber_numbersEachTextFromOneOrContinues) {
     EXPECT_EQ(rows(1)[1], QStringLiteral("L%1").arg(body + 1, 3, 10, QLatin1Char('0')));
 }
 
-TEST_F(PrintSourceTest, TabStops_followTheEditorsTabWidth) {
+TEST_F(PrintSourceTest, TabStops_FollowTheEditorsTabWidth) {
     // Where the text after a tab starts, in characters of the fixed-pitch font.
     const auto column = [this](int tabSize) {
         G_EditorSettings.TabSize = tabSize;
@@ -195,7 +195,7 @@ TEST_F(PrintSourceTest, TabStops_followTheEditorsTabWidth) {
     EXPECT_NEAR(eight / two, 4.0, 0.1);
 }
 
-TEST_F(PrintSourceTest, FontSize_isTheOptionsAndAnEmptyOneKeepsThePagesNinePoints) {
+TEST_F(PrintSourceTest, FontSize_IsTheOptionsAndAnEmptyOneKeepsThePagesNinePoints) {
     const auto sizeAfter = [this](int optionSize) {
         printSettings().FontSize = optionSize;
         int size = -1;
@@ -209,17 +209,17 @@ TEST_F(PrintSourceTest, FontSize_isTheOptionsAndAnEmptyOneKeepsThePagesNinePoint
     EXPECT_EQ(sizeAfter(0), 9);
 }
 
-TEST_F(PrintSourceTest, EmptySourceInAnEmptyJob_leavesOneBlankPage) {
+TEST_F(PrintSourceTest, EmptySourceInAnEmptyJob_LeavesOneBlankPage) {
     record([] { TfrmPrint::PrintSource(QStringLiteral("T"), {}, true); });
     ASSERT_EQ(prtData().PageCount(), 1);
     EXPECT_TRUE(rows(0).isEmpty());
 }
 
-TEST_F(PrintSourceTest, PrintSourceOutsideAJob_raisesTheRecordersError) {
+TEST_F(PrintSourceTest, PrintSourceOutsideAJob_RaisesTheRecordersError) {
     EXPECT_THROW(TfrmPrint::PrintSource(QStringLiteral("T"), {QStringLiteral("x")}, true), TqzPrintdataError);
 }
 
-TEST_F(PrintSourceTest, PrintedCopiesAndRange_reachThePdf) {
+TEST_F(PrintSourceTest, PrintedCopiesAndRange_ReachThePdf) {
     record([&] { TfrmPrint::PrintSource(QStringLiteral("T"), numbered(200), true); });
     const int pages = prtData().PageCount();
     ASSERT_GE(pages, 3);
@@ -230,7 +230,7 @@ TEST_F(PrintSourceTest, PrintedCopiesAndRange_reachThePdf) {
     EXPECT_EQ(test::pdfPageCount(m_pdf), 6);
 }
 
-TEST_F(PrintSourceTest, PrinterThatCannotStart_raisesAndLeavesNoJob) {
+TEST_F(PrintSourceTest, PrinterThatCannotStart_RaisesAndLeavesNoJob) {
     record([&] { TfrmPrint::PrintSource(QStringLiteral("T"), numbered(3), true); });
     platformPrinter().setOutputFileName(m_dir.filePath(QStringLiteral("missing/dir/out.pdf")));
     EXPECT_THROW(printRecordedPages(platformPrinter(), prtData(), PrintJob{}), TqzPrinterError);

@@ -39,7 +39,7 @@ protected:
     int m_lineSpacing = 0;
 };
 
-TEST_F(TextPageTest, ShortLines_fillPagesOfTenLines) {
+TEST_F(TextPageTest, ShortLines_FillPagesOfTenLines) {
     QStringList lines;
     for (int i = 1; i <= 25; ++i)
         lines << QStringLiteral("line %1").arg(i, 2, 10, QLatin1Char('0'));
@@ -54,7 +54,7 @@ TEST_F(TextPageTest, ShortLines_fillPagesOfTenLines) {
     EXPECT_EQ(pages.join(QStringLiteral("\r\n")), lines.join(QStringLiteral("\r\n")));
 }
 
-TEST_F(TextPageTest, TextReachingTheBodysBottom_goesOnTheNextPage) {
+TEST_F(TextPageTest, TextReachingTheBodysBottom_GoesOnTheNextPage) {
     // A body of exactly ten line heights: the tenth line would end on its
     // bottom edge, so a page holds nine.
     const TextPageLayout exact(m_font, &m_device, 8, m_width, 10 * m_lineSpacing);
@@ -69,7 +69,7 @@ TEST_F(TextPageTest, TextReachingTheBodysBottom_goesOnTheNextPage) {
     EXPECT_EQ(pages[1], QStringLiteral("line 10"));
 }
 
-TEST_F(TextPageTest, LongLine_isCutIntoPageSizedPiecesWithNothingLost) {
+TEST_F(TextPageTest, LongLine_IsCutIntoPageSizedPiecesWithNothingLost) {
     QString line;
     for (int i = 0; i < 1000; ++i)
         line += QChar(QLatin1Char('a' + i % 26));
@@ -81,7 +81,7 @@ TEST_F(TextPageTest, LongLine_isCutIntoPageSizedPiecesWithNothingLost) {
     EXPECT_EQ(pages[2], line.mid(760) + QStringLiteral("\r\nafter"));
 }
 
-TEST_F(TextPageTest, LastLineLongerThanTwoPages_isPrintedCompletely) {
+TEST_F(TextPageTest, LastLineLongerThanTwoPages_IsPrintedCompletely) {
     const QString line(2000, QLatin1Char('z'));
     const QStringList pages = layout().paginate({line});
     ASSERT_EQ(pages.size(), 5);
@@ -92,7 +92,7 @@ TEST_F(TextPageTest, LastLineLongerThanTwoPages_isPrintedCompletely) {
 // The page takes the longest part of the text that fits: the first word of
 // the line that no longer fits gives as many characters as fit beside the
 // last line.
-TEST_F(TextPageTest, PageBreakInsideALine_fillsTheLastLineCharacterByCharacter) {
+TEST_F(TextPageTest, PageBreakInsideALine_FillsTheLastLineCharacterByCharacter) {
     QStringList lines(9, QString(40, QLatin1Char('a')));
     const QString bs(30, QLatin1Char('b'));
     const QString cs(30, QLatin1Char('c'));
@@ -103,7 +103,7 @@ TEST_F(TextPageTest, PageBreakInsideALine_fillsTheLastLineCharacterByCharacter) 
     EXPECT_EQ(pages[1], QString(21, QLatin1Char('c')));
 }
 
-TEST_F(TextPageTest, WordsThatDoNotFit_wrapAtWordBoundaries) {
+TEST_F(TextPageTest, WordsThatDoNotFit_WrapAtWordBoundaries) {
     const auto text = layout();
     const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta"); // 46 characters
     EXPECT_EQ(text.lineCount(words), 2);
@@ -112,7 +112,7 @@ TEST_F(TextPageTest, WordsThatDoNotFit_wrapAtWordBoundaries) {
     EXPECT_EQ(text.lineCount(QString()), 1);
 }
 
-TEST_F(TextPageTest, Tabs_stopEveryNCharacters) {
+TEST_F(TextPageTest, Tabs_StopEveryNCharacters) {
     const QString tabs4(4, QLatin1Char('\t'));
     // Tab width 8: four tabs reach column 32, leaving room for 8 characters.
     EXPECT_EQ(layout(8).lineCount(tabs4 + QString(8, QLatin1Char('x'))), 1);
@@ -125,7 +125,7 @@ TEST_F(TextPageTest, Tabs_stopEveryNCharacters) {
     EXPECT_EQ(layout(8).lineCount(QStringLiteral("abc\t") + QString(33, QLatin1Char('x'))), 2);
 }
 
-TEST_F(TextPageTest, BlankLines_doNotOpenAPage) {
+TEST_F(TextPageTest, BlankLines_DoNotOpenAPage) {
     QStringList lines{QString(), QString(), QStringLiteral("first")};
     for (int i = 2; i <= 10; ++i)
         lines << QStringLiteral("line %1").arg(i);
@@ -141,7 +141,7 @@ TEST_F(TextPageTest, BlankLines_doNotOpenAPage) {
     EXPECT_TRUE(layout().paginate({QString()}).isEmpty());
 }
 
-TEST_F(TextPageTest, LineBreaksInsideALine_startNewLines) {
+TEST_F(TextPageTest, LineBreaksInsideALine_StartNewLines) {
     EXPECT_EQ(
         splitParagraphs(QStringLiteral("a\r\nb\rc\nd")),
         (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
@@ -149,7 +149,7 @@ TEST_F(TextPageTest, LineBreaksInsideALine_startNewLines) {
     EXPECT_EQ(pages, QStringList{QStringLiteral("a\r\nb")});
 }
 
-TEST_F(TextPageTest, FontTallerThanThePage_stillMovesOn) {
+TEST_F(TextPageTest, FontTallerThanThePage_StillMovesOn) {
     const TextPageLayout tiny(m_font, &m_device, 8, m_width, m_lineSpacing / 2);
     EXPECT_EQ(tiny.linesPerPage(), 1);
     const QStringList pages = tiny.paginate({QStringLiteral("one"), QStringLiteral("two")});
@@ -158,7 +158,7 @@ TEST_F(TextPageTest, FontTallerThanThePage_stillMovesOn) {
 
 // Breaking a very long line costs time in proportion to its length: the
 // rest of the line is never laid out again for every page.
-TEST_F(TextPageTest, VeryLongLine_isBrokenInLinearTime) {
+TEST_F(TextPageTest, VeryLongLine_IsBrokenInLinearTime) {
     QString line;
     line.reserve(400000);
     while (line.size() < 400000)

@@ -12,7 +12,7 @@ namespace {
 
 using PrinterTest = test::PrintTest;
 
-TEST_F(PrinterTest, MMToDPI_roundsHalvesToEvenAtThePrintersResolution) {
+TEST_F(PrinterTest, MMToDPI_RoundsHalvesToEvenAtThePrintersResolution) {
     const TqzPrinter& printer = qzPrinter();
     ASSERT_EQ(printer.DPI(), QSize(600, 600));
     EXPECT_EQ(printer.MMToDPIX(10), 236); // 236.22
@@ -27,7 +27,7 @@ TEST_F(PrinterTest, MMToDPI_roundsHalvesToEvenAtThePrintersResolution) {
     EXPECT_DOUBLE_EQ(printer.PrinterToScreenRate(), 0.16);
 }
 
-TEST_F(PrinterTest, Refresh_readsPaperMarginsAndMillimetres) {
+TEST_F(PrinterTest, Refresh_ReadsPaperMarginsAndMillimetres) {
     TqzPrinter& printer = qzPrinter();
     // A4 in printer pixels, no unprintable margins on a file.
     EXPECT_NEAR(printer.PaperSize().Width, 4961, 4);
@@ -54,7 +54,7 @@ TEST_F(PrinterTest, Refresh_readsPaperMarginsAndMillimetres) {
     EXPECT_GT(printer.PaperSize().Width, printer.PaperSize().Height);
 }
 
-TEST_F(PrinterTest, DeviceMargins_areKeptWhenLargerThanTheAskedMargins) {
+TEST_F(PrinterTest, DeviceMargins_AreKeptWhenLargerThanTheAskedMargins) {
     QPrinter& device = platformPrinter();
     device.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     TqzPrinter& printer = qzPrinter();
@@ -72,7 +72,7 @@ TEST_F(PrinterTest, DeviceMargins_areKeptWhenLargerThanTheAskedMargins) {
               printer.PaperSize().Height - printer.MMToDPIY(20) - printer.MMToDPIY(10));
 }
 
-TEST_F(PrinterTest, NoPrinterInstalled_isReportedNotFailed) {
+TEST_F(PrinterTest, NoPrinterInstalled_IsReportedNotFailed) {
     QPrinter& device = platformPrinter();
     device.setOutputFileName(QString());
     TqzPrinter& printer = qzPrinter();
@@ -85,7 +85,7 @@ TEST_F(PrinterTest, NoPrinterInstalled_isReportedNotFailed) {
     EXPECT_EQ(printer.PrinterIndex(), -1);
 }
 
-TEST_F(PrinterTest, DeviceSettings_reachThePrinterOnEndSetting) {
+TEST_F(PrinterTest, DeviceSettings_ReachThePrinterOnEndSetting) {
     TqzPrinter& printer = qzPrinter();
     EXPECT_EQ(printer.PDev(), nullptr);
     printer.BeginSetting();

@@ -24,7 +24,7 @@ const QStringList kAll{QStringLiteral("TB"), QStringLiteral("GB"), QStringLitera
 
 }  // namespace
 
-TEST(SizeEdit, SetSizeEdit_choosesTheLargestUnitTheBoxHolds) {
+TEST(SizeEdit, SetSizeEdit_ChoosesTheLargestUnitTheBoxHolds) {
     struct Case {
         const char* text;
         QStringList units;
@@ -48,7 +48,7 @@ TEST(SizeEdit, SetSizeEdit_choosesTheLargestUnitTheBoxHolds) {
     }
 }
 
-TEST(SizeEdit, SetSizeEdit_blankTextEmptiesBothControls) {
+TEST(SizeEdit, SetSizeEdit_BlankTextEmptiesBothControls) {
     for (bool list : {true, false}) {
         SizePair pair(kAll, list);
         SetSizeEdit(QStringLiteral("2048"), &pair.edit, &pair.unit);
@@ -60,7 +60,7 @@ TEST(SizeEdit, SetSizeEdit_blankTextEmptiesBothControls) {
     }
 }
 
-TEST(SizeEdit, GetSizeEditValue_readsTheShownCountInTheAskedUnit) {
+TEST(SizeEdit, GetSizeEditValue_ReadsTheShownCountInTheAskedUnit) {
     SizePair pair(kAll);
     pair.edit.setText(QStringLiteral("2"));
     pair.unit.setCurrentIndex(pair.unit.findText(QStringLiteral("GB")));

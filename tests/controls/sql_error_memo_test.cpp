@@ -47,7 +47,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SqlErrorMemoTest, MissingTable_isLookedUpWithItsOwnerAndSelectedAfterEarlierLines) {
+TEST_F(SqlErrorMemoTest, MissingTable_IsLookedUpWithItsOwnerAndSelectedAfterEarlierLines) {
     // The same selection whatever line ends the editor holds.
     for (const QString& eol : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
         server.clearLog();
@@ -63,7 +63,7 @@ TEST_F(SqlErrorMemoTest, MissingTable_isLookedUpWithItsOwnerAndSelectedAfterEarl
     }
 }
 
-TEST_F(SqlErrorMemoTest, MissingTable_skipsTablesThatExistAndKeepsQuotedNamesAsWritten) {
+TEST_F(SqlErrorMemoTest, MissingTable_SkipsTablesThatExistAndKeepsQuotedNamesAsWritten) {
     server.on(kLookup).returns(kTableName, {{"EMP"}}).then().returns(kTableName, {});
     memo.setText(QStringLiteral("SELECT *\r\nFROM scott.emp E, \"Dept\" D\r\nWHERE E.DEPTNO = D.DEPTNO"));
     AnalyzeSQLError(memo, query, QStringLiteral("HR"), 0, 2, QStringLiteral("ORA-00942: table or view does not exist"));
@@ -72,7 +72,7 @@ TEST_F(SqlErrorMemoTest, MissingTable_skipsTablesThatExistAndKeepsQuotedNamesAsW
     EXPECT_TRUE(query.ParamCreate());
 }
 
-TEST_F(SqlErrorMemoTest, MissingTable_viewsSynonymsAndDualCountAsPresent) {
+TEST_F(SqlErrorMemoTest, MissingTable_ViewsSynonymsAndDualCountAsPresent) {
     // The dictionary knows a view, a private synonym and the public synonym DUAL;
     // only EMPX is missing, and it is the one selected.
     const QStringList present{QStringLiteral("SCOTT|V_EMP"), QStringLiteral("SCOTT|S_DEPT"),
@@ -108,7 +108,7 @@ TEST_F(SqlErrorMemoTest, MissingTable_viewsSynonymsAndDualCountAsPresent) {
     EXPECT_EQ(server.lastStatement()->bind(QStringLiteral("SYNONYM_OWNER")).toString(), QStringLiteral("HR"));
 }
 
-TEST_F(SqlErrorMemoTest, InvalidIdentifier_selectsTheNameOrTheWholeStatementAcrossWrappedRows) {
+TEST_F(SqlErrorMemoTest, InvalidIdentifier_SelectsTheNameOrTheWholeStatementAcrossWrappedRows) {
     memo.setText(QStringLiteral("BEGIN NULL; END;\r\nSELECT ENAME2, ") + QString(60, u'X') +
                  QStringLiteral(" FROM EMP\r\nWHERE ROWNUM = 1\r\n/"));
     AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 1, 2,
@@ -129,7 +129,7 @@ TEST_F(SqlErrorMemoTest, InvalidIdentifier_selectsTheNameOrTheWholeStatementAcro
     EXPECT_TRUE(server.log().empty());
 }
 
-TEST_F(SqlErrorMemoTest, OtherErrors_keepASelectionAndLookupErrorsPassWithTheQueryClosed) {
+TEST_F(SqlErrorMemoTest, OtherErrors_KeepASelectionAndLookupErrorsPassWithTheQueryClosed) {
     memo.setText(QStringLiteral("SELECT (1 FROM DUAL"));
     memo.setSelection(0, 0, 0, 6);
     AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0, QStringLiteral("ORA-00907: missing right parenthesis"));

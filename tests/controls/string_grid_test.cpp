@@ -38,7 +38,7 @@ struct GridFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(GridFixture, snapshotReportsChangedRowsColumnsAndCells) {
+TEST_F(GridFixture, SnapshotReportsChangedRowsColumnsAndCells) {
     grid.Save();
     EXPECT_EQ(grid.SaveRowCount(), 4);
     EXPECT_FALSE(grid.IsChanged());
@@ -79,7 +79,7 @@ TEST_F(GridFixture, snapshotReportsChangedRowsColumnsAndCells) {
     EXPECT_TRUE(grid.IsNull(1, 1));
 }
 
-TEST_F(GridFixture, checkCellsReadAndWriteOnlyInCheckColumns) {
+TEST_F(GridFixture, CheckCellsReadAndWriteOnlyInCheckColumns) {
     std::vector<QString> committed;
     grid.OnBeforeSetEditText = [&](TqzStringGrid*, int, int, const QString& v) { committed.push_back(v); };
     grid.setCells(2, 1, QStringLiteral("1"));
@@ -111,7 +111,7 @@ TEST_F(GridFixture, checkCellsReadAndWriteOnlyInCheckColumns) {
     EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("1")) << "view-only check cells change by program only";
 }
 
-TEST_F(GridFixture, typingEditsAndEnterCommitsThroughTheSetTextEvents) {
+TEST_F(GridFixture, TypingEditsAndEnterCommitsThroughTheSetTextEvents) {
     grid.setEditing(true);
     QStringList events;
     grid.OnBeforeSetEditText = [&](TqzStringGrid*, int c, int r, const QString& v) {
@@ -136,7 +136,7 @@ TEST_F(GridFixture, typingEditsAndEnterCommitsThroughTheSetTextEvents) {
     EXPECT_FALSE(grid.EditorMode());
 }
 
-TEST_F(GridFixture, inputMethodTextStartsEditingTheCurrentCell) {
+TEST_F(GridFixture, InputMethodTextStartsEditingTheCurrentCell) {
     grid.setEditing(true);
     grid.setCells(1, 2, QStringLiteral("社員"));  // a row starting with the text: no jump there
     QInputMethodEvent commit;
@@ -167,7 +167,7 @@ TEST_F(GridFixture, inputMethodTextStartsEditingTheCurrentCell) {
     EXPECT_EQ(grid.Row(), 1);
 }
 
-TEST_F(GridFixture, enterMovesByMode) {
+TEST_F(GridFixture, EnterMovesByMode) {
     grid.setGridMode(TqzGridEditorMode::geAccess);
     grid.setCurrentCell(1, 1);
     QTest::keyClick(&grid, Qt::Key_Return);
@@ -190,7 +190,7 @@ TEST_F(GridFixture, enterMovesByMode) {
     EXPECT_EQ(grid.Row(), 3);
 }
 
-TEST_F(GridFixture, excelModeEnterStoresTheEditorAndMovesDown) {
+TEST_F(GridFixture, ExcelModeEnterStoresTheEditorAndMovesDown) {
     grid.setEditing(true);
     grid.setGridMode(TqzGridEditorMode::geExcel);
     grid.setCurrentCell(1, 1);
@@ -200,7 +200,7 @@ TEST_F(GridFixture, excelModeEnterStoresTheEditorAndMovesDown) {
     EXPECT_EQ(grid.Row(), 2);
 }
 
-TEST_F(GridFixture, pickListCompletesThePrefixAndReportsTheChosenItem) {
+TEST_F(GridFixture, PickListCompletesThePrefixAndReportsTheChosenItem) {
     grid.setEditing(true);
     grid.setEditStyles(1, TqzGridEditStyle::gePickList);
     int asked = 0;
@@ -229,7 +229,7 @@ TEST_F(GridFixture, pickListCompletesThePrefixAndReportsTheChosenItem) {
     EXPECT_EQ(chosen, 2);
 }
 
-TEST_F(GridFixture, insertAndDeleteKeepStylesByPositionAndCurrentRowSensible) {
+TEST_F(GridFixture, InsertAndDeleteKeepStylesByPositionAndCurrentRowSensible) {
     grid.setEditStyles(2, TqzGridEditStyle::geCheckBox);
     grid.setCells(2, 1, QStringLiteral("1"));
     grid.InsertCol(1);
@@ -255,7 +255,7 @@ TEST_F(GridFixture, insertAndDeleteKeepStylesByPositionAndCurrentRowSensible) {
     EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("COL1"));
 }
 
-TEST_F(GridFixture, deleteRowWhileEditingStoresTheTextInItsOwnRow) {
+TEST_F(GridFixture, DeleteRowWhileEditingStoresTheTextInItsOwnRow) {
     grid.setEditing(true);
     grid.setCurrentCell(1, 2);
     QTest::keyClicks(&grid, QStringLiteral("Z"));
@@ -265,14 +265,14 @@ TEST_F(GridFixture, deleteRowWhileEditingStoresTheTextInItsOwnRow) {
     EXPECT_TRUE(grid.EditorMode());
 }
 
-TEST_F(GridFixture, copyPutsTheCurrentCellOnTheClipboard) {
+TEST_F(GridFixture, CopyPutsTheCurrentCellOnTheClipboard) {
     grid.setCurrentCell(1, 2);
     QGuiApplication::clipboard()->clear();
     grid.copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("COL2"));
 }
 
-TEST_F(GridFixture, accessModeShowsTheEditorAndCommitsWhenMoving) {
+TEST_F(GridFixture, AccessModeShowsTheEditorAndCommitsWhenMoving) {
     grid.setEditing(true);
     grid.setGridMode(TqzGridEditorMode::geAccess);
     grid.clearFocus();
@@ -290,7 +290,7 @@ TEST_F(GridFixture, accessModeShowsTheEditorAndCommitsWhenMoving) {
     EXPECT_EQ(grid.Col(), 1) << "Left with the whole text selected moves the cell";
 }
 
-TEST_F(GridFixture, editorKeepsThePickListHandlerItWasMadeWith) {
+TEST_F(GridFixture, EditorKeepsThePickListHandlerItWasMadeWith) {
     grid.setEditing(true);
     grid.setEditStyles(1, TqzGridEditStyle::gePickList);
     grid.OnGetPickListitems = [](int, int, QStringList& items) { items << QStringLiteral("FIRST"); };
@@ -304,7 +304,7 @@ TEST_F(GridFixture, editorKeepsThePickListHandlerItWasMadeWith) {
     EXPECT_EQ(grid.InplaceEditor()->PickListItems(), QStringList{QStringLiteral("FIRST")});
 }
 
-TEST_F(GridFixture, pickListCompletionFoldsOnlyAsciiLetters) {
+TEST_F(GridFixture, PickListCompletionFoldsOnlyAsciiLetters) {
     grid.setEditing(true);
     grid.setEditStyles(1, TqzGridEditStyle::gePickList);
     grid.OnGetPickListitems = [](int, int, QStringList& items) {
@@ -319,7 +319,7 @@ TEST_F(GridFixture, pickListCompletionFoldsOnlyAsciiLetters) {
     EXPECT_EQ(ed->selectedText(), QString::fromUtf8("té long"));
 }
 
-TEST_F(GridFixture, dropListColumnTakesNoLengthLimitFromTheShowEditorHandler) {
+TEST_F(GridFixture, DropListColumnTakesNoLengthLimitFromTheShowEditorHandler) {
     grid.setEditing(true);
     grid.setEditStyles(1, TqzGridEditStyle::geDropList);
     grid.setEditStyles(2, TqzGridEditStyle::geSimple);
@@ -333,7 +333,7 @@ TEST_F(GridFixture, dropListColumnTakesNoLengthLimitFromTheShowEditorHandler) {
     EXPECT_EQ(grid.InplaceEditor()->maxLength(), 32767);
 }
 
-TEST_F(GridFixture, pageRequestsOfTheScrollBarsMoveHalfTheVisibleCount) {
+TEST_F(GridFixture, PageRequestsOfTheScrollBarsMoveHalfTheVisibleCount) {
     grid.setRowCount(60);
     grid.setColCount(30);
     QApplication::processEvents();
@@ -356,7 +356,7 @@ TEST_F(GridFixture, pageRequestsOfTheScrollBarsMoveHalfTheVisibleCount) {
     EXPECT_EQ(hbar->value(), hbar->pageStep() / 2);
 }
 
-TEST_F(GridFixture, aDoubleClickOnACheckCellTogglesItTwice) {
+TEST_F(GridFixture, ADoubleClickOnACheckCellTogglesItTwice) {
     grid.setEditStyles(2, TqzGridEditStyle::geCheckBox);
     grid.setCurrentCell(2, 1);
     const QRect cell = grid.visualRect(grid.model()->index(0, 1));  // row 1, column 2
@@ -367,7 +367,7 @@ TEST_F(GridFixture, aDoubleClickOnACheckCellTogglesItTwice) {
     EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("1"));
 }
 
-TEST(TqzStringGrid, leavingTheGridTakesTheEditorsTextOver) {
+TEST(TqzStringGrid, LeavingTheGridTakesTheEditorsTextOver) {
     QWidget window;
     auto* grid = new TqzStringGrid(&window);
     auto* other = new QLineEdit(&window);
@@ -391,7 +391,7 @@ TEST(TqzStringGrid, leavingTheGridTakesTheEditorsTextOver) {
     EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("CD"));
 }
 
-TEST_F(GridFixture, enterEventsRunOnEntryNotWhenTheWindowComesBack) {
+TEST_F(GridFixture, EnterEventsRunOnEntryNotWhenTheWindowComesBack) {
     int selected = 0;
     grid.OnSelectCell = [&](TqzStringGrid*, int, int, bool&) { ++selected; };
     QWidget other;

@@ -8,7 +8,7 @@
 
 using namespace qzo::controls;
 
-TEST(TqzTreeNode, findNameSearchesChildrenThenSubtreesDepthFirst) {
+TEST(TqzTreeNode, FindNameSearchesChildrenThenSubtreesDepthFirst) {
     TqzTreeView tree;
     TqzTreeNode* root = tree.AddChild(nullptr, QStringLiteral("ROOT"));
     TqzTreeNode* first = tree.AddChild(root, QStringLiteral("first"));
@@ -38,7 +38,7 @@ TEST(TqzTreeNode, findNameSearchesChildrenThenSubtreesDepthFirst) {
     EXPECT_EQ(tree.Selected(), nullptr);
 }
 
-TEST(TqzTreeNode, subItemsAreTheFurtherColumns) {
+TEST(TqzTreeNode, SubItemsAreTheFurtherColumns) {
     TqzTreeView tree;
     tree.setColumnCount(3);
     TqzTreeNode* node = tree.AddChild(nullptr, QStringLiteral("SELECT STATEMENT"));
@@ -49,7 +49,7 @@ TEST(TqzTreeNode, subItemsAreTheFurtherColumns) {
     EXPECT_EQ(node->text(2), QString());
 }
 
-TEST(TqzStatusBar, hintsNeverReplaceThePanelTexts) {
+TEST(TqzStatusBar, HintsNeverReplaceThePanelTexts) {
     QMainWindow win;
     auto* bar = new TqzStatusBar(&win);
     win.setStatusBar(bar);

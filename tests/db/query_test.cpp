@@ -209,7 +209,7 @@ TEST_F(QueryTest, RefusedLogonDoesNotShowThePassword) {
     }
 }
 
-TEST(ConnectionParams, namedValuesMapToTypedFields) {
+TEST(ConnectionParams, NamedValuesMapToTypedFields) {
     ConnectionParams p;
     p.SetValue(QStringLiteral("AuthMode"), QStringLiteral("SysDBA"));
     p.SetValue(QStringLiteral("OSAuthent"), QStringLiteral("Yes"));

@@ -33,7 +33,7 @@ QString firstValue(Connection& c, const QString& sql) {
 
 }  // namespace
 
-TEST(ScriptedServer, exactFragmentAndRegexMatchLatestRuleWinning) {
+TEST(ScriptedServer, ExactFragmentAndRegexMatchLatestRuleWinning) {
     ScriptedServer server;
     server.onFragment("from dual").returns({{"X", FieldType::Varchar2}}, {{"fragment"}});
     server.on("SELECT  'a'\n  FROM DUAL").returns({{"X", FieldType::Varchar2}}, {{"exact"}});
@@ -48,7 +48,7 @@ TEST(ScriptedServer, exactFragmentAndRegexMatchLatestRuleWinning) {
     EXPECT_EQ(firstValue(c, QStringLiteral("SELECT 1 FROM T")), QStringLiteral("<none>"));
 }
 
-TEST(ScriptedServer, seriesAnswersSuccessiveCallsAndRepeatsTheLast) {
+TEST(ScriptedServer, SeriesAnswersSuccessiveCallsAndRepeatsTheLast) {
     ScriptedServer server;
     Rule& r = server.on("UPDATE T SET A = 1").affects(2).then().fails(54, "ORA-00054: resource busy").then().affects(5);
     Connection c;
@@ -60,7 +60,7 @@ TEST(ScriptedServer, seriesAnswersSuccessiveCallsAndRepeatsTheLast) {
     EXPECT_EQ(r.calls(), 4);
 }
 
-TEST(ScriptedServer, heldCallWaitsForReleaseInItsThread) {
+TEST(ScriptedServer, HeldCallWaitsForReleaseInItsThread) {
     ScriptedServer server;
     Rule& r = server.on("BEGIN DBMS_DEBUG.SYNCHRONIZE; END;").affects(1).hold();
     std::atomic<int> result{-1};
@@ -77,7 +77,7 @@ TEST(ScriptedServer, heldCallWaitsForReleaseInItsThread) {
     EXPECT_EQ(r.heldCount(), 0);
 }
 
-TEST(ScriptedServer, cancelFromAnotherThreadEndsHeldCallWithOra01013) {
+TEST(ScriptedServer, CancelFromAnotherThreadEndsHeldCallWithOra01013) {
     ScriptedServer server;
     server.on("BEGIN SLOW; END;").hold();
     Connection c;
@@ -96,7 +96,7 @@ TEST(ScriptedServer, cancelFromAnotherThreadEndsHeldCallWithOra01013) {
     EXPECT_EQ(code.load(), ora::UserCancel);
 }
 
-TEST(ScriptedServer, severalSessionsFromSeveralThreadsAreKeptApart) {
+TEST(ScriptedServer, SeveralSessionsFromSeveralThreadsAreKeptApart) {
     ScriptedServer server;
     server.on("SELECT USER FROM DUAL").forUser(QStringLiteral("SCOTT")).returns({{"U", FieldType::Varchar2}}, {{"SCOTT"}});
     server.on("SELECT USER FROM DUAL").forAuthMode(AuthMode::SysDba).returns({{"U", FieldType::Varchar2}}, {{"SYS"}});
@@ -128,7 +128,7 @@ TEST(ScriptedServer, severalSessionsFromSeveralThreadsAreKeptApart) {
     }
 }
 
-TEST(ScriptedServer, strictModeFailsOnUnansweredStatement) {
+TEST(ScriptedServer, StrictModeFailsOnUnansweredStatement) {
     ScriptedServer server;
     server.setStrict(true);
     Connection c;
@@ -136,7 +136,7 @@ TEST(ScriptedServer, strictModeFailsOnUnansweredStatement) {
     EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(c.ExecSQL(QStringLiteral("DELETE FROM SECRET")), "DELETE FROM SECRET");
 }
 
-TEST(ScriptedServer, logRecordsStatementsBindsAndTransactionCallsPerSession) {
+TEST(ScriptedServer, LogRecordsStatementsBindsAndTransactionCallsPerSession) {
     ScriptedServer server;
     Connection c(QStringLiteral("dbsMain"));
     logon(c, QStringLiteral("SCOTT"));

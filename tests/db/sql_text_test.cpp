@@ -10,7 +10,7 @@ struct MarkerCase {
     QStringList names;
 };
 
-TEST(ParamMarkers, skipLiteralsQuotesAndComments) {
+TEST(ParamMarkers, SkipLiteralsQuotesAndComments) {
     const MarkerCase cases[] = {
         {"SELECT * FROM T WHERE A = :a AND B = :B", {"A", "B"}},
         {"SELECT ':x', 'it''s :y', :z FROM DUAL", {"Z"}},
@@ -28,7 +28,7 @@ TEST(ParamMarkers, skipLiteralsQuotesAndComments) {
     for (const MarkerCase& c : cases) EXPECT_EQ(paramNames(QString::fromUtf8(c.sql)), c.names) << c.sql;
 }
 
-TEST(ParamMarkers, positionsCoverColonAndName) {
+TEST(ParamMarkers, PositionsCoverColonAndName) {
     QString sql = QStringLiteral("UPDATE T SET A = :new WHERE B = :old");
     auto m = scanParamMarkers(sql);
     ASSERT_EQ(m.size(), 2u);
@@ -36,12 +36,12 @@ TEST(ParamMarkers, positionsCoverColonAndName) {
     EXPECT_EQ(sql.mid(m[1].pos, m[1].len), QStringLiteral(":old"));
 }
 
-TEST(ParamMarkers, overLongNameIsRefused) {
+TEST(ParamMarkers, OverLongNameIsRefused) {
     QString sql = QStringLiteral("SELECT :") + QString(256, QLatin1Char('A')) + QStringLiteral(" FROM DUAL");
     EXPECT_THROW(paramNames(sql), EDatabaseError);
 }
 
-TEST(CommandKind, firstWordDecides) {
+TEST(CommandKind, FirstWordDecides) {
     const std::pair<const char*, CommandKind> cases[] = {
         {"  select 1 from dual", CommandKind::Select},
         {"/* c */ WITH x AS (SELECT 1 FROM DUAL) SELECT * FROM x", CommandKind::Select},
@@ -61,7 +61,7 @@ TEST(CommandKind, firstWordDecides) {
     for (const auto& [sql, kind] : cases) EXPECT_EQ(commandKind(QString::fromUtf8(sql)), kind) << sql;
 }
 
-TEST(QuoteIdentifier, plainOnlyForUpperCaseNonReservedNames) {
+TEST(QuoteIdentifier, PlainOnlyForUpperCaseNonReservedNames) {
     EXPECT_EQ(quoteIdentifier(QStringLiteral("EMP_NO")), QStringLiteral("EMP_NO"));
     EXPECT_EQ(quoteIdentifier(QStringLiteral("emp")), QStringLiteral("\"emp\""));
     EXPECT_EQ(quoteIdentifier(QStringLiteral("MY COL")), QStringLiteral("\"MY COL\""));

@@ -21,7 +21,7 @@ TCommandLine logon(const QString& user, const QString& password, const QString& 
     return c;
 }
 
-TEST(ParseCommandLine, table) {
+TEST(ParseCommandLine, EachSwitchSetsItsFieldAndUnknownArgumentsAreIgnored) {
     TCommandLine sysdba;
     sysdba.Mode = 1;
     TCommandLine sysoper;
@@ -73,7 +73,7 @@ TEST(ParseCommandLine, table) {
     }
 }
 
-TEST(ParseCommandLine, logonValuesKeepOnlyWhatTheAnsiCodePageHolds) {
+TEST(ParseCommandLine, LogonValuesKeepOnlyWhatTheAnsiCodePageHolds) {
     const TCommandLine got = ParseCommandLine({QStringLiteral("/U=ユーザー/パス\u00e9@データ\U0001F600")});
     EXPECT_EQ(got.UserName, QStringLiteral("ユーザー"));
     EXPECT_EQ(got.Password, QStringLiteral("パス"));
@@ -82,7 +82,7 @@ TEST(ParseCommandLine, logonValuesKeepOnlyWhatTheAnsiCodePageHolds) {
 
 // The process list shows the program's own argument bytes: the password leaves
 // them before anything else runs, and comes back once through ParseStartCommandLine.
-TEST(HideCommandLinePassword, takesThePasswordOutOfTheArgumentBytes) {
+TEST(HideCommandLinePassword, TakesThePasswordOutOfTheArgumentBytes) {
     std::vector<std::string> storage = {"qzo", "/SYSDBA", "/u=Scott/Ti@ger", "/U=sys/pw@orcl", "/V=190000"};
     std::vector<std::size_t> sizes;
     std::vector<char*> argv;

@@ -70,7 +70,7 @@ protected:
     qzo::test::Restore<TFormatOption> m_keepFormat{G_FormatOption};
 };
 
-TEST_F(EditCommandsTest, enablingFollowsTheFocusedControl) {
+TEST_F(EditCommandsTest, EnablingFollowsTheFocusedControl) {
     QApplication::clipboard()->setText(QStringLiteral("x"));
     const char* names[] = {"actEditUndo",   "actEditPaste",    "actEditCopy",     "actEditFind",
                            "actEditReplace", "actEditUpperCase", "actEditComment",  "actEditFormat",
@@ -119,7 +119,7 @@ TEST_F(EditCommandsTest, enablingFollowsTheFocusedControl) {
     EXPECT_FALSE(on("actEditPaste"));
 }
 
-TEST_F(EditCommandsTest, connectionStateEnablesTheWindowCommands) {
+TEST_F(EditCommandsTest, ConnectionStateEnablesTheWindowCommands) {
     EXPECT_FALSE(on("actDBCommit"));
     FakeDBForm* cw = FakeDBForm::open(m_main.get(), QStringLiteral("SCOTT"), QStringLiteral("ORCL"), 1);
     EXPECT_TRUE(on("actDBCommit"));
@@ -129,7 +129,7 @@ TEST_F(EditCommandsTest, connectionStateEnablesTheWindowCommands) {
     EXPECT_TRUE(on("actWindowCascade"));
 }
 
-TEST_F(EditCommandsTest, formatWholeTextOrFromTheSelectionsLineStart) {
+TEST_F(EditCommandsTest, FormatWholeTextOrFromTheSelectionsLineStart) {
     m_memo->setText(QStringLiteral("select a,b from t"));
     run("actEditFormat");
     EXPECT_EQ(m_memo->text(), QStringLiteral("SELECT A\r\n      ,B\r\n  FROM T"));
@@ -143,7 +143,7 @@ TEST_F(EditCommandsTest, formatWholeTextOrFromTheSelectionsLineStart) {
     EXPECT_EQ(m_memo->text(), QStringLiteral("-- keep\nselect a from t where x = 1\nlast"));
 }
 
-TEST_F(EditCommandsTest, formatRefusesLinesOverTenThousandCharacters) {
+TEST_F(EditCommandsTest, FormatRefusesLinesOverTenThousandCharacters) {
     qzo::test::ScriptedResponder responder;
     m_memo->setText(QStringLiteral("select ") + QString(9993, QLatin1Char('a')));  // 10000 exactly
     run("actEditFormat");
@@ -157,7 +157,7 @@ TEST_F(EditCommandsTest, formatRefusesLinesOverTenThousandCharacters) {
     EXPECT_EQ(m_memo->text(), longer);
 }
 
-TEST_F(EditCommandsTest, conversionsKeepTheSelectionAndRespectTheLimit) {
+TEST_F(EditCommandsTest, ConversionsKeepTheSelectionAndRespectTheLimit) {
     m_memo->setText(QStringLiteral("abc ｱｲｳ def"));
     m_memo->setSelection(0, 0, 0, 7);
     run("actEditUpperCase");
@@ -190,7 +190,7 @@ TEST_F(EditCommandsTest, conversionsKeepTheSelectionAndRespectTheLimit) {
     EXPECT_EQ(m_memo->text(), QStringLiteral("abc"));
 }
 
-TEST_F(EditCommandsTest, plainEditConversionKeepsStartAndLength) {
+TEST_F(EditCommandsTest, PlainEditConversionKeepsStartAndLength) {
     m_line->setText(QStringLiteral("xx abc yy"));
     m_line->setSelection(3, 3);
     focus(m_line);
@@ -200,7 +200,7 @@ TEST_F(EditCommandsTest, plainEditConversionKeepsStartAndLength) {
     EXPECT_EQ(m_line->selectedText(), QStringLiteral("ａｂｃ"));
 }
 
-TEST_F(EditCommandsTest, undoRedoAndClipboardReachTheFocusedControl) {
+TEST_F(EditCommandsTest, UndoRedoAndClipboardReachTheFocusedControl) {
     m_memo->setText(QStringLiteral("one"));
     m_memo->setCursorPosition(0, 3);
     m_memo->insert(QStringLiteral("two"));
@@ -225,7 +225,7 @@ TEST_F(EditCommandsTest, undoRedoAndClipboardReachTheFocusedControl) {
     EXPECT_EQ(m_line->selectedText(), QStringLiteral("abc"));
 }
 
-TEST_F(EditCommandsTest, jumpChecksTheLineRange) {
+TEST_F(EditCommandsTest, JumpChecksTheLineRange) {
     m_memo->setText(QStringLiteral("a\nb\nc\nd"));
     qzo::test::ScriptedResponder responder;
     answerInput(responder, QStringLiteral(" 3 "));
@@ -249,7 +249,7 @@ TEST_F(EditCommandsTest, jumpChecksTheLineRange) {
     EXPECT_EQ(responder.messages().size(), 2);
 }
 
-TEST_F(EditCommandsTest, commentIndentAndSelectMode) {
+TEST_F(EditCommandsTest, CommentIndentAndSelectMode) {
     m_memo->setText(QStringLiteral("a\nb\nc"));
     m_memo->setSelection(0, 0, 1, 1);
     run("actEditComment");
@@ -273,7 +273,7 @@ TEST_F(EditCommandsTest, commentIndentAndSelectMode) {
     EXPECT_FALSE(m_memo->KeyDownAltKey());
 }
 
-TEST_F(EditCommandsTest, macroRecordSwitchesCaptionAndSaveAddsTheExtension) {
+TEST_F(EditCommandsTest, MacroRecordSwitchesCaptionAndSaveAddsTheExtension) {
     EXPECT_EQ(m_memo->MacroList(), m_edit->MacroList());
     run("actEditMacroRec");
     m_edit->UpdateActions();
@@ -316,7 +316,7 @@ TEST_F(EditCommandsTest, macroRecordSwitchesCaptionAndSaveAddsTheExtension) {
     EXPECT_EQ(responder.messages()[2].text, QStringLiteral("キーマクロファイルを読み込めませんでした。"));
 }
 
-TEST_F(EditCommandsTest, replaceAllCountsAndSingleReplaceMovesOn) {
+TEST_F(EditCommandsTest, ReplaceAllCountsAndSingleReplaceMovesOn) {
     qzo::test::ScriptedResponder responder;
     m_memo->setText(QStringLiteral("foo Foo foo"));
     responder.answer(mb::IDOK);
@@ -334,7 +334,7 @@ TEST_F(EditCommandsTest, replaceAllCountsAndSingleReplaceMovesOn) {
     EXPECT_EQ(responder.messages()[1].text, QStringLiteral("検索文字列fooは見つかりませんでした。"));
 }
 
-TEST(EditCommandsSQL, jumpDefineStatements) {
+TEST(EditCommandsSQL, JumpDefineStatements) {
     EXPECT_EQ(TEditCommands::JumpDefineSQL(true),
               QStringLiteral("SELECT OWNER, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_NAME = :NAME AND OWNER = :OWNER"));
     EXPECT_EQ(TEditCommands::JumpDefineSQL(false),

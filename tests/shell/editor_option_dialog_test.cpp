@@ -71,7 +71,7 @@ protected:
     TEditorSettings m_prop;
 };
 
-TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLinesAreStoredAtOnce) {
+TEST_F(EditorOptionDialogTest, ReservedWords_LineWithBlankIsRefusedAndTrimmedLinesAreStoredAtOnce) {
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
         dialog->txtReserve->setPlainText(QStringLiteral("SELECT\n ORDER BY \nFROM"));
@@ -96,7 +96,7 @@ TEST_F(EditorOptionDialogTest, ReservedWords_lineWithBlankIsRefusedAndTrimmedLin
     EXPECT_EQ(stored, expected);
 }
 
-TEST_F(EditorOptionDialogTest, CodeAssistDelay_outside200To5000IsRefusedOnItsPage) {
+TEST_F(EditorOptionDialogTest, CodeAssistDelay_Outside200To5000IsRefusedOnItsPage) {
     const int stored = G_CodeAssistOption.CodeAssistDelayTime;
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
@@ -123,7 +123,7 @@ TEST_F(EditorOptionDialogTest, CodeAssistDelay_outside200To5000IsRefusedOnItsPag
     EXPECT_EQ(G_CodeAssistOption.CodeAssistDelayTime, 5000);
 }
 
-TEST_F(EditorOptionDialogTest, ReservedWords_emptyMemoLeavesTheKeyEmptyAndInitialValuesAskFirst) {
+TEST_F(EditorOptionDialogTest, ReservedWords_EmptyMemoLeavesTheKeyEmptyAndInitialValuesAskFirst) {
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
         auto* init = dialog->findChild<QPushButton*>(QStringLiteral("btnInitReserveword"));
@@ -143,7 +143,7 @@ TEST_F(EditorOptionDialogTest, ReservedWords_emptyMemoLeavesTheKeyEmptyAndInitia
     EXPECT_TRUE(valueNames(QStringLiteral("RESERVE")).isEmpty());
 }
 
-TEST_F(EditorOptionDialogTest, Cancel_leavesSettingsCodeAssistFormatAndReservedWordsAlone) {
+TEST_F(EditorOptionDialogTest, Cancel_LeavesSettingsCodeAssistFormatAndReservedWordsAlone) {
     const TEditorSettings before = m_prop;
     const TCodeAssistOption assist = G_CodeAssistOption;
     const TFormatOption format = G_FormatOption;
@@ -164,7 +164,7 @@ TEST_F(EditorOptionDialogTest, Cancel_leavesSettingsCodeAssistFormatAndReservedW
     EXPECT_TRUE(valueNames(QStringLiteral("RESERVE")).isEmpty());
 }
 
-TEST_F(EditorOptionDialogTest, Ok_storesLayoutColoursCaretAndFormat) {
+TEST_F(EditorOptionDialogTest, Ok_StoresLayoutColoursCaretAndFormat) {
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
         dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(14);
@@ -199,7 +199,7 @@ TEST_F(EditorOptionDialogTest, Ok_storesLayoutColoursCaretAndFormat) {
     EXPECT_EQ(G_FormatOption.ItemReturn, 1);
 }
 
-TEST_F(EditorOptionDialogTest, UninstalledFont_isKeptWithNothingSelectedAndShownInItsInstalledFace) {
+TEST_F(EditorOptionDialogTest, UninstalledFont_IsKeptWithNothingSelectedAndShownInItsInstalledFace) {
     m_prop.FontName = QStringLiteral("ＭＳ ゴシック");
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
@@ -228,7 +228,7 @@ TEST_F(EditorOptionDialogTest, UninstalledFont_isKeptWithNothingSelectedAndShown
     EXPECT_EQ(m_prop.FontName, QStringLiteral("DejaVu Sans Mono"));
 }
 
-TEST_F(EditorOptionDialogTest, ColorDialog_keepsCustomColoursOnlyWhenConfirmed) {
+TEST_F(EditorOptionDialogTest, ColorDialog_KeepsCustomColoursOnlyWhenConfirmed) {
     ScriptedResponder responder;
     responder.answerDialogOf<QColorDialog>([](QColorDialog* dialog) {
         QColorDialog::setCustomColor(1, QColor(0x11, 0x22, 0x33));
@@ -256,7 +256,7 @@ const QString kFormatSample = QStringLiteral(
     "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
     "DESC; END;");
 
-TEST_F(EditorOptionDialogTest, Sample_showsTheWorkingSettingsAsTheyChange) {
+TEST_F(EditorOptionDialogTest, Sample_ShowsTheWorkingSettingsAsTheyChange) {
     m_prop.FontSize = 11;
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
@@ -289,7 +289,7 @@ TEST_F(EditorOptionDialogTest, Sample_showsTheWorkingSettingsAsTheyChange) {
     EXPECT_EQ(m_prop.FontSize, 11);
 }
 
-TEST_F(EditorOptionDialogTest, FormatSample_followsThePageWithoutChangingTheStoredOptions) {
+TEST_F(EditorOptionDialogTest, FormatSample_FollowsThePageWithoutChangingTheStoredOptions) {
     const TFormatOption stored = G_FormatOption;
     ScriptedResponder responder;
     script(responder, [stored](TfrmEditorOption* dialog) {
@@ -313,7 +313,7 @@ TEST_F(EditorOptionDialogTest, FormatSample_followsThePageWithoutChangingTheStor
     EXPECT_EQ(G_FormatOption, stored);
 }
 
-TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_savesTheConfirmedSettingsAtOnce) {
+TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_SavesTheConfirmedSettingsAtOnce) {
     ScriptedResponder responder;
     script(responder, [](TfrmEditorOption* dialog) {
         dialog->findChild<QSpinBox*>(QStringLiteral("spnFontSize"))->setValue(29);
@@ -328,7 +328,7 @@ TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_savesTheConfirmedSettingsAtO
     EXPECT_TRUE(fontSize.match(text).hasMatch());
 }
 
-TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_givesOpenEditorsTheConfirmedSettings) {
+TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_GivesOpenEditorsTheConfirmedSettings) {
     RegisterMemoSettings();
     TqzMemo editor;
     ApplyControlOptions(&editor);

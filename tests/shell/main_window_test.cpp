@@ -78,7 +78,7 @@ protected:
 
 // --- status texts -----------------------------------------------------------------
 
-TEST(StatusTexts, defaultAndLoopMessages) {
+TEST(StatusTexts, DefaultAndLoopMessages) {
     EXPECT_EQ(DefMessageText(120, 0), QStringLiteral("120個のオブジェクトがあります。"));
     EXPECT_EQ(DefMessageText(120, 3), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
     EXPECT_EQ(LoopMessageText(0, 0), QStringLiteral(" [ESC]キーを押すと処理を中断"));
@@ -88,7 +88,7 @@ TEST(StatusTexts, defaultAndLoopMessages) {
     EXPECT_EQ(LoopMessageText(12345, 100000), QStringLiteral("12345 / 100000 [ESC]キーを押すと処理を中断"));
 }
 
-TEST_F(MainWindowTest, SetDefMessage_readsTheCurrentConnectionsListAndKeepsTextWithoutOne) {
+TEST_F(MainWindowTest, SetDefMessage_ReadsTheCurrentConnectionsListAndKeepsTextWithoutOne) {
     TfrmMain* main = make();
     main->SetStatusText(QStringLiteral("前のテキスト"));
     main->SetDefMessage();
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, SetDefMessage_readsTheCurrentConnectionsListAndKeepsTextW
     EXPECT_EQ(main->StatusText(), QStringLiteral("5 / 20 [ESC]キーを押すと処理を中断"));
 }
 
-TEST_F(MainWindowTest, CommitAndRollback_runOnTheCurrentConnectionAndSayWhere) {
+TEST_F(MainWindowTest, CommitAndRollback_RunOnTheCurrentConnectionAndSayWhere) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     main->findChild<QAction*>("actDBCommit")->trigger();
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, CommitAndRollback_runOnTheCurrentConnectionAndSayWhere) {
 
 // --- action enabling ----------------------------------------------------------------
 
-TEST_F(MainWindowTest, prcfObjectFrontShow_withoutConnectionDisablesEverythingThatNeedsOne) {
+TEST_F(MainWindowTest, PrcfObjectFrontShow_WithoutConnectionDisablesEverythingThatNeedsOne) {
     make();
     for (const char* name :
          {"btnNewTable", "btnNewConst", "btnNewJavaS", "actDBCommit", "actDBRollback", "actDBLogoff"})
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, prcfObjectFrontShow_withoutConnectionDisablesEverythingTh
     EXPECT_TRUE(enabled("actDBLogon"));
 }
 
-TEST_F(MainWindowTest, prcfObjectFrontShow_followsTheServerVersion) {
+TEST_F(MainWindowTest, PrcfObjectFrontShow_FollowsTheServerVersion) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     for (const char* name : {"btnNewTable", "btnNewConst", "actDBCommit", "actDBLogoff"})
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, prcfObjectFrontShow_followsTheServerVersion) {
     EXPECT_TRUE(enabled("btnNewJavaS"));
 }
 
-TEST_F(MainWindowTest, newObjectButton_asksTheCurrentConnectionForItsKind) {
+TEST_F(MainWindowTest, NewObjectButton_AsksTheCurrentConnectionForItsKind) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     main->findChild<QToolButton*>("btnNewSeq")->click();
@@ -175,7 +175,7 @@ public:
     explicit OtherWindow(const QString& caption) { setWindowTitle(caption); }
 };
 
-TEST_F(MainWindowTest, OpenForm_keepsOneWindowPerCaption) {
+TEST_F(MainWindowTest, OpenForm_KeepsOneWindowPerCaption) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     const QString caption = QStringLiteral("セッション情報 - SCOTT @ ORCL");
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, OpenForm_keepsOneWindowPerCaption) {
     EXPECT_EQ(first->OwnerForm(), cw);
 }
 
-TEST_F(MainWindowTest, GetDBForm_prefersTheCurrentConnectionThenTheLastOpened) {
+TEST_F(MainWindowTest, GetDBForm_PrefersTheCurrentConnectionThenTheLastOpened) {
     TfrmMain* main = make();
     FakeDBForm* a = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     FakeDBForm* b = FakeDBForm::open(main, "SCOTT", "ORCL", 11);
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, GetDBForm_prefersTheCurrentConnectionThenTheLastOpened) {
     EXPECT_EQ(main->GetDBForm("scott @ ORCL"), nullptr);
 }
 
-TEST_F(MainWindowTest, connectionCombo_showsTheCurrentEntryInItsConnectionColours) {
+TEST_F(MainWindowTest, ConnectionCombo_ShowsTheCurrentEntryInItsConnectionColours) {
     TfrmMain* main = make();
     FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00FFE0C0, 10);  // 0x00BBGGRR
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, connectionCombo_showsTheCurrentEntryInItsConnectionColour
 
 // --- start ---------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, FormCreate_loadsOptionsAndHistoryIndexes) {
+TEST_F(MainWindowTest, FormCreate_LoadsOptionsAndHistoryIndexes) {
     QDir().mkpath(m_dir.path() + "/temp");
     G_Option.TempDir = m_dir.path() + "/temp/";
     {
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, FormCreate_loadsOptionsAndHistoryIndexes) {
     EXPECT_NE(qzConectionMgr, nullptr);
 }
 
-TEST_F(MainWindowTest, FormActivate_logsOnFromTheCommandLineOnce) {
+TEST_F(MainWindowTest, FormActivate_LogsOnFromTheCommandLineOnce) {
     QList<TLogonRequest> requests;
     qzo::app::catalog().Provide<qzo::app::SvcLogon>([&](const TLogonRequest& r) { requests << r; });
     TfrmMain* main = make({"/U=Scott/Tiger@Orcl", "/SYSDBA", "/charset=utf8", "/RDS", "/V=190300", "/D"});
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, FormActivate_logsOnFromTheCommandLineOnce) {
     EXPECT_EQ(cw.DBVerEx, 19030000);
 }
 
-TEST_F(MainWindowTest, FormActivate_withoutUserOpensTheEmptyLogon) {
+TEST_F(MainWindowTest, FormActivate_WithoutUserOpensTheEmptyLogon) {
     QList<TLogonRequest> requests;
     qzo::app::catalog().Provide<qzo::app::SvcLogon>([&](const TLogonRequest& r) { requests << r; });
     TfrmMain* main = make();
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, FormActivate_withoutUserOpensTheEmptyLogon) {
 
 // --- layout ---------------------------------------------------------------------------
 
-TEST(MainLayoutRules, storedPositionIsClampedOnlyWhenTheMonitorCountChanged) {
+TEST(MainLayoutRules, StoredPositionIsClampedOnlyWhenTheMonitorCountChanged) {
     const QSize screen(1920, 1080);
     EXPECT_EQ(PlaceStoredWindow({2500, 100}, 2, 1, screen), QPoint(0, 100));
     EXPECT_EQ(PlaceStoredWindow({-300, 2000}, 2, 1, screen), QPoint(0, 0));
@@ -290,7 +290,7 @@ TEST(MainLayoutRules, storedPositionIsClampedOnlyWhenTheMonitorCountChanged) {
     EXPECT_EQ(PlaceStoredWindow({2500, -50}, 1, 1, screen), QPoint(2500, -50));
 }
 
-TEST(MainLayoutRules, workSpaceSizeBetweenOneAndHalfTheClient) {
+TEST(MainLayoutRules, WorkSpaceSizeBetweenOneAndHalfTheClient) {
     EXPECT_EQ(ClampWorkSpaceSize(1, 600), 1);
     EXPECT_EQ(ClampWorkSpaceSize(0, 600), 1);
     EXPECT_EQ(ClampWorkSpaceSize(-5, 600), 1);
@@ -300,7 +300,7 @@ TEST(MainLayoutRules, workSpaceSizeBetweenOneAndHalfTheClient) {
     EXPECT_EQ(ClampWorkSpaceSize(5000, 600), 300);
 }
 
-TEST(MainLayoutRules, barRectIsFourLittleEndianIntegers) {
+TEST(MainLayoutRules, BarRectIsFourLittleEndianIntegers) {
     const QByteArray bytes = BarRectToBytes(QRect(11, 2, 278, 24));
     ASSERT_EQ(bytes.size(), 16);
     EXPECT_EQ(bytes.toHex(), QByteArray("0b0000000200000021010000"
@@ -311,7 +311,7 @@ TEST(MainLayoutRules, barRectIsFourLittleEndianIntegers) {
     EXPECT_FALSE(BarRectFromBytes(QByteArray(12, '\0'), &back));
 }
 
-TEST_F(MainWindowTest, ResetToolBars_putsEveryBarBackDockedAndVisible) {
+TEST_F(MainWindowTest, ResetToolBars_PutsEveryBarBackDockedAndVisible) {
     TfrmMain* main = make();
     main->FloatBar(main->Bar("pnlAdmin"), QRect(400, 300, 245, 24), true);
     main->Bar("pnlEdit")->hide();
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, ResetToolBars_putsEveryBarBackDockedAndVisible) {
     }
 }
 
-TEST_F(MainWindowTest, toolBars_withoutCommandsTakeNoRoomUntilTheirFirstCommand) {
+TEST_F(MainWindowTest, ToolBars_WithoutCommandsTakeNoRoomUntilTheirFirstCommand) {
     TfrmMain* main = make();
     QToolBar* admin = main->Bar("pnlAdmin");
     QToolBar* newObj = main->Bar("pnlNewObj");
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, toolBars_withoutCommandsTakeNoRoomUntilTheirFirstCommand)
     EXPECT_EQ(newObj->geometry(), QRect(11, 30, 530, 24));
 }
 
-TEST_F(MainWindowTest, toolBars_holdEveryButtonWithinTheirWidth) {
+TEST_F(MainWindowTest, ToolBars_HoldEveryButtonWithinTheirWidth) {
     TfrmMain* main = make();
     main->show();
     QCoreApplication::processEvents();
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, toolBars_holdEveryButtonWithinTheirWidth) {
     }
 }
 
-TEST_F(MainWindowTest, adminMenuAppearsWithItsFirstCommand) {
+TEST_F(MainWindowTest, AdminMenuAppearsWithItsFirstCommand) {
     TfrmMain* main = make();
     auto* admin = main->findChild<QMenu*>("mnuAdmin");
     ASSERT_TRUE(admin);
@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, adminMenuAppearsWithItsFirstCommand) {
     EXPECT_TRUE(admin->menuAction()->isVisible());
 }
 
-TEST_F(MainWindowTest, tipsItemOnlyWithATipsPage) {
+TEST_F(MainWindowTest, TipsItemOnlyWithATipsPage) {
     EXPECT_FALSE(make()->findChild<QAction*>("mnuQzInfo")->isVisible());
     m_main.reset();
     TqzRegistry& reg = qzRegistry();
@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, tipsItemOnlyWithATipsPage) {
     EXPECT_TRUE(make()->findChild<QAction*>("mnuQzInfo")->isVisible());
 }
 
-TEST_F(MainWindowTest, toolBarMenu_resetAsksFirst) {
+TEST_F(MainWindowTest, ToolBarMenu_ResetAsksFirst) {
     TfrmMain* main = make();
     main->Bar("pnlDB")->move(500, 58);
     qzo::test::ScriptedResponder responder;
@@ -407,7 +407,7 @@ TEST_F(MainWindowTest, toolBarMenu_resetAsksFirst) {
     EXPECT_EQ(responder.messages()[0].buttons(), qzo::platform::mb::YESNO);
 }
 
-TEST_F(MainWindowTest, MainLayout_roundTripsEveryValue) {
+TEST_F(MainWindowTest, MainLayout_RoundTripsEveryValue) {
     {
         TfrmMain* main = make();
         main->move(40, 30);
@@ -451,7 +451,7 @@ TEST_F(MainWindowTest, MainLayout_roundTripsEveryValue) {
     EXPECT_TRUE(main->findChild<QWidget*>("pnlTaskBar")->isHidden());
 }
 
-TEST_F(MainWindowTest, LoadMainLayout_clampsPositionWhenMonitorsChanged) {
+TEST_F(MainWindowTest, LoadMainLayout_ClampsPositionWhenMonitorsChanged) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     TfrmMain* main = make();
     writeMain([&](TqzRegistry& reg) {
@@ -468,7 +468,7 @@ TEST_F(MainWindowTest, LoadMainLayout_clampsPositionWhenMonitorsChanged) {
     EXPECT_EQ(same->pos(), QPoint(screen.width() + 500, 20));
 }
 
-TEST_F(MainWindowTest, LoadMainLayout_minimizedComesBackNormalAndSizesTheWorkSpace) {
+TEST_F(MainWindowTest, LoadMainLayout_MinimizedComesBackNormalAndSizesTheWorkSpace) {
     TfrmMain* main = make();
     writeMain([](TqzRegistry& reg) {
         reg.WriteInteger("WindowState", 1);
@@ -487,7 +487,7 @@ TEST_F(MainWindowTest, LoadMainLayout_minimizedComesBackNormalAndSizesTheWorkSpa
     EXPECT_GT(second->WorkSpaceSize(), 1);
 }
 
-TEST_F(MainWindowTest, LoadMainLayout_withoutKeyChangesNothing) {
+TEST_F(MainWindowTest, LoadMainLayout_WithoutKeyChangesNothing) {
     TfrmMain* main = make();
     const QSize before = main->size();
     main->LoadMainLayout();
@@ -497,7 +497,7 @@ TEST_F(MainWindowTest, LoadMainLayout_withoutKeyChangesNothing) {
 
 // --- stop ------------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, FormClose_savesOptionsEvenWhenTheLayoutSaveFails) {
+TEST_F(MainWindowTest, FormClose_SavesOptionsEvenWhenTheLayoutSaveFails) {
     TfrmMain* main = make();
     G_Option.TempDir = QStringLiteral("/saved/at/exit/");
     main->MonitorCount = []() -> int { throw qzo::platform::ERegistryException("no monitors"); };
@@ -509,7 +509,7 @@ TEST_F(MainWindowTest, FormClose_savesOptionsEvenWhenTheLayoutSaveFails) {
     reg.CloseKey();
 }
 
-TEST_F(MainWindowTest, FormClose_saysWhichSettingsFileCouldNotBeWrittenAndWhy) {
+TEST_F(MainWindowTest, FormClose_SaysWhichSettingsFileCouldNotBeWrittenAndWhy) {
     TfrmMain* main = make();
     // A file where the settings folder should be: the options cannot be written.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
@@ -526,7 +526,7 @@ TEST_F(MainWindowTest, FormClose_saysWhichSettingsFileCouldNotBeWrittenAndWhy) {
     EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONERROR);
 }
 
-TEST_F(MainWindowTest, performanceAutoSave_cancelKeepsTheConnectionAndTheProgram) {
+TEST_F(MainWindowTest, PerformanceAutoSave_CancelKeepsTheConnectionAndTheProgram) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     QList<TqzDBForm*> asked;
@@ -551,7 +551,7 @@ TEST_F(MainWindowTest, performanceAutoSave_cancelKeepsTheConnectionAndTheProgram
 
 // --- task bar ---------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, taskBar_tabsFollowWindowsAndShowTheirOwn) {
+TEST_F(MainWindowTest, TaskBar_TabsFollowWindowsAndShowTheirOwn) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
     qzConectionMgr->L_fncAddConnection("SCOTT", "ORCL", 0x00FFE0C0, 10);
@@ -586,7 +586,7 @@ TEST_F(MainWindowTest, taskBar_tabsFollowWindowsAndShowTheirOwn) {
 
 #include "main_window_test.moc"
 
-TEST_F(MainWindowTest, tileCommands_splitTheAreaIntoEqualStripsOfTheShownWindows) {
+TEST_F(MainWindowTest, TileCommands_SplitTheAreaIntoEqualStripsOfTheShownWindows) {
     TfrmMain* main = make();
     main->show();
     QMdiArea* area = main->MdiArea();

@@ -102,7 +102,7 @@ struct OkCheckCase {
     QString message;
 };
 
-TEST_F(OptionDialogTest, OkChecks_refuseEachInvalidFieldOnItsPageWithItsMessage) {
+TEST_F(OptionDialogTest, OkChecks_RefuseEachInvalidFieldOnItsPageWithItsMessage) {
     const QString bareHome = m_dir.filePath(QStringLiteral("ora"));
     QDir().mkpath(bareHome);
     const QList<OkCheckCase> cases = {
@@ -145,7 +145,7 @@ TEST_F(OptionDialogTest, OkChecks_refuseEachInvalidFieldOnItsPageWithItsMessage)
     }
 }
 
-TEST_F(OptionDialogTest, OkChecks_acceptBoundaryValuesAndAnOracleHomeWithItsClientLibrary) {
+TEST_F(OptionDialogTest, OkChecks_AcceptBoundaryValuesAndAnOracleHomeWithItsClientLibrary) {
     const QString home = m_dir.filePath(QStringLiteral("home"));
     makeFile(QStringLiteral("home/lib/libclntsh.so"));
     ScriptedResponder responder;
@@ -163,7 +163,7 @@ TEST_F(OptionDialogTest, OkChecks_acceptBoundaryValuesAndAnOracleHomeWithItsClie
     EXPECT_EQ(G_Option.OracleHome, home);
 }
 
-TEST_F(OptionDialogTest, KeepAlive_emptyIntervalIsRefusedWhileOnAndKeptWhileOff) {
+TEST_F(OptionDialogTest, KeepAlive_EmptyIntervalIsRefusedWhileOnAndKeptWhileOff) {
     G_Option.KeepAliveEnabled = true;
     G_Option.KeepAliveInterval = 60;
     {
@@ -187,7 +187,7 @@ TEST_F(OptionDialogTest, KeepAlive_emptyIntervalIsRefusedWhileOnAndKeptWhileOff)
     EXPECT_EQ(G_Option.KeepAliveInterval, 60);
 }
 
-TEST_F(OptionDialogTest, Ok_storesControlsWithTheirRules) {
+TEST_F(OptionDialogTest, Ok_StoresControlsWithTheirRules) {
     G_Option.ExcelDir = QStringLiteral("/x/");
     ScriptedResponder responder;
     script(responder, [&](TfrmOption* dialog) {
@@ -230,7 +230,7 @@ TEST_F(OptionDialogTest, Ok_storesControlsWithTheirRules) {
     EXPECT_EQ(G_Option.ShowConst, !before.ShowConst);
 }
 
-TEST_F(OptionDialogTest, Cancel_leavesEveryRecordAsItWas) {
+TEST_F(OptionDialogTest, Cancel_LeavesEveryRecordAsItWas) {
     G_Option.SQLPlus = m_dir.filePath(QStringLiteral("gone/sqlplus"));
     const QString home = m_dir.filePath(QStringLiteral("home"));
     makeFile(QStringLiteral("home/bin/sqlplus"));
@@ -252,7 +252,7 @@ TEST_F(OptionDialogTest, Cancel_leavesEveryRecordAsItWas) {
     EXPECT_EQ(G_FormatOption, format);
 }
 
-TEST_F(OptionDialogTest, EditorFields_sqlPlusCommandsRoundTripAndTheFormatSampleFollowsThePage) {
+TEST_F(OptionDialogTest, EditorFields_SqlPlusCommandsRoundTripAndTheFormatSampleFollowsThePage) {
     G_Option.SQLPlusOP = QStringLiteral("SET LINESIZE 200\r\nSET PAGESIZE 0");
     const TFormatOption stored = G_FormatOption;
     ScriptedResponder responder;
@@ -278,7 +278,7 @@ TEST_F(OptionDialogTest, EditorFields_sqlPlusCommandsRoundTripAndTheFormatSample
     EXPECT_EQ(G_FormatOption.ItemReturn, 1);
 }
 
-TEST_F(OptionDialogTest, SqlPlusRepair_isStoredOnOk) {
+TEST_F(OptionDialogTest, SqlPlusRepair_IsStoredOnOk) {
     G_Option.SQLPlus = m_dir.filePath(QStringLiteral("gone/sqlplus"));
     makeFile(QStringLiteral("home/bin/sqlplus"));
     G_Option.OracleHome = m_dir.filePath(QStringLiteral("home"));
@@ -289,7 +289,7 @@ TEST_F(OptionDialogTest, SqlPlusRepair_isStoredOnOk) {
     EXPECT_EQ(G_Option.SQLPlus, m_dir.filePath(QStringLiteral("home/bin/sqlplus")));
 }
 
-TEST_F(OptionDialogTest, Ok_appliesImmediateEffectsThroughTheHooks) {
+TEST_F(OptionDialogTest, Ok_AppliesImmediateEffectsThroughTheHooks) {
     QList<bool> treeChanges;
     int keepAlive = 0, shortcuts = 0;
     QString date, time;
@@ -318,7 +318,7 @@ TEST_F(OptionDialogTest, Ok_appliesImmediateEffectsThroughTheHooks) {
     EXPECT_EQ(time, G_Option.TimeFormat);
 }
 
-TEST_F(OptionDialogTest, ShowWindow_opensOnTheGivenPage) {
+TEST_F(OptionDialogTest, ShowWindow_OpensOnTheGivenPage) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
         EXPECT_EQ(dialog->pagOption->currentWidget()->objectName(), QStringLiteral("tabOther2"));
@@ -348,7 +348,7 @@ void keyOn(TfrmOption* dialog, TqzTreeNode* node, int key, Qt::KeyboardModifiers
 }
 }  // namespace
 
-TEST_F(OptionDialogTest, ShortcutTree_takesValidKeysRefusesDuplicatesAndStoresOnOk) {
+TEST_F(OptionDialogTest, ShortcutTree_TakesValidKeysRefusesDuplicatesAndStoresOnOk) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
         auto* tree = dialog->findChild<TqzTreeView*>(QStringLiteral("lstShortCut"));
@@ -403,7 +403,7 @@ TEST_F(OptionDialogTest, ShortcutTree_takesValidKeysRefusesDuplicatesAndStoresOn
     EXPECT_EQ(shortcutOf("actEditUndo"), QString());
 }
 
-TEST_F(OptionDialogTest, FontLists_storeAFontOnlyWhenTheUserChoseOne) {
+TEST_F(OptionDialogTest, FontLists_StoreAFontOnlyWhenTheUserChoseOne) {
     const QString dataFont = G_Option.DataFontName, diagramFont = G_Option.DiagramFontName,
                   gridFont = G_Option.GridFontName;
     ASSERT_EQ(dataFont, QStringLiteral("ＭＳ ゴシック"));  // the default: not installed here
@@ -439,7 +439,7 @@ TEST_F(OptionDialogTest, FontLists_storeAFontOnlyWhenTheUserChoseOne) {
     EXPECT_EQ(G_Option.DataFontName, QStringLiteral("DejaVu Sans Mono"));
 }
 
-TEST_F(OptionDialogTest, Ok_savesTheOptionsAtOnce) {
+TEST_F(OptionDialogTest, Ok_SavesTheOptionsAtOnce) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
         field<TqzStrEdit>(dialog, "txtSQLBuf")->setText(QStringLiteral("87"));
@@ -454,7 +454,7 @@ TEST_F(OptionDialogTest, Ok_savesTheOptionsAtOnce) {
     EXPECT_TRUE(sqlBuf.match(QString::fromUtf8(file.readAll())).hasMatch());
 }
 
-TEST_F(OptionDialogTest, ShortcutTree_showsCaptionsAndGreysCommandsNotMadeYet) {
+TEST_F(OptionDialogTest, ShortcutTree_ShowsCaptionsAndGreysCommandsNotMadeYet) {
     QWidget host;  // stands for the main window, which owns the actions
     auto* undo = new QAction(QStringLiteral("元に戻す(&U)"), &host);
     undo->setObjectName(QStringLiteral("actEditUndo"));
@@ -482,7 +482,7 @@ TEST_F(OptionDialogTest, ShortcutTree_showsCaptionsAndGreysCommandsNotMadeYet) {
     EXPECT_FALSE(TfrmOption::ShowWindow(5));
 }
 
-TEST_F(OptionDialogTest, UseAI_cancelledQuestionLeavesTheBoxUnticked) {
+TEST_F(OptionDialogTest, UseAI_CancelledQuestionLeavesTheBoxUnticked) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
         auto* chkUseAI = field<TqzCheckBox>(dialog, "chkUseAI");
@@ -501,7 +501,7 @@ TEST_F(OptionDialogTest, UseAI_cancelledQuestionLeavesTheBoxUnticked) {
     EXPECT_TRUE(G_Option.UseAI);
 }
 
-TEST_F(OptionDialogTest, FolderButton_runsThePickerThroughTheDialogSeam) {
+TEST_F(OptionDialogTest, FolderButton_RunsThePickerThroughTheDialogSeam) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
         dialog->findChild<QAbstractButton*>(QStringLiteral("btnFileDir"))->click();

@@ -55,7 +55,7 @@ protected:
                               QStringLiteral("scott")};
 };
 
-TEST_F(SchemaDialogTest, RoundTrip_ticksExactStoredNamesAndWritesTheTickedOnesInListOrder) {
+TEST_F(SchemaDialogTest, RoundTrip_TicksExactStoredNamesAndWritesTheTickedOnesInListOrder) {
     store(QStringLiteral("ORCL"), QStringLiteral("SCOTT\r\nGONE\r\n"));
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmProject>([this](TfrmProject* dialog) {
@@ -79,7 +79,7 @@ TEST_F(SchemaDialogTest, RoundTrip_ticksExactStoredNamesAndWritesTheTickedOnesIn
               (QStringList{QStringLiteral("HR"), QStringLiteral("SCOTT"), QStringLiteral("PUBLIC")}));
 }
 
-TEST_F(SchemaDialogTest, Ok_withNothingTickedWarnsAndStaysOpen) {
+TEST_F(SchemaDialogTest, Ok_WithNothingTickedWarnsAndStaysOpen) {
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmProject>([](TfrmProject* dialog) {
         dialog->show();
@@ -97,7 +97,7 @@ TEST_F(SchemaDialogTest, Ok_withNothingTickedWarnsAndStaysOpen) {
     EXPECT_EQ(storedText(QStringLiteral("ORCL")), QStringLiteral("<no key>"));
 }
 
-TEST_F(SchemaDialogTest, Cancel_writesNothingAndDatabasesKeepSeparateLists) {
+TEST_F(SchemaDialogTest, Cancel_WritesNothingAndDatabasesKeepSeparateLists) {
     store(QStringLiteral("ORCL"), QStringLiteral("HR\r\n"));
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmProject>([this](TfrmProject* dialog) {

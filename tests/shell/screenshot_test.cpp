@@ -27,7 +27,7 @@ protected:
 
 class ScreenshotTest : public SettingsTest, public ShellCatalog {};
 
-TEST_F(ScreenshotTest, mainWindowRendersWithItsJapaneseTexts) {
+TEST_F(ScreenshotTest, MainWindowRendersWithItsJapaneseTexts) {
     auto main = std::make_unique<TfrmMain>();
     main->resize(1000, 620);
     main->show();

@@ -93,7 +93,7 @@ protected:
 
 const QDateTime kFileTime(QDate(2024, 5, 1), QTime(10, 30, 0), Qt::UTC);
 
-TEST_F(TipsCheckTest, newerFileShowsTheMarkAndSameTimeDoesNot) {
+TEST_F(TipsCheckTest, NewerFileShowsTheMarkAndSameTimeDoesNot) {
     TipsServer server;
     server.lastModified = kFileTime;
     setAddresses(server.url());
@@ -115,7 +115,7 @@ TEST_F(TipsCheckTest, newerFileShowsTheMarkAndSameTimeDoesNot) {
     EXPECT_EQ(server.requests, 3);
 }
 
-TEST_F(TipsCheckTest, unreachableWebWarnsOnceAndAMissingFileStaysQuiet) {
+TEST_F(TipsCheckTest, UnreachableWebWarnsOnceAndAMissingFileStaysQuiet) {
     {
         qzo::test::ScriptedResponder responder;
         responder.answer(qzo::platform::mb::IDOK);
@@ -146,7 +146,7 @@ TEST_F(TipsCheckTest, unreachableWebWarnsOnceAndAMissingFileStaysQuiet) {
     EXPECT_FALSE(missing.ExistUpFlg());
 }
 
-TEST_F(TipsCheckTest, silentServerTimesOutWithoutBlocking) {
+TEST_F(TipsCheckTest, SilentServerTimesOutWithoutBlocking) {
     TipsServer server;
     server.hold = true;
     setAddresses(server.url());
@@ -164,7 +164,7 @@ TEST_F(TipsCheckTest, silentServerTimesOutWithoutBlocking) {
     EXPECT_FALSE(c.InternetConnected());
 }
 
-TEST_F(TipsCheckTest, noCheckWhenSwitchedOffOrWithoutAddress) {
+TEST_F(TipsCheckTest, NoCheckWhenSwitchedOffOrWithoutAddress) {
     TipsServer server;
     setAddresses(server.url());
     G_Option.CheckInternet = false;
@@ -179,7 +179,7 @@ TEST_F(TipsCheckTest, noCheckWhenSwitchedOffOrWithoutAddress) {
     EXPECT_EQ(server.requests, 0);
 }
 
-TEST_F(TipsCheckTest, openingTheTipsKeepsTheFileTimeAndOpensThePage) {
+TEST_F(TipsCheckTest, OpeningTheTipsKeepsTheFileTimeAndOpensThePage) {
     TipsServer server;
     server.lastModified = kFileTime;
     setAddresses(server.url(), QStringLiteral("https://tips.test/page"));

@@ -77,7 +77,7 @@ protected:
     std::unique_ptr<TfrmMain> m_main;
 };
 
-TEST_F(UserMenusTest, seqOrdersByTheExchangePass) {
+TEST_F(UserMenusTest, SeqOrdersByTheExchangePass) {
     command(QStringLiteral("a"), 2);
     command(QStringLiteral("B"), 1);
     command(QStringLiteral("c"), 1);
@@ -88,14 +88,14 @@ TEST_F(UserMenusTest, seqOrdersByTheExchangePass) {
     EXPECT_EQ(names(ReadUserCommands(G_sDataDir)), QStringList({"c", "B", "a"}));
 }
 
-TEST_F(UserMenusTest, namesSortWithoutTheirExtension) {
+TEST_F(UserMenusTest, NamesSortWithoutTheirExtension) {
     // "a" before "a-b" as names, although "a.cmd" would sort after "a-b.cmd".
     command(QStringLiteral("a-b"), 0);
     command(QStringLiteral("A"), 0);
     EXPECT_EQ(names(ReadUserCommands(G_sDataDir)), QStringList({"A", "a-b"}));
 }
 
-TEST_F(UserMenusTest, emptySubmenusAreNotOffered) {
+TEST_F(UserMenusTest, EmptySubmenusAreNotOffered) {
     make();
     QMenu* tool = m_main->findChild<QMenu*>(QStringLiteral("mnuTool"));
     QMenu* commands = m_main->findChild<QMenu*>(QStringLiteral("mnuCommandMenu"));
@@ -110,7 +110,7 @@ TEST_F(UserMenusTest, emptySubmenusAreNotOffered) {
     EXPECT_FALSE(reports->menuAction()->isEnabled());
 }
 
-TEST_F(UserMenusTest, versionRulesOfCommandAndReportFiles) {
+TEST_F(UserMenusTest, VersionRulesOfCommandAndReportFiles) {
     writeRaw(QStringLiteral("USERCMD/noversion.cmd"), "<QZDOC><USERCMD SEQ=\"5\" SHORTCUT=\"16449\"/></QZDOC>");
     writeRaw(QStringLiteral("USERCMD/newer.cmd"), "<QZDOC QZDOC-VERSION=\"3\"><USERCMD SEQ=\"1\" SHORTCUT=\"16450\"/></QZDOC>");
     writeRaw(QStringLiteral("xlsdef/noversion.def"), "<QZDOC><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
@@ -135,7 +135,7 @@ TEST_F(UserMenusTest, versionRulesOfCommandAndReportFiles) {
     EXPECT_EQ(tags, (QMap<QString, int>{{"newer", 0}, {"noversion", 0}, {"objects", 0}, {"table", 2}, {"view", 1}}));
 }
 
-TEST_F(UserMenusTest, brokenAndForeignFilesAreListedWithDefaultsAndNothingIsReported) {
+TEST_F(UserMenusTest, BrokenAndForeignFilesAreListedWithDefaultsAndNothingIsReported) {
     command(QStringLiteral("good"), 1);
     writeRaw(QStringLiteral("USERCMD/broken.cmd"), "<QZDOC QZDOC-VERSION=\"2\"><USERCMD");
     writeRaw(QStringLiteral("USERCMD/foreign.cmd"), "<html><body/></html>");
@@ -160,7 +160,7 @@ TEST_F(UserMenusTest, brokenAndForeignFilesAreListedWithDefaultsAndNothingIsRepo
     EXPECT_EQ(reports, (QMap<QString, int>{{"empty", 0}, {"fine", 3}}));
 }
 
-TEST_F(UserMenusTest, rebuildReplacesItemsAndReachesConnectionWindowsLastToFirst) {
+TEST_F(UserMenusTest, RebuildReplacesItemsAndReachesConnectionWindowsLastToFirst) {
     command(QStringLiteral("one"), 1);
     TfrmMain* main = make();
     FakeDBForm* first = FakeDBForm::open(main, QStringLiteral("SCOTT"), QStringLiteral("ORCL"), 1);
@@ -185,7 +185,7 @@ TEST_F(UserMenusTest, rebuildReplacesItemsAndReachesConnectionWindowsLastToFirst
     EXPECT_EQ(clicks[0].second, QStringLiteral("one"));
 }
 
-TEST_F(UserMenusTest, reportItemsNeedASelectedObject) {
+TEST_F(UserMenusTest, ReportItemsNeedASelectedObject) {
     report(QStringLiteral("table"), QStringLiteral("TABLE"), 0);
     TfrmMain* main = make();
     QAction* item = generated("mnuReportMenu", "mnuTB2").value(0);
@@ -200,7 +200,7 @@ TEST_F(UserMenusTest, reportItemsNeedASelectedObject) {
     EXPECT_TRUE(item->isEnabled());
 }
 
-TEST_F(UserMenusTest, homePageItemsOnlyForGivenAddresses) {
+TEST_F(UserMenusTest, HomePageItemsOnlyForGivenAddresses) {
     TfrmMain* main = make();
     auto* menu = main->findChild<QMenu*>(QStringLiteral("mnuHelpHomePage"));
     MainWebAddresses() = {QStringLiteral("https://home.test/"), QString()};
@@ -219,13 +219,13 @@ TEST_F(UserMenusTest, homePageItemsOnlyForGivenAddresses) {
     EXPECT_TRUE(menu->actions().isEmpty());
 }
 
-TEST_F(UserMenusTest, excelExtensionIsSetWhenEmpty) {
+TEST_F(UserMenusTest, ExcelExtensionIsSetWhenEmpty) {
     G_Option.ExcelExt.clear();
     make();
     EXPECT_EQ(G_Option.ExcelExt, QStringLiteral(".xlsx"));
 }
 
-TEST(ShortCutCode, storedEncodingToKeys) {
+TEST(ShortCutCode, StoredEncodingToKeys) {
     EXPECT_EQ(ShortCutFromCode(0x4000 | 'A'), QKeySequence(Qt::CTRL | Qt::Key_A));
     EXPECT_EQ(ShortCutFromCode(0x2000 | 0x4000 | 0x71), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
     EXPECT_EQ(ShortCutFromCode(0x8000 | '5'), QKeySequence(Qt::ALT | Qt::Key_5));

@@ -86,7 +86,7 @@ protected:
     TqzWorkSpaceList* m_strip = nullptr;
 };
 
-TEST_F(WorkSpaceTest, twelveEntriesRoundTripThroughTheRegistryInOrder) {
+TEST_F(WorkSpaceTest, TwelveEntriesRoundTripThroughTheRegistryInOrder) {
     G_WorkSpace.clear();
     for (int i = 0; i < 12; ++i)
         G_WorkSpace.append({45 + i % 3, QStringLiteral("T%1").arg(i), QStringLiteral("S"), QStringLiteral("O%1").arg(i),
@@ -117,7 +117,7 @@ TEST_F(WorkSpaceTest, twelveEntriesRoundTripThroughTheRegistryInOrder) {
     EXPECT_EQ(shown(), sorted);
 }
 
-TEST_F(WorkSpaceTest, dropAddsOncePerConnectionAndShowsOnlyOpenConnections) {
+TEST_F(WorkSpaceTest, DropAddsOncePerConnectionAndShowsOnlyOpenConnections) {
     SourceWindow scott = open(QStringLiteral("SCOTT"), QStringLiteral("ORCL"));
     object(scott.list, 45, QStringLiteral("EMP"), QStringLiteral("SCOTT"));
     object(scott.list, 51, QStringLiteral("P1"), QStringLiteral("SCOTT"), false);
@@ -147,7 +147,7 @@ TEST_F(WorkSpaceTest, dropAddsOncePerConnectionAndShowsOnlyOpenConnections) {
     EXPECT_EQ(m_strip->DragSourceForm(m_strip), nullptr);
 }
 
-TEST_F(WorkSpaceTest, deleteRenumbersAndRenameKeepsTheEntry) {
+TEST_F(WorkSpaceTest, DeleteRenumbersAndRenameKeepsTheEntry) {
     SourceWindow scott = open(QStringLiteral("SCOTT"), QStringLiteral("ORCL"));
     for (const char* name : {"A", "B", "C", "D"})
         object(scott.list, 45, QString::fromLatin1(name), QStringLiteral("SCOTT"));
@@ -166,7 +166,7 @@ TEST_F(WorkSpaceTest, deleteRenumbersAndRenameKeepsTheEntry) {
     EXPECT_EQ(m_strip->topLevelItem(1), item) << "the strip is not refilled";
 }
 
-TEST_F(WorkSpaceTest, openingPassesModesAndAsksForTheRowCount) {
+TEST_F(WorkSpaceTest, OpeningPassesModesAndAsksForTheRowCount) {
     SourceWindow scott = open(QStringLiteral("SCOTT"), QStringLiteral("ORCL"));
     object(scott.list, 45, QStringLiteral("EMP"), QStringLiteral("SCOTT"));
     drop(scott);
@@ -228,7 +228,7 @@ TEST_F(WorkSpaceTest, openingPassesModesAndAsksForTheRowCount) {
     G_Option.OpenMode = omDefine;
 }
 
-TEST_F(WorkSpaceTest, popupEnablingSidesAndStyles) {
+TEST_F(WorkSpaceTest, PopupEnablingSidesAndStyles) {
     SourceWindow scott = open(QStringLiteral("SCOTT"), QStringLiteral("ORCL"));
     object(scott.list, 52, QStringLiteral("F"), QStringLiteral("SCOTT"));
     drop(scott);

@@ -82,7 +82,7 @@ TEST(ParseSQL, InsertPairsColumnsWithValues) {
     EXPECT_TRUE(mismatch.failed);
 }
 
-TEST(ParseSQL, UpdateAndDelete) {
+TEST(ParseSQL, UpdateAndDeleteGiveTheirTableSetItemsAndWhere) {
     Parsed u;
     Parse(u, Q("UPDATE EMP E SET SAL = SAL * 2, COMM = 0 WHERE EMPNO = 7839"));
     EXPECT_EQ(u.kind, TqzSQLType::sqltUpdate);
