@@ -55,7 +55,8 @@ void BM_Drop1000ObjectsInTwoPasses(benchmark::State& state) {
     qzo::test::ScriptedServer server;
     OCIVersion = 1903000000;
     G_Option.DelErr = true;
-    std::unique_ptr<TfrmObject> cw(TfrmObject::Create(nullptr, "ORCL", "SCOTT", "tiger", 0, "AL32UTF8", 0, 0x00C0E0FF));
+    std::unique_ptr<TfrmObject> cw(
+        TfrmObject::Create(nullptr, "ORCL", "SCOTT", "tiger", 0, "AL32UTF8", 0, 0x00C0E0FF));
     YesResponder responder;
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,8 +69,9 @@ void BM_Drop1000ObjectsInTwoPasses(benchmark::State& state) {
         cw->lstObject->clear();
         cw->lstObject->setColumnCount(4);
         for (int i = 0; i < kObjects; ++i) {
-            auto* item = new QTreeWidgetItem(cw->lstObject, {QStringLiteral("V%1").arg(i), QStringLiteral("SCOTT"),
-                                                             QStringLiteral("VIEW"), QStringLiteral(" ")});
+            auto* item =
+                new QTreeWidgetItem(cw->lstObject, {QStringLiteral("V%1").arg(i), QStringLiteral("SCOTT"),
+                                                    QStringLiteral("VIEW"), QStringLiteral(" ")});
             item->setData(0, Qt::UserRole + 1, int(otView));
             item->setSelected(true);
         }
@@ -89,8 +91,8 @@ void BM_RewriteOneMegabyteTableScript(benchmark::State& state) {
         size += script.last().size();
     }
     script << QStringLiteral("  CONSTRAINT PK_EMP PRIMARY KEY (EMP_COL0)") << QStringLiteral(")")
-           << QStringLiteral("/") << QStringLiteral("CREATE INDEX SCOTT.PK_EMP") << QStringLiteral("ON SCOTT.EMP (EMP_COL0)")
-           << QStringLiteral("/");
+           << QStringLiteral("/") << QStringLiteral("CREATE INDEX SCOTT.PK_EMP")
+           << QStringLiteral("ON SCOTT.EMP (EMP_COL0)") << QStringLiteral("/");
     qzo::connection::TPasteRewrite r;
     r.objectType = otTable;
     r.schema = QStringLiteral("SCOTT");
@@ -104,6 +106,6 @@ void BM_RewriteOneMegabyteTableScript(benchmark::State& state) {
 }
 BENCHMARK(BM_RewriteOneMegabyteTableScript)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -52,7 +52,9 @@ void defMessage() {
         qzMain()->SetDefMessage();
 }
 
-int entryCode(const QTreeWidgetItem* item) { return TObjectNavigator::EntryCode(item); }
+int entryCode(const QTreeWidgetItem* item) {
+    return TObjectNavigator::EntryCode(item);
+}
 
 // Object kinds opened on their definition or source page: every schema object
 // kind of the tree but JAVA CLASS and JAVA RESOURCE.
@@ -68,7 +70,7 @@ void writeEncoded(QIODevice* stream, const QString& text) {
         throw qzo::platform::Exception(stream->errorString());
 }
 
-} // namespace
+}  // namespace
 
 TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectActions"));
@@ -86,11 +88,11 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
     bind("actDelete", &TObjectActions::actDeleteExecute);
     bind("actCopy", &TObjectActions::actCopyExecute);
     bind("actPaste", &TObjectActions::actPasteExecute);
-    for (const char* name : {"actNew",        "actNewTable",    "actNewIndex",   "actNewView",    "actNewJavaS",
-                             "actNewJavaC",   "actNewJavaR",    "actNewProc",    "actNewFunc",    "actNewPack",
-                             "actNewPackB",   "actNewType",     "actNewTypeB",   "actNewTrigger", "actNewSeq",
-                             "actNewCluster", "actNewSynonym",  "actNewMView",   "actNewMViewlog", "actNewRefresh",
-                             "actNewDBLink",  "actNewLibrary",  "actNewConst"})
+    for (const char* name :
+         {"actNew",         "actNewTable",   "actNewIndex",  "actNewView",    "actNewJavaS",   "actNewJavaC",
+          "actNewJavaR",    "actNewProc",    "actNewFunc",   "actNewPack",    "actNewPackB",   "actNewType",
+          "actNewTypeB",    "actNewTrigger", "actNewSeq",    "actNewCluster", "actNewSynonym", "actNewMView",
+          "actNewMViewlog", "actNewRefresh", "actNewDBLink", "actNewLibrary", "actNewConst"})
         if (QAction* a = m_form->Action(QString::fromLatin1(name)))
             connect(a, &QAction::triggered, this, [this, a] {
                 // the action carries the object-type code as its image index
@@ -98,10 +100,13 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
                 if (code.isValid())
                     guarded([&] { actNewExecute(code.toInt()); });
             });
-    connect(m_form->lstObject, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { actOpenExecute(); }); });
+    connect(m_form->lstObject, &QTreeWidget::itemDoubleClicked, this,
+            [this] { guarded([this] { actOpenExecute(); }); });
 }
 
-QString TObjectActions::LoginUser() const { return UnquoteName(m_form->UserName()); }
+QString TObjectActions::LoginUser() const {
+    return UnquoteName(m_form->UserName());
+}
 
 QTreeWidgetItem* TObjectActions::NextSelected(int index) const {
     auto* list = m_form->lstObject;
@@ -111,7 +116,9 @@ QTreeWidgetItem* TObjectActions::NextSelected(int index) const {
     return nullptr;
 }
 
-int TObjectActions::SelectedCount() const { return int(m_form->lstObject->selectedItems().size()); }
+int TObjectActions::SelectedCount() const {
+    return int(m_form->lstObject->selectedItems().size());
+}
 
 // ---------------------------------------------------------------------------
 // Editor dispatch and script output
@@ -137,7 +144,7 @@ QWidget* TObjectActions::OpenObject(int objectType, const QString& schema, const
     try {
         return qzo::app::catalog().OpenObject(m_form, request);
     } catch (const qzo::platform::EAbort&) {
-        return nullptr; // the window was open already and has been brought to the front
+        return nullptr;  // the window was open already and has been brought to the front
     } catch (...) {
         qzo::platform::handleException(std::current_exception());
         return nullptr;
@@ -166,7 +173,7 @@ QString TObjectActions::ScriptText(int objectType, const QString& schema, const 
     try {
         return kind->getScript(m_form, request);
     } catch (...) {
-        return QString(); // an object whose script cannot be built gives none
+        return QString();  // an object whose script cannot be built gives none
     }
 }
 
@@ -178,7 +185,8 @@ void TObjectActions::OutputScript(int objectType, const QString& schema, const Q
 QStringList TObjectActions::GrantLines(const QString& schema, const QString& objectName) {
     QList<TGrantRow> rows;
     qzo::platform::WaitCursor wait;
-    for (qzo::db::Query* q = m_form->OpenSQL(GrantQuery(m_form->DBAMODE), {schema, objectName}); !q->Eof(); q->Next())
+    for (qzo::db::Query* q = m_form->OpenSQL(GrantQuery(m_form->DBAMODE), {schema, objectName}); !q->Eof();
+         q->Next())
         rows << TGrantRow{q->Fields(0).AsString(), q->Fields(1).AsString(), q->Fields(2).AsString(),
                           q->Fields(3).AsString()};
     m_form->qryExec.Close();
@@ -234,10 +242,18 @@ void TObjectActions::OpenSelected(TOpenMode mode, bool definitionOnly, int defTo
     });
 }
 
-void TObjectActions::actOpenExecute() { OpenSelected(G_Option.OpenMode, false, 0); }
-void TObjectActions::actOpenDefineExecute() { OpenSelected(omDefine, true, 0); }
-void TObjectActions::actOpenSourceExecute() { OpenSelected(omSource, true, 0); }
-void TObjectActions::actOpenDataExecute() { OpenSelected(omData, false, 0); }
+void TObjectActions::actOpenExecute() {
+    OpenSelected(G_Option.OpenMode, false, 0);
+}
+void TObjectActions::actOpenDefineExecute() {
+    OpenSelected(omDefine, true, 0);
+}
+void TObjectActions::actOpenSourceExecute() {
+    OpenSelected(omSource, true, 0);
+}
+void TObjectActions::actOpenDataExecute() {
+    OpenSelected(omData, false, 0);
+}
 
 void TObjectActions::actOpenDataTopExecute() {
     if (!NextSelected(-1))
@@ -286,7 +302,8 @@ void TObjectActions::actCompileExecute() {
             form->qrySQL2.Close();
         }
     } closeLists{m_form};
-    if (ShowMessageBox(QStringLiteral("オブジェクトを再コンパイルしますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(QStringLiteral("オブジェクトを再コンパイルしますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const QTreeWidgetItem* header = m_form->lstObject->headerItem();
     const bool statusColumn =
@@ -313,9 +330,10 @@ void TObjectActions::actCompileExecute() {
 bool TObjectActions::ConfirmCommit(const QString& what) {
     if (!m_form->dbsMain() || !m_form->dbsMain()->InTransaction())
         return true;
-    return ShowMessageBox(QStringLiteral("コミットされていない変更があります。") + what +
-                              QStringLiteral("はCOMMITを実行するため、その変更も確定されます。続行しますか？"),
-                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+    return ShowMessageBox(
+               QStringLiteral("コミットされていない変更があります。") + what +
+                   QStringLiteral("はCOMMITを実行するため、その変更も確定されます。続行しますか？"),
+               mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 void TObjectActions::actDeleteExecute() {
@@ -366,7 +384,8 @@ void TObjectActions::actDeleteExecute() {
         TDropTarget target{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
         const TDropStatement drop = DropStatement(target, options, login);
         if (drop.kind == TDropKind::OtherUsersDBLink) {
-            ShowMessageBox(QStringLiteral("他ユーザー所有のデータベースリンクは変更できません。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(QStringLiteral("他ユーザー所有のデータベースリンクは変更できません。"),
+                           mb::OK | mb::ICONWARNING);
             break;
         }
         bool remove = true;
@@ -377,7 +396,7 @@ void TObjectActions::actDeleteExecute() {
                 if (!IsNotExistsError(e.message())) {
                     if (SelectedCount() == 1 || !G_Option.DelErr)
                         throw;
-                    remove = false; // retried in the next pass
+                    remove = false;  // retried in the next pass
                 }
             }
         }
@@ -476,8 +495,8 @@ void TObjectActions::actPasteExecute() {
             QStringList indexes;
             {
                 qzo::platform::WaitCursor wait;
-                for (qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlTableIndexes), {s, n}); !q->Eof();
-                     q->Next())
+                for (qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlTableIndexes), {s, n});
+                     !q->Eof(); q->Next())
                     indexes << q->Fields(0).AsString();
                 m_form->qryExec.Close();
             }
@@ -519,4 +538,4 @@ void TObjectActions::actPasteExecute() {
         ShowMessageBox(QStringLiteral("選択したオブジェクトはコピーできません。"), mb::OK | mb::ICONWARNING);
 }
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -9,8 +9,12 @@ namespace qzo::connection {
 
 namespace {
 
-QString Q(const QString& name) { return QuoteName(name); }
-QString QQ(const QString& schema, const QString& name) { return Q(schema) + QLatin1Char('.') + Q(name); }
+QString Q(const QString& name) {
+    return QuoteName(name);
+}
+QString QQ(const QString& schema, const QString& name) {
+    return Q(schema) + QLatin1Char('.') + Q(name);
+}
 
 // For partitions: the table (or index) before the first "." and the partition after it.
 void splitPartition(const QString& caption, QString& table, QString& partition) {
@@ -102,7 +106,8 @@ QList<int> tokenPositions(const QString& line, const QString& pattern, Qt::CaseS
             const char r = mask[k];
             ok = r == rCode || (r == rQuoted && quotedPattern) || (r == rLiteral && inLiterals);
         }
-        if (ok && checkBefore && at > 0 && (isIdentChar(line[at - 1]) || (!quotedPattern && line[at - 1] == QLatin1Char('"'))))
+        if (ok && checkBefore && at > 0 &&
+            (isIdentChar(line[at - 1]) || (!quotedPattern && line[at - 1] == QLatin1Char('"'))))
             ok = false;
         if (ok && checkAfter && at + len < line.size() &&
             (isIdentChar(line[at + len]) || (!quotedPattern && line[at + len] == QLatin1Char('"'))))
@@ -188,7 +193,8 @@ TDropStatement DropStatement(const TDropTarget& t, const TDropOptions& o, const 
     case otMaterializedViewLog: out.sql = simple("DROP MATERIALIZED VIEW LOG ON "); break;
     case otRefreshGroup:
         // The group's name is a string argument: written as a quoted literal.
-        out.sql = QStringLiteral("BEGIN SYS.DBMS_REFRESH.DESTROY(") + QuoteStr(sn) + QStringLiteral(");COMMIT;END;");
+        out.sql = QStringLiteral("BEGIN SYS.DBMS_REFRESH.DESTROY(") + QuoteStr(sn) +
+                  QStringLiteral(");COMMIT;END;");
         out.commits = true;
         break;
     case otDatabaseLink:
@@ -201,15 +207,16 @@ TDropStatement DropStatement(const TDropTarget& t, const TDropOptions& o, const 
         break;
     case otLibrary: out.sql = simple("DROP LIBRARY "); break;
     case otConstraint:
-        out.sql = QStringLiteral("ALTER TABLE ") + QQ(t.schema, t.tableName) + QStringLiteral(" DROP CONSTRAINT ") +
-                  Q(t.name);
+        out.sql = QStringLiteral("ALTER TABLE ") + QQ(t.schema, t.tableName) +
+                  QStringLiteral(" DROP CONSTRAINT ") + Q(t.name);
         break;
     case otDirectory: out.sql = QStringLiteral("DROP DIRECTORY ") + Q(t.name); break;
     case otTablePartition:
     case otIndexPartition:
     case otTableSubpartition:
         splitPartition(t.name, table, partition);
-        out.sql = (t.objectType == otIndexPartition ? QStringLiteral("ALTER INDEX ") : QStringLiteral("ALTER TABLE ")) +
+        out.sql = (t.objectType == otIndexPartition ? QStringLiteral("ALTER INDEX ")
+                                                    : QStringLiteral("ALTER TABLE ")) +
                   QQ(t.schema, table) +
                   (t.objectType == otTableSubpartition ? QStringLiteral(" DROP SUBPARTITION ")
                                                        : QStringLiteral(" DROP PARTITION ")) +
@@ -238,8 +245,9 @@ TDropOffer DropOffer(const QList<int>& codes, int dbVer) {
 }
 
 bool IsNotExistsError(const QString& message) {
-    static const char* const codes[] = {"ORA-00942", "ORA-01418", "ORA-04043", "ORA-04080", "ORA-02289", "ORA-00943",
-                                        "ORA-01432", "ORA-01434", "ORA-12003", "ORA-12002", "ORA-02024"};
+    static const char* const codes[] = {"ORA-00942", "ORA-01418", "ORA-04043", "ORA-04080",
+                                        "ORA-02289", "ORA-00943", "ORA-01432", "ORA-01434",
+                                        "ORA-12003", "ORA-12002", "ORA-02024"};
     for (const char* code : codes)
         if (message.contains(QLatin1String(code)))
             return true;
@@ -262,9 +270,11 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
     case otType: return QStringLiteral("ALTER TYPE ") + sn + QStringLiteral(" COMPILE SPECIFICATION");
     case otTypeBody: return QStringLiteral("ALTER TYPE ") + sn + QStringLiteral(" COMPILE BODY");
     case otTrigger:
-        return dbVer >= 70300 ? QStringLiteral("ALTER TRIGGER ") + sn + QStringLiteral(" COMPILE") : QString();
+        return dbVer >= 70300 ? QStringLiteral("ALTER TRIGGER ") + sn + QStringLiteral(" COMPILE")
+                              : QString();
     case otSynonym: return QStringLiteral("ALTER SYNONYM ") + sn + QStringLiteral(" COMPILE");
-    case otMaterializedView: return QStringLiteral("ALTER MATERIALIZED VIEW ") + sn + QStringLiteral(" COMPILE");
+    case otMaterializedView:
+        return QStringLiteral("ALTER MATERIALIZED VIEW ") + sn + QStringLiteral(" COMPILE");
     default: return QString();
     }
 }
@@ -274,8 +284,9 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
 
 QString GrantQuery(bool dbaMode) {
     return QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME") +
-           (dbaMode ? QStringLiteral(" FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
-                    : QStringLiteral(" FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME")) +
+           (dbaMode
+                ? QStringLiteral(" FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
+                : QStringLiteral(" FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME")) +
            QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
@@ -371,33 +382,38 @@ QStringList RewritePasteScript(const QStringList& script, const TPasteRewrite& r
         ReplaceToken(lines[0], Q(r.name), Q(r.newName), Qt::CaseSensitive, false, states[0]);
     } else if (r.objectType == otRefreshGroup) {
         if (lines.size() >= 3) {
-            ReplaceToken(lines[2], Q(r.name), inLiteral(Q(r.newName)), Qt::CaseSensitive, false, states[2], true);
-            ReplaceToken(lines[2], Q(r.schema), inLiteral(Q(r.targetSchema)), Qt::CaseSensitive, true, states[2],
+            ReplaceToken(lines[2], Q(r.name), inLiteral(Q(r.newName)), Qt::CaseSensitive, false, states[2],
                          true);
+            ReplaceToken(lines[2], Q(r.schema), inLiteral(Q(r.targetSchema)), Qt::CaseSensitive, true,
+                         states[2], true);
         }
         if (lines.size() >= 4)
             lines[3] = QStringLiteral("    '',");
     } else if (r.objectType == otMaterializedViewLog) {
-        lines[0] = QStringLiteral("CREATE ") + GetObjectTypeName(otMaterializedViewLog) + QStringLiteral(" ON ") +
-                   newQualified;
+        lines[0] = QStringLiteral("CREATE ") + GetObjectTypeName(otMaterializedViewLog) +
+                   QStringLiteral(" ON ") + newQualified;
     } else {
-        lines[0] = QStringLiteral("CREATE ") + GetObjectTypeName(r.objectType) + QLatin1Char(' ') + newQualified;
+        lines[0] =
+            QStringLiteral("CREATE ") + GetObjectTypeName(r.objectType) + QLatin1Char(' ') + newQualified;
     }
 
     if (r.objectType == otTable && !r.indexes.isEmpty()) {
         const QString oldTableOn = QStringLiteral("ON ") + QQ(r.schema, r.name);
         for (int l = 0; l < lines.size(); ++l) {
             for (const TIndexRename& pair : r.indexes) {
-                const QString pk = QStringLiteral("CONSTRAINT ") + Q(pair.oldName) + QStringLiteral(" PRIMARY KEY");
+                const QString pk =
+                    QStringLiteral("CONSTRAINT ") + Q(pair.oldName) + QStringLiteral(" PRIMARY KEY");
                 const QString idx = QStringLiteral("INDEX ") + QQ(r.schema, pair.oldName);
                 if (ContainsToken(lines[l], pk, Qt::CaseSensitive, states[l])) {
                     ReplaceToken(lines[l], pk,
-                                 QStringLiteral("CONSTRAINT ") + Q(pair.newName) + QStringLiteral(" PRIMARY KEY"),
+                                 QStringLiteral("CONSTRAINT ") + Q(pair.newName) +
+                                     QStringLiteral(" PRIMARY KEY"),
                                  Qt::CaseSensitive, false, states[l]);
                 } else if (ContainsToken(lines[l], idx, Qt::CaseSensitive, states[l])) {
                     ReplaceToken(lines[l], idx, QStringLiteral("INDEX ") + QQ(r.targetSchema, pair.newName),
                                  Qt::CaseSensitive, false, states[l]);
-                    if (l + 1 < lines.size() && ContainsToken(lines[l + 1], oldTableOn, Qt::CaseSensitive, states[l + 1]))
+                    if (l + 1 < lines.size() &&
+                        ContainsToken(lines[l + 1], oldTableOn, Qt::CaseSensitive, states[l + 1]))
                         lines[l + 1] = QStringLiteral("ON ") + newQualified;
                 }
             }

@@ -27,9 +27,9 @@ struct TDropTarget {
 };
 
 enum class TDropKind {
-    Statement,          // run the statement
-    NoStatement,        // nothing to run; the entry leaves the list
-    OtherUsersDBLink,   // a private database link of another user: stop with a warning
+    Statement,         // run the statement
+    NoStatement,       // nothing to run; the entry leaves the list
+    OtherUsersDBLink,  // a private database link of another user: stop with a warning
 };
 
 struct TDropStatement {
@@ -41,7 +41,8 @@ struct TDropStatement {
 };
 
 // loginUser is the main connection's user name.
-TDropStatement DropStatement(const TDropTarget& target, const TDropOptions& options, const QString& loginUser);
+TDropStatement DropStatement(const TDropTarget& target, const TDropOptions& options,
+                             const QString& loginUser);
 
 // The options the confirmation offers for the selected codes.
 struct TDropOffer {

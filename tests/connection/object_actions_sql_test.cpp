@@ -8,8 +8,12 @@
 using namespace qzo::connection;
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << l.join(" | ").toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -23,7 +27,7 @@ struct DropCase {
     const char* sql;
 };
 
-} // namespace
+}  // namespace
 
 TEST(DropStatement, EveryCodeBuildsItsStatement) {
     const TDropOptions none;
@@ -71,7 +75,8 @@ TEST(DropStatement, EveryCodeBuildsItsStatement) {
     };
     // clang-format on
     for (const DropCase& c : cases) {
-        TDropTarget t{c.code, QString::fromUtf8(c.schema), QString::fromUtf8(c.name), QString::fromUtf8(c.table)};
+        TDropTarget t{c.code, QString::fromUtf8(c.schema), QString::fromUtf8(c.name),
+                      QString::fromUtf8(c.table)};
         const TDropStatement s = DropStatement(t, c.options, QStringLiteral("SCOTT"));
         EXPECT_EQ(s.kind, TDropKind::Statement) << c.sql;
         EXPECT_EQ(s.sql, QString::fromUtf8(c.sql));
@@ -80,17 +85,24 @@ TEST(DropStatement, EveryCodeBuildsItsStatement) {
 }
 
 TEST(DropStatement, OtherUsersLinkAndCodesWithoutStatement) {
-    EXPECT_EQ(DropStatement({otDatabaseLink, QStringLiteral("HR"), QStringLiteral("L"), {}}, {}, QStringLiteral("SCOTT")).kind,
+    EXPECT_EQ(DropStatement({otDatabaseLink, QStringLiteral("HR"), QStringLiteral("L"), {}}, {},
+                            QStringLiteral("SCOTT"))
+                  .kind,
               TDropKind::OtherUsersDBLink);
     for (int code : std::initializer_list<int>{otOtherUser, otProfile, otRole, otTablespace, 999})
-        EXPECT_EQ(DropStatement({code, QStringLiteral("S"), QStringLiteral("N"), {}}, {}, QStringLiteral("S")).kind,
-                  TDropKind::NoStatement);
+        EXPECT_EQ(
+            DropStatement({code, QStringLiteral("S"), QStringLiteral("N"), {}}, {}, QStringLiteral("S")).kind,
+            TDropKind::NoStatement);
 }
 
 TEST(DropStatement, OptionsOfferedFollowTheSelection) {
     const auto offer = [](QList<int> codes, int ver) {
         const TDropOffer o = DropOffer(codes, ver);
-        return QString::fromLatin1("%1%2%3%4").arg(o.includingTables).arg(o.cascadeConstraints).arg(o.force).arg(o.purge);
+        return QString::fromLatin1("%1%2%3%4")
+            .arg(o.includingTables)
+            .arg(o.cascadeConstraints)
+            .arg(o.force)
+            .arg(o.purge);
     };
     EXPECT_EQ(offer({otTable}, 100000), QStringLiteral("0101"));
     EXPECT_EQ(offer({otTable}, 90200), QStringLiteral("0100"));
@@ -100,10 +112,12 @@ TEST(DropStatement, OptionsOfferedFollowTheSelection) {
 }
 
 TEST(DropStatement, NotExistsErrorsAreRecognised) {
-    for (const char* msg : {"ORA-00942: table or view does not exist", "ORA-04043: object X does not exist",
-                            "ORA-02024: database link not found", "ORA-12003: materialized view does not exist"})
+    for (const char* msg :
+         {"ORA-00942: table or view does not exist", "ORA-04043: object X does not exist",
+          "ORA-02024: database link not found", "ORA-12003: materialized view does not exist"})
         EXPECT_TRUE(IsNotExistsError(QString::fromLatin1(msg))) << msg;
-    EXPECT_FALSE(IsNotExistsError(QStringLiteral("ORA-02449: unique/primary keys in table referenced by foreign keys")));
+    EXPECT_FALSE(IsNotExistsError(
+        QStringLiteral("ORA-02449: unique/primary keys in table referenced by foreign keys")));
 }
 
 TEST(CompileStatement, EveryKindAndTheTriggerRelease) {
@@ -127,23 +141,28 @@ TEST(CompileStatement, EveryKindAndTheTriggerRelease) {
     };
     // clang-format on
     for (const auto& c : cases)
-        EXPECT_EQ(CompileStatement(c.code, QStringLiteral("S"), QStringLiteral("N"), c.ver), QString::fromLatin1(c.sql));
+        EXPECT_EQ(CompileStatement(c.code, QStringLiteral("S"), QStringLiteral("N"), c.ver),
+                  QString::fromLatin1(c.sql));
     EXPECT_EQ(CompileStatement(otPackageBody, QStringLiteral("S"), QStringLiteral("my pkg"), 190000),
               QStringLiteral("ALTER PACKAGE S.\"my pkg\" COMPILE BODY"));
 }
 
 TEST(GrantOutput, QueryComparesNamesExactlyAndKeepsPrivilegesWhole) {
-    EXPECT_EQ(GrantQuery(false), QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME FROM ALL_TAB_PRIVS "
-                                                "WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME ORDER BY 1, 2, 3"));
-    EXPECT_EQ(GrantQuery(true), QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME FROM DBA_TAB_PRIVS "
-                                               "WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ORDER BY 1, 2, 3"));
+    EXPECT_EQ(GrantQuery(false),
+              QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME FROM ALL_TAB_PRIVS "
+                             "WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME ORDER BY 1, 2, 3"));
+    EXPECT_EQ(GrantQuery(true),
+              QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME FROM DBA_TAB_PRIVS "
+                             "WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ORDER BY 1, 2, 3"));
 }
 
 TEST(GrantOutput, LinesPerOwnerModeWithFullPrivilegeNames) {
     const QList<TGrantRow> rows = {
-        {QStringLiteral("HR"), QStringLiteral("ON COMMIT REFRESH"), QStringLiteral("NO"), QStringLiteral("EMP_V")},
+        {QStringLiteral("HR"), QStringLiteral("ON COMMIT REFRESH"), QStringLiteral("NO"),
+         QStringLiteral("EMP_V")},
         {QStringLiteral("PUBLIC"), QStringLiteral("SELECT"), QStringLiteral("YES"), QStringLiteral("EMP_V")},
-        {QStringLiteral("app user"), QStringLiteral("QUERY REWRITE"), QStringLiteral("NO"), QStringLiteral("EMP_V")},
+        {QStringLiteral("app user"), QStringLiteral("QUERY REWRITE"), QStringLiteral("NO"),
+         QStringLiteral("EMP_V")},
     };
     EXPECT_EQ(GrantLines(rows, QStringLiteral("SCOTT"), 0, QStringLiteral("SCOTT")),
               (QStringList{"GRANT ON COMMIT REFRESH ON SCOTT.EMP_V TO HR", "/",
@@ -194,7 +213,7 @@ TPasteRewrite rewrite(int code, const char* s, const char* n, const char* t, con
     return r;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PasteRewrite, ProcedureHeaderAndClosingNameOnly) {
     const QStringList script = {
@@ -206,19 +225,23 @@ TEST(PasteRewrite, ProcedureHeaderAndClosingNameOnly) {
         "END P;",
         "/",
     };
-    EXPECT_EQ(RewritePasteScript(script, rewrite(otProcedure, "A", "P", "B", "P2")),
-              (QStringList{"CREATE OR REPLACE PROCEDURE B.P2(P_ID NUMBER) IS", "  -- P keeps its comment, A.P too",
-                           "  V VARCHAR2(10) := 'P';", "BEGIN", "  A.P_LOG(P_ID); A.OTHER;", "END P2;", "/"}));
+    EXPECT_EQ(
+        RewritePasteScript(script, rewrite(otProcedure, "A", "P", "B", "P2")),
+        (QStringList{"CREATE OR REPLACE PROCEDURE B.P2(P_ID NUMBER) IS", "  -- P keeps its comment, A.P too",
+                     "  V VARCHAR2(10) := 'P';", "BEGIN", "  A.P_LOG(P_ID); A.OTHER;", "END P2;", "/"}));
     // a lower-case new name is quoted where it is written
     const QStringList pkg = {"CREATE OR REPLACE PACKAGE BODY SCOTT.EMP_PKG AS", "END emp_pkg;", "/"};
     EXPECT_EQ(RewritePasteScript(pkg, rewrite(otPackageBody, "SCOTT", "EMP_PKG", "HR", "new_pkg")),
               (QStringList{"CREATE OR REPLACE PACKAGE BODY HR.\"new_pkg\" AS", "END \"new_pkg\";", "/"}));
     // a body ending in a bare END keeps it
-    const QStringList bare = {"CREATE OR REPLACE FUNCTION SCOTT.F RETURN NUMBER IS", "BEGIN RETURN 1;", "END;", "/"};
+    const QStringList bare = {"CREATE OR REPLACE FUNCTION SCOTT.F RETURN NUMBER IS", "BEGIN RETURN 1;",
+                              "END;", "/"};
     EXPECT_EQ(RewritePasteScript(bare, rewrite(otFunction, "SCOTT", "F", "SCOTT", "F2")),
-              (QStringList{"CREATE OR REPLACE FUNCTION SCOTT.F2 RETURN NUMBER IS", "BEGIN RETURN 1;", "END;", "/"}));
+              (QStringList{"CREATE OR REPLACE FUNCTION SCOTT.F2 RETURN NUMBER IS", "BEGIN RETURN 1;", "END;",
+                           "/"}));
     // triggers rewrite the header only
-    const QStringList trig = {"CREATE OR REPLACE TRIGGER SCOTT.TR", "BEFORE INSERT ON SCOTT.EMP", "BEGIN NULL; END TR;"};
+    const QStringList trig = {"CREATE OR REPLACE TRIGGER SCOTT.TR", "BEFORE INSERT ON SCOTT.EMP",
+                              "BEGIN NULL; END TR;"};
     EXPECT_EQ(RewritePasteScript(trig, rewrite(otTrigger, "SCOTT", "TR", "HR", "TR2"))[0],
               QStringLiteral("CREATE OR REPLACE TRIGGER HR.TR2"));
     EXPECT_EQ(RewritePasteScript(trig, rewrite(otTrigger, "SCOTT", "TR", "HR", "TR2"))[2],
@@ -241,37 +264,56 @@ TEST(PasteRewrite, TableWithIndexesAndData) {
         "/",
     };
     TPasteRewrite r = rewrite(otTable, "SCOTT", "EMP", "HR", "EMP2");
-    r.indexes = {{QStringLiteral("PK_EMP"), QStringLiteral("PK_EMP_NEW")}, {QStringLiteral("PK_EMP2"), QStringLiteral("IX2")}};
+    r.indexes = {{QStringLiteral("PK_EMP"), QStringLiteral("PK_EMP_NEW")},
+                 {QStringLiteral("PK_EMP2"), QStringLiteral("IX2")}};
     r.withData = true;
-    EXPECT_EQ(RewritePasteScript(script, r),
-              (QStringList{"CREATE TABLE HR.EMP2", "(", "  EMPNO NUMBER(4), EMP_NAME VARCHAR2(10) DEFAULT 'EMP',",
-                           "  CONSTRAINT PK_EMP_NEW PRIMARY KEY (EMPNO)", ")", "/", "CREATE INDEX HR.IX2",
-                           "ON HR.EMP2", "/", "CREATE INDEX HR.PK_EMP_NEW", "ON HR.EMP2", "/",
-                           "INSERT INTO HR.EMP2 SELECT * FROM SCOTT.EMP", "/", "COMMIT", "/"}));
+    EXPECT_EQ(
+        RewritePasteScript(script, r),
+        (QStringList{"CREATE TABLE HR.EMP2", "(", "  EMPNO NUMBER(4), EMP_NAME VARCHAR2(10) DEFAULT 'EMP',",
+                     "  CONSTRAINT PK_EMP_NEW PRIMARY KEY (EMPNO)", ")", "/", "CREATE INDEX HR.IX2",
+                     "ON HR.EMP2", "/", "CREATE INDEX HR.PK_EMP_NEW", "ON HR.EMP2", "/",
+                     "INSERT INTO HR.EMP2 SELECT * FROM SCOTT.EMP", "/", "COMMIT", "/"}));
 }
 
 TEST(PasteRewrite, OtherKindsRewriteTheirFirstLines) {
-    EXPECT_EQ(RewritePasteScript({"CREATE SEQUENCE SCOTT.S", "START WITH 1"}, rewrite(otSequence, "SCOTT", "S", "HR", "s 2")),
+    EXPECT_EQ(RewritePasteScript({"CREATE SEQUENCE SCOTT.S", "START WITH 1"},
+                                 rewrite(otSequence, "SCOTT", "S", "HR", "s 2")),
               (QStringList{"CREATE SEQUENCE HR.\"s 2\"", "START WITH 1"}));
     EXPECT_EQ(RewritePasteScript({"CREATE MATERIALIZED VIEW LOG ON SCOTT.EMP", "WITH ROWID"},
                                  rewrite(otMaterializedViewLog, "SCOTT", "EMP", "HR", "EMP2")),
               (QStringList{"CREATE MATERIALIZED VIEW LOG ON HR.EMP2", "WITH ROWID"}));
     TPasteRewrite check = rewrite(otConstraint, "SCOTT", "CK_SAL", "HR", "CK_SAL2");
     check.constraintType = QStringLiteral("C");
-    EXPECT_EQ(RewritePasteScript({"ALTER TABLE SCOTT.EMP ADD CONSTRAINT CK_SAL CHECK (SAL > 0 AND 'CK_SAL' IS NOT NULL)"}, check),
-              (QStringList{"ALTER TABLE SCOTT.EMP ADD CONSTRAINT CK_SAL2 CHECK (SAL > 0 AND 'CK_SAL' IS NOT NULL)"}));
-    const QStringList group = {"BEGIN", "  SYS.DBMS_REFRESH.MAKE(", "    'SCOTT.GRP',", "    'SCOTT.MV1,SCOTT.MV2',",
-                               "    SYSDATE);", "END;"};
+    EXPECT_EQ(
+        RewritePasteScript(
+            {"ALTER TABLE SCOTT.EMP ADD CONSTRAINT CK_SAL CHECK (SAL > 0 AND 'CK_SAL' IS NOT NULL)"}, check),
+        (QStringList{
+            "ALTER TABLE SCOTT.EMP ADD CONSTRAINT CK_SAL2 CHECK (SAL > 0 AND 'CK_SAL' IS NOT NULL)"}));
+    const QStringList group = {"BEGIN",
+                               "  SYS.DBMS_REFRESH.MAKE(",
+                               "    'SCOTT.GRP',",
+                               "    'SCOTT.MV1,SCOTT.MV2',",
+                               "    SYSDATE);",
+                               "END;"};
     EXPECT_EQ(RewritePasteScript(group, rewrite(otRefreshGroup, "SCOTT", "GRP", "HR", "GRP_X")),
-              (QStringList{"BEGIN", "  SYS.DBMS_REFRESH.MAKE(", "    'HR.GRP_X',", "    '',", "    SYSDATE);", "END;"}));
+              (QStringList{"BEGIN", "  SYS.DBMS_REFRESH.MAKE(", "    'HR.GRP_X',", "    '',", "    SYSDATE);",
+                           "END;"}));
     EXPECT_EQ(RewritePasteScript(group, rewrite(otRefreshGroup, "SCOTT", "GRP", "HR", "it's"))[2],
               QStringLiteral("    'HR.\"it''s\"',"));
     EXPECT_TRUE(RewritePasteScript({}, rewrite(otTable, "S", "N", "T", "M")).isEmpty());
 }
 
 TEST(PasteRewrite, NamesRefusedBeforeAnyStatement) {
-    EXPECT_FALSE(PasteNameProblem(QStringLiteral("  "), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("T")).isEmpty());
-    EXPECT_FALSE(PasteNameProblem(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("S")).isEmpty());
-    EXPECT_TRUE(PasteNameProblem(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("T")).isEmpty());
-    EXPECT_TRUE(PasteNameProblem(QStringLiteral("N2"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("S")).isEmpty());
+    EXPECT_FALSE(
+        PasteNameProblem(QStringLiteral("  "), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("T"))
+            .isEmpty());
+    EXPECT_FALSE(
+        PasteNameProblem(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("S"))
+            .isEmpty());
+    EXPECT_TRUE(
+        PasteNameProblem(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("T"))
+            .isEmpty());
+    EXPECT_TRUE(
+        PasteNameProblem(QStringLiteral("N2"), QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("S"))
+            .isEmpty());
 }

@@ -28,8 +28,12 @@ using qzo::app::TOpenRequest;
 using qzo::app::TWindowKind;
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << l.join(" | ").toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -62,7 +66,7 @@ std::function<int(QDialog*)> answerInput(const QString& value, QStringList* prom
     };
 }
 
-} // namespace
+}  // namespace
 
 class ActionsTest : public ConnectionTest {
 protected:
@@ -128,7 +132,7 @@ protected:
             EXPECT_EQ(form, cw);
             requests << r;
             if (r.objectName == QLatin1String("OPEN"))
-                qzo::platform::Abort(); // brought to the front
+                qzo::platform::Abort();  // brought to the front
             if (r.objectName == QLatin1String("BROKEN"))
                 throw qzo::db::DbError(QStringLiteral("ORA-00942: table or view does not exist"));
             return &editor;
@@ -142,7 +146,8 @@ protected:
                      r.includeIndexes ? QStringLiteral(" -- idx") : QString());
         };
         qzo::app::catalog().AddWindowKind(table);
-        qzo::app::catalog().AddPlannedWindowKind(QStringLiteral("TfrmSynonym"), {otSynonym}, QStringLiteral("シノニム"));
+        qzo::app::catalog().AddPlannedWindowKind(QStringLiteral("TfrmSynonym"), {otSynonym},
+                                                 QStringLiteral("シノニム"));
     }
     qzo::app::CatalogSnapshot snapshot;
     QList<TOpenRequest> requests;
@@ -158,7 +163,7 @@ TEST_F(DispatchTest, OpenObject_RoutesByCodeAndReportsWhatCannotOpen) {
     EXPECT_EQ(requests[0].objectName, "EMP");
     EXPECT_EQ(requests[0].openMode, int(omData));
     EXPECT_EQ(requests[0].defTopRecord, 50);
-    EXPECT_FALSE(requests[0].showRefObject); // only a synonym opens its target
+    EXPECT_FALSE(requests[0].showRefObject);  // only a synonym opens its target
     EXPECT_FALSE(requests[0].newObject);
 
     // a partition opens its table; without "." a new table
@@ -188,7 +193,8 @@ TEST_F(DispatchTest, OutputScript_WritesTheBuildersTextAndSwallowsItsFailures) {
     G_ScriptOption.Index = true;
     cw->OutputScript(otTable, "HR", "EMP", &buffer, "", "");
     cw->OutputScript(otTable, "HR", "BROKEN", &buffer, "", "");
-    for (int code : std::initializer_list<int>{otJavaClass, otJavaResource, otTablePartition, otIndexPartition, 999})
+    for (int code :
+         std::initializer_list<int>{otJavaClass, otJavaResource, otTablePartition, otIndexPartition, 999})
         cw->OutputScript(code, "HR", "EMP", &buffer, "", "");
     EXPECT_EQ(QString::fromUtf8(buffer.data()), "CREATE TABLE HR.EMP (ID NUMBER) -- idx\r\n/");
     G_ScriptOption.Index = false;
@@ -201,7 +207,7 @@ TEST_F(DispatchTest, OutputScript_WritesTheBuildersTextAndSwallowsItsFailures) {
 }
 
 TEST_F(DispatchTest, NewAndOpenActionsWalkTheSelection) {
-    cw->Action("actNewTable")->trigger(); // nothing selected: still a new editor
+    cw->Action("actNewTable")->trigger();  // nothing selected: still a new editor
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].schema, "SCOTT");
     EXPECT_TRUE(requests[0].newObject);
@@ -216,7 +222,7 @@ TEST_F(DispatchTest, NewAndOpenActionsWalkTheSelection) {
     EXPECT_EQ(requests[1].objectName, "EMP");
     EXPECT_EQ(requests[2].objectName, "DEPT");
     EXPECT_EQ(requests[2].openMode, int(omDefine));
-    EXPECT_TRUE(names(true).isEmpty()); // the JAVA CLASS entry deselected too
+    EXPECT_TRUE(names(true).isEmpty());  // the JAVA CLASS entry deselected too
     EXPECT_GT(host->defMessages, defBefore);
     EXPECT_EQ(host->statusLog.last(), qzo::connection::NavigatorLoopMessage(3, 3));
 
@@ -248,7 +254,7 @@ TEST_F(DispatchTest, RowLimitPrompt_CancelEmptyAndDefault) {
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].defTopRecord, 0);
     EXPECT_EQ(requests[0].openMode, int(omData));
-    EXPECT_EQ(G_Option.DefTopRecord, 100); // an empty value is no default
+    EXPECT_EQ(G_Option.DefTopRecord, 100);  // an empty value is no default
 
     cw->lstObject->topLevelItem(0)->setSelected(true);
     responder.answerDialog(answerInput("500", nullptr, {true}));
@@ -267,7 +273,9 @@ TEST_F(ActionsTest, Exec_HandsProceduresToTheRunnerAndFailsLoudlyWithoutIt) {
         qzo::app::CatalogSnapshot snapshot;
         QStringList started;
         qzo::app::catalog().Provide<qzo::app::SvcExecProc>(
-            [&](TqzDBForm*, const QString& s, const QString& n, int code) { started << s + "." + n + ":" + QString::number(code); });
+            [&](TqzDBForm*, const QString& s, const QString& n, int code) {
+                started << s + "." + n + ":" + QString::number(code);
+            });
         cw->Action("actExec")->trigger();
         EXPECT_EQ(started, QStringList({"SCOTT.F:52"}));
     }
@@ -278,7 +286,7 @@ TEST_F(ActionsTest, Exec_HandsProceduresToTheRunnerAndFailsLoudlyWithoutIt) {
     cw->Action("actExec")->trigger();
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages()[0].text.contains("ExecProc"));
-    EXPECT_EQ(names(true), QStringList({"F"})); // the entry being handled stays selected
+    EXPECT_EQ(names(true), QStringList({"F"}));  // the entry being handled stays selected
 }
 
 TEST_F(ActionsTest, Compile_RunsTheStatementOfInvalidObjectsAndRefreshesTheirMark) {
@@ -294,7 +302,7 @@ TEST_F(ActionsTest, Compile_RunsTheStatementOfInvalidObjectsAndRefreshesTheirMar
             now << cw->lstObject->topLevelItem(i)->text(0) + "=" + cw->lstObject->topLevelItem(i)->text(3);
         marks = now;
     };
-    statusRows("INVALID"); // PB stays invalid, TR has no statement on this release
+    statusRows("INVALID");  // PB stays invalid, TR has no statement on this release
     server->on(QString::fromLatin1(qzo::connection::kSqlObjectStatus))
         .when([&](const qzo::test::Call& c) {
             snapshot();
@@ -311,8 +319,8 @@ TEST_F(ActionsTest, Compile_RunsTheStatementOfInvalidObjectsAndRefreshesTheirMar
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_EQ(responder.messages()[0].text, "オブジェクトを再コンパイルしますか？");
     EXPECT_EQ(responder.messages()[1].text, "オブジェクトが再コンパイルされました。");
-    EXPECT_EQ(marks, QStringList({"V=", "PB=*", "TR=*"})); // at the last test, of TR
-    EXPECT_EQ(cw->lstObject->topLevelItemCount(), 0);     // reloaded (no tree node: empty)
+    EXPECT_EQ(marks, QStringList({"V=", "PB=*", "TR=*"}));  // at the last test, of TR
+    EXPECT_EQ(cw->lstObject->topLevelItemCount(), 0);       // reloaded (no tree node: empty)
 }
 
 TEST_F(ActionsTest, Compile_ErrorEndsTheWalkWithoutTheCompletionMessage) {
@@ -345,10 +353,12 @@ TEST_F(ActionsTest, Delete_RetriesFailedEntriesInPassesWhileOneDrops) {
     server->on("DROP VIEW SCOTT.GONE").fails(4043, "ORA-04043: object GONE does not exist");
     QStringList captions;
     qzo::test::ScriptedResponder responder;
-    responder.answerDialog(answerChecks(mb::IDYES, &captions, {"削除時のエラーを無視する", "CASCADE CONSTRAINTS オプション"}));
+    responder.answerDialog(
+        answerChecks(mb::IDYES, &captions, {"削除時のエラーを無視する", "CASCADE CONSTRAINTS オプション"}));
     responder.answer(mb::IDOK);
     cw->Action("actDelete")->trigger();
-    EXPECT_EQ(captions, QStringList({"削除時のエラーを無視する", "CASCADE CONSTRAINTS オプション", "PURGE オプション"}));
+    EXPECT_EQ(captions, QStringList({"削除時のエラーを無視する", "CASCADE CONSTRAINTS オプション",
+                                     "PURGE オプション"}));
     EXPECT_EQ(ran("DROP"), QStringList({"DROP TABLE SCOTT.DEPT CASCADE CONSTRAINTS", "DROP VIEW SCOTT.GONE",
                                         "DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS",
                                         "DROP TABLE SCOTT.DEPT CASCADE CONSTRAINTS"}));
@@ -367,7 +377,7 @@ TEST_F(ActionsTest, Delete_TwoFailuresStaySelectedOrStopWithDelErrOff) {
     responder.answerDialog(answerChecks(mb::IDYES, nullptr, {"削除時のエラーを無視する"}));
     responder.answer(mb::IDOK);
     cw->Action("actDelete")->trigger();
-    EXPECT_EQ(ran("DROP").size(), 2); // one pass: nothing dropped, no second
+    EXPECT_EQ(ran("DROP").size(), 2);  // one pass: nothing dropped, no second
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
     EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
 
@@ -441,19 +451,21 @@ TEST_F(PasteTest, CopyFillsTheListAndClipboardPasteRenamesIndexesAndCopiesData) 
     G_ScriptOption.Owner = 2;
     QStringList prompts;
     qzo::test::ScriptedResponder responder;
-    responder.answerDialog(answerInput("EMP", &prompts)); // same name, same schema: refused
+    responder.answerDialog(answerInput("EMP", &prompts));  // same name, same schema: refused
     responder.answer(mb::IDOK);
     responder.answerDialog(answerInput("EMP2", &prompts, {true, true}));
     responder.answerDialog(answerInput("PK_EMP2", &prompts));
     cw->Action("actPaste")->trigger();
     EXPECT_EQ(prompts, QStringList({"新規オブジェクト名", "新規オブジェクト名", "新規インデックス名"}));
     EXPECT_EQ(responder.messages()[0].text, "同じスキーマに同じ名前のオブジェクトは作成できません。");
-    EXPECT_EQ(server->lastStatement("SELECT INDEX_NAME")->bind("TABLENAME"), qzo::db::Value(QStringLiteral("EMP")));
+    EXPECT_EQ(server->lastStatement("SELECT INDEX_NAME")->bind("TABLENAME"),
+              qzo::db::Value(QStringLiteral("EMP")));
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews[0], "CREATE TABLE SCOTT.EMP2\n/\nINSERT INTO SCOTT.EMP2 SELECT * FROM SCOTT.EMP\n/\nCOMMIT\n/");
+    EXPECT_EQ(previews[0],
+              "CREATE TABLE SCOTT.EMP2\n/\nINSERT INTO SCOTT.EMP2 SELECT * FROM SCOTT.EMP\n/\nCOMMIT\n/");
     EXPECT_EQ(targets, QStringList({"SCOTT.EMP2"}));
     EXPECT_EQ(runs, 3);
-    EXPECT_EQ(G_ScriptOption.Owner, 2); // the script options are put back
+    EXPECT_EQ(G_ScriptOption.Owner, 2);  // the script options are put back
 }
 
 TEST_F(PasteTest, NothingPastableWarnsAndOpenWorkIsAskedAboutBeforeData) {
@@ -492,8 +504,9 @@ TEST_F(ActionsTest, OutputGrant_BindsNamesAndWritesFullPrivileges) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     cw->OutputGrant("SCOTT", "EMP_MV", &buffer);
-    EXPECT_EQ(QString::fromUtf8(buffer.data()), "GRANT ON COMMIT REFRESH ON SCOTT.EMP_MV TO HR\r\n/\r\n"
-                                                "GRANT SELECT ON SCOTT.EMP_MV TO PUBLIC WITH GRANT OPTION\r\n/\r\n");
+    EXPECT_EQ(QString::fromUtf8(buffer.data()),
+              "GRANT ON COMMIT REFRESH ON SCOTT.EMP_MV TO HR\r\n/\r\n"
+              "GRANT SELECT ON SCOTT.EMP_MV TO PUBLIC WITH GRANT OPTION\r\n/\r\n");
     const auto call = server->lastStatement("SELECT GRANTEE");
     ASSERT_TRUE(call.has_value());
     EXPECT_TRUE(call->sql.contains("TABLE_NAME = :NAME"));
