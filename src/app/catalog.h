@@ -67,6 +67,19 @@ struct TOpenRequest {
     bool newObject = false;
 };
 
+// What a kind's script builder is asked for: the DDL of one object, each
+// statement followed by a line holding only "/". newSchema and newObjectName
+// (empty for a plain script) ask the table and view scripts to be written for
+// another schema and name.
+struct TScriptRequest {
+    int objectType = -1;
+    QString schema;
+    QString objectName;
+    QString newSchema;
+    QString newObjectName;
+    bool includeIndexes = false;  // a table's script includes its indexes
+};
+
 // A kind of window.
 struct TWindowKind {
     QString name;            // class name, e.g. "TfrmTable"
@@ -79,6 +92,9 @@ struct TWindowKind {
     std::function<bool(int dbVer, bool dbaMode)> available;
     // Opens (or brings up) a window of this kind; null while the kind is planned.
     std::function<QWidget*(TqzDBForm* connection, const TOpenRequest& request)> open;
+    // Builds the DDL script of an object without showing a window; null when the
+    // kind writes no scripts or is not built yet. Errors reach the caller.
+    std::function<QString(TqzDBForm* connection, const TScriptRequest& request)> getScript;
 
     bool Built() const { return static_cast<bool>(open); }
     bool AvailableFor(int dbVer, bool dbaMode) const { return !available || available(dbVer, dbaMode); }

@@ -8,7 +8,7 @@
 struct TCopyObjectList {
     QString FSchema;
     QString FObjectName;
-    QString FObjectType;
+    int FObjectType = 0; // the object-type code
 };
 
 QList<TCopyObjectList>& CopiedObjects();

@@ -9,6 +9,7 @@
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
 #include "connection/copied_objects.h"
+#include "connection/object_actions.h"
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -242,6 +243,7 @@ void TfrmObject::BuildComponents() {
     Action(QStringLiteral("actShowFragment"))->setCheckable(true);
 
     m_navigator = new qzo::connection::TObjectNavigator(this);
+    m_actions = new qzo::connection::TObjectActions(this);
 
     tmrConnect = new QTimer(this);
     tmrConnect->setObjectName(QStringLiteral("tmrConnect"));
@@ -281,9 +283,22 @@ void TfrmObject::SetObjectViewStyle(TObjectViewStyle style) {
     lstObject->setHeaderHidden(style == TObjectViewStyle::vsList);
 }
 
-void TfrmObject::actNewExecute(int /*objectType*/) {
-    // The new-object actions arrive with the object actions of the list.
-    throw qzo::app::ENotBuilt(QStringLiteral("actNew"));
+void TfrmObject::actNewExecute(int objectType) {
+    m_actions->actNewExecute(objectType);
+}
+
+QWidget* TfrmObject::OpenObject(int objectType, const QString& schema, const QString& objectName,
+                                TOpenMode openMode, bool showRefObject, int defTopRecord) {
+    return m_actions->OpenObject(objectType, schema, objectName, openMode, showRefObject, defTopRecord);
+}
+
+void TfrmObject::OutputScript(int objectType, const QString& schema, const QString& objectName, QIODevice* stream,
+                              const QString& newSchema, const QString& newObjectName) {
+    m_actions->OutputScript(objectType, schema, objectName, stream, newSchema, newObjectName);
+}
+
+void TfrmObject::OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream) {
+    m_actions->OutputGrant(schema, objectName, stream);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "app/connection_mgr.h"
 #include "app/db_form.h"
+#include "app/options.h"
 #include "db/connection.h"
 #include "db/query.h"
 
@@ -22,6 +23,7 @@
 #include <memory>
 
 class QAction;
+class QIODevice;
 class QLabel;
 class QMdiSubWindow;
 class QSplitter;
@@ -31,6 +33,7 @@ class QToolButton;
 class QTreeWidgetItem;
 
 namespace qzo::connection {
+class TObjectActions;
 class TObjectNavigator;
 } // namespace qzo::connection
 
@@ -123,6 +126,14 @@ public:
     QString GetConstraintType(const QString& owner, const QString& name);
     qzo::connection::TObjectNavigator* Navigator() const { return m_navigator; }
 
+    // --- editor dispatch and script output (see TObjectActions)
+    QWidget* OpenObject(int objectType, const QString& schema, const QString& objectName, TOpenMode openMode,
+                        bool showRefObject, int defTopRecord);
+    void OutputScript(int objectType, const QString& schema, const QString& objectName, QIODevice* stream,
+                      const QString& newSchema, const QString& newObjectName);
+    void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);
+    qzo::connection::TObjectActions* ObjectActions() const { return m_actions; }
+
     void LoadLayout();
     void SaveLayout();
     void ReadDBType();
@@ -206,6 +217,7 @@ public:
 
 private:
     qzo::connection::TObjectNavigator* m_navigator = nullptr;
+    qzo::connection::TObjectActions* m_actions = nullptr;
     TObjectViewStyle m_viewStyle = TObjectViewStyle::vsReport;
     int m_treeWidth = 0;
     bool m_charLobAsWide = false;

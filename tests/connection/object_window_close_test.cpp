@@ -161,7 +161,7 @@ TEST_F(CloseTest, CloseUnregistersSavesAndEmptiesTheCopiedObjects) {
     cw->lstObject->setColumnCount(2);
     cw->lstObject->setColumnWidth(0, 120);
     cw->lstObject->setColumnWidth(1, 75);
-    CopiedObjects().append({QStringLiteral("HR"), QStringLiteral("EMP"), QStringLiteral("TABLE")});
+    CopiedObjects().append({QStringLiteral("HR"), QStringLiteral("EMP"), 45});
     host->workSpaceCalls.clear();
 
     ASSERT_TRUE(closeWindow(cw));

@@ -1,0 +1,541 @@
+#include "connection/object_actions.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/services.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/copied_objects.h"
+#include "connection/object_actions_sql.h"
+#include "connection/object_navigator.h"
+#include "connection/object_window.h"
+#include "controls/list_view.h"
+#include "controls/tree_view.h"
+#include "db/errors.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QSignalBlocker>
+
+namespace mb = qzo::platform::mb;
+
+namespace qzo::connection {
+
+namespace {
+
+// Runs an event handler: its errors go to the application's handler.
+template <class F> void guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void setStatus(const QString& text) {
+    if (qzMain())
+        qzMain()->SetStatusText(text);
+}
+
+void defMessage() {
+    if (qzMain())
+        qzMain()->SetDefMessage();
+}
+
+int entryCode(const QTreeWidgetItem* item) {
+    return TObjectNavigator::EntryCode(item);
+}
+
+// Object kinds opened on their definition or source page: every schema object
+// kind of the tree but JAVA CLASS and JAVA RESOURCE.
+bool inDefinitionSet(int code) {
+    return (code >= otTable && code <= otJavaSource) || (code >= otProcedure && code <= otConstraint);
+}
+
+void writeEncoded(QIODevice* stream, const QString& text) {
+    if (!stream || text.isEmpty())
+        return;
+    const QByteArray bytes = qzo::platform::encodeText(text, GetFileEncoding()).bytes;
+    if (stream->write(bytes) != bytes.size())
+        throw qzo::platform::Exception(stream->errorString());
+}
+
+}  // namespace
+
+TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
+    setObjectName(QStringLiteral("ObjectActions"));
+    const auto bind = [this](const char* name, void (TObjectActions::*handler)()) {
+        if (QAction* a = m_form->Action(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    bind("actOpen", &TObjectActions::actOpenExecute);
+    bind("actOpenDefine", &TObjectActions::actOpenDefineExecute);
+    bind("actOpenSource", &TObjectActions::actOpenSourceExecute);
+    bind("actOpenData", &TObjectActions::actOpenDataExecute);
+    bind("actOpenDataTop", &TObjectActions::actOpenDataTopExecute);
+    bind("actExec", &TObjectActions::actExecExecute);
+    bind("actCompile", &TObjectActions::actCompileExecute);
+    bind("actDelete", &TObjectActions::actDeleteExecute);
+    bind("actCopy", &TObjectActions::actCopyExecute);
+    bind("actPaste", &TObjectActions::actPasteExecute);
+    for (const char* name :
+         {"actNew",         "actNewTable",   "actNewIndex",  "actNewView",    "actNewJavaS",   "actNewJavaC",
+          "actNewJavaR",    "actNewProc",    "actNewFunc",   "actNewPack",    "actNewPackB",   "actNewType",
+          "actNewTypeB",    "actNewTrigger", "actNewSeq",    "actNewCluster", "actNewSynonym", "actNewMView",
+          "actNewMViewlog", "actNewRefresh", "actNewDBLink", "actNewLibrary", "actNewConst"})
+        if (QAction* a = m_form->Action(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, [this, a] {
+                // the action carries the object-type code as its image index
+                const QVariant code = a->property("ImageIndex");
+                if (code.isValid())
+                    guarded([&] { actNewExecute(code.toInt()); });
+            });
+    connect(m_form->lstObject, &QTreeWidget::itemDoubleClicked, this,
+            [this] { guarded([this] { actOpenExecute(); }); });
+}
+
+QString TObjectActions::LoginUser() const {
+    return UnquoteName(m_form->UserName());
+}
+
+QTreeWidgetItem* TObjectActions::NextSelected(int index) const {
+    auto* list = m_form->lstObject;
+    for (int i = index + 1; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected())
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+int TObjectActions::SelectedCount() const {
+    return int(m_form->lstObject->selectedItems().size());
+}
+
+// ---------------------------------------------------------------------------
+// Editor dispatch and script output
+
+QWidget* TObjectActions::OpenObject(int objectType, const QString& schema, const QString& objectName,
+                                    TOpenMode openMode, bool showRefObject, int defTopRecord) {
+    qzo::app::TOpenRequest request;
+    request.objectType = objectType;
+    request.schema = schema;
+    request.objectName = objectName;
+    if (objectType == otTablePartition || objectType == otIndexPartition) {
+        // a partition opens its table or index; a name without "." opens a new one
+        request.objectType = objectType == otTablePartition ? otTable : otIndex;
+        const int dot = int(objectName.indexOf(QLatin1Char('.')));
+        request.objectName = dot < 0 ? QString() : objectName.left(dot);
+    }
+    request.openMode = openMode;
+    request.showRefObject = showRefObject && objectType == otSynonym;
+    request.defTopRecord = defTopRecord;
+    request.newObject = request.objectName.isEmpty();
+    if (!qzo::app::catalog().FindWindowKindFor(request.objectType))
+        return nullptr;
+    try {
+        return qzo::app::catalog().OpenObject(m_form, request);
+    } catch (const qzo::platform::EAbort&) {
+        return nullptr;  // the window was open already and has been brought to the front
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+        return nullptr;
+    }
+}
+
+QString TObjectActions::ScriptText(int objectType, const QString& schema, const QString& objectName,
+                                   const QString& newSchema, const QString& newObjectName) {
+    if (objectType == otJavaClass || objectType == otJavaResource || objectType == otTablePartition ||
+        objectType == otIndexPartition)
+        return QString();
+    const qzo::app::TWindowKind* kind = qzo::app::catalog().FindWindowKindFor(objectType);
+    if (!kind)
+        return QString();
+    if (!kind->getScript) {
+        qzo::platform::handleException(std::make_exception_ptr(qzo::app::ENotBuilt(kind->name)));
+        return QString();
+    }
+    qzo::app::TScriptRequest request;
+    request.objectType = objectType;
+    request.schema = schema;
+    request.objectName = objectName;
+    request.newSchema = newSchema;
+    request.newObjectName = newObjectName;
+    request.includeIndexes = G_ScriptOption.Index;
+    try {
+        return kind->getScript(m_form, request);
+    } catch (...) {
+        return QString();  // an object whose script cannot be built gives none
+    }
+}
+
+void TObjectActions::OutputScript(int objectType, const QString& schema, const QString& objectName,
+                                  QIODevice* stream, const QString& newSchema, const QString& newObjectName) {
+    writeEncoded(stream, ScriptText(objectType, schema, objectName, newSchema, newObjectName));
+}
+
+QStringList TObjectActions::GrantLines(const QString& schema, const QString& objectName) {
+    QList<TGrantRow> rows;
+    qzo::platform::WaitCursor wait;
+    for (qzo::db::Query* q = m_form->OpenSQL(GrantQuery(m_form->DBAMODE), {schema, objectName}); !q->Eof();
+         q->Next())
+        rows << TGrantRow{q->Fields(0).AsString(), q->Fields(1).AsString(), q->Fields(2).AsString(),
+                          q->Fields(3).AsString()};
+    m_form->qryExec.Close();
+    return qzo::connection::GrantLines(rows, schema, G_ScriptOption.Owner, m_form->UserName());
+}
+
+void TObjectActions::OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream) {
+    QString text;
+    for (const QString& line : GrantLines(schema, objectName))
+        text += line + QStringLiteral("\r\n");
+    writeEncoded(stream, text);
+}
+
+// ---------------------------------------------------------------------------
+// The selection walk
+
+void TObjectActions::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle) {
+    auto* list = m_form->lstObject;
+    QTreeWidgetItem* item = NextSelected(-1);
+    if (!item)
+        return;
+    qzo::platform::WaitCursor wait;
+    const int total = SelectedCount();
+    // the list's change handler stays off while entries are deselected one by one
+    const QSignalBlocker block(list);
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    int count = 0;
+    while (item && !TObjectNavigator::EscapePoll()()) {
+        if (scroll)
+            list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, total));
+        handle(item);
+        item->setSelected(false);
+        item = NextSelected(list->indexOfTopLevelItem(item));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// New and open
+
+void TObjectActions::actNewExecute(int objectType) {
+    OpenObject(objectType, LoginUser(), QString(), omDefine, false, 0);
+}
+
+void TObjectActions::OpenSelected(TOpenMode mode, bool definitionOnly, int defTopRecord) {
+    Walk(false, [&](QTreeWidgetItem* item) {
+        const int code = entryCode(item);
+        if (definitionOnly && !inDefinitionSet(code))
+            return;
+        OpenObject(code, item->text(1), item->text(0), mode, false, defTopRecord);
+    });
+}
+
+void TObjectActions::actOpenExecute() {
+    OpenSelected(G_Option.OpenMode, false, 0);
+}
+void TObjectActions::actOpenDefineExecute() {
+    OpenSelected(omDefine, true, 0);
+}
+void TObjectActions::actOpenSourceExecute() {
+    OpenSelected(omSource, true, 0);
+}
+void TObjectActions::actOpenDataExecute() {
+    OpenSelected(omData, false, 0);
+}
+
+void TObjectActions::actOpenDataTopExecute() {
+    if (!NextSelected(-1))
+        return;
+    QString caption = QStringLiteral("データを開く(件数指定)");
+    if (QAction* a = m_form->Action(QStringLiteral("actOpenDataTop")); a && !a->text().isEmpty())
+        caption = a->text();
+    QString value = QString::number(G_Option.DefTopRecord);
+    bool asDefault = false;
+    // asked before the walk: the busy state would swallow the prompt's input
+    if (!InputQueryEx(caption, QStringLiteral("レコード件数"), value,
+                      {MessageCheck{QStringLiteral("既定値にする"), &asDefault}}, true))
+        return;
+    const int top = value.trimmed().isEmpty() ? 0 : value.trimmed().toInt();
+    if (asDefault && top > 0)
+        G_Option.DefTopRecord = top;
+    OpenSelected(omData, false, top);
+}
+
+// ---------------------------------------------------------------------------
+// Run and recompile
+
+void TObjectActions::actExecExecute() {
+    Walk(true, [&](QTreeWidgetItem* item) {
+        const int code = entryCode(item);
+        if (code < otProcedure || code > otPackageBody)
+            return;
+        qzo::app::catalog().Get<qzo::app::SvcExecProc>()(m_form, item->text(1), item->text(0), code);
+    });
+}
+
+bool TObjectActions::IsInvalid(const QString& schema, const QString& name, const QString& type) {
+    qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlObjectStatus), {schema, name, type});
+    const bool invalid = q->Eof() || q->Fields(0).AsString() == QLatin1String("INVALID");
+    m_form->qryExec.Close();
+    return invalid;
+}
+
+void TObjectActions::actCompileExecute() {
+    if (!NextSelected(-1))
+        return;
+    struct CloseLists {
+        TfrmObject* form;
+        ~CloseLists() {
+            form->qrySQL1.Close();
+            form->qrySQL2.Close();
+        }
+    } closeLists{m_form};
+    if (ShowMessageBox(QStringLiteral("オブジェクトを再コンパイルしますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    const QTreeWidgetItem* header = m_form->lstObject->headerItem();
+    const bool statusColumn =
+        m_form->lstObject->columnCount() > 3 && header && header->text(3) == QStringLiteral("状態");
+    Walk(true, [&](QTreeWidgetItem* item) {
+        const QString schema = item->text(1), name = item->text(0), type = item->text(2);
+        if (IsInvalid(schema, name, type)) {
+            const QString sql = CompileStatement(entryCode(item), schema, name, m_form->DBVer);
+            if (!sql.isEmpty())
+                m_form->ExecuteSQL(sql);
+            if (statusColumn && !IsInvalid(schema, name, type))
+                item->setText(3, QString());
+        } else if (statusColumn) {
+            item->setText(3, QString());
+        }
+    });
+    ShowMessageBox(QStringLiteral("オブジェクトが再コンパイルされました。"), mb::OK | mb::ICONINFORMATION);
+    m_form->ShowObject(false);
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+bool TObjectActions::ConfirmCommit(const QString& what) {
+    if (!m_form->dbsMain() || !m_form->dbsMain()->InTransaction())
+        return true;
+    return ShowMessageBox(
+               QStringLiteral("コミットされていない変更があります。") + what +
+                   QStringLiteral("はCOMMITを実行するため、その変更も確定されます。続行しますか？"),
+               mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+void TObjectActions::actDeleteExecute() {
+    auto* list = m_form->lstObject;
+    if (!NextSelected(-1))
+        return;
+    QList<int> codes;
+    for (QTreeWidgetItem* item : list->selectedItems())
+        codes << entryCode(item);
+    const TDropOffer offer = DropOffer(codes, m_form->DBVer);
+    TDropOptions options;
+    QList<MessageCheck> checks;
+    if (codes.size() > 1)
+        checks << MessageCheck{QStringLiteral("削除時のエラーを無視する"), &G_Option.DelErr};
+    if (offer.includingTables)
+        checks << MessageCheck{QStringLiteral("INCLUDING TABLES オプション"), &options.includingTables};
+    if (offer.cascadeConstraints)
+        checks << MessageCheck{QStringLiteral("CASCADE CONSTRAINTS オプション"), &options.cascadeConstraints};
+    if (offer.force)
+        checks << MessageCheck{QStringLiteral("FORCE オプション"), &options.force};
+    if (offer.purge)
+        checks << MessageCheck{QStringLiteral("PURGE オプション"), &options.purge};
+    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
+                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        return;
+    if (codes.contains(otRefreshGroup) && !ConfirmCommit(QStringLiteral("リフレッシュグループの削除")))
+        return;
+
+    // Which table a constraint belongs to: the lists of all object types carry it
+    // in sub-item 6, the constraint lists in sub-item 3.
+    const QTreeWidgetItem* node = m_form->lstTree->currentItem();
+    const int nodeImage = TObjectNavigator::NodeImage(node);
+    const bool allTypes = nodeImage == 1 || (G_Option.TreeSort == 0 && (nodeImage == 2 || nodeImage == 3));
+    const QString login = LoginUser();
+
+    qzo::platform::WaitCursor wait;
+    const QSignalBlocker block(list);
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    int total = SelectedCount();
+    int count = 0;
+    QTreeWidgetItem* item = NextSelected(-1);
+    while (item && !TObjectNavigator::EscapePoll()()) {
+        list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, total));
+        const int index = list->indexOfTopLevelItem(item);
+        TDropTarget target{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
+        const TDropStatement drop = DropStatement(target, options, login);
+        if (drop.kind == TDropKind::OtherUsersDBLink) {
+            ShowMessageBox(QStringLiteral("他ユーザー所有のデータベースリンクは変更できません。"),
+                           mb::OK | mb::ICONWARNING);
+            break;
+        }
+        bool remove = true;
+        if (drop.kind == TDropKind::Statement) {
+            try {
+                m_form->ExecuteSQL(drop.sql);
+            } catch (const qzo::db::DbError& e) {
+                if (!IsNotExistsError(e.message())) {
+                    if (SelectedCount() == 1 || !G_Option.DelErr)
+                        throw;
+                    remove = false;  // retried in the next pass
+                }
+            }
+        }
+        if (remove) {
+            delete list->takeTopLevelItem(index);
+            item = NextSelected(index - 1);
+        } else {
+            item = NextSelected(index);
+        }
+        if (!item) {
+            // another pass over what is left, as long as the last one dropped something
+            const int left = SelectedCount();
+            if (left > 0 && left != total) {
+                total = left;
+                count = 0;
+                item = NextSelected(-1);
+            }
+        }
+    }
+    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// Copy and paste
+
+void TObjectActions::actCopyExecute() {
+    CopiedObjects().clear();
+    QStringList names;
+    auto* list = m_form->lstObject;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (!item->isSelected())
+            continue;
+        CopiedObjects().append(TCopyObjectList{item->text(1), item->text(0), entryCode(item)});
+        names << item->text(0);
+    }
+    QApplication::clipboard()->setText(names.join(QStringLiteral("\r\n")));
+}
+
+QString TObjectActions::PasteTargetSchema() const {
+    const QTreeWidgetItem* node = m_form->lstTree->currentItem();
+    const int image = TObjectNavigator::NodeImage(node);
+    if (image == 2 || image == 3)
+        return node->text(0);
+    if (image == 1 || G_Option.TreeSort != 0 || !node || !node->parent())
+        return LoginUser();
+    return node->parent()->text(0);
+}
+
+void TObjectActions::actPasteExecute() {
+    const TScriptOption saved = G_ScriptOption;
+    struct Restore {
+        TScriptOption saved;
+        ~Restore() { G_ScriptOption = saved; }
+    } restore{saved};
+    G_ScriptOption.Insert = false;
+    G_ScriptOption.Owner = 0;
+    bool pasted = false;
+    const QList<TCopyObjectList> copied = CopiedObjects();
+    for (const TCopyObjectList& entry : copied) {
+        const int code = entry.FObjectType;
+        const QString& s = entry.FSchema;
+        const QString& n = entry.FObjectName;
+        if (code == otIndex || code == otJavaClass || code == otJavaResource)
+            continue;
+        if (code == otConstraint && m_form->GetConstraintType(s, n) != QLatin1String("C"))
+            continue;
+        pasted = true;
+        const QString target = PasteTargetSchema();
+        QString newName = n;
+        bool withIndexes = code == otTable;
+        bool withData = code == otTable;
+        while (true) {
+            QList<MessageCheck> checks;
+            if (code == otTable)
+                checks << MessageCheck{QStringLiteral("インデックスも含める"), &withIndexes}
+                       << MessageCheck{QStringLiteral("テーブルデータも含める"), &withData};
+            if (!InputQueryEx(ApplicationTitle(), QStringLiteral("新規オブジェクト名"), newName, checks))
+                return;
+            newName = newName.left(255);
+            const QString problem = PasteNameProblem(newName, s, n, target);
+            if (problem.isEmpty())
+                break;
+            ShowMessageBox(problem, mb::OK | mb::ICONWARNING);
+        }
+        G_ScriptOption.Index = withIndexes;
+
+        TPasteRewrite rewrite;
+        rewrite.objectType = code;
+        rewrite.schema = s;
+        rewrite.name = n;
+        rewrite.targetSchema = target;
+        rewrite.newName = newName;
+        rewrite.withData = withData;
+        if (code == otTable && withIndexes) {
+            QStringList indexes;
+            {
+                qzo::platform::WaitCursor wait;
+                for (qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlTableIndexes), {s, n});
+                     !q->Eof(); q->Next())
+                    indexes << q->Fields(0).AsString();
+                m_form->qryExec.Close();
+            }
+            for (const QString& index : indexes) {
+                QString renamed = index;
+                if (!InputQueryEx(ApplicationTitle(), QStringLiteral("新規インデックス名"), renamed))
+                    return;
+                rewrite.indexes << TIndexRename{index, renamed};
+            }
+        }
+
+        const QString text = ScriptText(code, s, n, target, newName);
+        if (text.isEmpty())
+            continue;
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        if (!IsStoredCodeKind(code))
+            rewrite.constraintType = m_form->GetConstraintType(s, n);
+        lines = RewritePasteScript(lines, rewrite);
+        if (withData && code == otTable && !ConfirmCommit(QStringLiteral("テーブルデータの貼り付け")))
+            continue;
+
+        qzo::app::TDDLScript script;
+        script.AppendLines(lines);
+        try {
+            if (qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, target, newName))
+                qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(m_form, script);
+        } catch (const qzo::platform::EAbort&) {
+            // a stopped run: the next copied object is still offered
+        } catch (const qzo::db::DbError&) {
+            // the execution window has reported it
+        }
+    }
+    if (pasted)
+        m_form->ShowObject(false);
+    else
+        ShowMessageBox(QStringLiteral("選択したオブジェクトはコピーできません。"), mb::OK | mb::ICONWARNING);
+}
+
+}  // namespace qzo::connection

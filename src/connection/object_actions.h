@@ -1,0 +1,80 @@
+#pragma once
+// The object actions of the connection window: opening editors (new, open,
+// open with a row limit), running and recompiling stored code, dropping,
+// copying and pasting the selected entries of the object list, and the
+// editor dispatch and script output they and other windows use.
+
+#include "app/options.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+class QTreeWidgetItem;
+class TfrmObject;
+
+namespace qzo::connection {
+
+class TObjectActions : public QObject {
+    Q_OBJECT
+public:
+    explicit TObjectActions(TfrmObject* form);
+
+    // --- editor dispatch and script output
+    // Opens the editor of an object-type code through the catalog. Returns the
+    // window, or null when nothing opened: no editor for the code, an editor
+    // already open (brought to the front), or a failure, which is reported.
+    QWidget* OpenObject(int objectType, const QString& schema, const QString& objectName, TOpenMode openMode,
+                        bool showRefObject, int defTopRecord);
+    // The object's DDL from its editor kind's script builder; empty when the
+    // code has none. A kind not built yet is reported once per call; errors of
+    // the builder are swallowed (the object gives no script).
+    QString ScriptText(int objectType, const QString& schema, const QString& objectName,
+                       const QString& newSchema = QString(), const QString& newObjectName = QString());
+    // Appends ScriptText to stream in the options' file encoding, without a
+    // byte-order mark.
+    void OutputScript(int objectType, const QString& schema, const QString& objectName, QIODevice* stream,
+                      const QString& newSchema = QString(), const QString& newObjectName = QString());
+    // The GRANT statements re-creating the privileges granted on one object,
+    // each followed by "/". Server errors reach the caller.
+    QStringList GrantLines(const QString& schema, const QString& objectName);
+    // Appends GrantLines to stream, each line ended by CR LF, in the options'
+    // file encoding without a byte-order mark.
+    void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);
+
+    // --- the handlers
+    void actNewExecute(int objectType);
+    void actOpenExecute();
+    void actOpenDefineExecute();
+    void actOpenSourceExecute();
+    void actOpenDataExecute();
+    void actOpenDataTopExecute();
+    void actExecExecute();
+    void actCompileExecute();
+    void actDeleteExecute();
+    void actCopyExecute();
+    void actPasteExecute();
+
+    // The first selected entry after index (list order); null when none.
+    QTreeWidgetItem* NextSelected(int index) const;
+    int SelectedCount() const;
+
+private:
+    // The selection walk: every selected entry in list order, Esc polled once
+    // per entry, handled entries deselected.
+    void Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle);
+    void OpenSelected(TOpenMode mode, bool definitionOnly, int defTopRecord);
+    bool IsInvalid(const QString& schema, const QString& name, const QString& type);
+    QString LoginUser() const;
+    QString PasteTargetSchema() const;
+    // Asks before a statement that commits: the session's open work would be
+    // committed with it. True to go on.
+    bool ConfirmCommit(const QString& what);
+
+    TfrmObject* m_form;
+};
+
+}  // namespace qzo::connection

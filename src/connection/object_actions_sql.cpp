@@ -1,0 +1,441 @@
+#include "connection/object_actions_sql.h"
+
+#include "app/object_types.h"
+#include "app/text_services.h"
+
+#include <QVector>
+
+namespace qzo::connection {
+
+namespace {
+
+QString Q(const QString& name) {
+    return QuoteName(name);
+}
+QString QQ(const QString& schema, const QString& name) {
+    return Q(schema) + QLatin1Char('.') + Q(name);
+}
+
+// For partitions: the table (or index) before the first "." and the partition after it.
+void splitPartition(const QString& caption, QString& table, QString& partition) {
+    const int dot = int(caption.indexOf(QLatin1Char('.')));
+    table = dot < 0 ? QString() : caption.left(dot);
+    partition = dot < 0 ? caption : caption.mid(dot + 1);
+}
+
+bool isIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+enum Region : char { rCode, rQuoted, rLiteral, rComment };
+
+// The region of every character of line, starting in state; state becomes the
+// state at the line's end.
+QVector<char> regions(const QString& line, TLexState& state) {
+    QVector<char> mask(line.size(), rCode);
+    int i = 0;
+    const int n = int(line.size());
+    while (i < n) {
+        if (state == TLexState::BlockComment) {
+            const int end = int(line.indexOf(QLatin1String("*/"), i));
+            const int stop = end < 0 ? n : end + 2;
+            for (; i < stop; ++i)
+                mask[i] = rComment;
+            if (end >= 0)
+                state = TLexState::Code;
+            continue;
+        }
+        if (state == TLexState::Literal) {
+            while (i < n) {
+                mask[i] = rLiteral;
+                if (line[i] == QLatin1Char('\'')) {
+                    if (i + 1 < n && line[i + 1] == QLatin1Char('\'')) {
+                        mask[i + 1] = rLiteral;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    state = TLexState::Code;
+                    break;
+                }
+                ++i;
+            }
+            continue;
+        }
+        const QChar c = line[i];
+        if (c == QLatin1Char('-') && i + 1 < n && line[i + 1] == QLatin1Char('-')) {
+            for (; i < n; ++i)
+                mask[i] = rComment;
+        } else if (c == QLatin1Char('/') && i + 1 < n && line[i + 1] == QLatin1Char('*')) {
+            mask[i] = mask[i + 1] = rComment;
+            i += 2;
+            state = TLexState::BlockComment;
+        } else if (c == QLatin1Char('\'')) {
+            mask[i++] = rLiteral;
+            state = TLexState::Literal;
+        } else if (c == QLatin1Char('"')) {
+            const int end = int(line.indexOf(QLatin1Char('"'), i + 1));
+            const int stop = end < 0 ? n : end + 1;
+            for (; i < stop; ++i)
+                mask[i] = rQuoted;
+        } else {
+            ++i;
+        }
+    }
+    return mask;
+}
+
+// Positions where pattern stands as a whole token in an allowed region.
+QList<int> tokenPositions(const QString& line, const QString& pattern, Qt::CaseSensitivity cs,
+                          TLexState state, bool inLiterals, bool firstOnly) {
+    QList<int> found;
+    if (pattern.isEmpty())
+        return found;
+    const QVector<char> mask = regions(line, state);
+    const bool quotedPattern = pattern.contains(QLatin1Char('"'));
+    const bool checkBefore = isIdentChar(pattern.front());
+    const bool checkAfter = isIdentChar(pattern.back());
+    const int len = int(pattern.size());
+    int from = 0;
+    while (true) {
+        const int at = int(line.indexOf(pattern, from, cs));
+        if (at < 0)
+            break;
+        bool ok = true;
+        for (int k = at; k < at + len && ok; ++k) {
+            const char r = mask[k];
+            ok = r == rCode || (r == rQuoted && quotedPattern) || (r == rLiteral && inLiterals);
+        }
+        if (ok && checkBefore && at > 0 &&
+            (isIdentChar(line[at - 1]) || (!quotedPattern && line[at - 1] == QLatin1Char('"'))))
+            ok = false;
+        if (ok && checkAfter && at + len < line.size() &&
+            (isIdentChar(line[at + len]) || (!quotedPattern && line[at + len] == QLatin1Char('"'))))
+            ok = false;
+        if (ok) {
+            found << at;
+            if (firstOnly)
+                break;
+            from = at + len;
+        } else {
+            from = at + 1;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TLexState LexStateAfter(const QString& line, TLexState state) {
+    regions(line, state);
+    return state;
+}
+
+int ReplaceToken(QString& line, const QString& pattern, const QString& replacement, Qt::CaseSensitivity cs,
+                 bool firstOnly, TLexState state, bool inLiterals) {
+    const QList<int> at = tokenPositions(line, pattern, cs, state, inLiterals, firstOnly);
+    for (auto it = at.crbegin(); it != at.crend(); ++it)
+        line.replace(*it, pattern.size(), replacement);
+    return int(at.size());
+}
+
+bool ContainsToken(const QString& line, const QString& pattern, Qt::CaseSensitivity cs, TLexState state) {
+    return !tokenPositions(line, pattern, cs, state, false, true).isEmpty();
+}
+
+// ---------------------------------------------------------------------------
+// Drop
+
+TDropStatement DropStatement(const TDropTarget& t, const TDropOptions& o, const QString& loginUser) {
+    TDropStatement out;
+    out.kind = TDropKind::Statement;
+    const QString sn = QQ(t.schema, t.name);
+    const auto simple = [&](const char* head) { return QString::fromLatin1(head) + sn; };
+    QString table, partition;
+    switch (t.objectType) {
+    case otTable:
+        out.sql = simple("DROP TABLE ");
+        if (o.cascadeConstraints)
+            out.sql += QStringLiteral(" CASCADE CONSTRAINTS");
+        if (o.purge)
+            out.sql += QStringLiteral(" PURGE");
+        break;
+    case otIndex: out.sql = simple("DROP INDEX "); break;
+    case otView: out.sql = simple("DROP VIEW "); break;
+    case otJavaSource: out.sql = simple("DROP JAVA SOURCE "); break;
+    case otJavaClass: out.sql = simple("DROP JAVA CLASS "); break;
+    case otJavaResource: out.sql = simple("DROP JAVA RESOURCE "); break;
+    case otProcedure: out.sql = simple("DROP PROCEDURE "); break;
+    case otFunction: out.sql = simple("DROP FUNCTION "); break;
+    case otPackage: out.sql = simple("DROP PACKAGE "); break;
+    case otPackageBody: out.sql = simple("DROP PACKAGE BODY "); break;
+    case otType:
+        out.sql = simple("DROP TYPE ");
+        if (o.force)
+            out.sql += QStringLiteral(" FORCE");
+        break;
+    case otTypeBody: out.sql = simple("DROP TYPE BODY "); break;
+    case otTrigger: out.sql = simple("DROP TRIGGER "); break;
+    case otSequence: out.sql = simple("DROP SEQUENCE "); break;
+    case otCluster:
+        out.sql = simple("DROP CLUSTER ");
+        if (o.includingTables) {
+            out.sql += QStringLiteral(" INCLUDING TABLES");
+            if (o.cascadeConstraints)
+                out.sql += QStringLiteral(" CASCADE CONSTRAINTS");
+        }
+        break;
+    case otSynonym:
+        out.sql = t.schema == QLatin1String("PUBLIC") ? QStringLiteral("DROP PUBLIC SYNONYM ") + Q(t.name)
+                                                      : simple("DROP SYNONYM ");
+        break;
+    case otMaterializedView: out.sql = simple("DROP MATERIALIZED VIEW "); break;
+    case otMaterializedViewLog: out.sql = simple("DROP MATERIALIZED VIEW LOG ON "); break;
+    case otRefreshGroup:
+        // The group's name is a string argument: written as a quoted literal.
+        out.sql = QStringLiteral("BEGIN SYS.DBMS_REFRESH.DESTROY(") + QuoteStr(sn) +
+                  QStringLiteral(");COMMIT;END;");
+        out.commits = true;
+        break;
+    case otDatabaseLink:
+        if (t.schema == QLatin1String("PUBLIC"))
+            out.sql = QStringLiteral("DROP PUBLIC DATABASE LINK ") + Q(t.name);
+        else if (t.schema.trimmed() == loginUser)
+            out.sql = QStringLiteral("DROP DATABASE LINK ") + Q(t.name);
+        else
+            out.kind = TDropKind::OtherUsersDBLink;
+        break;
+    case otLibrary: out.sql = simple("DROP LIBRARY "); break;
+    case otConstraint:
+        out.sql = QStringLiteral("ALTER TABLE ") + QQ(t.schema, t.tableName) +
+                  QStringLiteral(" DROP CONSTRAINT ") + Q(t.name);
+        break;
+    case otDirectory: out.sql = QStringLiteral("DROP DIRECTORY ") + Q(t.name); break;
+    case otTablePartition:
+    case otIndexPartition:
+    case otTableSubpartition:
+        splitPartition(t.name, table, partition);
+        out.sql = (t.objectType == otIndexPartition ? QStringLiteral("ALTER INDEX ")
+                                                    : QStringLiteral("ALTER TABLE ")) +
+                  QQ(t.schema, table) +
+                  (t.objectType == otTableSubpartition ? QStringLiteral(" DROP SUBPARTITION ")
+                                                       : QStringLiteral(" DROP PARTITION ")) +
+                  Q(partition);
+        break;
+    default: out.kind = TDropKind::NoStatement; break;
+    }
+    return out;
+}
+
+TDropOffer DropOffer(const QList<int>& codes, int dbVer) {
+    TDropOffer offer;
+    for (int code : codes) {
+        if (code == otTable) {
+            offer.cascadeConstraints = true;
+            if (dbVer >= 100000)
+                offer.purge = true;
+        } else if (code == otType) {
+            offer.force = true;
+        } else if (code == otCluster) {
+            offer.includingTables = true;
+            offer.cascadeConstraints = true;
+        }
+    }
+    return offer;
+}
+
+bool IsNotExistsError(const QString& message) {
+    static const char* const codes[] = {"ORA-00942", "ORA-01418", "ORA-04043", "ORA-04080",
+                                        "ORA-02289", "ORA-00943", "ORA-01432", "ORA-01434",
+                                        "ORA-12003", "ORA-12002", "ORA-02024"};
+    for (const char* code : codes)
+        if (message.contains(QLatin1String(code)))
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Recompile
+
+QString CompileStatement(int objectType, const QString& schema, const QString& name, int dbVer) {
+    const QString sn = QQ(schema, name);
+    switch (objectType) {
+    case otView: return QStringLiteral("ALTER VIEW ") + sn + QStringLiteral(" COMPILE");
+    case otJavaSource: return QStringLiteral("ALTER JAVA SOURCE ") + sn + QStringLiteral(" COMPILE");
+    case otJavaClass: return QStringLiteral("ALTER JAVA CLASS  ") + sn + QStringLiteral(" COMPILE");
+    case otProcedure: return QStringLiteral("ALTER PROCEDURE ") + sn + QStringLiteral(" COMPILE");
+    case otFunction: return QStringLiteral("ALTER FUNCTION ") + sn + QStringLiteral(" COMPILE");
+    case otPackage: return QStringLiteral("ALTER PACKAGE ") + sn + QStringLiteral(" COMPILE PACKAGE");
+    case otPackageBody: return QStringLiteral("ALTER PACKAGE ") + sn + QStringLiteral(" COMPILE BODY");
+    case otType: return QStringLiteral("ALTER TYPE ") + sn + QStringLiteral(" COMPILE SPECIFICATION");
+    case otTypeBody: return QStringLiteral("ALTER TYPE ") + sn + QStringLiteral(" COMPILE BODY");
+    case otTrigger:
+        return dbVer >= 70300 ? QStringLiteral("ALTER TRIGGER ") + sn + QStringLiteral(" COMPILE")
+                              : QString();
+    case otSynonym: return QStringLiteral("ALTER SYNONYM ") + sn + QStringLiteral(" COMPILE");
+    case otMaterializedView:
+        return QStringLiteral("ALTER MATERIALIZED VIEW ") + sn + QStringLiteral(" COMPILE");
+    default: return QString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Grants
+
+QString GrantQuery(bool dbaMode) {
+    return QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME") +
+           (dbaMode
+                ? QStringLiteral(" FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
+                : QStringLiteral(" FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME")) +
+           QStringLiteral(" ORDER BY 1, 2, 3");
+}
+
+QStringList GrantLines(const QList<TGrantRow>& rows, const QString& schema, int ownerMode,
+                       const QString& loginUser) {
+    QStringList lines;
+    const bool prefix = ownerMode == 0 || (ownerMode == 1 && schema != loginUser);
+    for (const TGrantRow& row : rows) {
+        const QString object = (prefix ? Q(schema) + QLatin1Char('.') : QString()) + Q(row.tableName);
+        QString sql = QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") + object +
+                      QStringLiteral(" TO ") +
+                      (row.grantee == QLatin1String("PUBLIC") ? row.grantee : Q(row.grantee));
+        if (row.grantable == QLatin1String("YES"))
+            sql += QStringLiteral(" WITH GRANT OPTION");
+        lines << sql << QStringLiteral("/");
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------------------
+// Paste
+
+bool IsStoredCodeKind(int objectType) {
+    return objectType == otJavaSource || (objectType >= otProcedure && objectType <= otTrigger);
+}
+
+QString PasteNameProblem(const QString& newName, const QString& schema, const QString& name,
+                         const QString& targetSchema) {
+    if (newName.trimmed().isEmpty())
+        return QStringLiteral("新規オブジェクト名を入力してください。");
+    if (newName == name && targetSchema == schema)
+        return QStringLiteral("同じスキーマに同じ名前のオブジェクトは作成できません。");
+    return QString();
+}
+
+namespace {
+
+// The state at the start of every line.
+QVector<TLexState> lineStates(const QStringList& lines) {
+    QVector<TLexState> states;
+    states.reserve(lines.size());
+    TLexState state = TLexState::Code;
+    for (const QString& line : lines) {
+        states << state;
+        state = LexStateAfter(line, state);
+    }
+    return states;
+}
+
+void rewriteCodeHeader(QStringList& lines, const QVector<TLexState>& states, const TPasteRewrite& r) {
+    const QString oldPrefix = Q(r.schema) + QLatin1Char('.');
+    const QString newPrefix = Q(r.targetSchema) + QLatin1Char('.');
+    for (int l = 0; l < lines.size(); ++l) {
+        if (!ContainsToken(lines[l], oldPrefix, Qt::CaseSensitive, states[l]))
+            continue;
+        QString line = lines[l];
+        ReplaceToken(line, oldPrefix, newPrefix, Qt::CaseSensitive, false, states[l]);
+        const QList<int> at = tokenPositions(line, newPrefix, Qt::CaseSensitive, states[l], false, true);
+        const int start = at.isEmpty() ? int(line.indexOf(newPrefix)) + int(newPrefix.size())
+                                       : at.first() + int(newPrefix.size());
+        int e = int(line.indexOf(QLatin1Char(' '), start));
+        if (e < 0)
+            e = int(line.indexOf(QLatin1Char('('), start));
+        if (e < 0)
+            e = int(line.size()) - 1;
+        QString part = line.mid(start, e - start + 1);
+        if (ReplaceToken(part, Q(r.name), Q(r.newName), Qt::CaseSensitive, false) == 0)
+            ReplaceToken(part, r.name, Q(r.newName), Qt::CaseSensitive, false);
+        lines[l] = line.left(start) + part + line.mid(e + 1);
+        return;
+    }
+}
+
+// A refresh group names itself in a string argument: the names are replaced
+// there as whole names, doubled quotes kept valid.
+QString inLiteral(const QString& text) {
+    QString out = text;
+    return out.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+}  // namespace
+
+QStringList RewritePasteScript(const QStringList& script, const TPasteRewrite& r) {
+    QStringList lines = script;
+    if (lines.isEmpty())
+        return lines;
+    const QVector<TLexState> states = lineStates(lines);
+    const QString newQualified = QQ(r.targetSchema, r.newName);
+
+    if (IsStoredCodeKind(r.objectType)) {
+        rewriteCodeHeader(lines, states, r);
+    } else if (r.constraintType == QLatin1String("C")) {
+        ReplaceToken(lines[0], Q(r.name), Q(r.newName), Qt::CaseSensitive, false, states[0]);
+    } else if (r.objectType == otRefreshGroup) {
+        if (lines.size() >= 3) {
+            ReplaceToken(lines[2], Q(r.name), inLiteral(Q(r.newName)), Qt::CaseSensitive, false, states[2],
+                         true);
+            ReplaceToken(lines[2], Q(r.schema), inLiteral(Q(r.targetSchema)), Qt::CaseSensitive, true,
+                         states[2], true);
+        }
+        if (lines.size() >= 4)
+            lines[3] = QStringLiteral("    '',");
+    } else if (r.objectType == otMaterializedViewLog) {
+        lines[0] = QStringLiteral("CREATE ") + GetObjectTypeName(otMaterializedViewLog) +
+                   QStringLiteral(" ON ") + newQualified;
+    } else {
+        lines[0] =
+            QStringLiteral("CREATE ") + GetObjectTypeName(r.objectType) + QLatin1Char(' ') + newQualified;
+    }
+
+    if (r.objectType == otTable && !r.indexes.isEmpty()) {
+        const QString oldTableOn = QStringLiteral("ON ") + QQ(r.schema, r.name);
+        for (int l = 0; l < lines.size(); ++l) {
+            for (const TIndexRename& pair : r.indexes) {
+                const QString pk =
+                    QStringLiteral("CONSTRAINT ") + Q(pair.oldName) + QStringLiteral(" PRIMARY KEY");
+                const QString idx = QStringLiteral("INDEX ") + QQ(r.schema, pair.oldName);
+                if (ContainsToken(lines[l], pk, Qt::CaseSensitive, states[l])) {
+                    ReplaceToken(lines[l], pk,
+                                 QStringLiteral("CONSTRAINT ") + Q(pair.newName) +
+                                     QStringLiteral(" PRIMARY KEY"),
+                                 Qt::CaseSensitive, false, states[l]);
+                } else if (ContainsToken(lines[l], idx, Qt::CaseSensitive, states[l])) {
+                    ReplaceToken(lines[l], idx, QStringLiteral("INDEX ") + QQ(r.targetSchema, pair.newName),
+                                 Qt::CaseSensitive, false, states[l]);
+                    if (l + 1 < lines.size() &&
+                        ContainsToken(lines[l + 1], oldTableOn, Qt::CaseSensitive, states[l + 1]))
+                        lines[l + 1] = QStringLiteral("ON ") + newQualified;
+                }
+            }
+        }
+    }
+
+    if (r.objectType >= otProcedure && r.objectType <= otPackageBody) {
+        for (int l = int(lines.size()) - 1; l >= 0; --l) {
+            if (ReplaceToken(lines[l], Q(r.name), Q(r.newName), Qt::CaseInsensitive, true, states[l]) > 0)
+                break;
+            if (ReplaceToken(lines[l], r.name, Q(r.newName), Qt::CaseInsensitive, true, states[l]) > 0)
+                break;
+            if (ContainsToken(lines[l], QStringLiteral("END"), Qt::CaseInsensitive, states[l]))
+                break;
+        }
+    }
+
+    if (r.objectType == otTable && r.withData)
+        lines << QStringLiteral("INSERT INTO ") + newQualified + QStringLiteral(" SELECT * FROM ") +
+                     QQ(r.schema, r.name)
+              << QStringLiteral("/") << QStringLiteral("COMMIT") << QStringLiteral("/");
+    return lines;
+}
+
+}  // namespace qzo::connection
