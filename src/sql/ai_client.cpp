@@ -49,7 +49,7 @@ QString ValueAsString(const QJsonValue& v) {
                                           : QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
 }
 
-} // namespace
+}  // namespace
 
 QString AIOperationName(TqzApiType apiType) {
     switch (apiType) {
@@ -270,7 +270,8 @@ void TAIClient::Start(TqzApiType apiType, const QString& sql, const QString& pro
     }
     if (m_baseUrl.isEmpty())
         m_baseUrl = GetAIServiceURL();
-    const QString version = GetFileVersionValue(QCoreApplication::applicationFilePath(), 3, QStringLiteral("Unknown"));
+    const QString version =
+        GetFileVersionValue(QCoreApplication::applicationFilePath(), 3, QStringLiteral("Unknown"));
     m_json = BuildAIRequestBody(apiType, sql, prompt, version.isEmpty() ? QStringLiteral("Unknown") : version,
                                 G_FormatOption);
     Post();
@@ -344,7 +345,7 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
     auto* layout = new QVBoxLayout(this);
     indExec = new QProgressBar(this);
     indExec->setObjectName(QStringLiteral("indExec"));
-    indExec->setRange(0, 0); // moves while it waits
+    indExec->setRange(0, 0);  // moves while it waits
     indExec->setTextVisible(false);
     lblGPT = new QLabel(QStringLiteral("AI実行中です。しばらくお待ちください。"), this);
     lblGPT->setObjectName(QStringLiteral("lblGPT"));
@@ -381,8 +382,9 @@ void TfrmAI::Place(QWidget* owner) {
         frame = qobject_cast<TfraMemo*>(w);
     if (!frame)
         return;
-    const int paletteWidth = (frame->pnlToolPalette && frame->pnlToolPalette->isVisible() ? frame->pnlToolPalette->width() : 0) +
-                             (frame->pnlPaletteOpen && frame->pnlPaletteOpen->isVisible() ? frame->pnlPaletteOpen->width() : 0);
+    const int paletteWidth =
+        (frame->pnlToolPalette && frame->pnlToolPalette->isVisible() ? frame->pnlToolPalette->width() : 0) +
+        (frame->pnlPaletteOpen && frame->pnlPaletteOpen->isVisible() ? frame->pnlPaletteOpen->width() : 0);
     const int areaWidth = frame->width() - paletteWidth;
     const int areaHeight = frame->height() - (frame->pnlHeader ? frame->pnlHeader->height() : 0);
     const QPoint ref = frame->mapToGlobal(QPoint(0, 0));
@@ -432,4 +434,4 @@ void RegisterAIWindow() {
         });
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

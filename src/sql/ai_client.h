@@ -54,7 +54,7 @@ public:
     // Takes the member out and adds it again as the last one.
     void MoveToEnd(const QString& key, const QString& value);
     bool Contains(const QString& key) const;
-    QByteArray ToJson() const; // compact, UTF-8 without byte-order mark
+    QByteArray ToJson() const;  // compact, UTF-8 without byte-order mark
 
 private:
     void Add(const QString& key, QByteArray json);
@@ -101,7 +101,9 @@ public:
     // Time-out of connection and answer, per HTTP request.
     void SetTimeout(int ms) { m_timeoutMs = ms; }
     // Reads the column definitions for the chained generation request.
-    void SetTableDefinitions(std::function<QString(const QString& tables)> fn) { m_tableDefinitions = std::move(fn); }
+    void SetTableDefinitions(std::function<QString(const QString& tables)> fn) {
+        m_tableDefinitions = std::move(fn);
+    }
     void SetBaseUrl(const QString& url) { m_baseUrl = url; }
 
     void Start(TqzApiType apiType, const QString& sql, const QString& prompt);
@@ -172,4 +174,4 @@ private:
 // Provides the catalog's AI window service with TfrmAI.
 void RegisterAIWindow();
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

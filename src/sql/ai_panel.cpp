@@ -50,20 +50,21 @@ QPlainTextEdit* MakePromptBox(const char* name, const QString& placeholder, QWid
     return box;
 }
 
-} // namespace
+}  // namespace
 
 QString TableListSql(int dbVer) {
     const bool recycle = dbVer >= 100000;
     QString sql = QStringLiteral("SELECT :OWNER, TABLE_NAME, 'TABLE' FROM USER_TABLES");
     if (recycle)
         sql += QStringLiteral(" WHERE DROPPED <> 'YES'");
-    sql += QStringLiteral(" UNION"
-                          " SELECT :OWNER, VIEW_NAME, 'VIEW' FROM USER_VIEWS"
-                          " UNION"
-                          " SELECT S.TABLE_OWNER, S.SYNONYM_NAME, 'SYNONYM' FROM USER_SYNONYMS S, ALL_TABLES T"
-                          " WHERE S.TABLE_OWNER = T.OWNER AND S.TABLE_NAME = T.TABLE_NAME"
-                          " AND S.TABLE_OWNER <> :OWNER"
-                          " AND S.DB_LINK IS NULL");
+    sql +=
+        QStringLiteral(" UNION"
+                       " SELECT :OWNER, VIEW_NAME, 'VIEW' FROM USER_VIEWS"
+                       " UNION"
+                       " SELECT S.TABLE_OWNER, S.SYNONYM_NAME, 'SYNONYM' FROM USER_SYNONYMS S, ALL_TABLES T"
+                       " WHERE S.TABLE_OWNER = T.OWNER AND S.TABLE_NAME = T.TABLE_NAME"
+                       " AND S.TABLE_OWNER <> :OWNER"
+                       " AND S.DB_LINK IS NULL");
     if (recycle)
         sql += QStringLiteral(" AND T.DROPPED <> 'YES'");
     return sql;
@@ -97,8 +98,10 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
     status->addWidget(lblAIStatusTitle);
     status->addWidget(lblAIStatus, 1);
     layout->addLayout(status);
-    lblAIStatus2 = MakeLabel(QStringLiteral("※オプション画面でON/OFFが切り替えできます。"), "lblAIStatus2", body);
-    lblAICaution = MakeLabel(QStringLiteral("※送信情報が学習に利用されることはありません。"), "lblAICaution", body);
+    lblAIStatus2 =
+        MakeLabel(QStringLiteral("※オプション画面でON/OFFが切り替えできます。"), "lblAIStatus2", body);
+    lblAICaution =
+        MakeLabel(QStringLiteral("※送信情報が学習に利用されることはありません。"), "lblAICaution", body);
     layout->addWidget(lblAIStatus2);
     layout->addWidget(lblAICaution);
 
@@ -137,8 +140,10 @@ TAIPanel::TAIPanel(TfraMemo* frame, QWidget* content) : QObject(frame), m_frame(
     grpSQLGenerate = new QGroupBox(QStringLiteral("SQLの自動生成"), body);
     grpSQLGenerate->setObjectName(QStringLiteral("grpSQLGenerate"));
     auto* gen = new QVBoxLayout(grpSQLGenerate);
-    lblSQLGenerate = MakeLabel(QStringLiteral("以下のSQLを自動生成します。"), "lblSQLGenerate", grpSQLGenerate);
-    txtSQLGenerate = MakePromptBox("txtSQLGenerate", QStringLiteral("例:今年の売上が高い順に商品一覧表示"), grpSQLGenerate);
+    lblSQLGenerate =
+        MakeLabel(QStringLiteral("以下のSQLを自動生成します。"), "lblSQLGenerate", grpSQLGenerate);
+    txtSQLGenerate = MakePromptBox("txtSQLGenerate", QStringLiteral("例:今年の売上が高い順に商品一覧表示"),
+                                   grpSQLGenerate);
     btnSQLGenerate = button(actSQLGenerate, "btnSQLGenerate", grpSQLGenerate);
     gen->addWidget(lblSQLGenerate);
     gen->addWidget(txtSQLGenerate);
@@ -184,7 +189,8 @@ bool TAIPanel::eventFilter(QObject* watched, QEvent* event) {
         bool& flag = box == txtAnyPrompt ? L_bAnyPromptTextEmpty : L_bSQLGenerateTextEmpty;
         if (event->type() == QEvent::KeyRelease) {
             // Blanks alone count as text in the description box while it is focused.
-            flag = box == txtAnyPrompt ? box->toPlainText().trimmed().isEmpty() : box->toPlainText().isEmpty();
+            flag =
+                box == txtAnyPrompt ? box->toPlainText().trimmed().isEmpty() : box->toPlainText().isEmpty();
             UpdateActions();
         } else if (event->type() == QEvent::FocusOut) {
             flag = box->toPlainText().trimmed().isEmpty();
@@ -226,13 +232,15 @@ QString TAIPanel::GetSQLforAI() {
     TqzMemo* memo = m_frame->txtSQL;
     const TAIEntry& entry = AIEntry();
     if (entry.IsConnected && !entry.IsConnected()) {
-        ShowMessageBox(QStringLiteral("インターネットに接続できないため、実行することができません。"), mb::ICONERROR);
+        ShowMessageBox(QStringLiteral("インターネットに接続できないため、実行することができません。"),
+                       mb::ICONERROR);
         return {};
     }
     const QStringList lines = memo->Text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (const QString& line : lines)
         if (line.size() > 10000) {
-            ShowMessageBox(QStringLiteral("1行の文字数が10000文字を超えているため、実行できません。"), mb::ICONWARNING);
+            ShowMessageBox(QStringLiteral("1行の文字数が10000文字を超えているため、実行できません。"),
+                           mb::ICONWARNING);
             return {};
         }
     if (memo->hasSelectedText()) {
@@ -254,8 +262,8 @@ QString TAIPanel::GetTableList(int maxLength) {
     qzo::db::Query* q = cw->OpenSQL(TableListSql(cw->DBVer), QStringList{user, user, user});
     QStringList lines;
     for (; !q->Eof(); q->Next())
-        lines << q->Fields(0).AsString() + QStringLiteral(".") + q->Fields(1).AsString() + QStringLiteral("(") +
-                     q->Fields(2).AsString() + QStringLiteral(")");
+        lines << q->Fields(0).AsString() + QStringLiteral(".") + q->Fields(1).AsString() +
+                     QStringLiteral("(") + q->Fields(2).AsString() + QStringLiteral(")");
     q->Close();
     QString list = lines.join(QStringLiteral("\r\n"));
     if (list.size() > maxLength)
@@ -290,7 +298,8 @@ void TAIPanel::actSyntaxCheckExecute() {
     const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8());
     const QJsonObject obj = doc.object();
     if (!doc.isObject() || !obj.value(QStringLiteral("IsError")).isBool() ||
-        !obj.value(QStringLiteral("Description")).isString() || !obj.value(QStringLiteral("Sql")).isString()) {
+        !obj.value(QStringLiteral("Description")).isString() ||
+        !obj.value(QStringLiteral("Sql")).isString()) {
         // An answer of another form changes nothing.
         ShowMessageBox(QStringLiteral("APIの実行中にエラーが発生しました。"), mb::ICONERROR);
         return;
@@ -328,10 +337,11 @@ void TAIPanel::actSQLGenerateExecute() {
         memo->selectAll(true);
     const QString tables = GetTableList(100000);
     QString message;
-    if (Call(tables.isEmpty() ? atSqlGenerate : atSqlGenerateTableList, tables, txtSQLGenerate->toPlainText(), &message)) {
+    if (Call(tables.isEmpty() ? atSqlGenerate : atSqlGenerateTableList, tables, txtSQLGenerate->toPlainText(),
+             &message)) {
         // with nothing selected the answer goes in at the caret
         ReplaceSelection(message);
     }
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

@@ -91,4 +91,4 @@ private:
     bool L_bSQLGenerateTextEmpty = true;
 };
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

@@ -117,7 +117,7 @@ TConvertPanel::TConvertPanel(TfraMemo* frame, QWidget* content) : QObject(frame)
 
 void TConvertPanel::Load() {
     L_wRuleInf = LoadUserRules();
-    SaveUserRules(L_wRuleInf); // every slot exists after the first load
+    SaveUserRules(L_wRuleInf);  // every slot exists after the first load
     while (cmbRule->count() > kBuiltinRuleCount)
         cmbRule->removeItem(cmbRule->count() - 1);
     for (const TRuleDetails& d : L_wRuleInf.wRuleDtl)
@@ -204,7 +204,8 @@ void TConvertPanel::L_prcSQLToSource() {
     bool endsWithBreak = false;
     const QStringList lines = L_prcGetTargetLines(&endsWithBreak);
     QApplication::clipboard()->setText(SqlToSource(lines, CurrentRule(), endsWithBreak));
-    ShowMessageBox(QStringLiteral("エディタの文字列をソース化してクリップボードへ転送しました。"), mb::ICONINFORMATION);
+    ShowMessageBox(QStringLiteral("エディタの文字列をソース化してクリップボードへ転送しました。"),
+                   mb::ICONINFORMATION);
 }
 
 void TConvertPanel::L_prcSourceToSQL() {
@@ -298,4 +299,4 @@ void TConvertPanel::btnRuleUpdClick() {
     ShowMessageBox(QStringLiteral("ルールを更新しました。"), mb::ICONINFORMATION);
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

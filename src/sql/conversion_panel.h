@@ -70,4 +70,4 @@ private:
     TRuleInf L_wRuleInf;
 };
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

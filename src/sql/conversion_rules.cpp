@@ -47,7 +47,7 @@ QString SlotKey(int n) {
     return kRuleEditorKey + QStringLiteral("\\USER_RULE") + QString::number(n);
 }
 
-} // namespace
+}  // namespace
 
 const std::array<TRuleDetails, kBuiltinRuleCount>& BuiltinRules() {
     // clang-format off
@@ -189,4 +189,4 @@ void SaveRuleIndex(int index) {
     }
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

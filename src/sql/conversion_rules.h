@@ -11,12 +11,21 @@
 namespace qzo::sql {
 
 enum TRuleType {
-    rtJAVA, rtJAVA_BUILDER, rtVB, rtVB_BUILDER, rtC, rtC_BUILDER,
-    rtDELPHI, rtDELPHI_BUILDER, rtRUBY, rtPERL, rtPHP
+    rtJAVA,
+    rtJAVA_BUILDER,
+    rtVB,
+    rtVB_BUILDER,
+    rtC,
+    rtC_BUILDER,
+    rtDELPHI,
+    rtDELPHI_BUILDER,
+    rtRUBY,
+    rtPERL,
+    rtPHP
 };
 
 struct TRuleDetails {
-    QString sRuleNm; // empty: a free slot
+    QString sRuleNm;  // empty: a free slot
     QString sRowSt;
     QString sRowEd;
     QString sStrChar;
@@ -67,4 +76,4 @@ void SaveUserRules(const TRuleInf& inf);
 int LoadRuleIndex();
 void SaveRuleIndex(int index);
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

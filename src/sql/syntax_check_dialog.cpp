@@ -23,9 +23,10 @@ TqzMemo* ReadOnlyMemo(QWidget* parent, const char* name) {
     return memo;
 }
 
-} // namespace
+}  // namespace
 
-TfrmSyntaxCheck::TfrmSyntaxCheck(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TfrmSyntaxCheck::TfrmSyntaxCheck(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmSyntaxCheck"));
     setWindowTitle(QStringLiteral("構文エラーチェック結果"));
     resize(723, 493);
@@ -125,4 +126,4 @@ int TfrmSyntaxCheck::ShowWindow(QWidget* owner, const QString& description, cons
     return result == QDialog::Accepted ? 1 : 2;
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

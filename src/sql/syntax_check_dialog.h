@@ -38,4 +38,4 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

@@ -28,7 +28,7 @@ TAIResult RunClient(TAIClient& client, TqzApiType type, const QString& sql, cons
     return client.Result();
 }
 
-} // namespace
+}  // namespace
 
 TEST(AIClient, BodiesKeepTheKeyOrderOfEachOperation) {
     TFormatOption f;
@@ -55,7 +55,8 @@ TEST(AIClient, BodiesKeepTheKeyOrderOfEachOperation) {
         const QByteArray body = BuildAIRequestBody(c.type, QStringLiteral("SELECT \"X\"\nFROM 表"),
                                                    QStringLiteral("指示"), QStringLiteral("1.2"), f)
                                     .ToJson();
-        EXPECT_EQ(QString::fromUtf8(body), QString::fromUtf8(head + c.rest)) << AIOperationName(c.type).toStdString();
+        EXPECT_EQ(QString::fromUtf8(body), QString::fromUtf8(head + c.rest))
+            << AIOperationName(c.type).toStdString();
         EXPECT_FALSE(body.startsWith("\xEF\xBB\xBF"));
     }
 }
@@ -69,7 +70,11 @@ TEST(AIClient, AnswersAreReadByStatusAndForm) {
         QString id;
         QString message;
     } cases[] = {
-        {200, R"({"MessageID":"OK","Message":"SELECT 1 FROM DUAL"})", {}, okJson, QStringLiteral("SELECT 1 FROM DUAL")},
+        {200,
+         R"({"MessageID":"OK","Message":"SELECT 1 FROM DUAL"})",
+         {},
+         okJson,
+         QStringLiteral("SELECT 1 FROM DUAL")},
         {200, R"({"MessageID":"E001","Message":"上限"})", {}, QStringLiteral("E001"), QStringLiteral("上限")},
         {200, R"({"MessageID":7,"Message":"x"})", {}, QStringLiteral("7"), QStringLiteral("x")},
         {200, R"({"MessageID":"OK"})", {}, {}, kAIErrorText},
@@ -78,8 +83,8 @@ TEST(AIClient, AnswersAreReadByStatusAndForm) {
         // an error status never counts as success, even with "OK" in the body
         {500, R"({"MessageID":"OK","Message":"SELECT 1 FROM DUAL"})", {}, {}, kAIErrorText},
         {429, R"({"MessageID":"E429","Message":"混雑"})", {}, QStringLiteral("E429"), QStringLiteral("混雑")},
-        {200, QByteArray("{\"MessageID\":\"OK\",\"Message\":\"\xE9\"}"), QStringLiteral("application/json; charset=ISO-8859-1"),
-         okJson, QStringLiteral("é")},
+        {200, QByteArray("{\"MessageID\":\"OK\",\"Message\":\"\xE9\"}"),
+         QStringLiteral("application/json; charset=ISO-8859-1"), okJson, QStringLiteral("é")},
     };
     for (const Case& c : cases) {
         const TAIResult r = ParseAIResponse(c.status, c.body, c.contentType);
@@ -102,10 +107,11 @@ TEST(AIClient, TableListLinesAndTheirStatements) {
     EXPECT_EQ(TableDefinitionSql(QStringLiteral("VIEW")),
               QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND "
                              "TABLE_NAME = :TABLE_NAME  ORDER BY COLUMN_ID"));
-    EXPECT_EQ(TableDefinitionSql(QStringLiteral("SYNONYM")),
-              QStringLiteral("SELECT T.COLUMN_NAME, T.DATA_TYPE FROM USER_SYNONYMS S, ALL_TAB_COLUMNS T WHERE "
-                             "S.TABLE_NAME = T.TABLE_NAME AND T.OWNER = S.TABLE_OWNER AND S.TABLE_OWNER = :OWNER "
-                             "AND S.SYNONYM_NAME = :SYNONYM_NAME ORDER BY T.COLUMN_ID"));
+    EXPECT_EQ(
+        TableDefinitionSql(QStringLiteral("SYNONYM")),
+        QStringLiteral("SELECT T.COLUMN_NAME, T.DATA_TYPE FROM USER_SYNONYMS S, ALL_TAB_COLUMNS T WHERE "
+                       "S.TABLE_NAME = T.TABLE_NAME AND T.OWNER = S.TABLE_OWNER AND S.TABLE_OWNER = :OWNER "
+                       "AND S.SYNONYM_NAME = :SYNONYM_NAME ORDER BY T.COLUMN_ID"));
     EXPECT_TRUE(TableDefinitionSql(QStringLiteral("PACKAGE")).isEmpty());
 }
 
@@ -146,11 +152,14 @@ TEST_F(AIClientHttp, BlankInputIsOkWithoutAnyRequest) {
         TqzApiType type;
         const char* sql;
         const char* prompt;
-    } cases[] = {{atSyntaxCheck, " \r\n ", "x"}, {atSqlFormat, "", ""}, {atAnyPrompt, "SELECT 1", "  "},
+    } cases[] = {{atSyntaxCheck, " \r\n ", "x"},
+                 {atSqlFormat, "", ""},
+                 {atAnyPrompt, "SELECT 1", "  "},
                  {atAnyPrompt, " ", "do it"}};
     for (const Case& c : cases) {
         TAIClient client;
-        const TAIResult r = RunClient(client, c.type, QString::fromLatin1(c.sql), QString::fromLatin1(c.prompt));
+        const TAIResult r =
+            RunClient(client, c.type, QString::fromLatin1(c.sql), QString::fromLatin1(c.prompt));
         EXPECT_TRUE(client.IsFinished());
         EXPECT_EQ(r.MessageID, QStringLiteral("OK"));
         EXPECT_TRUE(r.Message.isEmpty());
@@ -168,8 +177,9 @@ TEST_F(AIClientHttp, GenerationSendsTheDefinitionsAsTheLastKeyOfASecondRequest) 
         asked = tables;
         return QStringLiteral("EMP\r\n(\r\nENAME VARCHAR2\r\n)\r\n");
     });
-    const TAIResult r = RunClient(client, atSqlGenerateTableList, QStringLiteral("SCOTT.EMP(TABLE)\r\nSCOTT.DEPT(TABLE)"),
-                                  QStringLiteral("社員一覧"));
+    const TAIResult r =
+        RunClient(client, atSqlGenerateTableList, QStringLiteral("SCOTT.EMP(TABLE)\r\nSCOTT.DEPT(TABLE)"),
+                  QStringLiteral("社員一覧"));
     EXPECT_EQ(r.MessageID, QStringLiteral("OK"));
     EXPECT_EQ(r.Message, QStringLiteral("SELECT ENAME FROM EMP"));
     EXPECT_EQ(asked, QStringLiteral("SCOTT.EMP(TABLE)"));
@@ -191,7 +201,8 @@ TEST_F(AIClientHttp, AnErrorCodeOfTheTableListStepEndsAtOnce) {
         asked = true;
         return QString();
     });
-    const TAIResult r = RunClient(client, atSqlGenerateTableList, QStringLiteral("SCOTT.EMP(TABLE)"), QStringLiteral("x"));
+    const TAIResult r =
+        RunClient(client, atSqlGenerateTableList, QStringLiteral("SCOTT.EMP(TABLE)"), QStringLiteral("x"));
     EXPECT_EQ(r.MessageID, QStringLiteral("E100"));
     EXPECT_EQ(r.Message, QStringLiteral("テーブルが多すぎます"));
     EXPECT_FALSE(asked);
@@ -240,7 +251,8 @@ TEST_F(AIClientHttp, TheWaitingWindowIgnoresCloseUntilTheAnswerAndThenGivesIt) {
         });
         return d->exec();
     });
-    const TAIResult r = TfrmAI::Run(nullptr, atAnyPrompt, QStringLiteral("SELECT 1 FROM DUAL"), QStringLiteral("x"));
+    const TAIResult r =
+        TfrmAI::Run(nullptr, atAnyPrompt, QStringLiteral("SELECT 1 FROM DUAL"), QStringLiteral("x"));
     EXPECT_FALSE(closedEarly);
     EXPECT_EQ(r.MessageID, QStringLiteral("OK"));
     EXPECT_EQ(r.Message, QStringLiteral("done"));

@@ -40,7 +40,9 @@ public:
     QString BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1/api/").arg(m_server.serverPort()); }
 
     void Queue(Answer a) { m_answers.push_back(std::move(a)); }
-    void QueueJson(const QByteArray& json, int status = 200) { Queue({status, "application/json; charset=UTF-8", json}); }
+    void QueueJson(const QByteArray& json, int status = 200) {
+        Queue({status, "application/json; charset=UTF-8", json});
+    }
 
     QList<Request> requests;
 
@@ -72,8 +74,8 @@ private:
         if (a.hang)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " + a.contentType +
-                         "\r\nContent-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                         a.body;
+                         "\r\nContent-Length: " + QByteArray::number(a.body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + a.body;
         s->write(out);
         s->disconnectFromHost();
     }
@@ -83,4 +85,4 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };
 
-} // namespace qzo::test
+}  // namespace qzo::test

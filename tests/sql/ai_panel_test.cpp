@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace qzo::sql;
@@ -44,7 +45,7 @@ struct AICall {
     QString prompt;
 };
 
-} // namespace
+}  // namespace
 
 class AIPanelTest : public ConnectionTest {
 protected:
@@ -105,7 +106,7 @@ TEST_F(AIPanelTest, EnabledStatesFollowTheOptionWithinOneTick) {
     host->show();
     panel->txtSQLGenerate->setFocus();
     QTest::keyClick(panel->txtSQLGenerate, Qt::Key_Space);
-    EXPECT_TRUE(panel->btnSQLGenerate->isEnabled()); // blanks count while the box has the focus
+    EXPECT_TRUE(panel->btnSQLGenerate->isEnabled());  // blanks count while the box has the focus
     QFocusEvent leave(QEvent::FocusOut);
     QApplication::sendEvent(panel->txtSQLGenerate, &leave);
     EXPECT_FALSE(panel->btnSQLGenerate->isEnabled());
@@ -124,12 +125,14 @@ TEST_F(AIPanelTest, TextToSendStartsAtTheLineOfTheSelection) {
 }
 
 TEST_F(AIPanelTest, RefusalsSayOnceAndSendNothing) {
-    memo->SetText(QString(10001, QLatin1Char('x')) + QStringLiteral("\r\n") + QString(10001, QLatin1Char('y')));
+    memo->SetText(QString(10001, QLatin1Char('x')) + QStringLiteral("\r\n") +
+                  QString(10001, QLatin1Char('y')));
     qzo::test::ScriptedResponder r;
     r.answer(mb::IDOK);
     panel->actSQLFormatAIExecute();
     ASSERT_EQ(r.messages().size(), 1);
-    EXPECT_EQ(r.messages()[0].text, QStringLiteral("1行の文字数が10000文字を超えているため、実行できません。"));
+    EXPECT_EQ(r.messages()[0].text,
+              QStringLiteral("1行の文字数が10000文字を超えているため、実行できません。"));
     EXPECT_EQ(r.messages()[0].icon(), unsigned(mb::ICONWARNING));
 
     memo->SetText(QStringLiteral("SELECT 1 FROM DUAL"));
@@ -137,7 +140,8 @@ TEST_F(AIPanelTest, RefusalsSayOnceAndSendNothing) {
     r.answer(mb::IDOK);
     panel->actSyntaxCheckExecute();
     ASSERT_EQ(r.messages().size(), 2);
-    EXPECT_EQ(r.messages()[1].text, QStringLiteral("インターネットに接続できないため、実行することができません。"));
+    EXPECT_EQ(r.messages()[1].text,
+              QStringLiteral("インターネットに接続できないため、実行することができません。"));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(memo->Text(), QStringLiteral("SELECT 1 FROM DUAL"));
 }
@@ -204,14 +208,16 @@ TEST_F(AIPanelTest, SyntaxCheckAppliesTheProposalOnlyOnOk) {
 
 TEST_F(AIPanelTest, GenerationSendsTheUsersTablesAndReplacesOrInserts) {
     const QString sql = TableListSql(120100);
-    EXPECT_EQ(sql, QStringLiteral("SELECT :OWNER, TABLE_NAME, 'TABLE' FROM USER_TABLES WHERE DROPPED <> 'YES' UNION "
-                                  "SELECT :OWNER, VIEW_NAME, 'VIEW' FROM USER_VIEWS UNION SELECT S.TABLE_OWNER, "
-                                  "S.SYNONYM_NAME, 'SYNONYM' FROM USER_SYNONYMS S, ALL_TABLES T WHERE S.TABLE_OWNER = "
-                                  "T.OWNER AND S.TABLE_NAME = T.TABLE_NAME AND S.TABLE_OWNER <> :OWNER AND S.DB_LINK "
-                                  "IS NULL AND T.DROPPED <> 'YES'"));
+    EXPECT_EQ(sql, QStringLiteral(
+                       "SELECT :OWNER, TABLE_NAME, 'TABLE' FROM USER_TABLES WHERE DROPPED <> 'YES' UNION "
+                       "SELECT :OWNER, VIEW_NAME, 'VIEW' FROM USER_VIEWS UNION SELECT S.TABLE_OWNER, "
+                       "S.SYNONYM_NAME, 'SYNONYM' FROM USER_SYNONYMS S, ALL_TABLES T WHERE S.TABLE_OWNER = "
+                       "T.OWNER AND S.TABLE_NAME = T.TABLE_NAME AND S.TABLE_OWNER <> :OWNER AND S.DB_LINK "
+                       "IS NULL AND T.DROPPED <> 'YES'"));
     EXPECT_FALSE(TableListSql(90200).contains(QStringLiteral("DROPPED")));
-    server->on(sql).returns({{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}, {"C", FieldType::Varchar2}},
-                            {{"SCOTT", "EMP", "TABLE"}, {"HR", "JOBS", "SYNONYM"}});
+    server->on(sql).returns(
+        {{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}, {"C", FieldType::Varchar2}},
+        {{"SCOTT", "EMP", "TABLE"}, {"HR", "JOBS", "SYNONYM"}});
     memo->SetText(QStringLiteral("old text"));
     panel->txtSQLGenerate->setPlainText(QStringLiteral("社員一覧"));
     answer = {QStringLiteral("OK"), QStringLiteral("SELECT * FROM EMP")};
@@ -231,9 +237,43 @@ TEST_F(AIPanelTest, GenerationSendsTheUsersTablesAndReplacesOrInserts) {
 }
 
 TEST_F(AIPanelTest, AnEmptyTableListAsksForThePlainGeneration) {
-    server->on(TableListSql(120100)).returns({{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}, {"C", FieldType::Varchar2}}, {});
+    server->on(TableListSql(120100))
+        .returns({{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}, {"C", FieldType::Varchar2}}, {});
     panel->actSQLGenerateExecute();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].type, atSqlGenerate);
     EXPECT_TRUE(calls[0].sql.isEmpty());
+}
+
+TEST(SyntaxCheckDialog, EnterAppliesAndAnEmptyProposalIsAPlainMessage) {
+    struct Case {
+        QString sql;
+        bool close;  // the window's close button instead of Enter
+        int expected;
+    } cases[] = {
+        {QStringLiteral("SELECT 1 FROM DUAL"), false, 1},
+        {QStringLiteral("SELECT 1 FROM DUAL"), true, 2},
+        {QString(), false, 1},
+    };
+    for (const Case& c : cases) {
+        qzo::test::ScriptedResponder r;
+        QSize shownSize;
+        bool confirmShown = false;
+        r.answerDialogOf<TfrmSyntaxCheck>([&](TfrmSyntaxCheck* d) {
+            QTimer::singleShot(0, d, [&, d] {
+                shownSize = d->size();
+                confirmShown = d->lblConfirm->isVisible();
+                if (c.close)
+                    d->close();
+                else
+                    QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+            });
+            return d->exec();
+        });
+        EXPECT_EQ(TfrmSyntaxCheck::ShowWindow(nullptr, QStringLiteral("説明"), c.sql), c.expected);
+        EXPECT_EQ(confirmShown, !c.sql.isEmpty());
+        if (c.sql.isEmpty()) {
+            EXPECT_EQ(shownSize, QSize(400, 300));
+        }
+    }
 }

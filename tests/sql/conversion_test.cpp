@@ -28,20 +28,32 @@ TEST(Conversion, BuiltinRulesWrapEachLine) {
         QStringList lines;
         QString expected;
     } cases[] = {
-        {rtJAVA, {QStringLiteral("SELECT 'a\\b' FROM DUAL")}, QStringLiteral("sql = sql + \" SELECT 'a\\\\b' FROM DUAL\";")},
-        {rtJAVA, {QStringLiteral("WHERE X = \"Q\"")}, QStringLiteral("sql = sql + \" WHERE X = \\\"Q\\\"\";")},
-        {rtVB, {QStringLiteral("SELECT \"X\" FROM T")}, QStringLiteral("sql = sql & \" SELECT \"\"X\"\" FROM T\"")},
-        {rtDELPHI, {QStringLiteral("SELECT 'X' FROM DUAL")}, QStringLiteral("sql := sql + ' SELECT ''X'' FROM DUAL';")},
+        {rtJAVA,
+         {QStringLiteral("SELECT 'a\\b' FROM DUAL")},
+         QStringLiteral("sql = sql + \" SELECT 'a\\\\b' FROM DUAL\";")},
+        {rtJAVA,
+         {QStringLiteral("WHERE X = \"Q\"")},
+         QStringLiteral("sql = sql + \" WHERE X = \\\"Q\\\"\";")},
+        {rtVB,
+         {QStringLiteral("SELECT \"X\" FROM T")},
+         QStringLiteral("sql = sql & \" SELECT \"\"X\"\" FROM T\"")},
+        {rtDELPHI,
+         {QStringLiteral("SELECT 'X' FROM DUAL")},
+         QStringLiteral("sql := sql + ' SELECT ''X'' FROM DUAL';")},
         {rtJAVA_BUILDER, {QStringLiteral("SELECT 1")}, QStringLiteral("sb.Append(\"SELECT 1\");")},
         // every line begins with a blank: no head blank
-        {rtJAVA, {QStringLiteral(" SELECT 1"), QStringLiteral("  FROM DUAL")},
+        {rtJAVA,
+         {QStringLiteral(" SELECT 1"), QStringLiteral("  FROM DUAL")},
          QStringLiteral("sql = sql + \" SELECT 1\";\r\nsql = sql + \"  FROM DUAL\";")},
         // an empty line counts as not beginning with a blank
-        {rtPERL, {QStringLiteral(" A"), QString()}, QStringLiteral("$sql = $sql . \"  A\";\r\n$sql = $sql . \" \";")},
+        {rtPERL,
+         {QStringLiteral(" A"), QString()},
+         QStringLiteral("$sql = $sql . \"  A\";\r\n$sql = $sql . \" \";")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SqlToSource(c.lines, rules[size_t(c.rule)], false), c.expected) << c.rule;
-    EXPECT_EQ(SqlToSource({QStringLiteral("A")}, rules[rtRUBY], true), QStringLiteral("sql = sql + \" A\"\r\n"));
+    EXPECT_EQ(SqlToSource({QStringLiteral("A")}, rules[rtRUBY], true),
+              QStringLiteral("sql = sql + \" A\"\r\n"));
 }
 
 TEST(Conversion, SourceBackToSqlRestoresTheLinesWithTheHeadBlank) {
@@ -79,7 +91,7 @@ public:
     TfraMemo* frame = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 class ConversionPanel : public ConnectionTest {
 protected:
@@ -119,7 +131,8 @@ TEST_F(ConversionPanel, SourceOutputGoesToTheClipboardAndSelectsWholeLines) {
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("sql = sql + \"     , B\";\r\nsql = sql + \"  FROM T\";"));
     EXPECT_EQ(memo->selectedText(), QStringLiteral("     , B\r\n  FROM T"));
-    EXPECT_EQ(r.messages().at(0).text, QStringLiteral("エディタの文字列をソース化してクリップボードへ転送しました。"));
+    EXPECT_EQ(r.messages().at(0).text,
+              QStringLiteral("エディタの文字列をソース化してクリップボードへ転送しました。"));
 }
 
 TEST_F(ConversionPanel, BackToSqlWithoutSelectionReplacesAndSelectsTheWholeText) {
