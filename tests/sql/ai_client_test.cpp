@@ -3,9 +3,12 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/catalog.h"
 #include "app/qz_registry.h"
+#include "app/services.h"
 #include "sql/ai_client.h"
 #include "sql/ai_http_stub.h"
+#include "sql/sql_registration.h"
 #include "support/dialog_responder.h"
 
 #include <QSignalSpy>
@@ -286,4 +289,10 @@ TEST_F(AITableDefinitions, ColumnsOfTablesViewsAndSynonymsAreReadWithTheirBinds)
     const QString cut = GetTableDefinitionList(cw, tables, 20);
     EXPECT_EQ(cut.size(), 20);
     EXPECT_TRUE(cut.startsWith(QStringLiteral("EMP\r\n(\r\n"))) << cut.toStdString();
+}
+
+TEST(AIClientRegistration, TheSqlSubsystemProvidesTheAIWindow) {
+    qzo::app::CatalogSnapshot snapshot;
+    RegisterSql();
+    EXPECT_TRUE(qzo::app::catalog().Has<qzo::app::SvcAIWindow>());
 }
