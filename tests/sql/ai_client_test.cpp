@@ -6,10 +6,13 @@
 #include "app/catalog.h"
 #include "app/qz_registry.h"
 #include "app/services.h"
+#include "controls/memo.h"
 #include "sql/ai_client.h"
 #include "sql/ai_http_stub.h"
+#include "sql/editor_frame.h"
 #include "sql/sql_registration.h"
 #include "support/dialog_responder.h"
+#include <QVBoxLayout>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -295,4 +298,44 @@ TEST(AIClientRegistration, TheSqlSubsystemProvidesTheAIWindow) {
     qzo::app::CatalogSnapshot snapshot;
     RegisterSql();
     EXPECT_TRUE(qzo::app::catalog().Has<qzo::app::SvcAIWindow>());
+}
+
+namespace {
+
+class FrameHost : public TqzForm {
+public:
+    FrameHost() {
+        auto* layout = new QVBoxLayout(this);
+        frame = new TfraMemo(this);
+        layout->addWidget(frame);
+        resize(900, 600);
+    }
+    TfraMemo* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AITableDefinitions, TheWaitingWindowReadsTheDefinitionsOnItsOwnersConnection) {
+    TfrmObject* cw = open();
+    FrameHost* host = CreateForm<FrameHost>(cw);
+    host->frame->ShowData();
+    server->on(TableDefinitionSql(QStringLiteral("TABLE")))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"DATA_TYPE", FieldType::Varchar2}},
+                 {{"EMPNO", "NUMBER"}});
+    AIHttpStub stub;
+    stub.QueueJson(R"j({"MessageID":"OK","Message":"SCOTT.EMP(TABLE)"})j");
+    stub.QueueJson(R"({"MessageID":"OK","Message":"SELECT EMPNO FROM EMP"})");
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey, true));
+    reg.WriteString(QStringLiteral("QZApiURL"), stub.BaseUrl());
+    reg.CloseKey();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([](QDialog* d) { return d->exec(); });
+    const TAIResult r = TfrmAI::Run(host->frame->txtSQL, atSqlGenerateTableList,
+                                    QStringLiteral("SCOTT.EMP(TABLE)"), QStringLiteral("番号"));
+    EXPECT_EQ(r.Message, QStringLiteral("SELECT EMPNO FROM EMP"));
+    ASSERT_EQ(stub.requests.size(), 2);
+    EXPECT_TRUE(stub.requests[1].body.endsWith(R"j("TableList":"EMP\r\n(\r\nEMPNO NUMBER\r\n)\r\n"})j"))
+        << stub.requests[1].body.constData();
+    delete host;
 }
