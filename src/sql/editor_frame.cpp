@@ -1,4 +1,6 @@
 #include "sql/editor_frame.h"
+#include "sql/ai_panel.h"
+#include "sql/conversion_panel.h"
 
 #include "app/base_form.h"
 #include "app/catalog.h"
@@ -240,6 +242,7 @@ TfraMemo::TfraMemo(QWidget* parent) : QWidget(parent) {
     timAI = new QTimer(this);
     timAI->setObjectName(QStringLiteral("timAI"));
     timAI->setInterval(1000);
+    connect(timAI, &QTimer::timeout, m_aiPanel, &TAIPanel::timAITimer);
     timAI->start();
 
     BuildActions();
@@ -494,6 +497,8 @@ void TfraMemo::BuildPalette() {
 
     BuildObjTreePanel();
     BuildRefSearchPanel();
+    m_convertPanel = new TConvertPanel(this, cpnlConvert->Content());
+    m_aiPanel = new TAIPanel(this, cpnlAI->Content());
 
     pnlToolPaletteFooter = new QWidget(pnlToolPalette);
     pnlToolPaletteFooter->setObjectName(QStringLiteral("pnlToolPaletteFooter"));
@@ -674,6 +679,8 @@ void TfraMemo::L_prcInitFrame() {
     L_bExpanding = false;
     if (TCategoryPanel* p = Panel(L_iToolPalleteIndex))
         p->SetExpanded(true);
+    m_convertPanel->Load();
+    m_aiPanel->Init();
     cmbList->setCurrentIndex(1);
     // A search text the user typed stays; an empty box shows the placeholder.
     if (txtListSearch->text().isEmpty() || m_listPlaceholder)

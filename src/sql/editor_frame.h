@@ -59,6 +59,9 @@ struct SvcShownSchemas {
 
 // One panel of the palette: a header button that opens and closes it, and its
 // content below.
+class TAIPanel;
+class TConvertPanel;
+
 class TCategoryPanel : public QWidget {
     Q_OBJECT
 public:
@@ -178,6 +181,10 @@ public:
     QListWidget* lstEditFunc = nullptr;
     QPushButton* btnEditShortcut = nullptr;
 
+    // The AI and conversion panels.
+    TAIPanel* AIPanel() const { return m_aiPanel; }
+    TConvertPanel* ConvertPanel() const { return m_convertPanel; }
+
     QAction* Action(const QString& name) const;
     TCategoryPanel* Panel(int index) const;
 
@@ -232,6 +239,8 @@ private:
     std::unique_ptr<TqzFormQuery> qryObjList;
     std::function<QString()> m_schemaInput;
     std::function<QString()> m_nameInput;
+    TAIPanel* m_aiPanel = nullptr;
+    TConvertPanel* m_convertPanel = nullptr;
     int m_dragStartX = -1;
     int m_dragStartWidth = 0;
 };

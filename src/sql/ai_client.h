@@ -1,0 +1,177 @@
+#pragma once
+// The AI web service client: the request bodies and the reading of answers as
+// pure functions, the asynchronous HTTP exchange (TAIClient), the column
+// definitions sent with a SQL generation, and the waiting window TfrmAI that runs
+// one request modally for the editor frame's AI panel.
+//
+// The service takes JSON by POST at its base address (GetAIServiceURL) followed
+// by the operation name and answers {"MessageID": ..., "Message": ...}; "OK" in
+// MessageID is success.
+
+#include "app/options.h"
+#include "app/startup.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QTimer;
+class TfrmObject;
+
+namespace qzo::sql {
+
+// The texts of a failed call.
+inline const QString kAIErrorText = QStringLiteral("APIの実行中にエラーが発生しました。");
+inline const QString kAITimeoutText =
+    QStringLiteral("APIがタイムアウトとなりました。\r\nしばらく待ってからもう一度実行してください。");
+
+// The operation name appended to the base address ("syntaxcheck", ...).
+QString AIOperationName(TqzApiType apiType);
+
+// A blank text (or, for the free instruction, a blank instruction) is answered
+// "OK" with an empty text without asking the service. The generation operations
+// are sent even with an empty table list.
+bool IsBlankAIInput(TqzApiType apiType, const QString& sql, const QString& prompt);
+
+// A JSON object whose members keep the order they were added in (the service
+// reads the keys in a fixed order; QJsonObject sorts them). Values are stored as
+// their JSON text.
+class TOrderedJson {
+public:
+    void AddString(const QString& key, const QString& value);
+    void AddNumber(const QString& key, qint64 value);
+    void AddObject(const QString& key, const TOrderedJson& value);
+    // Takes the member out and adds it again as the last one.
+    void MoveToEnd(const QString& key, const QString& value);
+    bool Contains(const QString& key) const;
+    QByteArray ToJson() const;  // compact, UTF-8 without byte-order mark
+
+private:
+    void Add(const QString& key, QByteArray json);
+    std::vector<std::pair<QString, QByteArray>> m_members;
+};
+
+// The body of one operation: "QZVer", "LanguageType", then the operation's keys.
+// The formatter options go in as "Option" for the format operation only.
+TOrderedJson BuildAIRequestBody(TqzApiType apiType, const QString& sql, const QString& prompt,
+                                const QString& qzVer, const TFormatOption& format);
+
+// The outcome of an answer. A body that is no JSON object or lacks one of the two
+// keys gives the generic error; so does an HTTP status outside 2xx unless the body
+// carries the service's own error code (an error status is never a success).
+// contentType decides the decoding (UTF-8 when it names no charset).
+TAIResult ParseAIResponse(int httpStatus, const QByteArray& body, const QString& contentType = {});
+
+// One line of a table list: OWNER "." NAME "(" TYPE ")". False for a line that
+// does not have that form.
+struct TTableListLine {
+    QString owner;
+    QString name;
+    QString type;
+};
+bool ParseTableListLine(const QString& line, TTableListLine& out);
+
+// The column query of a listed object by its type ("TABLE", "VIEW", "SYNONYM");
+// empty for any other type. Binds :OWNER then the name.
+QString TableDefinitionSql(const QString& type);
+
+// The column definitions of the listed objects, read on the connection window,
+// cut to maxLength characters. Lines of another form or type are passed over.
+QString GetTableDefinitionList(TfrmObject* connection, const QString& tables, int maxLength);
+
+// One user request against the service: one POST, or for a generation from a
+// table list two (the list, then the generation with the column definitions).
+// Runs on the calling thread's event loop; Finished() is emitted once.
+class TAIClient : public QObject {
+    Q_OBJECT
+public:
+    explicit TAIClient(QObject* parent = nullptr);
+    ~TAIClient() override;
+
+    // Time-out of connection and answer, per HTTP request.
+    void SetTimeout(int ms) { m_timeoutMs = ms; }
+    // Reads the column definitions for the chained generation request.
+    void SetTableDefinitions(std::function<QString(const QString& tables)> fn) {
+        m_tableDefinitions = std::move(fn);
+    }
+    void SetBaseUrl(const QString& url) { m_baseUrl = url; }
+
+    void Start(TqzApiType apiType, const QString& sql, const QString& prompt);
+    bool IsFinished() const { return m_finished; }
+    const TAIResult& Result() const { return m_result; }
+
+signals:
+    void Finished();
+
+private:
+    void Post();
+    void Completed(QNetworkReply* reply);
+    void Finish(const TAIResult& result);
+
+    QNetworkAccessManager* m_net = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer* m_deadline = nullptr;
+    std::function<QString(const QString&)> m_tableDefinitions;
+    QString m_baseUrl;
+    int m_timeoutMs = 100000;
+    TqzApiType m_apiType = atSyntaxCheck;
+    TOrderedJson m_json;
+    bool m_finished = false;
+    bool m_timedOut = false;
+    TAIResult m_result;
+};
+
+// The waiting window: borderless, with an activity indicator; it starts the
+// request on its first timer tick and closes itself with the outcome. It cannot
+// be closed while the request runs.
+class TfrmAI : public QDialog {
+    Q_OBJECT
+public:
+    TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt);
+    ~TfrmAI() override;
+
+    // Creates the window for the owner, runs it modally and gives its outcome.
+    static TAIResult Run(QWidget* owner, TqzApiType apiType, const QString& sql, const QString& prompt);
+
+    TAIClient* Client() const { return m_client; }
+    const TAIResult& AIResult() const { return m_client->Result(); }
+    bool Finished() const { return m_client->IsFinished(); }
+
+    QProgressBar* indExec = nullptr;
+    QLabel* lblGPT = nullptr;
+    QTimer* timAI = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+public:
+    void reject() override;
+
+private:
+    void timAITimer();
+    void Place(QWidget* owner);
+    TfrmObject* ConnectionWindow() const;
+
+    TAIClient* m_client = nullptr;
+    QPointer<QWidget> m_owner;
+    TqzApiType m_apiType;
+    QString m_sql;
+    QString m_prompt;
+    bool IsFirst = true;
+};
+
+// Provides the catalog's AI window service with TfrmAI.
+void RegisterAIWindow();
+
+}  // namespace qzo::sql
