@@ -6,6 +6,7 @@
 #include "controls/register_controls.h"
 #include "editors/editors_registration.h"
 #include "shell/command_line.h"
+#include "sql/sql_registration.h"
 #include "shell/main_window.h"
 #include "shell/qt_translations.h"
 #include "platform/application.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     qzo::app::RegisterPlanned();
     qzo::controls::RegisterControls();
     RegisterConnection();
+    RegisterSql();
     RegisterEditors();
     RegisterShell();
 

@@ -1,6 +1,8 @@
 #include "editors/editors_registration.h"
 
 #include "app/catalog.h"
+
+#include <QBuffer>
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "connection/ddl_pipeline.h"
@@ -47,6 +49,17 @@ void RegisterEditors() {
     dir.helpTopic = 40800;
     dir.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
         return TfrmDir::Open(cw, r.newObject ? QString() : r.objectName);
+    };
+    dir.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        // The editor writes a memory buffer as UTF-16 LE.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmDir::GetScript(cw, r.objectName, &buffer);
+        QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
     };
     catalog().AddWindowKind(std::move(dir));
 }

@@ -1,6 +1,8 @@
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
+#include "shell/option_dialog.h"
 #include "shell/schema_dialog.h"
+#include "sql/ai_panel.h"
 #include "sql/editor_frame.h"
 #include "shell/main_window.h"
 
@@ -1431,6 +1433,8 @@ void RegisterShell() {
     c.Provide<qzo::sql::SvcShownSchemas>([](QWidget* owner, const QString& database, const QStringList& users) {
         return TfrmProject::ShowWindow(owner, database, users);
     });
+    // The AI panel's option button opens the options dialog at its page.
+    c.Provide<qzo::sql::SvcShowOptionPage>([](int page, QWidget* owner) { return TfrmOption::ShowWindow(page, owner); });
     c.Provide<qzo::connection::TSelectSchemasService>([](TqzDBForm* connection) {
         auto* window = qobject_cast<TfrmObject*>(connection);
         if (!window)
