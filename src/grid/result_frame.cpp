@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "connection/object_window.h"
+#include "controls/string_grid.h"
 #include "db/errors.h"
 #include "grid/grid_text.h"
 #include "grid/lob_editor.h"
@@ -222,7 +223,12 @@ void TfraData::Prepare() {
     platform::WaitCursor wait;
     Close();
     qryData.SetSQL(PrepareStatement(FSQL, FSort, FDesc));
-    m_readOnly = !btnUpdate->isChecked();
+    applyReadOnlyState(!btnUpdate->isChecked());
+}
+
+void TfraData::applyReadOnlyState(bool readOnly) {
+    m_readOnly = readOnly;
+    if (m_ds) m_ds->SetReadOnly(readOnly);
     for (TqzDBGridV* g : {static_cast<TqzDBGridV*>(grdData1), static_cast<TqzDBGridV*>(grdData2)}) {
         if (m_readOnly) {
             g->HideEditor();
@@ -241,11 +247,16 @@ void TfraData::Open() {
     platform::WaitCursor wait;
     if (qryData.Active()) Close();
     if (rowLimitHost()) {
+        // A reload of the same text wraps the statement, not the wrapped one.
+        const QString base = qryData.SQL() == m_wrappedSql ? m_baseSql : qryData.SQL();
         // The box's text counts only as a whole number above 0; anything else
         // opens the statement without a limit rather than pasting it into SQL.
         if (auto* box = m_owner->findChild<QLineEdit*>(QStringLiteral("txtRecord")))
-            if (const auto limit = ParseRowLimit(box->text()))
-                qryData.SetSQL(WrapRowLimit(qryData.SQL(), *limit));
+            if (const auto limit = ParseRowLimit(box->text())) {
+                m_baseSql = base;
+                m_wrappedSql = WrapRowLimit(base, *limit);
+                qryData.SetSQL(m_wrappedSql);
+            }
     }
     try {
         try {
@@ -274,12 +285,17 @@ void TfraData::Open() {
 
 void TfraData::Close() {
     if (!qryData.Active() && !m_ds) return;
-    qryDataBeforeClose();
-    grdData1->SetDataSet(nullptr);
-    grdData2->SetDataSet(nullptr);
-    m_ds.reset();
-    qryData.Close();
-    qryDataAfterOpenClose();
+    struct CloseAnyway {
+        TfraData* f;
+        ~CloseAnyway() {
+            f->grdData1->SetDataSet(nullptr);
+            f->grdData2->SetDataSet(nullptr);
+            f->m_ds.reset();
+            f->qryData.Close();
+            f->qryDataAfterOpenClose();
+        }
+    } closeAnyway{this};
+    qryDataBeforeClose();  // a width file that cannot be written is reported after the close
 }
 
 void TfraData::qryDataAfterOpenClose() {
@@ -406,7 +422,7 @@ void TfraData::setColumnTitles() {
     TqzDBGridV* g = visibleGrid();
     // The host editor's column list: comment in column 6 (table) or 5 (view),
     // keyed by the name in column 1 (table) or 0 (view).
-    auto* grdColumn = m_owner->findChild<QWidget*>(QStringLiteral("grdColumn"));
+    auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn"));
     for (int i = 0; i < g->Columns().Count(); ++i) {
         TColumn* c = g->Columns()[i];
         if (!FComHeader) {
@@ -416,10 +432,11 @@ void TfraData::setColumnTitles() {
         if (!grdColumn || (m_host != THostKind::Table && m_host != THostKind::View)) continue;
         const int keyCol = m_host == THostKind::Table ? 1 : 0;
         const int textCol = m_host == THostKind::Table ? 6 : 5;
-        QString comment;
-        if (QMetaObject::invokeMethod(grdColumn, "CellByKey", Q_RETURN_ARG(QString, comment), Q_ARG(int, keyCol),
-                                      Q_ARG(QString, c->FieldName()), Q_ARG(int, textCol)))
-            c->Title().SetCaption(comment);
+        for (int r = 0; r < grdColumn->RowCount(); ++r)
+            if (grdColumn->Cells(keyCol, r) == c->FieldName()) {
+                c->Title().SetCaption(grdColumn->Cells(textCol, r));
+                break;
+            }
     }
 }
 
@@ -504,8 +521,7 @@ void TfraData::btnUpdateClick() {
     if (btnUpdate->isChecked() && m_ds && !m_ds->whyNotEditable().isEmpty()) {
         ShowMessageBox(QStringLiteral("この結果セットには書き込み出来ません。"), mb::OK | mb::ICONWARNING);
         btnUpdate->setChecked(false);
-        m_readOnly = true;
-        m_ds->SetReadOnly(true);
+        applyReadOnlyState(true);
         qryDataAfterOpenClose();
     }
 }
@@ -604,12 +620,12 @@ bool TfraData::EditLongText(int field) {
     if (!col || col->ButtonStyle() != TColumnButtonStyle::cbsEllipsis) return false;
     const bool readOnly = m_host == THostKind::MView || !Editable();
     if (m_host == THostKind::Table && dbVer() > 209999)
-        if (auto* grdColumn = m_owner->findChild<QWidget*>(QStringLiteral("grdColumn"))) {
-            QString type;
-            if (QMetaObject::invokeMethod(grdColumn, "CellByKey", Q_RETURN_ARG(QString, type), Q_ARG(int, 1),
-                                          Q_ARG(QString, col->Title().Caption()), Q_ARG(int, 2)))
-                TfrmMemo::G_bShowJsonShaping = type == QLatin1String("JSON");
-        }
+        if (auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn")))
+            for (int r = 1; r < grdColumn->RowCount(); ++r)
+                if (grdColumn->Cells(1, r) == col->Title().Caption()) {
+                    TfrmMemo::G_bShowJsonShaping = grdColumn->Cells(2, r) == QLatin1String("JSON");
+                    break;
+                }
     TGridDataLink* link = g->DataLink();
     const int row = link->ActiveRow();
     const QString current = row >= 0 ? link->ValueAt(row, field).toString() : QString();
@@ -743,7 +759,7 @@ void TfraData::DrawCell(TqzDBGridV* grid, QPainter* p, const QRect& r, int dataC
     if (field < 0 || field >= m_ds->FieldCount()) return;
     const QModelIndex index = grid->indexAt(r.center());
     if (!index.isValid()) return;
-    const int row = FGridType || grid == grdData1 ? index.row() : index.column();
+    const int row = grid == grdData1 ? index.row() : index.column();
     TGridDataLink* link = grid->DataLink();
     const db::ColumnInfo& info = link->FieldInfo(field);
     const db::Value v = link->ValueAt(row, field);

@@ -137,6 +137,7 @@ public:
 
 private:
     void buildUi();
+    void applyReadOnlyState(bool readOnly);
     TqzDBGridV* visibleGrid() const;
     void attachGrids();
     void setEditButtons();
@@ -161,6 +162,8 @@ private:
     QStringList FPrimary;
     bool m_readOnly = false;
     int m_dateField = -1;
+    QString m_baseSql;     // the statement before the row limit
+    QString m_wrappedSql;  // the same with the row limit
 };
 
 }  // namespace qzo::grid

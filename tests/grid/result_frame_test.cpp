@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qzo::db;
@@ -123,6 +124,11 @@ TEST_F(ResultFrameTest, Open_RowLimitOnlyForAWholeNumberInAnEditorHost) {
         ASSERT_EQ(server.statements().size(), 1) << c.host.toStdString() << " " << c.box.toStdString();
         EXPECT_EQ(server.statements().front(), c.expected);
         EXPECT_EQ(frame->DataSet()->FieldCount(), 4);
+        server.clearLog();
+        frame->Close();
+        frame->Open();  // a reload wraps the statement once
+        ASSERT_EQ(server.statements().size(), 1);
+        EXPECT_EQ(server.statements().front(), c.expected);
         delete host;
     }
 }
@@ -294,4 +300,49 @@ TEST_F(ResultFrameTest, ColumnWidthsRoundTripThroughTheTableFile) {
     open();
     EXPECT_EQ(frame->grdData1->Columns()[1]->Width(), 77);
     EXPECT_EQ(frame->grdData2->DefaultColWidth(), 133);
+}
+
+TEST_F(ResultFrameTest, Painting_StripesOnOddRecordsAndNullInBlue) {
+    G_Option.AddStripe = true;
+    auto r = rows(3);
+    r[0][1] = Value();
+    server.on(kSql).returns(kCols, r);
+    make(QStringLiteral("frmSQL1"));
+    frame->show();
+    open();
+    frame->grdData1->SelectedRows().Clear();
+    QTest::qWait(10);
+    const QImage img = frame->grdData1->viewport()->grab().toImage();
+    auto cell = [&](int row, int col) {
+        return frame->grdData1->visualRect(frame->grdData1->model()->index(row, col));
+    };
+    const QRect odd = cell(1, 0);
+    EXPECT_EQ(QColor(img.pixel(odd.left() + 1, odd.bottom() - 1)), QColor(249, 244, 255));
+    const QRect even = cell(2, 0);
+    EXPECT_NE(QColor(img.pixel(even.left() + 1, even.bottom() - 1)), QColor(249, 244, 255));
+    const QRect null = cell(0, 1);
+    bool blue = false;
+    for (int x = null.left(); x < null.right() && !blue; ++x)
+        for (int y = null.top(); y < null.bottom() && !blue; ++y) {
+            const QColor c(img.pixel(x, y));
+            blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(ResultFrameTest, EditableSwitch_AJoinIsRefusedAndTheButtonReleased) {
+    G_Option.UpdateMode = false;
+    const QString join = QStringLiteral("SELECT E.ID, D.NAME FROM EMP E, DEPT D WHERE E.DEPT = D.ID");
+    server.on(join).returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2, 20}}, {{1, "x"}});
+    make(QStringLiteral("frmSQL1"));
+    open(join);
+    EXPECT_FALSE(frame->btnIns->isEnabled());
+    ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    frame->btnUpdate->click();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("この結果セットには書き込み出来ません。"));
+    EXPECT_FALSE(frame->btnUpdate->isChecked());
+    EXPECT_FALSE(frame->btnIns->isEnabled());
+    EXPECT_FALSE(frame->Editable());
 }
