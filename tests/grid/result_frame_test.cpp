@@ -346,3 +346,22 @@ TEST_F(ResultFrameTest, EditableSwitch_AJoinIsRefusedAndTheButtonReleased) {
     EXPECT_FALSE(frame->btnIns->isEnabled());
     EXPECT_FALSE(frame->Editable());
 }
+
+TEST_F(ResultFrameTest, KeyColumnTitlesAndReadOnlyLongText) {
+    G_Option.UpdateMode = false;
+    server.on(kSql).returns(kCols, rows(1));
+    make(QStringLiteral("frmTable1"));
+    frame->SetPrimary({QStringLiteral("ID")});
+    open();
+    EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Color(), QColor(255, 245, 135));
+    EXPECT_NE(frame->grdData1->Columns()[1]->Title().Color(), QColor(255, 245, 135));
+    frame->grdData1->SetSelectedField(1);
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmMemo>([](TfrmMemo* d) {
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        EXPECT_TRUE(d->txtComment->isReadOnly());
+        return 1;
+    });
+    EXPECT_TRUE(frame->EditLongText(1));
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
+}
