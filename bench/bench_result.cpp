@@ -23,7 +23,8 @@ QApplication* app() {
     static char arg0[] = "bench_result";
     static char* argv[] = {arg0, nullptr};
     static QApplication* instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
     return instance;
@@ -32,7 +33,8 @@ QApplication* app() {
 void BM_OpenFirstScreenOfAMillionRows(benchmark::State& state) {
     app();
     ScriptedServer server;
-    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 10, 0}, {"NAME", FieldType::Varchar2, 40}};
+    const std::vector<ColumnInfo> cols = {{"ID", FieldType::Number, 22, 10, 0},
+                                          {"NAME", FieldType::Varchar2, 40}};
     server.on("SELECT ID, NAME FROM BIG").generates(cols, 1000000, [](qint64 r, Row& out) {
         out[0] = Value(r);
         out[1] = Value(QStringLiteral("name %1").arg(r));
@@ -51,7 +53,8 @@ void BM_OpenFirstScreenOfAMillionRows(benchmark::State& state) {
         frame.Prepare();
         frame.Open();
         frame.grdData1->viewport()->repaint();
-        if (frame.DataSet()->RecordCount() >= 1000000) state.SkipWithError("the whole result was fetched");
+        if (frame.DataSet()->RecordCount() >= 1000000)
+            state.SkipWithError("the whole result was fetched");
     }
 }
 BENCHMARK(BM_OpenFirstScreenOfAMillionRows)->Unit(benchmark::kMillisecond);
@@ -62,14 +65,17 @@ void BM_PrepareTwentyThousandLines(benchmark::State& state) {
         sql += (i % 2) ? QStringLiteral("  A%1, /* c */ 'x--y', -- note\n").arg(i)
                        : QStringLiteral("  B%1, /* block\n */ C%1,\n").arg(i);
     sql += QStringLiteral("1 FROM DUAL ORDER BY 1");
-    for (auto _ : state) benchmark::DoNotOptimize(PrepareStatement(sql, QStringLiteral("2"), true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrepareStatement(sql, QStringLiteral("2"), true));
 }
 BENCHMARK(BM_PrepareTwentyThousandLines)->Unit(benchmark::kMillisecond);
 
 void BM_HexDumpFiveMegabytes(benchmark::State& state) {
     QByteArray bytes(5 * 1024 * 1024, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 31);
-    for (auto _ : state) benchmark::DoNotOptimize(HexDump(bytes));
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HexDump(bytes));
 }
 BENCHMARK(BM_HexDumpFiveMegabytes)->Unit(benchmark::kMillisecond);
 

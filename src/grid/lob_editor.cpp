@@ -68,8 +68,10 @@ TfrmLob::TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* p
     imgJpeg->setObjectName(QStringLiteral("imgJpeg"));
     (new QVBoxLayout(tabJpegImage))->addWidget(imgJpeg);
     auto* other = new QVBoxLayout(tabOther);
-    other->addWidget(new QLabel(QStringLiteral("特殊な形式のデータにつきましては、ファイルを中継し、"), tabOther));
-    other->addWidget(new QLabel(QStringLiteral("他のアプリケーションにて内容の確認・修正を行ってください。"), tabOther));
+    other->addWidget(
+        new QLabel(QStringLiteral("特殊な形式のデータにつきましては、ファイルを中継し、"), tabOther));
+    other->addWidget(
+        new QLabel(QStringLiteral("他のアプリケーションにて内容の確認・修正を行ってください。"), tabOther));
     btnSaveToFile = new QPushButton(QStringLiteral("内容をファイルに保存"), tabOther);
     btnSaveToFile->setObjectName(QStringLiteral("btnSaveToFile"));
     btnLoadFromFile = new QPushButton(QStringLiteral("ファイルの内容をセット"), tabOther);
@@ -107,11 +109,13 @@ void TfrmLob::FillPage(QWidget* page) {
         txtBinary->setPlainText(HexDump(m_stream));
     } else if (page == tabBMPImage) {
         m_bmp = QImage();
-        if (!m_stream.isEmpty()) m_bmp.loadFromData(m_stream, "BMP");  // undecodable: stays empty
+        if (!m_stream.isEmpty())
+            m_bmp.loadFromData(m_stream, "BMP");  // undecodable: stays empty
         imgBmp->setPixmap(QPixmap::fromImage(m_bmp));
     } else if (page == tabJpegImage) {
         m_jpg = QImage();
-        if (!m_stream.isEmpty()) m_jpg.loadFromData(m_stream, "JPEG");
+        if (!m_stream.isEmpty())
+            m_jpg.loadFromData(m_stream, "JPEG");
         imgJpeg->setPixmap(QPixmap::fromImage(m_jpg));
     }
 }
@@ -137,7 +141,8 @@ bool TfrmLob::LoadFromFile(const QString& path) {
     const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         m_stream = old;
-        ShowMessageBox(QStringLiteral("ファイルからデータの読込みに失敗しました。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(QStringLiteral("ファイルからデータの読込みに失敗しました。"),
+                       mb::OK | mb::ICONWARNING);
         done(QDialog::Rejected);
         return false;
     }
@@ -153,11 +158,14 @@ void TfrmLob::btnSaveToFileClick() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(lobFilters());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
     QString name = dialog.selectedFiles().front();
     if (!HasKnownFileExt(name)) {
         const int filter = int(lobFilters().indexOf(dialog.selectedNameFilter()));
-        name += filter == 1 ? QStringLiteral(".jpg") : filter == 2 ? QStringLiteral(".txt") : QStringLiteral(".bmp");
+        name += filter == 1   ? QStringLiteral(".jpg")
+                : filter == 2 ? QStringLiteral(".txt")
+                              : QStringLiteral(".bmp");
     }
     SaveToFile(name);
 }
@@ -169,12 +177,14 @@ void TfrmLob::btnLoadFromFileClick() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(lobFilters());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
     LoadFromFile(dialog.selectedFiles().front());
 }
 
-bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream, bool ReadOnly,
-                         int i_nDBVer, bool IsLong, const QString& clientCharSet, bool fieldReadOnly) {
+bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,
+                         bool ReadOnly, int i_nDBVer, bool IsLong, const QString& clientCharSet,
+                         bool fieldReadOnly) {
     const auto encoding = LobTextEncoding(IsLong, i_nDBVer, clientCharSet);
     AStream.clear();
     try {
@@ -182,7 +192,8 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
         if (value.isNull()) {
         } else if (value.kind() == db::Value::Kind::Lob) {
             const db::LobPtr lob = value.toLob();
-            AStream = lob->isBinary() ? lob->readBytes() : platform::encodeText(lob->readText(), encoding).bytes;
+            AStream =
+                lob->isBinary() ? lob->readBytes() : platform::encodeText(lob->readText(), encoding).bytes;
         } else if (value.kind() == db::Value::Kind::Bytes) {
             AStream = value.toBytes();
         } else {
@@ -200,7 +211,8 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
         if (reg.OpenKeyReadOnly(kLayoutKey)) {
             try {
                 if (reg.ValueExists(QStringLiteral("Width")) && reg.ValueExists(QStringLiteral("Height")))
-                    dlg->resize(reg.ReadInteger(QStringLiteral("Width")), reg.ReadInteger(QStringLiteral("Height")));
+                    dlg->resize(reg.ReadInteger(QStringLiteral("Width")),
+                                reg.ReadInteger(QStringLiteral("Height")));
             } catch (const std::exception&) {
             }
             reg.CloseKey();
@@ -220,10 +232,14 @@ bool TfrmLob::ShowWindow(const db::ColumnInfo& field, const db::Value& value, QB
     dlg->pagData->setTabVisible(dlg->pagData->indexOf(dlg->tabJpegImage), false);
     dlg->pagData->setTabVisible(dlg->pagData->indexOf(dlg->tabOther), blob);
     QWidget* active = nullptr;
-    if (AStream.startsWith("BM")) active = dlg->tabBMPImage;
-    else if (AStream.startsWith("\xFF\xD8")) active = dlg->tabJpegImage;
-    else if (clob) active = dlg->tabText;
-    else active = AStream.isEmpty() ? dlg->tabText : dlg->tabBinary;
+    if (AStream.startsWith("BM"))
+        active = dlg->tabBMPImage;
+    else if (AStream.startsWith("\xFF\xD8"))
+        active = dlg->tabJpegImage;
+    else if (clob)
+        active = dlg->tabText;
+    else
+        active = AStream.isEmpty() ? dlg->tabText : dlg->tabBinary;
     dlg->pagData->setTabVisible(dlg->pagData->indexOf(active), true);
     dlg->pagData->setCurrentWidget(active);
     dlg->FillPage(active);

@@ -26,8 +26,9 @@ public:
     // when True comes back, holds the new value. ReadOnly keeps OK and the file
     // load disabled. A value that cannot be read is reported and ends in the
     // silent abort.
-    static bool ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream, bool ReadOnly,
-                           int i_nDBVer, bool IsLong, const QString& clientCharSet, bool fieldReadOnly = false);
+    static bool ShowWindow(const db::ColumnInfo& field, const db::Value& value, QByteArray& AStream,
+                           bool ReadOnly, int i_nDBVer, bool IsLong, const QString& clientCharSet,
+                           bool fieldReadOnly = false);
 
     TfrmLob(QByteArray& stream, platform::TextEncoding encoding, QWidget* parent = nullptr);
 

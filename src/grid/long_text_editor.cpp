@@ -62,7 +62,9 @@ void TfrmMemo::btnIdentityClick() {
     txtComment->replaceSelectedText(QStringLiteral("GENERATED AS IDENTITY"));
 }
 
-void TfrmMemo::btnJsonShapingClick() { txtComment->SetText(ShapeJson(txtComment->Text())); }
+void TfrmMemo::btnJsonShapingClick() {
+    txtComment->SetText(ShapeJson(txtComment->Text()));
+}
 
 void TfrmMemo::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -98,8 +100,10 @@ int TfrmMemo::ShowWindow(QString& AComment, bool i_bReadOnly) {
     dlg->btnIdentity->setVisible(G_bShowIdentity);
     dlg->btnJsonShaping->setVisible(G_bShowJsonShaping);
     int result = platform::execModal(dlg.get());
-    if (result != 1) result = 2;
-    if (result == 1) AComment = dlg->txtComment->Text();
+    if (result != 1)
+        result = 2;
+    if (result == 1)
+        AComment = dlg->txtComment->Text();
     TqzRegistry reg;
     if (reg.OpenKey(kLayoutKey, true)) {
         const QRect g = dlg->geometry();

@@ -39,29 +39,40 @@ bool isNumberType(FieldType t) {
     return t == FieldType::Number || t == FieldType::Integer || t == FieldType::BinaryFloat ||
            t == FieldType::BinaryDouble;
 }
-bool isMemoType(FieldType t) { return t == FieldType::Clob || t == FieldType::NClob || t == FieldType::Long; }
+bool isMemoType(FieldType t) {
+    return t == FieldType::Clob || t == FieldType::NClob || t == FieldType::Long;
+}
 bool isBlobType(FieldType t) {
     return t == FieldType::Blob || t == FieldType::BFile || t == FieldType::LongRaw || t == FieldType::Raw ||
            isMemoType(t);
 }
 bool isStringType(FieldType t) {
-    return t == FieldType::Varchar2 || t == FieldType::NVarchar2 || t == FieldType::Char || t == FieldType::NChar;
+    return t == FieldType::Varchar2 || t == FieldType::NVarchar2 || t == FieldType::Char ||
+           t == FieldType::NChar;
 }
 bool isDateType(FieldType t) {
     return t == FieldType::Date || t == FieldType::Timestamp || t == FieldType::TimestampTZ ||
            t == FieldType::TimestampLTZ;
 }
 // Fields whose columns cannot be sorted.
-bool isUnsortable(FieldType t) { return t == FieldType::Blob || t == FieldType::BFile || isMemoType(t); }
+bool isUnsortable(FieldType t) {
+    return t == FieldType::Blob || t == FieldType::BFile || isMemoType(t);
+}
 
 THostKind hostKindOf(QWidget* owner) {
-    if (!owner) return THostKind::Other;
-    if (qobject_cast<TqzDBForm*>(owner)) return THostKind::ConnectionWindow;
+    if (!owner)
+        return THostKind::Other;
+    if (qobject_cast<TqzDBForm*>(owner))
+        return THostKind::ConnectionWindow;
     const QString name = owner->objectName();
-    if (name.startsWith(QLatin1String("frmMView"))) return THostKind::MView;
-    if (name.startsWith(QLatin1String("frmTable"))) return THostKind::Table;
-    if (name.startsWith(QLatin1String("frmView"))) return THostKind::View;
-    if (name.startsWith(QLatin1String("frmSQL"))) return THostKind::SQL;
+    if (name.startsWith(QLatin1String("frmMView")))
+        return THostKind::MView;
+    if (name.startsWith(QLatin1String("frmTable")))
+        return THostKind::Table;
+    if (name.startsWith(QLatin1String("frmView")))
+        return THostKind::View;
+    if (name.startsWith(QLatin1String("frmSQL")))
+        return THostKind::SQL;
     return THostKind::Other;
 }
 
@@ -71,7 +82,8 @@ TfraData::TfraData(QWidget* owner) : QWidget(owner), m_owner(owner), m_host(host
     setObjectName(QStringLiteral("fraData"));
     qryData.SetParamCreate(true);
     buildUi();
-    if (TqzDBForm* cw = ConnectionWindow()) SetConnection(cw->dbsMain());
+    if (TqzDBForm* cw = ConnectionWindow())
+        SetConnection(cw->dbsMain());
     btnUpdate->setChecked(G_Option.UpdateMode);
     btnComHeader->setEnabled(m_host == THostKind::Table || m_host == THostKind::View);
     btnGridTypeClick();
@@ -143,7 +155,8 @@ void TfraData::buildUi() {
     popRecord = new QMenu(this);
     popRecord->setObjectName(QStringLiteral("popRecord"));
     mnuIns = popRecord->addAction(QStringLiteral("レコードの挿入(&I)"), this, &TfraData::btnInsClick);
-    mnuCopy = popRecord->addAction(QStringLiteral("レコードのコピー(&C)"), this, [this] { visibleGrid()->copy(); });
+    mnuCopy =
+        popRecord->addAction(QStringLiteral("レコードのコピー(&C)"), this, [this] { visibleGrid()->copy(); });
     mnuPaste = popRecord->addAction(QStringLiteral("レコードの貼り付け(&V)"), this, [this] {
         grdData1->ShowEditor();
         visibleGrid()->paste();
@@ -179,10 +192,13 @@ void TfraData::buildUi() {
 }
 
 TqzDBForm* TfraData::ConnectionWindow() const {
-    if (auto* cw = qobject_cast<TqzDBForm*>(m_owner)) return cw;
+    if (auto* cw = qobject_cast<TqzDBForm*>(m_owner))
+        return cw;
     for (QWidget* w = m_owner; w; w = w->parentWidget()) {
-        if (auto* f = qobject_cast<TqzForm*>(w); f && f->OwnerForm()) return f->OwnerForm();
-        if (auto* cw = qobject_cast<TqzDBForm*>(w)) return cw;
+        if (auto* f = qobject_cast<TqzForm*>(w); f && f->OwnerForm())
+            return f->OwnerForm();
+        if (auto* cw = qobject_cast<TqzDBForm*>(w))
+            return cw;
     }
     return nullptr;
 }
@@ -206,16 +222,22 @@ void TfraData::SetSQL(const QString& sql) {
 
 void TfraData::SetPrimary(const QStringList& names) {
     FPrimary.clear();
-    if (m_host == THostKind::Table) FPrimary = names;
+    if (m_host == THostKind::Table)
+        FPrimary = names;
 }
 
 void TfraData::SetGridType(bool recordPerRow) {
-    if (recordPerRow != FGridType) btnGridTypeClick();
+    if (recordPerRow != FGridType)
+        btnGridTypeClick();
 }
 
-TqzDBGridV* TfraData::visibleGrid() const { return FGridType ? grdData1 : static_cast<TqzDBGridV*>(grdData2); }
+TqzDBGridV* TfraData::visibleGrid() const {
+    return FGridType ? grdData1 : static_cast<TqzDBGridV*>(grdData2);
+}
 
-bool TfraData::Editable() const { return btnUpdate->isChecked() && !m_readOnly; }
+bool TfraData::Editable() const {
+    return btnUpdate->isChecked() && !m_readOnly;
+}
 
 // ---- preparation and opening --------------------------------------------------------
 
@@ -228,7 +250,8 @@ void TfraData::Prepare() {
 
 void TfraData::applyReadOnlyState(bool readOnly) {
     m_readOnly = readOnly;
-    if (m_ds) m_ds->SetReadOnly(readOnly);
+    if (m_ds)
+        m_ds->SetReadOnly(readOnly);
     for (TqzDBGridV* g : {static_cast<TqzDBGridV*>(grdData1), static_cast<TqzDBGridV*>(grdData2)}) {
         if (m_readOnly) {
             g->HideEditor();
@@ -245,7 +268,8 @@ bool TfraData::rowLimitHost() const {
 
 void TfraData::Open() {
     platform::WaitCursor wait;
-    if (qryData.Active()) Close();
+    if (qryData.Active())
+        Close();
     if (rowLimitHost()) {
         // A reload of the same text wraps the statement, not the wrapped one.
         const QString base = qryData.SQL() == m_wrappedSql ? m_baseSql : qryData.SQL();
@@ -264,7 +288,8 @@ void TfraData::Open() {
         } catch (const db::DbError& e) {
             // The server's limit of open LOBs: read the rows again without
             // taking LOB contents along with them.
-            if (!e.message().contains(QLatin1String("ORA-22290"))) throw;
+            if (!e.message().contains(QLatin1String("ORA-22290")))
+                throw;
             qryData.Close();
             qryData.Open();
         }
@@ -279,12 +304,14 @@ void TfraData::Open() {
     m_ds->SetReadOnly(m_readOnly);
     grdData1->SetDataSet(m_ds.get(), connection());
     grdData2->SetDataSet(m_ds.get(), connection());
-    if (FComHeader) setColumnTitles();
+    if (FComHeader)
+        setColumnTitles();
     qryDataAfterOpenClose();
 }
 
 void TfraData::Close() {
-    if (!qryData.Active() && !m_ds) return;
+    if (!qryData.Active() && !m_ds)
+        return;
     struct CloseAnyway {
         TfraData* f;
         ~CloseAnyway() {
@@ -300,15 +327,18 @@ void TfraData::Close() {
 
 void TfraData::qryDataAfterOpenClose() {
     const bool open = m_ds != nullptr;
-    for (QToolButton* b : {btnCopy, btnFirst, btnPrev, btnNext, btnLast, btnExcel, btnCSV}) b->setEnabled(open);
+    for (QToolButton* b : {btnCopy, btnFirst, btnPrev, btnNext, btnLast, btnExcel, btnCSV})
+        b->setEnabled(open);
     btnIns->setEnabled(open && !m_readOnly);
     btnDel->setEnabled(open && !m_readOnly);
-    for (QAction* a : popColumn->actions()) a->setEnabled(open);
+    for (QAction* a : popColumn->actions())
+        a->setEnabled(open);
     mnuCopy->setEnabled(open);
     mnuIns->setEnabled(btnIns->isEnabled());
     mnuDel->setEnabled(btnDel->isEnabled());
     mnuPaste->setEnabled(btnDel->isEnabled());
-    if (!open) return;
+    if (!open)
+        return;
     TGridDataLink* link1 = grdData1->DataLink();
     TGridDataLink* link2 = grdData2->DataLink();
     const int n = m_ds->FieldCount();
@@ -342,10 +372,13 @@ void TfraData::qryDataAfterOpenClose() {
 
 void TfraData::applyColumnWidths() {
     TDBGridColumns& cols = grdData1->Columns();
-    if (!(cols.Count() < 100 || G_Option.Draw100ColOver)) return;
-    const int maxWidth = QFontMetrics(grdData1->font()).horizontalAdvance(QString(G_Option.DataColWidthV, u'A'));
+    if (!(cols.Count() < 100 || G_Option.Draw100ColOver))
+        return;
+    const int maxWidth =
+        QFontMetrics(grdData1->font()).horizontalAdvance(QString(G_Option.DataColWidthV, u'A'));
     auto cap = [&](TColumn* c) {
-        if (maxWidth > 0 && c->Width() > maxWidth) c->SetWidth(maxWidth);
+        if (maxWidth > 0 && c->Width() > maxWidth)
+            c->SetWidth(maxWidth);
     };
     cols.BeginUpdate();
     struct EndUpdate {
@@ -358,20 +391,26 @@ void TfraData::applyColumnWidths() {
         for (int i = cols.Count() - 1; i >= 0; --i) {
             TColumn* c = cols[i];
             const int w = ini.ReadInteger(QStringLiteral("COLWIDTH_V"), c->Title().Caption(), 0);
-            if (w < 1) cap(c);
-            else c->SetWidth(w);
+            if (w < 1)
+                cap(c);
+            else
+                c->SetWidth(w);
         }
         const int h = ini.ReadInteger(QStringLiteral("COLWIDTH_H"), QStringLiteral("(ALL)"), 0);
-        if (h > 0) grdData2->SetDefaultColWidth(h);
+        if (h > 0)
+            grdData2->SetDefaultColWidth(h);
     } else {
-        for (int i = 0; i < cols.Count(); ++i) cap(cols[i]);
+        for (int i = 0; i < cols.Count(); ++i)
+            cap(cols[i]);
     }
 }
 
 void TfraData::qryDataBeforeClose() {
-    if (!m_ds || m_host != THostKind::Table || FTableName.isEmpty()) return;
+    if (!m_ds || m_host != THostKind::Table || FTableName.isEmpty())
+        return;
     TDBGridColumns& cols = grdData1->Columns();
-    if (!(cols.Count() < 100 || G_Option.Draw100ColOver)) return;
+    if (!(cols.Count() < 100 || G_Option.Draw100ColOver))
+        return;
     QDir().mkpath(G_Option.TempDir);
     const QString path = ColumnWidthFileName(G_Option.TempDir, FTableName);
     QFile f(path);
@@ -381,16 +420,19 @@ void TfraData::qryDataBeforeClose() {
         ini.WriteInteger(QStringLiteral("COLWIDTH_V"), cols[i]->Title().Caption(), cols[i]->Width());
     ini.WriteInteger(QStringLiteral("COLWIDTH_H"), QStringLiteral("(ALL)"), grdData2->DefaultColWidth());
     const auto r = platform::writeFileAtomically(path, ini.Text().toUtf8());
-    if (!r.ok) throw platform::Exception(r.error);
+    if (!r.ok)
+        throw platform::Exception(r.error);
 }
 
 void TfraData::setEditButtons() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     for (TqzDBGridV* g : {static_cast<TqzDBGridV*>(grdData1), static_cast<TqzDBGridV*>(grdData2)}) {
         TDBGridColumns& cols = g->Columns();
         for (int i = 0; i < cols.Count(); ++i) {
             const int field = cols[i]->Field();
-            if (field < 0) continue;
+            if (field < 0)
+                continue;
             const FieldType t = m_ds->Fields(field).DataType();
             if (isBlobType(t) || isStringType(t) || isDateType(t))
                 cols[i]->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
@@ -405,7 +447,8 @@ void TfraData::btnGridTypeClick() {
     if (m_ds) {
         TqzDBGridV* shown = visibleGrid();
         TqzDBGridV* other = FGridType ? static_cast<TqzDBGridV*>(grdData2) : grdData1;
-        if (shown->DataLink()->DataSet() != m_ds.get()) shown->SetDataSet(m_ds.get(), connection());
+        if (shown->DataLink()->DataSet() != m_ds.get())
+            shown->SetDataSet(m_ds.get(), connection());
         shown->SwitchFrom(*other);
     }
     setEditButtons();
@@ -418,7 +461,8 @@ void TfraData::btnComHeaderClick() {
 }
 
 void TfraData::setColumnTitles() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     TqzDBGridV* g = visibleGrid();
     // The host editor's column list: comment in column 6 (table) or 5 (view),
     // keyed by the name in column 1 (table) or 0 (view).
@@ -429,7 +473,8 @@ void TfraData::setColumnTitles() {
             c->Title().SetCaption(c->FieldName());
             continue;
         }
-        if (!grdColumn || (m_host != THostKind::Table && m_host != THostKind::View)) continue;
+        if (!grdColumn || (m_host != THostKind::Table && m_host != THostKind::View))
+            continue;
         const int keyCol = m_host == THostKind::Table ? 1 : 0;
         const int textCol = m_host == THostKind::Table ? 6 : 5;
         for (int r = 0; r < grdColumn->RowCount(); ++r)
@@ -462,56 +507,69 @@ void TfraData::reopenKeepingParams() {
 }
 
 void TfraData::SortByColumn(int column, const QString& key, bool desc) {
-    if (!m_ds || column < 0 || column >= grdData1->Columns().Count()) return;
+    if (!m_ds || column < 0 || column >= grdData1->Columns().Count())
+        return;
     const int field = grdData1->Columns()[column]->Field();
-    if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType())) return;
+    if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType()))
+        return;
     FSort = key;
     FDesc = desc;
     reopenKeepingParams();
 }
 
 void TfraData::SortByRow(int row, const QString& key, bool desc) {
-    if (!m_ds || row < 0 || row >= grdData2->Rows().Count()) return;
+    if (!m_ds || row < 0 || row >= grdData2->Rows().Count())
+        return;
     const int field = grdData2->Rows()[row]->Field();
-    if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType())) return;
+    if (field >= 0 && isUnsortable(m_ds->Fields(field).DataType()))
+        return;
     FSort = key;
     FDesc = desc;
     reopenKeepingParams();
 }
 
 void TfraData::grdData1TitleClick(TColumn* column) {
-    if (!m_ds || !column) return;
+    if (!m_ds || !column)
+        return;
     const QString key = QString::number(column->Index() + 1);
     const bool desc = FSort == key ? !FDesc : false;
     SortByColumn(column->Index(), key, desc);
 }
 
 void TfraData::grdData2TitleClick(TColumn* row) {
-    if (!m_ds || !row) return;
+    if (!m_ds || !row)
+        return;
     const QString key = QString::number(row->Index() + 1);
     const bool desc = FSort == key ? !FDesc : false;
     SortByRow(row->Index(), key, desc);
 }
 
 void TfraData::popColumnPopup() {
-    if (FGridType) SelectedColumn = std::max(0, grdData1->SelectedIndex());
-    else SelectedRow = std::max(0, grdData2->SelectedIndex());
+    if (FGridType)
+        SelectedColumn = std::max(0, grdData1->SelectedIndex());
+    else
+        SelectedRow = std::max(0, grdData2->SelectedIndex());
 }
 
 void TfraData::mnuSortAscendingClick() {
-    if (FGridType) SortByColumn(SelectedColumn, QString::number(SelectedColumn + 1), false);
-    else SortByRow(SelectedRow, QString::number(SelectedRow + 1), false);
+    if (FGridType)
+        SortByColumn(SelectedColumn, QString::number(SelectedColumn + 1), false);
+    else
+        SortByRow(SelectedRow, QString::number(SelectedRow + 1), false);
 }
 
 void TfraData::mnuSortDescendingClick() {
-    if (FGridType) SortByColumn(SelectedColumn, QString::number(SelectedColumn + 1), true);
-    else SortByRow(SelectedRow, QString::number(SelectedRow + 1), true);
+    if (FGridType)
+        SortByColumn(SelectedColumn, QString::number(SelectedColumn + 1), true);
+    else
+        SortByRow(SelectedRow, QString::number(SelectedRow + 1), true);
 }
 
 // ---- editing and navigation ------------------------------------------------------------
 
 void TfraData::btnUpdateClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     qryTemp.SetSQL(qryData.SQL());
     copyParams(qryData, qryTemp);
     Close();
@@ -527,15 +585,18 @@ void TfraData::btnUpdateClick() {
 }
 
 void TfraData::btnInsClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     grdData1->SelectedRows().Clear();
     grdData2->SelectedRows().Clear();
     visibleGrid()->DataLink()->Insert();
 }
 
 void TfraData::btnDelClick() {
-    if (!m_ds) return;
-    if (ShowMessageBox(QStringLiteral("レコードを削除しますか？"), mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
+    if (!m_ds)
+        return;
+    if (ShowMessageBox(QStringLiteral("レコードを削除しますか？"), mb::OKCANCEL | mb::ICONQUESTION) !=
+        mb::IDOK)
         return;
     TqzDBGridV* g = visibleGrid();
     TGridDataLink* link = g->DataLink();
@@ -546,12 +607,14 @@ void TfraData::btnDelClick() {
         {
             platform::WaitCursor wait;
             link->DisableControls();
-            if (conn) conn->SetAutoCommit(G_Option.UpdateToCommit);
+            if (conn)
+                conn->SetAutoCommit(G_Option.UpdateToCommit);
             struct Restore {
                 TGridDataLink* link;
                 db::Connection* conn;
                 ~Restore() {
-                    if (conn) conn->SetAutoCommit(false);
+                    if (conn)
+                        conn->SetAutoCommit(false);
                     link->EnableControls();
                 }
             } restore{link, conn};
@@ -572,52 +635,64 @@ void TfraData::btnDelClick() {
         return;
     }
     platform::WaitCursor wait;
-    if (conn) conn->SetAutoCommit(G_Option.UpdateToCommit);
+    if (conn)
+        conn->SetAutoCommit(G_Option.UpdateToCommit);
     struct Restore {
         db::Connection* conn;
         ~Restore() {
-            if (conn) conn->SetAutoCommit(false);
+            if (conn)
+                conn->SetAutoCommit(false);
         }
     } restore{conn};
     link->Delete();
 }
 
 void TfraData::btnFirstClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     visibleGrid()->SelectedRows().Clear();
     visibleGrid()->DataLink()->First();
 }
 void TfraData::btnPrevClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     visibleGrid()->SelectedRows().Clear();
     visibleGrid()->DataLink()->MoveBy(-1);
 }
 void TfraData::btnNextClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     visibleGrid()->SelectedRows().Clear();
     visibleGrid()->DataLink()->MoveBy(1);
 }
 void TfraData::btnLastClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     visibleGrid()->SelectedRows().Clear();
     platform::WaitCursor wait;
     visibleGrid()->DataLink()->Last();
 }
 
 void TfraData::grdData1EditButtonClick() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     const int field = visibleGrid()->SelectedField();
-    if (field < 0) return;
-    if (EditLongText(field)) return;
-    if (EditDateValue(field)) return;
+    if (field < 0)
+        return;
+    if (EditLongText(field))
+        return;
+    if (EditDateValue(field))
+        return;
     EditLobValue(field);
 }
 
 bool TfraData::EditLongText(int field) {
-    if (!isStringType(m_ds->Fields(field).DataType())) return false;
+    if (!isStringType(m_ds->Fields(field).DataType()))
+        return false;
     TqzDBGridV* g = visibleGrid();
     TColumn* col = g->SelectedColumn();
-    if (!col || col->ButtonStyle() != TColumnButtonStyle::cbsEllipsis) return false;
+    if (!col || col->ButtonStyle() != TColumnButtonStyle::cbsEllipsis)
+        return false;
     const bool readOnly = m_host == THostKind::MView || !Editable();
     if (m_host == THostKind::Table && dbVer() > 209999)
         if (auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn")))
@@ -632,24 +707,28 @@ bool TfraData::EditLongText(int field) {
     QString text = current;
     const int result = TfrmMemo::ShowWindow(text, readOnly);
     TfrmMemo::G_bShowJsonShaping = false;
-    if (result == 1 && !readOnly && text != current && link->Edit()) link->SetFieldText(field, text);
+    if (result == 1 && !readOnly && text != current && link->Edit())
+        link->SetFieldText(field, text);
     g->setFocus();
     return true;
 }
 
 bool TfraData::EditDateValue(int field) {
-    if (!isDateType(m_ds->Fields(field).DataType())) return false;
-    if (m_host == THostKind::MView || !Editable()) return true;
+    if (!isDateType(m_ds->Fields(field).DataType()))
+        return false;
+    if (m_host == THostKind::MView || !Editable())
+        return true;
     TqzDBGridV* g = visibleGrid();
     const int row = g->DataLink()->ActiveRow();
     const QRect cell = g->visualRect(g->model()->index(FGridType ? row : field, FGridType ? field : row));
     const QPoint topLeft = g->viewport()->mapTo(this, cell.topLeft());
     dtpInputDate->setGeometry(topLeft.x(), topLeft.y(), cell.width() + 1, cell.height() + 2);
-    const QString dateFormat = G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat;
+    const QString dateFormat =
+        G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat;
     const db::Value v = row >= 0 ? g->DataLink()->ValueAt(row, field) : db::Value();
     const QString edit = v.isNull() ? QString() : v.toString().trimmed();
     dtpInputDate->setDisplayFormat(edit.size() > dateFormat.size() ? dateFormat + QStringLiteral(" HH:mm:ss")
-                                                                    : dateFormat);
+                                                                   : dateFormat);
     QSignalBlocker block(dtpInputDate);
     dtpInputDate->setDateTime(v.isNull() ? QDateTime(QDate::currentDate(), QTime(0, 0)) : v.toDateTime());
     m_dateField = field;
@@ -662,9 +741,11 @@ bool TfraData::EditDateValue(int field) {
 }
 
 void TfraData::dtpInputdateChange() {
-    if (!m_ds || m_dateField < 0) return;
+    if (!m_ds || m_dateField < 0)
+        return;
     TGridDataLink* link = visibleGrid()->DataLink();
-    if (link->Edit()) link->SetFieldValue(m_dateField, db::Value(db::OraDateTime::fromDateTime(dtpInputDate->dateTime())));
+    if (link->Edit())
+        link->SetFieldValue(m_dateField, db::Value(db::OraDateTime::fromDateTime(dtpInputDate->dateTime())));
 }
 
 void TfraData::dtpInputDateCloseUp() {
@@ -675,8 +756,10 @@ void TfraData::dtpInputDateCloseUp() {
 
 QString TfraData::GetColumnDataType(int field) {
     QString result = QStringLiteral("CLOB");
-    if (m_host != THostKind::Table && m_host != THostKind::View) return result;
-    if (!FTableName.contains(u'.')) return result;
+    if (m_host != THostKind::Table && m_host != THostKind::View)
+        return result;
+    if (!FTableName.contains(u'.'))
+        return result;
     const auto [owner, table] = SplitTableName(FTableName);
     try {
         platform::WaitCursor wait;
@@ -686,7 +769,8 @@ QString TfraData::GetColumnDataType(int field) {
         q.ParamByName(QStringLiteral("TABLE_NAME")).SetAsString(table);
         q.ParamByName(QStringLiteral("COLUMN_NAME")).SetAsString(m_ds->Fields(field).FieldName());
         q.Open();
-        if (!q.Eof()) result = q.Fields(0).AsString().toUpper();
+        if (!q.Eof())
+            result = q.Fields(0).AsString().toUpper();
         q.Close();
     } catch (const qzo::Error&) {
         // Unknown: taken as a CLOB.
@@ -696,7 +780,8 @@ QString TfraData::GetColumnDataType(int field) {
 
 bool TfraData::EditLobValue(int field) {
     const db::Field& f = m_ds->Fields(field);
-    if (!isBlobType(f.DataType())) return false;
+    if (!isBlobType(f.DataType()))
+        return false;
     const QString columnType = GetColumnDataType(field);
     const bool readOnly = m_host == THostKind::SQL || m_host == THostKind::ConnectionWindow ||
                           m_host == THostKind::View || m_host == THostKind::MView || !Editable() ||
@@ -725,8 +810,10 @@ void TfraData::writeLobBack(int field, const QByteArray& bytes, const QString& c
     const QString text = platform::decodeText(bytes, encoding).text;
     if (ver < 90000 || ver > 99999 || columnType != QLatin1String("CLOB")) {
         TGridDataLink* link = visibleGrid()->DataLink();
-        if (!link->Edit()) return;
-        link->SetFieldValue(field, binary ? db::Value(db::makeMemoryLob(bytes)) : db::Value(db::makeMemoryLob(text)));
+        if (!link->Edit())
+            return;
+        link->SetFieldValue(field, binary ? db::Value(db::makeMemoryLob(bytes))
+                                          : db::Value(db::makeMemoryLob(text)));
         return;
     }
     // Servers of release 9 take a CLOB piece by piece into an emptied locator.
@@ -746,25 +833,31 @@ void TfraData::writeLobBack(int field, const QByteArray& bytes, const QString& c
     }
     // Committed only when the user wants changes committed at once; otherwise the
     // write waits with the rest of the transaction.
-    if (G_Option.UpdateToCommit && connection()) connection()->Commit();
-    if (m_owner) platform::postWindowMessage(m_owner, platform::WM_RELOAD);
+    if (G_Option.UpdateToCommit && connection())
+        connection()->Commit();
+    if (m_owner)
+        platform::postWindowMessage(m_owner, platform::WM_RELOAD);
 }
 
 // ---- painting ------------------------------------------------------------------------------
 
 void TfraData::DrawCell(TqzDBGridV* grid, QPainter* p, const QRect& r, int dataColumn, TColumn* column,
                         bool highlight) {
-    if (!m_ds || !column) return;
+    if (!m_ds || !column)
+        return;
     const int field = column->FieldIndexNoResolve();
-    if (field < 0 || field >= m_ds->FieldCount()) return;
+    if (field < 0 || field >= m_ds->FieldCount())
+        return;
     const QModelIndex index = grid->indexAt(r.center());
-    if (!index.isValid()) return;
+    if (!index.isValid())
+        return;
     const int row = grid == grdData1 ? index.row() : index.column();
     TGridDataLink* link = grid->DataLink();
     const db::ColumnInfo& info = link->FieldInfo(field);
     const db::Value v = link->ValueAt(row, field);
     QColor back = highlight ? grid->palette().color(QPalette::Highlight) : column->Color();
-    QColor fore = highlight ? grid->palette().color(QPalette::HighlightedText) : grid->palette().color(QPalette::Text);
+    QColor fore =
+        highlight ? grid->palette().color(QPalette::HighlightedText) : grid->palette().color(QPalette::Text);
     const int record = link->DataSetRow(row);
     if (G_Option.AddStripe && !highlight && record >= 0 && record % 2 == 1) {
         back = QColor(249, 244, 255);
@@ -773,17 +866,22 @@ void TfraData::DrawCell(TqzDBGridV* grid, QPainter* p, const QRect& r, int dataC
     QString text = FieldDisplayText(info, v);
     Qt::Alignment align = Qt::AlignLeft;
     if (isNumberType(info.type)) {
-        if (text.startsWith(u'.')) text.prepend(u'0');
-        else if (text.startsWith(QLatin1String("-."))) text.insert(1, u'0');
-        if (!v.isNull()) align = Qt::AlignRight;
+        if (text.startsWith(u'.'))
+            text.prepend(u'0');
+        else if (text.startsWith(QLatin1String("-.")))
+            text.insert(1, u'0');
+        if (!v.isNull())
+            align = Qt::AlignRight;
     }
     if (G_Option.ShowNull && v.isNull()) {
         text = QStringLiteral("(NULL)");
         fore = Qt::blue;
     }
     if (grid == grdData2) {
-        if (G_Option.DataShowMode == 1) align = Qt::AlignLeft;
-        else if (G_Option.DataShowMode == 2) align = Qt::AlignRight;
+        if (G_Option.DataShowMode == 1)
+            align = Qt::AlignLeft;
+        else if (G_Option.DataShowMode == 2)
+            align = Qt::AlignRight;
     }
     p->save();
     p->fillRect(r, back);

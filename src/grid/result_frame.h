@@ -133,7 +133,8 @@ public:
     QString GetColumnDataType(int field);
 
     // Painting of the cells (called by the grids after their own painting).
-    void DrawCell(TqzDBGridV* grid, QPainter* p, const QRect& r, int dataColumn, TColumn* column, bool highlight);
+    void DrawCell(TqzDBGridV* grid, QPainter* p, const QRect& r, int dataColumn, TColumn* column,
+                  bool highlight);
 
 private:
     void buildUi();

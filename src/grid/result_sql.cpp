@@ -9,17 +9,22 @@ namespace qzo::grid {
 
 namespace {
 
-bool isLineBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool isLineBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 QString trimLineBlanks(const QString& s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && isLineBlank(s[b])) ++b;
-    while (e > b && isLineBlank(s[e - 1])) --e;
+    while (b < e && isLineBlank(s[b]))
+        ++b;
+    while (e > b && isLineBlank(s[e - 1]))
+        --e;
     return s.mid(b, e - b);
 }
 
 QString trimRight(QString s) {
-    while (!s.isEmpty() && s.back().unicode() <= ' ') s.chop(1);
+    while (!s.isEmpty() && s.back().unicode() <= ' ')
+        s.chop(1);
     return s;
 }
 
@@ -37,7 +42,8 @@ void stripBlockComment(const QString& line, CleanState& st, QStringList& out) {
     for (qsizetype i = 0; i < n;) {
         const QChar c = line[i];
         if (!st.quote.isNull()) {
-            if (c == st.quote) st.quote = QChar();
+            if (c == st.quote)
+                st.quote = QChar();
             ++i;
             continue;
         }
@@ -65,7 +71,8 @@ void stripBlockComment(const QString& line, CleanState& st, QStringList& out) {
 // A line with "--": comments removed from the trimmed line, cut at "--" and at
 // ";" (which ends the statement). Returns true when the statement ended.
 bool scanDashLine(QString line, CleanState& st, QStringList& out) {
-    if (st.quote.isNull()) line = trimLineBlanks(line);
+    if (st.quote.isNull())
+        line = trimLineBlanks(line);
     QString result;
     result.reserve(line.size());
     const qsizetype n = line.size();
@@ -83,7 +90,8 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
             continue;
         }
         if (!st.quote.isNull()) {
-            if (c == st.quote) st.quote = QChar();
+            if (c == st.quote)
+                st.quote = QChar();
             result += c;
             ++i;
             continue;
@@ -110,7 +118,8 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
         result += c;
         ++i;
     }
-    if (inComment) st.inBlock = true;
+    if (inComment)
+        st.inBlock = true;
     out << result;
     return false;
 }
@@ -118,11 +127,13 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
 bool handleLine(QString line, CleanState& st, QStringList& out) {
     if (st.inBlock) {
         const qsizetype end = line.indexOf(QStringLiteral("*/"));
-        if (end < 0) return false;
+        if (end < 0)
+            return false;
         st.inBlock = false;
         line = line.mid(end + 2);
     }
-    if (line.contains(QStringLiteral("--"))) return scanDashLine(line, st, out);
+    if (line.contains(QStringLiteral("--")))
+        return scanDashLine(line, st, out);
     stripBlockComment(line, st, out);
     return false;
 }
@@ -131,8 +142,10 @@ bool handleLine(QString line, CleanState& st, QStringList& out) {
 // one character for one, so positions stay.
 QChar halfWidth(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFEE0));
-    if (u == 0x3000) return QChar(u' ');
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return QChar(char16_t(u - 0xFEE0));
+    if (u == 0x3000)
+        return QChar(u' ');
     return c;
 }
 
@@ -141,9 +154,11 @@ bool wordCharAt(const QString& text, qsizetype i) {
 }
 
 bool keywordAt(const QString& text, qsizetype pos, QStringView upper) {
-    if (pos < 0 || pos + upper.size() > text.size()) return false;
+    if (pos < 0 || pos + upper.size() > text.size())
+        return false;
     for (qsizetype k = 0; k < upper.size(); ++k)
-        if (sqllex::AsciiUpper(halfWidth(text[pos + k])) != upper[k]) return false;
+        if (sqllex::AsciiUpper(halfWidth(text[pos + k])) != upper[k])
+            return false;
     return !wordCharAt(text, pos - 1) && !wordCharAt(text, pos + upper.size());
 }
 
@@ -160,19 +175,23 @@ bool IsRemarkLine(const QString& line) {
 QStringList CleanStatementLines(const QString& sql) {
     QStringList lines = sql.split(QLatin1Char('\n'));
     for (QString& l : lines)
-        if (l.endsWith(u'\r')) l.chop(1);
+        if (l.endsWith(u'\r'))
+            l.chop(1);
     bool anyDash = false;
     for (const QString& l : lines)
         anyDash = anyDash || l.contains(QStringLiteral("--"));
     if (anyDash) {
         auto droppable = [](const QString& l) { return trimLineBlanks(l).isEmpty() || IsRemarkLine(l); };
-        while (!lines.isEmpty() && droppable(lines.front())) lines.removeFirst();
-        while (!lines.isEmpty() && droppable(lines.back())) lines.removeLast();
+        while (!lines.isEmpty() && droppable(lines.front()))
+            lines.removeFirst();
+        while (!lines.isEmpty() && droppable(lines.back()))
+            lines.removeLast();
     }
     QStringList out;
     CleanState st;
     for (const QString& l : lines)
-        if (handleLine(l, st, out)) break;
+        if (handleLine(l, st, out))
+            break;
     return out;
 }
 
@@ -206,12 +225,16 @@ qsizetype FindOrderByPos(const QString& text) {
             i = end < 0 ? n : end + 2;
             continue;
         }
-        if (c == u'(') ++depth;
-        else if (c == u')') depth = std::max(0, depth - 1);
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            depth = std::max(0, depth - 1);
         else if (depth == 0 && keywordAt(text, i, u"ORDER")) {
             qsizetype j = i + 5;
-            while (j < n && halfWidth(text[j]).unicode() <= ' ') ++j;
-            if (keywordAt(text, j, u"BY") && j + 2 < n && halfWidth(text[j + 2]).unicode() <= ' ') return i;
+            while (j < n && halfWidth(text[j]).unicode() <= ' ')
+                ++j;
+            if (keywordAt(text, j, u"BY") && j + 2 < n && halfWidth(text[j + 2]).unicode() <= ' ')
+                return i;
             i += 5;
             continue;
         }
@@ -223,37 +246,46 @@ qsizetype FindOrderByPos(const QString& text) {
 QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc) {
     const QStringList lines = CleanStatementLines(sql);
     QString text = lines.join(QLatin1Char('\n'));
-    if (sortKey.isEmpty()) return text;
+    if (sortKey.isEmpty())
+        return text;
     const QString joined = lines.join(QLatin1Char(' '));
     const qsizetype pos = FindOrderByPos(joined);
-    if (pos >= 0) text = joined.left(pos);
+    if (pos >= 0)
+        text = joined.left(pos);
     text = trimRight(text);
-    if (text.endsWith(u';')) text = trimRight(text.chopped(1));
+    if (text.endsWith(u';'))
+        text = trimRight(text.chopped(1));
     text += QStringLiteral(" ORDER BY ") + sortKey;
-    if (desc) text += QStringLiteral(" DESC");
+    if (desc)
+        text += QStringLiteral(" DESC");
     return text;
 }
 
 std::optional<qint64> ParseRowLimit(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 18) return std::nullopt;
+    if (t.isEmpty() || t.size() > 18)
+        return std::nullopt;
     for (QChar c : t)
-        if (c < u'0' || c > u'9') return std::nullopt;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
     const qint64 v = t.toLongLong();
-    if (v <= 0) return std::nullopt;
+    if (v <= 0)
+        return std::nullopt;
     return v;
 }
 
 QString WrapRowLimit(const QString& text, qint64 limit) {
     QString inner = trimRight(text);
-    if (inner.endsWith(u';')) inner = trimRight(inner.chopped(1));
+    if (inner.endsWith(u';'))
+        inner = trimRight(inner.chopped(1));
     return QStringLiteral("SELECT * FROM (") + inner + QStringLiteral("\n) WHERE ROWNUM <= ") +
            QString::number(limit);
 }
 
 std::pair<QString, QString> SplitTableName(const QString& tableName) {
     const qsizetype dot = tableName.indexOf(u'.');
-    if (dot < 0) return {QString(), tableName};
+    if (dot < 0)
+        return {QString(), tableName};
     return {tableName.left(dot), tableName.mid(dot + 1)};
 }
 
@@ -287,7 +319,8 @@ QStringList ClobChunks(const QString& text) {
     constexpr qsizetype units = kClobChunkBytes / 2;
     for (qsizetype pos = 0; pos < text.size();) {
         qsizetype len = std::min(units, text.size() - pos);
-        if (pos + len < text.size() && text[pos + len - 1].isHighSurrogate()) --len;
+        if (pos + len < text.size() && text[pos + len - 1].isHighSurrogate())
+            --len;
         chunks << text.mid(pos, len);
         pos += len;
     }
@@ -296,7 +329,8 @@ QStringList ClobChunks(const QString& text) {
 
 QString ColumnDataTypeSql() {
     return QStringLiteral(
-        "SELECT DATA_TYPE FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLE_NAME AND COLUMN_NAME = "
+        "SELECT DATA_TYPE FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLE_NAME AND "
+        "COLUMN_NAME = "
         ":COLUMN_NAME AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND "
         "TABLE_NAME = :TABLE_NAME)");
 }
@@ -313,17 +347,23 @@ QString ShapeJson(const QString& input) {
         if (inString) {
             out += c;
         } else {
-            if (c == u' ') continue;
-            if (prev == u'{' || prev == u'[') ++depth;
-            if ((c == u'}' || c == u']') && depth > 0) --depth;
+            if (c == u' ')
+                continue;
+            if (prev == u'{' || prev == u'[')
+                ++depth;
+            if ((c == u'}' || c == u']') && depth > 0)
+                --depth;
             if (prev == u'{' || prev == u'[' || prev == u',' || c == u'}' || c == u']') {
                 out += QStringLiteral("\r\n");
-                for (int k = 0; k < depth; ++k) out += indent;
+                for (int k = 0; k < depth; ++k)
+                    out += indent;
             }
             out += c;
-            if (c == u':') out += u' ';
+            if (c == u':')
+                out += u' ';
         }
-        if (c == u'"') inString = !inString;
+        if (c == u'"')
+            inString = !inString;
         prev = c;
     }
     return out;
@@ -338,20 +378,24 @@ QString HexDump(const QByteArray& bytes) {
         const qsizetype len = std::min<qsizetype>(16, bytes.size() - pos);
         for (qsizetype k = 0; k < len; ++k) {
             const auto b = quint8(bytes[pos + k]);
-            if (k > 0) out += u' ';
+            if (k > 0)
+                out += u' ';
             out += QLatin1Char(digits[b >> 4]);
             out += QLatin1Char(digits[b & 15]);
         }
         pos += len;
-        if (len < 16) break;
+        if (len < 16)
+            break;
         out += u'\n';
     }
     return out;
 }
 
 platform::TextEncoding LobTextEncoding(bool isLong, int dbVer, const QString& clientCharSet) {
-    if (isLong && dbVer < 100000) return platform::TextEncoding::Utf16BE;
-    if (clientCharSet == QLatin1String("UTF8")) return platform::TextEncoding::Utf16LE;
+    if (isLong && dbVer < 100000)
+        return platform::TextEncoding::Utf16BE;
+    if (clientCharSet == QLatin1String("UTF8"))
+        return platform::TextEncoding::Utf16LE;
     return platform::TextEncoding::Ansi;
 }
 
@@ -363,20 +407,23 @@ TIniText::TIniText(const QString& text) {
     m_sections.push_back(Section{});
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';')) continue;
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             m_sections.push_back(Section{line.mid(1, line.size() - 2).trimmed(), {}});
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) continue;
+        if (eq < 0)
+            continue;
         m_sections.back().values.emplace_back(line.left(eq).trimmed(), line.mid(eq + 1));
     }
 }
 
 TIniText::Section* TIniText::find(const QString& name) {
     for (size_t i = 1; i < m_sections.size(); ++i)
-        if (m_sections[i].name.compare(name, Qt::CaseInsensitive) == 0) return &m_sections[i];
+        if (m_sections[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return &m_sections[i];
     return nullptr;
 }
 
@@ -387,7 +434,8 @@ const TIniText::Section* TIniText::find(const QString& name) const {
 QString TIniText::ReadString(const QString& section, const QString& key, const QString& def) const {
     if (const Section* s = find(section))
         for (const auto& [k, v] : s->values)
-            if (k.compare(iniKey(key), Qt::CaseInsensitive) == 0) return v;
+            if (k.compare(iniKey(key), Qt::CaseInsensitive) == 0)
+                return v;
     return def;
 }
 
@@ -420,9 +468,12 @@ QString TIniText::Text() const {
     QString out;
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const Section& s = m_sections[i];
-        if (i == 0 && s.values.empty()) continue;
-        if (i > 0) out += QLatin1Char('[') + s.name + QStringLiteral("]\n");
-        for (const auto& [k, v] : s.values) out += k + QLatin1Char('=') + v + QLatin1Char('\n');
+        if (i == 0 && s.values.empty())
+            continue;
+        if (i > 0)
+            out += QLatin1Char('[') + s.name + QStringLiteral("]\n");
+        for (const auto& [k, v] : s.values)
+            out += k + QLatin1Char('=') + v + QLatin1Char('\n');
     }
     return out;
 }

@@ -6,8 +6,8 @@
 #include "support/dialog_responder.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ const ColumnInfo kClob{"NOTE", FieldType::Clob};
 
 TEST(LobEditor, TextAndBinaryRoundTrip) {
     QByteArray bytes;
-    for (int i = 0; i < 300; ++i) bytes.append(char(i));
+    for (int i = 0; i < 300; ++i)
+        bytes.append(char(i));
     QByteArray out;
     ScriptedResponder responder;
     responder.answerDialogOf<TfrmLob>([](TfrmLob* d) {
@@ -45,22 +46,25 @@ TEST(LobEditor, TextAndBinaryRoundTrip) {
         d->txtData->SetText(QStringLiteral("新しい値"));
         return int(QDialog::Accepted);
     });
-    EXPECT_TRUE(TfrmLob::ShowWindow(kClob, Value(qzo::db::makeMemoryLob(QStringLiteral("日本語"))), out, false,
-                                    190000, false, QStringLiteral("UTF8")));
+    EXPECT_TRUE(TfrmLob::ShowWindow(kClob, Value(qzo::db::makeMemoryLob(QStringLiteral("日本語"))), out,
+                                    false, 190000, false, QStringLiteral("UTF8")));
     const QString expected = QStringLiteral("新しい値");
-    EXPECT_EQ(out, QByteArray(reinterpret_cast<const char*>(expected.utf16()), expected.size() * 2));  // UTF-16 LE
+    EXPECT_EQ(out,
+              QByteArray(reinterpret_cast<const char*>(expected.utf16()), expected.size() * 2));  // UTF-16 LE
 }
 
 TEST(LobEditor, DumpAsksFrom5000Bytes) {
     for (int size : {4999, 5000}) {
         QByteArray out;
         ScriptedResponder responder;
-        if (size == 5000) responder.answer(mb::IDNO);
+        if (size == 5000)
+            responder.answer(mb::IDNO);
         responder.answerDialogOf<TfrmLob>([size](TfrmLob* d) {
             EXPECT_EQ(d->txtBinary->toPlainText().isEmpty(), size == 5000);
             return int(QDialog::Rejected);
         });
-        EXPECT_FALSE(TfrmLob::ShowWindow(kBlob, Value(QByteArray(size, 'z')), out, false, 190000, false, QString()));
+        EXPECT_FALSE(
+            TfrmLob::ShowWindow(kBlob, Value(QByteArray(size, 'z')), out, false, 190000, false, QString()));
         if (size == 5000) {
             ASSERT_EQ(responder.messages().size(), 1);
             EXPECT_EQ(responder.messages()[0].text, QStringLiteral("5000バイト以上ありますが表示しますか？"));
@@ -81,8 +85,8 @@ TEST(LobEditor, UndecodablePictureShowsEmptyAndReadOnlyDisablesOkAndLoad) {
         EXPECT_FALSE(d->btnLoadFromFile->isEnabled());
         return int(QDialog::Rejected);
     });
-    EXPECT_FALSE(TfrmLob::ShowWindow(kClob, Value(qzo::db::makeMemoryLob(QStringLiteral("BM not a picture"))), out,
-                                     true, 190000, false, QString()));
+    EXPECT_FALSE(TfrmLob::ShowWindow(kClob, Value(qzo::db::makeMemoryLob(QStringLiteral("BM not a picture"))),
+                                     out, true, 190000, false, QString()));
 }
 
 TEST(LobEditor, FileRoundTripAndAMissingFileIsReported) {

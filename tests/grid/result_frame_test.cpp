@@ -17,9 +17,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qzo::db;
@@ -110,7 +110,8 @@ TEST_F(ResultFrameTest, Open_RowLimitOnlyForAWholeNumberInAnEditorHost) {
     struct Case {
         QString host, box, expected;
     };
-    const QString wrapped = QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 100");
+    const QString wrapped =
+        QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 100");
     const std::vector<Case> cases = {{"frmTable1", "100", wrapped},
                                      {"frmTable1", "", kSql},
                                      {"frmView1", "100 OR 1=1", kSql},
@@ -134,8 +135,11 @@ TEST_F(ResultFrameTest, Open_RowLimitOnlyForAWholeNumberInAnEditorHost) {
 }
 
 TEST_F(ResultFrameTest, Open_LobLimitIsRetriedAndOtherErrorsAreShownAndLeaveItClosed) {
-    server.on(kSql).fails(22290, QStringLiteral("ORA-22290: operation would exceed the maximum number of opened files or LOBs"))
-        .then().returns(kCols, rows(2));
+    server.on(kSql)
+        .fails(22290,
+               QStringLiteral("ORA-22290: operation would exceed the maximum number of opened files or LOBs"))
+        .then()
+        .returns(kCols, rows(2));
     make(QStringLiteral("frmSQL1"));
     open();
     ASSERT_NE(frame->DataSet(), nullptr);
@@ -166,9 +170,9 @@ TEST_F(ResultFrameTest, TitleClicks_SameTitleTwiceSortsDescendingAndLobTitlesDoN
     click(1);
     click(2);  // the CLOB column
     click(0);
-    EXPECT_EQ(server.statements(), QStringList({kSql + QStringLiteral(" ORDER BY 2"),
-                                                kSql + QStringLiteral(" ORDER BY 2 DESC"),
-                                                kSql + QStringLiteral(" ORDER BY 1")}));
+    EXPECT_EQ(server.statements(),
+              QStringList({kSql + QStringLiteral(" ORDER BY 2"), kSql + QStringLiteral(" ORDER BY 2 DESC"),
+                           kSql + QStringLiteral(" ORDER BY 1")}));
     EXPECT_EQ(frame->Sort(), QStringLiteral("1"));
     EXPECT_FALSE(frame->Desc());
     frame->SetSQL(kSql);
@@ -191,7 +195,8 @@ TEST_F(ResultFrameTest, Delete_ThreeSelectedRecordsGoLastFirstThenReload) {
     frame->btnDelClick();
     QStringList deletes;
     for (const auto& e : server.log())
-        if (e.sql.startsWith(QLatin1String("DELETE"))) deletes << e.bind(QStringLiteral("RID")).toString();
+        if (e.sql.startsWith(QLatin1String("DELETE")))
+            deletes << e.bind(QStringLiteral("RID")).toString();
     EXPECT_EQ(deletes, QStringList({"AAAR4", "AAAR3", "AAAR1"}));
     EXPECT_EQ(server.statements().back(), kSql);  // reloaded
     EXPECT_FALSE(conn.AutoCommit());
@@ -216,7 +221,8 @@ TEST_F(ResultFrameTest, EditLongText_WritesThroughTheDataSetsBoundUpdate) {
     EXPECT_FALSE(upd->sql.contains(QLatin1String("O'Hara")));
     bool bound = false;
     for (const auto& b : upd->binds)
-        bound = bound || (!b.values.empty() && b.values[0].toString() == QLatin1String("O'Hara; DROP TABLE EMP"));
+        bound =
+            bound || (!b.values.empty() && b.values[0].toString() == QLatin1String("O'Hara; DROP TABLE EMP"));
     EXPECT_TRUE(bound);
 }
 
@@ -257,7 +263,8 @@ TEST_F(ResultFrameTest, ClobOnRelease9_WrittenInChunksCommittedOnlyWithUpdateToC
         EXPECT_TRUE(frame->EditLobValue(2));
         QList<qint64> lengths;
         for (const auto& e : server.log())
-            if (e.sql.startsWith(QLatin1String("DECLARE"))) lengths << e.bind(QStringLiteral("A")).toInteger();
+            if (e.sql.startsWith(QLatin1String("DECLARE")))
+                lengths << e.bind(QStringLiteral("A")).toInteger();
         EXPECT_EQ(lengths, QList<qint64>({5120, 5120, 1760}));
         EXPECT_EQ(server.lastStatement(QStringLiteral("EMPTY_CLOB"))->bind(QStringLiteral("C")).toString(),
                   QStringLiteral("AAAR1"));

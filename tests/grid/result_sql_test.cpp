@@ -69,9 +69,10 @@ TEST(ResultSql, ClobWriteNamesAreQuoted) {
     EXPECT_EQ(ClobEmptyStatement(QStringLiteral("SCOTT.My Tab"), QStringLiteral("my col")),
               QStringLiteral("UPDATE SCOTT.\"My Tab\" SET \"my col\" = EMPTY_CLOB() WHERE ROWID = :c"));
     EXPECT_EQ(ClobAppendBlock(QStringLiteral("SCOTT.EMP"), QStringLiteral("NOTE")),
-              QStringLiteral("DECLARE  LEN INTEGER := :a;  BUFFER CLOB := :b;  CLOB_COL CLOB;BEGIN  SELECT NOTE INTO "
-                             "CLOB_COL FROM SCOTT.EMP  WHERE ROWID = :c FOR UPDATE NOWAIT;  "
-                             "DBMS_LOB.WRITEAPPEND(CLOB_COL, LEN, BUFFER);END;"));
+              QStringLiteral(
+                  "DECLARE  LEN INTEGER := :a;  BUFFER CLOB := :b;  CLOB_COL CLOB;BEGIN  SELECT NOTE INTO "
+                  "CLOB_COL FROM SCOTT.EMP  WHERE ROWID = :c FOR UPDATE NOWAIT;  "
+                  "DBMS_LOB.WRITEAPPEND(CLOB_COL, LEN, BUFFER);END;"));
 }
 
 TEST(ResultSql, ClobChunksAreAtMost10240BytesAndKeepPairs) {
@@ -95,7 +96,8 @@ TEST(ResultSql, ShapeJsonExample) {
 TEST(ResultSql, HexDumpLines) {
     EXPECT_EQ(HexDump(QByteArray()), QString());
     QByteArray b32;
-    for (int i = 0; i < 32; ++i) b32.append(char(i * 9));
+    for (int i = 0; i < 32; ++i)
+        b32.append(char(i * 9));
     const QStringList lines = HexDump(b32).split(u'\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("00 09 12 1B 24 2D 36 3F 48 51 5A 63 6C 75 7E 87"));
