@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -179,6 +180,21 @@ void TfraData::buildUi() {
     mnuSortDescending->setObjectName(QStringLiteral("mnuSortDescending"));
     mnugroup = popColumn->addMenu(QStringLiteral("集計情報を表示(&T)"));
     mnugroup->setObjectName(QStringLiteral("mnugroup"));
+
+    // The record menu on the indicators, the column menu on the titles; hosts
+    // that hide btnUpdate have neither.
+    auto menuOn = [this](QHeaderView* header, QMenu* menu) {
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, header, menu](const QPoint& pos) {
+            if (btnUpdate->isHidden())
+                return;
+            menu->popup(header->mapToGlobal(pos));
+        });
+    };
+    menuOn(grdData1->verticalHeader(), popRecord);
+    menuOn(grdData1->horizontalHeader(), popColumn);
+    menuOn(grdData2->horizontalHeader(), popRecord);
+    menuOn(grdData2->verticalHeader(), popColumn);
 
     connect(btnUpdate, &QToolButton::clicked, this, &TfraData::btnUpdateClick);
     connect(btnGridType, &QToolButton::clicked, this, &TfraData::btnGridTypeClick);

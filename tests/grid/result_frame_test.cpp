@@ -15,7 +15,9 @@
 #include "support/scripted_server.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -371,4 +373,26 @@ TEST_F(ResultFrameTest, KeyColumnTitlesAndReadOnlyLongText) {
     });
     EXPECT_TRUE(frame->EditLongText(1));
     EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
+}
+
+TEST_F(ResultFrameTest, PopupMenus_RecordMenuOnIndicatorsColumnMenuOnTitlesNoneWithoutTheEditButton) {
+    server.on(kSql).returns(kCols, rows(2));
+    server.on(kSql + QStringLiteral(" ORDER BY 2 DESC")).returns(kCols, rows(2));
+    make(QStringLiteral("frmSQL1"));
+    frame->show();
+    open();
+    emit frame->grdData1->verticalHeader()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(frame->popRecord->isVisible());
+    frame->popRecord->hide();
+    frame->grdData1->SetSelectedIndex(1);
+    emit frame->grdData1->horizontalHeader()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(frame->popColumn->isVisible());
+    EXPECT_EQ(frame->SelectedColumn, 1);
+    frame->popColumn->hide();
+    server.clearLog();
+    frame->mnuSortDescending->trigger();
+    EXPECT_EQ(server.statements(), QStringList({kSql + QStringLiteral(" ORDER BY 2 DESC")}));
+    frame->btnUpdate->hide();
+    emit frame->grdData1->verticalHeader()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_FALSE(frame->popRecord->isVisible());
 }
