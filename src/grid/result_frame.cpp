@@ -482,7 +482,8 @@ void TfraData::setColumnTitles() {
     TqzDBGridV* g = visibleGrid();
     // The host editor's column list: comment in column 6 (table) or 5 (view),
     // keyed by the name in column 1 (table) or 0 (view).
-    auto* grdColumn = m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn"));
+    auto* grdColumn =
+        m_owner ? m_owner->findChild<controls::TqzStringGrid*>(QStringLiteral("grdColumn")) : nullptr;
     for (int i = 0; i < g->Columns().Count(); ++i) {
         TColumn* c = g->Columns()[i];
         if (!FComHeader) {

@@ -5,6 +5,7 @@
 #include "app/db_form.h"
 #include "app/options.h"
 #include "controls/memo.h"
+#include "controls/string_grid.h"
 #include "db/connection.h"
 #include "grid/lob_editor.h"
 #include "grid/long_text_editor.h"
@@ -395,4 +396,27 @@ TEST_F(ResultFrameTest, PopupMenus_RecordMenuOnIndicatorsColumnMenuOnTitlesNoneW
     frame->btnUpdate->hide();
     emit frame->grdData1->verticalHeader()->customContextMenuRequested(QPoint(2, 2));
     EXPECT_FALSE(frame->popRecord->isVisible());
+}
+
+TEST_F(ResultFrameTest, CommentTitlesComeFromTheTableEditorsColumnGrid) {
+    server.on(kSql).returns(kCols, rows(1));
+    make(QStringLiteral("frmTable1"));
+    auto* grdColumn = new qzo::controls::TqzStringGrid(host);
+    grdColumn->setObjectName(QStringLiteral("grdColumn"));
+    grdColumn->setColCount(7);
+    grdColumn->setRowCount(3);
+    grdColumn->setCells(1, 1, QStringLiteral("ID"));
+    grdColumn->setCells(6, 1, QStringLiteral("社員番号"));
+    grdColumn->setCells(1, 2, QStringLiteral("NAME"));
+    grdColumn->setCells(6, 2, QStringLiteral("氏名"));
+    ASSERT_TRUE(frame->btnComHeader->isEnabled());
+    open();
+    frame->btnComHeaderClick();
+    EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Caption(), QStringLiteral("社員番号"));
+    EXPECT_EQ(frame->grdData1->Columns()[1]->Title().Caption(), QStringLiteral("氏名"));
+    frame->btnComHeaderClick();
+    EXPECT_EQ(frame->grdData1->Columns()[1]->Title().Caption(), QStringLiteral("NAME"));
+
+    make(QStringLiteral("frmSQL1"));
+    EXPECT_FALSE(frame->btnComHeader->isEnabled());
 }
