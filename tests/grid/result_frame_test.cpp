@@ -15,6 +15,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -419,4 +420,23 @@ TEST_F(ResultFrameTest, CommentTitlesComeFromTheTableEditorsColumnGrid) {
 
     make(QStringLiteral("frmSQL1"));
     EXPECT_FALSE(frame->btnComHeader->isEnabled());
+}
+
+TEST_F(ResultFrameTest, DatePicker_WritesThePickedValueAndHidesOnCloseUp) {
+    const QString sql = QStringLiteral("SELECT ID, HIRED, ROWID FROM SCOTT.EMP");
+    const std::vector<ColumnInfo> cols = {
+        {"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date, 7}, {"ROWID", FieldType::RowId}};
+    server.on(sql).returns(cols, {{1, Value(), Value::rowId(QStringLiteral("AAAR1"))}});
+    make(QStringLiteral("frmSQL1"));
+    frame->show();
+    open(sql);
+    frame->grdData1->SetSelectedField(1);
+    EXPECT_TRUE(frame->EditDateValue(1));
+    EXPECT_FALSE(frame->dtpInputDate->isHidden());
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());  // nothing written until a date is picked
+    frame->dtpInputDate->setDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_TRUE(frame->grdData1->DataLink()->Editing());
+    EXPECT_EQ(frame->DataSet()->Fields(1).AsDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    frame->dtpInputDateCloseUp();
+    EXPECT_TRUE(frame->dtpInputDate->isHidden());
 }
