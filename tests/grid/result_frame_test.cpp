@@ -1,0 +1,442 @@
+// The result frame on the scripted server: opening with the editors' row limit,
+// the LOB-limit retry, errors, sorting, deleting, LOB and long-text editing, and
+// the column-width file.
+
+#include "app/db_form.h"
+#include "app/options.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "db/connection.h"
+#include "grid/lob_editor.h"
+#include "grid/long_text_editor.h"
+#include "grid/result_frame.h"
+#include "grid/result_sql.h"
+#include "platform/application.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace qzo::db;
+using namespace qzo::grid;
+using qzo::test::Row;
+using qzo::test::ScriptedResponder;
+using qzo::test::ScriptedServer;
+
+namespace {
+
+// A connection window stand-in: the frame's host sits inside it.
+class FakeDBForm : public TqzDBForm {
+public:
+    explicit FakeDBForm(Connection* c) : m_conn(c) {}
+    Connection* dbsMain() const override { return m_conn; }
+    QString UserName() const override { return QStringLiteral("SCOTT"); }
+    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
+    int ObjectCount() const override { return 0; }
+    int SelectedObjectCount() const override { return 0; }
+    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void ExecuteSQL(const QString& sql) override { executed << sql; }
+    void actNewExecute(int) override {}
+    QStringList executed;
+
+private:
+    Connection* m_conn;
+};
+
+const QString kSql = QStringLiteral("SELECT ID, NAME, NOTE, ROWID FROM SCOTT.EMP");
+const std::vector<ColumnInfo> kCols = {{"ID", FieldType::Number, 22, 6, 0},
+                                       {"NAME", FieldType::Varchar2, 20},
+                                       {"NOTE", FieldType::Clob},
+                                       {"ROWID", FieldType::RowId}};
+
+std::vector<Row> rows(int n) {
+    std::vector<Row> r;
+    for (int i = 1; i <= n; ++i)
+        r.push_back({i, QStringLiteral("N%1").arg(i), makeMemoryLob(QStringLiteral("text %1").arg(i)),
+                     Value::rowId(QStringLiteral("AAAR%1").arg(i))});
+    return r;
+}
+
+struct ResultFrameTest : ::testing::Test {
+    ScriptedServer server;
+    Connection conn{QStringLiteral("dbsMain")};
+    std::unique_ptr<FakeDBForm> cw;
+    QWidget* host = nullptr;
+    QLineEdit* txtRecord = nullptr;
+    TfraData* frame = nullptr;
+    TqzOption saved = G_Option;
+    QTemporaryDir temp;
+
+    void SetUp() override {
+        server.setStrict(true);
+        server.onRegex(QStringLiteral("^(SAVEPOINT|ROLLBACK TO SAVEPOINT) QZO_[A-Z_]+$")).affects(0);
+        conn.Params().SetUserName(QStringLiteral("SCOTT"));
+        conn.Open();
+        cw = std::make_unique<FakeDBForm>(&conn);
+        cw->DBVer = 190000;
+        G_Option.UpdateMode = true;
+        G_Option.UpdateToCommit = false;
+        G_Option.TempDir = temp.path();
+        G_Option.DataColWidthV = 20;
+        G_Option.ShowNull = true;
+    }
+    void TearDown() override {
+        cw.reset();
+        G_Option = saved;
+    }
+    void make(const QString& hostName) {
+        host = new QWidget(cw.get());
+        host->setObjectName(hostName);
+        txtRecord = new QLineEdit(host);
+        txtRecord->setObjectName(QStringLiteral("txtRecord"));
+        frame = new TfraData(host);
+        frame->resize(640, 300);
+    }
+    void open(const QString& sql = kSql) {
+        frame->SetSQL(sql);
+        frame->Prepare();
+        frame->Open();
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultFrameTest, Open_RowLimitOnlyForAWholeNumberInAnEditorHost) {
+    struct Case {
+        QString host, box, expected;
+    };
+    const QString wrapped =
+        QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 100");
+    const std::vector<Case> cases = {{"frmTable1", "100", wrapped},
+                                     {"frmTable1", "", kSql},
+                                     {"frmView1", "100 OR 1=1", kSql},
+                                     {"frmSQL1", "100", kSql}};
+    for (const auto& c : cases) {
+        server.on(c.expected).returns(kCols, rows(3));
+        make(c.host);
+        txtRecord->setText(c.box);
+        server.clearLog();
+        open();
+        ASSERT_EQ(server.statements().size(), 1) << c.host.toStdString() << " " << c.box.toStdString();
+        EXPECT_EQ(server.statements().front(), c.expected);
+        EXPECT_EQ(frame->DataSet()->FieldCount(), 4);
+        server.clearLog();
+        frame->Close();
+        frame->Open();  // a reload wraps the statement once
+        ASSERT_EQ(server.statements().size(), 1);
+        EXPECT_EQ(server.statements().front(), c.expected);
+        delete host;
+    }
+}
+
+TEST_F(ResultFrameTest, Open_LobLimitIsRetriedAndOtherErrorsAreShownAndLeaveItClosed) {
+    server.on(kSql)
+        .fails(22290,
+               QStringLiteral("ORA-22290: operation would exceed the maximum number of opened files or LOBs"))
+        .then()
+        .returns(kCols, rows(2));
+    make(QStringLiteral("frmSQL1"));
+    open();
+    ASSERT_NE(frame->DataSet(), nullptr);
+    EXPECT_EQ(frame->DataSet()->RecordCount(), 2);
+
+    const QString bad = QStringLiteral("SELECT X FROM NOWHERE");
+    server.on(bad).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    EXPECT_THROW(open(bad), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QLatin1String("ORA-00942")));
+    EXPECT_EQ(frame->DataSet(), nullptr);
+    EXPECT_FALSE(frame->qryData.Active());
+    EXPECT_FALSE(frame->btnCopy->isEnabled());
+}
+
+TEST_F(ResultFrameTest, TitleClicks_SameTitleTwiceSortsDescendingAndLobTitlesDoNothing) {
+    server.on(kSql).returns(kCols, rows(3));
+    server.on(kSql + QStringLiteral(" ORDER BY 2")).returns(kCols, rows(3));
+    server.on(kSql + QStringLiteral(" ORDER BY 2 DESC")).returns(kCols, rows(3));
+    server.on(kSql + QStringLiteral(" ORDER BY 1")).returns(kCols, rows(3));
+    make(QStringLiteral("frmSQL1"));
+    open();
+    server.clearLog();
+    auto click = [&](int c) { frame->grdData1TitleClick(frame->grdData1->Columns()[c]); };
+    click(1);
+    click(1);
+    click(2);  // the CLOB column
+    click(0);
+    EXPECT_EQ(server.statements(),
+              QStringList({kSql + QStringLiteral(" ORDER BY 2"), kSql + QStringLiteral(" ORDER BY 2 DESC"),
+                           kSql + QStringLiteral(" ORDER BY 1")}));
+    EXPECT_EQ(frame->Sort(), QStringLiteral("1"));
+    EXPECT_FALSE(frame->Desc());
+    frame->SetSQL(kSql);
+    EXPECT_TRUE(frame->Sort().isEmpty());
+}
+
+TEST_F(ResultFrameTest, Delete_ThreeSelectedRecordsGoLastFirstThenReload) {
+    server.on(kSql).returns(kCols, rows(5));
+    server.onFragment("DELETE FROM").affects(1);
+    make(QStringLiteral("frmSQL1"));
+    open();
+    frame->grdData1->SelectedRows().SetCurrentRowSelected(false);
+    for (int r : {0, 2, 3}) {
+        frame->grdData1->DataLink()->GotoBookmark(r);
+        frame->grdData1->SelectedRows().SetCurrentRowSelected(true);
+    }
+    server.clearLog();
+    ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    frame->btnDelClick();
+    QStringList deletes;
+    for (const auto& e : server.log())
+        if (e.sql.startsWith(QLatin1String("DELETE")))
+            deletes << e.bind(QStringLiteral("RID")).toString();
+    EXPECT_EQ(deletes, QStringList({"AAAR4", "AAAR3", "AAAR1"}));
+    EXPECT_EQ(server.statements().back(), kSql);  // reloaded
+    EXPECT_FALSE(conn.AutoCommit());
+}
+
+TEST_F(ResultFrameTest, EditLongText_WritesThroughTheDataSetsBoundUpdate) {
+    server.on(kSql).returns(kCols, rows(2));
+    server.onFragment("UPDATE").affects(1);
+    make(QStringLiteral("frmSQL1"));
+    open();
+    ASSERT_TRUE(frame->Editable());
+    frame->grdData1->SetSelectedField(1);
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmMemo>([](TfrmMemo* d) {
+        d->txtComment->SetText(QStringLiteral("O'Hara; DROP TABLE EMP"));
+        return 1;
+    });
+    EXPECT_TRUE(frame->EditLongText(1));
+    frame->grdData1->DataLink()->Post();
+    const auto upd = server.lastStatement(QStringLiteral("UPDATE"));
+    ASSERT_TRUE(upd.has_value());
+    EXPECT_FALSE(upd->sql.contains(QLatin1String("O'Hara")));
+    bool bound = false;
+    for (const auto& b : upd->binds)
+        bound =
+            bound || (!b.values.empty() && b.values[0].toString() == QLatin1String("O'Hara; DROP TABLE EMP"));
+    EXPECT_TRUE(bound);
+}
+
+TEST_F(ResultFrameTest, EditLongText_CancelLeavesTheRecordAlone) {
+    server.on(kSql).returns(kCols, rows(2));
+    make(QStringLiteral("frmSQL1"));
+    open();
+    frame->grdData1->SetSelectedField(1);
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmMemo>([](TfrmMemo* d) {
+        d->txtComment->SetText(QStringLiteral("changed"));
+        d->btnJsonShapingClick();
+        return 2;
+    });
+    EXPECT_TRUE(frame->EditLongText(1));
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
+}
+
+TEST_F(ResultFrameTest, ClobOnRelease9_WrittenInChunksCommittedOnlyWithUpdateToCommit) {
+    for (bool commit : {false, true}) {
+        G_Option.UpdateToCommit = commit;
+        cw->DBVer = 90200;
+        server.on(kSql).returns(kCols, rows(1));
+        server.on(ColumnDataTypeSql()).returns({{"DATA_TYPE", FieldType::Varchar2, 30}}, {{"CLOB"}});
+        server.on(ClobEmptyStatement(QStringLiteral("SCOTT.EMP"), QStringLiteral("NOTE"))).affects(1);
+        server.on(ClobAppendBlock(QStringLiteral("SCOTT.EMP"), QStringLiteral("NOTE"))).affects(1);
+        make(QStringLiteral("frmTable1"));
+        frame->SetTableName(QStringLiteral("SCOTT.EMP"));
+        open();
+        frame->grdData1->SetSelectedField(2);
+        const QString text = QString(12000, u'x');
+        ScriptedResponder responder;
+        responder.answerDialogOf<TfrmLob>([&](TfrmLob* d) {
+            d->txtData->SetText(text);
+            return int(QDialog::Accepted);
+        });
+        server.clearLog();
+        EXPECT_TRUE(frame->EditLobValue(2));
+        QList<qint64> lengths;
+        for (const auto& e : server.log())
+            if (e.sql.startsWith(QLatin1String("DECLARE")))
+                lengths << e.bind(QStringLiteral("A")).toInteger();
+        EXPECT_EQ(lengths, QList<qint64>({5120, 5120, 1760}));
+        EXPECT_EQ(server.lastStatement(QStringLiteral("EMPTY_CLOB"))->bind(QStringLiteral("C")).toString(),
+                  QStringLiteral("AAAR1"));
+        EXPECT_EQ(server.transactionCalls().contains(QStringLiteral("commit")), commit);
+        delete host;
+    }
+}
+
+TEST_F(ResultFrameTest, LobInTheSqlWindowOpensReadOnly) {
+    server.on(kSql).returns(kCols, rows(1));
+    make(QStringLiteral("frmSQL1"));
+    open();
+    frame->grdData1->SetSelectedField(2);
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLob>([](TfrmLob* d) {
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        EXPECT_EQ(d->txtData->Text(), QStringLiteral("text 1"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(frame->EditLobValue(2));
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
+}
+
+TEST_F(ResultFrameTest, ColumnWidthsRoundTripThroughTheTableFile) {
+    server.on(kSql).returns(kCols, rows(1));
+    make(QStringLiteral("frmTable1"));
+    frame->SetTableName(QStringLiteral("SCOTT.EMP"));
+    open();
+    frame->grdData1->Columns()[1]->SetWidth(77);
+    frame->grdData2->SetDefaultColWidth(133);
+    frame->Close();
+    QFile f(ColumnWidthFileName(temp.path(), QStringLiteral("SCOTT.EMP")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const TIniText ini(QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("COLWIDTH_V"), QStringLiteral("NAME"), 0), 77);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("COLWIDTH_H"), QStringLiteral("(ALL)"), 0), 133);
+    delete host;
+    make(QStringLiteral("frmTable1"));
+    frame->SetTableName(QStringLiteral("SCOTT.EMP"));
+    open();
+    EXPECT_EQ(frame->grdData1->Columns()[1]->Width(), 77);
+    EXPECT_EQ(frame->grdData2->DefaultColWidth(), 133);
+}
+
+TEST_F(ResultFrameTest, Painting_StripesOnOddRecordsAndNullInBlue) {
+    G_Option.AddStripe = true;
+    auto r = rows(3);
+    r[0][1] = Value();
+    server.on(kSql).returns(kCols, r);
+    make(QStringLiteral("frmSQL1"));
+    frame->show();
+    open();
+    frame->grdData1->SelectedRows().Clear();
+    QTest::qWait(10);
+    const QImage img = frame->grdData1->viewport()->grab().toImage();
+    auto cell = [&](int row, int col) {
+        return frame->grdData1->visualRect(frame->grdData1->model()->index(row, col));
+    };
+    const QRect odd = cell(1, 0);
+    EXPECT_EQ(QColor(img.pixel(odd.left() + 1, odd.bottom() - 1)), QColor(249, 244, 255));
+    const QRect even = cell(2, 0);
+    EXPECT_NE(QColor(img.pixel(even.left() + 1, even.bottom() - 1)), QColor(249, 244, 255));
+    const QRect null = cell(0, 1);
+    bool blue = false;
+    for (int x = null.left(); x < null.right() && !blue; ++x)
+        for (int y = null.top(); y < null.bottom() && !blue; ++y) {
+            const QColor c(img.pixel(x, y));
+            blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(ResultFrameTest, EditableSwitch_AJoinIsRefusedAndTheButtonReleased) {
+    G_Option.UpdateMode = false;
+    const QString join = QStringLiteral("SELECT E.ID, D.NAME FROM EMP E, DEPT D WHERE E.DEPT = D.ID");
+    server.on(join).returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2, 20}}, {{1, "x"}});
+    make(QStringLiteral("frmSQL1"));
+    open(join);
+    EXPECT_FALSE(frame->btnIns->isEnabled());
+    ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    frame->btnUpdate->click();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("この結果セットには書き込み出来ません。"));
+    EXPECT_FALSE(frame->btnUpdate->isChecked());
+    EXPECT_FALSE(frame->btnIns->isEnabled());
+    EXPECT_FALSE(frame->Editable());
+}
+
+TEST_F(ResultFrameTest, KeyColumnTitlesAndReadOnlyLongText) {
+    G_Option.UpdateMode = false;
+    server.on(kSql).returns(kCols, rows(1));
+    make(QStringLiteral("frmTable1"));
+    frame->SetPrimary({QStringLiteral("ID")});
+    open();
+    EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Color(), QColor(255, 245, 135));
+    EXPECT_NE(frame->grdData1->Columns()[1]->Title().Color(), QColor(255, 245, 135));
+    frame->grdData1->SetSelectedField(1);
+    ScriptedResponder responder;
+    responder.answerDialogOf<TfrmMemo>([](TfrmMemo* d) {
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        EXPECT_TRUE(d->txtComment->isReadOnly());
+        return 1;
+    });
+    EXPECT_TRUE(frame->EditLongText(1));
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());
+}
+
+TEST_F(ResultFrameTest, PopupMenus_RecordMenuOnIndicatorsColumnMenuOnTitlesNoneWithoutTheEditButton) {
+    server.on(kSql).returns(kCols, rows(2));
+    server.on(kSql + QStringLiteral(" ORDER BY 2 DESC")).returns(kCols, rows(2));
+    make(QStringLiteral("frmSQL1"));
+    frame->show();
+    open();
+    emit frame->grdData1->verticalHeader()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(frame->popRecord->isVisible());
+    frame->popRecord->hide();
+    frame->grdData1->SetSelectedIndex(1);
+    emit frame->grdData1->horizontalHeader()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(frame->popColumn->isVisible());
+    EXPECT_EQ(frame->SelectedColumn, 1);
+    frame->popColumn->hide();
+    server.clearLog();
+    frame->mnuSortDescending->trigger();
+    EXPECT_EQ(server.statements(), QStringList({kSql + QStringLiteral(" ORDER BY 2 DESC")}));
+    frame->btnUpdate->hide();
+    emit frame->grdData1->verticalHeader()->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_FALSE(frame->popRecord->isVisible());
+}
+
+TEST_F(ResultFrameTest, CommentTitlesComeFromTheTableEditorsColumnGrid) {
+    server.on(kSql).returns(kCols, rows(1));
+    make(QStringLiteral("frmTable1"));
+    auto* grdColumn = new qzo::controls::TqzStringGrid(host);
+    grdColumn->setObjectName(QStringLiteral("grdColumn"));
+    grdColumn->setColCount(7);
+    grdColumn->setRowCount(3);
+    grdColumn->setCells(1, 1, QStringLiteral("ID"));
+    grdColumn->setCells(6, 1, QStringLiteral("社員番号"));
+    grdColumn->setCells(1, 2, QStringLiteral("NAME"));
+    grdColumn->setCells(6, 2, QStringLiteral("氏名"));
+    ASSERT_TRUE(frame->btnComHeader->isEnabled());
+    open();
+    frame->btnComHeaderClick();
+    EXPECT_EQ(frame->grdData1->Columns()[0]->Title().Caption(), QStringLiteral("社員番号"));
+    EXPECT_EQ(frame->grdData1->Columns()[1]->Title().Caption(), QStringLiteral("氏名"));
+    frame->btnComHeaderClick();
+    EXPECT_EQ(frame->grdData1->Columns()[1]->Title().Caption(), QStringLiteral("NAME"));
+
+    make(QStringLiteral("frmSQL1"));
+    EXPECT_FALSE(frame->btnComHeader->isEnabled());
+}
+
+TEST_F(ResultFrameTest, DatePicker_WritesThePickedValueAndHidesOnCloseUp) {
+    const QString sql = QStringLiteral("SELECT ID, HIRED, ROWID FROM SCOTT.EMP");
+    const std::vector<ColumnInfo> cols = {
+        {"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date, 7}, {"ROWID", FieldType::RowId}};
+    server.on(sql).returns(cols, {{1, Value(), Value::rowId(QStringLiteral("AAAR1"))}});
+    make(QStringLiteral("frmSQL1"));
+    frame->show();
+    open(sql);
+    frame->grdData1->SetSelectedField(1);
+    EXPECT_TRUE(frame->EditDateValue(1));
+    EXPECT_FALSE(frame->dtpInputDate->isHidden());
+    EXPECT_FALSE(frame->grdData1->DataLink()->Editing());  // nothing written until a date is picked
+    frame->dtpInputDate->setDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_TRUE(frame->grdData1->DataLink()->Editing());
+    EXPECT_EQ(frame->DataSet()->Fields(1).AsDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    frame->dtpInputDateCloseUp();
+    EXPECT_TRUE(frame->dtpInputDate->isHidden());
+}
