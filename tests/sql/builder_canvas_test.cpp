@@ -51,7 +51,8 @@ TEST_F(BuilderCanvas, DraggingAColumnOntoAnotherBoxsColumnJoinsThem) {
 
 TEST_F(BuilderCanvas, DoubleClickOnAColumnAddsARowAndOnALineOpensTheJoin) {
     QTest::mouseDClick(canvas.get(), Qt::LeftButton, {}, rowPoint(a, 2));
-    EXPECT_EQ(rows(), (QVector<QStringList>{{QStringLiteral("a.X"), {}, QStringLiteral("1"), {}, {}, {}, {}}}));
+    EXPECT_EQ(rows(),
+              (QVector<QStringList>{{QStringLiteral("a.X"), {}, QStringLiteral("1"), {}, {}, {}, {}}}));
     TqzSQLBuildConnect* opened = nullptr;
     canvas->OnConnectDblClick = [&](TqzSQLBuildConnect* c) { opened = c; };
     auto* c = d.AddConnect(a, b, QStringLiteral("ID"), QStringLiteral("ID"));

@@ -25,7 +25,7 @@ TEST(BuilderAlias, NextFreeAliasRunsPastZIntoLongerNames) {
     QStringList more = taken;
     for (char c = 'a'; c <= 'z'; ++c)
         more << QStringLiteral("a") + QLatin1Char(c);
-    EXPECT_EQ(NextFreeAlias(more), QStringLiteral("aaa"));  // never "ba"
+    EXPECT_EQ(NextFreeAlias(more), QStringLiteral("aaa"));                 // never "ba"
     EXPECT_EQ(NextFreeAlias({QStringLiteral("A")}), QStringLiteral("a"));  // case-sensitive
 }
 
@@ -106,7 +106,7 @@ TEST_F(BuilderModel, CalcLinesRunsFromTheRowsOfBothColumnsAndHitTestUsesTheUnbou
 
     c->CalcLines(QPoint(0, 0));
     EXPECT_TRUE(c->HitTest(QPoint(140, 84)));
-    EXPECT_TRUE(c->HitTest(QPoint(100, 84)));   // beyond the stub's end, on its line
+    EXPECT_TRUE(c->HitTest(QPoint(100, 84)));  // beyond the stub's end, on its line
     EXPECT_FALSE(c->HitTest(QPoint(140, 90)));
     EXPECT_EQ(d.ConnectAt(QPoint(140, 84)), c);
     EXPECT_EQ(d.ConnectAt(QPoint(140, 90)), nullptr);
@@ -150,10 +150,10 @@ TEST_F(BuilderModel, SelectWithAggregatesGroupingHavingAndOuterJoins) {
     row({"a.Y", "", "", "", "", "", "= 2"});
     row({"", "", "", "", "", "", "a.X IS NOT NULL"});
     row({"b.Z", "", "", "", "", "HAVING", "< 3"});
-    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "  a.X,", "  SUM(b.Y) total,", "  COUNT(b.Z)", "FROM", "  T1 a,",
-                                    "  HR.T2 b", "WHERE", "  a.\"ID\" = b.\"ID\"(+) AND ", "  a.X(+) >= b.Y AND ",
-                                    "  a.Y = 2 AND ", "   a.X IS NOT NULL", "GROUP BY a.X", "HAVING",
-                                    "  a.X > 1 AND ", "  b.Z < 3"}));
+    EXPECT_EQ(d.BuildSQLLines(),
+              L({"SELECT", "  a.X,", "  SUM(b.Y) total,", "  COUNT(b.Z)", "FROM", "  T1 a,", "  HR.T2 b",
+                 "WHERE", "  a.\"ID\" = b.\"ID\"(+) AND ", "  a.X(+) >= b.Y AND ", "  a.Y = 2 AND ",
+                 "   a.X IS NOT NULL", "GROUP BY a.X", "HAVING", "  a.X > 1 AND ", "  b.Z < 3"}));
 }
 
 TEST_F(BuilderModel, SortKeysOrderTheRowsAndAreRewritten) {
@@ -187,7 +187,8 @@ TEST_F(BuilderModel, EachKindWritesItsOwnShape) {
         QString alias;
         QStringList expected;
     } cases[] = {
-        {TqzSQLType::sqltInsert, QString(), L({"INSERT INTO EMP", "  (ENAME, SAL)", "  VALUES('KING', 5000)"})},
+        {TqzSQLType::sqltInsert, QString(),
+         L({"INSERT INTO EMP", "  (ENAME, SAL)", "  VALUES('KING', 5000)"})},
         {TqzSQLType::sqltUpdate, QStringLiteral("e"),
          L({"UPDATE EMP e SET", "  ENAME = 'KING',", "  SAL = 5000", "WHERE", "  EMPNO = 7"})},
         {TqzSQLType::sqltDelete, QString(), L({"DELETE FROM EMP", "WHERE", "  EMPNO = 7"})},
@@ -225,24 +226,26 @@ TEST_F(BuilderModel, NamesAreQuotedAndAnAliasEqualToTheNameIsNotRepeated) {
     auto* b = d.AddTable(QStringLiteral("hr.Mixed"), QStringLiteral("m"));
     d.AddConnect(a, b, QStringLiteral("ID"), QStringLiteral("id"));
     d.AddTable(QStringLiteral("(SELECT 1 N FROM DUAL)"), QStringLiteral("v"));
-    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "FROM", "  T1,", "  \"hr\".\"Mixed\" m,", "  (SELECT 1 N FROM DUAL) v",
-                                    "WHERE", "  T1.\"ID\" = m.\"id\""}));
+    EXPECT_EQ(d.BuildSQLLines(), L({"SELECT", "FROM", "  T1,", "  \"hr\".\"Mixed\" m,",
+                                    "  (SELECT 1 N FROM DUAL) v", "WHERE", "  T1.\"ID\" = m.\"id\""}));
 }
 
 TEST_F(BuilderModel, AConditionHoldingOrIsEnclosed) {
     d.AddTable(QStringLiteral("T1"));
     row({"a.X", "", S, "", "", "", "= 1 OR a.Y = 2"});
-    row({"a.Y", "", "", "", "", "", "= 'OR' OR_X"});   // no OR word at the top level
+    row({"a.Y", "", "", "", "", "", "= 'OR' OR_X"});  // no OR word at the top level
     row({"", "", "", "", "", "", "(a.X = 1 OR a.Y = 3)"});
-    EXPECT_EQ(d.BuildSQLLines().mid(4),
-              L({"WHERE", "  (a.X = 1 OR a.Y = 2) AND ", "  a.Y = 'OR' OR_X AND ", "   (a.X = 1 OR a.Y = 3)"}));
+    EXPECT_EQ(d.BuildSQLLines().mid(4), L({"WHERE", "  (a.X = 1 OR a.Y = 2) AND ", "  a.Y = 'OR' OR_X AND ",
+                                           "   (a.X = 1 OR a.Y = 3)"}));
 }
 
 TEST_F(BuilderModel, DesignToSqlFormatsAndMarksTheTextSynchronised) {
     auto* a = d.AddTable(QStringLiteral("T1"));
     d.AddColumnRows(a, {QStringLiteral("X"), QStringLiteral("*")});
-    EXPECT_EQ(rows(), (QVector<QStringList>{L({"a.X", "", "1", "", "", "", ""}), L({"a.*", "", "1", "", "", "", ""})}));
-    EXPECT_EQ(d.Text, FormatSQLText(QStringLiteral("SELECT\r\n  a.X,\r\n  a.*\r\nFROM\r\n  T1 a"), d.FormatOptions));
+    EXPECT_EQ(rows(), (QVector<QStringList>{L({"a.X", "", "1", "", "", "", ""}),
+                                            L({"a.*", "", "1", "", "", "", ""})}));
+    EXPECT_EQ(d.Text,
+              FormatSQLText(QStringLiteral("SELECT\r\n  a.X,\r\n  a.*\r\nFROM\r\n  T1 a"), d.FormatOptions));
     EXPECT_EQ(d.FSaveSQL, d.Text);
     EXPECT_TRUE(d.TextModified);
     EXPECT_FALSE(d.SQLDesign);

@@ -21,7 +21,8 @@ protected:
         };
         dictionary[QStringLiteral("T1")] = {QStringLiteral("ID"), QStringLiteral("X"), QStringLiteral("Y")};
         dictionary[QStringLiteral("T2")] = {QStringLiteral("ID"), QStringLiteral("Y"), QStringLiteral("Z")};
-        dictionary[QStringLiteral("EMP")] = {QStringLiteral("EMPNO"), QStringLiteral("ENAME"), QStringLiteral("SAL")};
+        dictionary[QStringLiteral("EMP")] = {QStringLiteral("EMPNO"), QStringLiteral("ENAME"),
+                                             QStringLiteral("SAL")};
     }
 
     // Puts cells into the grid's last row and appends the next empty one.

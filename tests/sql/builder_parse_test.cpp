@@ -42,8 +42,8 @@ TEST_F(BuilderParse, ThePartsExampleGivesBoxesAnOuterJoinAndRows) {
     // written back: the condition on the grouped row goes under HAVING
     d.DesignToSQL();
     EXPECT_EQ(d.BuildSQLLines(),
-              L({"SELECT", "  a.X,", "  SUM(b.Y) total", "FROM", "  T1 a,", "  T2 b", "WHERE", "  a.\"ID\" = b.\"ID\"(+)",
-                 "GROUP BY a.X", "HAVING", "  a.X > 1", "ORDER BY a.X DESC"}));
+              L({"SELECT", "  a.X,", "  SUM(b.Y) total", "FROM", "  T1 a,", "  T2 b", "WHERE",
+                 "  a.\"ID\" = b.\"ID\"(+)", "GROUP BY a.X", "HAVING", "  a.X > 1", "ORDER BY a.X DESC"}));
 }
 
 TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
@@ -59,9 +59,15 @@ TEST_F(BuilderParse, ConditionsLandAsJoinsOrRows) {
         {"a.Y >= b.Z", 1, TqzSQLBuildConnectType::ctGE, TqzSQLBuildJoinType::jtInner, {}},
         {"a.X BETWEEN 1 AND 5", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "BETWEEN 1 AND 5"})}},
         {"a.X = 1 OR a.Y = 2", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "= 1 OR a.Y = 2"})}},
-        {"a.X NOT IN (1, 2)", 0, {}, {},
+        {"a.X NOT IN (1, 2)",
+         0,
+         {},
+         {},
          {L({"a.X", "", "1", "", "", "", ""}), L({"", "", "", "", "", "", "a.X NOT IN (1, 2)"})}},
-        {"a.Y LIKE b.Z", 0, {}, {},
+        {"a.Y LIKE b.Z",
+         0,
+         {},
+         {},
          {L({"a.X", "", "1", "", "", "", ""}), L({"a.Y", "", "", "", "", "", "LIKE b.Z"})}},
         {"a.X　=　3", 0, {}, {}, {L({"a.X", "", "1", "", "", "", "= 3"})}},
     };
@@ -123,9 +129,9 @@ TEST_F(BuilderParse, InsertUpdateDeleteAndViews) {
 }
 
 TEST_F(BuilderParse, RefusedStatementsLeaveTheBuilderEmpty) {
-    for (const char* sql : {"SELECT a.X FROM T1 a UNION SELECT b.Y FROM T2 b", "SELECT a.X FROM T1 a FOR UPDATE",
-                            "SELECT a.X FROM T1 a WHERE a.X IN (1", "SELECT 'x FROM T1",
-                            "SELECT a.X FROM T1 a WHERE a.X = 1, a.Y = 2"}) {
+    for (const char* sql : {"SELECT a.X FROM T1 a UNION SELECT b.Y FROM T2 b",
+                            "SELECT a.X FROM T1 a FOR UPDATE", "SELECT a.X FROM T1 a WHERE a.X IN (1",
+                            "SELECT 'x FROM T1", "SELECT a.X FROM T1 a WHERE a.X = 1, a.Y = 2"}) {
         SCOPED_TRACE(sql);
         read(QStringLiteral("SELECT b.Y FROM T2 b"));
         ASSERT_EQ(d.Tables().size(), 1u);

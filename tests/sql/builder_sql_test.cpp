@@ -37,8 +37,9 @@ protected:
     void TearDown() override { OCIVersion = saved; }
 
     void columns(const QString& owner, const QString& name, std::vector<qzo::test::Row> rows) {
-        s.server.on(kBuilderColumnSql).when(binds(owner, name)).returns({{"COLUMN_NAME", FieldType::Varchar2, 30}},
-                                                                         rows);
+        s.server.on(kBuilderColumnSql)
+            .when(binds(owner, name))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2, 30}}, rows);
     }
     void synonym(const QString& owner, const QString& name, const QString& tOwner, const QString& tName) {
         s.server.on(kBuilderSynonymSql)
@@ -46,7 +47,8 @@ protected:
             .returns({{"TABLE_OWNER", FieldType::Varchar2, 30}, {"TABLE_NAME", FieldType::Varchar2, 30}},
                      {{tOwner, tName}});
     }
-    void keys(const QString& sql, const QString& owner, const QString& name, std::vector<qzo::test::Row> rows) {
+    void keys(const QString& sql, const QString& owner, const QString& name,
+              std::vector<qzo::test::Row> rows) {
         s.server.on(sql).when(binds(owner, name)).returns({{"COLUMN_NAME", FieldType::Varchar2, 30}}, rows);
     }
     QStringList names(const QVector<TqzSQLBuildColumn>& list) {
@@ -87,7 +89,8 @@ TEST_F(BuilderSql, SynonymsResolvePrivateBeforePublic) {
     s.server.clearLog();
     columns(QStringLiteral("SCOTT"), QStringLiteral("D"), {});
     synonym(QStringLiteral("PUBLIC"), QStringLiteral("D"), QStringLiteral("SYS"), QStringLiteral("DUAL"));
-    s.server.on(kBuilderSynonymSql).when(binds(QStringLiteral("SCOTT"), QStringLiteral("D")))
+    s.server.on(kBuilderSynonymSql)
+        .when(binds(QStringLiteral("SCOTT"), QStringLiteral("D")))
         .returns({{"TABLE_OWNER", FieldType::Varchar2, 30}, {"TABLE_NAME", FieldType::Varchar2, 30}});
     EXPECT_EQ(names(ReadTableColumns(&s.conn, QStringLiteral("SCOTT"), QStringLiteral("D"))),
               QStringList{QStringLiteral("DUMMY")});
@@ -112,16 +115,19 @@ TEST_F(BuilderSql, InlineViewsRunOnlyWhenTheyAreQueries) {
     for (const char* text : {"DELETE FROM EMP", "BEGIN NULL; END;", "UPDATE EMP SET SAL = 0"})
         EXPECT_TRUE(ReadInlineViewColumns(&s.conn, QString::fromLatin1(text)).isEmpty());
     EXPECT_TRUE(s.server.statements().isEmpty());
-    s.server.on(QStringLiteral("SELECT * FROM NOWHERE")).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    s.server.on(QStringLiteral("SELECT * FROM NOWHERE"))
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_TRUE(ReadInlineViewColumns(&s.conn, QStringLiteral("SELECT * FROM NOWHERE")).isEmpty());
     EXPECT_TRUE(IsQueryText(QStringLiteral("  with q as (select 1 from dual) select * from q")));
 }
 
 TEST(BuilderPickerSql, ListQueryByKindsVersionAndDbaMode) {
-    const QString table = QStringLiteral(
-        "SELECT A.OBJECT_NAME, A.OBJECT_TYPE FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE OBJECT_TYPE = 'TABLE' "
-        "AND A.OWNER = :OWNER AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME");
-    const QString others = QStringLiteral("SELECT OBJECT_NAME, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_TYPE IN (");
+    const QString table =
+        QStringLiteral("SELECT A.OBJECT_NAME, A.OBJECT_TYPE FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE "
+                       "OBJECT_TYPE = 'TABLE' "
+                       "AND A.OWNER = :OWNER AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME");
+    const QString others =
+        QStringLiteral("SELECT OBJECT_NAME, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_TYPE IN (");
     const QString owner = QStringLiteral(") AND OWNER = :OWNER");
     const QString usr = QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
     const QString dba = QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)");
@@ -135,7 +141,8 @@ TEST(BuilderPickerSql, ListQueryByKindsVersionAndDbaMode) {
         {true, true, true, true, 90200, true,
          table + " UNION " + others + "'VIEW','MATERIALIZED VIEW','SYNONYM'" + owner},
         {false, true, false, true, 102000, false, others + "'VIEW','SYNONYM'" + owner + usr},
-        {true, false, true, false, 190300, true, table + dba + " UNION " + others + "'MATERIALIZED VIEW'" + owner + dba},
+        {true, false, true, false, 190300, true,
+         table + dba + " UNION " + others + "'MATERIALIZED VIEW'" + owner + dba},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TableListSql(c.t, c.v, c.m, c.s, c.ver, c.dba), c.expected) << c.ver;

@@ -4,10 +4,10 @@
 #include "sql/builder/builder_sql.h"
 #include "sql/builder/table_list.h"
 
-#include <QListWidget>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qzo::sql;
 using qzo::db::FieldType;
@@ -44,7 +44,8 @@ TEST_F(BuilderTableList, ListsTheLoginUsersObjectsAndReturnsQualifiedNames) {
         EXPECT_EQ(f->cmbOwner->currentText(), QStringLiteral("SCOTT"));
         EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->bind(QStringLiteral("OWNER")),
                   qzo::db::Value(QStringLiteral("SCOTT")));
-        EXPECT_EQ(items(f), (QStringList{QStringLiteral("DEPT"), QStringLiteral("EMP"), QStringLiteral("EMP_V")}));
+        EXPECT_EQ(items(f),
+                  (QStringList{QStringLiteral("DEPT"), QStringLiteral("EMP"), QStringLiteral("EMP_V")}));
         // the find text filters by case-sensitive containment
         f->txtFindTable->setText(QStringLiteral("emp"));
         QTest::keyClick(f->txtFindTable, Qt::Key_Return);
@@ -78,4 +79,13 @@ TEST_F(BuilderTableList, TheLastKindCannotBeSwitchedOffAndCancelKeepsTheList) {
     QStringList result{QStringLiteral("KEPT")};
     TfrmTableList::ShowWindow(form, result);
     EXPECT_EQ(result, QStringList{QStringLiteral("KEPT")});
+
+    // the kinds shown are remembered for the next time
+    responder.answerDialogOf<TfrmTableList>([](TfrmTableList* f) {
+        EXPECT_FALSE(f->btnTable->isChecked());
+        EXPECT_TRUE(f->btnView->isChecked());
+        EXPECT_FALSE(f->btnSynonym->isChecked());
+        return int(QDialog::Rejected);
+    });
+    TfrmTableList::ShowWindow(form, result);
 }

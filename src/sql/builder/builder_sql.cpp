@@ -11,15 +11,18 @@ namespace qzo::sql {
 
 const QString kBuilderColumnSql = QStringLiteral(
     "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND COLUMN_NAME IN "
-    "(SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME) ORDER BY COLUMN_ID");
-const QString kBuilderSynonymSql =
-    QStringLiteral("SELECT TABLE_OWNER, TABLE_NAME FROM ALL_SYNONYMS WHERE OWNER = :OWNER AND SYNONYM_NAME = :NAME");
+    "(SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME) ORDER BY "
+    "COLUMN_ID");
+const QString kBuilderSynonymSql = QStringLiteral(
+    "SELECT TABLE_OWNER, TABLE_NAME FROM ALL_SYNONYMS WHERE OWNER = :OWNER AND SYNONYM_NAME = :NAME");
 const QString kBuilderKeySqlOld = QStringLiteral(
-    "SELECT B.COLUMN_NAME FROM ALL_CONSTRAINTS A, ALL_IND_COLUMNS B WHERE A.OWNER = :OWNER AND A.TABLE_NAME = "
+    "SELECT B.COLUMN_NAME FROM ALL_CONSTRAINTS A, ALL_IND_COLUMNS B WHERE A.OWNER = :OWNER AND A.TABLE_NAME "
+    "= "
     ":NAME AND A.CONSTRAINT_TYPE = 'P' AND A.OWNER = B.INDEX_OWNER AND A.CONSTRAINT_NAME = B.INDEX_NAME");
 // The key columns of any schema: the USER_ views would only see the login user's.
 const QString kBuilderKeySql = QStringLiteral(
-    "SELECT COL.COLUMN_NAME FROM ALL_CONS_COLUMNS COL INNER JOIN ALL_CONSTRAINTS CON ON COL.OWNER = CON.OWNER "
+    "SELECT COL.COLUMN_NAME FROM ALL_CONS_COLUMNS COL INNER JOIN ALL_CONSTRAINTS CON ON COL.OWNER = "
+    "CON.OWNER "
     "AND COL.CONSTRAINT_NAME = CON.CONSTRAINT_NAME WHERE CON.OWNER = :OWNER AND CON.TABLE_NAME = :NAME AND "
     "CON.CONSTRAINT_TYPE = 'P' ORDER BY COL.POSITION");
 
@@ -51,7 +54,8 @@ QStringList firstColumn(qzo::db::Query& q, const QString& sql, const QString& ow
 
 }  // namespace
 
-QVector<TqzSQLBuildColumn> ReadTableColumns(qzo::db::Connection* conn, const QString& schema, const QString& name) {
+QVector<TqzSQLBuildColumn> ReadTableColumns(qzo::db::Connection* conn, const QString& schema,
+                                            const QString& name) {
     qzo::platform::WaitCursor wait;
     qzo::db::Query q{conn};
     QueryCloser closer{q};
@@ -104,15 +108,17 @@ QStringList ReadInlineViewColumns(qzo::db::Connection* conn, const QString& inne
 }
 
 QString TableListSql(bool tables, bool views, bool mviews, bool synonyms, int dbVer, bool dbaMode) {
-    const QString recycle = dbVer > 99999
-                                ? (dbaMode ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
-                                           : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"))
-                                : QString();
+    const QString recycle =
+        dbVer > 99999
+            ? (dbaMode ? QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
+                       : QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"))
+            : QString();
     QString text;
     if (tables)
-        text = QStringLiteral("SELECT A.OBJECT_NAME, A.OBJECT_TYPE FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE "
-                              "OBJECT_TYPE = 'TABLE' AND A.OWNER = :OWNER AND A.OWNER = B.OWNER AND A.OBJECT_NAME = "
-                              "B.TABLE_NAME") +
+        text = QStringLiteral(
+                   "SELECT A.OBJECT_NAME, A.OBJECT_TYPE FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE "
+                   "OBJECT_TYPE = 'TABLE' AND A.OWNER = :OWNER AND A.OWNER = B.OWNER AND A.OBJECT_NAME = "
+                   "B.TABLE_NAME") +
                recycle;
     QString kinds;
     if (views)

@@ -59,7 +59,8 @@ void TqzSQLDesignerCanvas::paintEvent(QPaintEvent* e) {
         p.drawPolyline(c->FLines.data(), 4);
         const QString label = c->Label();
         const QFontMetrics fm(p.font());
-        const int x = c->FLines[1].x() + (c->FLines[2].x() - c->FLines[1].x()) / 2 - fm.horizontalAdvance(label) / 2;
+        const int x =
+            c->FLines[1].x() + (c->FLines[2].x() - c->FLines[1].x()) / 2 - fm.horizontalAdvance(label) / 2;
         const int y = c->FLines[1].y() + (c->FLines[2].y() - c->FLines[1].y()) / 2 - fm.height() / 2;
         p.drawText(QRect(x, y, fm.horizontalAdvance(label) + 1, fm.height()), label);
     }
@@ -74,7 +75,8 @@ void TqzSQLDesignerCanvas::paintEvent(QPaintEvent* e) {
         p.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::ButtonText));
         p.drawText(header.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, box->HeaderText());
         // boxes are greyed while the editor holds text not yet taken over
-        const QColor text = m_model->Stale() ? palette().color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
+        const QColor text =
+            m_model->Stale() ? palette().color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
         p.setPen(text);
         p.drawText(QRect(r.left() + 2, r.top() + kHeaderHeight, r.width() - 4, kAliasHeight),
                    Qt::AlignVCenter | Qt::AlignLeft, box->AliasText);

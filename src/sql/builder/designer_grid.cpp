@@ -44,7 +44,8 @@ TqzSQLDesignerGrid::TqzSQLDesignerGrid(TqzSQLDesigner* model, TqzStringGrid* gri
 void TqzSQLDesignerGrid::Refresh() {
     m_refreshing = true;
     const bool selecting = IsSelecting(m_model->SQLType());
-    m_grid->setEditStyles(gcShow, selecting ? TqzGridEditStyle::geCheckBox : TqzGridEditStyle::geViewCheckBox);
+    m_grid->setEditStyles(gcShow,
+                          selecting ? TqzGridEditStyle::geCheckBox : TqzGridEditStyle::geViewCheckBox);
     m_grid->setRowCount(m_model->RowCount());
     for (int row = 0; row < m_model->RowCount(); ++row)
         for (int col = 0; col < kGridCols; ++col)

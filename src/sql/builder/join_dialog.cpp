@@ -91,9 +91,12 @@ TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnec
     connect(btnOk, &QPushButton::clicked, this, &TfrmSQLBldConnect::btnOkClick);
     connect(btnDelete, &QPushButton::clicked, this, &TfrmSQLBldConnect::btnDeleteClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext); });
+    connect(btnHelp, &QPushButton::clicked, this,
+            [] { qzo::app::catalog().Get<qzo::app::SvcShowHelp>()(kHelpContext); });
     // OK needs a column on both sides, or the condition would lack one
-    auto updateOk = [this] { btnOk->setEnabled(cmbColumn1->currentIndex() >= 0 && cmbColumn2->currentIndex() >= 0); };
+    auto updateOk = [this] {
+        btnOk->setEnabled(cmbColumn1->currentIndex() >= 0 && cmbColumn2->currentIndex() >= 0);
+    };
     connect(cmbColumn1, &QComboBox::currentIndexChanged, this, updateOk);
     connect(cmbColumn2, &QComboBox::currentIndexChanged, this, updateOk);
     fill();
@@ -101,7 +104,8 @@ TfrmSQLBldConnect::TfrmSQLBldConnect(TqzSQLDesigner* designer, TqzSQLBuildConnec
 }
 
 void TfrmSQLBldConnect::fill() {
-    auto fillSide = [](QGroupBox* group, QComboBox* combo, const TqzSQLBuildTable* box, const QString& column) {
+    auto fillSide = [](QGroupBox* group, QComboBox* combo, const TqzSQLBuildTable* box,
+                       const QString& column) {
         group->setTitle(QStringLiteral(" ") + box->TableName + QStringLiteral(" の列選択 "));
         for (const TqzSQLBuildColumn& item : box->Items)
             if (item.name != QLatin1String("*"))

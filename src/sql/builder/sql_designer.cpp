@@ -9,14 +9,15 @@ namespace qzo::sql {
 
 namespace {
 
-const QStringList kJoinOps = {QStringLiteral("="),  QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<"),
-                              QStringLiteral("<="), QStringLiteral("!="), QStringLiteral("<>")};
+const QStringList kJoinOps = {QStringLiteral("="), QStringLiteral(">"),  QStringLiteral(">="),
+                              QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("!="),
+                              QStringLiteral("<>")};
 
 TqzSQLBuildConnectType joinTypeOf(const QString& op) {
-    static const TqzSQLBuildConnectType types[] = {
-        TqzSQLBuildConnectType::ctEQ, TqzSQLBuildConnectType::ctGT, TqzSQLBuildConnectType::ctGE,
-        TqzSQLBuildConnectType::ctLT, TqzSQLBuildConnectType::ctLE, TqzSQLBuildConnectType::ctNE,
-        TqzSQLBuildConnectType::ctNE};
+    static const TqzSQLBuildConnectType types[] = {TqzSQLBuildConnectType::ctEQ, TqzSQLBuildConnectType::ctGT,
+                                                   TqzSQLBuildConnectType::ctGE, TqzSQLBuildConnectType::ctLT,
+                                                   TqzSQLBuildConnectType::ctLE, TqzSQLBuildConnectType::ctNE,
+                                                   TqzSQLBuildConnectType::ctNE};
     return types[kJoinOps.indexOf(op)];
 }
 
@@ -65,13 +66,13 @@ bool hasTopLevelOr(const QString& text) {
             --depth;
         else if (depth == 0 && (c == QLatin1Char('O') || c == QLatin1Char('o')) && i + 1 < text.size() &&
                  text.at(i + 1).toUpper() == QLatin1Char('R')) {
-            const bool startOk = i == 0 || !(text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == QLatin1Char('_') ||
-                                             text.at(i - 1) == QLatin1Char('.') || text.at(i - 1) == QLatin1Char('$') ||
-                                             text.at(i - 1) == QLatin1Char('#'));
-            const bool endOk = i + 2 >= text.size() || !(text.at(i + 2).isLetterOrNumber() ||
-                                                         text.at(i + 2) == QLatin1Char('_') ||
-                                                         text.at(i + 2) == QLatin1Char('$') ||
-                                                         text.at(i + 2) == QLatin1Char('#'));
+            const bool startOk =
+                i == 0 || !(text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == QLatin1Char('_') ||
+                            text.at(i - 1) == QLatin1Char('.') || text.at(i - 1) == QLatin1Char('$') ||
+                            text.at(i - 1) == QLatin1Char('#'));
+            const bool endOk = i + 2 >= text.size() ||
+                               !(text.at(i + 2).isLetterOrNumber() || text.at(i + 2) == QLatin1Char('_') ||
+                                 text.at(i + 2) == QLatin1Char('$') || text.at(i + 2) == QLatin1Char('#'));
             if (startOk && endOk)
                 return true;
         }
@@ -110,12 +111,21 @@ QString unquoteTableName(const QString& name) {
 }  // namespace
 
 const QStringList& PickGroupType() {
-    static const QStringList list = {
-        QString(),             kGroupBy,                      kHaving,
-        QStringLiteral("AVG"), QStringLiteral("COUNT"),       QStringLiteral("MAX"),
-        QStringLiteral("MEDIAN"), QStringLiteral("MIN"),      QStringLiteral("STDDEV"),
-        QStringLiteral("STDDEV_POP"), QStringLiteral("STDDEV_SAMP"), QStringLiteral("SUM"),
-        QStringLiteral("VAR_POP"), QStringLiteral("VAR_SAMP"), QStringLiteral("VARIANCE")};
+    static const QStringList list = {QString(),
+                                     kGroupBy,
+                                     kHaving,
+                                     QStringLiteral("AVG"),
+                                     QStringLiteral("COUNT"),
+                                     QStringLiteral("MAX"),
+                                     QStringLiteral("MEDIAN"),
+                                     QStringLiteral("MIN"),
+                                     QStringLiteral("STDDEV"),
+                                     QStringLiteral("STDDEV_POP"),
+                                     QStringLiteral("STDDEV_SAMP"),
+                                     QStringLiteral("SUM"),
+                                     QStringLiteral("VAR_POP"),
+                                     QStringLiteral("VAR_SAMP"),
+                                     QStringLiteral("VARIANCE")};
     return list;
 }
 
@@ -129,12 +139,9 @@ bool IsSelecting(TqzSQLType kind) {
 }
 
 QStringList GridCaptions(TqzSQLType kind) {
-    return {QStringLiteral("項目名/式"),
-            IsSelecting(kind) ? QStringLiteral("別名") : QStringLiteral("値"),
-            QStringLiteral("表示"),
-            QStringLiteral("ソート"),
-            QStringLiteral("ソート順序"),
-            QStringLiteral("グルーピング"),
+    return {QStringLiteral("項目名/式"),  IsSelecting(kind) ? QStringLiteral("別名") : QStringLiteral("値"),
+            QStringLiteral("表示"),       QStringLiteral("ソート"),
+            QStringLiteral("ソート順序"), QStringLiteral("グルーピング"),
             QStringLiteral("抽出条件")};
 }
 
@@ -144,14 +151,10 @@ bool CellApplies(TqzSQLType kind, int col) {
     if (IsSelecting(kind))
         return true;
     switch (kind) {
-    case TqzSQLType::sqltInsert:
-        return col == gcAlias;
-    case TqzSQLType::sqltUpdate:
-        return col == gcAlias || col == gcWhere;
-    case TqzSQLType::sqltDelete:
-        return col == gcWhere;
-    default:
-        return false;
+    case TqzSQLType::sqltInsert: return col == gcAlias;
+    case TqzSQLType::sqltUpdate: return col == gcAlias || col == gcWhere;
+    case TqzSQLType::sqltDelete: return col == gcWhere;
+    default: return false;
     }
 }
 
@@ -239,7 +242,9 @@ void TqzSQLBuildConnect::CalcLines(QPoint scroll) {
     FLines = {QPoint(x0, y0), QPoint(x1, y0), QPoint(x2, y3), QPoint(x3, y3)};
 }
 
-bool TqzSQLBuildConnect::HitTest(QPoint contentPoint) const { return LineHitTest(FLines, contentPoint); }
+bool TqzSQLBuildConnect::HitTest(QPoint contentPoint) const {
+    return LineHitTest(FLines, contentPoint);
+}
 
 QString TqzSQLBuildConnect::Label() const {
     return ConnectLabel(ConnectType, JoinType, ToTable->Bounds.left() < FromTable->Bounds.left());
@@ -279,9 +284,13 @@ QRect PlaceBox(QRect r, const QVector<QRect>& others, int canvasWidth) {
 
 // ---------------------------------------------------------------- the designer
 
-TqzSQLDesigner::TqzSQLDesigner() { ClearGrid(); }
+TqzSQLDesigner::TqzSQLDesigner() {
+    ClearGrid();
+}
 
-TqzSQLDesigner::~TqzSQLDesigner() { Clear(); }
+TqzSQLDesigner::~TqzSQLDesigner() {
+    Clear();
+}
 
 void TqzSQLDesigner::SetSQLType(TqzSQLType kind) {
     if (kind == FSQLType)
@@ -383,7 +392,8 @@ TqzSQLBuildConnect* TqzSQLDesigner::AddConnect(TqzSQLBuildTable* from, TqzSQLBui
 }
 
 void TqzSQLDesigner::RemoveConnect(TqzSQLBuildConnect* connect) {
-    auto it = std::find_if(FConnects.begin(), FConnects.end(), [&](const auto& p) { return p.get() == connect; });
+    auto it =
+        std::find_if(FConnects.begin(), FConnects.end(), [&](const auto& p) { return p.get() == connect; });
     if (it != FConnects.end())
         FConnects.erase(it);
 }
@@ -391,7 +401,8 @@ void TqzSQLDesigner::RemoveConnect(TqzSQLBuildConnect* connect) {
 TqzSQLBuildTable* TqzSQLDesigner::FindTable(const QString& alias, const QString& column) const {
     TqzSQLBuildTable* found = nullptr;
     for (const auto& box : FTables)
-        if ((alias.isEmpty() || box->Alias().compare(alias, Qt::CaseInsensitive) == 0) && box->HasItem(column))
+        if ((alias.isEmpty() || box->Alias().compare(alias, Qt::CaseInsensitive) == 0) &&
+            box->HasItem(column))
             found = box.get();
     return found;
 }
@@ -423,7 +434,9 @@ void TqzSQLDesigner::ClearGrid() {
     Grid = {GridCaptions(FSQLType), QStringList(kGridCols, QString())};
 }
 
-void TqzSQLDesigner::AppendEmptyRow() { Grid << QStringList(kGridCols, QString()); }
+void TqzSQLDesigner::AppendEmptyRow() {
+    Grid << QStringList(kGridCols, QString());
+}
 
 void TqzSQLDesigner::AddColumnRows(TqzSQLBuildTable* box, const QStringList& columns) {
     if (SQLDesign)
@@ -431,8 +444,7 @@ void TqzSQLDesigner::AddColumnRows(TqzSQLBuildTable* box, const QStringList& col
     for (const QString& column : columns) {
         const int row = RowCount() - 1;
         Grid[row] = QStringList(kGridCols, QString());
-        SetCell(gcExpr, row,
-                box->GetRefName() + (column == QLatin1String("*") ? column : QuoteName(column)));
+        SetCell(gcExpr, row, box->GetRefName() + (column == QLatin1String("*") ? column : QuoteName(column)));
         SetCell(gcShow, row, IsSelecting(FSQLType) ? QStringLiteral("1") : QString());
         AppendEmptyRow();
     }
@@ -504,7 +516,8 @@ QStringList TqzSQLDesigner::BuildSQLLines() {
             lines << QStringLiteral("SELECT");
         int last = -1;
         for (int row = 1; row < rows; ++row) {
-            if ((CellEmpty(gcExpr, row) && CellEmpty(gcAlias, row)) || Cell(gcShow, row) != QLatin1String("1"))
+            if ((CellEmpty(gcExpr, row) && CellEmpty(gcAlias, row)) ||
+                Cell(gcShow, row) != QLatin1String("1"))
                 continue;
             if (lines.isEmpty())
                 lines << QStringLiteral("SELECT");
@@ -560,7 +573,8 @@ QStringList TqzSQLDesigner::BuildSQLLines() {
     if (hasBox && FSQLType == TqzSQLType::sqltDelete)
         lines << QStringLiteral("DELETE FROM ") + tableText(FTables.front().get());
 
-    const bool conditions = selecting || FSQLType == TqzSQLType::sqltUpdate || FSQLType == TqzSQLType::sqltDelete;
+    const bool conditions =
+        selecting || FSQLType == TqzSQLType::sqltUpdate || FSQLType == TqzSQLType::sqltDelete;
     if (conditions) {
         static const char* cmp[] = {" = ", " > ", " >= ", " < ", " <= ", " != "};
         int last = -1;
@@ -866,8 +880,9 @@ void TqzSQLDesigner::SQLToDesign() {
 
     for (int i = 0; i < orders.Count(); ++i) {
         const QString expr = orders.GetObjectName(i);
-        const QString direction =
-            orders.GetAlias(i).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ? kSortDesc : kSortAsc;
+        const QString direction = orders.GetAlias(i).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0
+                                      ? kSortDesc
+                                      : kSortAsc;
         const int row = findRow(expr);
         if (row >= 1) {
             SetCell(gcSort, row, direction);

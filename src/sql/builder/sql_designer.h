@@ -9,8 +9,8 @@
 #include "sqltext/sql_parser.h"
 
 #include <QPoint>
-#include <QRegularExpression>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -25,19 +25,29 @@ namespace qzo::sql {
 enum class TqzSQLBuildConnectType { ctEQ, ctGT, ctGE, ctLT, ctLE, ctNE };
 enum class TqzSQLBuildJoinType { jtInner, jtLeftOuter, jtRightOuter };
 enum class TqzDesignState {
-    dsNormal, dsSizing, dsMoving, dsMultiSelect, dsSelecting, dsShapeCreating, dsShapeCreatingL,
-    dsRelationing, dsRelationSizingC, dsRelationSizingL, dsScroll, dsCopySelecting
+    dsNormal,
+    dsSizing,
+    dsMoving,
+    dsMultiSelect,
+    dsSelecting,
+    dsShapeCreating,
+    dsShapeCreatingL,
+    dsRelationing,
+    dsRelationSizingC,
+    dsRelationSizingL,
+    dsScroll,
+    dsCopySelecting
 };
 
 // The grid's columns.
 enum TBuildGridCol {
-    gcExpr = 0,     // column or expression
-    gcAlias = 1,    // alias (selecting kinds) or value
-    gcShow = 2,     // "1" when shown in the select list
-    gcSort = 3,     // "昇順" / "降順"
-    gcSortNo = 4,   // sort priority
-    gcGroup = 5,    // "GROUP BY", "HAVING" or an aggregate
-    gcWhere = 6,    // condition
+    gcExpr = 0,    // column or expression
+    gcAlias = 1,   // alias (selecting kinds) or value
+    gcShow = 2,    // "1" when shown in the select list
+    gcSort = 3,    // "昇順" / "降順"
+    gcSortNo = 4,  // sort priority
+    gcGroup = 5,   // "GROUP BY", "HAVING" or an aggregate
+    gcWhere = 6,   // condition
     kGridCols = 7
 };
 
@@ -63,7 +73,6 @@ struct TqzSQLBuildColumn {
     bool key = false;
 };
 
-
 class TqzSQLDesigner;
 
 // One table box.
@@ -73,9 +82,9 @@ public:
 
     QString TableSchema;
     QString TableName;
-    QString AliasText;                   // what the alias edit holds
-    QVector<TqzSQLBuildColumn> Items;    // "*" first in the selecting kinds
-    QRect Bounds;                        // in canvas client coordinates
+    QString AliasText;                 // what the alias edit holds
+    QVector<TqzSQLBuildColumn> Items;  // "*" first in the selecting kinds
+    QRect Bounds;                      // in canvas client coordinates
     // Geometry of the column list inside the box, for the join lines.
     int ListTop = 0;
     int ItemHeight = 16;
@@ -130,7 +139,8 @@ QRect PlaceBox(QRect r, const QVector<QRect>& others, int canvasWidth);
 class TqzSQLDesigner {
 public:
     // The columns of a table (synonyms resolved), key columns flagged.
-    using TColumnReader = std::function<QVector<TqzSQLBuildColumn>(const QString& schema, const QString& name)>;
+    using TColumnReader =
+        std::function<QVector<TqzSQLBuildColumn>(const QString& schema, const QString& name)>;
     // The column names of an inline view's inner text.
     using TInlineReader = std::function<QStringList(const QString& innerText)>;
     using TRowList = QVector<QStringList>;
@@ -141,8 +151,8 @@ public:
     TqzSQLDesigner& operator=(const TqzSQLDesigner&) = delete;
 
     // --- connection facts and services
-    QString UserName;           // the login user (exact case)
-    TColumnReader ColumnReader; // reads a box's columns; none leaves boxes empty
+    QString UserName;            // the login user (exact case)
+    TColumnReader ColumnReader;  // reads a box's columns; none leaves boxes empty
     TInlineReader InlineReader;
     SqlFormatOptions FormatOptions;
     int CanvasWidth = 1024;

@@ -2,6 +2,7 @@
 
 #include "app/db_form.h"
 #include "app/object_types.h"
+#include "app/qz_registry.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
 #include "db/connection.h"
@@ -11,15 +12,21 @@
 #include "sql/builder/builder_sql.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qzo::sql {
+
+namespace {
+const QString kTableListKey = kQzRegKey + QStringLiteral("\\GUI\\TABLELIST");
+}  // namespace
 
 TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) {
     setObjectName(QStringLiteral("frmTableList"));
@@ -56,7 +63,8 @@ TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) 
     lstTable->setSortingEnabled(true);
 
     auto* bar = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{btnOk, btnExit, btnTable, btnView, btnMview, btnSynonym})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnOk, btnExit, btnTable, btnView, btnMview, btnSynonym})
         bar->addWidget(w);
     bar->addStretch();
     auto* filter = new QHBoxLayout;
@@ -75,6 +83,7 @@ TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) 
     for (QToolButton* b : {btnTable, btnView, btnMview, btnSynonym})
         connect(b, &QToolButton::clicked, this, [this, b] { kindClicked(b); });
 
+    LoadLayout();
     probeServer();
     QStringList users;
     FOwner->GetUser(users, true);
@@ -84,6 +93,55 @@ TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) 
                                                  Qt::MatchFixedString | Qt::MatchCaseSensitive));
     connect(cmbOwner, &QComboBox::currentIndexChanged, this, [this] { FillList(); });
     FillList();
+}
+
+TfrmTableList::~TfrmTableList() {
+    SaveLayout();
+}
+
+void TfrmTableList::LoadLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kTableListKey, true))
+        return;
+    // a stored minimised state opens normal
+    const bool maximized = reg.GetInteger(QStringLiteral("WindowState"), 0) == 2;
+    if (!maximized) {
+        const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        move(QCursor::pos() - QPoint(caption, caption));
+        resize(reg.GetInteger(QStringLiteral("Width"), width()),
+               reg.GetInteger(QStringLiteral("Height"), height()));
+        btnTable->setChecked(reg.GetBool(QStringLiteral("ShowTable"), true));
+        btnView->setChecked(reg.GetBool(QStringLiteral("ShowView"), true));
+        btnMview->setChecked(reg.GetBool(QStringLiteral("ShowMview"), true));
+        btnSynonym->setChecked(reg.GetBool(QStringLiteral("ShowSynonym"), true));
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
+    reg.CloseKey();
+}
+
+void TfrmTableList::SaveLayout() {
+    TqzRegistry& reg = qzRegistry();
+    try {
+        if (!reg.OpenKey(kTableListKey, true))
+            return;
+        const bool maximized = isMaximized();
+        reg.WriteInteger(QStringLiteral("WindowState"), maximized ? 2 : 0);
+        if (!maximized) {
+            reg.WriteInteger(QStringLiteral("Left"), x());
+            reg.WriteInteger(QStringLiteral("Top"), y());
+            reg.WriteInteger(QStringLiteral("Width"), width());
+            reg.WriteInteger(QStringLiteral("Height"), height());
+            reg.WriteInteger(QStringLiteral("TableWidth"), lstTable->width());
+            reg.WriteBool(QStringLiteral("ShowTable"), btnTable->isChecked());
+            reg.WriteBool(QStringLiteral("ShowView"), btnView->isChecked());
+            reg.WriteBool(QStringLiteral("ShowMview"), btnMview->isChecked());
+            reg.WriteBool(QStringLiteral("ShowSynonym"), btnSynonym->isChecked());
+        }
+    } catch (...) {
+        // a layout that cannot be stored is not worth a message
+    }
+    reg.CloseKey();
 }
 
 void TfrmTableList::probeServer() {
@@ -105,8 +163,7 @@ void TfrmTableList::probeServer() {
         }
     }
     try {
-        qzo::db::Query* q =
-            FOwner->OpenSQL(qzo::connection::kSqlDBARole);
+        qzo::db::Query* q = FOwner->OpenSQL(qzo::connection::kSqlDBARole);
         DBAMODE = !q->Eof() && q->Fields(0).AsInteger() >= 1;
         q->Close();
     } catch (const std::exception&) {

@@ -17,6 +17,7 @@ class TfrmTableList : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmTableList(TfrmObject* owner);
+    ~TfrmTableList() override;
 
     // Fills result after OK; leaves it unchanged on cancel.
     static void ShowWindow(TfrmObject* owner, QStringList& result);
@@ -41,6 +42,8 @@ public:
 
 private:
     void probeServer();
+    void LoadLayout();
+    void SaveLayout();
     void kindClicked(QToolButton* button);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
