@@ -82,3 +82,18 @@ TEST_F(BuilderCanvas, FocusTakesOverAnEditedTextAndShowsARefusal) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, kRefuseText);
 }
+
+TEST_F(BuilderCanvas, DraggingAColumnOntoTheGridAddsARow) {
+    QWidget grid;
+    grid.resize(300, 200);
+    grid.move(canvas->mapToGlobal(QPoint(0, 0)) + QPoint(0, 1100));
+    grid.show();
+    canvas->GridWidget = &grid;
+    const QPoint onGrid = canvas->mapFromGlobal(grid.mapToGlobal(QPoint(50, 50)));
+    drag(rowPoint(b, 3), onGrid);
+    EXPECT_EQ(rows(),
+              (QVector<QStringList>{{QStringLiteral("b.Z"), {}, QStringLiteral("1"), {}, {}, {}, {}}}));
+    EXPECT_TRUE(d.Connects().empty());
+    drag(rowPoint(b, 3), onGrid + QPoint(0, 400));  // beside the grid: nothing
+    EXPECT_EQ(d.RowCount(), 3);
+}

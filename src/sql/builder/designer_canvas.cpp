@@ -133,7 +133,10 @@ void TqzSQLDesignerCanvas::mouseMoveEvent(QMouseEvent* e) {
 
 void TqzSQLDesignerCanvas::mouseReleaseEvent(QMouseEvent* e) {
     FState = TqzDesignState::dsNormal;
-    if (m_dragBox) {
+    if (m_dragBox && GridWidget && GridWidget->isVisible() &&
+        GridWidget->rect().contains(GridWidget->mapFromGlobal(e->globalPosition().toPoint()))) {
+        m_model->AddColumnRows(m_dragBox, {m_dragBox->Items[m_dragRow].name});
+    } else if (m_dragBox) {
         int row = -1;
         TqzSQLBuildTable* target = BoxAt(e->position().toPoint(), &row);
         if (target && target != m_dragBox && row >= 0) {

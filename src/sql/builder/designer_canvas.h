@@ -29,6 +29,8 @@ public:
     TqzSQLBuildTable* BoxAt(QPoint p, int* row = nullptr) const;
 
     std::function<void(TqzSQLBuildConnect*)> OnConnectDblClick;
+    // The grid of column settings: a column dropped on it becomes a new row.
+    QWidget* GridWidget = nullptr;
     TqzDesignState State() const { return FState; }
 
 protected:
