@@ -1,0 +1,236 @@
+#include "sql/builder/table_list.h"
+
+#include "app/db_form.h"
+#include "app/object_types.h"
+#include "app/qz_registry.h"
+#include "connection/connection_sql.h"
+#include "connection/object_window.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/builder/builder_sql.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::sql {
+
+namespace {
+const QString kTableListKey = kQzRegKey + QStringLiteral("\\GUI\\TABLELIST");
+}  // namespace
+
+TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) {
+    setObjectName(QStringLiteral("frmTableList"));
+    qzo::db::Connection* conn = owner->dbsMain();
+    setWindowTitle(QStringLiteral("表の選択 - ") + conn->Params().Values(QStringLiteral("User_Name")) +
+                   QStringLiteral(" @ ") + conn->Params().Values(QStringLiteral("Database")));
+    auto tool = [this](const char* name, const QString& text, const QString& hint, bool check) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setCheckable(check);
+        b->setChecked(check);
+        return b;
+    };
+    btnOk = tool("btnOk", QStringLiteral("選択(&O)"), QStringLiteral("選択"), false);
+    btnExit = tool("btnExit", QStringLiteral("終了(&X)"), QString(), false);
+    btnTable = tool("btnTable", QString(), QStringLiteral("テーブル表示"), true);
+    btnView = tool("btnView", QString(), QStringLiteral("ビュー表示"), true);
+    btnMview = tool("btnMview", QString(), QStringLiteral("マテリアライズドビュー表示"), true);
+    btnSynonym = tool("btnSynonym", QString(), QStringLiteral("シノニム表示"), true);
+    auto* lblOwner = new QLabel(QStringLiteral("所有者"), this);
+    lblOwner->setObjectName(QStringLiteral("lblOwner"));
+    cmbOwner = new QComboBox(this);
+    cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
+    auto* lblFind = new QLabel(QStringLiteral("検　索"), this);
+    lblFind->setObjectName(QStringLiteral("lblFind"));
+    txtFindTable = new QLineEdit(this);
+    txtFindTable->setObjectName(QStringLiteral("txtFindTable"));
+    txtFindTable->installEventFilter(this);
+    lstTable = new QListWidget(this);
+    lstTable->setObjectName(QStringLiteral("lstTable"));
+    lstTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstTable->setSortingEnabled(true);
+
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnOk, btnExit, btnTable, btnView, btnMview, btnSynonym})
+        bar->addWidget(w);
+    bar->addStretch();
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(lblOwner);
+    filter->addWidget(cmbOwner, 1);
+    filter->addWidget(lblFind);
+    filter->addWidget(txtFindTable, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(bar);
+    all->addLayout(filter);
+    all->addWidget(lstTable, 1);
+
+    connect(btnOk, &QToolButton::clicked, this, &QDialog::accept);
+    connect(btnExit, &QToolButton::clicked, this, &QDialog::reject);
+    connect(lstTable, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    for (QToolButton* b : {btnTable, btnView, btnMview, btnSynonym})
+        connect(b, &QToolButton::clicked, this, [this, b] { kindClicked(b); });
+
+    LoadLayout();
+    probeServer();
+    QStringList users;
+    FOwner->GetUser(users, true);
+    cmbOwner->addItems(users);
+    cmbOwner->model()->sort(0);
+    cmbOwner->setCurrentIndex(cmbOwner->findText(conn->Params().Values(QStringLiteral("User_Name")),
+                                                 Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    connect(cmbOwner, &QComboBox::currentIndexChanged, this, [this] { FillList(); });
+    FillList();
+}
+
+TfrmTableList::~TfrmTableList() {
+    SaveLayout();
+}
+
+void TfrmTableList::LoadLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kTableListKey, true))
+        return;
+    // a stored minimised state opens normal
+    const bool maximized = reg.GetInteger(QStringLiteral("WindowState"), 0) == 2;
+    if (!maximized) {
+        const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        move(QCursor::pos() - QPoint(caption, caption));
+        resize(reg.GetInteger(QStringLiteral("Width"), width()),
+               reg.GetInteger(QStringLiteral("Height"), height()));
+        btnTable->setChecked(reg.GetBool(QStringLiteral("ShowTable"), true));
+        btnView->setChecked(reg.GetBool(QStringLiteral("ShowView"), true));
+        btnMview->setChecked(reg.GetBool(QStringLiteral("ShowMview"), true));
+        btnSynonym->setChecked(reg.GetBool(QStringLiteral("ShowSynonym"), true));
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
+    reg.CloseKey();
+}
+
+void TfrmTableList::SaveLayout() {
+    TqzRegistry& reg = qzRegistry();
+    try {
+        if (!reg.OpenKey(kTableListKey, true))
+            return;
+        const bool maximized = isMaximized();
+        reg.WriteInteger(QStringLiteral("WindowState"), maximized ? 2 : 0);
+        if (!maximized) {
+            reg.WriteInteger(QStringLiteral("Left"), x());
+            reg.WriteInteger(QStringLiteral("Top"), y());
+            reg.WriteInteger(QStringLiteral("Width"), width());
+            reg.WriteInteger(QStringLiteral("Height"), height());
+            reg.WriteInteger(QStringLiteral("TableWidth"), lstTable->width());
+            reg.WriteBool(QStringLiteral("ShowTable"), btnTable->isChecked());
+            reg.WriteBool(QStringLiteral("ShowView"), btnView->isChecked());
+            reg.WriteBool(QStringLiteral("ShowMview"), btnMview->isChecked());
+            reg.WriteBool(QStringLiteral("ShowSynonym"), btnSynonym->isChecked());
+        }
+    } catch (...) {
+        // a layout that cannot be stored is not worth a message
+    }
+    reg.CloseKey();
+}
+
+void TfrmTableList::probeServer() {
+    if (G_nAssumedDBVer >= 1) {
+        DBVer = G_nAssumedDBVer;
+    } else {
+        try {
+            qzo::db::Query* q = FOwner->OpenSQL(qzo::connection::kSqlVersion);
+            QString version = q->Eof() ? QString() : q->Fields(0).AsString();
+            q->Close();
+            if (version.section(QLatin1Char('.'), 0, 0).toInt() > 17) {
+                q = FOwner->OpenSQL(qzo::connection::kSqlVersionFull);
+                version = q->Eof() ? QString() : q->Fields(0).AsString();
+                q->Close();
+            }
+            DBVer = VersionNumber(version);
+        } catch (const std::exception&) {
+            DBVer = 0;
+        }
+    }
+    try {
+        qzo::db::Query* q = FOwner->OpenSQL(qzo::connection::kSqlDBARole);
+        DBAMODE = !q->Eof() && q->Fields(0).AsInteger() >= 1;
+        q->Close();
+    } catch (const std::exception&) {
+        DBAMODE = false;
+    }
+}
+
+void TfrmTableList::kindClicked(QToolButton* button) {
+    // the list always shows at least one kind
+    if (!btnTable->isChecked() && !btnView->isChecked() && !btnMview->isChecked() && !btnSynonym->isChecked())
+        button->setChecked(true);
+    FillList();
+}
+
+void TfrmTableList::FillList() {
+    qzo::platform::WaitCursor wait;
+    lstTable->setUpdatesEnabled(false);
+    lstTable->clear();
+    struct End {
+        QListWidget* list;
+        ~End() { list->setUpdatesEnabled(true); }
+    } end{lstTable};
+    qzo::db::Query q{FOwner->dbsMain()};
+    q.SetSQL(TableListSql(btnTable->isChecked(), btnView->isChecked(), btnMview->isChecked(),
+                          btnSynonym->isChecked(), DBVer, DBAMODE));
+    q.ParamByName(QStringLiteral("OWNER")).SetAsString(cmbOwner->currentText());
+    struct Closer {
+        qzo::db::Query& q;
+        ~Closer() { q.Close(); }
+    } closer{q};
+    q.Open();
+    const QString find = txtFindTable->text().trimmed();
+    while (!q.Eof()) {
+        const QString name = q.Fields(0).AsString();
+        if (find.isEmpty() || name.contains(find, Qt::CaseSensitive)) {
+            auto* item = new QListWidgetItem(name, lstTable);
+            item->setData(Qt::UserRole, GetObjectTypeCode(q.Fields(1).AsString()));
+        }
+        q.Next();
+    }
+}
+
+QStringList TfrmTableList::Selection() const {
+    QStringList names;
+    const QString owner = cmbOwner->currentIndex() >= 0 ? cmbOwner->currentText() : QString();
+    for (int i = 0; i < lstTable->count(); ++i)
+        if (lstTable->item(i)->isSelected())
+            names << (owner.isEmpty() ? lstTable->item(i)->text()
+                                      : owner + QLatin1Char('.') + lstTable->item(i)->text());
+    return names;
+}
+
+bool TfrmTableList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFindTable && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            FillList();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmTableList::ShowWindow(TfrmObject* owner, QStringList& result) {
+    TfrmTableList dialog(owner);
+    if (qzo::platform::execModal(&dialog) == QDialog::Accepted)
+        result = dialog.Selection();
+}
+
+}  // namespace qzo::sql

@@ -1,0 +1,91 @@
+// The table picker on a connection window of the scripted server.
+
+#include "connection/connection_fixture.h"
+#include "sql/builder/builder_sql.h"
+#include "sql/builder/table_list.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace qzo::sql;
+using qzo::db::FieldType;
+
+class BuilderTableList : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+            .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}});
+        form = open();
+        ASSERT_NE(form, nullptr);
+    }
+    void answerList(bool t, bool v, bool m, bool s, std::vector<qzo::test::Row> rows) {
+        server->on(TableListSql(t, v, m, s, 120100, false))
+            .returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OBJECT_TYPE", FieldType::Varchar2}}, rows);
+    }
+    QStringList items(TfrmTableList* f) {
+        QStringList names;
+        for (int i = 0; i < f->lstTable->count(); ++i)
+            names << f->lstTable->item(i)->text();
+        return names;
+    }
+    TfrmObject* form = nullptr;
+    qzo::test::ScriptedResponder responder;
+};
+
+TEST_F(BuilderTableList, ListsTheLoginUsersObjectsAndReturnsQualifiedNames) {
+    answerList(true, true, true, true, {{"EMP", "TABLE"}, {"DEPT", "TABLE"}, {"EMP_V", "VIEW"}});
+    responder.answerDialogOf<TfrmTableList>([this](TfrmTableList* f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("表の選択 - SCOTT @ ORCL"));
+        EXPECT_EQ(f->DBVer, 120100);
+        EXPECT_FALSE(f->DBAMODE);
+        EXPECT_EQ(f->cmbOwner->currentText(), QStringLiteral("SCOTT"));
+        EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->bind(QStringLiteral("OWNER")),
+                  qzo::db::Value(QStringLiteral("SCOTT")));
+        EXPECT_EQ(items(f),
+                  (QStringList{QStringLiteral("DEPT"), QStringLiteral("EMP"), QStringLiteral("EMP_V")}));
+        // the find text filters by case-sensitive containment
+        f->txtFindTable->setText(QStringLiteral("emp"));
+        QTest::keyClick(f->txtFindTable, Qt::Key_Return);
+        EXPECT_TRUE(items(f).isEmpty());
+        f->txtFindTable->setText(QStringLiteral("EMP"));
+        QTest::keyClick(f->txtFindTable, Qt::Key_Return);
+        EXPECT_EQ(items(f), (QStringList{QStringLiteral("EMP"), QStringLiteral("EMP_V")}));
+        f->lstTable->item(0)->setSelected(true);
+        f->lstTable->item(1)->setSelected(true);
+        f->btnOk->click();
+        return f->result();
+    });
+    QStringList result;
+    TfrmTableList::ShowWindow(form, result);
+    EXPECT_EQ(result, (QStringList{QStringLiteral("SCOTT.EMP"), QStringLiteral("SCOTT.EMP_V")}));
+}
+
+TEST_F(BuilderTableList, TheLastKindCannotBeSwitchedOffAndCancelKeepsTheList) {
+    answerList(true, true, true, true, {});
+    responder.answerDialogOf<TfrmTableList>([this](TfrmTableList* f) {
+        for (QToolButton* b : {f->btnTable, f->btnMview, f->btnSynonym})
+            b->click();
+        server->clearLog();
+        f->btnView->click();
+        EXPECT_TRUE(f->btnView->isChecked());
+        EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_OBJECTS"))->sql,
+                  TableListSql(false, true, false, false, 120100, false));
+        f->btnExit->click();
+        return f->result();
+    });
+    QStringList result{QStringLiteral("KEPT")};
+    TfrmTableList::ShowWindow(form, result);
+    EXPECT_EQ(result, QStringList{QStringLiteral("KEPT")});
+
+    // the kinds shown are remembered for the next time
+    responder.answerDialogOf<TfrmTableList>([](TfrmTableList* f) {
+        EXPECT_FALSE(f->btnTable->isChecked());
+        EXPECT_TRUE(f->btnView->isChecked());
+        EXPECT_FALSE(f->btnSynonym->isChecked());
+        return int(QDialog::Rejected);
+    });
+    TfrmTableList::ShowWindow(form, result);
+}
