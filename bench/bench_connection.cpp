@@ -98,6 +98,6 @@ void BM_BindNamesOfAQuery1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_BindNamesOfAQuery1MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

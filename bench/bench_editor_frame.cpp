@@ -43,7 +43,8 @@ void BM_ExpandKindOf50000Objects(benchmark::State& state) {
     SetQzMain(&host);
     {
         qzo::test::ScriptedServer server;
-        server.on(qzo::connection::kSqlInstanceName).returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
+        server.on(qzo::connection::kSqlInstanceName)
+            .returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
         server.on(qzo::connection::kSqlVersion).returns({{"V", FieldType::Varchar2}}, {{"19.3.0.0.0"}});
         server.on(qzo::connection::kSqlDBARole).returns({{"C", FieldType::Number}}, {{0}});
         server.on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"55"}});
@@ -52,9 +53,12 @@ void BM_ExpandKindOf50000Objects(benchmark::State& state) {
             .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
         server.onFragment(QStringLiteral("FROM   ALL_OBJECTS"))
             .generates({{"OBJECT_NAME", FieldType::Varchar2, 128}}, 50000,
-                       [](qint64 row, qzo::test::Row& out) { out = {QStringLiteral("TABLE_%1").arg(row, 6, 10, QLatin1Char('0'))}; });
-        TfrmObject* cw = TfrmObject::Create(&host.main, QStringLiteral("ORCL"), QStringLiteral("SCOTT"),
-                                            QStringLiteral("tiger"), 0, QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
+                       [](qint64 row, qzo::test::Row& out) {
+                           out = {QStringLiteral("TABLE_%1").arg(row, 6, 10, QLatin1Char('0'))};
+                       });
+        TfrmObject* cw =
+            TfrmObject::Create(&host.main, QStringLiteral("ORCL"), QStringLiteral("SCOTT"),
+                               QStringLiteral("tiger"), 0, QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
         auto* form = CreateForm<FrameHost>(cw);
         form->resize(1000, 700);
         form->show();
@@ -70,7 +74,7 @@ void BM_ExpandKindOf50000Objects(benchmark::State& state) {
             QElapsedTimer t;
             t.start();
             tables->setExpanded(true);
-            QApplication::processEvents(); // the one repaint
+            QApplication::processEvents();  // the one repaint
             worst = std::max(worst, t.elapsed() / 1000.0);
             if (tables->childCount() != 50000)
                 state.SkipWithError("not every object was added");
@@ -79,7 +83,7 @@ void BM_ExpandKindOf50000Objects(benchmark::State& state) {
         if (worst >= 1.0)
             state.SkipWithError("expanding 50,000 objects took a second or more");
         delete form;
-        QWidget* child = cw->parentWidget(); // the MDI child holds the connection window
+        QWidget* child = cw->parentWidget();  // the MDI child holds the connection window
         if (child)
             delete child;
         else
@@ -91,6 +95,6 @@ void BM_ExpandKindOf50000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandKindOf50000Objects)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -14,7 +14,8 @@ ValueBlock rows(int count, int columns) {
     ValueBlock block(count, columns);
     for (int r = 0; r < count; ++r)
         for (int c = 0; c < columns; ++c)
-            block.at(r, c) = c % 2 ? QVariant(r * 100.0 + c) : QVariant(QStringLiteral("EMP_%1_%2").arg(r % 5000).arg(c));
+            block.at(r, c) =
+                c % 2 ? QVariant(r * 100.0 + c) : QVariant(QStringLiteral("EMP_%1_%2").arg(r % 5000).arg(c));
     return block;
 }
 

@@ -26,16 +26,11 @@ namespace {
 constexpr qint64 kRows = 1000000;
 
 const std::vector<ColumnInfo> kColumns = {
-    {"ID", FieldType::Number, 22, 10, 0, false},
-    {"CODE", FieldType::Varchar2, 10},
-    {"NAME", FieldType::Varchar2, 40},
-    {"PRICE", FieldType::Number, 22, 12, 2},
-    {"QTY", FieldType::Number, 22, 6, 0},
-    {"CREATED", FieldType::Date, 7},
-    {"UPDATED", FieldType::Timestamp, 11, 0, 6},
-    {"NOTE", FieldType::Varchar2, 100},
-    {"RATIO", FieldType::BinaryDouble, 8},
-    {"STATUS", FieldType::Char, 1},
+    {"ID", FieldType::Number, 22, 10, 0, false}, {"CODE", FieldType::Varchar2, 10},
+    {"NAME", FieldType::Varchar2, 40},           {"PRICE", FieldType::Number, 22, 12, 2},
+    {"QTY", FieldType::Number, 22, 6, 0},        {"CREATED", FieldType::Date, 7},
+    {"UPDATED", FieldType::Timestamp, 11, 0, 6}, {"NOTE", FieldType::Varchar2, 100},
+    {"RATIO", FieldType::BinaryDouble, 8},       {"STATUS", FieldType::Char, 1},
 };
 
 struct Pool {
@@ -44,7 +39,8 @@ struct Pool {
         for (int i = 0; i < 97; ++i) {
             codes.push_back(QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0')));
             names.push_back(QStringLiteral("製品名 %1 Standard Edition").arg(i));
-            prices.push_back(QStringLiteral("%1.%2").arg(1000 + i * 37).arg(i % 100, 2, 10, QLatin1Char('0')));
+            prices.push_back(
+                QStringLiteral("%1.%2").arg(1000 + i * 37).arg(i % 100, 2, 10, QLatin1Char('0')));
             notes.push_back(QStringLiteral("remark number %1").arg(i));
         }
     }
@@ -53,7 +49,8 @@ struct Pool {
 // A field of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when unknown.
 double procStatusBytes(const char* field) {
     FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
+    if (!f)
+        return -1;
     char line[256];
     double bytes = -1;
     const size_t n = std::strlen(field);
@@ -71,7 +68,8 @@ double procStatusBytes(const char* field) {
 bool resetPeakResident() {
     malloc_trim(0);
     FILE* f = std::fopen("/proc/self/clear_refs", "w");
-    if (!f) return false;
+    if (!f)
+        return false;
     const bool ok = std::fputs("5", f) >= 0;
     return std::fclose(f) == 0 && ok;
 }
@@ -101,23 +99,22 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
     static const Pool pool;
     ScriptedServer server;
     const OraDateTime created = OraDateTime::fromParts(QDate(2024, 4, 1), QTime(9, 30));
-    server.on("SELECT * FROM SALES_ITEMS")
-        .generates(kColumns, kRows, [&](qint64 r, Row& out) {
-            size_t k = size_t(r % 97);
-            out[0] = Value(r);
-            out[1] = Value(pool.codes[k]);
-            out[2] = Value(pool.names[k]);
-            out[3] = Value::number(pool.prices[k]);
-            out[4] = Value(qint64(r % 50));
-            OraDateTime d = created;
-            d.seconds += r;
-            out[5] = Value(d);
-            d.nanos = quint32(r % 1000) * 1000;
-            out[6] = Value(d);
-            out[7] = r % 2 ? Value() : Value(pool.notes[k]);
-            out[8] = Value(double(r) / 7.0);
-            out[9] = Value(QStringLiteral("A"));
-        });
+    server.on("SELECT * FROM SALES_ITEMS").generates(kColumns, kRows, [&](qint64 r, Row& out) {
+        size_t k = size_t(r % 97);
+        out[0] = Value(r);
+        out[1] = Value(pool.codes[k]);
+        out[2] = Value(pool.names[k]);
+        out[3] = Value::number(pool.prices[k]);
+        out[4] = Value(qint64(r % 50));
+        OraDateTime d = created;
+        d.seconds += r;
+        out[5] = Value(d);
+        d.nanos = quint32(r % 1000) * 1000;
+        out[6] = Value(d);
+        out[7] = r % 2 ? Value() : Value(pool.notes[k]);
+        out[8] = Value(double(r) / 7.0);
+        out[9] = Value(QStringLiteral("A"));
+    });
     Connection conn(QStringLiteral("dbsMain"));
     conn.Params().SetUserName(QStringLiteral("BENCH"));
     conn.Open();
@@ -134,11 +131,13 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
         q.Open();
         DataSet ds(q);
         ds.FetchAll();
-        if (ds.RecordCount() != kRows) state.SkipWithError("wrong row count");
+        if (ds.RecordCount() != kRows)
+            state.SkipWithError("wrong row count");
         size_t after = mallinfo2().uordblks;
         heapPerRow = double(after - before) / double(kRows);
         heldPerRow = double(ds.memoryUsage()) / double(kRows);
-        if (residentBefore >= 0) peakPerRow = (procStatusBytes("VmHWM") - residentBefore) / double(kRows);
+        if (residentBefore >= 0)
+            peakPerRow = (procStatusBytes("VmHWM") - residentBefore) / double(kRows);
         benchmark::DoNotOptimize(ds.value(int(kRows) - 1, 2));
         if (values == 0) {
             state.PauseTiming();

@@ -28,16 +28,20 @@ QApplication* app() {
     static char arg0[] = "bench_grid";
     static char* argv[] = {arg0, nullptr};
     static QApplication* instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
     return instance;
 }
 
 const std::vector<ColumnInfo> kColumns = {
-    {"ID", FieldType::Number, 22, 10, 0, false}, {"CODE", FieldType::Varchar2, 10},
-    {"NAME", FieldType::Varchar2, 40},           {"PRICE", FieldType::Number, 22, 12, 2},
-    {"CREATED", FieldType::Date, 7},             {"NOTE", FieldType::Varchar2, 100},
+    {"ID", FieldType::Number, 22, 10, 0, false},
+    {"CODE", FieldType::Varchar2, 10},
+    {"NAME", FieldType::Varchar2, 40},
+    {"PRICE", FieldType::Number, 22, 12, 2},
+    {"CREATED", FieldType::Date, 7},
+    {"NOTE", FieldType::Varchar2, 100},
 };
 
 // A server with the result, a connection, and a data set holding every row.
@@ -111,7 +115,8 @@ void BM_CtrlEndAndPaint(benchmark::State& state) {
         grid.KeyDown(Qt::Key_End, Qt::ControlModifier);
         paint(grid.viewport());
         state.PauseTiming();
-        if (r.ds->RecNo() != r.ds->RecordCount() - 1) state.SkipWithError("not at the last record");
+        if (r.ds->RecNo() != r.ds->RecordCount() - 1)
+            state.SkipWithError("not at the last record");
         grid.KeyDown(Qt::Key_Home, Qt::ControlModifier);
         paint(grid.viewport());
         state.ResumeTiming();
@@ -172,7 +177,8 @@ void BM_FieldPerRowCtrlEndAndScroll(benchmark::State& state) {
             paint(grid.viewport());
         }
         state.PauseTiming();
-        if (r.ds->RecNo() != r.ds->RecordCount() - 1) state.SkipWithError("not at the last record");
+        if (r.ds->RecNo() != r.ds->RecordCount() - 1)
+            state.SkipWithError("not at the last record");
         grid.KeyDown(Qt::Key_Home, Qt::ControlModifier);
         state.ResumeTiming();
     }
@@ -185,6 +191,10 @@ BENCHMARK(BM_FirstPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_CtrlEndAndPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ScrollPagesAndPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FieldPerRowFirstPaint)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FieldPerRowCtrlEndAndScroll)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FieldPerRowCtrlEndAndScroll)
+    ->Arg(100)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -37,7 +37,10 @@ void BM_NetServiceNamesOf5MB(benchmark::State& state) {
     QDir().mkpath(home + QStringLiteral("/lib"));
     QFile lib(home + QStringLiteral("/lib/libclntsh.so.19.1"));
     lib.open(QIODevice::WriteOnly);
-    lib.write(QByteArray("\x7F" "ELF\x02", 5) + QByteArray(59, '\0'));
+    lib.write(QByteArray("\x7F"
+                         "ELF\x02",
+                         5) +
+              QByteArray(59, '\0'));
     lib.close();
     const QByteArray text = bigTnsNames();
     QFile f(home + QStringLiteral("/network/admin/tnsnames.ora"));
@@ -45,7 +48,9 @@ void BM_NetServiceNamesOf5MB(benchmark::State& state) {
     f.write(text);
     f.close();
     TClientEnvironment env;
-    env.getenv = [home](const QString& name) { return name == QLatin1String("ORACLE_HOME") ? home : QString(); };
+    env.getenv = [home](const QString& name) {
+        return name == QLatin1String("ORACLE_HOME") ? home : QString();
+    };
     env.oratabPath.clear();
     env.libraryVersion = ReadLibraryVersion;
     for (auto _ : state) {

@@ -19,7 +19,8 @@ QApplication* app() {
 }
 
 QString script(int bytes) {
-    const QString row = QStringLiteral("SELECT EMPNO, ENAME, SAL FROM SCOTT.EMP WHERE DEPTNO = 10 AND SAL > 1000;\r\n");
+    const QString row =
+        QStringLiteral("SELECT EMPNO, ENAME, SAL FROM SCOTT.EMP WHERE DEPTNO = 10 AND SAL > 1000;\r\n");
     QString text;
     text.reserve(bytes + row.size());
     while (text.size() < bytes)
@@ -72,7 +73,8 @@ void BM_ReplaceAllCommonWord20MB(benchmark::State& state) {
         state.PauseTiming();
         memo.setText(text);
         state.ResumeTiming();
-        count = memo.ReplaceAll(QStringLiteral("SAL"), QStringLiteral("SALARY"), TSearchOptions{sfrDown, sfrWholeWord});
+        count = memo.ReplaceAll(QStringLiteral("SAL"), QStringLiteral("SALARY"),
+                                TSearchOptions{sfrDown, sfrWholeWord});
     }
     state.counters["replacements"] = count;
 }

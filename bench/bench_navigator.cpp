@@ -82,7 +82,7 @@ void BM_ListFill50kObjects(benchmark::State& state) {
     for (auto _ : state) {
         insertions = 0;
         cw->ShowObject(false);
-        QApplication::processEvents(); // the window paints the filled list
+        QApplication::processEvents();  // the window paints the filled list
     }
     state.counters["rows"] = double(cw->lstObject->topLevelItemCount());
     state.counters["insertions"] = double(insertions);
@@ -90,6 +90,6 @@ void BM_ListFill50kObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_ListFill50kObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

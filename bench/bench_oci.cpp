@@ -23,9 +23,13 @@ namespace {
 
 constexpr qint64 kRows = 1000000;
 
-std::string numberBytes(const QString& text) { return oci::numberFromText(text).toStdString(); }
+std::string numberBytes(const QString& text) {
+    return oci::numberFromText(text).toStdString();
+}
 
-fakeoci::Cell cell(std::string bytes) { return {false, std::move(bytes)}; }
+fakeoci::Cell cell(std::string bytes) {
+    return {false, std::move(bytes)};
+}
 
 // A non-negative integer's NUMBER bytes, written in place.
 void integerBytes(qint64 v, fakeoci::Cell& out) {
@@ -37,11 +41,14 @@ void integerBytes(qint64 v, fakeoci::Cell& out) {
     }
     std::uint8_t pairs[10];
     int n = 0;
-    for (qint64 x = v; x; x /= 100) pairs[n++] = std::uint8_t(x % 100);
+    for (qint64 x = v; x; x /= 100)
+        pairs[n++] = std::uint8_t(x % 100);
     int last = 0;  // trailing zero pairs are not stored
-    while (pairs[last] == 0) ++last;
+    while (pairs[last] == 0)
+        ++last;
     out.bytes.push_back(char(193 + n - 1));
-    for (int i = n - 1; i >= last; --i) out.bytes.push_back(char(pairs[i] + 1));
+    for (int i = n - 1; i >= last; --i)
+        out.bytes.push_back(char(pairs[i] + 1));
 }
 
 // Answers every query with kRows generated rows.
@@ -49,31 +56,37 @@ class GeneratingServer : public fakeoci::Backend {
 public:
     GeneratingServer() {
         for (int i = 0; i < 97; ++i) {
-            codes.push_back(cell(QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8().toStdString()));
+            codes.push_back(
+                cell(QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8().toStdString()));
             names.push_back(cell(QStringLiteral("製品名 %1 Standard Edition").arg(i).toUtf8().toStdString()));
-            prices.push_back(cell(numberBytes(QStringLiteral("%1.%2").arg(1000 + i * 37).arg(i % 100, 2, 10, QLatin1Char('0')))));
+            prices.push_back(cell(numberBytes(
+                QStringLiteral("%1.%2").arg(1000 + i * 37).arg(i % 100, 2, 10, QLatin1Char('0')))));
             notes.push_back(cell(QStringLiteral("remark number %1").arg(i).toUtf8().toStdString()));
         }
-        for (int i = 0; i < 50; ++i) qtys.push_back(cell(numberBytes(QString::number(i))));
+        for (int i = 0; i < 50; ++i)
+            qtys.push_back(cell(numberBytes(QString::number(i))));
         std::uint8_t d[7];
         oci::dateToBytes(OraDateTime::fromParts(QDate(2024, 4, 1), QTime(9, 30)), d);
         date = cell(std::string(reinterpret_cast<char*>(d), 7));
     }
-    fakeoci::Error logon(int, const std::string&, const std::string&, const std::string&, bool, std::uint32_t) override {
+    fakeoci::Error logon(int, const std::string&, const std::string&, const std::string&, bool,
+                         std::uint32_t) override {
         return {};
     }
     void logoff(int) override {}
     fakeoci::Result execute(int, int, const std::string&, std::vector<fakeoci::BindData>&, int) override {
         fakeoci::Result r;
         r.query = true;
-        r.columns = {{"ID", 2, 22, 10, 0, false}, {"CODE", 1, 10},    {"NAME", 1, 40},     {"PRICE", 2, 22, 12, 2},
-                     {"QTY", 2, 22, 6, 0},         {"CREATED", 12, 7}, {"UPDATED", 180, 11}, {"NOTE", 1, 100},
-                     {"RATIO", 101, 8},            {"STATUS", 96, 1}};
+        r.columns = {
+            {"ID", 2, 22, 10, 0, false}, {"CODE", 1, 10},    {"NAME", 1, 40},      {"PRICE", 2, 22, 12, 2},
+            {"QTY", 2, 22, 6, 0},        {"CREATED", 12, 7}, {"UPDATED", 180, 11}, {"NOTE", 1, 100},
+            {"RATIO", 101, 8},           {"STATUS", 96, 1}};
         row = 0;
         return r;
     }
     bool fetch(int, std::vector<fakeoci::Cell>& out, fakeoci::Error&) override {
-        if (row >= kRows) return false;
+        if (row >= kRows)
+            return false;
         const size_t k = size_t(row % 97);
         out.resize(10);
         integerBytes(row, out[0]);
@@ -85,7 +98,8 @@ public:
         const quint32 nanos = quint32(row % 1000) * 1000;
         out[6].null = false;
         out[6].bytes.assign(date.bytes);
-        for (int i = 0; i < 4; ++i) out[6].bytes.push_back(char((nanos >> (24 - 8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i)
+            out[6].bytes.push_back(char((nanos >> (24 - 8 * i)) & 0xff));
         out[7] = row % 2 ? fakeoci::Cell() : notes[k];
         const double ratio = double(row) / 7.0;
         out[8].null = false;
@@ -111,8 +125,10 @@ struct Setup {
     std::unique_ptr<Connection> conn;
     Setup() {
         void* lib = dlopen(QZO_FAKE_OCI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        auto install = reinterpret_cast<void (*)(fakeoci::Backend*)>(lib ? dlsym(lib, "fakeoci_set_backend") : nullptr);
-        if (install) install(&server);
+        auto install =
+            reinterpret_cast<void (*)(fakeoci::Backend*)>(lib ? dlsym(lib, "fakeoci_set_backend") : nullptr);
+        if (install)
+            install(&server);
         oci::OciDriver::instance()->setClientLibrary(QStringLiteral(QZO_FAKE_OCI_LIBRARY));
         conn = std::make_unique<Connection>(QStringLiteral("dbsMain"));
         conn->Params().SetDriverID(QStringLiteral("Ora"));
@@ -135,7 +151,8 @@ void BM_OciFetchIntoDataSet(benchmark::State& state) {
         q.Open();
         DataSet ds(q);
         ds.FetchAll();
-        if (ds.RecordCount() != kRows) state.SkipWithError("wrong row count");
+        if (ds.RecordCount() != kRows)
+            state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(ds.value(int(kRows) - 1, 2));
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -155,7 +172,8 @@ void BM_OciFetchBlocksOnly(benchmark::State& state) {
             rows += block.rowCount();
         }
         stmt->close();
-        if (rows != kRows) state.SkipWithError("wrong row count");
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }

@@ -15,7 +15,8 @@ namespace {
 void writeSettings(const QString& folder, int values) {
     QByteArray json = R"({"name":"","values":[],"keys":[{"name":"Big","keys":[],"values":[)";
     for (int i = 0; i < values; ++i)
-        json += (i ? "," : "") + QStringLiteral(R"({"name":"Value%1","type":"sz","data":"text %1"})").arg(i).toUtf8();
+        json += (i ? "," : "") +
+                QStringLiteral(R"({"name":"Value%1","type":"sz","data":"text %1"})").arg(i).toUtf8();
     json += "]}]}";
     QFile f(folder + QStringLiteral("/current-user.json"));
     f.open(QIODevice::WriteOnly);
@@ -31,7 +32,11 @@ void BM_LoadValuesInOneKey(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadValuesInOneKey)->RangeMultiplier(4)->Range(2500, 160000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadValuesInOneKey)
+    ->RangeMultiplier(4)
+    ->Range(2500, 160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_SaveOneChange(benchmark::State& state) {
     QTemporaryDir dir;
@@ -46,7 +51,11 @@ void BM_SaveOneChange(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SaveOneChange)->RangeMultiplier(4)->Range(2500, 160000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveOneChange)
+    ->RangeMultiplier(4)
+    ->Range(2500, 160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_EncodeWithOneUnencodableCharacter(benchmark::State& state) {
     QString text;

@@ -19,8 +19,10 @@ QString Script(qsizetype bytes) {
                        "  from emp e left outer join dept d on e.deptno = d.deptno\r\n"
                        " where e.sal between 1000 and 2000 and e.job = 'O''NEIL' or e.mgr is null\r\n"
                        " group by e.empno, e.ename, d.dname having count(*) > 1 order by 2 desc, 1;\r\n"),
-        QStringLiteral("insert into audit_log (id, who, note) values (audit_seq.nextval, user, q'[it's done]');\r\n"),
-        QStringLiteral("update emp e set sal = sal * 1.1, comm = (select avg(comm) from emp) where e.deptno = 20;\r\n"),
+        QStringLiteral(
+            "insert into audit_log (id, who, note) values (audit_seq.nextval, user, q'[it's done]');\r\n"),
+        QStringLiteral(
+            "update emp e set sal = sal * 1.1, comm = (select avg(comm) from emp) where e.deptno = 20;\r\n"),
         QStringLiteral("delete from tmp_rows where created < sysdate - 7 /* a week */;\r\n"),
         QStringLiteral("create or replace package body pkg_x as\r\n"
                        "  procedure p(a in number) is\r\n    v varchar2(30) := 'x';\r\n  begin\r\n"
@@ -44,7 +46,8 @@ void BM_ParseSQL(benchmark::State& state) {
              ord = std::make_unique<TqzParseList>();
         auto lists = std::make_unique<QStringList[]>(3);
         QString view;
-        benchmark::DoNotOptimize(ParseSQL(text, *sel, *tab, *ord, lists[0], lists[1], lists[2], QString(), view));
+        benchmark::DoNotOptimize(
+            ParseSQL(text, *sel, *tab, *ord, lists[0], lists[1], lists[2], QString(), view));
         state.counters["tables"] = tab->Count();  // proves the whole script was read
         // freeing the caller's lists is the caller's cost, not the parser's
         state.PauseTiming();

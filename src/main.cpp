@@ -5,13 +5,13 @@
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
 #include "editors/editors_registration.h"
-#include "shell/command_line.h"
-#include "sql/sql_registration.h"
-#include "shell/main_window.h"
-#include "shell/qt_translations.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
+#include "shell/command_line.h"
+#include "shell/main_window.h"
+#include "shell/qt_translations.h"
+#include "sql/sql_registration.h"
 
 #include <QTimer>
 

@@ -9,22 +9,22 @@
 #include "platform/dialogs.h"
 #include "platform/window_messages.h"
 
-#include "db/query.h"
 #include "app/catalog.h"
 #include "app/services.h"
+#include "db/query.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -33,7 +33,7 @@
 namespace {
 TqzMainServices* g_main = nullptr;
 const QString kGuiKey = kQzRegKey + QStringLiteral("\\GUI\\");
-} // namespace
+}  // namespace
 
 TqzMainServices* qzMain() {
     return g_main;
@@ -104,7 +104,8 @@ void TqzDBComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         return;
     }
     painter->save();
-    painter->fillRect(option.rect, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->ConnectionKey())));
+    painter->fillRect(option.rect,
+                      ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->ConnectionKey())));
     painter->setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->ConnectionKey())));
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(2, 2, 0, 0);
@@ -130,10 +131,12 @@ void TqzDBComboBox::paintEvent(QPaintEvent* e) {
     initStyleOption(&option);
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.fillRect(field, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(form->ConnectionKey())));
     painter.setPen(ColorToQColor(qzConectionMgr->L_fncGetForegroundColor(form->ConnectionKey())));
-    painter.drawText(field.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, currentText());
+    painter.drawText(field.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     currentText());
 }
 
 // ---------------------------------------------------------------------------
@@ -164,7 +167,7 @@ void TqzForm::Initialize(QObject* owner) {
     const qzo::app::Catalog& c = qzo::app::catalog();
     const qzo::app::SvcControlSetup::Fn setup =
         c.Has<qzo::app::SvcControlSetup>() ? c.Get<qzo::app::SvcControlSetup>() : nullptr;
-    for (QWidget* control : findChildren<QWidget*>()) { // depth-first, frames included
+    for (QWidget* control : findChildren<QWidget*>()) {  // depth-first, frames included
         if (setup)
             setup(control, FUseLowerName);
         if (!FPageControl)
@@ -311,8 +314,7 @@ QString TqzForm::GetSchemaPrefixEx(const QString& owner, const QString& refSchem
     const QString trimmed = owner.trimmed();
     if (SourceMode == TSourceMode::smText) {
         switch (G_ScriptOption.Owner) {
-        case 0:
-            break;
+        case 0: break;
         case 1:
             if (FOwnerForm && trimmed == FOwnerForm->UserName())
                 return {};
@@ -321,8 +323,7 @@ QString TqzForm::GetSchemaPrefixEx(const QString& owner, const QString& refSchem
             if (trimmed == refSchema.trimmed())
                 return {};
             break;
-        default:
-            return {};
+        default: return {};
         }
     }
     if (trimmed.isEmpty())
@@ -358,7 +359,7 @@ void closeQuery(qzo::db::Query* query) {
         // the connection may already be gone while the window is destroyed
     }
 }
-} // namespace
+}  // namespace
 
 TqzFormQuery::TqzFormQuery(QWidget* holder) : m_holder(holder) {
     formQueries().push_back(this);
@@ -500,14 +501,9 @@ void TqzForm::closeEvent(QCloseEvent* e) {
 
 bool TqzForm::event(QEvent* e) {
     switch (qzo::platform::WindowMessage::messageOf(e)) {
-    case qzo::platform::WM_DBCHANGE:
-        DBChange();
-        return true;
-    case qzo::platform::WM_RELOAD:
-        Reload();
-        return true;
-    default:
-        break;
+    case qzo::platform::WM_DBCHANGE: DBChange(); return true;
+    case qzo::platform::WM_RELOAD: Reload(); return true;
+    default: break;
     }
     if (e->type() == QEvent::WindowTitleChange) {
         QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;

@@ -36,12 +36,12 @@ public:
     virtual ~TqzMainServices() = default;
     virtual QWidget* MainWidget() = 0;
     virtual QMdiArea* MdiArea() = 0;
-    virtual QTabBar* TaskBar() = 0;   // pagTaskBar: one tab per window, tab data = FormID
-    virtual QComboBox* DBCombo() = 0; // cmbDBName: item data = the connection window
+    virtual QTabBar* TaskBar() = 0;    // pagTaskBar: one tab per window, tab data = FormID
+    virtual QComboBox* DBCombo() = 0;  // cmbDBName: item data = the connection window
     virtual TqzDBForm* CurrentForm() = 0;
     // An open window of the class (or a derived one) with exactly this caption.
     virtual QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) = 0;
-    virtual QIcon Image(int index) = 0; // imgMain
+    virtual QIcon Image(int index) = 0;  // imgMain
 
     // Panel 2 of the status bar, its default text from the current connection
     // window, the connection combo's change, the workspace list and the actions
@@ -139,7 +139,7 @@ public:
     int ObjType() const { return FObjType; }
     void SetObjType(int objType);
     bool IsNew() const { return FIsNew; }
-    void SetIsNew(bool isNew); // always runs ChangedIsNew
+    void SetIsNew(bool isNew);  // always runs ChangedIsNew
     bool Modified() const { return FModified; }
     void SetModified(bool modified) { FModified = modified; }
     bool UseLowerName() const { return FUseLowerName; }

@@ -15,36 +15,39 @@ bool systemColor(int index, QColor* out) {
     QPalette::ColorGroup group = QPalette::Active;
     QPalette::ColorRole role;
     switch (index) {
-    case 0: role = QPalette::Button; break;             // scroll bar
-    case 1: role = QPalette::Window; break;             // desktop
-    case 2: role = QPalette::Highlight; break;          // active caption
-    case 3: role = QPalette::Window; break;             // inactive caption
-    case 4: role = QPalette::Window; break;             // menu
-    case 5: role = QPalette::Base; break;               // window
-    case 6: role = QPalette::Shadow; break;             // window frame
-    case 7: role = QPalette::WindowText; break;         // menu text
-    case 8: role = QPalette::Text; break;               // window text
-    case 9: role = QPalette::HighlightedText; break;    // caption text
-    case 10: role = QPalette::Window; break;            // active border
-    case 11: role = QPalette::Window; break;            // inactive border
-    case 12: role = QPalette::Dark; break;              // application workspace
-    case 13: role = QPalette::Highlight; break;         // highlight
-    case 14: role = QPalette::HighlightedText; break;   // highlight text
-    case 15: role = QPalette::Button; break;            // button face
-    case 16: role = QPalette::Dark; break;              // button shadow
-    case 17: role = QPalette::Text; group = QPalette::Disabled; break;  // grey text
-    case 18: role = QPalette::ButtonText; break;        // button text
-    case 19: role = QPalette::WindowText; break;        // inactive caption text
-    case 20: role = QPalette::Light; break;             // button highlight
-    case 21: role = QPalette::Shadow; break;            // 3-D dark shadow
-    case 22: role = QPalette::Midlight; break;          // 3-D light
-    case 23: role = QPalette::ToolTipText; break;       // info text
-    case 24: role = QPalette::ToolTipBase; break;       // info background
-    case 26: role = QPalette::Link; break;              // hot light
-    case 27: role = QPalette::Highlight; break;         // gradient active caption
-    case 28: role = QPalette::Window; break;            // gradient inactive caption
-    case 29: role = QPalette::Highlight; break;         // menu highlight
-    case 30: role = QPalette::Window; break;            // menu bar
+    case 0: role = QPalette::Button; break;            // scroll bar
+    case 1: role = QPalette::Window; break;            // desktop
+    case 2: role = QPalette::Highlight; break;         // active caption
+    case 3: role = QPalette::Window; break;            // inactive caption
+    case 4: role = QPalette::Window; break;            // menu
+    case 5: role = QPalette::Base; break;              // window
+    case 6: role = QPalette::Shadow; break;            // window frame
+    case 7: role = QPalette::WindowText; break;        // menu text
+    case 8: role = QPalette::Text; break;              // window text
+    case 9: role = QPalette::HighlightedText; break;   // caption text
+    case 10: role = QPalette::Window; break;           // active border
+    case 11: role = QPalette::Window; break;           // inactive border
+    case 12: role = QPalette::Dark; break;             // application workspace
+    case 13: role = QPalette::Highlight; break;        // highlight
+    case 14: role = QPalette::HighlightedText; break;  // highlight text
+    case 15: role = QPalette::Button; break;           // button face
+    case 16: role = QPalette::Dark; break;             // button shadow
+    case 17:
+        role = QPalette::Text;
+        group = QPalette::Disabled;
+        break;                                     // grey text
+    case 18: role = QPalette::ButtonText; break;   // button text
+    case 19: role = QPalette::WindowText; break;   // inactive caption text
+    case 20: role = QPalette::Light; break;        // button highlight
+    case 21: role = QPalette::Shadow; break;       // 3-D dark shadow
+    case 22: role = QPalette::Midlight; break;     // 3-D light
+    case 23: role = QPalette::ToolTipText; break;  // info text
+    case 24: role = QPalette::ToolTipBase; break;  // info background
+    case 26: role = QPalette::Link; break;         // hot light
+    case 27: role = QPalette::Highlight; break;    // gradient active caption
+    case 28: role = QPalette::Window; break;       // gradient inactive caption
+    case 29: role = QPalette::Highlight; break;    // menu highlight
+    case 30: role = QPalette::Window; break;       // menu bar
     default: return false;
     }
     *out = pal.color(group, role);
@@ -155,7 +158,9 @@ void TqzConectionMgr::L_prcAddHandle(std::int32_t i_nHandle, std::int32_t i_nSes
         L_wWindowDictionary.insert(i_nHandle, TqzWindowData{i_nHandle, i_nSessionID});
 }
 
-void TqzConectionMgr::L_prcRemoveHandle(std::int32_t i_nHandle) { L_wWindowDictionary.remove(i_nHandle); }
+void TqzConectionMgr::L_prcRemoveHandle(std::int32_t i_nHandle) {
+    L_wWindowDictionary.remove(i_nHandle);
+}
 
 std::int32_t TqzConectionMgr::L_fncGetSessionID(std::int32_t i_nHandle) const {
     auto it = L_wWindowDictionary.constFind(i_nHandle);

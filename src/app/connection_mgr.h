@@ -78,8 +78,8 @@ public:
     bool connectionData(std::int32_t i_nSessionID, TqzConnectionData* out) const;
 
 private:
-    std::int32_t AddEntry(std::int32_t key, const QString& i_sSchema, const QString& i_sDatabase, TColor i_wColor,
-                          std::int32_t i_nSessionID);
+    std::int32_t AddEntry(std::int32_t key, const QString& i_sSchema, const QString& i_sDatabase,
+                          TColor i_wColor, std::int32_t i_nSessionID);
     std::int32_t NextOwnKey();
 
     QHash<std::int32_t, TqzConnectionData> L_wConnectionDictionary;

@@ -25,11 +25,11 @@ public:
     using QWidget::QWidget;
 
     // Set by the connection window after it has connected.
-    int MYSID = 0;   // server session id of the main connection
-    int DBVer = 0;   // major*10000 + minor*100 + third
-    int DBVerEx = 0; // major*1000000 + minor*10000 + third*100 + fourth
+    int MYSID = 0;    // server session id of the main connection
+    int DBVer = 0;    // major*10000 + minor*100 + third
+    int DBVerEx = 0;  // major*1000000 + minor*10000 + third*100 + fourth
     TDBType G_wDBType = TDBType::dbtNomal;
-    int G_nAcsPoint = 0; // 1 for a managed-cloud connection
+    int G_nAcsPoint = 0;  // 1 for a managed-cloud connection
 
     // The connection's key in the connection manager: its session id, unless the
     // manager handed out a key of its own because another logon already used that
@@ -76,11 +76,11 @@ struct TLogonRequest {
     QString DBName;
     QString UserID;
     QString Password;
-    int Mode = 0; // 0 normal, 1 SYSDBA, 2 SYSOPER
+    int Mode = 0;  // 0 normal, 1 SYSDBA, 2 SYSOPER
     QString CharSet;
     bool OS = false;
     bool AutoPass = false;
-    int AcsPoint = 0; // 1: managed-cloud connection
+    int AcsPoint = 0;  // 1: managed-cloud connection
 };
 
 // The logon dialog is the catalog service SvcLogon (app/services.h).

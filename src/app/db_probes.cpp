@@ -10,9 +10,8 @@
 
 namespace {
 
-
-const QString kNlsLengthSemanticsSql = QStringLiteral(
-    "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+const QString kNlsLengthSemanticsSql =
+    QStringLiteral("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
 
 const QString kUndoManagementSql = QStringLiteral(" SELECT VALUE"
                                                   " FROM   V$PARAMETER"
@@ -24,7 +23,8 @@ const QString kDirectoriesSql = QStringLiteral(" SELECT DIRECTORY_NAME"
                                                " BY     DIRECTORY_NAME");
 
 const QString kUndoAutoMessage = QStringLiteral(
-    "初期化パラメータ「UNDO_MANAGEMENT」の設定値が「AUTO」となっている為、ロールバック・セグメントは使用できません。");
+    "初期化パラメータ「UNDO_"
+    "MANAGEMENT」の設定値が「AUTO」となっている為、ロールバック・セグメントは使用できません。");
 
 }  // namespace
 
@@ -34,7 +34,8 @@ QString GetTempTableName(const QString& name, qzo::db::Query& query) {
     query.Close();
     // The name goes in as a literal so the server measures it in the database
     // character set, exactly as a name in DDL would be.
-    query.SetSQL(QStringLiteral("SELECT SUBSTRB(") + QuoteStr(name) + QStringLiteral(", 1, 19) TmpTblNm FROM DUAL"));
+    query.SetSQL(QStringLiteral("SELECT SUBSTRB(") + QuoteStr(name) +
+                 QStringLiteral(", 1, 19) TmpTblNm FROM DUAL"));
     query.Open();
     if (query.Eof())
         return QString();
@@ -83,8 +84,8 @@ bool GetWordByteSizes(qzo::db::Query& query, std::vector<TGetStrByte>& words) {
     qzo::platform::WaitCursor wait;
     qzo::db::QueryCloser closer(query);
     query.Close();
-    query.SetSQL(QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
-                 QLatin1Char(')'));
+    query.SetSQL(QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (") +
+                 selects.join(QStringLiteral(" UNION ALL ")) + QLatin1Char(')'));
     query.Open();
     for (size_t i = 0; i < words.size() && !query.Eof(); ++i) {
         words[i].iByte = int(query.FieldByName(QStringLiteral("BYTE")).AsInteger());

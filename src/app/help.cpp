@@ -1,10 +1,10 @@
 #include "app/help.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
+#include "app/services.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -97,11 +97,8 @@ bool THTMLHelp::OnApplicationHelp(unsigned command, std::intptr_t data, bool& ca
                 ShowPopup(FPopupPos, text);
         }
         break;
-    case HELP_SETPOPUP_POS:
-        FPopupPos = QPoint(int(data & 0xFFFF), int((data >> 16) & 0xFFFF));
-        break;
-    default:
-        break;
+    case HELP_SETPOPUP_POS: FPopupPos = QPoint(int(data & 0xFFFF), int((data >> 16) & 0xFFFF)); break;
+    default: break;
     }
     if (!failed.isEmpty())
         ShowMessageBox(QStringLiteral("ヘルプのページを開けませんでした。\n%1")

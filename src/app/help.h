@@ -2,8 +2,8 @@
 // The help component: every help request of the program ends here and is served
 // from the HTML pages of the help folder beside the program, opened in the
 // desktop's browser. Topic n is the page "topic<n>.html" (the contents when
-// there is no such page), the contents the page "index.html"; the pop-up texts of dialog controls are the lines "<id>=<text>" of
-// "cshelp.txt" in the same folder.
+// there is no such page), the contents the page "index.html"; the pop-up texts of dialog controls are the
+// lines "<id>=<text>" of "cshelp.txt" in the same folder.
 
 #include <QObject>
 #include <QPoint>

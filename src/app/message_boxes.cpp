@@ -1,9 +1,9 @@
 #include "app/message_boxes.h"
 
-#include "app/utility_options.h"
-#include "platform/dialogs.h"
 #include "app/catalog.h"
 #include "app/services.h"
+#include "app/utility_options.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +22,9 @@
 
 namespace mb = qzo::platform::mb;
 
-QString ApplicationTitle() { return QApplication::applicationDisplayName(); }
+QString ApplicationTitle() {
+    return QApplication::applicationDisplayName();
+}
 
 int MulDiv(int a, int b, int c) {
     if (c == 0)
@@ -176,8 +178,12 @@ struct ButtonText {
 };
 
 constexpr ButtonText kButtons[] = {
-    {mb::IDOK, "OK", "OK"},           {mb::IDCANCEL, "Cancel", "キャンセル"}, {mb::IDABORT, "Abort", "中止(&A)"},
-    {mb::IDRETRY, "Retry", "再試行(&R)"}, {mb::IDIGNORE, "Ignore", "無視(&I)"},  {mb::IDYES, "Yes", "はい(&Y)"},
+    {mb::IDOK, "OK", "OK"},
+    {mb::IDCANCEL, "Cancel", "キャンセル"},
+    {mb::IDABORT, "Abort", "中止(&A)"},
+    {mb::IDRETRY, "Retry", "再試行(&R)"},
+    {mb::IDIGNORE, "Ignore", "無視(&I)"},
+    {mb::IDYES, "Yes", "はい(&Y)"},
     {mb::IDNO, "No", "いいえ(&N)"},
 };
 
@@ -281,7 +287,8 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
     }
     const int groupWidth = int(ids.size()) * buttonWidth + (int(ids.size()) - 1) * buttonSpacing;
     const int clientWidth = std::max(message->geometry().right() + 1, groupWidth + hMargin) + hMargin;
-    const int buttonTop = std::max(message->geometry().bottom() + 1, image->geometry().bottom() + 1) + vSpacing;
+    const int buttonTop =
+        std::max(message->geometry().bottom() + 1, image->geometry().bottom() + 1) + vSpacing;
     int x = (clientWidth - groupWidth) / 2;
     for (QPushButton* b : buttons) {
         b->move(x, buttonTop);
@@ -296,8 +303,8 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
         box->setChecked(checks[i].value && *checks[i].value);
         const int h = box->sizeHint().height();
         const QRect m = message->geometry();
-        box->setGeometry(m.left(), m.top() + m.height() - (h + 2) * int(checks.size() - i), dialog->width() - 10,
-                         h);
+        box->setGeometry(m.left(), m.top() + m.height() - (h + 2) * int(checks.size() - i),
+                         dialog->width() - 10, h);
         boxes << box;
     }
 
@@ -341,7 +348,8 @@ struct PromptLayout {
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
 
-    PromptLayout(const QString& caption, const QString& text) : dialog(std::make_unique<PromptDialog>(mb::IDCANCEL)) {
+    PromptLayout(const QString& caption, const QString& text)
+        : dialog(std::make_unique<PromptDialog>(mb::IDCANCEL)) {
         dialog->setWindowTitle(caption);
         avg = GetAverageCharSize(dialog->font());
         prompt = new QLabel(dialog.get());
@@ -352,8 +360,8 @@ struct PromptLayout {
         const int maxWidth = MulDiv(164, avg.width(), 4);
         const QRect r = QFontMetrics(prompt->font())
                             .boundingRect(QRect(0, 0, maxWidth, 0), Qt::AlignLeft | Qt::TextWordWrap, text);
-        prompt->setGeometry(MulDiv(8, avg.width(), 4), MulDiv(8, avg.height(), 8), std::min(r.width() + 2, maxWidth),
-                            r.height());
+        prompt->setGeometry(MulDiv(8, avg.width(), 4), MulDiv(8, avg.height(), 8),
+                            std::min(r.width() + 2, maxWidth), r.height());
     }
 
     int clientWidth() const { return MulDiv(180, avg.width(), 4); }
@@ -376,8 +384,8 @@ struct PromptLayout {
 
 }  // namespace
 
-bool InputQueryEx(const QString& caption, const QString& prompt, QString& value, const QList<MessageCheck>& checks,
-                  bool numeric, bool allowMinus) {
+bool InputQueryEx(const QString& caption, const QString& prompt, QString& value,
+                  const QList<MessageCheck>& checks, bool numeric, bool allowMinus) {
     PromptLayout form(caption, prompt);
     QLineEdit* edit = nullptr;
     if (numeric) {

@@ -2,9 +2,9 @@
 
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "sqltext/reserved_words.h"
 #include "app/scramble.h"
 #include "app/startup.h"
+#include "sqltext/reserved_words.h"
 
 #include <QAction>
 #include <QObject>
@@ -224,12 +224,8 @@ void writeFields(TqzRegistry& reg, const R& record, const std::vector<TOptionFie
         const QString name = f.writeName.isEmpty() ? f.name : f.writeName;
         const QVariant value = (f.flags & ofForced) ? f.def : f.get(record);
         switch (f.kind) {
-        case TOptionKind::Bool:
-            reg.WriteBool(name, value.toBool());
-            break;
-        case TOptionKind::Integer:
-            reg.WriteInteger(name, value.toInt());
-            break;
+        case TOptionKind::Bool: reg.WriteBool(name, value.toBool()); break;
+        case TOptionKind::Integer: reg.WriteInteger(name, value.toInt()); break;
         case TOptionKind::String:
             reg.WriteString(name,
                             (f.flags & ofPassword) ? ScramblePassword(value.toString()) : value.toString());
@@ -237,9 +233,7 @@ void writeFields(TqzRegistry& reg, const R& record, const std::vector<TOptionFie
         case TOptionKind::List:
             reg.WriteString(name, value.toStringList().join(QStringLiteral("\r\n")));
             break;
-        case TOptionKind::DateTime:
-            reg.WriteDateTime(name, value.toDouble());
-            break;
+        case TOptionKind::DateTime: reg.WriteDateTime(name, value.toDouble()); break;
         }
     }
 }
@@ -380,7 +374,7 @@ void saveEditor(TqzRegistry& reg) {
     reg.CloseKey();
 }
 
-} // namespace
+}  // namespace
 
 QList<TShortcutOption> G_Shortcuts = designedShortcuts();
 

@@ -21,10 +21,10 @@ inline const QString kQzPrevRegKey = QStringLiteral("\\Software\\Brakmoor\\QZ13"
 
 // One main-window action whose shortcut the user may change.
 struct TShortcutOption {
-    QString value;         // registry value name below SHORTCUT
-    QString action;        // the action's object name
-    QKeySequence designed; // its shortcut when nothing is stored
-    QKeySequence shortcut; // its current shortcut
+    QString value;          // registry value name below SHORTCUT
+    QString action;         // the action's object name
+    QKeySequence designed;  // its shortcut when nothing is stored
+    QKeySequence shortcut;  // its current shortcut
 };
 
 // The 83 actions in the order they are read and written, holding their current

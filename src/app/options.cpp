@@ -33,7 +33,7 @@ namespace {
 constexpr int kMin = INT_MIN;
 constexpr int kMax = INT_MAX;
 const char* const kMsGothic = "ＭＳ ゴシック";
-} // namespace
+}  // namespace
 
 // clang-format off
 const std::vector<TOptionField<TqzOption>>& OptionFields() {

@@ -79,7 +79,7 @@ struct TqzOption {
     int TestRecord = 0;
     QString DateFormat;
     QString TimeFormat;
-    QString TimeOracle; // TimeFormat as an Oracle format ("HH:mm:ss" -> "hh24:mi:ss")
+    QString TimeOracle;  // TimeFormat as an Oracle format ("HH:mm:ss" -> "hh24:mi:ss")
     int NLSDateFormat = 0;
     bool AddStripe = false;
     QString GridUpdateMode;
@@ -131,7 +131,7 @@ struct TqzOption {
     bool UseLowerLogin = false;
     bool UseLowerName = false;
     bool DebugDialog = false;
-    bool DebugCompile = false; // for the run only
+    bool DebugCompile = false;  // for the run only
     bool CodeAssist = false;
     QString TempDir;
     TPerformMode PerformMode = pmSave;
@@ -163,7 +163,7 @@ struct TqzOption {
 
 // Print settings (PRINTOPTION).
 struct TqzPrintOption {
-    int Orientation = 0; // 0 portrait, 1 landscape
+    int Orientation = 0;  // 0 portrait, 1 landscape
     int MMLeftMargin = 0;
     int MMTopMargin = 0;
     int MMRightMargin = 0;
@@ -180,7 +180,7 @@ struct TScriptOption {
     bool Dir = false;
     bool SameName = false;
     QString Path;
-    QStringList NameTable; // lines "database=schema.table"
+    QStringList NameTable;  // lines "database=schema.table"
     int Owner = 0;
     bool Index = false;
     bool Insert = false;
@@ -339,7 +339,7 @@ struct TStatsOption {
 
 // Trace files and TKPROF (TRACE).
 struct TTrcOption {
-    QStringList Path; // trace folders per database
+    QStringList Path;  // trace folders per database
     bool TKProf = false;
     bool ExplainPlan = false;
     QString PlanUserID;
@@ -377,7 +377,7 @@ struct TCompOption {
 
 // Automatic performance snapshots (PERFORM).
 struct TPerformOption {
-    double LastAutoSave = 0; // days since 1899-12-30
+    double LastAutoSave = 0;  // days since 1899-12-30
 
     bool operator==(const TPerformOption&) const = default;
 };
@@ -413,7 +413,7 @@ struct TEditorColorItem {
     bool Visible = false;
     TColor Color = 0;
     TColor BkColor = 0;
-    int Style = 0; // TFontStyleBit bits
+    int Style = 0;  // TFontStyleBit bits
 
     bool operator==(const TEditorColorItem&) const = default;
 };
@@ -425,7 +425,7 @@ struct TEditorSettings {
     QString FontName;
     int FontSize = 0;
     TColor FontColor = 0;
-    TColor Color = 0; // background
+    TColor Color = 0;  // background
     int MarginTop = 0;
     int MarginLeft = 0;
     int MarginChar = 0;
@@ -474,7 +474,7 @@ struct TEditorSettings {
     bool FixedPitch = false;
     bool BothScrollBars = false;
     bool ImageBarVisible = false;
-    int ImageBarMargins = 0; // left margin, digit width, mark width and right margin
+    int ImageBarMargins = 0;  // left margin, digit width, mark width and right margin
     bool LineNumberByLine = false;
     int LBarLeftMargin = 0;
     int LBarRightMargin = 0;
@@ -488,7 +488,7 @@ struct TEditorSettings {
     QString BracketOpen;
     QString BracketClose;
 
-    QStringList ReservedWords; // the program-wide list, sorted
+    QStringList ReservedWords;  // the program-wide list, sorted
 
     bool operator==(const TEditorSettings&) const = default;
 };
@@ -509,7 +509,7 @@ extern TPerformOption G_PerformOption;
 extern TFormatOption G_FormatOption;
 extern TCodeAssistOption G_CodeAssistOption;
 extern TEditorSettings G_EditorSettings;
-extern QStringList G_ReservedWords; // the program-wide reserved-word list, sorted
+extern QStringList G_ReservedWords;  // the program-wide reserved-word list, sorted
 
 // Puts every option record back to its empty state (before loading, and at shut-down).
 void ResetOptionRecords();
@@ -521,11 +521,11 @@ QString MakeOracleTimeFormat(const QString& timeFormat);
 // Field tables: one line per stored option.
 
 enum TOptionFlag : unsigned {
-    ofReadOnly = 1,  // read, never written
-    ofNotStored = 2, // set to its default by every load, never written
-    ofForced = 4,    // set to its default by every load, always written as the default
-    ofPassword = 8,  // scrambled in the registry, plain in memory
-    ofPlainOK = 16,  // a password that older settings may hold in plain text
+    ofReadOnly = 1,   // read, never written
+    ofNotStored = 2,  // set to its default by every load, never written
+    ofForced = 4,     // set to its default by every load, always written as the default
+    ofPassword = 8,   // scrambled in the registry, plain in memory
+    ofPlainOK = 16,   // a password that older settings may hold in plain text
 };
 
 // Placeholders in string defaults, replaced by the store with the folders of the
@@ -557,13 +557,13 @@ template <class R> struct TOptionField {
                   record.*member = value.value<M>();
           }) {}
 
-    QString name; // registry value name ("" for fields that are not stored)
+    QString name;  // registry value name ("" for fields that are not stored)
     TOptionKind kind;
     QVariant def;
-    int min; // integers and enumerations outside min..max read as the default
+    int min;  // integers and enumerations outside min..max read as the default
     int max;
     unsigned flags;
-    QString writeName; // when set, the spelling the value is written under
+    QString writeName;  // when set, the spelling the value is written under
     std::function<QVariant(const R&)> get;
     std::function<void(R&, const QVariant&)> set;
 
@@ -615,6 +615,6 @@ template <class R> R OptionDefaults(const std::vector<TOptionField<R>>& fields) 
 struct TEditorColorItemDef {
     QString prefix;
     TEditorColorItem TEditorSettings::*item;
-    TEditorColorItem def; // Style holds the default bold/underline bits
+    TEditorColorItem def;  // Style holds the default bold/underline bits
 };
 const std::vector<TEditorColorItemDef>& EditorColorItems();

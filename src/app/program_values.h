@@ -8,5 +8,5 @@
 extern QString G_sOracleHome;
 
 // File-dialog filters of the Excel output.
-extern QString G_sExcelFilter;      // the save filter of the chosen workbook format
-extern QString G_sExcelMacroFilter; // macro-enabled workbooks
+extern QString G_sExcelFilter;       // the save filter of the chosen workbook format
+extern QString G_sExcelMacroFilter;  // macro-enabled workbooks

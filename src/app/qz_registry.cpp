@@ -20,7 +20,7 @@ std::unique_ptr<TqzRegistry>& sharedInstance() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 bool TqzRegistry::GetBool(const QString& name, bool defaultValue) const {
     return readOr<bool>([&] { return ReadBool(name); }, defaultValue);

@@ -4,12 +4,12 @@
 #include "platform/atomic_file.h"
 
 #include <QDateTime>
-#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
 
 bool TQzDocElement::HasAttribute(const QString& name) const {
     for (const auto& [key, value] : Attributes)
@@ -158,7 +158,8 @@ QByteArray QzDocBytes(const TQzDocElement& payload) {
 void WriteQzDoc(const QString& path, const TQzDocElement& payload) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        throw qzo::platform::Exception(QStringLiteral("フォルダを作成できませんでした。\r\n%1").arg(info.absolutePath()));
+        throw qzo::platform::Exception(
+            QStringLiteral("フォルダを作成できませんでした。\r\n%1").arg(info.absolutePath()));
     const QByteArray bytes = QzDocBytes(payload);
     const qzo::platform::AtomicWriteResult written = qzo::platform::writeFileAtomically(path, bytes);
     if (!written.ok)

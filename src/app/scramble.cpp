@@ -40,7 +40,7 @@ QString fromAnsi(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-} // namespace
+}  // namespace
 
 const QByteArray& ScrambleAlphabet() {
     static const QByteArray alphabet("QzX8kR3mVt6WpH2n");
@@ -58,7 +58,7 @@ QByteArray ScrambleTextWithKey(const QByteArray& source, int key, const std::arr
     QByteArray low(n, ' ');
     for (int i = 1; i <= n; ++i) {
         const int b = static_cast<unsigned char>(plain.at(i - 1));
-        high[n - i] = alphabetChar(mod16(b / 16 + key + i) + 1); // the last byte's half comes first
+        high[n - i] = alphabetChar(mod16(b / 16 + key + i) + 1);  // the last byte's half comes first
         low[i - 1] = alphabetChar(mod16(b % 16 + key + i) + 1);
     }
     QByteArray result;

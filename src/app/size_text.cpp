@@ -12,7 +12,9 @@ qint64 readCount(const QString& text) {
     return ok ? v : 0;
 }
 
-QString fieldText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString fieldText(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
 
 }  // namespace
 
@@ -54,8 +56,9 @@ qint64 SizeEditValue(const QString& editText, const QString& unit, int resultUni
     return static_cast<qint64>(result);
 }
 
-QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength, const QVariant& dataPrecision,
-                            const QVariant& dataScale, const QVariant& charLength, const QString& charUsed,
+QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength,
+                            const QVariant& dataPrecision, const QVariant& dataScale,
+                            const QVariant& charLength, const QString& charUsed,
                             const QString& lengthSemantics) {
     if (dataType == QLatin1String("CHAR") || dataType == QLatin1String("VARCHAR2") ||
         dataType == QLatin1String("NCHAR") || dataType == QLatin1String("NVARCHAR2")) {

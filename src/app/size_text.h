@@ -29,6 +29,7 @@ qint64 SizeEditValue(const QString& editText, const QString& unit, int resultUni
 // The text between the parentheses of a column's data type, from DATA_TYPE,
 // DATA_LENGTH, DATA_PRECISION, DATA_SCALE, CHAR_LENGTH, CHAR_USED of the column
 // row and the session's NLS_LENGTH_SEMANTICS. Null fields are null variants.
-QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength, const QVariant& dataPrecision,
-                            const QVariant& dataScale, const QVariant& charLength, const QString& charUsed,
+QString GetColumnLengthText(const QString& dataType, const QVariant& dataLength,
+                            const QVariant& dataPrecision, const QVariant& dataScale,
+                            const QVariant& charLength, const QString& charUsed,
                             const QString& lengthSemantics);

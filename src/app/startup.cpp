@@ -2,13 +2,13 @@
 
 #include "platform/folders.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/services.h"
 #include "app/system_info.h"
 #include "platform/dialogs.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ TOSVersionInfo readOSVersion() {
     return info;
 }
 
-} // namespace
+}  // namespace
 
 TStartFolders ResolveStartFolders(const QString& programDir, const QString& documentsDir,
                                   const QString& dataDir) {

@@ -12,9 +12,9 @@
 class QWidget;
 
 // Folders, each ending in "/".
-extern QString G_sAppDir;  // the folder of the running program
-extern QString G_sDocDir;  // the user's documents folder (the program folder when there is none)
-extern QString G_sDataDir; // the data folder QZO24 (the program folder when there is none)
+extern QString G_sAppDir;   // the folder of the running program
+extern QString G_sDocDir;   // the user's documents folder (the program folder when there is none)
+extern QString G_sDataDir;  // the data folder QZO24 (the program folder when there is none)
 
 // The Oracle home found in the local-machine settings at start (set by the main window
 // before the options are loaded; the trace tool's default path is built from it).
@@ -55,8 +55,8 @@ TStartFolders ResolveStartFolders(const QString& programDir, const QString& docu
 // (QZO_AI_SERVICE_URL and QZO_AI_HASH_CONSTANT at compile time); the defaults here
 // are placeholders until the operator supplies them.
 struct TAIServiceConfig {
-    QString DefaultURL;   // HTTPS base address ending in "/"
-    QString HashConstant; // 12 capital letters and digits appended before hashing
+    QString DefaultURL;    // HTTPS base address ending in "/"
+    QString HashConstant;  // 12 capital letters and digits appended before hashing
 };
 TAIServiceConfig& AIServiceConfig();
 

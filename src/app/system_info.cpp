@@ -24,11 +24,11 @@
 
 const QStringList& KnownFileExtensions() {
     static const QStringList exts = {
-        ".doc", ".docx", ".docm", ".xls", ".xlsx", ".xlsm", ".ppt", ".pptx", ".pptm", ".mdb", ".accdb",
-        ".txt", ".pdf",  ".csv",  ".html", ".htm", ".asp", ".xml", ".css", ".wav", ".wma", ".mp3",
-        ".ogg", ".m4a",  ".cda",  ".bmp",  ".gif", ".jpeg", ".jpg", ".tiff", ".tif", ".png", ".wmv",
-        ".avi", ".mpeg", ".mpg",  ".vob",  ".ogm", ".mov", ".rm",  ".divx", ".lzh", ".zip", ".exe",
-        ".com", ".bat",  ".dll",  ".ini",  ".sql", ".dmp", ".log", ".lst", ".qzmcr",
+        ".doc", ".docx", ".docm", ".xls",  ".xlsx", ".xlsm", ".ppt", ".pptx", ".pptm",  ".mdb", ".accdb",
+        ".txt", ".pdf",  ".csv",  ".html", ".htm",  ".asp",  ".xml", ".css",  ".wav",   ".wma", ".mp3",
+        ".ogg", ".m4a",  ".cda",  ".bmp",  ".gif",  ".jpeg", ".jpg", ".tiff", ".tif",   ".png", ".wmv",
+        ".avi", ".mpeg", ".mpg",  ".vob",  ".ogm",  ".mov",  ".rm",  ".divx", ".lzh",   ".zip", ".exe",
+        ".com", ".bat",  ".dll",  ".ini",  ".sql",  ".dmp",  ".log", ".lst",  ".qzmcr",
     };
     return exts;
 }
@@ -42,9 +42,10 @@ bool HasKnownFileExt(const QString& fileName) {
 }
 
 QString FileVersionKeyName(int key) {
-    static const char* const names[] = {"Comments",        "CompanyName",      "FileDescription", "FileVersion",
-                                        "InternalName",    "LegalCopyright",   "LegalTrademarks", "OriginalFilename",
-                                        "PrivateBuild",    "ProductName",      "ProductVersion",  "SpecialBuild"};
+    static const char* const names[] = {"Comments",        "CompanyName",      "FileDescription",
+                                        "FileVersion",     "InternalName",     "LegalCopyright",
+                                        "LegalTrademarks", "OriginalFilename", "PrivateBuild",
+                                        "ProductName",     "ProductVersion",   "SpecialBuild"};
     return key >= 0 && key < 12 ? QString::fromLatin1(names[key]) : QString();
 }
 
@@ -59,7 +60,8 @@ QString GetFileBitness(const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly))
         return unknown;
     const QByteArray head = file.read(64 + 256);
-    if (head.size() >= 5 && head.startsWith("\x7F" "ELF")) {
+    if (head.size() >= 5 && head.startsWith("\x7F"
+                                            "ELF")) {
         switch (head[4]) {
         case 1: return bits32;
         case 2: return bits64;
@@ -75,7 +77,9 @@ QString GetFileBitness(const QString& fileName) {
     return unknown;
 }
 
-QString GetModuleBitness(const QString& fileName) { return GetFileBitness(fileName); }
+QString GetModuleBitness(const QString& fileName) {
+    return GetFileBitness(fileName);
+}
 
 // --- System -----------------------------------------------------------------------
 
@@ -136,7 +140,9 @@ bool isNobody() {
 
 }  // namespace
 
-bool IsServerOS() { return osReleaseValue(QStringLiteral("VARIANT_ID")).contains(QLatin1String("server")); }
+bool IsServerOS() {
+    return osReleaseValue(QStringLiteral("VARIANT_ID")).contains(QLatin1String("server"));
+}
 
 QString GetWindowsVersionText(const QString& defaultValue) {
     QString name = osReleaseValue(QStringLiteral("PRETTY_NAME"));
@@ -167,7 +173,9 @@ QString GetOSText(int kind, const QString& defaultValue) {
     }
 }
 
-int GetUACState() { return 0; }
+int GetUACState() {
+    return 0;
+}
 
 QString UACStateText(int state) {
     switch (state) {
@@ -178,7 +186,9 @@ QString UACStateText(int state) {
     }
 }
 
-QString IsUACEnabled() { return UACStateText(GetUACState()); }
+QString IsUACEnabled() {
+    return UACStateText(GetUACState());
+}
 
 bool IsProcessElevated(qint64 pid) {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
@@ -210,9 +220,9 @@ QString GetUserGroupText(const QString& defaultValue) {
     static const struct {
         int rid;
         const char* text;
-    } groups[] = {{544, "Administrator"},      {547, "Power Users"},       {545, "Users"},
-                  {546, "Guests"},             {548, "Accounts Operators"}, {549, "Systems Operators"},
-                  {550, "Print Operators"},    {551, "Backup Operators"},  {552, "Replicator"}};
+    } groups[] = {{544, "Administrator"},   {547, "Power Users"},        {545, "Users"},
+                  {546, "Guests"},          {548, "Accounts Operators"}, {549, "Systems Operators"},
+                  {550, "Print Operators"}, {551, "Backup Operators"},   {552, "Replicator"}};
     for (const auto& g : groups)
         if (IsUserInLocalGroup(g.rid))
             return QString::fromLatin1(g.text);
@@ -227,7 +237,9 @@ double GetMemoryStatus() {
     return double(pages) * double(pageSize) / 1048576.0;
 }
 
-qint64 GetWindowProcessId(const QWidget* window) { return window ? QCoreApplication::applicationPid() : 0; }
+qint64 GetWindowProcessId(const QWidget* window) {
+    return window ? QCoreApplication::applicationPid() : 0;
+}
 
 // --- Network ----------------------------------------------------------------------
 

@@ -2,8 +2,8 @@
 
 #include "platform/wait_cursor.h"
 
-#include "sqltext/reserved_words.h"
 #include "app/utility_options.h"
+#include "sqltext/reserved_words.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -35,7 +35,9 @@ QString trimLow(const QString& s) {
     return s.mid(b, e - b);
 }
 
-bool isIdentifierSymbol(QChar c) { return c == u'_' || c == u'$' || c == u'#'; }
+bool isIdentifierSymbol(QChar c) {
+    return c == u'_' || c == u'$' || c == u'#';
+}
 
 // Whether the name could stand in SQL without quotes: a letter first, then letters,
 // digits, "_", "$" and "#". Letters of any script count (Japanese names are legal
@@ -74,7 +76,8 @@ bool isBuiltInReservedWord(const QString& name) {
 
 EInvalidName::EInvalidName(const QString& name)
     : qzo::platform::Exception(
-          QStringLiteral("名前「%1」には二重引用符（\"）が含まれています。Oracleの名前に二重引用符は使えません。")
+          QStringLiteral(
+              "名前「%1」には二重引用符（\"）が含まれています。Oracleの名前に二重引用符は使えません。")
               .arg(name)),
       m_name(name) {}
 
@@ -97,8 +100,8 @@ QString QuoteName(const QString& name, bool useLowerName) {
     if (name.contains(u'"'))
         throw EInvalidName(name);
     const QString trimmed = trimLow(name);
-    bool quote = trimmed != name.toUpper() || name.contains(u'-') || useLowerName || !isPlainIdentifier(name) ||
-                 isBuiltInReservedWord(name);
+    bool quote = trimmed != name.toUpper() || name.contains(u'-') || useLowerName ||
+                 !isPlainIdentifier(name) || isBuiltInReservedWord(name);
     static const QString special = QStringLiteral("()（） @=");
     for (QChar c : special)
         if (name.contains(c))
@@ -108,7 +111,9 @@ QString QuoteName(const QString& name, bool useLowerName) {
     return u'"' + name + u'"';
 }
 
-QString QuoteName(const QString& name) { return QuoteName(name, UtilityUseLowerName()); }
+QString QuoteName(const QString& name) {
+    return QuoteName(name, UtilityUseLowerName());
+}
 
 QString UnquoteName(const QString& name) {
     if (name.isEmpty() || name[0] != u'"')
@@ -174,7 +179,9 @@ QString TrimBlank(const QString& text) {
     return text.mid(b, e - b);
 }
 
-bool IsInStrArray(const QString& text, const QStringList& items) { return items.contains(text); }
+bool IsInStrArray(const QString& text, const QStringList& items) {
+    return items.contains(text);
+}
 
 bool IsInStrArrayEx(const QString& text, const QStringList& items, bool exact) {
     if (exact)
@@ -378,7 +385,9 @@ void DeleteEmptyLines(QStringList& lines, bool nullLine) {
             lines.removeAt(i);
 }
 
-void DeleteEmptyLines(QStringList& lines) { DeleteEmptyLines(lines, UtilityNullLine()); }
+void DeleteEmptyLines(QStringList& lines) {
+    DeleteEmptyLines(lines, UtilityNullLine());
+}
 
 // --- Values -----------------------------------------------------------------------
 
@@ -414,8 +423,8 @@ double VarToFloatDef(const QVariant& value, double defaultValue) {
     if (!value.isValid() || value.isNull())
         return defaultValue;
     bool ok = false;
-    const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
-                                                         : value.toDouble(&ok);
+    const double d =
+        value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
     return ok ? d : defaultValue;
 }
 
@@ -429,7 +438,8 @@ int VarToIntDef(const QVariant& value, int defaultValue) {
             return defaultValue;
         return int(std::lround(d));
     }
-    const int i = value.typeId() == QMetaType::QString ? value.toString().trimmed().toInt(&ok) : value.toInt(&ok);
+    const int i =
+        value.typeId() == QMetaType::QString ? value.toString().trimmed().toInt(&ok) : value.toInt(&ok);
     return ok ? i : defaultValue;
 }
 
@@ -451,8 +461,9 @@ QDateTime VarToDateTimeDef(const QVariant& value, const QDateTime& defaultValue)
     }
     case QMetaType::QString: {
         const QString s = value.toString().trimmed();
-        for (const QString& fmt : {QStringLiteral("yyyy/MM/dd HH:mm:ss"), QStringLiteral("yyyy/MM/dd H:mm:ss"),
-                                   QStringLiteral("yyyy/MM/dd HH:mm"), QStringLiteral("yyyy/MM/dd")}) {
+        for (const QString& fmt :
+             {QStringLiteral("yyyy/MM/dd HH:mm:ss"), QStringLiteral("yyyy/MM/dd H:mm:ss"),
+              QStringLiteral("yyyy/MM/dd HH:mm"), QStringLiteral("yyyy/MM/dd")}) {
             const QDateTime dt = QDateTime::fromString(s, fmt);
             if (dt.isValid())
                 return dt;
@@ -517,7 +528,8 @@ QString fontKey(const QString& name) {
 }
 
 const QStringList& monoFaces() {
-    static const QStringList faces{QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans Mono CJK SC"),
+    static const QStringList faces{QStringLiteral("Noto Sans Mono CJK JP"),
+                                   QStringLiteral("Noto Sans Mono CJK SC"),
                                    QStringLiteral("DejaVu Sans Mono")};
     return faces;
 }
@@ -539,12 +551,15 @@ const struct {
     const char* name;
     FaceKind kind;
 } kWindowsFonts[] = {
-    {"ＭＳ ゴシック", FaceKind::Mono},   {"MS Gothic", FaceKind::Mono},      {"ＭＳ Ｐゴシック", FaceKind::Sans},
-    {"MS PGothic", FaceKind::Sans},      {"ＭＳ ＵＩ Gothic", FaceKind::Sans}, {"MS UI Gothic", FaceKind::Sans},
-    {"メイリオ", FaceKind::Sans},        {"Meiryo", FaceKind::Sans},         {"Meiryo UI", FaceKind::Sans},
-    {"游ゴシック", FaceKind::Sans},      {"Yu Gothic", FaceKind::Sans},      {"Yu Gothic UI", FaceKind::Sans},
-    {"ＭＳ 明朝", FaceKind::Serif},      {"MS Mincho", FaceKind::Serif},     {"ＭＳ Ｐ明朝", FaceKind::Serif},
-    {"MS PMincho", FaceKind::Serif},     {"游明朝", FaceKind::Serif},        {"Yu Mincho", FaceKind::Serif},
+    {"ＭＳ ゴシック", FaceKind::Mono},    {"MS Gothic", FaceKind::Mono},
+    {"ＭＳ Ｐゴシック", FaceKind::Sans},  {"MS PGothic", FaceKind::Sans},
+    {"ＭＳ ＵＩ Gothic", FaceKind::Sans}, {"MS UI Gothic", FaceKind::Sans},
+    {"メイリオ", FaceKind::Sans},         {"Meiryo", FaceKind::Sans},
+    {"Meiryo UI", FaceKind::Sans},        {"游ゴシック", FaceKind::Sans},
+    {"Yu Gothic", FaceKind::Sans},        {"Yu Gothic UI", FaceKind::Sans},
+    {"ＭＳ 明朝", FaceKind::Serif},       {"MS Mincho", FaceKind::Serif},
+    {"ＭＳ Ｐ明朝", FaceKind::Serif},     {"MS PMincho", FaceKind::Serif},
+    {"游明朝", FaceKind::Serif},          {"Yu Mincho", FaceKind::Serif},
 };
 
 // The installed faces that stand in for a Windows Japanese font, best first;
@@ -619,7 +634,9 @@ bool IsEscapePressed() {
     return pressed && QApplication::activeWindow() != nullptr;
 }
 
-void RegisterControlOptionsApplier(ControlOptionsApplier applier) { appliers().append(std::move(applier)); }
+void RegisterControlOptionsApplier(ControlOptionsApplier applier) {
+    appliers().append(std::move(applier));
+}
 
 void ApplyDataFontOptions(QWidget* control) {
     if (!control)

@@ -26,13 +26,16 @@ const QString kMask = QStringLiteral("********");
 
 // --- Command lines ----------------------------------------------------------------
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 // The tool a program is, by its file name without folder and ".exe" and without
 // the version digits of the old tools (exp80, sqlldr73): "" for any other program.
 QString toolKind(const QString& program) {
-    static const QRegularExpression re(QStringLiteral("^(sqlplus|exp|imp|expdp|impdp|sqlldr|tkprof)\\d*(\\.exe)?$"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral("^(sqlplus|exp|imp|expdp|impdp|sqlldr|tkprof)\\d*(\\.exe)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     QString name = program;
     const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     if (cut >= 0)
@@ -95,7 +98,8 @@ std::pair<qsizetype, qsizetype> passwordSpan(const QString& logon) {
     while (end < logon.size() && !isBlank(logon[end]))
         ++end;
     // The closing quote of a quoted logon.
-    if (end > slash + 1 && logon[end - 1] == QLatin1Char('\'') && logon.trimmed().startsWith(QLatin1Char('\'')))
+    if (end > slash + 1 && logon[end - 1] == QLatin1Char('\'') &&
+        logon.trimmed().startsWith(QLatin1Char('\'')))
         --end;
     const qsizetype at = logon.lastIndexOf(QLatin1Char('@'), end - 1);
     if (at > slash)
@@ -198,7 +202,8 @@ bool moveLogonToParFile(PreparedRun& run) {
         const QString given = keyValue(run.arguments[parfileAt])->second.trimmed();
         QFile original(given);
         if (!original.open(QIODevice::ReadOnly)) {
-            run.error = QStringLiteral("the parameter file %1 could not be read: %2").arg(given, original.errorString());
+            run.error = QStringLiteral("the parameter file %1 could not be read: %2")
+                            .arg(given, original.errorString());
             return false;
         }
         const QByteArray rest = original.readAll();
@@ -222,9 +227,9 @@ bool moveLogonToParFile(PreparedRun& run) {
 // sqlplus [options] logon [@script args]: the logon and the script call move into a
 // private start script ("CONNECT logon", then the call); the child gets /NOLOG.
 bool moveLogonToStartScript(PreparedRun& run) {
-    static const QStringList withValue = {QStringLiteral("-R"), QStringLiteral("-RESTRICT"), QStringLiteral("-C"),
-                                          QStringLiteral("-COMPATIBILITY"), QStringLiteral("-M"),
-                                          QStringLiteral("-MARKUP")};
+    static const QStringList withValue = {QStringLiteral("-R"), QStringLiteral("-RESTRICT"),
+                                          QStringLiteral("-C"), QStringLiteral("-COMPATIBILITY"),
+                                          QStringLiteral("-M"), QStringLiteral("-MARKUP")};
     int i = 0;
     while (i < run.arguments.size() && run.arguments[i].startsWith(QLatin1Char('-'))) {
         if (withValue.contains(run.arguments[i].toUpper()))
@@ -323,7 +328,9 @@ IniSection* findSection(QList<IniSection>& sections, const QString& name) {
     return nullptr;
 }
 
-QString historyKey(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+QString historyKey(int i) {
+    return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 QString historyFolder() {
     const QString dir = G_Option.TempDir.trimmed();
@@ -444,7 +451,8 @@ QString GetConnectString(const qzo::db::Connection& connection) {
     QString password = params.Values(QStringLiteral("Password"));
     if (password.contains(QLatin1Char('@')) || password.contains(QLatin1Char(' ')))
         password = QLatin1Char('"') + password + QLatin1Char('"');
-    QString text = user + QLatin1Char('/') + password + QLatin1Char('@') + params.Values(QStringLiteral("Database"));
+    QString text =
+        user + QLatin1Char('/') + password + QLatin1Char('@') + params.Values(QStringLiteral("Database"));
     const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
     if (!mode.isEmpty() && mode != QLatin1String("NORMAL"))
         text += QStringLiteral(" AS ") + mode;
@@ -458,17 +466,21 @@ QString MaskConnectString(const QString& connectString) {
     return QString(connectString).replace(start, length, kMask);
 }
 
-TextEncoding GetFileEncoding() { return qzo::platform::textEncodingFromOption(G_Option.Encoding); }
+TextEncoding GetFileEncoding() {
+    return qzo::platform::textEncodingFromOption(G_Option.Encoding);
+}
 
 QString StrToUTF8(const QString& text) {
     if (G_Option.Encoding == int(TextEncoding::Utf8))
         return text;
-    return qzo::platform::decodeText(qzo::platform::encodeText(text, TextEncoding::Ansi).bytes, TextEncoding::Ansi)
+    return qzo::platform::decodeText(qzo::platform::encodeText(text, TextEncoding::Ansi).bytes,
+                                     TextEncoding::Ansi)
         .text;
 }
 
 QString WhereHistoryFileName(const QString& owner, const QString& name) {
-    return QDir(historyFolder()).filePath(SanitizeFileName(owner + QLatin1Char('.') + name + QStringLiteral(".ini")));
+    return QDir(historyFolder())
+        .filePath(SanitizeFileName(owner + QLatin1Char('.') + name + QStringLiteral(".ini")));
 }
 
 void LoadWhereHistory(const QString& owner, const QString& name, QStringList& list) {
@@ -506,7 +518,8 @@ bool SaveWhereHistory(const QString& owner, const QString& name, const QStringLi
     static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
     where->lines.clear();
     for (int i = 0; i < std::min<qsizetype>(list.size(), kWhereHistoryMax); ++i)
-        where->lines.append(historyKey(i) + QLatin1Char('=') + QString(list[i]).replace(lineBreaks, QStringLiteral(" ")));
+        where->lines.append(historyKey(i) + QLatin1Char('=') +
+                            QString(list[i]).replace(lineBreaks, QStringLiteral(" ")));
 
     QString text;
     for (const auto& s : std::as_const(sections)) {

@@ -28,10 +28,10 @@ class Connection;
 using ConsoleLineSink = std::function<void(const QString& line)>;
 
 struct ConsoleToolResult {
-    bool started = false;  // the tool could be started
-    bool finished = false; // it ran to its end (not cancelled, not crashed)
-    int exitCode = -1;     // when finished
-    QString error;         // why it did not start or did not finish; never holds a password
+    bool started = false;   // the tool could be started
+    bool finished = false;  // it ran to its end (not cancelled, not crashed)
+    int exitCode = -1;      // when finished
+    QString error;          // why it did not start or did not finish; never holds a password
 };
 
 // Runs a tool command line and hands its standard output and standard error, read

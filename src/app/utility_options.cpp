@@ -4,15 +4,25 @@
 
 #include <QFontDatabase>
 
-bool UtilityUseLowerName() { return G_Option.UseLowerName; }
+bool UtilityUseLowerName() {
+    return G_Option.UseLowerName;
+}
 
-bool UtilityNullLine() { return G_ScriptOption.NullLine; }
+bool UtilityNullLine() {
+    return G_ScriptOption.NullLine;
+}
 
-QString UtilityDataFontName() { return G_Option.DataFontName; }
+QString UtilityDataFontName() {
+    return G_Option.DataFontName;
+}
 
-int UtilityDataFontSize() { return G_Option.DataFontSize; }
+int UtilityDataFontSize() {
+    return G_Option.DataFontSize;
+}
 
-int UtilityDataColWidthH() { return G_Option.DataColWidthH; }
+int UtilityDataColWidthH() {
+    return G_Option.DataColWidthH;
+}
 
 QFont UtilityEditorFont() {
     if (G_EditorSettings.FontName.isEmpty())
@@ -25,4 +35,6 @@ QFont UtilityEditorFont() {
 }
 
 // Every platform qzo runs on is past the old dialog-unit rules.
-bool UtilityIsWindowsVistaOrLater() { return true; }
+bool UtilityIsWindowsVistaOrLater() {
+    return true;
+}

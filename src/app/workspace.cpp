@@ -1,10 +1,10 @@
 #include "app/workspace.h"
 
+#include "app/catalog.h"
 #include "app/db_form.h"
 #include "app/qz_registry.h"
-#include "platform/registry.h"
-#include "app/catalog.h"
 #include "app/services.h"
+#include "platform/registry.h"
 
 #include <algorithm>
 
@@ -69,7 +69,8 @@ int FindWorkSpaceEntry(int objectType, const QString& objectName, const QString&
                        const QString& connect) {
     for (int i = 0; i < G_WorkSpace.size(); ++i) {
         const TqzWorkSpace& e = G_WorkSpace[i];
-        if (e.ObjectType == objectType && e.ObjectName == objectName && e.Schema == schema && e.Connect == connect)
+        if (e.ObjectType == objectType && e.ObjectName == objectName && e.Schema == schema &&
+            e.Connect == connect)
             return i;
     }
     return -1;

@@ -16,7 +16,7 @@ struct TqzWorkSpace {
     QString Title;        // the text shown; the user may change it
     QString Schema;
     QString ObjectName;
-    QString Connect;      // user name " @ " database, as the connection combo shows it
+    QString Connect;  // user name " @ " database, as the connection combo shows it
 };
 
 // The one process-wide list, replaced as a whole by each load.

@@ -14,8 +14,8 @@
 
 namespace qzo::connection {
 
-using platform::RegRoot;
 using platform::Registry;
+using platform::RegRoot;
 
 TClientInfo& ClientInfo() {
     static TClientInfo info;
@@ -31,7 +31,9 @@ QString stripTrailingSlash(QString s) {
     return s;
 }
 
-bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool fileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 // A read-only handle on the machine-wide settings.
 struct MachineKey {
@@ -76,7 +78,8 @@ std::optional<QString> ReadLibraryVersion(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (!file.read(4).startsWith("\x7F" "ELF"))
+    if (!file.read(4).startsWith("\x7F"
+                                 "ELF"))
         return std::nullopt;
     const QString real = QFileInfo(path).canonicalFilePath();
     const QString name = QFileInfo(real.isEmpty() ? path : real).fileName();
@@ -122,7 +125,8 @@ QStringList SearchPathEntries(const TClientEnvironment& env) {
     return entries;
 }
 
-bool CheckOracleHomeKey(TClientInfo& info, const QStringList& pathEntries, const QString& key, int& bestPosition) {
+bool CheckOracleHomeKey(TClientInfo& info, const QStringList& pathEntries, const QString& key,
+                        int& bestPosition) {
     MachineKey mk;
     if (!mk.open(key))
         return false;
@@ -173,7 +177,8 @@ void FindOracleHome(TClientInfo& info, const TClientEnvironment& env) {
                 if (!ok)
                     counter = 1;
                 for (int i = 0; i < counter && i < 1000; ++i)
-                    CheckOracleHomeKey(info, entries, root + QStringLiteral("\\Home") + QString::number(i), best);
+                    CheckOracleHomeKey(info, entries, root + QStringLiteral("\\Home") + QString::number(i),
+                                       best);
             }
         }
         if (info.OracleHomeDir.isEmpty()) {
@@ -217,7 +222,8 @@ void FindOracleHome(TClientInfo& info, const TClientEnvironment& env) {
 
 void ReadOCIVersion(TClientInfo& info, const TClientEnvironment& env) {
     info.OCIVersion = 0;
-    const std::optional<QString> version = env.libraryVersion ? env.libraryVersion(info.OCIDLL) : std::nullopt;
+    const std::optional<QString> version =
+        env.libraryVersion ? env.libraryVersion(info.OCIDLL) : std::nullopt;
     if (!version) {
         ShowMessageBox(QStringLiteral("OCI.DLL のバージョンが無効であるか、読込みに失敗しました。\r\n"
                                       "Oracleクライアントがインストールされているかご確認ください。"),
@@ -252,9 +258,11 @@ void FindTNSNamesFile(TClientInfo& info, const TClientEnvironment& env) {
     QString folder = keyOpen ? stripTrailingSlash(mk.str(QStringLiteral("TNS_ADMIN"))) : QString();
     if (folder.isEmpty()) {
         const QString net =
-            keyOpen ? stripTrailingSlash(mk.str(old ? QStringLiteral("NET80") : QStringLiteral("NETWORK"))) : QString();
-        folder = (net.isEmpty() ? info.OracleHomeDir + (old ? QStringLiteral("/net80") : QStringLiteral("/network"))
-                                : net) +
+            keyOpen ? stripTrailingSlash(mk.str(old ? QStringLiteral("NET80") : QStringLiteral("NETWORK")))
+                    : QString();
+        folder = (net.isEmpty()
+                      ? info.OracleHomeDir + (old ? QStringLiteral("/net80") : QStringLiteral("/network"))
+                      : net) +
                  QStringLiteral("/admin");
     }
     info.TNSNamesFile = folder + tail;
@@ -297,7 +305,8 @@ TTnsScan ScanTnsNames(const QByteArray& bytes) {
             }
         } else if (depth == 0 && isAlnum(c)) {
             qsizetype j = i + 1;
-            while (j < n && (isAlnum(p[j]) || p[j] == '#' || p[j] == '$' || p[j] == '-' || p[j] == '.' || p[j] == '_'))
+            while (j < n &&
+                   (isAlnum(p[j]) || p[j] == '#' || p[j] == '$' || p[j] == '-' || p[j] == '.' || p[j] == '_'))
                 ++j;
             scan.names << QString::fromLatin1(p + i, j - i);
             i = j;
@@ -335,7 +344,8 @@ QStringList GetNetServiceNames(TClientInfo& info, const TClientEnvironment& env)
         const QString base = stripTrailingSlash(home.str(QStringLiteral("ORACLE_BASE")));
         const QString homeName = home.str(QStringLiteral("ORACLE_HOME_NAME"));
         if (!base.isEmpty() && !homeName.isEmpty())
-            info.TNSNamesFile = base + QStringLiteral("/homes/") + homeName + QStringLiteral("/network/admin/tnsnames.ora");
+            info.TNSNamesFile =
+                base + QStringLiteral("/homes/") + homeName + QStringLiteral("/network/admin/tnsnames.ora");
     }
     QFile file(info.TNSNamesFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -359,17 +369,20 @@ EClientLibraryError ClientLibraryError(const QString& explicitLibrary, const QSt
     const QString programBits = GetModuleBitness(programPath);
     const QString unknown = QStringLiteral("Unknown");
     if ((explicitOk && homeOk) || (fileBits != programBits && fileBits != unknown && programBits != unknown))
-        return EClientLibraryError(kBitnessErrorCode, QStringLiteral("OracleクライアントとZentroveのbit数が一致していません。"),
+        return EClientLibraryError(kBitnessErrorCode,
+                                   QStringLiteral("OracleクライアントとZentroveのbit数が一致していません。"),
                                    {fileBits, programBits});
-    return EClientLibraryError(kMissingClientErrorCode,
-                               QStringLiteral("OCI.DLLの読込みに失敗しました。\r\n"
-                                              "Oracleクライアントがインストールされているかご確認ください。"));
+    return EClientLibraryError(
+        kMissingClientErrorCode,
+        QStringLiteral("OCI.DLLの読込みに失敗しました。\r\n"
+                       "Oracleクライアントがインストールされているかご確認ください。"));
 }
 
 TOciAuthMode AuthModeOfRole(const QString& role) {
     static const std::pair<const char*, TOciAuthMode> modes[] = {
-        {"SysDBA", TOciAuthMode::SysDBA}, {"SysOper", TOciAuthMode::SysOper},     {"SysASM", TOciAuthMode::SysASM},
-        {"SysBackup", TOciAuthMode::SysBackup}, {"SysDG", TOciAuthMode::SysDG}, {"SysKM", TOciAuthMode::SysKM}};
+        {"SysDBA", TOciAuthMode::SysDBA}, {"SysOper", TOciAuthMode::SysOper},
+        {"SysASM", TOciAuthMode::SysASM}, {"SysBackup", TOciAuthMode::SysBackup},
+        {"SysDG", TOciAuthMode::SysDG},   {"SysKM", TOciAuthMode::SysKM}};
     for (const auto& [name, mode] : modes)
         if (role.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return mode;

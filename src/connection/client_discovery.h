@@ -26,11 +26,11 @@ namespace qzo::connection {
 
 // The discovery results; one set per process (ClientInfo()), kept between calls.
 struct TClientInfo {
-    QString OracleHomeDir;   // the Oracle home folder, without a trailing slash
-    QString OracleHomeKey;   // machine-wide settings key of the chosen home, or ""
-    QString OCIDLL;          // path of the client library, or the bare name
-    qint64 OCIVersion = 0;   // VersionToNumber of the library's version
-    QString TNSNamesFile;    // path of the tnsnames file
+    QString OracleHomeDir;                // the Oracle home folder, without a trailing slash
+    QString OracleHomeKey;                // machine-wide settings key of the chosen home, or ""
+    QString OCIDLL;                       // path of the client library, or the bare name
+    qint64 OCIVersion = 0;                // VersionToNumber of the library's version
+    QString TNSNamesFile;                 // path of the tnsnames file
     bool LocalDatabaseAvailable = false;  // the home's PO8 is "YES": offer "<LOCAL>"
 };
 
@@ -70,7 +70,8 @@ QString ClientLibraryIn(const QString& folder);
 void FindOracleHome(TClientInfo& info, const TClientEnvironment& env);
 // A registered home below the machine-wide settings; true when the key opened.
 // bestPosition is the PATH index of the best choice so far (-1: none yet).
-bool CheckOracleHomeKey(TClientInfo& info, const QStringList& pathEntries, const QString& key, int& bestPosition);
+bool CheckOracleHomeKey(TClientInfo& info, const QStringList& pathEntries, const QString& key,
+                        int& bestPosition);
 // Sets OCIVersion; shows the message and raises the silent abort when the
 // library carries no version information at all.
 void ReadOCIVersion(TClientInfo& info, const TClientEnvironment& env);

@@ -19,7 +19,7 @@ extern QString& TNSNamesFile;
 namespace qzo::connection {
 
 // Client releases the connection window tells apart.
-inline constexpr qint64 kClient90 = 900000000;      // 9.0: string values bound wide from here on
-inline constexpr qint64 kClient92Below = 901999999; // above it (9.2 on) the character set is passed
+inline constexpr qint64 kClient90 = 900000000;       // 9.0: string values bound wide from here on
+inline constexpr qint64 kClient92Below = 901999999;  // above it (9.2 on) the character set is passed
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

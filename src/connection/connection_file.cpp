@@ -78,7 +78,8 @@ QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool with
         w.writeAttribute(QStringLiteral("CONUSERID"), e.UserID);
         w.writeAttribute(QStringLiteral("CONDATABASE"), e.Database);
         w.writeAttribute(QStringLiteral("CONCOMMENT"), e.Comment);
-        w.writeAttribute(QStringLiteral("CONPASSWORD"), withPasswords ? ScramblePassword(e.Password) : QString());
+        w.writeAttribute(QStringLiteral("CONPASSWORD"),
+                         withPasswords ? ScramblePassword(e.Password) : QString());
         w.writeAttribute(QStringLiteral("CONMODE"), QString::number(e.Mode));
         w.writeAttribute(QStringLiteral("CONOS"), e.OS);
         w.writeAttribute(QStringLiteral("CONCHARSET"), e.CharSet);
@@ -176,8 +177,9 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
     }
     bool withPasswords = true;
     // The password is scrambled, not encrypted: the box says so.
-    if (ShowMessageDlgCheck(QStringLiteral("接続先リストを出力しますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{QStringLiteral("パスワードも出力する(スクランブル化)"), &withPasswords}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(
+            QStringLiteral("接続先リストを出力しますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+            {{QStringLiteral("パスワードも出力する(スクランブル化)"), &withPasswords}}) != mb::IDYES)
         return;
     QString file = askFileName(parent, true);
     if (file.isEmpty())
@@ -197,8 +199,9 @@ void WriteConnectionListFile(QWidget* parent, const QList<TSavedConnection>& ent
 bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& current,
                             const std::function<void()>& reload) {
     bool overwrite = true;
-    if (ShowMessageDlgCheck(QStringLiteral("ファイルを読み込みますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
-                            {{QStringLiteral("既存の接続先と同じものは上書きする"), &overwrite}}) != mb::IDYES)
+    if (ShowMessageDlgCheck(
+            QStringLiteral("ファイルを読み込みますか?"), mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
+            {{QStringLiteral("既存の接続先と同じものは上書きする"), &overwrite}}) != mb::IDYES)
         return false;
     const QString file = askFileName(parent, false);
     if (file.isEmpty())
@@ -207,11 +210,11 @@ bool ReadConnectionListFile(QWidget* parent, const QList<TSavedConnection>& curr
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly))
         bytes = f.readAll();
-    const TConnectionFileContent content =
-        f.error() == QFileDevice::NoError ? ParseConnectionFile(bytes) : TConnectionFileContent{TConnectionFileStatus::NotXml, {}};
+    const TConnectionFileContent content = f.error() == QFileDevice::NoError
+                                               ? ParseConnectionFile(bytes)
+                                               : TConnectionFileContent{TConnectionFileStatus::NotXml, {}};
     switch (content.status) {
-    case TConnectionFileStatus::Ok:
-        break;
+    case TConnectionFileStatus::Ok: break;
     case TConnectionFileStatus::Unsupported:
         refuse(QStringLiteral("このバージョンのファイルには対応していません。"), file);
         return false;

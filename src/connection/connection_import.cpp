@@ -24,23 +24,23 @@
 namespace qzo::connection {
 
 namespace mb = platform::mb;
-using platform::RegRoot;
 using platform::Registry;
+using platform::RegRoot;
 
 const QList<TGuidRow>& EarlierVersionTable() {
     static const QList<TGuidRow> table = [] {
         QList<TGuidRow> t = {{QStringLiteral("QZ7"), QStringLiteral("Zentrove")},
                              {QStringLiteral("QZ8"), QStringLiteral("ZENTROVE 8")},
                              {QStringLiteral("QZ8"), QStringLiteral("Zentrove Ver.8")}};
-        const char* versions[] = {"QZ8R",   "QZ9",    "QZ9R",   "QZ10",   "QZ10R",  "QZ11",   "QZ11R",
-                                  "QZ12",   "QZ12R",  "QZ13",   "QZ13R",  "QZ14",   "QZ14R",  "QZO18",
-                                  "QZO18R", "QZO19",  "QZO19R", "QZO21",  "QZO21R", "QZO23",  "QZO23R",
-                                  "QZO24",  "QZO24R"};
+        const char* versions[] = {"QZ8R",   "QZ9",   "QZ9R",   "QZ10",  "QZ10R",  "QZ11",  "QZ11R",  "QZ12",
+                                  "QZ12R",  "QZ13",  "QZ13R",  "QZ14",  "QZ14R",  "QZO18", "QZO18R", "QZO19",
+                                  "QZO19R", "QZO21", "QZO21R", "QZO23", "QZO23R", "QZO24", "QZO24R"};
         // The installation names of these versions: one product code each.
         int row = 3;
         for (const char* v : versions) {
-            t << TGuidRow{QString::fromLatin1(v),
-                          QStringLiteral("{6B2F04A1-3C7E-4D19-9A52-%1}").arg(0xE0C1A0000000LL + row, 12, 16, QLatin1Char('0')).toUpper()};
+            t << TGuidRow{QString::fromLatin1(v), QStringLiteral("{6B2F04A1-3C7E-4D19-9A52-%1}")
+                                                      .arg(0xE0C1A0000000LL + row, 12, 16, QLatin1Char('0'))
+                                                      .toUpper()};
             ++row;
         }
         return t;
@@ -147,7 +147,8 @@ QStringList ImportSelected(QList<TSavedConnection>& current, const QList<TEarlie
         TqzRegistry& reg = qzRegistry();
         reg.CloseKey();
         if (reg.OpenKey(DatabaseKey(), false))
-            order = reg.GetString(QStringLiteral("Sort"), QString()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            order = reg.GetString(QStringLiteral("Sort"), QString())
+                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         reg.CloseKey();
     }
     QStringList created;
@@ -205,15 +206,16 @@ TfrmConnection::TfrmConnection(QWidget* owner) : QDialog(owner) {
     pnlConnection->setObjectName(QStringLiteral("pnlConnection"));
     auto* panelLayout = new QVBoxLayout(pnlConnection);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lblConnection =
-        new QLabel(QStringLiteral(" 異なるバージョンのZentroveに登録された接続先リストを取り込みます"), pnlConnection);
+    auto* lblConnection = new QLabel(
+        QStringLiteral(" 異なるバージョンのZentroveに登録された接続先リストを取り込みます"), pnlConnection);
     lblConnection->setObjectName(QStringLiteral("lblConnection"));
     panelLayout->addWidget(lblConnection);
     lstUserID = new controls::TqzListView(pnlConnection);
     lstUserID->setObjectName(QStringLiteral("lstUserID"));
     lstUserID->setColumnCount(5);
-    lstUserID->setHeaderLabels({QStringLiteral("バージョン"), QStringLiteral("ユーザー"), QStringLiteral("識別色"),
-                                QStringLiteral("データベース"), QStringLiteral("コメント")});
+    lstUserID->setHeaderLabels({QStringLiteral("バージョン"), QStringLiteral("ユーザー"),
+                                QStringLiteral("識別色"), QStringLiteral("データベース"),
+                                QStringLiteral("コメント")});
     lstUserID->setMultiSelect(true);
     lstUserID->setRootIsDecorated(false);
     lstUserID->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -233,7 +235,9 @@ TfrmConnection::TfrmConnection(QWidget* owner) : QDialog(owner) {
     updateActions();
 }
 
-void TfrmConnection::updateActions() { actImport->setEnabled(!lstUserID->selectedItems().isEmpty()); }
+void TfrmConnection::updateActions() {
+    actImport->setEnabled(!lstUserID->selectedItems().isEmpty());
+}
 
 void TfrmConnection::LoadLayout() {
     TqzRegistry& reg = qzRegistry();
@@ -244,7 +248,8 @@ void TfrmConnection::LoadLayout() {
         resize(FitDialogSize(this, QSize(w, h)));
         const int defaults[] = {90, 90, 80, 120};
         for (int i = 0; i < 4; ++i)
-            lstUserID->setColumnWidth(i, qMax(0, reg.GetInteger(QStringLiteral("Col%1").arg(i), defaults[i])));
+            lstUserID->setColumnWidth(i,
+                                      qMax(0, reg.GetInteger(QStringLiteral("Col%1").arg(i), defaults[i])));
     }
     reg.CloseKey();
 }
@@ -266,7 +271,8 @@ bool TfrmConnection::Fill(const QList<TEarlierEntry>& entries) {
     lstUserID->clear();
     for (int i = 0; i < entries.size(); ++i) {
         const TSavedConnection& c = entries[i].values;
-        QTreeWidgetItem* item = lstUserID->AddItem(entries[i].Version, {c.UserID, QString(), c.Database, c.Comment});
+        QTreeWidgetItem* item =
+            lstUserID->AddItem(entries[i].Version, {c.UserID, QString(), c.Database, c.Comment});
         item->setData(0, Qt::UserRole, i);
         // The colour column shows the identification colour as a framed swatch.
         QPixmap swatch(40, 13);

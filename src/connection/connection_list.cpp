@@ -32,7 +32,9 @@ int toIntDef(const QString& s, int def) {
 
 }  // namespace
 
-QString DatabaseKey() { return kQzRegKey + QStringLiteral("\\DATABASE"); }
+QString DatabaseKey() {
+    return kQzRegKey + QStringLiteral("\\DATABASE");
+}
 
 QStringList TSavedConnection::SubItems() const {
     return {Database,
@@ -206,7 +208,8 @@ void WriteEntryValues(const QString& name, const TSavedConnection& e, const QStr
     key->WriteInteger(QStringLiteral("BackgroundColor"), e.Background);
 }
 
-QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassword, const QStringList& extraTaken) {
+QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassword,
+                    const QStringList& extraTaken) {
     const QString name = FreeKeyName(EntryKeyNames() + extraTaken);
     WriteEntryValues(name, entry, scrambledPassword, true);
     return name;

@@ -26,11 +26,11 @@ struct TSavedConnection {
     QString Database;
     QString Comment;
     QString Password;
-    int Mode = 0;                  // 0 NORMAL, 1 SYSDBA, 2 SYSOPER
+    int Mode = 0;                      // 0 NORMAL, 1 SYSDBA, 2 SYSOPER
     QString OS = QStringLiteral("0");  // "-1" OS authentication, "0" not
     QString CharSet = QStringLiteral("UTF-8");
-    int AccessPoint = 0;           // 0 normal, 1 managed cloud
-    QString Key;                   // DB000 ...
+    int AccessPoint = 0;  // 0 normal, 1 managed cloud
+    QString Key;          // DB000 ...
     TColor Foreground = 0;
     TColor Background = qzo::colors::clBtnFace;
 

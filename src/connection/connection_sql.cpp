@@ -54,7 +54,7 @@ QStringView trimControls(QStringView s) {
     return s.mid(b, e - b);
 }
 
-} // namespace
+}  // namespace
 
 bool VersionMajor(const QString& text, int* major) {
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
@@ -84,12 +84,9 @@ TServerVersion ParseServerVersion(const QString& text) {
 QString NlsDateFormatSQL(int nlsDateFormat, const QString& dateFormat, const QString& timeOracle) {
     const QString head = QStringLiteral("ALTER SESSION SET NLS_DATE_FORMAT = ");
     switch (nlsDateFormat) {
-    case 1:
-        return head + QuoteStr(dateFormat + QLatin1Char(' ') + timeOracle);
-    case 2:
-        return head + QuoteStr(dateFormat);
-    default:
-        return {};
+    case 1: return head + QuoteStr(dateFormat + QLatin1Char(' ') + timeOracle);
+    case 2: return head + QuoteStr(dateFormat);
+    default: return {};
     }
 }
 
@@ -114,7 +111,7 @@ QString ObjectTaskCaption(const QString& userId, const QString& sid) {
 QStringList SplitScript(const QStringList& lines) {
     QStringList statements;
     QString buffer;
-    bool blank = true; // the buffer holds nothing but blanks and control characters
+    bool blank = true;  // the buffer holds nothing but blanks and control characters
     auto flush = [&] {
         if (!blank)
             statements.append(buffer);
@@ -211,4 +208,4 @@ QString OpenTransactionQuestion(bool severalConnections, const QString& userName
     return text;
 }
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -84,4 +84,4 @@ QString OpenTransactionQuestion(bool severalConnections, const QString& userName
 // The notice after a managed-cloud connection was re-established.
 extern const QString kRestoredNotice;
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -8,7 +8,7 @@
 struct TCopyObjectList {
     QString FSchema;
     QString FObjectName;
-    int FObjectType = 0; // the object-type code
+    int FObjectType = 0;  // the object-type code
 };
 
 QList<TCopyObjectList>& CopiedObjects();

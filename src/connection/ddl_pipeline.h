@@ -19,8 +19,9 @@ struct TRunDDLPipelineService {
     // The statements (each followed by a "/" line) and the preview's title.
     // True when the user confirmed and the execution window has closed; false
     // when the preview was cancelled (nothing ran).
-    using Fn = std::function<bool(TqzDBForm* connection, const QStringList& statements, const QString& title)>;
+    using Fn =
+        std::function<bool(TqzDBForm* connection, const QStringList& statements, const QString& title)>;
     static constexpr const char* name = "connection.RunDDLPipeline";
 };
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -41,7 +41,7 @@ extern const char* const kSqlIndexSubpartitions;
 
 // The REBUILD statements of one index, each followed by a "/" line: the whole
 // index for kind 0, per partition for kinds 1-3, per subpartition for 4-9.
-QStringList RebuildStatements(const QString& owner, const QString& name, int kind, const QStringList& partitions,
-                              const QStringList& subpartitions, bool online);
+QStringList RebuildStatements(const QString& owner, const QString& name, int kind,
+                              const QStringList& partitions, const QStringList& subpartitions, bool online);
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -26,8 +26,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,7 +78,8 @@ QIcon colorIcon(TColor color) {
 class SavedListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const bool selected = opt.state & QStyle::State_Selected;
@@ -104,21 +105,26 @@ public:
 
 const QStringList& LogonCharacterSets() {
     static const QStringList sets = {
-        "UTF8",          "AR8ISO8859P6",  "AR8MSWIN1256",  "BLT8ISO8859P13", "BLT8MSWIN1257", "CL8ISO8859P5",
-        "CL8MSWIN1251",  "EE8ISO8859P2",  "EE8MSWIN1250",  "EL8ISO8859P7",   "EL8MSWIN1253",  "IW8ISO8859P8",
-        "IW8MSWIN1255",  "JA16EUC",       "JA16EUCTILDE",  "JA16SJIS",       "JA16SJISTILDE", "KO16MSWIN949",
-        "NE8ISO8859P10", "NEE8ISO8859P4", "TH8TISASCII",   "TR8MSWIN1254",   "VN8MSWIN1258",  "WE8ISO8859P15",
-        "WE8ISO8859P9",  "WE8MSWIN1252",  "ZHS16GBK",      "ZHT16HKSCS",     "ZHT16MSWIN950", "ZHT32EUC"};
+        "UTF8",          "AR8ISO8859P6",  "AR8MSWIN1256", "BLT8ISO8859P13", "BLT8MSWIN1257", "CL8ISO8859P5",
+        "CL8MSWIN1251",  "EE8ISO8859P2",  "EE8MSWIN1250", "EL8ISO8859P7",   "EL8MSWIN1253",  "IW8ISO8859P8",
+        "IW8MSWIN1255",  "JA16EUC",       "JA16EUCTILDE", "JA16SJIS",       "JA16SJISTILDE", "KO16MSWIN949",
+        "NE8ISO8859P10", "NEE8ISO8859P4", "TH8TISASCII",  "TR8MSWIN1254",   "VN8MSWIN1258",  "WE8ISO8859P15",
+        "WE8ISO8859P9",  "WE8MSWIN1252",  "ZHS16GBK",     "ZHT16HKSCS",     "ZHT16MSWIN950", "ZHT32EUC"};
     return sets;
 }
 
 const QList<TNamedColor>& LogonNamedColors() {
     static const QList<TNamedColor> colors = {
-        {QStringLiteral("デフォルト"), qzo::colors::clBtnFace}, {QStringLiteral("ゲインズボロ"), 14474460},
-        {QStringLiteral("ライトイエロー"), 14745599},           {QStringLiteral("ピーチパフ"), 12180223},
-        {QStringLiteral("マネーグリーン"), 12639424},           {QStringLiteral("ライトグリーン"), 9498256},
-        {QStringLiteral("ライトシアン"), 16777184},             {QStringLiteral("スカイブルー"), 15780518},
-        {QStringLiteral("ライトブルー"), 15128749},             {QStringLiteral("プラム"), 14524637},
+        {QStringLiteral("デフォルト"), qzo::colors::clBtnFace},
+        {QStringLiteral("ゲインズボロ"), 14474460},
+        {QStringLiteral("ライトイエロー"), 14745599},
+        {QStringLiteral("ピーチパフ"), 12180223},
+        {QStringLiteral("マネーグリーン"), 12639424},
+        {QStringLiteral("ライトグリーン"), 9498256},
+        {QStringLiteral("ライトシアン"), 16777184},
+        {QStringLiteral("スカイブルー"), 15780518},
+        {QStringLiteral("ライトブルー"), 15128749},
+        {QStringLiteral("プラム"), 14524637},
     };
     return colors;
 }
@@ -177,7 +183,9 @@ bool TColorBoxEx::PickCustomColor() {
 
 // --- Dialog ------------------------------------------------------------------------
 
-void TfrmLogon::SetNetServiceNamesProvider(NetServiceNames p) { provider() = std::move(p); }
+void TfrmLogon::SetNetServiceNamesProvider(NetServiceNames p) {
+    provider() = std::move(p);
+}
 
 TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmLogon"));
@@ -213,7 +221,8 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     // Tool bars on the left, the saved list beside them.
     auto* top = new QHBoxLayout;
     auto* bars = new QVBoxLayout;
-    const auto makeBar = [this, bars](const char* name, std::initializer_list<std::pair<QAction*, const char*>> items) {
+    const auto makeBar = [this, bars](const char* name,
+                                      std::initializer_list<std::pair<QAction*, const char*>> items) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QLatin1String(name));
         bar->setOrientation(Qt::Vertical);
@@ -237,7 +246,8 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     lstUserID = new TqzListView(this);
     lstUserID->setObjectName(QStringLiteral("lstUserID"));
     lstUserID->setColumnCount(3);
-    lstUserID->setHeaderLabels({QStringLiteral("ユーザー"), QStringLiteral("データベース"), QStringLiteral("コメント")});
+    lstUserID->setHeaderLabels(
+        {QStringLiteral("ユーザー"), QStringLiteral("データベース"), QStringLiteral("コメント")});
     lstUserID->setRootIsDecorated(false);
     lstUserID->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstUserID->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -299,11 +309,13 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     addRow(QStringLiteral("データベース"), cmbDatabase, "lblDatabase");
     txtComment = makeEdit("txtComment");
     addRow(QStringLiteral("コメント"), txtComment, "lblComment");
-    cmbMode = makeList("cmbMode", {QStringLiteral("NORMAL"), QStringLiteral("SYSDBA"), QStringLiteral("SYSOPER")});
+    cmbMode =
+        makeList("cmbMode", {QStringLiteral("NORMAL"), QStringLiteral("SYSDBA"), QStringLiteral("SYSOPER")});
     addRow(QStringLiteral("接続モード"), cmbMode, "lblMode");
     cmbCharacterSet = makeList("cmbCharacterSet", LogonCharacterSets());
     addRow(QStringLiteral("文字コード"), cmbCharacterSet, "lblCharacterSet");
-    cmbAccessPoint = makeList("cmbAccessPoint", {QStringLiteral("通常接続"), QStringLiteral("AMAZON RDS への接続")});
+    cmbAccessPoint =
+        makeList("cmbAccessPoint", {QStringLiteral("通常接続"), QStringLiteral("AMAZON RDS への接続")});
     addRow(QStringLiteral("接続先"), cmbAccessPoint, "lblAccessPoint");
     cbxPersonalColor = new TColorBoxEx(this);
     cbxPersonalColor->setObjectName(QStringLiteral("cbxPersonalColor"));
@@ -331,8 +343,9 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     connect(btnOk, &QPushButton::clicked, actOk, &QAction::trigger);
     connect(btnCancel, &QPushButton::clicked, actCancel, &QAction::trigger);
 
-    QWidget* order[] = {txtUserID,        txtPassword, cmbDatabase, txtComment, cmbMode, cmbCharacterSet,
-                        cmbAccessPoint,   cbxPersonalColor, chkSave, btnOk,     btnCancel, lstUserID, chkOS};
+    QWidget* order[] = {txtUserID,      txtPassword,      cmbDatabase, txtComment, cmbMode,   cmbCharacterSet,
+                        cmbAccessPoint, cbxPersonalColor, chkSave,     btnOk,      btnCancel, lstUserID,
+                        chkOS};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -353,14 +366,14 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
             selectItem(selected.first());
         updateActions();
     });
-    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { actOkExecute(); }); });
+    connect(lstUserID, &QTreeWidget::itemDoubleClicked, this,
+            [this] { guarded([this] { actOkExecute(); }); });
 
     resize(FitDialogSize(this, QSize(351, 457).expandedTo(minimumSizeHint())));
     updateActions();
 }
 
-template <class F>
-void TfrmLogon::guarded(F&& f) {
+template <class F> void TfrmLogon::guarded(F&& f) {
     try {
         f();
     } catch (const platform::EAbort&) {
@@ -511,7 +524,8 @@ void TfrmLogon::fillFromEntry(const TSavedConnection& e, bool fromList) {
 }
 
 void TfrmLogon::selectItem(QTreeWidgetItem* item) {
-    fillFromEntry(TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList()), true);
+    fillFromEntry(TSavedConnection::FromItem(item->text(0), item->data(0, kSubItemsRole).toStringList()),
+                  true);
 }
 
 QList<TSavedConnection> TfrmLogon::ListEntries() const {
@@ -564,11 +578,13 @@ void TfrmLogon::actOkExecute() {
     txtPassword->setText(txtPassword->text().trimmed());
     cmbDatabase->setText(cmbDatabase->Text().trimmed());
     if (!chkOS->isChecked() && txtUserID->text().isEmpty()) {
-        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("ユーザー名")}, mb::ICONWARNING);
+        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("ユーザー名")},
+                          mb::ICONWARNING);
         return;
     }
     if (cmbDatabase->Text().isEmpty()) {
-        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("データベース")}, mb::ICONWARNING);
+        ShowMessageBoxFmt(QStringLiteral("%sを入力して下さい。"), {QStringLiteral("データベース")},
+                          mb::ICONWARNING);
         return;
     }
     accept();
@@ -592,8 +608,12 @@ void TfrmLogon::moveSelected(int delta) {
     updateActions();
 }
 
-void TfrmLogon::actUpExecute() { moveSelected(-1); }
-void TfrmLogon::actDownExecute() { moveSelected(1); }
+void TfrmLogon::actUpExecute() {
+    moveSelected(-1);
+}
+void TfrmLogon::actDownExecute() {
+    moveSelected(1);
+}
 
 void TfrmLogon::actDelExecute() {
     const int index = lstUserID->ItemIndex();
@@ -616,7 +636,9 @@ void TfrmLogon::actImportExecute() {
         LoadConnectionList();
 }
 
-void TfrmLogon::actWriteExecute() { WriteConnectionListFile(this, ListEntries()); }
+void TfrmLogon::actWriteExecute() {
+    WriteConnectionListFile(this, ListEntries());
+}
 
 void TfrmLogon::actReadExecute() {
     ReadConnectionListFile(this, ListEntries(), [this] { LoadConnectionList(); });

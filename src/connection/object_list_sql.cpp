@@ -8,7 +8,9 @@ namespace {
 
 using S = QString;
 
-S L(const QString& s) { return QuoteStr(s); }
+S L(const QString& s) {
+    return QuoteStr(s);
+}
 
 TListColumn col(const char* caption, int width, bool right = false) {
     return {QString::fromUtf8(caption), width, right};
@@ -17,12 +19,14 @@ TListColumn col(const char* caption, int width, bool right = false) {
 // The object name, with the subobject (partition) name appended from 8.0 on.
 S nameExpr(const TObjectListParams& p, const S& alias) {
     if (p.dbVer >= 80000)
-        return alias + S("OBJECT_NAME || DECODE(") + alias + S("SUBOBJECT_NAME , NULL, NULL, '.' || ") + alias +
-               S("SUBOBJECT_NAME) OBJECT_NAME, ");
+        return alias + S("OBJECT_NAME || DECODE(") + alias + S("SUBOBJECT_NAME , NULL, NULL, '.' || ") +
+               alias + S("SUBOBJECT_NAME) OBJECT_NAME, ");
     return alias + S("OBJECT_NAME, ");
 }
 
-S upperPattern(const TObjectListParams& p) { return L(p.pattern.toUpper()); }
+S upperPattern(const TObjectListParams& p) {
+    return L(p.pattern.toUpper());
+}
 
 const char* const kModified =
     "CREATED, GREATEST(LAST_DDL_TIME, TO_DATE(DECODE(TIMESTAMP, '0000-00-00:00:00:00', "
@@ -32,15 +36,17 @@ const char* const kModified =
 
 TObjectListQuery shape1(const TObjectListParams& p) {
     TObjectListQuery q;
-    q.lines << S("SELECT B.OBJECT_TYPE, ") + nameExpr(p, S("B.")) +
-                   S("B.OWNER, B.OBJECT_TYPE, DECODE(B.STATUS, 'INVALID', '*', ' ') STATUS, ") +
-                   S("B.CREATED, GREATEST(B.LAST_DDL_TIME, TO_DATE(DECODE(B.TIMESTAMP, '0000-00-00:00:00:00', "
-                     "TO_CHAR(B.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), B.TIMESTAMP), 'yyyy-mm-dd:hh24:mi:ss')), "
-                     "C.COMMENTS ") +
-                   S("FROM ALL_OBJECTS B, ALL_TAB_COMMENTS C WHERE B.OWNER = C.OWNER AND B.OBJECT_NAME = "
-                     "C.TABLE_NAME ") +
-                   S("AND B.OWNER ") + p.ownerCondition + S(" AND B.OBJECT_TYPE LIKE ") + L(p.typeText) +
-                   S(" AND UPPER(B.OBJECT_NAME) LIKE") + upperPattern(p);
+    q.lines
+        << S("SELECT B.OBJECT_TYPE, ") + nameExpr(p, S("B.")) +
+               S("B.OWNER, B.OBJECT_TYPE, DECODE(B.STATUS, 'INVALID', '*', ' ') STATUS, ") +
+               S("B.CREATED, GREATEST(B.LAST_DDL_TIME, TO_DATE(DECODE(B.TIMESTAMP, '0000-00-00:00:00:00', "
+                 "TO_CHAR(B.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), B.TIMESTAMP), "
+                 "'yyyy-mm-dd:hh24:mi:ss')), "
+                 "C.COMMENTS ") +
+               S("FROM ALL_OBJECTS B, ALL_TAB_COMMENTS C WHERE B.OWNER = C.OWNER AND B.OBJECT_NAME = "
+                 "C.TABLE_NAME ") +
+               S("AND B.OWNER ") + p.ownerCondition + S(" AND B.OBJECT_TYPE LIKE ") + L(p.typeText) +
+               S(" AND UPPER(B.OBJECT_NAME) LIKE") + upperPattern(p);
     if (p.dbVer > 99999)
         q.lines << (p.dbaMode ? S("AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)")
                               : S("AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"));
@@ -86,53 +92,64 @@ TObjectListQuery shape3(const TObjectListParams& p) {
 TObjectListQuery shape4(const TObjectListParams& p) {
     TObjectListQuery q;
     const S& oc = p.ownerCondition;
-    q.lines << S("SELECT A.OBJECT_TYPE, ") + nameExpr(p, S("A.")) +
-                   S("A.OWNER, A.OBJECT_TYPE, DECODE(A.STATUS, 'INVALID', '*', ' ') STATUS, ") +
-                   S("A.CREATED, GREATEST(A.LAST_DDL_TIME, TO_DATE(DECODE(A.TIMESTAMP, '0000-00-00:00:00:00', "
-                     "TO_CHAR(A.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), A.TIMESTAMP), 'yyyy-mm-dd:hh24:mi:ss')) ") +
-                   S(" , COALESCE(B.COMMENTS, '') ") + S(" , '' ") +
-                   S("FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B ON A.OWNER = B.OWNER AND A.OBJECT_NAME = "
-                     "B.TABLE_NAME ") +
-                   S("WHERE A.OWNER ") + oc + S(" AND UPPER(A.OBJECT_NAME) LIKE ") + upperPattern(p) + S(" ") +
-                   S("AND (A.OBJECT_TYPE NOT LIKE 'TABLE' OR B.OWNER IS NOT NULL)");
+    q.lines
+        << S("SELECT A.OBJECT_TYPE, ") + nameExpr(p, S("A.")) +
+               S("A.OWNER, A.OBJECT_TYPE, DECODE(A.STATUS, 'INVALID', '*', ' ') STATUS, ") +
+               S("A.CREATED, GREATEST(A.LAST_DDL_TIME, TO_DATE(DECODE(A.TIMESTAMP, '0000-00-00:00:00:00', "
+                 "TO_CHAR(A.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), A.TIMESTAMP), "
+                 "'yyyy-mm-dd:hh24:mi:ss')) ") +
+               S(" , COALESCE(B.COMMENTS, '') ") + S(" , '' ") +
+               S("FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B ON A.OWNER = B.OWNER AND A.OBJECT_NAME = "
+                 "B.TABLE_NAME ") +
+               S("WHERE A.OWNER ") + oc + S(" AND UPPER(A.OBJECT_NAME) LIKE ") + upperPattern(p) + S(" ") +
+               S("AND (A.OBJECT_TYPE NOT LIKE 'TABLE' OR B.OWNER IS NOT NULL)");
     if (p.dbVer >= 100000) {
         if (p.dbaMode)
-            q.lines << S("AND (A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN) AND A.OBJECT_NAME NOT "
-                         "IN (SELECT OBJECT_NAME FROM DBA_RECYCLEBIN)) AND ((A.OBJECT_TYPE <> 'TABLE PARTITION' AND "
-                         "A.OBJECT_TYPE <> 'TABLE SUBPARTITION') OR (A.OBJECT_TYPE = 'TABLE PARTITION' AND "
-                         "A.OBJECT_NAME NOT IN (SELECT B.OBJECT_NAME FROM ALL_TAB_PARTITIONS A, DBA_RECYCLEBIN B "
-                         "WHERE  A.TABLE_NAME = B.OBJECT_NAME AND B.OWNER ") +
-                           oc + S(")) OR ") + S("(A.OBJECT_TYPE = 'TABLE SUBPARTITION' AND A.OBJECT_NAME NOT IN ") +
-                           S("(SELECT B.OBJECT_NAME FROM ALL_TAB_SUBPARTITIONS A, DBA_RECYCLEBIN B ") +
-                           S("WHERE  A.TABLE_NAME = B.OBJECT_NAME AND B.OWNER ") + oc + S("))") + S(")");
+            q.lines
+                << S("AND (A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN) AND A.OBJECT_NAME "
+                     "NOT "
+                     "IN (SELECT OBJECT_NAME FROM DBA_RECYCLEBIN)) AND ((A.OBJECT_TYPE <> 'TABLE PARTITION' "
+                     "AND "
+                     "A.OBJECT_TYPE <> 'TABLE SUBPARTITION') OR (A.OBJECT_TYPE = 'TABLE PARTITION' AND "
+                     "A.OBJECT_NAME NOT IN (SELECT B.OBJECT_NAME FROM ALL_TAB_PARTITIONS A, DBA_RECYCLEBIN B "
+                     "WHERE  A.TABLE_NAME = B.OBJECT_NAME AND B.OWNER ") +
+                       oc + S(")) OR ") +
+                       S("(A.OBJECT_TYPE = 'TABLE SUBPARTITION' AND A.OBJECT_NAME NOT IN ") +
+                       S("(SELECT B.OBJECT_NAME FROM ALL_TAB_SUBPARTITIONS A, DBA_RECYCLEBIN B ") +
+                       S("WHERE  A.TABLE_NAME = B.OBJECT_NAME AND B.OWNER ") + oc + S("))") + S(")");
         else
-            q.lines << S("AND (A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN) AND A.OBJECT_NAME NOT "
-                         "IN (SELECT OBJECT_NAME FROM USER_RECYCLEBIN)) AND ((A.OBJECT_TYPE <> 'TABLE PARTITION' AND "
-                         "A.OBJECT_TYPE <> 'TABLE SUBPARTITION') OR (A.OBJECT_TYPE = 'TABLE PARTITION' AND "
-                         "A.OBJECT_NAME NOT IN (SELECT B.OBJECT_NAME FROM ALL_TAB_PARTITIONS A, USER_RECYCLEBIN B "
-                         "WHERE  A.TABLE_NAME = B.OBJECT_NAME )) OR (A.OBJECT_TYPE = 'TABLE SUBPARTITION' AND "
-                         "A.OBJECT_NAME NOT IN (SELECT B.OBJECT_NAME FROM ALL_TAB_SUBPARTITIONS A, USER_RECYCLEBIN B "
-                         "WHERE  A.TABLE_NAME = B.OBJECT_NAME )))");
+            q.lines << S(
+                "AND (A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN) AND A.OBJECT_NAME NOT "
+                "IN (SELECT OBJECT_NAME FROM USER_RECYCLEBIN)) AND ((A.OBJECT_TYPE <> 'TABLE PARTITION' AND "
+                "A.OBJECT_TYPE <> 'TABLE SUBPARTITION') OR (A.OBJECT_TYPE = 'TABLE PARTITION' AND "
+                "A.OBJECT_NAME NOT IN (SELECT B.OBJECT_NAME FROM ALL_TAB_PARTITIONS A, USER_RECYCLEBIN B "
+                "WHERE  A.TABLE_NAME = B.OBJECT_NAME )) OR (A.OBJECT_TYPE = 'TABLE SUBPARTITION' AND "
+                "A.OBJECT_NAME NOT IN (SELECT B.OBJECT_NAME FROM ALL_TAB_SUBPARTITIONS A, USER_RECYCLEBIN B "
+                "WHERE  A.TABLE_NAME = B.OBJECT_NAME )))");
     }
     q.lines << S("UNION ALL");
-    q.lines << (p.dbaMode ? S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
-                              "NULL, NULL, '', '' FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
-                          : S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
-                              "NULL, NULL, '', '' FROM ALL_MVIEW_LOGS WHERE LOG_OWNER ")) +
+    q.lines << (p.dbaMode
+                    ? S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
+                        "NULL, NULL, '', '' FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
+                    : S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
+                        "NULL, NULL, '', '' FROM ALL_MVIEW_LOGS WHERE LOG_OWNER ")) +
                    oc + S(" AND UPPER(MASTER) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
-    q.lines << (p.dbaMode ? S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
-                              "''  , '' FROM DBA_DB_LINKS WHERE OWNER ")
-                          : S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
-                              "''  , '' FROM ALL_DB_LINKS WHERE OWNER ")) +
+    q.lines << (p.dbaMode
+                    ? S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
+                        "''  , '' FROM DBA_DB_LINKS WHERE OWNER ")
+                    : S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
+                        "''  , '' FROM ALL_DB_LINKS WHERE OWNER ")) +
                    oc + S(" AND UPPER(DB_LINK) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
-    q.lines << S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , ''  , '' "
-                 "FROM ALL_REFRESH WHERE ROWNER ") +
-                   oc + S(" AND UPPER(RNAME) LIKE") + upperPattern(p);
+    q.lines
+        << S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , ''  , '' "
+             "FROM ALL_REFRESH WHERE ROWNER ") +
+               oc + S(" AND UPPER(RNAME) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
     if (p.dbVer < 100000)
-        q.lines << S("SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', TABLE_NAME "
+        q.lines << S("SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
+                     "TABLE_NAME "
                      "FROM ALL_CONSTRAINTS WHERE OWNER ") +
                        oc + S(" AND CONSTRAINT_NAME LIKE") + L(p.pattern);
     else
@@ -158,7 +175,8 @@ bool detailTable(const TObjectListParams& p, TObjectListQuery& q) {
     const S select =
         p.dbVerEx >= 12010002
             ? S("SELECT 'TABLE', B.TABLE_NAME, B.OWNER, 'TABLE', B.TABLESPACE_NAME, B.PCT_FREE, B.PCT_USED, "
-                "B.NUM_ROWS, B.AVG_ROW_LEN, B.BACKED_UP, B.INMEMORY, C.COMMENTS FROM ALL_TABLES B, ALL_TAB_COMMENTS "
+                "B.NUM_ROWS, B.AVG_ROW_LEN, B.BACKED_UP, B.INMEMORY, C.COMMENTS FROM ALL_TABLES B, "
+                "ALL_TAB_COMMENTS "
                 "C WHERE B.OWNER = C.OWNER AND B.TABLE_NAME = C.TABLE_NAME AND B.OWNER ")
             : S("SELECT 'TABLE', B.TABLE_NAME, B.OWNER, 'TABLE', B.TABLESPACE_NAME, B.PCT_FREE, B.PCT_USED, "
                 "B.NUM_ROWS, B.AVG_ROW_LEN, B.BACKED_UP, '' AS INMEMORY, C.COMMENTS FROM ALL_TABLES B, "
@@ -186,11 +204,12 @@ bool detailIndex(const TObjectListParams& p, TObjectListQuery& q) {
                    nvl + S(" FROM ") + view + S(" A LEFT OUTER JOIN ") + usage +
                    S(" B ON A.INDEX_NAME = B.INDEX_NAME AND A.TABLE_NAME = B.TABLE_NAME WHERE A.OWNER ");
         };
-        const S own = S("SELECT 'INDEX', A.INDEX_NAME, ") + ql +
-                      S(" AS OWNER, 'INDEX', A.TABLE_NAME, '0', A.TABLE_OWNER, A.TABLE_TYPE, A.TABLESPACE_NAME, ") +
-                      nvl + S(" FROM USER_INDEXES A LEFT OUTER JOIN ") + usage +
-                      S(" B ON A.INDEX_NAME = B.INDEX_NAME AND A.TABLE_NAME = B.TABLE_NAME") +
-                      S(" WHERE UPPER(A.INDEX_NAME) LIKE") + upperPattern(p);
+        const S own =
+            S("SELECT 'INDEX', A.INDEX_NAME, ") + ql +
+            S(" AS OWNER, 'INDEX', A.TABLE_NAME, '0', A.TABLE_OWNER, A.TABLE_TYPE, A.TABLESPACE_NAME, ") +
+            nvl + S(" FROM USER_INDEXES A LEFT OUTER JOIN ") + usage +
+            S(" B ON A.INDEX_NAME = B.INDEX_NAME AND A.TABLE_NAME = B.TABLE_NAME") +
+            S(" WHERE UPPER(A.INDEX_NAME) LIKE") + upperPattern(p);
         const S nameClause = S(" AND UPPER(A.INDEX_NAME) LIKE");
         if (p.dbaMode)
             q.lines << line(p, viewSelect(S("DBA_INDEXES")), nameClause);
@@ -204,19 +223,21 @@ bool detailIndex(const TObjectListParams& p, TObjectListQuery& q) {
     } else {
         const S fields = S("'INDEX', INDEX_NAME, OWNER, 'INDEX', TABLE_NAME, '0', TABLE_OWNER, TABLE_TYPE, "
                            "TABLESPACE_NAME, STATUS");
-        const S own = S("SELECT 'INDEX', INDEX_NAME, ") + ql +
-                      S(" AS OWNER, 'INDEX', TABLE_NAME, '0', TABLE_OWNER, TABLE_TYPE, TABLESPACE_NAME, STATUS ") +
-                      S("FROM USER_INDEXES WHERE INDEX_NAME LIKE") + L(p.pattern);
+        const S own =
+            S("SELECT 'INDEX', INDEX_NAME, ") + ql +
+            S(" AS OWNER, 'INDEX', TABLE_NAME, '0', TABLE_OWNER, TABLE_TYPE, TABLESPACE_NAME, STATUS ") +
+            S("FROM USER_INDEXES WHERE INDEX_NAME LIKE") + L(p.pattern);
         if (p.dbaMode)
-            q.lines << line(p, S("SELECT ") + fields + S(" FROM DBA_INDEXES WHERE OWNER "), S(" AND INDEX_NAME LIKE"),
-                            false);
+            q.lines << line(p, S("SELECT ") + fields + S(" FROM DBA_INDEXES WHERE OWNER "),
+                            S(" AND INDEX_NAME LIKE"), false);
         else if (p.otherOwner && mixed)
             q.lines << line(p, S("SELECT ") + fields + S(" FROM ALL_INDEXES WHERE OWNER "),
-                            p.showFragment ? S(" AND INDEX_NAME LIKE") : S(" AND UPPER(INDEX_NAME) LIKE"), false) +
+                            p.showFragment ? S(" AND INDEX_NAME LIKE") : S(" AND UPPER(INDEX_NAME) LIKE"),
+                            false) +
                            S(" AND OWNER <> ") + ql + S(" UNION ALL ") + own;
         else if (p.otherOwner)
-            q.lines << line(p, S("SELECT ") + fields + S(" FROM ALL_INDEXES WHERE OWNER "), S(" AND INDEX_NAME LIKE"),
-                            false);
+            q.lines << line(p, S("SELECT ") + fields + S(" FROM ALL_INDEXES WHERE OWNER "),
+                            S(" AND INDEX_NAME LIKE"), false);
         else
             q.lines << own;
     }
@@ -244,11 +265,12 @@ bool detailSimple(const TObjectListParams& p, TObjectListQuery& q) {
         q.columns = head() << col("トリガータイプ", 110) << col("イベント", 100) << col("テーブル名", 100)
                            << col("テーブル所有者", 110) << col("使用", 80);
     } else if (t == S("SEQUENCE")) {
-        q.lines << line(p,
-                        S("SELECT 'SEQUENCE', SEQUENCE_NAME, SEQUENCE_OWNER, 'SEQUENCE', LAST_NUMBER, MIN_VALUE, "
-                          "MAX_VALUE, INCREMENT_BY, CYCLE_FLAG, ORDER_FLAG, CACHE_SIZE FROM ALL_SEQUENCES WHERE "
-                          "SEQUENCE_OWNER "),
-                        S(" AND UPPER(SEQUENCE_NAME) LIKE"));
+        q.lines << line(
+            p,
+            S("SELECT 'SEQUENCE', SEQUENCE_NAME, SEQUENCE_OWNER, 'SEQUENCE', LAST_NUMBER, MIN_VALUE, "
+              "MAX_VALUE, INCREMENT_BY, CYCLE_FLAG, ORDER_FLAG, CACHE_SIZE FROM ALL_SEQUENCES WHERE "
+              "SEQUENCE_OWNER "),
+            S(" AND UPPER(SEQUENCE_NAME) LIKE"));
         q.viewType = S("SEQUENCE");
         q.columns = head() << col("最終番号", 70, true) << col("最小値", 60, true) << col("最大値", 60, true)
                            << col("増分", 50, true) << col("サイクル", 100) << col("順序生成", 100)
@@ -263,10 +285,11 @@ bool detailSimple(const TObjectListParams& p, TObjectListQuery& q) {
                            << col("使用領域", 70, true);
     } else if (t == S("SYNONYM")) {
         q.lines << line(p,
-                        p.dbaMode ? S("SELECT 'SYNONYM', SYNONYM_NAME, OWNER, 'SYNONYM', TABLE_NAME, TABLE_OWNER, "
-                                      "DB_LINK FROM DBA_SYNONYMS WHERE OWNER ")
-                                  : S("SELECT 'SYNONYM', SYNONYM_NAME, OWNER, 'SYNONYM', TABLE_NAME, TABLE_OWNER, "
-                                      "DB_LINK FROM ALL_SYNONYMS WHERE OWNER "),
+                        p.dbaMode
+                            ? S("SELECT 'SYNONYM', SYNONYM_NAME, OWNER, 'SYNONYM', TABLE_NAME, TABLE_OWNER, "
+                                "DB_LINK FROM DBA_SYNONYMS WHERE OWNER ")
+                            : S("SELECT 'SYNONYM', SYNONYM_NAME, OWNER, 'SYNONYM', TABLE_NAME, TABLE_OWNER, "
+                                "DB_LINK FROM ALL_SYNONYMS WHERE OWNER "),
                         S(" AND UPPER(SYNONYM_NAME) LIKE"));
         q.viewType = S("SYNONYM");
         q.columns = head() << col("テーブル名", 200) << col("テーブル所有者", 110) << col("ＤＢリンク", 100);
@@ -280,27 +303,30 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
     const S& t = p.typeText;
     if (t == S("MATERIALIZED VIEW")) {
         if (p.dbVerEx >= 12010002)
-            q.lines << line(p,
-                            S("SELECT 'MATERIALIZED VIEW', A.MVIEW_NAME, A.OWNER, 'MATERIALIZED VIEW', A.UPDATABLE, "
-                              "A.REFRESH_MODE, A.REFRESH_METHOD, B.INMEMORY, A.LAST_REFRESH_DATE FROM ALL_MVIEWS A "
-                              "LEFT JOIN ALL_TABLES B ON A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME WHERE "
-                              "A.OWNER "),
-                            S(" AND UPPER(A.MVIEW_NAME) LIKE"));
+            q.lines << line(
+                p,
+                S("SELECT 'MATERIALIZED VIEW', A.MVIEW_NAME, A.OWNER, 'MATERIALIZED VIEW', A.UPDATABLE, "
+                  "A.REFRESH_MODE, A.REFRESH_METHOD, B.INMEMORY, A.LAST_REFRESH_DATE FROM ALL_MVIEWS A "
+                  "LEFT JOIN ALL_TABLES B ON A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME WHERE "
+                  "A.OWNER "),
+                S(" AND UPPER(A.MVIEW_NAME) LIKE"));
         else
-            q.lines << line(p,
-                            S("SELECT 'MATERIALIZED VIEW', MVIEW_NAME, OWNER, 'MATERIALIZED VIEW', UPDATABLE, "
-                              "REFRESH_MODE, REFRESH_METHOD, '' AS INMEMORY, LAST_REFRESH_DATE FROM ALL_MVIEWS WHERE "
-                              "OWNER "),
-                            S(" AND UPPER(MVIEW_NAME) LIKE"));
+            q.lines << line(
+                p,
+                S("SELECT 'MATERIALIZED VIEW', MVIEW_NAME, OWNER, 'MATERIALIZED VIEW', UPDATABLE, "
+                  "REFRESH_MODE, REFRESH_METHOD, '' AS INMEMORY, LAST_REFRESH_DATE FROM ALL_MVIEWS WHERE "
+                  "OWNER "),
+                S(" AND UPPER(MVIEW_NAME) LIKE"));
         q.viewType = S("MATERIALIZED VIEW");
         q.columns = head() << col("変更可能", 90) << col("更新属性", 140) << col("更新方法", 140)
                            << col("IM列ストア", 100) << col("更新日", 160);
     } else if (t == S("MATERIALIZED VIEW LOG")) {
         q.lines << line(p,
-                        p.dbaMode ? S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', "
-                                      "LOG_TABLE FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
-                                  : S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', "
-                                      "LOG_TABLE FROM USER_MVIEW_LOGS WHERE LOG_OWNER "),
+                        p.dbaMode
+                            ? S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', "
+                                "LOG_TABLE FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
+                            : S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', "
+                                "LOG_TABLE FROM USER_MVIEW_LOGS WHERE LOG_OWNER "),
                         S(" AND UPPER(MASTER) LIKE"));
         q.viewType = S("MATERIALIZED VIEW LOG");
         q.columns = head() << col("ログテーブル名", 200);
@@ -313,20 +339,23 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
         q.columns = head() << col("次回更新日", 200) << col("間隔", 140);
     } else if (t == S("DATABASE LINK")) {
         q.lines << line(p,
-                        p.dbaMode ? S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', USERNAME, HOST, "
-                                      "CREATED FROM DBA_DB_LINKS WHERE OWNER ")
-                                  : S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', USERNAME, HOST, "
-                                      "CREATED FROM ALL_DB_LINKS WHERE OWNER "),
+                        p.dbaMode
+                            ? S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', USERNAME, HOST, "
+                                "CREATED FROM DBA_DB_LINKS WHERE OWNER ")
+                            : S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', USERNAME, HOST, "
+                                "CREATED FROM ALL_DB_LINKS WHERE OWNER "),
                         S(" AND UPPER(DB_LINK) LIKE"));
         q.viewType = S("DATABASELINK");
         q.columns = head() << col("ユーザーＩＤ", 200) << col("接続先名", 200) << col("作成日", 160);
     } else if (t == S("CONSTRAINT")) {
         if (p.dbVer >= 100000)
-            q.lines << line(p,
-                            S("SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', C.CONSTRAINT_TYPE, "
-                              "C.TABLE_NAME, C.STATUS FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER "),
-                            S(" AND UPPER(C.CONSTRAINT_NAME) LIKE")) +
-                           S(" ") + S("AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME AND B.DROPPED <> 'YES'");
+            q.lines
+                << line(p,
+                        S("SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', C.CONSTRAINT_TYPE, "
+                          "C.TABLE_NAME, C.STATUS FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER "),
+                        S(" AND UPPER(C.CONSTRAINT_NAME) LIKE")) +
+                       S(" ") +
+                       S("AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME AND B.DROPPED <> 'YES'");
         else
             q.lines << line(p,
                             S("SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', CONSTRAINT_TYPE, "
@@ -340,7 +369,7 @@ bool detailAlways(const TObjectListParams& p, TObjectListQuery& q) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QString OwnerCondition(const QString& ownerText, int disp, const QStringList& schemas) {
     if (ownerText == S("%") && disp == 2 && !schemas.isEmpty()) {
@@ -400,4 +429,4 @@ TObjectListQuery ObjectListQuery(const TObjectListParams& p) {
     return q;
 }
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -20,11 +20,11 @@ struct TListColumn {
 
 // What one list query depends on.
 struct TObjectListParams {
-    QString typeText = QStringLiteral("%"); // an Oracle type name, or "%" for all
-    QString ownerCondition;                 // the text after the owner column (OwnerCondition)
-    QString pattern = QStringLiteral("%");  // the name pattern, not yet quoted (NamePattern)
-    QString loginUser;                      // the login user, without enclosing quotes
-    bool otherOwner = true;                 // the owner text is not exactly the login user
+    QString typeText = QStringLiteral("%");  // an Oracle type name, or "%" for all
+    QString ownerCondition;                  // the text after the owner column (OwnerCondition)
+    QString pattern = QStringLiteral("%");   // the name pattern, not yet quoted (NamePattern)
+    QString loginUser;                       // the login user, without enclosing quotes
+    bool otherOwner = true;                  // the owner text is not exactly the login user
     bool dbaMode = false;
     bool treeData = false;
     bool showFragment = false;
@@ -60,4 +60,4 @@ TObjectListQuery ObjectListQuery(const TObjectListParams& p);
 // The generic layout (key "SOURCE"); with the fragmentation column for index lists.
 QList<TListColumn> GenericColumns(bool fragmentColumn);
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

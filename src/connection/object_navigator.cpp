@@ -58,7 +58,9 @@ private:
     bool m_open;
 };
 
-QIcon mainImage(int index) { return qzMain() && index >= 0 ? qzMain()->Image(index) : QIcon(); }
+QIcon mainImage(int index) {
+    return qzMain() && index >= 0 ? qzMain()->Image(index) : QIcon();
+}
 
 void setStatus(const QString& text) {
     if (qzMain())
@@ -93,18 +95,29 @@ const struct {
     const char* name;
     int image;
 } kNavigatorActions[] = {
-    {"actNew", -1},         {"actRename", 40},           {"actOpenData", 17},        {"actOpenDataTop", 17},
-    {"actOpenSource", 17},  {"actMatrix", 90},           {"actAnalyze", 89},         {"actAddWorkSpace", 112},
-    {"actConstEnable", 66}, {"actConstDisable", 66},     {"actIndexMonitoring", 46}, {"actIndexNoMonitoring", 46},
+    {"actNew", -1},
+    {"actRename", 40},
+    {"actOpenData", 17},
+    {"actOpenDataTop", 17},
+    {"actOpenSource", 17},
+    {"actMatrix", 90},
+    {"actAnalyze", 89},
+    {"actAddWorkSpace", 112},
+    {"actConstEnable", 66},
+    {"actConstDisable", 66},
+    {"actIndexMonitoring", 46},
+    {"actIndexNoMonitoring", 46},
     {"actIndexFragment", 122},
 };
 
 // Draws the fragmentation column of an index list as a bar with its percentage.
 class FragmentDelegate : public QStyledItemDelegate {
 public:
-    FragmentDelegate(TObjectNavigator* nav, TfrmObject* form) : QStyledItemDelegate(form->lstObject), m_nav(nav), m_form(form) {}
+    FragmentDelegate(TObjectNavigator* nav, TfrmObject* form)
+        : QStyledItemDelegate(form->lstObject), m_nav(nav), m_form(form) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const int column = m_nav->FragmentColumn();
         if (column < 0 || index.column() != column) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -120,8 +133,9 @@ public:
                 QTimer::singleShot(0, m_form, [form = QPointer<TfrmObject>(m_form), this] {
                     if (!form)
                         return;
-                    ShowMessageBox(QStringLiteral("使用中のINDEXが含まれているため、グラフを表示できません。"),
-                                   mb::OK | mb::ICONWARNING);
+                    ShowMessageBox(
+                        QStringLiteral("使用中のINDEXが含まれているため、グラフを表示できません。"),
+                        mb::OK | mb::ICONWARNING);
                     form->btnShowFragment->setChecked(false);
                     m_failed = false;
                     guarded([&] { form->ShowObject(false); });
@@ -186,8 +200,9 @@ protected:
             }
         }
         if (watched == m_form->cmbFind && e->type() == QEvent::FocusIn) {
-            m_form->cmbFind->setCharCase(G_Option.UseLowerName ? controls::TqzComboBox::TEditCharCase::ecNormal
-                                                               : controls::TqzComboBox::TEditCharCase::ecUpperCase);
+            m_form->cmbFind->setCharCase(G_Option.UseLowerName
+                                             ? controls::TqzComboBox::TEditCharCase::ecNormal
+                                             : controls::TqzComboBox::TEditCharCase::ecUpperCase);
             for (const char* name : {"actCopy", "actPaste"})
                 if (QAction* a = m_form->Action(QString::fromLatin1(name)))
                     a->setShortcut(QKeySequence());
@@ -200,7 +215,7 @@ private:
     TfrmObject* m_form;
 };
 
-} // namespace
+}  // namespace
 
 QString NavigatorLoopMessage(int nowCount, int maxCount) {
     const QString esc = QStringLiteral(" [ESC]キーを押すと処理を中断");
@@ -249,7 +264,7 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
 
     auto* list = form->lstObject;
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setAcceptDrops(false); // a drag source only
+    list->setAcceptDrops(false);  // a drag source only
     auto* delegate = new FragmentDelegate(this, form);
     list->setItemDelegate(delegate);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -278,9 +293,11 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
                 [this] { guarded([this] { ShowObject(false); }); });
     connect(form->btnWhere, &QToolButton::clicked, this, [this] { guarded([this] { ShowObject(false); }); });
     if (QAction* show = form->Action(QStringLiteral("actShowFragment")))
-        connect(show, &QAction::triggered, this, [this](bool down) { guarded([this, down] { actShowFragmentToggled(down); }); });
+        connect(show, &QAction::triggered, this,
+                [this](bool down) { guarded([this, down] { actShowFragmentToggled(down); }); });
     if (QAction* rebuild = form->Action(QStringLiteral("actIndexFragment")))
-        connect(rebuild, &QAction::triggered, this, [this] { guarded([this] { actIndexFragmentExecute(); }); });
+        connect(rebuild, &QAction::triggered, this,
+                [this] { guarded([this] { actIndexFragmentExecute(); }); });
     if (QAction* rename = form->Action(QStringLiteral("actRename")))
         connect(rename, &QAction::triggered, this, [this] { BeginRename(); });
 }
@@ -297,10 +314,11 @@ void TObjectNavigator::BuildMenus() {
     QMenu* newMenu = m_mnuObject->addMenu(QStringLiteral("新規作成(&N)"));
     newMenu->setObjectName(QStringLiteral("mnuNew1Menu"));
     named(newMenu->menuAction(), "mnuNew1");
-    for (const char* n : {"actNewTable", "actNewIndex", "actNewView", "actNewJavaS", "actNewJavaC", "actNewJavaR",
-                          "actNewProc", "actNewFunc", "actNewPack", "actNewPackB", "actNewType", "actNewTypeB",
-                          "actNewTrigger", "actNewSeq", "actNewCluster", "actNewSynonym", "actNewMView",
-                          "actNewMViewlog", "actNewRefresh", "actNewDBLink", "actNewLibrary", "actNewConst"})
+    for (const char* n :
+         {"actNewTable",   "actNewIndex",  "actNewView",    "actNewJavaS",   "actNewJavaC", "actNewJavaR",
+          "actNewProc",    "actNewFunc",   "actNewPack",    "actNewPackB",   "actNewType",  "actNewTypeB",
+          "actNewTrigger", "actNewSeq",    "actNewCluster", "actNewSynonym", "actNewMView", "actNewMViewlog",
+          "actNewRefresh", "actNewDBLink", "actNewLibrary", "actNewConst"})
         if (QAction* a = act(n))
             newMenu->addAction(a);
     for (const char* n : {"actNew", "actCopy", "actPaste", "actDelete", "actRename"})
@@ -308,7 +326,8 @@ void TObjectNavigator::BuildMenus() {
             m_mnuObject->addAction(a);
     m_menuItems.insert(QStringLiteral("mnuRename"), act("actRename"));
     m_mnuObject->addSeparator();
-    for (const char* n : {"actOpenDefine", "actOpenData", "actOpenDataTop", "actOpenSource", "actIndexFragment"})
+    for (const char* n :
+         {"actOpenDefine", "actOpenData", "actOpenDataTop", "actOpenSource", "actIndexFragment"})
         if (QAction* a = act(n))
             m_mnuObject->addAction(a);
     m_mnuObject->addSeparator();
@@ -326,8 +345,8 @@ void TObjectNavigator::BuildMenus() {
     QMenu* command = m_mnuObject->addMenu(QStringLiteral("ユーザー定義コマンド(&U)"));
     named(command->menuAction(), "mnuCommand");
     m_mnuObject->addSeparator();
-    for (const char* n : {"actExec", "actCompile", "actIndexMonitoring", "actIndexNoMonitoring", "actConstEnable",
-                          "actConstDisable", "actSynonym", "actGrep", "actAddWorkSpace"})
+    for (const char* n : {"actExec", "actCompile", "actIndexMonitoring", "actIndexNoMonitoring",
+                          "actConstEnable", "actConstDisable", "actSynonym", "actGrep", "actAddWorkSpace"})
         if (QAction* a = act(n))
             m_mnuObject->addAction(a);
 
@@ -337,8 +356,8 @@ void TObjectNavigator::BuildMenus() {
         if (QAction* a = act(n))
             m_popTree->addAction(a);
     named(m_popTree->addSeparator(), "mnuTB1");
-    for (const char* n : {"actUser", "actStorage", "actSession", "actLock", "actJob", "actDatabase", "actDBExport",
-                          "actDBExportdp"})
+    for (const char* n : {"actUser", "actStorage", "actSession", "actLock", "actJob", "actDatabase",
+                          "actDBExport", "actDBExportdp"})
         if (QAction* a = act(n))
             m_popTree->addAction(a);
 }
@@ -357,7 +376,9 @@ void TObjectNavigator::ApplyStates(const QHash<QString, TActionState>& states) {
         }
 }
 
-QString TObjectNavigator::LoginUser() const { return UnquoteName(m_form->UserName()); }
+QString TObjectNavigator::LoginUser() const {
+    return UnquoteName(m_form->UserName());
+}
 
 QStringList TObjectNavigator::ConfiguredUsers() const {
     RegKey key(kObjectTreeKey + m_form->DatabaseName(), false);
@@ -431,7 +452,10 @@ void TObjectNavigator::ShowTree() {
     auto* root = new controls::TqzTreeNode(tree);
     const qzo::db::ConnectionParams& params = m_form->dbsMain()->Params();
     const QString instance = params.Values(QStringLiteral("Instance"));
-    setNode(root, instance.isEmpty() ? params.Database() : params.Database() + QLatin1Char('(') + instance + QLatin1Char(')'), 1);
+    setNode(root,
+            instance.isEmpty() ? params.Database()
+                               : params.Database() + QLatin1Char('(') + instance + QLatin1Char(')'),
+            1);
     QTreeWidgetItem* selected = nullptr;
     for (const TTreePlanNode& n : plan) {
         auto* node = new controls::TqzTreeNode(root);
@@ -470,9 +494,13 @@ void TObjectNavigator::btnTreeClick() {
     ShowTree();
 }
 
-void TObjectNavigator::btnLevel0Click() { G_Option.ShowLevel0 = m_form->btnLevel0->isChecked(); }
+void TObjectNavigator::btnLevel0Click() {
+    G_Option.ShowLevel0 = m_form->btnLevel0->isChecked();
+}
 
-void TObjectNavigator::btnLevel1Click() { G_Option.ShowLevel1 = m_form->btnLevel1->isChecked(); }
+void TObjectNavigator::btnLevel1Click() {
+    G_Option.ShowLevel1 = m_form->btnLevel1->isChecked();
+}
 
 void TObjectNavigator::cmbTreeChange(int index) {
     bool take = index == 0 || index == 1;
@@ -566,7 +594,7 @@ void TObjectNavigator::UpdateFindHistory(const QString& text) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
-    items.removeAll(text); // case-sensitive: the text moves to the top
+    items.removeAll(text);  // case-sensitive: the text moves to the top
     items.prepend(text);
     box->clear();
     box->addItems(items);
@@ -641,7 +669,7 @@ void SortLikeList(controls::TqzListView* list, QList<QTreeWidgetItem*>& items) {
         items[qsizetype(i)] = keys[i].item;
 }
 
-} // namespace
+}  // namespace
 
 void TObjectNavigator::ShowObject(bool isGrep) {
     // The Esc poll of a fill lets events through: a tree click or reload then must
@@ -763,11 +791,12 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             captions << c.caption;
         list->setHeaderLabels(captions);
         for (int i = 0; i < q.columns.size(); ++i) {
-            const int width = key.open() ? qzRegistry().GetInteger(q.viewType + QString::number(i), q.columns[i].width)
-                                         : q.columns[i].width;
+            const int width =
+                key.open() ? qzRegistry().GetInteger(q.viewType + QString::number(i), q.columns[i].width)
+                           : q.columns[i].width;
             list->setColumnWidth(i, width);
-            list->headerItem()->setTextAlignment(
-                i, (q.columns[i].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            list->headerItem()->setTextAlignment(i, (q.columns[i].right ? Qt::AlignRight : Qt::AlignLeft) |
+                                                        Qt::AlignVCenter);
         }
     }
     m_form->FViewType = q.viewType;
@@ -813,7 +842,7 @@ void TObjectNavigator::ShowObject(bool isGrep) {
                 item->setText(column++, text);
             }
             for (int c = 0; c < align.size(); ++c)
-                if (align[c] & Qt::AlignRight) // left is the items' own alignment
+                if (align[c] & Qt::AlignRight)  // left is the items' own alignment
                     item->setTextAlignment(c, align[c]);
             if (progress) {
                 list->addTopLevelItem(item);
@@ -880,7 +909,8 @@ void TObjectNavigator::lstObjectEdited(QTreeWidgetItem* item, const QString& new
         return;
     }
     try {
-        m_form->ExecuteSQL(QStringLiteral("RENAME ") + QuoteName(old) + QStringLiteral(" TO ") + QuoteName(name));
+        m_form->ExecuteSQL(QStringLiteral("RENAME ") + QuoteName(old) + QStringLiteral(" TO ") +
+                           QuoteName(name));
         show(name);
     } catch (...) {
         show(old);
@@ -970,8 +1000,8 @@ void TObjectNavigator::actIndexFragmentExecute() {
     if (selected.size() > 1 && !G_Option.ShowDDL)
         checks << MessageCheck{QStringLiteral("エラーを無視する"), &ignoreError};
     checks << MessageCheck{QStringLiteral("ONLINEオプション"), &online};
-    if (ShowMessageDlgCheck(QStringLiteral("インデックス再構築を行いますか？"), mb::YESNO | mb::ICONQUESTION, checks) !=
-        mb::IDYES)
+    if (ShowMessageDlgCheck(QStringLiteral("インデックス再構築を行いますか？"), mb::YESNO | mb::ICONQUESTION,
+                            checks) != mb::IDYES)
         return;
 
     qzo::platform::WaitCursor wait;
@@ -1012,7 +1042,8 @@ void TObjectNavigator::actIndexFragmentExecute() {
             QStringList partitions, subpartitions;
             if (kind != 0) {
                 try {
-                    for (qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlIndexPartitions), {owner, name});
+                    for (qzo::db::Query* q =
+                             m_form->OpenSQL(QString::fromLatin1(kSqlIndexPartitions), {owner, name});
                          !q->Eof(); q->Next())
                         partitions << q->Fields(0).AsString();
                     for (qzo::db::Query* q =
@@ -1059,4 +1090,4 @@ void TObjectNavigator::actIndexFragmentExecute() {
     }
 }
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

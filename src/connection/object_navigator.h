@@ -104,4 +104,4 @@ private:
 // The status text of a loop with counts (both 0: the Esc hint alone).
 QString NavigatorLoopMessage(int nowCount, int maxCount);
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -25,13 +25,13 @@ bool anyIn(const QList<int>& codes, std::initializer_list<std::pair<int, int>> r
     return std::any_of(codes.begin(), codes.end(), [&](int c) { return inSet(c, ranges); });
 }
 
-} // namespace
+}  // namespace
 
 QList<int> ShownObjectKinds(const TqzOption& o, int dbVer) {
-    const bool shown[] = {o.ShowTable,   o.ShowIndex,   o.ShowView,     o.ShowJavaS,  o.ShowJavaC,
-                          o.ShowJavaR,   o.ShowProc,    o.ShowFunc,     o.ShowPack,   o.ShowPackB,
-                          o.ShowType,    o.ShowTypeB,   o.ShowTrigger,  o.ShowSeq,    o.ShowCluster,
-                          o.ShowSynonym, o.ShowMView,   o.ShowMViewlog, o.ShowRefresh, o.ShowDBLink,
+    const bool shown[] = {o.ShowTable,   o.ShowIndex, o.ShowView,     o.ShowJavaS,   o.ShowJavaC,
+                          o.ShowJavaR,   o.ShowProc,  o.ShowFunc,     o.ShowPack,    o.ShowPackB,
+                          o.ShowType,    o.ShowTypeB, o.ShowTrigger,  o.ShowSeq,     o.ShowCluster,
+                          o.ShowSynonym, o.ShowMView, o.ShowMViewlog, o.ShowRefresh, o.ShowDBLink,
                           o.ShowLibrary, o.ShowConst};
     QList<int> kinds;
     for (int code = 45; code <= 66; ++code) {
@@ -138,8 +138,8 @@ QHash<QString, TActionState> ObjectMenuStates(const TMenuStateInput& in) {
     for (const char* n : {"actOpenData", "actOpenDataTop"})
         enable(n, sel && a);
     enable("actExec", sel && p);
-    for (const char* n : {"actCompile", "actMatrix", "actGrant", "actAnalyze", "actDelete", "actExport", "actLoad",
-                          "actAddWorkSpace"})
+    for (const char* n : {"actCompile", "actMatrix", "actGrant", "actAnalyze", "actDelete", "actExport",
+                          "actLoad", "actAddWorkSpace"})
         enable(n, sel);
     enable("actSynonym", sel && g);
     enable("actCross", sel && cc);
@@ -176,4 +176,4 @@ QHash<QString, TActionState> TreePopupStates(const TMenuStateInput& in) {
     return s;
 }
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -26,16 +26,16 @@ struct TTreePlanNode {
     QString text;
     int image = 0;
     QList<TTreePlanNode> children;
-    bool select = false; // selected (and expanded) after building
+    bool select = false;  // selected (and expanded) after building
 };
 
 struct TTreePlanInput {
-    QStringList users;      // in tree order (TreeUserOrder)
-    QString loginUser;      // without enclosing quotes
-    QStringList configured; // the configured users
-    int disp = 0;           // 0 all, 1 the login user, 2 the configured users
-    bool userFirstOrder = true; // users over kinds (else kinds over users)
-    QList<int> kinds;       // ShownObjectKinds
+    QStringList users;           // in tree order (TreeUserOrder)
+    QString loginUser;           // without enclosing quotes
+    QStringList configured;      // the configured users
+    int disp = 0;                // 0 all, 1 the login user, 2 the configured users
+    bool userFirstOrder = true;  // users over kinds (else kinds over users)
+    QList<int> kinds;            // ShownObjectKinds
     bool showSynonym = true;
     bool showDBLink = true;
 };
@@ -52,12 +52,12 @@ struct TActionState {
 
 // What the menu states depend on.
 struct TMenuStateInput {
-    int treeSort = 0;   // 0 users over kinds, 1 kinds over users
-    int nodeLevel = -1; // the selected tree node's level; -1 for none
+    int treeSort = 0;    // 0 users over kinds, 1 kinds over users
+    int nodeLevel = -1;  // the selected tree node's level; -1 for none
     int nodeImage = -1;
-    QList<int> selectedCodes;  // object-type codes of the selected list entries, in list order
-    QString firstSelectedOwner; // sub-item 0 of the first selected entry
-    QString loginUser;         // the main connection's User_Name parameter as it stands
+    QList<int> selectedCodes;    // object-type codes of the selected list entries, in list order
+    QString firstSelectedOwner;  // sub-item 0 of the first selected entry
+    QString loginUser;           // the main connection's User_Name parameter as it stands
     int dbVer = 0;
     bool copiedObjects = false;
     bool fragmentEnabled = false;
@@ -77,4 +77,4 @@ QHash<QString, TActionState> TreePopupStates(const TMenuStateInput& in);
 // sequence or synonym (the owner compared exactly).
 bool CanRenameEntry(int code, const QString& owner, const QString& loginUser);
 
-} // namespace qzo::connection
+}  // namespace qzo::connection

@@ -21,7 +21,6 @@
 #include "platform/window_messages.h"
 
 #include <QAction>
-#include <exception>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -34,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include <utility>
 
@@ -116,7 +116,7 @@ private:
     bool m_open;
 };
 
-} // namespace
+}  // namespace
 
 TfrmObject::TfrmObject(const QString& sid, const QString& userId)
     : m_dbsMain(std::make_unique<qzo::db::Connection>(QStringLiteral("dbsMain"))),
@@ -292,8 +292,8 @@ QWidget* TfrmObject::OpenObject(int objectType, const QString& schema, const QSt
     return m_actions->OpenObject(objectType, schema, objectName, openMode, showRefObject, defTopRecord);
 }
 
-void TfrmObject::OutputScript(int objectType, const QString& schema, const QString& objectName, QIODevice* stream,
-                              const QString& newSchema, const QString& newObjectName) {
+void TfrmObject::OutputScript(int objectType, const QString& schema, const QString& objectName,
+                              QIODevice* stream, const QString& newSchema, const QString& newObjectName) {
     m_actions->OutputScript(objectType, schema, objectName, stream, newSchema, newObjectName);
 }
 
@@ -342,7 +342,7 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
 void TfrmObject::Connect(const QString& sid, QString userId, const QString& password, int mode,
                          const QString& charSet, int acsPoint, TColor color) {
     struct Finally {
-        QString before; // the status text before "connecting": back after a failure
+        QString before;  // the status text before "connecting": back after a failure
         ~Finally() {
             // the default status text again, also after a failure (never a second error)
             quietStep([this] {
@@ -526,7 +526,7 @@ void TfrmObject::ReadServerVersion() {
         text = q->Fields(0).AsString();
     } catch (const qzo::db::DbError&) {
         qryExec.Close();
-        return; // the version query itself could not be read: 0 stays
+        return;  // the version query itself could not be read: 0 stays
     }
     try {
         int major = 0;
@@ -617,12 +617,8 @@ void TfrmObject::LoadLayout() {
     QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
     if (area && area->subWindowList().size() == 1) {
         switch (reg.GetInteger(QStringLiteral("WindowState"), 0)) {
-        case 2:
-            frame->setWindowState(Qt::WindowMaximized);
-            break;
-        default:
-            frame->setWindowState(Qt::WindowNoState);
-            break; // minimised becomes normal
+        case 2: frame->setWindowState(Qt::WindowMaximized); break;
+        default: frame->setWindowState(Qt::WindowNoState); break;  // minimised becomes normal
         }
     }
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
@@ -692,7 +688,7 @@ void TfrmObject::RunStatement(const QString& sql, const QStringList* paramData) 
             BindValues(*paramData);
         qryExec.Prepare();
         if (qzo::db::returnsRows(qryExec.GetCommandKind()))
-            qryExec.Open(); // run only: the rows are not read
+            qryExec.Open();  // run only: the rows are not read
         else
             qryExec.ExecSQL();
     } catch (...) {
@@ -851,7 +847,7 @@ bool TfrmObject::chkDirObjGrant() {
     try {
         return !OpenSQL(QStringLiteral("SELECT DIRECTORY_NAME FROM DBA_DIRECTORIES"))->Eof();
     } catch (const qzo::db::EOracleError&) {
-        return false; // no privilege on the view
+        return false;  // no privilege on the view
     }
 }
 
@@ -884,13 +880,9 @@ void TfrmObject::FormActivate() {
 
 bool TfrmObject::event(QEvent* e) {
     switch (qzo::platform::WindowMessage::messageOf(e)) {
-    case qzo::platform::WM_DBCHANGE:
-        return true; // the connection window keeps no connection combo
-    case qzo::platform::WM_RELOAD:
-        ShowObject(false);
-        return true;
-    default:
-        break;
+    case qzo::platform::WM_DBCHANGE: return true;  // the connection window keeps no connection combo
+    case qzo::platform::WM_RELOAD: ShowObject(false); return true;
+    default: break;
     }
     if (e->type() == QEvent::WindowTitleChange) {
         QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr;
@@ -988,12 +980,8 @@ bool TfrmObject::FormCloseQuery() {
     if (!m_dbsMain->InTransaction() || SessionKilledQuery)
         return true;
     switch (G_Option.SessionKilledMode) {
-    case skmCommit:
-        ExecuteSQL(QStringLiteral("COMMIT"));
-        break;
-    case skmRollBack:
-        ExecuteSQL(QStringLiteral("ROLLBACK"));
-        break;
+    case skmCommit: ExecuteSQL(QStringLiteral("COMMIT")); break;
+    case skmRollBack: ExecuteSQL(QStringLiteral("ROLLBACK")); break;
     case skmConfirm: {
         QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr;
         const QString text = OpenTransactionQuestion(
@@ -1051,7 +1039,7 @@ void TfrmObject::FormClose() {
     closeStep([this] { SaveLayout(); });
     closeStep([this] {
         if (FViewType.isEmpty())
-            return; // no list layout has been shown
+            return;  // no list layout has been shown
         RegKey key(kGuiObjectKey, true);
         if (!key.open())
             return;

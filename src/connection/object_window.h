@@ -35,13 +35,13 @@ class QTreeWidgetItem;
 namespace qzo::connection {
 class TObjectActions;
 class TObjectNavigator;
-} // namespace qzo::connection
+}  // namespace qzo::connection
 
 namespace qzo::controls {
 class TqzComboBox;
 class TqzListView;
 class TqzTreeView;
-} // namespace qzo::controls
+}  // namespace qzo::controls
 
 class TfrmObject : public TqzDBForm {
     Q_OBJECT

@@ -22,7 +22,8 @@ class CheckListDelegate : public QStyledItemDelegate {
 public:
     explicit CheckListDelegate(TqzCheckListBox* list) : QStyledItemDelegate(list), m_list(list) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const int cw = m_list->CheckWidth();
         const bool disabledL = index.data(RoleDisabledL).toBool();
         const bool disabledR = index.data(RoleDisabledR).toBool();
@@ -34,9 +35,9 @@ public:
             const int left = option.rect.left() + column * cw + (cw - w) / 2;
             box.rect = QRect(left, option.rect.top() + (option.rect.height() - h) / 2, w, h);
             box.palette = option.palette;
-            box.state = state == Qt::Checked ? QStyle::State_On
+            box.state = state == Qt::Checked            ? QStyle::State_On
                         : state == Qt::PartiallyChecked ? QStyle::State_NoChange
-                                                         : QStyle::State_Off;
+                                                        : QStyle::State_Off;
             if (listEnabled && !disabled)
                 box.state |= QStyle::State_Enabled;
             m_list->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, m_list);
@@ -66,7 +67,9 @@ TqzCheckListBox::TqzCheckListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new CheckListDelegate(this));
 }
 
-int TqzCheckListBox::CheckWidth() const { return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 2; }
+int TqzCheckListBox::CheckWidth() const {
+    return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 2;
+}
 
 QListWidgetItem* TqzCheckListBox::checkedItem(int index) const {
     if (index < 0 || index >= count())
@@ -90,12 +93,24 @@ void TqzCheckListBox::setStateR(int index, Qt::CheckState state) {
     if (it->data(RoleStateR).toInt() != state)
         it->setData(RoleStateR, int(state));
 }
-bool TqzCheckListBox::ItemEnabledL(int index) const { return !checkedItem(index)->data(RoleDisabledL).toBool(); }
-bool TqzCheckListBox::ItemEnabledR(int index) const { return !checkedItem(index)->data(RoleDisabledR).toBool(); }
-void TqzCheckListBox::setItemEnabledL(int index, bool on) { checkedItem(index)->setData(RoleDisabledL, !on); }
-void TqzCheckListBox::setItemEnabledR(int index, bool on) { checkedItem(index)->setData(RoleDisabledR, !on); }
-int TqzCheckListBox::ItemData(int index) const { return checkedItem(index)->data(RoleData).toInt(); }
-void TqzCheckListBox::setItemData(int index, int value) { checkedItem(index)->setData(RoleData, value); }
+bool TqzCheckListBox::ItemEnabledL(int index) const {
+    return !checkedItem(index)->data(RoleDisabledL).toBool();
+}
+bool TqzCheckListBox::ItemEnabledR(int index) const {
+    return !checkedItem(index)->data(RoleDisabledR).toBool();
+}
+void TqzCheckListBox::setItemEnabledL(int index, bool on) {
+    checkedItem(index)->setData(RoleDisabledL, !on);
+}
+void TqzCheckListBox::setItemEnabledR(int index, bool on) {
+    checkedItem(index)->setData(RoleDisabledR, !on);
+}
+int TqzCheckListBox::ItemData(int index) const {
+    return checkedItem(index)->data(RoleData).toInt();
+}
+void TqzCheckListBox::setItemData(int index, int value) {
+    checkedItem(index)->setData(RoleData, value);
+}
 
 void TqzCheckListBox::setFlat(bool on) {
     if (on == m_flat)

@@ -55,18 +55,14 @@ void sendKey(QObject* target, int key, Qt::KeyboardModifiers mods, const QString
 // The key of a character typed into the editor after the list closed.
 int keyOfChar(QChar ch) {
     switch (ch.unicode()) {
-    case 9:
-        return Qt::Key_Tab;
-    case 13:
-        return Qt::Key_Return;
-    case ' ':
-        return Qt::Key_Space;
-    default:
-        return ch.unicode() < 128 ? int(ch.toUpper().unicode()) : 0;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case ' ': return Qt::Key_Space;
+    default: return ch.unicode() < 128 ? int(ch.toUpper().unicode()) : 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 QString CodeAssistTokenOf(const QString& rowText, int prevIndex) {
     if (rowText.isEmpty() || prevIndex < 0 || prevIndex >= rowText.size())
@@ -313,9 +309,7 @@ void TqzCodeAssist::keyPressEvent(QKeyEvent* e) {
     const bool ctrl = mods & Qt::ControlModifier;
     const int cursor = Buf->cursorPosition();
     switch (e->key()) {
-    case Qt::Key_Up:
-        QTreeWidget::keyPressEvent(e);
-        return;
+    case Qt::Key_Up: QTreeWidget::keyPressEvent(e); return;
     case Qt::Key_Down:
         AddItems();
         QTreeWidget::keyPressEvent(e);
@@ -351,16 +345,10 @@ void TqzCodeAssist::keyPressEvent(QKeyEvent* e) {
         ShowItems();
         afterKey(e, true);
         return;
-    case Qt::Key_Escape:
-        closeList();
-        return;
-    case Qt::Key_Tab:
-        Accept(QChar(9));
-        return;
+    case Qt::Key_Escape: closeList(); return;
+    case Qt::Key_Tab: Accept(QChar(9)); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Accept(QChar(13));
-        return;
+    case Qt::Key_Enter: Accept(QChar(13)); return;
     case Qt::Key_Backspace:
         if (cursor == 0) {
             closeList();
@@ -376,8 +364,7 @@ void TqzCodeAssist::keyPressEvent(QKeyEvent* e) {
         toBuffer(e);
         QTreeWidget::keyPressEvent(e);
         return;
-    default:
-        break;
+    default: break;
     }
     if (ctrl && e->key() == Qt::Key_V) {
         AEdit->paste();

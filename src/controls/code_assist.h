@@ -96,7 +96,7 @@ private:
 
     QPointer<TqzMemo> AEdit;
     QLineEdit* Buf = nullptr;
-    class QSizeGrip* m_grip = nullptr; // the user resizes the list by its corner
+    class QSizeGrip* m_grip = nullptr;  // the user resizes the list by its corner
     QStringList FRWTable;
     bool FUseLowerName = false;
     bool m_closed = false;

@@ -9,10 +9,10 @@
 #include "app/text_services.h"
 #include "controls/code_assist.h"
 #include "controls/memo.h"
-#include "sqltext/sql_parser.h"
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "platform/wait_cursor.h"
+#include "sqltext/sql_parser.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ QString linesText(const QStringList& lines) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 namespace code_assist_sql {
 
@@ -77,10 +77,11 @@ QString Arguments(int DBVer, bool packageBody) {
     l << QStringLiteral(
         "SELECT DISTINCT ARGUMENT_NAME, DATA_TYPE, IN_OUT, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ");
     l << (DBVer < qzo::app::release::kOracle8 ? QStringLiteral("' ', ' ', ' ', ")
-                        : QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, "));
+                                              : QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, "));
     // The character length and use of the argument itself (not its scale and
     // type owner) give its length text.
-    l << (DBVer < qzo::app::release::kOracle9 ? QStringLiteral("' ', DATA_LENGTH ") : QStringLiteral("CHAR_USED, CHAR_LENGTH "));
+    l << (DBVer < qzo::app::release::kOracle9 ? QStringLiteral("' ', DATA_LENGTH ")
+                                              : QStringLiteral("CHAR_USED, CHAR_LENGTH "));
     l << QStringLiteral("FROM ALL_ARGUMENTS WHERE ARGUMENT_NAME IS NOT NULL ");
     l << QStringLiteral("AND OWNER = :OWNER ");
     l << (packageBody ? QStringLiteral("AND PACKAGE_NAME = :PACKAGE_NAME ")
@@ -183,7 +184,7 @@ QString ProgramMembers() {
         ":PACKAGE_NAME AND ARGUMENT_NAME IS NULL) GROUP BY OBJECT_NAME) SUBPGM");
 }
 
-} // namespace code_assist_sql
+}  // namespace code_assist_sql
 
 // ---------------------------------------------------------------- names and images
 
@@ -451,7 +452,7 @@ void showProgramMembers(const CodeAssistContext& ctx, Query& query, ListBuilder&
     builder.show();
 }
 
-} // namespace
+}  // namespace
 
 void ShowCodeAssistCandidates(const CodeAssistContext& context) {
     if (!context.AEdit || !context.AQuery || context.AEdit->CodeAssist)
@@ -459,15 +460,9 @@ void ShowCodeAssistCandidates(const CodeAssistContext& context) {
     ListBuilder builder(context);
     Query& query = *context.AQuery;
     switch (context.ListKind) {
-    case TCodeAssistListKind::lkSchemaObjects:
-        showSchemaObjects(context, query, builder);
-        break;
-    case TCodeAssistListKind::lkTableColumns:
-        showTableColumns(context, query, builder);
-        break;
-    case TCodeAssistListKind::lkProgramMembers:
-        showProgramMembers(context, query, builder);
-        break;
+    case TCodeAssistListKind::lkSchemaObjects: showSchemaObjects(context, query, builder); break;
+    case TCodeAssistListKind::lkTableColumns: showTableColumns(context, query, builder); break;
+    case TCodeAssistListKind::lkProgramMembers: showProgramMembers(context, query, builder); break;
     }
 }
 
@@ -508,7 +503,7 @@ void setAliasTarget(CodeAssistContext& ctx, const QString& target) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void GetCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QString& AUserName, int DBVer,
                        bool DBAMODE, int X, int Y) {

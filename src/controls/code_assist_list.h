@@ -33,21 +33,21 @@ public:
 
 struct CodeAssistContext {
     TCodeAssistListKind ListKind = TCodeAssistListKind::lkSchemaObjects;
-    QString OwnerName;  // normalised schema
-    QString TargetName; // table, view, package or type (not for schema objects)
-    QString Prefix;     // the partial name, normalised
+    QString OwnerName;   // normalised schema
+    QString TargetName;  // table, view, package or type (not for schema objects)
+    QString Prefix;      // the partial name, normalised
     bool HasPrefix = false;
-    bool WithKeywords = false; // program arguments and reserved words too
+    bool WithKeywords = false;  // program arguments and reserved words too
     // passed through from the request
     TqzMemo* AEdit = nullptr;
     QWidget* AOwner = nullptr;
     qzo::db::Query* AQuery = nullptr;
-    QString UserName; // the logged-on user, normalised
+    QString UserName;  // the logged-on user, normalised
     int DBVer = 0;
     bool DBAMODE = false;
     int X = 0;
     int Y = 0;
-    QString LengthSemantics; // the session's NLS_LENGTH_SEMANTICS, may be empty
+    QString LengthSemantics;  // the session's NLS_LENGTH_SEMANTICS, may be empty
 };
 
 // The one entry point, called by the owner window's handler of the code-assist
@@ -71,7 +71,7 @@ QString NormalizeAliasTarget(const QString& name);
 int CodeAssistObjectImage(const QString& objectType);
 int CodeAssistArgumentImage(const QString& inOut);
 int CodeAssistMemberImage(const QString& memberType);
-constexpr int kCodeAssistKeyColumnImage = 46; // INDEX
+constexpr int kCodeAssistKeyColumnImage = 46;  // INDEX
 constexpr int kCodeAssistKeywordImage = 10;
 
 // --- the dictionary statements; every value goes in as a bind ---
@@ -100,4 +100,4 @@ QString Columns(int DBVer);
 QString KeyColumns(int DBVer, bool ownSchema);
 // :OWNER, :PACKAGE_NAME
 QString ProgramMembers();
-} // namespace code_assist_sql
+}  // namespace code_assist_sql

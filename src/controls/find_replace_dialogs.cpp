@@ -169,10 +169,12 @@ TfrmEditSearch::TfrmEditSearch(QWidget* parent) : TfrmEditSearchBase(parent) {
     auto* group = new QGroupBox(QStringLiteral("オプション"), this);
     chkMatchCase = makeCheck(group, QStringLiteral("chkMatchCase"), QStringLiteral("大/小文字の区別(&C)"));
     chkWholeWord = makeCheck(group, QStringLiteral("chkWholeWord"), QStringLiteral("単語単位で探す(&W)"));
-    chkIncludeCRLF = makeCheck(group, QStringLiteral("chkIncludeCRLF"), QStringLiteral("改行・スペースを無視(&L)"));
-    chkNotFindMsg =
-        makeCheck(group, QStringLiteral("chkNotFindMsg"), QStringLiteral("見つからない時にメッセージを表示する"));
-    chkResearch = makeCheck(group, QStringLiteral("chkResearch"), QStringLiteral("先頭（末尾）から再検索する"));
+    chkIncludeCRLF =
+        makeCheck(group, QStringLiteral("chkIncludeCRLF"), QStringLiteral("改行・スペースを無視(&L)"));
+    chkNotFindMsg = makeCheck(group, QStringLiteral("chkNotFindMsg"),
+                              QStringLiteral("見つからない時にメッセージを表示する"));
+    chkResearch =
+        makeCheck(group, QStringLiteral("chkResearch"), QStringLiteral("先頭（末尾）から再検索する"));
     auto* gl = new QVBoxLayout(group);
     for (QCheckBox* c : {chkMatchCase, chkWholeWord, chkIncludeCRLF, chkNotFindMsg, chkResearch})
         gl->addWidget(c);
@@ -276,10 +278,12 @@ TfrmEditReplace::TfrmEditReplace(QWidget* parent) : TfrmEditSearchBase(parent) {
     auto* group = new QGroupBox(QStringLiteral("オプション"), this);
     chkWholeWord = makeCheck(group, QStringLiteral("chkWholeWord"), QStringLiteral("単語単位で探す(&W)"));
     chkMatchCase = makeCheck(group, QStringLiteral("chkMatchCase"), QStringLiteral("大/小文字の区別(&C)"));
-    chkIncludeCRLF = makeCheck(group, QStringLiteral("chkIncludeCRLF"), QStringLiteral("改行・スペースを無視(&L)"));
-    chkNotFindMsg =
-        makeCheck(group, QStringLiteral("chkNotFindMsg"), QStringLiteral("見つからない時にメッセージを表示する"));
-    chkResearch = makeCheck(group, QStringLiteral("chkResearch"), QStringLiteral("先頭（末尾）から再検索する"));
+    chkIncludeCRLF =
+        makeCheck(group, QStringLiteral("chkIncludeCRLF"), QStringLiteral("改行・スペースを無視(&L)"));
+    chkNotFindMsg = makeCheck(group, QStringLiteral("chkNotFindMsg"),
+                              QStringLiteral("見つからない時にメッセージを表示する"));
+    chkResearch =
+        makeCheck(group, QStringLiteral("chkResearch"), QStringLiteral("先頭（末尾）から再検索する"));
     auto* gl = new QVBoxLayout(group);
     for (QCheckBox* c : {chkWholeWord, chkMatchCase, chkIncludeCRLF, chkNotFindMsg, chkResearch})
         gl->addWidget(c);
@@ -362,8 +366,9 @@ void TfrmEditReplace::press(QPushButton* button) {
     accept();
 }
 
-bool TfrmEditReplace::Execute(QString& io_sSearchText, QString& io_sReplaceValue, TSearchOptions& io_wSearchOptions,
-                              bool& io_bNotFindMsg, bool& io_bResearch, QWidget* parent) {
+bool TfrmEditReplace::Execute(QString& io_sSearchText, QString& io_sReplaceValue,
+                              TSearchOptions& io_wSearchOptions, bool& io_bNotFindMsg, bool& io_bResearch,
+                              QWidget* parent) {
     TfrmEditReplace dlg(parent);
     dlg.L_sSearchText = io_sSearchText;
     dlg.L_sReplaceText = io_sReplaceValue;

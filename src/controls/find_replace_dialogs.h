@@ -60,7 +60,6 @@ public:
     static bool Execute(QString& io_sSearchText, TSearchOptions& io_wSearchOptions, bool& io_bNotFindMsg,
                         bool& io_bResearch, QWidget* parent = nullptr);
 
-
 private:
     void load();
     void press(QPushButton* button);

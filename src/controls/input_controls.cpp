@@ -58,7 +58,9 @@ QString FloatToPlainText(double value) {
 namespace {
 
 // Selection start as the edit reports it: the caret when nothing is selected.
-int selStart(const QLineEdit* e) { return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition(); }
+int selStart(const QLineEdit* e) {
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
 
 // Disabled edits show the button face instead of the window colour.
 void applyDisabledLook(QWidget* w) {
@@ -71,7 +73,9 @@ void applyDisabledLook(QWidget* w) {
 
 // ---------------------------------------------------------------- TqzStrEdit
 
-TqzStrEdit::TqzStrEdit(QWidget* parent) : TKeyedInput(parent) { applyDisabledLook(this); }
+TqzStrEdit::TqzStrEdit(QWidget* parent) : TKeyedInput(parent) {
+    applyDisabledLook(this);
+}
 
 void TqzStrEdit::keyPressEvent(QKeyEvent* e) {
     if (ReturnMovesOn(e, [this] { focusNextPrevChild(true); }))

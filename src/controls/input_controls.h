@@ -6,8 +6,8 @@
 // edges of their text, so a form can be filled without the mouse.
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>

@@ -1,12 +1,12 @@
 #include "controls/list_search.h"
 
-#include "controls/check_list_box.h"
-#include "controls/list_view.h"
-#include "controls/string_grid.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/text_services.h"
+#include "controls/check_list_box.h"
+#include "controls/list_view.h"
+#include "controls/string_grid.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
@@ -27,10 +27,13 @@ namespace qzo::controls {
 namespace {
 
 void showNotFound() {
-    ::ShowMessageBox(QStringLiteral("検索対象が見つかりませんでした。"), platform::mb::OK | platform::mb::ICONWARNING);
+    ::ShowMessageBox(QStringLiteral("検索対象が見つかりませんでした。"),
+                     platform::mb::OK | platform::mb::ICONWARNING);
 }
 
-bool contains(const QString& entry, const QString& upperNeedle) { return entry.toUpper().contains(upperNeedle); }
+bool contains(const QString& entry, const QString& upperNeedle) {
+    return entry.toUpper().contains(upperNeedle);
+}
 
 // The search text, after the edit got the focus; empty means: do nothing.
 QString searchText(QLineEdit* edit) {
@@ -124,7 +127,9 @@ void FindInListBox(QLineEdit* edit, QListWidget* listBox) {
         selectInListWidget(listBox, hit);
 }
 
-void FindInCheckListBox(QLineEdit* edit, TqzCheckListBox* checkListBox) { FindInListBox(edit, checkListBox); }
+void FindInCheckListBox(QLineEdit* edit, TqzCheckListBox* checkListBox) {
+    FindInListBox(edit, checkListBox);
+}
 
 void FindInListView(QLineEdit* edit, TqzListView* listView) {
     const QString needle = searchText(edit);

@@ -14,8 +14,8 @@ class TqzListView : public QTreeWidget {
     Q_OBJECT
 public:
     using TColumnClickEvent = std::function<void(TqzListView* sender, int column)>;
-    using TCompareEvent =
-        std::function<void(TqzListView* sender, QTreeWidgetItem* item1, QTreeWidgetItem* item2, int data, int& compare)>;
+    using TCompareEvent = std::function<void(TqzListView* sender, QTreeWidgetItem* item1,
+                                             QTreeWidgetItem* item2, int data, int& compare)>;
 
     explicit TqzListView(QWidget* parent = nullptr);
 

@@ -4,7 +4,9 @@
 
 #include <QStringDecoder>
 
-TqzMacroList::~TqzMacroList() { Clear(); }
+TqzMacroList::~TqzMacroList() {
+    Clear();
+}
 
 void TqzMacroList::Clear() {
     m_items.clear();

@@ -6,8 +6,8 @@
 #include "controls/macro_list.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_prop.h"
-#include "sqltext/sql_lex.h"
 #include "platform/wait_cursor.h"
+#include "sqltext/sql_lex.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,7 +56,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), bkColor);
-        const int charW = std::max<int>(1, int(m_memo->SendScintilla(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, "M")));
+        const int charW =
+            std::max<int>(1, int(m_memo->SendScintilla(B::SCI_TEXTWIDTH, B::STYLE_DEFAULT, "M")));
         int textLeft = 0;
         for (int m = 0; m < 5; ++m)
             textLeft += int(m_memo->SendScintilla(B::SCI_GETMARGINWIDTHN, m));
@@ -67,7 +68,7 @@ protected:
         QFont f = font();
         f.setPixelSize(std::max(6, height() - 6));
         p.setFont(f);
-        for (int col = std::max(0, xOffset / charW); ; ++col) {
+        for (int col = std::max(0, xOffset / charW);; ++col) {
             const int x = textLeft + col * charW - xOffset;
             if (x > width())
                 break;
@@ -155,9 +156,13 @@ TqzMemo::~TqzMemo() {
 
 // ---------------------------------------------------------------- baseline
 
-void TqzMemo::Save() { m_saveValue = text(); }
+void TqzMemo::Save() {
+    m_saveValue = text();
+}
 
-bool TqzMemo::IsChanged() const { return text() != m_saveValue; }
+bool TqzMemo::IsChanged() const {
+    return text() != m_saveValue;
+}
 
 bool TqzMemo::IsNull() const {
     const QString t = text();
@@ -184,9 +189,13 @@ void TqzMemo::EndUpdate() {
 
 // ---------------------------------------------------------------- positions
 
-int TqzMemo::docLength() const { return int(SendScintilla(SCI_GETLENGTH)); }
+int TqzMemo::docLength() const {
+    return int(SendScintilla(SCI_GETLENGTH));
+}
 
-bool TqzMemo::wrapped() const { return wrapMode() != WrapNone; }
+bool TqzMemo::wrapped() const {
+    return wrapMode() != WrapNone;
+}
 
 QString TqzMemo::textRange(int from, int to) const {
     if (to <= from)
@@ -287,7 +296,9 @@ QString TqzMemo::RowText(int row) const {
     return textRange(r.startPos, r.endPos);
 }
 
-bool TqzMemo::RowEndsLine(int row) const { return rowInfo(row).endsLine; }
+bool TqzMemo::RowEndsLine(int row) const {
+    return rowInfo(row).endsLine;
+}
 
 int TqzMemo::ColToChar(int row, int col) const {
     const QString t = RowText(row);
@@ -325,7 +336,9 @@ void TqzMemo::PosToRowIndex(int pos, int* row, int* index) const {
         *index = charCount(rowInfo(r).startPos, pos);
 }
 
-int TqzMemo::Row() const { return rowOfPos(int(SendScintilla(SCI_GETCURRENTPOS))); }
+int TqzMemo::Row() const {
+    return rowOfPos(int(SendScintilla(SCI_GETCURRENTPOS)));
+}
 
 int TqzMemo::Col() const {
     int row = 0, index = 0;
@@ -362,9 +375,13 @@ void TqzMemo::SetRowCol(int row, int col) {
     }
 }
 
-int TqzMemo::TopRow() const { return firstVisibleLine(); }
+int TqzMemo::TopRow() const {
+    return firstVisibleLine();
+}
 
-void TqzMemo::SetTopRow(int row) { setFirstVisibleLine(std::max(0, row)); }
+void TqzMemo::SetTopRow(int row) {
+    setFirstVisibleLine(std::max(0, row));
+}
 
 bool TqzMemo::PosToRowCol(const QPoint& point, int* row, int* col, int* index) const {
     if (docLength() == 0)
@@ -495,9 +512,13 @@ static void convertSelection(TqzMemo* memo, bool upper) {
     memo->ScrollCaret();
 }
 
-void TqzMemo::SelUpperCase() { convertSelection(this, true); }
+void TqzMemo::SelUpperCase() {
+    convertSelection(this, true);
+}
 
-void TqzMemo::SelLowerCase() { convertSelection(this, false); }
+void TqzMemo::SelLowerCase() {
+    convertSelection(this, false);
+}
 
 void TqzMemo::WMUndo(int wParam) {
     if (isReadOnly())
@@ -517,7 +538,9 @@ bool TqzMemo::rowMarkInUse(int number) const {
     return int(SendScintilla(SCI_MARKERNEXT, 0, 1 << number)) >= 0;
 }
 
-bool TqzMemo::UsingRowMark() const { return int(SendScintilla(SCI_MARKERNEXT, 0, kRowMarkMask)) >= 0; }
+bool TqzMemo::UsingRowMark() const {
+    return int(SendScintilla(SCI_MARKERNEXT, 0, kRowMarkMask)) >= 0;
+}
 
 QList<int> TqzMemo::GetListRowMarks(int row) const {
     QList<int> marks;
@@ -562,7 +585,9 @@ void TqzMemo::PrevRowMark() {
 
 // ---------------------------------------------------------------- words
 
-bool TqzMemo::IsWordDelimiter(QChar c) { return sqllex::IsEditorWordDelimiter(c); }
+bool TqzMemo::IsWordDelimiter(QChar c) {
+    return sqllex::IsEditorWordDelimiter(c);
+}
 
 static void selectWordAt(TqzMemo* memo, int row, int index) {
     const QString t = memo->RowText(row);
@@ -598,11 +623,12 @@ void TqzMemo::SelectWordFromPos(const QPoint& pos) {
 
 void TqzMemo::SetFreeCaret(bool on) {
     m_freeCaret = on;
-    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS,
-                  SCVS_RECTANGULARSELECTION | (on ? SCVS_USERACCESSIBLE : 0));
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | (on ? SCVS_USERACCESSIBLE : 0));
 }
 
-void TqzMemo::SetSelectionMode(TSelectionMode mode) { m_selectionMode = mode; }
+void TqzMemo::SetSelectionMode(TSelectionMode mode) {
+    m_selectionMode = mode;
+}
 
 void TqzMemo::resetSelectionModes() {
     m_selectionMode = m_defaultSelectMode;
@@ -651,7 +677,8 @@ void TqzMemo::updateLineNumbers() {
     }
     const int lines = int(SendScintilla(SCI_GETLINECOUNT));
     const int digits = std::max(4, int(QString::number(lines).size()));
-    const int width = int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, QByteArray(digits, '9').constData())) + 4;
+    const int width =
+        int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, QByteArray(digits, '9').constData())) + 4;
     if (!m_zeroBase && !m_zeroLead) {
         if (marginType(0) != NumberMargin)
             setMarginType(0, NumberMargin);
@@ -675,9 +702,13 @@ void TqzMemo::updateLineNumbers() {
     }
 }
 
-void TqzMemo::SetReserveWordList(const QStringList& words) { m_lexer->setReserveWordList(words); }
+void TqzMemo::SetReserveWordList(const QStringList& words) {
+    m_lexer->setReserveWordList(words);
+}
 
-QStringList TqzMemo::ReserveWordList() const { return m_lexer->reserveWordList(); }
+QStringList TqzMemo::ReserveWordList() const {
+    return m_lexer->reserveWordList();
+}
 
 void TqzMemo::AssignProp(const TqzMemoProp& prop) {
     QFont font(prop.FontName.isEmpty() ? QStringLiteral("Monospace") : MapFontFamily(prop.FontName));
@@ -762,8 +793,8 @@ void TqzMemo::AssignProp(const TqzMemoProp& prop) {
     m_crMarkColor = prop.CRMark.Color.isValid() ? prop.CRMark.Color : ink;
     const bool blanks = prop.TABMark.Visible || prop.SemiSpaceMark.Visible;
     setWhitespaceVisibility(blanks ? WsVisible : WsInvisible);
-    const QColor wsColor = prop.TABMark.Visible && prop.TABMark.Color.isValid() ? prop.TABMark.Color
-                                                                                : prop.SemiSpaceMark.Color;
+    const QColor wsColor =
+        prop.TABMark.Visible && prop.TABMark.Color.isValid() ? prop.TABMark.Color : prop.SemiSpaceMark.Color;
     if (wsColor.isValid())
         setWhitespaceForegroundColor(wsColor);
     m_eofMarkVisible = prop.EOFMark.Visible;
@@ -916,7 +947,9 @@ void TqzMemo::requestCodeAssist() {
     QCoreApplication::sendEvent(target, &ev);
 }
 
-bool TqzMemo::CodeAssistPending() const { return m_assistDelay->isActive(); }
+bool TqzMemo::CodeAssistPending() const {
+    return m_assistDelay->isActive();
+}
 
 void TqzMemo::checkAssistDelay() {
     if (m_assistDelay->isActive() && (Row() != m_assistRow || Col() != m_assistCol))
@@ -939,11 +972,15 @@ void TqzMemo::CloseCodeAssist() {
 namespace {
 bool isMovementKey(int key) {
     switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
     }
 }
 }  // namespace
@@ -1249,8 +1286,7 @@ void TqzMemo::playRecord(const TKeyMacroData& r) {
         QCoreApplication::sendEvent(this, &ev);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -33,7 +33,9 @@ public:
     static QEvent::Type eventType() { return qzo::platform::windowMessageType(qzo::platform::WM_CODEASSIST); }
     TqzCodeAssistRequestEvent(class TqzMemo* memo, int x, int y)
         : WindowMessage(qzo::platform::WM_CODEASSIST, x, y), m_memo(memo) {}
-    class TqzMemo* memo() const { return m_memo; }
+    class TqzMemo* memo() const {
+        return m_memo;
+    }
 
 private:
     class TqzMemo* m_memo;
@@ -274,9 +276,9 @@ private:
     bool rowMarkInUse(int number) const;
     friend class TqzMemoRuler;
     struct RowInfo {
-        int line = 0;       // document line
-        int startPos = 0;   // QScintilla positions of the row's first character
-        int endPos = 0;     // and just after its last (line end excluded)
+        int line = 0;      // document line
+        int startPos = 0;  // QScintilla positions of the row's first character
+        int endPos = 0;    // and just after its last (line end excluded)
         bool endsLine = true;
     };
     RowInfo rowInfo(int row) const;

@@ -75,7 +75,8 @@ void TqzMemo::commentOutLines() {
     const int selStart = std::min(anchor, caret), selEnd = std::max(anchor, caret);
     const int firstLine = int(SendScintilla(SCI_LINEFROMPOSITION, selStart));
     int lastLine = int(SendScintilla(SCI_LINEFROMPOSITION, selEnd));
-    if (selEnd > selStart && lastLine > firstLine && int(SendScintilla(SCI_POSITIONFROMLINE, lastLine)) == selEnd)
+    if (selEnd > selStart && lastLine > firstLine &&
+        int(SendScintilla(SCI_POSITIONFROMLINE, lastLine)) == selEnd)
         --lastLine;  // a selection ending at a row start leaves that row out
 
     const int from = int(SendScintilla(SCI_POSITIONFROMLINE, firstLine));
@@ -177,7 +178,8 @@ void TqzMemo::commentOutBox() {
             continue;
         any = true;
         int k = at[i];
-        while (k < rows[i].size() && (rows[i][k] == u' ' || rows[i][k] == u'\t' || rows[i][k] == QChar(0x3000)))
+        while (k < rows[i].size() &&
+               (rows[i][k] == u' ' || rows[i][k] == u'\t' || rows[i][k] == QChar(0x3000)))
             ++k;
         if (!QStringView(rows[i]).mid(k).startsWith(kComment))
             commented = false;
@@ -189,7 +191,8 @@ void TqzMemo::commentOutBox() {
         if (at[i] < 0)
             continue;
         QString& r = rows[i];
-        if (wrap && (SendScintilla(SCI_WRAPCOUNT, firstLine + i) > 1 || expandedLength(r, tw) + 2 >= m_wrapByte))
+        if (wrap &&
+            (SendScintilla(SCI_WRAPCOUNT, firstLine + i) > 1 || expandedLength(r, tw) + 2 >= m_wrapByte))
             continue;
         if (commented) {
             int k = at[i];
@@ -286,4 +289,6 @@ void TqzMemo::SelectWordFromPosStatsPack(const QPoint& pos) {
     }
 }
 
-void TqzMemo::SelectWordFromCaretStatsPack() { SelectWordFromPosStatsPack(CaretClientPos()); }
+void TqzMemo::SelectWordFromCaretStatsPack() {
+    SelectWordFromPosStatsPack(CaretClientPos());
+}

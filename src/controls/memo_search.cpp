@@ -34,7 +34,9 @@ QRegularExpression blankTolerantPattern(const QString& value, TSearchOptions opt
     return QRegularExpression(pattern, po);
 }
 
-bool ignoresBlanks(TSearchOptions o) { return o.has(sfrIncludeCRLF) || o.has(sfrIncludeSpace); }
+bool ignoresBlanks(TSearchOptions o) {
+    return o.has(sfrIncludeCRLF) || o.has(sfrIncludeSpace);
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ void TqzMemo::showNotFound() {
         return;
     qzo::platform::MessageRequest request;
     request.caption = QGuiApplication::applicationDisplayName();
-    request.text = QStringLiteral("検索文字列  「") + SearchValue + QStringLiteral("」\r\nは見つかりませんでした。");
+    request.text =
+        QStringLiteral("検索文字列  「") + SearchValue + QStringLiteral("」\r\nは見つかりませんでした。");
     request.flags = qzo::platform::mb::OK;
     qzo::platform::showMessage(request);
 }
@@ -163,7 +166,8 @@ void TqzMemo::ClearSearch(bool i_bSearchValCrear) {
 void TqzMemo::ShowSearchDialog() {
     const QString remembered = SearchValue;
     const bool hadSelection = hasSelectedText();
-    const int selStart = std::min<int>(int(SendScintilla(SCI_GETANCHOR)), int(SendScintilla(SCI_GETCURRENTPOS)));
+    const int selStart =
+        std::min<int>(int(SendScintilla(SCI_GETANCHOR)), int(SendScintilla(SCI_GETCURRENTPOS)));
     if (hadSelection)
         SearchValue = selectedText();
     QString text = SearchValue;
@@ -260,7 +264,8 @@ int TqzMemo::ReplaceAll(const QString& value, const QString& replacement, TSearc
             count = int(matches.size());
             from = matches.first().first;
             to = matches.last().second;
-            const char* doc = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+            const char* doc =
+                reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
             const QByteArray repl = replacement.toUtf8();
             out.reserve((to - from) + matches.size() * (repl.size() - needle.size()) + 16);
             int at = from;

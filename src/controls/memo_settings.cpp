@@ -115,7 +115,9 @@ TqzMemoProp MemoPropFromSettings(const TEditorSettings& s, const QStringList& re
     return p;
 }
 
-TqzMemoProp ProgramMemoProp() { return MemoPropFromSettings(G_EditorSettings, G_ReservedWords); }
+TqzMemoProp ProgramMemoProp() {
+    return MemoPropFromSettings(G_EditorSettings, G_ReservedWords);
+}
 
 SqlFormatOptions SqlFormatOptionsOf(const TFormatOption& o) {
     SqlFormatOptions f;
@@ -129,9 +131,13 @@ SqlFormatOptions SqlFormatOptionsOf(const TFormatOption& o) {
     return f;
 }
 
-void SetMemoMacroList(TqzMacroList* list) { macroList() = list; }
+void SetMemoMacroList(TqzMacroList* list) {
+    macroList() = list;
+}
 
-void SetMemoPopupMenu(QMenu* menu) { popupMenu() = menu; }
+void SetMemoPopupMenu(QMenu* menu) {
+    popupMenu() = menu;
+}
 
 void ApplyMemoSettings(TqzMemo* memo) {
     if (!memo)

@@ -1,9 +1,9 @@
 #include "controls/numeric_prompt.h"
 
-#include "app/message_boxes.h"
-#include "controls/input_controls.h"
 #include "app/catalog.h"
+#include "app/message_boxes.h"
 #include "app/services.h"
+#include "controls/input_controls.h"
 
 namespace qzo::controls {
 

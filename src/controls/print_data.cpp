@@ -39,18 +39,15 @@ private:
     QPainter& m_painter;
 };
 
-} // namespace
+}  // namespace
 
 int TMetafileEx::metric(PaintDeviceMetric metric) const {
     switch (metric) {
     case PdmDpiX:
-    case PdmPhysicalDpiX:
-        return FDpiX;
+    case PdmPhysicalDpiX: return FDpiX;
     case PdmDpiY:
-    case PdmPhysicalDpiY:
-        return FDpiY;
-    default:
-        return QPicture::metric(metric);
+    case PdmPhysicalDpiY: return FDpiY;
+    default: return QPicture::metric(metric);
     }
 }
 
@@ -141,4 +138,4 @@ TqzPrintdata& prtData() {
     return *g_prtData;
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

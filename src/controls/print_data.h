@@ -78,4 +78,4 @@ private:
 // application.
 TqzPrintdata& prtData();
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -2,7 +2,10 @@
 #include "app/text_services.h"
 
 #include "app/base_form.h"
+#include "app/catalog.h"
 #include "app/help.h"
+#include "app/help_topics.h"
+#include "app/services.h"
 #include "controls/input_controls.h"
 #include "controls/print_data.h"
 #include "controls/print_job.h"
@@ -13,9 +16,6 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "app/catalog.h"
-#include "app/services.h"
-#include "app/help_topics.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,8 +24,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,7 +75,7 @@ void drawPageFrame(QPainter& canvas, const QString& title, int number, int bodyW
     canvas.drawText(QRect(0, bodyHeight, bodyWidth, 2 * h), flags, QString::number(number));
 }
 
-} // namespace
+}  // namespace
 
 void setPrintMainWindow(QWidget* window) {
     g_mainWindow = window;
@@ -545,4 +545,4 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
     }
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -144,4 +144,4 @@ QWidget* printMainWindow();
 // without that service the program's help component serves it.
 void showPrintHelp(int contextId);
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

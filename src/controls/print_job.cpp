@@ -62,4 +62,4 @@ void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const Prin
         throw TqzPrinterError(QStringLiteral("印刷に失敗しました。"));
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -12,8 +12,8 @@ namespace qzo::controls {
 class TqzPrintdata;
 
 struct PrintRepetitions {
-    int Document = 1; // times the whole document is sent
-    int Page = 1;     // times each page is sent in a row
+    int Document = 1;  // times the whole document is sent
+    int Page = 1;      // times each page is sent in a row
 };
 
 // The device makes the copies when it collates, or when it takes a copy count
@@ -23,18 +23,18 @@ PrintRepetitions printRepetitions(bool supportCollate, bool supportCopies, bool 
 
 struct PrintRange {
     bool All = true;
-    int From = 0; // first page, counted from 1; 0: from the first
-    int To = 0;   // last page, counted from 1; 0: to the last
+    int From = 0;  // first page, counted from 1; 0: from the first
+    int To = 0;    // last page, counted from 1; 0: to the last
 };
 
 // The recorded pages (counted from 0) in the order they are sent.
 QList<int> printPageSequence(int pageCount, const PrintRepetitions& repetitions, const PrintRange& range);
 
 struct PrintJob {
-    QString Title; // the dialog's title; the job is called "QZO24 - " + Title
+    QString Title;  // the dialog's title; the job is called "QZO24 - " + Title
     PrintRepetitions Repetitions;
     PrintRange Range;
-    int OffsetX = 0; // where a page's origin lies on the printable area
+    int OffsetX = 0;  // where a page's origin lies on the printable area
     int OffsetY = 0;
 };
 
@@ -42,4 +42,4 @@ struct PrintJob {
 // raises TqzPrinterError (or lets the drawing's own error through).
 void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& job);
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

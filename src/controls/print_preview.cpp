@@ -1,12 +1,12 @@
 #include "controls/print_preview.h"
 
 #include "app/base_form.h"
+#include "app/image_indexes.h"
 #include "controls/print_data.h"
 #include "controls/print_dialog.h"
 #include "controls/print_settings.h"
 #include "controls/printer.h"
 #include "platform/dialogs.h"
-#include "app/image_indexes.h"
 
 #include <QAction>
 #include <QImage>
@@ -36,7 +36,7 @@ QAction* makeAction(QWidget* owner, const char* name, const QString& caption, co
     return action;
 }
 
-} // namespace
+}  // namespace
 
 TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPreview"));
@@ -62,7 +62,7 @@ TfrmPreview::TfrmPreview(QWidget* owner) : QDialog(owner) {
     // The pictures of the main window's image list.
     if (TqzMainServices* main = qzMain()) {
         setWindowIcon(main->Image(qzo::app::image::kPrintWindow));
-        const std::pair<QAction*, int> images[] = {{actPrint, 98},   {actPrevPage, 32}, {actNextPage, 33},
+        const std::pair<QAction*, int> images[] = {{actPrint, 98},   {actPrevPage, 32},  {actNextPage, 33},
                                                    {actZoomUp, 100}, {actZoomDown, 101}, {actExit, 42}};
         for (const auto& [action, index] : images)
             action->setIcon(main->Image(index));
@@ -205,4 +205,4 @@ bool TfrmPreview::ShowWindow() {
     return result == QDialog::Accepted;
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

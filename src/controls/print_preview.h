@@ -21,8 +21,8 @@ public:
 
     explicit TfrmPreview(QWidget* owner = nullptr);
 
-    int FPage = 1;      // the page shown, counted from 1
-    double FRate = 1.0; // the zoom factor
+    int FPage = 1;       // the page shown, counted from 1
+    double FRate = 1.0;  // the zoom factor
 
     QToolBar* tolCmd;
     QAction* actPrint;
@@ -49,4 +49,4 @@ private:
     bool m_buttonsSized = false;
 };
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

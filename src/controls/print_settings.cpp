@@ -10,4 +10,4 @@ int printTabWidth() {
     return G_EditorSettings.TabSize > 0 ? G_EditorSettings.TabSize : 8;
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -19,4 +19,4 @@ TqzPrintSettings& printSettings();
 // editor settings (8 while it has none).
 int printTabWidth();
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -15,7 +15,7 @@ namespace {
 // holds what a page needs.
 constexpr int kFirstWindow = 4096;
 
-} // namespace
+}  // namespace
 
 QStringList splitParagraphs(const QString& line) {
     QStringList parts;
@@ -114,7 +114,7 @@ int TextPageLayout::extendIntoNextLine(const QString& paragraph, int lineStart, 
     const auto fitsOnOneLine = [&](int end) {
         return layOut(paragraph.mid(lineStart, end - lineStart), 2)->lineCount() <= 1;
     };
-    int lo = cut; // always fits: it is the line as broken
+    int lo = cut;  // always fits: it is the line as broken
     int hi = wordEnd;
     while (lo < hi) {
         const int mid = lo + (hi - lo + 1) / 2;
@@ -186,4 +186,4 @@ void TextPageLayout::draw(QPainter& painter, const QString& pageText, const QRec
     painter.restore();
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

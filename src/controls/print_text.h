@@ -63,4 +63,4 @@ private:
 // Splits text at CR LF, CR and LF.
 QStringList splitParagraphs(const QString& line);
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -34,7 +34,7 @@ int roundEven(double value) {
     return int(std::nearbyint(value));
 }
 
-} // namespace
+}  // namespace
 
 void resetToDeviceMargins(QPrinter& printer) {
     printer.setFullPage(false);
@@ -204,4 +204,4 @@ int TqzPrinter::GetPrintableHeight(double MMTopMargin, double MMBottomMargin) co
            qMax(MMToDPIY(MMBottomMargin), FBottomMargin);
 }
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

@@ -143,4 +143,4 @@ TqzPrinter& qzPrinter();
 // (the default settings of a freshly selected printer).
 void resetToDeviceMargins(QPrinter& printer);
 
-} // namespace qzo::controls
+}  // namespace qzo::controls

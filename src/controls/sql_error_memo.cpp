@@ -14,7 +14,9 @@ QString withoutLineEnd(QString line) {
     return line;
 }
 
-int lineCount(const TqzMemo& memo) { return int(memo.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)); }
+int lineCount(const TqzMemo& memo) {
+    return int(memo.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+}
 
 // The position `chars` UTF-16 units after `from`, not beyond the end of its line.
 int positionInLine(const TqzMemo& memo, int line, int from, int chars) {
@@ -37,7 +39,9 @@ QStringList TqzMemoSqlErrorEditor::Lines() const {
     return lines;
 }
 
-bool TqzMemoSqlErrorEditor::HasSelection() const { return m_memo.Selected(); }
+bool TqzMemoSqlErrorEditor::HasSelection() const {
+    return m_memo.Selected();
+}
 
 void TqzMemoSqlErrorEditor::MultiLineSelect(int FirstLine, int LastLine) {
     // The editor selects rows; a wrapped line spans several of them.
@@ -45,10 +49,10 @@ void TqzMemoSqlErrorEditor::MultiLineSelect(int FirstLine, int LastLine) {
     FirstLine = std::clamp(FirstLine, 0, last);
     LastLine = std::clamp(LastLine, 0, last);
     int firstRow = 0, lastRow = 0;
-    m_memo.PosToRowIndex(int(m_memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, FirstLine)), &firstRow,
-                         nullptr);
-    m_memo.PosToRowIndex(int(m_memo.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, LastLine)), &lastRow,
-                         nullptr);
+    m_memo.PosToRowIndex(int(m_memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, FirstLine)),
+                         &firstRow, nullptr);
+    m_memo.PosToRowIndex(int(m_memo.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, LastLine)),
+                         &lastRow, nullptr);
     m_memo.MultiLineSelect(firstRow, lastRow);
 }
 
@@ -73,7 +77,8 @@ bool SqlTableExistsOnQuery(qzo::db::Query& query, const QString& owner, const QS
     query.SetParamCreate(true);
     query.SetSQL(QString::fromLatin1(kMissingTableSQL));
     query.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
-    query.ParamByName(QStringLiteral("SYNONYM_OWNER")).SetAsString(publicSynonyms ? QStringLiteral("PUBLIC") : owner);
+    query.ParamByName(QStringLiteral("SYNONYM_OWNER"))
+        .SetAsString(publicSynonyms ? QStringLiteral("PUBLIC") : owner);
     query.ParamByName(QStringLiteral("TABLE_NAME")).SetAsString(tableName);
     qzo::db::QueryCloser close{query};
     query.Open();

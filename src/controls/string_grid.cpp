@@ -22,7 +22,9 @@ namespace {
 bool isCheckStyle(TqzGridEditStyle s) {
     return s == TqzGridEditStyle::geCheckBox || s == TqzGridEditStyle::geViewCheckBox;
 }
-bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isReturnKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // The item begins with prefix, letters compared without regard to ASCII case.
 bool startsWithAsciiNoCase(const QString& item, const QString& prefix) {
@@ -111,7 +113,8 @@ namespace {
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(TqzStringGrid* grid) : QStyledItemDelegate(grid), g(grid) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const int r = index.row() + (g->FixedRows() > 0 ? 1 : 0);
         const int c = index.column() + (g->FixedCols() > 0 ? 1 : 0);
         QStyledItemDelegate::paint(painter, option, index);  // background and selection; no text for checks
@@ -226,7 +229,9 @@ void TqzInplaceEditor::DropDown() {
     m_list->setFocus();
 }
 
-bool TqzInplaceEditor::isDroppedDown() const { return m_list && m_list->isVisible(); }
+bool TqzInplaceEditor::isDroppedDown() const {
+    return m_list && m_list->isVisible();
+}
 
 void TqzInplaceEditor::closeUp(bool accept) {
     if (!isDroppedDown())
@@ -275,8 +280,15 @@ void TqzInplaceEditor::keyPressEvent(QKeyEvent* e) {
     const bool access = mode == TqzGridEditorMode::geAccess;
     const int key = e->key();
     switch (key) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape: case Qt::Key_PageUp:
-    case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
         if (access)
             InputComplite();
         break;
@@ -311,8 +323,12 @@ void TqzInplaceEditor::keyPressEvent(QKeyEvent* e) {
         return;
     }
     switch (key) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_Tab: case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         m_grid->QTableView::keyPressEvent(e);  // the current cell moves; the editor follows
         e->accept();
         return;
@@ -489,8 +505,12 @@ void TqzStringGrid::setCurrentCell(int ACol, int ARow) {
         setCurrentIndex(i);
 }
 
-void TqzStringGrid::setCol(int ACol) { setCurrentCell(ACol, Row()); }
-void TqzStringGrid::setRow(int ARow) { setCurrentCell(Col(), ARow); }
+void TqzStringGrid::setCol(int ACol) {
+    setCurrentCell(ACol, Row());
+}
+void TqzStringGrid::setRow(int ARow) {
+    setCurrentCell(Col(), ARow);
+}
 
 void TqzStringGrid::setEditing(bool on) {
     m_editing = on;
@@ -498,7 +518,9 @@ void TqzStringGrid::setEditing(bool on) {
         hideEditor(true);
 }
 
-bool TqzStringGrid::EditorMode() const { return m_editor && m_editor->isVisible(); }
+bool TqzStringGrid::EditorMode() const {
+    return m_editor && m_editor->isVisible();
+}
 
 void TqzStringGrid::setEditorMode(bool on) {
     if (on)
@@ -588,7 +610,8 @@ void TqzStringGrid::moveData(int fromIndex, int toIndex) {
 }
 
 void TqzStringGrid::MoveRow(int fromIndex, int toIndex) {
-    if (fromIndex < 0 || toIndex < 0 || fromIndex >= RowCount() || toIndex >= RowCount() || fromIndex == toIndex)
+    if (fromIndex < 0 || toIndex < 0 || fromIndex >= RowCount() || toIndex >= RowCount() ||
+        fromIndex == toIndex)
         return;
     const bool editorShown = EditorMode();
     if (editorShown)
@@ -656,7 +679,9 @@ void TqzStringGrid::InsertCol(int index) {
 
 // ---- snapshot
 
-void TqzStringGrid::Save() { m_saveRows = m_cells; }
+void TqzStringGrid::Save() {
+    m_saveRows = m_cells;
+}
 
 QString TqzStringGrid::SaveCells(int ACol, int ARow) const {
     const QStringList row = SaveRows(ARow);

@@ -79,11 +79,13 @@ private:
 class TqzStringGrid : public QTableView {
     Q_OBJECT
 public:
-    using TShowEditorEvent = std::function<void(TqzStringGrid* sender, int ACol, int ARow, TqzInplaceEditor* editor)>;
+    using TShowEditorEvent =
+        std::function<void(TqzStringGrid* sender, int ACol, int ARow, TqzInplaceEditor* editor)>;
     using TGetPickListEvent = std::function<void(int ACol, int ARow, QStringList& items)>;
     using TSelectListEvent = std::function<void(TqzStringGrid* sender, int ACol, int ARow, int index)>;
     using TNotifyEvent = std::function<void(TqzStringGrid* sender)>;
-    using TSetEditEvent = std::function<void(TqzStringGrid* sender, int ACol, int ARow, const QString& value)>;
+    using TSetEditEvent =
+        std::function<void(TqzStringGrid* sender, int ACol, int ARow, const QString& value)>;
     using TSelectCellEvent = std::function<void(TqzStringGrid* sender, int ACol, int ARow, bool& canSelect)>;
 
     explicit TqzStringGrid(QWidget* parent = nullptr);
@@ -140,7 +142,7 @@ public:
     void Save();
     int SaveRowCount() const { return int(m_saveRows.size()); }
     QString SaveCells(int ACol, int ARow) const;  // throws std::out_of_range outside the snapshot
-    QStringList SaveRows(int ARow) const;        // likewise
+    QStringList SaveRows(int ARow) const;         // likewise
     QStringList SaveCols(int ACol) const;
     bool IsChanged() const;
     bool IsChangedRow(int ARow) const;

@@ -56,12 +56,14 @@ TqzTreeNode* findChild(const QTreeWidgetItem* node, bool recurse, const Match& m
 class SubItemDelegate : public QStyledItemDelegate {
 public:
     explicit SubItemDelegate(TqzTreeView* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (index.column() > 0 && m_tree->OnCustomDrawSubItem) {
             auto* node = dynamic_cast<TqzTreeNode*>(m_tree->itemFromIndex(index.siblingAtColumn(0)));
             bool defaultDraw = true;
             if (node)
-                m_tree->OnCustomDrawSubItem(m_tree, node, index.column() - 1, option.state, option.rect, defaultDraw);
+                m_tree->OnCustomDrawSubItem(m_tree, node, index.column() - 1, option.state, option.rect,
+                                            defaultDraw);
             if (!defaultDraw)
                 return;
         }

@@ -85,7 +85,8 @@ private:
             {
                 std::unique_lock lock(state.mutex);
                 state.cv.wait(lock, [&] { return state.stop || !state.tasks.empty(); });
-                if (state.tasks.empty()) return;
+                if (state.tasks.empty())
+                    return;
                 task = std::move(state.tasks.front());
                 state.tasks.pop_front();
             }
@@ -120,16 +121,22 @@ constexpr std::chrono::milliseconds kQuietWait{100};
 constexpr std::chrono::milliseconds kCancelGrace{600};
 
 EOracleError userCancel() {
-    return EOracleError(ora::UserCancel, QStringLiteral("ORA-01013: user requested cancel of current operation"));
+    return EOracleError(ora::UserCancel,
+                        QStringLiteral("ORA-01013: user requested cancel of current operation"));
 }
 }  // namespace
 
-static bool sameName(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+static bool sameName(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 QString ConnectionParams::Values(const QString& name) const {
-    if (sameName(name, "User_Name")) return m_p.userName;
-    if (sameName(name, "Password")) return m_p.password;
-    if (sameName(name, "Database")) return m_p.database;
+    if (sameName(name, "User_Name"))
+        return m_p.userName;
+    if (sameName(name, "Password"))
+        return m_p.password;
+    if (sameName(name, "Database"))
+        return m_p.database;
     if (sameName(name, "AuthMode")) {
         switch (m_p.authMode) {
         case AuthMode::Normal: return QStringLiteral("Normal");
@@ -141,30 +148,46 @@ QString ConnectionParams::Values(const QString& name) const {
         case AuthMode::SysKm: return QStringLiteral("SysKM");
         }
     }
-    if (sameName(name, "OSAuthent")) return m_p.osAuthent ? QStringLiteral("Yes") : QStringLiteral("No");
-    if (sameName(name, "CharacterSet")) return m_p.characterSet;
-    if (sameName(name, "DriverID")) return m_driverId;
+    if (sameName(name, "OSAuthent"))
+        return m_p.osAuthent ? QStringLiteral("Yes") : QStringLiteral("No");
+    if (sameName(name, "CharacterSet"))
+        return m_p.characterSet;
+    if (sameName(name, "DriverID"))
+        return m_driverId;
     for (const auto& [k, v] : m_other)
-        if (k.compare(name, Qt::CaseInsensitive) == 0) return v;
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
     return QString();
 }
 
 void ConnectionParams::SetValue(const QString& name, const QString& value) {
-    if (sameName(name, "User_Name")) m_p.userName = value;
-    else if (sameName(name, "Password")) m_p.password = value;
-    else if (sameName(name, "Database")) m_p.database = value;
+    if (sameName(name, "User_Name"))
+        m_p.userName = value;
+    else if (sameName(name, "Password"))
+        m_p.password = value;
+    else if (sameName(name, "Database"))
+        m_p.database = value;
     else if (sameName(name, "AuthMode")) {
-        if (sameName(value, "SysDBA")) m_p.authMode = AuthMode::SysDba;
-        else if (sameName(value, "SysOper")) m_p.authMode = AuthMode::SysOper;
-        else if (sameName(value, "SysASM")) m_p.authMode = AuthMode::SysAsm;
-        else if (sameName(value, "SysBackup")) m_p.authMode = AuthMode::SysBackup;
-        else if (sameName(value, "SysDG")) m_p.authMode = AuthMode::SysDg;
-        else if (sameName(value, "SysKM")) m_p.authMode = AuthMode::SysKm;
-        else m_p.authMode = AuthMode::Normal;
+        if (sameName(value, "SysDBA"))
+            m_p.authMode = AuthMode::SysDba;
+        else if (sameName(value, "SysOper"))
+            m_p.authMode = AuthMode::SysOper;
+        else if (sameName(value, "SysASM"))
+            m_p.authMode = AuthMode::SysAsm;
+        else if (sameName(value, "SysBackup"))
+            m_p.authMode = AuthMode::SysBackup;
+        else if (sameName(value, "SysDG"))
+            m_p.authMode = AuthMode::SysDg;
+        else if (sameName(value, "SysKM"))
+            m_p.authMode = AuthMode::SysKm;
+        else
+            m_p.authMode = AuthMode::Normal;
     } else if (sameName(name, "OSAuthent"))
         m_p.osAuthent = sameName(value, "Yes") || sameName(value, "True") || value == QLatin1String("1");
-    else if (sameName(name, "CharacterSet")) m_p.characterSet = value;
-    else if (sameName(name, "DriverID")) m_driverId = value;
+    else if (sameName(name, "CharacterSet"))
+        m_p.characterSet = value;
+    else if (sameName(name, "DriverID"))
+        m_driverId = value;
     else {
         for (auto& [k, v] : m_other)
             if (k.compare(name, Qt::CaseInsensitive) == 0) {
@@ -182,13 +205,16 @@ Connection::~Connection() {
         Close();
     } catch (...) {
     }
-    for (Query* q : std::vector<Query*>(m_queries)) q->connectionGone();
-    if (m_worker && stuck()) m_worker->abandon();
+    for (Query* q : std::vector<Query*>(m_queries))
+        q->connectionGone();
+    if (m_worker && stuck())
+        m_worker->abandon();
     m_worker.reset();
 }
 
 bool Connection::stuck() {
-    if (m_stuck && m_stuck->isDone()) m_stuck.reset();
+    if (m_stuck && m_stuck->isDone())
+        m_stuck.reset();
     return m_stuck != nullptr;
 }
 
@@ -202,15 +228,17 @@ void Connection::runCall(const std::function<void()>& call) {
     if (m_calling)
         throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
     if (stuck())
-        throw EDatabaseError(QStringLiteral("Connection %1 is still waiting for the server to end a cancelled call. "
-                                            "Try again later, or disconnect.")
-                                 .arg(m_name));
+        throw EDatabaseError(
+            QStringLiteral("Connection %1 is still waiting for the server to end a cancelled call. "
+                           "Try again later, or disconnect.")
+                .arg(m_name));
     m_calling = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{m_calling};
-    if (!m_worker) m_worker = std::make_unique<SessionWorker>();
+    if (!m_worker)
+        m_worker = std::make_unique<SessionWorker>();
     std::shared_ptr<SessionWorker::Task> task = m_worker->post(call);
     if (!task->waitFor(kQuietWait)) {
         using Clock = std::chrono::steady_clock;
@@ -218,7 +246,8 @@ void Connection::runCall(const std::function<void()>& call) {
         platform::busyWait(
             [&] { return task->isDone() || (cancelledAt && Clock::now() - *cancelledAt > kCancelGrace); },
             [&] {
-                if (!cancelledAt) cancelledAt = Clock::now();
+                if (!cancelledAt)
+                    cancelledAt = Clock::now();
                 cancel();
             });
         if (!task->isDone()) {
@@ -228,11 +257,13 @@ void Connection::runCall(const std::function<void()>& call) {
             throw userCancel();
         }
     }
-    if (task->error) std::rethrow_exception(task->error);
+    if (task->error)
+        std::rethrow_exception(task->error);
 }
 
 void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
-    if (!statement) return;
+    if (!statement)
+        return;
     if (m_worker && platform::onUiThread() && (m_calling || stuck())) {
         // Closed after the running call, without waiting for it.
         m_worker->post([statement] {
@@ -247,7 +278,8 @@ void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
 }
 
 void Connection::Open() {
-    if (m_session) return;
+    if (m_session)
+        return;
     QString driverName = m_params.DriverID().isEmpty() ? DriverRegistry::defaultName() : m_params.DriverID();
     std::shared_ptr<Driver> driver = DriverRegistry::find(driverName);
     if (!driver)
@@ -262,9 +294,12 @@ void Connection::Open() {
 }
 
 void Connection::Close() {
-    if (!m_session) return;
-    if (m_calling) throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
-    for (Query* q : std::vector<Query*>(m_queries)) q->Unprepare();
+    if (!m_session)
+        return;
+    if (m_calling)
+        throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
+    for (Query* q : std::vector<Query*>(m_queries))
+        q->Unprepare();
     std::shared_ptr<DriverSession> s;
     {
         std::lock_guard lock(m_cancelMutex);
@@ -288,7 +323,8 @@ void Connection::Close() {
 }
 
 void Connection::requireOpen() const {
-    if (!m_session) throw EDatabaseError(QStringLiteral("Connection %1 is not open.").arg(m_name));
+    if (!m_session)
+        throw EDatabaseError(QStringLiteral("Connection %1 is not open.").arg(m_name));
 }
 
 DriverSession& Connection::session() {
@@ -332,26 +368,33 @@ void Connection::statementDone(CommandKind kind) {
     }
 }
 
-qint64 Connection::ExecSQL(const QString& sql) { return ExecSQL(sql, {}); }
+qint64 Connection::ExecSQL(const QString& sql) {
+    return ExecSQL(sql, {});
+}
 
 qint64 Connection::ExecSQL(const QString& sql, const std::vector<Value>& params) {
     Query q(this);
     q.SetParamCreate(!params.empty());
     q.SetSQL(sql);
-    for (size_t i = 0; i < params.size() && int(i) < q.ParamCount(); ++i) q.Params(int(i)).SetValue(params[i]);
+    for (size_t i = 0; i < params.size() && int(i) < q.ParamCount(); ++i)
+        q.Params(int(i)).SetValue(params[i]);
     q.ExecSQL();
     return q.RowsAffected();
 }
 
 void Connection::cancel() {
     std::lock_guard lock(m_cancelMutex);
-    if (m_session) m_session->cancel();
+    if (m_session)
+        m_session->cancel();
 }
 
 void Connection::attach(Query* q) {
-    if (std::find(m_queries.begin(), m_queries.end(), q) == m_queries.end()) m_queries.push_back(q);
+    if (std::find(m_queries.begin(), m_queries.end(), q) == m_queries.end())
+        m_queries.push_back(q);
 }
 
-void Connection::detach(Query* q) { m_queries.erase(std::remove(m_queries.begin(), m_queries.end(), q), m_queries.end()); }
+void Connection::detach(Query* q) {
+    m_queries.erase(std::remove(m_queries.begin(), m_queries.end(), q), m_queries.end());
+}
 
 }  // namespace qzo::db

@@ -14,24 +14,37 @@ namespace {
 
 using T = SqlToken::Type;
 
-bool isWord(const SqlToken& t, const char* w) { return t.type == T::Word && t.text == QLatin1String(w); }
-bool isSym(const SqlToken& t, const char* s) { return t.type == T::Symbol && t.text == QLatin1String(s); }
-bool isName(const SqlToken& t) { return t.type == T::Word || t.type == T::QuotedName; }
+bool isWord(const SqlToken& t, const char* w) {
+    return t.type == T::Word && t.text == QLatin1String(w);
+}
+bool isSym(const SqlToken& t, const char* s) {
+    return t.type == T::Symbol && t.text == QLatin1String(s);
+}
+bool isName(const SqlToken& t) {
+    return t.type == T::Word || t.type == T::QuotedName;
+}
 
 const QSet<QString>& clauseWords() {
-    static const QSet<QString> s{QStringLiteral("WHERE"),   QStringLiteral("GROUP"),  QStringLiteral("ORDER"),
-                                 QStringLiteral("HAVING"),  QStringLiteral("CONNECT"), QStringLiteral("START"),
-                                 QStringLiteral("FOR"),     QStringLiteral("FETCH"),  QStringLiteral("OFFSET")};
+    static const QSet<QString> s{
+        QStringLiteral("WHERE"),  QStringLiteral("GROUP"),   QStringLiteral("ORDER"),
+        QStringLiteral("HAVING"), QStringLiteral("CONNECT"), QStringLiteral("START"),
+        QStringLiteral("FOR"),    QStringLiteral("FETCH"),   QStringLiteral("OFFSET")};
     return s;
 }
 
 const QSet<QString>& pseudoColumns() {
-    static const QSet<QString> s{QStringLiteral("SYSDATE"),        QStringLiteral("SYSTIMESTAMP"),
-                                 QStringLiteral("USER"),           QStringLiteral("UID"),
-                                 QStringLiteral("ROWNUM"),         QStringLiteral("LEVEL"),
-                                 QStringLiteral("CURRENT_DATE"),   QStringLiteral("CURRENT_TIMESTAMP"),
-                                 QStringLiteral("LOCALTIMESTAMP"), QStringLiteral("SESSIONTIMEZONE"),
-                                 QStringLiteral("DBTIMEZONE"),     QStringLiteral("ORA_ROWSCN"),
+    static const QSet<QString> s{QStringLiteral("SYSDATE"),
+                                 QStringLiteral("SYSTIMESTAMP"),
+                                 QStringLiteral("USER"),
+                                 QStringLiteral("UID"),
+                                 QStringLiteral("ROWNUM"),
+                                 QStringLiteral("LEVEL"),
+                                 QStringLiteral("CURRENT_DATE"),
+                                 QStringLiteral("CURRENT_TIMESTAMP"),
+                                 QStringLiteral("LOCALTIMESTAMP"),
+                                 QStringLiteral("SESSIONTIMEZONE"),
+                                 QStringLiteral("DBTIMEZONE"),
+                                 QStringLiteral("ORA_ROWSCN"),
                                  QStringLiteral("NULL")};
     return s;
 }
@@ -42,12 +55,16 @@ struct SelectItem {
     QString output;  // the name the result gives it, empty when unknown
 };
 
-QString nameOf(const SqlToken& t) { return t.text; }  // words come upper-cased, quoted names as written
+QString nameOf(const SqlToken& t) {
+    return t.text;
+}  // words come upper-cased, quoted names as written
 
 SelectItem classifyItem(const std::vector<SqlToken>& t) {
     size_t n = t.size();
-    if (n == 1 && isSym(t[0], "*")) return {SelectItem::Star, {}, {}};
-    if (n == 3 && isName(t[0]) && isSym(t[1], ".") && isSym(t[2], "*")) return {SelectItem::Star, {}, {}};
+    if (n == 1 && isSym(t[0], "*"))
+        return {SelectItem::Star, {}, {}};
+    if (n == 3 && isName(t[0]) && isSym(t[1], ".") && isSym(t[2], "*"))
+        return {SelectItem::Star, {}, {}};
     // [AS] alias at the end
     QString alias;
     size_t end = n;
@@ -56,14 +73,16 @@ SelectItem classifyItem(const std::vector<SqlToken>& t) {
         if (isWord(before, "AS")) {
             alias = nameOf(t[n - 1]);
             end = n - 2;
-        } else if (isSym(before, ")") || before.type == T::Literal || before.type == T::Number || isName(before)) {
+        } else if (isSym(before, ")") || before.type == T::Literal || before.type == T::Number ||
+                   isName(before)) {
             alias = nameOf(t[n - 1]);
             end = n - 1;
         }
     }
     // name(.name)*
     bool plain = end >= 1 && end % 2 == 1;
-    for (size_t i = 0; plain && i < end; ++i) plain = i % 2 == 0 ? isName(t[i]) : isSym(t[i], ".");
+    for (size_t i = 0; plain && i < end; ++i)
+        plain = i % 2 == 0 ? isName(t[i]) : isSym(t[i], ".");
     if (plain) {
         const SqlToken& last = t[end - 1];
         if (last.type == T::Word && last.text == QLatin1String("ROWID"))
@@ -84,20 +103,23 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
         t = tokenizeSql(sql);
     } catch (const DbError&) {
     }
-    while (!t.empty() && isSym(t.back(), ";")) t.pop_back();
+    while (!t.empty() && isSym(t.back(), ";"))
+        t.pop_back();
     if (t.empty() || !isWord(t[0], "SELECT")) {
         r.refusal = QStringLiteral("only a plain SELECT on one table can be edited");
         return r;
     }
     size_t from = 0;
     for (size_t i = 1; i < t.size(); ++i) {
-        if (t[i].depth != 0 || t[i].type != T::Word) continue;
+        if (t[i].depth != 0 || t[i].type != T::Word)
+            continue;
         if (t[i].text == QLatin1String("UNION") || t[i].text == QLatin1String("INTERSECT") ||
             t[i].text == QLatin1String("MINUS") || t[i].text == QLatin1String("EXCEPT")) {
             r.refusal = QStringLiteral("the query combines several results (%1)").arg(t[i].text);
             return r;
         }
-        if (!from && t[i].text == QLatin1String("FROM")) from = i;
+        if (!from && t[i].text == QLatin1String("FROM"))
+            from = i;
     }
     if (!from) {
         r.refusal = QStringLiteral("the query reads no table");
@@ -111,9 +133,11 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     }
     size_t start = i;
     ++i;
-    while (i + 1 < t.size() && (isSym(t[i], ".") || isSym(t[i], "@")) && isName(t[i + 1])) i += 2;
+    while (i + 1 < t.size() && (isSym(t[i], ".") || isSym(t[i], "@")) && isName(t[i + 1]))
+        i += 2;
     r.table = sql.mid(t[start].pos, t[i - 1].pos + t[i - 1].len - t[start].pos);
-    if (i < t.size() && isName(t[i]) && !(t[i].type == T::Word && clauseWords().contains(t[i].text))) ++i;  // alias
+    if (i < t.size() && isName(t[i]) && !(t[i].type == T::Word && clauseWords().contains(t[i].text)))
+        ++i;  // alias
     if (i < t.size() && !(t[i].depth == 0 && t[i].type == T::Word && clauseWords().contains(t[i].text))) {
         r.refusal = QStringLiteral("the query reads more than one table");
         r.table.clear();
@@ -124,7 +148,8 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     std::vector<SelectItem> items;
     std::vector<SqlToken> cur;
     size_t k = 1;
-    if (k < from && (isWord(t[k], "DISTINCT") || isWord(t[k], "UNIQUE") || isWord(t[k], "ALL"))) ++k;
+    if (k < from && (isWord(t[k], "DISTINCT") || isWord(t[k], "UNIQUE") || isWord(t[k], "ALL")))
+        ++k;
     for (; k <= from; ++k) {
         if (k == from || (t[k].depth == 0 && isSym(t[k], ","))) {
             items.push_back(classifyItem(cur));
@@ -134,7 +159,8 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
         }
     }
     bool star = false;
-    for (const SelectItem& it : items) star = star || it.kind == SelectItem::Star;
+    for (const SelectItem& it : items)
+        star = star || it.kind == SelectItem::Star;
     for (size_t f = 0; f < fields.size(); ++f) {
         const ColumnInfo& c = fields[f];
         const SelectItem* match = nullptr;
@@ -142,15 +168,19 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
             match = &items[f];
         } else {
             for (const SelectItem& it : items)
-                if (it.kind != SelectItem::Star && it.output == c.name) match = &it;
+                if (it.kind != SelectItem::Star && it.output == c.name)
+                    match = &it;
         }
         if (c.type == FieldType::RowId || (match && match->kind == SelectItem::RowId)) {
-            if (r.rowIdField < 0) r.rowIdField = int(f);
+            if (r.rowIdField < 0)
+                r.rowIdField = int(f);
             continue;
         }
-        if (c.type == FieldType::Cursor) continue;
+        if (c.type == FieldType::Cursor)
+            continue;
         if (match) {
-            if (match->kind == SelectItem::Column) r.columns[f] = match->column;
+            if (match->kind == SelectItem::Column)
+                r.columns[f] = match->column;
         } else if (star) {
             r.columns[f] = c.name;
         }
@@ -160,24 +190,31 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     // apart by name, so either could be matched to the other's column; and two
     // fields on one column would write it twice. Such fields are read-only.
     QHash<QString, int> names;
-    for (const ColumnInfo& c : fields) ++names[c.name];
+    for (const ColumnInfo& c : fields)
+        ++names[c.name];
     for (size_t f = 0; f < fields.size(); ++f)
-        if (names.value(fields[f].name) > 1) r.columns[f].clear();
+        if (names.value(fields[f].name) > 1)
+            r.columns[f].clear();
     QHash<QString, int> sources;
     for (const QString& col : r.columns)
-        if (!col.isEmpty()) ++sources[col];
+        if (!col.isEmpty())
+            ++sources[col];
     for (QString& col : r.columns)
-        if (!col.isEmpty() && sources.value(col) > 1) col.clear();
+        if (!col.isEmpty() && sources.value(col) > 1)
+            col.clear();
     return r;
 }
 
 // ---- DataSet ---------------------------------------------------------------
 
 DataSet::DataSet(Query& query) : m_query(&query) {
-    if (!query.Active()) throw EDatabaseError(QStringLiteral("The query is not open."));
+    if (!query.Active())
+        throw EDatabaseError(QStringLiteral("The query is not open."));
     m_columns = query.columns();
-    for (size_t i = 0; i < m_columns.size(); ++i) m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
-    if (auto b = query.takeCurrentBlock()) addBlock(std::move(b));
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
+    if (auto b = query.takeCurrentBlock())
+        addBlock(std::move(b));
     if (!m_rows.empty()) {
         m_current = 0;
         m_eof = m_bof = false;
@@ -188,18 +225,22 @@ DataSet::~DataSet() = default;
 
 void DataSet::addBlock(std::shared_ptr<RowBlock> block) {
     int n = block->rowCount();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     quint32 index = quint32(m_blocks.size());
     m_blocks.push_back(std::move(block));
-    for (int r = 0; r < n; ++r) m_rows.push_back(RowRef{index, quint32(r)});
+    for (int r = 0; r < n; ++r)
+        m_rows.push_back(RowRef{index, quint32(r)});
     m_states.resize(m_rows.size(), RowState::Unchanged);
     m_unread.resize(m_rows.size(), false);
 }
 
 bool DataSet::fetchMore() {
-    if (!m_query->Active()) return false;
+    if (!m_query->Active())
+        return false;
     std::shared_ptr<RowBlock> b = m_query->fetchBlock();
-    if (!b) return false;
+    if (!b)
+        return false;
     addBlock(std::move(b));
     return true;
 }
@@ -211,7 +252,8 @@ void DataSet::FetchAll() {
 
 bool DataSet::ensureRow(int row) {
     while (row >= int(m_rows.size()))
-        if (!fetchMore()) return false;
+        if (!fetchMore())
+            return false;
     return row >= 0;
 }
 
@@ -222,14 +264,16 @@ void DataSet::requireBrowse() const {
 
 bool DataSet::MoveTo(int row) {
     requireBrowse();
-    if (!ensureRow(row)) return false;
+    if (!ensureRow(row))
+        return false;
     m_current = row;
     m_eof = m_bof = false;
     return true;
 }
 
 void DataSet::First() {
-    if (!MoveTo(0)) m_eof = m_bof = true;
+    if (!MoveTo(0))
+        m_eof = m_bof = true;
 }
 
 void DataSet::Last() {
@@ -265,70 +309,83 @@ void DataSet::Prior() {
 
 Field* DataSet::FindField(const QString& name) {
     for (auto& f : m_fields)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
     return nullptr;
 }
 
 Field& DataSet::FieldByName(const QString& name) {
-    if (Field* f = FindField(name)) return *f;
+    if (Field* f = FindField(name))
+        return *f;
     throw EDatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
 }
 
 Value DataSet::value(int row, int col) const {
     const RowRef& r = m_rows.at(size_t(row));
-    if (r.block == kOwnRow) return m_ownRows[r.row][size_t(col)];
+    if (r.block == kOwnRow)
+        return m_ownRows[r.row][size_t(col)];
     return m_blocks[r.block]->value(int(r.row), col);
 }
 
 std::vector<Value> DataSet::rowValues(int row) const {
     std::vector<Value> v(m_columns.size());
-    for (size_t c = 0; c < v.size(); ++c) v[c] = value(row, int(c));
+    for (size_t c = 0; c < v.size(); ++c)
+        v[c] = value(row, int(c));
     return v;
 }
 
 Value DataSet::fieldValue(int col) const {
-    if (m_state != DataSetState::Browse) return m_buffer[size_t(col)];
-    if (m_current < 0 || m_current >= int(m_rows.size())) return Value();
+    if (m_state != DataSetState::Browse)
+        return m_buffer[size_t(col)];
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        return Value();
     return value(m_current, col);
 }
 
 RowState DataSet::UpdateStatus() const {
-    if (m_current < 0 || m_current >= int(m_rows.size())) return RowState::Unchanged;
+    if (m_current < 0 || m_current >= int(m_rows.size()))
+        return RowState::Unchanged;
     return m_states[size_t(m_current)];
 }
 
 const UpdateTarget& DataSet::updateTarget() {
-    if (!m_target) m_target = std::make_unique<UpdateTarget>(analyzeUpdateTarget(m_query->SQL(), m_columns));
+    if (!m_target)
+        m_target = std::make_unique<UpdateTarget>(analyzeUpdateTarget(m_query->SQL(), m_columns));
     return *m_target;
 }
 
 QString DataSet::whyNotEditable() {
-    if (m_readOnly) return QStringLiteral("the result is read-only");
+    if (m_readOnly)
+        return QStringLiteral("the result is read-only");
     return updateTarget().refusal;
 }
 
 void DataSet::requireEditable() {
     QString why = whyNotEditable();
-    if (!why.isEmpty()) throw EDatabaseError(QStringLiteral("The result cannot be edited: %1.").arg(why));
+    if (!why.isEmpty())
+        throw EDatabaseError(QStringLiteral("The result cannot be edited: %1.").arg(why));
 }
 
 void DataSet::setFieldValue(int col, const Value& v) {
     if (m_state == DataSetState::Browse)
         throw EDatabaseError(QStringLiteral("The data set is not in edit or insert mode."));
     if (updateTarget().columns[size_t(col)].isEmpty())
-        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified.").arg(m_columns[size_t(col)].name));
+        throw EDatabaseError(
+            QStringLiteral("Field '%1' cannot be modified.").arg(m_columns[size_t(col)].name));
     m_buffer[size_t(col)] = v;
     m_assigned[size_t(col)] = true;
 }
 
 void DataSet::requireFindable() const {
     if (m_unread[size_t(m_current)])
-        throw EDatabaseError(QStringLiteral("The inserted row cannot be changed until the result is read again: "
-                                            "the query selects no ROWID by which it could be found."));
+        throw EDatabaseError(
+            QStringLiteral("The inserted row cannot be changed until the result is read again: "
+                           "the query selects no ROWID by which it could be found."));
 }
 
 void DataSet::Edit() {
-    if (m_state == DataSetState::Edit) return;
+    if (m_state == DataSetState::Edit)
+        return;
     requireBrowse();
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
@@ -373,10 +430,12 @@ bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
     QStringList conds;
     int n = 0;
     for (size_t c = 0; c < m_columns.size(); ++c) {
-        if (t.columns[c].isEmpty()) continue;
+        if (t.columns[c].isEmpty())
+            continue;
         FieldType type = m_columns[c].type;
         // LOB and LONG values cannot be compared in SQL
-        if (isLobType(type) || type == FieldType::Long || type == FieldType::LongRaw) continue;
+        if (isLobType(type) || type == FieldType::Long || type == FieldType::LongRaw)
+            continue;
         QString col = quoteIdentifier(t.columns[c]);
         // The server stores an empty string or RAW as NULL: compared with '=' it
         // would find nothing.
@@ -391,7 +450,8 @@ bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
             binds.emplace_back(b, original[c]);
         }
     }
-    if (conds.isEmpty()) throw EDatabaseError(QStringLiteral("The row has no column by which it could be found."));
+    if (conds.isEmpty())
+        throw EDatabaseError(QStringLiteral("The row has no column by which it could be found."));
     sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
     return false;
 }
@@ -402,13 +462,15 @@ DmlStatement DataSet::insertStatement() {
     QStringList cols, vals;
     bool any = std::find(m_assigned.begin(), m_assigned.end(), true) != m_assigned.end();
     for (size_t c = 0; c < m_columns.size(); ++c) {
-        if (t.columns[c].isEmpty() || (any && !m_assigned[c])) continue;
+        if (t.columns[c].isEmpty() || (any && !m_assigned[c]))
+            continue;
         QString b = QStringLiteral("N%1").arg(cols.size() + 1);
         cols << quoteIdentifier(t.columns[c]);
         vals << QLatin1Char(':') + b;
         st.binds.emplace_back(b, m_buffer[c]);
     }
-    if (cols.isEmpty()) throw EDatabaseError(QStringLiteral("The result has no column that can be inserted."));
+    if (cols.isEmpty())
+        throw EDatabaseError(QStringLiteral("The result has no column that can be inserted."));
     st.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(t.table, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
     if (t.rowIdField >= 0) {
@@ -424,12 +486,14 @@ DmlStatement DataSet::updateStatement() {
     DmlStatement st;
     QStringList sets;
     for (size_t c = 0; c < m_columns.size(); ++c) {
-        if (t.columns[c].isEmpty() || m_buffer[c] == original[c]) continue;
+        if (t.columns[c].isEmpty() || m_buffer[c] == original[c])
+            continue;
         QString b = QStringLiteral("N%1").arg(sets.size() + 1);
         sets << quoteIdentifier(t.columns[c]) + QStringLiteral(" = :") + b;
         st.binds.emplace_back(b, m_buffer[c]);
     }
-    if (sets.isEmpty()) return st;
+    if (sets.isEmpty())
+        return st;
     st.sql = QStringLiteral("UPDATE %1 SET %2").arg(t.table, sets.join(QStringLiteral(", ")));
     st.byRowId = whereClause(st.sql, st.binds, original);
     return st;
@@ -444,7 +508,8 @@ DmlStatement DataSet::deleteStatement() {
 
 qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
     Connection* conn = m_query->GetConnection();
-    if (!conn) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    if (!conn)
+        throw EDatabaseError(QStringLiteral("The query has no connection."));
     Query q(conn);
     q.SetSQL(st.sql);
     for (const auto& [name, v] : st.binds) {
@@ -458,7 +523,8 @@ qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
         p.SetSize(64);
     }
     q.ExecSQL();
-    if (rowIdOut && st.returnsRowId) *rowIdOut = q.ParamByName(QStringLiteral("RID")).Value();
+    if (rowIdOut && st.returnsRowId)
+        *rowIdOut = q.ParamByName(QStringLiteral("RID")).Value();
     return q.RowsAffected();
 }
 
@@ -475,8 +541,8 @@ void DataSet::storeRow(int row, std::vector<Value> values) {
 
 static void requireOneRow(qint64 affected) {
     if (affected == 0)
-        throw EDatabaseError(
-            QStringLiteral("The row was not found: another user changed or deleted it. Refresh the data and try again."));
+        throw EDatabaseError(QStringLiteral(
+            "The row was not found: another user changed or deleted it. Refresh the data and try again."));
     if (affected > 1)
         throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one; "
                                             "the change has been undone.")
@@ -493,7 +559,8 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
         return;
     }
     Connection* conn = m_query->GetConnection();
-    if (!conn) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    if (!conn)
+        throw EDatabaseError(QStringLiteral("The query has no connection."));
     static const QString savepoint = QStringLiteral("QZO_ROW_EDIT");
     const bool autoCommit = conn->AutoCommit();
     conn->SetAutoCommit(false);
@@ -520,16 +587,18 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
             }
             conn->SetAutoCommit(autoCommit);
             if (!rollbackError.isEmpty())
-                throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one, and the change "
-                                                    "could not be undone (%2); rolling back the transaction failed as "
-                                                    "well (%3). Do not commit: roll back or disconnect.")
-                                         .arg(affected)
-                                         .arg(why, rollbackError));
-            throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one, and the change "
-                                                "could not be undone (%2); the whole transaction has been rolled "
-                                                "back, with every change not yet committed.")
-                                     .arg(affected)
-                                     .arg(why));
+                throw EDatabaseError(
+                    QStringLiteral("%1 rows matched the original values instead of one, and the change "
+                                   "could not be undone (%2); rolling back the transaction failed as "
+                                   "well (%3). Do not commit: roll back or disconnect.")
+                        .arg(affected)
+                        .arg(why, rollbackError));
+            throw EDatabaseError(
+                QStringLiteral("%1 rows matched the original values instead of one, and the change "
+                               "could not be undone (%2); the whole transaction has been rolled "
+                               "back, with every change not yet committed.")
+                    .arg(affected)
+                    .arg(why));
         }
     }
     conn->SetAutoCommit(autoCommit);
@@ -544,18 +613,23 @@ bool DataSet::readBack(const Value& rowId, std::vector<Value>& values) {
     QStringList cols;
     std::vector<size_t> fields;
     for (size_t c = 0; c < m_columns.size(); ++c) {
-        if (t.columns[c].isEmpty()) continue;
+        if (t.columns[c].isEmpty())
+            continue;
         cols << quoteIdentifier(t.columns[c]);
         fields.push_back(c);
     }
-    if (cols.isEmpty()) return true;  // nothing but the ROWID to know
+    if (cols.isEmpty())
+        return true;  // nothing but the ROWID to know
     try {
         Query q(m_query->GetConnection());
-        q.SetSQL(QStringLiteral("SELECT %1 FROM %2 WHERE ROWID = :RID").arg(cols.join(QStringLiteral(", ")), t.table));
+        q.SetSQL(QStringLiteral("SELECT %1 FROM %2 WHERE ROWID = :RID")
+                     .arg(cols.join(QStringLiteral(", ")), t.table));
         q.ParamByName(QStringLiteral("RID")).SetValue(rowId);
         q.Open();
-        if (q.Eof() || q.FieldCount() != int(fields.size())) return false;
-        for (size_t i = 0; i < fields.size(); ++i) values[fields[i]] = q.Fields(int(i)).Value();
+        if (q.Eof() || q.FieldCount() != int(fields.size()))
+            return false;
+        for (size_t i = 0; i < fields.size(); ++i)
+            values[fields[i]] = q.Fields(int(i)).Value();
         return true;
     } catch (const DbError&) {
         // The row is in; only its stored values are unknown. Saying so through the
@@ -565,7 +639,8 @@ bool DataSet::readBack(const Value& rowId, std::vector<Value>& values) {
 }
 
 void DataSet::Post() {
-    if (m_state == DataSetState::Browse) return;
+    if (m_state == DataSetState::Browse)
+        return;
     if (m_state == DataSetState::Insert) {
         Value rowId;
         run(insertStatement(), &rowId);
@@ -586,7 +661,8 @@ void DataSet::Post() {
         if (!st.sql.isEmpty()) {
             runOnOneRow(st);
             storeRow(m_current, std::move(m_buffer));
-            if (m_states[size_t(m_current)] == RowState::Unchanged) m_states[size_t(m_current)] = RowState::Modified;
+            if (m_states[size_t(m_current)] == RowState::Unchanged)
+                m_states[size_t(m_current)] = RowState::Modified;
         }
     }
     Cancel();
@@ -606,16 +682,20 @@ void DataSet::Delete() {
     m_rows.erase(m_rows.begin() + m_current);
     m_states.erase(m_states.begin() + m_current);
     m_unread.erase(m_unread.begin() + m_current);
-    if (m_current >= int(m_rows.size()) && !ensureRow(m_current)) m_current = int(m_rows.size()) - 1;
-    if (m_rows.empty()) m_eof = m_bof = true;
+    if (m_current >= int(m_rows.size()) && !ensureRow(m_current))
+        m_current = int(m_rows.size()) - 1;
+    if (m_rows.empty())
+        m_eof = m_bof = true;
 }
 
 void DataSet::DiscardRow(int row) {
     requireBrowse();
-    if (row < 0 || row >= int(m_rows.size())) return;
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
     m_rows.erase(m_rows.begin() + row);
     m_states.erase(m_states.begin() + row);
-    if (m_current > row || m_current >= int(m_rows.size())) --m_current;
+    if (m_current > row || m_current >= int(m_rows.size()))
+        --m_current;
     if (m_rows.empty()) {
         m_current = -1;
         m_eof = m_bof = true;
@@ -625,8 +705,10 @@ void DataSet::DiscardRow(int row) {
 size_t DataSet::memoryUsage() const {
     size_t n = sizeof(*this) + m_rows.capacity() * sizeof(RowRef) + m_states.capacity() * sizeof(RowState) +
                m_blocks.capacity() * sizeof(std::shared_ptr<RowBlock>);
-    for (const auto& b : m_blocks) n += b->memoryUsage();
-    for (const auto& r : m_ownRows) n += r.capacity() * sizeof(Value);
+    for (const auto& b : m_blocks)
+        n += b->memoryUsage();
+    for (const auto& r : m_ownRows)
+        n += r.capacity() * sizeof(Value);
     return n;
 }
 

@@ -31,10 +31,10 @@ struct DmlStatement {
 
 // How a query's result maps onto its base table.
 struct UpdateTarget {
-    QString table;            // as the query writes it (for example SCOTT."Emp")
+    QString table;                 // as the query writes it (for example SCOTT."Emp")
     std::vector<QString> columns;  // per field: the base column, empty when read-only
-    int rowIdField = -1;      // field carrying the ROWID, -1 when none
-    QString refusal;          // why the result cannot be edited; empty when it can
+    int rowIdField = -1;           // field carrying the ROWID, -1 when none
+    QString refusal;               // why the result cannot be edited; empty when it can
 };
 UpdateTarget analyzeUpdateTarget(const QString& selectSql, const std::vector<ColumnInfo>& fields);
 
@@ -113,7 +113,8 @@ private:
     void requireBrowse() const;
     std::vector<Value> rowValues(int row) const;
     // Appends the WHERE clause that finds the row; true when it goes by ROWID.
-    bool whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds, const std::vector<Value>& original);
+    bool whereClause(QString& sql, std::vector<std::pair<QString, Value>>& binds,
+                     const std::vector<Value>& original);
     qint64 run(const DmlStatement& st, Value* rowIdOut);
     void runOnOneRow(const DmlStatement& st);
     void storeRow(int row, std::vector<Value> values);

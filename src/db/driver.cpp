@@ -46,11 +46,13 @@ void DriverRegistry::remove(const QString& name) {
 std::shared_ptr<Driver> DriverRegistry::find(const QString& name) {
     {
         std::lock_guard lock(data().mutex);
-        if (auto driver = data().drivers.value(name.toUpper())) return driver;
+        if (auto driver = data().drivers.value(name.toUpper()))
+            return driver;
     }
     // The client driver is built in; it registers itself on first use, and
     // loads the client library only when a session opens.
-    if (name.compare(oci::OciDriver::driverName(), Qt::CaseInsensitive) == 0) return oci::OciDriver::instance();
+    if (name.compare(oci::OciDriver::driverName(), Qt::CaseInsensitive) == 0)
+        return oci::OciDriver::instance();
     return nullptr;
 }
 

@@ -53,6 +53,8 @@ QString oraCodeText(int code);
 // The ORA code of an error, 0 when it is not a server error.
 int oraCode(const std::exception& e);
 bool isOraError(const std::exception& e, int code);
-inline bool isMissingPrivilege(const std::exception& e) { return isOraError(e, ora::InsufficientPrivileges); }
+inline bool isMissingPrivilege(const std::exception& e) {
+    return isOraError(e, ora::InsufficientPrivileges);
+}
 
 }  // namespace qzo::db

@@ -6,22 +6,28 @@
 
 namespace qzo::db {
 
-Query::Query(Connection* connection) { SetConnection(connection); }
+Query::Query(Connection* connection) {
+    SetConnection(connection);
+}
 
 Query::~Query() {
     try {
         Unprepare();
     } catch (...) {
     }
-    if (m_connection) m_connection->detach(this);
+    if (m_connection)
+        m_connection->detach(this);
 }
 
 void Query::SetConnection(Connection* c) {
-    if (c == m_connection) return;
+    if (c == m_connection)
+        return;
     Unprepare();
-    if (m_connection) m_connection->detach(this);
+    if (m_connection)
+        m_connection->detach(this);
     m_connection = c;
-    if (m_connection) m_connection->attach(this);
+    if (m_connection)
+        m_connection->attach(this);
 }
 
 void Query::connectionGone() {
@@ -52,7 +58,8 @@ void Query::rescanParams() {
     for (const QString& name : paramNames(m_sql)) {
         std::unique_ptr<Param> p;
         for (auto& o : old)
-            if (o && o->Name() == name) p = std::move(o);
+            if (o && o->Name() == name)
+                p = std::move(o);
         if (!p) {
             p = std::make_unique<Param>(name);
             p->SetArraySize(m_arraySize);
@@ -64,28 +71,33 @@ void Query::rescanParams() {
 Param* Query::FindParam(const QString& name) {
     QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
     for (auto& p : m_params)
-        if (p->Name().compare(n, Qt::CaseInsensitive) == 0) return p.get();
+        if (p->Name().compare(n, Qt::CaseInsensitive) == 0)
+            return p.get();
     return nullptr;
 }
 
 Param& Query::ParamByName(const QString& name) {
-    if (Param* p = FindParam(name)) return *p;
+    if (Param* p = FindParam(name))
+        return *p;
     throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name));
 }
 
 void Query::SetArraySize(int n) {
     m_arraySize = std::max(1, n);
-    for (auto& p : m_params) p->SetArraySize(m_arraySize);
+    for (auto& p : m_params)
+        p->SetArraySize(m_arraySize);
 }
 
 void Query::Prepare() {
-    if (m_stmt) return;
-    if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
-    if (m_sql.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("The query has no SQL text."));
+    if (m_stmt)
+        return;
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("The query has no connection."));
+    if (m_sql.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("The query has no SQL text."));
     auto prepared = std::make_shared<std::shared_ptr<DriverStatement>>();
-    m_connection->runCall([session = m_connection->sessionPtr(), sql = m_sql, prepared] {
-        *prepared = session->prepare(sql);
-    });
+    m_connection->runCall(
+        [session = m_connection->sessionPtr(), sql = m_sql, prepared] { *prepared = session->prepare(sql); });
     m_stmt = std::move(*prepared);
 }
 
@@ -109,7 +121,8 @@ std::vector<Bind> Query::makeBinds(int iterations) const {
         b.direction = p->ParamType();
         b.type = p->DataType();
         b.size = p->Size();
-        b.values.assign(p->m_values.begin(), p->m_values.begin() + std::min<size_t>(size_t(iterations), p->m_values.size()));
+        b.values.assign(p->m_values.begin(),
+                        p->m_values.begin() + std::min<size_t>(size_t(iterations), p->m_values.size()));
         b.values.resize(size_t(iterations));
         binds.push_back(std::move(b));
     }
@@ -119,8 +132,10 @@ std::vector<Bind> Query::makeBinds(int iterations) const {
 void Query::readBack(const std::vector<Bind>& binds) {
     for (size_t i = 0; i < binds.size() && i < m_params.size(); ++i) {
         Param& p = *m_params[i];
-        if (p.ParamType() == ParamDirection::In) continue;
-        for (size_t k = 0; k < binds[i].values.size() && k < p.m_values.size(); ++k) p.m_values[k] = binds[i].values[k];
+        if (p.ParamType() == ParamDirection::In)
+            continue;
+        for (size_t k = 0; k < binds[i].values.size() && k < p.m_values.size(); ++k)
+            p.m_values[k] = binds[i].values[k];
     }
 }
 
@@ -131,14 +146,16 @@ ExecResult Query::run(int iterations, const std::function<void(DriverStatement&,
     auto result = std::make_shared<ExecResult>();
     m_connection->runCall([stmt = m_stmt, binds, result, iterations, then] {
         *result = stmt->execute(*binds, iterations);
-        if (then) then(*stmt, *result);
+        if (then)
+            then(*stmt, *result);
     });
     readBack(*binds);
     return *result;
 }
 
 void Query::Open() {
-    if (m_active) return;
+    if (m_active)
+        return;
     if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
         GetCommandKind() != CommandKind::Other)
         throw EDatabaseError(QStringLiteral("Cannot open a command that does not return a result set."));
@@ -149,16 +166,18 @@ void Query::Open() {
         bool more = false;
     };
     auto first = std::make_shared<First>();
-    ExecResult r = run(1, [first, rowsetSize = m_rowsetSize](DriverStatement& stmt, const ExecResult& result) {
-        first->columns = stmt.describe();
-        first->block = std::make_shared<RowBlock>(int(first->columns.size()));
-        first->block->reserveRows(rowsetSize);
-        first->more = result.hasResultSet ? stmt.fetch(*first->block, rowsetSize) : false;
-    });
+    ExecResult r =
+        run(1, [first, rowsetSize = m_rowsetSize](DriverStatement& stmt, const ExecResult& result) {
+            first->columns = stmt.describe();
+            first->block = std::make_shared<RowBlock>(int(first->columns.size()));
+            first->block->reserveRows(rowsetSize);
+            first->more = result.hasResultSet ? stmt.fetch(*first->block, rowsetSize) : false;
+        });
     m_rowsAffected = r.rowsAffected;
     m_columns = std::move(first->columns);
     m_fields.clear();
-    for (size_t i = 0; i < m_columns.size(); ++i) m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
     m_block = std::move(first->block);
     m_moreRows = first->more;
     m_row = 0;
@@ -176,20 +195,25 @@ void Query::Close() {
     m_row = 0;
 }
 
-void Query::ExecSQL() { Execute(1); }
+void Query::ExecSQL() {
+    Execute(1);
+}
 
 void Query::Execute(int times) {
-    if (times <= 0) times = m_arraySize;
+    if (times <= 0)
+        times = m_arraySize;
     Close();
     if (returnsRows(GetCommandKind()))
-        throw EDatabaseError(QStringLiteral("Cannot execute command returning result sets. Use Open for a query."));
+        throw EDatabaseError(
+            QStringLiteral("Cannot execute command returning result sets. Use Open for a query."));
     ExecResult r = run(times);
     m_rowsAffected = r.rowsAffected;
     m_connection->statementDone(GetCommandKind());
 }
 
 void Query::Next() {
-    if (!m_active || m_eof) return;
+    if (!m_active || m_eof)
+        return;
     if (m_row + 1 < m_block->rowCount()) {
         ++m_row;
         return;
@@ -209,27 +233,32 @@ void Query::Next() {
 
 Field* Query::FindField(const QString& name) {
     for (auto& f : m_fields)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
     return nullptr;
 }
 
 Field& Query::FieldByName(const QString& name) {
-    if (Field* f = FindField(name)) return *f;
+    if (Field* f = FindField(name))
+        return *f;
     throw EDatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
 }
 
 std::shared_ptr<RowBlock> Query::takeCurrentBlock() {
     std::shared_ptr<RowBlock> b = m_block;
-    if (b) b->finish();
+    if (b)
+        b->finish();
     return b;
 }
 
 std::shared_ptr<RowBlock> Query::fetchBlock() {
-    if (!m_active || !m_moreRows) return nullptr;
+    if (!m_active || !m_moreRows)
+        return nullptr;
     auto next = std::make_shared<RowBlock>(int(m_columns.size()));
     next->reserveRows(m_rowsetSize);
     m_moreRows = fetchInto(next);
-    if (next->rowCount() == 0) return nullptr;
+    if (next->rowCount() == 0)
+        return nullptr;
     next->finish();
     m_block = next;
     m_row = 0;
@@ -237,11 +266,11 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
 }
 
 bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
-    if (!m_connection) throw EDatabaseError(QStringLiteral("The query has no connection."));
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("The query has no connection."));
     auto more = std::make_shared<bool>(false);
-    m_connection->runCall([stmt = m_stmt, block, more, rowsetSize = m_rowsetSize] {
-        *more = stmt->fetch(*block, rowsetSize);
-    });
+    m_connection->runCall(
+        [stmt = m_stmt, block, more, rowsetSize = m_rowsetSize] { *more = stmt->fetch(*block, rowsetSize); });
     return *more;
 }
 

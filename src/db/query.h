@@ -62,7 +62,8 @@ private:
     friend class Query;
     void set(const db::Value& v, FieldType t) {
         m_values[0] = v;
-        if (m_type == FieldType::Unknown) m_type = t;
+        if (m_type == FieldType::Unknown)
+            m_type = t;
     }
     QString m_name;
     ParamDirection m_direction = ParamDirection::In;
@@ -83,7 +84,8 @@ public:
 
 class Field {
 public:
-    Field(RowSource* source, int index, const ColumnInfo& info) : m_source(source), m_index(index), m_info(info) {}
+    Field(RowSource* source, int index, const ColumnInfo& info)
+        : m_source(source), m_index(index), m_info(info) {}
 
     int Index() const { return m_index; }
     QString FieldName() const { return m_info.name; }

@@ -20,7 +20,8 @@ void RowBlock::setBytes(int col, const QByteArray& bytes) {
     c.len = quint32(bytes.size());
     size_t units = (size_t(bytes.size()) + 1) / 2;
     m_arena.resize(m_arena.size() + units);
-    if (!bytes.isEmpty()) std::memcpy(m_arena.data() + c.off, bytes.constData(), size_t(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(m_arena.data() + c.off, bytes.constData(), size_t(bytes.size()));
 }
 
 void RowBlock::setLob(int col, LobPtr lob) {
@@ -59,8 +60,10 @@ void RowBlock::setNumber(int col, qint64 v) {
         buf[n++] = char16_t(u'0' + u % 10);
         u /= 10;
     } while (u);
-    if (v < 0) buf[n++] = u'-';
-    for (int i = 0; i < n / 2; ++i) std::swap(buf[i], buf[n - 1 - i]);
+    if (v < 0)
+        buf[n++] = u'-';
+    for (int i = 0; i < n / 2; ++i)
+        std::swap(buf[i], buf[n - 1 - i]);
     setNumber(col, QStringView(buf, n));
 }
 

@@ -36,7 +36,8 @@ public:
 
     // Writing: appendRow() adds a row of NULLs; the setters fill the last row.
     void appendRow() {
-        if (m_columns == 0) ++m_rowsNoColumns;
+        if (m_columns == 0)
+            ++m_rowsNoColumns;
         m_cells.resize(m_cells.size() + size_t(m_columns));
     }
     void setNull(int col) { last(col) = Cell(); }
@@ -63,7 +64,9 @@ public:
     // Gives back arena space that growth left unused; call when the block is full.
     void finish();
 
-    const Cell& cell(int row, int col) const { return m_cells[size_t(row) * size_t(m_columns) + size_t(col)]; }
+    const Cell& cell(int row, int col) const {
+        return m_cells[size_t(row) * size_t(m_columns) + size_t(col)];
+    }
     bool isNull(int row, int col) const { return cell(row, col).kind == Value::Kind::Null; }
     // Text of a String, Number or RowId cell without copying.
     QStringView text(int row, int col) const {

@@ -12,8 +12,9 @@ QString SqlForLog(const QString& sql) {
         QStringLiteral(R"((IDENTIFIED\s+BY\s+(?:VALUES\s+)?)("(?:[^"]|"")*"|'(?:[^']|'')*'|[^\s;]+))"),
         QRegularExpression::CaseInsensitiveOption);
     // CONNECT user/password[@database]
-    static const QRegularExpression connect(QStringLiteral(R"((\bCONNECT\s+[^\s/]+/)("(?:[^"]|"")*"|[^\s@;]+))"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression connect(
+        QStringLiteral(R"((\bCONNECT\s+[^\s/]+/)("(?:[^"]|"")*"|[^\s@;]+))"),
+        QRegularExpression::CaseInsensitiveOption);
     QString text = sql;
     text.replace(identified, QStringLiteral("\\1") + kMask);
     text.replace(connect, QStringLiteral("\\1") + kMask);

@@ -17,7 +17,7 @@ struct SqlToken {
     Type type;
     int pos;  // in the text
     int len;
-    int depth;  // parenthesis depth before the token
+    int depth;     // parenthesis depth before the token
     QString text;  // Word: upper-cased; QuotedName: unquoted; Param: the marker name; else as written
 };
 

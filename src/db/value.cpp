@@ -87,12 +87,14 @@ QDate OraDateTime::date() const {
 
 QTime OraDateTime::time() const {
     qint64 s = seconds % 86400;
-    if (s < 0) s += 86400;
+    if (s < 0)
+        s += 86400;
     return QTime(0, 0).addSecs(int(s)).addMSecs(int(nanos / 1000000u));
 }
 
 QDateTime OraDateTime::toDateTime() const {
-    if (hasTz) return QDateTime(date(), time(), QTimeZone(tzMinutes * 60));
+    if (hasTz)
+        return QDateTime(date(), time(), QTimeZone(tzMinutes * 60));
     return QDateTime(date(), time());
 }
 
@@ -106,7 +108,8 @@ QString OraDateTime::toString(bool withFraction) const {
                     .arg(t.hour(), 2, 10, QLatin1Char('0'))
                     .arg(t.minute(), 2, 10, QLatin1Char('0'))
                     .arg(t.second(), 2, 10, QLatin1Char('0'));
-    if (withFraction || nanos) s += QStringLiteral(".%1").arg(nanos, 9, 10, QLatin1Char('0'));
+    if (withFraction || nanos)
+        s += QStringLiteral(".%1").arg(nanos, 9, 10, QLatin1Char('0'));
     if (hasTz) {
         int m = tzMinutes < 0 ? -tzMinutes : tzMinutes;
         s += QStringLiteral(" %1%2:%3")
@@ -136,25 +139,36 @@ private:
 };
 }  // namespace
 
-LobPtr makeMemoryLob(const QString& text) { return std::make_shared<MemoryLob>(text); }
-LobPtr makeMemoryLob(const QByteArray& bytes) { return std::make_shared<MemoryLob>(bytes); }
+LobPtr makeMemoryLob(const QString& text) {
+    return std::make_shared<MemoryLob>(text);
+}
+LobPtr makeMemoryLob(const QByteArray& bytes) {
+    return std::make_shared<MemoryLob>(bytes);
+}
 
 // ---- numbers ---------------------------------------------------------------
 
-QString numberText(qint64 v) { return QString::number(v); }
+QString numberText(qint64 v) {
+    return QString::number(v);
+}
 
 QString numberText(double v) {
-    if (std::isnan(v) || std::isinf(v)) return QString::number(v);
+    if (std::isnan(v) || std::isinf(v))
+        return QString::number(v);
     QString s = QString::number(v, 'f', 15);
     // 15 fractional digits may still print noise of the binary form: keep the
     // shortest text that reads back as the same double.
     QString shortest = QString::number(v, 'g', QLocale::FloatingPointShortest);
-    if (!shortest.contains(QLatin1Char('e'))) s = shortest;
+    if (!shortest.contains(QLatin1Char('e')))
+        s = shortest;
     if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
     }
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
     return s;
 }
 
@@ -187,13 +201,15 @@ qint64 Value::toInteger(bool* ok) const {
         r = s.toLongLong(&good);
         if (!good) {
             double d = s.toDouble(&good);
-            if (good) r = qint64(std::llround(d));
+            if (good)
+                r = qint64(std::llround(d));
         }
         break;
     }
     default: good = false;
     }
-    if (ok) *ok = good;
+    if (ok)
+        *ok = good;
     return good ? r : 0;
 }
 
@@ -207,21 +223,25 @@ double Value::toDouble(bool* ok) const {
     case Kind::String: r = std::get<QString>(m_data).toDouble(&good); break;
     default: good = false;
     }
-    if (ok) *ok = good;
+    if (ok)
+        *ok = good;
     return good ? r : 0;
 }
 
 OraDateTime Value::toOraDateTime() const {
-    if (m_kind == Kind::DateTime) return std::get<OraDateTime>(m_data);
+    if (m_kind == Kind::DateTime)
+        return std::get<OraDateTime>(m_data);
     if (m_kind == Kind::String) {
         QDateTime dt = QDateTime::fromString(std::get<QString>(m_data), Qt::ISODate);
-        if (dt.isValid()) return OraDateTime::fromDateTime(dt);
+        if (dt.isValid())
+            return OraDateTime::fromDateTime(dt);
     }
     return OraDateTime();
 }
 
 QDateTime Value::toDateTime() const {
-    if (m_kind == Kind::Null) return QDateTime();
+    if (m_kind == Kind::Null)
+        return QDateTime();
     return toOraDateTime().toDateTime();
 }
 
@@ -235,18 +255,22 @@ QByteArray Value::toBytes() const {
 }
 
 LobPtr Value::toLob() const {
-    if (m_kind == Kind::Lob) return std::get<LobPtr>(m_data);
-    if (m_kind == Kind::Bytes) return makeMemoryLob(std::get<QByteArray>(m_data));
-    if (m_kind == Kind::Null) return nullptr;
+    if (m_kind == Kind::Lob)
+        return std::get<LobPtr>(m_data);
+    if (m_kind == Kind::Bytes)
+        return makeMemoryLob(std::get<QByteArray>(m_data));
+    if (m_kind == Kind::Null)
+        return nullptr;
     return makeMemoryLob(toString());
 }
 
 bool Value::operator==(const Value& other) const {
-    if (m_kind != other.m_kind) return false;
+    if (m_kind != other.m_kind)
+        return false;
     if (m_kind == Kind::Lob) {
         LobPtr a = std::get<LobPtr>(m_data), b = std::get<LobPtr>(other.m_data);
-        return a == b || (a->isBinary() == b->isBinary() &&
-                          (a->isBinary() ? a->readBytes() == b->readBytes() : a->readText() == b->readText()));
+        return a == b || (a->isBinary() == b->isBinary() && (a->isBinary() ? a->readBytes() == b->readBytes()
+                                                                           : a->readText() == b->readText()));
     }
     return m_data == other.m_data;
 }

@@ -61,7 +61,7 @@ struct OraDateTime {
     static OraDateTime fromDateTime(const QDateTime& dt);  // wall clock of dt, ms precision
     static OraDateTime fromParts(const QDate& date, const QTime& time, quint32 nanos = 0);
     QDate date() const;
-    QTime time() const;  // to the millisecond
+    QTime time() const;            // to the millisecond
     QDateTime toDateTime() const;  // local wall clock; with hasTz, at that offset
     // "YYYY-MM-DD HH24:MI:SS" and, when nanos or forced, ".FFFFFFFFF"
     QString toString(bool withFraction = false) const;
@@ -101,7 +101,8 @@ public:
     Value(const QDateTime& d) : Value(OraDateTime::fromDateTime(d)) {}
     Value(const QDate& d) : Value(OraDateTime::fromParts(d, QTime(0, 0))) {}
     Value(LobPtr lob) : m_kind(lob ? Kind::Lob : Kind::Null) {
-        if (lob) m_data = std::move(lob);
+        if (lob)
+            m_data = std::move(lob);
     }
 
     static Value number(const QString& exactText) { return Value(Kind::Number, exactText); }
@@ -113,7 +114,8 @@ public:
     QString toString() const;  // NULL gives ""; NUMBER its exact text
     // The text of a String, Number or RowId value without a copy; empty otherwise.
     QStringView textView() const {
-        if (auto* s = std::get_if<QString>(&m_data)) return QStringView(*s);
+        if (auto* s = std::get_if<QString>(&m_data))
+            return QStringView(*s);
         return QStringView();
     }
     qint64 toInteger(bool* ok = nullptr) const;

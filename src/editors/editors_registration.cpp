@@ -2,13 +2,13 @@
 
 #include "app/catalog.h"
 
-#include <QBuffer>
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "connection/ddl_pipeline.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
+#include <QBuffer>
 
 void RegisterEditors() {
     using namespace qzo::app;
@@ -56,7 +56,8 @@ void RegisterEditors() {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         TfrmDir::GetScript(cw, r.objectName, &buffer);
-        QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;

@@ -53,17 +53,23 @@ bool TBookmarkList::CurrentRowSelected() {
 
 void TBookmarkList::SetCurrentRowSelected(bool value) {
     const int bm = currentBookmark();
-    if (bm < 0) return;
+    if (bm < 0)
+        return;
     int index = 0;
-    if (Find(bm, index) == value) return;
-    if (value) m_list.insert(m_list.begin() + index, bm);
-    else m_list.erase(m_list.begin() + index);
+    if (Find(bm, index) == value)
+        return;
+    if (value)
+        m_list.insert(m_list.begin() + index, bm);
+    else
+        m_list.erase(m_list.begin() + index);
     invalidateCache();
-    if (OnRowChanged) OnRowChanged(bm);
+    if (OnRowChanged)
+        OnRowChanged(bm);
 }
 
 void TBookmarkList::Clear() {
-    if (m_list.empty()) return;
+    if (m_list.empty())
+        return;
     m_list.clear();
     invalidateCache();
     changed();
@@ -72,7 +78,8 @@ void TBookmarkList::Clear() {
 void TBookmarkList::SelectAll(int count) {
     currentBookmark();
     m_list.resize(size_t(std::max(0, count)));
-    for (int i = 0; i < count; ++i) m_list[size_t(i)] = i;
+    for (int i = 0; i < count; ++i)
+        m_list[size_t(i)] = i;
     invalidateCache();
     changed();
 }
@@ -109,7 +116,8 @@ bool TBookmarkList::Refresh() {
             removed = true;
         }
     invalidateCache();
-    if (removed) changed();
+    if (removed)
+        changed();
     return removed;
 }
 
@@ -120,21 +128,25 @@ void TBookmarkList::LinkActive(bool active) {
 
 void TBookmarkList::recordStored(int record) {
     for (int& bm : m_list)
-        if (bm >= record) ++bm;
+        if (bm >= record)
+            ++bm;
     invalidateCache();
 }
 
 void TBookmarkList::recordRemoved(int record) {
     auto it = std::lower_bound(m_list.begin(), m_list.end(), record);
-    if (it != m_list.end() && *it == record) it = m_list.erase(it);
-    for (; it != m_list.end(); ++it) --*it;
+    if (it != m_list.end() && *it == record)
+        it = m_list.erase(it);
+    for (; it != m_list.end(); ++it)
+        --*it;
     invalidateCache();
 }
 
 // ---- TGridSelection -----------------------------------------------------------
 
 bool TGridSelection::ColumnSelected(int dataColumn) const {
-    if (AllFields) return true;
+    if (AllFields)
+        return true;
     return dataColumn >= std::min(ColStart, ColEnd) && dataColumn <= std::max(ColStart, ColEnd);
 }
 
@@ -142,7 +154,8 @@ std::vector<int> TGridSelection::SelectedColumns(int columnCount) const {
     std::vector<int> out;
     int from = AllFields ? 0 : std::max(0, std::min(ColStart, ColEnd));
     int to = AllFields ? columnCount - 1 : std::min(columnCount - 1, std::max(ColStart, ColEnd));
-    for (int c = from; c <= to; ++c) out.push_back(c);
+    for (int c = from; c <= to; ++c)
+        out.push_back(c);
     return out;
 }
 
@@ -168,7 +181,8 @@ bool TGridSelection::BeginStep(bool extend, int direction) {
 }
 
 void TGridSelection::EndStep(bool selectReached) {
-    if (selectReached) m_rows->SetCurrentRowSelected(true);
+    if (selectReached)
+        m_rows->SetCurrentRowSelected(true);
 }
 
 void TGridSelection::ClearRows() {

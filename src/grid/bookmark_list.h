@@ -56,7 +56,8 @@ private:
     void recordStored(int record);
     void recordRemoved(int record);
     void changed() {
-        if (OnChanged) OnChanged();
+        if (OnChanged)
+            OnChanged();
     }
 
     TGridDataLink* m_link;

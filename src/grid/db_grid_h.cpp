@@ -4,10 +4,13 @@ namespace qzo::grid {
 
 bool TqzDBGridH::HAllFieldsSelected = false;
 
-TqzDBGridH::TqzDBGridH(QWidget* parent) : TqzDBGridV(parent, true) { m_allFields = &HAllFieldsSelected; }
+TqzDBGridH::TqzDBGridH(QWidget* parent) : TqzDBGridV(parent, true) {
+    m_allFields = &HAllFieldsSelected;
+}
 
 int TqzDBGridH::GetColWidth(int gridColumn) const {
-    if (gridColumn < TitleOffset()) return verticalHeader()->width();
+    if (gridColumn < TitleOffset())
+        return verticalHeader()->width();
     return columnWidth(gridColumn - TitleOffset());
 }
 

@@ -31,10 +31,12 @@ namespace {
 class AutoCommitScope {
 public:
     explicit AutoCommitScope(TGridDataLink& link) : m_conn(link.Connection()) {
-        if (m_conn) m_conn->SetAutoCommit(G_Option.UpdateToCommit);
+        if (m_conn)
+            m_conn->SetAutoCommit(G_Option.UpdateToCommit);
     }
     ~AutoCommitScope() {
-        if (m_conn) m_conn->SetAutoCommit(false);
+        if (m_conn)
+            m_conn->SetAutoCommit(false);
     }
     AutoCommitScope(const AutoCommitScope&) = delete;
     AutoCommitScope& operator=(const AutoCommitScope&) = delete;
@@ -43,8 +45,7 @@ private:
     db::Connection* m_conn;
 };
 
-template <class T>
-class ValueScope {
+template <class T> class ValueScope {
 public:
     ValueScope(T& ref, T value) : m_ref(ref), m_old(ref) { m_ref = value; }
     ~ValueScope() { m_ref = m_old; }
@@ -134,7 +135,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int dc = m_grid->dataColumnOf(index);
         const int record = m_grid->recordOf(index);
-        if (dc < 0 || dc >= m_grid->m_columns.Count()) return;
+        if (dc < 0 || dc >= m_grid->m_columns.Count())
+            return;
         TColumn* column = m_grid->m_columns[dc];
         const QRect r = option.rect;
         QColor back = column->Color();
@@ -144,7 +146,8 @@ public:
             back = m_grid->palette().color(QPalette::Highlight);
             fore = m_grid->palette().color(QPalette::HighlightedText);
         }
-        if (!m_grid->isEnabled()) fore = m_grid->palette().color(QPalette::Disabled, QPalette::Text);
+        if (!m_grid->isEnabled())
+            fore = m_grid->palette().color(QPalette::Disabled, QPalette::Text);
         p->fillRect(r, back);
         const int field = column->FieldIndexNoResolve();
         QString text;
@@ -156,7 +159,8 @@ public:
         const Qt::Alignment align = column->Alignment();
         p->drawText(tr, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
                     text.left(1000).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        if (m_grid->OnDrawColumnCell) m_grid->OnDrawColumnCell(p, r, dc, column, highlight);
+        if (m_grid->OnDrawColumnCell)
+            m_grid->OnDrawColumnCell(p, r, dc, column, highlight);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -183,20 +187,25 @@ int TGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
     const int dc = m_grid->dataColumnOf(index);
-    if (!index.isValid() || dc >= m_grid->m_columns.Count()) return QVariant();
+    if (!index.isValid() || dc >= m_grid->m_columns.Count())
+        return QVariant();
     TColumn* column = m_grid->m_columns[dc];
     const int field = column->FieldIndexNoResolve();
     if (role == Qt::DisplayRole) {
-        if (field < 0 || !m_grid->m_link.Active()) return QString();
-        return FieldDisplayText(m_grid->m_link.FieldInfo(field), m_grid->m_link.ValueAt(m_grid->recordOf(index), field));
+        if (field < 0 || !m_grid->m_link.Active())
+            return QString();
+        return FieldDisplayText(m_grid->m_link.FieldInfo(field),
+                                m_grid->m_link.ValueAt(m_grid->recordOf(index), field));
     }
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column->Alignment() | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(column->Alignment() | Qt::AlignVCenter);
     return QVariant();
 }
 
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const Qt::Orientation titles = m_grid->m_transposed ? Qt::Vertical : Qt::Horizontal;
-    if (orientation != titles || section < 0 || section >= m_grid->m_columns.Count()) return QVariant();
+    if (orientation != titles || section < 0 || section >= m_grid->m_columns.Count())
+        return QVariant();
     TColumn* column = m_grid->m_columns[section];
     switch (role) {
     case Qt::DisplayRole: return column->Title().Caption();
@@ -207,20 +216,23 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 bool TGridModel::canFetchMore(const QModelIndex& parent) const {
-    if (parent.isValid()) return false;
+    if (parent.isValid())
+        return false;
     const TGridDataLink& link = m_grid->m_link;
     return link.Active() && !link.AllFetched() && link.GetState() == TGridDataLink::State::Browse;
 }
 
 void TGridModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent)) return;
+    if (!canFetchMore(parent))
+        return;
     m_grid->m_link.FetchMore();
     Refresh();
 }
 
 // Records shown: those read so far; an open but empty result shows one empty record.
 static int recordsShown(const TGridDataLink& link) {
-    if (!link.Active()) return 0;
+    if (!link.Active())
+        return 0;
     return std::max(1, link.RowCount());
 }
 
@@ -228,17 +240,25 @@ void TGridModel::Refresh() {
     const int rows = recordsShown(m_grid->m_link);
     const bool cols = m_grid->m_transposed;
     if (rows > m_rows) {
-        if (cols) beginInsertColumns(QModelIndex(), m_rows, rows - 1);
-        else beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        if (cols)
+            beginInsertColumns(QModelIndex(), m_rows, rows - 1);
+        else
+            beginInsertRows(QModelIndex(), m_rows, rows - 1);
         m_rows = rows;
-        if (cols) endInsertColumns();
-        else endInsertRows();
+        if (cols)
+            endInsertColumns();
+        else
+            endInsertRows();
     } else if (rows < m_rows) {
-        if (cols) beginRemoveColumns(QModelIndex(), rows, m_rows - 1);
-        else beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        if (cols)
+            beginRemoveColumns(QModelIndex(), rows, m_rows - 1);
+        else
+            beginRemoveRows(QModelIndex(), rows, m_rows - 1);
         m_rows = rows;
-        if (cols) endRemoveColumns();
-        else endRemoveRows();
+        if (cols)
+            endRemoveColumns();
+        else
+            endRemoveRows();
     }
     // Only the cells on screen are painted again.
     m_grid->viewport()->update();
@@ -263,7 +283,8 @@ TIndicatorHeader::TIndicatorHeader(TqzDBGridV* grid, Qt::Orientation orientation
 }
 
 QSize TIndicatorHeader::sizeHint() const {
-    if (orientation() == Qt::Vertical) return QSize(11, QHeaderView::sizeHint().height());
+    if (orientation() == Qt::Vertical)
+        return QSize(11, QHeaderView::sizeHint().height());
     return QSize(QHeaderView::sizeHint().width(), QFontMetrics(m_grid->TitleFont()).height() + 4);
 }
 
@@ -273,14 +294,16 @@ void TIndicatorHeader::paintSection(QPainter* p, const QRect& rect, int row) con
     p->drawLine(rect.topRight(), rect.bottomRight());
     p->drawLine(rect.bottomLeft(), rect.bottomRight());
     TGridDataLink& link = m_grid->m_link;
-    if (!link.Active()) return;
+    if (!link.Active())
+        return;
     const bool active = row == link.ActiveRow();
     bool selected = false;
     if (m_grid->Options() & dgMultiSelect) {
         const int record = link.DataSetRow(row);
         selected = record >= 0 && m_grid->m_bookmarks.IndexOf(record) >= 0;
     }
-    if (!active && !selected) return;
+    if (!active && !selected)
+        return;
     int image = 0;
     switch (link.GetState()) {
     case TGridDataLink::State::Edit: image = active ? 1 : 3; break;
@@ -301,14 +324,16 @@ void TIndicatorHeader::paintSection(QPainter* p, const QRect& rect, int row) con
 
 void TIndicatorHeader::mousePressEvent(QMouseEvent* e) {
     const int row = logicalIndexAt(e->position().toPoint());
-    if (row < 0) return;
+    if (row < 0)
+        return;
     m_grid->indicatorPress(e, row);
 }
 
 void TIndicatorHeader::mouseReleaseEvent(QMouseEvent*) {}
 void TIndicatorHeader::mouseMoveEvent(QMouseEvent*) {}
 void TIndicatorHeader::mouseDoubleClickEvent(QMouseEvent*) {
-    if (m_grid->OnDblClick) m_grid->OnDblClick();
+    if (m_grid->OnDblClick)
+        m_grid->OnDblClick();
 }
 
 // ---- in-place editor --------------------------------------------------------------
@@ -323,7 +348,8 @@ TDBGridInplaceEdit::TDBGridInplaceEdit(TqzDBGridV* grid) : QLineEdit(grid->viewp
 void TDBGridInplaceEdit::SetEditStyle(TEditStyle style) {
     m_style = style;
     if (style == TEditStyle::esSimple) {
-        if (m_button) m_button->hide();
+        if (m_button)
+            m_button->hide();
         setTextMargins(0, 0, 0, 0);
         return;
     }
@@ -333,9 +359,12 @@ void TDBGridInplaceEdit::SetEditStyle(TEditStyle style) {
         m_button->setFocusPolicy(Qt::NoFocus);
         m_button->setCursor(Qt::ArrowCursor);
         connect(m_button, &QToolButton::clicked, this, [this] {
-            if (m_style == TEditStyle::esEllipsis) m_grid->EditButtonClick();
-            else if (ListVisible()) CloseUp(false);
-            else DropDown();
+            if (m_style == TEditStyle::esEllipsis)
+                m_grid->EditButtonClick();
+            else if (ListVisible())
+                CloseUp(false);
+            else
+                DropDown();
         });
     }
     m_button->setText(style == TEditStyle::esEllipsis ? QStringLiteral("...") : QStringLiteral("▼"));
@@ -344,7 +373,8 @@ void TDBGridInplaceEdit::SetEditStyle(TEditStyle style) {
 }
 
 void TDBGridInplaceEdit::resizeEvent(QResizeEvent* e) {
-    if (e) QLineEdit::resizeEvent(e);
+    if (e)
+        QLineEdit::resizeEvent(e);
     if (m_button && m_button->isVisible()) {
         const int w = std::min(height(), 16);
         m_button->setGeometry(width() - w, 0, w, height());
@@ -352,12 +382,16 @@ void TDBGridInplaceEdit::resizeEvent(QResizeEvent* e) {
     }
 }
 
-bool TDBGridInplaceEdit::ListVisible() const { return m_list && m_list->isVisible(); }
+bool TDBGridInplaceEdit::ListVisible() const {
+    return m_list && m_list->isVisible();
+}
 
 void TDBGridInplaceEdit::DropDown() {
-    if (ListVisible()) return;
+    if (ListVisible())
+        return;
     TColumn* column = m_grid->SelectedColumn();
-    if (!column || !column->HasPickList()) return;
+    if (!column || !column->HasPickList())
+        return;
     if (!m_list) {
         m_list = new QListWidget(this);
         m_list->setObjectName(QStringLiteral("PickList"));
@@ -376,13 +410,15 @@ void TDBGridInplaceEdit::DropDown() {
 }
 
 void TDBGridInplaceEdit::CloseUp(bool accept) {
-    if (!ListVisible()) return;
+    if (!ListVisible())
+        return;
     QListWidgetItem* item = m_list->currentItem();
     const QString value = item ? item->text() : QString();
     m_list->hide();
     if (accept && item && m_grid->CanEditModify()) {
         const int field = m_grid->SelectedField();
-        if (field >= 0) m_grid->m_link.SetFieldText(field, value);
+        if (field >= 0)
+            m_grid->m_link.SetFieldText(field, value);
         m_grid->refreshEditor();
     }
 }
@@ -413,28 +449,37 @@ void TDBGridInplaceEdit::keyPressEvent(QKeyEvent* e) {
     const bool ctrl = mods & Qt::ControlModifier;
     const bool shift = mods & Qt::ShiftModifier;
     const bool whole = selectionStart() == 0 && selectedText().size() >= text().size();
-    if (e->matches(QKeySequence::Copy) || (ctrl && key == Qt::Key_Insert)) return WMCopy();
-    if (e->matches(QKeySequence::Paste) || (shift && key == Qt::Key_Insert)) return WMPaste();
-    if ((e->matches(QKeySequence::Cut) || (shift && key == Qt::Key_Delete)) && !m_grid->CanEditModify()) return;
-    if (key == Qt::Key_Down && (mods & Qt::AltModifier) && m_style == TEditStyle::esPickList) return DropDown();
+    if (e->matches(QKeySequence::Copy) || (ctrl && key == Qt::Key_Insert))
+        return WMCopy();
+    if (e->matches(QKeySequence::Paste) || (shift && key == Qt::Key_Insert))
+        return WMPaste();
+    if ((e->matches(QKeySequence::Cut) || (shift && key == Qt::Key_Delete)) && !m_grid->CanEditModify())
+        return;
+    if (key == Qt::Key_Down && (mods & Qt::AltModifier) && m_style == TEditStyle::esPickList)
+        return DropDown();
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!ctrl && whole) return commitAndForward(e);
-        if (!ctrl && !hasSelectedText() &&
-            ((key == Qt::Key_Left && cursorPosition() == 0) || (key == Qt::Key_Right && cursorPosition() == text().size())))
+        if (!ctrl && whole)
             return commitAndForward(e);
-        if (ctrl) return commitAndForward(e);
+        if (!ctrl && !hasSelectedText() &&
+            ((key == Qt::Key_Left && cursorPosition() == 0) ||
+             (key == Qt::Key_Right && cursorPosition() == text().size())))
+            return commitAndForward(e);
+        if (ctrl)
+            return commitAndForward(e);
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (ctrl || whole || (!hasSelectedText() && ((key == Qt::Key_Home && cursorPosition() == 0) ||
-                                                     (key == Qt::Key_End && cursorPosition() == text().size()))))
+        if (ctrl || whole ||
+            (!hasSelectedText() && ((key == Qt::Key_Home && cursorPosition() == 0) ||
+                                    (key == Qt::Key_End && cursorPosition() == text().size()))))
             return commitAndForward(e);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (ListVisible()) return CloseUp(true);
+        if (ListVisible())
+            return CloseUp(true);
         return commitAndForward(e);
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -442,23 +487,28 @@ void TDBGridInplaceEdit::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_F2:
-        return commitAndForward(e);
+    case Qt::Key_F2: return commitAndForward(e);
     case Qt::Key_Escape:
-        if (ListVisible()) return CloseUp(false);
+        if (ListVisible())
+            return CloseUp(false);
         return commitAndForward(e);
     case Qt::Key_Insert:
-        if (mods == Qt::NoModifier) return commitAndForward(e);
+        if (mods == Qt::NoModifier)
+            return commitAndForward(e);
         break;
     case Qt::Key_Delete:
-        if (ctrl) return commitAndForward(e);
-        if (!m_grid->CanEditModify()) return;
+        if (ctrl)
+            return commitAndForward(e);
+        if (!m_grid->CanEditModify())
+            return;
         break;
     case Qt::Key_Backspace:
-        if (!m_grid->CanEditModify()) return;
+        if (!m_grid->CanEditModify())
+            return;
         break;
     default:
-        if (!e->text().isEmpty() && e->text().at(0).isPrint() && !ctrl && !m_grid->CanEditModify()) return;
+        if (!e->text().isEmpty() && e->text().at(0).isPrint() && !ctrl && !m_grid->CanEditModify())
+            return;
         break;
     }
     QLineEdit::keyPressEvent(e);
@@ -479,17 +529,21 @@ void TDBGridInplaceEdit::focusOutEvent(QFocusEvent* e) {
     // Left and Right still leave the cell when it comes back
     const bool whole = !text().isEmpty() && selectedText().size() == text().size();
     QLineEdit::focusOutEvent(e);
-    if (whole) selectAll();
+    if (whole)
+        selectAll();
     m_grid->focusLeft(e);
 }
 
 void TDBGridInplaceEdit::WMCopy() {
-    if (m_grid->SelectedRows().Count() > 0) m_grid->copy();
-    else QLineEdit::copy();
+    if (m_grid->SelectedRows().Count() > 0)
+        m_grid->copy();
+    else
+        QLineEdit::copy();
 }
 
 void TDBGridInplaceEdit::WMPaste() {
-    if (!m_grid->CanEditModify()) return;
+    if (!m_grid->CanEditModify())
+        return;
     const QString clip = QGuiApplication::clipboard()->text();
     if (!IsRecordPaste(clip)) {
         QLineEdit::paste();
@@ -500,7 +554,8 @@ void TDBGridInplaceEdit::WMPaste() {
 }
 
 void TDBGridInplaceEdit::WMClear() {
-    if (!m_grid->CellCanModify()) return;
+    if (!m_grid->CellCanModify())
+        return;
     if (m_grid->SelectedRows().Count() > 0) {
         m_grid->DeleteRecords();
         return;
@@ -519,8 +574,10 @@ TqzDBGridV::TqzDBGridV(QWidget* parent, bool transposed) : QTableView(parent), m
     m_titleFont = font();
     m_model = new TGridModel(this);
     m_indicator = new TIndicatorHeader(this, transposed ? Qt::Horizontal : Qt::Vertical);
-    if (transposed) setHorizontalHeader(m_indicator);
-    else setVerticalHeader(m_indicator);
+    if (transposed)
+        setHorizontalHeader(m_indicator);
+    else
+        setVerticalHeader(m_indicator);
     setModel(m_model);
     m_delegate = new CellDelegate(this);
     setItemDelegate(m_delegate);
@@ -528,7 +585,8 @@ TqzDBGridV::TqzDBGridV(QWidget* parent, bool transposed) : QTableView(parent), m
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     // records scroll by whole records, fields by pixels
-    setHorizontalScrollMode(transposed ? QAbstractItemView::ScrollPerItem : QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(transposed ? QAbstractItemView::ScrollPerItem
+                                       : QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(transposed ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -547,7 +605,8 @@ TqzDBGridV::TqzDBGridV(QWidget* parent, bool transposed) : QTableView(parent), m
         connect(titles, &QHeaderView::sectionResized, this, &TqzDBGridV::columnResized);
     }
     connect(titles, &QHeaderView::sectionClicked, this, [this](int section) {
-        if (OnTitleClick && section >= 0 && section < m_columns.Count()) OnTitleClick(m_columns[section]);
+        if (OnTitleClick && section >= 0 && section < m_columns.Count())
+            OnTitleClick(m_columns[section]);
     });
     m_editor = new TDBGridInplaceEdit(this);
 
@@ -586,7 +645,8 @@ void TqzDBGridV::SetDataSet(db::DataSet* dataSet, db::Connection* connection) {
 void TqzDBGridV::SwitchFrom(TqzDBGridV& other) {
     other.m_link.UpdateData();  // the cell being typed goes into its field first
     const int field = other.SelectedField();
-    if (m_link.DataSet() != other.m_link.DataSet()) SetDataSet(other.m_link.DataSet(), other.m_link.Connection());
+    if (m_link.DataSet() != other.m_link.DataSet())
+        SetDataSet(other.m_link.DataSet(), other.m_link.Connection());
     m_link.AdoptState(other.m_link);
     other.HideEditor();
     LayoutChanged();
@@ -594,18 +654,24 @@ void TqzDBGridV::SwitchFrom(TqzDBGridV& other) {
 }
 
 void TqzDBGridV::SetOptions(TDBGridOptions options) {
-    if (options & dgRowSelect) options &= ~(dgEditing | dgAlwaysShowEditor);
-    if (options == m_options) return;
+    if (options & dgRowSelect)
+        options &= ~(dgEditing | dgAlwaysShowEditor);
+    if (options == m_options)
+        return;
     const TDBGridOptions old = m_options;
     m_options = options;
-    if ((old & dgMultiSelect) && !(options & dgMultiSelect)) m_bookmarks.Clear();
-    const TDBGridOptions layout = dgEditing | dgAlwaysShowEditor | dgTitles | dgIndicator | dgColLines | dgRowLines |
-                                  dgRowSelect | dgAlwaysShowSelection;
+    if ((old & dgMultiSelect) && !(options & dgMultiSelect))
+        m_bookmarks.Clear();
+    const TDBGridOptions layout = dgEditing | dgAlwaysShowEditor | dgTitles | dgIndicator | dgColLines |
+                                  dgRowLines | dgRowSelect | dgAlwaysShowSelection;
     (m_transposed ? static_cast<QHeaderView*>(m_indicator) : horizontalHeader())
         ->setSectionResizeMode((options & dgColumnResize) ? QHeaderView::Interactive : QHeaderView::Fixed);
-    if ((old ^ options) & layout) LayoutChanged();
-    if ((options & dgAlwaysShowEditor) && m_link.Active()) ShowEditor();
-    else if (!(options & dgEditing) || !(options & dgAlwaysShowEditor)) HideEditor();
+    if ((old ^ options) & layout)
+        LayoutChanged();
+    if ((options & dgAlwaysShowEditor) && m_link.Active())
+        ShowEditor();
+    else if (!(options & dgEditing) || !(options & dgAlwaysShowEditor))
+        HideEditor();
 }
 
 void TqzDBGridV::SetReadOnly(bool on) {
@@ -616,7 +682,8 @@ void TqzDBGridV::SetReadOnly(bool on) {
 void TqzDBGridV::SetTitleFont(const QFont& font) {
     m_titleFont = font;
     titleHeader()->setFont(font);
-    if (m_options & dgTitles) LayoutChanged();
+    if (m_options & dgTitles)
+        LayoutChanged();
 }
 
 void TqzDBGridV::SetColor(const QColor& c) {
@@ -633,7 +700,9 @@ int TqzDBGridV::DefaultRowHeight() const {
     return QFontMetrics(font()).height() + 3 + ((m_options & dgRowLines) ? 1 : 0);
 }
 
-void TqzDBGridV::SetSelectedIndex(int dataColumn) { MoveCol(dataColumn + IndicatorOffset(), 0); }
+void TqzDBGridV::SetSelectedIndex(int dataColumn) {
+    MoveCol(dataColumn + IndicatorOffset(), 0);
+}
 
 int TqzDBGridV::SelectedField() const {
     TColumn* c = SelectedColumn();
@@ -641,9 +710,11 @@ int TqzDBGridV::SelectedField() const {
 }
 
 void TqzDBGridV::SetSelectedField(int field) {
-    if (field < 0) return;
+    if (field < 0)
+        return;
     for (int i = 0; i < m_columns.Count(); ++i)
-        if (m_columns[i]->FieldIndexNoResolve() == field) MoveCol(i + IndicatorOffset(), 0);
+        if (m_columns[i]->FieldIndexNoResolve() == field)
+            MoveCol(i + IndicatorOffset(), 0);
 }
 
 TColumn* TqzDBGridV::SelectedColumn() const {
@@ -654,12 +725,14 @@ TColumn* TqzDBGridV::SelectedColumn() const {
 
 void TqzDBGridV::BeginLayout() {
     BeginUpdate();
-    if (m_layoutLock == 0) m_columns.BeginUpdate();
+    if (m_layoutLock == 0)
+        m_columns.BeginUpdate();
     ++m_layoutLock;
 }
 
 void TqzDBGridV::EndLayout() {
-    if (m_layoutLock <= 0) return;
+    if (m_layoutLock <= 0)
+        return;
     struct Unlock {
         TqzDBGridV* g;
         ~Unlock() {
@@ -671,11 +744,13 @@ void TqzDBGridV::EndLayout() {
             g->EndUpdate();
         }
     } unlock{this};
-    if (m_layoutLock == 1) internalLayout();
+    if (m_layoutLock == 1)
+        internalLayout();
 }
 
 void TqzDBGridV::LayoutChanged() {
-    if (m_layoutLock != 0 || m_updateLock != 0) return;
+    if (m_layoutLock != 0 || m_updateLock != 0)
+        return;
     BeginLayout();
     EndLayout();
 }
@@ -683,11 +758,13 @@ void TqzDBGridV::LayoutChanged() {
 void TqzDBGridV::defineFieldMap() {
     if (m_columns.State() == TDBGridColumnsState::csCustomized) {
         m_link.SetSparseMap(true);
-        for (int i = 0; i < m_columns.Count(); ++i) m_link.AddMapping(m_columns[i]->FieldName());
+        for (int i = 0; i < m_columns.Count(); ++i)
+            m_link.AddMapping(m_columns[i]->FieldName());
     } else {
         m_link.SetSparseMap(false);
         for (int f = 0; f < m_link.DataSetFieldCount(); ++f)
-            if (m_link.FieldAttrs(f).visible) m_link.AddFieldIndex(f);
+            if (m_link.FieldAttrs(f).visible)
+                m_link.AddFieldIndex(f);
     }
 }
 
@@ -695,15 +772,19 @@ void TqzDBGridV::internalLayout() {
     auto& items = m_columns.m_items;
     // stored columns replace the grid's own ones
     bool stored = false;
-    for (auto& c : items) stored = stored || c->Stored();
+    for (auto& c : items)
+        stored = stored || c->Stored();
     if (stored)
-        items.erase(std::remove_if(items.begin(), items.end(), [](auto& c) { return !c->Stored(); }), items.end());
+        items.erase(std::remove_if(items.begin(), items.end(), [](auto& c) { return !c->Stored(); }),
+                    items.end());
 
     m_link.ClearMapping();
-    if (m_link.Active()) defineFieldMap();
+    if (m_link.Active())
+        defineFieldMap();
 
     if (m_columns.State() == TDBGridColumnsState::csCustomized) {
-        for (int i = 0; i < m_columns.Count(); ++i) m_columns[i]->m_field = m_link.MappedIndex(i);
+        for (int i = 0; i < m_columns.Count(); ++i)
+            m_columns[i]->m_field = m_link.MappedIndex(i);
     } else if (!m_link.Active()) {
         items.clear();
     } else {
@@ -748,9 +829,9 @@ void TqzDBGridV::internalLayout() {
 
 void TqzDBGridV::setColumnAttributes() {
     ValueScope<bool> guard(m_settingWidths, true);
-    const QString dateTime = (G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat) +
-                             QLatin1Char(' ') +
-                             (G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat);
+    const QString dateTime =
+        (G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat) +
+        QLatin1Char(' ') + (G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat);
     for (int i = 0; i < m_columns.Count(); ++i) {
         TColumn* c = m_columns[i];
         const int f = c->FieldIndexNoResolve();
@@ -764,7 +845,8 @@ void TqzDBGridV::setColumnAttributes() {
         } else {
             const int w = c->Width();
             setColumnHidden(i, w < 0);
-            if (w >= 0) horizontalHeader()->resizeSection(i, w);
+            if (w >= 0)
+                horizontalHeader()->resizeSection(i, w);
         }
     }
     if (m_transposed && (m_options & dgTitles)) {
@@ -778,9 +860,11 @@ void TqzDBGridV::setColumnAttributes() {
 }
 
 bool TqzDBGridV::tabStop(int dataColumn) {
-    if (dataColumn < 0 || dataColumn >= m_columns.Count()) return false;
+    if (dataColumn < 0 || dataColumn >= m_columns.Count())
+        return false;
     TColumn* c = m_columns[dataColumn];
-    if (m_transposed) return c->Showing();  // every field row is a stop
+    if (m_transposed)
+        return c->Showing();  // every field row is a stop
     const int f = c->FieldIndexNoResolve();
     return c->Showing() && !c->ReadOnly() && m_link.Active() && f >= 0 && m_link.FieldCanModify(f);
 }
@@ -788,10 +872,12 @@ bool TqzDBGridV::tabStop(int dataColumn) {
 void TqzDBGridV::columnResized(int logical, int, int newSize) {
     if (m_transposed) {
         // one width for every record column
-        if (!m_settingWidths && newSize > 0) SetDefaultColWidth(newSize);
+        if (!m_settingWidths && newSize > 0)
+            SetDefaultColWidth(newSize);
         return;
     }
-    if (m_settingWidths || logical < 0 || logical >= m_columns.Count()) return;
+    if (m_settingWidths || logical < 0 || logical >= m_columns.Count())
+        return;
     ValueScope<bool> guard(m_settingWidths, true);
     m_columns[logical]->SetWidth(newSize);
     placeEditor();
@@ -800,11 +886,13 @@ void TqzDBGridV::columnResized(int logical, int, int newSize) {
 // ---- link reactions ------------------------------------------------------------------------
 
 void TqzDBGridV::linkActive(bool active) {
-    if (!active) HideEditor();
+    if (!active)
+        HideEditor();
     m_bookmarks.LinkActive(active);
     m_editText.clear();
     LayoutChanged();
-    if (active && (m_options & dgAlwaysShowEditor)) ShowEditor();
+    if (active && (m_options & dgAlwaysShowEditor))
+        ShowEditor();
 }
 
 void TqzDBGridV::dataChanged_() {
@@ -820,7 +908,8 @@ void TqzDBGridV::recordChanged(int field) {
         const QString text = f >= 0 && m_link.Active()
                                  ? FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f))
                                  : QString();
-        if (text != m_editText) refreshEditor();
+        if (text != m_editText)
+            refreshEditor();
     }
 }
 
@@ -828,19 +917,25 @@ void TqzDBGridV::recordChanged(int field) {
 // written back: reading a value as text and back may not give the same value.
 void TqzDBGridV::updateData() {
     const int field = SelectedField();
-    if (field < 0) return;
+    if (field < 0)
+        return;
     const int row = m_link.ActiveRow();
-    if (row >= 0 && m_editText == FieldEditText(m_link.FieldInfo(field), m_link.ValueAt(row, field))) return;
+    if (row >= 0 && m_editText == FieldEditText(m_link.FieldInfo(field), m_link.ValueAt(row, field)))
+        return;
     m_link.SetFieldText(field, m_editText);
 }
 
 void TqzDBGridV::updateActive() {
-    if (!m_link.Active()) return;
+    if (!m_link.Active())
+        return;
     const int row = m_link.ActiveRow();
-    if (row < 0 || m_columns.Count() == 0) return;
-    if (row >= m_model->rowCount()) m_model->Refresh();
+    if (row < 0 || m_columns.Count() == 0)
+        return;
+    if (row >= m_model->rowCount())
+        m_model->Refresh();
     const QModelIndex idx = cellIndex(row, m_col);
-    if (currentIndex() != idx) selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    if (currentIndex() != idx)
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
     scrollTo(idx);
     placeEditor();
     m_indicator->viewport()->update();
@@ -848,27 +943,34 @@ void TqzDBGridV::updateActive() {
 
 // ---- editor -----------------------------------------------------------------------------
 
-bool TqzDBGridV::EditorMode() const { return m_editorShown; }
+bool TqzDBGridV::EditorMode() const {
+    return m_editorShown;
+}
 
 void TqzDBGridV::ShowEditor() {
-    if (!(m_options & dgEditing) || (m_options & dgRowSelect) || !m_link.Active() || m_layoutLock > 0) return;
+    if (!(m_options & dgEditing) || (m_options & dgRowSelect) || !m_link.Active() || m_layoutLock > 0)
+        return;
     m_editorShown = true;
     refreshEditor();
     placeEditor();
-    if (hasFocus()) m_editor->setFocus();
+    if (hasFocus())
+        m_editor->setFocus();
 }
 
 void TqzDBGridV::HideEditor() {
-    if (!m_editorShown) return;
+    if (!m_editorShown)
+        return;
     const bool focused = m_editor->hasFocus();
     m_editorShown = false;
     m_editor->CloseUp(false);
     m_editor->hide();
-    if (focused) setFocus();
+    if (focused)
+        setFocus();
 }
 
 void TqzDBGridV::refreshEditor() {
-    if (!m_editorShown) return;
+    if (!m_editorShown)
+        return;
     const QString text = GetEditText();
     m_editor->blockSignals(true);
     m_editor->setMaxLength(GetEditLimit() > 0 ? GetEditLimit() : 32767);
@@ -883,33 +985,41 @@ void TqzDBGridV::refreshEditor() {
 }
 
 void TqzDBGridV::placeEditor() {
-    if (!m_editorShown) return;
+    if (!m_editorShown)
+        return;
     const QModelIndex idx = currentIndex();
     const QRect r = idx.isValid() ? visualRect(idx) : QRect();
     if (r.isEmpty() || !viewport()->rect().intersects(r)) {
-        if (m_editor->hasFocus()) setFocus();
+        if (m_editor->hasFocus())
+            setFocus();
         m_editor->hide();
         return;
     }
     m_editor->setGeometry(r.adjusted(1, 1, -1, -1));
     if (!m_editor->isVisible()) {
         m_editor->show();
-        if (hasFocus()) m_editor->setFocus();
+        if (hasFocus())
+            m_editor->setFocus();
     }
 }
 
 bool TqzDBGridV::CellCanModify() {
-    if (m_readOnly || !m_link.Active() || m_link.ReadOnly()) return false;
+    if (m_readOnly || !m_link.Active() || m_link.ReadOnly())
+        return false;
     TColumn* c = SelectedColumn();
-    if (!c || c->ReadOnly()) return false;
+    if (!c || c->ReadOnly())
+        return false;
     const int f = c->FieldIndexNoResolve();
-    if (f < 0 || !m_link.FieldCanModify(f)) return false;
+    if (f < 0 || !m_link.FieldCanModify(f))
+        return false;
     return isTextEditableType(m_link.FieldInfo(f).type);
 }
 
 bool TqzDBGridV::CanEditModify() {
-    if (!CellCanModify()) return false;
-    if (!m_link.Edit()) return false;
+    if (!CellCanModify())
+        return false;
+    if (!m_link.Edit())
+        return false;
     m_link.SetModified();
     m_indicator->viewport()->update();
     return true;
@@ -917,33 +1027,40 @@ bool TqzDBGridV::CanEditModify() {
 
 QString TqzDBGridV::GetEditText() {
     const int f = SelectedField();
-    if (!m_link.Active() || f < 0 || m_link.ActiveRow() < 0) m_editText.clear();
-    else m_editText = FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f));
+    if (!m_link.Active() || f < 0 || m_link.ActiveRow() < 0)
+        m_editText.clear();
+    else
+        m_editText = FieldEditText(m_link.FieldInfo(f), m_link.ValueAt(m_link.ActiveRow(), f));
     return m_editText;
 }
 
 int TqzDBGridV::GetEditLimit() {
     const int f = SelectedField();
-    if (f < 0 || !m_link.Active()) return 0;
+    if (f < 0 || !m_link.Active())
+        return 0;
     const db::ColumnInfo& info = m_link.FieldInfo(f);
     return db::isCharacterType(info.type) && info.type != FieldType::Long ? info.size : 0;
 }
 
 TEditStyle TqzDBGridV::GetEditStyle() {
     TColumn* c = SelectedColumn();
-    if (!c) return TEditStyle::esSimple;
+    if (!c)
+        return TEditStyle::esSimple;
     switch (c->ButtonStyle()) {
     case TColumnButtonStyle::cbsEllipsis: return TEditStyle::esEllipsis;
     case TColumnButtonStyle::cbsNone: return TEditStyle::esSimple;
     default: break;
     }
-    if (c->FieldIndexNoResolve() < 0) return TEditStyle::esSimple;
-    if (c->HasPickList() && !c->ReadOnly()) return TEditStyle::esPickList;
+    if (c->FieldIndexNoResolve() < 0)
+        return TEditStyle::esSimple;
+    if (c->HasPickList() && !c->ReadOnly())
+        return TEditStyle::esPickList;
     return TEditStyle::esSimple;
 }
 
 void TqzDBGridV::EditButtonClick() {
-    if (OnEditButtonClick) OnEditButtonClick();
+    if (OnEditButtonClick)
+        OnEditButtonClick();
 }
 
 // ---- keys ------------------------------------------------------------------------------
@@ -954,8 +1071,10 @@ void TqzDBGridV::keyPressEvent(QKeyEvent* e) {
         QTableView::keyPressEvent(e);
         return;
     }
-    if (e->matches(QKeySequence::Copy)) return copy();
-    if (e->matches(QKeySequence::Paste)) return paste();
+    if (e->matches(QKeySequence::Copy))
+        return copy();
+    if (e->matches(QKeySequence::Paste))
+        return paste();
     const bool typed = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed) {
@@ -965,7 +1084,8 @@ void TqzDBGridV::keyPressEvent(QKeyEvent* e) {
             return;
         }
         // typing starts the editor with the character
-        if (!(m_options & dgEditing) || !CanEditModify()) return;
+        if (!(m_options & dgEditing) || !CanEditModify())
+            return;
         ShowEditor();
         if (m_editorShown && m_editor->isVisible()) {
             m_editor->setFocus();
@@ -978,7 +1098,8 @@ void TqzDBGridV::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TqzDBGridV::focusNextPrevChild(bool next) {
-    if (m_options & dgTabs) return false;
+    if (m_options & dgTabs)
+        return false;
     return QTableView::focusNextPrevChild(next);
 }
 
@@ -990,14 +1111,18 @@ int TqzDBGridV::firstRowShown() const {
 int TqzDBGridV::lastRowShown() const {
     if (m_transposed) {
         int c = columnAt(viewport()->width() - 1);
-        if (c < 0) c = m_model->columnCount() - 1;
-        if (c > firstRowShown() && columnViewportPosition(c) + columnWidth(c) > viewport()->width()) --c;
+        if (c < 0)
+            c = m_model->columnCount() - 1;
+        if (c > firstRowShown() && columnViewportPosition(c) + columnWidth(c) > viewport()->width())
+            --c;
         return c;
     }
     int r = rowAt(viewport()->height() - 1);
-    if (r < 0) r = m_model->rowCount() - 1;
+    if (r < 0)
+        r = m_model->rowCount() - 1;
     // a row cut off at the bottom does not count as shown
-    if (r > firstRowShown() && rowViewportPosition(r) + rowHeight(r) > viewport()->height()) --r;
+    if (r > firstRowShown() && rowViewportPosition(r) + rowHeight(r) > viewport()->height())
+        --r;
     return r;
 }
 
@@ -1006,29 +1131,37 @@ QModelIndex TqzDBGridV::cellIndex(int record, int dataColumn) const {
 }
 
 void TqzDBGridV::setDataColumnHidden(int dataColumn, bool hidden) {
-    if (m_transposed) setRowHidden(dataColumn, hidden);
-    else setColumnHidden(dataColumn, hidden);
+    if (m_transposed)
+        setRowHidden(dataColumn, hidden);
+    else
+        setColumnHidden(dataColumn, hidden);
 }
 
 bool TqzDBGridV::isDataColumnHidden(int dataColumn) const {
     return m_transposed ? isRowHidden(dataColumn) : isColumnHidden(dataColumn);
 }
 
-QHeaderView* TqzDBGridV::titleHeader() const { return m_transposed ? verticalHeader() : horizontalHeader(); }
+QHeaderView* TqzDBGridV::titleHeader() const {
+    return m_transposed ? verticalHeader() : horizontalHeader();
+}
 
 void TqzDBGridV::SetDefaultColWidth(int width) {
-    if (width <= 0 || width == m_defaultColWidth) return;
+    if (width <= 0 || width == m_defaultColWidth)
+        return;
     m_defaultColWidth = width;
-    if (!m_transposed) return;
+    if (!m_transposed)
+        return;
     ValueScope<bool> guard(m_settingWidths, true);
     m_indicator->setDefaultSectionSize(width);
     m_indicator->resizeSections(QHeaderView::Fixed);
-    m_indicator->setSectionResizeMode((m_options & dgColumnResize) ? QHeaderView::Interactive : QHeaderView::Fixed);
+    m_indicator->setSectionResizeMode((m_options & dgColumnResize) ? QHeaderView::Interactive
+                                                                   : QHeaderView::Fixed);
     placeEditor();
 }
 
 void TqzDBGridV::clearSelection_() {
-    if (m_options & dgMultiSelect) m_selection.ClearRows();
+    if (m_options & dgMultiSelect)
+        m_selection.ClearRows();
 }
 
 void TqzDBGridV::selectStep(bool select, int direction) {
@@ -1040,7 +1173,8 @@ void TqzDBGridV::selectStep(bool select, int direction) {
     if ((m_options & dgMultiSelect) && m_link.Active()) {
         const bool selectReached = m_selection.BeginStep(select, direction);
         m_link.MoveBy(direction);
-        if (selectReached) m_bookmarks.SetCurrentRowSelected(true);
+        if (selectReached)
+            m_bookmarks.SetCurrentRowSelected(true);
     } else {
         m_link.MoveBy(direction);
     }
@@ -1049,7 +1183,8 @@ void TqzDBGridV::selectStep(bool select, int direction) {
 void TqzDBGridV::nextRecord(bool select, bool fromWheel) {
     const bool untouched = !m_link.RecordModified() && !m_link.Modified();
     if (m_link.GetState() == TGridDataLink::State::Insert && untouched) {
-        if (m_link.Eof()) return;
+        if (m_link.Eof())
+            return;
         m_link.Cancel();
     } else {
         selectStep(select && (m_shift & Qt::ShiftModifier), 1);
@@ -1071,10 +1206,13 @@ void TqzDBGridV::priorRecord(bool select) {
 
 void TqzDBGridV::tabMove(bool forward) {
     const int count = m_columns.Count();
-    if (count == 0) return;
+    if (count == 0)
+        return;
     bool any = false;
-    for (int i = 0; i < count && !any; ++i) any = tabStop(i);
-    if (!any) return;
+    for (int i = 0; i < count && !any; ++i)
+        any = tabStop(i);
+    if (!any)
+        return;
     BeginUpdate();
     struct End {
         TqzDBGridV* g;
@@ -1093,7 +1231,8 @@ void TqzDBGridV::tabMove(bool forward) {
             priorRecord(false);
             c = off + count - 1;
         }
-        if (c == start) break;
+        if (c == start)
+            break;
         if (tabStop(c - off)) {
             MoveCol(c, 0);
             break;
@@ -1104,11 +1243,15 @@ void TqzDBGridV::tabMove(bool forward) {
 void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
     AutoCommitScope autoCommit(m_link);
     ValueScope<Qt::KeyboardModifiers> mods(m_shift, shift);
-    if (OnKeyDown) OnKeyDown(key, shift);
-    if (key == 0 || !m_link.Active()) return;
+    if (OnKeyDown)
+        OnKeyDown(key, shift);
+    if (key == 0 || !m_link.Active())
+        return;
     if (layoutDirection() == Qt::RightToLeft) {
-        if (key == Qt::Key_Left) key = Qt::Key_Right;
-        else if (key == Qt::Key_Right) key = Qt::Key_Left;
+        if (key == Qt::Key_Left)
+            key = Qt::Key_Right;
+        else if (key == Qt::Key_Right)
+            key = Qt::Key_Left;
     }
     if (m_transposed) {
         // records run left to right, fields top to bottom
@@ -1143,7 +1286,8 @@ void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
         case Qt::Key_Home: m_link.First(); break;
         case Qt::Key_End: m_link.Last(); break;
         case Qt::Key_Delete:
-            if (!m_readOnly && !m_link.IsEmpty() && m_link.CanModify() && ConfirmDelete()) deleteSelection();
+            if (!m_readOnly && !m_link.IsEmpty() && m_link.CanModify() && ConfirmDelete())
+                deleteSelection();
             break;
         default: break;
         }
@@ -1153,14 +1297,18 @@ void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
     case Qt::Key_Up: priorRecord(true); break;
     case Qt::Key_Down: nextRecord(true, false); break;
     case Qt::Key_Left:
-        if (rowSelect) priorRecord(false);
-        else MoveCol(Col() - 1, -1);
+        if (rowSelect)
+            priorRecord(false);
+        else
+            MoveCol(Col() - 1, -1);
         break;
     case Qt::Key_Right:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (rowSelect) nextRecord(false, false);
-        else MoveCol(Col() + 1, 1);
+        if (rowSelect)
+            nextRecord(false, false);
+        else
+            MoveCol(Col() + 1, 1);
         break;
     case Qt::Key_Home:
         if (m_columns.Count() == 1 || rowSelect) {
@@ -1193,12 +1341,14 @@ void TqzDBGridV::KeyDown(int key, Qt::KeyboardModifiers shift) {
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        if (!(shift & Qt::AltModifier)) tabMove(key == Qt::Key_Tab && !(shift & Qt::ShiftModifier));
+        if (!(shift & Qt::AltModifier))
+            tabMove(key == Qt::Key_Tab && !(shift & Qt::ShiftModifier));
         break;
     case Qt::Key_Escape:
         m_link.Reset();
         clearSelection_();
-        if (!(m_options & dgAlwaysShowEditor)) HideEditor();
+        if (!(m_options & dgAlwaysShowEditor))
+            HideEditor();
         refreshEditor();
         break;
     case Qt::Key_F2: ShowEditor(); break;
@@ -1210,11 +1360,14 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
     m_link.UpdateData();
     const int off = IndicatorOffset();
     const int count = m_columns.Count();
-    if (count == 0) return;
+    if (count == 0)
+        return;
     rawCol = std::clamp(rawCol, off, off + count - 1);
     if (direction != 0) {
-        while (rawCol >= off && rawCol < off + count && isDataColumnHidden(rawCol - off)) rawCol += direction;
-        if (rawCol < off || rawCol >= off + count) return;
+        while (rawCol >= off && rawCol < off + count && isDataColumnHidden(rawCol - off))
+            rawCol += direction;
+        if (rawCol < off || rawCol >= off + count)
+            return;
     }
     const int dc = rawCol - off;
     if (dc != m_col) {
@@ -1224,12 +1377,15 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
                 ValueScope<bool> guard(m_inColExit, true);
                 OnColExit();
             }
-            if (m_col != before) return;
+            if (m_col != before)
+                return;
         }
-        if (!(m_options & dgAlwaysShowEditor)) HideEditor();
+        if (!(m_options & dgAlwaysShowEditor))
+            HideEditor();
         m_col = dc;
         updateActive();
-        if (OnColEnter) OnColEnter();
+        if (OnColEnter)
+            OnColEnter();
     }
     if ((m_shift & Qt::ShiftModifier) && !m_tabbing) {
         m_selection.ColEnd = dc;
@@ -1240,7 +1396,8 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
     const bool ctrl = m_shift & Qt::ControlModifier;
     *m_allFields = ctrl;
     // the field-per-row grid keeps the record selected also with Ctrl
-    if (m_link.Active() && m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(m_transposed || !ctrl);
+    if (m_link.Active() && m_link.CurrentBookmark() >= 0)
+        m_bookmarks.SetCurrentRowSelected(m_transposed || !ctrl);
     refreshEditor();
     viewport()->update();
 }
@@ -1250,25 +1407,32 @@ void TqzDBGridV::MoveCol(int rawCol, int direction) {
 void TqzDBGridV::mousePressEvent(QMouseEvent* e) {
     AutoCommitScope autoCommit(m_link);
     ValueScope<Qt::KeyboardModifiers> mods(m_shift, e->modifiers());
-    if (!hasFocus() && !m_editor->hasFocus()) setFocus(Qt::MouseFocusReason);
+    if (!hasFocus() && !m_editor->hasFocus())
+        setFocus(Qt::MouseFocusReason);
     const QModelIndex idx = indexAt(e->position().toPoint());
-    if (!idx.isValid()) return;
-    if (m_transposed) m_selectedCell = QPoint(idx.column() + TitleOffset(), idx.row() + IndicatorOffset());
-    else m_selectedCell = QPoint(idx.column() + IndicatorOffset(), idx.row() + TitleOffset());
+    if (!idx.isValid())
+        return;
+    if (m_transposed)
+        m_selectedCell = QPoint(idx.column() + TitleOffset(), idx.row() + IndicatorOffset());
+    else
+        m_selectedCell = QPoint(idx.column() + IndicatorOffset(), idx.row() + TitleOffset());
     cellPress(e, recordOf(idx), dataColumnOf(idx), false);
 }
 
 void TqzDBGridV::indicatorPress(QMouseEvent* e, int row) {
     AutoCommitScope autoCommit(m_link);
     ValueScope<Qt::KeyboardModifiers> mods(m_shift, e->modifiers());
-    if (e->button() == Qt::RightButton && m_bookmarks.Count() > 0) return;
-    if (!hasFocus() && !m_editor->hasFocus()) setFocus(Qt::MouseFocusReason);
+    if (e->button() == Qt::RightButton && m_bookmarks.Count() > 0)
+        return;
+    if (!hasFocus() && !m_editor->hasFocus())
+        setFocus(Qt::MouseFocusReason);
     m_selectedCell = QPoint(0, row + TitleOffset());
     cellPress(e, row, -1, true);
 }
 
 void TqzDBGridV::cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndicator) {
-    if (!m_link.Active()) return;
+    if (!m_link.Active())
+        return;
     BeginUpdate();
     struct End {
         TqzDBGridV* g;
@@ -1281,15 +1445,20 @@ void TqzDBGridV::cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndic
     const int insertRow = oldRow;
     const int rowsBefore = m_link.RowCount();
     m_link.CheckBrowseMode();
-    if (inserting && m_link.RowCount() < rowsBefore && row > insertRow) --row;
-    if (!(m_options & dgAlwaysShowEditor)) HideEditor();
+    if (inserting && m_link.RowCount() < rowsBefore && row > insertRow)
+        --row;
+    if (!(m_options & dgAlwaysShowEditor))
+        HideEditor();
     const int from = m_link.ActiveRow();
-    if (row != from && from >= 0) m_link.MoveBy(row - from);
-    if (dataColumn >= 0) MoveCol(dataColumn + IndicatorOffset(), 0);
+    if (row != from && from >= 0)
+        m_link.MoveBy(row - from);
+    if (dataColumn >= 0)
+        MoveCol(dataColumn + IndicatorOffset(), 0);
     if (m_options & dgMultiSelect) {
         m_selection.EndSelecting();
         if (m_shift & Qt::ControlModifier) {
-            if (m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(!m_bookmarks.CurrentRowSelected());
+            if (m_link.CurrentBookmark() >= 0)
+                m_bookmarks.SetCurrentRowSelected(!m_bookmarks.CurrentRowSelected());
         } else if (m_shift & Qt::ShiftModifier) {
             m_bookmarks.Clear();
             const int target = m_link.ActiveRow();
@@ -1297,18 +1466,22 @@ void TqzDBGridV::cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndic
             m_link.MoveBy(start - target);
             const int step = target >= start ? 1 : -1;
             for (;;) {
-                if (m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(true);
-                if (m_link.ActiveRow() == target || m_link.MoveBy(step) == 0) break;
+                if (m_link.CurrentBookmark() >= 0)
+                    m_bookmarks.SetCurrentRowSelected(true);
+                if (m_link.ActiveRow() == target || m_link.MoveBy(step) == 0)
+                    break;
             }
             m_selection.ColEnd = m_col;
             *m_allFields = onIndicator;
         } else {
             m_bookmarks.Clear();
-            if (onIndicator && m_link.CurrentBookmark() >= 0) m_bookmarks.SetCurrentRowSelected(true);
+            if (onIndicator && m_link.CurrentBookmark() >= 0)
+                m_bookmarks.SetCurrentRowSelected(true);
             *m_allFields = onIndicator;
         }
     }
-    if (e->button() == Qt::LeftButton && ((row == oldRow && m_col == oldCol) || (m_options & dgAlwaysShowEditor)))
+    if (e->button() == Qt::LeftButton &&
+        ((row == oldRow && m_col == oldCol) || (m_options & dgAlwaysShowEditor)))
         ShowEditor();
     else
         refreshEditor();
@@ -1317,22 +1490,27 @@ void TqzDBGridV::cellPress(QMouseEvent* e, int row, int dataColumn, bool onIndic
 
 void TqzDBGridV::mouseReleaseEvent(QMouseEvent* e) {
     const QModelIndex idx = indexAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && idx.isValid() && OnCellClick) OnCellClick(SelectedColumn());
+    if (e->button() == Qt::LeftButton && idx.isValid() && OnCellClick)
+        OnCellClick(SelectedColumn());
 }
 
 void TqzDBGridV::mouseMoveEvent(QMouseEvent*) {}
 
 void TqzDBGridV::mouseDoubleClickEvent(QMouseEvent*) {
-    if (OnDblClick) OnDblClick();
+    if (OnDblClick)
+        OnDblClick();
 }
 
 void TqzDBGridV::MouseWheelStep(int steps) {
     AutoCommitScope autoCommit(m_link);
     ValueScope<Qt::KeyboardModifiers> mods(m_shift, Qt::NoModifier);
-    if (!m_link.Active()) return;
+    if (!m_link.Active())
+        return;
     for (int i = 0; i < std::abs(steps); ++i) {
-        if (steps > 0) nextRecord(true, true);
-        else priorRecord(true);
+        if (steps > 0)
+            nextRecord(true, true);
+        else
+            priorRecord(true);
     }
 }
 
@@ -1348,7 +1526,8 @@ void TqzDBGridV::wheelEvent(QWheelEvent* e) {
         e->accept();
         return;
     }
-    if (delta != 0) MouseWheelStep(delta < 0 ? std::max(1, -delta / 120) : -std::max(1, delta / 120));
+    if (delta != 0)
+        MouseWheelStep(delta < 0 ? std::max(1, -delta / 120) : -std::max(1, delta / 120));
     e->accept();
 }
 
@@ -1369,7 +1548,8 @@ void TqzDBGridV::contextMenuEvent(QContextMenuEvent* e) {
 
 void TqzDBGridV::focusInEvent(QFocusEvent* e) {
     QTableView::focusInEvent(e);
-    if (m_editorShown && m_editor->isVisible()) m_editor->setFocus();
+    if (m_editorShown && m_editor->isVisible())
+        m_editor->setFocus();
     viewport()->update();
 }
 
@@ -1377,9 +1557,11 @@ void TqzDBGridV::focusInEvent(QFocusEvent* e) {
 // (not to another window): an untouched new record goes away, an edited cell
 // is written to its field.
 void TqzDBGridV::focusLeft(QFocusEvent* e) {
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
     QWidget* to = QApplication::focusWidget();
-    if (!m_link.Active() || to == m_editor || to == this) return;
+    if (!m_link.Active() || to == m_editor || to == this)
+        return;
     if (m_link.GetState() == TGridDataLink::State::Insert && !m_link.RecordModified() && !m_link.Modified() &&
         (m_options & dgCancelOnExit))
         m_link.Cancel();
@@ -1406,7 +1588,8 @@ void TqzDBGridV::resizeEvent(QResizeEvent* e) {
 // ---- selection, copy, paste, delete ----------------------------------------------------
 
 bool TqzDBGridV::HighlightCell(int dataColumn, int row) {
-    if (!m_link.Active()) return false;
+    if (!m_link.Active())
+        return false;
     bool on = false;
     if (m_options & dgMultiSelect) {
         const int record = m_link.DataSetRow(row);
@@ -1414,14 +1597,16 @@ bool TqzDBGridV::HighlightCell(int dataColumn, int row) {
     } else {
         const bool focused = hasFocus() || m_editor->hasFocus();
         const bool current = row == m_link.ActiveRow() && ((m_options & dgRowSelect) || dataColumn == m_col);
-        on = current && ((m_options & dgAlwaysShowSelection) || focused) && (m_updateLock == 0 || (m_options & dgRowSelect));
+        on = current && ((m_options & dgAlwaysShowSelection) || focused) &&
+             (m_updateLock == 0 || (m_options & dgRowSelect));
     }
     return on && (*m_allFields || m_selection.ColumnSelected(dataColumn));
 }
 
 QRect TqzDBGridV::GetCellRect(int rawCol, int row) const {
     const int dc = rawCol - IndicatorOffset();
-    if (dc < 0) return QRect();
+    if (dc < 0)
+        return QRect();
     return visualRect(cellIndex(row - TitleOffset(), dc));
 }
 
@@ -1430,10 +1615,12 @@ QString TqzDBGridV::CopyText() {
     std::vector<CopyColumn> columns;
     for (int dc : m_selection.SelectedColumns(m_columns.Count())) {
         TColumn* c = m_columns[dc];
-        if (!c->Showing()) continue;
+        if (!c->Showing())
+            continue;
         CopyColumn cc;
         cc.field = c->FieldIndexNoResolve();
-        if (cc.field >= 0) cc.lob = db::isLobType(m_link.FieldInfo(cc.field).type);
+        if (cc.field >= 0)
+            cc.lob = db::isLobType(m_link.FieldInfo(cc.field).type);
         columns.push_back(cc);
     }
     const std::vector<int> records = m_bookmarks.Items();
@@ -1444,13 +1631,15 @@ QString TqzDBGridV::CopyText() {
 }
 
 void TqzDBGridV::copy() {
-    if (!m_link.Active()) return;
+    if (!m_link.Active())
+        return;
     if (m_bookmarks.Count() == 0) {
         const int f = SelectedField();
-        if (f < 0 || m_link.ActiveRow() < 0) return;
+        if (f < 0 || m_link.ActiveRow() < 0)
+            return;
         const db::Value v = m_link.ValueAt(m_link.ActiveRow(), f);
-        QGuiApplication::clipboard()->setText(v.kind() == db::Value::Kind::Lob ? v.toString()
-                                                                              : FieldDisplayText(m_link.FieldInfo(f), v));
+        QGuiApplication::clipboard()->setText(
+            v.kind() == db::Value::Kind::Lob ? v.toString() : FieldDisplayText(m_link.FieldInfo(f), v));
         return;
     }
     platform::WaitCursor wait;
@@ -1463,11 +1652,13 @@ void TqzDBGridV::paste() {
         return;
     }
     const QString clip = QGuiApplication::clipboard()->text();
-    if (IsRecordPaste(clip) && CanEditModify()) PasteRecords(clip);
+    if (IsRecordPaste(clip) && CanEditModify())
+        PasteRecords(clip);
 }
 
 void TqzDBGridV::clear() {
-    if (!CellCanModify() || m_bookmarks.Count() == 0) return;
+    if (!CellCanModify() || m_bookmarks.Count() == 0)
+        return;
     DeleteRecords();
 }
 
@@ -1476,27 +1667,34 @@ void TqzDBGridV::selectAll() {
         m_editor->selectAll();
         return;
     }
-    if (!m_link.Active() || !(m_options & dgMultiSelect)) return;
+    if (!m_link.Active() || !(m_options & dgMultiSelect))
+        return;
     platform::WaitCursor wait;
     ControlsDisabled disabled(m_link);
     m_link.CheckBrowseMode();
-    if (db::DataSet* ds = m_link.DataSet()) ds->FetchAll();
+    if (db::DataSet* ds = m_link.DataSet())
+        ds->FetchAll();
     m_bookmarks.SelectAll(m_link.DataSet() ? m_link.DataSet()->RecordCount() : 0);
     m_selection.ColStart = 0;
     m_selection.ColEnd = m_columns.Count();
 }
 
 bool TqzDBGridV::ConfirmDelete() {
-    if (!(m_options & dgConfirmDelete)) return true;
-    const QString text = m_bookmarks.Count() > 1 ? QStringLiteral("選択されたレコードをすべて削除してよいですか？")
-                                                 : QStringLiteral("レコードを削除しますか？");
-    return ShowMessageBox(text, platform::mb::OKCANCEL | platform::mb::ICONQUESTION) != platform::mb::IDCANCEL;
+    if (!(m_options & dgConfirmDelete))
+        return true;
+    const QString text = m_bookmarks.Count() > 1
+                             ? QStringLiteral("選択されたレコードをすべて削除してよいですか？")
+                             : QStringLiteral("レコードを削除しますか？");
+    return ShowMessageBox(text, platform::mb::OKCANCEL | platform::mb::ICONQUESTION) !=
+           platform::mb::IDCANCEL;
 }
 
 void TqzDBGridV::DeleteRecords() {
     AutoCommitScope autoCommit(m_link);
-    if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify()) return;
-    if (!ConfirmDelete()) return;
+    if (m_readOnly || !m_link.Active() || m_link.IsEmpty() || !m_link.CanModify())
+        return;
+    if (!ConfirmDelete())
+        return;
     deleteSelection();
 }
 
@@ -1521,11 +1719,13 @@ void TqzDBGridV::PasteRecords(const QString& text) {
         db::Connection* conn;
         ~Restore() {
             link.EnableControls();
-            if (conn) conn->SetAutoCommit(false);
+            if (conn)
+                conn->SetAutoCommit(false);
         }
     } restore{m_link, conn};
     m_link.DisableControls();
-    if (conn) conn->SetAutoCommit(false);
+    if (conn)
+        conn->SetAutoCommit(false);
 
     const std::vector<QStringList> records = ParseRecordPaste(text);
     std::vector<int> stored;  // records this paste stored, in the order stored
@@ -1533,7 +1733,8 @@ void TqzDBGridV::PasteRecords(const QString& text) {
     bool marked = false;
     bool first = true;
     auto next = [&] {
-        if (first || m_link.ActiveRow() < 0) m_link.Insert();
+        if (first || m_link.ActiveRow() < 0)
+            m_link.Insert();
         else if (m_link.ActiveRow() + 1 < m_link.RowCount()) {
             m_link.MoveBy(1);
             m_link.Insert();
@@ -1552,7 +1753,8 @@ void TqzDBGridV::PasteRecords(const QString& text) {
         for (line = 0; line < records.size(); ++line) {
             next();
             const QStringList& values = records[line];
-            for (int j = 0; j < std::min<int>(fields, int(values.size())); ++j) m_link.SetFieldText(j, values[j]);
+            for (int j = 0; j < std::min<int>(fields, int(values.size())); ++j)
+                m_link.SetFieldText(j, values[j]);
             if (m_link.RecordModified()) {
                 m_link.Post();
                 stored.push_back(m_link.CurrentBookmark());
@@ -1561,7 +1763,8 @@ void TqzDBGridV::PasteRecords(const QString& text) {
             }
         }
         next();  // the empty record the user goes on with
-        if (conn && G_Option.UpdateToCommit) conn->Commit();
+        if (conn && G_Option.UpdateToCommit)
+            conn->Commit();
     } catch (...) {
         const QString why = platform::exceptionText(std::current_exception());
         try {
@@ -1573,9 +1776,11 @@ void TqzDBGridV::PasteRecords(const QString& text) {
                 conn->ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
             } catch (...) {
             }
-            for (auto it = stored.rbegin(); it != stored.rend(); ++it) m_link.DiscardRecord(*it);
+            for (auto it = stored.rbegin(); it != stored.rend(); ++it)
+                m_link.DiscardRecord(*it);
         }
-        throw db::EDatabaseError(QStringLiteral("貼り付けの %1 行目でエラーが発生しました。\n%2").arg(line + 1).arg(why));
+        throw db::EDatabaseError(
+            QStringLiteral("貼り付けの %1 行目でエラーが発生しました。\n%2").arg(line + 1).arg(why));
     }
 }
 

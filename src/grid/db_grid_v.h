@@ -44,8 +44,9 @@ enum TDBGridOption : unsigned {
     dgMultiSelect = 1u << 12,
 };
 using TDBGridOptions = unsigned;
-constexpr TDBGridOptions kDefaultGridOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines |
-                                               dgRowLines | dgTabs | dgConfirmDelete | dgCancelOnExit;
+constexpr TDBGridOptions kDefaultGridOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize |
+                                               dgColLines | dgRowLines | dgTabs | dgConfirmDelete |
+                                               dgCancelOnExit;
 
 class TqzDBGridV;
 class TqzDBGridH;
@@ -180,7 +181,7 @@ public:
     // Mapped fields and the current cell.
     int FieldCount() const { return m_link.FieldCount(); }
     int Fields(int column) const { return m_link.MappedIndex(column); }  // data-set field, -1 none
-    int Col() const { return m_col + IndicatorOffset(); }               // grid column
+    int Col() const { return m_col + IndicatorOffset(); }                // grid column
     int SelectedIndex() const { return m_col; }
     void SetSelectedIndex(int dataColumn);
     int SelectedField() const;

@@ -41,7 +41,8 @@ Qt::Alignment DefaultAlignment(const db::ColumnInfo& info) {
 TGridDataLink::TGridDataLink(QObject* parent) : QObject(parent) {}
 
 void TGridDataLink::SetDataSet(db::DataSet* dataSet, db::Connection* connection) {
-    if (dataSet == m_ds && connection == m_conn) return;
+    if (dataSet == m_ds && connection == m_conn)
+        return;
     m_ds = dataSet;
     m_conn = connection;
     m_attrs.clear();
@@ -66,18 +67,24 @@ void TGridDataLink::SetDataSet(db::DataSet* dataSet, db::Connection* connection)
     emit activeChanged(Active());
 }
 
-const db::ColumnInfo& TGridDataLink::FieldInfo(int field) const { return m_ds->Fields(field).info(); }
+const db::ColumnInfo& TGridDataLink::FieldInfo(int field) const {
+    return m_ds->Fields(field).info();
+}
 
 int TGridDataLink::FindField(const QString& name) const {
-    if (!m_ds) return -1;
+    if (!m_ds)
+        return -1;
     db::Field* f = m_ds->FindField(name);
     return f ? f->Index() : -1;
 }
 
-bool TGridDataLink::CanModify() { return m_ds && !m_readOnly && m_ds->whyNotEditable().isEmpty(); }
+bool TGridDataLink::CanModify() {
+    return m_ds && !m_readOnly && m_ds->whyNotEditable().isEmpty();
+}
 
 bool TGridDataLink::FieldCanModify(int field) {
-    if (!CanModify() || field < 0 || field >= DataSetFieldCount() || FieldAttrs(field).readOnly) return false;
+    if (!CanModify() || field < 0 || field >= DataSetFieldCount() || FieldAttrs(field).readOnly)
+        return false;
     const db::UpdateTarget& t = m_ds->updateTarget();
     return size_t(field) < t.columns.size() && !t.columns[size_t(field)].isEmpty();
 }
@@ -87,7 +94,8 @@ bool TGridDataLink::AddMapping(const QString& fieldName) {
     if (m_sparse) {
         index = FindField(fieldName);
     } else {
-        if (!m_ds) throw EInvalidGridOperation(QStringLiteral("Field '%1' not found.").arg(fieldName));
+        if (!m_ds)
+            throw EInvalidGridOperation(QStringLiteral("Field '%1' not found.").arg(fieldName));
         index = m_ds->FieldByName(fieldName).Index();  // the data layer's error for a missing name
     }
     m_map.push_back(index);
@@ -101,23 +109,28 @@ int TGridDataLink::MappedIndex(int column) const {
 bool TGridDataLink::DefaultFields() const {
     if (m_sparse)
         for (int i : m_map)
-            if (i < 0) return false;
+            if (i < 0)
+                return false;
     return true;  // the data set's fields are always its own default fields
 }
 
 int TGridDataLink::RowCount() const {
-    if (!m_ds) return 0;
+    if (!m_ds)
+        return 0;
     return m_ds->RecordCount() + (m_insertRow >= 0 ? 1 : 0);
 }
 
 int TGridDataLink::ActiveRow() const {
-    if (!m_ds) return -1;
-    if (m_insertRow >= 0) return m_insertRow;
+    if (!m_ds)
+        return -1;
+    if (m_insertRow >= 0)
+        return m_insertRow;
     return m_ds->RecordCount() == 0 ? -1 : m_ds->RecNo();
 }
 
 int TGridDataLink::DataSetRow(int row) const {
-    if (m_insertRow < 0 || row < m_insertRow) return row;
+    if (m_insertRow < 0 || row < m_insertRow)
+        return row;
     return row == m_insertRow ? -1 : row - 1;
 }
 
@@ -126,24 +139,30 @@ int TGridDataLink::RowOfRecord(int record) const {
 }
 
 db::Value TGridDataLink::ValueAt(int row, int field) const {
-    if (!m_ds || field < 0 || field >= m_ds->FieldCount()) return db::Value();
+    if (!m_ds || field < 0 || field >= m_ds->FieldCount())
+        return db::Value();
     const State s = GetState();
-    if (IsNewRow(row) || (s == State::Edit && row == m_ds->RecNo())) return m_ds->Fields(field).Value();
+    if (IsNewRow(row) || (s == State::Edit && row == m_ds->RecNo()))
+        return m_ds->Fields(field).Value();
     const int record = DataSetRow(row);
-    if (record < 0 || record >= m_ds->RecordCount()) return db::Value();
+    if (record < 0 || record >= m_ds->RecordCount())
+        return db::Value();
     return m_ds->value(record, field);
 }
 
 bool TGridDataLink::FetchMore() {
-    if (!m_ds || m_ds->AllFetched() || GetState() != State::Browse) return false;
+    if (!m_ds || m_ds->AllFetched() || GetState() != State::Browse)
+        return false;
     const int before = m_ds->RecordCount();
     const int current = m_ds->RecNo();
-    if (m_ds->MoveTo(before) && current >= 0) m_ds->MoveTo(current);
+    if (m_ds->MoveTo(before) && current >= 0)
+        m_ds->MoveTo(current);
     return m_ds->RecordCount() > before;
 }
 
 TGridDataLink::State TGridDataLink::GetState() const {
-    if (!m_ds) return State::Inactive;
+    if (!m_ds)
+        return State::Inactive;
     switch (m_ds->State()) {
     case db::DataSetState::Edit: return State::Edit;
     case db::DataSetState::Insert: return State::Insert;
@@ -161,10 +180,12 @@ void TGridDataLink::Reset() {
 }
 
 void TGridDataLink::UpdateData() {
-    if (m_inUpdateData) return;
+    if (m_inUpdateData)
+        return;
     m_inUpdateData = true;
     try {
-        if (m_modified && OnUpdateData) OnUpdateData();
+        if (m_modified && OnUpdateData)
+            OnUpdateData();
         m_modified = false;
     } catch (...) {
         m_inUpdateData = false;
@@ -174,8 +195,10 @@ void TGridDataLink::UpdateData() {
 }
 
 bool TGridDataLink::Edit() {
-    if (Editing()) return true;
-    if (!CanModify()) return false;
+    if (Editing())
+        return true;
+    if (!CanModify())
+        return false;
     if (m_ds->IsEmpty()) {
         Insert();
     } else {
@@ -187,12 +210,14 @@ bool TGridDataLink::Edit() {
 }
 
 void TGridDataLink::SetFieldValue(int field, const db::Value& value) {
-    if (!m_ds) throw EInvalidGridOperation(QStringLiteral("データセットは閉じているため, この操作は実行できません"));
+    if (!m_ds)
+        throw EInvalidGridOperation(QStringLiteral("データセットは閉じているため, この操作は実行できません"));
     if (FieldAttrs(field).readOnly)
         throw db::EDatabaseError(QStringLiteral("Field '%1' cannot be modified.").arg(FieldInfo(field).name));
     m_ds->Fields(field).SetValue(value);
     m_recordModified = true;
-    if (!ControlsDisabled()) emit recordChanged(field);
+    if (!ControlsDisabled())
+        emit recordChanged(field);
 }
 
 void TGridDataLink::SetFieldText(int field, const QString& text) {
@@ -200,11 +225,15 @@ void TGridDataLink::SetFieldText(int field, const QString& text) {
 }
 
 void TGridDataLink::CheckBrowseMode() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     UpdateData();
-    if (!Editing()) return;
-    if (m_recordModified) Post();
-    else Cancel();
+    if (!Editing())
+        return;
+    if (m_recordModified)
+        Post();
+    else
+        Cancel();
 }
 
 int TGridDataLink::MoveBy(int distance) {
@@ -238,7 +267,8 @@ int TGridDataLink::MoveBy(int distance) {
 
 void TGridDataLink::First() {
     CheckBrowseMode();
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     m_ds->First();
     m_bof = true;
     m_eof = m_ds->IsEmpty();
@@ -247,7 +277,8 @@ void TGridDataLink::First() {
 
 void TGridDataLink::Last() {
     CheckBrowseMode();
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     m_ds->Last();
     m_eof = true;
     m_bof = m_ds->IsEmpty();
@@ -256,13 +287,15 @@ void TGridDataLink::Last() {
 
 void TGridDataLink::MoveToRow(int row) {
     const int active = ActiveRow();
-    if (active < 0) return;
+    if (active < 0)
+        return;
     MoveBy(row - active);
 }
 
 void TGridDataLink::Insert() {
     CheckBrowseMode();
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     const int at = m_ds->IsEmpty() ? 0 : std::max(0, m_ds->RecNo());
     m_ds->Insert();
     m_insertRow = at;
@@ -273,7 +306,8 @@ void TGridDataLink::Insert() {
 
 void TGridDataLink::Append() {
     CheckBrowseMode();
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     m_ds->Append();
     m_insertRow = m_ds->RecordCount();
     m_recordModified = false;
@@ -283,10 +317,12 @@ void TGridDataLink::Append() {
 }
 
 void TGridDataLink::Post() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     UpdateData();
     const State s = GetState();
-    if (s == State::Browse) return;
+    if (s == State::Browse)
+        return;
     const int at = m_insertRow;
     m_ds->Post();
     m_recordModified = false;
@@ -299,7 +335,8 @@ void TGridDataLink::Post() {
 }
 
 void TGridDataLink::Cancel() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     m_modified = false;
     const bool was = Editing();
     m_ds->Cancel();
@@ -312,29 +349,35 @@ void TGridDataLink::Cancel() {
 }
 
 void TGridDataLink::Delete() {
-    if (!m_ds) return;
+    if (!m_ds)
+        return;
     if (GetState() == State::Insert) {
         Cancel();
         return;
     }
-    if (GetState() == State::Edit) Cancel();
+    if (GetState() == State::Edit)
+        Cancel();
     const int record = m_ds->RecNo();
     m_ds->Delete();
     emit recordRemoved(record);
-    if (m_ds->IsEmpty()) m_eof = m_bof = true;
+    if (m_ds->IsEmpty())
+        m_eof = m_bof = true;
     changed();
 }
 
 void TGridDataLink::DiscardRecord(int record) {
-    if (!m_ds || !BookmarkValid(record)) return;
+    if (!m_ds || !BookmarkValid(record))
+        return;
     m_ds->DiscardRow(record);
     emit recordRemoved(record);
-    if (m_ds->IsEmpty()) m_eof = m_bof = true;
+    if (m_ds->IsEmpty())
+        m_eof = m_bof = true;
     changed();
 }
 
 void TGridDataLink::AdoptState(const TGridDataLink& other) {
-    if (other.m_ds != m_ds) return;
+    if (other.m_ds != m_ds)
+        return;
     m_attrs = other.m_attrs;
     m_insertRow = other.m_insertRow;
     m_eof = other.m_eof;
@@ -353,13 +396,15 @@ void TGridDataLink::EnableControls() {
 }
 
 int TGridDataLink::CurrentBookmark() const {
-    if (!m_ds || m_insertRow >= 0 || m_ds->RecordCount() == 0) return -1;
+    if (!m_ds || m_insertRow >= 0 || m_ds->RecordCount() == 0)
+        return -1;
     return m_ds->RecNo();
 }
 
 bool TGridDataLink::GotoBookmark(int bookmark) {
     CheckBrowseMode();
-    if (!BookmarkValid(bookmark)) return false;
+    if (!BookmarkValid(bookmark))
+        return false;
     m_ds->MoveTo(bookmark);
     m_eof = m_bof = false;
     changed();
@@ -367,12 +412,15 @@ bool TGridDataLink::GotoBookmark(int bookmark) {
 }
 
 void TGridDataLink::changed() {
-    if (ControlsDisabled()) m_pendingChange = true;
-    else emit dataSetChanged();
+    if (ControlsDisabled())
+        m_pendingChange = true;
+    else
+        emit dataSetChanged();
 }
 
 void TGridDataLink::stateChanged() {
-    if (!ControlsDisabled()) emit editingChanged();
+    if (!ControlsDisabled())
+        emit editingChanged();
 }
 
 }  // namespace qzo::grid

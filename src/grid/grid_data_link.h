@@ -75,7 +75,7 @@ public:
     int RowCount() const;
     int ActiveRow() const;  // -1 when there is no current record
     bool IsNewRow(int row) const { return m_insertRow >= 0 && row == m_insertRow; }
-    int DataSetRow(int row) const;   // -1 for the new row
+    int DataSetRow(int row) const;  // -1 for the new row
     int RowOfRecord(int record) const;
     db::Value ValueAt(int row, int field) const;
     // Reads more records when the data set has them; false when all are read.
@@ -139,7 +139,7 @@ public:
 
 signals:
     void activeChanged(bool active);
-    void dataSetChanged();        // anything may have changed: rows, values, the current record
+    void dataSetChanged();          // anything may have changed: rows, values, the current record
     void recordChanged(int field);  // values of the current record (-1: all fields)
     void editingChanged();
     void recordStored(int record);   // a new record now has this row number; later ones shifted

@@ -10,8 +10,8 @@ namespace qzo::grid {
 using db::FieldType;
 
 QString QuoteCopyValue(const QString& value) {
-    if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) &&
-        !value.contains(QLatin1Char('"')))
+    if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\n')) &&
+        !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('"')))
         return value;
     QString v = value;
     v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -25,12 +25,15 @@ QString FormatCopyBlock(const std::vector<CopyColumn>& columns, int records,
     QString out;
     for (int r = 0; r < records; ++r) {
         for (size_t c = 0; c < columns.size(); ++c) {
-            if (c > 0) out += QLatin1Char('\t');
+            if (c > 0)
+                out += QLatin1Char('\t');
             const CopyColumn& col = columns[c];
-            if (col.field < 0 || col.lob) continue;
+            if (col.field < 0 || col.lob)
+                continue;
             out += QuoteCopyValue(value(r, col.field));
         }
-        if (records > 1) out += QStringLiteral("\r\n");
+        if (records > 1)
+            out += QStringLiteral("\r\n");
     }
     return out;
 }
@@ -75,7 +78,8 @@ std::vector<QStringList> ParseRecordPaste(const QString& text) {
         if (ch == QLatin1Char('\t')) {
             endValue();
         } else if (ch == QLatin1Char('\n')) {
-            if (value.endsWith(QLatin1Char('\r'))) value.chop(1);
+            if (value.endsWith(QLatin1Char('\r')))
+                value.chop(1);
             endValue();
             records.push_back(record);
             record.clear();
@@ -85,7 +89,8 @@ std::vector<QStringList> ParseRecordPaste(const QString& text) {
         ++p;
     }
     if (!atValueStart || !record.isEmpty()) {
-        if (value.endsWith(QLatin1Char('\r'))) value.chop(1);
+        if (value.endsWith(QLatin1Char('\r')))
+            value.chop(1);
         endValue();
         records.push_back(record);
     }
@@ -95,8 +100,8 @@ std::vector<QStringList> ParseRecordPaste(const QString& text) {
 namespace {
 
 [[noreturn]] void badValue(const db::ColumnInfo& field, const QString& text, const char* what) {
-    throw db::EDatabaseError(QStringLiteral("'%1' is not a valid %2 for field '%3'.")
-                                 .arg(text, QLatin1String(what), field.name));
+    throw db::EDatabaseError(
+        QStringLiteral("'%1' is not a valid %2 for field '%3'.").arg(text, QLatin1String(what), field.name));
 }
 
 QString dateFormat() {
@@ -116,7 +121,8 @@ db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
         QString frac = m.captured(7);
         if (d.isValid() && t.isValid()) {
             quint32 nanos = frac.isEmpty() ? 0 : (frac + QString(9 - frac.size(), QLatin1Char('0'))).toUInt();
-            if (field.type == FieldType::Date) nanos = 0;
+            if (field.type == FieldType::Date)
+                nanos = 0;
             db::OraDateTime v = db::OraDateTime::fromParts(d, t, nanos);
             v.nanos = nanos;
             return db::Value(v);
@@ -124,7 +130,8 @@ db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
     }
     for (const QString& f : {dateFormat() + QLatin1Char(' ') + timeFormat(), dateFormat()}) {
         const QDateTime dt = QDateTime::fromString(text, f);
-        if (dt.isValid()) return db::Value(db::OraDateTime::fromParts(dt.date(), dt.time(), 0));
+        if (dt.isValid())
+            return db::Value(db::OraDateTime::fromParts(dt.date(), dt.time(), 0));
     }
     badValue(field, text, "date and time");
 }
@@ -132,22 +139,26 @@ db::Value parseDateTime(const db::ColumnInfo& field, const QString& text) {
 }  // namespace
 
 db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
-    if (text.isEmpty()) return db::Value();
+    if (text.isEmpty())
+        return db::Value();
     const QString t = text.trimmed();
     switch (field.type) {
     case FieldType::Number:
     case FieldType::Integer: {
         static const QRegularExpression re(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-        if (!re.match(t).hasMatch()) badValue(field, text, "number");
+        if (!re.match(t).hasMatch())
+            badValue(field, text, "number");
         QString v = t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
-        if (v.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return db::Value::number(db::numberText(v.toDouble()));
+        if (v.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+            return db::Value::number(db::numberText(v.toDouble()));
         return db::Value::number(v);
     }
     case FieldType::BinaryFloat:
     case FieldType::BinaryDouble: {
         bool ok = false;
         const double d = t.toDouble(&ok);
-        if (!ok) badValue(field, text, "number");
+        if (!ok)
+            badValue(field, text, "number");
         return db::Value(d);
     }
     case FieldType::Date:
@@ -158,7 +169,8 @@ db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
     case FieldType::LongRaw:
     case FieldType::Blob: {
         static const QRegularExpression re(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
-        if (!re.match(t).hasMatch()) badValue(field, text, "hexadecimal value");
+        if (!re.match(t).hasMatch())
+            badValue(field, text, "hexadecimal value");
         return db::Value(QByteArray::fromHex(t.toLatin1()));
     }
     default: return db::Value(text);
@@ -166,7 +178,8 @@ db::Value FieldValueFromText(const db::ColumnInfo& field, const QString& text) {
 }
 
 QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
-    if (value.isNull()) return QString();
+    if (value.isNull())
+        return QString();
     switch (field.type) {
     case FieldType::Blob: return QStringLiteral("(BLOB)");
     case FieldType::Clob: return QStringLiteral("(CLOB)");
@@ -177,7 +190,8 @@ QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
     if (value.kind() == db::Value::Kind::DateTime) {
         const db::OraDateTime dt = value.toOraDateTime();
         QString s = QLocale::c().toString(dt.date(), dateFormat());
-        if (field.type == FieldType::Date) return s + QLatin1Char(' ') + QLocale::c().toString(dt.time(), timeFormat());
+        if (field.type == FieldType::Date)
+            return s + QLatin1Char(' ') + QLocale::c().toString(dt.time(), timeFormat());
         s += QLatin1Char(' ') + QLocale::c().toString(dt.time(), timeFormat());
         return s + QStringLiteral(".%1").arg(dt.nanos, 9, 10, QLatin1Char('0')).left(7);
     }
@@ -185,14 +199,16 @@ QString FieldDisplayText(const db::ColumnInfo& field, const db::Value& value) {
 }
 
 QString FieldEditText(const db::ColumnInfo& field, const db::Value& value) {
-    if (value.kind() == db::Value::Kind::Lob) return value.toString();
+    if (value.kind() == db::Value::Kind::Lob)
+        return value.toString();
     if (value.kind() == db::Value::Kind::DateTime && field.type != FieldType::Date) {
         // the whole fraction, so that editing another part keeps it
         const db::OraDateTime dt = value.toOraDateTime();
         QString s = QLocale::c().toString(dt.date(), dateFormat()) + QLatin1Char(' ') +
                     QLocale::c().toString(dt.time(), timeFormat());
         QString frac = QStringLiteral("%1").arg(dt.nanos, 9, 10, QLatin1Char('0'));
-        while (frac.size() > 1 && frac.endsWith(QLatin1Char('0'))) frac.chop(1);
+        while (frac.size() > 1 && frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
         return s + QLatin1Char('.') + frac;
     }
     return FieldDisplayText(field, value);

@@ -24,7 +24,9 @@ void showError(const QString& text) {
 }
 }  // namespace
 
-void Abort() { throw EAbort(); }
+void Abort() {
+    throw EAbort();
+}
 
 int addExceptionText(ExceptionTextConverter converter) {
     QMutexLocker lock(&g_convertersLock);
@@ -74,7 +76,8 @@ void handleException(const std::exception_ptr& error) {
         const QString text = exceptionText(error);
         QCoreApplication* app = QCoreApplication::instance();
         if (app && QThread::currentThread() != app->thread())
-            QMetaObject::invokeMethod(app, [text] { showError(text); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [text] { showError(text); }, Qt::QueuedConnection);
         else
             showError(text);
     } catch (...) {
@@ -83,7 +86,9 @@ void handleException(const std::exception_ptr& error) {
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { installEscapeWatch(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    installEscapeWatch();
+}
 
 Application::~Application() = default;
 

@@ -42,8 +42,7 @@ int addExceptionText(ExceptionTextConverter converter);
 void removeExceptionText(int id);
 
 // Convenience: a converter for one exception type.
-template <class E>
-int addExceptionText(std::function<QString(const E&)> text) {
+template <class E> int addExceptionText(std::function<QString(const E&)> text) {
     return addExceptionText([text](const std::exception_ptr& p) -> std::optional<QString> {
         try {
             std::rethrow_exception(p);

@@ -45,13 +45,17 @@ bool processAlive(qint64 pid) {
 
 }  // namespace
 
-QString systemErrorText(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
+QString systemErrorText(int errorNumber) {
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
 
-AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes, const AtomicWriteOptions& options) {
+AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                      const AtomicWriteOptions& options) {
     AtomicWriteResult result;
     auto fail = [&](int code) {
         result.reason = systemErrorText(code);
-        result.error = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.reason);
+        result.error =
+            QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, result.reason);
         return result;
     };
 
@@ -86,7 +90,9 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
         return fail(code);
     };
 
-    const mode_t mode = options.privateFile ? mode_t(0600) : exists ? mode_t(existing.st_mode & 07777) : mode_t(0);
+    const mode_t mode = options.privateFile ? mode_t(0600)
+                        : exists            ? mode_t(existing.st_mode & 07777)
+                                            : mode_t(0);
     if (mode != 0 && ::fchmod(fd, mode) != 0)
         return abandon(errno);
 
@@ -119,7 +125,8 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
         return abandon(errno);
 
     // Make the rename itself durable; a folder that cannot be synced is no failure.
-    const int dir = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -131,8 +138,8 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
 int removeStaleTemporaries(const QString& folder) {
     int removed = 0;
     const QDir dir(folder);
-    const QStringList names = dir.entryList(QStringList{QStringLiteral(".*.qzo-tmp-*")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList(QStringList{QStringLiteral(".*.qzo-tmp-*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         const auto m = temporaryName().match(name);
         if (!m.hasMatch() || processAlive(m.captured(1).toLongLong()))

@@ -55,7 +55,8 @@ class MessageBoxDialog : public QDialog {
 public:
     MessageBoxDialog(MessageRequest& request, QWidget* parent) : QDialog(parent), m_request(request) {
         setObjectName(QStringLiteral("MessageBox"));
-        setWindowTitle(request.caption.isEmpty() ? QGuiApplication::applicationDisplayName() : request.caption);
+        setWindowTitle(request.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                 : request.caption);
         setModal(true);
 
         auto* top = new QHBoxLayout;
@@ -92,7 +93,7 @@ public:
         for (int i = 0; i < m_defs.size(); ++i) {
             const ButtonDef& def = m_defs[i];
             auto* button = new QPushButton(i < request.buttonCaptions.size() ? request.buttonCaptions[i]
-                                                                               : QString::fromUtf8(def.caption),
+                                                                             : QString::fromUtf8(def.caption),
                                            this);
             button->setObjectName(QString::fromLatin1(def.name));
             const int id = def.id;
@@ -139,9 +140,13 @@ private:
 };
 }  // namespace
 
-void setDialogResponder(DialogResponder* responder) { g_responder = responder; }
+void setDialogResponder(DialogResponder* responder) {
+    g_responder = responder;
+}
 
-DialogResponder* dialogResponder() { return g_responder; }
+DialogResponder* dialogResponder() {
+    return g_responder;
+}
 
 int showMessage(MessageRequest& request) {
     while (request.checkStates.size() < request.checks.size())

@@ -34,7 +34,9 @@ QString programFolder() {
     return withSlash(dir.isEmpty() ? QDir::currentPath() : dir);
 }
 
-QString helpFolder() { return programFolder() + QStringLiteral("help/"); }
+QString helpFolder() {
+    return programFolder() + QStringLiteral("help/");
+}
 
 QString dataFolder() {
     const QString fromEnv = qEnvironmentVariable("QZO_DATA_DIR");
@@ -46,7 +48,9 @@ QString dataFolder() {
     return ensured(withSlash(base) + QStringLiteral("QZO24/"));
 }
 
-QString tempFolder() { return ensured(dataFolder() + QStringLiteral("temp/")); }
+QString tempFolder() {
+    return ensured(dataFolder() + QStringLiteral("temp/"));
+}
 
 QString privateTempFolder() {
     const QString folder = dataFolder() + QStringLiteral("private/");
@@ -76,7 +80,8 @@ void cleanPrivateTempFolder() {
         return;
     static const QRegularExpression work(QStringLiteral("^(\\d+)-"));
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const auto m = work.match(name);
         if (!m.hasMatch())
             continue;

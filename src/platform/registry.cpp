@@ -36,7 +36,9 @@ namespace {
 // Keys deeper than this are refused when made and read as damaged from a file.
 constexpr int kMaxKeyDepth = 256;
 
-QString foldName(const QString& name) { return name.toCaseFolded(); }
+QString foldName(const QString& name) {
+    return name.toCaseFolded();
+}
 
 bool sameValue(const RegValue& a, const RegValue& b) {
     if (a.type != b.type)
@@ -59,7 +61,9 @@ struct Node {
         const auto it = valueIndex.constFind(foldName(valueName));
         return it == valueIndex.cend() ? nullptr : &values[size_t(*it)].second;
     }
-    const RegValue* findValue(const QString& valueName) const { return const_cast<Node*>(this)->findValue(valueName); }
+    const RegValue* findValue(const QString& valueName) const {
+        return const_cast<Node*>(this)->findValue(valueName);
+    }
 
     // Replaces the value of that name (keeping its spelling and place) or appends it.
     void setValue(const QString& valueName, const RegValue& v) {
@@ -99,7 +103,8 @@ struct Node {
         if (values.size() != other.values.size())
             return false;
         for (size_t i = 0; i < values.size(); ++i)
-            if (values[i].first != other.values[i].first || !sameValue(values[i].second, other.values[i].second))
+            if (values[i].first != other.values[i].first ||
+                !sameValue(values[i].second, other.values[i].second))
                 return false;
         return true;
     }
@@ -185,10 +190,14 @@ const char* typeName(RegDataType t) {
 }
 
 RegDataType typeFromName(const QString& s) {
-    if (s == QLatin1String("sz")) return RegDataType::String;
-    if (s == QLatin1String("expand_sz")) return RegDataType::ExpandString;
-    if (s == QLatin1String("dword")) return RegDataType::Integer;
-    if (s == QLatin1String("binary")) return RegDataType::Binary;
+    if (s == QLatin1String("sz"))
+        return RegDataType::String;
+    if (s == QLatin1String("expand_sz"))
+        return RegDataType::ExpandString;
+    if (s == QLatin1String("dword"))
+        return RegDataType::Integer;
+    if (s == QLatin1String("binary"))
+        return RegDataType::Binary;
     return RegDataType::Unknown;
 }
 
@@ -394,7 +403,8 @@ struct RegistryStore::Impl {
         temporariesCleaned = true;
         removeStaleTemporaries(location);
         // Temporaries of earlier versions, which had no writer's mark in their names.
-        static const QRegularExpression old(QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
+        static const QRegularExpression old(
+            QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
         const QDir dir(location);
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
             if (old.match(name).hasMatch())
@@ -421,9 +431,8 @@ struct RegistryStore::Impl {
     // Keeps an unreadable file for the user under another name and says so once.
     void setAside(RegRoot r) {
         const QString path = file(r);
-        const QString aside =
-            path + QStringLiteral(".corrupt-") +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        const QString aside = path + QStringLiteral(".corrupt-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
         QFile::remove(aside);
         if (QFile::rename(path, aside))
             QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -482,17 +491,20 @@ struct RegistryStore::Impl {
         if (!s.dirty || !s.node)
             return true;
         if (!QDir().mkpath(location)) {
-            lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
-                            .arg(file(r), location);
+            lastError =
+                QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
+                    .arg(file(r), location);
             return false;
         }
         // The folder and the files hold the scrambled passwords: the owner's alone.
-        QFile::setPermissions(location, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(location,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         const QString path = file(r);
         FileLock lock(path + QStringLiteral(".lock"));
         if (!lock.locked()) {
-            lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, lock.error());
+            lastError =
+                QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, lock.error());
             return false;
         }
 
@@ -503,12 +515,8 @@ struct RegistryStore::Impl {
             auto disk = std::make_unique<Node>();
             FileStamp stamp;
             switch (read(r, disk.get(), &stamp)) {
-            case ReadOutcome::Read:
-                merged = mergeNode(s.base.get(), s.node.get(), disk.get());
-                break;
-            case ReadOutcome::Unreadable:
-                setAside(r);
-                break;
+            case ReadOutcome::Read: merged = mergeNode(s.base.get(), s.node.get(), disk.get()); break;
+            case ReadOutcome::Unreadable: setAside(r); break;
             case ReadOutcome::Missing:
                 // Nothing to merge with: what this process holds is all there is.
                 break;
@@ -519,8 +527,8 @@ struct RegistryStore::Impl {
         AtomicWriteOptions options;
         options.privateFile = true;
         options.beforeCommit = beforeCommit;
-        const AtomicWriteResult written =
-            writeFileAtomically(path, QJsonDocument(nodeToJson(out)).toJson(QJsonDocument::Indented), options);
+        const AtomicWriteResult written = writeFileAtomically(
+            path, QJsonDocument(nodeToJson(out)).toJson(QJsonDocument::Indented), options);
         if (!written.ok) {
             lastError = written.error;
             return false;
@@ -550,11 +558,13 @@ RegistryStore::RegistryStore() : d(new Impl) {
     if (!env.isEmpty())
         d->location = env;
     else
-        d->location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                      QStringLiteral("/qzo");
+        d->location =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/qzo");
 }
 
-RegistryStore::RegistryStore(const QString& folder) : d(new Impl) { d->location = folder; }
+RegistryStore::RegistryStore(const QString& folder) : d(new Impl) {
+    d->location = folder;
+}
 
 RegistryStore::~RegistryStore() {
     d->saveAll();
@@ -586,8 +596,9 @@ bool RegistryStore::keyExists(RegRoot root, const QString& path) const {
         return true;
     // The Oracle home of the machine comes from the environment when no setting holds it.
     return root == RegRoot::LocalMachine &&
-           splitPath(path).join(QLatin1Char('\\')).compare(QLatin1String("SOFTWARE\\ORACLE"),
-                                                           Qt::CaseInsensitive) == 0 &&
+           splitPath(path)
+                   .join(QLatin1Char('\\'))
+                   .compare(QLatin1String("SOFTWARE\\ORACLE"), Qt::CaseInsensitive) == 0 &&
            !qEnvironmentVariableIsEmpty("ORACLE_HOME");
 }
 
@@ -638,8 +649,9 @@ bool RegistryStore::value(RegRoot root, const QString& path, const QString& name
         }
     }
     if (root == RegRoot::LocalMachine &&
-        splitPath(path).join(QLatin1Char('\\')).compare(QLatin1String("SOFTWARE\\ORACLE"),
-                                                        Qt::CaseInsensitive) == 0 &&
+        splitPath(path)
+                .join(QLatin1Char('\\'))
+                .compare(QLatin1String("SOFTWARE\\ORACLE"), Qt::CaseInsensitive) == 0 &&
         name.compare(QLatin1String("ORACLE_HOME"), Qt::CaseInsensitive) == 0 &&
         !qEnvironmentVariableIsEmpty("ORACLE_HOME")) {
         out->type = RegDataType::String;
@@ -706,7 +718,9 @@ void RegistryStore::setBeforeCommitHookForTest(std::function<void()> hook) {
     d->beforeCommit = std::move(hook);
 }
 
-RegistryBatch::RegistryBatch(RegistryStore& store) : m_store(store) { m_store.beginBatch(); }
+RegistryBatch::RegistryBatch(RegistryStore& store) : m_store(store) {
+    m_store.beginBatch();
+}
 
 RegistryBatch::~RegistryBatch() {
     if (!m_ended)
@@ -724,7 +738,9 @@ bool RegistryBatch::commit() {
 
 Registry::Registry(RegRoot root) : m_root(root) {}
 
-Registry::~Registry() { CloseKey(); }
+Registry::~Registry() {
+    CloseKey();
+}
 
 void Registry::SetRootKey(RegRoot root) {
     CloseKey();
@@ -803,11 +819,17 @@ bool Registry::DeleteValue(const QString& name) {
     return RegistryStore::instance().deleteValue(m_root, m_path, name);
 }
 
-QStringList Registry::GetValueNames() const { return RegistryStore::instance().valueNames(m_root, m_path); }
+QStringList Registry::GetValueNames() const {
+    return RegistryStore::instance().valueNames(m_root, m_path);
+}
 
-QStringList Registry::GetKeyNames() const { return RegistryStore::instance().subKeyNames(m_root, m_path); }
+QStringList Registry::GetKeyNames() const {
+    return RegistryStore::instance().subKeyNames(m_root, m_path);
+}
 
-bool Registry::HasSubKeys() const { return !GetKeyNames().isEmpty(); }
+bool Registry::HasSubKeys() const {
+    return !GetKeyNames().isEmpty();
+}
 
 RegDataType Registry::GetDataType(const QString& name) const {
     RegValue v;
@@ -838,7 +860,9 @@ static ERegistryException invalidType(const QString& name) {
     return ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
 }
 
-bool Registry::ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
+bool Registry::ReadBool(const QString& name) const {
+    return ReadInteger(name) != 0;
+}
 
 int Registry::ReadInteger(const QString& name) const {
     const RegValue v = readValue(name);
@@ -862,9 +886,13 @@ static double binaryDouble(const RegValue& v, const QString& name) {
     return qFromLittleEndian<double>(v.binary.constData());
 }
 
-double Registry::ReadFloat(const QString& name) const { return binaryDouble(readValue(name), name); }
+double Registry::ReadFloat(const QString& name) const {
+    return binaryDouble(readValue(name), name);
+}
 
-double Registry::ReadDateTime(const QString& name) const { return binaryDouble(readValue(name), name); }
+double Registry::ReadDateTime(const QString& name) const {
+    return binaryDouble(readValue(name), name);
+}
 
 double Registry::ReadCurrency(const QString& name) const {
     const RegValue v = readValue(name);
@@ -889,7 +917,9 @@ void Registry::writeValue(const QString& name, const RegValue& value) {
         RegistryStore::instance().flush();
 }
 
-void Registry::WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+void Registry::WriteBool(const QString& name, bool value) {
+    WriteInteger(name, value ? 1 : 0);
+}
 
 void Registry::WriteInteger(const QString& name, int value) {
     RegValue v;
@@ -920,9 +950,13 @@ static RegValue doubleValue(double value) {
     return v;
 }
 
-void Registry::WriteFloat(const QString& name, double value) { writeValue(name, doubleValue(value)); }
+void Registry::WriteFloat(const QString& name, double value) {
+    writeValue(name, doubleValue(value));
+}
 
-void Registry::WriteDateTime(const QString& name, double value) { writeValue(name, doubleValue(value)); }
+void Registry::WriteDateTime(const QString& name, double value) {
+    writeValue(name, doubleValue(value));
+}
 
 void Registry::WriteCurrency(const QString& name, double value) {
     RegValue v;

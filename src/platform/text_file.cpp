@@ -37,7 +37,9 @@ QByteArray bomOf(TextEncoding encoding) {
 // turns back into that byte.
 constexpr char16_t kRawByteBase = 0xDC00;
 
-bool isRawByte(QChar c) { return c.unicode() >= kRawByteBase && c.unicode() <= kRawByteBase + 0xFF; }
+bool isRawByte(QChar c) {
+    return c.unicode() >= kRawByteBase && c.unicode() <= kRawByteBase + 0xFF;
+}
 
 // UTF-7 (RFC 2152) with the characters of sets D and O and the blanks written
 // directly. Written here because the converter library leaves the last bits of a
@@ -140,7 +142,7 @@ qsizetype incompleteUtf16Tail(const QByteArray& bytes, TextEncoding encoding) {
     if (n - tail >= 2) {
         const qsizetype at = n - tail - 2;
         const quint16 unit = encoding == TextEncoding::Utf16LE ? quint16(byteAt(at) | (byteAt(at + 1) << 8))
-                                                              : quint16((byteAt(at) << 8) | byteAt(at + 1));
+                                                               : quint16((byteAt(at) << 8) | byteAt(at + 1));
         if (QChar::isHighSurrogate(unit))
             tail += 2;
     }
@@ -151,7 +153,9 @@ qsizetype incompleteUtf16Tail(const QByteArray& bytes, TextEncoding encoding) {
 qsizetype utf8Unit(const QByteArray& bytes, qsizetype i) {
     const qsizetype n = bytes.size();
     auto b = [&](qsizetype k) { return k < n ? quint8(bytes[k]) : quint8(0); };
-    auto cont = [&](qsizetype k, quint8 lo = 0x80, quint8 hi = 0xBF) { return k < n && b(k) >= lo && b(k) <= hi; };
+    auto cont = [&](qsizetype k, quint8 lo = 0x80, quint8 hi = 0xBF) {
+        return k < n && b(k) >= lo && b(k) <= hi;
+    };
     const quint8 lead = b(i);
     if (lead < 0x80)
         return 1;
@@ -186,7 +190,8 @@ public:
 
 private:
     bool reads(const QByteArray& unit) {
-        const quint32 key = unit.size() == 1 ? quint8(unit[0]) : 0x10000u | (quint8(unit[0]) << 8) | quint8(unit[1]);
+        const quint32 key =
+            unit.size() == 1 ? quint8(unit[0]) : 0x10000u | (quint8(unit[0]) << 8) | quint8(unit[1]);
         const auto it = m_known.constFind(key);
         if (it != m_known.cend())
             return *it;
@@ -281,7 +286,8 @@ EncodedText encodeText(const QString& text, TextEncoding encoding) {
     result.bytes.reserve(text.size());
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype width =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QStringView ch = QStringView(text).mid(i, width);
         const bool raw = width == 1 && isRawByte(text[i]);
         if (raw || !check.holds(ch)) {
@@ -313,8 +319,7 @@ DecodedText decodeText(const QByteArray& bytes, TextEncoding encoding) {
             return result;
         return decodeKeepingBytes(bytes, encoding);
     }
-    const qsizetype tail =
-        encoding == TextEncoding::Utf7 ? 0 : incompleteUtf16Tail(bytes, encoding);
+    const qsizetype tail = encoding == TextEncoding::Utf7 ? 0 : incompleteUtf16Tail(bytes, encoding);
     QStringDecoder decoder(textEncodingCodec(encoding), flags);
     const QString decoded = decoder.decode(QByteArrayView(bytes).first(bytes.size() - tail));
     result.malformed = decoder.hasError() || tail > 0;

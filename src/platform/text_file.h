@@ -38,8 +38,8 @@ struct EncodedText {
 
 struct DecodedText {
     QString text;
-    bool malformed = false;  // bytes that are not valid in the encoding were found
-    qsizetype keptBytes = 0; // of those, the ones kept as U+DC00 + byte
+    bool malformed = false;   // bytes that are not valid in the encoding were found
+    qsizetype keptBytes = 0;  // of those, the ones kept as U+DC00 + byte
 };
 
 // Without a byte-order mark.

@@ -84,15 +84,12 @@ bool isUserInput(const QEvent* e) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::Close:
-        return e->spontaneous();
+    case QEvent::Close: return e->spontaneous();
     // Shortcuts are dispatched by Qt itself from a key press, never marked as
     // coming from the window system.
     case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-        return true;
-    default:
-        return false;
+    case QEvent::Shortcut: return true;
+    default: return false;
     }
 }
 
@@ -161,7 +158,9 @@ bool onUiThread() {
     return qobject_cast<QApplication*>(app) && QThread::currentThread() == app->thread();
 }
 
-bool isBusy() { return onUiThread() && g_busy > 0; }
+bool isBusy() {
+    return onUiThread() && g_busy > 0;
+}
 
 WaitCursor::WaitCursor() {
     if (!onUiThread())
@@ -199,7 +198,9 @@ bool escapePressed() {
     return std::exchange(g_escape, false);
 }
 
-void resetEscapePressed() { g_escape = false; }
+void resetEscapePressed() {
+    g_escape = false;
+}
 
 void busyWait(const std::function<bool()>& done, const std::function<void()>& onEscape) {
     const WaitCursor cursor;

@@ -17,7 +17,9 @@ constexpr int WM_DBCHANGE = WM_APP + 1;    // the connection list changed
 constexpr int WM_RELOAD = WM_APP + 2;      // reload what the window shows
 constexpr int WM_CODEASSIST = WM_APP + 3;  // code assist at the caret (x, y)
 
-constexpr QEvent::Type windowMessageType(int message) { return static_cast<QEvent::Type>(message); }
+constexpr QEvent::Type windowMessageType(int message) {
+    return static_cast<QEvent::Type>(message);
+}
 
 class WindowMessage : public QEvent {
 public:

@@ -30,7 +30,7 @@ QString& heldPassword() {
     return password;
 }
 
-} // namespace
+}  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
     TCommandLine result;

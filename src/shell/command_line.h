@@ -6,14 +6,14 @@
 #include <QStringList>
 
 struct TCommandLine {
-    QString UserName; // "/U=user[/password][@database]", the last one wins
+    QString UserName;  // "/U=user[/password][@database]", the last one wins
     QString Password;
     QString Database;
-    int Mode = 0;         // "/SYSDBA" 1, "/SYSOPER" 2, the last one wins
-    QString CharSet;      // "/CHARSET=", upper case
-    int AcsPoint = 0;     // 1 after any argument beginning with "/RDS"
-    int AssumedDBVer = 0; // "/V=": DBVer to assume, 0 when not a number
-    bool Debug = false;   // "/D"
+    int Mode = 0;          // "/SYSDBA" 1, "/SYSOPER" 2, the last one wins
+    QString CharSet;       // "/CHARSET=", upper case
+    int AcsPoint = 0;      // 1 after any argument beginning with "/RDS"
+    int AssumedDBVer = 0;  // "/V=": DBVer to assume, 0 when not a number
+    bool Debug = false;    // "/D"
 
     bool operator==(const TCommandLine&) const = default;
 };

@@ -1,22 +1,22 @@
 #include "shell/edit_commands.h"
 
 #include "app/base_form.h"
+#include "app/catalog.h"
 #include "app/db_form.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
-#include "shell/main_window.h"
+#include "app/services.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "sqltext/sql_formatter.h"
 #include "db/query.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "shell/main_window.h"
+#include "sqltext/sql_formatter.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -53,8 +53,11 @@ const EditAction kActions[] = {
     {"actEditPaste", "貼り付け(&P)", "貼り付け", Qt::CTRL | Qt::Key_V, true},
     {"actEditDelete", "削除(&D)", "削除", {}, false},
     {"actEditSelectAll", "すべて選択(&L)", "すべて選択", Qt::CTRL | Qt::Key_A, false},
-    {"actEditSelectMode", "矩形選択モード(&B)",
-     "矩形選択モード|エディタの文字列選択方式を、通常の方式または矩形選択方式に切り替えます。", {}, false},
+    {"actEditSelectMode",
+     "矩形選択モード(&B)",
+     "矩形選択モード|エディタの文字列選択方式を、通常の方式または矩形選択方式に切り替えます。",
+     {},
+     false},
     {"actEditFind", "検索(&F)", "検索", Qt::CTRL | Qt::Key_F, false},
     {"actEditFindNext", "次を検索(&S)", "次を検索", Qt::Key_F3, false},
     {"actEditFindPrev", "前を検索(&P)", "前を検索", Qt::SHIFT | Qt::Key_F3, false},
@@ -74,7 +77,11 @@ const EditAction kActions[] = {
     {"actEditMacroExec", "キーマクロ実行", "キーマクロ実行|キーボードマクロを実行します。",
      Qt::SHIFT | Qt::CTRL | Qt::Key_L, false},
     {"actEditMacroSave", "キーマクロの保存", "キーマクロの保存|キーボードマクロを保存します。", {}, false},
-    {"actEditMacroLoad", "キーマクロを開く", "キーマクロを開く|キーボードマクロをファイルから開きます。", {}, false},
+    {"actEditMacroLoad",
+     "キーマクロを開く",
+     "キーマクロを開く|キーボードマクロをファイルから開きます。",
+     {},
+     false},
     {"actEditJumpDefine", "定義情報ジャンプ",
      "定義情報ジャンプ|選択中の文字列を元にオブジェクト定義画面を開きます。", Qt::CTRL | Qt::Key_O, false},
 };
@@ -99,23 +106,34 @@ void sendEditRequest(QWidget* w, const char* request) {
         return;
     const QByteArray r(request);
     if (QLineEdit* edit = lineEditOf(w)) {
-        if (r == "undo") edit->undo();
-        else if (r == "redo") edit->redo();
-        else if (r == "cut") edit->cut();
-        else if (r == "copy") edit->copy();
-        else if (r == "paste") edit->paste();
-        else if (r == "clear") edit->del();
-        else if (r == "selectAll") edit->selectAll();
+        if (r == "undo")
+            edit->undo();
+        else if (r == "redo")
+            edit->redo();
+        else if (r == "cut")
+            edit->cut();
+        else if (r == "copy")
+            edit->copy();
+        else if (r == "paste")
+            edit->paste();
+        else if (r == "clear")
+            edit->del();
+        else if (r == "selectAll")
+            edit->selectAll();
         return;
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-        if (r == "clear") edit->textCursor().removeSelectedText();
-        else QMetaObject::invokeMethod(edit, request);
+        if (r == "clear")
+            edit->textCursor().removeSelectedText();
+        else
+            QMetaObject::invokeMethod(edit, request);
         return;
     }
     if (auto* edit = qobject_cast<QTextEdit*>(w)) {
-        if (r == "clear") edit->textCursor().removeSelectedText();
-        else QMetaObject::invokeMethod(edit, request);
+        if (r == "clear")
+            edit->textCursor().removeSelectedText();
+        else
+            QMetaObject::invokeMethod(edit, request);
         return;
     }
     // Lists and grids answer with their own select-all and copy rules.
@@ -186,12 +204,10 @@ TEditCommands::TEditCommands(QMainWindow* main) : QObject(main), m_main(main) {
     memoCall("actEditFindClear", [](TqzMemo* m) { m->ClearSearch(true); });
     memoCall("actEditReplace", [](TqzMemo* m) { m->ShowReplaceDialog(); });
     memoCall("actEditComment", [](TqzMemo* m) { m->SelCommentOut(); });
-    connect(Action("actEditUpperCase"), &QAction::triggered, this, [this] {
-        Convert([](const QString& s) { return QLocale().toUpper(s); });
-    });
-    connect(Action("actEditLowerCase"), &QAction::triggered, this, [this] {
-        Convert([](const QString& s) { return QLocale().toLower(s); });
-    });
+    connect(Action("actEditUpperCase"), &QAction::triggered, this,
+            [this] { Convert([](const QString& s) { return QLocale().toUpper(s); }); });
+    connect(Action("actEditLowerCase"), &QAction::triggered, this,
+            [this] { Convert([](const QString& s) { return QLocale().toLower(s); }); });
     connect(Action("actEditHanToZen"), &QAction::triggered, this, [this] { Convert(HanToZen); });
     connect(Action("actEditZenToHan"), &QAction::triggered, this, [this] { Convert(ZenToHan); });
     connect(Action("actEditIndentF"), &QAction::triggered, this, [this] { Indent(true); });
@@ -214,8 +230,8 @@ void TEditCommands::AddToMenu(QMenu* menu) const {
         {"actEditUndo", "actEditRedo", nullptr},
         {"actEditCut", "actEditCopy", "actEditPaste", "actEditDelete", nullptr},
         {"actEditSelectAll", "actEditSelectMode", nullptr},
-        {"actEditFind", "actEditFindNext", "actEditFindPrev", "actEditReplace", "actEditFindClear", "actEditJump",
-         nullptr},
+        {"actEditFind", "actEditFindNext", "actEditFindPrev", "actEditReplace", "actEditFindClear",
+         "actEditJump", nullptr},
         {"actEditUpperCase", "actEditLowerCase", "actEditHanToZen", "actEditZenToHan", nullptr},
         {"actEditIndentF", "actEditIndentR", "actEditComment", "actEditFormat", nullptr},
         {"actEditMacroRec", "actEditMacroExec", "actEditMacroSave", "actEditMacroLoad", nullptr},
@@ -285,8 +301,8 @@ void TEditCommands::UpdateActions() {
     Action("actEditSelectMode")->setChecked(box);
     set("actEditReplace", editorWritable);
     set("actEditMacroLoad", editorWritable);
-    for (const char* name : {"actEditUpperCase", "actEditLowerCase", "actEditHanToZen", "actEditZenToHan",
-                             "actEditJumpDefine"})
+    for (const char* name :
+         {"actEditUpperCase", "actEditLowerCase", "actEditHanToZen", "actEditZenToHan", "actEditJumpDefine"})
         set(name, selection);
     const bool comment = editorWritable && (!box || memo->hasSelectedText());
     for (const char* name : {"actEditIndentF", "actEditIndentR", "actEditComment"})
@@ -302,7 +318,8 @@ void TEditCommands::UpdateActions() {
                            : QStringLiteral("マクロ記録開始|キーボードマクロの記録を開始します。"));
     if (TqzMainServices* main = qzMain())
         rec->setIcon(main->Image(recording ? 149 : 148));
-    const bool play = editorWritable && macros && macros->Count() > 0 && macros->Status() == TqzMacroStatus::msWaiting;
+    const bool play =
+        editorWritable && macros && macros->Count() > 0 && macros->Status() == TqzMacroStatus::msWaiting;
     set("actEditMacroExec", play);
     set("actEditMacroSave", play);
 }
@@ -473,7 +490,8 @@ void TEditCommands::Format() {
     memo->replaceSelectedText(FormatSQLText(memo->selectedText(), options));
 }
 
-bool TEditCommands::ConvertEditSelection(QWidget* control, const std::function<QString(const QString&)>& convert) {
+bool TEditCommands::ConvertEditSelection(QWidget* control,
+                                         const std::function<QString(const QString&)>& convert) {
     if (QLineEdit* edit = lineEditOf(control)) {
         const int start = edit->selectionStart();
         const int length = int(edit->selectedText().size());
@@ -514,7 +532,8 @@ void TEditCommands::Convert(const std::function<QString(const QString&)>& conver
         return;
     const QString selected = memo->selectedText();
     if (selected.size() > 100000) {
-        ShowMessageBox(QStringLiteral("変換する文字列は100000文字以内にしてください。"), mb::ICONWARNING | mb::OK);
+        ShowMessageBox(QStringLiteral("変換する文字列は100000文字以内にしてください。"),
+                       mb::ICONWARNING | mb::OK);
         return;
     }
     try {
@@ -595,7 +614,8 @@ void TEditCommands::MacroSave() {
         path += dialog.selectedNameFilter() == all ? QStringLiteral(".txt") : QStringLiteral(".qzmcr");
     QString error;
     if (!memo->SaveMacroFile(path, &error)) {
-        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path + QStringLiteral("\r\n") + error,
+        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
+                           QStringLiteral("\r\n") + error,
                        mb::ICONERROR | mb::OK);
         return;
     }
@@ -615,11 +635,13 @@ void TEditCommands::MacroLoad() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("QZマクロファイル(*.qzmcr)"), QStringLiteral("すべてのファイル(*.*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("QZマクロファイル(*.qzmcr)"), QStringLiteral("すべてのファイル(*.*)")});
     if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !memo)
         return;
     if (!memo->LoadMacroFile(dialog.selectedFiles().first()))
-        ShowMessageBox(QStringLiteral("キーマクロファイルを読み込めませんでした。"), mb::ICONWARNING | mb::OK);
+        ShowMessageBox(QStringLiteral("キーマクロファイルを読み込めませんでした。"),
+                       mb::ICONWARNING | mb::OK);
 }
 
 // ---------------------------------------------------------------------------
@@ -633,7 +655,8 @@ void TEditCommands::Replace(const QString& findText, const QString& replaceText,
     options.set(sfrMatchCase, matchCase);
     if (all) {
         const int count = memo->ReplaceAll(findText, replaceText, options);
-        ShowMessageBox(QString::number(count) + QStringLiteral("個の置換を行いました。"), mb::ICONINFORMATION | mb::OK);
+        ShowMessageBox(QString::number(count) + QStringLiteral("個の置換を行いました。"),
+                       mb::ICONINFORMATION | mb::OK);
         return;
     }
     if (memo->hasSelectedText() &&

@@ -1,30 +1,30 @@
 #include "shell/editor_option_dialog.h"
 #include "app/option_store.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/qz_registry.h"
-#include "sqltext/reserved_words.h"
+#include "app/services.h"
 #include "app/text_services.h"
-#include "shell/option_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "sqltext/sql_formatter.h"
 #include "platform/dialogs.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "shell/option_dialog.h"
+#include "sqltext/reserved_words.h"
+#include "sqltext/sql_formatter.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -77,10 +77,11 @@ const std::vector<ColorKind>& colorKinds() {
     return kinds;
 }
 
-const QString kSampleSQL = QStringLiteral(
-    "/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
-    "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
-    "DESC; END;");
+const QString kSampleSQL = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+                                          "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
+                                          "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 "
+                                          "AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
+                                          "DESC; END;");
 
 QString colorsKey() {
     return kQzRegKey + QStringLiteral("\\COLORS");
@@ -120,7 +121,8 @@ bool ExecuteColorDialog(QWidget* owner, TColor& color) {
     if (ok)
         for (int i = 0; i < 16; ++i)
             lines[i] = QStringLiteral("Color") + QChar(u'A' + i) + QLatin1Char('=') +
-                       QStringLiteral("%1").arg(uint(fromQColor(QColorDialog::customColor(i))), 6, 16, QLatin1Char('0'));
+                       QStringLiteral("%1").arg(uint(fromQColor(QColorDialog::customColor(i))), 6, 16,
+                                                QLatin1Char('0'));
     reg.CloseKey();
     if (!reg.OpenKey(colorsKey(), true))
         throw qzo::platform::ERegistryException(QStringLiteral("Failed to open key %1").arg(colorsKey()));
@@ -154,8 +156,9 @@ TfrmEditorOption::TfrmEditorOption(QWidget* owner) : QDialog(owner) {
     txtSample->SetReadOnly(true);
     txtSample->setFocusPolicy(Qt::NoFocus);
     txtSample->setAttribute(Qt::WA_TransparentForMouseEvents);
-    txtSample->SetText(QStringLiteral("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
-                                      "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
+    txtSample->SetText(
+        QStringLiteral("文字列\r\n検索一致文字\r\n\t/* 表示サンプル */\r\n\tSELECT COL01, 'ABC' FROM "
+                       "SAMPLE01\r\n\t\tORDER BY 1; -- COL01　でソート"));
 
     pagEditor->addTab(buildBasicPage(), QStringLiteral("表示"));
     pagEditor->addTab(buildColorPage(), QStringLiteral("フォントスタイル"));
@@ -234,8 +237,10 @@ QWidget* TfrmEditorOption::buildBasicPage() {
     add("開始位置(横)", spin(page, "spnMarginLeft", 0, 20), "ピクセル");
     grid->addLayout(form, 1, 1);
     auto* checks = new QVBoxLayout;
-    for (auto [name, caption] : {std::pair{"chkLeftBarVisible", "行番号を表示する"}, {"chkZeroBase", "0番を表示する"},
-                                 {"chkZeroLead", "0埋めで表示"}, {"chkRulerVisible", "ルーラーを表示する"}})
+    for (auto [name, caption] : {std::pair{"chkLeftBarVisible", "行番号を表示する"},
+                                 {"chkZeroBase", "0番を表示する"},
+                                 {"chkZeroLead", "0埋めで表示"},
+                                 {"chkRulerVisible", "ルーラーを表示する"}})
         checks->addWidget(checkBox(page, name, caption));
     auto* wrap = checkBox(page, "chkWordWrap", "折り返して表示する");
     wrap->setVisible(false);
@@ -388,7 +393,8 @@ QWidget* TfrmEditorOption::buildFormatPage() {
     };
     int i = 0;
     for (const auto& g : groups) {
-        auto* group = new TRadioGroup(QString::fromLatin1(g.name), QString::fromUtf8(g.caption), g.items, page);
+        auto* group =
+            new TRadioGroup(QString::fromLatin1(g.name), QString::fromUtf8(g.caption), g.items, page);
         grid->addWidget(group, 1 + i / 2, i % 2);
         connect(group, &TRadioGroup::Click, this, [this] { DoFormatChange(); });
         ++i;
@@ -409,9 +415,9 @@ QWidget* TfrmEditorOption::buildFormatPage() {
 void TfrmEditorOption::setPanelColor(QPushButton* panel, TColor color) {
     panel->setProperty("color", color);
     const bool none = color == clNone;
-    panel->setStyleSheet(none ? QString()
-                              : QStringLiteral("background-color: %1; border: 1px solid gray;")
-                                    .arg(toQColor(color).name()));
+    panel->setStyleSheet(
+        none ? QString()
+             : QStringLiteral("background-color: %1; border: 1px solid gray;").arg(toQColor(color).name()));
 }
 
 void TfrmEditorOption::LoadControls() {
@@ -453,9 +459,7 @@ void TfrmEditorOption::ShowColorItem() {
     TColor fore = clNone, back = clNone;
     int style = 0;
     switch (kind.type) {
-    case KindType::Base:
-        fore = L_wWork.FontColor, back = L_wWork.Color;
-        break;
+    case KindType::Base: fore = L_wWork.FontColor, back = L_wWork.Color; break;
     case KindType::Item:
     case KindType::ItemStyle:
         fore = (L_wWork.*kind.item).Color, back = (L_wWork.*kind.item).BkColor;
@@ -465,12 +469,8 @@ void TfrmEditorOption::ShowColorItem() {
         fore = L_wWork.*kind.markColor;
         find<TqzCheckBox>("chkColorEnable")->setChecked(L_wWork.*kind.markVisible);
         break;
-    case KindType::Ruler:
-        fore = L_wWork.RulerColor, back = L_wWork.RulerBkColor;
-        break;
-    case KindType::RulerMarker:
-        fore = L_wWork.RulerMarkColor;
-        break;
+    case KindType::Ruler: fore = L_wWork.RulerColor, back = L_wWork.RulerBkColor; break;
+    case KindType::RulerMarker: fore = L_wWork.RulerMarkColor; break;
     }
     setPanelColor(find<QPushButton>("pnlForeColor"), fore);
     setPanelColor(find<QPushButton>("pnlBackColor"), back);
@@ -517,9 +517,7 @@ void TfrmEditorOption::storeColorItem() {
         L_wWork.LBarColor = L_wWork.RulerColor;
         L_wWork.LBarBkColor = L_wWork.RulerBkColor;
         break;
-    case KindType::RulerMarker:
-        L_wWork.RulerMarkColor = noFore ? clNone : fore;
-        break;
+    case KindType::RulerMarker: L_wWork.RulerMarkColor = noFore ? clNone : fore; break;
     }
 }
 
@@ -581,7 +579,8 @@ void TfrmEditorOption::pnlColorClick(QPushButton* panel) {
 }
 
 void TfrmEditorOption::btnInitReservewordClick() {
-    if (ShowMessageBox(QStringLiteral("予約語を初期値に戻しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (ShowMessageBox(QStringLiteral("予約語を初期値に戻しますか？"), mb::YESNO | mb::ICONQUESTION) !=
+        mb::IDYES)
         return;
     QStringList words = BuiltInReservedWords();
     words.sort(Qt::CaseInsensitive);
@@ -607,9 +606,12 @@ void TfrmEditorOption::bindFields() {
     using S = TEditorSettings;
     auto spin = [this](const char* name) { return find<QSpinBox>(name); };
     auto check = [this](const char* name) { return find<TqzCheckBox>(name); };
-    for (auto [name, field] : {std::pair{"spnFontSize", &S::FontSize}, {"spnTabSize", &S::TabSize},
-                               {"spnMarginLine", &S::MarginLine}, {"spnMarginChar", &S::MarginChar},
-                               {"spnMarginTop", &S::MarginTop}, {"spnMarginLeft", &S::MarginLeft}})
+    for (auto [name, field] : {std::pair{"spnFontSize", &S::FontSize},
+                               {"spnTabSize", &S::TabSize},
+                               {"spnMarginLine", &S::MarginLine},
+                               {"spnMarginChar", &S::MarginChar},
+                               {"spnMarginTop", &S::MarginTop},
+                               {"spnMarginLeft", &S::MarginLeft}})
         m_work.Spin(spin(name), L_wWork, field);
     // A wrap length under 30 is not taken: the stored one stays.
     auto* wrapLength = spin("spnWarpLength");
@@ -618,17 +620,23 @@ void TfrmEditorOption::bindFields() {
                    if (wrapLength->value() >= 30)
                        L_wWork.WrapByte = wrapLength->value();
                });
-    for (auto [name, field] : {std::pair{"chkWordWrap", &S::WordWrap}, {"chkLeftBarVisible", &S::LBarVisible},
-                               {"chkZeroBase", &S::LBarZeroBase}, {"chkZeroLead", &S::LBarZeroLead},
+    for (auto [name, field] : {std::pair{"chkWordWrap", &S::WordWrap},
+                               {"chkLeftBarVisible", &S::LBarVisible},
+                               {"chkZeroBase", &S::LBarZeroBase},
+                               {"chkZeroLead", &S::LBarZeroLead},
                                {"chkRulerVisible", &S::RulerVisible}})
         m_work.Bool(check(name), L_wWork, field);
     auto* rulerRange = find<TRadioGroup>("rdoRulerRange");
     m_work.Add([this, rulerRange] { rulerRange->setItemIndex(L_wWork.RulerSize == 8 ? 1 : 0); },
                [this, rulerRange] { L_wWork.RulerSize = rulerRange->ItemIndex() == 1 ? 8 : 10; });
-    for (auto [name, field] :
-         {std::pair{"chkFreeCaret", &S::FreeCaret}, {"chkAutoIndent", &S::AutoIndent},
-          {"chkBackSpaceUnIndent", &S::BackSpaceUnIndent}, {"chkInTab", &S::InTab}, {"chkNextLine", &S::NextLine},
-          {"chkTabIndent", &S::TabIndent}, {"chkSoftTab", &S::SoftTab}, {"chkSelMove", &S::SelMove}})
+    for (auto [name, field] : {std::pair{"chkFreeCaret", &S::FreeCaret},
+                               {"chkAutoIndent", &S::AutoIndent},
+                               {"chkBackSpaceUnIndent", &S::BackSpaceUnIndent},
+                               {"chkInTab", &S::InTab},
+                               {"chkNextLine", &S::NextLine},
+                               {"chkTabIndent", &S::TabIndent},
+                               {"chkSoftTab", &S::SoftTab},
+                               {"chkSelMove", &S::SelMove}})
         m_work.Bool(check(name), L_wWork, field);
 
     using C = TCodeAssistOption;
@@ -639,7 +647,8 @@ void TfrmEditorOption::bindFields() {
     auto* indent = find<TqzNumEdit>("txtIndent");
     m_form.Add([indent] { indent->setValueInt(G_FormatOption.Indent); }, {});
     for (auto [name, field] : {std::pair{"rdoItemReturn", &TFormatOption::ItemReturn},
-                               {"rdoCommaPos", &TFormatOption::CommaPos}, {"rdoAndPos", &TFormatOption::AndPos},
+                               {"rdoCommaPos", &TFormatOption::CommaPos},
+                               {"rdoAndPos", &TFormatOption::AndPos},
                                {"rdoReserveTran", &TFormatOption::ReserveTrans},
                                {"rdoItemTran", &TFormatOption::ItemTrans},
                                {"rdoReservePos", &TFormatOption::ReservePos}}) {
@@ -662,7 +671,8 @@ void TfrmEditorOption::addChecks() {
             for (const QString& line : txtReserve->toPlainText().split(QLatin1Char('\n'))) {
                 const QString word = line.trimmed();
                 if (word.contains(QRegularExpression(QStringLiteral("\\s"))))
-                    return QStringLiteral("予約語に空白が含まれているため登録できません。(") + word + QLatin1Char(')');
+                    return QStringLiteral("予約語に空白が含まれているため登録できません。(") + word +
+                           QLatin1Char(')');
             }
             return QString();
         },

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/options.h"
 #include "app/help_topics.h"
+#include "app/options.h"
 #include "controls/form_kit.h"
 
 class QTabWidget;

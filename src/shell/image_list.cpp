@@ -109,7 +109,7 @@ QPixmap plainPicture() {
     return pixmap;
 }
 
-} // namespace
+}  // namespace
 
 QIcon ObjectKindIcon(int objectType) {
     for (const KindLook& kind : kKinds)

@@ -3,23 +3,23 @@
 
 #include "shell/main_window.h"
 
+#include "app/catalog.h"
 #include "app/help.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/program_values.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "app/text_services.h"
+#include "controls/memo.h"
+#include "controls/memo_prop.h"
+#include "controls/memo_settings.h"
+#include "platform/dialogs.h"
 #include "shell/edit_commands.h"
 #include "shell/editor_option_dialog.h"
 #include "shell/option_dialog.h"
 #include "shell/tips_check.h"
 #include "shell/user_menus.h"
-#include "controls/memo.h"
-#include "controls/memo_prop.h"
-#include "controls/memo_settings.h"
-#include "platform/dialogs.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,8 +89,8 @@ void TfrmMain::BuildToolActions() {
         QString version = QCoreApplication::applicationVersion();
         if (version.isEmpty())
             version = QStringLiteral("24.0");
-        ShowMessageBox(ApplicationTitle() + QStringLiteral("\r\nVersion ") + version + QStringLiteral("\r\nQt ") +
-                           QString::fromLatin1(qVersion()),
+        ShowMessageBox(ApplicationTitle() + QStringLiteral("\r\nVersion ") + version +
+                           QStringLiteral("\r\nQt ") + QString::fromLatin1(qVersion()),
                        qzo::platform::mb::ICONINFORMATION | qzo::platform::mb::OK);
     });
 }

@@ -1,38 +1,38 @@
+#include "shell/main_window.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "shell/option_dialog.h"
 #include "shell/schema_dialog.h"
 #include "sql/ai_panel.h"
 #include "sql/editor_frame.h"
-#include "shell/main_window.h"
 
+#include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/help.h"
-#include "app/server_release.h"
+#include "app/help_topics.h"
+#include "app/image_indexes.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/program_values.h"
 #include "app/qz_registry.h"
+#include "app/server_release.h"
+#include "app/services.h"
+#include "app/startup.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/memo_settings.h"
+#include "controls/status_bar.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/window_messages.h"
 #include "shell/edit_commands.h"
 #include "shell/main_layout.h"
 #include "shell/menu_bar.h"
 #include "shell/task_bar.h"
 #include "shell/tips_check.h"
 #include "shell/workspace_strip.h"
-#include "app/startup.h"
-#include "app/text_services.h"
-#include "controls/input_controls.h"
-#include "controls/status_bar.h"
-#include "controls/memo_settings.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/text_file.h"
-#include "platform/window_messages.h"
-#include "app/catalog.h"
-#include "app/services.h"
-#include "app/help_topics.h"
-#include "app/image_indexes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,7 +40,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -51,6 +50,7 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,12 +123,9 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         switch (metric) {
         case PM_ToolBarItemMargin:
-        case PM_ToolBarItemSpacing:
-            return 0;
-        case PM_ToolBarFrameWidth:
-            return 1;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_ToolBarItemSpacing: return 0;
+        case PM_ToolBarFrameWidth: return 1;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };
@@ -150,7 +147,7 @@ bool readBool(TqzRegistry& reg, const QString& name, bool def) {
     return reg.GetBool(name, def);
 }
 
-} // namespace
+}  // namespace
 
 TfrmMain* frmMain() {
     return g_frmMain;
@@ -791,7 +788,8 @@ void TfrmMain::FormClose() {
     const QString optionsFailed = QStringLiteral("options: ");
     for (const QString& failure : failures)
         if (failure.startsWith(optionsFailed))
-            ShowMessageBox(QStringLiteral("オプションを保存できませんでした。\r\n") + failure.mid(optionsFailed.size()),
+            ShowMessageBox(QStringLiteral("オプションを保存できませんでした。\r\n") +
+                               failure.mid(optionsFailed.size()),
                            qzo::platform::mb::ICONERROR | qzo::platform::mb::OK);
 }
 
@@ -941,13 +939,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
             // A bar that gets its first command takes its room again.
             AdjustControlBar();
             break;
-        case QEvent::LayoutRequest:
-            compactBarButtons(bar);
-            break;
-        default:
-            break;
+        case QEvent::LayoutRequest: compactBarButtons(bar); break;
+        default: break;
         }
-    } else if (watched == mnuAdmin && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved)) {
+    } else if (watched == mnuAdmin &&
+               (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved)) {
         // The administration menu appears once a window brings it a command.
         mnuAdmin->menuAction()->setVisible(!mnuAdmin->isEmpty());
     }
@@ -1174,11 +1170,15 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
          "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
         true);
     set({"actAdminDustBox"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
-    set({"actAdminCDB"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12) && cw->G_wDBType == TDBType::dbtCDB);
+    set({"actAdminCDB"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12) &&
+                             cw->G_wDBType == TDBType::dbtCDB);
     set({"actAdminInMemory"}, cw->DBVerEx >= qzo::app::release::kOracle12_1_0_2Ex);
-    set({"btnNewJavaS", "btnNewJavaC", "btnNewJavaR"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8_1));
-    set({"btnNewType", "btnNewTypeBody", "btnNewLibrary"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8));
-    set({"actAdminExportdp", "actAdminImportdp"}, qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
+    set({"btnNewJavaS", "btnNewJavaC", "btnNewJavaR"},
+        qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8_1));
+    set({"btnNewType", "btnNewTypeBody", "btnNewLibrary"},
+        qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle8));
+    set({"actAdminExportdp", "actAdminImportdp"},
+        qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle10));
 }
 
 void TfrmMain::cmbDBNameChange() {
@@ -1210,7 +1210,9 @@ void TfrmMain::ShowForm(QWidget* window) {
     }
 }
 
-void TfrmMain::ShowHelpContext(int context) { ShowHelp(HELP_CONTEXT, context); }
+void TfrmMain::ShowHelpContext(int context) {
+    ShowHelp(HELP_CONTEXT, context);
+}
 
 // The commands other subsystems put in the catalog, placed where each asks; a
 // command still planned stays out of the menus until its window is built.
@@ -1218,7 +1220,7 @@ void TfrmMain::BuildCatalogCommands() {
     using qzo::app::ENotRegistered;
     for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
         if (!command->Built() || findChild<QAction*>(command->name))
-            continue; // planned, or one of this window's own
+            continue;  // planned, or one of this window's own
         const QString name = command->name;
         QAction* action = MakeAction(name.toLatin1().constData(), command->caption, command->hint);
         action->setShortcut(command->shortcut);
@@ -1430,11 +1432,13 @@ void RegisterShell() {
     });
     // The shown-schemas dialog, for the object navigator's and the editor frame's
     // "設定" entries.
-    c.Provide<qzo::sql::SvcShownSchemas>([](QWidget* owner, const QString& database, const QStringList& users) {
-        return TfrmProject::ShowWindow(owner, database, users);
-    });
+    c.Provide<qzo::sql::SvcShownSchemas>(
+        [](QWidget* owner, const QString& database, const QStringList& users) {
+            return TfrmProject::ShowWindow(owner, database, users);
+        });
     // The AI panel's option button opens the options dialog at its page.
-    c.Provide<qzo::sql::SvcShowOptionPage>([](int page, QWidget* owner) { return TfrmOption::ShowWindow(page, owner); });
+    c.Provide<qzo::sql::SvcShowOptionPage>(
+        [](int page, QWidget* owner) { return TfrmOption::ShowWindow(page, owner); });
     c.Provide<qzo::connection::TSelectSchemasService>([](TqzDBForm* connection) {
         auto* window = qobject_cast<TfrmObject*>(connection);
         if (!window)

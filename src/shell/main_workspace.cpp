@@ -3,13 +3,13 @@
 
 #include "shell/main_window.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
+#include "app/object_types.h"
 #include "app/options.h"
+#include "app/services.h"
 #include "app/workspace.h"
 #include "shell/workspace_strip.h"
-#include "app/catalog.h"
-#include "app/object_types.h"
-#include "app/services.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,7 +40,9 @@ void TfrmMain::BuildWorkSpace() {
                 return ConnectionWindows().contains(cw) ? cw : nullptr;
         return nullptr;
     };
-    lstWorkSpace->OnDropObjects = [this](TqzDBForm* form, QWidget* list) { WorkSpaceDropObjects(form, list); };
+    lstWorkSpace->OnDropObjects = [this](TqzDBForm* form, QWidget* list) {
+        WorkSpaceDropObjects(form, list);
+    };
     lstWorkSpace->OnOpen = [this] { WorkSpaceOpen(-1, false); };
     lstWorkSpace->OnDelete = [this] { WorkSpaceDelete(); };
     connect(lstWorkSpace, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
@@ -50,8 +52,9 @@ void TfrmMain::BuildWorkSpace() {
         if (item->text(0) == old)
             return;
         TqzWorkSpaceList::SetItemSavedTitle(item, item->text(0));
-        const int index = FindWorkSpaceEntry(TqzWorkSpaceList::ItemObjectType(item), TqzWorkSpaceList::ItemObjectName(item),
-                                             TqzWorkSpaceList::ItemSchema(item), TqzWorkSpaceList::ItemConnect(item));
+        const int index =
+            FindWorkSpaceEntry(TqzWorkSpaceList::ItemObjectType(item), TqzWorkSpaceList::ItemObjectName(item),
+                               TqzWorkSpaceList::ItemSchema(item), TqzWorkSpaceList::ItemConnect(item));
         if (index < 0)
             return;
         G_WorkSpace[index].Title = item->text(0);
@@ -66,9 +69,12 @@ void TfrmMain::BuildWorkSpace() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(popWorkSpace, "mnuWorkSpaceOpenDefine", QStringLiteral("定義情報を開く(&O)"), [this] { WorkSpaceOpen(omDefine, false); });
-    add(popWorkSpace, "mnuWorkSpaceOpenSource", QStringLiteral("ソースを開く(&S)"), [this] { WorkSpaceOpen(omSource, false); });
-    add(popWorkSpace, "mnuWorkSpaceOpenData", QStringLiteral("データを開く(&T)"), [this] { WorkSpaceOpen(omData, false); });
+    add(popWorkSpace, "mnuWorkSpaceOpenDefine", QStringLiteral("定義情報を開く(&O)"),
+        [this] { WorkSpaceOpen(omDefine, false); });
+    add(popWorkSpace, "mnuWorkSpaceOpenSource", QStringLiteral("ソースを開く(&S)"),
+        [this] { WorkSpaceOpen(omSource, false); });
+    add(popWorkSpace, "mnuWorkSpaceOpenData", QStringLiteral("データを開く(&T)"),
+        [this] { WorkSpaceOpen(omData, false); });
     add(popWorkSpace, "mnuWorkSpaceOpenDataTop", QStringLiteral("データを開く(件数指定)(&M)"),
         [this] { WorkSpaceOpen(omData, true); });
     add(popWorkSpace, "mnuWorkSpaceExec", QStringLiteral("実行(&E)"), [this] { WorkSpaceExec(); });
@@ -94,11 +100,12 @@ void TfrmMain::BuildWorkSpace() {
         {"mnuWorkSpaceReport", QStringLiteral("表示 - 詳細(&V)"), 3},
     };
     for (const auto& [name, caption, style] : styles)
-        add(popWorkSpace, name, caption, [this, style = style] { SetWorkSpaceViewStyle(style); })->setCheckable(true);
+        add(popWorkSpace, name, caption, [this, style = style] {
+            SetWorkSpaceViewStyle(style);
+        })->setCheckable(true);
     popWorkSpace->addSeparator();
-    add(popWorkSpace, "mnuWorkSpaceHide", QStringLiteral("ワークスペースを非表示にする(&H)"), [this] {
-        lstWorkSpace->hide();
-    });
+    add(popWorkSpace, "mnuWorkSpaceHide", QStringLiteral("ワークスペースを非表示にする(&H)"),
+        [this] { lstWorkSpace->hide(); });
     connect(popWorkSpace, &QMenu::aboutToShow, this, &TfrmMain::popWorkSpacePopup);
     lstWorkSpace->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstWorkSpace, &QWidget::customContextMenuRequested, this,
@@ -130,7 +137,8 @@ void TfrmMain::ShowWorkSpace(TqzDBForm* eraseForm) {
     for (const TqzWorkSpace& entry : std::as_const(G_WorkSpace)) {
         if (!connects.contains(entry.Connect))
             continue;
-        QTreeWidgetItem* item = lstWorkSpace->AddItem(entry.Title, {entry.ObjectName, entry.Schema, entry.Connect});
+        QTreeWidgetItem* item =
+            lstWorkSpace->AddItem(entry.Title, {entry.ObjectName, entry.Schema, entry.Connect});
         item->setIcon(0, imgMain.Image(entry.ObjectType));
         item->setData(0, Qt::UserRole + 1, entry.ObjectType);
         TqzWorkSpaceList::SetItemSavedTitle(item, entry.Title);
@@ -194,7 +202,8 @@ void TfrmMain::WorkSpaceRename() {
     const QList<QTreeWidgetItem*> items = SelectedWorkSpaceItems();
     if (items.isEmpty())
         return;
-    QTreeWidgetItem* item = items.contains(lstWorkSpace->currentItem()) ? lstWorkSpace->currentItem() : items.first();
+    QTreeWidgetItem* item =
+        items.contains(lstWorkSpace->currentItem()) ? lstWorkSpace->currentItem() : items.first();
     lstWorkSpace->editItem(item, 0);
 }
 
@@ -203,8 +212,9 @@ void TfrmMain::WorkSpaceDelete() {
     if (items.isEmpty())
         return;
     for (QTreeWidgetItem* item : items) {
-        const int index = FindWorkSpaceEntry(TqzWorkSpaceList::ItemObjectType(item), TqzWorkSpaceList::ItemObjectName(item),
-                                             TqzWorkSpaceList::ItemSchema(item), TqzWorkSpaceList::ItemConnect(item));
+        const int index =
+            FindWorkSpaceEntry(TqzWorkSpaceList::ItemObjectType(item), TqzWorkSpaceList::ItemObjectName(item),
+                               TqzWorkSpaceList::ItemSchema(item), TqzWorkSpaceList::ItemConnect(item));
         if (index >= 0)
             G_WorkSpace.removeAt(index);
     }
@@ -219,7 +229,8 @@ void TfrmMain::popWorkSpacePopup() {
     auto set = [this](const char* name, bool enabled) {
         findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
     };
-    for (const char* name : {"mnuWorkSpaceOpenDefine", "mnuWorkSpaceOpenSource", "mnuWorkSpaceRename", "mnuWorkSpaceDelete"})
+    for (const char* name :
+         {"mnuWorkSpaceOpenDefine", "mnuWorkSpaceOpenSource", "mnuWorkSpaceRename", "mnuWorkSpaceDelete"})
         set(name, item != nullptr);
     set("mnuWorkSpaceOpenData", item && opensData(code));
     set("mnuWorkSpaceOpenDataTop", item && opensData(code));
@@ -229,8 +240,10 @@ void TfrmMain::popWorkSpacePopup() {
                            "mnuWorkSpaceAlignRight"};
     for (int i = 0; i < 4; ++i)
         findChild<QAction*>(QString::fromLatin1(sides[i]))->setChecked(WorkSpaceAlign() == i + 1);
-    const std::pair<const char*, int> styles[] = {
-        {"mnuWorkSpaceIcon", 0}, {"mnuWorkSpaceSmallIcon", 1}, {"mnuWorkSpaceList", 2}, {"mnuWorkSpaceReport", 3}};
+    const std::pair<const char*, int> styles[] = {{"mnuWorkSpaceIcon", 0},
+                                                  {"mnuWorkSpaceSmallIcon", 1},
+                                                  {"mnuWorkSpaceList", 2},
+                                                  {"mnuWorkSpaceReport", 3}};
     for (const auto& [name, style] : styles)
         findChild<QAction*>(QString::fromLatin1(name))->setChecked(lstWorkSpace->ViewStyle() == style);
 }

@@ -1,21 +1,21 @@
 #include "shell/option_dialog.h"
 
 #include "app/base_form.h"
+#include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
-#include "shell/edit_commands.h"
-#include "shell/image_list.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/key_map.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "sqltext/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/dialogs.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "shell/edit_commands.h"
+#include "shell/image_list.h"
+#include "sqltext/sql_formatter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +32,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -48,8 +48,8 @@ namespace mb = qzo::platform::mb;
 // ---------------------------------------------------------------------------
 // TRadioGroup
 
-TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent,
-                         int columns)
+TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items,
+                         QWidget* parent, int columns)
     : QGroupBox(caption, parent) {
     setObjectName(name);
     auto* grid = new QGridLayout(this);
@@ -109,25 +109,26 @@ const std::vector<ShortcutRoot>& shortcutRoots() {
     static const std::vector<ShortcutRoot> roots = {
         {"ファイルメニュー", {"actDBCommit", "actDBRollback", "actDBLogon", "actDBLogoff", "actFileExit"}},
         {"編集メニュー",
-         {"actEditUndo",       "actEditRedo",       "actEditCut",       "actEditCopy",       "actEditPaste",
-          "actEditDelete",     "actEditSelectAll",  "actEditSelectMode", "actEditFind",      "actEditFindNext",
-          "actEditFindPrev",   "actEditFindClear",  "actEditReplace",   "actEditJump",       "actEditUpperCase",
-          "actEditLowerCase",  "actEditHanToZen",   "actEditZenToHan",  "actEditIndentF",    "actEditIndentR",
-          "actEditComment",    "actEditFormat",     "actEditMacroRec",  "actEditMacroExec",  "actEditMacroSave",
-          "actEditMacroLoad",  "actEditJumpDefine"}},
+         {"actEditUndo",      "actEditRedo",      "actEditCut",        "actEditCopy",      "actEditPaste",
+          "actEditDelete",    "actEditSelectAll", "actEditSelectMode", "actEditFind",      "actEditFindNext",
+          "actEditFindPrev",  "actEditFindClear", "actEditReplace",    "actEditJump",      "actEditUpperCase",
+          "actEditLowerCase", "actEditHanToZen",  "actEditZenToHan",   "actEditIndentF",   "actEditIndentR",
+          "actEditComment",   "actEditFormat",    "actEditMacroRec",   "actEditMacroExec", "actEditMacroSave",
+          "actEditMacroLoad", "actEditJumpDefine"}},
         {"オブジェクトリストメニュー",
-         {"actNew",     "actOpen",    "actRename",  "actOpenDefine", "actOpenSource", "actOpenData",
-          "actOpenDataTop", "actExec", "actCompile", "actScript",    "actPrint",      "actSynonym",
-          "actCross",   "actMatrix",  "actGrant",   "actAnalyze",    "actComment",    "actDelete",
-          "actGrep",    "actExport",  "actExportdp", "actLoad"}},
+         {"actNew",         "actOpen",   "actRename",   "actOpenDefine", "actOpenSource", "actOpenData",
+          "actOpenDataTop", "actExec",   "actCompile",  "actScript",     "actPrint",      "actSynonym",
+          "actCross",       "actMatrix", "actGrant",    "actAnalyze",    "actComment",    "actDelete",
+          "actGrep",        "actExport", "actExportdp", "actLoad"}},
         {"表示メニュー", {"actViewSQL", "actViewScript", "actViewField", "actViewTemplate"}},
         {"管理メニュー",
          {"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminDatabase",
           "actAdminCDB", "actAdminInMemory", "actAdminPerform", "actAdminDustBox", "actAdminExport",
           "actAdminExportdp", "actAdminImport", "actAdminImportdp", "actAdminLoad", "actAdminStatsPack"}},
         {"ツールメニュー",
-         {"actToolCommandSetup", "actToolReportSetup", "actViewComp", "actToolIndexAdviser", "actViewSQLCatch",
-          "actViewSQLCRUD", "actToolDBTest", "actToolOption", "actToolEditorOption", "actToolScriptOption"}},
+         {"actToolCommandSetup", "actToolReportSetup", "actViewComp", "actToolIndexAdviser",
+          "actViewSQLCatch", "actViewSQLCRUD", "actToolDBTest", "actToolOption", "actToolEditorOption",
+          "actToolScriptOption"}},
     };
     return roots;
 }
@@ -303,7 +304,8 @@ TfrmOption::TfrmOption(QWidget* owner) : QDialog(owner) {
 
 // --- binding helpers ----------------------------------------------------------
 
-TqzCheckBox* TfrmOption::check(QLayout* layout, const char* name, const char* caption, bool TqzOption::*field) {
+TqzCheckBox* TfrmOption::check(QLayout* layout, const char* name, const char* caption,
+                               bool TqzOption::*field) {
     auto* box = make<TqzCheckBox>(name);
     box->setText(QString::fromUtf8(caption));
     if (layout)
@@ -330,12 +332,14 @@ TqzStrEdit* TfrmOption::text(const char* name, QString TqzOption::*field) {
 TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStringList& items,
                                int TqzOption::*field, int columns) {
     return radio(
-        name, caption, items, [field] { return G_Option.*field; }, [field](int v) { G_Option.*field = v; }, columns);
+        name, caption, items, [field] { return G_Option.*field; }, [field](int v) { G_Option.*field = v; },
+        columns);
 }
 
 TRadioGroup* TfrmOption::radio(const char* name, const char* caption, const QStringList& items,
                                std::function<int()> get, std::function<void(int)> set, int columns) {
-    auto* group = new TRadioGroup(QString::fromLatin1(name), QString::fromUtf8(caption), items, this, columns);
+    auto* group =
+        new TRadioGroup(QString::fromLatin1(name), QString::fromUtf8(caption), items, this, columns);
     m_form.Add([group, get] { group->setItemIndex(get()); }, [group, set] { set(group->ItemIndex()); });
     return group;
 }
@@ -348,8 +352,8 @@ TqzComboBox* TfrmOption::combo(const char* name, const QStringList& items, int T
     return box;
 }
 
-TqzStrEdit* TfrmOption::folder(const char* name, QString TqzOption::*field, const char* valueName, QHBoxLayout** row,
-                               const QString& prompt) {
+TqzStrEdit* TfrmOption::folder(const char* name, QString TqzOption::*field, const char* valueName,
+                               QHBoxLayout** row, const QString& prompt) {
     auto* edit = make<TqzStrEdit>(name);
     const QString value = QString::fromLatin1(valueName);
     // The folder rule: a folder ends in a separator. An empty field would name the
@@ -512,7 +516,8 @@ QWidget* TfrmOption::buildObjectListPage() {
     check(v, "chkRowSelect", "オブジェクト選択時、行全体を反転する", &TqzOption::RowSelect);
     check(v, "chkDelErr", "オブジェクト一括削除時のエラーを無視する", &TqzOption::DelErr);
     auto* chkFind = check(v, "chkFind", "絞り込み検索機能を表示する", &TqzOption::Find);
-    auto* chkFindAuto = check(nullptr, "chkFindAuto", "総称検索を行う ( LIKE '%検索値%' )", &TqzOption::FindAuto);
+    auto* chkFindAuto =
+        check(nullptr, "chkFindAuto", "総称検索を行う ( LIKE '%検索値%' )", &TqzOption::FindAuto);
     auto* indent = new QHBoxLayout;
     indent->addSpacing(20);
     indent->addWidget(chkFindAuto);
@@ -529,7 +534,8 @@ QWidget* TfrmOption::buildDefinePage() {
     v->addWidget(label("各種オブジェクト定義画面の、共通設定を入力します。", page));
     auto* cmbOpenMode = make<TqzComboBox>("cmbOpenMode");
     cmbOpenMode->setDropDownList(true);
-    cmbOpenMode->addItems({QStringLiteral("定義情報"), QStringLiteral("ソース情報"), QStringLiteral("データ")});
+    cmbOpenMode->addItems(
+        {QStringLiteral("定義情報"), QStringLiteral("ソース情報"), QStringLiteral("データ")});
     m_form.Add([cmbOpenMode] { cmbOpenMode->setCurrentIndex(int(G_Option.OpenMode)); },
                [cmbOpenMode] { G_Option.OpenMode = TOpenMode(cmbOpenMode->currentIndex()); });
     v->addLayout(row({label("初期表示タブ", page), cmbOpenMode}));
@@ -583,9 +589,8 @@ QWidget* TfrmOption::buildDefinePage() {
         gv->addLayout(row({label("履歴数", box), max}));
         v->addWidget(box);
         const bool before = QByteArray(g.chk) == "chkBeforeSource";
-        connect(chk, &QCheckBox::toggled, this, [this, before] {
-            before ? chkBeforeSourceClick() : chkAfterSourceClick();
-        });
+        connect(chk, &QCheckBox::toggled, this,
+                [this, before] { before ? chkBeforeSourceClick() : chkAfterSourceClick(); });
     }
     v->addStretch();
     return page;
@@ -605,8 +610,8 @@ QWidget* TfrmOption::buildSqlPage() {
         QPlainTextEdit** sampleOut;
     } fonts[] = {
         {"grpDiagram", " ダイアグラム部 ", "lstDiagramFontName", "txtDiagramFontSize", "txtDiagramFontSample",
-         &TqzOption::DiagramFontName, &TqzOption::DiagramFontSize, &m_lstDiagramFontName, &m_txtDiagramFontSize,
-         &m_txtDiagramFontSample},
+         &TqzOption::DiagramFontName, &TqzOption::DiagramFontSize, &m_lstDiagramFontName,
+         &m_txtDiagramFontSize, &m_txtDiagramFontSample},
         {"grpGrid", " グリッド部 ", "lstGridFontName", "txtGridFontSize", "txtGridFontSample",
          &TqzOption::GridFontName, &TqzOption::GridFontSize, &m_lstGridFontName, &m_txtGridFontSize,
          &m_txtGridFontSample},
@@ -676,8 +681,8 @@ QWidget* TfrmOption::buildQueryPage() {
     left->addWidget(radio("rdoDataShowMode", "横方向出力時の表示方法",
                           {QStringLiteral("標準"), QStringLiteral("左寄せ"), QStringLiteral("右寄せ")},
                           &TqzOption::DataShowMode, 3));
-    left->addLayout(row({label("横方向出力時の列幅(字数)", page),
-                         number("txtDataColWidthH", &TqzOption::DataColWidthH, 3)}));
+    left->addLayout(row(
+        {label("横方向出力時の列幅(字数)", page), number("txtDataColWidthH", &TqzOption::DataColWidthH, 3)}));
     left->addLayout(row({label("縦方向出力時の最大列幅(字数)", page),
                          number("txtDataColWidthV", &TqzOption::DataColWidthV, 3)}));
     left->addStretch();
@@ -691,26 +696,29 @@ QWidget* TfrmOption::buildQueryPage() {
     check(right, "chkShowNull", "NULL値を表示する", &TqzOption::ShowNull);
     auto* cmbDateFormat = make<TqzComboBox>("cmbDateFormat");
     cmbDateFormat->setDropDownList(false);
-    cmbDateFormat->addItems({QStringLiteral("yy/MM/dd"), QStringLiteral("yyyy/MM/dd"), QStringLiteral("MM/dd/yy"),
-                             QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd/MM/yy"), QStringLiteral("dd/MM/yyyy")});
+    cmbDateFormat->addItems({QStringLiteral("yy/MM/dd"), QStringLiteral("yyyy/MM/dd"),
+                             QStringLiteral("MM/dd/yy"), QStringLiteral("MM/dd/yyyy"),
+                             QStringLiteral("dd/MM/yy"), QStringLiteral("dd/MM/yyyy")});
     auto* cmbTimeFormat = make<TqzComboBox>("cmbTimeFormat");
     cmbTimeFormat->setDropDownList(false);
     cmbTimeFormat->addItems({QStringLiteral("HH:mm:ss")});
-    m_form.Add([cmbDateFormat, cmbTimeFormat] {
-                   cmbDateFormat->setText(G_Option.DateFormat);
-                   cmbTimeFormat->setText(G_Option.TimeFormat);
-               },
-               [cmbDateFormat, cmbTimeFormat] {
-                   G_Option.DateFormat = cmbDateFormat->Text();
-                   G_Option.TimeFormat = cmbTimeFormat->Text();
-                   G_Option.TimeOracle = MakeOracleTimeFormat(G_Option.TimeFormat);
-               });
+    m_form.Add(
+        [cmbDateFormat, cmbTimeFormat] {
+            cmbDateFormat->setText(G_Option.DateFormat);
+            cmbTimeFormat->setText(G_Option.TimeFormat);
+        },
+        [cmbDateFormat, cmbTimeFormat] {
+            G_Option.DateFormat = cmbDateFormat->Text();
+            G_Option.TimeFormat = cmbTimeFormat->Text();
+            G_Option.TimeOracle = MakeOracleTimeFormat(G_Option.TimeFormat);
+        });
     right->addLayout(row({label("日付", page), cmbDateFormat, label("時刻", page), cmbTimeFormat}));
     right->addWidget(label("NLS_DATE_FORMAT 設定", page));
-    right->addWidget(combo("cmbNLSDateFormat",
-                           {QStringLiteral("設定しない"), QStringLiteral("前項で指定した日付と時刻両方の書式をセット"),
-                            QStringLiteral("前項で指定した日付書式のみをセット")},
-                           &TqzOption::NLSDateFormat));
+    right->addWidget(
+        combo("cmbNLSDateFormat",
+              {QStringLiteral("設定しない"), QStringLiteral("前項で指定した日付と時刻両方の書式をセット"),
+               QStringLiteral("前項で指定した日付書式のみをセット")},
+              &TqzOption::NLSDateFormat));
     right->addLayout(row({label("件数を指定して開く場合の既定レコード件数", page),
                           number("txtDefTopRecord", &TqzOption::DefTopRecord, 9)}));
     right->addLayout(row({label("データ生成テストで表示する既定レコード件数", page),
@@ -733,13 +741,18 @@ QWidget* TfrmOption::buildFormatPage() {
     const QStringList headTail{QStringLiteral("行頭"), QStringLiteral("行末")};
     auto* rdoItemReturn = new TRadioGroup(QStringLiteral("rdoItemReturn"), QStringLiteral("項目の改行"),
                                           {QStringLiteral("1行ずつ"), QStringLiteral("なし")}, page);
-    auto* rdoReserveTran = new TRadioGroup(QStringLiteral("rdoReserveTran"), QStringLiteral("予約語の変換"), conv, page);
-    auto* rdoItemTran = new TRadioGroup(QStringLiteral("rdoItemTran"), QStringLiteral("項目の変換"), conv, page);
-    auto* rdoCommaPos = new TRadioGroup(QStringLiteral("rdoCommaPos"), QStringLiteral("カンマの位置"), headTail, page);
-    auto* rdoAndPos = new TRadioGroup(QStringLiteral("rdoAndPos"), QStringLiteral("AND(OR)の位置"), headTail, page);
+    auto* rdoReserveTran =
+        new TRadioGroup(QStringLiteral("rdoReserveTran"), QStringLiteral("予約語の変換"), conv, page);
+    auto* rdoItemTran =
+        new TRadioGroup(QStringLiteral("rdoItemTran"), QStringLiteral("項目の変換"), conv, page);
+    auto* rdoCommaPos =
+        new TRadioGroup(QStringLiteral("rdoCommaPos"), QStringLiteral("カンマの位置"), headTail, page);
+    auto* rdoAndPos =
+        new TRadioGroup(QStringLiteral("rdoAndPos"), QStringLiteral("AND(OR)の位置"), headTail, page);
     auto* rdoReservePos = new TRadioGroup(QStringLiteral("rdoReservePos"), QStringLiteral("予約語の位置"),
                                           {QStringLiteral("右揃え"), QStringLiteral("左揃え")}, page);
-    for (TRadioGroup* g : {rdoItemReturn, rdoReserveTran, rdoItemTran, rdoCommaPos, rdoAndPos, rdoReservePos}) {
+    for (TRadioGroup* g :
+         {rdoItemReturn, rdoReserveTran, rdoItemTran, rdoCommaPos, rdoAndPos, rdoReservePos}) {
         v->addWidget(g);
         connect(g, &TRadioGroup::Click, this, [this] { FormatChange(); });
     }
@@ -750,32 +763,34 @@ QWidget* TfrmOption::buildFormatPage() {
     m_txtFormat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->addWidget(m_txtFormat);
     connect(txtIndent, &QLineEdit::textChanged, this, [this] { txtIndentChange(); });
-    m_form.Add([=, this] {
-                   txtIndent->setValueInt(G_FormatOption.Indent);
-                   PreIndent = G_FormatOption.Indent;
-                   rdoItemReturn->setItemIndex(G_FormatOption.ItemReturn);
-                   rdoReserveTran->setItemIndex(G_FormatOption.ReserveTrans);
-                   rdoItemTran->setItemIndex(G_FormatOption.ItemTrans);
-                   rdoCommaPos->setItemIndex(G_FormatOption.CommaPos);
-                   rdoAndPos->setItemIndex(G_FormatOption.AndPos);
-                   rdoReservePos->setItemIndex(G_FormatOption.ReservePos);
-               },
-               [=] {
-                   G_FormatOption.Indent = txtIndent->ValueInt();
-                   G_FormatOption.ItemReturn = rdoItemReturn->ItemIndex();
-                   G_FormatOption.ReserveTrans = rdoReserveTran->ItemIndex();
-                   G_FormatOption.ItemTrans = rdoItemTran->ItemIndex();
-                   G_FormatOption.CommaPos = rdoCommaPos->ItemIndex();
-                   G_FormatOption.AndPos = rdoAndPos->ItemIndex();
-                   G_FormatOption.ReservePos = rdoReservePos->ItemIndex();
-               });
+    m_form.Add(
+        [=, this] {
+            txtIndent->setValueInt(G_FormatOption.Indent);
+            PreIndent = G_FormatOption.Indent;
+            rdoItemReturn->setItemIndex(G_FormatOption.ItemReturn);
+            rdoReserveTran->setItemIndex(G_FormatOption.ReserveTrans);
+            rdoItemTran->setItemIndex(G_FormatOption.ItemTrans);
+            rdoCommaPos->setItemIndex(G_FormatOption.CommaPos);
+            rdoAndPos->setItemIndex(G_FormatOption.AndPos);
+            rdoReservePos->setItemIndex(G_FormatOption.ReservePos);
+        },
+        [=] {
+            G_FormatOption.Indent = txtIndent->ValueInt();
+            G_FormatOption.ItemReturn = rdoItemReturn->ItemIndex();
+            G_FormatOption.ReserveTrans = rdoReserveTran->ItemIndex();
+            G_FormatOption.ItemTrans = rdoItemTran->ItemIndex();
+            G_FormatOption.CommaPos = rdoCommaPos->ItemIndex();
+            G_FormatOption.AndPos = rdoAndPos->ItemIndex();
+            G_FormatOption.ReservePos = rdoReservePos->ItemIndex();
+        });
     return page;
 }
 
 QWidget* TfrmOption::buildKeyPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(label("項目を選択し、割り当てたいショートカットキーを入力して下さい。(削除したい場合はSPACEキー)", page));
+    v->addWidget(label(
+        "項目を選択し、割り当てたいショートカットキーを入力して下さい。(削除したい場合はSPACEキー)", page));
     m_lstShortCut = make<TqzTreeView>("lstShortCut", page);
     m_lstShortCut->setColumnCount(2);
     m_lstShortCut->setHeaderLabels({QStringLiteral("メニュー"), QStringLiteral("ショートカット")});
@@ -786,7 +801,8 @@ QWidget* TfrmOption::buildKeyPage() {
     m_lstShortCut->setAllColumnsShowFocus(true);
     // The selected node keeps its highlight while the tree has no focus.
     QPalette palette = m_lstShortCut->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
     m_lstShortCut->setPalette(palette);
@@ -818,13 +834,15 @@ void TfrmOption::buildShortCutTree() {
             const QString actionName = QString::fromLatin1(name);
             QAction* action = hostAction(actionName);
             TShortcutOption* option = shortcutOption(actionName);
-            QString caption = (action ? action->text() : plannedActionCaption(actionName)).remove(QLatin1Char('&'));
+            QString caption =
+                (action ? action->text() : plannedActionCaption(actionName)).remove(QLatin1Char('&'));
             auto* node = m_lstShortCut->AddChild(rootNode, caption);
             node->Data = option;
             // A command that is not made yet is shown greyed; its key is still kept.
             if (!action)
                 node->setForeground(0, m_lstShortCut->palette().color(QPalette::Disabled, QPalette::Text));
-            const QKeySequence current = action ? action->shortcut() : (option ? option->shortcut : QKeySequence());
+            const QKeySequence current =
+                action ? action->shortcut() : (option ? option->shortcut : QKeySequence());
             node->setSubItems({ShortCutToText(current)});
         }
     }
@@ -846,7 +864,8 @@ QWidget* TfrmOption::buildOutputPage() {
     ev->addWidget(radio("rdoExcel", " 出力方向 ", {QStringLiteral("縦方向"), QStringLiteral("横方向")},
                         &TqzOption::ExcelMode, 2),
                   1, 0, 1, 2);
-    auto* chkExcelDialog = check(nullptr, "chkExcelDialog", "標準ダイアログを使用する", &TqzOption::ExcelDialog);
+    auto* chkExcelDialog =
+        check(nullptr, "chkExcelDialog", "標準ダイアログを使用する", &TqzOption::ExcelDialog);
     ev->addWidget(chkExcelDialog, 1, 2, 1, 2);
 
     auto* grpForm = group("grpForm", " フォームファイル名 ", grpExcel);
@@ -864,7 +883,8 @@ QWidget* TfrmOption::buildOutputPage() {
     addFile("txtFormMatrix", &TqzOption::ExcelFormMatrix, "マトリックス表", 0);
     auto* txtMatrixRow = number("txtMatrixRow", &TqzOption::ExcelMatrixRow, 5);
     auto* txtMatrixCol = number("txtMatrixCol", &TqzOption::ExcelMatrixCol, 3);
-    fg->addLayout(row({label("頁行数", grpForm), txtMatrixRow, label("桁数", grpForm), txtMatrixCol}), 1, 1, 1, 4);
+    fg->addLayout(row({label("頁行数", grpForm), txtMatrixRow, label("桁数", grpForm), txtMatrixCol}), 1, 1,
+                  1, 4);
     addFile("txtFormSQL", &TqzOption::ExcelForm, "ＳＱＬ結果", 2);
     auto* txtSQLTop = make<TqzNumEdit>("txtSQLTop");
     txtSQLTop->setMaxLength(5);
@@ -878,20 +898,22 @@ QWidget* TfrmOption::buildOutputPage() {
     auto* cmbSQLLeft = combo("cmbSQLLeft", letters, &TqzOption::ExcelLeft);
     fg->addLayout(row({label("開始行", grpForm), txtSQLTop, label("桁", grpForm), cmbSQLLeft}), 3, 1, 1, 4);
     ev->addWidget(grpForm, 2, 0, 1, 4);
-    ev->addWidget(check(nullptr, "chkExcelRefresh", "最新のデータを読み直してから出力する", &TqzOption::ExcelRefresh),
-                  3, 0, 1, 4);
+    ev->addWidget(
+        check(nullptr, "chkExcelRefresh", "最新のデータを読み直してから出力する", &TqzOption::ExcelRefresh),
+        3, 0, 1, 4);
     ev->addWidget(check(nullptr, "chkExcelExportAsString",
                         "数値データを文字列として出力する（16桁以上の数値を出力する場合などに使用）",
                         &TqzOption::ExcelExportAsString),
                   4, 0, 1, 4);
-    ev->addWidget(check(nullptr, "chkExcelHeader", "列タイトルを出力する", &TqzOption::ExcelHeader), 5, 0, 1, 4);
+    ev->addWidget(check(nullptr, "chkExcelHeader", "列タイトルを出力する", &TqzOption::ExcelHeader), 5, 0, 1,
+                  4);
     v->addWidget(grpExcel);
 
     auto* bottom = new QHBoxLayout;
     auto* grpPaste = group("grpPaste", " クリップボード出力 ", page);
     auto* pv = new QVBoxLayout(grpPaste);
-    pv->addWidget(radio("rdoPasteColumn", "項目区切り文字", {QStringLiteral("タブ"), QStringLiteral("カンマ")},
-                        &TqzOption::PasteColumn, 2));
+    pv->addWidget(radio("rdoPasteColumn", "項目区切り文字",
+                        {QStringLiteral("タブ"), QStringLiteral("カンマ")}, &TqzOption::PasteColumn, 2));
     check(pv, "chkPasteDialog", "出力時に確認ダイアログを表示する", &TqzOption::PasteDialog);
     check(pv, "chkPasteCompDialog", "完了時にダイアログを表示する", &TqzOption::PasteCompDialog);
     check(pv, "chkPasteHeader", "列タイトルを出力する", &TqzOption::PasteHeader);
@@ -925,9 +947,9 @@ QWidget* TfrmOption::buildOutput2Page() {
                          QStringLiteral("必要なときのみ囲う")},
                         &TqzOption::CSVQuotation));
     check(cv, "chkCSVRefresh", "最新のデータを読み直してから出力する", &TqzOption::CSVRefresh);
-    cv->addLayout(row({label("改行コード", grpCSV),
-                       combo("cmbLineBreak", {QStringLiteral("CR+LF"), QStringLiteral("LF")},
-                             &TqzOption::CSVLineBreak)}));
+    cv->addLayout(row(
+        {label("改行コード", grpCSV),
+         combo("cmbLineBreak", {QStringLiteral("CR+LF"), QStringLiteral("LF")}, &TqzOption::CSVLineBreak)}));
     QHBoxLayout* dirRow = nullptr;
     folder("txtCSVDir", &TqzOption::CSVDir, "CSVDir", &dirRow, kFolderPrompt);
     dirRow->insertWidget(0, label("デフォルトの出力先", grpCSV));
@@ -961,20 +983,23 @@ QWidget* TfrmOption::buildOtherPage() {
     addRow("実行計画用ステートメントID", row({text("txtPlanTableID", &TqzOption::PlanTableID)}));
     addRow("クロスリファレンス 最大階層", row({number("txtCrossLevel", &TqzOption::CrossLevel, 3)}));
     QHBoxLayout* tempRow = nullptr;
-    folder("txtTempDir", &TqzOption::TempDir, "TempDir", &tempRow, QStringLiteral("作業ファイル作成先を選択して下さい。"));
+    folder("txtTempDir", &TqzOption::TempDir, "TempDir", &tempRow,
+           QStringLiteral("作業ファイル作成先を選択して下さい。"));
     addRow("作業ファイル作成先", tempRow);
 
     auto* txtOracleHome = text("txtOracleHome", &TqzOption::OracleHome);
     auto* btnOracleHome = new QToolButton(grpOther);
     btnOracleHome->setObjectName(QStringLiteral("btnOracleHome"));
     btnOracleHome->setText(QStringLiteral("..."));
-    connect(btnOracleHome, &QToolButton::clicked, this,
-            [this, txtOracleHome] { chooseFolder(txtOracleHome, QStringLiteral("ORACLE_HOME を選択して下さい。")); });
+    connect(btnOracleHome, &QToolButton::clicked, this, [this, txtOracleHome] {
+        chooseFolder(txtOracleHome, QStringLiteral("ORACLE_HOME を選択して下さい。"));
+    });
     auto* homeRow = new QHBoxLayout;
     homeRow->addWidget(txtOracleHome, 1);
     homeRow->addWidget(btnOracleHome);
     addRow("ORACLE_HOME", homeRow);
-    auto* note = label("※次回起動時から有効になります。空白の場合、ORACLE_HOMEは自動検出されます。", grpOther);
+    auto* note =
+        label("※次回起動時から有効になります。空白の場合、ORACLE_HOMEは自動検出されます。", grpOther);
     g->addWidget(note, r++, 1);
     addRow("データ生成ツール コミット件数",
            row({number("txtDataGenCommit", &TqzOption::DataGenCommit, 7), label("件ごと", grpOther)}));
@@ -995,11 +1020,14 @@ QWidget* TfrmOption::buildOtherPage() {
            row({number("txtIdxReBuild", &TqzOption::IdxRebuild, 3), label("％", grpOther)}));
     auto* checks = new QVBoxLayout;
     check(checks, "chkUseLowerName", "英小文字のオブジェクト名を使用可能にする", &TqzOption::UseLowerName);
-    check(checks, "chkUseLowerLogin", "小文字を含むユーザー名のログインを可能にする　", &TqzOption::UseLowerLogin);
-    check(checks, "chkDebugDialog", "デバッグ実行時に再コンパイルの確認ダイアログを表示する", &TqzOption::DebugDialog);
+    check(checks, "chkUseLowerLogin", "小文字を含むユーザー名のログインを可能にする　",
+          &TqzOption::UseLowerLogin);
+    check(checks, "chkDebugDialog", "デバッグ実行時に再コンパイルの確認ダイアログを表示する",
+          &TqzOption::DebugDialog);
     check(checks, "chkDebugCompile", "デバッグ実行時に再コンパイルを行いデバッグ情報を生成する",
           &TqzOption::DebugCompile);
-    check(checks, "chkCodeAssist", "各種エディット時にコード補完を行う", &TqzOption::CodeAssist)->setVisible(false);
+    check(checks, "chkCodeAssist", "各種エディット時にコード補完を行う", &TqzOption::CodeAssist)
+        ->setVisible(false);
     g->addLayout(checks, r++, 0, 1, 2);
     v->addWidget(grpOther);
 
@@ -1018,7 +1046,8 @@ QWidget* TfrmOption::buildOtherPage() {
     v->addWidget(grpPerform);
     v->addStretch();
     for (int i = 0; i < rdoPerformMode->Count(); ++i)
-        connect(rdoPerformMode->Button(i), &QAbstractButton::toggled, this, [this] { rdoPerformModeClick(); });
+        connect(rdoPerformMode->Button(i), &QAbstractButton::toggled, this,
+                [this] { rdoPerformModeClick(); });
     return page;
 }
 
@@ -1036,13 +1065,13 @@ QWidget* TfrmOption::buildOther2Page() {
                    if (txtKAInterval->ValueInt() > 0)
                        G_Option.KeepAliveInterval = txtKAInterval->ValueInt();
                });
-    auto* lblKAInterval =
-        label("秒に1回キープアライブを実行してセッションが切断されないようにする。", page);
+    auto* lblKAInterval = label("秒に1回キープアライブを実行してセッションが切断されないようにする。", page);
     lblKAInterval->setObjectName(QStringLiteral("lblKAInterval"));
     auto* kaRow = row({txtKAInterval, lblKAInterval});
     kaRow->insertSpacing(0, 20);
     v->addLayout(kaRow);
-    auto* chkKAStandby = check(nullptr, "chkKAStandby", "スタンバイモードを無効にする", &TqzOption::KeepAliveInvalidStandby);
+    auto* chkKAStandby =
+        check(nullptr, "chkKAStandby", "スタンバイモードを無効にする", &TqzOption::KeepAliveInvalidStandby);
     auto* standbyRow = row({chkKAStandby});
     standbyRow->insertSpacing(0, 20);
     v->addLayout(standbyRow);
@@ -1065,8 +1094,9 @@ QWidget* TfrmOption::buildOther2Page() {
     auto* spnJobHistoryDay = make<QSpinBox>("spnJobHistoryDay", grpJobHistry);
     spnJobHistoryDay->setRange(0, 999);
     m_form.Spin(spnJobHistoryDay, G_Option, &TqzOption::JobHistoryDay);
-    jv->addLayout(row({label("ジョブ要求日時", grpJobHistry), spnJobHistoryDay, label("日前まで表示", grpJobHistry),
-                       label("表示件数", grpJobHistry), number("txtJobHistoryRecord", &TqzOption::JobHistoryRecord, 9)}));
+    jv->addLayout(row({label("ジョブ要求日時", grpJobHistry), spnJobHistoryDay,
+                       label("日前まで表示", grpJobHistry), label("表示件数", grpJobHistry),
+                       number("txtJobHistoryRecord", &TqzOption::JobHistoryRecord, 9)}));
     check(jv, "chkJobHistorySchema", "所有者にログインユーザーを指定する", &TqzOption::JobHistorySchema);
     v->addWidget(grpJobHistry);
 
@@ -1080,20 +1110,21 @@ QWidget* TfrmOption::buildOther2Page() {
     uv->addWidget(label("　※更新レコードの検索にキーフィールドを使用します。通常はこちらを選択してください。",
                         grpUpdateMode));
     uv->addWidget(rdoAll);
-    uv->addWidget(label("　※更新レコードの検索にすべてのフィールドを使用します。更新レコードにCHAR型フィールドが\n"
-                        "　含まれていると、連続更新ができないためデータの再読込が必要となる場合があります。\n"
-                        "　更新処理が極端に遅延する場合のみこちらを選択してください。",
-                        grpUpdateMode));
-    m_form.Add([rdoKeyOnly, rdoAll] {
-                   if (G_Option.GridUpdateMode == QLatin1String("All"))
-                       rdoAll->setChecked(true);
-                   else
-                       rdoKeyOnly->setChecked(true);
-               },
-               [rdoAll] {
-                   G_Option.GridUpdateMode =
-                       rdoAll->isChecked() ? QStringLiteral("All") : QStringLiteral("KeyOnly");
-               });
+    uv->addWidget(
+        label("　※更新レコードの検索にすべてのフィールドを使用します。更新レコードにCHAR型フィールドが\n"
+              "　含まれていると、連続更新ができないためデータの再読込が必要となる場合があります。\n"
+              "　更新処理が極端に遅延する場合のみこちらを選択してください。",
+              grpUpdateMode));
+    m_form.Add(
+        [rdoKeyOnly, rdoAll] {
+            if (G_Option.GridUpdateMode == QLatin1String("All"))
+                rdoAll->setChecked(true);
+            else
+                rdoKeyOnly->setChecked(true);
+        },
+        [rdoAll] {
+            G_Option.GridUpdateMode = rdoAll->isChecked() ? QStringLiteral("All") : QStringLiteral("KeyOnly");
+        });
     v->addWidget(grpUpdateMode);
 
     v->addWidget(radio(
@@ -1106,12 +1137,13 @@ QWidget* TfrmOption::buildOther2Page() {
     chkUseAI->setText(QStringLiteral("AIの利用を許可する"));
     v->addWidget(chkUseAI);
     // Loading must not ask the question: the box is disabled while it is set.
-    m_form.Add([chkUseAI] {
-                   chkUseAI->setEnabled(false);
-                   chkUseAI->setChecked(G_Option.UseAI);
-                   chkUseAI->setEnabled(true);
-               },
-               [chkUseAI] { G_Option.UseAI = chkUseAI->isChecked(); });
+    m_form.Add(
+        [chkUseAI] {
+            chkUseAI->setEnabled(false);
+            chkUseAI->setChecked(G_Option.UseAI);
+            chkUseAI->setEnabled(true);
+        },
+        [chkUseAI] { G_Option.UseAI = chkUseAI->isChecked(); });
     connect(chkUseAI, &QCheckBox::toggled, this, [this] { chkUseAIClick(); });
     v->addStretch();
     return page;
@@ -1167,7 +1199,8 @@ void TfrmOption::addChecks() {
         {"txtDataFontSize", 1, INT_MAX, "サイズ(pt)は1以上の整数で入力して下さい。"},
         {"txtDiagramFontSize", 1, INT_MAX, "ダイアグラム部 サイズ(pt)は1以上の整数で入力して下さい。"},
         {"txtGridFontSize", 1, INT_MAX, "グリッド部 サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtDefTopRecord", 1, INT_MAX, "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
+        {"txtDefTopRecord", 1, INT_MAX,
+         "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
         {"txtSQLTop", 1, 65535, "開始行は1から65535までの整数で入力して下さい。"},
         {"txtMatrixRow", 1, 65535, "頁行数は1から65535までの整数で入力して下さい。"},
         {"txtMatrixCol", 1, 255, "桁数は1から255までの整数で入力して下さい。"},
@@ -1185,7 +1218,8 @@ void TfrmOption::addChecks() {
             return QStringLiteral("指定されたフォルダが見つかりません。");
         // An instant client keeps the library in the home folder itself.
         const QString lib = OciLibraryPath(home);
-        if (!QFileInfo::exists(lib) && !QFileInfo::exists(QDir(home).filePath(QStringLiteral("libclntsh.so"))))
+        if (!QFileInfo::exists(lib) &&
+            !QFileInfo::exists(QDir(home).filePath(QStringLiteral("libclntsh.so"))))
             return QStringLiteral("OCI_DLLが見つかりません\n") + lib;
         return QString();
     });
@@ -1236,7 +1270,8 @@ void TfrmOption::rdoPerformModeClick() {
 
 void TfrmOption::chkKAEnabledClick() {
     const bool on = find<TqzCheckBox>("chkKAEnabled")->isChecked();
-    for (const char* name : {"txtKAInterval", "lblKAInterval", "chkKAStandby", "lblKAStandby1", "lblKAStandby2"})
+    for (const char* name :
+         {"txtKAInterval", "lblKAInterval", "chkKAStandby", "lblKAStandby1", "lblKAStandby2"})
         find<QWidget>(name)->setEnabled(on);
 }
 
@@ -1244,18 +1279,20 @@ void TfrmOption::chkUseAIClick() {
     auto* chkUseAI = find<TqzCheckBox>("chkUseAI");
     if (m_form.Loading() || !chkUseAI->isEnabled() || !chkUseAI->isChecked())
         return;
-    const QString text = QStringList{
-        QStringLiteral("SQL実行画面等の各エディタ画面にて、AI機能を利用可能にします。"),
-        QStringLiteral("以下にご了承の上、ご利用ください。"),
-        QString(),
-        QStringLiteral("※インターネットを通じてSQLやテーブルの定義情報を送信します。"),
-        QStringLiteral("　送信した情報が学習データとして使用されることはありません。"),
-        QString(),
-        QStringLiteral("※正しくない結果を返す場合もあります。"),
-        QStringLiteral("　また、実行ごとに異なる結果を返す場合があります。"),
-        QString(),
-        QStringLiteral("※文字数などのリクエスト制限等によりエラーとなる場合があります。"),
-    }.join(QLatin1Char('\n'));
+    const QString text =
+        QStringList{
+            QStringLiteral("SQL実行画面等の各エディタ画面にて、AI機能を利用可能にします。"),
+            QStringLiteral("以下にご了承の上、ご利用ください。"),
+            QString(),
+            QStringLiteral("※インターネットを通じてSQLやテーブルの定義情報を送信します。"),
+            QStringLiteral("　送信した情報が学習データとして使用されることはありません。"),
+            QString(),
+            QStringLiteral("※正しくない結果を返す場合もあります。"),
+            QStringLiteral("　また、実行ごとに異なる結果を返す場合があります。"),
+            QString(),
+            QStringLiteral("※文字数などのリクエスト制限等によりエラーとなる場合があります。"),
+        }
+            .join(QLatin1Char('\n'));
     if (ShowMessageBox(text, mb::OKCANCEL | mb::ICONINFORMATION) == mb::IDCANCEL)
         chkUseAI->setChecked(false);
 }
@@ -1301,8 +1338,9 @@ void TfrmOption::chooseFolder(TqzStrEdit* field, const QString& prompt) {
 
 namespace {
 QString excelFilter() {
-    const QString excel = G_Option.ExcelExt == QLatin1String(".xls") ? QStringLiteral("Excelファイル (*.xls)")
-                                                                     : QStringLiteral("Excelファイル (*.xlsx)");
+    const QString excel = G_Option.ExcelExt == QLatin1String(".xls")
+                              ? QStringLiteral("Excelファイル (*.xls)")
+                              : QStringLiteral("Excelファイル (*.xlsx)");
     return excel + QStringLiteral(";;すべてのファイル (*)");
 }
 }  // namespace
@@ -1364,15 +1402,16 @@ bool TfrmOption::ShortCutKey(int key, Qt::KeyboardModifiers modifiers) {
     const int baseKey = shortcutKey(key, modifiers, &needsModifier);
     if (baseKey == 0)
         return false;
-    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (needsModifier && mods == Qt::NoModifier)
         return false;
     const QString shortcut = ShortCutToText(QKeySequence(QKeyCombination(mods, Qt::Key(baseKey))));
     for (QTreeWidgetItemIterator it(m_lstShortCut); *it; ++it) {
         auto* other = static_cast<TqzTreeNode*>(*it);
         if (other != node && other->Data && other->text(1) == shortcut) {
-            ShowMessageBoxFmt(QStringLiteral("同じ%sが既に存在しています。"), {QStringLiteral("ショートカット")},
-                              mb::ICONWARNING);
+            ShowMessageBoxFmt(QStringLiteral("同じ%sが既に存在しています。"),
+                              {QStringLiteral("ショートカット")}, mb::ICONWARNING);
             return false;
         }
     }
@@ -1405,10 +1444,8 @@ bool TfrmOption::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Home:
             case Qt::Key_End:
             case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-                return false;
-            default:
-                return true;  // no type-ahead search, no Enter closing the dialog
+            case Qt::Key_Backtab: return false;
+            default: return true;  // no type-ahead search, no Enter closing the dialog
             }
         }
         case QEvent::KeyRelease: {
@@ -1417,14 +1454,9 @@ bool TfrmOption::eventFilter(QObject* watched, QEvent* event) {
                 ShortCutKey(key->key(), key->modifiers());
             return true;
         }
-        case QEvent::FocusIn:
-            qzo::app::catalog().Get<SvcSetHelpKey>()(false);
-            break;
-        case QEvent::FocusOut:
-            qzo::app::catalog().Get<SvcSetHelpKey>()(true);
-            break;
-        default:
-            break;
+        case QEvent::FocusIn: qzo::app::catalog().Get<SvcSetHelpKey>()(false); break;
+        case QEvent::FocusOut: qzo::app::catalog().Get<SvcSetHelpKey>()(true); break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -1448,7 +1480,8 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     QPointer<TfrmOption> dialog = new TfrmOption(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     const QStringList sorted = FontFamilyList();
-    for (TqzListBox* list : {dialog->m_lstDataFontName, dialog->m_lstDiagramFontName, dialog->m_lstGridFontName})
+    for (TqzListBox* list :
+         {dialog->m_lstDataFontName, dialog->m_lstDiagramFontName, dialog->m_lstGridFontName})
         list->addItems(sorted);
     connect(dialog->m_lstDataFontName, &QListWidget::itemClicked, dialog,
             [d = dialog.data()] { d->fontNameClick(d->m_lstDataFontName, d->m_txtDataFontSample); });
@@ -1466,13 +1499,15 @@ bool TfrmOption::ShowWindow(int TabIndex, QWidget* owner) {
     dialog->pagOption->setCurrentIndex(opObjectList);
     dialog->LoadControls();
     dialog->m_savedFormat = G_FormatOption;
-    dialog->SampleSQL = QStringLiteral(
-        "/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
-        "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
-        "DESC; END;");
+    dialog->SampleSQL = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+                                       "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
+                                       "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND "
+                                       "COL2 IS NOT NULL ORDER BY COL1, COL2 "
+                                       "DESC; END;");
     dialog->FormatChange();
     dialog->chkKAEnabledClick();
-    dialog->pagOption->setCurrentIndex(TabIndex >= opObjectList && TabIndex <= opOther2 ? TabIndex : opObjectList);
+    dialog->pagOption->setCurrentIndex(TabIndex >= opObjectList && TabIndex <= opOther2 ? TabIndex
+                                                                                        : opObjectList);
 
     const bool ok = qzo::platform::execModal(dialog) == QDialog::Accepted;
     if (dialog) {

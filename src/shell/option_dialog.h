@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/options.h"
 #include "app/help_topics.h"
+#include "app/options.h"
 #include "controls/form_kit.h"
 
 class QTabWidget;
@@ -187,7 +187,8 @@ private:
 
     // Every control bound to its option field, and the checks OK runs.
     qzo::controls::TFormBindings m_form;
-    qzo::controls::TqzCheckBox* check(QLayout* layout, const char* name, const char* caption, bool TqzOption::*field);
+    qzo::controls::TqzCheckBox* check(QLayout* layout, const char* name, const char* caption,
+                                      bool TqzOption::*field);
     qzo::controls::TqzNumEdit* number(const char* name, int TqzOption::*field, int digits);
     qzo::controls::TqzStrEdit* text(const char* name, QString TqzOption::*field);
     TRadioGroup* radio(const char* name, const char* caption, const QStringList& items, int TqzOption::*field,

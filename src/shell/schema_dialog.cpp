@@ -23,7 +23,8 @@ QString schemaKey(const QString& database) {
 TfrmProject::TfrmProject(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmProject"));
     setWindowTitle(QStringLiteral("表示ユーザー設定"));
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     lblUserList = new QLabel(QStringLiteral("表示するユーザー"), this);
     lblUserList->setObjectName(QStringLiteral("lblUserList"));
@@ -105,7 +106,8 @@ bool TfrmProject::ShowWindow(QWidget* AOwner, const QString& database, const QSt
     TqzRegistry& reg = qzRegistry();
     reg.CloseKey();
     if (!reg.OpenKey(schemaKey(database), true))
-        throw qzo::platform::ERegistryException(QStringLiteral("Failed to open key %1").arg(schemaKey(database)));
+        throw qzo::platform::ERegistryException(
+            QStringLiteral("Failed to open key %1").arg(schemaKey(database)));
     reg.WriteString(QStringLiteral("Schema"), text);
     reg.CloseKey();
     return true;

@@ -1,12 +1,12 @@
 #include "shell/tips_check.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/services.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -124,13 +124,15 @@ void TQzInfoCheck::Start() {
         if (!answer.connected) {
             // Said once: a later check of this run does not start again.
             emit Finished(false);
-            ShowMessageBox(QStringList{QStringLiteral("インターネットに繋がりませんでした。"),
-                                       QStringLiteral("現在、インターネットに接続できない環境でご利用の場合は"),
-                                       QStringLiteral("オプション画面 - 詳細設定2 にて"),
-                                       QStringLiteral("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
-                                       QStringLiteral("チェックをOFFにしてください。")}
-                               .join(QStringLiteral("\r\n")),
-                           qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
+            ShowMessageBox(
+                QStringList{
+                    QStringLiteral("インターネットに繋がりませんでした。"),
+                    QStringLiteral("現在、インターネットに接続できない環境でご利用の場合は"),
+                    QStringLiteral("オプション画面 - 詳細設定2 にて"),
+                    QStringLiteral("[Zentrove起動時にインターネットが利用可能かどうかをチェックする]の"),
+                    QStringLiteral("チェックをOFFにしてください。")}
+                    .join(QStringLiteral("\r\n")),
+                qzo::platform::mb::ICONWARNING | qzo::platform::mb::OK);
             return;
         }
         L_bExistQzInfoUpFlg = answer.readable;

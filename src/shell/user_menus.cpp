@@ -61,7 +61,8 @@ QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
         entry.FileName = QDir(folder).filePath(file);
         entry.Name = QFileInfo(file).completeBaseName();
         TQzDocElement root;
-        if (loadDocument(entry.FileName, &root) && QzDocVersion(root, kCommandMissingVersion) <= kQzDocVersion)
+        if (loadDocument(entry.FileName, &root) &&
+            QzDocVersion(root, kCommandMissingVersion) <= kQzDocVersion)
             if (const TQzDocElement* cmd = root.FirstChild(QStringLiteral("USERCMD"))) {
                 entry.Seq = cmd->Int(QStringLiteral("SEQ"), 0);
                 entry.ShortCut = cmd->Int(QStringLiteral("SHORTCUT"), 0);

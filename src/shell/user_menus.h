@@ -43,4 +43,3 @@ QStringList ListDataFiles(const QString& folder, const QString& pattern);
 // A shortcut in the stored encoding (virtual-key code plus modifier bits) as a key
 // sequence; empty for 0 or a key code that has no key.
 QKeySequence ShortCutFromCode(int code);
-

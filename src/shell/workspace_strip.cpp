@@ -13,7 +13,8 @@ constexpr int kSavedTitleRole = Qt::UserRole + 2;
 
 TqzWorkSpaceList::TqzWorkSpaceList(QWidget* parent) : TqzListView(parent) {
     setObjectName(QStringLiteral("lstWorkSpace"));
-    setToolTip(QStringLiteral("頻繁に利用するオブジェクトを登録する事で、すばやくオブジェクト情報を参照できます。"));
+    setToolTip(
+        QStringLiteral("頻繁に利用するオブジェクトを登録する事で、すばやくオブジェクト情報を参照できます。"));
     setColumnCount(4);
     setHeaderLabels({QStringLiteral("タイトル"), QStringLiteral("オブジェクト名"), QStringLiteral("スキーマ"),
                      QStringLiteral("データベース")});

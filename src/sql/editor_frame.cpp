@@ -58,7 +58,7 @@ const QString kEditorKey = kQzRegKey + QStringLiteral("\\EDITOR");
 const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
 constexpr int kImageRole = Qt::UserRole + 1;
 const QString kDummy = QStringLiteral("dummy");
-const QColor kPlaceholderColor(0x80, 0x80, 0x80); // 8421504
+const QColor kPlaceholderColor(0x80, 0x80, 0x80);  // 8421504
 const QString kListPlaceholder = QStringLiteral("(検索)");
 
 // A tree or list whose drags carry the program's private format naming it.
@@ -120,7 +120,7 @@ protected:
         auto* w = static_cast<QWheelEvent*>(e);
         auto* target = qobject_cast<QWidget*>(watched);
         if (!(w->modifiers() & Qt::ControlModifier) || !target || !m_frame->isAncestorOf(target))
-            return false; // the frame itself gets it in its own wheelEvent
+            return false;  // the frame itself gets it in its own wheelEvent
         if (w->angleDelta().y() != 0)
             m_step(w->angleDelta().y() > 0 ? 1 : -1);
         return true;
@@ -159,14 +159,17 @@ int SiblingIndex(const QTreeWidgetItem* node) {
     return 0;
 }
 
-bool IsObjectContainer(int image) { return image == kImgTable || image == kImgView || image == kImgMView; }
+bool IsObjectContainer(int image) {
+    return image == kImgTable || image == kImgView || image == kImgMView;
+}
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TCategoryPanel
 
-TCategoryPanel::TCategoryPanel(const QString& name, const QString& caption, QWidget* parent) : QWidget(parent) {
+TCategoryPanel::TCategoryPanel(const QString& name, const QString& caption, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(name);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -338,7 +341,7 @@ const HeaderButton kHeaderButtons[] = {
     {"btnOpenEditOption", "actOpenEditOption", "エディタオプション", false},
 };
 
-} // namespace
+}  // namespace
 
 void TfraMemo::BuildActions() {
     struct Def {
@@ -390,9 +393,12 @@ void TfraMemo::BuildActions() {
     on("actOpenDefineForTree", &TfraMemo::actOpenDefineForTreeExecute);
     on("actInsertListText", &TfraMemo::L_prcInsertListText);
     on("actOpenDefineforList", &TfraMemo::actOpenDefineforListExecute);
-    connect(Action(QStringLiteral("actSetRowMark")), &QAction::triggered, this, [this] { txtSQL->SetRowMark(); });
-    connect(Action(QStringLiteral("actRowMarkNext")), &QAction::triggered, this, [this] { txtSQL->NextRowMark(); });
-    connect(Action(QStringLiteral("actRowMarkPrev")), &QAction::triggered, this, [this] { txtSQL->PrevRowMark(); });
+    connect(Action(QStringLiteral("actSetRowMark")), &QAction::triggered, this,
+            [this] { txtSQL->SetRowMark(); });
+    connect(Action(QStringLiteral("actRowMarkNext")), &QAction::triggered, this,
+            [this] { txtSQL->NextRowMark(); });
+    connect(Action(QStringLiteral("actRowMarkPrev")), &QAction::triggered, this,
+            [this] { txtSQL->PrevRowMark(); });
     connect(Action(QStringLiteral("actOpenEditOption")), &QAction::triggered, this, [this] {
         // The main window's command gives every editor the confirmed settings.
         if (QAction* main = MainAction(QStringLiteral("actToolEditorOption"))) {
@@ -429,7 +435,8 @@ void TfraMemo::BuildActions() {
     popObjTree->setObjectName(QStringLiteral("popObjTree"));
     popObjTree->addAction(Action(QStringLiteral("actInsertNodeText")));
     popObjTree->addSeparator();
-    for (const char* n : {"actTreeSelectAllCol", "actTreeExpandAllNode", "actTreeCollapseAllNode", "actRefreshObjectTree"})
+    for (const char* n :
+         {"actTreeSelectAllCol", "actTreeExpandAllNode", "actTreeCollapseAllNode", "actRefreshObjectTree"})
         popObjTree->addAction(Action(QString::fromLatin1(n)));
     popObjTree->addSeparator();
     popObjTree->addAction(Action(QStringLiteral("actOpenDefineForTree")));
@@ -471,12 +478,14 @@ void TfraMemo::BuildPalette() {
     auto* group = new QVBoxLayout(ctgToolPalette);
     group->setContentsMargins(0, 0, 0, 0);
     group->setSpacing(0);
-    cpnlObjTree = new TCategoryPanel(QStringLiteral("cpnlObjTree"), QStringLiteral("オブジェクトツリー"), ctgToolPalette);
-    cpnlEditFunc =
-        new TCategoryPanel(QStringLiteral("cpnlEditFunc"), QStringLiteral("ショートカット登録済み機能"), ctgToolPalette);
-    cpnlRefSearch = new TCategoryPanel(QStringLiteral("cpnlRefSearch"), QStringLiteral("逆引き検索"), ctgToolPalette);
-    cpnlConvert =
-        new TCategoryPanel(QStringLiteral("cpnlConvert"), QStringLiteral("SQLのプログラムソース化"), ctgToolPalette);
+    cpnlObjTree = new TCategoryPanel(QStringLiteral("cpnlObjTree"), QStringLiteral("オブジェクトツリー"),
+                                     ctgToolPalette);
+    cpnlEditFunc = new TCategoryPanel(QStringLiteral("cpnlEditFunc"),
+                                      QStringLiteral("ショートカット登録済み機能"), ctgToolPalette);
+    cpnlRefSearch =
+        new TCategoryPanel(QStringLiteral("cpnlRefSearch"), QStringLiteral("逆引き検索"), ctgToolPalette);
+    cpnlConvert = new TCategoryPanel(QStringLiteral("cpnlConvert"), QStringLiteral("SQLのプログラムソース化"),
+                                     ctgToolPalette);
     cpnlAI = new TCategoryPanel(QStringLiteral("cpnlAI"), QStringLiteral("AI"), ctgToolPalette);
     for (TCategoryPanel* p : {cpnlObjTree, cpnlEditFunc, cpnlRefSearch, cpnlConvert, cpnlAI}) {
         group->addWidget(p);
@@ -490,7 +499,8 @@ void TfraMemo::BuildPalette() {
     auto* editFunc = new QVBoxLayout(cpnlEditFunc->Content());
     lstEditFunc = new QListWidget(cpnlEditFunc->Content());
     lstEditFunc->setObjectName(QStringLiteral("lstEditFunc"));
-    btnEditShortcut = new QPushButton(QStringLiteral("ショートカットキーを編集する"), cpnlEditFunc->Content());
+    btnEditShortcut =
+        new QPushButton(QStringLiteral("ショートカットキーを編集する"), cpnlEditFunc->Content());
     btnEditShortcut->setObjectName(QStringLiteral("btnEditShortcut"));
     editFunc->addWidget(lstEditFunc, 1);
     editFunc->addWidget(btnEditShortcut);
@@ -531,7 +541,8 @@ void TfraMemo::BuildObjTreePanel() {
     head->setContentsMargins(0, 0, 0, 0);
     cmbTree = new qzo::controls::TqzComboBox(pnlObjTreeHead);
     cmbTree->setObjectName(QStringLiteral("cmbTree"));
-    cmbTree->addItems({QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbTree->addItems(
+        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
     cmbTree->setMaxVisibleItems(20);
     cmbTree->setCurrentIndex(1);
     txtTreeSearch = new QLineEdit(pnlObjTreeHead);
@@ -573,7 +584,8 @@ void TfraMemo::BuildRefSearchPanel() {
     head->setContentsMargins(0, 0, 0, 0);
     cmbList = new qzo::controls::TqzComboBox(pnlObjListHead);
     cmbList->setObjectName(QStringLiteral("cmbList"));
-    cmbList->addItems({QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
+    cmbList->addItems(
+        {QStringLiteral("すべてのユーザー"), QStringLiteral("ログインユーザー"), QStringLiteral("設定")});
     cmbList->setMaxVisibleItems(20);
     cmbList->setCurrentIndex(1);
     pnlFind = new QWidget(pnlObjListHead);
@@ -595,7 +607,8 @@ void TfraMemo::BuildRefSearchPanel() {
     lstObject = new TObjectList(content);
     lstObject->setObjectName(QStringLiteral("lstObject"));
     lstObject->setColumnCount(4);
-    lstObject->setHeaderLabels({QStringLiteral("親オブジェクト"), QStringLiteral("検索対象"), QString(), QString()});
+    lstObject->setHeaderLabels(
+        {QStringLiteral("親オブジェクト"), QStringLiteral("検索対象"), QString(), QString()});
     for (int c = 0; c < 4; ++c)
         lstObject->setColumnWidth(c, 120);
     lstObject->setColumnHidden(2, true);
@@ -645,7 +658,8 @@ void TfraMemo::UpdateActions() {
         ->setEnabled(one && NodeLevel(one) >= 3 && (IsObjectContainer(img) || img == kImgColumn));
     Action(QStringLiteral("actTreeExpandAllNode"))->setEnabled(one && one->childCount() > 0);
     Action(QStringLiteral("actTreeCollapseAllNode"))->setEnabled(one && one->isExpanded());
-    Action(QStringLiteral("actOpenDefineForTree"))->setEnabled(one && (NodeLevel(one) == 3 || NodeLevel(one) == 4));
+    Action(QStringLiteral("actOpenDefineForTree"))
+        ->setEnabled(one && (NodeLevel(one) == 3 || NodeLevel(one) == 4));
     const int rows = int(lstObject->selectedItems().size());
     Action(QStringLiteral("actInsertListText"))->setEnabled(rows > 0);
     Action(QStringLiteral("actOpenDefineforList"))->setEnabled(rows == 1);
@@ -728,8 +742,8 @@ void TfraMemo::FillEditFuncList() {
     for (QAction* a : w->findChildren<QAction*>()) {
         if (a->shortcut().isEmpty())
             continue;
-        QString caption = a->text() + QStringLiteral(" [ ") + a->shortcut().toString(QKeySequence::NativeText) +
-                          QStringLiteral(" ]");
+        QString caption = a->text() + QStringLiteral(" [ ") +
+                          a->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(" ]");
         if (a->icon().isNull())
             caption.prepend(QStringLiteral("　 "));
         lstEditFunc->addItem(caption);
@@ -762,7 +776,9 @@ void TfraMemo::SetEditorFontSize(int size) {
     txtSQL->setFont(f);
 }
 
-int TfraMemo::PaletteWidth() const { return pnlToolPalette->maximumWidth(); }
+int TfraMemo::PaletteWidth() const {
+    return pnlToolPalette->maximumWidth();
+}
 
 void TfraMemo::SetPaletteWidth(int width) {
     width = std::max(0, width);
@@ -850,8 +866,8 @@ bool TfraMemo::event(QEvent* e) {
             form = qobject_cast<TqzForm*>(w);
         auto* cw = form ? qobject_cast<TfrmObject*>(form->OwnerForm()) : nullptr;
         if (cw)
-            GetCodeAssistList(txtSQL, form, &cw->qryCodeAssist, cw->UserName(), cw->DBVer,
-                              cw->DBAMODE, int(request->wParam()), int(request->lParam()));
+            GetCodeAssistList(txtSQL, form, &cw->qryCodeAssist, cw->UserName(), cw->DBVer, cw->DBAMODE,
+                              int(request->wParam()), int(request->lParam()));
         return true;
     }
     return QWidget::event(e);
@@ -983,12 +999,13 @@ void TfraMemo::UndoRedoFromList(QWidget* back, bool redo) {
 // ---------------------------------------------------------------------------
 // Files
 
-int TfraMemo::StrByteLength(const QString& text) const { return qzo::sql::StrByteLength(text, txtSQL->TabSpaceCount()); }
+int TfraMemo::StrByteLength(const QString& text) const {
+    return qzo::sql::StrByteLength(text, txtSQL->TabSpaceCount());
+}
 
 void TfraMemo::actOpenFileExecute() {
-    if (txtSQL->isModified() &&
-        ShowMessageBox(QStringLiteral("ファイルが保存されていませんが開きますか？"), mb::ICONWARNING | mb::YESNO) !=
-            mb::IDYES)
+    if (txtSQL->isModified() && ShowMessageBox(QStringLiteral("ファイルが保存されていませんが開きますか？"),
+                                               mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
     QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
     dialog.setObjectName(QStringLiteral("dlgOpenFile"));
@@ -1009,10 +1026,11 @@ void TfraMemo::actOpenFileExecute() {
     {
         qzo::platform::WaitCursor wait;
         for (const QString& path : std::as_const(sorted)) {
-            const qzo::platform::TextFileContent content = qzo::platform::readTextFile(path, GetFileEncoding());
+            const qzo::platform::TextFileContent content =
+                qzo::platform::readTextFile(path, GetFileEncoding());
             if (!content.ok) {
-                ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") + path + QStringLiteral("\r\n") +
-                                   content.error,
+                ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") + path +
+                                   QStringLiteral("\r\n") + content.error,
                                mb::ICONERROR | mb::OK);
                 return;
             }
@@ -1043,18 +1061,21 @@ bool TfraMemo::WriteFile(const QString& path, bool overwriteSave) {
         result = qzo::platform::writeTextFile(path, text, GetFileEncoding(), options);
     }
     if (!result.unencodable.isEmpty()) {
-        ShowMessageBox(QStringLiteral("次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
-                           result.unencodable + QStringLiteral("\r\n") + path,
-                       mb::ICONWARNING | mb::OK);
+        ShowMessageBox(
+            QStringLiteral(
+                "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
+                result.unencodable + QStringLiteral("\r\n") + path,
+            mb::ICONWARNING | mb::OK);
         return false;
     }
     if (!result.ok) {
         if (overwriteSave)
-            ShowMessageBox(QStringLiteral("ファイルが使用中です。\r\n") + path + QStringLiteral("\r\n") + result.error,
+            ShowMessageBox(QStringLiteral("ファイルが使用中です。\r\n") + path + QStringLiteral("\r\n") +
+                               result.error,
                            mb::ICONWARNING | mb::OK);
         else
-            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path + QStringLiteral("\r\n") +
-                               result.error,
+            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
+                               QStringLiteral("\r\n") + result.error,
                            mb::ICONERROR | mb::OK);
         return false;
     }
@@ -1075,7 +1096,8 @@ QString TfraMemo::L_fncGetDefaultFileName() const {
     for (QWidget* w = parentWidget(); w && !form; w = w->parentWidget())
         form = qobject_cast<TqzForm*>(w);
     const int type = form ? form->ObjType() : 0;
-    return DefaultFileName(type, m_schemaInput ? m_schemaInput() : QString(), m_nameInput ? m_nameInput() : QString());
+    return DefaultFileName(type, m_schemaInput ? m_schemaInput() : QString(),
+                           m_nameInput ? m_nameInput() : QString());
 }
 
 void TfraMemo::actSaveNewFileExecute() {
@@ -1097,7 +1119,9 @@ void TfraMemo::actSaveNewFileExecute() {
 // ---------------------------------------------------------------------------
 // Object tree
 
-int TfraMemo::NodeImage(const QTreeWidgetItem* node) { return node ? node->data(0, kImageRole).toInt() : -1; }
+int TfraMemo::NodeImage(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kImageRole).toInt() : -1;
+}
 
 QTreeWidgetItem* TfraMemo::AddNode(QTreeWidgetItem* parent, const QString& text, int image) {
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(trvObject);
@@ -1212,10 +1236,12 @@ void TfraMemo::L_prcGetObjectList(QTreeWidgetItem* kindNode, const QString& sche
     q.SetConnection(L_wOwnerForm->dbsMain());
     q.SetParamCreate(true);
     q.SetSQL(ObjectListSql(typeName, L_wOwnerForm->DBVer, L_wOwnerForm->DBAMODE));
-    q.ParamByName(QStringLiteral("OWNER")).SetValue(
-        qzo::connection::BindStringValue(schema.trimmed().isEmpty() ? QStringLiteral("%") : schema, OCIVersion));
+    q.ParamByName(QStringLiteral("OWNER"))
+        .SetValue(qzo::connection::BindStringValue(schema.trimmed().isEmpty() ? QStringLiteral("%") : schema,
+                                                   OCIVersion));
     q.ParamByName(QStringLiteral("TYPENAME"))
-        .SetValue(qzo::connection::BindStringValue(typeName.trimmed().isEmpty() ? QStringLiteral("%") : typeName, OCIVersion));
+        .SetValue(qzo::connection::BindStringValue(
+            typeName.trimmed().isEmpty() ? QStringLiteral("%") : typeName, OCIVersion));
     const bool container = IsObjectContainer(img);
     const QIcon icon = ImageOf(img);
     QList<QTreeWidgetItem*> items;
@@ -1257,7 +1283,8 @@ void TfraMemo::L_prcGetColumnList(QTreeWidgetItem* objectNode, const QString& sc
     q.SetParamCreate(true);
     q.SetSQL(ColumnListSql(L_wOwnerForm->DBVer));
     q.ParamByName(QStringLiteral("OWNER")).SetValue(qzo::connection::BindStringValue(schema, OCIVersion));
-    q.ParamByName(QStringLiteral("TABLENAME")).SetValue(qzo::connection::BindStringValue(objectNode->text(0), OCIVersion));
+    q.ParamByName(QStringLiteral("TABLENAME"))
+        .SetValue(qzo::connection::BindStringValue(objectNode->text(0), OCIVersion));
     const QIcon icon = ImageOf(kImgColumn);
     QList<QTreeWidgetItem*> items;
     try {
@@ -1350,8 +1377,10 @@ void TfraMemo::DropText(const QString& source, int row, int col) {
         const bool selected = txtSQL->hasSelectedText();
         if (selected) {
             int si = 0, ei = 0;
-            txtSQL->PosToRowIndex(int(txtSQL->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART)), &sr, &si);
-            txtSQL->PosToRowIndex(int(txtSQL->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND)), &er, &ei);
+            txtSQL->PosToRowIndex(int(txtSQL->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART)), &sr,
+                                  &si);
+            txtSQL->PosToRowIndex(int(txtSQL->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND)), &er,
+                                  &ei);
             sc = txtSQL->CharToCol(sr, si);
             ec = txtSQL->CharToCol(er, ei);
         }
@@ -1407,7 +1436,7 @@ void TfraMemo::actTreeSelectAllColExecute() {
 }
 
 void TfraMemo::ExpandAll(QTreeWidgetItem* node) {
-    node->setExpanded(true); // loads the children through the expansion
+    node->setExpanded(true);  // loads the children through the expansion
     for (int i = 0; i < node->childCount(); ++i)
         if (node->child(i)->childCount() > 0)
             ExpandAll(node->child(i));
@@ -1423,8 +1452,9 @@ void TfraMemo::actTreeExpandAllNodeExecute() {
     const QList<QTreeWidgetItem*> nodes = trvObject->selectedItems();
     if (nodes.size() != 1)
         return;
-    if (ShowMessageBox(QStringLiteral("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"),
-                       mb::ICONWARNING | mb::YESNO) != mb::IDYES)
+    if (ShowMessageBox(
+            QStringLiteral("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"),
+            mb::ICONWARNING | mb::YESNO) != mb::IDYES)
         return;
     qzo::platform::WaitCursor wait;
     trvObject->setUpdatesEnabled(false);
@@ -1595,4 +1625,4 @@ void TfraMemo::actOpenDefineforListExecute() {
     OpenObject(row->data(0, kImageRole).toInt(), row->text(2), row->text(0));
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

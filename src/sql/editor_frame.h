@@ -41,7 +41,7 @@ class TqzMemo;
 namespace qzo::controls {
 class TqzComboBox;
 class TqzListView;
-} // namespace qzo::controls
+}  // namespace qzo::controls
 
 namespace qzo::sql {
 
@@ -245,4 +245,4 @@ private:
     int m_dragStartWidth = 0;
 };
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

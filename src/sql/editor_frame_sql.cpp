@@ -37,8 +37,9 @@ QString ColumnListSql(int dbVer) {
            QStringLiteral(" WHERE 0 = 0") + QStringLiteral(" AND A.OWNER = :OWNER") +
            QStringLiteral(" AND A.TABLE_NAME = :TABLENAME") +
            (v11 ? QStringLiteral(" AND A.HIDDEN_COLUMN = 'NO' ") : QString()) +
-           QStringLiteral(" AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND "
-                          "TABLE_NAME = :TABLENAME) ") +
+           QStringLiteral(
+               " AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND "
+               "TABLE_NAME = :TABLENAME) ") +
            QStringLiteral(" ORDER BY") + QStringLiteral(" A.COLUMN_ID");
 }
 
@@ -51,7 +52,7 @@ QString selectList(const std::initializer_list<std::pair<const char*, const char
     return s;
 }
 
-} // namespace
+}  // namespace
 
 QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, int dbVer) {
     QStringList quoted;
@@ -59,7 +60,8 @@ QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, i
         quoted << QuoteStr(owner);
     const QString o = quoted.join(QLatin1Char(','));
     const QString t = QuoteStr((QStringLiteral("%") + fragment + QStringLiteral("%")).toUpper());
-    const QString s = dbVer >= 110000 ? QStringLiteral(" ALL_TAB_COLS COL") : QStringLiteral(" ALL_TAB_COLUMNS COL");
+    const QString s =
+        dbVer >= 110000 ? QStringLiteral(" ALL_TAB_COLS COL") : QStringLiteral(" ALL_TAB_COLUMNS COL");
 
     QString sql;
     // 1. dependencies
@@ -73,7 +75,8 @@ QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, i
                        {" , a.referenced_link_name AS ", "REF_DB_LINK"}});
     sql += QStringLiteral(" FROM") + QStringLiteral(" all_dependencies a") +
            QStringLiteral(" INNER JOIN all_users us ON us.username = owner") +
-           QStringLiteral(" LEFT JOIN all_tab_comments b ON a.owner = b.owner AND a.referenced_name = b.table_name") +
+           QStringLiteral(
+               " LEFT JOIN all_tab_comments b ON a.owner = b.owner AND a.referenced_name = b.table_name") +
            QStringLiteral(" WHERE") + QStringLiteral(" a.owner IN (") + o + QStringLiteral(")") +
            QStringLiteral(" AND UPPER(a.name) LIKE ") + t +
            QStringLiteral(" AND (a.referenced_type NOT LIKE 'TABLE' OR b.owner IS NOT NULL)");
@@ -101,8 +104,10 @@ QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, i
                        {" , col.table_name       AS ", "REF_OBJ_NAME"},
                        {" , ''                 AS ", "REF_DB_LINK"}});
     sql += QStringLiteral(" FROM") + s + QStringLiteral(" INNER JOIN all_users us ON us.username = owner") +
-           QStringLiteral(" INNER JOIN all_tables tbl ON tbl.owner = col.owner AND tbl.table_name = col.table_name") +
-           QStringLiteral(" WHERE") + QStringLiteral(" col.table_name NOT IN (SELECT mview_name FROM all_mviews)") +
+           QStringLiteral(
+               " INNER JOIN all_tables tbl ON tbl.owner = col.owner AND tbl.table_name = col.table_name") +
+           QStringLiteral(" WHERE") +
+           QStringLiteral(" col.table_name NOT IN (SELECT mview_name FROM all_mviews)") +
            QStringLiteral(" AND col.owner IN (") + o + QStringLiteral(")") +
            QStringLiteral(" AND UPPER(column_name) LIKE ") + t;
     // 4. synonyms
@@ -116,7 +121,8 @@ QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, i
                        {" , syn.db_link          AS ", "REF_DB_LINK"}});
     sql += QStringLiteral(" FROM") + QStringLiteral(" all_synonyms syn") +
            QStringLiteral(" INNER JOIN all_users us ON us.username = table_owner") +
-           QStringLiteral(" INNER JOIN all_objects obj ON obj.owner = table_owner AND obj.object_name = table_name ") +
+           QStringLiteral(
+               " INNER JOIN all_objects obj ON obj.owner = table_owner AND obj.object_name = table_name ") +
            QStringLiteral(" WHERE") + QStringLiteral(" syn.owner IN (") + o + QStringLiteral(")") +
            QStringLiteral(" AND UPPER(synonym_name) LIKE ") + t + QStringLiteral(" ORDER BY 6");
     return sql;
@@ -149,8 +155,9 @@ QString NodeText(QList<TNodeSelInfo> nodes) {
             else if (q.nObjType != kImgLoginUser)
                 text += QLatin1Char(' ');
         }
-        const bool objectKind = r.nObjType == kImgTable || r.nObjType == kImgView || r.nObjType == kImgProcedure ||
-                                r.nObjType == kImgFunction || r.nObjType == kImgSynonym || r.nObjType == kImgMView;
+        const bool objectKind = r.nObjType == kImgTable || r.nObjType == kImgView ||
+                                r.nObjType == kImgProcedure || r.nObjType == kImgFunction ||
+                                r.nObjType == kImgSynonym || r.nObjType == kImgMView;
         if (!r.sSchema.isEmpty()) {
             text += QuoteName(r.sSchema) + QLatin1Char('.') + QuoteName(r.sText);
         } else if (r.nLevel == 3 && objectKind) {
@@ -184,8 +191,8 @@ QString DefaultFileName(int objType, const QString& schema, const QString& name)
     if (objType >= 45 && objType <= 66) {
         s = schema;
         n = name;
-    } else if (objType == 3 || objType == 67 || objType == 68 || objType == 69 || objType == 70 || objType == 72 ||
-               objType == 127) {
+    } else if (objType == 3 || objType == 67 || objType == 68 || objType == 69 || objType == 70 ||
+               objType == 72 || objType == 127) {
         n = name;
     }
     if (n.isEmpty())
@@ -214,7 +221,7 @@ int StrByteLength(const QString& text, int tabWidth) {
         else if (c.unicode() < 0x80)
             n += 1;
         else if (c.isLowSurrogate())
-            continue; // the pair was counted at its first half
+            continue;  // the pair was counted at its first half
         else
             n += 2;
     }
@@ -224,7 +231,8 @@ int StrByteLength(const QString& text, int tabWidth) {
 bool DropInsideSelection(int startRow, int startCol, int endRow, int endCol, int row, int col) {
     if (startRow == endRow)
         return row == startRow && startCol < col && col < endCol;
-    return (row == startRow && col > startCol) || (row > startRow && row < endRow) || (row == endRow && col < endCol);
+    return (row == startRow && col > startCol) || (row > startRow && row < endRow) ||
+           (row == endRow && col < endCol);
 }
 
 QStringList SplitFileLines(const QString& text) {
@@ -237,4 +245,4 @@ QStringList SplitFileLines(const QString& text) {
     return lines;
 }
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

@@ -12,10 +12,12 @@ namespace qzo::sql {
 
 // Object-type codes the palette uses as node images.
 inline constexpr int kImgDatabase = 1, kImgOtherUser = 2, kImgLoginUser = 3, kImgTable = 45, kImgView = 47,
-                     kImgProcedure = 51, kImgFunction = 52, kImgSynonym = 60, kImgMView = 61, kImgColumn = 138;
+                     kImgProcedure = 51, kImgFunction = 52, kImgSynonym = 60, kImgMView = 61,
+                     kImgColumn = 138;
 
 // The six kinds below every schema node, in tree order.
-inline constexpr int kTreeKinds[6] = {kImgTable, kImgView, kImgMView, kImgSynonym, kImgProcedure, kImgFunction};
+inline constexpr int kTreeKinds[6] = {kImgTable,   kImgView,      kImgMView,
+                                      kImgSynonym, kImgProcedure, kImgFunction};
 
 // Names of one kind in one schema, bound :OWNER (compared exactly: a "_" in a
 // schema name is no wildcard) and :TYPENAME. From 10.0 on objects in the recycle
@@ -32,8 +34,8 @@ QString ReferenceSearchSql(const QStringList& owners, const QString& fragment, i
 // One selected tree node.
 struct TNodeSelInfo {
     QString sText;
-    QString sSchema;  // another user's name for an object below that user's node
-    int nObjType = 0; // node image
+    QString sSchema;   // another user's name for an object below that user's node
+    int nObjType = 0;  // node image
     int nLevel = 0;
     int nIndex = 0;
     int nParentIndex = -1;
@@ -77,4 +79,4 @@ bool DropInsideSelection(int startRow, int startCol, int endRow, int endCol, int
 // CR, a last line break ending the last line rather than starting an empty one.
 QStringList SplitFileLines(const QString& text);
 
-} // namespace qzo::sql
+}  // namespace qzo::sql

@@ -1,5 +1,6 @@
 #include "sqltext/reserved_words.h"
 
+// clang-format off
 const QStringList& BuiltInReservedWords() {
     static const QStringList words{
     QStringLiteral("ABS"), QStringLiteral("ACCESS"), QStringLiteral("ACCESSED"), QStringLiteral("ACCOUNT"),
@@ -295,5 +296,8 @@ const QStringList& BuiltInReservedWords() {
     QStringLiteral("XMLTYPE"), QStringLiteral("YEAR"), QStringLiteral("ZONE")};
     return words;
 }
+// clang-format on
 
-void LoadReservedWords(QStringList& list) { list.append(BuiltInReservedWords()); }
+void LoadReservedWords(QStringList& list) {
+    list.append(BuiltInReservedWords());
+}

@@ -16,7 +16,8 @@ QString UpperKeepLength(const QString& line) {
 }
 
 // The first whole-word occurrence of name in the statement's upper-cased lines.
-bool FindWholeWord(const QStringList& lines, int first, int last, const QString& name, SqlErrorSelection& sel) {
+bool FindWholeWord(const QStringList& lines, int first, int last, const QString& name,
+                   SqlErrorSelection& sel) {
     if (name.isEmpty())
         return false;
     int offset = 0;
@@ -102,8 +103,8 @@ SqlErrorSelection AnalyzeSQLErrorSelection(const QStringList& Lines, int FirstLi
         QStringList whereList, groupList, havingList;
         QString viewName;
         try {
-            ParseSQL(stmt.join(QStringLiteral("\r\n")), selectList, tableList, orderList, whereList, groupList,
-                     havingList, QString(), viewName);
+            ParseSQL(stmt.join(QStringLiteral("\r\n")), selectList, tableList, orderList, whereList,
+                     groupList, havingList, QString(), viewName);
         } catch (const ESQLParseError&) {
             sel = statement;  // go on with the tables read so far
         }
@@ -127,8 +128,8 @@ SqlErrorSelection AnalyzeSQLErrorSelection(const QStringList& Lines, int FirstLi
 
 void AnalyzeSQLError(SqlErrorEditor& Editor, const SqlTableExists& TableExists, const QString& Owner,
                      int FirstLine, int LastLine, const QString& ErrorText) {
-    const SqlErrorSelection sel = AnalyzeSQLErrorSelection(Editor.Lines(), FirstLine, LastLine, ErrorText, Owner,
-                                                           Editor.HasSelection(), TableExists);
+    const SqlErrorSelection sel = AnalyzeSQLErrorSelection(Editor.Lines(), FirstLine, LastLine, ErrorText,
+                                                           Owner, Editor.HasSelection(), TableExists);
     switch (sel.kind) {
     case SqlErrorSelection::Kind::Statement: Editor.MultiLineSelect(FirstLine, LastLine); break;
     case SqlErrorSelection::Kind::Name: Editor.SetSelection(sel.Start, sel.Length); break;

@@ -12,7 +12,8 @@
 // without a schema. OWNER, SYNONYM_OWNER ("PUBLIC" for a name without a schema,
 // else OWNER again) and TABLE_NAME are bound as parameters.
 inline constexpr const char* kMissingTableSQL =
-    "SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER IN (:OWNER, :SYNONYM_OWNER) AND OBJECT_NAME = :TABLE_NAME "
+    "SELECT OBJECT_NAME FROM ALL_OBJECTS WHERE OWNER IN (:OWNER, :SYNONYM_OWNER) AND OBJECT_NAME = "
+    ":TABLE_NAME "
     "AND OBJECT_TYPE IN ('TABLE', 'VIEW', 'MATERIALIZED VIEW', 'SYNONYM')";
 
 // Answers whether OWNER.TABLE_NAME names something a FROM clause can read (or,

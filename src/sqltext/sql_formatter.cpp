@@ -68,15 +68,29 @@ const ReservedTable& Reserved() {
 
 bool IsDelimiter(QChar c) {
     switch (c.unicode()) {
-    case '\t': case '\n': case '\r': case ' ': case '"': case '\'': case '(': case ')': case '*':
-    case ',': case '-': case '/': case ';': case '<': case '=': case '>':
-        return true;
-    default:
-        return false;
+    case '\t':
+    case '\n':
+    case '\r':
+    case ' ':
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case '*':
+    case ',':
+    case '-':
+    case '/':
+    case ';':
+    case '<':
+    case '=':
+    case '>': return true;
+    default: return false;
     }
 }
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QString AsciiCase(QStringView w, int mode) {
     QString r = w.toString();
@@ -105,8 +119,18 @@ bool Glues(QChar prev, QChar c) {
 }
 
 enum class Kind { None, Select, Insert, Update, Delete };
-enum class Clause { None, SelectList, SetList, InsertCols, Values, TableList, Condition, GroupList, Having,
-                    OrderList };
+enum class Clause {
+    None,
+    SelectList,
+    SetList,
+    InsertCols,
+    Values,
+    TableList,
+    Condition,
+    GroupList,
+    Having,
+    OrderList
+};
 
 // Indentation written at most, so that absurdly deep nesting cannot make the
 // output grow with the square of the input.
@@ -116,8 +140,8 @@ constexpr int kMaxIndent = 160;
 // expression (its END closes it).
 struct CaseFrame {
     bool statement = false;
-    bool branch = false;   // a WHEN or ELSE of it was seen
-    size_t level = 0;      // the block level it stands in
+    bool branch = false;  // a WHEN or ELSE of it was seen
+    size_t level = 0;     // the block level it stands in
 };
 
 struct BlockLevel {
@@ -156,7 +180,7 @@ public:
                 lastCommentClose = k;
                 break;
             }
-        s.append(u'\r');  // stands in for the delimiter after a last word
+        s.append(u'\r');         // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
         levels.push_back({});
     }
@@ -276,9 +300,7 @@ private:
         indentEnd = out.size();
     }
     QString Kw(QStringView w) const { return AsciiCase(w, opt.ReserveTrans); }
-    bool IsReserved(QStringView w) {
-        return Reserved().contains(w);
-    }
+    bool IsReserved(QStringView w) { return Reserved().contains(w); }
     // Conditional compilation words ($IF, $$name) keep their case.
     int CaseMode(QStringView w) {
         if (!w.isEmpty() && w[0] == u'$')
@@ -409,10 +431,10 @@ private:
             return true;  // (however long the word)
         if (w.size() > 6)
             return false;
-        static const QStringView words[] = {u"SELECT", u"FROM", u"WHERE", u"GROUP", u"ORDER", u"HAVING",
-                                                u"RIGHT", u"LEFT", u"INNER", u"OUTER", u"JOIN", u"INSERT",
-                                                u"VALUES", u"UPDATE", u"SET", u"DELETE", u"UNION", u"FOR",
-                                                u"AND", u"OR"};
+        static const QStringView words[] = {u"SELECT", u"FROM",   u"WHERE",  u"GROUP",  u"ORDER",
+                                            u"HAVING", u"RIGHT",  u"LEFT",   u"INNER",  u"OUTER",
+                                            u"JOIN",   u"INSERT", u"VALUES", u"UPDATE", u"SET",
+                                            u"DELETE", u"UNION",  u"FOR",    u"AND",    u"OR"};
         for (QStringView k : words)
             if (EqualsKeyword(w, k))
                 return !(k == u"UNION" && OutEndsWithWord(u"MULTISET"));
@@ -640,12 +662,13 @@ bool Formatter::CreatesPlsqlUnit(qsizetype i) {
         const QStringView w = NameAt(p);
         if (w.isEmpty())
             return false;
-        for (QStringView unit : {u"PROCEDURE", u"FUNCTION", u"PACKAGE", u"TRIGGER", u"TYPE", u"LIBRARY", u"JAVA"})
+        for (QStringView unit :
+             {u"PROCEDURE", u"FUNCTION", u"PACKAGE", u"TRIGGER", u"TYPE", u"LIBRARY", u"JAVA"})
             if (EqualsKeyword(w, unit))
                 return true;
         bool modifier = false;
-        for (QStringView m : {u"OR", u"REPLACE", u"EDITIONABLE", u"NONEDITIONABLE", u"AND", u"COMPILE", u"RESOLVE",
-                              u"NOFORCE", u"FORCE"})
+        for (QStringView m : {u"OR", u"REPLACE", u"EDITIONABLE", u"NONEDITIONABLE", u"AND", u"COMPILE",
+                              u"RESOLVE", u"NOFORCE", u"FORCE"})
             modifier = modifier || EqualsKeyword(w, m);
         if (!modifier)
             return false;
@@ -671,13 +694,16 @@ bool Formatter::IsPlusLine(qsizetype q) const {
     if (e < n && !(s[e] == u' ' || s[e] == u'\t' || s[e] == u'\r' || s[e] == u';'))
         return false;
     static const QStringView commands[] = {
-        u"ACC", u"ACCEPT", u"APPEND", u"ARCHIVE", u"ATTRIBUTE", u"BRE", u"BREAK", u"BTI", u"BTITLE", u"CL",
-        u"CLEAR", u"COL", u"COLUMN", u"COMP", u"COMPUTE", u"CONN", u"CONNECT", u"COPY", u"DEF", u"DEFINE",
-        u"DESC", u"DESCRIBE", u"DISC", u"DISCONNECT", u"EXEC", u"EXECUTE", u"EXIT", u"GET", u"HO", u"HOST",
-        u"PASSWORD", u"PAU", u"PAUSE", u"PRI", u"PRINT", u"PRO", u"PROMPT", u"QUIT", u"REM", u"REMARK",
-        u"REPFOOTER", u"REPHEADER", u"RUN", u"SAVE", u"SET", u"SHO", u"SHOW", u"SHUTDOWN", u"SPO", u"SPOOL",
-        u"STA", u"START", u"STARTUP", u"STORE", u"TIMI", u"TIMING", u"TTI", u"TTITLE", u"UNDEF", u"UNDEFINE",
-        u"VAR", u"VARIABLE", u"WHENEVER", u"XQUERY"};
+        u"ACC",      u"ACCEPT", u"APPEND",     u"ARCHIVE",  u"ATTRIBUTE", u"BRE",       u"BREAK",
+        u"BTI",      u"BTITLE", u"CL",         u"CLEAR",    u"COL",       u"COLUMN",    u"COMP",
+        u"COMPUTE",  u"CONN",   u"CONNECT",    u"COPY",     u"DEF",       u"DEFINE",    u"DESC",
+        u"DESCRIBE", u"DISC",   u"DISCONNECT", u"EXEC",     u"EXECUTE",   u"EXIT",      u"GET",
+        u"HO",       u"HOST",   u"PASSWORD",   u"PAU",      u"PAUSE",     u"PRI",       u"PRINT",
+        u"PRO",      u"PROMPT", u"QUIT",       u"REM",      u"REMARK",    u"REPFOOTER", u"REPHEADER",
+        u"RUN",      u"SAVE",   u"SET",        u"SHO",      u"SHOW",      u"SHUTDOWN",  u"SPO",
+        u"SPOOL",    u"STA",    u"START",      u"STARTUP",  u"STORE",     u"TIMI",      u"TIMING",
+        u"TTI",      u"TTITLE", u"UNDEF",      u"UNDEFINE", u"VAR",       u"VARIABLE",  u"WHENEVER",
+        u"XQUERY"};
     bool found = false;
     for (QStringView k : commands)
         if (EqualsKeyword(w, k)) {
@@ -1096,7 +1122,8 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
             if (clause == Clause::SetList || clause == Clause::Condition) {
                 const int extra = kind == Kind::Update ? 1 : 0;
                 pending.append(u"\r\n");
-                pending.append(QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
+                pending.append(
+                    QString(qMax(0, indent + (end ? 0 : opt.Indent) + extra + ContIndent()), u' '));
             } else {
                 LineBreak();
                 PutBlanks(indent + (end ? 0 : opt.Indent) + 1 + ContIndent());
@@ -1159,7 +1186,8 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 }
 
 void Formatter::ItemWord(QStringView w) {
-    const bool listClause = !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
+    const bool listClause =
+        !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
     const QString cased = listClause ? QString() : WordCase(w);
     if ((clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having) &&
         pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) && !w.startsWith(u'.'))
@@ -1168,7 +1196,8 @@ void Formatter::ItemWord(QStringView w) {
     case Clause::SetList: {
         if (!pending.isEmpty()) {
             const QChar last = pending.back();
-            if (!(last == u' ' || last == u'(' || last == u'-' || last == u'/' || last == u'<' || last == u'>'))
+            if (!(last == u' ' || last == u'(' || last == u'-' || last == u'/' || last == u'<' ||
+                  last == u'>'))
                 pending.append(u' ');
         }
         pending.append(cased);
@@ -1422,14 +1451,14 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 LineBreak();
                 WriteIndent();
                 PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
-            } else if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart && !NextStartsWithComma(i + 1) &&
-                       !NextWordIsClauseKeyword(i + 1) && SkipSpace(i + 1) < n) {
+            } else if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart &&
+                       !NextStartsWithComma(i + 1) && !NextWordIsClauseKeyword(i + 1) &&
+                       SkipSpace(i + 1) < n) {
                 Put(u' ');
             }
             break;
         case '\r':
-        case ';':
-            break;
+        case ';': break;
         default:
             if (CommentStartsAt(i)) {
                 bool copied = false;

@@ -28,12 +28,27 @@ inline bool IsWordChar(QChar c) {
 // search of a name that an error message reports.
 inline bool IsEditorWordDelimiter(QChar c) {
     switch (c.unicode()) {
-    case ' ': case '(': case ')': case '%': case ';': case '.': case ',': case '+': case '-':
-    case '<': case '>': case '{': case '}': case '[': case ']': case '"': case '\'':
-    case '\r': case '\n': case '\t':
-        return true;
-    default:
-        return false;
+    case ' ':
+    case '(':
+    case ')':
+    case '%':
+    case ';':
+    case '.':
+    case ',':
+    case '+':
+    case '-':
+    case '<':
+    case '>':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case '"':
+    case '\'':
+    case '\r':
+    case '\n':
+    case '\t': return true;
+    default: return false;
     }
 }
 
@@ -62,8 +77,7 @@ inline bool EqualsKeyword(QStringView word, QStringView upperKeyword) {
 }
 
 // The same for a literal keyword, with its length known at compile time.
-template <size_t N>
-inline bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
+template <size_t N> inline bool EqualsKeyword(QStringView word, const char16_t (&upperKeyword)[N]) {
     if (word.size() != qsizetype(N - 1))
         return false;
     for (size_t k = 0; k + 1 < N; ++k)
@@ -83,7 +97,9 @@ inline QStringView TrimSqlView(QStringView text) {
     return text.mid(b, e - b);
 }
 
-inline QString TrimSql(QStringView text) { return TrimSqlView(text).toString(); }
+inline QString TrimSql(QStringView text) {
+    return TrimSqlView(text).toString();
+}
 
 // The closing delimiter of an alternative-quoting literal q'<open> ... <close>'.
 inline QChar QQuoteCloser(QChar open) {

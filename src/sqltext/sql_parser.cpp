@@ -334,14 +334,24 @@ StatementWord StatementWordAt(QStringView s, qsizetype p) {
 // Subqueries read for their items nest at most this deep.
 constexpr int kMaxNesting = 32;
 
-enum class Clause { None, SelectList, SetList, ColumnList, ValuesList, TableList, Condition, GroupList,
-                    Having, OrderList };
+enum class Clause {
+    None,
+    SelectList,
+    SetList,
+    ColumnList,
+    ValuesList,
+    TableList,
+    Condition,
+    GroupList,
+    Having,
+    OrderList
+};
 
 class StatementScanner {
 public:
-    StatementScanner(QStringView s, TqzParseList& selectList, TqzParseList& tableList, TqzParseList& orderList,
-                     QStringList& whereList, QStringList& groupList, QStringList& havingList,
-                     const QString& errorMessage, QString& viewName, int nesting = 0)
+    StatementScanner(QStringView s, TqzParseList& selectList, TqzParseList& tableList,
+                     TqzParseList& orderList, QStringList& whereList, QStringList& groupList,
+                     QStringList& havingList, const QString& errorMessage, QString& viewName, int nesting = 0)
         : s(s), n(s.size()), SelectList(selectList), TableList(tableList), OrderList(orderList),
           WhereList(whereList), GroupList(groupList), HavingList(havingList), msg(errorMessage),
           ViewName(viewName), tolerant(errorMessage.isEmpty()), nesting(nesting) {}
@@ -610,7 +620,8 @@ bool StatementScanner::WordEvent(qsizetype i, qsizetype& next) {
     }
     // Only the AS after the view's own name names it. An AS in the FROM clause of
     // its query (a flashback AS OF) neither renames the view nor drops its table.
-    if (is_(u"AS") && kind == TqzSQLType::sqltCreateView && !(state == Clause::TableList && !ViewName.isEmpty())) {
+    if (is_(u"AS") && kind == TqzSQLType::sqltCreateView &&
+        !(state == Clause::TableList && !ViewName.isEmpty())) {
         if (state == Clause::TableList)
             ViewName = TrimSql(Text(is, j - 1));
         return keywordDone();
@@ -668,8 +679,8 @@ qsizetype StatementScanner::ReadSubqueries(qsizetype p) {
         return -1;
     qsizetype resume = -1;
     while (word.kind != TqzSQLType::sqltNone) {
-        StatementScanner inner(s, SelectList, TableList, OrderList, WhereList, GroupList, HavingList, msg, ViewName,
-                               nesting + 1);
+        StatementScanner inner(s, SelectList, TableList, OrderList, WhereList, GroupList, HavingList, msg,
+                               ViewName, nesting + 1);
         try {
             inner.Run(word);
         } catch (const ESQLParseError&) {
@@ -688,8 +699,9 @@ qsizetype StatementScanner::ReadSubqueries(qsizetype p) {
             while (e < n && IsNameChar(s[e]))
                 ++e;
             const QStringView w = s.mid(q, e - q);
-            if (!(EqualsKeyword(w, u"UNION") || EqualsKeyword(w, u"INTERSECT") || EqualsKeyword(w, u"MINUS") ||
-                  EqualsKeyword(w, u"EXCEPT") || EqualsKeyword(w, u"ALL") || EqualsKeyword(w, u"DISTINCT")))
+            if (!(EqualsKeyword(w, u"UNION") || EqualsKeyword(w, u"INTERSECT") ||
+                  EqualsKeyword(w, u"MINUS") || EqualsKeyword(w, u"EXCEPT") || EqualsKeyword(w, u"ALL") ||
+                  EqualsKeyword(w, u"DISTINCT")))
                 break;
             q = e;
             while (q < n && IsLineSpace(s[q]))

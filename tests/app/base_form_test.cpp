@@ -3,10 +3,10 @@
 #include "app/connection_mgr.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "support/settings_sandbox.h"
 #include "platform/application.h"
 #include "platform/window_messages.h"
 #include "support/dialog_responder.h"
+#include "support/settings_sandbox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -286,6 +286,6 @@ TEST_F(BaseFormTest, GetSchemaPrefixEx_QualifiesAsTheScriptOwnerOptionSays) {
     }
 }
 
-} // namespace
+}  // namespace
 
 #include "base_form_test.moc"

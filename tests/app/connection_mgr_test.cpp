@@ -12,11 +12,10 @@ TEST(ConectionMgr, TextColourIsBackgroundLess96PerChannelModulo256) {
     struct Case {
         TColor in, out;
     } cases[] = {
-        {0x00FFFFFF, 0x009F9F9F},  // white
-        {0x00101010, 0x00B0B0B0},  // 16 wraps to 176
-        {0x00000000, 0x00A0A0A0},
-        {0x0060FF10, 0x00009FB0},  // each byte on its own, red in the low byte
-        {0x0060C810, 0x000068B0},  // (16, 200, 96) gives (176, 104, 0)
+        {0x00FFFFFF, 0x009F9F9F},                            // white
+        {0x00101010, 0x00B0B0B0},                            // 16 wraps to 176
+        {0x00000000, 0x00A0A0A0}, {0x0060FF10, 0x00009FB0},  // each byte on its own, red in the low byte
+        {0x0060C810, 0x000068B0},                            // (16, 200, 96) gives (176, 104, 0)
     };
     for (const Case& c : cases)
         EXPECT_EQ(mgr.L_fncGetInvertColor(c.in), c.out) << std::hex << c.in;

@@ -23,16 +23,20 @@ protected:
 
 const QString kNlsSql =
     QStringLiteral("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
-const QString kUndoSql = QStringLiteral(" SELECT VALUE FROM   V$PARAMETER WHERE  UPPER(NAME) = 'UNDO_MANAGEMENT'");
-const QString kDirSql = QStringLiteral(" SELECT DIRECTORY_NAME FROM   ALL_DIRECTORIES ORDER BY     DIRECTORY_NAME");
+const QString kUndoSql =
+    QStringLiteral(" SELECT VALUE FROM   V$PARAMETER WHERE  UPPER(NAME) = 'UNDO_MANAGEMENT'");
+const QString kDirSql =
+    QStringLiteral(" SELECT DIRECTORY_NAME FROM   ALL_DIRECTORIES ORDER BY     DIRECTORY_NAME");
 const QString kUndoMessage = QStringLiteral(
-    "初期化パラメータ「UNDO_MANAGEMENT」の設定値が「AUTO」となっている為、ロールバック・セグメントは使用できません。");
+    "初期化パラメータ「UNDO_"
+    "MANAGEMENT」の設定値が「AUTO」となっている為、ロールバック・セグメントは使用できません。");
 
 }  // namespace
 
 TEST_F(DbProbesTest, GetTempTableName_SendsNameAsOneLiteralAndTrimsTheAnswer) {
     const QString name = QStringLiteral("O'BRIEN_WORK_TABLE_1234567890");
-    const QString sql = QStringLiteral("SELECT SUBSTRB('O''BRIEN_WORK_TABLE_1234567890', 1, 19) TmpTblNm FROM DUAL");
+    const QString sql =
+        QStringLiteral("SELECT SUBSTRB('O''BRIEN_WORK_TABLE_1234567890', 1, 19) TmpTblNm FROM DUAL");
     server.on(sql).returns({{"TMPTBLNM", FieldType::Varchar2, 19}}, {{"O'BRIEN_WORK_TABLE "}});
     EXPECT_EQ(GetTempTableName(name, query), QStringLiteral("O'BRIEN_WORK_TABLE"));
     EXPECT_EQ(lastSql(), sql);
@@ -51,7 +55,8 @@ TEST_F(DbProbesTest, GetTempTableName_NoRowGivesEmptyAndErrorsPassWithQueryClose
 
 TEST_F(DbProbesTest, GetNLSParameter_ReadsValueAndSwallowsErrors) {
     server.on(kNlsSql)
-        .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}}, {{"NLS_LENGTH_SEMANTICS", "CHAR"}})
+        .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
+                 {{"NLS_LENGTH_SEMANTICS", "CHAR"}})
         .then()
         .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}}, {})
         .then()
@@ -101,11 +106,13 @@ TEST_F(DbProbesTest, IsUndoAuto_ManualIsFalseSilentlyAndMissingPrivilegePasses) 
 }
 
 TEST_F(DbProbesTest, GetWordByteSizes_MeasuresEachWordInOrder) {
-    const QString sql = QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (SELECT 'A' WORD FROM DUAL UNION ALL "
-                                       "SELECT '日' WORD FROM DUAL UNION ALL SELECT 'it''s' WORD FROM DUAL)");
+    const QString sql =
+        QStringLiteral("SELECT WORD, VSIZE(WORD) BYTE FROM (SELECT 'A' WORD FROM DUAL UNION ALL "
+                       "SELECT '日' WORD FROM DUAL UNION ALL SELECT 'it''s' WORD FROM DUAL)");
     server.on(sql).returns({{"WORD", FieldType::Varchar2}, {"BYTE", FieldType::Number}},
                            {{"A", 1}, {"日", 3}, {"it's", 4}});
-    std::vector<TGetStrByte> words{{QStringLiteral("A"), 0}, {QStringLiteral("日"), 0}, {QStringLiteral("it's"), 0}};
+    std::vector<TGetStrByte> words{
+        {QStringLiteral("A"), 0}, {QStringLiteral("日"), 0}, {QStringLiteral("it's"), 0}};
     EXPECT_TRUE(GetWordByteSizes(query, words));
     EXPECT_EQ(words[0].iByte, 1);
     EXPECT_EQ(words[1].iByte, 3);

@@ -1,8 +1,8 @@
 #include "app/help.h"
 
-#include "support/dialog_responder.h"
 #include "app/catalog.h"
 #include "app/services.h"
+#include "support/dialog_responder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ TEST_F(HelpTest, ContextAndContentsOpenTheirPages) {
     EXPECT_FALSE(request(HELP_FINDER, 0));
     EXPECT_EQ(opened, QStringList({m_dir.path() + "/topic100.html", m_dir.path() + "/index.html",
                                    m_dir.path() + "/index.html"}));
-    EXPECT_EQ(help.InitCount(), 1); // set up once, on the first request
+    EXPECT_EQ(help.InitCount(), 1);  // set up once, on the first request
     EXPECT_NE(help.Cookie(), -1);
 }
 
@@ -94,11 +94,11 @@ TEST(HelpPages, TheProgramShipsItsIndexPage) {
     // The topics the program's windows ask for: the main window (100), the new
     // features (50), the general options (50100), the editor options (50200), the
     // print dialog (20400) and its preview (20500).
-    for (const char* topic : {"topic100.html", "topic50.html", "topic50100.html", "topic50200.html", "topic20400.html",
-                              "topic20500.html"})
+    for (const char* topic : {"topic100.html", "topic50.html", "topic50100.html", "topic50200.html",
+                              "topic20400.html", "topic20500.html"})
         EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
                                       QStringLiteral("/../../help/") + QLatin1String(topic)))
             << topic;
 }
 
-} // namespace
+}  // namespace

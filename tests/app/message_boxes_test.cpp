@@ -72,8 +72,9 @@ TEST_F(MessageBoxes, ShowMessageBoxGoesThroughTheSeamWithTheApplicationTitle) {
     EXPECT_EQ(responder.messages[0].text, QStringLiteral("削除しますか？"));
     EXPECT_EQ(responder.messages[0].flags, 0x24u);
 
-    EXPECT_EQ(ShowMessageBoxFmt(QStringLiteral("%s を %d 件削除しました。"), {QStringLiteral("EMP"), 3}, 0x40),
-              mb::IDNO);
+    EXPECT_EQ(
+        ShowMessageBoxFmt(QStringLiteral("%s を %d 件削除しました。"), {QStringLiteral("EMP"), 3}, 0x40),
+        mb::IDNO);
     EXPECT_EQ(responder.messages[1].text, QStringLiteral("EMP を 3 件削除しました。"));
 }
 
@@ -96,7 +97,8 @@ TEST(MessageFormat, FormatsLikeTheRunTimeLibrary) {
         {"%.2s", {QStringLiteral("abc")}, "ab"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatMessageText(QString::fromUtf8(c.format), c.args), QString::fromUtf8(c.out)) << c.format;
+        EXPECT_EQ(FormatMessageText(QString::fromUtf8(c.format), c.args), QString::fromUtf8(c.out))
+            << c.format;
 }
 
 TEST_F(MessageBoxes, DlgCheck_FlagsChooseKindAndButtons) {
@@ -148,7 +150,8 @@ TEST_F(MessageBoxes, DlgCheck_DefaultButtonComesFirstInTheTabOrder) {
         EXPECT_EQ(chain, QStringList({"Check0", "Yes"}));
         return press(d, "Yes");
     };
-    EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("Drop?"), 0x124, {{QStringLiteral("CASCADE"), &check}}), mb::IDYES);
+    EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("Drop?"), 0x124, {{QStringLiteral("CASCADE"), &check}}),
+              mb::IDYES);
     EXPECT_EQ(responder.dialogs, 1);
 }
 
@@ -180,8 +183,8 @@ TEST_F(MessageBoxes, DlgCheck_ChecksAreLaidOverTheWidenedTextAndWrittenBackOnAny
     bool cascade = false, files = true;
     responder.onDialog = [](QDialog* d) {
         auto* message = d->findChild<QLabel*>(QStringLiteral("Message"));
-        EXPECT_EQ(message->text(), QStringLiteral("Drop?\r\n\r\n") + QString(4 * 7, u' ') + QStringLiteral("\r\n\r\n") +
-                                       QString(4 * 5, u' '));
+        EXPECT_EQ(message->text(), QStringLiteral("Drop?\r\n\r\n") + QString(4 * 7, u' ') +
+                                       QStringLiteral("\r\n\r\n") + QString(4 * 5, u' '));
         auto* c0 = d->findChild<QCheckBox*>(QStringLiteral("Check0"));
         auto* c1 = d->findChild<QCheckBox*>(QStringLiteral("Check1"));
         EXPECT_EQ(c0->text(), QStringLiteral("CASCADE"));
@@ -204,15 +207,18 @@ TEST_F(MessageBoxes, DlgCheck_ChecksAreLaidOverTheWidenedTextAndWrittenBackOnAny
 }
 
 TEST_F(MessageBoxes, DlgCheck_CaptionsRelabelTheButtonsAndKeepTheirResults) {
-    const QStringList captions{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")};
+    const QStringList captions{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"),
+                               QStringLiteral("キャンセル")};
     for (auto [name, result] : {std::pair{"Yes", 6}, std::pair{"No", 7}, std::pair{"Cancel", 2}}) {
         responder.onDialog = [&, name = name](QDialog* d) {
             EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("Yes"))->text(), QStringLiteral("COMMIT"));
             EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("No"))->text(), QStringLiteral("ROLLBACK"));
-            EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("Cancel"))->text(), QStringLiteral("キャンセル"));
+            EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("Cancel"))->text(),
+                      QStringLiteral("キャンセル"));
             return press(d, name);
         };
-        EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("変更を保存しますか？"), 0x23, {}, captions), result) << name;
+        EXPECT_EQ(ShowMessageDlgCheck(QStringLiteral("変更を保存しますか？"), 0x23, {}, captions), result)
+            << name;
     }
     // fewer captions than buttons relabel only the first ones
     responder.onDialog = [](QDialog* d) {
@@ -292,8 +298,8 @@ TEST_F(MessageBoxes, InputQueryEx_LayoutInDialogUnits) {
         auto* cancel = d->findChild<QPushButton*>(QStringLiteral("Cancel"));
         EXPECT_EQ(d->width(), MulDiv(180, avg.width(), 4));
         EXPECT_EQ(prompt->pos(), QPoint(MulDiv(8, avg.width(), 4), MulDiv(8, avg.height(), 8)));
-        EXPECT_EQ(edit->geometry(), QRect(prompt->x(), prompt->y() + prompt->height() + 5,
-                                          MulDiv(164, avg.width(), 4), 20));
+        EXPECT_EQ(edit->geometry(),
+                  QRect(prompt->x(), prompt->y() + prompt->height() + 5, MulDiv(164, avg.width(), 4), 20));
         EXPECT_EQ(d->findChild<QCheckBox*>(QStringLiteral("Check0"))->y(), edit->y() + 20 + 2);
         EXPECT_EQ(ok->y(), c1->y() + c1->height() - 9 + 14);
         EXPECT_EQ(ok->x(), MulDiv(38, avg.width(), 4));
@@ -351,6 +357,8 @@ TEST(DialogUnits, MulDivRoundsAndAverageCharSizeUsesTheFiftyTwoLetters) {
     const QFont font = QApplication::font();
     const QFontMetrics fm(font);
     const QSize avg = GetAverageCharSize(font);
-    EXPECT_EQ(avg.width(), fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52);
+    EXPECT_EQ(avg.width(),
+              fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                  52);
     EXPECT_EQ(avg.height(), fm.height());
 }

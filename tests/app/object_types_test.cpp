@@ -1,8 +1,8 @@
 #include "app/object_types.h"
 
 #include <QSet>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(ObjectTypes, EveryCodeRoundTripsThroughItsName) {
     const QList<ObjectTypeEntry>& table = ObjectTypeTable();

@@ -1,7 +1,7 @@
 #include "app/option_store.h"
 #include "app/options.h"
-#include "sqltext/reserved_words.h"
 #include "app/scramble.h"
+#include "sqltext/reserved_words.h"
 #include "support/settings_sandbox.h"
 
 #include <QAction>
@@ -149,10 +149,10 @@ TEST_F(OptionStoreTest, FirstStartTakesTheInternetCheckFromTheEarlierRelease) {
         QVariant notCheck;
         bool expected;
     } cases[] = {
-        {false, false, {}, true},                        // nothing anywhere: the default
-        {false, true, {}, true},                         // earlier key without the value
-        {false, true, 1, false},                         // the user had switched it off
-        {false, true, 0, true},   {true, true, 1, true}, // not a first start: the earlier key is not read
+        {false, false, {}, true},                         // nothing anywhere: the default
+        {false, true, {}, true},                          // earlier key without the value
+        {false, true, 1, false},                          // the user had switched it off
+        {false, true, 0, true},   {true, true, 1, true},  // not a first start: the earlier key is not read
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -185,7 +185,7 @@ TEST_F(OptionStoreTest, OlderSettingsVersionLosesWindowLayoutsOnce) {
 
     LoadOptions();
     EXPECT_FALSE(qzRegistry().KeyExists(key("GUI")));
-    EXPECT_EQ(G_Option.TreeSort, 1); // nothing else is lost
+    EXPECT_EQ(G_Option.TreeSort, 1);  // nothing else is lost
     EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("Version"), 0), 80004);
 
     {
@@ -206,12 +206,8 @@ template <class R> void changeEveryField(R& record, const std::vector<TOptionFie
         ++n;
         QVariant v;
         switch (f.kind) {
-        case TOptionKind::Bool:
-            v = !f.def.toBool();
-            break;
-        case TOptionKind::Integer:
-            v = f.def.toInt() + 1 > f.max ? f.min : f.def.toInt() + 1;
-            break;
+        case TOptionKind::Bool: v = !f.def.toBool(); break;
+        case TOptionKind::Integer: v = f.def.toInt() + 1 > f.max ? f.min : f.def.toInt() + 1; break;
         case TOptionKind::String:
             // blanks around a password are not kept
             v = (f.flags & ofPassword) ? QStringLiteral("%1 値 %2").arg(f.name).arg(n)
@@ -220,9 +216,7 @@ template <class R> void changeEveryField(R& record, const std::vector<TOptionFie
         case TOptionKind::List:
             v = QStringList{QStringLiteral("ORCL=/u01/%1").arg(n), QStringLiteral("TEST=/u02")};
             break;
-        case TOptionKind::DateTime:
-            v = 45292.75;
-            break;
+        case TOptionKind::DateTime: v = 45292.75; break;
         }
         f.set(record, v);
     }
@@ -380,33 +374,60 @@ TEST_F(OptionStoreTest, ValueNamesAreSpelledAsEarlierSettingsHoldThem) {
         const char* value;
         K kind;
     } cases[] = {
-        {nullptr, "SaveBeforeSource", K::Integer},    {nullptr, "SaveAfterSource", K::Integer},
-        {nullptr, "SaveAfterSrcRenumMax", K::Integer}, {nullptr, "DefaultDateFormat", K::Integer},
-        {nullptr, "UserLowerName", K::Integer},       {nullptr, "TypeJavaS", K::Integer},
-        {nullptr, "TypeMViewLog", K::Integer},        {nullptr, "CodeAssist", K::Integer},
-        {nullptr, "AlertLogPas", K::String},          {nullptr, "KeepAliveInvalidStandby", K::Integer},
-        {nullptr, "SQLMonitorExcludeRECNO", K::Integer}, {nullptr, "NLS_LANG", K::String},
-        {"PRINTOPTION", "LeftMargin", K::Integer},    {"PRINTOPTION", "BottomMargin", K::Integer},
-        {"TEXTOUT", "SubDir", K::Integer},            {"TEXTOUT", "Schema", K::Integer},
-        {"TEXTOUT", "Tablespace", K::Integer},        {"TEXTOUT", "NameTable", K::String},
-        {"EXPORT", "Record", K::Integer},             {"EXPORT", "Pass", K::String},
-        {"IMPORT", "TableList", K::String},           {"EXPORT_DP", "ExpdpLogDirObj", K::String},
-        {"EXPORT_DP", "ProcessMax", K::String},       {"EXPORT_DP", "CompTarget", K::Integer},
-        {"IMPORT_DP", "ImpdpInfoDirObj", K::String},  {"IMPORT_DP", "IgnoreItem", K::Integer},
-        {"IMPORT_DP", "SkipError", K::Integer},       {"LOADER", "WriteCtlFile", K::Integer},
-        {"LOADER", "DiscardFile", K::String},         {"LOADER", "Loader", K::String},
-        {"STATSPACK", "STATSPACK", K::String},        {"STATSPACK", "REPORT", K::String},
-        {"STATSPACK", "PURGE", K::String},            {"STATSPACK", "TRUNCATE", K::String},
-        {"TRACE", "TKPROF", K::Integer},              {"TRACE", "Explan", K::Integer},
-        {"TRACE", "PlanUser", K::String},             {"TRACE", "PlanPass", K::String},
-        {"TRACE", "TrcPgm", K::String},               {"COMP", "Equrl", K::Integer},
-        {"COMP", "NotEqurl", K::Integer},             {"PERFORM", "LastAutoSave", K::Binary},
-        {"FORMAT", "ItemReturn", K::Integer},         {"FORMAT", "ReserveTrans", K::Integer},
-        {"DBTEST", "UserId", K::String},              {"DBTEST", "Password", K::String},
-        {"EDITOR", "CodeAssistCallOfDot", K::Integer}, {"EDITOR", "ShowToolPalette", K::Integer},
-        {"EDITOR", "BackSpaceUnIndent", K::Integer},  {"EDITOR", "SemiSpaceVisible", K::Integer},
-        {"EDITOR", "RulerMarkColor", K::Integer},     {"EDITOR", "SelectBkColor", K::Integer},
-        {"EDITOR", "StrULine", K::Integer},           {"EDITOR", "LBarZeroLead", K::Integer},
+        {nullptr, "SaveBeforeSource", K::Integer},
+        {nullptr, "SaveAfterSource", K::Integer},
+        {nullptr, "SaveAfterSrcRenumMax", K::Integer},
+        {nullptr, "DefaultDateFormat", K::Integer},
+        {nullptr, "UserLowerName", K::Integer},
+        {nullptr, "TypeJavaS", K::Integer},
+        {nullptr, "TypeMViewLog", K::Integer},
+        {nullptr, "CodeAssist", K::Integer},
+        {nullptr, "AlertLogPas", K::String},
+        {nullptr, "KeepAliveInvalidStandby", K::Integer},
+        {nullptr, "SQLMonitorExcludeRECNO", K::Integer},
+        {nullptr, "NLS_LANG", K::String},
+        {"PRINTOPTION", "LeftMargin", K::Integer},
+        {"PRINTOPTION", "BottomMargin", K::Integer},
+        {"TEXTOUT", "SubDir", K::Integer},
+        {"TEXTOUT", "Schema", K::Integer},
+        {"TEXTOUT", "Tablespace", K::Integer},
+        {"TEXTOUT", "NameTable", K::String},
+        {"EXPORT", "Record", K::Integer},
+        {"EXPORT", "Pass", K::String},
+        {"IMPORT", "TableList", K::String},
+        {"EXPORT_DP", "ExpdpLogDirObj", K::String},
+        {"EXPORT_DP", "ProcessMax", K::String},
+        {"EXPORT_DP", "CompTarget", K::Integer},
+        {"IMPORT_DP", "ImpdpInfoDirObj", K::String},
+        {"IMPORT_DP", "IgnoreItem", K::Integer},
+        {"IMPORT_DP", "SkipError", K::Integer},
+        {"LOADER", "WriteCtlFile", K::Integer},
+        {"LOADER", "DiscardFile", K::String},
+        {"LOADER", "Loader", K::String},
+        {"STATSPACK", "STATSPACK", K::String},
+        {"STATSPACK", "REPORT", K::String},
+        {"STATSPACK", "PURGE", K::String},
+        {"STATSPACK", "TRUNCATE", K::String},
+        {"TRACE", "TKPROF", K::Integer},
+        {"TRACE", "Explan", K::Integer},
+        {"TRACE", "PlanUser", K::String},
+        {"TRACE", "PlanPass", K::String},
+        {"TRACE", "TrcPgm", K::String},
+        {"COMP", "Equrl", K::Integer},
+        {"COMP", "NotEqurl", K::Integer},
+        {"PERFORM", "LastAutoSave", K::Binary},
+        {"FORMAT", "ItemReturn", K::Integer},
+        {"FORMAT", "ReserveTrans", K::Integer},
+        {"DBTEST", "UserId", K::String},
+        {"DBTEST", "Password", K::String},
+        {"EDITOR", "CodeAssistCallOfDot", K::Integer},
+        {"EDITOR", "ShowToolPalette", K::Integer},
+        {"EDITOR", "BackSpaceUnIndent", K::Integer},
+        {"EDITOR", "SemiSpaceVisible", K::Integer},
+        {"EDITOR", "RulerMarkColor", K::Integer},
+        {"EDITOR", "SelectBkColor", K::Integer},
+        {"EDITOR", "StrULine", K::Integer},
+        {"EDITOR", "LBarZeroLead", K::Integer},
     };
     LoadOptions();
     SaveOptions();
@@ -442,14 +463,14 @@ TEST_F(OptionStoreTest, BadStoredValuesReadAsDefaults) {
     {
         Writer main(key());
         main->WriteInteger(QStringLiteral("Version"), 80004);
-        main->WriteString(QStringLiteral("TreeSort"), QStringLiteral("1")); // wrong kind
-        main->WriteInteger(QStringLiteral("Encoding"), 9);                  // out of range
+        main->WriteString(QStringLiteral("TreeSort"), QStringLiteral("1"));  // wrong kind
+        main->WriteInteger(QStringLiteral("Encoding"), 9);                   // out of range
         main->WriteInteger(QStringLiteral("OpenMode"), -1);
         main->WriteInteger(QStringLiteral("SessionKilledMode"), 3);
-        main->WriteString(QStringLiteral("DateFormat"), QString()); // empty text
+        main->WriteString(QStringLiteral("DateFormat"), QString());  // empty text
         main->WriteString(QStringLiteral("TimeFormat"), QStringLiteral("hh:mm"));
         main->WriteInteger(QStringLiteral("PlanTable"), 5);
-        main->WriteInteger(QStringLiteral("CLOB_TO_CHAR"), -1); // all bits set
+        main->WriteInteger(QStringLiteral("CLOB_TO_CHAR"), -1);  // all bits set
     }
     {
         Writer perform(key("PERFORM"));
@@ -552,7 +573,7 @@ TEST_F(OptionStoreTest, EditorSettingsOlderThanCodeAssistStartOver) {
     EXPECT_FALSE(Reader(key("EDITOR"))->ValueExists(QStringLiteral("FontSize")));
     EXPECT_FALSE(qzRegistry().KeyExists(key("EDITOR\\SEARCH")));
 
-    SaveOptions(); // the defaults are written at exit
+    SaveOptions();  // the defaults are written at exit
     EXPECT_EQ(Reader(key("EDITOR"))->GetInteger(QStringLiteral("FontSize"), 0), 10);
     EXPECT_TRUE(Reader(key("EDITOR"))->GetBool(QStringLiteral("CodeAssistCallOfDot"), false));
 }
@@ -576,7 +597,7 @@ TEST_F(OptionStoreTest, EditorSettingsWithCodeAssistAreKeptAndStylesFollowTheSto
         editor->WriteBool(QStringLiteral("CommentULine"), false);
         editor->WriteBool(QStringLiteral("ReserveBold"), false);
     }
-    G_EditorSettings.Reserve.Style |= fsItalic; // a bit the store does not keep survives
+    G_EditorSettings.Reserve.Style |= fsItalic;  // a bit the store does not keep survives
     LoadOptions();
     EXPECT_EQ(G_EditorSettings.Comment.Style, 0);
     EXPECT_EQ(G_EditorSettings.Reserve.Style, int(fsItalic));
@@ -611,7 +632,7 @@ TEST_F(OptionStoreTest, EmptyReserveKeyGivesTheBuiltInWordsWhichTheNextExitWrite
 TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
     {
         Writer sc(key("SHORTCUT"));
-        sc->WriteString(QStringLiteral("EditFind"), QStringLiteral("Shift+Ctrl+K")); // older modifier order
+        sc->WriteString(QStringLiteral("EditFind"), QStringLiteral("Shift+Ctrl+K"));  // older modifier order
         sc->WriteString(QStringLiteral("EditReplace"), QStringLiteral("NotAKey"));
         sc->WriteString(QStringLiteral("EditJump"), QString());
         sc->WriteString(QStringLiteral("ObjectNew"), QStringLiteral("Ctrl+N"));
@@ -632,7 +653,7 @@ TEST_F(OptionStoreTest, ShortcutTextsAndActions) {
     auto action = [&](const char* name) { return host.findChild<QAction*>(QLatin1String(name))->shortcut(); };
     EXPECT_EQ(action("actEditFind"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     EXPECT_TRUE(action("actEditReplace").isEmpty());
-    EXPECT_EQ(action("actEditJump"), QKeySequence(Qt::Key_F5)); // empty text: the current shortcut
+    EXPECT_EQ(action("actEditJump"), QKeySequence(Qt::Key_F5));  // empty text: the current shortcut
     EXPECT_EQ(action("actNew"), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(action("actEditJumpDefine"), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     EXPECT_EQ(action("actAdminCDB"), QKeySequence(Qt::ALT | Qt::Key_PageDown));
@@ -719,10 +740,10 @@ TEST_F(OptionStoreTest, AnotherInstancesChangesSurviveThisOnesSave) {
         rows.dword = 77;
         ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key("RESERVE").mid(1),
                                     QStringLiteral("MYWORD"), empty));
-        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key().mid(1), QStringLiteral("TreeSort"),
-                                    rows));
-        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key().mid(1), QStringLiteral("DataColWidthV"),
-                                    rows));
+        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key().mid(1),
+                                    QStringLiteral("TreeSort"), rows));
+        ASSERT_TRUE(second.setValue(qzo::platform::RegRoot::CurrentUser, key().mid(1),
+                                    QStringLiteral("DataColWidthV"), rows));
         ASSERT_TRUE(second.flush());
     }
 
@@ -732,7 +753,8 @@ TEST_F(OptionStoreTest, AnotherInstancesChangesSurviveThisOnesSave) {
     LoadOptions();
     EXPECT_TRUE(G_ReservedWords.contains(QStringLiteral("MYWORD"))) << "the other instance's word was lost";
     EXPECT_EQ(G_Option.DataColWidthV, 77);
-    EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("TreeSort"), 0), 1) << "the last writer of a value wins";
+    EXPECT_EQ(Reader(key())->GetInteger(QStringLiteral("TreeSort"), 0), 1)
+        << "the last writer of a value wins";
 }
 
 TEST_F(OptionStoreTest, SaveOptionsWritesTheFileOnce) {
@@ -761,4 +783,4 @@ TEST(OSVersion, VistaOrLaterFollowsTheMajorVersion) {
     G_OSVersion = saved;
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,7 @@ TEST_F(QzRegistryTest, ValuesOfAnotherKindGiveTheDefault) {
 TEST_F(QzRegistryTest, StoredValuesReadBackIncludingZeroAndNonOneTrue) {
     reg.WriteInteger(QStringLiteral("Zero"), 0);
     reg.WriteInteger(QStringLiteral("Negative"), -5);
-    reg.WriteInteger(QStringLiteral("AllBits"), -1); // a 32-bit Boolean true
+    reg.WriteInteger(QStringLiteral("AllBits"), -1);  // a 32-bit Boolean true
     reg.WriteFloat(QStringLiteral("Float"), 0.125);
     reg.WriteDateTime(QStringLiteral("When"), 45292.5);
     reg.WriteCurrency(QStringLiteral("Money"), 12.3456);
@@ -78,4 +78,4 @@ TEST_F(QzRegistryTest, SharedInstanceIsOneObjectOnTheCurrentUserWithFullAccess) 
     EXPECT_EQ(shared.GetAccess(), qzo::platform::Registry::Access::All);
 }
 
-} // namespace
+}  // namespace

@@ -31,14 +31,10 @@ TEST(QzDoc, UnknownVersionsAreRefusedAndAMissingOneOnlyByStrictReaders) {
         QString strict;   // readers in general
         QString lenient;  // the user-command menu: missing counts as 0
     } cases[] = {
-        {" QZDOC-VERSION=\"2\"", "accepted", "accepted"},
-        {" QZDOC-VERSION=\"1\"", "accepted", "accepted"},
-        {" QZDOC-VERSION=\"3\"", refused, refused},
-        {" QZDOC-VERSION=\"2.5\"", refused, refused},
-        {" QZDOC-VERSION=\"\"", refused, "accepted"},
-        {" QZDOC-VERSION=\"two\"", refused, "accepted"},
-        {" QZDOC-VERSION=\"nan\"", refused, "accepted"},
-        {"", refused, "accepted"},
+        {" QZDOC-VERSION=\"2\"", "accepted", "accepted"}, {" QZDOC-VERSION=\"1\"", "accepted", "accepted"},
+        {" QZDOC-VERSION=\"3\"", refused, refused},       {" QZDOC-VERSION=\"2.5\"", refused, refused},
+        {" QZDOC-VERSION=\"\"", refused, "accepted"},     {" QZDOC-VERSION=\"two\"", refused, "accepted"},
+        {" QZDOC-VERSION=\"nan\"", refused, "accepted"},  {"", refused, "accepted"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(doc(c.attrs)), c.strict) << c.attrs.constData();
@@ -53,8 +49,9 @@ TEST(QzDoc, ForeignRootIsRefusedEvenInLowerCase) {
 }
 
 TEST(QzDoc, BrokenOrEmptyInputIsAFormatError) {
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("   "), QByteArray("<QZDOC QZDOC-VERSION=\"2\"><USERCMD>"),
-                                    QByteArray("<QZDOC></qzdoc>"), QByteArray("not xml at all")}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("   "), QByteArray("<QZDOC QZDOC-VERSION=\"2\"><USERCMD>"),
+          QByteArray("<QZDOC></qzdoc>"), QByteArray("not xml at all")}) {
         EXPECT_THROW(ParseXmlDocument(bytes), EQzDocFormat) << bytes.constData();
     }
     try {
@@ -100,7 +97,8 @@ TEST(QzDoc, WriteThenReadKeepsNamesValuesAndLineBreaks) {
 }
 
 TEST(QzDoc, AbsentOrUnconvertibleAttributesGiveDefaults) {
-    const TQzDocElement root = ParseXmlDocument(doc(" QZDOC-VERSION=\"2\"", "<OTHER/><USERCMD SEQ=\"x\"/><USERCMD SEQ=\"9\"/>"));
+    const TQzDocElement root =
+        ParseXmlDocument(doc(" QZDOC-VERSION=\"2\"", "<OTHER/><USERCMD SEQ=\"x\"/><USERCMD SEQ=\"9\"/>"));
     EXPECT_EQ(root.FirstChild(QStringLiteral("XLSDEF")), nullptr);
     const TQzDocElement* first = root.FirstChild(QStringLiteral("USERCMD"));
     ASSERT_TRUE(first);
@@ -139,7 +137,8 @@ TEST(QzDoc, ACharacterXmlCannotHoldRefusesTheSaveNamingItAndItsLine) {
         const char* character;
         const char* line;
     } cases[] = {
-        {QStringLiteral("SELECT 1\r\nFROM DUAL\r\nWHERE A = '") + QChar(0x01) + QStringLiteral("'"), "U+0001", "3 行目"},
+        {QStringLiteral("SELECT 1\r\nFROM DUAL\r\nWHERE A = '") + QChar(0x01) + QStringLiteral("'"), "U+0001",
+         "3 行目"},
         {QStringLiteral("a\rb\nc") + QChar(0xFFFE), "U+FFFE", "3 行目"},
         {QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), "U+D800", "1 行目"},
     };

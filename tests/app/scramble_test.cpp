@@ -99,4 +99,4 @@ TEST(Scramble, LooksScrambledTellsPlainTextApart) {
     EXPECT_FALSE(LooksScrambled(QString(133, QLatin1Char('Q'))));
 }
 
-} // namespace
+}  // namespace

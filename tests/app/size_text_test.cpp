@@ -6,8 +6,8 @@
 
 TEST(SizeText, ByteCountBecomesTheLargestUnitTheBoxHolds) {
     const QStringList mbKbB{QStringLiteral("MB"), QStringLiteral("KB"), QStringLiteral("B")};
-    const QStringList all{QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"),
-                          QStringLiteral("B")};
+    const QStringList all{QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"),
+                          QStringLiteral("KB"), QStringLiteral("B")};
     struct Case {
         const char* text;
         QStringList units;
@@ -55,7 +55,8 @@ TEST(SizeText, ValueInTheRequestedUnit) {
         {"999999999", "TB", 0, std::numeric_limits<qint64>::max()},  // held at the limit, not wrapped
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SizeEditValue(QString::fromLatin1(c.text), QString::fromLatin1(c.unit), c.resultUnit), c.expected)
+        EXPECT_EQ(SizeEditValue(QString::fromLatin1(c.text), QString::fromLatin1(c.unit), c.resultUnit),
+                  c.expected)
             << c.text << " " << c.unit << " " << c.resultUnit;
 }
 
@@ -87,8 +88,9 @@ TEST(SizeText, ColumnLengthText) {
         {"CLOB", 4000, null, null, null, "", "BYTE", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetColumnLengthText(QString::fromLatin1(c.type), c.length, c.precision, c.scale, c.charLength,
-                                      QString::fromLatin1(c.charUsed), QString::fromLatin1(c.semantics)),
+        EXPECT_EQ(GetColumnLengthText(QString::fromLatin1(c.type), c.length, c.precision, c.scale,
+                                      c.charLength, QString::fromLatin1(c.charUsed),
+                                      QString::fromLatin1(c.semantics)),
                   QString::fromLatin1(c.expected))
             << c.type << " " << c.charUsed << " " << c.semantics;
 }

@@ -1,10 +1,10 @@
+#include "app/catalog.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "support/settings_sandbox.h"
 #include "support/dialog_responder.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "support/settings_sandbox.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -137,10 +137,11 @@ private:
 TEST_F(AIEntryTest, WithoutInternetTheUserIsToldAndTheResultIsEmpty) {
     bool opened = false;
     AIEntry().IsConnected = [] { return false; };
-    qzo::app::catalog().Provide<qzo::app::SvcAIWindow>([&](QWidget*, TqzApiType, const QString&, const QString&) {
-        opened = true;
-        return TAIResult{QStringLiteral("OK"), QStringLiteral("x")};
-    });
+    qzo::app::catalog().Provide<qzo::app::SvcAIWindow>(
+        [&](QWidget*, TqzApiType, const QString&, const QString&) {
+            opened = true;
+            return TAIResult{QStringLiteral("OK"), QStringLiteral("x")};
+        });
     qzo::test::ScriptedResponder responder;
     responder.answer(qzo::platform::mb::IDOK);
     const TAIResult result = ShowAIWindow(atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString());
@@ -161,15 +162,17 @@ TEST_F(AIEntryTest, WithInternetTheWindowRunsForTheFocusedControlAndItsOutcomeIs
     TqzApiType type = atSyntaxCheck;
     QString sql, prompt;
     AIEntry().IsConnected = [] { return true; };
-    qzo::app::catalog().Provide<qzo::app::SvcAIWindow>([&](QWidget* o, TqzApiType t, const QString& s, const QString& p) {
-        owner = o;
-        type = t;
-        sql = s;
-        prompt = p;
-        return TAIResult{QStringLiteral("OK"), QStringLiteral("SELECT * FROM EMP")};
-    });
-    qzo::test::ScriptedResponder responder; // any box fails the test
-    const TAIResult result = ShowAIWindow(atSqlGenerateTableList, QStringLiteral("EMP"), QStringLiteral("社員一覧"));
+    qzo::app::catalog().Provide<qzo::app::SvcAIWindow>(
+        [&](QWidget* o, TqzApiType t, const QString& s, const QString& p) {
+            owner = o;
+            type = t;
+            sql = s;
+            prompt = p;
+            return TAIResult{QStringLiteral("OK"), QStringLiteral("SELECT * FROM EMP")};
+        });
+    qzo::test::ScriptedResponder responder;  // any box fails the test
+    const TAIResult result =
+        ShowAIWindow(atSqlGenerateTableList, QStringLiteral("EMP"), QStringLiteral("社員一覧"));
     EXPECT_EQ(result.MessageID, QStringLiteral("OK"));
     EXPECT_EQ(result.Message, QStringLiteral("SELECT * FROM EMP"));
     EXPECT_EQ(type, atSqlGenerateTableList);
@@ -177,9 +180,9 @@ TEST_F(AIEntryTest, WithInternetTheWindowRunsForTheFocusedControlAndItsOutcomeIs
     EXPECT_EQ(prompt, QStringLiteral("社員一覧"));
     EXPECT_EQ(owner, QApplication::focusWidget());
 
-    qzo::app::catalog().Withdraw<qzo::app::SvcAIWindow>(); // no AI window in this build
+    qzo::app::catalog().Withdraw<qzo::app::SvcAIWindow>();  // no AI window in this build
     const TAIResult none = ShowAIWindow(atSqlFormat, QStringLiteral("select 1 from dual"), QString());
     EXPECT_TRUE(none.MessageID.isEmpty() && none.Message.isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,9 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 QByteArray elfHeader(char elfClass) {
-    QByteArray b("\x7F" "ELF", 4);
+    QByteArray b("\x7F"
+                 "ELF",
+                 4);
     b.append(elfClass);
     b.append(QByteArray(59, '\0'));
     return b;
@@ -57,7 +59,7 @@ TEST(SystemInfo, KnownFileExtensions) {
         const char* name;
         bool known;
     } cases[] = {
-        {"report.XLSX", true}, {"/tmp/a.b/script.sql", true}, {"macro.qzmcr", true}, {"data.dmp", true},
+        {"report.XLSX", true}, {"/tmp/a.b/script.sql", true}, {"macro.qzmcr", true},     {"data.dmp", true},
         {"noext", false},      {"/tmp/a.sql/noext", false},   {"archive.tar.gz", false}, {"a.", false},
         {"a.sq", false},
     };
@@ -81,7 +83,8 @@ TEST(SystemInfo, SystemFactsHaveTheirLinuxCounterparts) {
     EXPECT_EQ(UACStateText(3), QStringLiteral("有効 かつ 管理者実行"));
     EXPECT_EQ(IsProcessElevated(QCoreApplication::applicationPid()), geteuid() == 0);
     EXPECT_FALSE(IsProcessElevated(-1));
-    EXPECT_EQ(IsUserInLocalGroup(544), geteuid() == 0 || GetUserGroupText({}) == QStringLiteral("Administrator"));
+    EXPECT_EQ(IsUserInLocalGroup(544),
+              geteuid() == 0 || GetUserGroupText({}) == QStringLiteral("Administrator"));
     EXPECT_FALSE(IsUserInLocalGroup(552));
     EXPECT_FALSE(GetUserGroupText(QStringLiteral("none")).isEmpty());
 

@@ -1,6 +1,6 @@
 #include "app/options.h"
-#include "platform/wait_cursor.h"
 #include "app/text_services.h"
+#include "platform/wait_cursor.h"
 
 #include "app/utility_options.h"
 
@@ -10,17 +10,19 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QSet>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 }  // namespace
 
 TEST(TextServices, QuoteName_FollowsTheIdentifierRuleAndRefusesUnsafeInput) {
@@ -179,7 +181,8 @@ TEST(TextServices, GetDisplayLengthCountsHalfAndFullWidth) {
         const char* text;
         int length;
     } cases[] = {
-        {"ABCｱｲｳ", 6}, {"あいう", 6}, {"\t", 2}, {"", 0}, {"漢A", 3}, {" ~", 2}, {"\x7F", 2}, {"｡ﾟ", 2}, {"Ａ", 2},
+        {"ABCｱｲｳ", 6}, {"あいう", 6}, {"\t", 2}, {"", 0},   {"漢A", 3},
+        {" ~", 2},     {"\x7F", 2},   {"｡ﾟ", 2}, {"Ａ", 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetDisplayLength(u(c.text)), c.length) << c.text;
@@ -295,8 +298,14 @@ TEST(TextServices, ValueConversionsFallBackToTheirDefault) {
     struct Case {
         const char *in, *out;
     } cases[] = {
-        {"1234567", "1,234,567"}, {"-1234.50", "-1,234.5"}, {"0.25", "0.25"}, {"1000.000", "1,000"},
-        {"123", "123"},           {"-0.0", "0"},            {"007", "7"},      {".5", "0.5"},
+        {"1234567", "1,234,567"},
+        {"-1234.50", "-1,234.5"},
+        {"0.25", "0.25"},
+        {"1000.000", "1,000"},
+        {"123", "123"},
+        {"-0.0", "0"},
+        {"007", "7"},
+        {".5", "0.5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatBcdGrouped(u(c.in)), u(c.out)) << c.in;
@@ -329,10 +338,11 @@ TEST(TextServices, IsEscapePressed_SeesAPendingEscWithoutTakingItFromTheWindow) 
     EXPECT_FALSE(IsEscapePressed());
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_TRUE(IsEscapePressed());
-    EXPECT_EQ(w.escapes, 1);  // the window still got the key
+    EXPECT_EQ(w.escapes, 1);          // the window still got the key
     EXPECT_FALSE(IsEscapePressed());  // reported once
 
-    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::postEvent(
+        &w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     EXPECT_FALSE(IsEscapePressed());
 
     w.hide();
@@ -382,10 +392,14 @@ TEST(TextServices, WindowsFontNamesMakeInstalledFacesOfTheSameKind) {
         const char* name;
         const char* face;
     } cases[] = {
-        {"ＭＳ ゴシック", "Noto Sans Mono CJK JP"}, {"MS Gothic", "Noto Sans Mono CJK JP"},
-        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"},   {"メイリオ", "Noto Sans CJK JP"},
-        {"Meiryo", "Noto Sans CJK JP"},             {"ＭＳ 明朝", "Noto Serif CJK JP"},
-        {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},       {"DejaVu Sans", "DejaVu Sans"},
+        {"ＭＳ ゴシック", "Noto Sans Mono CJK JP"},
+        {"MS Gothic", "Noto Sans Mono CJK JP"},
+        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"},
+        {"メイリオ", "Noto Sans CJK JP"},
+        {"Meiryo", "Noto Sans CJK JP"},
+        {"ＭＳ 明朝", "Noto Serif CJK JP"},
+        {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},
+        {"DejaVu Sans", "DejaVu Sans"},
         {"No Such Font", "No Such Font"},
     };
     for (const Case& c : cases)

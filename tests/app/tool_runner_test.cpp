@@ -94,16 +94,17 @@ TEST_F(ToolRunnerTest, RunConsoleTool_RunsToolFromOracleHomeAndKeepsPasswordOffI
     }
     const QByteArray nlsBefore = qgetenv("NLS_LANG");
 
-    const ConsoleToolResult r = RunConsoleToolEx(
-        QStringLiteral("exp 'scott/tiger@orcl' PARFILE=\"%1\" LOG=\"a b.log\"").arg(parfile), m_sink,
-        QStringLiteral(" JAPANESE_JAPAN.JA16SJISTILDE "));
+    const ConsoleToolResult r =
+        RunConsoleToolEx(QStringLiteral("exp 'scott/tiger@orcl' PARFILE=\"%1\" LOG=\"a b.log\"").arg(parfile),
+                         m_sink, QStringLiteral(" JAPANESE_JAPAN.JA16SJISTILDE "));
 
     ASSERT_TRUE(r.started) << r.error.toStdString();
     EXPECT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(m_lines, (QStringList{QStringLiteral("テスト"), QStringLiteral("テ"), QStringLiteral("split line"),
-                                    QStringLiteral("Connected as scott/********@orcl"), QStringLiteral("error text"),
-                                    QStringLiteral("tail without break")}));
+    EXPECT_EQ(m_lines,
+              (QStringList{QStringLiteral("テスト"), QStringLiteral("テ"), QStringLiteral("split line"),
+                           QStringLiteral("Connected as scott/********@orcl"), QStringLiteral("error text"),
+                           QStringLiteral("tail without break")}));
 
     // The child's command line: no password, the blank inside one argument, the
     // caller's parameter file replaced by a private copy that starts with the logon.
@@ -146,12 +147,14 @@ TEST_F(ToolRunnerTest, RunConsoleTool_MasksEveryOccurrenceOfThePassword) {
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    for (const QString& logon : {QStringLiteral("'scott/\"p@ss\"@orcl'"), QStringLiteral("scott/p@ss@orcl")}) {
+    for (const QString& logon :
+         {QStringLiteral("'scott/\"p@ss\"@orcl'"), QStringLiteral("scott/p@ss@orcl")}) {
         m_lines.clear();
         ASSERT_TRUE(RunConsoleTool(QStringLiteral("impdp ") + logon, m_sink, QString()));
         ASSERT_EQ(m_lines.size(), 4) << logon.toStdString();
         for (const QString& line : std::as_const(m_lines))
-            EXPECT_FALSE(line.contains(QLatin1String("p@ss"))) << logon.toStdString() << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("p@ss")))
+                << logon.toStdString() << ": " << line.toStdString();
         EXPECT_EQ(m_lines[0], QStringLiteral("********"));
     }
 }
@@ -168,8 +171,8 @@ TEST_F(ToolRunnerTest, RunConsoleTool_WithBlankNlsLangLeavesTheInheritedValue) {
 }
 
 TEST_F(ToolRunnerTest, RunConsoleTool_LogonWithoutParfileGetsOneOfItsOwn) {
-    ASSERT_TRUE(RunConsoleTool(bin(QStringLiteral("exp")) + QStringLiteral(" USERID=system/manager FULL=Y"), m_sink,
-                               QString()));
+    ASSERT_TRUE(RunConsoleTool(bin(QStringLiteral("exp")) + QStringLiteral(" USERID=system/manager FULL=Y"),
+                               m_sink, QString()));
     const QStringList args = recordedArgs(QStringLiteral("exp"));
     ASSERT_EQ(args.size(), 2);
     EXPECT_EQ(args[0], QStringLiteral("FULL=Y"));
@@ -179,8 +182,8 @@ TEST_F(ToolRunnerTest, RunConsoleTool_LogonWithoutParfileGetsOneOfItsOwn) {
 
 TEST_F(ToolRunnerTest, RunConsoleTool_SqlplusConnectsInAPrivateStartScript) {
     ASSERT_TRUE(RunConsoleTool(
-        QStringLiteral("sqlplus -S \"scott\"/tiger@orcl @\"/tmp/my scripts/run.sql\" \"first arg\" 2"), m_sink,
-        QString()));
+        QStringLiteral("sqlplus -S \"scott\"/tiger@orcl @\"/tmp/my scripts/run.sql\" \"first arg\" 2"),
+        m_sink, QString()));
     const QStringList args = recordedArgs(QStringLiteral("sqlplus"));
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(args[0], QStringLiteral("-S"));
@@ -228,13 +231,15 @@ TEST(ToolCommandLine, SplitToolCommandLine_GroupsQuotedTextAsTheToolsExpect) {
 
 TEST(ToolCommandLine, MaskConnectString_HidesOnlyThePassword) {
     EXPECT_EQ(MaskConnectString(QStringLiteral("scott/tiger@orcl")), QStringLiteral("scott/********@orcl"));
-    EXPECT_EQ(MaskConnectString(QStringLiteral("'sys/pw@db AS SYSDBA'")), QStringLiteral("'sys/********@db AS SYSDBA'"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("'sys/pw@db AS SYSDBA'")),
+              QStringLiteral("'sys/********@db AS SYSDBA'"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("\"a/b\"/secret")), QStringLiteral("\"a/b\"/********"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("'scott/tiger'")), QStringLiteral("'scott/********'"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("/@orcl")), QStringLiteral("/@orcl"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("/ AS SYSDBA")), QStringLiteral("/ AS SYSDBA"));
     // A password holding "@", quoted as the tools need it or not.
-    EXPECT_EQ(MaskConnectString(QStringLiteral("scott/\"p@ss\"@orcl")), QStringLiteral("scott/\"********\"@orcl"));
+    EXPECT_EQ(MaskConnectString(QStringLiteral("scott/\"p@ss\"@orcl")),
+              QStringLiteral("scott/\"********\"@orcl"));
     EXPECT_EQ(MaskConnectString(QStringLiteral("scott/p@ss@orcl")), QStringLiteral("scott/********@orcl"));
 }
 
@@ -296,7 +301,8 @@ TEST_F(ToolRunnerTest, WhereHistory_KeepsTwentyInOrderAndDropsKeysBeyondTheList)
     EXPECT_FALSE(readAll(file).contains(QLatin1String("20=")));
 
     // A shorter list does not bring the older conditions back.
-    const QStringList three{QStringLiteral("名前 = '値'"), QStringLiteral("A=1\nAND B=2"), QStringLiteral("C IS NULL")};
+    const QStringList three{QStringLiteral("名前 = '値'"), QStringLiteral("A=1\nAND B=2"),
+                            QStringLiteral("C IS NULL")};
     ASSERT_TRUE(SaveWhereHistory(QStringLiteral("SCOTT"), QStringLiteral("EMP"), three));
     LoadWhereHistory(QStringLiteral("SCOTT"), QStringLiteral("EMP"), loaded);
     EXPECT_EQ(loaded, (QStringList{QStringLiteral("名前 = '値'"), QStringLiteral("A=1 AND B=2"),

@@ -37,9 +37,14 @@ TEST(VersionToNumber, TwoDigitsPerPartAndSixtyFourBits) {
         const char* text;
         qint64 number;
     } cases[] = {
-        {"19.3.0.0.0", 1903000000},  {"9.2", 902000000},           {"8.1.7", 801070000},
-        {"23.4.0.24.5", 2304002405}, {" 8 . 1", 801000000},        {"x.1.2", 1020000},
-        {"", 0},                     {"10.2.0.1.0.9", 1002000100},
+        {"19.3.0.0.0", 1903000000},
+        {"9.2", 902000000},
+        {"8.1.7", 801070000},
+        {"23.4.0.24.5", 2304002405},
+        {" 8 . 1", 801000000},
+        {"x.1.2", 1020000},
+        {"", 0},
+        {"10.2.0.1.0.9", 1002000100},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VersionToNumber(QString::fromLatin1(c.text)), c.number) << c.text;
@@ -99,10 +104,12 @@ TEST_F(Discovery, RegisteredHomeFirstOnPathWinsWhateverTheKeyOrder) {
     // Bin folders without a library beside them, so only the registered homes name one.
     const QString a = path(QStringLiteral("homeA")), b = path(QStringLiteral("homeB"));
     setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("ORACLE_HOME"), a + u'/');
-    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("ORAOCI"), QStringLiteral("/x/a.so"));
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("ORAOCI"),
+               QStringLiteral("/x/a.so"));
     setMachine(QStringLiteral("Software\\Oracle\\KEY_B"), QStringLiteral("ORACLE_HOME"), b);
     setMachine(QStringLiteral("Software\\Oracle\\KEY_B"), QStringLiteral("PO8"), QStringLiteral("yes"));
-    setMachine(QStringLiteral("Software\\Oracle\\KEY_C"), QStringLiteral("ORACLE_HOME"), path(QStringLiteral("off")));
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_C"), QStringLiteral("ORACLE_HOME"),
+               path(QStringLiteral("off")));
     vars[QStringLiteral("PATH")] = b + QStringLiteral("/bin:") + a + QStringLiteral("/bin");
     const TClientInfo info = discover();
     EXPECT_EQ(info.OracleHomeKey, QStringLiteral("\\Software\\Oracle\\KEY_B"));
@@ -154,7 +161,8 @@ TEST_F(Discovery, TnsNamesFileOrder) {
     // A registered home's TNS_NAMES, when neither file is there.
     optionHome.clear();
     vars.clear();
-    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("TNS_NAMES"), QStringLiteral("/etc/t.ora"));
+    setMachine(QStringLiteral("Software\\Oracle\\KEY_A"), QStringLiteral("TNS_NAMES"),
+               QStringLiteral("/etc/t.ora"));
     info.OracleHomeKey = QStringLiteral("\\Software\\Oracle\\KEY_A");
     FindTNSNamesFile(info, env());
     EXPECT_EQ(info.TNSNamesFile, QStringLiteral("/etc/t.ora"));
@@ -208,9 +216,19 @@ TEST(ConnectSplit, Table) {
         TConnectParts expected;
     } cases[] = {
         {"scott/tiger@orcl as sysdba", "", "", "", false, {"orcl", "scott", "tiger", "sysdba", M::SysDBA}},
-        {"scott / tiger @ orcl AS SYSOPER", "", "", "", false, {"orcl", "scott", "tiger", "SYSOPER", M::SysOper}},
+        {"scott / tiger @ orcl AS SYSOPER",
+         "",
+         "",
+         "",
+         false,
+         {"orcl", "scott", "tiger", "SYSOPER", M::SysOper}},
         {"host:1521/svc", "", "", "", false, {"host:1521/svc", "", "", "", M::Default}},
-        {"scott/tiger@host:1521/svc", "", "", "", false, {"scott/tiger@host:1521/svc", "", "", "", M::Default}},
+        {"scott/tiger@host:1521/svc",
+         "",
+         "",
+         "",
+         false,
+         {"scott/tiger@host:1521/svc", "", "", "", M::Default}},
         {"ORCL", "Scott", "pw", "SysBackup", false, {"ORCL", "Scott", "pw", "SysBackup", M::SysBackup}},
         {"ORCL", "Scott", "pw", "Normal", true, {"ORCL", "\"Scott\"", "pw", "Normal", M::Default}},
         {"a/b@<local>", "", "", "", false, {"", "a", "b", "", M::Default}},
@@ -219,8 +237,9 @@ TEST(ConnectSplit, Table) {
         {"u@db", "", "", "syskm", false, {"db", "u", "", "syskm", M::SysKM}},
     };
     for (const auto& c : cases) {
-        const TConnectParts got = SplitConnectParams(QString::fromUtf8(c.database), QString::fromUtf8(c.user),
-                                                     QString::fromUtf8(c.password), QString::fromUtf8(c.authMode), c.lower);
+        const TConnectParts got =
+            SplitConnectParams(QString::fromUtf8(c.database), QString::fromUtf8(c.user),
+                               QString::fromUtf8(c.password), QString::fromUtf8(c.authMode), c.lower);
         EXPECT_EQ(got.server, c.expected.server) << c.database;
         EXPECT_EQ(got.userName, c.expected.userName) << c.database;
         EXPECT_EQ(got.password, c.expected.password) << c.database;
@@ -236,14 +255,16 @@ TEST_F(ClientError, BitnessMismatchAndMissingClient) {
     const auto exists = [](const QString& p) { return QFileInfo(p).isFile(); };
     const QString program = QCoreApplication::applicationFilePath();
     // A 32-bit library for a 64-bit program, the explicit library missing.
-    EClientLibraryError e = ClientLibraryError(QStringLiteral("/missing.so"), QString(), lib32, program, exists);
+    EClientLibraryError e =
+        ClientLibraryError(QStringLiteral("/missing.so"), QString(), lib32, program, exists);
     EXPECT_EQ(e.code(), kBitnessErrorCode);
     EXPECT_EQ(e.message(), QStringLiteral("OracleクライアントとZentroveのbit数が一致していません。"));
     EXPECT_EQ(e.args(), QStringList({QStringLiteral("32ビット"), QStringLiteral("64ビット")}));
     // The libraries exist but none was accepted: the bitness error too.
     EXPECT_EQ(ClientLibraryError(lib32, lib32, lib32, program, exists).code(), kBitnessErrorCode);
     // Nothing there at all.
-    e = ClientLibraryError(QStringLiteral("/missing.so"), QString(), QStringLiteral("/missing.so"), program, exists);
+    e = ClientLibraryError(QStringLiteral("/missing.so"), QString(), QStringLiteral("/missing.so"), program,
+                           exists);
     EXPECT_EQ(e.code(), kMissingClientErrorCode);
     EXPECT_TRUE(e.message().startsWith(QStringLiteral("OCI.DLLの読込みに失敗しました。\r\n")));
 }

@@ -110,7 +110,7 @@ protected:
         for (QMdiSubWindow* child : host->area.subWindowList())
             children << child;
         for (const QPointer<QMdiSubWindow>& child : children)
-            delete child.data(); // windows made for a connection window go with it
+            delete child.data();  // windows made for a connection window go with it
         SetQzMain(nullptr);
         host.reset();
         server.reset();

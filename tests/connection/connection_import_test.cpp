@@ -1,8 +1,8 @@
 #include "connection/connection_import.h"
 
 #include "app/scramble.h"
-#include "logon_fixture.h"
 #include "controls/list_view.h"
+#include "logon_fixture.h"
 #include "platform/application.h"
 #include "support/dialog_responder.h"
 
@@ -26,9 +26,10 @@ protected:
         throw std::runtime_error("no row");
     }
     static void install(const TGuidRow& r, bool wow = false) {
-        makeMachineKey((wow ? QStringLiteral("SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\")
-                            : QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\")) +
-                       r.GUID);
+        makeMachineKey(
+            (wow ? QStringLiteral("SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\")
+                 : QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\")) +
+            r.GUID);
     }
     static void userValue(const QString& key, const QString& name, const QString& value) {
         qzRegistry().CloseKey();
@@ -119,15 +120,15 @@ TEST_F(EarlierVersions, ImportSkipsKnownAndRepeatedEntriesAndFillsFreeKeys) {
     CreateEntry(make("scott", "ORCL").values, QString());  // DB000
     CreateEntry(make("x", "Y").values, QString());         // DB001
     DeleteEntry("DB001");
-    CreateEntry(make("z", "Z").values, QString());          // DB001 again
+    CreateEntry(make("z", "Z").values, QString());  // DB001 again
     qzRegistry().OpenKey(DatabaseKey() + "\\DB002", true);
     qzRegistry().CloseKey();
     DeleteEntry("DB001");
     WriteListState({"DB000", "DB002"}, nullptr);
     QList<TSavedConnection> current = ReadSavedConnections();
 
-    const QStringList keys = ImportSelected(current, {make("scott", "ORCL"), make("scott", "orcl"), make("hr", "PDB1"),
-                                                      make("hr", "PDB1")});
+    const QStringList keys = ImportSelected(
+        current, {make("scott", "ORCL"), make("scott", "orcl"), make("hr", "PDB1"), make("hr", "PDB1")});
     EXPECT_EQ(keys, QStringList({"DB001", "DB003"}));
     const QList<TSavedConnection> after = ReadSavedConnections();
     QStringList order;

@@ -41,7 +41,9 @@ TEST(SavedList, ReconcileOrderTable) {
     } cases[] = {
         {{"DB002", "DB000"}, {"DB000", "DB001", "DB002"}, {"DB002", "DB000", "DB001"}},
         {{"DB009", "db001"}, {"DB000", "DB001"}, {"db001", "DB000"}},  // stray dropped, case ignored
-        {{"DB001", "DB000", "DB001"}, {"DB000", "DB001"}, {"DB000", "DB001"}},  // a repeat keeps its later place
+        {{"DB001", "DB000", "DB001"},
+         {"DB000", "DB001"},
+         {"DB000", "DB001"}},  // a repeat keeps its later place
         {{}, {"DB000", "DB001"}, {"DB000", "DB001"}},
         {{"DB000"}, {}, {}},
     };
@@ -57,9 +59,9 @@ TEST(SavedList, FreeKeyNameAndMatching) {
     EXPECT_EQ(FreeKeyName(all), QStringLiteral("DB1000"));
 
     EXPECT_TRUE(MatchesConnection("scott", "orcl", "scott", "ORCL"));
-    EXPECT_FALSE(MatchesConnection("scott", "orcl", "SCOTT", "orcl"));      // user case matters
+    EXPECT_FALSE(MatchesConnection("scott", "orcl", "SCOTT", "orcl"));  // user case matters
     EXPECT_FALSE(MatchesConnection("u", "データ", "u", "デエタ"));
-    EXPECT_TRUE(MatchesConnection("u", "ｄb", "u", "ｄB"));                  // only ASCII letters fold
+    EXPECT_TRUE(MatchesConnection("u", "ｄb", "u", "ｄB"));  // only ASCII letters fold
     EXPECT_FALSE(MatchesConnection("u", "ｄb", "u", "Ｄb"));
 }
 
@@ -139,10 +141,12 @@ protected:
 TEST_F(ConnectionFile, ExportWithAndWithoutPasswordsAndReadBack) {
     QList<TSavedConnection> list = {entry("scott", "ORCL", "tiger"), entry("hr", "PDB1", "secret")};
     const QByteArray with = BuildConnectionFile(list, true);
-    EXPECT_TRUE(with.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\">"))
+    EXPECT_TRUE(with.startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\">"))
         << with.constData();
     EXPECT_FALSE(with.contains("tiger"));
-    EXPECT_TRUE(with.contains("<CONDEF CONDB=\"1\" CONUSERID=\"hr\" CONDATABASE=\"PDB1\" CONCOMMENT=\"c-hr\" CONPASSWORD=\""));
+    EXPECT_TRUE(with.contains(
+        "<CONDEF CONDB=\"1\" CONUSERID=\"hr\" CONDATABASE=\"PDB1\" CONCOMMENT=\"c-hr\" CONPASSWORD=\""));
     TConnectionFileContent read = ParseConnectionFile(with);
     ASSERT_EQ(read.status, TConnectionFileStatus::Ok);
     ASSERT_EQ(read.entries.size(), 2);
@@ -197,7 +201,8 @@ TEST_F(ConnectionFile, ForeignAndDamagedFilesAreRefused) {
         {"<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\"><CONDEF", TConnectionFileStatus::NotXml},
         {"", TConnectionFileStatus::NotXml},
         {"<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\"><CONDEF CONUSERID=\"a\" CONMODE=\"0\" "
-         "CONACCESSPOINT=\"0\" CONFGCOLOR=\"0\" CONBGCOLOR=\"0\"/><CONDEF CONUSERID=\"b\" CONMODE=\"x\"/></QZCON>",
+         "CONACCESSPOINT=\"0\" CONFGCOLOR=\"0\" CONBGCOLOR=\"0\"/><CONDEF CONUSERID=\"b\" "
+         "CONMODE=\"x\"/></QZCON>",
          TConnectionFileStatus::BadValue},
     };
     for (const auto& c : cases) {
@@ -206,9 +211,10 @@ TEST_F(ConnectionFile, ForeignAndDamagedFilesAreRefused) {
         EXPECT_TRUE(read.entries.isEmpty()) << c.text;
     }
     // Other children and CONDB are ignored; a version of 0.9 is read.
-    const TConnectionFileContent ok = ParseConnectionFile(
-        "<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"0.9\"><X/><CONDEF CONDB=\"zz\" CONUSERID=\"a\" CONMODE=\"2\" "
-        "CONACCESSPOINT=\"0\" CONFGCOLOR=\"0\" CONBGCOLOR=\"-16777201\"/></QZCON>");
+    const TConnectionFileContent ok =
+        ParseConnectionFile("<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"0.9\"><X/><CONDEF CONDB=\"zz\" "
+                            "CONUSERID=\"a\" CONMODE=\"2\" "
+                            "CONACCESSPOINT=\"0\" CONFGCOLOR=\"0\" CONBGCOLOR=\"-16777201\"/></QZCON>");
     ASSERT_EQ(ok.status, TConnectionFileStatus::Ok);
     ASSERT_EQ(ok.entries.size(), 1);
     EXPECT_EQ(ok.entries[0].values.Mode, 2);
@@ -216,7 +222,7 @@ TEST_F(ConnectionFile, ForeignAndDamagedFilesAreRefused) {
 
 TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
     const QString saved = G_Option.FileDir;
-    G_Option.FileDir = path(QString()) ;
+    G_Option.FileDir = path(QString());
     const QList<TSavedConnection> list = {entry("scott", "ORCL", "tiger")};
     {
         qzo::test::ScriptedResponder responder;
@@ -238,7 +244,9 @@ TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
     }
     const QFileInfo written(path("mylist.xml"));
     ASSERT_TRUE(written.isFile());
-    EXPECT_EQ(written.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+    EXPECT_EQ(written.permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              0);
     EXPECT_EQ(G_Option.FileDir, path(QString()));
     QFile f(written.filePath());
     f.open(QIODevice::ReadOnly);
@@ -268,7 +276,8 @@ TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
         EXPECT_FALSE(ReadConnectionListFile(nullptr, ReadSavedConnections(), [&] { reloaded = true; }));
         EXPECT_FALSE(reloaded);
         ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("このバージョンのファイルには対応していません。")));
+        EXPECT_TRUE(responder.messages()[0].text.startsWith(
+            QStringLiteral("このバージョンのファイルには対応していません。")));
         EXPECT_TRUE(responder.messages()[0].text.contains(foreign));
     }
     EXPECT_EQ(registrySnapshot(), before);

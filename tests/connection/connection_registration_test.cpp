@@ -1,7 +1,7 @@
 // What the connection subsystem puts into the catalog.
 
-#include "connection_fixture.h"
 #include "connection/logon_dialog.h"
+#include "connection_fixture.h"
 
 #include <QDialog>
 
@@ -17,13 +17,14 @@ protected:
         ConnectionTest::SetUp();
         RegisterConnection();
     }
-    CatalogSnapshot snapshot; // restored after the test
+    CatalogSnapshot snapshot;  // restored after the test
 };
 
 TEST_F(RegistrationTest, LogonServiceOpensAWindowForAnAutomaticLogon) {
     ASSERT_TRUE(catalog().Has<SvcLogon>());
     // The database names of the dialog come from the test, not from this machine's client.
-    qzo::connection::TfrmLogon::SetNetServiceNamesProvider([] { return QStringList{QStringLiteral("ORCL")}; });
+    qzo::connection::TfrmLogon::SetNetServiceNamesProvider(
+        [] { return QStringList{QStringLiteral("ORCL")}; });
     struct ProviderReset {
         ~ProviderReset() { qzo::connection::TfrmLogon::SetNetServiceNamesProvider({}); }
     } providerReset;

@@ -15,11 +15,11 @@ TEST(ConnectionSql, ServerVersionText) {
         {"19.3.0.0.0", 190300, 19030000},
         {"8.1.7.4.1", 80107, 8010704},
         {"23.4.0.24.05", 230400, 23040024},
-        {"12.1.0.2", kUnreadDBVer, kUnreadDBVerEx}, // the fourth has no "." after it
+        {"12.1.0.2", kUnreadDBVer, kUnreadDBVerEx},  // the fourth has no "." after it
         {"12.1..2.0", kUnreadDBVer, kUnreadDBVerEx},
         {"12.1.0.x.0", kUnreadDBVer, kUnreadDBVerEx},
         {"-1.1.0.2.0", kUnreadDBVer, kUnreadDBVerEx},
-        {"99999.1.0.2.0", kUnreadDBVer, kUnreadDBVerEx}, // beyond the 32-bit scale
+        {"99999.1.0.2.0", kUnreadDBVer, kUnreadDBVerEx},  // beyond the 32-bit scale
         {"", kUnreadDBVer, kUnreadDBVerEx},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ TEST(ConnectionSql, VerStrComparesSixDigitsWithDBVerAndMoreWithDBVerEx) {
         {120200, 120100, 12010002, "old"},
         {90000, 120100, 12010002, "new"},
         {12010002, 120100, 12010002, "new"},
-        {12010002, 120200, 12010001, "old"}, // seven or more digits: DBVerEx alone decides
+        {12010002, 120200, 12010001, "old"},  // seven or more digits: DBVerEx alone decides
         {190000, kUnreadDBVer, kUnreadDBVerEx, "new"},
         {999999, 120100, 99999999, "old"},
     };
@@ -69,13 +69,13 @@ TEST(ConnectionSql, CharacterLobMapping) {
     EXPECT_TRUE(MapsCharLobToWide(110000, "AL32UTF8"));
     EXPECT_TRUE(MapsCharLobToWide(190000, ""));
     EXPECT_FALSE(MapsCharLobToWide(190000, "UTF8"));
-    EXPECT_TRUE(MapsCharLobToWide(190000, "utf8")); // exactly "UTF8" only
+    EXPECT_TRUE(MapsCharLobToWide(190000, "utf8"));  // exactly "UTF8" only
 }
 
 TEST(ConnectionSql, DataTypeNamesByVersionAndKind) {
     const QStringList base = {"CHAR",     "VARCHAR2", "NUMBER", "DATE",     "FLOAT",
                               "MLSLABEL", "RAW",      "NCHAR",  "NVARCHAR2"};
-    EXPECT_EQ(FixedDataTypeNames(190000, 59), base); // a cluster on 19c
+    EXPECT_EQ(FixedDataTypeNames(190000, 59), base);  // a cluster on 19c
     EXPECT_EQ(FixedDataTypeNames(70300, 59), base.mid(0, 7));
     const QStringList table92 = base + QStringList{"LONG",
                                                    "LONG RAW",
@@ -107,7 +107,7 @@ TEST(ConnectionSql, ScriptSplitting) {
     EXPECT_EQ(SplitScript({}), QStringList());
     EXPECT_EQ(SplitScript({"", "\t", "/", "  "}), QStringList());
     EXPECT_EQ(SplitScript({"/x", "/"}), QStringList{"/x\r\n"});
-    EXPECT_EQ(SplitScript({"\x01/\x1f", "A"}), QStringList{"A\r\n"}); // control characters around "/"
+    EXPECT_EQ(SplitScript({"\x01/\x1f", "A"}), QStringList{"A\r\n"});  // control characters around "/"
     EXPECT_EQ(SplitScript({QString::fromUtf8("　/"), "A"}), QStringList{QString::fromUtf8("　/\r\nA\r\n")});
 }
 

@@ -4,10 +4,10 @@
 
 #include "app/scramble.h"
 #include "connection/connection_list.h"
-#include "logon_fixture.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
+#include "logon_fixture.h"
 #include "platform/application.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
@@ -40,8 +40,7 @@ protected:
         LogonTest::TearDown();
     }
 
-    template <class T>
-    static T* child(QWidget* d, const char* name) {
+    template <class T> static T* child(QWidget* d, const char* name) {
         T* w = d->findChild<T*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -82,14 +81,16 @@ TEST_F(LogonDialog, SuccessRecordsTheConnectionAndTheLastValues) {
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
         EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->count(), 2);
         fill(d, "  scott ", "tiger", "orcl");
-        EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(), QStringLiteral("ORCL"));  // kept in upper case
+        EXPECT_EQ(child<TqzComboBox>(d, "cmbDatabase")->Text(),
+                  QStringLiteral("ORCL"));  // kept in upper case
         child<TqzComboBox>(d, "cmbCharacterSet")->setCurrentText("JA16SJIS");
         child<TColorBoxEx>(d, "cbxPersonalColor")->SetSelected(12180223);
         child<TqzCheckBox>(d, "chkSave")->setChecked(true);
         return pressOk(d);
     });
     std::vector<TLogonValues> connected;
-    const auto result = TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues& v) { connected.push_back(v); });
+    const auto result =
+        TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues& v) { connected.push_back(v); });
     ASSERT_TRUE(result.has_value());
     ASSERT_EQ(connected.size(), 1u);
     EXPECT_EQ(connected[0].UserID, QStringLiteral("scott"));  // blanks removed before the connect
@@ -175,7 +176,8 @@ TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
     int calls = 0;
     const auto result = TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues&) {
         if (++calls < 3)
-            throw qzo::platform::Exception(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+            throw qzo::platform::Exception(
+                QStringLiteral("ORA-01017: invalid username/password; logon denied"));
     });
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(calls, 3);
@@ -187,7 +189,9 @@ TEST_F(LogonDialog, FailedLogonReopensWithTheTypedValuesWithoutNesting) {
 
     // The silent abort ends the logon without a message.
     responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) { return pressOk(d); });
-    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { qzo::platform::Abort(); }).has_value());
+    EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) {
+                     qzo::platform::Abort();
+                 }).has_value());
 }
 
 TEST_F(LogonDialog, AutoPassWithAndWithoutASavedEntry) {

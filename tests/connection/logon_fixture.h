@@ -9,8 +9,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,7 +37,9 @@ protected:
     }
     // A stand-in client library: an ELF header of the class given (1: 32-bit, 2: 64-bit).
     QString writeLibrary(const QString& rel, int elfClass = 2) {
-        QByteArray head("\x7F" "ELF", 4);
+        QByteArray head("\x7F"
+                        "ELF",
+                        4);
         head.append(char(elfClass));
         head.append(QByteArray(59, '\0'));
         return writeFile(rel, head);

@@ -15,10 +15,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QSplitter>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,8 +28,12 @@ using qzo::test::Row;
 namespace mb = qzo::platform::mb;
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << l.join(" | ").toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -44,8 +48,14 @@ std::vector<qzo::db::ColumnInfo> genericColumns() {
 }
 
 Row genericRow(const QString& type, const QString& name, const QString& owner = QStringLiteral("SCOTT")) {
-    return {type, name, owner, type, QStringLiteral(" "), QStringLiteral("2026/01/01"),
-            QStringLiteral("2026/02/01"), QString()};
+    return {type,
+            name,
+            owner,
+            type,
+            QStringLiteral(" "),
+            QStringLiteral("2026/01/01"),
+            QStringLiteral("2026/02/01"),
+            QString()};
 }
 
 // A check box of the next ShowMessageDlgCheck ticked, then the answer.
@@ -60,7 +70,7 @@ std::function<int(QDialog*)> tick(int result, QStringList* seen, const QStringLi
     };
 }
 
-} // namespace
+}  // namespace
 
 class NavigatorTest : public ConnectionTest {
 protected:
@@ -80,7 +90,7 @@ protected:
         G_Option.IdxRebuild = 20;
         G_Option.UseLowerName = false;
         G_Option.ShowDDL = false;
-        QFile::remove(WhereHistoryFileName("%", "%")); // the find history starts empty
+        QFile::remove(WhereHistoryFileName("%", "%"));  // the find history starts empty
         server->on(kUsers).returns({{"USERNAME", FieldType::Varchar2}}, {{"SYS"}, {"hr"}, {"SCOTT"}});
         cw = open();
         nav = cw->Navigator();
@@ -134,11 +144,11 @@ TEST_F(NavigatorTest, TreeIsBuiltAtConstructionWithoutFillingTheList) {
     EXPECT_EQ(TObjectNavigator::NodeImage(node("SCOTT")), 3);
     EXPECT_EQ(TObjectNavigator::NodeImage(node("SYS")), 2);
     EXPECT_EQ(cw->lstTree->currentItem(), node("SCOTT"));
-    EXPECT_EQ(node("SCOTT")->childCount(), 19); // no Java kinds: their options are off
+    EXPECT_EQ(node("SCOTT")->childCount(), 19);  // no Java kinds: their options are off
     EXPECT_EQ(node("PUBLIC")->childCount(), 2);
     EXPECT_EQ(cw->lstObject->topLevelItemCount(), 0);
     QTest::qWait(80);
-    EXPECT_TRUE(server->statements().isEmpty()); // building selects with the change event detached
+    EXPECT_TRUE(server->statements().isEmpty());  // building selects with the change event detached
 
     // the other order, from the button; the option follows
     cw->btnTree2->click();
@@ -156,8 +166,8 @@ TEST_F(NavigatorTest, TreeIsBuiltAtConstructionWithoutFillingTheList) {
 
 TEST_F(NavigatorTest, SelectionSettlingFillsTheListOnce) {
     server->onFragment("FROM ALL_OBJECTS B, ALL_TAB_COMMENTS C")
-        .returns(genericColumns(), {genericRow("TABLE", "EMP"), genericRow("TABLE", "DEPT"),
-                                    genericRow("TABLE", "BONUS")});
+        .returns(genericColumns(),
+                 {genericRow("TABLE", "EMP"), genericRow("TABLE", "DEPT"), genericRow("TABLE", "BONUS")});
     cw->lstTree->setCurrentItem(node("SCOTT/INDEX"));
     cw->lstTree->setCurrentItem(node("SCOTT/VIEW"));
     cw->lstTree->setCurrentItem(node("SCOTT/TABLE"));
@@ -166,13 +176,14 @@ TEST_F(NavigatorTest, SelectionSettlingFillsTheListOnce) {
     ASSERT_EQ(sent.size(), 1) << sent.join("\n").toStdString();
     EXPECT_EQ(sent[0],
               "SELECT B.OBJECT_TYPE, B.OBJECT_NAME || DECODE(B.SUBOBJECT_NAME , NULL, NULL, '.' || "
-              "B.SUBOBJECT_NAME) OBJECT_NAME, B.OWNER, B.OBJECT_TYPE, DECODE(B.STATUS, 'INVALID', '*', ' ') STATUS, "
+              "B.SUBOBJECT_NAME) OBJECT_NAME, B.OWNER, B.OBJECT_TYPE, DECODE(B.STATUS, 'INVALID', '*', ' ') "
+              "STATUS, "
               "B.CREATED, GREATEST(B.LAST_DDL_TIME, TO_DATE(DECODE(B.TIMESTAMP, '0000-00-00:00:00:00', "
               "TO_CHAR(B.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), B.TIMESTAMP), 'yyyy-mm-dd:hh24:mi:ss')), "
               "C.COMMENTS FROM ALL_OBJECTS B, ALL_TAB_COMMENTS C WHERE B.OWNER = C.OWNER AND B.OBJECT_NAME = "
               "C.TABLE_NAME AND B.OWNER LIKE 'SCOTT' AND B.OBJECT_TYPE LIKE 'TABLE' AND UPPER(B.OBJECT_NAME) "
               "LIKE'%'\nAND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
-    EXPECT_EQ(captions(), QStringList({"BONUS", "DEPT", "EMP"})); // sorted by the caption
+    EXPECT_EQ(captions(), QStringList({"BONUS", "DEPT", "EMP"}));  // sorted by the caption
     EXPECT_EQ(cw->lstObject->columnCount(), 7);
     EXPECT_EQ(cw->lstObject->headerItem()->text(6), "コメント");
     EXPECT_EQ(cw->FViewType, "SOURCE");
@@ -225,7 +236,7 @@ TEST_F(NavigatorTest, FindBarPatternHistoryAndRejectedText) {
     cw->cmbFind->setEditText("o'brien ");
     cw->btnWhere->click();
     EXPECT_EQ(cw->cmbFind->count(), 2);
-    EXPECT_EQ(cw->cmbFind->itemText(0), "O'BRIEN "); // untrimmed, moved to the top
+    EXPECT_EQ(cw->cmbFind->itemText(0), "O'BRIEN ");  // untrimmed, moved to the top
     QStringList saved;
     LoadWhereHistory("%", "%", saved);
     EXPECT_EQ(saved, QStringList({"O'BRIEN ", "EMP"}));
@@ -255,22 +266,22 @@ TEST_F(NavigatorTest, EscLeavesAPartialSortedList) {
 }
 
 TEST_F(NavigatorTest, ActionStatesFollowTheSelection) {
-    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP"),
-                                                                        genericRow("TABLE", "HRT", "HR")});
+    server->onFragment("FROM ALL_OBJECTS B")
+        .returns(genericColumns(), {genericRow("TABLE", "EMP"), genericRow("TABLE", "HRT", "HR")});
     select("SCOTT/TABLE");
     cw->ShowObject(false);
     cw->mnuObjectClick();
     EXPECT_FALSE(cw->Action("actOpen")->isEnabled());
     EXPECT_FALSE(cw->Action("actRename")->isEnabled());
     EXPECT_TRUE(cw->Action("actNew")->isVisible());
-    cw->lstObject->topLevelItem(0)->setSelected(true); // EMP, own
+    cw->lstObject->topLevelItem(0)->setSelected(true);  // EMP, own
     cw->mnuObjectClick();
     EXPECT_TRUE(cw->Action("actOpen")->isEnabled());
     EXPECT_TRUE(cw->Action("actOpenData")->isEnabled());
     EXPECT_TRUE(cw->Action("actRename")->isEnabled());
     EXPECT_FALSE(cw->Action("actExec")->isEnabled());
     cw->lstObject->clearSelection();
-    cw->lstObject->topLevelItem(1)->setSelected(true); // another user's table
+    cw->lstObject->topLevelItem(1)->setSelected(true);  // another user's table
     cw->mnuObjectClick();
     EXPECT_FALSE(cw->Action("actRename")->isEnabled());
     ASSERT_NE(nav->mnuObject(), nullptr);
@@ -284,16 +295,16 @@ TEST_F(NavigatorTest, ActionStatesFollowTheSelection) {
 }
 
 TEST_F(NavigatorTest, RenameOwnEntries) {
-    server->onFragment("FROM ALL_OBJECTS B").returns(genericColumns(), {genericRow("TABLE", "EMP"),
-                                                                        genericRow("TABLE", "HRT", "HR")});
+    server->onFragment("FROM ALL_OBJECTS B")
+        .returns(genericColumns(), {genericRow("TABLE", "EMP"), genericRow("TABLE", "HRT", "HR")});
     select("SCOTT/TABLE");
     cw->ShowObject(false);
     QTreeWidgetItem* emp = cw->lstObject->topLevelItem(0);
     QTreeWidgetItem* hrt = cw->lstObject->topLevelItem(1);
-    host->area.show(); // the in-place editor needs a shown list
+    host->area.show();  // the in-place editor needs a shown list
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
     hrt->setSelected(true);
-    EXPECT_FALSE(nav->BeginRename()); // another user's table
+    EXPECT_FALSE(nav->BeginRename());  // another user's table
     hrt->setSelected(false);
     emp->setSelected(true);
     server->clearLog();
@@ -306,7 +317,7 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
         ASSERT_NE(editor, nullptr);
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the delegate commits from the event loop
+        QCoreApplication::processEvents();  // the delegate commits from the event loop
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     rename("EMP");
@@ -327,20 +338,26 @@ TEST_F(NavigatorTest, RenameOwnEntries) {
 
 TEST_F(NavigatorTest, FragmentationColumnAsksOnceAndReadsRatiosDuringTheFill) {
     server->onFragment("FROM ALL_OBJECTS WHERE OWNER LIKE 'SCOTT' AND OBJECT_TYPE LIKE 'INDEX'")
-        .returns({{"T", FieldType::Varchar2}, {"N", FieldType::Varchar2}, {"O", FieldType::Varchar2},
-                  {"T2", FieldType::Varchar2}, {"Z", FieldType::Varchar2}, {"S", FieldType::Varchar2},
-                  {"C", FieldType::Varchar2}, {"M", FieldType::Varchar2}, {"X", FieldType::Varchar2}},
+        .returns({{"T", FieldType::Varchar2},
+                  {"N", FieldType::Varchar2},
+                  {"O", FieldType::Varchar2},
+                  {"T2", FieldType::Varchar2},
+                  {"Z", FieldType::Varchar2},
+                  {"S", FieldType::Varchar2},
+                  {"C", FieldType::Varchar2},
+                  {"M", FieldType::Varchar2},
+                  {"X", FieldType::Varchar2}},
                  {{"INDEX", "PK_EMP", "SCOTT", "INDEX", "0", " ", "c", "m", " "},
                   {"INDEX", "IX_CL", "SCOTT", "INDEX", "0", " ", "c", "m", " "}});
     server->onFragment("FROM   USER_INDEXES WHERE  INDEX_NAME    = 'IX_CL'")
         .returns({{"TABLE_TYPE", FieldType::Varchar2}}, {{"CLUSTER "}});
-    server->onFragment("FROM INDEX_STATS").returns({{"D", FieldType::Number}, {"L", FieldType::Number}},
-                                                   {{2567, 10000}});
+    server->onFragment("FROM INDEX_STATS")
+        .returns({{"D", FieldType::Number}, {"L", FieldType::Number}}, {{2567, 10000}});
     select("SCOTT/INDEX");
     QStringList asked;
     qzo::test::ScriptedResponder responder;
     responder.answerDialog(tick(mb::IDYES, &asked));
-    cw->Action("actShowFragment")->trigger(); // pressed down
+    cw->Action("actShowFragment")->trigger();  // pressed down
     ASSERT_TRUE(cw->btnShowFragment->isChecked());
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains("ロック"));
@@ -350,7 +367,7 @@ TEST_F(NavigatorTest, FragmentationColumnAsksOnceAndReadsRatiosDuringTheFill) {
     QStringList ratios;
     for (int i = 0; i < 2; ++i)
         ratios << cw->lstObject->topLevelItem(i)->text(1) + "=" + cw->lstObject->topLevelItem(i)->text(3);
-    EXPECT_EQ(ratios, QStringList({"SCOTT=0", "SCOTT=0.25"})); // the cluster index is not analysed
+    EXPECT_EQ(ratios, QStringList({"SCOTT=0", "SCOTT=0.25"}));  // the cluster index is not analysed
     QStringList analysed;
     for (const QString& s : server->statements())
         if (s.startsWith("ANALYZE"))
@@ -366,7 +383,7 @@ TEST_F(NavigatorTest, FragmentationColumnAsksOnceAndReadsRatiosDuringTheFill) {
     EXPECT_EQ(server->statements().filter("ANALYZE").size(), 1);
 
     // declined: the button comes up again and nothing is analysed
-    cw->Action("actShowFragment")->trigger(); // up
+    cw->Action("actShowFragment")->trigger();  // up
     server->clearLog();
     responder.answerDialog(tick(mb::IDNO, &asked));
     cw->Action("actShowFragment")->trigger();
@@ -383,19 +400,21 @@ protected:
         // five indexes of SCOTT: I1 (range/hash), I2, I3 (cluster), I4, I5
         std::vector<Row> rows;
         for (const char* name : {"I1", "I2", "I3", "I4", "I5"})
-            rows.push_back({"INDEX", name, "SCOTT", "INDEX", QStringLiteral("T_") + name, "0", "SCOTT", "TABLE",
-                            "USERS", "NO", "", "", "", "VALID"});
+            rows.push_back({"INDEX", name, "SCOTT", "INDEX", QStringLiteral("T_") + name, "0", "SCOTT",
+                            "TABLE", "USERS", "NO", "", "", "", "VALID"});
         std::vector<qzo::db::ColumnInfo> cols;
         for (int i = 0; i < 14; ++i)
             cols.push_back({QStringLiteral("F%1").arg(i), FieldType::Varchar2});
         server->onFragment("FROM USER_INDEXES A LEFT OUTER JOIN").returns(cols, rows);
-        server->onFragment("FROM INDEX_STATS").returns({{"D", FieldType::Number}, {"L", FieldType::Number}},
-                                                       {{1, 10}});
+        server->onFragment("FROM INDEX_STATS")
+            .returns({{"D", FieldType::Number}, {"L", FieldType::Number}}, {{1, 10}});
         server->onFragment("SELECT 'SCOTT' AS OWNER, INDEX_NAME FROM USER_INDEXES")
-            .returns({{"OWNER", FieldType::Varchar2}, {"INDEX_NAME", FieldType::Varchar2}}, {{"SCOTT", "I3"}});
+            .returns({{"OWNER", FieldType::Varchar2}, {"INDEX_NAME", FieldType::Varchar2}},
+                     {{"SCOTT", "I3"}});
         server->onFragment("FROM   USER_INDEXES WHERE  INDEX_NAME    = 'I3'")
             .returns({{"TABLE_TYPE", FieldType::Varchar2}}, {{"CLUSTER"}});
-        server->onFragment("FROM ALL_PART_TABLES").returns({{"P", FieldType::Varchar2}, {"S", FieldType::Varchar2}}, {});
+        server->onFragment("FROM ALL_PART_TABLES")
+            .returns({{"P", FieldType::Varchar2}, {"S", FieldType::Varchar2}}, {});
         server->onFragment("FROM ALL_PART_TABLES")
             .when([](const qzo::test::Call& c) {
                 for (const auto& b : c.binds)
@@ -410,7 +429,7 @@ protected:
             .returns({{"P", FieldType::Varchar2}, {"S", FieldType::Varchar2}}, {{"P1", "S1"}, {"P1", "S2"}});
         select("SCOTT/INDEX");
         qzo::test::ScriptedResponder responder;
-        responder.answerDialog(mb::IDYES); // the analysis question
+        responder.answerDialog(mb::IDYES);  // the analysis question
         cw->ShowObject(false);
         for (int i = 0; i < cw->lstObject->topLevelItemCount(); ++i)
             cw->lstObject->topLevelItem(i)->setSelected(true);
@@ -431,7 +450,7 @@ TEST_F(RebuildTest, RunsEveryIndexButTheClusterOneThenRefills) {
     QStringList asked;
     qzo::test::ScriptedResponder responder;
     responder.answerDialog(tick(mb::IDYES, &asked, {"ONLINEオプション"}));
-    responder.answer(mb::IDOK); // done
+    responder.answer(mb::IDOK);  // done
     cw->Action("actIndexFragment")->trigger();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].startsWith("インデックス再構築を行いますか？"));
@@ -440,10 +459,12 @@ TEST_F(RebuildTest, RunsEveryIndexButTheClusterOneThenRefills) {
     QStringList run;
     for (const QString& x : server->statements().filter("ALTER INDEX"))
         run << x.trimmed();
-    EXPECT_EQ(run, QStringList({"ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S1 ONLINE",
-                           "ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S2 ONLINE", "ALTER INDEX SCOTT.I2 REBUILD  ONLINE",
-                           "ALTER INDEX SCOTT.I4 REBUILD  ONLINE", "ALTER INDEX SCOTT.I5 REBUILD  ONLINE"}));
-    EXPECT_EQ(cw->lstObject->topLevelItemCount(), 5); // filled again
+    EXPECT_EQ(run,
+              QStringList({"ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S1 ONLINE",
+                           "ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S2 ONLINE",
+                           "ALTER INDEX SCOTT.I2 REBUILD  ONLINE", "ALTER INDEX SCOTT.I4 REBUILD  ONLINE",
+                           "ALTER INDEX SCOTT.I5 REBUILD  ONLINE"}));
+    EXPECT_EQ(cw->lstObject->topLevelItemCount(), 5);  // filled again
 }
 
 TEST_F(RebuildTest, EscAfterTwoBuildsTwoThroughTheDdlPipelineAndLeavesTheRestSelected) {
@@ -456,7 +477,7 @@ TEST_F(RebuildTest, EscAfterTwoBuildsTwoThroughTheDdlPipelineAndLeavesTheRestSel
             EXPECT_EQ(form, cw);
             received = statements;
             title = t;
-            return false; // the preview is cancelled
+            return false;  // the preview is cancelled
         });
     QStringList asked;
     qzo::test::ScriptedResponder responder;
@@ -468,7 +489,7 @@ TEST_F(RebuildTest, EscAfterTwoBuildsTwoThroughTheDdlPipelineAndLeavesTheRestSel
     EXPECT_EQ(received, QStringList({"ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S1", "/",
                                      "ALTER INDEX SCOTT.I1 REBUILD SUBPARTITION S2", "/",
                                      "ALTER INDEX SCOTT.I2 REBUILD ", "/"}));
-    EXPECT_TRUE(server->statements().filter("ALTER INDEX").isEmpty()); // nothing ran here
+    EXPECT_TRUE(server->statements().filter("ALTER INDEX").isEmpty());  // nothing ran here
     EXPECT_EQ(selectedNames(), QStringList({"I3", "I4", "I5"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -477,14 +498,14 @@ TEST_F(RebuildTest, EscAfterTwoBuildsTwoThroughTheDdlPipelineAndLeavesTheRestSel
         cw->lstObject->topLevelItem(i)->setSelected(true);
     responder.answerDialog(tick(mb::IDYES, &asked));
     cw->Action("actIndexFragment")->trigger();
-    EXPECT_EQ(received.filter("ALTER INDEX").size(), 5); // I1 by its two subpartitions
+    EXPECT_EQ(received.filter("ALTER INDEX").size(), 5);  // I1 by its two subpartitions
     EXPECT_FALSE(received.join(" ").contains("I3"));
     EXPECT_TRUE(selectedNames().isEmpty());
 }
 
 TEST_F(RebuildTest, OnlyClusterIndexesSelectedIsRefused) {
     cw->lstObject->clearSelection();
-    cw->lstObject->topLevelItem(2)->setSelected(true); // I3
+    cw->lstObject->topLevelItem(2)->setSelected(true);  // I3
     server->onFragment("SELECT 'SCOTT' AS OWNER, INDEX_NAME FROM USER_INDEXES")
         .returns({{"OWNER", FieldType::Varchar2}, {"INDEX_NAME", FieldType::Varchar2}}, {{"SCOTT", "I3"}});
     qzo::test::ScriptedResponder responder;
@@ -523,15 +544,21 @@ TEST_F(NavigatorTest, ARefillAskedForDuringAFillRunsAfterIt) {
     EXPECT_EQ(captions(), QStringList({"P1", "P2", "P3"}));
     EXPECT_EQ(server->statements().size(), 1);
     QTest::qWait(20);
-    EXPECT_EQ(server->statements().size(), 2); // done once the first fill ended
+    EXPECT_EQ(server->statements().size(), 2);  // done once the first fill ended
     EXPECT_EQ(captions(), QStringList({"P1", "P2", "P3"}));
 }
 
 TEST_F(NavigatorTest, AnIndexThatCannotBeAnalysedTakesTheColumnAway) {
     server->onFragment("FROM ALL_OBJECTS WHERE OWNER LIKE 'SCOTT' AND OBJECT_TYPE LIKE 'INDEX'")
-        .returns({{"T", FieldType::Varchar2}, {"N", FieldType::Varchar2}, {"O", FieldType::Varchar2},
-                  {"T2", FieldType::Varchar2}, {"Z", FieldType::Varchar2}, {"S", FieldType::Varchar2},
-                  {"C", FieldType::Varchar2}, {"M", FieldType::Varchar2}, {"X", FieldType::Varchar2}},
+        .returns({{"T", FieldType::Varchar2},
+                  {"N", FieldType::Varchar2},
+                  {"O", FieldType::Varchar2},
+                  {"T2", FieldType::Varchar2},
+                  {"Z", FieldType::Varchar2},
+                  {"S", FieldType::Varchar2},
+                  {"C", FieldType::Varchar2},
+                  {"M", FieldType::Varchar2},
+                  {"X", FieldType::Varchar2}},
                  {{"INDEX", "PK_EMP", "SCOTT", "INDEX", "0", " ", "c", "m", " "}});
     server->onFragment("ANALYZE INDEX").fails(54, "ORA-00054: resource busy");
     select("SCOTT/INDEX");
@@ -544,7 +571,7 @@ TEST_F(NavigatorTest, AnIndexThatCannotBeAnalysedTakesTheColumnAway) {
     host->area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->area));
     cw->parentWidget()->resize(900, 400);
-    cw->lstObject->grab(); // drawing finds no number
+    cw->lstObject->grab();  // drawing finds no number
     QTest::qWait(20);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, "使用中のINDEXが含まれているため、グラフを表示できません。");
@@ -595,7 +622,7 @@ TEST_F(NavigatorTest, FilterComboAndLevelButtons) {
     EXPECT_EQ(cw->Disp, 1);
     EXPECT_EQ(node(QString())->childCount(), 1);
     cw->cmbTree->setCurrentIndex(2);
-    nav->cmbTreeChange(2); // the selection dialog is cancelled
+    nav->cmbTreeChange(2);  // the selection dialog is cancelled
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(cw->Disp, 1);
     EXPECT_EQ(cw->cmbTree->currentIndex(), 1);
@@ -616,7 +643,7 @@ TEST_F(NavigatorTest, FilterComboAndLevelButtons) {
     EXPECT_FALSE(G_Option.ShowLevel0);
     cw->btnLevel1->click();
     EXPECT_FALSE(G_Option.ShowLevel1);
-    EXPECT_TRUE(server->statements().filter("ALL_OBJECTS").isEmpty()); // neither reloads the list
+    EXPECT_TRUE(server->statements().filter("ALL_OBJECTS").isEmpty());  // neither reloads the list
 }
 
 TEST_F(NavigatorTest, ScreenshotOfTheFragmentationBars) {
@@ -624,8 +651,8 @@ TEST_F(NavigatorTest, ScreenshotOfTheFragmentationBars) {
     std::vector<Row> rows;
     int i = 0;
     for (const char* name : {"PK_DEPT", "PK_EMP", "IX_EMP_NAME", "IX_EMP_DEPT"})
-        rows.push_back({"INDEX", name, "SCOTT", "INDEX", "EMP", "0", "SCOTT", "TABLE", "USERS", "NO", "", "", "",
-                        QStringLiteral("VALID%1").arg(i++)});
+        rows.push_back({"INDEX", name, "SCOTT", "INDEX", "EMP", "0", "SCOTT", "TABLE", "USERS", "NO", "", "",
+                        "", QStringLiteral("VALID%1").arg(i++)});
     std::vector<qzo::db::ColumnInfo> cols;
     for (int c = 0; c < 14; ++c)
         cols.push_back({QStringLiteral("F%1").arg(c), FieldType::Varchar2});
@@ -649,7 +676,7 @@ TEST_F(NavigatorTest, ScreenshotOfTheFragmentationBars) {
     ASSERT_EQ(cw->lstObject->columnCount(), 13);
     QDir().mkpath("/tmp/nav_shots");
     EXPECT_TRUE(cw->grab().save("/tmp/nav_shots/fragmentation.png"));
-    EXPECT_TRUE(cw->btnShowFragment->isChecked()); // every ratio was drawn
+    EXPECT_TRUE(cw->btnShowFragment->isChecked());  // every ratio was drawn
 }
 
 TEST_F(NavigatorTest, AllTypesRowsKeepExtraFieldsAndUnknownTypesHaveNoIcon) {
@@ -663,14 +690,15 @@ TEST_F(NavigatorTest, AllTypesRowsKeepExtraFieldsAndUnknownTypesHaveNoIcon) {
     cw->ShowObject(false);
     ASSERT_EQ(captions(), QStringList({"NIGHTLY", "PK_EMP"}));
     EXPECT_EQ(cw->lstObject->columnCount(), 7);
-    EXPECT_EQ(cw->lstObject->topLevelItem(1)->text(7), "EMP"); // the table name after the comment column
+    EXPECT_EQ(cw->lstObject->topLevelItem(1)->text(7), "EMP");  // the table name after the comment column
     EXPECT_EQ(TObjectNavigator::EntryCode(cw->lstObject->topLevelItem(1)), 66);
     EXPECT_EQ(TObjectNavigator::EntryCode(cw->lstObject->topLevelItem(0)), -1);
     EXPECT_TRUE(server->lastStatement()->sql.contains("WHERE A.OWNER LIKE 'SCOTT' AND"));
 }
 
 TEST_F(RebuildTest, PartitionReadFailuresFollowTheIgnoreBox) {
-    server->onFragment("FROM ALL_IND_PARTITIONS WHERE INDEX_OWNER").fails(942, "ORA-00942: table or view does not exist");
+    server->onFragment("FROM ALL_IND_PARTITIONS WHERE INDEX_OWNER")
+        .fails(942, "ORA-00942: table or view does not exist");
     // ticked: I1 goes on with what was read (no subpartitions), the rest run
     QStringList asked;
     {
@@ -701,8 +729,8 @@ TEST_F(RebuildTest, PartitionReadFailuresFollowTheIgnoreBox) {
 TEST_F(NavigatorTest, ProgressShowsRowsAsTheyArriveAndSortsAtTheEnd) {
     G_Option.Progress = true;
     server->onFragment("OBJECT_TYPE LIKE 'FUNCTION'")
-        .returns(genericColumns(), {genericRow("FUNCTION", "F2"), genericRow("FUNCTION", "F3"),
-                                    genericRow("FUNCTION", "F1")});
+        .returns(genericColumns(),
+                 {genericRow("FUNCTION", "F2"), genericRow("FUNCTION", "F3"), genericRow("FUNCTION", "F1")});
     select("SCOTT/FUNCTION");
     cw->ShowObject(false);
     EXPECT_EQ(captions(), QStringList({"F1", "F2", "F3"}));

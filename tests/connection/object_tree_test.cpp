@@ -28,14 +28,14 @@ TTreePlanInput input(int disp, bool userFirstOrder) {
 
 TqzOption allKinds() {
     TqzOption o;
-    o.ShowTable = o.ShowIndex = o.ShowView = o.ShowJavaS = o.ShowJavaC = o.ShowJavaR = o.ShowProc = o.ShowFunc =
-        o.ShowPack = o.ShowPackB = o.ShowType = o.ShowTypeB = o.ShowTrigger = o.ShowSeq = o.ShowCluster =
-            o.ShowSynonym = o.ShowMView = o.ShowMViewlog = o.ShowRefresh = o.ShowDBLink = o.ShowLibrary =
-                o.ShowConst = true;
+    o.ShowTable = o.ShowIndex = o.ShowView = o.ShowJavaS = o.ShowJavaC = o.ShowJavaR = o.ShowProc =
+        o.ShowFunc = o.ShowPack = o.ShowPackB = o.ShowType = o.ShowTypeB = o.ShowTrigger = o.ShowSeq =
+            o.ShowCluster = o.ShowSynonym = o.ShowMView = o.ShowMViewlog = o.ShowRefresh = o.ShowDBLink =
+                o.ShowLibrary = o.ShowConst = true;
     return o;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ObjectTree, KindsByOptionAndServerVersion) {
     TqzOption o = allKinds();
@@ -54,7 +54,8 @@ TEST(ObjectTree, KindsByOptionAndServerVersion) {
 TEST(ObjectTree, UserOrderIgnoresCaseAndPutsTheLoginUserFirst) {
     EXPECT_EQ(TreeUserOrder({"b", "A", "C"}, "C", false), QStringList({"A", "b", "C"}));
     EXPECT_EQ(TreeUserOrder({"b", "A", "C"}, "C", true), QStringList({"C", "A", "b"}));
-    EXPECT_EQ(TreeUserOrder({"b", "A", "C"}, "c", true), QStringList({"A", "b", "C"})); // exact spelling only
+    EXPECT_EQ(TreeUserOrder({"b", "A", "C"}, "c", true),
+              QStringList({"A", "b", "C"}));  // exact spelling only
 }
 
 TEST(ObjectTree, UsersOverKindsByDisp) {
@@ -72,10 +73,10 @@ TEST(ObjectTree, UsersOverKindsByDisp) {
     // configured users: an empty list passes everyone but shows no PUBLIC
     EXPECT_EQ(texts(PlanTree(input(2, true))), QStringList({"HR", "SCOTT", "SYS"}));
     TTreePlanInput in = input(2, true);
-    in.configured = {"HR", "PUBLIC", "scott"}; // matched exactly in this order
+    in.configured = {"HR", "PUBLIC", "scott"};  // matched exactly in this order
     t = PlanTree(in);
     EXPECT_EQ(texts(t), QStringList({"HR", "PUBLIC"}));
-    EXPECT_FALSE(t[0].select); // the login user is not in the tree: nothing selected
+    EXPECT_FALSE(t[0].select);  // the login user is not in the tree: nothing selected
 
     in.showDBLink = false;
     EXPECT_EQ(texts(PlanTree(in)[1].children), QStringList({"SYNONYM"}));
@@ -110,7 +111,7 @@ TEST(ObjectTree, ObjectMenuStates) {
     EXPECT_FALSE(s["actOpen"].enabled);
     EXPECT_FALSE(s["actDelete"].enabled);
     EXPECT_FALSE(s["actOpenDefine"].enabled);
-    EXPECT_FALSE(s["actIndexMonitoring"].visible); // needs a selection
+    EXPECT_FALSE(s["actIndexMonitoring"].visible);  // needs a selection
     EXPECT_FALSE(s["mnuNew1"].visible);
     EXPECT_TRUE(s["actNew"].visible);
 

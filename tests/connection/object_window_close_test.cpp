@@ -26,7 +26,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 class CloseTest : public ConnectionTest {
 protected:
@@ -43,7 +43,7 @@ protected:
 TEST_F(CloseTest, OpenTransactionIsSettledByTheOption) {
     struct Case {
         TSessionKilledMode mode;
-        int answer; // 0: no question
+        int answer;  // 0: no question
         const char* sent;
         bool closes;
     } cases[] = {
@@ -122,7 +122,7 @@ TEST_F(CloseTest, CancelledExitForgetsTheAnswer) {
     qzo::test::ScriptedResponder responder;
     responder.answerDialog(answerDlg(mb::IDNO, &seen));
     EXPECT_TRUE(closeWindow(cw));
-    EXPECT_EQ(seen.count, 2); // asked again
+    EXPECT_EQ(seen.count, 2);  // asked again
     EXPECT_EQ(server->statements(), QStringList{"ROLLBACK"});
 }
 
@@ -130,7 +130,7 @@ TEST_F(CloseTest, FailingCommitKeepsTheWindowOpen) {
     change();
     server->on("COMMIT").fails(2091, "ORA-02091: transaction rolled back");
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK); // the error box
+    responder.answer(mb::IDOK);  // the error box
     EXPECT_FALSE(closeWindow(cw));
     EXPECT_FALSE(cw->SessionKilledQuery);
     EXPECT_TRUE(cw->dbsMain()->Connected());
@@ -145,7 +145,7 @@ TEST_F(CloseTest, OwnedWindowThatRefusesStopsTheCloseFirst) {
     server->clearLog();
     EXPECT_FALSE(closeWindow(cw));
     EXPECT_EQ(editor->asked, 1);
-    EXPECT_TRUE(server->statements().isEmpty()); // nothing settled
+    EXPECT_TRUE(server->statements().isEmpty());  // nothing settled
     editor->refuse = false;
     EXPECT_TRUE(closeWindow(cw));
     EXPECT_EQ(server->statements(), QStringList{"COMMIT"});
@@ -223,7 +223,7 @@ TEST_F(CloseTest, KeepAliveTicks) {
 }
 
 TEST_F(CloseTest, RestoredManagedCloudConnectionAdvisesAutoCommit) {
-    cw->dbsMainRestored(); // an ordinary server: nothing
+    cw->dbsMainRestored();  // an ordinary server: nothing
     cw->G_nAcsPoint = 1;
     G_Option.UpdateToCommit = true;
     cw->dbsMainRestored();
@@ -276,7 +276,7 @@ TEST_F(CloseTest, QueriesOfOwnedWindowsFollowTheConnectionWindow) {
 
     server->on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"60"}});
     TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("TEST"));
-    inFrame.reset(); // dies before the window: forgotten, not touched later
+    inFrame.reset();  // dies before the window: forgotten, not touched later
     loose.setParent(editor);
     editor->SetOwnerForm(other);
     EXPECT_EQ(own->GetConnection(), other->dbsMain());

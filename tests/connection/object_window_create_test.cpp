@@ -33,7 +33,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ConnectionTest, Create_connectsTheMainSessionAndPreparesTheOthers) {
     struct Case {
@@ -46,7 +46,7 @@ TEST_F(ConnectionTest, Create_connectsTheMainSessionAndPreparesTheOthers) {
         {0, 1903000000, AuthMode::Normal, "Normal", true},
         {1, 1903000000, AuthMode::SysDba, "SysDBA", true},
         {2, 1200000000, AuthMode::SysOper, "SysOper", true},
-        {0, 901999999, AuthMode::Normal, "Normal", false}, // 9.0/9.1 client: no character set
+        {0, 901999999, AuthMode::Normal, "Normal", false},  // 9.0/9.1 client: no character set
         {0, 817000000, AuthMode::Normal, "Normal", false},
     };
     for (const Case& c : cases) {
@@ -87,16 +87,16 @@ TEST_F(ConnectionTest, Create_connectsTheMainSessionAndPreparesTheOthers) {
 
 TEST_F(ConnectionTest, Create_readsTheServerVersion) {
     struct Case {
-        const char* version;     // VERSION
-        const char* versionFull; // VERSION_FULL, when asked
-        int assumed;             // "/V="
+        const char* version;      // VERSION
+        const char* versionFull;  // VERSION_FULL, when asked
+        int assumed;              // "/V="
         int dbVer, dbVerEx;
         bool versionQueries;
     } cases[] = {
         {"12.1.0.2.0", nullptr, 0, 120100, 12010002, true},
         {"19.0.0.0.0", "19.3.0.0.0", 0, 190300, 19030000, true},
-        {"12.1.0.2", nullptr, 0, 999999, 99999999, true},  // four components
-        {"X.1.0.2.0", nullptr, 0, 999999, 99999999, true}, // no number
+        {"12.1.0.2", nullptr, 0, 999999, 99999999, true},   // four components
+        {"X.1.0.2.0", nullptr, 0, 999999, 99999999, true},  // no number
         {"", nullptr, 0, 999999, 99999999, true},
         {"19.0.0.0.0", "19.x", 0, 999999, 99999999, true},
         {"12.1.0.2.0", nullptr, 110200, 110200, 11020000, false},
@@ -125,7 +125,7 @@ TEST_F(ConnectionTest, Create_guardedReadingsLeaveTheirDefaults) {
     G_Option.NLSDateFormat = 1;
     server->onFragment("NLS_DATE_FORMAT").fails(1821, "ORA-01821: date format not recognized");
     TfrmObject* cw = open();
-    EXPECT_EQ(cw->DBVer, 0); // the version query itself failed
+    EXPECT_EQ(cw->DBVer, 0);  // the version query itself failed
     EXPECT_EQ(cw->DBVerEx, 0);
     EXPECT_EQ(cw->MYSID, 0);
     EXPECT_TRUE(cw->DBAMODE);
@@ -148,7 +148,7 @@ TEST_F(ConnectionTest, Create_readsTheKindOfDatabaseFrom12cOn) {
         {"12.1.0.2.0", "YES", "PDB1", TDBType::dbtPDB},
         {"12.1.0.2.0", "YES", nullptr, TDBType::dbtCDB},
         {"19.0.0.0.0", "NO", nullptr, TDBType::dbtNomal},
-        {"11.2.0.4.0", "YES", "PDB1", TDBType::dbtNomal}, // not asked before 12c
+        {"11.2.0.4.0", "YES", "PDB1", TDBType::dbtNomal},  // not asked before 12c
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -187,7 +187,7 @@ TEST_F(ConnectionTest, Create_registersUnderTheServersSpellingOfTheUser) {
     EXPECT_EQ(host->tabs.tabData(0).toInt(), cw->FormID());
     EXPECT_EQ(host->tabs.tabToolTip(0), cw->windowTitle());
     EXPECT_EQ(host->workSpaceCalls, QList<TqzDBForm*>{nullptr});
-    EXPECT_GE(host->defMessages, 1); // the status text is restored at the end
+    EXPECT_GE(host->defMessages, 1);  // the status text is restored at the end
     EXPECT_FALSE(cw->SessionKilledQuery);
     EXPECT_EQ(host->area.subWindowList().size(), 1);
 
@@ -218,8 +218,8 @@ TEST_F(ConnectionTest, Create_cutsLongTaskCaptions) {
         const char* sid;
         const char* tab;
     } cases[] = {
-        {"ABCDEFGHIJ", "ORCLX", "ABCDEFGHIJ@ORCLX"}, // 16 characters: whole
-        {"ABCDEFGHIJK", "ORCLX", "ABCDEFGHIJK@OR…"}, // 17: 14 and "…"
+        {"ABCDEFGHIJ", "ORCLX", "ABCDEFGHIJ@ORCLX"},  // 16 characters: whole
+        {"ABCDEFGHIJK", "ORCLX", "ABCDEFGHIJK@OR…"},  // 17: 14 and "…"
     };
     for (const Case& c : cases) {
         restartServer(QStringLiteral("19.0.0.0.0"), 5, QString::fromLatin1(c.user));
@@ -243,7 +243,7 @@ TEST_F(ConnectionTest, Create_appliesTheOptionsAndTheStoredLayout) {
         reg.WriteInteger("WindowState", 2);
         reg.WriteInteger("Width", 640);
         reg.WriteInteger("Height", 480);
-        reg.WriteInteger("TreeWidth", 10); // below the splitter's minimum
+        reg.WriteInteger("TreeWidth", 10);  // below the splitter's minimum
         reg.CloseKey();
         ASSERT_TRUE(reg.OpenKey(kQzRegKey + "\\OBJECTTREE\\ORCL", true));
         reg.WriteInteger("Disp", 2);
@@ -252,7 +252,7 @@ TEST_F(ConnectionTest, Create_appliesTheOptionsAndTheStoredLayout) {
     TfrmObject* first = open();
     auto* frame = qobject_cast<QMdiSubWindow*>(first->parentWidget());
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized); // the only child takes the stored state
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);  // the only child takes the stored state
     EXPECT_TRUE(first->btnTree2->isChecked());
     EXPECT_FALSE(first->btnTree1->isChecked());
     EXPECT_FALSE(first->btnLevel0->isChecked());

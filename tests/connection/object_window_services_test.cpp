@@ -34,7 +34,7 @@ TEST_F(ServicesTest, ExecuteSQL_opensQueriesAndExecutesTheRestThenCloses) {
     server->on("DELETE FROM T").fails(2292, "ORA-02292: integrity constraint violated");
     EXPECT_THROW(cw->ExecuteSQL(QStringLiteral("DELETE FROM T")), qzo::db::EOracleError);
     EXPECT_FALSE(cw->qryExec.Active());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the wait cursor is gone again
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the wait cursor is gone again
 }
 
 TEST_F(ServicesTest, ValuesAreBoundByPositionAsStringsOfTheClientsWidth) {
@@ -43,7 +43,7 @@ TEST_F(ServicesTest, ValuesAreBoundByPositionAsStringsOfTheClientsWidth) {
                    QStringList{QStringLiteral("一"), QStringLiteral("한"), QStringLiteral("extra")});
     auto call = server->lastStatement("UPDATE");
     ASSERT_TRUE(call);
-    ASSERT_EQ(call->binds.size(), 2u); // by first appearance; the extra value is ignored
+    ASSERT_EQ(call->binds.size(), 2u);  // by first appearance; the extra value is ignored
     EXPECT_EQ(call->binds[0].name, QStringLiteral("A"));
     EXPECT_EQ(call->bind("A"), Value(QStringLiteral("一")));
     EXPECT_EQ(call->bind("B"), Value(QStringLiteral("한")));
@@ -72,9 +72,9 @@ TEST_F(ServicesTest, BindNamesTakeFullWidthDigitsAndStopAtOtherCharacters) {
     } cases[] = {
         {"SELECT * FROM T WHERE C = :CODE１２", {"CODE１２"}},
         {"SELECT * FROM T WHERE C = :code１２ ", {"CODE１２"}},
-        {"SELECT * FROM T WHERE C IN (:A、:B)", {"A", "B"}}, // the ideographic comma ends the name
+        {"SELECT * FROM T WHERE C IN (:A、:B)", {"A", "B"}},  // the ideographic comma ends the name
         {"SELECT * FROM T WHERE C = :名前 AND D = :X$#_1", {"名前", "X$#_1"}},
-        {"SELECT * FROM T WHERE C = :A٣", {"A"}}, // other digits end it
+        {"SELECT * FROM T WHERE C = :A٣", {"A"}},  // other digits end it
     };
     for (const Case& c : cases) {
         const QString sql = QString::fromUtf8(c.sql);
@@ -103,7 +103,7 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
     const QStringList script = {
         "SELECT 1 FROM DUAL",
         "/",
-        "  /  ", // the empty buffer runs nothing
+        "  /  ",  // the empty buffer runs nothing
         "-- comment",
         "UPDATE T SET A = 1;",
         "/ -- not a separator",
@@ -112,7 +112,7 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
         "/",
         "\t",
         "/",
-        "INSERT INTO T VALUES (1)", // the last needs no "/"
+        "INSERT INTO T VALUES (1)",  // the last needs no "/"
     };
     cw->ExecuteSQL(script, true);
     EXPECT_EQ(server->statements(),
@@ -122,7 +122,7 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
 
     server->clearLog();
     EXPECT_THROW(cw->ExecuteSQL(script, false), qzo::db::EOracleError);
-    EXPECT_EQ(server->statements().size(), 3); // stopped at the failing one
+    EXPECT_EQ(server->statements().size(), 3);  // stopped at the failing one
 
     // a statement cancelled by the user stops the script even when errors are skipped
     server->clearLog();
@@ -138,7 +138,7 @@ TEST_F(ServicesTest, ScriptsRunStatementBetweenSlashLines) {
 
 TEST_F(ServicesTest, OpenSQLResetsTheSharedQuerysFetchSettings) {
     server->on("SELECT X FROM T").returns({{"X", FieldType::Number}}, {{1}, {2}});
-    cw->qryExec.SetRowsetSize(1000); // what the loader leaves behind
+    cw->qryExec.SetRowsetSize(1000);  // what the loader leaves behind
     qzo::db::Query* q = cw->OpenSQL(QStringLiteral("SELECT X FROM T"));
     EXPECT_EQ(q, &cw->qryExec);
     EXPECT_TRUE(q->Active());
@@ -166,7 +166,7 @@ TEST_F(ServicesTest, ListFillersByRole) {
     struct Case {
         bool dba;
         std::function<void(QStringList&)> fill;
-        const char* sql; // nullptr: no round trip
+        const char* sql;  // nullptr: no round trip
     } cases[] = {
         {false, [&](QStringList& l) { cw->GetDBLink(l); }, "SELECT DB_LINK FROM ALL_DB_LINKS ORDER BY 1"},
         {true, [&](QStringList& l) { cw->GetDBLink(l); }, "SELECT DB_LINK FROM DBA_DB_LINKS ORDER BY 1"},
@@ -194,7 +194,7 @@ TEST_F(ServicesTest, ListFillersByRole) {
         c.fill(list);
         if (c.sql) {
             EXPECT_EQ(server->statements(), QStringList{QString::fromLatin1(c.sql)});
-            EXPECT_EQ(list, QStringList({"B1", "A2"})); // in the server's order
+            EXPECT_EQ(list, QStringList({"B1", "A2"}));  // in the server's order
         } else {
             EXPECT_TRUE(server->statements().isEmpty());
             EXPECT_TRUE(list.isEmpty());
@@ -243,7 +243,7 @@ TEST_F(ServicesTest, ObjectListsBindSchemaAndType) {
                   "SELECT OBJECT_NAME FROM ALL_OBJECTS A, ALL_TAB_COMMENTS B WHERE A.OWNER LIKE :OWNER AND "
                   "OBJECT_TYPE LIKE :TYPENAME AND A.OWNER = B.OWNER AND A.OBJECT_NAME = B.TABLE_NAME AND "
                   "OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN) ORDER BY 1"));
-    EXPECT_EQ(call->bind("OWNER"), Value("SCOTT'--")); // a value, never SQL
+    EXPECT_EQ(call->bind("OWNER"), Value("SCOTT'--"));  // a value, never SQL
 
     server->clearLog();
     list = {"OLD"};

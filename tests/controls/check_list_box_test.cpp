@@ -22,8 +22,9 @@ struct CheckListFixture : ::testing::Test {
     // A left click in the left (column 0) or right (column 1) box of an item.
     void clickBox(int index, int column) {
         const QRect r = list.visualItemRect(list.item(index));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          QPoint(r.left() + column * list.CheckWidth() + list.CheckWidth() / 2, r.center().y()));
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {},
+            QPoint(r.left() + column * list.CheckWidth() + list.CheckWidth() / 2, r.center().y()));
     }
 };
 }  // namespace
@@ -104,7 +105,8 @@ TEST_F(CheckListFixture, BaselineOfAllStates) {
 TEST_F(CheckListFixture, ADoubleClickOnABoxTogglesItTwice) {
     // Through the window, as the system delivers it: press, release, double-click, release.
     const QRect r = list.visualItemRect(list.item(0));
-    const QPoint inLeftBox = list.viewport()->mapTo(&list, QPoint(r.left() + list.CheckWidth() / 2, r.center().y()));
+    const QPoint inLeftBox =
+        list.viewport()->mapTo(&list, QPoint(r.left() + list.CheckWidth() / 2, r.center().y()));
     QTest::mouseDClick(list.windowHandle(), Qt::LeftButton, {}, inLeftBox);
     EXPECT_FALSE(list.CheckedL(0));
     EXPECT_EQ(events, (QStringList{QStringLiteral("L"), QStringLiteral("L")}));

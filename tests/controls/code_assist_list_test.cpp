@@ -59,7 +59,7 @@ public:
     bool event(QEvent* e) override { return handler.handle(this, e) || QWidget::event(e); }
 };
 
-} // namespace
+}  // namespace
 
 // The source editor of a stored program, as far as code assist reads it.
 class TfrmSource : public TqzForm, public IProgramSourceEditor {
@@ -200,10 +200,10 @@ protected:
     Query query{&conn};
     HostWindow host;
     TqzMemo* memo = nullptr;
-    RequestHandler* sourceHandler = nullptr; // of a source editor window
+    RequestHandler* sourceHandler = nullptr;  // of a source editor window
 };
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- statements
 
@@ -355,7 +355,7 @@ TEST(CodeAssistImages, ObjectKindsAreTheirTypeCodes) {
                   GetObjectTypeCode(QString::fromLatin1(type)))
             << type;
     EXPECT_EQ(CodeAssistObjectImage(QStringLiteral("PACKAGE BODY")), -1);
-    EXPECT_EQ(CodeAssistObjectImage(QStringLiteral("table")), -1); // exact comparison
+    EXPECT_EQ(CodeAssistObjectImage(QStringLiteral("table")), -1);  // exact comparison
     EXPECT_EQ(CodeAssistArgumentImage(QStringLiteral("IN/OUT")), 82);
     EXPECT_EQ(CodeAssistArgumentImage(QStringLiteral("")), -1);
     EXPECT_EQ(CodeAssistMemberImage(QStringLiteral("FUNCTION")), 52);
@@ -416,7 +416,7 @@ TEST_F(CodeAssistListTest, SchemaDot_ListsThatSchemasObjectsFilteredByTheRest) {
     EXPECT_EQ(bindOf(QStringLiteral("FROM ALL_TABLES WHERE"), QStringLiteral("TABLE_NAME")),
               QStringLiteral("HR"));
     ASSERT_TRUE(list());
-    EXPECT_EQ(visibleRows().size(), 3); // no reserved words after a schema
+    EXPECT_EQ(visibleRows().size(), 3);  // no reserved words after a schema
     QTest::keyClick(list(), Qt::Key_Escape);
 
     ask(QStringLiteral("select * from hr.em"));
@@ -547,7 +547,7 @@ TEST_F(CodeAssistListTest, Nothing_ForProceduresMembersAndTooManyDots) {
     EXPECT_TRUE(server.statements().isEmpty());
     EXPECT_FALSE(list());
 
-    ask(QStringLiteral("select nosuch.")); // matches nothing: nothing shown, no message
+    ask(QStringLiteral("select nosuch."));  // matches nothing: nothing shown, no message
     EXPECT_EQ(server.statements().last(), sql::ProcedureLookup());
     EXPECT_FALSE(list());
     EXPECT_EQ(memo->text(), QStringLiteral("select nosuch."));
@@ -606,7 +606,7 @@ TEST_F(CodeAssistListTest, SourceEditor_ArgumentsFirstThenObjectsAndWords) {
               QStringLiteral("RAISE_SAL"));
     QTest::keyClick(source.memo->CodeAssist, Qt::Key_Escape);
 
-    source.SetIsNew(true); // not stored yet: no arguments
+    source.SetIsNew(true);  // not stored yet: no arguments
     ask(QStringLiteral("begin "), source.memo);
     EXPECT_EQ(server.statements(), (QStringList{kNlsSql, sql::BuildSchemaObjectsQuery(112000, false)}));
 }

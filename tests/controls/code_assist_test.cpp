@@ -26,7 +26,7 @@ class Host : public QWidget {
 public:
     QList<QPoint> requests;
     QStringList captions;
-    QStringList words; // reserved words
+    QStringList words;  // reserved words
     bool useLowerName = false;
     QString prefix;
     std::function<void()> onRequest;
@@ -61,7 +61,6 @@ public:
 
 class CodeAssistTest : public ::testing::Test, public qzo::test::EditorWindow<Host> {
 protected:
-
     TqzCodeAssist* list() const { return memo->CodeAssist; }
     QStringList rows() const {
         QStringList out;
@@ -77,29 +76,29 @@ protected:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(CodeAssistToken, FollowsTheQualifiedWordBeforeTheCaret) {
     struct Case {
         const char* row;
-        int prev; // index of the character before the caret
+        int prev;  // index of the character before the caret
         const char* want;
     } cases[] = {
         {"SELECT EMP.", 10, "EMP."},
         {"SELECT SCOTT.E", 13, "SCOTT.E"},
-        {"SELECT ", 6, ""},            // after a blank
-        {"SELECT \"Order D", 14, "D"}, // a blank ends the word
+        {"SELECT ", 6, ""},             // after a blank
+        {"SELECT \"Order D", 14, "D"},  // a blank ends the word
         {"x = a.\"Bc\".", 10, "a.\"Bc\"."},
         {".", 0, "."},
         {" .", 1, "."},
         {"(.", 1, "."},
-        {"load 'x.csv'.", 12, "."}, // a row with csv: a dot after a quote
+        {"load 'x.csv'.", 12, "."},  // a row with csv: a dot after a quote
         {"load 'x'.", 8, "."},
-        {"csv a..", 6, "."}, // in a row with csv a dot after a dot stands alone
+        {"csv a..", 6, "."},  // in a row with csv a dot after a dot stands alone
         {"sql a..", 6, "a.."},
         {"a(", 1, ""},
         {"", 0, ""},
-        {"abc", -1, ""}, // caret at the row start
+        {"abc", -1, ""},  // caret at the row start
     };
     for (const Case& c : cases)
         EXPECT_EQ(CodeAssistTokenOf(QString::fromUtf8(c.row), c.prev), QString::fromUtf8(c.want)) << c.row;
@@ -139,12 +138,12 @@ TEST_F(CodeAssistTest, Triggers_DotCtrlSpaceAndF6SendOneRequestEach) {
 
     QTest::keyClick(memo, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(host.requests.size(), 2);
-    EXPECT_EQ(memo->text(), QStringLiteral("EMP.")); // Ctrl+Space types nothing
+    EXPECT_EQ(memo->text(), QStringLiteral("EMP."));  // Ctrl+Space types nothing
     memo->setReadOnly(true);
     QTest::keyClick(memo, Qt::Key_Space, Qt::ControlModifier);
     QTest::keyClick(memo, '.');
     EXPECT_EQ(host.requests.size(), 2);
-    QTest::keyClick(memo, Qt::Key_F6, Qt::ControlModifier); // F6 also in a read-only editor
+    QTest::keyClick(memo, Qt::Key_F6, Qt::ControlModifier);  // F6 also in a read-only editor
     EXPECT_EQ(host.requests.size(), 3);
 }
 
@@ -156,8 +155,8 @@ TEST_F(CodeAssistTest, DelayedDot_SendsAfterTheWaitAndTypingCancels) {
 
     QTest::keyClicks(memo, QStringLiteral("EMP."));
     EXPECT_TRUE(memo->CodeAssistPending());
-    EXPECT_TRUE(host.requests.isEmpty()); // nothing sent while the key is handled
-    QTest::keyClick(memo, 'E');           // typing within the wait drops the request
+    EXPECT_TRUE(host.requests.isEmpty());  // nothing sent while the key is handled
+    QTest::keyClick(memo, 'E');            // typing within the wait drops the request
     EXPECT_FALSE(memo->CodeAssistPending());
     QTest::qWait(250);
     EXPECT_TRUE(host.requests.isEmpty());
@@ -179,14 +178,14 @@ TEST_F(CodeAssistTest, DelayedDot_EditorOrTargetClosedDuringTheWaitSendsNothing)
     memo->CodeAssistDelayTime = 50;
     QTest::keyClick(memo, '.');
     ASSERT_TRUE(memo->CodeAssistPending());
-    delete target; // the owner window goes while the editor waits
+    delete target;  // the owner window goes while the editor waits
     QTest::qWait(120);
-    EXPECT_TRUE(host.requests.isEmpty()); // not redirected to the editor's window either
+    EXPECT_TRUE(host.requests.isEmpty());  // not redirected to the editor's window either
 
     memo->SetCodeAssistTarget(&host);
     QTest::keyClick(memo, '.');
     ASSERT_TRUE(memo->CodeAssistPending());
-    delete memo; // the editor goes while it waits
+    delete memo;  // the editor goes while it waits
     memo = nullptr;
     QTest::qWait(120);
     EXPECT_TRUE(host.requests.isEmpty());
@@ -209,7 +208,7 @@ TEST_F(CodeAssistTest, Typing_FiltersTheListAndTheEditorTogether) {
     EXPECT_EQ(memo->text(), QStringLiteral("select * from em"));
     EXPECT_EQ(list()->currentItem()->text(0), QStringLiteral("EMP"));
     QTest::keyClick(list(), 'X');
-    EXPECT_TRUE(rows().isEmpty()); // no match: the empty list stays open
+    EXPECT_TRUE(rows().isEmpty());  // no match: the empty list stays open
     QTest::keyClick(list(), Qt::Key_Backspace);
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(memo->text(), QStringLiteral("select * from em"));
@@ -236,7 +235,7 @@ TEST_F(CodeAssistTest, Accept_ReplacesTheWordQuotesAndTypesTheAcceptingCharacter
     memo->SetCodeAssistTarget(&host);
 
     typeText(QStringLiteral("select * from Ord x"));
-    memo->SetRowCol(0, 16); // inside the word "Ord"
+    memo->SetRowCol(0, 16);  // inside the word "Ord"
     host.prefix = QStringLiteral("Or");
     QTest::keyClick(memo, Qt::Key_F6);
     ASSERT_TRUE(list());
@@ -249,7 +248,7 @@ TEST_F(CodeAssistTest, Accept_ReplacesTheWordQuotesAndTypesTheAcceptingCharacter
     QTest::keyClick(memo, Qt::Key_F6);
     ASSERT_TRUE(list());
     QTest::keyClick(list(), ',');
-    EXPECT_EQ(memo->text(), QStringLiteral("SELECT,")); // reserved word unquoted, then the comma
+    EXPECT_EQ(memo->text(), QStringLiteral("SELECT,"));  // reserved word unquoted, then the comma
 
     typeText(QStringLiteral("a."));
     host.prefix.clear();
@@ -281,7 +280,7 @@ TEST_F(CodeAssistTest, Accept_DotTypedAfterANameRequestsTheNextList) {
     QTest::keyClick(list(), '.');
     EXPECT_EQ(memo->text(), QStringLiteral("EMP."));
     EXPECT_EQ(host.requests.size(), 2);
-    ASSERT_TRUE(list()); // the next list, for EMP.
+    ASSERT_TRUE(list());  // the next list, for EMP.
     EXPECT_NE(list(), first.data());
 }
 
@@ -308,7 +307,7 @@ TEST_F(CodeAssistTest, LazyRows_HundredAtFirstMoreOnDemand) {
     EXPECT_EQ(list()->VisibleCount(), 251);
     EXPECT_EQ(list()->currentItem()->text(0), QStringLiteral("X"));
 
-    QTest::keyClick(list(), 'T'); // refiltered: the first hundred again
+    QTest::keyClick(list(), 'T');  // refiltered: the first hundred again
     EXPECT_EQ(list()->VisibleCount(), 100);
     EXPECT_EQ(list()->CaptionListW.size(), 250);
 }
@@ -342,13 +341,13 @@ TEST_F(CodeAssistTest, Size_RememberedFromOneListToTheNext) {
     ASSERT_TRUE(list());
     EXPECT_EQ(list()->size(), QSize(320, 180));
     EXPECT_EQ(list()->columnWidth(0), 200);
-    EXPECT_EQ(list()->parentWidget(), &host); // a child of the owner window, not of the editor
+    EXPECT_EQ(list()->parentWidget(), &host);  // a child of the owner window, not of the editor
 }
 
 TEST_F(CodeAssistTest, Size_KeptInsideTheEditorNearItsRightEdge) {
     host.captions = {QStringLiteral("A1"), QStringLiteral("A2")};
     memo->SetCodeAssistTarget(&host);
-    memo->CASize.Width = 5000; // wider than the editor
+    memo->CASize.Width = 5000;  // wider than the editor
     QTest::keyClick(memo, Qt::Key_F6);
     ASSERT_TRUE(list());
     EXPECT_EQ(list()->width(), memo->width());
@@ -380,9 +379,9 @@ TEST_F(CodeAssistTest, Closing_OwnerWindowOrEditorGoneLeavesNothingDangling) {
     memo->SetCodeAssistTarget(owner);
     QTest::keyClick(memo, Qt::Key_F6);
     ASSERT_TRUE(list());
-    delete owner; // the list goes with its owner window
+    delete owner;  // the list goes with its owner window
     EXPECT_FALSE(list());
-    memo->CloseCodeAssist(); // nothing open: nothing happens
+    memo->CloseCodeAssist();  // nothing open: nothing happens
     QTest::keyClick(memo, 'A');
     EXPECT_EQ(memo->text(), QStringLiteral("A"));
 
@@ -394,7 +393,7 @@ TEST_F(CodeAssistTest, Closing_OwnerWindowOrEditorGoneLeavesNothingDangling) {
     delete memo;
     memo = nullptr;
     ASSERT_TRUE(open);
-    QTest::keyClick(open, 'A'); // a key for an editor that is gone
+    QTest::keyClick(open, 'A');  // a key for an editor that is gone
     flushDeletes();
     EXPECT_FALSE(open);
 }

@@ -45,7 +45,8 @@ public:
 
 // A dialog step: type the texts, set the check boxes, press a button.
 std::function<int(QDialog*)> press(const QString& button, const QString& search = QString(),
-                                   const QString& replace = QString(), QList<QPair<QString, bool>> checks = {}) {
+                                   const QString& replace = QString(),
+                                   QList<QPair<QString, bool>> checks = {}) {
     return [=](QDialog* d) {
         if (!search.isNull())
             d->findChild<QComboBox*>(QStringLiteral("cmbSearch"))->setEditText(search);
@@ -74,7 +75,8 @@ protected:
     void TearDown() override { setDialogResponder(nullptr); }
 
     int selStart() const {
-        return std::min<int>(int(memo.SendScintilla(B::SCI_GETANCHOR)), int(memo.SendScintilla(B::SCI_GETCURRENTPOS)));
+        return std::min<int>(int(memo.SendScintilla(B::SCI_GETANCHOR)),
+                             int(memo.SendScintilla(B::SCI_GETCURRENTPOS)));
     }
 
     Responder responder;
@@ -134,7 +136,8 @@ TEST_F(FindReplaceTest, FindDialog_ProposesSelectionAndCancelKeepsEarlierText) {
 
 TEST_F(FindReplaceTest, FindNext_WrapsAroundOrReportsNotFound) {
     memo.setText(QStringLiteral("abc x abc y abc"));
-    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("abc"), {}, kMessagesAndWrap));
+    responder.dialogs.push_back(
+        press(QStringLiteral("btnFindNext"), QStringLiteral("abc"), {}, kMessagesAndWrap));
     memo.ShowSearchDialog();
     EXPECT_EQ(selStart(), 0);
     EXPECT_EQ(memo.HitText(), QStringLiteral("abc"));
@@ -158,7 +161,8 @@ TEST_F(FindReplaceTest, FindNext_WrapsAroundOrReportsNotFound) {
 TEST_F(FindReplaceTest, FindMissingText_ShowsOneMessageAndKeepsCaret) {
     memo.setText(QStringLiteral("select 1 from dual"));
     memo.SetRowCol(0, 7);
-    responder.dialogs.push_back(press(QStringLiteral("btnFindNext"), QStringLiteral("zzz"), {}, kMessagesAndWrap));
+    responder.dialogs.push_back(
+        press(QStringLiteral("btnFindNext"), QStringLiteral("zzz"), {}, kMessagesAndWrap));
     memo.ShowSearchDialog();
     EXPECT_EQ(responder.messages.size(), 1);
     EXPECT_EQ(memo.Col(), 7);
@@ -216,8 +220,8 @@ TEST_F(FindReplaceTest, ReplaceAll_InAReadOnlyEditorChangesNothingAndSaysNothing
 
 TEST_F(FindReplaceTest, Replace_ContinuesAfterTheInsertedText) {
     memo.setText(QStringLiteral("A A A"));
-    responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("A"), QStringLiteral("AA"),
-                                      kMessagesNoWrap));
+    responder.dialogs.push_back(
+        press(QStringLiteral("btnReplace"), QStringLiteral("A"), QStringLiteral("AA"), kMessagesNoWrap));
     responder.dialogs.push_back(press(QStringLiteral("btnReplace")));
     responder.dialogs.push_back(press(QStringLiteral("btnCancel")));
     memo.ShowReplaceDialog();
@@ -230,7 +234,7 @@ TEST_F(FindReplaceTest, Replace_WrapsToTheTopAfterTheLastMatch) {
     memo.setText(QStringLiteral("x1 x2 x3"));
     memo.SetRowCol(0, 4);
     responder.dialogs.push_back(press(QStringLiteral("btnReplace"), QStringLiteral("x"), QStringLiteral("y"),
-                                      kMessagesAndWrap));  // replaces x3, wraps to x1
+                                      kMessagesAndWrap));              // replaces x3, wraps to x1
     responder.dialogs.push_back(press(QStringLiteral("btnReplace")));  // replaces x1
     responder.dialogs.push_back(press(QStringLiteral("btnCancel")));
     memo.ShowReplaceDialog();
@@ -273,7 +277,8 @@ TEST_F(FindReplaceTest, ReplaceAll_EscStopsItAndLeavesTheEditorWritable) {
     EXPECT_EQ(memo.text().count(QStringLiteral("X")), count);
     EXPECT_FALSE(memo.isReadOnly());
     // without Esc it goes through
-    EXPECT_EQ(memo.ReplaceAll(QStringLiteral("ABC"), QStringLiteral("X"), TSearchOptions{sfrDown}), 2000 - count);
+    EXPECT_EQ(memo.ReplaceAll(QStringLiteral("ABC"), QStringLiteral("X"), TSearchOptions{sfrDown}),
+              2000 - count);
     EXPECT_EQ(memo.text(), QStringLiteral("X ").repeated(2000));
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 // A small window holding a control and a neighbour before and after it, shown
 // offscreen and active, so focus moves can be watched.
-template <typename T>
-struct FocusForm {
+template <typename T> struct FocusForm {
     QWidget form;
     QLineEdit* before;
     T* control;
@@ -45,7 +44,7 @@ TEST(TextToFloatDef, ParsesDecimalsAndFallsBackToDefault) {
         const char* text;
         double expected;
     } cases[] = {{"12.5", 12.5}, {" -3 ", -3}, {"1e3", 1000}, {".5", 0.5}, {"", 7},
-                 {"abc", 7},     {"1,200", 7}, {"1.2.3", 7}, {"-", 7}};
+                 {"abc", 7},     {"1,200", 7}, {"1.2.3", 7},  {"-", 7}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(TextToFloatDef(QString::fromLatin1(c.text), 7), c.expected) << c.text;
 }
@@ -177,7 +176,7 @@ TEST(TqzNumEdit, TypedTextIsFiltered) {
         bool allowMinus;
         const char* expected;
     } cases[] = {{"1a2.3.4", false, "123.4"}, {"12-3", true, "-123"}, {"12-3", false, "123"},
-                 {"-5", true, "-5"},         {"-5", false, "5"},     {"x", false, ""},
+                 {"-5", true, "-5"},          {"-5", false, "5"},     {"x", false, ""},
                  {"1.2.", false, "12."}};
     for (const Case& c : cases) {
         TqzNumEdit e;

@@ -1,19 +1,19 @@
 #include "controls/list_search.h"
 
+#include "app/options.h"
+#include "app/startup.h"
 #include "controls/check_list_box.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
-#include "app/options.h"
-#include "app/startup.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ struct SearchFixture : ::testing::Test {
 
 TEST_F(SearchFixture, ListBoxSearchWrapsAndTestsTheCurrentItemLast) {
     QListWidget list;
-    list.addItems({QStringLiteral("EMP"), QStringLiteral("DEPT"), QStringLiteral("EMP_HIST"), QStringLiteral("BONUS")});
+    list.addItems(
+        {QStringLiteral("EMP"), QStringLiteral("DEPT"), QStringLiteral("EMP_HIST"), QStringLiteral("BONUS")});
     edit.setText(QStringLiteral("emp"));
     list.setCurrentRow(2);
     FindInListBox(&edit, &list);
@@ -147,7 +148,8 @@ TEST_F(SearchFixture, FileListSearchesCaptionsAndHistoryFiles) {
     view.AddItem(QStringLiteral("query two"), {QStringLiteral("2024/01/02")});
     view.AddItem(QStringLiteral("missing file"), {QStringLiteral("2024/01/03")});
     view.AddItem(QStringLiteral("escaping"), {QStringLiteral("2024/01/04")});
-    const QStringList history{QStringLiteral("0001.SQL"), QStringLiteral("0002.SQL"), QStringLiteral("gone.SQL"),
+    const QStringList history{QStringLiteral("0001.SQL"), QStringLiteral("0002.SQL"),
+                              QStringLiteral("gone.SQL"),
                               QStringLiteral("../") + QDir(dir.path()).relativeFilePath(secret.fileName())};
 
     edit.setText(QStringLiteral("DUAL"));
@@ -181,7 +183,8 @@ TEST_F(SearchFixture, FileListSearchUsesTheSharedHistoryListsAndStopsOnEsc) {
     const QString savedTempDir = G_Option.TempDir;
     const QStringList savedIndex = G_SQLLogIndex, savedFavourites = G_SQLLogFIndex;
     G_Option.TempDir = dir.path() + QLatin1Char('/');
-    G_SQLLogIndex = {QStringLiteral("SQLLOG1.SQL"), QStringLiteral("SQLLOG2.SQL"), QStringLiteral("SQLLOG3.SQL")};
+    G_SQLLogIndex = {QStringLiteral("SQLLOG1.SQL"), QStringLiteral("SQLLOG2.SQL"),
+                     QStringLiteral("SQLLOG3.SQL")};
     G_SQLLogFIndex = {QStringLiteral("SQLLOG3.SQL 2024/01/01 bonus list")};
 
     QWidget window;

@@ -80,7 +80,8 @@ TEST_F(ListViewFixture, CopyJoinsSelectedCaptionsWithLineBreaks) {
     view.Items(1)->setSelected(true);
     view.Items(2)->setSelected(true);
     view.copy();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("c")) << "an empty first caption adds no break";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("c"))
+        << "an empty first caption adds no break";
 }
 
 TEST_F(ListViewFixture, SelectAllOnlyInMultiSelection) {

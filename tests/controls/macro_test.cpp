@@ -56,7 +56,7 @@ TEST_F(MacroTest, Recording_KeepsKeyDownAndCharacterOfEachKey) {
     QTest::keyClick(memo, Qt::Key_Return);
     memo->EndMacroRec();
     const QList<TKeyMacroData> want{
-        {CN_KEYDOWN, 0x41, kKeyDataA, 0, 0, 0}, {CN_CHAR, 'a', kKeyDataA, 0, 0, 0},
+        {CN_KEYDOWN, 0x41, kKeyDataA, 0, 0, 0},  {CN_CHAR, 'a', kKeyDataA, 0, 0, 0},
         {CN_KEYDOWN, 0x42, 0x00300001, 0, 0, 0}, {CN_CHAR, 'b', 0x00300001, 0, 0, 0},
         {CN_KEYDOWN, 0x0D, 0x001C0001, 0, 0, 0}, {CN_CHAR, 13, 0x001C0001, 0, 0, 0},
     };
@@ -142,12 +142,9 @@ TEST_F(MacroTest, Recording_KeepsKeysTakenByShortcutsAndPlaysThemAgain) {
     // The shortcut's key down (with the Ctrl key before it); no character, as
     // the editor never got the key.
     const QList<TKeyMacroData> want{
-        {CN_KEYDOWN, 0x41, kKeyDataA, 0, 0, 0},
-        {CN_CHAR, 'a', kKeyDataA, 0, 0, 0},
-        {CN_KEYDOWN, 0x11, 0x001D0001, 0, 0x80, 0},
-        {CN_KEYDOWN, 0x4B, 0x00250001, 0, 0x80, 0},
-        {CN_KEYDOWN, 0x42, 0x00300001, 0, 0, 0},
-        {CN_CHAR, 'b', 0x00300001, 0, 0, 0},
+        {CN_KEYDOWN, 0x41, kKeyDataA, 0, 0, 0},     {CN_CHAR, 'a', kKeyDataA, 0, 0, 0},
+        {CN_KEYDOWN, 0x11, 0x001D0001, 0, 0x80, 0}, {CN_KEYDOWN, 0x4B, 0x00250001, 0, 0x80, 0},
+        {CN_KEYDOWN, 0x42, 0x00300001, 0, 0, 0},    {CN_CHAR, 'b', 0x00300001, 0, 0, 0},
     };
     ASSERT_EQ(macros.Count(), want.size());
     for (int i = 0; i < want.size(); ++i)
@@ -259,7 +256,8 @@ TEST_F(MacroTest, LoadMacroFile_AcceptsOnlyLinesOfSixIntegers) {
         {"48384,65,1966081,0,0,0\r\n\"48386\",\"97\",\"1966081\",\"0\",\"0\",\"0\"", true, 2},
         {"48384 65 1966081 0 0 0\n", true, 1},
         {"\"48384\",\"65\",\"1966081\",\"0\",\"0\"\r\n", false, 0},
-        {"\"48384\",\"65\",\"1966081\",\"0\",\"0\",\"0\"\r\n\"1\",\"\",\"1\",\"0\",\"0\",\"0\"\r\n", false, 0},
+        {"\"48384\",\"65\",\"1966081\",\"0\",\"0\",\"0\"\r\n\"1\",\"\",\"1\",\"0\",\"0\",\"0\"\r\n", false,
+         0},
         {"\"48384\",\"65\",\"x\",\"0\",\"0\",\"0\"\r\n", false, 0},
         {"", false, 0},
         {"\xEF\xBB\xBF\"48384\",\"65\",\"-1\",\"0\",\"128\",\"0\"\r\n", true, 1},
@@ -270,7 +268,8 @@ TEST_F(MacroTest, LoadMacroFile_AcceptsOnlyLinesOfSixIntegers) {
         EXPECT_EQ(macros.Status(), TqzMacroStatus::msWaiting);
     }
     // out-of-range values are cut to the field widths
-    ASSERT_TRUE(memo->LoadMacroFile(writeFile("\"4295015680\",\"65601\",\"4294967295\",\"384\",\"0\",\"0\"")));
+    ASSERT_TRUE(
+        memo->LoadMacroFile(writeFile("\"4295015680\",\"65601\",\"4294967295\",\"384\",\"0\",\"0\"")));
     EXPECT_EQ(macros.Item(0), (TKeyMacroData{48384, 65, -1, 128, 0, 0}));
     EXPECT_FALSE(memo->LoadMacroFile(dir.filePath(QStringLiteral("missing.qzmcr"))));
 }
@@ -282,8 +281,9 @@ TEST(KeyMapTest, VirtualKeysMapBothWays) {
         bool keypad;
         int vk;
     };
-    const Case cases[] = {{Qt::Key_A, false, 0x41}, {Qt::Key_Return, false, 0x0D}, {Qt::Key_Home, false, 0x24},
-                          {Qt::Key_F6, false, 0x75}, {Qt::Key_5, true, 0x65},     {Qt::Key_Comma, false, 0xBC}};
+    const Case cases[] = {{Qt::Key_A, false, 0x41},    {Qt::Key_Return, false, 0x0D},
+                          {Qt::Key_Home, false, 0x24}, {Qt::Key_F6, false, 0x75},
+                          {Qt::Key_5, true, 0x65},     {Qt::Key_Comma, false, 0xBC}};
     for (const Case& c : cases) {
         EXPECT_EQ(virtualKeyFromQt(c.qtKey, c.keypad).vk, c.vk);
         bool keypad = false;

@@ -58,9 +58,12 @@ TEST_F(MemoTest, SetSelIndex_CountsLineEndsAsTwoCharacters) {
     };
     // The same answers whether the text has CR LF or LF line ends.
     const Case cases[] = {
-        {"AB\r\nCDEF\r\nGHIJ", 0, 5, 1, 1}, {"AB\nCDEF\nGHIJ", 0, 5, 1, 1},
-        {"AB\r\nCDEF\r\nGHIJ", 2, 9, 2, 4}, {"AB\r\nCDEF\r\nGHIJ", 0, 3, 0, 2},
-        {"AB\r\nCDEF\r\nGHIJ", 0, 10, 2, 0}, {"AB\r\nCDEF\r\nGHIJ", 7, 0, 2, 4},
+        {"AB\r\nCDEF\r\nGHIJ", 0, 5, 1, 1},
+        {"AB\nCDEF\nGHIJ", 0, 5, 1, 1},
+        {"AB\r\nCDEF\r\nGHIJ", 2, 9, 2, 4},
+        {"AB\r\nCDEF\r\nGHIJ", 0, 3, 0, 2},
+        {"AB\r\nCDEF\r\nGHIJ", 0, 10, 2, 0},
+        {"AB\r\nCDEF\r\nGHIJ", 7, 0, 2, 4},
         {"\tX\r\nY", 0, 1, 0, 4},
     };
     for (const Case& c : cases) {
@@ -304,8 +307,8 @@ TEST_F(MemoTest, AltSwitch_MouseDragDrawsBoxOnlyWhileAltIsHeld) {
     const QPoint from = pointAt(1, 1), to = pointAt(lineStart(2) + 4, 1);
     auto drag = [&](Qt::KeyboardModifiers mods) {
         QTest::mousePress(memo->viewport(), Qt::LeftButton, mods, from);
-        QMouseEvent move(QEvent::MouseMove, to, memo->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         mods);
+        QMouseEvent move(QEvent::MouseMove, to, memo->viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, mods);
         QApplication::sendEvent(memo->viewport(), &move);
         QTest::mouseRelease(memo->viewport(), Qt::LeftButton, mods, to);
     };
@@ -440,7 +443,8 @@ TEST_F(MemoTest, LineBreakMark_IsDrawnInItsOwnColour) {
         int n = 0;
         for (int py = std::max(0, y); py < y + h && py < shot.height(); ++py)
             for (int px = std::max(0, x); px < x + 3 * h && px < shot.width(); ++px)
-                if (const QColor c = shot.pixelColor(px, py); c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                if (const QColor c = shot.pixelColor(px, py);
+                    c.red() > 200 && c.green() < 80 && c.blue() < 80)
                     ++n;
         return n;
     };

@@ -88,7 +88,7 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MemoUsageTest, TypeBoxCommentFindReplaceAndMacro) {
     memo->Save();
@@ -111,7 +111,7 @@ TEST_F(MemoUsageTest, TypeBoxCommentFindReplaceAndMacro) {
     memo->SetRowCol(0, 1);
     QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_FALSE(memo->SendScintilla(B::SCI_SELECTIONISRECTANGLE));
-    memo->SelCommentOut(); // the rows of the line selection, "--" in column 1
+    memo->SelCommentOut();  // the rows of the line selection, "--" in column 1
     EXPECT_EQ(memo->text(), QStringLiteral("--select ename,\r\n--sal from emp\r\nwhere sal > 100"));
     memo->undo();
     EXPECT_EQ(memo->text(), QStringLiteral("select ename,\r\nsal from emp\r\nwhere sal > 100"));
@@ -124,7 +124,7 @@ TEST_F(MemoUsageTest, TypeBoxCommentFindReplaceAndMacro) {
     EXPECT_EQ(memo->Row(), 1);
     EXPECT_EQ(memo->NextSearch(), 6);
     EXPECT_EQ(memo->Row(), 2);
-    EXPECT_EQ(memo->NextSearch(), 7); // no wrap-around and no message asked for
+    EXPECT_EQ(memo->NextSearch(), 7);  // no wrap-around and no message asked for
     EXPECT_TRUE(responder.messages.isEmpty());
 
     // Replace every "sal" by "salary".

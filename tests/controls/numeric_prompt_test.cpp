@@ -1,10 +1,10 @@
 #include "controls/numeric_prompt.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
+#include "app/services.h"
 #include "controls/input_controls.h"
 #include "platform/dialogs.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
 #include <QDialog>
 #include <QPushButton>

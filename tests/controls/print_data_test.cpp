@@ -118,5 +118,5 @@ TEST_F(PrintDataTest, SharedRecorderIsOneObject) {
     EXPECT_FALSE(prtData().Printing());
 }
 
-} // namespace
-} // namespace qzo::controls
+}  // namespace
+}  // namespace qzo::controls

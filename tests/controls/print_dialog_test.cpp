@@ -1,19 +1,19 @@
 #include "controls/print_dialog.h"
 
 #include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/services.h"
 #include "controls/input_controls.h"
 #include "controls/print_data.h"
 #include "controls/print_preview.h"
 #include "print_fixture.h"
 #include "support/dialog_responder.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,7 +168,7 @@ TEST_F(PrintDialogTest, TooManyCopies_WarnsAndKeepsTheDialogOpen) {
     responder
         .answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
             d->txtCopies->setText(QStringLiteral("1000"));
-            EXPECT_EQ(click(d, d->btnOk), QDialog::Rejected); // still open
+            EXPECT_EQ(click(d, d->btnOk), QDialog::Rejected);  // still open
             return click(d, d->btnCancel);
         })
         .answer(platform::mb::IDOK);
@@ -411,7 +411,7 @@ TEST_F(PrintDialogTest, OrientationClick_TurnsThePrinterAndOkAppliesTheChoice) {
     // paper back before the pages are laid out.
     responder.answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
         EXPECT_TRUE(d->rdoLandscape->isChecked());
-        d->rdoPortrait->setChecked(true); // without the click handler
+        d->rdoPortrait->setChecked(true);  // without the click handler
         return click(d, d->btnOk);
     });
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc(10));
@@ -437,5 +437,5 @@ TEST_F(PrintDialogTest, PropertyAndHelpButtons_OpenThePrinterSetupAndTheHelpTopi
     EXPECT_EQ(responder.dialogs()[1].objectName, QStringLiteral("dlgPrinterSetup"));
 }
 
-} // namespace
-} // namespace qzo::controls
+}  // namespace
+}  // namespace qzo::controls

@@ -76,24 +76,17 @@ protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
         case PdmWidth:
-        case PdmHeight:
-            return 20000;
+        case PdmHeight: return 20000;
         case PdmWidthMM:
-        case PdmHeightMM:
-            return 20000 * 254 / m_dpi / 10;
+        case PdmHeightMM: return 20000 * 254 / m_dpi / 10;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return m_dpi;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmPhysicalDpiY: return m_dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }
@@ -162,4 +155,4 @@ protected:
     TEditorSettings m_editor;
 };
 
-} // namespace qzo::test
+}  // namespace qzo::test

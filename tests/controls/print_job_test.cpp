@@ -20,12 +20,12 @@ struct RepetitionCase {
 
 TEST(PrintRepetitions, DeviceCopiesOrRepeatedDocumentsOrPages) {
     const RepetitionCase cases[] = {
-        {true, true, true, 1, 1},    // the device collates
-        {true, false, false, 1, 1},  // the device collates
-        {false, true, false, 1, 1},  // the device makes the copies
-        {false, true, true, 3, 1},   // collated copies the device cannot make
-        {false, false, true, 3, 1},  // the document is sent three times
-        {false, false, false, 1, 3}, // each page three times in a row
+        {true, true, true, 1, 1},     // the device collates
+        {true, false, false, 1, 1},   // the device collates
+        {false, true, false, 1, 1},   // the device makes the copies
+        {false, true, true, 3, 1},    // collated copies the device cannot make
+        {false, false, true, 3, 1},   // the document is sent three times
+        {false, false, false, 1, 3},  // each page three times in a row
     };
     for (const RepetitionCase& c : cases) {
         const PrintRepetitions r = printRepetitions(c.canCollate, c.takesCopies, c.collate, 3);
@@ -153,7 +153,7 @@ TEST_F(PrintSourceTest, ResetPageNumber_NumbersEachTextFromOneOrContinues) {
     ASSERT_GE(perText, 2);
     ASSERT_EQ(prtData().PageCount(), 2 * perText);
     EXPECT_EQ(rows(perText).first(), QStringLiteral("B"));
-    EXPECT_EQ(rows(perText)[1], QStringLiteral("L001")); // a new page for the second text
+    EXPECT_EQ(rows(perText)[1], QStringLiteral("L001"));  // a new page for the second text
     EXPECT_EQ(rows(perText).last(), QStringLiteral("1"));
     EXPECT_EQ(rows(2 * perText - 1).last(), QString::number(perText));
 
@@ -237,5 +237,5 @@ TEST_F(PrintSourceTest, PrinterThatCannotStart_RaisesAndLeavesNoJob) {
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing/dir/out.pdf"))));
 }
 
-} // namespace
-} // namespace qzo::controls
+}  // namespace
+}  // namespace qzo::controls

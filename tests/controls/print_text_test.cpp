@@ -77,7 +77,7 @@ TEST_F(TextPageTest, LongLine_IsCutIntoPageSizedPiecesWithNothingLost) {
     // "before" takes a line, so the first page holds 9 x 40 characters.
     ASSERT_EQ(pages.size(), 3);
     EXPECT_EQ(pages[0], QStringLiteral("before\r\n") + line.left(360));
-    EXPECT_EQ(pages[1], line.mid(360, 400)); // no leading line break
+    EXPECT_EQ(pages[1], line.mid(360, 400));  // no leading line break
     EXPECT_EQ(pages[2], line.mid(760) + QStringLiteral("\r\nafter"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(TextPageTest, PageBreakInsideALine_FillsTheLastLineCharacterByCharacter) 
 
 TEST_F(TextPageTest, WordsThatDoNotFit_WrapAtWordBoundaries) {
     const auto text = layout();
-    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta"); // 46 characters
+    const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta");  // 46 characters
     EXPECT_EQ(text.lineCount(words), 2);
     EXPECT_EQ(text.lineCount(QString(40, QLatin1Char('x'))), 1);
     EXPECT_EQ(text.lineCount(QString(41, QLatin1Char('x'))), 2);
@@ -172,5 +172,5 @@ TEST_F(TextPageTest, VeryLongLine_IsBrokenInLinearTime) {
     EXPECT_LT(elapsed, 20000);
 }
 
-} // namespace
-} // namespace qzo::controls
+}  // namespace
+}  // namespace qzo::controls

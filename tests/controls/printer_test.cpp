@@ -15,12 +15,12 @@ using PrinterTest = test::PrintTest;
 TEST_F(PrinterTest, MMToDPI_RoundsHalvesToEvenAtThePrintersResolution) {
     const TqzPrinter& printer = qzPrinter();
     ASSERT_EQ(printer.DPI(), QSize(600, 600));
-    EXPECT_EQ(printer.MMToDPIX(10), 236); // 236.22
+    EXPECT_EQ(printer.MMToDPIX(10), 236);  // 236.22
     EXPECT_EQ(printer.MMToDPIY(10), 236);
     EXPECT_EQ(printer.MMToDPIX(0), 0);
     // 1.0583.. mm is 25 pixels exactly; 0.5 pixel either side shows the rounding.
-    EXPECT_EQ(printer.MMToDPIX(25.4 * 24.5 / 600), 24); // 24.5 -> 24
-    EXPECT_EQ(printer.MMToDPIX(25.4 * 25.5 / 600), 26); // 25.5 -> 26
+    EXPECT_EQ(printer.MMToDPIX(25.4 * 24.5 / 600), 24);  // 24.5 -> 24
+    EXPECT_EQ(printer.MMToDPIX(25.4 * 25.5 / 600), 26);  // 25.5 -> 26
     EXPECT_DOUBLE_EQ(printer.DPIXToMM(600), 25.4);
     EXPECT_DOUBLE_EQ(printer.DPIYToMM(300), 12.7);
     EXPECT_DOUBLE_EQ(printer.ScreenToPrinterRate(), 6.25);
@@ -80,8 +80,8 @@ TEST_F(PrinterTest, NoPrinterInstalled_IsReportedNotFailed) {
     if (TqzPrinter::Printers().isEmpty()) {
         EXPECT_FALSE(printer.HasPrinter());
     }
-    EXPECT_GT(printer.PaperSize().Width, 0);                // the preview still has a sheet
-    printer.SetPrinterIndex(TqzPrinter::Printers().size()); // out of range: nothing
+    EXPECT_GT(printer.PaperSize().Width, 0);                 // the preview still has a sheet
+    printer.SetPrinterIndex(TqzPrinter::Printers().size());  // out of range: nothing
     EXPECT_EQ(printer.PrinterIndex(), -1);
 }
 
@@ -97,5 +97,5 @@ TEST_F(PrinterTest, DeviceSettings_ReachThePrinterOnEndSetting) {
     EXPECT_TRUE(platformPrinter().collateCopies());
 }
 
-} // namespace
-} // namespace qzo::controls
+}  // namespace
+}  // namespace qzo::controls

@@ -43,7 +43,8 @@ TEST(SizeEdit, SetSizeEdit_ChoosesTheLargestUnitTheBoxHolds) {
         SizePair pair(c.units);
         SetSizeEdit(QString::fromLatin1(c.text), &pair.edit, &pair.unit);
         EXPECT_EQ(pair.edit.text(), QString::fromLatin1(c.shown)) << c.text;
-        EXPECT_EQ(pair.unit.currentIndex() < 0 ? QString() : pair.unit.currentText(), QString::fromLatin1(c.unit))
+        EXPECT_EQ(pair.unit.currentIndex() < 0 ? QString() : pair.unit.currentText(),
+                  QString::fromLatin1(c.unit))
             << c.text;
     }
 }
@@ -84,6 +85,7 @@ TEST(SizeEdit, ShownValueReadsBackAsTheSameByteCount) {
     for (const char* text : {"1073741824", "1536", "5497558138880", "7"}) {
         SizePair pair(kMbKbB);
         SetSizeEdit(QString::fromLatin1(text), &pair.edit, &pair.unit);
-        EXPECT_EQ(GetSizeEditValue(&pair.edit, &pair.unit, 0), QString::fromLatin1(text).toLongLong()) << text;
+        EXPECT_EQ(GetSizeEditValue(&pair.edit, &pair.unit, 0), QString::fromLatin1(text).toLongLong())
+            << text;
     }
 }

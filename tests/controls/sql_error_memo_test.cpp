@@ -66,7 +66,8 @@ TEST_F(SqlErrorMemoTest, MissingTable_IsLookedUpWithItsOwnerAndSelectedAfterEarl
 TEST_F(SqlErrorMemoTest, MissingTable_SkipsTablesThatExistAndKeepsQuotedNamesAsWritten) {
     server.on(kLookup).returns(kTableName, {{"EMP"}}).then().returns(kTableName, {});
     memo.setText(QStringLiteral("SELECT *\r\nFROM scott.emp E, \"Dept\" D\r\nWHERE E.DEPTNO = D.DEPTNO"));
-    AnalyzeSQLError(memo, query, QStringLiteral("HR"), 0, 2, QStringLiteral("ORA-00942: table or view does not exist"));
+    AnalyzeSQLError(memo, query, QStringLiteral("HR"), 0, 2,
+                    QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_EQ(lookups(), (QStringList{QStringLiteral("SCOTT|EMP"), QStringLiteral("HR|Dept")}));
     EXPECT_EQ(selection(), std::make_tuple(1, 18, std::string("\"Dept\"")));
     EXPECT_TRUE(query.ParamCreate());
@@ -87,23 +88,26 @@ TEST_F(SqlErrorMemoTest, MissingTable_ViewsSynonymsAndDualCountAsPresent) {
                 return QString();
             };
             const QString table = bind("TABLE_NAME");
-            return present.contains(bind("OWNER") + u'|' + table) || present.contains(bind("SYNONYM_OWNER") + u'|' + table);
+            return present.contains(bind("OWNER") + u'|' + table) ||
+                   present.contains(bind("SYNONYM_OWNER") + u'|' + table);
         })
         .returns(kTableName, {{"X"}});
     memo.setText(QStringLiteral("SELECT * FROM V_EMP, S_DEPT, DUAL, EMPX, HR.DUAL"));
-    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0, QStringLiteral("ORA-00942: table or view does not exist"));
+    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0,
+                    QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_EQ(selection(), std::make_tuple(0, 35, std::string("EMPX")));
     QStringList synonymOwners;
     for (const LogEntry& e : server.log())
         if (e.kind == LogEntry::Kind::Execute)
             synonymOwners << e.bind(QStringLiteral("SYNONYM_OWNER")).toString();
-    EXPECT_EQ(synonymOwners, (QStringList{QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC"),
-                                          QStringLiteral("PUBLIC")}));
+    EXPECT_EQ(synonymOwners, (QStringList{QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC"),
+                                          QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC")}));
 
     // a schema-qualified name is not stood in for by a public synonym
     server.clearLog();
     memo.setText(QStringLiteral("SELECT * FROM HR.DUAL"));
-    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0, QStringLiteral("ORA-00942: table or view does not exist"));
+    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0,
+                    QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_EQ(selection(), std::make_tuple(0, 14, std::string("HR.DUAL")));
     EXPECT_EQ(server.lastStatement()->bind(QStringLiteral("SYNONYM_OWNER")).toString(), QStringLiteral("HR"));
 }
@@ -121,7 +125,8 @@ TEST_F(SqlErrorMemoTest, InvalidIdentifier_SelectsTheNameOrTheWholeStatementAcro
     memo.resize(200, 300);
     QApplication::processEvents();
     ASSERT_GT(memo.RowCount(), memo.lines());
-    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 1, 2, QStringLiteral("ORA-00904: \"ENAME\": invalid identifier"));
+    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 1, 2,
+                    QStringLiteral("ORA-00904: \"ENAME\": invalid identifier"));
     const QString selected = memo.selectedText();
     EXPECT_TRUE(selected.startsWith(QStringLiteral("SELECT ENAME2"))) << selected.toStdString();
     EXPECT_TRUE(selected.contains(QStringLiteral("WHERE ROWNUM = 1"))) << selected.toStdString();
@@ -132,7 +137,8 @@ TEST_F(SqlErrorMemoTest, InvalidIdentifier_SelectsTheNameOrTheWholeStatementAcro
 TEST_F(SqlErrorMemoTest, OtherErrors_KeepASelectionAndLookupErrorsPassWithTheQueryClosed) {
     memo.setText(QStringLiteral("SELECT (1 FROM DUAL"));
     memo.setSelection(0, 0, 0, 6);
-    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0, QStringLiteral("ORA-00907: missing right parenthesis"));
+    AnalyzeSQLError(memo, query, QStringLiteral("SCOTT"), 0, 0,
+                    QStringLiteral("ORA-00907: missing right parenthesis"));
     EXPECT_EQ(memo.selectedText(), QStringLiteral("SELECT"));
 
     memo.setText(QStringLiteral("SELECT * FROM T1"));

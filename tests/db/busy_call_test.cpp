@@ -79,10 +79,12 @@ struct Window {
 // hanging it.
 class Watchdog {
 public:
-    explicit Watchdog(ScriptedServer& server) : m_thread([this, &server] {
-        std::unique_lock lock(m_mutex);
-        if (!m_cv.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; })) server.releaseAll();
-    }) {}
+    explicit Watchdog(ScriptedServer& server)
+        : m_thread([this, &server] {
+              std::unique_lock lock(m_mutex);
+              if (!m_cv.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; }))
+                  server.releaseAll();
+          }) {}
     ~Watchdog() {
         {
             std::lock_guard lock(m_mutex);
@@ -120,7 +122,8 @@ TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
     QElapsedTimer sinceEsc;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (slow.heldCount() == 0 || escSent) return;
+        if (slow.heldCount() == 0 || escSent)
+            return;
         if (paintsAtHold < 0) {
             w.clickEverything();
             paintsAtHold = w.canvas->paints;
@@ -150,7 +153,8 @@ TEST(BusyCall, HeldStatementKeepsTheWindowPaintedIgnoresInputAndStopsOnEsc) {
     EXPECT_FALSE(w.file->isVisible()) << "the menu opened during the call";
     EXPECT_EQ(slow.heldCount(), 0);
     bool cancelled = false;
-    for (const auto& e : server.log()) cancelled = cancelled || e.kind == qzo::test::LogEntry::Kind::Cancel;
+    for (const auto& e : server.log())
+        cancelled = cancelled || e.kind == qzo::test::LogEntry::Kind::Cancel;
     EXPECT_TRUE(cancelled);
 
     // Once the call has ended the same input works again, and so does the session.
@@ -178,7 +182,8 @@ TEST(BusyCall, AHandlerReachedDuringALongCallCannotUseTheSameSession) {
     bool released = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (released || slow.heldCount() == 0) return;
+        if (released || slow.heldCount() == 0)
+            return;
         // A timer that fires while the call waits (a keep-alive, say).
         try {
             conn.ExecSQL(QStringLiteral("BEGIN NULL; END;"));
@@ -238,7 +243,8 @@ TEST(BusyCall, EscReturnsWithinASecondWhenTheServerIgnoresTheCancel) {
     QElapsedTimer sinceEsc;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (dead.heldCount() == 0 || sinceEsc.isValid()) return;
+        if (dead.heldCount() == 0 || sinceEsc.isValid())
+            return;
         sinceEsc.start();
         QTest::keyClick(&w, Qt::Key_Escape);
     });
@@ -284,7 +290,8 @@ TEST(BusyCall, ClosingAConnectionStuckInACallDoesNotWaitForIt) {
         QTimer driver;
         bool sent = false;
         QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (dead.heldCount() == 0 || sent) return;
+            if (dead.heldCount() == 0 || sent)
+                return;
             sent = true;
             QWidget* target = QApplication::activeWindow();
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -304,8 +311,10 @@ TEST(BusyCall, ClosingAConnectionStuckInACallDoesNotWaitForIt) {
     wait.start();
     bool disconnected = false;
     while (!disconnected && wait.elapsed() < 5000) {
-        for (const auto& e : server->log()) disconnected = disconnected || e.kind == qzo::test::LogEntry::Kind::Disconnect;
-        if (!disconnected) QTest::qWait(10);
+        for (const auto& e : server->log())
+            disconnected = disconnected || e.kind == qzo::test::LogEntry::Kind::Disconnect;
+        if (!disconnected)
+            QTest::qWait(10);
     }
     EXPECT_TRUE(disconnected);
     // The worker lets the session go right after; the server must outlive that.

@@ -37,9 +37,12 @@ const std::vector<ColumnInfo> kEmpCols = {
 QStringList serverSequence(const ScriptedServer& server) {
     QStringList out;
     for (const qzo::test::LogEntry& e : server.log()) {
-        if (e.kind == qzo::test::LogEntry::Kind::Execute) out << e.sql;
-        else if (e.kind == qzo::test::LogEntry::Kind::Commit) out << QStringLiteral("commit");
-        else if (e.kind == qzo::test::LogEntry::Kind::Rollback) out << QStringLiteral("rollback");
+        if (e.kind == qzo::test::LogEntry::Kind::Execute)
+            out << e.sql;
+        else if (e.kind == qzo::test::LogEntry::Kind::Commit)
+            out << QStringLiteral("commit");
+        else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
+            out << QStringLiteral("rollback");
     }
     return out;
 }
@@ -48,7 +51,8 @@ QStringList serverSequence(const ScriptedServer& server) {
 
 TEST_F(DataSetTest, UpdateFindsRowByOriginalValuesWithNullsAndBindsQuotes) {
     server.on("SELECT ID, NAME, NOTE FROM EMP WHERE DEPT = 10").returns(kEmpCols, {{1, "O'Brien", nullptr}});
-    auto& rule = server.on("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
+    auto& rule =
+        server.on("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
     auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP WHERE DEPT = 10"));
     ds->Edit();
     ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("D'Arcy \"x\" '; DROP TABLE EMP --"));
@@ -60,14 +64,16 @@ TEST_F(DataSetTest, UpdateFindsRowByOriginalValuesWithNullsAndBindsQuotes) {
     EXPECT_EQ(e->bind(QStringLiteral("O2")), Value(QStringLiteral("O'Brien")));
     EXPECT_EQ(ds->State(), DataSetState::Browse);
     EXPECT_EQ(ds->UpdateStatus(), RowState::Modified);
-    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("D'Arcy \"x\" '; DROP TABLE EMP --"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(),
+              QStringLiteral("D'Arcy \"x\" '; DROP TABLE EMP --"));
     EXPECT_TRUE(conn.InTransaction()) << "the change waits for a commit";
 }
 
 TEST_F(DataSetTest, SecondEditUsesPostedValuesAsOriginals) {
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}});
     server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
-    auto& second = server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3").affects(1);
+    auto& second =
+        server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3").affects(1);
     auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
     ds->Edit();
     ds->FieldByName(QStringLiteral("NOTE")).SetValue(QStringLiteral("n1"));
@@ -76,19 +82,22 @@ TEST_F(DataSetTest, SecondEditUsesPostedValuesAsOriginals) {
     ds->FieldByName(QStringLiteral("NOTE")).SetValue(Value());
     ds->Post();
     EXPECT_EQ(second.calls(), 1);
-    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("O3")), Value(QStringLiteral("n1")));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("O3")),
+              Value(QStringLiteral("n1")));
     EXPECT_TRUE(ds->FieldByName(QStringLiteral("NOTE")).IsNull());
 }
 
 TEST_F(DataSetTest, RowIdIdentifiesRowsAndInsertReturnsIt) {
     const QString sql = QStringLiteral("SELECT E.ROWID, E.* FROM SCOTT.\"Emp\" E ORDER BY 2");
-    server.on(sql).returns({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"Name", FieldType::Varchar2}},
-                           {{Value::rowId("AAAR1"), 1, "a"}, {Value::rowId("AAAR2"), 2, "b"}});
+    server.on(sql).returns(
+        {{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"Name", FieldType::Varchar2}},
+        {{Value::rowId("AAAR1"), 1, "a"}, {Value::rowId("AAAR2"), 2, "b"}});
     auto& upd = server.on("UPDATE SCOTT.\"Emp\" SET \"Name\" = :N1 WHERE ROWID = :RID").affects(1);
     auto& del = server.on("DELETE FROM SCOTT.\"Emp\" WHERE ROWID = :RID").affects(1);
-    auto& ins = server.on("INSERT INTO SCOTT.\"Emp\" (ID, \"Name\") VALUES (:N1, :N2) RETURNING ROWID INTO :RID")
-                    .affects(1)
-                    .setsOut("RID", Value::rowId("AAAR9"));
+    auto& ins =
+        server.on("INSERT INTO SCOTT.\"Emp\" (ID, \"Name\") VALUES (:N1, :N2) RETURNING ROWID INTO :RID")
+            .affects(1)
+            .setsOut("RID", Value::rowId("AAAR9"));
     server.on("SELECT ID, \"Name\" FROM SCOTT.\"Emp\" WHERE ROWID = :RID")
         .returns({{"ID", FieldType::Number}, {"Name", FieldType::Varchar2}}, {{3, nullptr}});
     auto ds = open(sql);
@@ -97,7 +106,8 @@ TEST_F(DataSetTest, RowIdIdentifiesRowsAndInsertReturnsIt) {
     ds->FieldByName(QStringLiteral("Name")).SetValue(QStringLiteral("B2"));
     ds->Post();
     EXPECT_EQ(upd.calls(), 1);
-    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("RID")), Value::rowId("AAAR2"));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAR2"));
 
     ds->Append();
     ds->FieldByName(QStringLiteral("ID")).SetValue(3);
@@ -112,7 +122,8 @@ TEST_F(DataSetTest, RowIdIdentifiesRowsAndInsertReturnsIt) {
 
     ds->Delete();
     EXPECT_EQ(del.calls(), 1);
-    EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("RID")), Value::rowId("AAAR9"));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("DELETE"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAR9"));
     EXPECT_EQ(ds->RecordCount(), 2);
     EXPECT_THROW(ds->FieldByName(QStringLiteral("ROWID")).SetValue(QStringLiteral("x")), EDatabaseError);
 }
@@ -137,8 +148,11 @@ TEST_F(DataSetTest, InsertSendsOnlyAssignedColumnsAndCancelLeavesNoTrace) {
 }
 
 TEST_F(DataSetTest, ExpressionsAreReadOnlyAndLeftOutOfTheWhereClause) {
-    const QString sql = QStringLiteral("SELECT ID, NAME || 'x' AS X, SYSDATE, NOTE N FROM EMP T WHERE ID = :ID");
-    server.on(sql).returns({{"ID", FieldType::Number}, {"X", FieldType::Varchar2}, {"SYSDATE", FieldType::Date},
+    const QString sql =
+        QStringLiteral("SELECT ID, NAME || 'x' AS X, SYSDATE, NOTE N FROM EMP T WHERE ID = :ID");
+    server.on(sql).returns({{"ID", FieldType::Number},
+                            {"X", FieldType::Varchar2},
+                            {"SYSDATE", FieldType::Date},
                             {"N", FieldType::Varchar2}},
                            {{1, "ax", QDate(2024, 1, 1), "old"}});
     auto& upd = server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NOTE = :O2").affects(1);
@@ -169,7 +183,8 @@ TEST_F(DataSetTest, RowChangedByAnotherUserIsReportedAndEditStays) {
 
 TEST_F(DataSetTest, ChangeThatHitsSeveralEqualRowsIsUndoneAlsoUnderAutoCommit) {
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}, {1, "A", nullptr}});
-    const QString update = QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    const QString update =
+        QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
     const QString del = QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
     server.on(update).affects(2);
     server.on(del).affects(2);
@@ -234,13 +249,17 @@ TEST_F(DataSetTest, RefusesQueriesWithoutOneBaseTable) {
         query.Close();
     }
     EXPECT_EQ(server.statements().filter(QRegularExpression("^(UPDATE|DELETE|INSERT)")).size(), 0);
-    EXPECT_TRUE(analyzeUpdateTarget(QStringLiteral("SELECT SYSDATE FROM DUAL"), {{"SYSDATE", FieldType::Date}}).refusal.isEmpty());
-    EXPECT_FALSE(analyzeUpdateTarget(QStringLiteral("SELECT SYSDATE"), {{"SYSDATE", FieldType::Date}}).refusal.isEmpty());
+    EXPECT_TRUE(
+        analyzeUpdateTarget(QStringLiteral("SELECT SYSDATE FROM DUAL"), {{"SYSDATE", FieldType::Date}})
+            .refusal.isEmpty());
+    EXPECT_FALSE(analyzeUpdateTarget(QStringLiteral("SELECT SYSDATE"), {{"SYSDATE", FieldType::Date}})
+                     .refusal.isEmpty());
 }
 
 TEST_F(DataSetTest, RowsAreReadBlockByBlockOnDemand) {
     std::vector<qzo::test::Row> rows;
-    for (int i = 0; i < 120; ++i) rows.push_back({i, QStringLiteral("n%1").arg(i), nullptr});
+    for (int i = 0; i < 120; ++i)
+        rows.push_back({i, QStringLiteral("n%1").arg(i), nullptr});
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, rows);
     query.SetRowsetSize(50);
     auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
@@ -263,7 +282,9 @@ TEST_F(DataSetTest, FieldsWhoseColumnIsInDoubtAreReadOnly) {
     // The alias SAL reuses the name of a column the star brings: neither SAL may
     // be taken for the other's column.
     const QString sql = QStringLiteral("SELECT E.*, E.COMM AS SAL FROM EMP E");
-    server.on(sql).returns({{"ID", FieldType::Number}, {"SAL", FieldType::Number}, {"COMM", FieldType::Number},
+    server.on(sql).returns({{"ID", FieldType::Number},
+                            {"SAL", FieldType::Number},
+                            {"COMM", FieldType::Number},
                             {"SAL", FieldType::Number}},
                            {{1, 100, nullptr, nullptr}});
     auto& upd = server.on("UPDATE EMP SET COMM = :N1 WHERE ID = :O1 AND COMM IS NULL").affects(1);
@@ -287,7 +308,8 @@ TEST_F(DataSetTest, FieldsWhoseColumnIsInDoubtAreReadOnly) {
         {"SELECT E.*, E.NAME AS X FROM EMP E",
          {{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}, {"X", FieldType::Varchar2}},
          {"ID", "", ""}},
-        {"SELECT NAME AS ID, ID AS NAME FROM EMP", {{"ID", FieldType::Varchar2}, {"NAME", FieldType::Number}},
+        {"SELECT NAME AS ID, ID AS NAME FROM EMP",
+         {{"ID", FieldType::Varchar2}, {"NAME", FieldType::Number}},
          {"NAME", "ID"}},
     };
     for (const Case& c : cases)
@@ -297,7 +319,8 @@ TEST_F(DataSetTest, FieldsWhoseColumnIsInDoubtAreReadOnly) {
 TEST_F(DataSetTest, InsertedRowIsReadBackByItsRowIdBeforeItIsChanged) {
     // A trigger gives the row its ID: the row as stored differs from the one sent.
     const QString sql = QStringLiteral("SELECT ROWID, ID, NAME FROM EMP");
-    server.on(sql).returns({{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}});
+    server.on(sql).returns(
+        {{"ROWID", FieldType::RowId}, {"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}});
     server.on("INSERT INTO EMP (NAME) VALUES (:N1) RETURNING ROWID INTO :RID")
         .affects(1)
         .setsOut("RID", Value::rowId("AAAR7"));
@@ -309,7 +332,8 @@ TEST_F(DataSetTest, InsertedRowIsReadBackByItsRowIdBeforeItIsChanged) {
     ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
     ds->Post();
     ASSERT_EQ(reread.calls(), 1);
-    EXPECT_EQ(server.lastStatement(QStringLiteral("WHERE ROWID"))->bind(QStringLiteral("RID")), Value::rowId("AAAR7"));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("WHERE ROWID"))->bind(QStringLiteral("RID")),
+              Value::rowId("AAAR7"));
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 41);
     ds->Edit();
     ds->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("B"));
@@ -339,7 +363,8 @@ TEST_F(DataSetTest, InsertedRowThatCannotBeFoundAgainIsReadOnly) {
 TEST_F(DataSetTest, EmptyStringIsFoundAsNull) {
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
     server.on("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3").affects(1);
-    auto& second = server.on("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
+    auto& second =
+        server.on("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL").affects(1);
     auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
     ds->Edit();
     ds->FieldByName(QStringLiteral("NOTE")).SetValue(QStringLiteral(""));
@@ -352,7 +377,8 @@ TEST_F(DataSetTest, EmptyStringIsFoundAsNull) {
 
 TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
     server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", nullptr}, {1, "A", nullptr}});
-    const QString update = QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
+    const QString update =
+        QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE IS NULL");
     server.on(update).affects(2);
     server.on("ROLLBACK TO SAVEPOINT QZO_ROW_EDIT").fails(1092, "ORA-01092: ORACLE instance terminated");
     conn.SetAutoCommit(true);
@@ -367,8 +393,8 @@ TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("rolled back"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01092"))) << e.what();
     }
-    EXPECT_EQ(serverSequence(server),
-              (QStringList{"SAVEPOINT QZO_ROW_EDIT", update, "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "rollback"}));
+    EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", update,
+                                                   "ROLLBACK TO SAVEPOINT QZO_ROW_EDIT", "rollback"}));
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_TRUE(conn.AutoCommit());
     EXPECT_EQ(ds->State(), DataSetState::Edit);

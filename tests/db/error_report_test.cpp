@@ -21,7 +21,8 @@ namespace {
 // exception handler, which shows the server's own text with its ORA code.
 TEST(ErrorReport, ServerErrorFromAnEventHandlerShowsItsOraTextInTheErrorBox) {
     ScriptedServer server;
-    server.on("SELECT * FROM NO_SUCH").fails(942, QStringLiteral("ORA-00942: 表またはビューが存在しません。"), 14);
+    server.on("SELECT * FROM NO_SUCH")
+        .fails(942, QStringLiteral("ORA-00942: 表またはビューが存在しません。"), 14);
     server.on("DROP TABLE T").fails(1031, QStringLiteral("insufficient privileges"));
     Connection conn(QStringLiteral("dbsMain"));
     conn.Open();
@@ -36,7 +37,8 @@ TEST(ErrorReport, ServerErrorFromAnEventHandlerShowsItsOraTextInTheErrorBox) {
     });
     QTimer::singleShot(0, [&] { conn.ExecSQL(QStringLiteral("DROP TABLE T")); });
     QTimer::singleShot(0, [&] { after = true; });
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 
     EXPECT_TRUE(after) << "the program goes on after the error";
     ASSERT_EQ(responder.messages().size(), 2);

@@ -113,7 +113,9 @@ TEST_F(OciTest, TwoSessionsOfOneLogonWorkFromTwoThreads) {
     auto debugger = logon(QStringLiteral("debugger"));
     auto blocked = runElsewhere(debuggee->sessionPtr(), kShortSleep);
     ReleaseHeld guard{server};
-    if (!real()) { ASSERT_TRUE(slow.waitHeld()); }
+    if (!real()) {
+        ASSERT_TRUE(slow.waitHeld());
+    }
     Query q(debugger.get());
     q.SetSQL(ok);
     q.Open();
@@ -138,7 +140,8 @@ TEST_F(OciTest, EscDuringACallOnTheUserInterfaceThreadBreaksItWithinASecond) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const bool running = real() ? sinceStart.elapsed() > 1000 : slow.heldCount() > 0;
-        if (!running || sinceEsc.isValid()) return;
+        if (!running || sinceEsc.isValid())
+            return;
         sinceEsc.start();
         QTest::keyClick(&w, Qt::Key_Escape);
     });
@@ -153,12 +156,15 @@ TEST_F(OciTest, EscDuringACallOnTheUserInterfaceThreadBreaksItWithinASecond) {
     ASSERT_TRUE(sinceEsc.isValid());
     EXPECT_LT(sinceEsc.elapsed(), 1000);
     // The break ended the call in the server too, so the session takes the next one.
-    if (!real()) { EXPECT_EQ(slow.heldCount(), 0); }
+    if (!real()) {
+        EXPECT_EQ(slow.heldCount(), 0);
+    }
     EXPECT_EQ(c->ExecSQL(QStringLiteral("BEGIN NULL; END;")), 0);
 }
 
 TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLater) {
-    if (real()) GTEST_SKIP() << "needs a server that ignores the break";
+    if (real())
+        GTEST_SKIP() << "needs a server that ignores the break";
     Rule& dead = server.on(kSlow).hold().ignoresCancel();
     auto c = logon();
     ReleaseHeld guard{server};
@@ -169,7 +175,8 @@ TEST_F(OciTest, ACallTheServerDoesNotEndOnBreakGivesControlBackAndTheSessionLate
     QElapsedTimer sinceEsc;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (dead.heldCount() == 0 || sinceEsc.isValid()) return;
+        if (dead.heldCount() == 0 || sinceEsc.isValid())
+            return;
         sinceEsc.start();
         QTest::keyClick(&w, Qt::Key_Escape);
     });

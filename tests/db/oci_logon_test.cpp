@@ -36,17 +36,22 @@ QString connectError(OciDriver& d) {
 
 TEST(OciLibraryTest, LibrariesThatCannotServeAreRefusedWithTheReason) {
     QTemporaryDir dir;
-    const QByteArray elf32 = QByteArray("\x7f" "ELF\x01\x01\x01", 7) + QByteArray(57, '\0');
+    const QByteArray elf32 = QByteArray("\x7f"
+                                        "ELF\x01\x01\x01",
+                                        7) +
+                             QByteArray(57, '\0');
     const struct {
         QString path;
         QString expected;
     } cases[] = {
         {QStringLiteral("/nonexistent/libclntsh.so"), QStringLiteral("could not be loaded")},
         {QStringLiteral(QZO_FAKE_OCI_NOBREAK_LIBRARY), QStringLiteral("lacks the entry point OCIBreak")},
-        {writeFile(dir, "libtext.so", "not a library\n"), QStringLiteral("is not a 64-bit shared library; this 64-bit "
-                                                                          "program needs the 64-bit Oracle client")},
-        {writeFile(dir, "lib32.so", elf32), QStringLiteral("is a 32-bit library; this 64-bit program needs the "
-                                                           "64-bit Oracle client")},
+        {writeFile(dir, "libtext.so", "not a library\n"),
+         QStringLiteral("is not a 64-bit shared library; this 64-bit "
+                        "program needs the 64-bit Oracle client")},
+        {writeFile(dir, "lib32.so", elf32),
+         QStringLiteral("is a 32-bit library; this 64-bit program needs the "
+                        "64-bit Oracle client")},
     };
     for (const auto& c : cases) {
         OciDriver d;
@@ -73,14 +78,10 @@ TEST(OciCodecTest, NumbersTravelExactlyInBothDirections) {
         const char* text;
         QByteArray bytes;
     } cases[] = {
-        {"0", QByteArray("\x80", 1)},
-        {"1", QByteArray("\xc1\x02", 2)},
-        {"100", QByteArray("\xc2\x02", 2)},
-        {"123.45", QByteArray("\xc2\x02\x18\x2e", 4)},
-        {"0.5", QByteArray("\xc0\x33", 2)},
-        {"0.05", QByteArray("\xc0\x06", 2)},
-        {"-1", QByteArray("\x3e\x64\x66", 3)},
-        {"-123.45", QByteArray("\x3d\x64\x4e\x38\x66", 5)},
+        {"0", QByteArray("\x80", 1)},          {"1", QByteArray("\xc1\x02", 2)},
+        {"100", QByteArray("\xc2\x02", 2)},    {"123.45", QByteArray("\xc2\x02\x18\x2e", 4)},
+        {"0.5", QByteArray("\xc0\x33", 2)},    {"0.05", QByteArray("\xc0\x06", 2)},
+        {"-1", QByteArray("\x3e\x64\x66", 3)}, {"-123.45", QByteArray("\x3d\x64\x4e\x38\x66", 5)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(oci::numberFromText(QString::fromLatin1(c.text)).toHex(), c.bytes.toHex()) << c.text;
@@ -88,7 +89,9 @@ TEST(OciCodecTest, NumbersTravelExactlyInBothDirections) {
     }
     for (const char* text : {"12345678901234567890123456789012345678", "-0.000000000000000000000000000001",
                              "99999999999999999999.99999999999999999999", "1000000", "-0.0001", "7.000001"}) {
-        EXPECT_EQ(oci::numberToText(oci::numberFromText(QString::fromLatin1(text))), QString::fromLatin1(text)) << text;
+        EXPECT_EQ(oci::numberToText(oci::numberFromText(QString::fromLatin1(text))),
+                  QString::fromLatin1(text))
+            << text;
     }
     EXPECT_EQ(oci::numberToText(oci::numberFromText(u"1.5e3")), QStringLiteral("1500"));
     EXPECT_EQ(oci::numberToText(oci::numberFromText(u"+007.50")), QStringLiteral("7.5"));
@@ -108,13 +111,16 @@ TEST_F(OciTest, LogsOnAndOffAndReportsTheClientVersion) {
     }
     c->Close();
     EXPECT_FALSE(c->Connected());
-    if (!real()) { EXPECT_FALSE(server.sessions()[0].connected); }
+    if (!real()) {
+        EXPECT_FALSE(server.sessions()[0].connected);
+    }
 }
 
 TEST_F(OciTest, EachPrivilegeAndOsAuthenticationReachTheServer) {
-    if (real()) GTEST_SKIP() << "privileged logons need accounts the test database may not have";
-    for (AuthMode mode : {AuthMode::Normal, AuthMode::SysDba, AuthMode::SysOper, AuthMode::SysAsm, AuthMode::SysBackup,
-                          AuthMode::SysDg, AuthMode::SysKm}) {
+    if (real())
+        GTEST_SKIP() << "privileged logons need accounts the test database may not have";
+    for (AuthMode mode : {AuthMode::Normal, AuthMode::SysDba, AuthMode::SysOper, AuthMode::SysAsm,
+                          AuthMode::SysBackup, AuthMode::SysDg, AuthMode::SysKm}) {
         auto c = connection();
         c->Params().SetAuthMode(mode);
         c->Open();
@@ -150,7 +156,9 @@ TEST_F(OciTest, AWrongPasswordIsRefusedWithoutShowingIt) {
 }
 
 TEST_F(OciTest, ARefusedLogonGivesTheServersErrorAndAMalformedConnectStringTheClients) {
-    if (!real()) server.onLogon(QStringLiteral("LOCKED")).fails(28000, QStringLiteral("ORA-28000: The account is locked."));
+    if (!real())
+        server.onLogon(QStringLiteral("LOCKED"))
+            .fails(28000, QStringLiteral("ORA-28000: The account is locked."));
     if (!real()) {
         auto locked = connection();
         locked->Params().SetUserName(QStringLiteral("LOCKED"));
@@ -173,8 +181,9 @@ TEST_F(OciTest, ARefusedLogonGivesTheServersErrorAndAMalformedConnectStringTheCl
 }
 
 TEST(OciCodecTest, DatesTravelAsTheirSevenBytes) {
-    for (QDate day : {QDate(1, 1, 1), QDate(-4712, 1, 1), QDate(-1, 12, 31), QDate(1582, 10, 4), QDate(1582, 10, 15),
-                      QDate(1900, 2, 28), QDate(2000, 2, 29), QDate(2024, 12, 31), QDate(9999, 12, 31)}) {
+    for (QDate day :
+         {QDate(1, 1, 1), QDate(-4712, 1, 1), QDate(-1, 12, 31), QDate(1582, 10, 4), QDate(1582, 10, 15),
+          QDate(1900, 2, 28), QDate(2000, 2, 29), QDate(2024, 12, 31), QDate(9999, 12, 31)}) {
         const OraDateTime dt = OraDateTime::fromParts(day, QTime(23, 59, 58));
         std::uint8_t bytes[7];
         oci::dateToBytes(dt, bytes);

@@ -19,7 +19,8 @@ QString plus(QString digits, int add) {
         carry = d / 10;
         --i;
     }
-    if (carry) digits.prepend(QString::number(carry));
+    if (carry)
+        digits.prepend(QString::number(carry));
     return digits;
 }
 
@@ -27,7 +28,8 @@ const QString kEveryType = QStringLiteral(
     "SELECT LEVEL AS ID, 12345678901234567890123456789.5 + LEVEL AS BIG, 'ä-' || LEVEL AS TXT, "
     "DATE '2024-02-28' + LEVEL AS D, TIMESTAMP '2024-02-29 10:11:12.123456789' AS TS, "
     "TIMESTAMP '2024-02-29 10:11:12.5 -03:30' AS TSTZ, HEXTORAW('00FF') AS R, "
-    "CASE WHEN MOD(LEVEL, 3) = 0 THEN NULL ELSE -LEVEL / 8 END AS FRAC, CAST(LEVEL AS BINARY_DOUBLE) / 4 AS BD, "
+    "CASE WHEN MOD(LEVEL, 3) = 0 THEN NULL ELSE -LEVEL / 8 END AS FRAC, CAST(LEVEL AS BINARY_DOUBLE) / 4 AS "
+    "BD, "
     "INTERVAL '1 02:03:04' DAY TO SECOND AS IDS FROM DUAL CONNECT BY LEVEL <= 250");
 
 struct Expected {
@@ -41,7 +43,8 @@ struct Expected {
     Row row(qint64 r) const {
         Row out(10);
         out[0] = Value::number(QString::number(r));
-        out[1] = Value::number(plus(QStringLiteral("12345678901234567890123456789"), int(r)) + QStringLiteral(".5"));
+        out[1] = Value::number(plus(QStringLiteral("12345678901234567890123456789"), int(r)) +
+                               QStringLiteral(".5"));
         out[2] = Value(QStringLiteral("ä-%1").arg(r));
         out[3] = Value(OraDateTime::fromParts(QDate(2024, 2, 28).addDays(r), QTime(0, 0)));
         out[4] = Value(ts);
@@ -58,22 +61,30 @@ struct Expected {
 
 TEST_F(OciTest, AQueryOfEveryTypeComesBackExactlyAcrossBatches) {
     const Expected expected;
-    server.on(kEveryType).generates(
-        {{"ID", FieldType::Number, 22}, {"BIG", FieldType::Number, 22}, {"TXT", FieldType::Varchar2, 42},
-         {"D", FieldType::Date, 7}, {"TS", FieldType::Timestamp, 11, 0, 9}, {"TSTZ", FieldType::TimestampTZ, 13, 0, 1},
-         {"R", FieldType::Raw, 2}, {"FRAC", FieldType::Number, 22}, {"BD", FieldType::BinaryDouble, 8},
-         {"IDS", FieldType::IntervalDS, 11}},
-        250, [&](qint64 r, Row& out) { out = expected.row(r + 1); });
+    server.on(kEveryType)
+        .generates({{"ID", FieldType::Number, 22},
+                    {"BIG", FieldType::Number, 22},
+                    {"TXT", FieldType::Varchar2, 42},
+                    {"D", FieldType::Date, 7},
+                    {"TS", FieldType::Timestamp, 11, 0, 9},
+                    {"TSTZ", FieldType::TimestampTZ, 13, 0, 1},
+                    {"R", FieldType::Raw, 2},
+                    {"FRAC", FieldType::Number, 22},
+                    {"BD", FieldType::BinaryDouble, 8},
+                    {"IDS", FieldType::IntervalDS, 11}},
+                   250, [&](qint64 r, Row& out) { out = expected.row(r + 1); });
     auto c = logon();
     Query q(c.get());
     q.SetRowsetSize(100);
     q.SetSQL(kEveryType);
     q.Open();
     ASSERT_EQ(q.FieldCount(), 10);
-    const FieldType types[] = {FieldType::Number, FieldType::Number,     FieldType::Varchar2, FieldType::Date,
-                               FieldType::Timestamp, FieldType::TimestampTZ, FieldType::Raw, FieldType::Number,
-                               FieldType::BinaryDouble, FieldType::IntervalDS};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(q.Fields(i).DataType(), types[i]) << i;
+    const FieldType types[] = {FieldType::Number,    FieldType::Number,    FieldType::Varchar2,
+                               FieldType::Date,      FieldType::Timestamp, FieldType::TimestampTZ,
+                               FieldType::Raw,       FieldType::Number,    FieldType::BinaryDouble,
+                               FieldType::IntervalDS};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(q.Fields(i).DataType(), types[i]) << i;
     EXPECT_EQ(q.Fields(2).FieldName(), QStringLiteral("TXT"));
     DataSet ds(q);
     ds.FetchAll();
@@ -101,8 +112,8 @@ TEST_F(OciTest, AnEmptyResultAndAStatementWithoutRows) {
 }
 
 TEST_F(OciTest, InOutAndInOutBindsOfEachKind) {
-    const QString sql = QStringLiteral(
-        "BEGIN :R := :A * 2; :T := :T || 'x'; :W := :D + 1; :TS := :TSIN; :B := UTL_RAW.CONCAT(:B, HEXTORAW('01')); END;");
+    const QString sql = QStringLiteral("BEGIN :R := :A * 2; :T := :T || 'x'; :W := :D + 1; :TS := :TSIN; :B "
+                                       ":= UTL_RAW.CONCAT(:B, HEXTORAW('01')); END;");
     const OraDateTime ts = OraDateTime::fromParts(QDate(2023, 12, 31), QTime(23, 59, 58), 987654321);
     server.on(sql)
         .setsOut("R", Value::number("25.5"))
@@ -146,7 +157,8 @@ TEST_F(OciTest, InOutAndInOutBindsOfEachKind) {
 
 TEST_F(OciTest, ArrayBindsRunTheStatementOncePerRowWithNulls) {
     auto c = logon();
-    if (real()) c->ExecSQL(QStringLiteral("CREATE TABLE QZO_OCI_ARRAY (A NUMBER, B VARCHAR2(20), C DATE)"));
+    if (real())
+        c->ExecSQL(QStringLiteral("CREATE TABLE QZO_OCI_ARRAY (A NUMBER, B VARCHAR2(20), C DATE)"));
     const QString insert = QStringLiteral("INSERT INTO QZO_OCI_ARRAY (A, B, C) VALUES (:A, :B, :C)");
     server.on(insert).affects(3);
     Query q(c.get());
@@ -217,15 +229,22 @@ TEST_F(OciTest, CommitAndRollbackReachTheServer) {
     EXPECT_FALSE(c->InTransaction());
     c->StartTransaction();
     c->Rollback();
-    if (!real()) { EXPECT_EQ(server.transactionCalls(), (QStringList{"commit", "rollback"})); }
+    if (!real()) {
+        EXPECT_EQ(server.transactionCalls(), (QStringList{"commit", "rollback"}));
+    }
 }
 
 TEST_F(OciTest, LobsLongTypesAndRowIdsAsTheClientReadsThemInOnePiece) {
     const QString sql = QStringLiteral(
-        "SELECT TO_CLOB('große Daten') AS C, TO_BLOB(HEXTORAW('0102FF')) AS B, CAST(1.5 AS BINARY_FLOAT) AS BF, "
+        "SELECT TO_CLOB('große Daten') AS C, TO_BLOB(HEXTORAW('0102FF')) AS B, CAST(1.5 AS BINARY_FLOAT) AS "
+        "BF, "
         "INTERVAL '1-2' YEAR TO MONTH AS YM, CAST('ab' AS CHAR(3)) AS CH, ROWID AS RID FROM DUAL");
-    server.on(sql).returns({{"C", FieldType::Clob, 4000}, {"B", FieldType::Blob, 4000}, {"BF", FieldType::BinaryFloat, 4},
-                            {"YM", FieldType::IntervalYM, 5}, {"CH", FieldType::Char, 3}, {"RID", FieldType::RowId, 10}},
+    server.on(sql).returns({{"C", FieldType::Clob, 4000},
+                            {"B", FieldType::Blob, 4000},
+                            {"BF", FieldType::BinaryFloat, 4},
+                            {"YM", FieldType::IntervalYM, 5},
+                            {"CH", FieldType::Char, 3},
+                            {"RID", FieldType::RowId, 10}},
                            {{Value(makeMemoryLob(QStringLiteral("große Daten"))),
                              Value(makeMemoryLob(QByteArray("\x01\x02\xff", 3))), Value(1.5), Value("+01-02"),
                              Value("ab "), Value::rowId("AAAAB0AABAAAAOhAAA")}});
@@ -253,7 +272,9 @@ TEST_F(OciTest, LobValuesOfAnySizeAreWrittenThroughBindsAndComeBackOut) {
         "BEGIN :N := DBMS_LOB.GETLENGTH(:C) + DBMS_LOB.GETLENGTH(:B); :O := TO_CLOB('returned'); END;");
     const QString text = QString(199995, QChar(u'é')) + QStringLiteral("ünd 7");
     const QByteArray bytes(100000, '\x01');
-    server.on(sql).setsOut("N", Value::number("300000")).setsOut("O", Value(makeMemoryLob(QStringLiteral("returned"))));
+    server.on(sql)
+        .setsOut("N", Value::number("300000"))
+        .setsOut("O", Value(makeMemoryLob(QStringLiteral("returned"))));
     auto c = logon();
     Query q(c.get());
     q.SetSQL(sql);
@@ -288,13 +309,17 @@ TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
     q.ParamByName(QStringLiteral("N")).SetDataType(FieldType::Number);
     q.ParamByName(QStringLiteral("N")).SetValue(Value("twelve"));
     EXPECT_THROW(q.Open(), EDatabaseError);
-    if (!real()) { EXPECT_FALSE(server.lastStatement(QStringLiteral(":N AS N"))); }
+    if (!real()) {
+        EXPECT_FALSE(server.lastStatement(QStringLiteral(":N AS N")));
+    }
 }
 
 TEST_F(OciTest, AValueLongerThanTheDriverReadsIsAnErrorNotACutValue) {
-    if (real()) GTEST_SKIP() << "needs a LONG column of more than 64 KB";
+    if (real())
+        GTEST_SKIP() << "needs a LONG column of more than 64 KB";
     const QString sql = QStringLiteral("SELECT TEXT FROM USER_VIEWS");
-    server.on(sql).returns({{"TEXT", FieldType::Long, 0}}, {{Value("short")}, {Value(QString(70000, QLatin1Char('x')))}});
+    server.on(sql).returns({{"TEXT", FieldType::Long, 0}},
+                           {{Value("short")}, {Value(QString(70000, QLatin1Char('x')))}});
     auto c = logon();
     Query q(c.get());
     q.SetSQL(sql);
@@ -309,13 +334,15 @@ TEST_F(OciTest, AValueLongerThanTheDriverReadsIsAnErrorNotACutValue) {
 }
 
 TEST_F(OciTest, LobLocatorsReadLazilyIncludingFilesAndFailCleanlyAfterLogoff) {
-    if (real()) GTEST_SKIP() << "needs a directory object with a file on the test database";
+    if (real())
+        GTEST_SKIP() << "needs a directory object with a file on the test database";
     const QString sql = QStringLiteral("SELECT DOC, PIC, FILE_REF FROM DOCUMENTS");
     const QString big = QString(100000, QChar(u'é')) + QStringLiteral("𝄞end");
-    server.on(sql).returns({{"DOC", FieldType::Clob, 4000}, {"PIC", FieldType::Blob, 4000}, {"FILE_REF", FieldType::BFile, 530}},
-                           {{Value(makeMemoryLob(big)), Value(makeMemoryLob(QByteArray(70000, '\x5a'))),
-                             Value(makeMemoryLob(QByteArray("%PDF-1.7", 8)))},
-                            {Value(makeMemoryLob(QStringLiteral("second"))), Value(), Value()}});
+    server.on(sql).returns(
+        {{"DOC", FieldType::Clob, 4000}, {"PIC", FieldType::Blob, 4000}, {"FILE_REF", FieldType::BFile, 530}},
+        {{Value(makeMemoryLob(big)), Value(makeMemoryLob(QByteArray(70000, '\x5a'))),
+          Value(makeMemoryLob(QByteArray("%PDF-1.7", 8)))},
+         {Value(makeMemoryLob(QStringLiteral("second"))), Value(), Value()}});
     auto c = logon();
     Query q(c.get());
     q.SetRowsetSize(1);  // the first row's locators outlive the fetch of the second
@@ -338,7 +365,8 @@ TEST_F(OciTest, LobLocatorsReadLazilyIncludingFilesAndFailCleanlyAfterLogoff) {
 }
 
 TEST_F(OciTest, ARefCursorBoundOutIsFetchedLikeAQuery) {
-    const QString query = QStringLiteral("SELECT LEVEL AS ID, 'r' || LEVEL AS NAME FROM DUAL CONNECT BY LEVEL <= 3");
+    const QString query =
+        QStringLiteral("SELECT LEVEL AS ID, 'r' || LEVEL AS NAME FROM DUAL CONNECT BY LEVEL <= 3");
     const QString open = QStringLiteral("BEGIN OPEN :C FOR ") + query + QStringLiteral("; END;");
     server.on(open).setsOut("C", Value(query));
     server.on(query).returns({{"ID", FieldType::Number, 22}, {"NAME", FieldType::Varchar2, 41}},

@@ -29,8 +29,9 @@ TEST_F(QueryTest, OpenFetchesTypedValuesAcrossBlocksIncludingNull) {
     OraDateTime ts = OraDateTime::fromParts(QDate(2024, 2, 29), QTime(23, 59, 58), 123456789);
     std::vector<qzo::test::Row> rows;
     for (int i = 0; i < 7; ++i)
-        rows.push_back({i, i % 2 ? Value() : Value(QStringLiteral("名前%1").arg(i)), Value(QDate(2024, 1, 1 + i)), ts,
-                        QByteArray("\x00\xff", 2), Value::rowId(QStringLiteral("AAAR3sAAEAAAACXAA%1").arg(i)),
+        rows.push_back({i, i % 2 ? Value() : Value(QStringLiteral("名前%1").arg(i)),
+                        Value(QDate(2024, 1, 1 + i)), ts, QByteArray("\x00\xff", 2),
+                        Value::rowId(QStringLiteral("AAAR3sAAEAAAACXAA%1").arg(i)),
                         Value::number(QStringLiteral("12345678901234567890.123456789"))});
     server.on("SELECT * FROM T")
         .returns({{"ID", FieldType::Number, 22, 10, 0, false},
@@ -101,7 +102,9 @@ TEST_F(QueryTest, ParamCreateOffLeavesColonsAlone) {
 }
 
 TEST_F(QueryTest, OutAndInOutParametersComeBack) {
-    server.on("BEGIN :r := F(:x); END;").setsOut("R", Value::number("3.14")).setsOut("X", QStringLiteral("changed"));
+    server.on("BEGIN :r := F(:x); END;")
+        .setsOut("R", Value::number("3.14"))
+        .setsOut("X", QStringLiteral("changed"));
     Query q(&conn);
     q.SetSQL(QStringLiteral("BEGIN :r := F(:x); END;"));
     q.ParamByName(QStringLiteral("R")).SetParamType(ParamDirection::Out);
@@ -122,7 +125,8 @@ TEST_F(QueryTest, ArrayDmlSendsEveryRowAndReportsRowsAffected) {
     q.SetArraySize(3);
     for (int i = 0; i < 3; ++i) {
         q.ParamByName(QStringLiteral("A")).SetValues(i, i + 1);
-        q.ParamByName(QStringLiteral("B")).SetValues(i, i == 1 ? Value() : Value(QStringLiteral("v%1").arg(i)));
+        q.ParamByName(QStringLiteral("B"))
+            .SetValues(i, i == 1 ? Value() : Value(QStringLiteral("v%1").arg(i)));
     }
     q.Execute(3);
     EXPECT_EQ(q.RowsAffected(), 3);
@@ -188,7 +192,8 @@ TEST_F(QueryTest, TransactionsAreTrackedAndAutoCommitCommitsDml) {
 }
 
 TEST_F(QueryTest, RefusedLogonDoesNotShowThePassword) {
-    server.onLogon(QStringLiteral("hr")).fails(1017, QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+    server.onLogon(QStringLiteral("hr"))
+        .fails(1017, QStringLiteral("ORA-01017: invalid username/password; logon denied"));
     Connection c;
     c.Params().SetValue(QStringLiteral("user_name"), QStringLiteral("HR"));
     c.Params().SetValue(QStringLiteral("PASSWORD"), QStringLiteral("s3cret"));
@@ -223,7 +228,8 @@ TEST(ConnectionParams, NamedValuesMapToTypedFields) {
 TEST_F(QueryTest, LobColumnsGiveTheirContentThroughHandles) {
     server.on("SELECT DOC, IMG FROM FILES")
         .returns({{"DOC", FieldType::Clob}, {"IMG", FieldType::Blob}},
-                 {{makeMemoryLob(QStringLiteral("長い本文")), makeMemoryLob(QByteArray("\x89PNG", 4))}, {nullptr, nullptr}});
+                 {{makeMemoryLob(QStringLiteral("長い本文")), makeMemoryLob(QByteArray("\x89PNG", 4))},
+                  {nullptr, nullptr}});
     Query q(&conn);
     q.SetSQL(QStringLiteral("SELECT DOC, IMG FROM FILES"));
     q.Open();

@@ -50,7 +50,12 @@ TEST(ScriptedServer, ExactFragmentAndRegexMatchLatestRuleWinning) {
 
 TEST(ScriptedServer, SeriesAnswersSuccessiveCallsAndRepeatsTheLast) {
     ScriptedServer server;
-    Rule& r = server.on("UPDATE T SET A = 1").affects(2).then().fails(54, "ORA-00054: resource busy").then().affects(5);
+    Rule& r = server.on("UPDATE T SET A = 1")
+                  .affects(2)
+                  .then()
+                  .fails(54, "ORA-00054: resource busy")
+                  .then()
+                  .affects(5);
     Connection c;
     logon(c, QStringLiteral("SCOTT"));
     EXPECT_EQ(c.ExecSQL(QStringLiteral("UPDATE T SET A = 1")), 2);
@@ -98,23 +103,33 @@ TEST(ScriptedServer, CancelFromAnotherThreadEndsHeldCallWithOra01013) {
 
 TEST(ScriptedServer, SeveralSessionsFromSeveralThreadsAreKeptApart) {
     ScriptedServer server;
-    server.on("SELECT USER FROM DUAL").forUser(QStringLiteral("SCOTT")).returns({{"U", FieldType::Varchar2}}, {{"SCOTT"}});
-    server.on("SELECT USER FROM DUAL").forAuthMode(AuthMode::SysDba).returns({{"U", FieldType::Varchar2}}, {{"SYS"}});
-    server.on("SELECT USER FROM DUAL").forConnection(QStringLiteral("background")).returns({{"U", FieldType::Varchar2}}, {{"BG"}});
+    server.on("SELECT USER FROM DUAL")
+        .forUser(QStringLiteral("SCOTT"))
+        .returns({{"U", FieldType::Varchar2}}, {{"SCOTT"}});
+    server.on("SELECT USER FROM DUAL")
+        .forAuthMode(AuthMode::SysDba)
+        .returns({{"U", FieldType::Varchar2}}, {{"SYS"}});
+    server.on("SELECT USER FROM DUAL")
+        .forConnection(QStringLiteral("background"))
+        .returns({{"U", FieldType::Varchar2}}, {{"BG"}});
     constexpr int kRounds = 50;
     std::atomic<int> wrong{0};
     auto run = [&](QString name, QString user, AuthMode mode, QString expected) {
         Connection c(name);
         logon(c, user, mode);
         for (int i = 0; i < kRounds; ++i) {
-            if (firstValue(c, QStringLiteral("SELECT USER FROM DUAL")) != expected) ++wrong;
+            if (firstValue(c, QStringLiteral("SELECT USER FROM DUAL")) != expected)
+                ++wrong;
             c.ExecSQL(QStringLiteral("UPDATE T SET N = N + 1"));
             c.Commit();
         }
     };
-    std::thread a(run, QStringLiteral("dbsMain"), QStringLiteral("SCOTT"), AuthMode::Normal, QStringLiteral("SCOTT"));
-    std::thread b(run, QStringLiteral("background"), QStringLiteral("HR"), AuthMode::Normal, QStringLiteral("BG"));
-    std::thread s(run, QStringLiteral("trace"), QStringLiteral("SYS"), AuthMode::SysDba, QStringLiteral("SYS"));
+    std::thread a(run, QStringLiteral("dbsMain"), QStringLiteral("SCOTT"), AuthMode::Normal,
+                  QStringLiteral("SCOTT"));
+    std::thread b(run, QStringLiteral("background"), QStringLiteral("HR"), AuthMode::Normal,
+                  QStringLiteral("BG"));
+    std::thread s(run, QStringLiteral("trace"), QStringLiteral("SYS"), AuthMode::SysDba,
+                  QStringLiteral("SYS"));
     a.join();
     b.join();
     s.join();
@@ -133,7 +148,8 @@ TEST(ScriptedServer, StrictModeFailsOnUnansweredStatement) {
     server.setStrict(true);
     Connection c;
     logon(c, QStringLiteral("SCOTT"));
-    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(c.ExecSQL(QStringLiteral("DELETE FROM SECRET")), "DELETE FROM SECRET");
+    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(c.ExecSQL(QStringLiteral("DELETE FROM SECRET")),
+                                           "DELETE FROM SECRET");
 }
 
 TEST(ScriptedServer, LogRecordsStatementsBindsAndTransactionCallsPerSession) {
@@ -146,10 +162,11 @@ TEST(ScriptedServer, LogRecordsStatementsBindsAndTransactionCallsPerSession) {
     c.Close();
     auto log = server.log();
     std::vector<LogEntry::Kind> kinds;
-    for (const auto& e : log) kinds.push_back(e.kind);
+    for (const auto& e : log)
+        kinds.push_back(e.kind);
     EXPECT_EQ(kinds, (std::vector<LogEntry::Kind>{LogEntry::Kind::Connect, LogEntry::Kind::StartTransaction,
-                                                 LogEntry::Kind::Execute, LogEntry::Kind::Rollback,
-                                                 LogEntry::Kind::Disconnect}));
+                                                  LogEntry::Kind::Execute, LogEntry::Kind::Rollback,
+                                                  LogEntry::Kind::Disconnect}));
     EXPECT_EQ(log[2].bind(QStringLiteral("A")), Value(1));
     EXPECT_EQ(log[2].bind(QStringLiteral("B")), Value(QStringLiteral("x")));
     ASSERT_EQ(server.sessions().size(), 1u);

@@ -25,7 +25,8 @@ TEST(ParamMarkers, SkipLiteralsQuotesAndComments) {
         {"SELECT :\"Mixed Name\" FROM DUAL", {"Mixed Name"}},
         {"SELECT 'unterminated :a", {}},
     };
-    for (const MarkerCase& c : cases) EXPECT_EQ(paramNames(QString::fromUtf8(c.sql)), c.names) << c.sql;
+    for (const MarkerCase& c : cases)
+        EXPECT_EQ(paramNames(QString::fromUtf8(c.sql)), c.names) << c.sql;
 }
 
 TEST(ParamMarkers, PositionsCoverColonAndName) {
@@ -58,7 +59,8 @@ TEST(CommandKind, FirstWordDecides) {
         {"TRUNCATE TABLE T", CommandKind::Other},
         {"", CommandKind::Unknown},
     };
-    for (const auto& [sql, kind] : cases) EXPECT_EQ(commandKind(QString::fromUtf8(sql)), kind) << sql;
+    for (const auto& [sql, kind] : cases)
+        EXPECT_EQ(commandKind(QString::fromUtf8(sql)), kind) << sql;
 }
 
 TEST(QuoteIdentifier, PlainOnlyForUpperCaseNonReservedNames) {

@@ -41,11 +41,16 @@ protected:
         server.on(qzo::editors::CrossSysProbeSQL()).returns({{"1", FieldType::Number}}, {{1}});
         // Every other dictionary question gives no rows unless a test says otherwise.
         server.onFragment(QStringLiteral("SELECT A.REFERENCED_OWNER"))
-            .returns({{"REFERENCED_OWNER", FieldType::Varchar2}, {"REFERENCED_NAME", FieldType::Varchar2},
-                      {"RENAME_TYPE", FieldType::Varchar2}, {"REFERENCED_TYPE", FieldType::Varchar2},
-                      {"TYPE", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}});
+            .returns({{"REFERENCED_OWNER", FieldType::Varchar2},
+                      {"REFERENCED_NAME", FieldType::Varchar2},
+                      {"RENAME_TYPE", FieldType::Varchar2},
+                      {"REFERENCED_TYPE", FieldType::Varchar2},
+                      {"TYPE", FieldType::Varchar2},
+                      {"NAME", FieldType::Varchar2}});
         server.onFragment(QStringLiteral("SELECT DISTINCT OWNER, NAME, TYPE"))
-            .returns({{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"TYPE", FieldType::Varchar2}});
+            .returns({{"OWNER", FieldType::Varchar2},
+                      {"NAME", FieldType::Varchar2},
+                      {"TYPE", FieldType::Varchar2}});
         server.onFragment(QStringLiteral("FROM ALL_OBJECTS")).returns({{"OBJECT_TYPE", FieldType::Varchar2}});
         form = std::make_unique<FakeDBForm>(QStringLiteral("HR"));
         editor.SetOwnerForm(form.get());
@@ -62,12 +67,15 @@ protected:
             out.push_back({r[0], r[1], r[2], r[3], type, name});
         server.onFragment(QStringLiteral("SELECT A.REFERENCED_OWNER"))
             .when([=](const qzo::test::Call& c) {
-                return Bound(c, QStringLiteral("OWNER")) == owner && Bound(c, QStringLiteral("NAME")) == name &&
-                       Bound(c, QStringLiteral("TYPE")) == type;
+                return Bound(c, QStringLiteral("OWNER")) == owner &&
+                       Bound(c, QStringLiteral("NAME")) == name && Bound(c, QStringLiteral("TYPE")) == type;
             })
-            .returns({{"REFERENCED_OWNER", FieldType::Varchar2}, {"REFERENCED_NAME", FieldType::Varchar2},
-                      {"RENAME_TYPE", FieldType::Varchar2}, {"REFERENCED_TYPE", FieldType::Varchar2},
-                      {"TYPE", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}},
+            .returns({{"REFERENCED_OWNER", FieldType::Varchar2},
+                      {"REFERENCED_NAME", FieldType::Varchar2},
+                      {"RENAME_TYPE", FieldType::Varchar2},
+                      {"REFERENCED_TYPE", FieldType::Varchar2},
+                      {"TYPE", FieldType::Varchar2},
+                      {"NAME", FieldType::Varchar2}},
                      out);
     }
     void Dependents(const QString& owner, const QString& name, const QString& type,
@@ -77,10 +85,13 @@ protected:
             out.push_back({r[0], r[1], r[2]});
         server.onFragment(QStringLiteral("SELECT DISTINCT OWNER, NAME, TYPE"))
             .when([=](const qzo::test::Call& c) {
-                return Bound(c, QStringLiteral("OWNER")) == owner && Bound(c, QStringLiteral("TABLE_NAME")) == name &&
+                return Bound(c, QStringLiteral("OWNER")) == owner &&
+                       Bound(c, QStringLiteral("TABLE_NAME")) == name &&
                        Bound(c, QStringLiteral("TYPE")) == type;
             })
-            .returns({{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"TYPE", FieldType::Varchar2}},
+            .returns({{"OWNER", FieldType::Varchar2},
+                      {"NAME", FieldType::Varchar2},
+                      {"TYPE", FieldType::Varchar2}},
                      out);
     }
     void Body(const QString& owner, const QString& name) {
@@ -112,16 +123,18 @@ TEST_F(CrossTest, ReferencedTreeWithPackagesBodiesMViewsAndStandard) {
     Refs("HR", "EMP", "TABLE", {{{"HR", "EMP_PK", "INDEX", "TABLE"}}});
     Body("HR", "PKG");
     Refs("HR", "PKG", "PACKAGE BODY",
-         {{{"HR", "PKG", "PACKAGE", "PACKAGE"}}, {{"sys", "standard", "PACKAGE", "PACKAGE"}},
+         {{{"HR", "PKG", "PACKAGE", "PACKAGE"}},
+          {{"sys", "standard", "PACKAGE", "PACKAGE"}},
           {{"HR", "EMP", "TABLE", "TABLE"}}});
     frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
-    EXPECT_EQ(Tree1(), QStringList({"HR.V1 47", "  HR.EMP 45", "    HR.EMP_PK 46", "  HR.MV1 61", "  HR.PKG 53",
-                                    "    HR.PKG 54", "      HR.EMP 45", "  HR.JC 49"}));
+    EXPECT_EQ(Tree1(), QStringList({"HR.V1 47", "  HR.EMP 45", "    HR.EMP_PK 46", "  HR.MV1 61",
+                                    "  HR.PKG 53", "    HR.PKG 54", "      HR.EMP 45", "  HR.JC 49"}));
     // Level 3 is the last one filled: the table under the body shows no index.
     EXPECT_TRUE(frame->lstTree1->topLevelItem(0)->child(2)->child(0)->isExpanded());
     // The ALL_ views without DBA mode; the probe reads no password hashes.
     EXPECT_FALSE(frame->UsedSysSource());
-    EXPECT_FALSE(server.statements().join(QLatin1Char('\n')).contains(QStringLiteral("SELECT * FROM SYS.USER$")));
+    EXPECT_FALSE(
+        server.statements().join(QLatin1Char('\n')).contains(QStringLiteral("SELECT * FROM SYS.USER$")));
 
     // Filters: only tables; kinds outside the buttons stay.
     for (QToolButton* b : frame->filterButtons)
@@ -159,16 +172,19 @@ TEST_F(CrossTest, SysSourceOnlyInDBAModeWithAccess) {
     qzo::app::catalog().Provide<qzo::app::SvcDBAMode>([](const TqzDBForm*) { return true; });
     frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
     EXPECT_TRUE(frame->UsedSysSource());
-    EXPECT_TRUE(server.lastStatement(QStringLiteral("SELECT DISTINCT"))->sql.startsWith(
-        QStringLiteral("SELECT DISTINCT OWNER, NAME, TYPE FROM (SELECT U1.NAME OWNER")));
+    EXPECT_TRUE(
+        server.lastStatement(QStringLiteral("SELECT DISTINCT"))
+            ->sql.startsWith(QStringLiteral("SELECT DISTINCT OWNER, NAME, TYPE FROM (SELECT U1.NAME OWNER")));
 
-    server.on(qzo::editors::CrossSysProbeSQL()).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    server.on(qzo::editors::CrossSysProbeSQL())
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     frame->ShowData(QStringLiteral("HR"), QStringLiteral("V1"));
     EXPECT_FALSE(frame->UsedSysSource());
     EXPECT_EQ(server.lastStatement(QStringLiteral("SELECT DISTINCT"))->sql,
-              QStringLiteral("SELECT DISTINCT OWNER, NAME, TYPE FROM ALL_DEPENDENCIES WHERE REFERENCED_OWNER = :OWNER "
-                             "AND REFERENCED_NAME = :TABLE_NAME AND REFERENCED_TYPE = :TYPE AND TYPE <> "
-                             "'MATERIALIZED VIEW'ORDER BY OWNER, NAME"));
+              QStringLiteral(
+                  "SELECT DISTINCT OWNER, NAME, TYPE FROM ALL_DEPENDENCIES WHERE REFERENCED_OWNER = :OWNER "
+                  "AND REFERENCED_NAME = :TABLE_NAME AND REFERENCED_TYPE = :TYPE AND TYPE <> "
+                  "'MATERIALIZED VIEW'ORDER BY OWNER, NAME"));
 }
 
 TEST_F(CrossTest, DoubleClickOpensThroughTheCatalogAndALooseFrameDoesNothing) {

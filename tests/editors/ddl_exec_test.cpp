@@ -6,16 +6,16 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 
-#include <Qsci/qscilexer.h>
+#include "app/catalog.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/editors_registration.h"
-#include "app/catalog.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
+#include <Qsci/qscilexer.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,7 +32,8 @@ protected:
     void SetUp() override {
         m_saved = G_Option;
         G_Option.CloseDDL = true;
-        server.onRegex(QStringLiteral("^S2")).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+        server.onRegex(QStringLiteral("^S2"))
+            .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
         form = std::make_unique<FakeDBForm>();
         script.AppendLines({"S1", "/", "S2", "/", "S3", "/"});
     }
@@ -95,7 +96,9 @@ TEST_F(DDLExecTest, FailureWithErrorStopPausesAndResumeRunsTheRest) {
     EXPECT_TRUE(Show());
     TfrmDDLExec* w = TfrmDDLExec::Current();
     ASSERT_TRUE(w);
-    EXPECT_EQ(LogText(), QStringLiteral("S1\n《正常終了》\n\nS2\n《エラー》\nORA-00942: table or view does not exist\n"));
+    EXPECT_EQ(
+        LogText(),
+        QStringLiteral("S1\n《正常終了》\n\nS2\n《エラー》\nORA-00942: table or view does not exist\n"));
     EXPECT_TRUE(w->btnOK->isEnabled());
     EXPECT_EQ(w->btnCancel->text(), QStringLiteral("中止(&A)"));
     ASSERT_EQ(script.Count(), 1);
@@ -113,7 +116,8 @@ TEST_F(DDLExecTest, FailureWithErrorStopPausesAndResumeRunsTheRest) {
         stayedOpen = TfrmDDLExec::Current() == w && w->isVisible();
         EXPECT_EQ(w->btnCancel->text(), QStringLiteral("終了(&X)"));
         EXPECT_FALSE(w->btnOK->isEnabled());
-        EXPECT_TRUE(LogText().endsWith(QStringLiteral("S3\n《正常終了》\n\nスクリプト実行が完了しました。\nエラー: 1 件")));
+        EXPECT_TRUE(LogText().endsWith(
+            QStringLiteral("S3\n《正常終了》\n\nスクリプト実行が完了しました。\nエラー: 1 件")));
         w->btnCancel->click();
     });
     TfrmDDLExec::WaitProc();
@@ -267,10 +271,12 @@ TEST_F(DDLExecTest, FailedGuardStopsWithoutResumeWhateverTheBox) {
 
 TEST_F(DDLExecTest, ServerGetsTheRunTextAndTheLogTheShownText) {
     script.Clear();
-    script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"), QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
+    script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"),
+                  QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
     G_Option.CloseDDL = false;
     EXPECT_FALSE(Show());
-    EXPECT_EQ(server.lastStatement(QStringLiteral("ALTER USER"))->sql, QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
+    EXPECT_EQ(server.lastStatement(QStringLiteral("ALTER USER"))->sql,
+              QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
     EXPECT_FALSE(LogText().contains(QStringLiteral("pw")));
     EXPECT_TRUE(LogText().startsWith(QStringLiteral("ALTER USER U IDENTIFIED BY ********\n《正常終了》")));
     TfrmDDLExec::Current()->close();
@@ -281,7 +287,8 @@ TEST_F(DDLExecTest, RunServiceWaitsAndReportsTheErrorCountOrTheAbort) {
     RegisterEditors();
     const auto& run = qzo::app::catalog().Get<qzo::app::SvcRunDDL>();
     G_Option.ShowDDL = false;
-    EXPECT_TRUE(qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, QStringLiteral("HR"), QStringLiteral("EMP")));
+    EXPECT_TRUE(
+        qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, QStringLiteral("HR"), QStringLiteral("EMP")));
     form->beforeExecute = [](const QString& sql) {
         if (sql == QLatin1String("S1"))
             TfrmDDLExec::Current()->chkErrorStop->setChecked(false);

@@ -66,7 +66,8 @@ TEST(GrantSource, StatementsOfChangedMarks) {
     };
     const QList<TGrantPrivilege> select{{QStringLiteral("SELECT"), QString()}};
     for (const Case& c : cases)
-        EXPECT_EQ(GrantSource(obj, select, {{QStringLiteral("SCOTT"), {c.current}, {c.loaded}}}), c.lines) << c.name;
+        EXPECT_EQ(GrantSource(obj, select, {{QStringLiteral("SCOTT"), {c.current}, {c.loaded}}}), c.lines)
+            << c.name;
 
     // Quoting of lower-case names, and the directory's object text.
     EXPECT_EQ(GrantSource(GrantObjectText(45, QStringLiteral("hr"), QStringLiteral("Emp")), select,
@@ -76,8 +77,9 @@ TEST(GrantSource, StatementsOfChangedMarks) {
                           GrantPrivileges(72), {{QStringLiteral("SCOTT"), {"*", ""}, {"", ""}}}),
               QStringList({"GRANT READ ON DIRECTORY DIR1 TO SCOTT", "/"}));
     // Rows in list order, privileges in column order.
-    EXPECT_EQ(GrantSource(obj, GrantPrivileges(58),
-                          {{QStringLiteral("A"), {"*", "*"}, {"", ""}}, {QStringLiteral("B"), {"", ""}, {"", "G"}}}),
+    EXPECT_EQ(GrantSource(
+                  obj, GrantPrivileges(58),
+                  {{QStringLiteral("A"), {"*", "*"}, {"", ""}}, {QStringLiteral("B"), {"", ""}, {"", "G"}}}),
               QStringList({"GRANT ALTER ON HR.EMP TO A", "/", "GRANT SELECT ON HR.EMP TO A", "/",
                            "REVOKE SELECT ON HR.EMP FROM B", "/"}));
     G_Option = saved;
@@ -99,13 +101,17 @@ TEST(GrantSource, CheckStatesOfSeveralRowsAndTheMarksAClickLeaves) {
         QString result;
     };
     const std::vector<Case> cases = {
-        {"*", Qt::Unchecked, Qt::Unchecked, ""},         {"G", Qt::Checked, Qt::Unchecked, "*"},
-        {"", Qt::Checked, Qt::Unchecked, "*"},           {"", Qt::Unchecked, Qt::Checked, "G"},
-        {"*", Qt::PartiallyChecked, Qt::Unchecked, "*"}, {"", Qt::PartiallyChecked, Qt::PartiallyChecked, ""},
+        {"*", Qt::Unchecked, Qt::Unchecked, ""},
+        {"G", Qt::Checked, Qt::Unchecked, "*"},
+        {"", Qt::Checked, Qt::Unchecked, "*"},
+        {"", Qt::Unchecked, Qt::Checked, "G"},
+        {"*", Qt::PartiallyChecked, Qt::Unchecked, "*"},
+        {"", Qt::PartiallyChecked, Qt::PartiallyChecked, ""},
         {"G", Qt::PartiallyChecked, Qt::PartiallyChecked, "G"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ApplyGrantCheck(c.mark, {c.left, c.right}), c.result) << c.mark.toStdString() << c.left << c.right;
+        EXPECT_EQ(ApplyGrantCheck(c.mark, {c.left, c.right}), c.result)
+            << c.mark.toStdString() << c.left << c.right;
 }
 
 namespace {
@@ -121,9 +127,12 @@ protected:
     void SetUp() override {
         server.on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
             .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}, {"ZED"}});
-        server.on(QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER "
-                                 "AND TABLE_NAME = :NAME"))
-            .returns({{"GRANTEE", FieldType::Varchar2}, {"PRIVILEGE", FieldType::Varchar2},
+        server
+            .on(QStringLiteral(
+                "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER "
+                "AND TABLE_NAME = :NAME"))
+            .returns({{"GRANTEE", FieldType::Varchar2},
+                      {"PRIVILEGE", FieldType::Varchar2},
                       {"GRANTABLE", FieldType::Varchar2}},
                      {{"SCOTT", "SELECT", "NO"},
                       {"PUBLIC", "UPDATE", "YES"},
@@ -210,9 +219,11 @@ TEST_F(GrantFrameTest, DBAModeListsRolesAndReadsDBATabPrivs) {
     qzo::app::catalog().Provide<qzo::app::SvcDBAMode>([](const TqzDBForm*) { return true; });
     server.on(QStringLiteral("SELECT ROLE FROM DBA_ROLES ORDER BY 1"))
         .returns({{"ROLE", FieldType::Varchar2}}, {{"SOMEROLE"}});
-    server.on(QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER AND "
-                             "TABLE_NAME = :NAME"))
-        .returns({{"GRANTEE", FieldType::Varchar2}, {"PRIVILEGE", FieldType::Varchar2},
+    server
+        .on(QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER AND "
+                           "TABLE_NAME = :NAME"))
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
                   {"GRANTABLE", FieldType::Varchar2}},
                  {{"SOMEROLE", "SELECT", "YES"}});
     frame->rdoShowAll->setChecked(true);

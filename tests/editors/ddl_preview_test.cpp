@@ -25,7 +25,8 @@ protected:
         m_saved = G_Option;
         G_Option.ShowDDL = true;
         G_Option.Encoding = 2;
-        script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"), QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
+        script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"),
+                      QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
         script.AppendLines({"GRANT SELECT ON HR.EMP TO U", "/"});
     }
     void TearDown() override { G_Option = m_saved; }

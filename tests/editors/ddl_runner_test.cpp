@@ -37,7 +37,8 @@ TEST(DDLSplit, StatementsEndAtALineThatIsExactlySlash) {
 TEST(DDLSplit, ShownLinesPutSlashAfterEachStatement) {
     TDDLScript s;
     s.AppendLines({"CREATE USER U IDENTIFIED BY x", "/", "GRANT A", "TO U", "/"});
-    s.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"), QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
+    s.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"),
+             QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
     EXPECT_EQ(s.ShownLines(), QStringList({"CREATE USER U IDENTIFIED BY x", "/", "GRANT A", "TO U", "/",
                                            "ALTER USER U IDENTIFIED BY ********", "/"}));
     EXPECT_EQ(s.RunTexts().last(), QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
@@ -56,11 +57,14 @@ struct RunLog {
         return {[this](const QString& sql) {
                     executed << sql;
                     if (failing.contains(sql))
-                        throw qzo::db::EOracleError(942, QStringLiteral("ORA-00942: table or view does not exist\nat "
-                                                                        "line 1: ") + sql);
+                        throw qzo::db::EOracleError(
+                            942, QStringLiteral("ORA-00942: table or view does not exist\nat "
+                                                "line 1: ") +
+                                     sql);
                 },
-                [this](const QStringList& lines) { log << lines; }, [this](const QString& line) { log << line; },
-                [this] { return stopOnError; }, [this] { return close; }};
+                [this](const QStringList& lines) { log << lines; },
+                [this](const QString& line) { log << line; }, [this] { return stopOnError; },
+                [this] { return close; }};
     }
 };
 
@@ -79,8 +83,8 @@ TEST(DDLRunner, SecondStatementFailsWithStopOnErrorThenResumes) {
     TDDLRunner runner(script, r.hooks());
     EXPECT_EQ(runner.Run(), TDDLRunEnd::Paused);
     EXPECT_EQ(r.executed, QStringList({"S1", "S2"}));
-    EXPECT_EQ(r.log, QStringList({"S1", "《正常終了》", "", "S2", "《エラー》", "ORA-00942: table or view does not exist",
-                                  "at line 1: S2", ""}));
+    EXPECT_EQ(r.log, QStringList({"S1", "《正常終了》", "", "S2", "《エラー》",
+                                  "ORA-00942: table or view does not exist", "at line 1: S2", ""}));
     ASSERT_EQ(script.Count(), 1);
     EXPECT_EQ(script.At(0).run, QStringLiteral("S3"));
     EXPECT_EQ(runner.ErrorCount(), 1);
@@ -88,7 +92,8 @@ TEST(DDLRunner, SecondStatementFailsWithStopOnErrorThenResumes) {
     r.log.clear();
     EXPECT_EQ(runner.Run(), TDDLRunEnd::Ended);
     EXPECT_EQ(r.executed, QStringList({"S1", "S2", "S3"}));  // the failed one is not retried
-    EXPECT_EQ(r.log, QStringList({"S3", "《正常終了》", "", "スクリプト実行が完了しました。", "エラー: 1 件"}));
+    EXPECT_EQ(r.log,
+              QStringList({"S3", "《正常終了》", "", "スクリプト実行が完了しました。", "エラー: 1 件"}));
     EXPECT_TRUE(script.IsEmpty());
     EXPECT_EQ(runner.ErrorCount(), 1);
 }
@@ -115,8 +120,8 @@ TEST(DDLRunner, CleanRunWritesZeroErrors) {
 
 TEST(DDLRunner, FailedGuardEndsTheRunEvenWithoutStopOnErrorAndCannotBeResumed) {
     TDDLScript script;
-    script.Append(QStringLiteral("CREATE TABLE BK AS SELECT * FROM T"), QStringLiteral("CREATE TABLE BK AS SELECT * FROM T"),
-                  true);
+    script.Append(QStringLiteral("CREATE TABLE BK AS SELECT * FROM T"),
+                  QStringLiteral("CREATE TABLE BK AS SELECT * FROM T"), true);
     script.Append(QStringLiteral("DROP TABLE T"));
     RunLog r;
     r.failing = {"CREATE TABLE BK AS SELECT * FROM T"};
@@ -146,7 +151,8 @@ TEST(DDLRunner, ConfirmedCloseStopsBeforeTheNextStatement) {
 
 TEST(DDLRunner, LogShowsTheMaskedTextEvenInTheServerMessage) {
     TDDLScript script;
-    script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"), QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
+    script.Append(QStringLiteral("ALTER USER U IDENTIFIED BY ********"),
+                  QStringLiteral("ALTER USER U IDENTIFIED BY pw"));
     RunLog r;
     r.failing = {"ALTER USER U IDENTIFIED BY pw"};
     TDDLRunner runner(script, r.hooks());

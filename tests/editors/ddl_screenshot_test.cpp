@@ -39,28 +39,35 @@ void Shoot(QWidget* w, const QString& name) {
 
 TEST(DDLScreenshots, WindowsAndFramesRenderAndFit) {
     qzo::test::ScriptedServer server;
-    server.onRegex(QStringLiteral("^DROP")).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    server.onRegex(QStringLiteral("^DROP"))
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     server.on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
         .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}});
     server.onFragment(QStringLiteral("FROM ALL_TAB_PRIVS"))
-        .returns({{"GRANTEE", FieldType::Varchar2}, {"PRIVILEGE", FieldType::Varchar2},
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
                   {"GRANTABLE", FieldType::Varchar2}},
                  {{"SCOTT", "SELECT", "NO"}, {"PUBLIC", "UPDATE", "YES"}});
     server.onFragment(QStringLiteral("SELECT A.REFERENCED_OWNER"))
-        .returns({{"REFERENCED_OWNER", FieldType::Varchar2}, {"REFERENCED_NAME", FieldType::Varchar2},
-                  {"RENAME_TYPE", FieldType::Varchar2}, {"REFERENCED_TYPE", FieldType::Varchar2},
-                  {"TYPE", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}},
+        .returns({{"REFERENCED_OWNER", FieldType::Varchar2},
+                  {"REFERENCED_NAME", FieldType::Varchar2},
+                  {"RENAME_TYPE", FieldType::Varchar2},
+                  {"REFERENCED_TYPE", FieldType::Varchar2},
+                  {"TYPE", FieldType::Varchar2},
+                  {"NAME", FieldType::Varchar2}},
                  {{"HR", "DEPT", "TABLE", "TABLE", "TABLE", "EMP"}});
     server.onFragment(QStringLiteral("SELECT DISTINCT OWNER"))
-        .returns({{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"TYPE", FieldType::Varchar2}},
-                 {{"HR", "EMP_V", "VIEW"}});
+        .returns(
+            {{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"TYPE", FieldType::Varchar2}},
+            {{"HR", "EMP_V", "VIEW"}});
     FakeDBForm form;
     TqzOption saved = G_Option;
     G_Option.CloseDDL = true;
     G_Option.CrossLevel = 1;
 
     TfrmDDLPreview preview(QStringLiteral("HR"), QStringLiteral("EMP"));
-    preview.txtLog->setText(QStringLiteral("ALTER TABLE HR.EMP ADD (NOTE VARCHAR2(100))\n/\nDROP INDEX HR.EMP_X\n/"));
+    preview.txtLog->setText(
+        QStringLiteral("ALTER TABLE HR.EMP ADD (NOTE VARCHAR2(100))\n/\nDROP INDEX HR.EMP_X\n/"));
     Shoot(&preview, QStringLiteral("ddl_preview"));
 
     qzo::app::TDDLScript script;

@@ -15,8 +15,10 @@ namespace {
 
 const QString kUpdateName =
     QStringLiteral("UPDATE EMP SET NAME = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
-const QString kInsertAll = QStringLiteral("INSERT INTO EMP (ID, NAME, NOTE, QTY) VALUES (:N1, :N2, :N3, :N4)");
-const QString kDelete = QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
+const QString kInsertAll =
+    QStringLiteral("INSERT INTO EMP (ID, NAME, NOTE, QTY) VALUES (:N1, :N2, :N3, :N4)");
+const QString kDelete =
+    QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
 
 }  // namespace
 
@@ -31,7 +33,8 @@ TEST_F(GridTest, EditPostedByMovingIsCommittedOnlyWithUpdateToCommit) {
         EXPECT_EQ(ds->State(), DataSetState::Edit);
         key(Qt::Key_Down);
         QStringList expected{QStringLiteral("SAVEPOINT QZO_ROW_EDIT"), kUpdateName};
-        if (commit) expected << QStringLiteral("commit");
+        if (commit)
+            expected << QStringLiteral("commit");
         EXPECT_EQ(sequence(), expected);
         EXPECT_EQ(server.lastStatement(QStringLiteral("UPDATE"))->bind(QStringLiteral("N1")), Value("Q'1"));
         EXPECT_EQ(cell(0, 1), QStringLiteral("Q'1"));
@@ -103,7 +106,8 @@ TEST_F(GridTest, CtrlDeleteAsksAndDeletesTheSelectedRecords) {
         responder.answer(mb::IDCANCEL);
         key(Qt::Key_Delete, Qt::ControlModifier);
         ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("選択されたレコードをすべて削除してよいですか？"));
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("選択されたレコードをすべて削除してよいですか？"));
         EXPECT_EQ(responder.messages()[0].buttons(), mb::OKCANCEL);
     }
     EXPECT_TRUE(server.statements().isEmpty());
@@ -118,7 +122,8 @@ TEST_F(GridTest, CtrlDeleteAsksAndDeletesTheSelectedRecords) {
             ids << e.bind(QStringLiteral("O1"));
         }
     EXPECT_EQ(deletes, (QStringList{kDelete, kDelete, kDelete}));
-    EXPECT_EQ(ids, (QList<Value>{Value::number("3"), Value::number("2"), Value::number("1")})) << "last first";
+    EXPECT_EQ(ids, (QList<Value>{Value::number("3"), Value::number("2"), Value::number("1")}))
+        << "last first";
     EXPECT_EQ(ds->RecordCount(), 2);
     EXPECT_EQ(grid->SelectedRows().Count(), 0);
     EXPECT_EQ(cell(0, 1), QStringLiteral("d"));
@@ -149,7 +154,8 @@ TEST_F(GridTest, ClearRequestAsksBeforeDeletingTheSelectedRecords) {
         responder.answer(mb::IDCANCEL);
         grid->InplaceEditor()->WMClear();  // the main window's Delete
         ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("選択されたレコードをすべて削除してよいですか？"));
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("選択されたレコードをすべて削除してよいですか？"));
     }
     EXPECT_EQ(ds->RecordCount(), 5);
     ScriptedResponder responder;
@@ -162,14 +168,16 @@ TEST_F(GridTest, PastedBlockPostsEveryRecordAndCommitsOnce) {
     server.on(kInsertAll).affects(1);
     open(fiveRows());
     G_Option.UpdateToCommit = true;
-    QGuiApplication::clipboard()->setText(QStringLiteral("6\t\"f\tg\"\tu\t60\textra\r\n7\t\"say \"\"hi\"\"\"\t\t70"));
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("6\t\"f\tg\"\tu\t60\textra\r\n7\t\"say \"\"hi\"\"\"\t\t70"));
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(sequence(), (QStringList{QStringLiteral("SAVEPOINT QZO_GRID_PASTE"), kInsertAll, kInsertAll,
                                        QStringLiteral("commit")}));
     const auto log = server.log();
     std::vector<qzo::test::LogEntry> inserts;
     for (const auto& e : log)
-        if (e.sql == kInsertAll) inserts.push_back(e);
+        if (e.sql == kInsertAll)
+            inserts.push_back(e);
     ASSERT_EQ(inserts.size(), 2u);
     EXPECT_EQ(inserts[0].bind(QStringLiteral("N2")), Value("f\tg"));
     EXPECT_EQ(inserts[0].bind(QStringLiteral("N4")), Value::number("60"));
@@ -197,7 +205,8 @@ TEST_F(GridTest, PasteErrorRollsBackToTheSavepointAndNamesTheLine) {
     QGuiApplication::clipboard()->setText(QStringLiteral("8\th\tx\t1\r\n9x\ti\tx\t2\r\n"));
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("2 行目"))) << responder.messages()[0].text.toStdString();
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("2 行目")))
+        << responder.messages()[0].text.toStdString();
     EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("'9x'")));
     EXPECT_EQ(sequence(), (QStringList{QStringLiteral("SAVEPOINT QZO_GRID_PASTE"), kInsertAll,
                                        QStringLiteral("ROLLBACK TO SAVEPOINT QZO_GRID_PASTE")}));
@@ -219,7 +228,10 @@ TEST_F(GridTest, PlainTextPastesIntoTheCell) {
 }
 
 TEST_F(GridTest, ClickOnAnotherRecordPostsAndTheSwitchIsOffAlsoAfterAnError) {
-    auto& upd = server.on(kUpdateName).affects(1).then().fails(1, QStringLiteral("ORA-00001: unique constraint violated"));
+    auto& upd = server.on(kUpdateName)
+                    .affects(1)
+                    .then()
+                    .fails(1, QStringLiteral("ORA-00001: unique constraint violated"));
     open(fiveRows());
     G_Option.UpdateToCommit = true;
     key(Qt::Key_Right);
@@ -341,7 +353,8 @@ TEST_F(GridTest, LeavingTheGridCancelsAnUntouchedNewRecord) {
 TEST_F(GridTest, UnchangedCellTextIsNotWrittenBackAndTimestampsKeepTheirFraction) {
     qzo::db::OraDateTime ts = qzo::db::OraDateTime::fromParts(QDate(2024, 5, 6), QTime(7, 8, 9), 123456789);
     ts.nanos = 123456789;
-    open({{1, Value(ts)}, {2, Value(ts)}}, {{"ID", FieldType::Number, 22, 6, 0}, {"TS", FieldType::Timestamp, 11, 0, 9}},
+    open({{1, Value(ts)}, {2, Value(ts)}},
+         {{"ID", FieldType::Number, 22, 6, 0}, {"TS", FieldType::Timestamp, 11, 0, 9}},
          QStringLiteral("SELECT ID, TS FROM T"));
     key(Qt::Key_Right);
     EXPECT_TRUE(grid->InplaceEditor()->text().endsWith(QStringLiteral("09.123456789")))
@@ -361,9 +374,11 @@ TEST_F(GridTest, UnchangedCellTextIsNotWrittenBackAndTimestampsKeepTheirFraction
 TEST_F(GridTest, ACellEnteredButLeftAsItWasDoesNotLoseWhatItsTextHides) {
     const QString savedTime = G_Option.TimeFormat;
     G_Option.TimeFormat = QStringLiteral("HH:mm");  // seconds are not shown
-    ScriptedResponder noBoxes;  // an error box would fail the test instead of waiting
-    open({{1, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))}, {2, QDateTime(QDate(2024, 5, 7), QTime(1, 2, 3))}},
-         {{"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date}}, QStringLiteral("SELECT ID, HIRED FROM T"));
+    ScriptedResponder noBoxes;                      // an error box would fail the test instead of waiting
+    open({{1, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))},
+          {2, QDateTime(QDate(2024, 5, 7), QTime(1, 2, 3))}},
+         {{"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date}},
+         QStringLiteral("SELECT ID, HIRED FROM T"));
     key(Qt::Key_Right);
     key(Qt::Key_F2);
     grid->InplaceEditor()->end(false);

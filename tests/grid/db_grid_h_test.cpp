@@ -26,7 +26,7 @@ TEST_F(GridHTest, TransposedKeyTable) {
         {Qt::Key_Return, Qt::NoModifier, 0, 3},
         {Qt::Key_Return, Qt::NoModifier, 0, 3},  // the last field row stays
         {Qt::Key_Up, Qt::NoModifier, 0, 2},
-        {Qt::Key_Right, Qt::NoModifier, 1, 2},   // records left to right
+        {Qt::Key_Right, Qt::NoModifier, 1, 2},  // records left to right
         {Qt::Key_Right, Qt::NoModifier, 2, 2},
         {Qt::Key_Left, Qt::NoModifier, 1, 2},
         {Qt::Key_Home, Qt::NoModifier, 1, 0},
@@ -52,8 +52,8 @@ TEST_F(GridHTest, TransposedKeyTable) {
     EXPECT_EQ(grid->Model()->columnCount(), 5);
     EXPECT_EQ(ds->RecNo(), 4);
     // the wheel walks the field rows and never appends
-    QWheelEvent wheel(QPointF(80, 40), grid->mapToGlobal(QPointF(80, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(80, 40), grid->mapToGlobal(QPointF(80, 40)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid->viewport(), &wheel);
     EXPECT_EQ(gridH()->Row() - grid->IndicatorOffset(), 2);
     EXPECT_EQ(ds->RecNo(), 4);
@@ -63,9 +63,9 @@ TEST_F(GridHTest, TransposedKeyTable) {
 
 TEST_F(GridHTest, FieldRangeOfOneOrTwoRecordsCopies) {
     open(fiveRows());
-    key(Qt::Key_Down);                       // NAME
-    key(Qt::Key_Down, Qt::ShiftModifier);    // NOTE
-    key(Qt::Key_Down, Qt::ShiftModifier);    // QTY
+    key(Qt::Key_Down);                     // NAME
+    key(Qt::Key_Down, Qt::ShiftModifier);  // NOTE
+    key(Qt::Key_Down, Qt::ShiftModifier);  // QTY
     EXPECT_EQ(gridH()->RowStart(), 1);
     EXPECT_EQ(gridH()->RowEnd(), 3);
     key(Qt::Key_C, Qt::ControlModifier);
@@ -84,9 +84,10 @@ TEST_F(GridHTest, FieldRangeOfOneOrTwoRecordsCopies) {
 }
 
 TEST_F(GridHTest, HiddenFirstFieldAndQuotedValues) {
-    const std::vector<ColumnInfo> cols{{"ID", FieldType::Number}, {"TXT", FieldType::Varchar2, 40},
-                                       {"TAIL", FieldType::Varchar2, 5}};
-    open({{1, "tab\there", "say \"x\""}, {2, "l1\r\nl2", "u"}}, cols, QStringLiteral("SELECT ID, TXT, TAIL FROM T"));
+    const std::vector<ColumnInfo> cols{
+        {"ID", FieldType::Number}, {"TXT", FieldType::Varchar2, 40}, {"TAIL", FieldType::Varchar2, 5}};
+    open({{1, "tab\there", "say \"x\""}, {2, "l1\r\nl2", "u"}}, cols,
+         QStringLiteral("SELECT ID, TXT, TAIL FROM T"));
     grid->DataLink()->FieldAttrs(0).visible = false;
     grid->LayoutChanged();
     ASSERT_EQ(gridH()->Rows().Count(), 2);
@@ -99,8 +100,8 @@ TEST_F(GridHTest, HiddenFirstFieldAndQuotedValues) {
 }
 
 TEST_F(GridHTest, EditsAndDeletesGoThroughTheDataSet) {
-    const QString update =
-        QStringLiteral("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
+    const QString update = QStringLiteral(
+        "UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4");
     server.on(update).affects(1);
     server.onFragment(QStringLiteral("DELETE FROM EMP")).affects(1);
     open(fiveRows());
@@ -109,7 +110,8 @@ TEST_F(GridHTest, EditsAndDeletesGoThroughTheDataSet) {
     key(Qt::Key_Down);
     type(QStringLiteral("new"));
     key(Qt::Key_Right);
-    EXPECT_EQ(sequence(), (QStringList{QStringLiteral("SAVEPOINT QZO_ROW_EDIT"), update, QStringLiteral("commit")}));
+    EXPECT_EQ(sequence(),
+              (QStringList{QStringLiteral("SAVEPOINT QZO_ROW_EDIT"), update, QStringLiteral("commit")}));
     EXPECT_EQ(cell(0, 2), QStringLiteral("new"));
     EXPECT_FALSE(conn.AutoCommit());
 
@@ -141,7 +143,8 @@ TEST_F(GridHTest, TitleColumnAndSharedRecordWidth) {
     // dragging one record column's border sets the width of all
     grid->horizontalHeader()->resizeSection(2, 150);
     EXPECT_EQ(grid->DefaultColWidth(), 150);
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid->columnWidth(c), 150) << c;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(grid->columnWidth(c), 150) << c;
 }
 
 TEST_F(GridHTest, EmptyResultShowsOneEmptyRecordColumn) {
@@ -152,7 +155,11 @@ TEST_F(GridHTest, EmptyResultShowsOneEmptyRecordColumn) {
 }
 
 TEST_F(GridTest, SwitchingGridsKeepsTheRecordAndTheField) {
-    auto& update = server.on(QStringLiteral("UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4")).affects(1);
+    auto& update =
+        server
+            .on(QStringLiteral(
+                "UPDATE EMP SET NOTE = :N1 WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4"))
+            .affects(1);
     open(fiveRows());
     key(Qt::Key_Down);
     key(Qt::Key_Down);

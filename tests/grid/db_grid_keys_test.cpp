@@ -18,21 +18,16 @@ TEST_F(GridTest, KeyTableMovesTheCurrentCell) {
         int column;
     };
     const Step steps[] = {
-        {Qt::Key_Return, Qt::NoModifier, 0, 1},   // Enter moves like Right
-        {Qt::Key_Right, Qt::NoModifier, 0, 2},    // the whole text selected: next column
-        {Qt::Key_End, Qt::NoModifier, 0, 3},      // last column
-        {Qt::Key_Return, Qt::NoModifier, 0, 3},   // no wrap to the next record
-        {Qt::Key_Home, Qt::NoModifier, 0, 0},
-        {Qt::Key_Down, Qt::NoModifier, 1, 0},
-        {Qt::Key_Down, Qt::NoModifier, 2, 0},
-        {Qt::Key_Up, Qt::NoModifier, 1, 0},
-        {Qt::Key_End, Qt::ControlModifier, 4, 0},
-        {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {Qt::Key_Return, Qt::NoModifier, 0, 1},  // Enter moves like Right
+        {Qt::Key_Right, Qt::NoModifier, 0, 2},   // the whole text selected: next column
+        {Qt::Key_End, Qt::NoModifier, 0, 3},     // last column
+        {Qt::Key_Return, Qt::NoModifier, 0, 3},  // no wrap to the next record
+        {Qt::Key_Home, Qt::NoModifier, 0, 0},      {Qt::Key_Down, Qt::NoModifier, 1, 0},
+        {Qt::Key_Down, Qt::NoModifier, 2, 0},      {Qt::Key_Up, Qt::NoModifier, 1, 0},
+        {Qt::Key_End, Qt::ControlModifier, 4, 0},  {Qt::Key_Home, Qt::ControlModifier, 0, 0},
         {Qt::Key_PageDown, Qt::NoModifier, 4, 0},  // the whole result fits on the page
-        {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
-        {Qt::Key_Right, Qt::ControlModifier, 0, 3},
-        {Qt::Key_Left, Qt::ControlModifier, 0, 0},
-        {Qt::Key_F2, Qt::NoModifier, 0, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, 0, 0},    {Qt::Key_Right, Qt::ControlModifier, 0, 3},
+        {Qt::Key_Left, Qt::ControlModifier, 0, 0}, {Qt::Key_F2, Qt::NoModifier, 0, 0},
     };
     for (const Step& s : steps) {
         key(s.key, s.mods);
@@ -49,7 +44,7 @@ TEST_F(GridTest, CaretInsideTheTextMovesTheCaretNotTheCell) {
     key(Qt::Key_Right);  // NAME, "a" selected
     key(Qt::Key_End);    // whole text selected: End moves to the last column
     EXPECT_EQ(grid->SelectedIndex(), 3);
-    key(Qt::Key_Left);   // "10" selected: to NOTE
+    key(Qt::Key_Left);  // "10" selected: to NOTE
     key(Qt::Key_F2);
     auto* editor = grid->InplaceEditor();
     editor->setCursorPosition(0);
@@ -103,8 +98,10 @@ TEST_F(GridTest, ShiftStepsSelectABlockAndCopyGivesItsLines) {
 }
 
 TEST_F(GridTest, CopyQuotesValuesAndLeavesLobsEmpty) {
-    const std::vector<ColumnInfo> cols{{"ID", FieldType::Number}, {"TXT", FieldType::Varchar2, 40},
-                                       {"DOC", FieldType::Clob}, {"TAIL", FieldType::Varchar2, 5}};
+    const std::vector<ColumnInfo> cols{{"ID", FieldType::Number},
+                                       {"TXT", FieldType::Varchar2, 40},
+                                       {"DOC", FieldType::Clob},
+                                       {"TAIL", FieldType::Varchar2, 5}};
     open({{1, "tab\there \"q\"", Value(makeMemoryLob(QStringLiteral("lob text"))), "t"},
           {2, "l1\r\nl2", Value(makeMemoryLob(QStringLiteral("more"))), "u"}},
          cols, QStringLiteral("SELECT ID, TXT, DOC, TAIL FROM DOCS"));
@@ -156,8 +153,8 @@ TEST_F(GridTest, DownAtTheEndAppendsAndLeavingTheUntouchedRecordCancelsIt) {
     open(fiveRows());
     key(Qt::Key_End, Qt::ControlModifier);
     // the wheel only browses
-    QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid->viewport(), &wheel);
     EXPECT_EQ(ds->State(), DataSetState::Browse);
     EXPECT_EQ(ds->RecNo(), 4);
@@ -214,7 +211,8 @@ TEST_F(GridTest, WithoutAlwaysShowEditorF2AndTypingShowTheEditorAndEscHidesIt) {
     int seen = 0;
     grid->OnKeyDown = [&](int& k, Qt::KeyboardModifiers) {
         ++seen;
-        if (k == Qt::Key_Escape) k = 0;
+        if (k == Qt::Key_Escape)
+            k = 0;
     };
     key(Qt::Key_Escape);
     EXPECT_EQ(seen, 1);

@@ -63,7 +63,8 @@ TEST_F(GridTest, FieldMapFindsFieldsByNameOrReportsTheMissingOne) {
 }
 
 TEST_F(GridTest, SelectedRecordsStaySortedAndFollowDeletions) {
-    server.on(QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4")).affects(1);
+    server.on(QStringLiteral("DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3 AND QTY = :O4"))
+        .affects(1);
     open(fiveRows());
     TBookmarkList& rows = grid->SelectedRows();
     TGridDataLink* link = grid->DataLink();
@@ -99,7 +100,8 @@ TEST_F(GridTest, ColumnAttributesFollowTheirDefaultsUntilSet) {
     name->Title().SetCaption(QStringLiteral("名前"));
     EXPECT_EQ(grid->DataLink()->FieldAttrs(1).displayLabel, QStringLiteral("名前"));
     EXPECT_EQ(name->AssignedValues(), 0u);
-    EXPECT_EQ(grid->Model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("名前"));
+    EXPECT_EQ(grid->Model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("名前"));
     EXPECT_EQ(grid->Columns()[0]->Alignment(), Qt::AlignRight) << "numbers align right";
 
     // stored columns keep their own values
@@ -143,7 +145,8 @@ TEST_F(GridTest, DateColumnsTakeTheWidthOfTheConfiguredFormat) {
     G_Option.DateFormat = QStringLiteral("yyyy/MM/dd");
     G_Option.TimeFormat = QStringLiteral("HH:mm:ss");
     open({{1, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))}},
-         {{"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date}}, QStringLiteral("SELECT ID, HIRED FROM EMP"));
+         {{"ID", FieldType::Number, 22, 6, 0}, {"HIRED", FieldType::Date}},
+         QStringLiteral("SELECT ID, HIRED FROM EMP"));
     EXPECT_EQ(grid->DataLink()->FieldAttrs(1).displayWidth, 19);
     EXPECT_EQ(cell(0, 1), QStringLiteral("2024/05/06 07:08:09"));
     const int digit = QFontMetrics(grid->font()).horizontalAdvance(QLatin1Char('0'));

@@ -30,9 +30,9 @@ inline std::vector<Row> fiveRows() {
     return {{1, "a", "x", 10}, {2, "b", "y", 20}, {3, "c", "z", 30}, {4, "d", "w", 40}, {5, "e", "v", 50}};
 }
 
-constexpr TDBGridOptions kFrameOptions = dgEditing | dgAlwaysShowEditor | dgTitles | dgIndicator | dgColumnResize |
-                                         dgColLines | dgRowLines | dgTabs | dgConfirmDelete | dgCancelOnExit |
-                                         dgMultiSelect;
+constexpr TDBGridOptions kFrameOptions = dgEditing | dgAlwaysShowEditor | dgTitles | dgIndicator |
+                                         dgColumnResize | dgColLines | dgRowLines | dgTabs | dgConfirmDelete |
+                                         dgCancelOnExit | dgMultiSelect;
 
 struct GridTest : ::testing::Test {
     ScriptedServer server;
@@ -63,8 +63,10 @@ struct GridTest : ::testing::Test {
         query.SetSQL(sql);
         query.Open();
         ds = std::make_unique<DataSet>(query);
-        if (transposed) grid = std::make_unique<TqzDBGridH>();
-        else grid = std::make_unique<TqzDBGridV>();
+        if (transposed)
+            grid = std::make_unique<TqzDBGridH>();
+        else
+            grid = std::make_unique<TqzDBGridV>();
         grid->SetOptions(kFrameOptions);
         grid->SetDataSet(ds.get(), &conn);
         grid->resize(640, 300);
@@ -92,7 +94,8 @@ struct GridTest : ::testing::Test {
     }
     // The text of a record's field column (field row of the field-per-row grid).
     QString cell(int record, int column) const {
-        const QModelIndex i = transposed ? grid->Model()->index(column, record) : grid->Model()->index(record, column);
+        const QModelIndex i =
+            transposed ? grid->Model()->index(column, record) : grid->Model()->index(record, column);
         return grid->Model()->data(i, Qt::DisplayRole).toString();
     }
     TqzDBGridH* gridH() const { return static_cast<TqzDBGridH*>(grid.get()); }
@@ -100,9 +103,12 @@ struct GridTest : ::testing::Test {
     QStringList sequence() const {
         QStringList out;
         for (const qzo::test::LogEntry& e : server.log()) {
-            if (e.kind == qzo::test::LogEntry::Kind::Execute) out << e.sql;
-            else if (e.kind == qzo::test::LogEntry::Kind::Commit) out << QStringLiteral("commit");
-            else if (e.kind == qzo::test::LogEntry::Kind::Rollback) out << QStringLiteral("rollback");
+            if (e.kind == qzo::test::LogEntry::Kind::Execute)
+                out << e.sql;
+            else if (e.kind == qzo::test::LogEntry::Kind::Commit)
+                out << QStringLiteral("commit");
+            else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
+                out << QStringLiteral("rollback");
         }
         return out;
     }

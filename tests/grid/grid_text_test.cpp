@@ -60,7 +60,8 @@ TEST(GridPasteText, RecordsFromTabsAndLines) {
     const auto back = ParseRecordPaste(text);
     ASSERT_EQ(back.size(), 2u);
     for (size_t r = 0; r < 2; ++r)
-        for (size_t f = 0; f < 3; ++f) EXPECT_EQ(back[r][qsizetype(f)], rows[r][f]);
+        for (size_t f = 0; f < 3; ++f)
+            EXPECT_EQ(back[r][qsizetype(f)], rows[r][f]);
 }
 
 TEST(GridPasteText, OnlyTabsOrCrLfMakeRecords) {
@@ -86,11 +87,13 @@ TEST(GridFieldText, ConvertsOrNamesTheField) {
     const Value d = FieldValueFromText(date, QStringLiteral("2024/02/29 13:05:09"));
     EXPECT_EQ(d.toOraDateTime().date(), QDate(2024, 2, 29));
     EXPECT_EQ(d.toOraDateTime().time(), QTime(13, 5, 9));
-    EXPECT_EQ(FieldValueFromText(date, QStringLiteral("2024-03-01")).toOraDateTime().date(), QDate(2024, 3, 1));
+    EXPECT_EQ(FieldValueFromText(date, QStringLiteral("2024-03-01")).toOraDateTime().date(),
+              QDate(2024, 3, 1));
     EXPECT_THROW(FieldValueFromText(date, QStringLiteral("2023/02/29")), qzo::db::EDatabaseError);
     const ColumnInfo text{"NAME", FieldType::Varchar2, 20};
     EXPECT_EQ(FieldValueFromText(text, QStringLiteral(" x ")), Value(QStringLiteral(" x ")));
     // a LOB shows by its kind, not by reading it
-    EXPECT_EQ(FieldDisplayText({"DOC", FieldType::Clob}, Value(qzo::db::makeMemoryLob(QStringLiteral("big")))),
-              QStringLiteral("(CLOB)"));
+    EXPECT_EQ(
+        FieldDisplayText({"DOC", FieldType::Clob}, Value(qzo::db::makeMemoryLob(QStringLiteral("big")))),
+        QStringLiteral("(CLOB)"));
 }

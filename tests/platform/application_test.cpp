@@ -89,8 +89,9 @@ TEST(Application, ExceptionFromATimerSlotIsCaughtInTheEventLoop) {
 }
 
 TEST(Application, RegisteredConverterGivesTheTextOfAnotherLayersError) {
-    const int id = addExceptionText<ServerError>(
-        [](const ServerError& e) { return QStringLiteral("ORA-%1: %2").arg(e.code, 5, 10, QLatin1Char('0')).arg(e.text); });
+    const int id = addExceptionText<ServerError>([](const ServerError& e) {
+        return QStringLiteral("ORA-%1: %2").arg(e.code, 5, 10, QLatin1Char('0')).arg(e.text);
+    });
     // A converter that does not know the exception, or that itself fails, is passed over.
     const int other = addExceptionText([](const std::exception_ptr&) -> std::optional<QString> {
         throw std::logic_error("broken converter");

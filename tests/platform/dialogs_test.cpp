@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -77,10 +77,10 @@ TEST(MessageBox, ButtonGroupsAppearInTheirFixedOrder) {
             box->findChild<QPushButton*>(c.names.first())->click();
         });
         EXPECT_EQ(shown, c.names) << "flags " << c.flags;
-        EXPECT_EQ(result, c.flags == mb::ABORTRETRYIGNORE ? mb::IDABORT
+        EXPECT_EQ(result, c.flags == mb::ABORTRETRYIGNORE                      ? mb::IDABORT
                           : c.flags >= mb::YESNOCANCEL && c.flags <= mb::YESNO ? mb::IDYES
-                          : c.flags == mb::RETRYCANCEL                        ? mb::IDRETRY
-                                                                              : mb::IDOK);
+                          : c.flags == mb::RETRYCANCEL                         ? mb::IDRETRY
+                                                                               : mb::IDOK);
     }
 }
 
@@ -124,7 +124,8 @@ TEST(MessageBox, EscMeansCancelOrTheOnlyOkAndIsIgnoredOtherwise) {
 }
 
 TEST(MessageBox, ShowsIconPlainTextChecksAndReplacedCaptions) {
-    MessageRequest r = request(mb::YESNOCANCEL | mb::ICONQUESTION, QStringLiteral("<b>SCOTT.EMP</b> を閉じますか？"));
+    MessageRequest r =
+        request(mb::YESNOCANCEL | mb::ICONQUESTION, QStringLiteral("<b>SCOTT.EMP</b> を閉じますか？"));
     r.checks = QStringList{QStringLiteral("以降のエラーを無視する"), QStringLiteral("CASCADE")};
     r.checkStates = {false, true};
     r.buttonCaptions = QStringList{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")};
@@ -141,7 +142,8 @@ TEST(MessageBox, ShowsIconPlainTextChecksAndReplacedCaptions) {
         box->findChild<QPushButton*>(QStringLiteral("No"))->click();
     });
     EXPECT_EQ(result, mb::IDNO);
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"),
+                                     QStringLiteral("キャンセル")}));
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(hasImage);
     EXPECT_EQ(r.checkStates, (QList<bool>{true, false}));  // written back whatever was pressed
@@ -203,7 +205,12 @@ TEST(ScriptedResponder, FailsOnUnexpectedBoxesDialogsAndUnusedAnswers) {
             EXPECT_EQ(execModal(&dialog), int(QDialog::Rejected));
         },
         "Unexpected modal dialog");
-    EXPECT_NONFATAL_FAILURE({ ScriptedResponder responder; responder.answer(mb::IDOK); }, "never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder responder;
+            responder.answer(mb::IDOK);
+        },
+        "never asked for");
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedResponder responder;

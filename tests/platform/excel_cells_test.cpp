@@ -61,7 +61,8 @@ TEST_F(ExcelCells, ValuesKeepTheirTypesAndFormulaLikeTextStaysText) {
         {-std::numeric_limits<double>::infinity(), QStringLiteral("-Infinity")},
     };
     int row = 1;
-    for (const auto& c : cases) s.Cells(row++, 2).SetValue(c.in);
+    for (const auto& c : cases)
+        s.Cells(row++, 2).SetValue(c.in);
     const Worksheet back = roundTrip(book);
     row = 1;
     for (const auto& c : cases) {
@@ -81,7 +82,8 @@ TEST_F(ExcelCells, ControlCharactersAreEscapedAndLongTextsCutWithANotice) {
     Workbook book = app.WorkBooks().Add();
     Worksheet s = book.ActiveSheet();
     QString controls = QStringLiteral("a");
-    for (char16_t u = 1; u < 0x20; ++u) controls += QChar(u);
+    for (char16_t u = 1; u < 0x20; ++u)
+        controls += QChar(u);
     controls += QChar(0xFFFF);
     controls += QStringLiteral("😀z");
     s.Cells(1, 1).SetValue(controls);
@@ -89,9 +91,11 @@ TEST_F(ExcelCells, ControlCharactersAreEscapedAndLongTextsCutWithANotice) {
     s.Cells(3, 1).SetValue(QString(kMaxCellText, u'y'));
     const Worksheet back = roundTrip(book);
 
-    const QByteArray sst = readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+    const QByteArray sst =
+        readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/sharedStrings.xml"));
     QXmlStreamReader xml(sst);
-    while (!xml.atEnd()) xml.readNext();
+    while (!xml.atEnd())
+        xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(sst.contains("_x0001_")) << sst.left(300).constData();
     EXPECT_EQ(back.Cells(1, 1).Value().toString(), controls);
@@ -130,7 +134,8 @@ TEST_F(ExcelCells, BlockFillsTheRangeAndEmptiesWhatTheBlockDoesNotCover) {
     EXPECT_TRUE(back.Cells(3, 4).Value().isNull());  // inside the range, beyond the block
     EXPECT_EQ(back.Cells(4, 1).Value(), QVariant(QStringLiteral("old")));  // outside the range
     EXPECT_EQ(back.UsedRange().Address(), QStringLiteral("A1:D4"));
-    const QByteArray sheet = readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray sheet =
+        readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sheet.contains("<dimension ref=\"A1:D4\"/>"));
 }
 
@@ -151,7 +156,8 @@ TEST_F(ExcelCells, RowBlockCopyRepeatsFormatsMergesHeightsAndMovesFormulas) {
         EXPECT_EQ(back.Cells(top + 1, 3).Formula(), QStringLiteral("=A%1+B%1").arg(top + 1));
         EXPECT_EQ(back.Cells(top + 1, 4).MergeArea().Address(), QStringLiteral("C%1:D%1").arg(top + 1));
     }
-    const QByteArray sheet = readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray sheet =
+        readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sheet.contains("<row r=\"9\" ht=\"18\" customHeight=\"1\">"));
     // Row 10 lay inside the last copy: the copy of row 6 replaced the template's total there.
     EXPECT_FALSE(back.Cells(10, 2).HasFormula());
@@ -222,8 +228,8 @@ TEST_F(ExcelCells, ColumnWidthsAndTextFormatSplitTheTemplatesColumnRanges) {
     ASSERT_TRUE(writeZip(form, templateParts()));
     Workbook book = app.WorkBooks().Open(form);
     Worksheet s = book.ActiveSheet();
-    s.Columns(3).SetColumnWidth(30);      // inside the template's B:C range
-    s.Cells(1, 6).SetColumnWidth(100);     // a cell's column
+    s.Columns(3).SetColumnWidth(30);    // inside the template's B:C range
+    s.Cells(1, 6).SetColumnWidth(100);  // a cell's column
     s.Columns(4).SetNumberFormat(QStringLiteral("@"));
     s.Rows(20).SetNumberFormat(QStringLiteral("@"));
     s.Columns(9).SetColumnWidth(0);
@@ -241,7 +247,8 @@ TEST_F(ExcelCells, ColumnWidthsAndTextFormatSplitTheTemplatesColumnRanges) {
     EXPECT_EQ(back.Cells(20, 1).Value(), QVariant(QStringLiteral("0001")));  // the text row
     EXPECT_EQ(back.Cells(21, 4).Value(), QVariant(QStringLiteral("0003")));  // the text column
     EXPECT_EQ(back.Cells(21, 5).NumberFormat(), QStringLiteral("General"));
-    const QByteArray sheet = readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray sheet =
+        readPart(dir.path() + QStringLiteral("/cells.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(sheet.contains("<col min=\"2\" max=\"2\" width=\"12.7109375\" customWidth=\"1\"/>"
                                "<col min=\"3\" max=\"3\" width=\"30.7109375\" customWidth=\"1\"/>"))
         << sheet.constData();

@@ -15,7 +15,8 @@ using namespace qzo::test::excel;
 
 TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (office.isEmpty()) GTEST_SKIP() << "libreoffice is not installed";
+    if (office.isEmpty())
+        GTEST_SKIP() << "libreoffice is not installed";
     QTemporaryDir dir;
     const QString form = dir.path() + QStringLiteral("/form.xlsx");
     ASSERT_TRUE(writeZip(form, templateParts()));
@@ -26,7 +27,8 @@ TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
         Worksheet s = book.ActiveSheet();
         s.Range(s.Cells(5, 1), s.Cells(6, 255)).Copy(s.Range(s.Cells(7, 1), s.Cells(8, 255)));
         ValueBlock block(4, 1);
-        for (int i = 0; i < 4; ++i) block.at(i, 0) = i + 1;
+        for (int i = 0; i < 4; ++i)
+            block.at(i, 0) = i + 1;
         s.Range(s.Cells(5, 1), s.Cells(8, 1)).SetValues(block);
         s.Cells(2, 1).SetValue(QStringLiteral("=SUM(A1)"));
         s.Cells(2, 2).SetValue(QStringLiteral("a,b \"c\""));
@@ -34,8 +36,10 @@ TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
     }
     QProcess p;
     p.setWorkingDirectory(dir.path());
-    p.start(office, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
-                     QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"), dir.path(), out});
+    p.start(office, {QStringLiteral("--headless"),
+                     QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
+                     QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"),
+                     dir.path(), out});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QByteArray csv = fileBytes(dir.path() + QStringLiteral("/report.csv"));
     ASSERT_FALSE(csv.isEmpty()) << p.readAllStandardError().constData();

@@ -46,14 +46,18 @@ TEST(ExcelFormula, SheetRenamesFollowIntoReferencesButNotIntoTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
-        EXPECT_EQ(renameSheetInFormula(QString::fromUtf8(c.formula), QString::fromUtf8(c.from), QString::fromUtf8(c.to)),
+        EXPECT_EQ(renameSheetInFormula(QString::fromUtf8(c.formula), QString::fromUtf8(c.from),
+                                       QString::fromUtf8(c.to)),
                   QString::fromUtf8(c.renamed));
     }
 }
 
 TEST(ExcelFormula, CellTextEscapesReadBackAsWritten) {
-    const QString texts[] = {QStringLiteral("_x0041_"), QStringLiteral("a\x01" "b"), QStringLiteral("_x_ _x12_ _xZZZZ_"),
-                             QStringLiteral("\r\n\t"), QStringLiteral("😀")};
+    const QString texts[] = {QStringLiteral("_x0041_"),
+                             QStringLiteral("a\x01"
+                                            "b"),
+                             QStringLiteral("_x_ _x12_ _xZZZZ_"), QStringLiteral("\r\n\t"),
+                             QStringLiteral("😀")};
     for (const QString& t : texts) {
         QByteArray xml;
         appendEscapedText(xml, t);

@@ -36,7 +36,8 @@ QStringList topElements(const QByteArray& xml) {
     while (!r.atEnd()) {
         const auto t = r.readNext();
         if (t == QXmlStreamReader::StartElement) {
-            if (++depth == 2) names << r.name().toString();
+            if (++depth == 2)
+                names << r.name().toString();
         } else if (t == QXmlStreamReader::EndElement) {
             --depth;
         }
@@ -46,17 +47,50 @@ QStringList topElements(const QByteArray& xml) {
 }
 
 bool inSchemaOrder(const QStringList& names) {
-    static const QStringList order = {
-        "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr", "sheetProtection",
-        "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate", "customSheetViews", "mergeCells",
-        "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions", "pageMargins",
-        "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches", "ignoredErrors",
-        "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls",
-        "webPublishItems", "tableParts", "extLst"};
+    static const QStringList order = {"sheetPr",
+                                      "dimension",
+                                      "sheetViews",
+                                      "sheetFormatPr",
+                                      "cols",
+                                      "sheetData",
+                                      "sheetCalcPr",
+                                      "sheetProtection",
+                                      "protectedRanges",
+                                      "scenarios",
+                                      "autoFilter",
+                                      "sortState",
+                                      "dataConsolidate",
+                                      "customSheetViews",
+                                      "mergeCells",
+                                      "phoneticPr",
+                                      "conditionalFormatting",
+                                      "dataValidations",
+                                      "hyperlinks",
+                                      "printOptions",
+                                      "pageMargins",
+                                      "pageSetup",
+                                      "headerFooter",
+                                      "rowBreaks",
+                                      "colBreaks",
+                                      "customProperties",
+                                      "cellWatches",
+                                      "ignoredErrors",
+                                      "smartTags",
+                                      "drawing",
+                                      "legacyDrawing",
+                                      "legacyDrawingHF",
+                                      "drawingHF",
+                                      "picture",
+                                      "oleObjects",
+                                      "controls",
+                                      "webPublishItems",
+                                      "tableParts",
+                                      "extLst"};
     int last = -1;
     for (const QString& n : names) {
         const int i = int(order.indexOf(n));
-        if (i < last) return false;
+        if (i < last)
+            return false;
         last = i;
     }
     return true;
@@ -74,11 +108,13 @@ void expectConsistentPackage(const QString& file) {
         const QByteArray bytes = readPart(file, n);
         if (n.endsWith(QLatin1String(".xml")) || n.endsWith(QLatin1String(".rels"))) {
             QXmlStreamReader r(bytes);
-            while (!r.atEnd()) r.readNext();
+            while (!r.atEnd())
+                r.readNext();
             EXPECT_FALSE(r.hasError()) << n.toStdString() << ": " << r.errorString().toStdString();
         }
         if (n.startsWith(QLatin1String("xl/worksheets/sheet"))) {
-            EXPECT_TRUE(inSchemaOrder(topElements(bytes))) << n.toStdString() << topElements(bytes).join(u',').toStdString();
+            EXPECT_TRUE(inSchemaOrder(topElements(bytes)))
+                << n.toStdString() << topElements(bytes).join(u',').toStdString();
             EXPECT_TRUE(types.contains(("/" + n).toUtf8())) << n.toStdString();
             textCells += bytes.count("t=\"s\"");
         }
@@ -165,8 +201,8 @@ TEST_F(ExcelWorkbook, TemplateFilledCopiedAndSavedKeepsStylesMergesWidthsPrintSe
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(wb));
     QStringList printAreas;
-    for (QDomElement n = doc.documentElement().firstChildElement("definedNames").firstChildElement(); !n.isNull();
-         n = n.nextSiblingElement())
+    for (QDomElement n = doc.documentElement().firstChildElement("definedNames").firstChildElement();
+         !n.isNull(); n = n.nextSiblingElement())
         printAreas << n.attribute("localSheetId") + u' ' + n.text();
     printAreas.sort();
     EXPECT_EQ(printAreas, (QStringList{"0 'SCOTT.EMP'!$A$1:$D$20", "1 'SCOTT.DEPT'!$A$1:$D$20"}));
@@ -256,7 +292,8 @@ TEST_F(ExcelWorkbook, MacroWorkbookKeepsItsProjectAsXlsmAndDropsItAsXlsx) {
     const QString xlsx = path(QStringLiteral("out.xlsx"));
     book.SaveAs(xlsm);
     book.SaveAs(xlsx);
-    EXPECT_EQ(readPart(xlsm, QStringLiteral("xl/vbaProject.bin")), templateParts(true)[QStringLiteral("xl/vbaProject.bin")]);
+    EXPECT_EQ(readPart(xlsm, QStringLiteral("xl/vbaProject.bin")),
+              templateParts(true)[QStringLiteral("xl/vbaProject.bin")]);
     EXPECT_TRUE(readPart(xlsm, QStringLiteral("[Content_Types].xml")).contains("macroEnabled.main+xml"));
     EXPECT_TRUE(readPart(xlsm, QStringLiteral("xl/_rels/workbook.xml.rels")).contains("vbaProject"));
     EXPECT_FALSE(partNames(xlsx).contains(QStringLiteral("xl/vbaProject.bin")));
@@ -332,14 +369,17 @@ TEST_F(ExcelWorkbook, RefusedInputsNameTheFileAndLeaveTheTargetAsItWas) {
     }
     // A folder that cannot be written: the old report stays, no temporary file is left.
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = QFileInfo(dir.path()).isWritable() && QFile(dir.path() + "/probe").open(QIODevice::WriteOnly);
+    const bool writable =
+        QFileInfo(dir.path()).isWritable() && QFile(dir.path() + "/probe").open(QIODevice::WriteOnly);
     if (!writable) {
         EXPECT_THROW(book.SaveAs(target), ExcelError);
         EXPECT_EQ(fileBytes(target), QByteArray("previous report"));
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::remove(dir.path() + "/probe");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("target")), QStringList{"target.xlsx"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("target")),
+              QStringList{"target.xlsx"});
     EXPECT_NO_THROW(book.SaveAs(target));
     EXPECT_NE(fileBytes(target), QByteArray("previous report"));
 
@@ -362,11 +402,13 @@ TEST_F(ExcelWorkbook, WorkbookPartOfACurrentProgramKeepsItsExtensionsAndElementO
         "<fileVersion appName=\"xl\" lastEdited=\"7\"/><workbookPr/>"
         "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
         "<mc:Choice Requires=\"x15\"><x15ac:absPath url=\"C:\\forms\\\" "
-        "xmlns:x15ac=\"http://schemas.microsoft.com/office/spreadsheetml/2010/11/ac\"/></mc:Choice></mc:AlternateContent>"
+        "xmlns:x15ac=\"http://schemas.microsoft.com/office/spreadsheetml/2010/11/ac\"/></mc:Choice></"
+        "mc:AlternateContent>"
         "<xr:revisionPtr revIDLastSave=\"0\" documentId=\"8_{1}\"/>"
         "<bookViews><workbookView xWindow=\"0\" yWindow=\"0\" activeTab=\"0\"/></bookViews>"
         "<sheets><sheet name=\"Form\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
-        "<extLst><ext uri=\"{140A7094-0E35-4892-8432-C4D2E57EDEB5}\"><x15:workbookPr chartTrackingRefBase=\"1\"/></ext></extLst>"
+        "<extLst><ext uri=\"{140A7094-0E35-4892-8432-C4D2E57EDEB5}\"><x15:workbookPr "
+        "chartTrackingRefBase=\"1\"/></ext></extLst>"
         "</workbook>";
     const QString form = path(QStringLiteral("current.xlsx"));
     ASSERT_TRUE(writeZip(form, parts));
@@ -382,9 +424,10 @@ TEST_F(ExcelWorkbook, WorkbookPartOfACurrentProgramKeepsItsExtensionsAndElementO
     QStringList children;
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         children << e.tagName();
-    EXPECT_EQ(children, (QStringList{"fileVersion", "workbookPr", "mc:AlternateContent", "xr:revisionPtr", "bookViews",
-                                     "sheets", "calcPr", "extLst"}));
-    EXPECT_EQ(doc.documentElement().firstChildElement("bookViews").firstChildElement().attribute("activeTab"), "0");
+    EXPECT_EQ(children, (QStringList{"fileVersion", "workbookPr", "mc:AlternateContent", "xr:revisionPtr",
+                                     "bookViews", "sheets", "calcPr", "extLst"}));
+    EXPECT_EQ(doc.documentElement().firstChildElement("bookViews").firstChildElement().attribute("activeTab"),
+              "0");
     EXPECT_EQ(app.WorkBooks().Open(out).WorkSheets()[1].Name(), QStringLiteral("Copy"));
 }
 
@@ -393,29 +436,48 @@ TEST_F(ExcelWorkbook, SheetCopyOwnsItsDrawingChartAndTableButSharesImages) {
     QByteArray& types = parts[QStringLiteral("[Content_Types].xml")];
     types.replace("</Types>",
                   "<Default Extension=\"png\" ContentType=\"image/png\"/>"
-                  "<Override PartName=\"/xl/drawings/drawing1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>"
-                  "<Override PartName=\"/xl/charts/chart1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>"
-                  "<Override PartName=\"/xl/tables/table1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\"/>"
+                  "<Override PartName=\"/xl/drawings/drawing1.xml\" "
+                  "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>"
+                  "<Override PartName=\"/xl/charts/chart1.xml\" "
+                  "ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>"
+                  "<Override PartName=\"/xl/tables/table1.xml\" "
+                  "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\"/>"
                   "</Types>");
     QByteArray& sheet = parts[QStringLiteral("xl/worksheets/sheet1.xml")];
-    sheet.replace("<extLst>", "<drawing r:id=\"rId2\"/><tableParts count=\"1\"><tablePart r:id=\"rId3\"/></tableParts><extLst>");
+    sheet.replace(
+        "<extLst>",
+        "<drawing r:id=\"rId2\"/><tableParts count=\"1\"><tablePart r:id=\"rId3\"/></tableParts><extLst>");
     parts[QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels")] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings\" Target=\"../printerSettings/printerSettings1.bin\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" Target=\"../drawings/drawing1.xml\"/>"
-        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/table\" Target=\"../tables/table1.xml\"/>"
-        "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink\" Target=\"https://example.com/\" TargetMode=\"External\"/>"
+        "<Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings\" "
+        "Target=\"../printerSettings/printerSettings1.bin\"/>"
+        "<Relationship Id=\"rId2\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" "
+        "Target=\"../drawings/drawing1.xml\"/>"
+        "<Relationship Id=\"rId3\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/table\" "
+        "Target=\"../tables/table1.xml\"/>"
+        "<Relationship Id=\"rId4\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink\" "
+        "Target=\"https://example.com/\" TargetMode=\"External\"/>"
         "</Relationships>";
-    parts[QStringLiteral("xl/drawings/drawing1.xml")] = "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\"/>";
+    parts[QStringLiteral("xl/drawings/drawing1.xml")] =
+        "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\"/>";
     parts[QStringLiteral("xl/drawings/_rels/drawing1.xml.rels")] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"../media/image1.png\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart\" Target=\"../charts/chart1.xml\"/>"
+        "<Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+        "Target=\"../media/image1.png\"/>"
+        "<Relationship Id=\"rId2\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart\" "
+        "Target=\"../charts/chart1.xml\"/>"
         "</Relationships>";
     parts[QStringLiteral("xl/media/image1.png")] = QByteArray("\x89PNG\r\n\x1a\n", 8);
-    parts[QStringLiteral("xl/charts/chart1.xml")] = "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"/>";
+    parts[QStringLiteral("xl/charts/chart1.xml")] =
+        "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"/>";
     parts[QStringLiteral("xl/tables/table1.xml")] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<table xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" id=\"1\" name=\"Table1\" "
@@ -431,8 +493,9 @@ TEST_F(ExcelWorkbook, SheetCopyOwnsItsDrawingChartAndTableButSharesImages) {
     expectConsistentPackage(out);
 
     const QStringList names = partNames(out);
-    for (const char* part : {"xl/drawings/drawing1.xml", "xl/drawings/drawing2.xml", "xl/charts/chart1.xml",
-                             "xl/charts/chart2.xml", "xl/tables/table1.xml", "xl/tables/table2.xml", "xl/media/image1.png"})
+    for (const char* part :
+         {"xl/drawings/drawing1.xml", "xl/drawings/drawing2.xml", "xl/charts/chart1.xml",
+          "xl/charts/chart2.xml", "xl/tables/table1.xml", "xl/tables/table2.xml", "xl/media/image1.png"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(part))) << part;
     EXPECT_FALSE(names.contains(QStringLiteral("xl/media/image2.png")));
     const QByteArray copyRels = readPart(out, QStringLiteral("xl/worksheets/_rels/sheet2.xml.rels"));
@@ -448,6 +511,10 @@ TEST_F(ExcelWorkbook, SheetCopyOwnsItsDrawingChartAndTableButSharesImages) {
     EXPECT_EQ(table.documentElement().attribute("name"), "Table2");
     EXPECT_EQ(table.documentElement().attribute("displayName"), "Table2");
     const QByteArray types2 = readPart(out, QStringLiteral("[Content_Types].xml"));
-    EXPECT_TRUE(types2.contains("/xl/charts/chart2.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\""));
-    EXPECT_TRUE(types2.contains("/xl/tables/table2.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\""));
+    EXPECT_TRUE(
+        types2.contains("/xl/charts/chart2.xml\" "
+                        "ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\""));
+    EXPECT_TRUE(types2.contains(
+        "/xl/tables/table2.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\""));
 }

@@ -74,7 +74,8 @@ TEST(Folders, PrivateTempFolderIsTheOwnersAloneAndRefusesALink) {
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_EQ(privateTempFolder(), folder);
     EXPECT_EQ(modeOf(folder), 0700);
-    EXPECT_TRUE(privateWorkFolderTemplate().startsWith(folder + QString::number(::getpid()) + QStringLiteral("-")));
+    EXPECT_TRUE(
+        privateWorkFolderTemplate().startsWith(folder + QString::number(::getpid()) + QStringLiteral("-")));
 
     // A link put in its place is not followed.
     QTemporaryDir elsewhere;

@@ -233,15 +233,19 @@ TEST_F(RegistryTest, TwoStoresOnOneFolderKeepEachOthersValues) {
     EXPECT_FALSE(second.keyExists(RegRoot::CurrentUser, key));
 
     ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), sz(QString())));
-    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), sz("2nd")));
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"),
+                                sz("2nd")));
     ASSERT_TRUE(second.flush());
-    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), sz("1st")));
-    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), sz("1st")));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"),
+                               sz("1st")));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"),
+                               sz("1st")));
     ASSERT_TRUE(first.flush());
 
     RegistryStore fresh(dir.path());
     RegValue v;
-    EXPECT_TRUE(fresh.value(RegRoot::CurrentUser, key, QStringLiteral("myword"), &v)) << "the other store's key was lost";
+    EXPECT_TRUE(fresh.value(RegRoot::CurrentUser, key, QStringLiteral("myword"), &v))
+        << "the other store's key was lost";
     ASSERT_TRUE(fresh.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), &v));
     EXPECT_EQ(v.text, QStringLiteral("1st"));
     ASSERT_TRUE(fresh.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), &v));
@@ -251,18 +255,23 @@ TEST_F(RegistryTest, TwoStoresOnOneFolderKeepEachOthersValues) {
 
     // Rewriting a key with what it held, as a whole-options save does, is no change;
     // deleting is one.
-    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Other"), sz("x")));
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Other"),
+                                sz("x")));
     ASSERT_TRUE(second.flush());
     ASSERT_TRUE(first.deleteKey(RegRoot::CurrentUser, key));
     ASSERT_TRUE(first.createKey(RegRoot::CurrentUser, key));
     ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), sz(QString())));
-    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"), sz("1st")));
-    ASSERT_TRUE(first.deleteValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine")));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Same"),
+                               sz("1st")));
+    ASSERT_TRUE(
+        first.deleteValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine")));
     ASSERT_TRUE(first.flush());
     RegistryStore after(dir.path());
-    EXPECT_TRUE(after.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Other"), &v));
+    EXPECT_TRUE(
+        after.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Other"), &v));
     EXPECT_TRUE(after.value(RegRoot::CurrentUser, key, QStringLiteral("MYWORD"), &v));
-    EXPECT_FALSE(after.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), &v));
+    EXPECT_FALSE(
+        after.value(RegRoot::CurrentUser, QStringLiteral("Software\\Q"), QStringLiteral("Mine"), &v));
 
     // A key deleted in one store is gone, whatever the other added to it meanwhile.
     ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, key, QStringLiteral("LATE"), sz(QString())));
@@ -286,16 +295,20 @@ TEST_F(RegistryTest, ProcessesWritingAtOnceAllKeepTheirValues) {
     RegistryStore fresh(dir.path());
     for (int i = 0; i < writers; ++i) {
         RegValue v;
-        EXPECT_TRUE(fresh.value(RegRoot::CurrentUser, i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even\\Deeper"),
+        EXPECT_TRUE(fresh.value(RegRoot::CurrentUser,
+                                i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even\\Deeper"),
                                 QStringLiteral("n%1").arg(i), &v))
             << i;
         EXPECT_EQ(v.text, QStringLiteral("v%1").arg(i));
     }
     // One value written by two processes in turn: the later one stands.
-    EXPECT_EQ(runWriter(QStringLiteral("write"), dir.path(), QStringLiteral("Odd"), QStringLiteral("n1"), "A"), 0);
-    EXPECT_EQ(runWriter(QStringLiteral("write"), dir.path(), QStringLiteral("Odd"), QStringLiteral("n1"), "B"), 0);
+    EXPECT_EQ(
+        runWriter(QStringLiteral("write"), dir.path(), QStringLiteral("Odd"), QStringLiteral("n1"), "A"), 0);
+    EXPECT_EQ(
+        runWriter(QStringLiteral("write"), dir.path(), QStringLiteral("Odd"), QStringLiteral("n1"), "B"), 0);
     RegValue v;
-    ASSERT_TRUE(RegistryStore(dir.path()).value(RegRoot::CurrentUser, QStringLiteral("Odd"), QStringLiteral("N1"), &v));
+    ASSERT_TRUE(RegistryStore(dir.path())
+                    .value(RegRoot::CurrentUser, QStringLiteral("Odd"), QStringLiteral("N1"), &v));
     EXPECT_EQ(v.text, QStringLiteral("B"));
 }
 
@@ -357,14 +370,16 @@ TEST_F(RegistryTest, DamagedValuesAndTooDeepKeysAreLeftOutAndTheRestStands) {
         tooDeep += QStringLiteral("\\d");
     EXPECT_FALSE(reg.OpenKey(tooDeep, true));
     EXPECT_FALSE(reg.CreateKey(tooDeep));
-    EXPECT_FALSE(RegistryStore::instance().setValue(RegRoot::CurrentUser, tooDeep, QStringLiteral("x"), sz("1")));
+    EXPECT_FALSE(
+        RegistryStore::instance().setValue(RegRoot::CurrentUser, tooDeep, QStringLiteral("x"), sz("1")));
 }
 
 TEST_F(RegistryTest, ManyValuesInOneKeyLoadInLinearTime) {
     QByteArray json = R"({"name":"","values":[],"keys":[{"name":"Big","keys":[],"values":[)";
     const int count = 40000;
     for (int i = 0; i < count; ++i)
-        json += (i ? "," : "") + QStringLiteral(R"({"name":"Value%1","type":"sz","data":"x"})").arg(i).toUtf8();
+        json +=
+            (i ? "," : "") + QStringLiteral(R"({"name":"Value%1","type":"sz","data":"x"})").arg(i).toUtf8();
     json += "]}]}";
     QFile f(dir.filePath(QStringLiteral("current-user.json")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -373,7 +388,8 @@ TEST_F(RegistryTest, ManyValuesInOneKeyLoadInLinearTime) {
     RegistryStore::instance().setLocation(dir.path());
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(RegistryStore::instance().valueNames(RegRoot::CurrentUser, QStringLiteral("Big")).size(), count);
+    EXPECT_EQ(RegistryStore::instance().valueNames(RegRoot::CurrentUser, QStringLiteral("Big")).size(),
+              count);
     // Looked up by a name list, this took about twenty seconds.
     EXPECT_LT(timer.elapsed(), 5000);
 }

@@ -91,7 +91,8 @@ TEST_F(TextFileTest, CharactersTheCodePageCannotHoldAreRefusedOrReplacedButAlway
 
     // The Unicode encodings hold everything, except a lone surrogate.
     EXPECT_TRUE(encodeText(text, TextEncoding::Utf7).ok());
-    EXPECT_EQ(encodeText(QString(QChar(0xD800)) + QStringLiteral("a"), TextEncoding::Utf8).bytes, QByteArray("?a"));
+    EXPECT_EQ(encodeText(QString(QChar(0xD800)) + QStringLiteral("a"), TextEncoding::Utf8).bytes,
+              QByteArray("?a"));
 }
 
 TEST_F(TextFileTest, BomDecidesOverTheFallbackAndUtf8BomIsOptional) {
@@ -131,11 +132,20 @@ TEST_F(TextFileTest, BytesThatMakeNoCharacterAreReportedAndKeptThroughASave) {
         {"UTF-8, two of three bytes", TextEncoding::Utf8, QByteArray("ab\xE6\x97"), 2},
         {"UTF-8, a lead byte alone", TextEncoding::Utf8, QByteArray("ab\xF0"), 1},
         {"CP932, a lead byte alone", TextEncoding::Ansi, QByteArray("\x93\xFA\x93"), 1},
-        {"UTF-16 LE, an odd byte", TextEncoding::Utf16LE, QByteArray("\xFF\xFE" "a\0b", 5), 1},
+        {"UTF-16 LE, an odd byte", TextEncoding::Utf16LE,
+         QByteArray("\xFF\xFE"
+                    "a\0b",
+                    5),
+         1},
         {"UTF-16 BE, half a pair", TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a\xD8\x3D", 6), 2},
         {"UTF-8, a Latin-1 byte inside", TextEncoding::Utf8, QByteArray("a\xE9t\xC3\xA9"), 1},
         {"CP932, a lead byte before a line break", TextEncoding::Ansi, QByteArray("a\x93\n\x93\xFA"), 1},
-        {"UTF-16 LE, half a pair inside", TextEncoding::Utf16LE, QByteArray("\xFF\xFE" "a\0\x41\xDC" "b\0", 8), 2},
+        {"UTF-16 LE, half a pair inside", TextEncoding::Utf16LE,
+         QByteArray("\xFF\xFE"
+                    "a\0\x41\xDC"
+                    "b\0",
+                    8),
+         2},
     };
     for (const auto& c : cases) {
         const QString file = path("tail.sql");
@@ -144,7 +154,8 @@ TEST_F(TextFileTest, BytesThatMakeNoCharacterAreReportedAndKeptThroughASave) {
         ASSERT_TRUE(read.ok) << c.what;
         EXPECT_TRUE(read.malformed) << c.what;
         EXPECT_EQ(read.keptBytes, c.kept) << c.what;
-        EXPECT_TRUE(read.text.startsWith(QLatin1Char('a')) || read.text.startsWith(QStringLiteral("日"))) << c.what;
+        EXPECT_TRUE(read.text.startsWith(QLatin1Char('a')) || read.text.startsWith(QStringLiteral("日")))
+            << c.what;
         ASSERT_TRUE(writeTextFile(file, read.text, read.encoding).ok) << c.what;
         EXPECT_EQ(fileBytes(file), c.bytes) << c.what;
     }
@@ -152,7 +163,10 @@ TEST_F(TextFileTest, BytesThatMakeNoCharacterAreReportedAndKeptThroughASave) {
     EXPECT_EQ(decodeText(QByteArray("ab\xE6\x97\xA5"), TextEncoding::Utf8).keptBytes, 0);
     EXPECT_EQ(decodeText(QByteArray("a\x93\n\x93\xFA"), TextEncoding::Ansi).text,
               QStringLiteral("a") + QChar(0xDC93) + QStringLiteral("\n日"));
-    EXPECT_FALSE(decodeText(QByteArray("\x93\xFA" "a"), TextEncoding::Ansi).malformed);
+    EXPECT_FALSE(decodeText(QByteArray("\x93\xFA"
+                                       "a"),
+                            TextEncoding::Ansi)
+                     .malformed);
 }
 
 TEST_F(TextFileTest, Utf7RoundTripsExactly) {

@@ -40,9 +40,7 @@ TEST(WaitCursor, ShowsTheWaitCursorAndRestoresItOnEveryPathAlsoWhenNested) {
         WaitCursor outer;
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        {
-            WaitCursor inner;
-        }
+        { WaitCursor inner; }
         EXPECT_NE(QApplication::overrideCursor(), nullptr);
         throw std::runtime_error("fails half way");
     } catch (const std::runtime_error&) {
@@ -136,7 +134,8 @@ TEST(BusyState, TheEscPollRunsTimersButNoDeferredDeletion) {
     {
         WaitCursor busy;
         doomed->deleteLater();  // say, a window closed by a timer during the loop
-        for (int i = 0; i < 5; ++i) escapePressed();
+        for (int i = 0; i < 5; ++i)
+            escapePressed();
         // even where the loop asks for queued deletions outright
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(doomed) << "an object was deleted in the middle of the work";

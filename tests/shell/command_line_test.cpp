@@ -116,4 +116,4 @@ TEST(HideCommandLinePassword, TakesThePasswordOutOfTheArgumentBytes) {
     EXPECT_EQ(ParseStartCommandLine({"/U=a/b@c"}).Password, QStringLiteral("b"));
 }
 
-} // namespace
+}  // namespace

@@ -3,14 +3,14 @@
 #include "app/base_form.h"
 #include "app/option_store.h"
 #include "app/qz_registry.h"
-#include "shell/editor_option_dialog.h"
-#include "shell/option_dialog.h"
-#include "shell/schema_dialog.h"
 #include "controls/find_replace_dialogs.h"
 #include "controls/print_dialog.h"
 #include "controls/print_preview.h"
-#include "platform/registry.h"
 #include "fake_db_form.h"
+#include "platform/registry.h"
+#include "shell/editor_option_dialog.h"
+#include "shell/option_dialog.h"
+#include "shell/schema_dialog.h"
 
 #include <QApplication>
 #include <QPushButton>

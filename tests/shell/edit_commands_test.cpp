@@ -1,15 +1,15 @@
 #include "shell/edit_commands.h"
 
+#include "app/catalog.h"
 #include "app/options.h"
-#include "support/restore_guard.h"
-#include "support/settings_sandbox.h"
+#include "app/services.h"
 #include "app/text_services.h"
-#include "shell/main_window.h"
 #include "controls/memo.h"
 #include "shell/fake_db_form.h"
+#include "shell/main_window.h"
 #include "support/dialog_responder.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "support/restore_guard.h"
+#include "support/settings_sandbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,8 +72,8 @@ protected:
 
 TEST_F(EditCommandsTest, EnablingFollowsTheFocusedControl) {
     QApplication::clipboard()->setText(QStringLiteral("x"));
-    const char* names[] = {"actEditUndo",   "actEditPaste",    "actEditCopy",     "actEditFind",
-                           "actEditReplace", "actEditUpperCase", "actEditComment",  "actEditFormat",
+    const char* names[] = {"actEditUndo",     "actEditPaste",     "actEditCopy",      "actEditFind",
+                           "actEditReplace",  "actEditUpperCase", "actEditComment",   "actEditFormat",
                            "actEditMacroRec", "actEditMacroExec", "actEditJumpDefine"};
     struct Case {
         const char* what;
@@ -137,7 +137,8 @@ TEST_F(EditCommandsTest, FormatWholeTextOrFromTheSelectionsLineStart) {
     m_memo->setText(QStringLiteral("-- keep\nselect a from t where x = 1\nlast"));
     m_memo->setSelection(1, 9, 1, 15);  // "from t" in the middle of line 1
     run("actEditFormat");
-    EXPECT_TRUE(m_memo->text().startsWith(QStringLiteral("-- keep\nSELECT A\r\n  FROM T"))) << m_memo->text().toStdString();
+    EXPECT_TRUE(m_memo->text().startsWith(QStringLiteral("-- keep\nSELECT A\r\n  FROM T")))
+        << m_memo->text().toStdString();
     EXPECT_TRUE(m_memo->text().endsWith(QStringLiteral(" where x = 1\nlast")));
     m_memo->undo();
     EXPECT_EQ(m_memo->text(), QStringLiteral("-- keep\nselect a from t where x = 1\nlast"));
@@ -153,7 +154,8 @@ TEST_F(EditCommandsTest, FormatRefusesLinesOverTenThousandCharacters) {
     responder.answer(mb::IDOK);
     run("actEditFormat");
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("1行の文字数が10000文字を超えているため、整形できません。"));
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("1行の文字数が10000文字を超えているため、整形できません。"));
     EXPECT_EQ(m_memo->text(), longer);
 }
 
@@ -253,15 +255,21 @@ TEST_F(EditCommandsTest, CommentIndentAndSelectMode) {
     m_memo->setText(QStringLiteral("a\nb\nc"));
     m_memo->setSelection(0, 0, 1, 1);
     run("actEditComment");
-    EXPECT_TRUE(m_memo->text().startsWith(QStringLiteral("--a\n--b\nc")) || m_memo->text().startsWith(QStringLiteral("-- a\n-- b\nc")))
+    EXPECT_TRUE(m_memo->text().startsWith(QStringLiteral("--a\n--b\nc")) ||
+                m_memo->text().startsWith(QStringLiteral("-- a\n-- b\nc")))
         << m_memo->text().toStdString();
     run("actEditComment");
     EXPECT_EQ(m_memo->text(), QStringLiteral("a\nb\nc"));
 
     m_memo->setSelection(1, 0, 2, 1);
     run("actEditIndentF");
-    const QString tab = m_memo->indentationsUseTabs() ? QStringLiteral("\t") : QString(m_memo->indentationWidth() ? m_memo->indentationWidth() : m_memo->tabWidth(), QLatin1Char(' '));
-    EXPECT_EQ(m_memo->text(), QStringLiteral("a\n") + tab + QStringLiteral("b\n") + tab + QStringLiteral("c"));
+    const QString tab =
+        m_memo->indentationsUseTabs()
+            ? QStringLiteral("\t")
+            : QString(m_memo->indentationWidth() ? m_memo->indentationWidth() : m_memo->tabWidth(),
+                      QLatin1Char(' '));
+    EXPECT_EQ(m_memo->text(),
+              QStringLiteral("a\n") + tab + QStringLiteral("b\n") + tab + QStringLiteral("c"));
     run("actEditIndentR");
     EXPECT_EQ(m_memo->text(), QStringLiteral("a\nb\nc"));
 
@@ -336,10 +344,13 @@ TEST_F(EditCommandsTest, ReplaceAllCountsAndSingleReplaceMovesOn) {
 
 TEST(EditCommandsSQL, JumpDefineStatements) {
     EXPECT_EQ(TEditCommands::JumpDefineSQL(true),
-              QStringLiteral("SELECT OWNER, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_NAME = :NAME AND OWNER = :OWNER"));
-    EXPECT_EQ(TEditCommands::JumpDefineSQL(false),
-              QStringLiteral("SELECT OWNER, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_NAME = :NAME AND (OWNER = 'PUBLIC' "
-                             "OR OWNER = :OWNER)"));
+              QStringLiteral(
+                  "SELECT OWNER, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_NAME = :NAME AND OWNER = :OWNER"));
+    EXPECT_EQ(
+        TEditCommands::JumpDefineSQL(false),
+        QStringLiteral(
+            "SELECT OWNER, OBJECT_TYPE FROM ALL_OBJECTS WHERE OBJECT_NAME = :NAME AND (OWNER = 'PUBLIC' "
+            "OR OWNER = :OWNER)"));
 }
 
 }  // namespace

@@ -3,22 +3,22 @@
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "shell/option_dialog.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
 #include "controls/memo_settings.h"
-#include "sqltext/sql_formatter.h"
 #include "platform/registry.h"
+#include "shell/option_dialog.h"
+#include "sqltext/sql_formatter.h"
 #include "support/dialog_responder.h"
 
 #include <QColorDialog>
 #include <QFile>
-#include <QRegularExpression>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -85,7 +85,8 @@ TEST_F(EditorOptionDialogTest, ReservedWords_LineWithBlankIsRefusedAndTrimmedLin
     responder.answer(mb::IDOK);
     EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("予約語に空白が含まれているため登録できません。(ORDER BY)"));
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("予約語に空白が含まれているため登録できません。(ORDER BY)"));
     EXPECT_EQ(responder.messages()[0].icon(), 0u);
     // sorted without regard to case, as the option store sorts the list it loads
     const QStringList expected{QStringLiteral("FROM"), QStringLiteral("select"), QStringLiteral("WHERE")};
@@ -116,7 +117,8 @@ TEST_F(EditorOptionDialogTest, CodeAssistDelay_Outside200To5000IsRefusedOnItsPag
     EXPECT_TRUE(TfrmEditorOption::ShowWindow(m_prop));
     ASSERT_EQ(responder.messages().size(), 2);
     for (const auto& message : responder.messages()) {
-        EXPECT_EQ(message.text, QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。"));
+        EXPECT_EQ(message.text,
+                  QStringLiteral("コード補完遅延(ミリ秒)は200以上5000以下の整数で入力して下さい。"));
         EXPECT_EQ(message.icon(), mb::ICONWARNING);
     }
     EXPECT_NE(stored, 5000);
@@ -177,7 +179,8 @@ TEST_F(EditorOptionDialogTest, Ok_StoresLayoutColoursCaretAndFormat) {
         // "検索一致文字" with neither colour: black on yellow
         auto* kinds = dialog->findChild<QListWidget*>(QStringLiteral("lstColors"));
         kinds->setCurrentRow(2);
-        EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("grpColor"))->title(), QStringLiteral("検索一致文字"));
+        EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("grpColor"))->title(),
+                  QStringLiteral("検索一致文字"));
         dialog->findChild<TqzCheckBox*>(QStringLiteral("chkSameColorFC"))->setChecked(true);
         dialog->findChild<TqzCheckBox*>(QStringLiteral("chkSameColorBC"))->setChecked(true);
         // "改行記号" hidden
@@ -251,10 +254,11 @@ TEST_F(EditorOptionDialogTest, ColorDialog_KeepsCustomColoursOnlyWhenConfirmed) 
     EXPECT_EQ(valueNames(QStringLiteral("COLORS")).size(), 16);
 }
 
-const QString kFormatSample = QStringLiteral(
-    "/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
-    "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > 1 AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
-    "DESC; END;");
+const QString kFormatSample = QStringLiteral("/* 表示サンプル */\r\nBEGIN SELECT S01.COL01, S01.COL02 FROM "
+                                             "SAMPLE01 S01, SMAPLE02 S02 WHERE S01.COL01 = "
+                                             "S02.COL1 AND S01.COL2 IS NOT NULL GROUP BY COL1 HAVING COL1 > "
+                                             "1 AND COL2 IS NOT NULL ORDER BY COL1, COL2 "
+                                             "DESC; END;");
 
 TEST_F(EditorOptionDialogTest, Sample_ShowsTheWorkingSettingsAsTheyChange) {
     m_prop.FontSize = 11;
@@ -324,7 +328,8 @@ TEST_F(EditorOptionDialogTest, ExecuteEditorOptions_SavesTheConfirmedSettingsAtO
     QFile file(qzo::platform::RegistryStore::instance().filePath(qzo::platform::RegRoot::CurrentUser));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression fontSize(QStringLiteral("\\{[^{}]*\"data\":\\s*29[^{}]*\"name\":\\s*\"FontSize\""));
+    static const QRegularExpression fontSize(
+        QStringLiteral("\\{[^{}]*\"data\":\\s*29[^{}]*\"name\":\\s*\"FontSize\""));
     EXPECT_TRUE(fontSize.match(text).hasMatch());
 }
 

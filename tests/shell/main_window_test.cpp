@@ -1,31 +1,31 @@
 #include "shell/main_window.h"
 
+#include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/option_store.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "support/settings_sandbox.h"
-#include "shell/main_layout.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "shell/fake_db_form.h"
+#include "shell/main_layout.h"
 #include "support/dialog_responder.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "support/settings_sandbox.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QImage>
-#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, OpenForm_KeepsOneWindowPerCaption) {
     ToolWindow* first = OpenForm<ToolWindow>(cw, caption, caption);
     ToolWindow* again = OpenForm<ToolWindow>(cw, caption, caption);
     EXPECT_EQ(first, again);
-    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 2); // the connection and the tool window
+    EXPECT_EQ(main->MdiArea()->subWindowList().size(), 2);  // the connection and the tool window
 
     // Another class or another letter case is another window.
     EXPECT_EQ(main->FindWindow(&ToolWindow::staticMetaObject, caption.toLower(), false), nullptr);
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, FormCreate_LoadsOptionsAndHistoryIndexes) {
 
     TfrmMain* main = make();
     EXPECT_EQ(G_SQLLogIndex, QStringList({"SQLLOG1.SQL", "SQLLOG2.SQL"}));
-    EXPECT_TRUE(G_SQLLogFIndex.isEmpty()); // its file is missing
+    EXPECT_TRUE(G_SQLLogFIndex.isEmpty());  // its file is missing
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Zentrove for Oracle"));
     EXPECT_NE(qzConectionMgr, nullptr);
 }
@@ -286,7 +286,7 @@ TEST(MainLayoutRules, StoredPositionIsClampedOnlyWhenTheMonitorCountChanged) {
     const QSize screen(1920, 1080);
     EXPECT_EQ(PlaceStoredWindow({2500, 100}, 2, 1, screen), QPoint(0, 100));
     EXPECT_EQ(PlaceStoredWindow({-300, 2000}, 2, 1, screen), QPoint(0, 0));
-    EXPECT_EQ(PlaceStoredWindow({1920, 1080}, 2, 1, screen), QPoint(1920, 1080)); // the edge itself stays
+    EXPECT_EQ(PlaceStoredWindow({1920, 1080}, 2, 1, screen), QPoint(1920, 1080));  // the edge itself stays
     EXPECT_EQ(PlaceStoredWindow({2500, -50}, 1, 1, screen), QPoint(2500, -50));
 }
 
@@ -361,8 +361,8 @@ TEST_F(MainWindowTest, ToolBars_HoldEveryButtonWithinTheirWidth) {
         for (QAction* action : bar->actions()) {
             QWidget* button = bar->widgetForAction(action);
             ASSERT_TRUE(button) << name;
-            EXPECT_TRUE(button->isVisible()) << name << " " << action->objectName().toStdString()
-                                             << button->objectName().toStdString();
+            EXPECT_TRUE(button->isVisible())
+                << name << " " << action->objectName().toStdString() << button->objectName().toStdString();
             EXPECT_LE(button->geometry().right(), bar->width()) << name;
             EXPECT_LE(button->geometry().bottom(), bar->height()) << name;
         }
@@ -376,7 +376,8 @@ TEST_F(MainWindowTest, AdminMenuAppearsWithItsFirstCommand) {
     EXPECT_FALSE(admin->menuAction()->isVisible());
     // between the view and the tool menus
     const QList<QAction*> bar = main->menuBar()->actions();
-    EXPECT_EQ(bar.indexOf(admin->menuAction()), bar.indexOf(main->findChild<QMenu*>("mnuDisplay")->menuAction()) + 1);
+    EXPECT_EQ(bar.indexOf(admin->menuAction()),
+              bar.indexOf(main->findChild<QMenu*>("mnuDisplay")->menuAction()) + 1);
     admin->addAction(QStringLiteral("ユーザー情報(&U)"));
     EXPECT_TRUE(admin->menuAction()->isVisible());
 }
@@ -522,7 +523,8 @@ TEST_F(MainWindowTest, FormClose_SaysWhichSettingsFileCouldNotBeWrittenAndWhy) {
     main->FormClose();
     qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.contains(blocker + QStringLiteral("/settings"))) << responder.messages()[0].text.toStdString();
+    EXPECT_TRUE(responder.messages()[0].text.contains(blocker + QStringLiteral("/settings")))
+        << responder.messages()[0].text.toStdString();
     EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONERROR);
 }
 
@@ -582,7 +584,7 @@ TEST_F(MainWindowTest, TaskBar_TabsFollowWindowsAndShowTheirOwn) {
     EXPECT_EQ(qzConectionMgr->L_fncGetSessionID(idB), 0);
 }
 
-} // namespace
+}  // namespace
 
 #include "main_window_test.moc"
 

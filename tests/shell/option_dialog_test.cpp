@@ -2,25 +2,25 @@
 
 #include "app/catalog.h"
 #include "app/option_store.h"
-#include "app/services.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
-#include "sqltext/sql_formatter.h"
 #include "controls/tree_view.h"
 #include "platform/registry.h"
+#include "sqltext/sql_formatter.h"
 #include "support/dialog_responder.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -110,16 +110,19 @@ TEST_F(OptionDialogTest, OkChecks_RefuseEachInvalidFieldOnItsPageWithItsMessage)
         {"txtDataFontSize", "", 3, "サイズ(pt)は1以上の整数で入力して下さい。"},
         {"txtDiagramFontSize", "0", 2, "ダイアグラム部 サイズ(pt)は1以上の整数で入力して下さい。"},
         {"txtGridFontSize", "0", 2, "グリッド部 サイズ(pt)は1以上の整数で入力して下さい。"},
-        {"txtDefTopRecord", "0", 3, "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
+        {"txtDefTopRecord", "0", 3,
+         "件数を指定して開く場合の既定レコード件数は1以上の整数で入力して下さい。"},
         {"txtSQLTop", "0", 6, "開始行は1から65535までの整数で入力して下さい。"},
         {"txtSQLTop", "65536", 6, "開始行は1から65535までの整数で入力して下さい。"},
         {"txtMatrixRow", "65536", 6, "頁行数は1から65535までの整数で入力して下さい。"},
         {"txtMatrixCol", "256", 6, "桁数は1から255までの整数で入力して下さい。"},
         {"txtCrossLevel", "0", 8, "クロスリファレンスの最大階層には1以上の整数を入力して下さい。"},
         {"txtOutputBuf", "", 8, "DBMS_OUTPUT バッファは1以上の整数で入力して下さい。"},
-        {"txtOracleHome", m_dir.filePath(QStringLiteral("missing")), 8, "指定されたフォルダが見つかりません。"},
+        {"txtOracleHome", m_dir.filePath(QStringLiteral("missing")), 8,
+         "指定されたフォルダが見つかりません。"},
         {"txtOracleHome", bareHome, 8, "OCI_DLLが見つかりません\n" + bareHome + "/lib/libclntsh.so"},
-        {"txtSQLPlus", m_dir.filePath(QStringLiteral("nosqlplus")), 8, "指定したSQL*Plusが存在していません。"},
+        {"txtSQLPlus", m_dir.filePath(QStringLiteral("nosqlplus")), 8,
+         "指定したSQL*Plusが存在していません。"},
         {"txtIdxReBuild", "0", 8, "INDEXの断片化解消の閾値は1以上、100以下の整数を入力して下さい。"},
         {"txtIdxReBuild", "101", 8, "INDEXの断片化解消の閾値は1以上、100以下の整数を入力して下さい。"},
     };
@@ -181,7 +184,8 @@ TEST_F(OptionDialogTest, KeepAlive_EmptyIntervalIsRefusedWhileOnAndKeptWhileOff)
         });
         responder.answer(mb::IDOK);
         EXPECT_TRUE(TfrmOption::ShowWindow(0));
-        EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("キープアライブの間隔は1以上の整数で入力して下さい。"));
+        EXPECT_EQ(responder.messages().value(0).text,
+                  QStringLiteral("キープアライブの間隔は1以上の整数で入力して下さい。"));
     }
     EXPECT_FALSE(G_Option.KeepAliveEnabled);
     EXPECT_EQ(G_Option.KeepAliveInterval, 60);
@@ -373,7 +377,8 @@ TEST_F(OptionDialogTest, ShortcutTree_TakesValidKeysRefusesDuplicatesAndStoresOn
         EXPECT_EQ(rollback->text(1), QString());
         keyOn(dialog, rollback, Qt::Key_F11, Qt::NoModifier);
         EXPECT_EQ(rollback->text(1), QString());
-        keyOn(dialog, rollback, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);  // keypad digits are not
+        keyOn(dialog, rollback, Qt::Key_1,
+              Qt::ControlModifier | Qt::KeypadModifier);  // keypad digits are not
         EXPECT_EQ(rollback->text(1), QString());
         keyOn(dialog, rollback, Qt::Key_Colon, Qt::ShiftModifier);  // a shifted symbol is its key with Shift
         EXPECT_EQ(rollback->text(1), ShortCutToText(QKeySequence(Qt::SHIFT | Qt::Key_Semicolon)));
@@ -450,7 +455,8 @@ TEST_F(OptionDialogTest, Ok_SavesTheOptionsAtOnce) {
     // on disk now, not only at exit
     QFile file(qzo::platform::RegistryStore::instance().filePath(qzo::platform::RegRoot::CurrentUser));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    static const QRegularExpression sqlBuf(QStringLiteral("\\{[^{}]*\"data\":\\s*87[^{}]*\"name\":\\s*\"SQLBuf\""));
+    static const QRegularExpression sqlBuf(
+        QStringLiteral("\\{[^{}]*\"data\":\\s*87[^{}]*\"name\":\\s*\"SQLBuf\""));
     EXPECT_TRUE(sqlBuf.match(QString::fromUtf8(file.readAll())).hasMatch());
 }
 
@@ -519,7 +525,8 @@ TEST_F(OptionDialogTest, RendersReadably) {
     ScriptedResponder responder;
     script(responder, [](TfrmOption* dialog) {
         // the object types show their pictures, with their names as hints
-        const auto types = dialog->findChild<QWidget*>(QStringLiteral("grpObjType"))->findChildren<QToolButton*>();
+        const auto types =
+            dialog->findChild<QWidget*>(QStringLiteral("grpObjType"))->findChildren<QToolButton*>();
         ASSERT_EQ(types.size(), 22);
         EXPECT_EQ(types.first()->toolTip(), QStringLiteral("テーブル"));
         EXPECT_EQ(types.last()->toolTip(), QStringLiteral("制約"));

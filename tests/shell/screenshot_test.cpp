@@ -1,9 +1,9 @@
 // Renders the main window offscreen into the build folder (artifacts/main_window.png)
 // so its look, the Japanese texts above all, can be checked by eye.
 #include "app/connection_mgr.h"
-#include "support/settings_sandbox.h"
-#include "shell/main_window.h"
 #include "shell/fake_db_form.h"
+#include "shell/main_window.h"
+#include "support/settings_sandbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,4 +66,4 @@ TEST_F(ScreenshotTest, MainWindowRendersWithItsJapaneseTexts) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,18 +1,18 @@
 #include "shell/tips_check.h"
 
+#include "app/catalog.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/services.h"
+#include "support/dialog_responder.h"
 #include "support/restore_guard.h"
 #include "support/settings_sandbox.h"
-#include "support/dialog_responder.h"
-#include "app/catalog.h"
-#include "app/services.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -30,13 +30,15 @@ public:
                     if (!m_request.contains("\r\n\r\n") || hold)
                         return;
                     ++requests;
-                    QByteArray answer = "HTTP/1.1 " + status + "\r\nContent-Length: 120\r\nConnection: close\r\n";
+                    QByteArray answer =
+                        "HTTP/1.1 " + status + "\r\nContent-Length: 120\r\nConnection: close\r\n";
                     if (lastModified.isValid())
-                        answer += "Last-Modified: " +
-                                  QLocale::c()
-                                      .toString(lastModified.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"))
-                                      .toLatin1() +
-                                  " GMT\r\n";
+                        answer +=
+                            "Last-Modified: " +
+                            QLocale::c()
+                                .toString(lastModified.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"))
+                                .toLatin1() +
+                            " GMT\r\n";
                     socket->write(answer + "\r\n");
                     socket->disconnectFromHost();
                     m_request.clear();
@@ -44,7 +46,9 @@ public:
             }
         });
     }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/qzinfo.txt").arg(m_server.serverPort()); }
+    QString url() const {
+        return QStringLiteral("http://127.0.0.1:%1/qzinfo.txt").arg(m_server.serverPort());
+    }
 
     QDateTime lastModified;
     QByteArray status = "200 OK";

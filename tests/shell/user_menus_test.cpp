@@ -1,13 +1,13 @@
 #include "shell/user_menus.h"
 
+#include "app/catalog.h"
 #include "app/options.h"
 #include "app/qzdoc.h"
-#include "support/settings_sandbox.h"
-#include "shell/main_window.h"
-#include "shell/fake_db_form.h"
-#include "support/dialog_responder.h"
-#include "app/catalog.h"
 #include "app/services.h"
+#include "shell/fake_db_form.h"
+#include "shell/main_window.h"
+#include "support/dialog_responder.h"
+#include "support/settings_sandbox.h"
 
 #include <QAction>
 #include <QDir>
@@ -111,10 +111,14 @@ TEST_F(UserMenusTest, EmptySubmenusAreNotOffered) {
 }
 
 TEST_F(UserMenusTest, VersionRulesOfCommandAndReportFiles) {
-    writeRaw(QStringLiteral("USERCMD/noversion.cmd"), "<QZDOC><USERCMD SEQ=\"5\" SHORTCUT=\"16449\"/></QZDOC>");
-    writeRaw(QStringLiteral("USERCMD/newer.cmd"), "<QZDOC QZDOC-VERSION=\"3\"><USERCMD SEQ=\"1\" SHORTCUT=\"16450\"/></QZDOC>");
-    writeRaw(QStringLiteral("xlsdef/noversion.def"), "<QZDOC><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
-    writeRaw(QStringLiteral("xlsdef/newer.def"), "<QZDOC QZDOC-VERSION=\"3\"><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
+    writeRaw(QStringLiteral("USERCMD/noversion.cmd"),
+             "<QZDOC><USERCMD SEQ=\"5\" SHORTCUT=\"16449\"/></QZDOC>");
+    writeRaw(QStringLiteral("USERCMD/newer.cmd"),
+             "<QZDOC QZDOC-VERSION=\"3\"><USERCMD SEQ=\"1\" SHORTCUT=\"16450\"/></QZDOC>");
+    writeRaw(QStringLiteral("xlsdef/noversion.def"),
+             "<QZDOC><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
+    writeRaw(QStringLiteral("xlsdef/newer.def"),
+             "<QZDOC QZDOC-VERSION=\"3\"><XLSDEF TYPE=\"TABLE\" OUTPUTTYPE=\"1\"/></QZDOC>");
     report(QStringLiteral("table"), QStringLiteral("TABLE"), 1);
     report(QStringLiteral("objects"), QStringLiteral("OBJECT"), 1);
     report(QStringLiteral("view"), QStringLiteral("VIEW"), 0);
@@ -132,7 +136,8 @@ TEST_F(UserMenusTest, VersionRulesOfCommandAndReportFiles) {
     QMap<QString, int> tags;
     for (QAction* a : generated("mnuReportMenu", "mnuTB2"))
         tags.insert(a->text(), a->data().toInt());
-    EXPECT_EQ(tags, (QMap<QString, int>{{"newer", 0}, {"noversion", 0}, {"objects", 0}, {"table", 2}, {"view", 1}}));
+    EXPECT_EQ(tags, (QMap<QString, int>{
+                        {"newer", 0}, {"noversion", 0}, {"objects", 0}, {"table", 2}, {"view", 1}}));
 }
 
 TEST_F(UserMenusTest, BrokenAndForeignFilesAreListedWithDefaultsAndNothingIsReported) {

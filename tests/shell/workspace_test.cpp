@@ -1,16 +1,16 @@
 #include "app/workspace.h"
 
+#include "app/catalog.h"
+#include "app/object_types.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
-#include "support/settings_sandbox.h"
+#include "app/services.h"
+#include "controls/list_view.h"
+#include "shell/fake_db_form.h"
 #include "shell/main_window.h"
 #include "shell/workspace_strip.h"
-#include "controls/list_view.h"
-#include "app/object_types.h"
-#include "shell/fake_db_form.h"
 #include "support/dialog_responder.h"
-#include "app/catalog.h"
-#include "app/services.h"
+#include "support/settings_sandbox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -89,8 +89,8 @@ protected:
 TEST_F(WorkSpaceTest, TwelveEntriesRoundTripThroughTheRegistryInOrder) {
     G_WorkSpace.clear();
     for (int i = 0; i < 12; ++i)
-        G_WorkSpace.append({45 + i % 3, QStringLiteral("T%1").arg(i), QStringLiteral("S"), QStringLiteral("O%1").arg(i),
-                            QStringLiteral("SCOTT @ ORCL")});
+        G_WorkSpace.append({45 + i % 3, QStringLiteral("T%1").arg(i), QStringLiteral("S"),
+                            QStringLiteral("O%1").arg(i), QStringLiteral("SCOTT @ ORCL")});
     SaveWorkSpace();
     restart();
     G_WorkSpace.clear();
@@ -113,7 +113,8 @@ TEST_F(WorkSpaceTest, TwelveEntriesRoundTripThroughTheRegistryInOrder) {
     open(QStringLiteral("SCOTT"), QStringLiteral("ORCL"));
     m_main->ShowWorkSpace(nullptr);
     QStringList sorted = storedTitles();
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
     EXPECT_EQ(shown(), sorted);
 }
 

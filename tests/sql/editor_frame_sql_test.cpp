@@ -9,8 +9,10 @@ using namespace qzo::sql;
 
 TEST(EditorFrameSql, ObjectListPerVersionAndDbaMode) {
     const QString head = QStringLiteral(" SELECT A.OBJECT_NAME FROM   ALL_OBJECTS           A");
-    const QString join = QStringLiteral(" INNER JOIN ALL_TAB_COMMENTS  B  ON  A.OWNER       = B.OWNER  AND A.OBJECT_NAME = B.TABLE_NAME");
-    const QString where = QStringLiteral(" WHERE  A.OWNER       = :OWNER AND    A.OBJECT_TYPE LIKE  :TYPENAME");
+    const QString join = QStringLiteral(
+        " INNER JOIN ALL_TAB_COMMENTS  B  ON  A.OWNER       = B.OWNER  AND A.OBJECT_NAME = B.TABLE_NAME");
+    const QString where =
+        QStringLiteral(" WHERE  A.OWNER       = :OWNER AND    A.OBJECT_TYPE LIKE  :TYPENAME");
     const QString tail = QStringLiteral(" ORDER BY     A.OBJECT_NAME");
     const QString dba = QStringLiteral(" AND A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)");
     const QString usr = QStringLiteral(" AND A.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
@@ -29,20 +31,23 @@ TEST(EditorFrameSql, ObjectListPerVersionAndDbaMode) {
     for (const Case& c : cases)
         EXPECT_EQ(ObjectListSql(QString::fromLatin1(c.type), c.ver, c.dba), c.expected) << c.type << c.ver;
     // the owner is compared exactly: a "_" in a schema name is no wildcard
-    EXPECT_FALSE(ObjectListSql(QStringLiteral("VIEW"), 190000, false).contains(QStringLiteral("OWNER       LIKE")));
+    EXPECT_FALSE(
+        ObjectListSql(QStringLiteral("VIEW"), 190000, false).contains(QStringLiteral("OWNER       LIKE")));
 }
 
 TEST(EditorFrameSql, ColumnListPerVersion) {
-    EXPECT_EQ(ColumnListSql(110000),
-              QStringLiteral(" SELECT A.COLUMN_NAME FROM ALL_TAB_COLS A WHERE 0 = 0 AND A.OWNER = :OWNER AND "
-                             "A.TABLE_NAME = :TABLENAME AND A.HIDDEN_COLUMN = 'NO'  AND COLUMN_NAME IN (SELECT "
-                             "COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME)  "
-                             "ORDER BY A.COLUMN_ID"));
-    EXPECT_EQ(ColumnListSql(100200),
-              QStringLiteral(" SELECT A.COLUMN_NAME FROM ALL_TAB_COLUMNS A WHERE 0 = 0 AND A.OWNER = :OWNER AND "
-                             "A.TABLE_NAME = :TABLENAME AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM "
-                             "ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME)  ORDER BY "
-                             "A.COLUMN_ID"));
+    EXPECT_EQ(
+        ColumnListSql(110000),
+        QStringLiteral(" SELECT A.COLUMN_NAME FROM ALL_TAB_COLS A WHERE 0 = 0 AND A.OWNER = :OWNER AND "
+                       "A.TABLE_NAME = :TABLENAME AND A.HIDDEN_COLUMN = 'NO'  AND COLUMN_NAME IN (SELECT "
+                       "COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME)  "
+                       "ORDER BY A.COLUMN_ID"));
+    EXPECT_EQ(
+        ColumnListSql(100200),
+        QStringLiteral(" SELECT A.COLUMN_NAME FROM ALL_TAB_COLUMNS A WHERE 0 = 0 AND A.OWNER = :OWNER AND "
+                       "A.TABLE_NAME = :TABLENAME AND COLUMN_NAME IN (SELECT COLUMN_NAME FROM "
+                       "ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :TABLENAME)  ORDER BY "
+                       "A.COLUMN_ID"));
 }
 
 namespace {
@@ -55,41 +60,58 @@ QString expectedSearch(const QString& o, const QString& t, const QString& s) {
         return r;
     };
     return " SELECT" +
-           sel({{" a.type                 AS ", "OBJ_TYPE"}, {" , a.owner                AS ", "OBJ_SCHEMA"},
-                {" , a.name                 AS ", "OBJ_NAME"}, {" , a.referenced_type      AS ", "REF_OBJ_TYPE"},
-                {" , a.referenced_owner     AS ", "REF_OBJ_SCHEMA"}, {" , a.referenced_name      AS ", "REF_OBJ_NAME"},
+           sel({{" a.type                 AS ", "OBJ_TYPE"},
+                {" , a.owner                AS ", "OBJ_SCHEMA"},
+                {" , a.name                 AS ", "OBJ_NAME"},
+                {" , a.referenced_type      AS ", "REF_OBJ_TYPE"},
+                {" , a.referenced_owner     AS ", "REF_OBJ_SCHEMA"},
+                {" , a.referenced_name      AS ", "REF_OBJ_NAME"},
                 {" , a.referenced_link_name AS ", "REF_DB_LINK"}}) +
-           " FROM all_dependencies a INNER JOIN all_users us ON us.username = owner LEFT JOIN all_tab_comments b ON "
+           " FROM all_dependencies a INNER JOIN all_users us ON us.username = owner LEFT JOIN "
+           "all_tab_comments b ON "
            "a.owner = b.owner AND a.referenced_name = b.table_name WHERE a.owner IN (" +
            o + ") AND UPPER(a.name) LIKE " + t +
            " AND (a.referenced_type NOT LIKE 'TABLE' OR b.owner IS NOT NULL) UNION ALL SELECT" +
-           sel({{" 'COLUMN'             AS ", "OBJ_TYPE"}, {" , col.owner            AS ", "OBJ_SCHEMA"},
-                {" , col.column_name      AS ", "OBJ_NAME"}, {" , obj.object_type      AS ", "REF_OBJ_TYPE"},
-                {" , col.owner            AS ", "REF_OBJ_SCHEMA"}, {" , col.table_name       AS ", "REF_OBJ_NAME"},
+           sel({{" 'COLUMN'             AS ", "OBJ_TYPE"},
+                {" , col.owner            AS ", "OBJ_SCHEMA"},
+                {" , col.column_name      AS ", "OBJ_NAME"},
+                {" , obj.object_type      AS ", "REF_OBJ_TYPE"},
+                {" , col.owner            AS ", "REF_OBJ_SCHEMA"},
+                {" , col.table_name       AS ", "REF_OBJ_NAME"},
                 {" , ''                 AS ", "REF_DB_LINK"}}) +
            " FROM" + s +
-           " INNER JOIN all_users us ON us.username = owner INNER JOIN all_objects obj ON obj.owner = col.owner AND "
+           " INNER JOIN all_users us ON us.username = owner INNER JOIN all_objects obj ON obj.owner = "
+           "col.owner AND "
            "obj.object_name = col.table_name AND obj.object_type <> 'TABLE' WHERE col.owner IN (" +
            o + ") AND UPPER(column_name) LIKE " + t + " UNION ALL SELECT" +
-           sel({{" 'COLUMN'             AS ", "OBJ_TYPE"}, {" , col.owner            AS ", "OBJ_SCHEMA"},
-                {" , col.column_name      AS ", "OBJ_NAME"}, {" , 'TABLE'            AS ", "REF_OBJ_TYPE"},
-                {" , col.owner            AS ", "REF_OBJ_SCHEMA"}, {" , col.table_name       AS ", "REF_OBJ_NAME"},
+           sel({{" 'COLUMN'             AS ", "OBJ_TYPE"},
+                {" , col.owner            AS ", "OBJ_SCHEMA"},
+                {" , col.column_name      AS ", "OBJ_NAME"},
+                {" , 'TABLE'            AS ", "REF_OBJ_TYPE"},
+                {" , col.owner            AS ", "REF_OBJ_SCHEMA"},
+                {" , col.table_name       AS ", "REF_OBJ_NAME"},
                 {" , ''                 AS ", "REF_DB_LINK"}}) +
            " FROM" + s +
-           " INNER JOIN all_users us ON us.username = owner INNER JOIN all_tables tbl ON tbl.owner = col.owner AND "
-           "tbl.table_name = col.table_name WHERE col.table_name NOT IN (SELECT mview_name FROM all_mviews) AND "
+           " INNER JOIN all_users us ON us.username = owner INNER JOIN all_tables tbl ON tbl.owner = "
+           "col.owner AND "
+           "tbl.table_name = col.table_name WHERE col.table_name NOT IN (SELECT mview_name FROM all_mviews) "
+           "AND "
            "col.owner IN (" +
            o + ") AND UPPER(column_name) LIKE " + t + " UNION ALL SELECT" +
-           sel({{" 'SYNONYM'            AS ", "OBJ_TYPE"}, {" , syn.owner            AS ", "OBJ_SCHEMA"},
-                {" , syn.synonym_name     AS ", "OBJ_NAME"}, {" , obj.object_type      AS ", "REF_OBJ_TYPE"},
-                {" , syn.table_owner      AS ", "REF_OBJ_SCHEMA"}, {" , syn.table_name       AS ", "REF_OBJ_NAME"},
+           sel({{" 'SYNONYM'            AS ", "OBJ_TYPE"},
+                {" , syn.owner            AS ", "OBJ_SCHEMA"},
+                {" , syn.synonym_name     AS ", "OBJ_NAME"},
+                {" , obj.object_type      AS ", "REF_OBJ_TYPE"},
+                {" , syn.table_owner      AS ", "REF_OBJ_SCHEMA"},
+                {" , syn.table_name       AS ", "REF_OBJ_NAME"},
                 {" , syn.db_link          AS ", "REF_DB_LINK"}}) +
-           " FROM all_synonyms syn INNER JOIN all_users us ON us.username = table_owner INNER JOIN all_objects obj "
+           " FROM all_synonyms syn INNER JOIN all_users us ON us.username = table_owner INNER JOIN "
+           "all_objects obj "
            "ON obj.owner = table_owner AND obj.object_name = table_name  WHERE syn.owner IN (" +
            o + ") AND UPPER(synonym_name) LIKE " + t + " ORDER BY 6";
 }
 
-} // namespace
+}  // namespace
 
 TEST(EditorFrameSql, ReferenceSearchPerScopeAndQuotedFragment) {
     // one owner, version 11 and later: ALL_TAB_COLS; the fragment upper-cased
@@ -129,8 +151,12 @@ TEST(EditorFrameSql, NodeTextCases) {
         {"column of a collapsed table left out",
          {node("EMP", 45, 3, 0, 0), node("EMPNO", 138, 4, 0, 0, "", false)},
          "EMP"},
-        {"login user followed by another user", {node("HR", 3, 1, 0, 0), node("SCOTT", 2, 1, 1, 0)}, "HR SCOTT"},
-        {"different kinds are joined by a blank", {node("EMP", 45, 3, 0, 0), node("V1", 47, 3, 0, 1)}, "EMP V1"},
+        {"login user followed by another user",
+         {node("HR", 3, 1, 0, 0), node("SCOTT", 2, 1, 1, 0)},
+         "HR SCOTT"},
+        {"different kinds are joined by a blank",
+         {node("EMP", 45, 3, 0, 0), node("V1", 47, 3, 0, 1)},
+         "EMP V1"},
         {"table and its column", {node("EMP", 45, 3, 0, 0), node("SAL", 138, 4, 5, 0)}, "EMP SAL"},
     };
     for (const Case& c : cases)
@@ -145,7 +171,7 @@ TEST(EditorFrameSql, ListTextWithSchemaAndLink) {
 }
 
 TEST(EditorFrameSql, DefaultFileNamePerHostType) {
-    EXPECT_EQ(DefaultFileName(10, "SCOTT", "EMP"), "Script.sql"); // SQL window reads no inputs
+    EXPECT_EQ(DefaultFileName(10, "SCOTT", "EMP"), "Script.sql");  // SQL window reads no inputs
     EXPECT_EQ(DefaultFileName(45, "SCOTT", "EMP"), "SCOTT.EMP.sql");
     EXPECT_EQ(DefaultFileName(66, "", "PK_EMP"), "PK_EMP.sql");
     EXPECT_EQ(DefaultFileName(68, "SCOTT", "R1"), "R1.sql");
@@ -167,7 +193,8 @@ TEST(EditorFrameSql, StrByteLengthTable) {
         const char* text;
         int tab;
         int expected;
-    } cases[] = {{"ab", 4, 2}, {"あ", 4, 2}, {"ｱ", 4, 2}, {"\t", 4, 4}, {"\t", 8, 8}, {"a\tあ", 4, 7}, {"", 4, 0}};
+    } cases[] = {{"ab", 4, 2}, {"あ", 4, 2},    {"ｱ", 4, 2}, {"\t", 4, 4},
+                 {"\t", 8, 8}, {"a\tあ", 4, 7}, {"", 4, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(StrByteLength(QString::fromUtf8(c.text), c.tab), c.expected) << c.text;
 }
@@ -175,7 +202,7 @@ TEST(EditorFrameSql, StrByteLengthTable) {
 TEST(EditorFrameSql, DropInsideSelection) {
     // one-line selection from column 2 to 6 on row 1
     EXPECT_TRUE(DropInsideSelection(1, 2, 1, 6, 1, 3));
-    EXPECT_FALSE(DropInsideSelection(1, 2, 1, 6, 1, 2)); // exactly on the start column
+    EXPECT_FALSE(DropInsideSelection(1, 2, 1, 6, 1, 2));  // exactly on the start column
     EXPECT_FALSE(DropInsideSelection(1, 2, 1, 6, 1, 6));
     EXPECT_FALSE(DropInsideSelection(1, 2, 1, 6, 0, 3));
     // rows 1 to 3

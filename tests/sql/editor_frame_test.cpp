@@ -5,8 +5,8 @@
 
 #include "app/catalog.h"
 #include "app/qz_registry.h"
-#include "controls/list_view.h"
 #include "controls/input_controls.h"
+#include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
 #include "platform/text_file.h"
@@ -54,7 +54,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-} // namespace
+}  // namespace
 
 class EditorFrameTest : public ConnectionTest {
 protected:
@@ -94,7 +94,8 @@ protected:
         std::vector<qzo::test::Row> rows;
         for (const char* n : names)
             rows.push_back({QString::fromLatin1(n)});
-        server->onFragment(QStringLiteral("FROM   ALL_OBJECTS")).returns({{"OBJECT_NAME", FieldType::Varchar2}}, rows);
+        server->onFragment(QStringLiteral("FROM   ALL_OBJECTS"))
+            .returns({{"OBJECT_NAME", FieldType::Varchar2}}, rows);
     }
 
     TfrmObject* cw = nullptr;
@@ -116,7 +117,8 @@ TEST_F(EditorFrameTest, PaletteReopensAt300WhenTheRememberedWidthIsTooSmallOrToo
         const QPoint start = spl->rect().center();
         QTest::mousePress(spl, Qt::LeftButton, {}, start);
         const QPoint end = start + QPoint(frame->PaletteWidth() - wanted, 0);
-        QMouseEvent move(QEvent::MouseMove, end, spl->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, end, spl->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(spl, &move);
         QTest::mouseRelease(spl, Qt::LeftButton, {}, end);
         ASSERT_EQ(frame->PaletteWidth(), wanted);
@@ -171,7 +173,8 @@ TEST_F(EditorFrameTest, CtrlWheelStepsTheFontSizeWithin6And50) {
     QWidget* vp = memo->viewport();
     auto wheel = [vp](int dy, Qt::KeyboardModifiers mods) {
         const QPointF p(20, 20);
-        QWheelEvent e(p, vp->mapToGlobal(p), QPoint(), QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QWheelEvent e(p, vp->mapToGlobal(p), QPoint(), QPoint(0, dy), Qt::NoButton, mods, Qt::NoScrollPhase,
+                      false);
         QApplication::sendEvent(vp, &e);
     };
     frame->spnFontSize->setValue(49);
@@ -185,7 +188,7 @@ TEST_F(EditorFrameTest, CtrlWheelStepsTheFontSizeWithin6And50) {
     wheel(-120, Qt::ControlModifier);
     EXPECT_EQ(frame->spnFontSize->value(), 6);
     EXPECT_EQ(frame->EditorFontSize(), 6);
-    wheel(120, Qt::NoModifier); // without Ctrl the editor scrolls
+    wheel(120, Qt::NoModifier);  // without Ctrl the editor scrolls
     EXPECT_EQ(frame->spnFontSize->value(), 6);
     // over the palette's tree as well
     QWidget* tvp = frame->trvObject->viewport();
@@ -204,7 +207,8 @@ TEST_F(EditorFrameTest, LeavingTheProgramEndsABoxSelection) {
     showFrame();
     memo->SetSelectionMode(smBox);
     memo->SetKeyDownAltKey(true);
-    QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    QMetaObject::invokeMethod(qApp, "applicationStateChanged",
+                              Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     EXPECT_EQ(memo->SelectionMode(), smLine);
     EXPECT_FALSE(memo->KeyDownAltKey());
 }
@@ -252,7 +256,8 @@ TEST_F(EditorFrameTest, OpenReadsAllChosenFilesInNameOrder) {
     qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<QFileDialog>([dir](QFileDialog* d) {
         d->setDirectory(dir);
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"b.sql\" \"a.sql\""));
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("\"b.sql\" \"a.sql\""));
         return int(QDialog::Accepted);
     });
     frame->actOpenFileExecute();
@@ -261,7 +266,7 @@ TEST_F(EditorFrameTest, OpenReadsAllChosenFilesInNameOrder) {
     EXPECT_EQ(memo->Col(), 0);
     EXPECT_FALSE(memo->isUndoAvailable());
     EXPECT_FALSE(memo->isModified());
-    EXPECT_EQ(frame->OpenFilePath(), dir + "/b.sql"); // the first of the dialog's list
+    EXPECT_EQ(frame->OpenFilePath(), dir + "/b.sql");  // the first of the dialog's list
     EXPECT_EQ(frame->lblFileName->text(), dir + "/b.sql");
 }
 
@@ -277,7 +282,8 @@ TEST_F(EditorFrameTest, OpenKeepsEverythingWhenAFileCannotBeReadOrTheUserSaysNo)
     responder.answer(mb::IDYES);
     responder.answerDialogOf<QFileDialog>([dir](QFileDialog* d) {
         d->setDirectory(dir);
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"a.sql\" \"b.sql\""));
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("\"a.sql\" \"b.sql\""));
         return int(QDialog::Accepted);
     });
     responder.answer(mb::IDOK);
@@ -315,7 +321,8 @@ TEST_F(EditorFrameTest, SaveWritesTheOpenedFileAndRefusesCharactersTheEncodingCa
     // save as proposes Script.sql from a window without object inputs, writes
     // report.txt for the text filter and leaves the opened path alone
     responder.answerDialogOf<QFileDialog>([dir](QFileDialog* d) {
-        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("Script.sql"));
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QStringLiteral("Script.sql"));
         d->selectNameFilter(QStringLiteral("テキストファイル(*.txt)"));
         d->selectFile(dir + "/report");
         return int(QDialog::Accepted);
@@ -368,7 +375,8 @@ TEST_F(EditorFrameTest, TreeShowsTheLoginUserAndLoadsKindsAndColumnsOnExpansion)
     EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
     EXPECT_EQ(call->bind(QStringLiteral("TYPENAME")), qzo::db::Value(QStringLiteral("TABLE")));
 
-    server->onFragment(QStringLiteral("A.COLUMN_NAME")).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}});
+    server->onFragment(QStringLiteral("A.COLUMN_NAME"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}});
     QTreeWidgetItem* emp = kindNode(0)->child(1);
     emp->setExpanded(true);
     ASSERT_EQ(emp->childCount(), 2);
@@ -387,7 +395,7 @@ TEST_F(EditorFrameTest, EnterKeyUpInTheTreeInsertsAtTheCaretAmongJapaneseTextAnd
     answerTables({"DEPT", "EMP"});
     kindNode(0)->setExpanded(true);
     memo->setText(QStringLiteral("\tあいう\r\nx"));
-    memo->SetRowCol(0, memo->CharToCol(0, 2)); // after "\tあ"
+    memo->SetRowCol(0, memo->CharToCol(0, 2));  // after "\tあ"
     QTreeWidget* tree = frame->trvObject;
     tree->clearSelection();
     kindNode(0)->child(0)->setSelected(true);
@@ -400,7 +408,7 @@ TEST_F(EditorFrameTest, EnterKeyUpInTheTreeInsertsAtTheCaretAmongJapaneseTextAnd
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_EQ(memo->text(), QStringLiteral("\tあDEPT, EMPいう\r\nx"));
     EXPECT_EQ(memo->Row(), 0);
-    EXPECT_EQ(memo->Col(), memo->CharToCol(0, 2 + 9)); // just after the inserted names
+    EXPECT_EQ(memo->Col(), memo->CharToCol(0, 2 + 9));  // just after the inserted names
     // Ctrl+Z in the tree undoes in the editor
     kindNode(0)->child(0)->setSelected(true);
     tree->setFocus();
@@ -428,11 +436,12 @@ TEST_F(EditorFrameTest, DropsPadPastTheLastLineAndReplaceOnlyInsideTheSelection)
     struct Case {
         const char* name;
         const char* text;
-        int selStart, selEnd; // character positions on row 0, -1 none
+        int selStart, selEnd;  // character positions on row 0, -1 none
         int row, col;
         const char* expected;
     } cases[] = {
-        {"past the last line", "a\r\nb\r\nc", -1, -1, 10, 4, "a\r\nb\r\nc\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n    EMP"},
+        {"past the last line", "a\r\nb\r\nc", -1, -1, 10, 4,
+         "a\r\nb\r\nc\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n    EMP"},
         {"beyond the end of a line", "あ", -1, -1, 0, 3, "あ  EMP"},
         {"inside a word", "selectX", -1, -1, 0, 6, "selectEMPX"},
         {"inside the selection", "select abc from", 7, 10, 0, 8, "select EMP from"},
@@ -488,7 +497,8 @@ TEST_F(EditorFrameTest, OpenDefinitionGoesThroughTheCatalog) {
 
     // a double click on a search row opens its parent object
     QTest::mouseClick(frame->cpnlRefSearch->Header(), Qt::LeftButton);
-    auto* row = new QTreeWidgetItem(QStringList{QStringLiteral("DEPT"), QStringLiteral("DEPTNO"), QStringLiteral("HR"), QString()});
+    auto* row = new QTreeWidgetItem(
+        QStringList{QStringLiteral("DEPT"), QStringLiteral("DEPTNO"), QStringLiteral("HR"), QString()});
     row->setData(0, Qt::UserRole + 1, 45);
     frame->lstObject->addTopLevelItem(row);
     QApplication::processEvents();
@@ -519,7 +529,8 @@ TEST_F(EditorFrameTest, ReverseSearchFillsTheListAndInsertsWithSchemaAndLink) {
     QTest::keyClick(frame->txtListSearch, Qt::Key_Return);
     auto call = server->lastStatement(QStringLiteral("all_dependencies"));
     ASSERT_TRUE(call);
-    EXPECT_EQ(call->sql, qzo::sql::ReferenceSearchSql({QStringLiteral("SCOTT")}, QStringLiteral("o'x"), cw->DBVer));
+    EXPECT_EQ(call->sql,
+              qzo::sql::ReferenceSearchSql({QStringLiteral("SCOTT")}, QStringLiteral("o'x"), cw->DBVer));
     EXPECT_TRUE(call->sql.contains(QStringLiteral("LIKE '%O''X%'")));
     ASSERT_EQ(frame->lstObject->topLevelItemCount(), 2);
     EXPECT_EQ(frame->lstObject->topLevelItem(0)->text(1), QStringLiteral("S_EMP"));
@@ -554,7 +565,8 @@ TEST_F(EditorFrameTest, Screenshot) {
     answerTables({"DEPT", "EMP", "社員"});
     QTest::mouseClick(frame->cpnlObjTree->Header(), Qt::LeftButton);
     kindNode(0)->setExpanded(true);
-    memo->setText(QStringLiteral("-- 社員一覧を取得する\r\nSELECT\r\n\tEMPNO\t-- 社員番号\r\n,\tENAME\t-- 氏名\r\nFROM\r\n\tEMP"));
+    memo->setText(QStringLiteral(
+        "-- 社員一覧を取得する\r\nSELECT\r\n\tEMPNO\t-- 社員番号\r\n,\tENAME\t-- 氏名\r\nFROM\r\n\tEMP"));
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral("/tmp/edframe_shots"));
     const QPixmap shot = host->grab();
@@ -628,7 +640,8 @@ TEST_F(EditorFrameTest, HeaderButtonsRunTheMainWindowsEditActions) {
 TEST_F(EditorFrameTest, ExpandAllAsksFirstAndLoadsEveryLevel) {
     showFrame();
     answerTables({"EMP"});
-    server->onFragment(QStringLiteral("A.COLUMN_NAME")).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
+    server->onFragment(QStringLiteral("A.COLUMN_NAME"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
     frame->trvObject->clearSelection();
     kindNode(0)->setSelected(true);
     qzo::test::ScriptedResponder responder;
@@ -636,8 +649,9 @@ TEST_F(EditorFrameTest, ExpandAllAsksFirstAndLoadsEveryLevel) {
     frame->actTreeExpandAllNodeExecute();
     EXPECT_TRUE(server->statements().isEmpty());
     frame->actTreeExpandAllNodeExecute();
-    EXPECT_EQ(responder.messages()[0].text,
-              QStringLiteral("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"));
+    EXPECT_EQ(
+        responder.messages()[0].text,
+        QStringLiteral("情報を取得するのに時間がかかる可能性があります。\r\nノードをすべて開きますか？"));
     ASSERT_EQ(kindNode(0)->childCount(), 1);
     EXPECT_EQ(kindNode(0)->child(0)->child(0)->text(0), QStringLiteral("EMPNO"));
     frame->actTreeCollapseAllNodeExecute();
@@ -653,7 +667,7 @@ TEST_F(EditorFrameTest, CodeAssistRequestIsAnsweredOnTheConnectionWindowsQuery) 
     TqzCodeAssistRequestEvent request(memo, 10, 20);
     QApplication::sendEvent(frame, &request);
     ASSERT_FALSE(server->statements().isEmpty());
-    EXPECT_FALSE(cw->qryCodeAssist.SQL().isEmpty()); // the candidates were read on its query
+    EXPECT_FALSE(cw->qryCodeAssist.SQL().isEmpty());  // the candidates were read on its query
     memo->CloseCodeAssist();
 }
 
@@ -683,7 +697,7 @@ TEST_F(EditorFrameTest, DraggingThePalettesFormatOverTheEditorMovesItsCaret) {
     data.setData(qzo::sql::kDragSourceMime, "lstObject");
     int row = -1, col = -1;
     QPoint at;
-    for (int x = 1; x < 200 && row != 1; x += 3) // a point on the second line, a few columns in
+    for (int x = 1; x < 200 && row != 1; x += 3)  // a point on the second line, a few columns in
         for (int y = 1; y < 60; y += 2)
             if (memo->PosToRowCol(QPoint(x, y), &row, &col) && row == 1 && col >= 2) {
                 at = QPoint(x, y);
@@ -699,7 +713,7 @@ TEST_F(EditorFrameTest, DraggingThePalettesFormatOverTheEditorMovesItsCaret) {
     EXPECT_TRUE(move.isAccepted());
     EXPECT_EQ(memo->Row(), 1);
     EXPECT_EQ(memo->Col(), col);
-    EXPECT_FALSE(memo->FreeCaret()); // the settings switched on for the placement are restored
+    EXPECT_FALSE(memo->FreeCaret());  // the settings switched on for the placement are restored
     QDragLeaveEvent leave;
     QApplication::sendEvent(memo->viewport(), &leave);
 }

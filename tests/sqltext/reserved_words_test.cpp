@@ -12,7 +12,8 @@ TEST(ReservedWords, BuiltInListHasItsFixedSizeOrderAndNoRepeats) {
     EXPECT_EQ(words.last(), QStringLiteral("ZONE"));
     EXPECT_LT(words.indexOf(QStringLiteral("URL")), words.indexOf(QStringLiteral("UPPER")));
     for (const QString& w : words)
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z0-9_$]+$")).match(w).hasMatch()) << w.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z0-9_$]+$")).match(w).hasMatch())
+            << w.toStdString();
 }
 
 TEST(ReservedWords, LoadAppendsWithoutClearing) {

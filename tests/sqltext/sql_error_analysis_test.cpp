@@ -7,7 +7,8 @@ namespace {
 // An editor stand-in that records what the analysis selected.
 class RecordingEditor : public SqlErrorEditor {
 public:
-    explicit RecordingEditor(QStringList lines, bool selected = false) : lines(std::move(lines)), selected(selected) {}
+    explicit RecordingEditor(QStringList lines, bool selected = false)
+        : lines(std::move(lines)), selected(selected) {}
     QStringList Lines() const override { return lines; }
     bool HasSelection() const override { return selected; }
     void MultiLineSelect(int first, int last) override { statement = {first, last}; }
@@ -15,9 +16,7 @@ public:
         selStart = start;
         selLength = length;
     }
-    QString SelectedText() const {
-        return lines.join(QStringLiteral("\r\n")).mid(selStart, selLength);
-    }
+    QString SelectedText() const { return lines.join(QStringLiteral("\r\n")).mid(selStart, selLength); }
 
     QStringList lines;
     bool selected;
@@ -91,8 +90,8 @@ TEST(AnalyzeSQLError, AllTablesPresentSelectsNothing) {
 TEST(AnalyzeSQLError, UnreadableStatementIsSelectedWhileTablesAreStillTried) {
     RecordingEditor e({"SELECT * FROM EMP WHERE X = 'open"});
     Lookup l;
-    const SqlErrorSelection sel = AnalyzeSQLErrorSelection(e.lines, 0, 0, "ORA-00942: table or view does not exist",
-                                                           "SCOTT", false, l.fn());
+    const SqlErrorSelection sel = AnalyzeSQLErrorSelection(
+        e.lines, 0, 0, "ORA-00942: table or view does not exist", "SCOTT", false, l.fn());
     EXPECT_EQ(sel.kind, SqlErrorSelection::Kind::Statement);
     EXPECT_EQ(l.asked, QStringList{"SCOTT|EMP"});
 }
@@ -112,7 +111,9 @@ TEST(AnalyzeSQLError, OtherErrorsSelectTheStatementUnlessTheUserSelected) {
 
 TEST(AnalyzeSQLError, LookupErrorsReachTheCaller) {
     RecordingEditor e({"SELECT * FROM EMP"});
-    SqlTableExists failing = [](const QString&, const QString&, bool) -> bool { throw std::runtime_error("ORA-03113"); };
+    SqlTableExists failing = [](const QString&, const QString&, bool) -> bool {
+        throw std::runtime_error("ORA-03113");
+    };
     EXPECT_THROW(AnalyzeSQLError(e, failing, "SCOTT", 0, 0, "ORA-00942: table or view does not exist"),
                  std::runtime_error);
 }

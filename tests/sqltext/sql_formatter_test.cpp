@@ -28,7 +28,9 @@ struct Case {
     QString expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatterExamples : public ::testing::TestWithParam<Case> {};
 
@@ -40,26 +42,30 @@ TEST_P(FormatterExamples, GivesTheHouseLayout) {
 INSTANTIATE_TEST_SUITE_P(
     Select, FormatterExamples,
     ::testing::Values(
-        Case{"defaults", kSelect, {},
-             Lines({"SELECT A", "      ,B", "  FROM T1 X", "      ,T2 Y", " WHERE X.ID = Y.ID", "   AND X.V > 1",
-                    " ORDER BY A"})},
+        Case{"defaults",
+             kSelect,
+             {},
+             Lines({"SELECT A", "      ,B", "  FROM T1 X", "      ,T2 Y", " WHERE X.ID = Y.ID",
+                    "   AND X.V > 1", " ORDER BY A"})},
         Case{"commaAtLineEnd", kSelect, With([](auto& o) { o.CommaPos = 1; }),
-             Lines({"SELECT A,", "       B", "  FROM T1 X,", "       T2 Y", " WHERE X.ID = Y.ID", "   AND X.V > 1",
-                    " ORDER BY A"})},
+             Lines({"SELECT A,", "       B", "  FROM T1 X,", "       T2 Y", " WHERE X.ID = Y.ID",
+                    "   AND X.V > 1", " ORDER BY A"})},
         Case{"andAtLineEnd", kSelect, With([](auto& o) { o.AndPos = 1; }),
              Lines({"SELECT A", "      ,B", "  FROM T1 X", "      ,T2 Y", " WHERE X.ID = Y.ID AND",
                     "       X.V > 1", " ORDER BY A"})},
         Case{"noItemBreaks", kSelect, With([](auto& o) { o.ItemReturn = 1; }),
              Lines({"SELECT A, B", "  FROM T1 X, T2 Y", " WHERE X.ID = Y.ID AND X.V > 1", " ORDER BY A"})},
         Case{"keywordsLeftAligned", kSelect, With([](auto& o) { o.ReservePos = 1; }),
-             Lines({"SELECT A", "      ,B", "FROM   T1 X", "      ,T2 Y", "WHERE  X.ID = Y.ID", "AND    X.V > 1",
-                    "ORDER BY A"})},
+             Lines({"SELECT A", "      ,B", "FROM   T1 X", "      ,T2 Y", "WHERE  X.ID = Y.ID",
+                    "AND    X.V > 1", "ORDER BY A"})},
         Case{"lowerKeywordsItemsAsTyped", "select a, B from T1", With([](auto& o) {
                  o.ReserveTrans = 1;
                  o.ItemTrans = 2;
              }),
              Lines({"select a", "      ,B", "  from T1"})},
-        Case{"groupByContinuation", "select a from t group by a, b", {},
+        Case{"groupByContinuation",
+             "select a from t group by a, b",
+             {},
              Lines({"SELECT A", "  FROM T", " GROUP BY A", "         ,B"})},
         Case{"groupByContinuationCommaAtEnd", "select a from t group by a, b",
              With([](auto& o) { o.CommaPos = 1; }),
@@ -67,25 +73,46 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"groupByContinuationLeftAligned", "select a from t group by a, b",
              With([](auto& o) { o.ReservePos = 1; }),
              Lines({"SELECT A", "FROM   T", "GROUP BY A", "        ,B"})},
-        Case{"insert", "insert into t (a, b) values (1, 'x')", {},
+        Case{"insert",
+             "insert into t (a, b) values (1, 'x')",
+             {},
              Lines({"INSERT INTO T", "       (A", "       ,B)", "VALUES (1", "       ,'x')"})},
-        Case{"update", "update emp e set sal = sal * 2, comm = 0 where empno = 7839", {},
+        Case{"update",
+             "update emp e set sal = sal * 2, comm = 0 where empno = 7839",
+             {},
              Lines({"UPDATE EMP E", "   SET SAL = SAL * 2", "      ,COMM = 0", " WHERE EMPNO = 7839"})},
-        Case{"inListAndBetween", "select a from t where x in (1, 2) and y between 1 and 5", {},
+        Case{"inListAndBetween",
+             "select a from t where x in (1, 2) and y between 1 and 5",
+             {},
              Lines({"SELECT A", "  FROM T", " WHERE X IN(1 , 2)", "   AND Y BETWEEN 1 AND 5"})},
-        Case{"betweenInsideParentheses", "select a from t where (x between lo and hi or y = 3)", {},
+        Case{"betweenInsideParentheses",
+             "select a from t where (x between lo and hi or y = 3)",
+             {},
              Lines({"SELECT A", "  FROM T", " WHERE (X BETWEEN LO AND HI OR Y = 3)"})},
-        Case{"commentAfterInsertColumns", "insert into t (a, b) -- cols\nvalues (1, 2)", {},
+        Case{"commentAfterInsertColumns",
+             "insert into t (a, b) -- cols\nvalues (1, 2)",
+             {},
              Lines({"INSERT INTO T", "       (A", "       ,B) -- cols", "VALUES (1", "       ,2)"})},
-        Case{"operatorsNeverMakeAComment", "update t set x = a - -1, y = b / *c where z = a - -1 and w = 4/ *c", {},
-             Lines({"UPDATE T", "   SET X = A - -1", "      ,Y = B / * C", " WHERE Z = A - - 1", "   AND W = 4 / * C"})},
-        Case{"commentAfterAMultiplication", "begin x := 2*/*c*/3; end;", {},
+        Case{"operatorsNeverMakeAComment",
+             "update t set x = a - -1, y = b / *c where z = a - -1 and w = 4/ *c",
+             {},
+             Lines({"UPDATE T", "   SET X = A - -1", "      ,Y = B / * C", " WHERE Z = A - - 1",
+                    "   AND W = 4 / * C"})},
+        Case{"commentAfterAMultiplication",
+             "begin x := 2*/*c*/3; end;",
+             {},
              Lines({"BEGIN", "    X := 2*/*c*/3;", "END;"})},
-        Case{"minusBeforeACommentStaysOutside", "select a from t where x = 1 -or-- c\ny = 2", {},
+        Case{"minusBeforeACommentStaysOutside",
+             "select a from t where x = 1 -or-- c\ny = 2",
+             {},
              Lines({"SELECT A", "  FROM T", " WHERE X = 1 - -- c", "    OR Y = 2"})},
-        Case{"outerJoinOnOneLine", "select * from emp e left outer join dept d on e.deptno = d.deptno", {},
+        Case{"outerJoinOnOneLine",
+             "select * from emp e left outer join dept d on e.deptno = d.deptno",
+             {},
              Lines({"SELECT *", "  FROM EMP E", "  LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO"})},
-        Case{"subqueryAtStatementIndent", "select a from t where x in (select b from u)", {},
+        Case{"subqueryAtStatementIndent",
+             "select a from t where x in (select b from u)",
+             {},
              Lines({"SELECT A", "  FROM T", " WHERE X IN(", "SELECT B", "  FROM U)"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -93,16 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-QString Crlf(const char* text) { return QString::fromUtf8(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+QString Crlf(const char* text) {
+    return QString::fromUtf8(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
 
 TEST(FormatSQLText, ProcedureIsIndentedByBlockLevel) {
-    const QString in = Crlf(
-        "create or replace procedure p is\n  v number;\nbegin\n  if x = 1 then\n    a := 1;\n  elsif x = 2 then\n"
-        "a := 2;\n  else\n    a := 3;\n  end if;\n  while i < 10 loop\n    i := i + 1;\n  end loop;\nexception\n"
-        "  when others then\n    raise;\nend;\n/\n");
+    const QString in = Crlf("create or replace procedure p is\n  v number;\nbegin\n  if x = 1 then\n    a := "
+                            "1;\n  elsif x = 2 then\n"
+                            "a := 2;\n  else\n    a := 3;\n  end if;\n  while i < 10 loop\n    i := i + 1;\n "
+                            " end loop;\nexception\n"
+                            "  when others then\n    raise;\nend;\n/\n");
     const QString expected = Crlf(
         "CREATE OR REPLACE PROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    IF X = 1 THEN\n        A := 1;\n"
-        "    ELSIF X = 2 THEN\n        A := 2;\n    ELSE\n        A := 3;\n    END IF;\n    WHILE I < 10 LOOP\n"
+        "    ELSIF X = 2 THEN\n        A := 2;\n    ELSE\n        A := 3;\n    END IF;\n    WHILE I < 10 "
+        "LOOP\n"
         "        I := I + 1;\n    END LOOP;\nEXCEPTION\n    WHEN OTHERS THEN\n        RAISE;\nEND;\n/\n");
     EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
 }
@@ -112,10 +143,10 @@ TEST(FormatSQLText, EverySubprogramOfAPackageBodyIsLaidOutAlike) {
         "create or replace package body k as\n  procedure p is\n    v number;\n  begin\n    null;\n  end p;\n"
         "  function f return number is\n    n number;\n  begin\n    return n;\n  end f;\n"
         "  procedure q is\n  begin\n    null;\n  end q;\nend k;\n/\n");
-    const QString expected = Crlf(
-        "CREATE OR REPLACE PACKAGE BODY K AS\nPROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    NULL;\nEND P;\n"
-        "FUNCTION F RETURN NUMBER\nIS\n    N NUMBER;\nBEGIN\n    RETURN N;\nEND F;\n"
-        "PROCEDURE Q\nIS\nBEGIN\n    NULL;\nEND Q;\nEND K;\n/\n");
+    const QString expected =
+        Crlf("CREATE OR REPLACE PACKAGE BODY K AS\nPROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    NULL;\nEND P;\n"
+             "FUNCTION F RETURN NUMBER\nIS\n    N NUMBER;\nBEGIN\n    RETURN N;\nEND F;\n"
+             "PROCEDURE Q\nIS\nBEGIN\n    NULL;\nEND Q;\nEND K;\n/\n");
     EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
 }
 
@@ -144,9 +175,10 @@ TEST(FormatSQLText, TextWithoutKeywordsIsOnlyRecased) {
 }
 
 TEST(FormatSQLText, OperatorsAndPrefixedLiteralsStayWhole) {
-    EXPECT_EQ(FormatSQLText(QStringLiteral("select a from t where x != 1 and y = n'z' and f(p => 1) >= 2"), {})
-                  .toStdString(),
-              Crlf("SELECT A\n  FROM T\n WHERE X != 1\n   AND Y = N'z'\n   AND F(P => 1) >= 2").toStdString());
+    EXPECT_EQ(
+        FormatSQLText(QStringLiteral("select a from t where x != 1 and y = n'z' and f(p => 1) >= 2"), {})
+            .toStdString(),
+        Crlf("SELECT A\n  FROM T\n WHERE X != 1\n   AND Y = N'z'\n   AND F(P => 1) >= 2").toStdString());
 }
 
 TEST(FormatSQLText, WritesNoWordTheInputLacks) {
@@ -154,12 +186,14 @@ TEST(FormatSQLText, WritesNoWordTheInputLacks) {
     EXPECT_EQ(FormatSQLText(QStringLiteral("select a from t connect by prior a = b order siblings by a"), {})
                   .toStdString(),
               Crlf("SELECT A\n  FROM T CONNECT BY PRIOR A = B\n ORDER SIBLINGS BY A").toStdString());
-    EXPECT_EQ(FormatSQLText(QStringLiteral("insert into t values (1)\nselect a into b from c"), {}).toStdString(),
-              Crlf("INSERT INTO T\nVALUES (1)\nSELECT A INTO B\n  FROM C").toStdString());
+    EXPECT_EQ(
+        FormatSQLText(QStringLiteral("insert into t values (1)\nselect a into b from c"), {}).toStdString(),
+        Crlf("INSERT INTO T\nVALUES (1)\nSELECT A INTO B\n  FROM C").toStdString());
 }
 
 TEST(FormatSQLText, CaseBranchesGoOnTheirOwnLines) {
-    EXPECT_EQ(FormatSQLText(QStringLiteral("select case when a = 1 then 'x' else 'y' end c from t"), {}).toStdString(),
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select case when a = 1 then 'x' else 'y' end c from t"), {})
+                  .toStdString(),
               Crlf("SELECT CASE\n           WHEN A = 1 THEN 'x'\n           ELSE 'y'\n       END C\n  FROM T")
                   .toStdString());
 }
@@ -172,7 +206,9 @@ QStringList Tokens(const QString& t) {
     QStringList r;
     qsizetype i = 0;
     const qsizetype n = t.size();
-    auto isWord = [](QChar c) { return c.isLetterOrNumber() || QStringLiteral("_$#.:%@!|^~&?[]{}+").contains(c); };
+    auto isWord = [](QChar c) {
+        return c.isLetterOrNumber() || QStringLiteral("_$#.:%@!|^~&?[]{}+").contains(c);
+    };
     while (i < n) {
         const QChar c = t[i];
         if (c.isSpace()) {
@@ -188,9 +224,14 @@ QStringList Tokens(const QString& t) {
             e = e < 0 ? n : e + 2;
             r << t.mid(i, e - i).simplified();
             i = e;
-        } else if ((c == u'q' || c == u'Q') && i + 2 < n && t[i + 1] == u'\'' && (i == 0 || !isWord(t[i - 1]))) {
+        } else if ((c == u'q' || c == u'Q') && i + 2 < n && t[i + 1] == u'\'' &&
+                   (i == 0 || !isWord(t[i - 1]))) {
             const QChar open = t[i + 2];
-            const QChar close = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'(' ? u')' : open == u'<' ? u'>' : open;
+            const QChar close = open == u'['   ? u']'
+                                : open == u'{' ? u'}'
+                                : open == u'(' ? u')'
+                                : open == u'<' ? u'>'
+                                               : open;
             qsizetype e = t.indexOf(QString(close) + u'\'', i + 3);
             e = e < 0 ? n : e + 2;
             r << t.mid(i, 1).toUpper() + t.mid(i + 1, e - i - 1);
@@ -232,14 +273,16 @@ std::string FirstTokenDifference(const QStringList& a, const QStringList& b) {
     if (k == a.size() && k == b.size())
         return {};
     return ("at " + QString::number(k) + ": " + a.mid(qMax<qsizetype>(0, k - 3), 6).join(u'|') + "  vs  " +
-            b.mid(qMax<qsizetype>(0, k - 3), 6).join(u'|')).toStdString();
+            b.mid(qMax<qsizetype>(0, k - 3), 6).join(u'|'))
+        .toStdString();
 }
 
 const char* const kScripts[] = {
     // package body with cursor, labels, CASE statement, exception handlers
     "create or replace package body emp_pkg as\n  /* state */\n  g_count pls_integer := 0;\n"
     "  cursor c_emp(p_dept number) is select empno, ename from emp where deptno = p_dept;\n"
-    "  procedure raise_sal(p_empno in number, p_pct in number default 10) is\n    l_sal emp.sal%type;\n  begin\n"
+    "  procedure raise_sal(p_empno in number, p_pct in number default 10) is\n    l_sal emp.sal%type;\n  "
+    "begin\n"
     "    select sal into l_sal from emp where empno = p_empno for update;\n"
     "    update emp set sal = sal * (1 + p_pct / 100), comm = nvl(comm, 0) where empno = p_empno;\n"
     "    <<outer_loop>>\n    for r in c_emp(10) loop\n"
@@ -250,14 +293,16 @@ const char* const kScripts[] = {
     "  end raise_sal;\nend emp_pkg;\n/\n",
     // trigger
     "CREATE OR REPLACE TRIGGER trg_emp BEFORE INSERT OR UPDATE ON emp FOR EACH ROW\nDECLARE\n  n NUMBER;\n"
-    "BEGIN\n  IF :new.sal < 0 THEN\n    :new.sal := 0;\n  END IF;\n  SELECT COUNT(*) INTO n FROM dept WHERE deptno = "
+    "BEGIN\n  IF :new.sal < 0 THEN\n    :new.sal := 0;\n  END IF;\n  SELECT COUNT(*) INTO n FROM dept WHERE "
+    "deptno = "
     ":new.deptno;\n  BEGIN\n    NULL;\n  EXCEPTION WHEN OTHERS THEN NULL;\n  END;\nEND;\n/\n",
     // script of statements
     "-- nightly clean-up\nDELETE FROM log_t WHERE ts < SYSDATE - 30;\n"
     "INSERT INTO hist (id, name, note) VALUES (1, N'Ä', 'a;b');\n"
     "UPDATE emp e SET e.sal = (SELECT MAX(sal) FROM emp) WHERE e.empno IN (1, 2, 3) AND e.job <> 'X';\n"
     "select /*+ index(e) */ e.ename, d.dname -- names\n  from emp e join dept d on e.deptno = d.deptno\n"
-    " where e.sal between 100 and 200 and (e.comm between lo and hi or e.comm is null) and exists (select 1 from bonus b where b.ename = e.ename)\n"
+    " where e.sal between 100 and 200 and (e.comm between lo and hi or e.comm is null) and exists (select 1 "
+    "from bonus b where b.ename = e.ename)\n"
     " group by e.ename, d.dname having count(*) > 1 order by 1 desc, 2;\n"
     "select a from t1 union all select b from t2;\n"
     "SELECT \"Mixed Col\", x.\"a\" FROM \"My Table\" x WHERE x.\"a\" != 1 OR x.b = q'{a}b}';\n"
@@ -288,14 +333,22 @@ TEST(FormatSQLText, KeepsTokensAndIsIdempotentOnRealScripts) {
 
 TEST(FormatSQLText, SurvivesBrokenAndHugeInput) {
     const QString broken[] = {
-        QStringLiteral("select 'open"), QStringLiteral("select \"open"), QStringLiteral("select /* open"),
-        QStringLiteral("select a from t where ((((x"), QStringLiteral("end; end; end; end if; exception when"),
-        QStringLiteral("insert into t (a, b values ("), QStringLiteral("q'[never closed"), QStringLiteral("/"),
-        QStringLiteral("--"), QStringLiteral("*/ */ ) ) ,,, ;;; --\r\r\n\n"), QString(QChar(0)) + QStringLiteral("\x01\xff"),
+        QStringLiteral("select 'open"),
+        QStringLiteral("select \"open"),
+        QStringLiteral("select /* open"),
+        QStringLiteral("select a from t where ((((x"),
+        QStringLiteral("end; end; end; end if; exception when"),
+        QStringLiteral("insert into t (a, b values ("),
+        QStringLiteral("q'[never closed"),
+        QStringLiteral("/"),
+        QStringLiteral("--"),
+        QStringLiteral("*/ */ ) ) ,,, ;;; --\r\r\n\n"),
+        QString(QChar(0)) + QStringLiteral("\x01\xff"),
     };
     for (const QString& b : broken) {
         const QString out = FormatSQLText(b, {});
-        EXPECT_EQ(Tokens(out).join(QString()).remove(u' '), Tokens(b).join(QString()).remove(u' ')) << b.toStdString();
+        EXPECT_EQ(Tokens(out).join(QString()).remove(u' '), Tokens(b).join(QString()).remove(u' '))
+            << b.toStdString();
     }
     QString deep;
     for (int k = 0; k < 100000; ++k)

@@ -30,7 +30,9 @@ void Parse(Parsed& p, const QString& sql, const QString& message = QStringLitera
     }
 }
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 TEST(ParseSQL, SelectGivesItemsTablesConditionTokensAndOrder) {
     Parsed p;
@@ -65,7 +67,8 @@ TEST(ParseSQL, OnlyTheFirstJoinAddsATable) {
 }
 
 TEST(ParseSQL, InsertPairsColumnsWithValues) {
-    for (const char* sql : {"INSERT INTO EMP (EMPNO, ENAME) VALUES (1, 'A')", "INSERT INTO EMP(EMPNO,ENAME) VALUES(1,'A')"}) {
+    for (const char* sql :
+         {"INSERT INTO EMP (EMPNO, ENAME) VALUES (1, 'A')", "INSERT INTO EMP(EMPNO,ENAME) VALUES(1,'A')"}) {
         Parsed p;
         Parse(p, Q(sql));
         ASSERT_FALSE(p.failed) << sql;
@@ -98,7 +101,8 @@ TEST(ParseSQL, UpdateAndDeleteGiveTheirTableSetItemsAndWhere) {
 }
 
 TEST(ParseSQL, CreateViewGivesItsNameAndQuery) {
-    for (const char* sql : {"CREATE VIEW V1 AS SELECT A, B FROM T", "create or replace force view V1 as select a, b from t"}) {
+    for (const char* sql :
+         {"CREATE VIEW V1 AS SELECT A, B FROM T", "create or replace force view V1 as select a, b from t"}) {
         Parsed p;
         Parse(p, Q(sql));
         EXPECT_EQ(p.kind, TqzSQLType::sqltCreateView) << sql;
@@ -158,7 +162,8 @@ TEST(ParseSQL, SlashLineEndsStrictReadAndTolerantReadGoesOn) {
 
 TEST(ParseSQL, OnlyALineHoldingOnlyASlashEndsTheStatement) {
     // a division, however it is spaced, is part of the statement
-    for (const char* sql : {"SELECT SAL / 12 FROM EMP E", "SELECT SAL\r\n/ 12 FROM EMP E", "SELECT SAL /\r\n12 FROM EMP E"}) {
+    for (const char* sql :
+         {"SELECT SAL / 12 FROM EMP E", "SELECT SAL\r\n/ 12 FROM EMP E", "SELECT SAL /\r\n12 FROM EMP E"}) {
         Parsed p;
         Parse(p, Q(sql));
         EXPECT_EQ(Items(p.table), (Pairs{{"EMP", "E"}})) << sql;
@@ -294,10 +299,16 @@ namespace {
 
 TEST(ParseSQL, SurvivesBrokenAndHugeInput) {
     const QString broken[] = {
-        QStringLiteral("select 'open"), QStringLiteral("select \"open"), QStringLiteral("select /* open"),
-        QStringLiteral("select a from t where ((((x"), QStringLiteral("insert into t (a, b values ("),
-        QStringLiteral("select q'[never closed"), QStringLiteral("update"), QStringLiteral("create view"),
-        QStringLiteral("select ) ) ,,, ;;; --\r\r\n\n"), QStringLiteral("select ") + QChar(0) + QStringLiteral("\x01\xff"),
+        QStringLiteral("select 'open"),
+        QStringLiteral("select \"open"),
+        QStringLiteral("select /* open"),
+        QStringLiteral("select a from t where ((((x"),
+        QStringLiteral("insert into t (a, b values ("),
+        QStringLiteral("select q'[never closed"),
+        QStringLiteral("update"),
+        QStringLiteral("create view"),
+        QStringLiteral("select ) ) ,,, ;;; --\r\r\n\n"),
+        QStringLiteral("select ") + QChar(0) + QStringLiteral("\x01\xff"),
     };
     for (const QString& b : broken)
         for (const QString& msg : {QString(), QStringLiteral("e")}) {

@@ -8,9 +8,13 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
 // Expected outputs: the formatter's own line breaks are CR LF.
-QString Crlf(const char* s) { return Q(s).replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+QString Crlf(const char* s) {
+    return Q(s).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
 
 struct FormatCase {
     const char* name;
@@ -18,7 +22,9 @@ struct FormatCase {
     QString expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatterKeeps : public ::testing::TestWithParam<FormatCase> {};
 
@@ -46,38 +52,47 @@ INSTANTIATE_TEST_SUITE_P(
                    Crlf("SELECT 'a\tb'\n      ,\"c\td\"\n  FROM DUAL")},
         FormatCase{"lineFeedInLiteral", Q("select a from t where x = 'p\nq' and y = 1"),
                    Q("SELECT A\r\n  FROM T\r\n WHERE X = 'p\nq'\r\n   AND Y = 1")},
-        FormatCase{"carriageReturnInQuotedName", Q("select \"p\rq\" from t"), Q("SELECT \"p\rq\"\r\n  FROM T")},
-        FormatCase{"sqlPlusLines",
-                   Q("@@types.sql\nhost rm params.tmp\nprompt Don't panic\n  spool Out.log\nselect 1 from dual;\n"
-                     "spool off\nREM it's done\nset serveroutput on\nwhenever sqlerror exit 1\ndefine x = 'Y'\n"
-                     "!ls -l\nset transaction read only;"),
-                   Crlf("@@types.sql\nhost rm params.tmp\nprompt Don't panic\n  spool Out.log\nSELECT 1\n  FROM DUAL;\n"
-                        "spool off\nREM it's done\nset serveroutput on\nwhenever sqlerror exit 1\ndefine x = 'Y'\n"
-                        "!ls -l\nSET TRANSACTION READ ONLY;")},
+        FormatCase{"carriageReturnInQuotedName", Q("select \"p\rq\" from t"),
+                   Q("SELECT \"p\rq\"\r\n  FROM T")},
+        FormatCase{
+            "sqlPlusLines",
+            Q("@@types.sql\nhost rm params.tmp\nprompt Don't panic\n  spool Out.log\nselect 1 from dual;\n"
+              "spool off\nREM it's done\nset serveroutput on\nwhenever sqlerror exit 1\ndefine x = 'Y'\n"
+              "!ls -l\nset transaction read only;"),
+            Crlf("@@types.sql\nhost rm params.tmp\nprompt Don't panic\n  spool Out.log\nSELECT 1\n  FROM "
+                 "DUAL;\n"
+                 "spool off\nREM it's done\nset serveroutput on\nwhenever sqlerror exit 1\ndefine x = 'Y'\n"
+                 "!ls -l\nSET TRANSACTION READ ONLY;")},
         FormatCase{"conditionalCompilation",
-                   Q("create procedure p is\nbegin\n$IF $$debug $THEN\n  log('x');\n$END\n  x := $$plsql_line;\nend;\n/\nexit"),
+                   Q("create procedure p is\nbegin\n$IF $$debug $THEN\n  log('x');\n$END\n  x := "
+                     "$$plsql_line;\nend;\n/\nexit"),
                    Crlf("CREATE PROCEDURE P\nIS\nBEGIN\n$IF $$debug $THEN\n    LOG('x');\n$END\n"
                         "    X := $$plsql_line;\nEND;\n/\nexit")},
-        FormatCase{"exitInsideAUnitIsPlSql",
-                   Q("begin\n  loop\n    exit when x;\n  end loop;\nend;"),
+        FormatCase{"exitInsideAUnitIsPlSql", Q("begin\n  loop\n    exit when x;\n  end loop;\nend;"),
                    Crlf("BEGIN\n    LOOP\n        EXIT WHEN X;\n    END LOOP;\nEND;")},
         FormatCase{"unterminatedBlockComment", Q("select a from t where a = 1 and /* b = 2\n  and c = 3"),
                    Q("SELECT A\r\n  FROM T\r\n WHERE A = 1\r\n   AND /* b = 2\n  and c = 3")},
-        FormatCase{"unterminatedCommentInAList", Q("select a, /* b,\nc from t"), Q("SELECT A\r\n      ,/* b,\nc from t")},
-        FormatCase{"exceptionDeclaration",
-                   Q("declare\n  e_busy exception;\nbegin\n  null;\nexception\n  when e_busy then null;\nend;"),
-                   Crlf("DECLARE\nE_BUSY EXCEPTION;\nBEGIN\n    NULL;\nEXCEPTION\n    WHEN E_BUSY THEN\n        NULL;\nEND;")},
+        FormatCase{"unterminatedCommentInAList", Q("select a, /* b,\nc from t"),
+                   Q("SELECT A\r\n      ,/* b,\nc from t")},
+        FormatCase{
+            "exceptionDeclaration",
+            Q("declare\n  e_busy exception;\nbegin\n  null;\nexception\n  when e_busy then null;\nend;"),
+            Crlf("DECLARE\nE_BUSY EXCEPTION;\nBEGIN\n    NULL;\nEXCEPTION\n    WHEN E_BUSY THEN\n        "
+                 "NULL;\nEND;")},
         FormatCase{"multisetUnion", Q("select a multiset union all b from t where c = d multiset union e"),
                    Crlf("SELECT A MULTISET UNION ALL B\n  FROM T\n WHERE C = D MULTISET UNION E")},
         FormatCase{"multisetUnionInPlSql", Q("begin\n  l_c := l_a multiset union all l_b;\nend;"),
                    Crlf("BEGIN\n    L_C := L_A MULTISET UNION ALL L_B;\nEND;")},
-        FormatCase{"caseStatement",
-                   Q("begin\n  case x when 1 then a := 1; when 2 then a := 2; else a := 0; end case;\n  b := 1;\nend;"),
-                   Crlf("BEGIN\n    CASE X\n        WHEN 1 THEN\n            A := 1;\n        WHEN 2 THEN\n"
-                        "            A := 2;\n        ELSE\n            A := 0;\n    END CASE;\n    B := 1;\nEND;")},
+        FormatCase{
+            "caseStatement",
+            Q("begin\n  case x when 1 then a := 1; when 2 then a := 2; else a := 0; end case;\n  b := "
+              "1;\nend;"),
+            Crlf("BEGIN\n    CASE X\n        WHEN 1 THEN\n            A := 1;\n        WHEN 2 THEN\n"
+                 "            A := 2;\n        ELSE\n            A := 0;\n    END CASE;\n    B := 1;\nEND;")},
         FormatCase{"caseExpressionInACaseStatement",
                    Q("begin\ncase\nwhen a = 1 then\nb := case when c then 1 else 2 end;\nend case;\nend;"),
-                   Crlf("BEGIN\n    CASE\n        WHEN A = 1 THEN\n            B := CASE WHEN C THEN\n                1\n"
+                   Crlf("BEGIN\n    CASE\n        WHEN A = 1 THEN\n            B := CASE WHEN C THEN\n       "
+                        "         1\n"
                         "            ELSE\n                2\n            END;\n    END CASE;\nEND;")},
         // found by fuzzing: a blank dropped before a clause keyword that does not
         // act in the statement joined two words; a break after the column list or
@@ -201,10 +216,10 @@ TEST(ParseSQLKinds, TolerantModeReadsSubqueriesAndStatementsInsideBlocks) {
 }
 
 TEST(ParseSQLKinds, TolerantModeRefusesExactlyItsList) {
-    for (const char* sql : {"select a from t where x = 'open", "select a from t)",
-                            "select a from t union select b from u", "select a from t for update",
-                            "select a where x = 1", "select a from t order by a having x > 1",
-                            "insert into t (a, b) values (1)"}) {
+    for (const char* sql :
+         {"select a from t where x = 'open", "select a from t)", "select a from t union select b from u",
+          "select a from t for update", "select a where x = 1", "select a from t order by a having x > 1",
+          "insert into t (a, b) values (1)"}) {
         Parsed p;
         Parse(p, Q(sql), QString());
         EXPECT_TRUE(p.failed) << sql;

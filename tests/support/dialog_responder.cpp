@@ -45,7 +45,7 @@ ScriptedResponder& ScriptedResponder::answerDialog(int result) {
 }
 
 int ScriptedResponder::answerMessage(platform::MessageRequest& request) {
-    m_messages << ShownMessage{request.caption, request.text,  request.flags,
+    m_messages << ShownMessage{request.caption, request.text,        request.flags,
                                request.checks,  request.checkStates, request.buttonCaptions};
     if (m_script.empty() || m_script.front().isDialog) {
         ADD_FAILURE() << "Unexpected message box: \"" << request.text.toStdString() << "\" (caption \""

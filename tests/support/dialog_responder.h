@@ -52,8 +52,7 @@ public:
     ScriptedResponder& answerDialog(int result);
 
     // The same for a dialog of a given class: another class fails the test.
-    template <class D>
-    ScriptedResponder& answerDialogOf(std::function<int(D*)> callback) {
+    template <class D> ScriptedResponder& answerDialogOf(std::function<int(D*)> callback) {
         return answerDialog([callback](QDialog* dialog) -> int {
             D* typed = dynamic_cast<D*>(dialog);
             if (!typed) {

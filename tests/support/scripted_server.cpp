@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 Value LogEntry::bind(const QString& name, int row) const {
     QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
     for (const db::Bind& b : binds)
-        if (b.name.compare(n, Qt::CaseInsensitive) == 0 && row < int(b.values.size())) return b.values[size_t(row)];
+        if (b.name.compare(n, Qt::CaseInsensitive) == 0 && row < int(b.values.size()))
+            return b.values[size_t(row)];
     return Value();
 }
 
@@ -119,18 +120,24 @@ void Rule::release(int calls) {
 }
 
 bool Rule::matches(const Call& call, const QString& normalized) const {
-    if (!m_user.isEmpty() && call.session.params.userName.compare(m_user, Qt::CaseInsensitive) != 0) return false;
-    if (!m_connection.isEmpty() && call.session.params.name != m_connection) return false;
-    if (m_authMode && call.session.params.authMode != *m_authMode) return false;
+    if (!m_user.isEmpty() && call.session.params.userName.compare(m_user, Qt::CaseInsensitive) != 0)
+        return false;
+    if (!m_connection.isEmpty() && call.session.params.name != m_connection)
+        return false;
+    if (m_authMode && call.session.params.authMode != *m_authMode)
+        return false;
     switch (m_match) {
     case Match::Exact:
-        if (normalized != m_text) return false;
+        if (normalized != m_text)
+            return false;
         break;
     case Match::Fragment:
-        if (!normalized.contains(m_text, Qt::CaseInsensitive)) return false;
+        if (!normalized.contains(m_text, Qt::CaseInsensitive))
+            return false;
         break;
     case Match::Regex:
-        if (!m_re.match(call.sql).hasMatch()) return false;
+        if (!m_re.match(call.sql).hasMatch())
+            return false;
         break;
     }
     return !m_predicate || m_predicate(call);
@@ -163,7 +170,9 @@ public:
             m_session->cancelRequested = false;
             call.session = m_session->info;
         }
-        if (!call.session.connected) throw db::EOracleError(db::ora::NotConnected, QStringLiteral("ORA-03114: not connected to ORACLE"));
+        if (!call.session.connected)
+            throw db::EOracleError(db::ora::NotConnected,
+                                   QStringLiteral("ORA-03114: not connected to ORACLE"));
         call.sql = m_sql;
         call.binds = binds;
         call.iterations = iterations;
@@ -175,15 +184,18 @@ public:
         Rule* rule = m_server->match(call, &m_answer);
         if (!rule) {
             if (m_server->strict())
-                ADD_FAILURE() << "Scripted server: no rule answers the statement of session " << call.session.id
-                              << ": " << m_sql.toStdString();
+                ADD_FAILURE() << "Scripted server: no rule answers the statement of session "
+                              << call.session.id << ": " << m_sql.toStdString();
             m_answer = Rule::Answer();
         }
-        if (m_answer.hold) m_server->holdCall(rule, *m_session, m_answer.ignoresCancel);
-        if (m_answer.error) throw *m_answer.error;
+        if (m_answer.hold)
+            m_server->holdCall(rule, *m_session, m_answer.ignoresCancel);
+        if (m_answer.error)
+            throw *m_answer.error;
 
         for (db::Bind& b : binds) {
-            if (b.direction == db::ParamDirection::In) continue;
+            if (b.direction == db::ParamDirection::In)
+                continue;
             for (const auto& [name, v] : m_answer.outs)
                 if (name.compare(b.name, Qt::CaseInsensitive) == 0) {
                     b.values.assign(size_t(std::max(1, iterations)), v);
@@ -202,19 +214,22 @@ public:
     bool fetch(db::RowBlock& block, int maxRows) override {
         const std::vector<ColumnInfo> empty;
         const std::vector<ColumnInfo>& cols = m_answer.columns ? *m_answer.columns : empty;
-        qint64 total = m_answer.generator ? m_answer.generatedRows : (m_answer.rows ? qint64(m_answer.rows->size()) : 0);
+        qint64 total =
+            m_answer.generator ? m_answer.generatedRows : (m_answer.rows ? qint64(m_answer.rows->size()) : 0);
         int n = 0;
         while (n < maxRows && m_pos < total) {
             const Row* row;
             if (m_answer.generator) {
-                if (m_buffer.size() != cols.size()) m_buffer.assign(cols.size(), Value());
+                if (m_buffer.size() != cols.size())
+                    m_buffer.assign(cols.size(), Value());
                 m_answer.generator(m_pos, m_buffer);
                 row = &m_buffer;
             } else {
                 row = &(*m_answer.rows)[size_t(m_pos)];
             }
             block.appendRow();
-            for (size_t c = 0; c < cols.size() && c < row->size(); ++c) put(block, int(c), cols[c].type, (*row)[c]);
+            for (size_t c = 0; c < cols.size() && c < row->size(); ++c)
+                put(block, int(c), cols[c].type, (*row)[c]);
             ++m_pos;
             ++n;
         }
@@ -254,7 +269,8 @@ public:
     void disconnect() override {
         {
             std::lock_guard lock(m_server->m_mutex);
-            if (!m_state->info.connected) return;
+            if (!m_state->info.connected)
+                return;
             m_state->info.connected = false;
         }
         log(LogEntry::Kind::Disconnect);
@@ -318,7 +334,9 @@ Rule& ScriptedServer::onFragment(const QString& fragment) {
     return *m_rules.back();
 }
 
-Rule& ScriptedServer::onRegex(const QString& pattern) { return onRegex(QRegularExpression(pattern)); }
+Rule& ScriptedServer::onRegex(const QString& pattern) {
+    return onRegex(QRegularExpression(pattern));
+}
 
 Rule& ScriptedServer::onRegex(const QRegularExpression& re) {
     std::lock_guard lock(m_mutex);
@@ -349,9 +367,12 @@ std::unique_ptr<ScriptedSession> ScriptedServer::connect(const db::ConnectParams
         std::lock_guard lock(m_mutex);
         for (auto it = m_logonRules.rbegin(); it != m_logonRules.rend(); ++it) {
             const LogonRule& r = **it;
-            if (!r.m_user.isEmpty() && r.m_user.compare(params.userName, Qt::CaseInsensitive) != 0) continue;
-            if (r.m_authMode && *r.m_authMode != params.authMode) continue;
-            if (r.m_error) throw *r.m_error;
+            if (!r.m_user.isEmpty() && r.m_user.compare(params.userName, Qt::CaseInsensitive) != 0)
+                continue;
+            if (r.m_authMode && *r.m_authMode != params.authMode)
+                continue;
+            if (r.m_error)
+                throw *r.m_error;
         }
         state = std::make_shared<SessionState>();
         state->info.id = int(m_sessions.size()) + 1;
@@ -372,7 +393,8 @@ Rule* ScriptedServer::match(const Call& call, Rule::Answer* answer) {
     std::lock_guard lock(m_mutex);
     for (auto it = m_rules.rbegin(); it != m_rules.rend(); ++it) {
         Rule& r = **it;
-        if (!r.matches(call, normalized)) continue;
+        if (!r.matches(call, normalized))
+            continue;
         size_t step = std::min(size_t(r.m_calls), r.m_answers.size() - 1);
         ++r.m_calls;
         *answer = r.m_answers[step];
@@ -387,19 +409,22 @@ void ScriptedServer::holdCall(Rule* rule, SessionState& session, bool ignoresCan
     m_cv.notify_all();
     m_cv.wait(lock, [&] { return rule->m_releases > 0 || (session.cancelRequested && !ignoresCancel); });
     --rule->m_held;
-    if (ignoresCancel) session.cancelRequested = false;
+    if (ignoresCancel)
+        session.cancelRequested = false;
     if (rule->m_releases > 0 && !session.cancelRequested) {
         --rule->m_releases;
         return;
     }
     session.cancelRequested = false;
-    throw db::EOracleError(db::ora::UserCancel, QStringLiteral("ORA-01013: user requested cancel of current operation"));
+    throw db::EOracleError(db::ora::UserCancel,
+                           QStringLiteral("ORA-01013: user requested cancel of current operation"));
 }
 
 std::vector<SessionInfo> ScriptedServer::sessions() const {
     std::lock_guard lock(m_mutex);
     std::vector<SessionInfo> out;
-    for (const auto& s : m_sessions) out.push_back(s->info);
+    for (const auto& s : m_sessions)
+        out.push_back(s->info);
     return out;
 }
 
@@ -417,7 +442,8 @@ QStringList ScriptedServer::statements(int session) const {
     std::lock_guard lock(m_mutex);
     QStringList out;
     for (const LogEntry& e : m_log)
-        if (e.kind == LogEntry::Kind::Execute && (session <= 0 || e.session == session)) out << e.sql;
+        if (e.kind == LogEntry::Kind::Execute && (session <= 0 || e.session == session))
+            out << e.sql;
     return out;
 }
 
@@ -425,10 +451,14 @@ QStringList ScriptedServer::transactionCalls(int session) const {
     std::lock_guard lock(m_mutex);
     QStringList out;
     for (const LogEntry& e : m_log) {
-        if (session > 0 && e.session != session) continue;
-        if (e.kind == LogEntry::Kind::StartTransaction) out << QStringLiteral("start");
-        else if (e.kind == LogEntry::Kind::Commit) out << QStringLiteral("commit");
-        else if (e.kind == LogEntry::Kind::Rollback) out << QStringLiteral("rollback");
+        if (session > 0 && e.session != session)
+            continue;
+        if (e.kind == LogEntry::Kind::StartTransaction)
+            out << QStringLiteral("start");
+        else if (e.kind == LogEntry::Kind::Commit)
+            out << QStringLiteral("commit");
+        else if (e.kind == LogEntry::Kind::Rollback)
+            out << QStringLiteral("rollback");
     }
     return out;
 }
@@ -436,7 +466,8 @@ QStringList ScriptedServer::transactionCalls(int session) const {
 std::optional<LogEntry> ScriptedServer::lastStatement(const QString& fragment) const {
     std::lock_guard lock(m_mutex);
     for (auto it = m_log.rbegin(); it != m_log.rend(); ++it)
-        if (it->kind == LogEntry::Kind::Execute && it->sql.contains(fragment, Qt::CaseInsensitive)) return *it;
+        if (it->kind == LogEntry::Kind::Execute && it->sql.contains(fragment, Qt::CaseInsensitive))
+            return *it;
     return std::nullopt;
 }
 
@@ -444,14 +475,16 @@ bool ScriptedServer::waitForHold(int timeoutMs) {
     std::unique_lock lock(m_mutex);
     return m_cv.wait_for(lock, timeoutMs * 1ms, [&] {
         for (const auto& r : m_rules)
-            if (r->m_held > 0) return true;
+            if (r->m_held > 0)
+                return true;
         return false;
     });
 }
 
 void ScriptedServer::releaseAll() {
     std::lock_guard lock(m_mutex);
-    for (const auto& r : m_rules) r->m_releases += r->m_held;
+    for (const auto& r : m_rules)
+        r->m_releases += r->m_held;
     m_cv.notify_all();
 }
 

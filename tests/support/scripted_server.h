@@ -88,8 +88,8 @@ public:
     Rule& then();
 
     // Limits which calls the rule answers.
-    Rule& forUser(const QString& userName);           // case-insensitive
-    Rule& forConnection(const QString& name);         // the connection object's name
+    Rule& forUser(const QString& userName);    // case-insensitive
+    Rule& forConnection(const QString& name);  // the connection object's name
     Rule& forAuthMode(db::AuthMode mode);
     Rule& when(std::function<bool(const Call&)> predicate);
 

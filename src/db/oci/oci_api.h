@@ -147,18 +147,21 @@ constexpr ub2 CHARSET_AL16UTF16 = 2000;
 // The client library's functions. Every handle is passed as void*; the
 // documentation's handle types are all opaque.
 extern "C" {
-using FnEnvNlsCreate = sword (*)(void** envhpp, ub4 mode, void* ctxp, void* malocfp, void* ralocfp, void* mfreefp,
-                                 std::size_t xtramemsz, void** usrmempp, ub2 charset, ub2 ncharset);
-using FnHandleAlloc = sword (*)(const void* parenth, void** hndlpp, ub4 type, std::size_t xtramem_sz, void** usrmempp);
+using FnEnvNlsCreate = sword (*)(void** envhpp, ub4 mode, void* ctxp, void* malocfp, void* ralocfp,
+                                 void* mfreefp, std::size_t xtramemsz, void** usrmempp, ub2 charset,
+                                 ub2 ncharset);
+using FnHandleAlloc = sword (*)(const void* parenth, void** hndlpp, ub4 type, std::size_t xtramem_sz,
+                                void** usrmempp);
 using FnHandleFree = sword (*)(void* hndlp, ub4 type);
 using FnDescriptorAlloc = sword (*)(const void* parenth, void** descpp, ub4 type, std::size_t xtramem_sz,
                                     void** usrmempp);
 using FnDescriptorFree = sword (*)(void* descp, ub4 type);
 using FnAttrGet = sword (*)(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* sizep, ub4 attrtype,
                             void* errhp);
-using FnAttrSet = sword (*)(void* trgthndlp, ub4 trghndltyp, void* attributep, ub4 size, ub4 attrtype, void* errhp);
-using FnErrorGet = sword (*)(void* hndlp, ub4 recordno, OraText* sqlstate, sb4* errcodep, OraText* bufp, ub4 bufsiz,
-                             ub4 type);
+using FnAttrSet = sword (*)(void* trgthndlp, ub4 trghndltyp, void* attributep, ub4 size, ub4 attrtype,
+                            void* errhp);
+using FnErrorGet = sword (*)(void* hndlp, ub4 recordno, OraText* sqlstate, sb4* errcodep, OraText* bufp,
+                             ub4 bufsiz, ub4 type);
 using FnServerAttach = sword (*)(void* srvhp, void* errhp, const OraText* dblink, sb4 dblink_len, ub4 mode);
 using FnServerDetach = sword (*)(void* srvhp, void* errhp, ub4 mode);
 using FnSessionBegin = sword (*)(void* svchp, void* errhp, void* usrhp, ub4 credt, ub4 mode);
@@ -166,37 +169,44 @@ using FnSessionEnd = sword (*)(void* svchp, void* errhp, void* usrhp, ub4 mode);
 using FnStmtPrepare2 = sword (*)(void* svchp, void** stmtp, void* errhp, const OraText* stmt, ub4 stmt_len,
                                  const OraText* key, ub4 keylen, ub4 language, ub4 mode);
 using FnStmtRelease = sword (*)(void* stmtp, void* errhp, const OraText* key, ub4 keylen, ub4 mode);
-using FnStmtExecute = sword (*)(void* svchp, void* stmtp, void* errhp, ub4 iters, ub4 rowoff, const void* snap_in,
-                                void* snap_out, ub4 mode);
-using FnStmtFetch2 = sword (*)(void* stmtp, void* errhp, ub4 nrows, ub2 orientation, sb4 fetchOffset, ub4 mode);
+using FnStmtExecute = sword (*)(void* svchp, void* stmtp, void* errhp, ub4 iters, ub4 rowoff,
+                                const void* snap_in, void* snap_out, ub4 mode);
+using FnStmtFetch2 = sword (*)(void* stmtp, void* errhp, ub4 nrows, ub2 orientation, sb4 fetchOffset,
+                               ub4 mode);
 using FnParamGet = sword (*)(const void* hndlp, ub4 htype, void* errhp, void** parmdpp, ub4 pos);
-using FnDefineByPos = sword (*)(void* stmtp, void** defnpp, void* errhp, ub4 position, void* valuep, sb4 value_sz,
-                                ub2 dty, void* indp, ub2* rlenp, ub2* rcodep, ub4 mode);
-using FnBindByName = sword (*)(void* stmtp, void** bindpp, void* errhp, const OraText* placeholder, sb4 placeh_len,
-                               void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* alenp, ub2* rcodep, ub4 maxarr_len,
-                               ub4* curelep, ub4 mode);
+using FnDefineByPos = sword (*)(void* stmtp, void** defnpp, void* errhp, ub4 position, void* valuep,
+                                sb4 value_sz, ub2 dty, void* indp, ub2* rlenp, ub2* rcodep, ub4 mode);
+using FnBindByName = sword (*)(void* stmtp, void** bindpp, void* errhp, const OraText* placeholder,
+                               sb4 placeh_len, void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* alenp,
+                               ub2* rcodep, ub4 maxarr_len, ub4* curelep, ub4 mode);
 using FnTransCommit = sword (*)(void* svchp, void* errhp, ub4 flags);
 using FnTransRollback = sword (*)(void* svchp, void* errhp, ub4 flags);
 using FnBreak = sword (*)(void* hndlp, void* errhp);
 using FnReset = sword (*)(void* hndlp, void* errhp);
-using FnClientVersion = void (*)(sword* major_version, sword* minor_version, sword* update_num, sword* patch_num,
-                                 sword* port_update_num);
+using FnClientVersion = void (*)(sword* major_version, sword* minor_version, sword* update_num,
+                                 sword* patch_num, sword* port_update_num);
 using FnLobLocatorAssign = sword (*)(void* svchp, void* errhp, const void* src_locp, void** dst_locpp);
 using FnLobGetLength2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* lenp);
-using FnLobRead2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp, oraub8 offset,
-                             void* bufp, oraub8 bufl, ub1 piece, void* ctxp, void* cbfp, ub2 csid, ub1 csfrm);
+using FnLobRead2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp,
+                             oraub8 offset, void* bufp, oraub8 bufl, ub1 piece, void* ctxp, void* cbfp,
+                             ub2 csid, ub1 csfrm);
 using FnLobCreateTemporary = sword (*)(void* svchp, void* errhp, void* locp, ub2 csid, ub1 csfrm, ub1 lobtype,
                                        boolean cache, ub2 duration);
 using FnLobFreeTemporary = sword (*)(void* svchp, void* errhp, void* locp);
-using FnLobWrite2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp, oraub8 offset,
-                              void* bufp, oraub8 buflen, ub1 piece, void* ctxp, void* cbfp, ub2 csid, ub1 csfrm);
+using FnLobWrite2 = sword (*)(void* svchp, void* errhp, void* locp, oraub8* byte_amtp, oraub8* char_amtp,
+                              oraub8 offset, void* bufp, oraub8 buflen, ub1 piece, void* ctxp, void* cbfp,
+                              ub2 csid, ub1 csfrm);
 using FnLobFileOpen = sword (*)(void* svchp, void* errhp, void* filep, ub1 mode);
 using FnLobFileClose = sword (*)(void* svchp, void* errhp, void* filep);
-using FnDateTimeGetDate = sword (*)(void* hndl, void* err, const void* datetime, sb2* year, ub1* month, ub1* day);
-using FnDateTimeGetTime = sword (*)(void* hndl, void* err, void* datetime, ub1* hour, ub1* min, ub1* sec, ub4* fsec);
-using FnDateTimeGetTimeZoneOffset = sword (*)(void* hndl, void* err, const void* datetime, sb1* hour, sb1* min);
-using FnDateTimeConstruct = sword (*)(void* hndl, void* err, void* datetime, sb2 year, ub1 month, ub1 day, ub1 hour,
-                                      ub1 min, ub1 sec, ub4 fsec, OraText* timezone, std::size_t timezone_length);
+using FnDateTimeGetDate = sword (*)(void* hndl, void* err, const void* datetime, sb2* year, ub1* month,
+                                    ub1* day);
+using FnDateTimeGetTime = sword (*)(void* hndl, void* err, void* datetime, ub1* hour, ub1* min, ub1* sec,
+                                    ub4* fsec);
+using FnDateTimeGetTimeZoneOffset = sword (*)(void* hndl, void* err, const void* datetime, sb1* hour,
+                                              sb1* min);
+using FnDateTimeConstruct = sword (*)(void* hndl, void* err, void* datetime, sb2 year, ub1 month, ub1 day,
+                                      ub1 hour, ub1 min, ub1 sec, ub4 fsec, OraText* timezone,
+                                      std::size_t timezone_length);
 }
 
 }  // namespace qzo::db::oci

@@ -15,16 +15,18 @@ namespace qzo::db::oci {
 namespace {
 
 constexpr int kPrefetchRows = 100;
-constexpr int kLongSize = 65535;        // LONG and LONG RAW values, read and bound in one piece
-constexpr int kLongBatch = 16;          // rows per fetch when such a column is present
-constexpr int kOutTextSize = 32767;     // OUT text and RAW binds without a size
+constexpr int kLongSize = 65535;       // LONG and LONG RAW values, read and bound in one piece
+constexpr int kLongBatch = 16;         // rows per fetch when such a column is present
+constexpr int kOutTextSize = 32767;    // OUT text and RAW binds without a size
 constexpr int kIntervalTextSize = 64;  // intervals as text
 
 // Overwrites a buffer that held a secret.
 void wipe(QByteArray& bytes) {
-    if (bytes.isEmpty()) return;
+    if (bytes.isEmpty())
+        return;
     volatile char* p = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) p[i] = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        p[i] = 0;
     bytes.clear();
 }
 
@@ -48,31 +50,43 @@ struct Core {
     bool breakSent = false;
 
     ~Core() {
-        if (!lib) return;
-        if (svc) lib->HandleFree(svc, HTYPE_SVCCTX);
-        if (usr) lib->HandleFree(usr, HTYPE_SESSION);
-        if (srv) lib->HandleFree(srv, HTYPE_SERVER);
-        if (err) lib->HandleFree(err, HTYPE_ERROR);
-        if (cancelErr) lib->HandleFree(cancelErr, HTYPE_ERROR);
+        if (!lib)
+            return;
+        if (svc)
+            lib->HandleFree(svc, HTYPE_SVCCTX);
+        if (usr)
+            lib->HandleFree(usr, HTYPE_SESSION);
+        if (srv)
+            lib->HandleFree(srv, HTYPE_SERVER);
+        if (err)
+            lib->HandleFree(err, HTYPE_ERROR);
+        if (cancelErr)
+            lib->HandleFree(cancelErr, HTYPE_ERROR);
     }
 
     // Throws the error of a failed call. `stmt` gives the offset of a fault in
     // the statement text.
     void check(sword rc, void* stmt = nullptr) {
-        if (rc == SUCCESS || rc == SUCCESS_WITH_INFO || rc == NO_DATA) return;
-        if (rc == INVALID_HANDLE) throw EDatabaseError(QStringLiteral("The Oracle client reported an invalid handle."));
+        if (rc == SUCCESS || rc == SUCCESS_WITH_INFO || rc == NO_DATA)
+            return;
+        if (rc == INVALID_HANDLE)
+            throw EDatabaseError(QStringLiteral("The Oracle client reported an invalid handle."));
         if (rc == NEED_DATA || rc == STILL_EXECUTING)
-            throw EDatabaseError(QStringLiteral("The Oracle client asked for data the driver does not supply."));
+            throw EDatabaseError(
+                QStringLiteral("The Oracle client asked for data the driver does not supply."));
         QString message;
         int code = errorRecord(*lib, err, HTYPE_ERROR, &message);
         int offset = -1;
         if (stmt) {
             ub2 off = 0;
-            if (lib->AttrGet(stmt, HTYPE_STMT, &off, nullptr, ATTR_PARSE_ERROR_OFFSET, err) == SUCCESS && off > 0)
+            if (lib->AttrGet(stmt, HTYPE_STMT, &off, nullptr, ATTR_PARSE_ERROR_OFFSET, err) == SUCCESS &&
+                off > 0)
                 offset = off;
         }
-        if (!password.isEmpty()) message.replace(QString::fromUtf8(password), QStringLiteral("********"));
-        if (code == 0) throw EDatabaseError(QStringLiteral("The Oracle client call failed without an error record."));
+        if (!password.isEmpty())
+            message.replace(QString::fromUtf8(password), QStringLiteral("********"));
+        if (code == 0)
+            throw EDatabaseError(QStringLiteral("The Oracle client call failed without an error record."));
         throw EOracleError(code, message, offset);
     }
 };
@@ -83,7 +97,8 @@ class CallScope {
 public:
     explicit CallScope(Core& core) : m_core(core), m_lock(core.callMutex, std::try_to_lock) {
         if (!m_lock.owns_lock())
-            throw EDatabaseError(QStringLiteral("The session is busy with another call; calls cannot overlap."));
+            throw EDatabaseError(
+                QStringLiteral("The session is busy with another call; calls cannot overlap."));
         std::lock_guard lock(core.stateMutex);
         core.inCall = true;
         core.breakSent = false;
@@ -96,7 +111,8 @@ public:
             reset = m_core.breakSent;
             m_core.breakSent = false;
         }
-        if (reset && m_core.svc) m_core.lib->Reset(m_core.svc, m_core.err);
+        if (reset && m_core.svc)
+            m_core.lib->Reset(m_core.svc, m_core.err);
     }
 
 private:
@@ -118,7 +134,8 @@ public:
         return qint64(lengthInCall());
     }
     QString readText() override {
-        if (isBinary()) return QString::fromUtf8(readBytes());
+        if (isBinary())
+            return QString::fromUtf8(readBytes());
         return QString::fromUtf8(read());
     }
     QByteArray readBytes() override { return read(); }
@@ -126,7 +143,8 @@ public:
 private:
     bool isFile() const { return m_type == FieldType::BFile; }
     void requireConnected() {
-        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session of this LOB value is closed."));
+        if (!m_core->sessionBegun)
+            throw EDatabaseError(QStringLiteral("The session of this LOB value is closed."));
     }
     oraub8 lengthInCall() {
         requireConnected();
@@ -140,13 +158,16 @@ private:
     QByteArray read() {
         CallScope scope(*m_core);
         const oraub8 n = lengthInCall();
-        if (n == 0) return QByteArray();
+        if (n == 0)
+            return QByteArray();
         Library& lib = *m_core->lib;
-        if (isFile()) m_core->check(lib.LobFileOpen(m_core->svc, m_core->err, m_locator, FILE_READONLY));
+        if (isFile())
+            m_core->check(lib.LobFileOpen(m_core->svc, m_core->err, m_locator, FILE_READONLY));
         struct Close {
             OciLob& lob;
             ~Close() {
-                if (lob.isFile()) lob.m_core->lib->LobFileClose(lob.m_core->svc, lob.m_core->err, lob.m_locator);
+                if (lob.isFile())
+                    lob.m_core->lib->LobFileClose(lob.m_core->svc, lob.m_core->err, lob.m_locator);
             }
         } close{*this};
         // Characters of a CLOB take up to four bytes in UTF-8.
@@ -156,8 +177,9 @@ private:
         QByteArray buf(qsizetype(capacity), Qt::Uninitialized);
         oraub8 bytes = isBinary() ? n : 0;
         oraub8 chars = isBinary() ? 0 : n;
-        m_core->check(lib.LobRead2(m_core->svc, m_core->err, m_locator, &bytes, &chars, 1, buf.data(), capacity, ONE_PIECE,
-                                   nullptr, nullptr, 0, m_type == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT));
+        m_core->check(lib.LobRead2(m_core->svc, m_core->err, m_locator, &bytes, &chars, 1, buf.data(),
+                                   capacity, ONE_PIECE, nullptr, nullptr, 0,
+                                   m_type == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT));
         buf.truncate(qsizetype(std::min(bytes, capacity)));
         return buf;
     }
@@ -205,7 +227,9 @@ FieldType fieldTypeOf(ub2 dty, ub1 charsetForm) {
     }
 }
 
-bool isNational(FieldType t) { return t == FieldType::NVarchar2 || t == FieldType::NChar || t == FieldType::NClob; }
+bool isNational(FieldType t) {
+    return t == FieldType::NVarchar2 || t == FieldType::NChar || t == FieldType::NClob;
+}
 
 bool isTimestamp(FieldType t) {
     return t == FieldType::Timestamp || t == FieldType::TimestampTZ || t == FieldType::TimestampLTZ;
@@ -216,24 +240,31 @@ bool isLocatorType(FieldType t) {
 }
 
 ub4 descriptorTypeOf(FieldType t) {
-    if (t == FieldType::BFile) return DTYPE_FILE;
-    if (isLocatorType(t)) return DTYPE_LOB;
-    return t == FieldType::TimestampTZ ? DTYPE_TIMESTAMP_TZ
+    if (t == FieldType::BFile)
+        return DTYPE_FILE;
+    if (isLocatorType(t))
+        return DTYPE_LOB;
+    return t == FieldType::TimestampTZ    ? DTYPE_TIMESTAMP_TZ
            : t == FieldType::TimestampLTZ ? DTYPE_TIMESTAMP_LTZ
                                           : DTYPE_TIMESTAMP;
 }
 
 ub2 timestampDty(FieldType t) {
-    return t == FieldType::TimestampTZ ? SQLT_TIMESTAMP_TZ : t == FieldType::TimestampLTZ ? SQLT_TIMESTAMP_LTZ : SQLT_TIMESTAMP;
+    return t == FieldType::TimestampTZ    ? SQLT_TIMESTAMP_TZ
+           : t == FieldType::TimestampLTZ ? SQLT_TIMESTAMP_LTZ
+                                          : SQLT_TIMESTAMP;
 }
 
 // UTF-8 into a block cell, without a temporary string for ASCII text.
-void setUtf8(RowBlock& block, int col, Value::Kind kind, const char* data, int len, std::vector<char16_t>& scratch) {
-    if (scratch.size() < size_t(len)) scratch.resize(size_t(len));
+void setUtf8(RowBlock& block, int col, Value::Kind kind, const char* data, int len,
+             std::vector<char16_t>& scratch) {
+    if (scratch.size() < size_t(len))
+        scratch.resize(size_t(len));
     int i = 0;
     for (; i < len; ++i) {
         unsigned char c = static_cast<unsigned char>(data[i]);
-        if (c >= 0x80) break;
+        if (c >= 0x80)
+            break;
         scratch[size_t(i)] = char16_t(c);
     }
     if (i == len) {
@@ -259,7 +290,8 @@ public:
 
     void disconnect() override {
         Core& c = *m_core;
-        if (!c.attached) return;
+        if (!c.attached)
+            return;
         CallScope scope(c);
         if (c.sessionBegun) {
             c.sessionBegun = false;
@@ -283,13 +315,15 @@ public:
     void cancel() override {
         Core& c = *m_core;
         std::lock_guard lock(c.stateMutex);
-        if (!c.inCall || c.breakSent || !c.svc) return;
+        if (!c.inCall || c.breakSent || !c.svc)
+            return;
         c.breakSent = true;
         c.lib->Break(c.svc, c.cancelErr);
     }
 
     void requireConnected() const {
-        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session is not connected."));
+        if (!m_core->sessionBegun)
+            throw EDatabaseError(QStringLiteral("The session is not connected."));
     }
 
 private:
@@ -307,7 +341,7 @@ struct BindBuffer {
     std::vector<ub2> len;
     std::vector<void*> descriptors;
     ub4 descriptorType = 0;
-    void* cursor = nullptr;  // REF CURSOR: the statement handle the server opens
+    void* cursor = nullptr;       // REF CURSOR: the statement handle the server opens
     std::vector<bool> temporary;  // LOB binds: which locators hold a temporary LOB
 };
 
@@ -356,33 +390,41 @@ private:
     void release() {
         freeBinds();
         freeColumns();
-        if (m_stmt && m_cursorHandle) lib().HandleFree(m_stmt, HTYPE_STMT);
-        else if (m_stmt && m_core->attached) lib().StmtRelease(m_stmt, m_core->err, nullptr, 0, DEFAULT);
+        if (m_stmt && m_cursorHandle)
+            lib().HandleFree(m_stmt, HTYPE_STMT);
+        else if (m_stmt && m_core->attached)
+            lib().StmtRelease(m_stmt, m_core->err, nullptr, 0, DEFAULT);
         m_stmt = nullptr;
     }
     void freeDescriptors(std::vector<void*>& list, ub4 type) {
         for (void* d : list)
-            if (d) lib().DescriptorFree(d, type);
+            if (d)
+                lib().DescriptorFree(d, type);
         list.clear();
     }
     void freeBinds() {
         for (BindBuffer& b : m_binds) {
             for (size_t i = 0; i < b.temporary.size(); ++i)
-                if (b.temporary[i] && m_core->sessionBegun) lib().LobFreeTemporary(m_core->svc, m_core->err, b.descriptors[i]);
+                if (b.temporary[i] && m_core->sessionBegun)
+                    lib().LobFreeTemporary(m_core->svc, m_core->err, b.descriptors[i]);
             freeDescriptors(b.descriptors, b.descriptorType);
-            if (b.cursor) lib().HandleFree(b.cursor, HTYPE_STMT);  // a cursor not handed out
+            if (b.cursor)
+                lib().HandleFree(b.cursor, HTYPE_STMT);  // a cursor not handed out
         }
         m_binds.clear();
     }
     void freeColumns() {
-        for (Column& c : m_columns) freeDescriptors(c.descriptors, c.descriptorType);
+        for (Column& c : m_columns)
+            freeDescriptors(c.descriptors, c.descriptorType);
         m_columns.clear();
         m_batch = 0;
         m_described = false;
     }
     void requireOpen() {
-        if (!m_stmt) throw EDatabaseError(QStringLiteral("The statement is closed."));
-        if (!m_core->sessionBegun) throw EDatabaseError(QStringLiteral("The session is not connected."));
+        if (!m_stmt)
+            throw EDatabaseError(QStringLiteral("The statement is closed."));
+        if (!m_core->sessionBegun)
+            throw EDatabaseError(QStringLiteral("The session is not connected."));
     }
 
     void bindOne(Bind& bind, BindBuffer& buf, int count);
@@ -411,13 +453,14 @@ std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
     const QByteArray text = sql.toUtf8();
     void* stmt = nullptr;
     m_core->check(m_core->lib->StmtPrepare2(m_core->svc, &stmt, m_core->err,
-                                            reinterpret_cast<const OraText*>(text.constData()), ub4(text.size()),
-                                            nullptr, 0, NTV_SYNTAX, DEFAULT));
+                                            reinterpret_cast<const OraText*>(text.constData()),
+                                            ub4(text.size()), nullptr, 0, NTV_SYNTAX, DEFAULT));
     return std::make_unique<OciStatement>(m_core, stmt);
 }
 
 FieldType bindTypeOf(const Bind& bind) {
-    if (bind.type != FieldType::Unknown) return bind.type;
+    if (bind.type != FieldType::Unknown)
+        return bind.type;
     for (const Value& v : bind.values) {
         switch (v.kind()) {
         case Value::Kind::Null: continue;
@@ -466,7 +509,8 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         buf.descriptorType = DTYPE_LOB;
     } else if (t == FieldType::Cursor) {
         if (count != 1 || bind.direction == ParamDirection::In)
-            throw EDatabaseError(QStringLiteral("The REF CURSOR :%1 can only be bound OUT, once.").arg(bind.name));
+            throw EDatabaseError(
+                QStringLiteral("The REF CURSOR :%1 can only be bound OUT, once.").arg(bind.name));
         if (lib().HandleAlloc(m_core->env, &buf.cursor, HTYPE_STMT, 0, nullptr) != SUCCESS)
             throw EDatabaseError(QStringLiteral("The Oracle client could not allocate a handle."));
         buf.dty = SQLT_RSET;
@@ -476,8 +520,9 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         const QByteArray placeholder = ":" + bind.name.toUtf8();
         void* handle = nullptr;
         m_core->check(lib().BindByName(m_stmt, &handle, m_core->err,
-                                       reinterpret_cast<const OraText*>(placeholder.constData()), sb4(placeholder.size()),
-                                       &buf.cursor, 0, SQLT_RSET, buf.ind.data(), nullptr, nullptr, 0, nullptr, DEFAULT),
+                                       reinterpret_cast<const OraText*>(placeholder.constData()),
+                                       sb4(placeholder.size()), &buf.cursor, 0, SQLT_RSET, buf.ind.data(),
+                                       nullptr, nullptr, 0, nullptr, DEFAULT),
                       m_stmt);
         return;
     } else {
@@ -486,7 +531,8 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         int widest = 1;
         for (int i = 0; i < count; ++i) {
             const Value& v = valueAt(i);
-            if (v.isNull()) continue;
+            if (v.isNull())
+                continue;
             if (v.kind() == Value::Kind::Lob) {
                 LobPtr lob = v.toLob();
                 raw[size_t(i)] = lob->isBinary() ? lob->readBytes() : lob->readText().toUtf8();
@@ -495,7 +541,8 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             }
             widest = std::max(widest, int(raw[size_t(i)].size()));
         }
-        if (out) widest = std::max(widest, bind.size > 0 ? bind.size * (binary ? 1 : 4) : kOutTextSize);
+        if (out)
+            widest = std::max(widest, bind.size > 0 ? bind.size * (binary ? 1 : 4) : kOutTextSize);
         if (widest > kLongSize)
             throw EDatabaseError(
                 QStringLiteral("The value of :%1 is longer than %2 bytes.").arg(bind.name).arg(kLongSize));
@@ -508,12 +555,14 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         buf.temporary.assign(size_t(count), false);
         buf.descriptors.assign(size_t(count), nullptr);
         for (int i = 0; i < count; ++i)
-            m_core->check(lib().DescriptorAlloc(m_core->env, &buf.descriptors[size_t(i)], buf.descriptorType, 0, nullptr));
+            m_core->check(lib().DescriptorAlloc(m_core->env, &buf.descriptors[size_t(i)], buf.descriptorType,
+                                                0, nullptr));
     }
     for (int i = 0; i < count; ++i) {
         const Value& v = valueAt(i);
         char* p = buf.data.data() + size_t(i) * size_t(buf.size);
-        if (buf.descriptorType) std::memcpy(p, &buf.descriptors[size_t(i)], sizeof(void*));
+        if (buf.descriptorType)
+            std::memcpy(p, &buf.descriptors[size_t(i)], sizeof(void*));
         if (v.isNull()) {
             buf.len[size_t(i)] = 0;
             continue;
@@ -532,7 +581,8 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
         case SQLT_BDOUBLE: {
             bool ok = false;
             double d = v.toDouble(&ok);
-            if (!ok) throw EDatabaseError(QStringLiteral("The value of :%1 is not a number.").arg(bind.name));
+            if (!ok)
+                throw EDatabaseError(QStringLiteral("The value of :%1 is not a number.").arg(bind.name));
             std::memcpy(p, &d, sizeof d);
             buf.len[size_t(i)] = sizeof d;
             break;
@@ -559,13 +609,14 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             }
             void* loc = buf.descriptors[size_t(i)];
             const ub1 form = t == FieldType::NClob ? SQLCS_NCHAR : SQLCS_IMPLICIT;
-            m_core->check(lib().LobCreateTemporary(m_core->svc, m_core->err, loc, 0, form, binary ? TEMP_BLOB : TEMP_CLOB,
-                                                   0, DURATION_SESSION));
+            m_core->check(lib().LobCreateTemporary(m_core->svc, m_core->err, loc, 0, form,
+                                                   binary ? TEMP_BLOB : TEMP_CLOB, 0, DURATION_SESSION));
             buf.temporary[size_t(i)] = true;
             if (!content.isEmpty()) {
                 oraub8 bytes = oraub8(content.size()), chars = 0;
-                m_core->check(lib().LobWrite2(m_core->svc, m_core->err, loc, &bytes, &chars, 1, content.data(),
-                                              oraub8(content.size()), ONE_PIECE, nullptr, nullptr, 0, form));
+                m_core->check(lib().LobWrite2(m_core->svc, m_core->err, loc, &bytes, &chars, 1,
+                                              content.data(), oraub8(content.size()), ONE_PIECE, nullptr,
+                                              nullptr, 0, form));
             }
             buf.len[size_t(i)] = sizeof(void*);
             break;
@@ -574,14 +625,16 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             std::memcpy(p, raw[size_t(i)].constData(), size_t(raw[size_t(i)].size()));
             buf.len[size_t(i)] = ub2(raw[size_t(i)].size());
             // An empty string is NULL to the server.
-            if (raw[size_t(i)].isEmpty()) buf.ind[size_t(i)] = -1;
+            if (raw[size_t(i)].isEmpty())
+                buf.ind[size_t(i)] = -1;
         }
     }
     const QByteArray placeholder = ":" + bind.name.toUtf8();
     void* handle = nullptr;
-    m_core->check(lib().BindByName(m_stmt, &handle, m_core->err, reinterpret_cast<const OraText*>(placeholder.constData()),
-                                   sb4(placeholder.size()), buf.data.data(), buf.size, buf.dty, buf.ind.data(),
-                                   buf.len.data(), nullptr, 0, nullptr, DEFAULT),
+    m_core->check(lib().BindByName(m_stmt, &handle, m_core->err,
+                                   reinterpret_cast<const OraText*>(placeholder.constData()),
+                                   sb4(placeholder.size()), buf.data.data(), buf.size, buf.dty,
+                                   buf.ind.data(), buf.len.data(), nullptr, 0, nullptr, DEFAULT),
                   m_stmt);
     if (isNational(t)) {
         // National text goes to the server as such, not through the database
@@ -592,7 +645,8 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
 }
 
 Value OciStatement::readBind(const BindBuffer& buf, int i) {
-    if (buf.ind[size_t(i)] == -1) return Value();
+    if (buf.ind[size_t(i)] == -1)
+        return Value();
     const char* p = buf.data.data() + size_t(i) * size_t(buf.size);
     const int n = buf.len[size_t(i)];
     switch (buf.dty) {
@@ -609,7 +663,8 @@ Value OciStatement::readBind(const BindBuffer& buf, int i) {
     case SQLT_DAT: return Value(dateFromBytes(reinterpret_cast<const std::uint8_t*>(p)));
     case SQLT_TIMESTAMP:
     case SQLT_TIMESTAMP_TZ:
-    case SQLT_TIMESTAMP_LTZ: return Value(readTimestamp(buf.descriptors[size_t(i)], buf.dty == SQLT_TIMESTAMP_TZ));
+    case SQLT_TIMESTAMP_LTZ:
+        return Value(readTimestamp(buf.descriptors[size_t(i)], buf.dty == SQLT_TIMESTAMP_TZ));
     case SQLT_BIN: return Value(QByteArray(p, n));
     case SQLT_CLOB:
     case SQLT_BLOB: {
@@ -655,10 +710,10 @@ void OciStatement::writeTimestamp(void* d, const OraDateTime& dt, bool withZone)
                    .arg(m % 60, 2, 10, QLatin1Char('0'))
                    .toLatin1();
     }
-    m_core->check(lib().DateTimeConstruct(m_core->env, m_core->err, d, sb2(date.year()), ub1(date.month()),
-                                          ub1(date.day()), ub1(time.hour()), ub1(time.minute()), ub1(time.second()),
-                                          dt.nanos, zone.isEmpty() ? nullptr : reinterpret_cast<OraText*>(zone.data()),
-                                          size_t(zone.size())));
+    m_core->check(lib().DateTimeConstruct(
+        m_core->env, m_core->err, d, sb2(date.year()), ub1(date.month()), ub1(date.day()), ub1(time.hour()),
+        ub1(time.minute()), ub1(time.second()), dt.nanos,
+        zone.isEmpty() ? nullptr : reinterpret_cast<OraText*>(zone.data()), size_t(zone.size())));
 }
 
 ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
@@ -671,16 +726,18 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     m_isQuery = type == STMT_SELECT;
     const int count = std::max(1, iterations);
     m_binds.resize(binds.size());
-    for (size_t i = 0; i < binds.size(); ++i) bindOne(binds[i], m_binds[i], count);
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindOne(binds[i], m_binds[i], count);
     if (m_isQuery) {
         ub4 prefetch = kPrefetchRows;
         lib().AttrSet(m_stmt, HTYPE_STMT, &prefetch, sizeof prefetch, ATTR_PREFETCH_ROWS, m_core->err);
     }
-    m_core->check(lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0, nullptr, nullptr,
-                                    DEFAULT),
+    m_core->check(lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0, nullptr,
+                                    nullptr, DEFAULT),
                   m_stmt);
     for (size_t i = 0; i < binds.size(); ++i) {
-        if (binds[i].direction == ParamDirection::In) continue;
+        if (binds[i].direction == ParamDirection::In)
+            continue;
         if (m_binds[i].dty == SQLT_RSET) {
             binds[i].values.assign(1, Value());
             void* cursor = std::exchange(m_binds[i].cursor, nullptr);
@@ -688,7 +745,8 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
             continue;
         }
         binds[i].values.resize(size_t(count));
-        for (int k = 0; k < count; ++k) binds[i].values[size_t(k)] = readBind(m_binds[i], k);
+        for (int k = 0; k < count; ++k)
+            binds[i].values[size_t(k)] = readBind(m_binds[i], k);
     }
     ExecResult result;
     result.hasResultSet = m_isQuery;
@@ -708,13 +766,15 @@ std::vector<ColumnInfo> OciStatement::describe() {
         requireOpen();
         if (statementType() == STMT_SELECT) {
             m_core->check(
-                lib().StmtExecute(m_core->svc, m_stmt, m_core->err, 0, 0, nullptr, nullptr, DESCRIBE_ONLY), m_stmt);
+                lib().StmtExecute(m_core->svc, m_stmt, m_core->err, 0, 0, nullptr, nullptr, DESCRIBE_ONLY),
+                m_stmt);
             describeColumns();
         }
     }
     std::vector<ColumnInfo> out;
     out.reserve(m_columns.size());
-    for (const Column& c : m_columns) out.push_back(c.info);
+    for (const Column& c : m_columns)
+        out.push_back(c.info);
     return out;
 }
 
@@ -777,9 +837,7 @@ void OciStatement::describeColumns() {
         case FieldType::IntervalYM:
         case FieldType::IntervalDS: c.dty = SQLT_CHR, c.size = kIntervalTextSize; break;
         case FieldType::RowId: c.dty = SQLT_CHR, c.size = 4000; break;
-        default:
-            c.dty = SQLT_CHR;
-            c.size = std::clamp(4 * std::max<int>(charSize, dataSize), 1, 32767);
+        default: c.dty = SQLT_CHR; c.size = std::clamp(4 * std::max<int>(charSize, dataSize), 1, 32767);
         }
     }
     m_described = true;
@@ -796,13 +854,15 @@ void OciStatement::defineColumns(int batch) {
         if (c.descriptorType) {
             c.descriptors.assign(size_t(batch), nullptr);
             for (int r = 0; r < batch; ++r) {
-                m_core->check(lib().DescriptorAlloc(m_core->env, &c.descriptors[size_t(r)], c.descriptorType, 0, nullptr));
-                std::memcpy(c.data.data() + size_t(r) * sizeof(void*), &c.descriptors[size_t(r)], sizeof(void*));
+                m_core->check(lib().DescriptorAlloc(m_core->env, &c.descriptors[size_t(r)], c.descriptorType,
+                                                    0, nullptr));
+                std::memcpy(c.data.data() + size_t(r) * sizeof(void*), &c.descriptors[size_t(r)],
+                            sizeof(void*));
             }
         }
         void* define = nullptr;
-        m_core->check(lib().DefineByPos(m_stmt, &define, m_core->err, ub4(i + 1), c.data.data(), c.size, c.dty,
-                                        c.ind.data(), c.len.data(), c.rcode.data(), DEFAULT));
+        m_core->check(lib().DefineByPos(m_stmt, &define, m_core->err, ub4(i + 1), c.data.data(), c.size,
+                                        c.dty, c.ind.data(), c.len.data(), c.rcode.data(), DEFAULT));
         if (isNational(c.info.type) && c.dty == SQLT_CHR) {
             ub1 form = SQLCS_NCHAR;
             m_core->check(lib().AttrSet(define, HTYPE_DEFINE, &form, 0, ATTR_CHARSET_FORM, m_core->err));
@@ -818,18 +878,21 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
     }
     if (col.ind[size_t(row)] != 0 || col.rcode[size_t(row)] == 1406)
         // A value cut to the buffer must not pass for the whole value.
-        throw EDatabaseError(QStringLiteral("The value of column %1 is longer than the %2 bytes the driver reads in "
-                                            "one piece.")
-                                 .arg(col.info.name)
-                                 .arg(col.size));
+        throw EDatabaseError(
+            QStringLiteral("The value of column %1 is longer than the %2 bytes the driver reads in "
+                           "one piece.")
+                .arg(col.info.name)
+                .arg(col.size));
     const char* p = col.data.data() + size_t(row) * size_t(col.size);
     const int n = col.len[size_t(row)];
     switch (col.dty) {
     case SQLT_VNU: {
         char16_t text[96];
         int w = numberToText(reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]), text);
-        if (w < 0) block.setNull(c);
-        else block.setNumber(c, QStringView(text, w));
+        if (w < 0)
+            block.setNull(c);
+        else
+            block.setNumber(c, QStringView(text, w));
         break;
     }
     case SQLT_BDOUBLE: {
@@ -857,19 +920,22 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
         break;
     }
     default:
-            setUtf8(block, c, col.info.type == FieldType::RowId ? Value::Kind::RowId : Value::Kind::String, p, n,
-                    m_scratch);
+        setUtf8(block, c, col.info.type == FieldType::RowId ? Value::Kind::RowId : Value::Kind::String, p, n,
+                m_scratch);
     }
 }
 
 bool OciStatement::fetch(RowBlock& block, int maxRows) {
     CallScope scope(*m_core);
-    if (!m_isQuery || m_exhausted || !m_stmt) return false;
+    if (!m_isQuery || m_exhausted || !m_stmt)
+        return false;
     requireOpen();
     bool longColumns = false;
-    for (const Column& c : m_columns) longColumns = longColumns || c.size == kLongSize;
+    for (const Column& c : m_columns)
+        longColumns = longColumns || c.size == kLongSize;
     const int wanted = std::max(1, longColumns ? std::min(maxRows, kLongBatch) : maxRows);
-    if (m_batch < wanted) defineColumns(wanted);
+    if (m_batch < wanted)
+        defineColumns(wanted);
     int got = 0;
     while (got < maxRows && !m_exhausted) {
         const int n = std::min(m_batch, maxRows - got);
@@ -877,11 +943,13 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         m_core->check(rc, m_stmt);
         ub4 rows = 0;
         m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROWS_FETCHED, m_core->err));
-        if (rc == NO_DATA || rows < ub4(n)) m_exhausted = true;
+        if (rc == NO_DATA || rows < ub4(n))
+            m_exhausted = true;
         block.reserveRows(block.rowCount() + int(rows));
         for (ub4 r = 0; r < rows; ++r) {
             block.appendRow();
-            for (size_t c = 0; c < m_columns.size(); ++c) readCell(m_columns[c], int(r), block, int(c));
+            for (size_t c = 0; c < m_columns.size(); ++c)
+                readCell(m_columns[c], int(r), block, int(c));
         }
         got += int(rows);
     }
@@ -918,7 +986,8 @@ void OciDriver::setClientLibrary(const QString& path) {
     std::lock_guard lock(m_mutex);
     m_path = path;
     m_error.clear();
-    if (m_library && m_library->path() != path) m_library.reset();
+    if (m_library && m_library->path() != path)
+        m_library.reset();
 }
 
 QString OciDriver::clientLibrary() const {
@@ -933,8 +1002,10 @@ void OciDriver::setClientLibraryError(const QString& message) {
 
 std::shared_ptr<Library> OciDriver::library() {
     std::lock_guard lock(m_mutex);
-    if (!m_error.isEmpty()) throw EDatabaseError(m_error);
-    if (!m_library) m_library = Library::load(m_path);
+    if (!m_error.isEmpty())
+        throw EDatabaseError(m_error);
+    if (!m_library)
+        m_library = Library::load(m_path);
     return m_library;
 }
 
@@ -976,16 +1047,18 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     } wiper{password, core->password};
 
     const QByteArray db = params.database.toUtf8();
-    core->check(lib.ServerAttach(core->srv, core->err, reinterpret_cast<const OraText*>(db.constData()), sb4(db.size()),
-                                 DEFAULT));
+    core->check(lib.ServerAttach(core->srv, core->err, reinterpret_cast<const OraText*>(db.constData()),
+                                 sb4(db.size()), DEFAULT));
     core->attached = true;
     core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->srv, 0, ATTR_SERVER, core->err));
     ub4 credentials = CRED_EXT;
     if (!external) {
         credentials = CRED_RDBMS;
         QByteArray user = params.userName.toUtf8();
-        core->check(lib.AttrSet(core->usr, HTYPE_SESSION, user.data(), ub4(user.size()), ATTR_USERNAME, core->err));
-        core->check(lib.AttrSet(core->usr, HTYPE_SESSION, password.data(), ub4(password.size()), ATTR_PASSWORD, core->err));
+        core->check(
+            lib.AttrSet(core->usr, HTYPE_SESSION, user.data(), ub4(user.size()), ATTR_USERNAME, core->err));
+        core->check(lib.AttrSet(core->usr, HTYPE_SESSION, password.data(), ub4(password.size()),
+                                ATTR_PASSWORD, core->err));
     }
     sword rc = lib.SessionBegin(core->svc, core->err, core->usr, credentials, modeOf(params.authMode));
     if (rc != SUCCESS && rc != SUCCESS_WITH_INFO) {

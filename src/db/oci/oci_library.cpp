@@ -14,23 +14,28 @@ namespace {
 // A file that is not a shared object of this program's word size is named as
 // such, rather than with the loader's terse text.
 void checkElf(const QString& path) {
-    if (!path.contains(QLatin1Char('/'))) return;  // searched on the loader path
+    if (!path.contains(QLatin1Char('/')))
+        return;  // searched on the loader path
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;      // dlopen names the fault
+    if (!f.open(QIODevice::ReadOnly))
+        return;  // dlopen names the fault
     const QByteArray head = f.read(5);
     const int bits = int(sizeof(void*) * 8);
-    if (head.size() < 5 || !head.startsWith("\x7f" "ELF"))
-        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is not a %2-bit shared library; this "
-                                            "%2-bit program needs the %2-bit Oracle client.")
-                                 .arg(path)
-                                 .arg(bits));
+    if (head.size() < 5 || !head.startsWith("\x7f"
+                                            "ELF"))
+        throw EDatabaseError(
+            QStringLiteral("The Oracle client library \"%1\" is not a %2-bit shared library; this "
+                           "%2-bit program needs the %2-bit Oracle client.")
+                .arg(path)
+                .arg(bits));
     const int wanted = sizeof(void*) == 8 ? 2 : 1;  // ELF class: 1 = 32-bit, 2 = 64-bit
     if (head[4] != wanted)
-        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is a %2-bit library; this %3-bit "
-                                            "program needs the %3-bit Oracle client.")
-                                 .arg(path)
-                                 .arg(head[4] == 1 ? 32 : 64)
-                                 .arg(bits));
+        throw EDatabaseError(
+            QStringLiteral("The Oracle client library \"%1\" is a %2-bit library; this %3-bit "
+                           "program needs the %3-bit Oracle client.")
+                .arg(path)
+                .arg(head[4] == 1 ? 32 : 64)
+                .arg(bits));
 }
 
 }  // namespace
@@ -39,19 +44,22 @@ std::shared_ptr<Library> Library::load(const QString& path) {
     static std::mutex mutex;
     static QHash<QString, std::shared_ptr<Library>> loaded;
     std::lock_guard lock(mutex);
-    if (auto it = loaded.find(path); it != loaded.end()) return *it;
+    if (auto it = loaded.find(path); it != loaded.end())
+        return *it;
 
     checkElf(path);
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const QString why = QString::fromLocal8Bit(dlerror());
         if (why.contains(QLatin1String("wrong ELF class")))
-            throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" is not a %2-bit library; this "
-                                                "%2-bit program needs the %2-bit Oracle client (%3).")
-                                     .arg(path)
-                                     .arg(sizeof(void*) * 8)
-                                     .arg(why));
-        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" could not be loaded: %2").arg(path, why));
+            throw EDatabaseError(
+                QStringLiteral("The Oracle client library \"%1\" is not a %2-bit library; this "
+                               "%2-bit program needs the %2-bit Oracle client (%3).")
+                    .arg(path)
+                    .arg(sizeof(void*) * 8)
+                    .arg(why));
+        throw EDatabaseError(
+            QStringLiteral("The Oracle client library \"%1\" could not be loaded: %2").arg(path, why));
     }
     std::shared_ptr<Library> lib(new Library);
     lib->m_path = path;
@@ -60,8 +68,8 @@ std::shared_ptr<Library> Library::load(const QString& path) {
         void* p = dlsym(handle, name);
         if (!p) {
             dlclose(handle);
-            throw EDatabaseError(
-                QStringLiteral("The Oracle client library \"%1\" lacks the entry point %2.").arg(path, QLatin1String(name)));
+            throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" lacks the entry point %2.")
+                                     .arg(path, QLatin1String(name)));
         }
         fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
     };
@@ -113,15 +121,18 @@ QString Library::version() const {
 
 void* Library::environment() {
     std::lock_guard lock(m_envMutex);
-    if (m_env) return m_env;
+    if (m_env)
+        return m_env;
     void* env = nullptr;
     sword rc = EnvNlsCreate(&env, THREADED, nullptr, nullptr, nullptr, nullptr, 0, nullptr, CHARSET_AL32UTF8,
                             CHARSET_AL32UTF8);
     if (rc != SUCCESS && rc != SUCCESS_WITH_INFO) {
         QString message;
         int code = env ? errorRecord(*this, env, HTYPE_ENV, &message) : 0;
-        if (code) throw EOracleError(code, message);
-        throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" could not create its environment.").arg(m_path));
+        if (code)
+            throw EOracleError(code, message);
+        throw EDatabaseError(
+            QStringLiteral("The Oracle client library \"%1\" could not create its environment.").arg(m_path));
     }
     m_env = env;
     return m_env;
@@ -131,7 +142,8 @@ int errorRecord(Library& lib, void* handle, ub4 type, QString* message) {
     sb4 code = 0;
     OraText buf[3072];
     buf[0] = 0;
-    if (lib.ErrorGet(handle, 1, nullptr, &code, buf, sizeof buf, type) != SUCCESS) return 0;
+    if (lib.ErrorGet(handle, 1, nullptr, &code, buf, sizeof buf, type) != SUCCESS)
+        return 0;
     *message = QString::fromUtf8(reinterpret_cast<const char*>(buf)).trimmed();
     return int(code);
 }

@@ -178,7 +178,9 @@ TqzForm* TfraCross::OwnerEditor() const {
     return nullptr;
 }
 
-int TfraCross::NodeImage(const QTreeWidgetItem* node) { return node->data(0, kImageRole).toInt(); }
+int TfraCross::NodeImage(const QTreeWidgetItem* node) {
+    return node->data(0, kImageRole).toInt();
+}
 
 int TfraCross::NodeLevel(const QTreeWidgetItem* node) {
     int level = 0;
@@ -195,7 +197,8 @@ QSet<QString> TfraCross::ButtonsDown() const {
     return down;
 }
 
-QTreeWidgetItem* TfraCross::AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text, int image) {
+QTreeWidgetItem* TfraCross::AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text,
+                                    int image) {
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     node->setText(0, text);
     node->setData(0, kImageRole, image);
@@ -272,8 +275,9 @@ void TfraCross::FillReferenced(QTreeWidgetItem* parent, const QString& owner, co
             continue;
         QTreeWidgetItem* node = AddNode(nullptr, parent, text, kind);
         if (kind == kPackage) {
-            const auto body = ReadRows(FOwnerForm->dbsMain(), qzo::editors::CrossPackageBodySQL(),
-                                       {{QStringLiteral("OWNER"), refOwner}, {QStringLiteral("NAME"), refName}}, 1);
+            const auto body =
+                ReadRows(FOwnerForm->dbsMain(), qzo::editors::CrossPackageBodySQL(),
+                         {{QStringLiteral("OWNER"), refOwner}, {QStringLiteral("NAME"), refName}}, 1);
             if (!body.empty()) {
                 QTreeWidgetItem* bodyNode = AddNode(nullptr, node, text, kPackageBody);
                 if (NodeLevel(bodyNode) < limit)
@@ -287,7 +291,8 @@ void TfraCross::FillReferenced(QTreeWidgetItem* parent, const QString& owner, co
     }
 }
 
-void TfraCross::FillReferencing(QTreeWidgetItem* parent, const QString& owner, const QString& name, int type) {
+void TfraCross::FillReferencing(QTreeWidgetItem* parent, const QString& owner, const QString& name,
+                                int type) {
     const int limit = G_Option.CrossLevel;
     // The objects that depend on a materialized view depend on its container table.
     const QString typeName = type == kMView ? GetObjectTypeName(45) : GetObjectTypeName(type);
@@ -300,7 +305,8 @@ void TfraCross::FillReferencing(QTreeWidgetItem* parent, const QString& owner, c
         const int kind = GetObjectTypeCode(row.values[2]);
         if (!qzo::editors::CrossKindVisible(kind, m_down))
             continue;
-        QTreeWidgetItem* node = AddNode(nullptr, parent, row.values[0] + QStringLiteral(".") + row.values[1], kind);
+        QTreeWidgetItem* node =
+            AddNode(nullptr, parent, row.values[0] + QStringLiteral(".") + row.values[1], kind);
         if (NodeLevel(node) <= limit)
             FillReferencing(node, row.values[0], row.values[1], kind);
         SetExpandedAll(node, true);
@@ -320,7 +326,9 @@ QTreeWidget* TfraCross::FocusedTree() const {
     return nullptr;
 }
 
-void TfraCross::popOpenClick() { OpenNode(FocusedTree()); }
+void TfraCross::popOpenClick() {
+    OpenNode(FocusedTree());
+}
 
 void TfraCross::OpenNode(QTreeWidget* tree) {
     QTreeWidgetItem* node = tree ? tree->currentItem() : nullptr;

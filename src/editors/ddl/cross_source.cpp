@@ -9,11 +9,14 @@ namespace {
 const QString kTypeMap = QStringLiteral(
     "0, 'NEXT OBJECT', 1, 'INDEX', 2, 'TABLE', 3, 'CLUSTER', 4, 'VIEW', 5, 'SYNONYM', 6, 'SEQUENCE', "
     "7, 'PROCEDURE', 8, 'FUNCTION', 9, 'PACKAGE', 10, 'NON-EXISTENT', 11, 'PACKAGE BODY', 12, 'TRIGGER', "
-    "13, 'TYPE', 14, 'TYPE BODY', 28, 'JAVA SOURCE', 29, 'JAVA CLASS', 42, 'MATERIALIZED VIEW', 56, 'JAVA DATA'");
+    "13, 'TYPE', 14, 'TYPE BODY', 28, 'JAVA SOURCE', 29, 'JAVA CLASS', 42, 'MATERIALIZED VIEW', 56, 'JAVA "
+    "DATA'");
 
 }  // namespace
 
-QString CrossSysProbeSQL() { return QStringLiteral("SELECT 1 FROM SYS.USER$ WHERE ROWNUM = 1"); }
+QString CrossSysProbeSQL() {
+    return QStringLiteral("SELECT 1 FROM SYS.USER$ WHERE ROWNUM = 1");
+}
 
 QString CrossSysSource() {
     return QStringLiteral("SELECT U1.NAME OWNER, O1.NAME NAME, DECODE(O1.TYPE#, ") + kTypeMap +
@@ -27,34 +30,39 @@ QString CrossSysSource() {
 
 QString CrossReferencedSQL(bool sysSource) {
     const QString table = GetObjectTypeName(45), mview = GetObjectTypeName(61);
-    const QString source =
-        sysSource ? QStringLiteral("(") + CrossSysSource() + QStringLiteral(") AD") : QStringLiteral("ALL_DEPENDENCIES AD");
-    return QStringLiteral("SELECT A.REFERENCED_OWNER, A.REFERENCED_NAME, A.RENAME_TYPE, A.REFERENCED_TYPE, A.TYPE, "
-                          "A.NAME FROM ( SELECT AD.OWNER, AD.NAME, AD.TYPE, CASE WHEN ((AD.REFERENCED_TYPE = '") +
+    const QString source = sysSource ? QStringLiteral("(") + CrossSysSource() + QStringLiteral(") AD")
+                                     : QStringLiteral("ALL_DEPENDENCIES AD");
+    return QStringLiteral(
+               "SELECT A.REFERENCED_OWNER, A.REFERENCED_NAME, A.RENAME_TYPE, A.REFERENCED_TYPE, A.TYPE, "
+               "A.NAME FROM ( SELECT AD.OWNER, AD.NAME, AD.TYPE, CASE WHEN ((AD.REFERENCED_TYPE = '") +
            table + QStringLiteral("') AND (AM.MVIEW_NAME IS NOT NULL)) THEN '") + mview +
-           QStringLiteral("' ELSE AD.REFERENCED_TYPE END RENAME_TYPE, AD.REFERENCED_OWNER, AD.REFERENCED_NAME, "
-                          "AD.REFERENCED_TYPE FROM ") +
+           QStringLiteral(
+               "' ELSE AD.REFERENCED_TYPE END RENAME_TYPE, AD.REFERENCED_OWNER, AD.REFERENCED_NAME, "
+               "AD.REFERENCED_TYPE FROM ") +
            source +
-           QStringLiteral(" LEFT JOIN ALL_MVIEWS AM ON AD.REFERENCED_OWNER = AM.OWNER AND AD.REFERENCED_NAME = "
-                          "AM.MVIEW_NAME WHERE AD.OWNER = :OWNER AND AD.NAME = :NAME AND AD.TYPE = :TYPE UNION "
-                          "SELECT TABLE_OWNER OWNER, TABLE_NAME NAME, TABLE_TYPE TYPE, 'INDEX' RENAME_TYPE, OWNER "
-                          "REFERENCED_OWNER, INDEX_NAME REFERENCED_NAME, TABLE_TYPE REFERENCED_TYPE FROM ALL_INDEXES "
-                          "WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :NAME AND TABLE_TYPE = :TYPE ) A WHERE "
-                          "NOT(RENAME_TYPE = 'MATERIALIZED VIEW' AND TYPE = 'MATERIALIZED VIEW') ORDER BY "
-                          "A.REFERENCED_OWNER, A.REFERENCED_NAME");
+           QStringLiteral(
+               " LEFT JOIN ALL_MVIEWS AM ON AD.REFERENCED_OWNER = AM.OWNER AND AD.REFERENCED_NAME = "
+               "AM.MVIEW_NAME WHERE AD.OWNER = :OWNER AND AD.NAME = :NAME AND AD.TYPE = :TYPE UNION "
+               "SELECT TABLE_OWNER OWNER, TABLE_NAME NAME, TABLE_TYPE TYPE, 'INDEX' RENAME_TYPE, OWNER "
+               "REFERENCED_OWNER, INDEX_NAME REFERENCED_NAME, TABLE_TYPE REFERENCED_TYPE FROM ALL_INDEXES "
+               "WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :NAME AND TABLE_TYPE = :TYPE ) A WHERE "
+               "NOT(RENAME_TYPE = 'MATERIALIZED VIEW' AND TYPE = 'MATERIALIZED VIEW') ORDER BY "
+               "A.REFERENCED_OWNER, A.REFERENCED_NAME");
 }
 
 QString CrossReferencingSQL(bool sysSource) {
-    const QString source =
-        sysSource ? QStringLiteral("FROM (") + CrossSysSource() + QStringLiteral(")") : QStringLiteral("FROM ALL_DEPENDENCIES");
+    const QString source = sysSource ? QStringLiteral("FROM (") + CrossSysSource() + QStringLiteral(")")
+                                     : QStringLiteral("FROM ALL_DEPENDENCIES");
     return QStringLiteral("SELECT DISTINCT OWNER, NAME, TYPE ") + source +
-           QStringLiteral(" WHERE REFERENCED_OWNER = :OWNER AND REFERENCED_NAME = :TABLE_NAME AND REFERENCED_TYPE = "
-                          ":TYPE AND TYPE <> 'MATERIALIZED VIEW'ORDER BY OWNER, NAME");
+           QStringLiteral(
+               " WHERE REFERENCED_OWNER = :OWNER AND REFERENCED_NAME = :TABLE_NAME AND REFERENCED_TYPE = "
+               ":TYPE AND TYPE <> 'MATERIALIZED VIEW'ORDER BY OWNER, NAME");
 }
 
 QString CrossPackageBodySQL() {
-    return QStringLiteral("SELECT OBJECT_TYPE FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND "
-                          "OBJECT_TYPE = 'PACKAGE BODY'");
+    return QStringLiteral(
+        "SELECT OBJECT_TYPE FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND "
+        "OBJECT_TYPE = 'PACKAGE BODY'");
 }
 
 const QList<TCrossFilter>& CrossFilters() {

@@ -50,8 +50,8 @@ void MakeLogPlain(TqzMemo* memo) {
     const QColor font = lexer->color(TqzMemoLexer::Default);
     const QColor paper = lexer->paper(TqzMemoLexer::Default);
     const QFont face = lexer->font(TqzMemoLexer::Default);
-    for (int style : {TqzMemoLexer::Comment, TqzMemoLexer::BlockComment, TqzMemoLexer::Str, TqzMemoLexer::Symbol,
-                      TqzMemoLexer::Int, TqzMemoLexer::Reserve}) {
+    for (int style : {TqzMemoLexer::Comment, TqzMemoLexer::BlockComment, TqzMemoLexer::Str,
+                      TqzMemoLexer::Symbol, TqzMemoLexer::Int, TqzMemoLexer::Reserve}) {
         lexer->setColor(font, style);
         lexer->setPaper(paper, style);
         lexer->setFont(face, style);
@@ -69,8 +69,7 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
                         },
                         [this](const QStringList& lines) { Echo(lines); },
                         [this](const QString& line) { AddLog(line); },
-                        [this] { return chkErrorStop->isChecked(); },
-                        [this] { return m_closeConfirmed; }}) {
+                        [this] { return chkErrorStop->isChecked(); }, [this] { return m_closeConfirmed; }}) {
     setObjectName(QStringLiteral("frmDDLExec"));
     setWindowTitle(QStringLiteral("スクリプト実行"));
     setProperty("HelpContext", 50700);
@@ -124,9 +123,13 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
 
 TfrmDDLExec::~TfrmDDLExec() = default;
 
-TfrmDDLExec* TfrmDDLExec::Current() { return s_current.data(); }
+TfrmDDLExec* TfrmDDLExec::Current() {
+    return s_current.data();
+}
 
-int TfrmDDLExec::ErrorCount() { return s_errorCount; }
+int TfrmDDLExec::ErrorCount() {
+    return s_errorCount;
+}
 
 void TfrmDDLExec::ShowWindow(TqzDBForm* owner, qzo::app::TDDLScript& sql) {
     s_errorCount = 0;
@@ -240,15 +243,19 @@ void TfrmDDLExec::RunScript() {
     }
 }
 
-void TfrmDDLExec::btnOKClick() { RunScript(); }
+void TfrmDDLExec::btnOKClick() {
+    RunScript();
+}
 
-void TfrmDDLExec::btnCancelClick() { close(); }
+void TfrmDDLExec::btnCancelClick() {
+    close();
+}
 
 bool TfrmDDLExec::FormCloseQuery() {
     if (FEndProc)
         return true;
-    if (ShowMessageBox(QStringLiteral("処理を中断しますか？"), mb::ICONQUESTION | mb::YESNO | mb::DEFBUTTON2) !=
-        mb::IDYES)
+    if (ShowMessageBox(QStringLiteral("処理を中断しますか？"),
+                       mb::ICONQUESTION | mb::YESNO | mb::DEFBUTTON2) != mb::IDYES)
         return false;
     FEndProc = true;
     return true;
@@ -286,6 +293,10 @@ void TfrmDDLExec::FormClose() {
     deleteLater();
 }
 
-void TfrmDDLExec::LoadLayout() { LoadDialogBounds(this, kLogKey); }
+void TfrmDDLExec::LoadLayout() {
+    LoadDialogBounds(this, kLogKey);
+}
 
-void TfrmDDLExec::SaveLayout() { SaveDialogBounds(this, kLogKey); }
+void TfrmDDLExec::SaveLayout() {
+    SaveDialogBounds(this, kLogKey);
+}

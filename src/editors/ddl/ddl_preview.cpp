@@ -100,7 +100,8 @@ QString TfrmDDLPreview::DefaultFileName() const {
     return FObjName + QStringLiteral(".sql");
 }
 
-bool TfrmDDLPreview::ShowWindow(const qzo::app::TDDLScript& sql, const QString& schema, const QString& objName) {
+bool TfrmDDLPreview::ShowWindow(const qzo::app::TDDLScript& sql, const QString& schema,
+                                const QString& objName) {
     if (!G_Option.ShowDDL)
         return true;
     TqzMainServices* main = qzMain();
@@ -112,9 +113,13 @@ bool TfrmDDLPreview::ShowWindow(const qzo::app::TDDLScript& sql, const QString& 
     return ok;
 }
 
-void TfrmDDLPreview::btnOKClick() { accept(); }
+void TfrmDDLPreview::btnOKClick() {
+    accept();
+}
 
-void TfrmDDLPreview::btnCancelClick() { reject(); }
+void TfrmDDLPreview::btnCancelClick() {
+    reject();
+}
 
 void TfrmDDLPreview::btnSaveClick() {
     QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
@@ -139,6 +144,10 @@ void TfrmDDLPreview::btnSaveClick() {
     ShowMessageBox(QStringLiteral("SQL文の保存が完了しました。"), mb::ICONINFORMATION | mb::OK);
 }
 
-void TfrmDDLPreview::LoadLayout() { LoadDialogBounds(this, kPreviewKey); }
+void TfrmDDLPreview::LoadLayout() {
+    LoadDialogBounds(this, kPreviewKey);
+}
 
-void TfrmDDLPreview::SaveLayout() { SaveDialogBounds(this, kPreviewKey); }
+void TfrmDDLPreview::SaveLayout() {
+    SaveDialogBounds(this, kPreviewKey);
+}

@@ -36,7 +36,8 @@ struct TDDLRunHooks {
 
 class TDDLRunner {
 public:
-    TDDLRunner(qzo::app::TDDLScript& script, TDDLRunHooks hooks) : m_script(script), m_hooks(std::move(hooks)) {}
+    TDDLRunner(qzo::app::TDDLScript& script, TDDLRunHooks hooks)
+        : m_script(script), m_hooks(std::move(hooks)) {}
 
     // Runs from the top of the script until it ends, pauses or is stopped. After
     // Ended the completion lines are logged.

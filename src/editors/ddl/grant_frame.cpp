@@ -22,9 +22,9 @@ using qzo::editors::TGrantCheck;
 
 namespace {
 
-constexpr int kLoadedRole = Qt::UserRole;      // the loaded marks (QStringList)
-constexpr int kStateRole = Qt::UserRole + 1;   // 1: held a shown privilege when loaded
-constexpr int kImageRole = Qt::UserRole + 2;   // the row's image index
+constexpr int kLoadedRole = Qt::UserRole;     // the loaded marks (QStringList)
+constexpr int kStateRole = Qt::UserRole + 1;  // 1: held a shown privilege when loaded
+constexpr int kImageRole = Qt::UserRole + 2;  // the row's image index
 
 QIcon MainImage(int index) {
     TqzMainServices* main = qzMain();
@@ -156,7 +156,8 @@ void TfraGrant::ShowData(const QString& schema, const QString& objName) {
         BuildColumns();
     }
     QString remembered;
-    if (QTreeWidgetItem* current = lstGrant->Items(lstGrant->ItemIndex()); current && lstGrant->ItemIndex() >= 0)
+    if (QTreeWidgetItem* current = lstGrant->Items(lstGrant->ItemIndex());
+        current && lstGrant->ItemIndex() >= 0)
         remembered = current->text(0);
 
     m_loading = true;
@@ -182,10 +183,12 @@ void TfraGrant::ShowData(const QString& schema, const QString& objName) {
         qzo::platform::WaitCursor wait;
         qzo::db::Query q(FOwnerForm->dbsMain());
         q.SetSQL(qzo::editors::DBAModeOf(FOwnerForm)
-                     ? QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER "
-                                      "AND TABLE_NAME = :NAME")
-                     : QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = "
-                                      ":OWNER AND TABLE_NAME = :NAME"));
+                     ? QStringLiteral(
+                           "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER "
+                           "AND TABLE_NAME = :NAME")
+                     : QStringLiteral(
+                           "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = "
+                           ":OWNER AND TABLE_NAME = :NAME"));
         q.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
         q.ParamByName(QStringLiteral("NAME")).SetAsString(objName);
         q.Open();
@@ -260,8 +263,9 @@ void TfraGrant::chkGrantClick() {
         if (!item->isSelected())
             continue;
         for (int i = 0; i < m_privileges.size(); ++i)
-            item->setText(i + 1, qzo::editors::ApplyGrantCheck(item->text(i + 1),
-                                                                TGrantCheck{chkGrant->StateL(i), chkGrant->StateR(i)}));
+            item->setText(
+                i + 1, qzo::editors::ApplyGrantCheck(item->text(i + 1),
+                                                     TGrantCheck{chkGrant->StateL(i), chkGrant->StateR(i)}));
     }
 }
 
@@ -275,5 +279,6 @@ void TfraGrant::GetSource(QStringList& s) const {
     QList<qzo::editors::TGrantRow> rows;
     for (int r = 0; r < lstGrant->ItemCount(); ++r)
         rows.append({lstGrant->Items(r)->text(0), CurrentMarks(r), LoadedMarks(r)});
-    s << qzo::editors::GrantSource(qzo::editors::GrantObjectText(FObjType, FSchema, FObjName), m_privileges, rows);
+    s << qzo::editors::GrantSource(qzo::editors::GrantObjectText(FObjType, FSchema, FObjName), m_privileges,
+                                   rows);
 }

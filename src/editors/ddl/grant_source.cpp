@@ -19,7 +19,9 @@ const TGrantPrivilege kWrite{QStringLiteral("WRITE"), QStringLiteral("WRITE(ãƒ‡ã
 
 constexpr int kTable = 45, kView = 47, kMView = 61, kSequence = 58, kLibrary = 65, kDirectory = 72;
 
-bool Held(const QString& mark) { return mark == QLatin1String("*") || mark == QLatin1String("G"); }
+bool Held(const QString& mark) {
+    return mark == QLatin1String("*") || mark == QLatin1String("G");
+}
 
 }  // namespace
 
@@ -86,8 +88,8 @@ QStringList GrantSource(const QString& objectText, const QList<TGrantPrivilege>&
             const QString p = privileges[i].name.trimmed();
             const QString revoke = QStringLiteral("REVOKE ") + p + QStringLiteral(" ON ") + objectText +
                                    QStringLiteral(" FROM ") + g;
-            const QString grant =
-                QStringLiteral("GRANT ") + p + QStringLiteral(" ON ") + objectText + QStringLiteral(" TO ") + g;
+            const QString grant = QStringLiteral("GRANT ") + p + QStringLiteral(" ON ") + objectText +
+                                  QStringLiteral(" TO ") + g;
             if (current.isEmpty()) {
                 s << revoke << slash;
             } else if (current == QLatin1String("*") && loaded == QLatin1String("G")) {

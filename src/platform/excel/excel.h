@@ -60,12 +60,15 @@ constexpr int kMaxCellText = 32767;
 class ValueBlock {
 public:
     ValueBlock() = default;
-    ValueBlock(int rows, int columns) : m_rows(rows), m_columns(columns), m_values(size_t(rows) * size_t(columns)) {}
+    ValueBlock(int rows, int columns)
+        : m_rows(rows), m_columns(columns), m_values(size_t(rows) * size_t(columns)) {}
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
     // 0-based
     QVariant& at(int row, int column) { return m_values[size_t(row) * size_t(m_columns) + size_t(column)]; }
-    const QVariant& at(int row, int column) const { return m_values[size_t(row) * size_t(m_columns) + size_t(column)]; }
+    const QVariant& at(int row, int column) const {
+        return m_values[size_t(row) * size_t(m_columns) + size_t(column)];
+    }
 
 private:
     int m_rows = 0;
@@ -172,7 +175,7 @@ private:
 class Worksheets {
 public:
     int Count() const;
-    Worksheet Item(int index) const;  // 1-based
+    Worksheet Item(int index) const;            // 1-based
     Worksheet Item(const QString& name) const;  // case-insensitive; ExcelError when missing
     Worksheet operator[](int index) const { return Item(index); }
     Worksheet operator[](const QString& name) const { return Item(name); }

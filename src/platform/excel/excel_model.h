@@ -66,16 +66,17 @@ struct Rel {
 QString relTypeEnd(const QString& type);  // ".../worksheet" -> "worksheet"
 
 struct Package {
-    std::map<QString, QByteArray> parts;     // part name without leading "/" -> bytes
-    QMap<QString, QString> defaults;         // extension (lower case) -> content type
-    QMap<QString, QString> overrides;        // part name -> content type
-    std::vector<QString> order;              // part names in the order they were read or added
+    std::map<QString, QByteArray> parts;  // part name without leading "/" -> bytes
+    QMap<QString, QString> defaults;      // extension (lower case) -> content type
+    QMap<QString, QString> overrides;     // part name -> content type
+    std::vector<QString> order;           // part names in the order they were read or added
 
     bool has(const QString& name) const { return parts.count(name) != 0; }
     void put(const QString& name, QByteArray data, const QString& contentType = {});
     QString contentType(const QString& name) const;
     static QString relsPartOf(const QString& part);  // "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels"
-    static QString resolve(const QString& sourcePart, const QString& target);  // "" when it leaves the package
+    static QString resolve(const QString& sourcePart,
+                           const QString& target);  // "" when it leaves the package
     std::vector<Rel> rels(const QString& part) const;
     void setRels(const QString& part, const std::vector<Rel>& rels);
     // A part name not yet taken: folder/stemN.ext from N = 1 on.
@@ -101,13 +102,13 @@ struct Cell {
 };
 
 struct Row {
-    Attrs attrs;               // of <row> other than r and spans
-    std::vector<Cell> cells;   // sorted by col
+    Attrs attrs;              // of <row> other than r and spans
+    std::vector<Cell> cells;  // sorted by col
     Cell* find(int col);
     const Cell* find(int col) const;
     // The cell, created with the style given when missing.
     Cell& get(int col, int style);
-    int customStyle() const;   // the row's own style (customFormat), -1 when none
+    int customStyle() const;  // the row's own style (customFormat), -1 when none
     QString attr(const QString& name) const;
     void setAttr(const QString& name, const QString& value);
 };
@@ -126,7 +127,9 @@ struct Rect {
     bool intersects(const Rect& o) const {
         return !(o.left > right || o.right < left || o.top > bottom || o.bottom < top);
     }
-    bool inside(const Rect& o) const { return top >= o.top && bottom <= o.bottom && left >= o.left && right <= o.right; }
+    bool inside(const Rect& o) const {
+        return top >= o.top && bottom <= o.bottom && left >= o.left && right <= o.right;
+    }
 };
 
 struct RawElement {
@@ -139,21 +142,21 @@ struct WorkbookData;
 struct SheetData {
     std::weak_ptr<WorkbookData> book;
     bool deleted = false;
-    bool worksheet = true;   // false: a chart or dialog sheet, kept as it is
+    bool worksheet = true;  // false: a chart or dialog sheet, kept as it is
     QString name;
-    Attrs entryAttrs;        // of <sheet> in the workbook other than name, sheetId, r:id
+    Attrs entryAttrs;  // of <sheet> in the workbook other than name, sheetId, r:id
     int sheetId = 0;
     QString partName;
 
     QString rootTag;                   // the <worksheet ...> start tag as it stood
     std::vector<RawElement> elements;  // top-level children in document order
-    std::vector<ColRange> cols;         // sorted, not overlapping
+    std::vector<ColRange> cols;        // sorted, not overlapping
     std::map<int, Row> rows;
     std::vector<Rect> merges;
     std::vector<QString> formulaAttrs;  // extra attributes of <f> (array formulas)
     bool selectionSet = false;
     int selRow = 1, selCol = 1;
-    double defaultColWidth = 0;         // file units, from sheetFormatPr
+    double defaultColWidth = 0;  // file units, from sheetFormatPr
 
     std::shared_ptr<WorkbookData> lockBook() const;
     int styleForNewCell(const Row* row, int col) const;
@@ -169,9 +172,9 @@ struct SheetData {
 struct Styles {
     QDomDocument doc;
     bool changed = false;
-    std::vector<int> xfNumFmt;     // numFmtId per cellXfs entry
+    std::vector<int> xfNumFmt;  // numFmtId per cellXfs entry
     QMap<int, QString> customFormats;
-    QHash<quint64, int> derived;   // (xf << 32 | numFmtId) -> xf
+    QHash<quint64, int> derived;      // (xf << 32 | numFmtId) -> xf
     std::vector<signed char> dateXf;  // cache: -1 unknown
 
     void load(const QByteArray& xml, const QString& fileName);
@@ -187,8 +190,8 @@ struct Styles {
 struct WorkbookData {
     AppData* app = nullptr;  // only used while open: quitting closes every workbook first
     bool closed = false;
-    QString name;       // "Book1" or the file name
-    QString fullName;   // the path once opened or saved
+    QString name;      // "Book1" or the file name
+    QString fullName;  // the path once opened or saved
     Package pkg;
     QString workbookPart;  // "xl/workbook.xml"
     QDomDocument workbookXml;

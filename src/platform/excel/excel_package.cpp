@@ -21,17 +21,23 @@ namespace {
 const QString kMainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
 const QString kRelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kPkgRelNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString kRelBase = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
-const QString kCtWorksheet = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
-const QString kCtSst = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
-const QString kCtStyles = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-const QString kCtMain = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+const QString kRelBase =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+const QString kCtWorksheet =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+const QString kCtSst =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+const QString kCtStyles =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+const QString kCtMain =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
 const QString kCtMacroMain = QStringLiteral("application/vnd.ms-excel.sheet.macroEnabled.main+xml");
 const QString kCtRels = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
 const qint64 kMaxPartSize = qint64(1) << 30;
 
 [[noreturn]] void damaged(const QString& fileName, const QString& why) {
-    throw ExcelError(QStringLiteral("ファイル「%1」は Excel ブックとして読み込めません。\n%2").arg(fileName, why));
+    throw ExcelError(
+        QStringLiteral("ファイル「%1」は Excel ブックとして読み込めません。\n%2").arg(fileName, why));
 }
 
 QString decodeXml(const QByteArray& bytes) {
@@ -40,41 +46,83 @@ QString decodeXml(const QByteArray& bytes) {
         return d.decode(bytes);
     }
     QByteArray b = bytes;
-    if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b.remove(0, 3);
     return QString::fromUtf8(b);
 }
 
 QDomDocument parseDom(const QByteArray& xml, const QString& fileName, const QString& part) {
     QDomDocument doc;
     const auto result = doc.setContent(xml, false);
-    if (!result) damaged(fileName, QStringLiteral("%1: XML が壊れています。").arg(part));
+    if (!result)
+        damaged(fileName, QStringLiteral("%1: XML が壊れています。").arg(part));
     return doc;
 }
 
 // Top-level element order of a worksheet.
-const char* const kSheetOrder[] = {
-    "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr", "sheetProtection",
-    "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate", "customSheetViews", "mergeCells",
-    "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions", "pageMargins", "pageSetup",
-    "headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing",
-    "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls", "webPublishItems",
-    "tableParts", "extLst"};
+const char* const kSheetOrder[] = {"sheetPr",
+                                   "dimension",
+                                   "sheetViews",
+                                   "sheetFormatPr",
+                                   "cols",
+                                   "sheetData",
+                                   "sheetCalcPr",
+                                   "sheetProtection",
+                                   "protectedRanges",
+                                   "scenarios",
+                                   "autoFilter",
+                                   "sortState",
+                                   "dataConsolidate",
+                                   "customSheetViews",
+                                   "mergeCells",
+                                   "phoneticPr",
+                                   "conditionalFormatting",
+                                   "dataValidations",
+                                   "hyperlinks",
+                                   "printOptions",
+                                   "pageMargins",
+                                   "pageSetup",
+                                   "headerFooter",
+                                   "rowBreaks",
+                                   "colBreaks",
+                                   "customProperties",
+                                   "cellWatches",
+                                   "ignoredErrors",
+                                   "smartTags",
+                                   "drawing",
+                                   "legacyDrawing",
+                                   "legacyDrawingHF",
+                                   "drawingHF",
+                                   "picture",
+                                   "oleObjects",
+                                   "controls",
+                                   "webPublishItems",
+                                   "tableParts",
+                                   "extLst"};
 
 int sheetRank(const QString& name) {
     for (size_t i = 0; i < std::size(kSheetOrder); ++i)
-        if (name == QLatin1String(kSheetOrder[i])) return int(i);
+        if (name == QLatin1String(kSheetOrder[i]))
+            return int(i);
     return -1;
 }
 
 // Top-level element order of a workbook.
-const char* const kBookOrder[] = {"fileVersion", "fileSharing", "workbookPr", "workbookProtection", "bookViews",
-                                  "sheets", "functionGroups", "externalReferences", "definedNames", "calcPr",
-                                  "oleSize", "customWorkbookViews", "pivotCaches", "smartTagPr", "smartTagTypes",
-                                  "webPublishing", "fileRecoveryPr", "webPublishObjects", "extLst"};
+const char* const kBookOrder[] = {"fileVersion",    "fileSharing",
+                                  "workbookPr",     "workbookProtection",
+                                  "bookViews",      "sheets",
+                                  "functionGroups", "externalReferences",
+                                  "definedNames",   "calcPr",
+                                  "oleSize",        "customWorkbookViews",
+                                  "pivotCaches",    "smartTagPr",
+                                  "smartTagTypes",  "webPublishing",
+                                  "fileRecoveryPr", "webPublishObjects",
+                                  "extLst"};
 
 int bookRank(const QString& name) {
     for (size_t i = 0; i < std::size(kBookOrder); ++i)
-        if (name == QLatin1String(kBookOrder[i])) return int(i);
+        if (name == QLatin1String(kBookOrder[i]))
+            return int(i);
     return 1000;
 }
 
@@ -82,7 +130,8 @@ int bookRank(const QString& name) {
 QDomElement bookChild(QDomDocument& doc, const QString& name) {
     QDomElement root = doc.documentElement();
     QDomElement e = root.firstChildElement(name);
-    if (!e.isNull()) return e;
+    if (!e.isNull())
+        return e;
     e = doc.createElement(name);
     const int rank = bookRank(name);
     for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -103,7 +152,8 @@ QString relPrefix(QDomDocument& doc) {
     const QDomNamedNodeMap attrs = root.attributes();
     for (int i = 0; i < attrs.count(); ++i) {
         const QDomAttr a = attrs.item(i).toAttr();
-        if (a.name().startsWith(QLatin1String("xmlns:")) && a.value() == kRelNs) return a.name().mid(6);
+        if (a.name().startsWith(QLatin1String("xmlns:")) && a.value() == kRelNs)
+            return a.name().mid(6);
     }
     root.setAttribute(QStringLiteral("xmlns:r"), kRelNs);
     return QStringLiteral("r");
@@ -113,16 +163,21 @@ QString relPrefix(QDomDocument& doc) {
 
 // ---- package ----
 
-QString relTypeEnd(const QString& type) { return type.mid(type.lastIndexOf(u'/') + 1); }
+QString relTypeEnd(const QString& type) {
+    return type.mid(type.lastIndexOf(u'/') + 1);
+}
 
 void Package::put(const QString& name, QByteArray data, const QString& contentType) {
-    if (!has(name)) order.push_back(name);
+    if (!has(name))
+        order.push_back(name);
     parts[name] = std::move(data);
-    if (!contentType.isEmpty()) overrides[name] = contentType;
+    if (!contentType.isEmpty())
+        overrides[name] = contentType;
 }
 
 QString Package::contentType(const QString& name) const {
-    if (overrides.contains(name)) return overrides.value(name);
+    if (overrides.contains(name))
+        return overrides.value(name);
     const QString ext = QFileInfo(name).suffix().toLower();
     return defaults.value(ext);
 }
@@ -138,12 +193,15 @@ QString Package::resolve(const QString& sourcePart, const QString& target) {
     QStringList segments;
     if (!t.startsWith(u'/')) {
         const qsizetype slash = sourcePart.lastIndexOf(u'/');
-        if (slash >= 0) segments = sourcePart.left(slash).split(u'/', Qt::SkipEmptyParts);
+        if (slash >= 0)
+            segments = sourcePart.left(slash).split(u'/', Qt::SkipEmptyParts);
     }
     for (const QString& s : t.split(u'/', Qt::SkipEmptyParts)) {
-        if (s == QLatin1String(".")) continue;
+        if (s == QLatin1String("."))
+            continue;
         if (s == QLatin1String("..")) {
-            if (segments.isEmpty()) return {};
+            if (segments.isEmpty())
+                return {};
             segments.removeLast();
         } else {
             segments.append(s);
@@ -155,9 +213,11 @@ QString Package::resolve(const QString& sourcePart, const QString& target) {
 std::vector<Rel> Package::rels(const QString& part) const {
     std::vector<Rel> out;
     const auto it = parts.find(part.isEmpty() ? QStringLiteral("_rels/.rels") : relsPartOf(part));
-    if (it == parts.end()) return out;
+    if (it == parts.end())
+        return out;
     QDomDocument doc;
-    if (!doc.setContent(it->second, false)) return out;
+    if (!doc.setContent(it->second, false))
+        return out;
     for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("Relationship")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Relationship"))) {
         out.push_back({e.attribute(QStringLiteral("Id")), e.attribute(QStringLiteral("Type")),
@@ -189,8 +249,10 @@ QString Package::freeName(const QString& folder, const QString& stem, const QStr
         const QString name = folder + stem + QString::number(n) + ext;
         bool taken = has(name);
         for (const auto& [p, d] : parts)
-            if (p.compare(name, Qt::CaseInsensitive) == 0) taken = true;
-        if (!taken) return name;
+            if (p.compare(name, Qt::CaseInsensitive) == 0)
+                taken = true;
+        if (!taken)
+            return name;
     }
 }
 
@@ -215,29 +277,37 @@ Package readPackage(const QString& fileName) {
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0) damaged(fileName, QString::fromLocal8Bit(zip_strerror(za)));
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0)
+            damaged(fileName, QString::fromLocal8Bit(zip_strerror(za)));
         QString name = QString::fromUtf8(st.name);
-        if (name.endsWith(u'/')) continue;
-        if (name.startsWith(u'/')) name.remove(0, 1);
+        if (name.endsWith(u'/'))
+            continue;
+        if (name.startsWith(u'/'))
+            name.remove(0, 1);
         if (!(st.valid & ZIP_STAT_SIZE) || qint64(st.size) > kMaxPartSize)
             damaged(fileName, QStringLiteral("%1: 大きすぎる部品です。").arg(name));
         zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
-        if (!f) damaged(fileName, QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(zip_strerror(za))));
+        if (!f)
+            damaged(fileName, QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(zip_strerror(za))));
         QByteArray data(qsizetype(st.size), Qt::Uninitialized);
         const zip_int64_t got = zip_fread(f, data.data(), st.size);
         zip_fclose(f);
-        if (got != zip_int64_t(st.size)) damaged(fileName, QStringLiteral("%1: 読み込みに失敗しました。").arg(name));
+        if (got != zip_int64_t(st.size))
+            damaged(fileName, QStringLiteral("%1: 読み込みに失敗しました。").arg(name));
         pkg.order.push_back(name);
         pkg.parts[name] = std::move(data);
     }
     const auto ct = pkg.parts.find(QStringLiteral("[Content_Types].xml"));
-    if (ct == pkg.parts.end()) damaged(fileName, QStringLiteral("[Content_Types].xml がありません。"));
+    if (ct == pkg.parts.end())
+        damaged(fileName, QStringLiteral("[Content_Types].xml がありません。"));
     const QDomDocument doc = parseDom(ct->second, fileName, QStringLiteral("[Content_Types].xml"));
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("Default"))
-            pkg.defaults.insert(e.attribute(QStringLiteral("Extension")).toLower(), e.attribute(QStringLiteral("ContentType")));
+            pkg.defaults.insert(e.attribute(QStringLiteral("Extension")).toLower(),
+                                e.attribute(QStringLiteral("ContentType")));
         else if (e.tagName() == QLatin1String("Override"))
-            pkg.overrides.insert(e.attribute(QStringLiteral("PartName")).mid(1), e.attribute(QStringLiteral("ContentType")));
+            pkg.overrides.insert(e.attribute(QStringLiteral("PartName")).mid(1),
+                                 e.attribute(QStringLiteral("ContentType")));
     }
     return pkg;
 }
@@ -251,9 +321,11 @@ QByteArray zipPackage(const Package& pkg) {
         const QString part = todo.back();
         todo.pop_back();
         for (const Rel& r : pkg.rels(part)) {
-            if (r.external) continue;
+            if (r.external)
+                continue;
             const QString t = Package::resolve(part, r.target);
-            if (t.isEmpty() || !pkg.has(t) || reach.count(t)) continue;
+            if (t.isEmpty() || !pkg.has(t) || reach.count(t))
+                continue;
             reach.insert(t);
             todo.push_back(t);
         }
@@ -261,17 +333,20 @@ QByteArray zipPackage(const Package& pkg) {
     std::vector<QString> names;
     names.push_back(QStringLiteral("_rels/.rels"));
     for (const QString& p : pkg.order) {
-        if (!reach.count(p)) continue;
+        if (!reach.count(p))
+            continue;
         names.push_back(p);
         const QString rels = Package::relsPartOf(p);
-        if (pkg.has(rels)) names.push_back(rels);
+        if (pkg.has(rels))
+            names.push_back(rels);
     }
 
     QByteArray ct = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">";
     QMap<QString, QString> defaults = pkg.defaults;
     defaults.insert(QStringLiteral("rels"), kCtRels);
-    defaults.insert(QStringLiteral("xml"), defaults.value(QStringLiteral("xml"), QStringLiteral("application/xml")));
+    defaults.insert(QStringLiteral("xml"),
+                    defaults.value(QStringLiteral("xml"), QStringLiteral("application/xml")));
     for (auto it = defaults.begin(); it != defaults.end(); ++it) {
         ct += "<Default Extension=\"";
         appendEscapedAttr(ct, it.key());
@@ -280,7 +355,8 @@ QByteArray zipPackage(const Package& pkg) {
         ct += "\"/>";
     }
     for (const QString& p : names) {
-        if (!pkg.overrides.contains(p)) continue;
+        if (!pkg.overrides.contains(p))
+            continue;
         ct += "<Override PartName=\"/";
         appendEscapedAttr(ct, p);
         ct += "\" ContentType=\"";
@@ -292,7 +368,8 @@ QByteArray zipPackage(const Package& pkg) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    if (!src) throw ExcelError(QString::fromLocal8Bit(zip_error_strerror(&ze)));
+    if (!src)
+        throw ExcelError(QString::fromLocal8Bit(zip_error_strerror(&ze)));
     zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
     if (!za) {
         zip_source_free(src);
@@ -306,8 +383,10 @@ QByteArray zipPackage(const Package& pkg) {
     };
     auto add = [&](const QString& name, const QByteArray& data) {
         zip_source_t* s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
-        if (!s) fail(QString::fromLocal8Bit(zip_strerror(za)));
-        const zip_int64_t idx = zip_file_add(za, name.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (!s)
+            fail(QString::fromLocal8Bit(zip_strerror(za)));
+        const zip_int64_t idx =
+            zip_file_add(za, name.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (idx < 0) {
             zip_source_free(s);
             fail(QString::fromLocal8Bit(zip_strerror(za)));
@@ -317,8 +396,10 @@ QByteArray zipPackage(const Package& pkg) {
         zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 1);
     };
     add(QStringLiteral("[Content_Types].xml"), ct);
-    for (const QString& p : names) add(p, pkg.parts.at(p));
-    if (zip_close(za) != 0) fail(QString::fromLocal8Bit(zip_strerror(za)));
+    for (const QString& p : names)
+        add(p, pkg.parts.at(p));
+    if (zip_close(za) != 0)
+        fail(QString::fromLocal8Bit(zip_strerror(za)));
 
     QByteArray out;
     if (zip_source_open(src) != 0) {
@@ -327,10 +408,12 @@ QByteArray zipPackage(const Package& pkg) {
     }
     char buf[65536];
     zip_int64_t got;
-    while ((got = zip_source_read(src, buf, sizeof buf)) > 0) out.append(buf, qsizetype(got));
+    while ((got = zip_source_read(src, buf, sizeof buf)) > 0)
+        out.append(buf, qsizetype(got));
     zip_source_close(src);
     zip_source_free(src);
-    if (got < 0) throw ExcelError(QStringLiteral("zip を作成できませんでした。"));
+    if (got < 0)
+        throw ExcelError(QStringLiteral("zip を作成できませんでした。"));
     return out;
 }
 
@@ -349,7 +432,10 @@ QString builtinFormat(int id) {
     case 10: return QStringLiteral("0.00%");
     case 11: return QStringLiteral("0.00E+00");
     case 12: return QStringLiteral("# ?/?");
-    case 13: return QStringLiteral("# ?" "?/?" "?");
+    case 13:
+        return QStringLiteral("# ?"
+                              "?/?"
+                              "?");
     case 14: return QStringLiteral("yyyy/m/d");
     case 15: return QStringLiteral("d-mmm-yy");
     case 16: return QStringLiteral("d-mmm");
@@ -372,20 +458,25 @@ bool codeIsDate(const QString& code) {
     bool quoted = false;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code[i];
-        if (c == u'"') quoted = !quoted;
-        else if (quoted) continue;
-        else if (c == u'\\' || c == u'_' || c == u'*') ++i;
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'\\' || c == u'_' || c == u'*')
+            ++i;
         else if (c == u'[') {
             const qsizetype e = code.indexOf(u']', i);
             const QString inner = code.mid(i + 1, e - i - 1).toLower();
             if (inner == QLatin1String("h") || inner == QLatin1String("hh") || inner == QLatin1String("m") ||
                 inner == QLatin1String("mm") || inner == QLatin1String("s") || inner == QLatin1String("ss"))
                 return true;
-            if (e < 0) break;
+            if (e < 0)
+                break;
             i = e;
         } else {
             const char16_t u = c.toLower().unicode();
-            if (u == u'y' || u == u'd' || u == u'h' || u == u's' || u == u'm') return true;
+            if (u == u'y' || u == u'd' || u == u'h' || u == u's' || u == u'm')
+                return true;
         }
     }
     return false;
@@ -399,30 +490,38 @@ void Styles::load(const QByteArray& xml, const QString& fileName) {
     const QDomElement numFmts = root.firstChildElement(QStringLiteral("numFmts"));
     for (QDomElement f = numFmts.firstChildElement(QStringLiteral("numFmt")); !f.isNull();
          f = f.nextSiblingElement(QStringLiteral("numFmt")))
-        customFormats.insert(f.attribute(QStringLiteral("numFmtId")).toInt(), f.attribute(QStringLiteral("formatCode")));
+        customFormats.insert(f.attribute(QStringLiteral("numFmtId")).toInt(),
+                             f.attribute(QStringLiteral("formatCode")));
     const QDomElement xfs = root.firstChildElement(QStringLiteral("cellXfs"));
-    for (QDomElement x = xfs.firstChildElement(QStringLiteral("xf")); !x.isNull(); x = x.nextSiblingElement(QStringLiteral("xf")))
+    for (QDomElement x = xfs.firstChildElement(QStringLiteral("xf")); !x.isNull();
+         x = x.nextSiblingElement(QStringLiteral("xf")))
         xfNumFmt.push_back(x.attribute(QStringLiteral("numFmtId")).toInt());
-    if (xfNumFmt.empty()) damaged(fileName, QStringLiteral("styles.xml: セルの書式がありません。"));
+    if (xfNumFmt.empty())
+        damaged(fileName, QStringLiteral("styles.xml: セルの書式がありません。"));
 }
 
-int Styles::numFmtOf(int xf) const { return xf >= 0 && size_t(xf) < xfNumFmt.size() ? xfNumFmt[size_t(xf)] : 0; }
+int Styles::numFmtOf(int xf) const {
+    return xf >= 0 && size_t(xf) < xfNumFmt.size() ? xfNumFmt[size_t(xf)] : 0;
+}
 
 QString Styles::formatCode(int xf) const {
     const int id = numFmtOf(xf);
-    if (customFormats.contains(id)) return customFormats.value(id);
+    if (customFormats.contains(id))
+        return customFormats.value(id);
     const QString b = builtinFormat(id);
     return b.isEmpty() ? QStringLiteral("General") : b;
 }
 
 bool Styles::isDate(int xf) {
-    if (xf < 0 || size_t(xf) >= xfNumFmt.size()) return false;
-    if (dateXf.size() != xfNumFmt.size()) dateXf.assign(xfNumFmt.size(), -1);
+    if (xf < 0 || size_t(xf) >= xfNumFmt.size())
+        return false;
+    if (dateXf.size() != xfNumFmt.size())
+        dateXf.assign(xfNumFmt.size(), -1);
     signed char& d = dateXf[size_t(xf)];
     if (d < 0) {
         const int id = xfNumFmt[size_t(xf)];
-        d = ((id >= 14 && id <= 22) || (id >= 45 && id <= 47) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58) ||
-             (customFormats.contains(id) && codeIsDate(customFormats.value(id))))
+        d = ((id >= 14 && id <= 22) || (id >= 45 && id <= 47) || (id >= 27 && id <= 36) ||
+             (id >= 50 && id <= 58) || (customFormats.contains(id) && codeIsDate(customFormats.value(id))))
                 ? 1
                 : 0;
     }
@@ -431,11 +530,14 @@ bool Styles::isDate(int xf) {
 
 int Styles::withFormat(int xf, const QString& code) {
     for (int id = 0; id <= 49; ++id)
-        if (!builtinFormat(id).isEmpty() && builtinFormat(id) == code && id != 14 && id != 22) return withFormatId(xf, id);
+        if (!builtinFormat(id).isEmpty() && builtinFormat(id) == code && id != 14 && id != 22)
+            return withFormatId(xf, id);
     for (auto it = customFormats.begin(); it != customFormats.end(); ++it)
-        if (it.value() == code) return withFormatId(xf, it.key());
+        if (it.value() == code)
+            return withFormatId(xf, it.key());
     int id = 164;
-    while (customFormats.contains(id)) ++id;
+    while (customFormats.contains(id))
+        ++id;
     customFormats.insert(id, code);
     QDomElement root = doc.documentElement();
     QDomElement numFmts = root.firstChildElement(QStringLiteral("numFmts"));
@@ -447,20 +549,25 @@ int Styles::withFormat(int xf, const QString& code) {
     f.setAttribute(QStringLiteral("numFmtId"), id);
     f.setAttribute(QStringLiteral("formatCode"), code);
     numFmts.appendChild(f);
-    numFmts.setAttribute(QStringLiteral("count"), numFmts.elementsByTagName(QStringLiteral("numFmt")).count());
+    numFmts.setAttribute(QStringLiteral("count"),
+                         numFmts.elementsByTagName(QStringLiteral("numFmt")).count());
     changed = true;
     return withFormatId(xf, id);
 }
 
 int Styles::withFormatId(int xf, int numFmtId) {
-    if (xf < 0 || size_t(xf) >= xfNumFmt.size()) xf = 0;
-    if (xfNumFmt[size_t(xf)] == numFmtId) return xf;
+    if (xf < 0 || size_t(xf) >= xfNumFmt.size())
+        xf = 0;
+    if (xfNumFmt[size_t(xf)] == numFmtId)
+        return xf;
     const quint64 key = (quint64(quint32(xf)) << 32) | quint32(numFmtId);
     const auto found = derived.constFind(key);
-    if (found != derived.constEnd()) return *found;
+    if (found != derived.constEnd())
+        return *found;
     QDomElement xfs = doc.documentElement().firstChildElement(QStringLiteral("cellXfs"));
     QDomElement source = xfs.firstChildElement(QStringLiteral("xf"));
-    for (int i = 0; i < xf; ++i) source = source.nextSiblingElement(QStringLiteral("xf"));
+    for (int i = 0; i < xf; ++i)
+        source = source.nextSiblingElement(QStringLiteral("xf"));
     QDomElement copy = source.cloneNode(true).toElement();
     copy.setAttribute(QStringLiteral("numFmtId"), numFmtId);
     copy.setAttribute(QStringLiteral("applyNumberFormat"), 1);
@@ -501,8 +608,10 @@ Attrs attrsExcept(const QXmlStreamAttributes& a, std::initializer_list<const cha
     for (const QXmlStreamAttribute& x : a) {
         bool skipIt = false;
         for (const char* s : skip)
-            if (x.qualifiedName() == QLatin1String(s)) skipIt = true;
-        if (!skipIt) out.emplace_back(x.qualifiedName().toString(), x.value().toString());
+            if (x.qualifiedName() == QLatin1String(s))
+                skipIt = true;
+        if (!skipIt)
+            out.emplace_back(x.qualifiedName().toString(), x.value().toString());
     }
     return out;
 }
@@ -517,13 +626,15 @@ QString runText(QXmlStreamReader& r) {
         if (t == QXmlStreamReader::StartElement) {
             ++depth;
             if (r.name() == QLatin1String("rPh") || r.name() == QLatin1String("phoneticPr")) {
-                if (!skipDepth) skipDepth = depth;
+                if (!skipDepth)
+                    skipDepth = depth;
             } else if (r.name() == QLatin1String("t") && !skipDepth) {
                 text += r.readElementText();
                 --depth;
             }
         } else if (t == QXmlStreamReader::EndElement) {
-            if (skipDepth == depth) skipDepth = 0;
+            if (skipDepth == depth)
+                skipDepth = 0;
             --depth;
         }
     }
@@ -556,14 +667,16 @@ int SharedStringsOut::add(const QString& text, int richEntry, const WorkbookData
     ++uses;
     if (richEntry >= 0) {
         const auto it = rich.constFind(richEntry);
-        if (it != rich.constEnd()) return *it;
+        if (it != rich.constEnd())
+            return *it;
         items.push_back(book.richText[size_t(richEntry)]);
         isRich.push_back(true);
         rich.insert(richEntry, int(items.size()) - 1);
         return int(items.size()) - 1;
     }
     const auto it = plain.constFind(text);
-    if (it != plain.constEnd()) return *it;
+    if (it != plain.constEnd())
+        return *it;
     items.push_back(text);
     isRich.push_back(false);
     plain.insert(text, int(items.size()) - 1);
@@ -580,7 +693,8 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
     if (r.hasError() || r.qualifiedName() != QLatin1String("worksheet"))
         damaged(where, QStringLiteral("%1: ワークシートの形式を認識できません。").arg(sheet.partName));
     sheet.rootTag = text.mid(rd.before, r.characterOffset() - rd.before).trimmed();
-    if (sheet.rootTag.endsWith(QLatin1String("/>"))) sheet.rootTag.chop(2), sheet.rootTag += u'>';
+    if (sheet.rootTag.endsWith(QLatin1String("/>")))
+        sheet.rootTag.chop(2), sheet.rootTag += u'>';
     struct Shared {
         QString formula;
         int row, col;
@@ -589,8 +703,10 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
     double baseColWidth = 8;
     while (!r.atEnd()) {
         const auto tok = rd.next();
-        if (tok == QXmlStreamReader::EndElement) break;  // </worksheet>
-        if (tok != QXmlStreamReader::StartElement) continue;
+        if (tok == QXmlStreamReader::EndElement)
+            break;  // </worksheet>
+        if (tok != QXmlStreamReader::StartElement)
+            continue;
         const QString name = r.name().toString();
         if (name == QLatin1String("dimension")) {
             r.skipCurrentElement();
@@ -604,24 +720,28 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
         } else if (name == QLatin1String("cols")) {
             while (!r.atEnd()) {
                 const auto t = r.readNext();
-                if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("cols")) break;
+                if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("cols"))
+                    break;
                 if (t == QXmlStreamReader::StartElement && r.name() == QLatin1String("col")) {
                     ColRange c;
                     c.min = std::clamp(rd.attr(QLatin1String("min")).toInt(), 1, kMaxColumns);
                     c.max = std::clamp(rd.attr(QLatin1String("max")).toInt(), c.min, kMaxColumns);
                     c.attrs = attrsExcept(r.attributes(), {"min", "max"});
-                    if (sheet.cols.empty() || sheet.cols.back().max < c.min) sheet.cols.push_back(std::move(c));
+                    if (sheet.cols.empty() || sheet.cols.back().max < c.min)
+                        sheet.cols.push_back(std::move(c));
                 }
             }
             sheet.elements.push_back({name, {}});
         } else if (name == QLatin1String("mergeCells")) {
             while (!r.atEnd()) {
                 const auto t = r.readNext();
-                if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("mergeCells")) break;
+                if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("mergeCells"))
+                    break;
                 if (t == QXmlStreamReader::StartElement && r.name() == QLatin1String("mergeCell")) {
                     bool ok = false;
                     const Rect m = parseRect(rd.attr(QLatin1String("ref")), &ok);
-                    if (ok && (m.bottom > m.top || m.right > m.left)) sheet.merges.push_back(m);  // a bad one is dropped
+                    if (ok && (m.bottom > m.top || m.right > m.left))
+                        sheet.merges.push_back(m);  // a bad one is dropped
                 }
             }
             sheet.elements.push_back({name, {}});
@@ -629,23 +749,29 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
             int rowNo = 0;
             while (!r.atEnd()) {
                 auto t = r.readNext();
-                if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("sheetData")) break;
-                if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("row")) continue;
+                if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("sheetData"))
+                    break;
+                if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("row"))
+                    continue;
                 const QString rAttr = rd.attr(QLatin1String("r"));
                 rowNo = rAttr.isEmpty() ? rowNo + 1 : rAttr.toInt();
-                if (rowNo < 1 || rowNo > kMaxRows) damaged(where, QStringLiteral("%1: 行番号が不正です。").arg(sheet.partName));
+                if (rowNo < 1 || rowNo > kMaxRows)
+                    damaged(where, QStringLiteral("%1: 行番号が不正です。").arg(sheet.partName));
                 Row& row = sheet.rows[rowNo];
                 row.attrs = attrsExcept(r.attributes(), {"r", "spans"});
                 int colNo = 0;
                 while (!r.atEnd()) {
                     t = r.readNext();
-                    if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("row")) break;
-                    if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("c")) continue;
+                    if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("row"))
+                        break;
+                    if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("c"))
+                        continue;
                     const QXmlStreamAttributes cellAttrs = r.attributes();
                     const QStringView ref = cellAttrs.value(QLatin1String("r"));
                     int cr = rowNo, cc = colNo + 1;
                     if (!ref.isEmpty() && !parseCellRef(ref, &cr, &cc))
-                        damaged(where, QStringLiteral("%1: セル参照 %2 が不正です。").arg(sheet.partName, ref.toString()));
+                        damaged(where, QStringLiteral("%1: セル参照 %2 が不正です。")
+                                           .arg(sheet.partName, ref.toString()));
                     colNo = cc;
                     const QString type = cellAttrs.value(QLatin1String("t")).toString();
                     Cell cell;
@@ -660,8 +786,10 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                     Attrs fAttrs;
                     while (!r.atEnd()) {
                         t = r.readNext();
-                        if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("c")) break;
-                        if (t != QXmlStreamReader::StartElement) continue;
+                        if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("c"))
+                            break;
+                        if (t != QXmlStreamReader::StartElement)
+                            continue;
                         if (r.name() == QLatin1String("v")) {
                             v = r.readElementText();
                             hasV = true;
@@ -692,15 +820,18 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                         cell.text = fText;
                         if (!fType.isEmpty()) {
                             QString extra = QStringLiteral(" t=\"%1\"").arg(fType);
-                            if (!fRef.isEmpty()) extra += QStringLiteral(" ref=\"%1\"").arg(fRef);
-                            for (const auto& [k, val] : fAttrs) extra += QStringLiteral(" %1=\"%2\"").arg(k, val.toHtmlEscaped());
+                            if (!fRef.isEmpty())
+                                extra += QStringLiteral(" ref=\"%1\"").arg(fRef);
+                            for (const auto& [k, val] : fAttrs)
+                                extra += QStringLiteral(" %1=\"%2\"").arg(k, val.toHtmlEscaped());
                             cell.aux = int(sheet.formulaAttrs.size());
                             sheet.formulaAttrs.push_back(extra);
                         }
                     } else if (type == QLatin1String("s")) {
                         const int idx = v.toInt();
                         if (!hasV || idx < 0 || size_t(idx) >= sst.text.size())
-                            damaged(where, QStringLiteral("%1: 共有文字列の番号 %2 が不正です。").arg(sheet.partName, v));
+                            damaged(where, QStringLiteral("%1: 共有文字列の番号 %2 が不正です。")
+                                               .arg(sheet.partName, v));
                         cell.type = CellType::Text;
                         cell.text = sst.text[size_t(idx)];
                         cell.aux = sst.rich[size_t(idx)];
@@ -725,9 +856,12 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
                         cell.type = ok ? CellType::Number : CellType::Blank;
                     }
                     Cell* existing = row.find(cc);
-                    if (existing) *existing = std::move(cell);
-                    else if (!row.cells.empty() && row.cells.back().col > cc) row.get(cc, 0) = std::move(cell);
-                    else row.cells.push_back(std::move(cell));
+                    if (existing)
+                        *existing = std::move(cell);
+                    else if (!row.cells.empty() && row.cells.back().col > cc)
+                        row.get(cc, 0) = std::move(cell);
+                    else
+                        row.cells.push_back(std::move(cell));
                 }
             }
             sheet.elements.push_back({name, {}});
@@ -735,7 +869,8 @@ void parseSheet(SheetData& sheet, WorkbookData& book, const QByteArray& xml, con
             sheet.elements.push_back({name, rd.rawElement()});
         }
     }
-    if (r.hasError()) damaged(where, QStringLiteral("%1: XML が壊れています (%2)。").arg(sheet.partName, r.errorString()));
+    if (r.hasError())
+        damaged(where, QStringLiteral("%1: XML が壊れています (%2)。").arg(sheet.partName, r.errorString()));
     if (sheet.defaultColWidth <= 0) {
         // The default width: base characters plus padding, rounded up to 8 pixels.
         const double px = std::ceil((baseColWidth * 7 + 5) / 8) * 8;
@@ -756,21 +891,28 @@ void appendAttrs(QByteArray& out, const Attrs& attrs) {
 }
 
 QString sheetViewsXml(const SheetData& sheet, const QString& raw, bool active) {
-    QString xml = raw.isEmpty() ? QStringLiteral("<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>") : raw;
+    QString xml =
+        raw.isEmpty() ? QStringLiteral("<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>") : raw;
     QDomDocument doc;
-    if (!doc.setContent(xml, false)) return raw;
+    if (!doc.setContent(xml, false))
+        return raw;
     for (QDomElement v = doc.documentElement().firstChildElement(QStringLiteral("sheetView")); !v.isNull();
          v = v.nextSiblingElement(QStringLiteral("sheetView"))) {
-        if (active) v.setAttribute(QStringLiteral("tabSelected"), 1);
-        else v.removeAttribute(QStringLiteral("tabSelected"));
-        if (!sheet.selectionSet) continue;
+        if (active)
+            v.setAttribute(QStringLiteral("tabSelected"), 1);
+        else
+            v.removeAttribute(QStringLiteral("tabSelected"));
+        if (!sheet.selectionSet)
+            continue;
         const QString ref = cellRef(sheet.selRow, sheet.selCol);
         QDomElement sel = v.firstChildElement(QStringLiteral("selection"));
         if (sel.isNull()) {
             sel = doc.createElement(QStringLiteral("selection"));
             const QDomElement pane = v.firstChildElement(QStringLiteral("pane"));
-            if (pane.isNull()) v.insertBefore(sel, v.firstChild());
-            else v.insertAfter(sel, pane);
+            if (pane.isNull())
+                v.insertBefore(sel, v.firstChild());
+            else
+                v.insertAfter(sel, pane);
         }
         for (; !sel.isNull(); sel = sel.nextSiblingElement(QStringLiteral("selection"))) {
             sel.setAttribute(QStringLiteral("activeCell"), ref);
@@ -789,7 +931,9 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
     std::vector<RawElement> elements = sheet.elements;
     for (const char* gen : {"dimension", "sheetViews", "cols", "sheetData", "mergeCells"}) {
         const QString name = QLatin1String(gen);
-        if (std::any_of(elements.begin(), elements.end(), [&](const RawElement& e) { return e.name == name; })) continue;
+        if (std::any_of(elements.begin(), elements.end(),
+                        [&](const RawElement& e) { return e.name == name; }))
+            continue;
         const int rank = sheetRank(name);
         auto pos = std::find_if(elements.begin(), elements.end(), [&](const RawElement& e) {
             const int r = sheetRank(e.name);
@@ -813,23 +957,28 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
         } else if (e.name == QLatin1String("sheetViews")) {
             out += sheetViewsXml(sheet, e.xml, active).toUtf8();
         } else if (e.name == QLatin1String("cols")) {
-            if (sheet.cols.empty()) continue;
+            if (sheet.cols.empty())
+                continue;
             out += "<cols>";
             for (const ColRange& c : sheet.cols) {
-                out += "<col min=\"" + QByteArray::number(c.min) + "\" max=\"" + QByteArray::number(c.max) + '"';
+                out +=
+                    "<col min=\"" + QByteArray::number(c.min) + "\" max=\"" + QByteArray::number(c.max) + '"';
                 appendAttrs(out, c.attrs);
                 out += "/>";
             }
             out += "</cols>";
         } else if (e.name == QLatin1String("mergeCells")) {
-            if (sheet.merges.empty()) continue;
+            if (sheet.merges.empty())
+                continue;
             out += "<mergeCells count=\"" + QByteArray::number(qsizetype(sheet.merges.size())) + "\">";
-            for (const Rect& m : sheet.merges) out += "<mergeCell ref=\"" + rectRef(m).toLatin1() + "\"/>";
+            for (const Rect& m : sheet.merges)
+                out += "<mergeCell ref=\"" + rectRef(m).toLatin1() + "\"/>";
             out += "</mergeCells>";
         } else if (e.name == QLatin1String("sheetData")) {
             out += "<sheetData>";
             for (const auto& [rowNo, row] : sheet.rows) {
-                if (row.cells.empty() && row.attrs.empty()) continue;
+                if (row.cells.empty() && row.attrs.empty())
+                    continue;
                 const QByteArray rowText = QByteArray::number(rowNo);
                 out += "<row r=\"";
                 out += rowText;
@@ -857,7 +1006,9 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                         out += numberText(c.number);
                         out += "</v></c>";
                         break;
-                    case CellType::Bool: out += c.number != 0 ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>"; break;
+                    case CellType::Bool:
+                        out += c.number != 0 ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
+                        break;
                     case CellType::Error:
                         out += " t=\"e\"><v>";
                         appendEscapedText(out, c.text);
@@ -866,7 +1017,8 @@ QByteArray writeSheet(const SheetData& sheet, WorkbookData& book, SharedStringsO
                     case CellType::Formula:
                         // No cached result: the workbook is marked for calculation on load.
                         out += "><f";
-                        if (c.aux >= 0) out += sheet.formulaAttrs[size_t(c.aux)].toUtf8();
+                        if (c.aux >= 0)
+                            out += sheet.formulaAttrs[size_t(c.aux)].toUtf8();
                         out += '>';
                         appendEscapedText(out, c.text);
                         out += "</f></c>";
@@ -903,7 +1055,8 @@ SharedStrings readSharedStrings(WorkbookData& book, const QByteArray& xml, const
     Reader rd(text);
     QXmlStreamReader& r = rd.r;
     while (!r.atEnd()) {
-        if (rd.next() != QXmlStreamReader::StartElement || r.name() != QLatin1String("si")) continue;
+        if (rd.next() != QXmlStreamReader::StartElement || r.name() != QLatin1String("si"))
+            continue;
         const qint64 innerStart = r.characterOffset();
         // Plain when the item is a single <t>; anything else (runs, phonetic
         // guides) is kept as it stood so the template's formatting survives.
@@ -916,17 +1069,21 @@ SharedStrings readSharedStrings(WorkbookData& book, const QByteArray& xml, const
             const auto t = rd.next();
             if (t == QXmlStreamReader::StartElement) {
                 ++depth;
-                if (depth == 2 && r.name() != QLatin1String("t")) plain = false;
+                if (depth == 2 && r.name() != QLatin1String("t"))
+                    plain = false;
                 if (r.name() == QLatin1String("rPh") || r.name() == QLatin1String("phoneticPr")) {
-                    if (!skipDepth) skipDepth = depth;
+                    if (!skipDepth)
+                        skipDepth = depth;
                 } else if (r.name() == QLatin1String("t") && !skipDepth) {
                     plainText += r.readElementText();
                     --depth;
                 }
             } else if (t == QXmlStreamReader::EndElement) {
-                if (skipDepth == depth) skipDepth = 0;
+                if (skipDepth == depth)
+                    skipDepth = 0;
                 --depth;
-                if (depth == 0) innerEnd = rd.before;
+                if (depth == 0)
+                    innerEnd = rd.before;
             }
         }
         plainText = unescapeCellText(plainText);
@@ -939,7 +1096,8 @@ SharedStrings readSharedStrings(WorkbookData& book, const QByteArray& xml, const
             book.richPlain.push_back(plainText);
         }
     }
-    if (r.hasError()) damaged(where, QStringLiteral("sharedStrings.xml: XML が壊れています。"));
+    if (r.hasError())
+        damaged(where, QStringLiteral("sharedStrings.xml: XML が壊れています。"));
     return sst;
 }
 
@@ -949,7 +1107,8 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
     book->pkg = std::move(pkg);
     Package& p = book->pkg;
     for (const Rel& r : p.rels(QString()))
-        if (relTypeEnd(r.type) == QLatin1String("officeDocument")) book->workbookPart = Package::resolve(QString(), r.target);
+        if (relTypeEnd(r.type) == QLatin1String("officeDocument"))
+            book->workbookPart = Package::resolve(QString(), r.target);
     if (book->workbookPart.isEmpty() || !p.has(book->workbookPart))
         damaged(where, QStringLiteral("ブックの本体がありません。"));
     const QString ct = p.contentType(book->workbookPart);
@@ -960,7 +1119,8 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
     if (root.tagName() != QLatin1String("workbook"))
         damaged(where, QStringLiteral("%1: ブックの形式を認識できません。").arg(book->workbookPart));
     std::map<QString, Rel> rels;
-    for (const Rel& r : p.rels(book->workbookPart)) rels[r.id] = r;
+    for (const Rel& r : p.rels(book->workbookPart))
+        rels[r.id] = r;
     SharedStrings sst;
     for (const auto& [id, r] : rels) {
         const QString end = relTypeEnd(r.type);
@@ -972,7 +1132,8 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
             sst = readSharedStrings(*book, p.parts[target], where);
         }
     }
-    if (book->stylesPart.isEmpty()) damaged(where, QStringLiteral("styles.xml がありません。"));
+    if (book->stylesPart.isEmpty())
+        damaged(where, QStringLiteral("styles.xml がありません。"));
 
     const QString rPrefix = relPrefix(book->workbookXml);
     const QDomElement sheets = root.firstChildElement(QStringLiteral("sheets"));
@@ -986,32 +1147,43 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
         const QDomNamedNodeMap attrs = s.attributes();
         for (int i = 0; i < attrs.count(); ++i) {
             const QDomAttr a = attrs.item(i).toAttr();
-            if (a.name() != QLatin1String("name") && a.name() != QLatin1String("sheetId") && a.name() != rPrefix + QStringLiteral(":id"))
+            if (a.name() != QLatin1String("name") && a.name() != QLatin1String("sheetId") &&
+                a.name() != rPrefix + QStringLiteral(":id"))
                 sheet->entryAttrs.emplace_back(a.name(), a.value());
         }
         const auto rel = rels.find(rid);
-        if (rel == rels.end()) damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
+        if (rel == rels.end())
+            damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
         sheet->partName = Package::resolve(book->workbookPart, rel->second.target);
-        if (!p.has(sheet->partName)) damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
+        if (!p.has(sheet->partName))
+            damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
         sheet->worksheet = relTypeEnd(rel->second.type) == QLatin1String("worksheet");
-        if (sheet->worksheet) parseSheet(*sheet, *book, p.parts[sheet->partName], sst);
+        if (sheet->worksheet)
+            parseSheet(*sheet, *book, p.parts[sheet->partName], sst);
         book->sheets.push_back(sheet);
     }
-    if (book->sheets.empty()) damaged(where, QStringLiteral("シートがありません。"));
-    const QDomElement view = root.firstChildElement(QStringLiteral("bookViews")).firstChildElement(QStringLiteral("workbookView"));
-    book->active = std::clamp(view.attribute(QStringLiteral("activeTab")).toInt(), 0, int(book->sheets.size()) - 1);
+    if (book->sheets.empty())
+        damaged(where, QStringLiteral("シートがありません。"));
+    const QDomElement view =
+        root.firstChildElement(QStringLiteral("bookViews")).firstChildElement(QStringLiteral("workbookView"));
+    book->active =
+        std::clamp(view.attribute(QStringLiteral("activeTab")).toInt(), 0, int(book->sheets.size()) - 1);
     if (!book->sheets[size_t(book->active)]->worksheet) {
         for (size_t i = 0; i < book->sheets.size(); ++i)
-            if (book->sheets[i]->worksheet) book->active = int(i);
+            if (book->sheets[i]->worksheet)
+                book->active = int(i);
     }
-    if (!book->sheets[size_t(book->active)]->worksheet) damaged(where, QStringLiteral("ワークシートがありません。"));
+    if (!book->sheets[size_t(book->active)]->worksheet)
+        damaged(where, QStringLiteral("ワークシートがありません。"));
 
     QDomElement names = root.firstChildElement(QStringLiteral("definedNames"));
     for (QDomElement n = names.firstChildElement(QStringLiteral("definedName")); !n.isNull();
          n = n.nextSiblingElement(QStringLiteral("definedName"))) {
-        if (!n.hasAttribute(QStringLiteral("localSheetId"))) continue;
+        if (!n.hasAttribute(QStringLiteral("localSheetId")))
+            continue;
         const int idx = n.attribute(QStringLiteral("localSheetId")).toInt();
-        if (idx >= 0 && size_t(idx) < book->sheets.size()) book->localNames.emplace_back(n, book->sheets[size_t(idx)]);
+        if (idx >= 0 && size_t(idx) < book->sheets.size())
+            book->localNames.emplace_back(n, book->sheets[size_t(idx)]);
     }
     return book;
 }
@@ -1020,12 +1192,14 @@ const char* const kBlankStyles =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
     "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
+    "patternType=\"gray125\"/></fill></fills>"
     "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
     "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
     "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
     "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-    "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\" defaultPivotStyle=\"PivotStyleLight16\"/>"
+    "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\" "
+    "defaultPivotStyle=\"PivotStyleLight16\"/>"
     "</styleSheet>";
 
 }  // namespace
@@ -1036,7 +1210,8 @@ QByteArray blankSheetXml() {
            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
            "<dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
            "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData/>"
-           "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+           "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+           "footer=\"0.3\"/>"
            "</worksheet>";
 }
 
@@ -1044,12 +1219,14 @@ std::shared_ptr<WorkbookData> newWorkbook(int sheets, const QString& name) {
     Package p;
     p.defaults.insert(QStringLiteral("rels"), kCtRels);
     p.defaults.insert(QStringLiteral("xml"), QStringLiteral("application/xml"));
-    p.setRels(QString(), {{QStringLiteral("rId1"), kRelBase + QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml"), false}});
+    p.setRels(QString(), {{QStringLiteral("rId1"), kRelBase + QStringLiteral("officeDocument"),
+                           QStringLiteral("xl/workbook.xml"), false}});
     QByteArray wb = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                     "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                     "<bookViews><workbookView/></bookViews><sheets>";
-    std::vector<Rel> rels{{QStringLiteral("rId1"), kRelBase + QStringLiteral("styles"), QStringLiteral("styles.xml"), false}};
+    std::vector<Rel> rels{
+        {QStringLiteral("rId1"), kRelBase + QStringLiteral("styles"), QStringLiteral("styles.xml"), false}};
     for (int i = 1; i <= sheets; ++i) {
         const QString n = QString::number(i);
         wb += "<sheet name=\"Sheet" + n.toLatin1() + "\" sheetId=\"" + n.toLatin1() + "\" r:id=\"rId" +
@@ -1079,9 +1256,13 @@ std::shared_ptr<WorkbookData> loadWorkbook(const QString& fileName) {
 QStringList WorkbookData::save(const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == QLatin1String("xls"))
-        throw ExcelError(QStringLiteral("ファイル「%1」: 古い形式 (.xls) のブックは保存できません。.xlsx または .xlsm を指定して下さい。").arg(fileName));
+        throw ExcelError(QStringLiteral("ファイル「%1」: 古い形式 (.xls) のブックは保存できません。.xlsx "
+                                        "または .xlsm を指定して下さい。")
+                             .arg(fileName));
     if (ext != QLatin1String("xlsx") && ext != QLatin1String("xlsm"))
-        throw ExcelError(QStringLiteral("ファイル「%1」: Excel ブックの拡張子 (.xlsx または .xlsm) を指定して下さい。").arg(fileName));
+        throw ExcelError(
+            QStringLiteral("ファイル「%1」: Excel ブックの拡張子 (.xlsx または .xlsm) を指定して下さい。")
+                .arg(fileName));
     const bool macro = ext == QLatin1String("xlsm");
 
     Package out = pkg;
@@ -1091,12 +1272,15 @@ QStringList WorkbookData::save(const QString& fileName) {
     std::vector<Rel> rels;
     int maxId = 0;
     for (const Rel& r : pkg.rels(workbookPart)) {
-        if (r.id.startsWith(QLatin1String("rId"))) maxId = std::max(maxId, r.id.mid(3).toInt());
+        if (r.id.startsWith(QLatin1String("rId")))
+            maxId = std::max(maxId, r.id.mid(3).toInt());
         const QString end = relTypeEnd(r.type);
-        if (end == QLatin1String("worksheet") || end == QLatin1String("chartsheet") || end == QLatin1String("dialogsheet") ||
-            end == QLatin1String("macrosheet") || end == QLatin1String("sharedStrings") || end == QLatin1String("calcChain"))
+        if (end == QLatin1String("worksheet") || end == QLatin1String("chartsheet") ||
+            end == QLatin1String("dialogsheet") || end == QLatin1String("macrosheet") ||
+            end == QLatin1String("sharedStrings") || end == QLatin1String("calcChain"))
             continue;
-        if (!macro && end == QLatin1String("vbaProject")) continue;
+        if (!macro && end == QLatin1String("vbaProject"))
+            continue;
         rels.push_back(r);
     }
     const auto relTarget = [&](const QString& part) {
@@ -1111,7 +1295,8 @@ QStringList WorkbookData::save(const QString& fileName) {
     const QString rPrefix = relPrefix(wb);
     QDomElement root = wb.documentElement();
     QDomElement sheetsEl = bookChild(wb, QStringLiteral("sheets"));
-    while (!sheetsEl.firstChild().isNull()) sheetsEl.removeChild(sheetsEl.firstChild());
+    while (!sheetsEl.firstChild().isNull())
+        sheetsEl.removeChild(sheetsEl.firstChild());
     bool anyFormula = false;
     for (size_t i = 0; i < sheets.size(); ++i) {
         const SheetData& s = *sheets[i];
@@ -1119,17 +1304,20 @@ QStringList WorkbookData::save(const QString& fileName) {
             out.put(s.partName, writeSheet(s, *this, sst), kCtWorksheet);
             for (const auto& [n, row] : s.rows)
                 for (const Cell& c : row.cells)
-                    if (c.type == CellType::Formula) anyFormula = true;
+                    if (c.type == CellType::Formula)
+                        anyFormula = true;
         }
         const QString id = QStringLiteral("rId%1").arg(++maxId);
         QString type = kRelBase + QStringLiteral("worksheet");
         for (const Rel& r : pkg.rels(workbookPart))
-            if (Package::resolve(workbookPart, r.target) == s.partName) type = r.type;
+            if (Package::resolve(workbookPart, r.target) == s.partName)
+                type = r.type;
         rels.push_back({id, type, relTarget(s.partName), false});
         QDomElement e = wb.createElement(QStringLiteral("sheet"));
         e.setAttribute(QStringLiteral("name"), s.name);
         e.setAttribute(QStringLiteral("sheetId"), s.sheetId);
-        for (const auto& [k, v] : s.entryAttrs) e.setAttribute(k, v);
+        for (const auto& [k, v] : s.entryAttrs)
+            e.setAttribute(k, v);
         e.setAttribute(rPrefix + QStringLiteral(":id"), id);
         sheetsEl.appendChild(e);
     }
@@ -1146,17 +1334,20 @@ QStringList WorkbookData::save(const QString& fileName) {
                 continue;
             }
             const QString& t = sst.items[i];
-            const bool keepSpace = !t.isEmpty() && (t.front().isSpace() || t.back().isSpace() || t.contains(u'\n') ||
-                                                    t.contains(u'\t') || t.contains(u'\r'));
+            const bool keepSpace =
+                !t.isEmpty() && (t.front().isSpace() || t.back().isSpace() || t.contains(u'\n') ||
+                                 t.contains(u'\t') || t.contains(u'\r'));
             x += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
             appendEscapedText(x, t);
             x += "</t></si>";
         }
         x += "</sst>";
         const qsizetype slash = workbookPart.lastIndexOf(u'/');
-        const QString part = (slash < 0 ? QString() : workbookPart.left(slash + 1)) + QStringLiteral("sharedStrings.xml");
+        const QString part =
+            (slash < 0 ? QString() : workbookPart.left(slash + 1)) + QStringLiteral("sharedStrings.xml");
         out.put(part, x, kCtSst);
-        rels.push_back({QStringLiteral("rId%1").arg(++maxId), kRelBase + QStringLiteral("sharedStrings"), relTarget(part), false});
+        rels.push_back({QStringLiteral("rId%1").arg(++maxId), kRelBase + QStringLiteral("sharedStrings"),
+                        relTarget(part), false});
     }
     out.setRels(workbookPart, rels);
 
@@ -1168,33 +1359,42 @@ QStringList WorkbookData::save(const QString& fileName) {
         for (QDomElement n = names.firstChildElement(QStringLiteral("definedName")); !n.isNull();
              n = n.nextSiblingElement(QStringLiteral("definedName")))
             cloned.push_back(n);
-        QDomElement original = workbookXml.documentElement().firstChildElement(QStringLiteral("definedNames"));
+        QDomElement original =
+            workbookXml.documentElement().firstChildElement(QStringLiteral("definedNames"));
         size_t i = 0;
-        for (QDomElement n = original.firstChildElement(QStringLiteral("definedName")); !n.isNull() && i < cloned.size();
-             n = n.nextSiblingElement(QStringLiteral("definedName")), ++i) {
+        for (QDomElement n = original.firstChildElement(QStringLiteral("definedName"));
+             !n.isNull() && i < cloned.size(); n = n.nextSiblingElement(QStringLiteral("definedName")), ++i) {
             for (const auto& [el, weak] : localNames) {
-                if (el != n) continue;
+                if (el != n)
+                    continue;
                 const auto s = weak.lock();
-                if (!s || s->deleted) names.removeChild(cloned[i]);
-                else cloned[i].setAttribute(QStringLiteral("localSheetId"), sheetIndex(s.get()));
+                if (!s || s->deleted)
+                    names.removeChild(cloned[i]);
+                else
+                    cloned[i].setAttribute(QStringLiteral("localSheetId"), sheetIndex(s.get()));
             }
         }
-        if (names.firstChildElement().isNull()) root.removeChild(names);
+        if (names.firstChildElement().isNull())
+            root.removeChild(names);
     }
-    QDomElement view = bookChild(wb, QStringLiteral("bookViews")).firstChildElement(QStringLiteral("workbookView"));
+    QDomElement view =
+        bookChild(wb, QStringLiteral("bookViews")).firstChildElement(QStringLiteral("workbookView"));
     if (view.isNull()) {
         view = wb.createElement(QStringLiteral("workbookView"));
         root.firstChildElement(QStringLiteral("bookViews")).appendChild(view);
     }
     view.setAttribute(QStringLiteral("activeTab"), active);
     view.removeAttribute(QStringLiteral("firstSheet"));
-    if (anyFormula) bookChild(wb, QStringLiteral("calcPr")).setAttribute(QStringLiteral("fullCalcOnLoad"), 1);
+    if (anyFormula)
+        bookChild(wb, QStringLiteral("calcPr")).setAttribute(QStringLiteral("fullCalcOnLoad"), 1);
     out.put(workbookPart, domBytes(wb), macro ? kCtMacroMain : kCtMain);
-    if (styles.changed) out.put(stylesPart, domBytes(styles.doc));
+    if (styles.changed)
+        out.put(stylesPart, domBytes(styles.doc));
 
     QStringList notices;
     if (cutTexts > 0)
-        notices << QStringLiteral("%1 個のセルの文字列が %2 文字を超えていたため切り詰めました（最初のセル: %3）。")
+        notices << QStringLiteral(
+                       "%1 個のセルの文字列が %2 文字を超えていたため切り詰めました（最初のセル: %3）。")
                        .arg(cutTexts)
                        .arg(kMaxCellText)
                        .arg(firstCut);
@@ -1203,9 +1403,11 @@ QStringList WorkbookData::save(const QString& fileName) {
     // Written beside the target and renamed over it only when complete.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw ExcelError(QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, file.errorString()));
+        throw ExcelError(
+            QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ExcelError(QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, file.errorString()));
+        throw ExcelError(
+            QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, file.errorString()));
     return notices;
 }
 

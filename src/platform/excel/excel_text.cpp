@@ -20,30 +20,39 @@ QString columnLetters(int column) {
     return s;
 }
 
-QString cellRef(int row, int column) { return columnLetters(column) + QString::number(row); }
+QString cellRef(int row, int column) {
+    return columnLetters(column) + QString::number(row);
+}
 
 bool parseCellRef(QStringView ref, int* row, int* column) {
     qsizetype i = 0;
     const qsizetype n = ref.size();
-    if (i < n && ref[i] == u'$') ++i;
+    if (i < n && ref[i] == u'$')
+        ++i;
     qint64 c = 0;
     int letters = 0;
     while (i < n && ref[i].isLetter() && ref[i].unicode() < 128) {
         c = c * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
         ++i;
-        if (++letters > 3) return false;
+        if (++letters > 3)
+            return false;
     }
-    if (letters == 0) return false;
-    if (i < n && ref[i] == u'$') ++i;
+    if (letters == 0)
+        return false;
+    if (i < n && ref[i] == u'$')
+        ++i;
     qint64 r = 0;
     int digits = 0;
     while (i < n && ref[i].isDigit() && ref[i].unicode() < 128) {
         r = r * 10 + (ref[i].unicode() - u'0');
         ++i;
-        if (++digits > 7) return false;
+        if (++digits > 7)
+            return false;
     }
-    if (digits == 0 || i != n) return false;
-    if (r < 1 || r > kMaxRows || c < 1 || c > kMaxColumns) return false;
+    if (digits == 0 || i != n)
+        return false;
+    if (r < 1 || r > kMaxRows || c < 1 || c > kMaxColumns)
+        return false;
     *row = int(r);
     *column = int(c);
     return true;
@@ -76,18 +85,21 @@ void appendEscaped(QByteArray& out, QStringView text, Escape mode) {
     const qsizetype n = text.size();
     qsizetype plainStart = 0;
     auto flush = [&](qsizetype end) {
-        if (end > plainStart) out.append(text.mid(plainStart, end - plainStart).toUtf8());
+        if (end > plainStart)
+            out.append(text.mid(plainStart, end - plainStart).toUtf8());
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'_' && (u < 0xD800 || u > 0xDFFF) &&
-            u != 0xFFFE && u != 0xFFFF)
+        if (u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'_' &&
+            (u < 0xD800 || u > 0xDFFF) && u != 0xFFFE && u != 0xFFFF)
             continue;
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1].unicode() >= 0xDC00 && text[i + 1].unicode() <= 0xDFFF) {
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1].unicode() >= 0xDC00 &&
+            text[i + 1].unicode() <= 0xDFFF) {
             ++i;  // a proper pair
             continue;
         }
-        if (u == u'_' && !(cell && escapeAt(text, i))) continue;
+        if (u == u'_' && !(cell && escapeAt(text, i)))
+            continue;
         flush(i);
         plainStart = i + 1;
         switch (u) {
@@ -102,8 +114,10 @@ void appendEscaped(QByteArray& out, QStringView text, Escape mode) {
         default:
             // Not a character XML can carry: a cell text keeps it as an escape;
             // elsewhere it becomes the replacement character.
-            if (cell) appendHexEscape(out, u);
-            else out.append("\xEF\xBF\xBD");
+            if (cell)
+                appendHexEscape(out, u);
+            else
+                out.append("\xEF\xBF\xBD");
         }
     }
     flush(n);
@@ -111,11 +125,16 @@ void appendEscaped(QByteArray& out, QStringView text, Escape mode) {
 
 }  // namespace
 
-void appendEscapedText(QByteArray& out, QStringView text) { appendEscaped(out, text, Escape::CellText); }
-void appendEscapedAttr(QByteArray& out, QStringView text) { appendEscaped(out, text, Escape::Attr); }
+void appendEscapedText(QByteArray& out, QStringView text) {
+    appendEscaped(out, text, Escape::CellText);
+}
+void appendEscapedAttr(QByteArray& out, QStringView text) {
+    appendEscaped(out, text, Escape::Attr);
+}
 
 QString unescapeCellText(const QString& text) {
-    if (!text.contains(u"_x", Qt::CaseInsensitive)) return text;
+    if (!text.contains(u"_x", Qt::CaseInsensitive))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -131,12 +150,15 @@ QString unescapeCellText(const QString& text) {
 
 namespace {
 
-bool nameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'\\'; }
+bool nameChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'\\';
+}
 
 }  // namespace
 
 QString shiftFormula(const QString& formula, int rows, int columns) {
-    if (rows == 0 && columns == 0) return formula;
+    if (rows == 0 && columns == 0)
+        return formula;
     QString out;
     out.reserve(formula.size() + 8);
     const qsizetype n = formula.size();
@@ -147,8 +169,10 @@ QString shiftFormula(const QString& formula, int rows, int columns) {
             qsizetype j = i + 1;
             while (j < n) {
                 if (formula[j] == u'"') {
-                    if (j + 1 < n && formula[j + 1] == u'"') j += 2;
-                    else break;
+                    if (j + 1 < n && formula[j + 1] == u'"')
+                        j += 2;
+                    else
+                        break;
                 } else {
                     ++j;
                 }
@@ -161,8 +185,10 @@ QString shiftFormula(const QString& formula, int rows, int columns) {
             qsizetype j = i + 1;
             while (j < n) {
                 if (formula[j] == u'\'') {
-                    if (j + 1 < n && formula[j + 1] == u'\'') j += 2;
-                    else break;
+                    if (j + 1 < n && formula[j + 1] == u'\'')
+                        j += 2;
+                    else
+                        break;
                 } else {
                     ++j;
                 }
@@ -180,16 +206,19 @@ QString shiftFormula(const QString& formula, int rows, int columns) {
         }
         if (nameChar(c) || c == u'$') {
             qsizetype j = i;
-            while (j < n && (nameChar(formula[j]) || formula[j] == u'$')) ++j;
+            while (j < n && (nameChar(formula[j]) || formula[j] == u'$'))
+                ++j;
             const QStringView token = QStringView(formula).mid(i, j - i);
             const bool call = j < n && formula[j] == u'(';
             const bool sheetName = j < n && formula[j] == u'!';
             int r = 0, col = 0;
-            const bool afterDigitOrLetter = i > 0 && (formula[i - 1].isLetterOrNumber() || formula[i - 1] == u'_');
+            const bool afterDigitOrLetter =
+                i > 0 && (formula[i - 1].isLetterOrNumber() || formula[i - 1] == u'_');
             if (!call && !sheetName && !afterDigitOrLetter && parseCellRef(token, &r, &col)) {
                 const qsizetype dollarCol = token.startsWith(u'$') ? 1 : 0;
                 qsizetype k = dollarCol;
-                while (k < token.size() && token[k] != u'$' && !token[k].isDigit()) ++k;
+                while (k < token.size() && token[k] != u'$' && !token[k].isDigit())
+                    ++k;
                 const bool absRow = k < token.size() && token[k] == u'$';
                 const bool absCol = dollarCol == 1;
                 const int nr = absRow ? r : r + rows;
@@ -217,17 +246,21 @@ QString shiftFormula(const QString& formula, int rows, int columns) {
 QString quoteSheetName(const QString& name) {
     bool plain = !name.isEmpty() && (name[0].isLetter() || name[0] == u'_');
     for (const QChar c : name)
-        if (!(c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_'))) plain = false;
+        if (!(c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_')))
+            plain = false;
     int r = 0, col = 0;
-    if (plain && parseCellRef(name, &r, &col)) plain = false;
-    if (plain) return name;
+    if (plain && parseCellRef(name, &r, &col))
+        plain = false;
+    if (plain)
+        return name;
     QString q = name;
     q.replace(u'\'', QStringLiteral("''"));
     return u'\'' + q + u'\'';
 }
 
 QString renameSheetInFormula(const QString& formula, const QString& oldName, const QString& newName) {
-    if (!formula.contains(u'!')) return formula;
+    if (!formula.contains(u'!'))
+        return formula;
     QString out;
     const qsizetype n = formula.size();
     qsizetype i = 0;
@@ -238,8 +271,10 @@ QString renameSheetInFormula(const QString& formula, const QString& oldName, con
             qsizetype j = i + 1;
             while (j < n) {
                 if (formula[j] == u'"') {
-                    if (j + 1 < n && formula[j + 1] == u'"') j += 2;
-                    else break;
+                    if (j + 1 < n && formula[j + 1] == u'"')
+                        j += 2;
+                    else
+                        break;
                 } else {
                     ++j;
                 }
@@ -275,7 +310,8 @@ QString renameSheetInFormula(const QString& formula, const QString& oldName, con
         }
         if (nameChar(c)) {
             qsizetype j = i;
-            while (j < n && nameChar(formula[j])) ++j;
+            while (j < n && nameChar(formula[j]))
+                ++j;
             const QString token = formula.mid(i, j - i);
             const bool start = i == 0 || !(formula[i - 1].isLetterOrNumber() || formula[i - 1] == u'_');
             if (start && j < n && formula[j] == u'!' && token.compare(oldName, Qt::CaseInsensitive) == 0) {
@@ -325,7 +361,8 @@ void appendNode(QByteArray& out, const QDomNode& node) {
             return;
         }
         out += '>';
-        for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling()) appendNode(out, c);
+        for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
+            appendNode(out, c);
         out += "</";
         out += e.tagName().toUtf8();
         out += '>';
@@ -342,7 +379,8 @@ void appendNode(QByteArray& out, const QDomNode& node) {
 
 QByteArray domBytes(const QDomDocument& doc, bool declaration) {
     QByteArray out;
-    if (declaration) out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    if (declaration)
+        out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     appendNode(out, doc.documentElement());
     return out;
 }

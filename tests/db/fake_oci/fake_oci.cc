@@ -27,8 +27,20 @@ using sword = int;
 constexpr sword SUCCESS = 0, NO_DATA = 100, ERROR = -1, INVALID_HANDLE = -2;
 
 enum : ub4 {
-    HENV = 1, HERROR = 2, HSVCCTX = 3, HSTMT = 4, HBIND = 5, HDEFINE = 6, HSERVER = 8, HSESSION = 9,
-    DLOB = 50, DPARAM = 53, DFILE = 56, DTS = 68, DTSTZ = 69, DTSLTZ = 70
+    HENV = 1,
+    HERROR = 2,
+    HSVCCTX = 3,
+    HSTMT = 4,
+    HBIND = 5,
+    HDEFINE = 6,
+    HSERVER = 8,
+    HSESSION = 9,
+    DLOB = 50,
+    DPARAM = 53,
+    DFILE = 56,
+    DTS = 68,
+    DTSTZ = 69,
+    DTSLTZ = 70
 };
 
 std::atomic<fakeoci::Backend*> g_backend{nullptr};
@@ -89,8 +101,10 @@ struct Lob : Handle {
 std::uint64_t utf16Length(const std::string& s) {
     std::uint64_t n = 0;
     for (unsigned char c : s) {
-        if ((c & 0xc0) != 0x80) ++n;
-        if ((c & 0xf8) == 0xf0) ++n;  // a character beyond the basic plane counts twice
+        if ((c & 0xc0) != 0x80)
+            ++n;
+        if ((c & 0xf8) == 0xf0)
+            ++n;  // a character beyond the basic plane counts twice
     }
     return n;
 }
@@ -137,38 +151,55 @@ struct Stmt : Handle {
     ub4 rowsFetched = 0;
     ub2 errorOffset = 0;
     ~Stmt() override {
-        for (auto* b : binds) delete b;
-        for (auto* d : defines) delete d;
+        for (auto* b : binds)
+            delete b;
+        for (auto* d : defines)
+            delete d;
     }
 };
 
-fakeoci::Backend* backend() { return g_backend.load(); }
+fakeoci::Backend* backend() {
+    return g_backend.load();
+}
 
 sword fail(void* errhp, int code, const std::string& message) {
-    if (auto* e = static_cast<Err*>(errhp)) e->set({code, message, -1});
+    if (auto* e = static_cast<Err*>(errhp))
+        e->set({code, message, -1});
     return ERROR;
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 ub2 statementKind(const std::string& sql) {
     size_t i = 0;
-    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '('))
+        ++i;
     size_t j = i;
-    while (j < sql.size() && std::isalpha(static_cast<unsigned char>(sql[j]))) ++j;
+    while (j < sql.size() && std::isalpha(static_cast<unsigned char>(sql[j])))
+        ++j;
     const std::string word = upper(sql.substr(i, j - i));
-    if (word == "SELECT" || word == "WITH") return 1;
-    if (word == "UPDATE") return 2;
-    if (word == "DELETE") return 3;
-    if (word == "INSERT") return 4;
-    if (word == "CREATE") return 5;
-    if (word == "DROP") return 6;
-    if (word == "ALTER") return 7;
-    if (word == "BEGIN") return 8;
-    if (word == "DECLARE") return 9;
+    if (word == "SELECT" || word == "WITH")
+        return 1;
+    if (word == "UPDATE")
+        return 2;
+    if (word == "DELETE")
+        return 3;
+    if (word == "INSERT")
+        return 4;
+    if (word == "CREATE")
+        return 5;
+    if (word == "DROP")
+        return 6;
+    if (word == "ALTER")
+        return 7;
+    if (word == "BEGIN")
+        return 8;
+    if (word == "DECLARE")
+        return 9;
     return 0;
 }
 
@@ -182,7 +213,8 @@ std::string timestampBytes(const DateTime& d, bool zone) {
     s[4] = char(d.hour + 1);
     s[5] = char(d.minute + 1);
     s[6] = char(d.second + 1);
-    for (int i = 0; i < 4; ++i) s[size_t(7 + i)] = char((d.fsec >> (24 - 8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i)
+        s[size_t(7 + i)] = char((d.fsec >> (24 - 8 * i)) & 0xff);
     if (zone) {
         s[11] = char(d.tzh);
         s[12] = char(d.tzm);
@@ -206,23 +238,24 @@ void fillTimestamp(DateTime& d, const std::string& s) {
 // The server type a bind's external type travels as.
 ub2 serverTypeOfBind(ub2 dty) {
     switch (dty) {
-    case 6: return 2;     // VARNUM -> NUMBER
-    case 12: return 12;   // DATE
-    case 187: return 180; // TIMESTAMP
+    case 6: return 2;      // VARNUM -> NUMBER
+    case 12: return 12;    // DATE
+    case 187: return 180;  // TIMESTAMP
     case 188: return 181;
     case 232: return 231;
-    case 22: return 101;  // native double
-    case 23: return 23;   // RAW
-    case 116: return 116; // REF CURSOR
-    case 112: return 112; // CLOB locator
-    case 113: return 113; // BLOB locator
-    default: return 1;    // text
+    case 22: return 101;   // native double
+    case 23: return 23;    // RAW
+    case 116: return 116;  // REF CURSOR
+    case 112: return 112;  // CLOB locator
+    case 113: return 113;  // BLOB locator
+    default: return 1;     // text
     }
 }
 
 fakeoci::Cell readBind(const BindSlot& b, int i) {
     fakeoci::Cell c;
-    if ((b.ind && b.ind[i] == -1) || b.dty == 116) return c;
+    if ((b.ind && b.ind[i] == -1) || b.dty == 116)
+        return c;
     c.null = false;
     const char* p = b.data + size_t(i) * size_t(b.size);
     switch (b.dty) {
@@ -251,10 +284,12 @@ fakeoci::Cell readBind(const BindSlot& b, int i) {
 
 void writeBind(BindSlot& b, int i, const fakeoci::Cell& c) {
     if (c.null) {
-        if (b.ind) b.ind[i] = -1;
+        if (b.ind)
+            b.ind[i] = -1;
         return;
     }
-    if (b.ind) b.ind[i] = 0;
+    if (b.ind)
+        b.ind[i] = 0;
     char* p = b.data + size_t(i) * size_t(b.size);
     ub2 len = 0;
     switch (b.dty) {
@@ -288,7 +323,8 @@ void writeBind(BindSlot& b, int i, const fakeoci::Cell& c) {
         len = ub2(n);
     }
     }
-    if (b.alen) b.alen[i] = len;
+    if (b.alen)
+        b.alen[i] = len;
 }
 
 // UTF-8 text as a Latin-1 database character set leaves it: other characters
@@ -298,8 +334,10 @@ std::string throughLatin1(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-        if (n == 1 || (n == 2 && c <= 0xc3)) out.append(s, i, n);
-        else out.push_back('?');
+        if (n == 1 || (n == 2 && c <= 0xc3))
+            out.append(s, i, n);
+        else
+            out.push_back('?');
         i += n;
     }
     return out;
@@ -309,30 +347,36 @@ std::string throughLatin1(const std::string& s) {
 // for a conversion the fake does not know.
 bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c, Err* err) {
     if (c.null) {
-        if (d.ind) d.ind[row] = -1;
-        if (d.rlen) d.rlen[row] = 0;
+        if (d.ind)
+            d.ind[row] = -1;
+        if (d.rlen)
+            d.rlen[row] = 0;
         return true;
     }
-    if (d.ind) d.ind[row] = 0;
+    if (d.ind)
+        d.ind[row] = 0;
     char* p = d.data + size_t(row) * size_t(d.size);
     ub2 len = 0;
     const bool timestampType = serverType == 180 || serverType == 181 || serverType == 231;
     switch (d.dty) {
     case 6:
-        if (serverType != 2) break;
+        if (serverType != 2)
+            break;
         p[0] = char(c.bytes.size());
         std::memcpy(p + 1, c.bytes.data(), c.bytes.size());
         len = ub2(c.bytes.size() + 1);
         goto done;
     case 12:
-        if (serverType != 12 && !timestampType) break;
+        if (serverType != 12 && !timestampType)
+            break;
         std::memcpy(p, c.bytes.data(), 7);
         len = 7;
         goto done;
     case 187:
     case 188:
     case 232: {
-        if (serverType != 12 && !timestampType) break;
+        if (serverType != 12 && !timestampType)
+            break;
         DateTime* dt = nullptr;
         std::memcpy(&dt, p, sizeof dt);
         fillTimestamp(*dt, c.bytes);
@@ -342,7 +386,8 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
     case 112:
     case 113:
     case 114: {
-        if (serverType != 112 && serverType != 113 && serverType != 114) break;
+        if (serverType != 112 && serverType != 113 && serverType != 114)
+            break;
         Lob* lob = nullptr;
         std::memcpy(&lob, p, sizeof lob);
         lob->bytes = c.bytes;
@@ -351,7 +396,8 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
         goto done;
     }
     case 22:
-        if (serverType != 100 && serverType != 101) break;
+        if (serverType != 100 && serverType != 101)
+            break;
         std::memcpy(p, c.bytes.data(), 8);
         len = 8;
         goto done;
@@ -366,8 +412,10 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
             std::memcpy(p, c.bytes.data(), n);
             len = ub2(n);
             if (n < c.bytes.size()) {
-                if (d.rcode) d.rcode[row] = 1406;
-                if (d.ind) d.ind[row] = sb2(std::min<size_t>(c.bytes.size(), 32767));
+                if (d.rcode)
+                    d.rcode[row] = 1406;
+                if (d.ind)
+                    d.ind[row] = sb2(std::min<size_t>(c.bytes.size(), 32767));
             }
         }
         goto done;
@@ -376,7 +424,8 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
     err->set({932, "ORA-00932: inconsistent datatypes: the fake client cannot convert this column", -1});
     return false;
 done:
-    if (d.rlen) d.rlen[row] = len;
+    if (d.rlen)
+        d.rlen[row] = len;
     return true;
 }
 
@@ -384,16 +433,20 @@ done:
 
 extern "C" {
 
-__attribute__((visibility("default"))) void fakeoci_set_backend(fakeoci::Backend* b) { g_backend.store(b); }
+__attribute__((visibility("default"))) void fakeoci_set_backend(fakeoci::Backend* b) {
+    g_backend.store(b);
+}
 
-__attribute__((visibility("default"))) sword OCIEnvNlsCreate(void** envhpp, ub4, void*, void*, void*, void*, size_t,
-                                                            void**, ub2, ub2) {
+__attribute__((visibility("default"))) sword OCIEnvNlsCreate(void** envhpp, ub4, void*, void*, void*, void*,
+                                                             size_t, void**, ub2, ub2) {
     *envhpp = new Handle(HENV);
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIHandleAlloc(const void* parent, void** h, ub4 type, size_t, void**) {
-    if (!parent) return INVALID_HANDLE;
+__attribute__((visibility("default"))) sword OCIHandleAlloc(const void* parent, void** h, ub4 type, size_t,
+                                                            void**) {
+    if (!parent)
+        return INVALID_HANDLE;
     switch (type) {
     case HERROR: *h = new Err; break;
     case HSERVER: *h = new Server; break;
@@ -419,12 +472,14 @@ __attribute__((visibility("default"))) sword OCIHandleFree(void* h, ub4) {
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIDescriptorAlloc(const void*, void** d, ub4 type, size_t, void**) {
+__attribute__((visibility("default"))) sword OCIDescriptorAlloc(const void*, void** d, ub4 type, size_t,
+                                                                void**) {
     if (type == DLOB || type == DFILE) {
         *d = new Lob(type);
         return SUCCESS;
     }
-    if (type != DTS && type != DTSTZ && type != DTSLTZ) return INVALID_HANDLE;
+    if (type != DTS && type != DTSTZ && type != DTSLTZ)
+        return INVALID_HANDLE;
     *d = new DateTime(type);
     return SUCCESS;
 }
@@ -435,9 +490,10 @@ __attribute__((visibility("default"))) sword OCIDescriptorFree(void* d, ub4) {
 }
 
 __attribute__((visibility("default"))) sword OCIErrorGet(void* h, ub4 record, unsigned char*, sb4* code,
-                                                        unsigned char* buf, ub4 size, ub4) {
+                                                         unsigned char* buf, ub4 size, ub4) {
     auto* e = static_cast<Err*>(h);
-    if (!e || e->type != HERROR || record != 1 || e->code == 0) return NO_DATA;
+    if (!e || e->type != HERROR || record != 1 || e->code == 0)
+        return NO_DATA;
     *code = e->code;
     if (size) {
         size_t n = std::min<size_t>(e->message.size(), size - 1);
@@ -447,24 +503,34 @@ __attribute__((visibility("default"))) sword OCIErrorGet(void* h, ub4 record, un
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIAttrSet(void* h, ub4 type, void* value, ub4 size, ub4 attr, void* errhp) {
+__attribute__((visibility("default"))) sword OCIAttrSet(void* h, ub4 type, void* value, ub4 size, ub4 attr,
+                                                        void* errhp) {
     auto* handle = static_cast<Handle*>(h);
-    if (!handle || handle->type != type) return INVALID_HANDLE;
-    if (type == HSVCCTX && attr == 6) static_cast<Svc*>(h)->server = static_cast<Server*>(value);
-    else if (type == HSVCCTX && attr == 7) static_cast<Svc*>(h)->session = static_cast<Session*>(value);
-    else if (type == HSESSION && attr == 22) static_cast<Session*>(h)->user.assign(static_cast<char*>(value), size);
-    else if (type == HSESSION && attr == 23) static_cast<Session*>(h)->password.assign(static_cast<char*>(value), size);
-    else if (type == HSTMT && attr == 11) { /* prefetch: the fake answers row by row anyway */ }
-    else if (type == HBIND && attr == 32) static_cast<BindSlot*>(h)->form = *static_cast<ub1*>(value);
-    else if (type == HDEFINE && attr == 32) static_cast<DefineSlot*>(h)->form = *static_cast<ub1*>(value);
-    else return fail(errhp, 24315, "ORA-24315: illegal attribute type");
+    if (!handle || handle->type != type)
+        return INVALID_HANDLE;
+    if (type == HSVCCTX && attr == 6)
+        static_cast<Svc*>(h)->server = static_cast<Server*>(value);
+    else if (type == HSVCCTX && attr == 7)
+        static_cast<Svc*>(h)->session = static_cast<Session*>(value);
+    else if (type == HSESSION && attr == 22)
+        static_cast<Session*>(h)->user.assign(static_cast<char*>(value), size);
+    else if (type == HSESSION && attr == 23)
+        static_cast<Session*>(h)->password.assign(static_cast<char*>(value), size);
+    else if (type == HSTMT && attr == 11) { /* prefetch: the fake answers row by row anyway */
+    } else if (type == HBIND && attr == 32)
+        static_cast<BindSlot*>(h)->form = *static_cast<ub1*>(value);
+    else if (type == HDEFINE && attr == 32)
+        static_cast<DefineSlot*>(h)->form = *static_cast<ub1*>(value);
+    else
+        return fail(errhp, 24315, "ORA-24315: illegal attribute type");
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type, void* value, ub4* size, ub4 attr,
-                                                       void* errhp) {
+__attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type, void* value, ub4* size,
+                                                        ub4 attr, void* errhp) {
     auto* handle = static_cast<const Handle*>(h);
-    if (!handle || handle->type != type) return INVALID_HANDLE;
+    if (!handle || handle->type != type)
+        return INVALID_HANDLE;
     if (type == HSTMT) {
         auto* s = static_cast<const Stmt*>(h);
         switch (attr) {
@@ -480,7 +546,8 @@ __attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type,
         case 2: *static_cast<ub2*>(value) = c.dty; return SUCCESS;
         case 4:
             *static_cast<const char**>(value) = c.name.c_str();
-            if (size) *size = ub4(c.name.size());
+            if (size)
+                *size = ub4(c.name.size());
             return SUCCESS;
         case 1: *static_cast<ub2*>(value) = c.size; return SUCCESS;
         case 286: *static_cast<ub2*>(value) = (c.dty == 1 || c.dty == 96) ? c.size : 0; return SUCCESS;
@@ -493,14 +560,16 @@ __attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type,
     return fail(errhp, 24315, "ORA-24315: illegal attribute type");
 }
 
-__attribute__((visibility("default"))) sword OCIServerAttach(void* srvhp, void* errhp, const unsigned char* db, sb4 len,
-                                                            ub4) {
+__attribute__((visibility("default"))) sword OCIServerAttach(void* srvhp, void* errhp,
+                                                             const unsigned char* db, sb4 len, ub4) {
     auto* s = static_cast<Server*>(srvhp);
     s->database.assign(reinterpret_cast<const char*>(db), size_t(len));
     if (s->database.find_first_of("()") != std::string::npos &&
-        std::count(s->database.begin(), s->database.end(), '(') != std::count(s->database.begin(), s->database.end(), ')'))
+        std::count(s->database.begin(), s->database.end(), '(') !=
+            std::count(s->database.begin(), s->database.end(), ')'))
         return fail(errhp, 12154, "ORA-12154: TNS:could not resolve the connect identifier specified");
-    if (!backend()) return fail(errhp, 12541, "ORA-12541: TNS:no listener");
+    if (!backend())
+        return fail(errhp, 12541, "ORA-12541: TNS:no listener");
     s->attached = true;
     return SUCCESS;
 }
@@ -510,16 +579,20 @@ __attribute__((visibility("default"))) sword OCIServerDetach(void* srvhp, void*,
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCISessionBegin(void* svchp, void* errhp, void* usrhp, ub4 credt, ub4 mode) {
+__attribute__((visibility("default"))) sword OCISessionBegin(void* svchp, void* errhp, void* usrhp, ub4 credt,
+                                                             ub4 mode) {
     auto* svc = static_cast<Svc*>(svchp);
     auto* u = static_cast<Session*>(usrhp);
-    if (!svc->server || !svc->server->attached) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!svc->server || !svc->server->attached)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     fakeoci::Backend* b = backend();
-    if (!b) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!b)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     u->id = g_nextId++;
     fakeoci::Error e = b->logon(u->id, svc->server->database, u->user, u->password, credt == 2, mode);
     u->password.assign(u->password.size(), '\0');
-    if (e.code) return fail(errhp, e.code, e.message);
+    if (e.code)
+        return fail(errhp, e.code, e.message);
     u->begun = true;
     svc->session = u;
     return SUCCESS;
@@ -527,16 +600,19 @@ __attribute__((visibility("default"))) sword OCISessionBegin(void* svchp, void* 
 
 __attribute__((visibility("default"))) sword OCISessionEnd(void* svchp, void*, void* usrhp, ub4) {
     auto* u = static_cast<Session*>(usrhp ? usrhp : static_cast<Svc*>(svchp)->session);
-    if (u && u->begun && backend()) backend()->logoff(u->id);
-    if (u) u->begun = false;
+    if (u && u->begun && backend())
+        backend()->logoff(u->id);
+    if (u)
+        u->begun = false;
     return SUCCESS;
 }
 
 __attribute__((visibility("default"))) sword OCIStmtPrepare2(void* svchp, void** stmtp, void* errhp,
-                                                            const unsigned char* text, ub4 len, const unsigned char*,
-                                                            ub4, ub4, ub4) {
+                                                             const unsigned char* text, ub4 len,
+                                                             const unsigned char*, ub4, ub4, ub4) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!svc->session || !svc->session->begun)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     auto* s = new Stmt;
     s->id = g_nextId++;
     s->svc = svc;
@@ -546,19 +622,23 @@ __attribute__((visibility("default"))) sword OCIStmtPrepare2(void* svchp, void**
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIStmtRelease(void* stmtp, void*, const unsigned char*, ub4, ub4) {
+__attribute__((visibility("default"))) sword OCIStmtRelease(void* stmtp, void*, const unsigned char*, ub4,
+                                                            ub4) {
     auto* s = static_cast<Stmt*>(stmtp);
-    if (s->executed && backend()) backend()->release(s->id);
+    if (s->executed && backend())
+        backend()->release(s->id);
     delete s;
     return SUCCESS;
 }
 
 __attribute__((visibility("default"))) sword OCIBindByName(void* stmtp, void** bindpp, void* errhp,
-                                                          const unsigned char* name, sb4 nameLen, void* value, sb4 size,
-                                                          ub2 dty, void* ind, ub2* alen, ub2*, ub4, ub4*, ub4) {
+                                                           const unsigned char* name, sb4 nameLen,
+                                                           void* value, sb4 size, ub2 dty, void* ind,
+                                                           ub2* alen, ub2*, ub4, ub4*, ub4) {
     auto* s = static_cast<Stmt*>(stmtp);
     std::string n(reinterpret_cast<const char*>(name), size_t(nameLen));
-    if (n.empty() || n[0] != ':') return fail(errhp, 1036, "ORA-01036: illegal variable name/number");
+    if (n.empty() || n[0] != ':')
+        return fail(errhp, 1036, "ORA-01036: illegal variable name/number");
     n = upper(n.substr(1));
     if (upper(s->sql).find(":" + n) == std::string::npos)
         return fail(errhp, 1036, "ORA-01036: illegal variable name/number");
@@ -574,11 +654,14 @@ __attribute__((visibility("default"))) sword OCIBindByName(void* stmtp, void** b
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIDefineByPos(void* stmtp, void** defnpp, void* errhp, ub4 pos, void* value,
-                                                           sb4 size, ub2 dty, void* ind, ub2* rlen, ub2* rcode, ub4) {
+__attribute__((visibility("default"))) sword OCIDefineByPos(void* stmtp, void** defnpp, void* errhp, ub4 pos,
+                                                            void* value, sb4 size, ub2 dty, void* ind,
+                                                            ub2* rlen, ub2* rcode, ub4) {
     auto* s = static_cast<Stmt*>(stmtp);
-    if (pos < 1 || pos > s->columns.size()) return fail(errhp, 1007, "ORA-01007: variable not in select list");
-    if (s->defines.size() < s->columns.size()) s->defines.resize(s->columns.size(), nullptr);
+    if (pos < 1 || pos > s->columns.size())
+        return fail(errhp, 1007, "ORA-01007: variable not in select list");
+    if (s->defines.size() < s->columns.size())
+        s->defines.resize(s->columns.size(), nullptr);
     delete s->defines[pos - 1];
     auto* d = new DefineSlot;
     d->data = static_cast<char*>(value);
@@ -592,14 +675,16 @@ __attribute__((visibility("default"))) sword OCIDefineByPos(void* stmtp, void** 
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* stmtp, void* errhp, ub4 iters, ub4, const void*,
-                                                           void*, ub4 mode) {
+__attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* stmtp, void* errhp, ub4 iters,
+                                                            ub4, const void*, void*, ub4 mode) {
     auto* svc = static_cast<Svc*>(svchp);
     auto* s = static_cast<Stmt*>(stmtp);
     auto* err = static_cast<Err*>(errhp);
     fakeoci::Backend* b = backend();
-    if (!b || !svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
-    if (s->kind != 1 && iters == 0) return fail(errhp, 24333, "ORA-24333: zero iteration count");
+    if (!b || !svc->session || !svc->session->begun)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (s->kind != 1 && iters == 0)
+        return fail(errhp, 24333, "ORA-24333: zero iteration count");
     const int count = s->kind == 1 ? 1 : int(iters);
     std::vector<fakeoci::BindData> binds;
     for (BindSlot* slot : s->binds) {
@@ -607,10 +692,12 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
         d.name = slot->name;
         d.dty = serverTypeOfBind(slot->dty);
         d.national = slot->form == 2;
-        for (int i = 0; i < count; ++i) d.values.push_back(readBind(*slot, i));
+        for (int i = 0; i < count; ++i)
+            d.values.push_back(readBind(*slot, i));
         binds.push_back(std::move(d));
     }
-    if (s->executed) b->release(s->id);
+    if (s->executed)
+        b->release(s->id);
     s->executed = true;
     s->done = false;
     s->rowsFetched = 0;
@@ -629,10 +716,12 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
         if (slot.dty == 116) {
             // The server opened the cursor for the query its value names.
             const fakeoci::Cell& c = binds[k].values.at(0);
-            if (c.null) continue;
+            if (c.null)
+                continue;
             Stmt* cursor = nullptr;
             std::memcpy(&cursor, slot.data, sizeof cursor);
-            if (!cursor || cursor->type != HSTMT) return fail(errhp, 1001, "ORA-01001: invalid cursor");
+            if (!cursor || cursor->type != HSTMT)
+                return fail(errhp, 1001, "ORA-01001: invalid cursor");
             cursor->svc = svc;
             cursor->sql = c.bytes;
             std::vector<fakeoci::BindData> none;
@@ -646,25 +735,30 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
             cursor->done = false;
             continue;
         }
-        for (int i = 0; i < count && size_t(i) < binds[k].values.size(); ++i) writeBind(slot, i, binds[k].values[size_t(i)]);
+        for (int i = 0; i < count && size_t(i) < binds[k].values.size(); ++i)
+            writeBind(slot, i, binds[k].values[size_t(i)]);
     }
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIParamGet(const void* h, ub4, void* errhp, void** param, ub4 pos) {
+__attribute__((visibility("default"))) sword OCIParamGet(const void* h, ub4, void* errhp, void** param,
+                                                         ub4 pos) {
     auto* s = static_cast<const Stmt*>(h);
-    if (pos < 1 || pos > s->columns.size()) return fail(errhp, 24334, "ORA-24334: no descriptor for this position");
+    if (pos < 1 || pos > s->columns.size())
+        return fail(errhp, 24334, "ORA-24334: no descriptor for this position");
     auto* p = new Param;
     p->column = s->columns[pos - 1];
     *param = p;
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* errhp, ub4 nrows, ub2, sb4, ub4) {
+__attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* errhp, ub4 nrows, ub2, sb4,
+                                                           ub4) {
     auto* s = static_cast<Stmt*>(stmtp);
     auto* err = static_cast<Err*>(errhp);
     s->rowsFetched = 0;
-    if (!s->executed || s->kind != 1) return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
+    if (!s->executed || s->kind != 1)
+        return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
     fakeoci::Backend* b = backend();
     std::vector<fakeoci::Cell> row;
     while (s->rowsFetched < nrows && !s->done) {
@@ -679,13 +773,15 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
         }
         for (size_t c = 0; c < s->columns.size(); ++c) {
             DefineSlot* d = c < s->defines.size() ? s->defines[c] : nullptr;
-            if (!d) return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
+            if (!d)
+                return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
             static const fakeoci::Cell null;
             const fakeoci::Cell& value = c < row.size() ? row[c] : null;
             if (s->columns[c].charsetForm == 2 && d->form != 2 && !value.null) {
                 fakeoci::Cell narrowed = value;
                 narrowed.bytes = throughLatin1(value.bytes);
-                if (!writeDefine(*d, s->columns[c].dty, int(s->rowsFetched), narrowed, err)) return ERROR;
+                if (!writeDefine(*d, s->columns[c].dty, int(s->rowsFetched), narrowed, err))
+                    return ERROR;
             } else if (!writeDefine(*d, s->columns[c].dty, int(s->rowsFetched), value, err)) {
                 return ERROR;
             }
@@ -697,14 +793,16 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
 
 __attribute__((visibility("default"))) sword OCITransCommit(void* svchp, void* errhp, ub4) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!backend() || !svc->session) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!backend() || !svc->session)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     fakeoci::Error e = backend()->commit(svc->session->id);
     return e.code ? fail(errhp, e.code, e.message) : SUCCESS;
 }
 
 __attribute__((visibility("default"))) sword OCITransRollback(void* svchp, void* errhp, ub4) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!backend() || !svc->session) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!backend() || !svc->session)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     fakeoci::Error e = backend()->rollback(svc->session->id);
     return e.code ? fail(errhp, e.code, e.message) : SUCCESS;
 }
@@ -712,15 +810,18 @@ __attribute__((visibility("default"))) sword OCITransRollback(void* svchp, void*
 #ifndef FAKEOCI_WITHOUT_BREAK
 __attribute__((visibility("default"))) sword OCIBreak(void* h, void*) {
     auto* svc = static_cast<Svc*>(h);
-    if (backend() && svc->session) backend()->cancel(svc->session->id);
+    if (backend() && svc->session)
+        backend()->cancel(svc->session->id);
     return SUCCESS;
 }
 #endif
 
-__attribute__((visibility("default"))) sword OCIReset(void*, void*) { return SUCCESS; }
+__attribute__((visibility("default"))) sword OCIReset(void*, void*) {
+    return SUCCESS;
+}
 
-__attribute__((visibility("default"))) void OCIClientVersion(sword* major, sword* minor, sword* update, sword* patch,
-                                                            sword* port) {
+__attribute__((visibility("default"))) void OCIClientVersion(sword* major, sword* minor, sword* update,
+                                                             sword* patch, sword* port) {
     *major = 19;
     *minor = 3;
     *update = 0;
@@ -728,9 +829,11 @@ __attribute__((visibility("default"))) void OCIClientVersion(sword* major, sword
     *port = 0;
 }
 
-__attribute__((visibility("default"))) sword OCILobLocatorAssign(void*, void* errhp, const void* src, void** dst) {
+__attribute__((visibility("default"))) sword OCILobLocatorAssign(void*, void* errhp, const void* src,
+                                                                 void** dst) {
     auto* from = static_cast<const Lob*>(src);
-    if (!from || !dst || !*dst) return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    if (!from || !dst || !*dst)
+        return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
     auto* to = static_cast<Lob*>(*dst);
     to->bytes = from->bytes;
     to->binary = from->binary;
@@ -738,23 +841,28 @@ __attribute__((visibility("default"))) sword OCILobLocatorAssign(void*, void* er
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCILobGetLength2(void* svchp, void* errhp, void* locp, std::uint64_t* lenp) {
+__attribute__((visibility("default"))) sword OCILobGetLength2(void* svchp, void* errhp, void* locp,
+                                                              std::uint64_t* lenp) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!svc->session || !svc->session->begun)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     auto* lob = static_cast<Lob*>(locp);
     *lenp = lob->binary ? lob->bytes.size() : utf16Length(lob->bytes);
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCILobRead2(void* svchp, void* errhp, void* locp, std::uint64_t* byteAmt,
-                                                        std::uint64_t* charAmt, std::uint64_t offset, void* buf,
-                                                        std::uint64_t bufl, ub1 piece, void*, void*, ub2, ub1) {
+__attribute__((visibility("default"))) sword OCILobRead2(void* svchp, void* errhp, void* locp,
+                                                         std::uint64_t* byteAmt, std::uint64_t* charAmt,
+                                                         std::uint64_t offset, void* buf, std::uint64_t bufl,
+                                                         ub1 piece, void*, void*, ub2, ub1) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!svc->session || !svc->session->begun)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     auto* lob = static_cast<Lob*>(locp);
     if (lob->type == DFILE && !lob->opened)
         return fail(errhp, 22289, "ORA-22289: cannot perform FILEREAD operation on an unopened file or LOB");
-    if (piece != 0 || offset < 1) return fail(errhp, 24801, "ORA-24801: illegal parameter value in OCI lob function");
+    if (piece != 0 || offset < 1)
+        return fail(errhp, 24801, "ORA-24801: illegal parameter value in OCI lob function");
     size_t from = 0, to = 0;
     if (lob->binary) {
         from = std::min<size_t>(lob->bytes.size(), offset - 1);
@@ -767,23 +875,27 @@ __attribute__((visibility("default"))) sword OCILobRead2(void* svchp, void* errh
             unsigned char c = static_cast<unsigned char>(lob->bytes[k]);
             return k + (c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4);
         };
-        while (i < lob->bytes.size() && ch < offset - 1) i = next(i), ++ch;
+        while (i < lob->bytes.size() && ch < offset - 1)
+            i = next(i), ++ch;
         from = i;
         ch = 0;
-        while (i < lob->bytes.size() && ch < *charAmt) i = next(i), ++ch;
+        while (i < lob->bytes.size() && ch < *charAmt)
+            i = next(i), ++ch;
         to = std::min(i, lob->bytes.size());
         *charAmt = ch;
     }
-    if (to - from > bufl) return fail(errhp, 22165, "ORA-22165: the buffer is too small for the amount read");
+    if (to - from > bufl)
+        return fail(errhp, 22165, "ORA-22165: the buffer is too small for the amount read");
     std::memcpy(buf, lob->bytes.data() + from, to - from);
     *byteAmt = to - from;
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCILobCreateTemporary(void* svchp, void* errhp, void* locp, ub2, ub1,
-                                                                  ub1 lobtype, int, ub2) {
+__attribute__((visibility("default"))) sword OCILobCreateTemporary(void* svchp, void* errhp, void* locp, ub2,
+                                                                   ub1, ub1 lobtype, int, ub2) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!svc->session || !svc->session->begun)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     auto* lob = static_cast<Lob*>(locp);
     if (!lob || lob->type != DLOB || (lobtype != 1 && lobtype != 2))
         return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
@@ -795,17 +907,20 @@ __attribute__((visibility("default"))) sword OCILobCreateTemporary(void* svchp, 
 
 __attribute__((visibility("default"))) sword OCILobFreeTemporary(void*, void* errhp, void* locp) {
     auto* lob = static_cast<Lob*>(locp);
-    if (!lob->temporary) return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    if (!lob->temporary)
+        return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
     lob->temporary = false;
     lob->bytes.clear();
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCILobWrite2(void* svchp, void* errhp, void* locp, std::uint64_t* byteAmt,
-                                                         std::uint64_t*, std::uint64_t offset, void* buf,
-                                                         std::uint64_t bufl, ub1 piece, void*, void*, ub2, ub1) {
+__attribute__((visibility("default"))) sword OCILobWrite2(void* svchp, void* errhp, void* locp,
+                                                          std::uint64_t* byteAmt, std::uint64_t*,
+                                                          std::uint64_t offset, void* buf, std::uint64_t bufl,
+                                                          ub1 piece, void*, void*, ub2, ub1) {
     auto* svc = static_cast<Svc*>(svchp);
-    if (!svc->session || !svc->session->begun) return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (!svc->session || !svc->session->begun)
+        return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
     auto* lob = static_cast<Lob*>(locp);
     // Only whole writes from the start, as the driver makes them.
     if (piece != 0 || offset != 1 || *byteAmt != bufl)
@@ -816,7 +931,8 @@ __attribute__((visibility("default"))) sword OCILobWrite2(void* svchp, void* err
 
 __attribute__((visibility("default"))) sword OCILobFileOpen(void*, void* errhp, void* filep, ub1 mode) {
     auto* lob = static_cast<Lob*>(filep);
-    if (lob->type != DFILE || mode != 1) return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
+    if (lob->type != DFILE || mode != 1)
+        return fail(errhp, 22275, "ORA-22275: invalid LOB locator specified");
     lob->opened = true;
     return SUCCESS;
 }
@@ -826,7 +942,8 @@ __attribute__((visibility("default"))) sword OCILobFileClose(void*, void*, void*
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIDateTimeGetDate(void*, void*, const void* dt, sb2* y, ub1* m, ub1* d) {
+__attribute__((visibility("default"))) sword OCIDateTimeGetDate(void*, void*, const void* dt, sb2* y, ub1* m,
+                                                                ub1* d) {
     auto* t = static_cast<const DateTime*>(dt);
     *y = t->year;
     *m = t->month;
@@ -834,7 +951,8 @@ __attribute__((visibility("default"))) sword OCIDateTimeGetDate(void*, void*, co
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIDateTimeGetTime(void*, void*, void* dt, ub1* h, ub1* mi, ub1* s, ub4* f) {
+__attribute__((visibility("default"))) sword OCIDateTimeGetTime(void*, void*, void* dt, ub1* h, ub1* mi,
+                                                                ub1* s, ub4* f) {
     auto* t = static_cast<const DateTime*>(dt);
     *h = t->hour;
     *mi = t->minute;
@@ -843,16 +961,19 @@ __attribute__((visibility("default"))) sword OCIDateTimeGetTime(void*, void*, vo
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIDateTimeGetTimeZoneOffset(void*, void* errhp, const void* dt, sb1* h, sb1* m) {
+__attribute__((visibility("default"))) sword OCIDateTimeGetTimeZoneOffset(void*, void* errhp, const void* dt,
+                                                                          sb1* h, sb1* m) {
     auto* t = static_cast<const DateTime*>(dt);
-    if (t->type == DTS) return fail(errhp, 1891, "ORA-01891: Datetime/Interval internal error");
+    if (t->type == DTS)
+        return fail(errhp, 1891, "ORA-01891: Datetime/Interval internal error");
     *h = t->tzh;
     *m = t->tzm;
     return SUCCESS;
 }
 
-__attribute__((visibility("default"))) sword OCIDateTimeConstruct(void*, void* errhp, void* dt, sb2 y, ub1 mo, ub1 d, ub1 h,
-                                                                 ub1 mi, ub1 s, ub4 fsec, unsigned char* tz, size_t tzLen) {
+__attribute__((visibility("default"))) sword OCIDateTimeConstruct(void*, void* errhp, void* dt, sb2 y, ub1 mo,
+                                                                  ub1 d, ub1 h, ub1 mi, ub1 s, ub4 fsec,
+                                                                  unsigned char* tz, size_t tzLen) {
     auto* t = static_cast<DateTime*>(dt);
     t->year = y;
     t->month = mo;

@@ -18,8 +18,12 @@
 
 namespace qzo::test {
 
-inline QString realConnect() { return qEnvironmentVariable("QZO_TEST_ORACLE_CONNECT"); }
-inline bool againstRealDatabase() { return !realConnect().isEmpty(); }
+inline QString realConnect() {
+    return qEnvironmentVariable("QZO_TEST_ORACLE_CONNECT");
+}
+inline bool againstRealDatabase() {
+    return !realConnect().isEmpty();
+}
 
 struct Account {
     QString user, password, database;
@@ -27,7 +31,8 @@ struct Account {
 
 inline Account testAccount() {
     const QString s = realConnect();
-    if (s.isEmpty()) return {QStringLiteral("SCOTT"), QStringLiteral("tiger"), QStringLiteral("ORCL")};
+    if (s.isEmpty())
+        return {QStringLiteral("SCOTT"), QStringLiteral("tiger"), QStringLiteral("ORCL")};
     const int slash = s.indexOf(QLatin1Char('/'));
     const int at = s.lastIndexOf(QLatin1Char('@'));
     Account a;
@@ -42,7 +47,8 @@ protected:
     void SetUp() override {
         driver = db::oci::OciDriver::instance();
         if (againstRealDatabase()) {
-            driver->setClientLibrary(qEnvironmentVariable("QZO_TEST_ORACLE_LIBRARY", QStringLiteral("libclntsh.so")));
+            driver->setClientLibrary(
+                qEnvironmentVariable("QZO_TEST_ORACLE_LIBRARY", QStringLiteral("libclntsh.so")));
         } else {
             driver->setClientLibrary(QStringLiteral(QZO_FAKE_OCI_LIBRARY));
             backend = std::make_unique<ScriptedBackend>(QStringLiteral(QZO_FAKE_OCI_LIBRARY));

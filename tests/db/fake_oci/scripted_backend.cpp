@@ -25,13 +25,17 @@ struct ScriptedBackend::Cursor {
 
 ScriptedBackend::ScriptedBackend(const QString& libraryPath) {
     void* handle = dlopen(QFile::encodeName(libraryPath).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) throw std::runtime_error("cannot load the fake client library");
+    if (!handle)
+        throw std::runtime_error("cannot load the fake client library");
     m_install = reinterpret_cast<void (*)(fakeoci::Backend*)>(dlsym(handle, "fakeoci_set_backend"));
-    if (!m_install) throw std::runtime_error("the fake client library lacks fakeoci_set_backend");
+    if (!m_install)
+        throw std::runtime_error("the fake client library lacks fakeoci_set_backend");
     m_install(this);
 }
 
-ScriptedBackend::~ScriptedBackend() { m_install(nullptr); }
+ScriptedBackend::~ScriptedBackend() {
+    m_install(nullptr);
+}
 
 void ScriptedBackend::setPassword(const QString& user, const QString& password) {
     std::lock_guard lock(m_mutex);
@@ -44,7 +48,8 @@ std::string ScriptedBackend::lastPassword() const {
 }
 
 static fakeoci::Error errorOf(const std::exception& e) {
-    if (auto* o = dynamic_cast<const EOracleError*>(&e)) return {o->ErrorCode(), o->message().toStdString(), o->ErrorOffset()};
+    if (auto* o = dynamic_cast<const EOracleError*>(&e))
+        return {o->ErrorCode(), o->message().toStdString(), o->ErrorOffset()};
     return {600, std::string("ORA-00600: internal error code, arguments: [") + e.what() + "]", -1};
 }
 
@@ -57,10 +62,11 @@ fakeoci::Error ScriptedBackend::logon(int session, const std::string& database, 
     p.osAuthent = external;
     p.name = QStringLiteral("oci");
     static const std::pair<std::uint32_t, AuthMode> modes[] = {
-        {0x2, AuthMode::SysDba},      {0x4, AuthMode::SysOper},  {0x8000, AuthMode::SysAsm},
+        {0x2, AuthMode::SysDba},        {0x4, AuthMode::SysOper},   {0x8000, AuthMode::SysAsm},
         {0x20000, AuthMode::SysBackup}, {0x40000, AuthMode::SysDg}, {0x80000, AuthMode::SysKm}};
     for (const auto& [bit, m] : modes)
-        if (mode & bit) p.authMode = m;
+        if (mode & bit)
+            p.authMode = m;
     {
         std::lock_guard lock(m_mutex);
         m_lastPassword = password;
@@ -69,7 +75,8 @@ fakeoci::Error ScriptedBackend::logon(int session, const std::string& database, 
             return {1017, "ORA-01017: invalid username/password; logon denied", -1};
     }
     std::shared_ptr<Driver> driver = DriverRegistry::find(QStringLiteral("Scripted"));
-    if (!driver) return {12541, "ORA-12541: TNS:no listener", -1};
+    if (!driver)
+        return {12541, "ORA-12541: TNS:no listener", -1};
     try {
         std::shared_ptr<DriverSession> s = driver->connect(p);
         std::lock_guard lock(m_mutex);
@@ -85,7 +92,8 @@ void ScriptedBackend::logoff(int session) {
     {
         std::lock_guard lock(m_mutex);
         auto it = m_sessions.find(session);
-        if (it == m_sessions.end()) return;
+        if (it == m_sessions.end())
+            return;
         s = it->second;
         m_sessions.erase(it);
     }
@@ -142,7 +150,8 @@ static FieldType fieldTypeOfServer(std::uint16_t dty) {
 
 fakeoci::Cell ScriptedBackend::cellOf(const Value& v, std::uint16_t dty) {
     fakeoci::Cell c;
-    if (v.isNull()) return c;
+    if (v.isNull())
+        return c;
     c.null = false;
     switch (dty) {
     case 2: {
@@ -161,7 +170,8 @@ fakeoci::Cell ScriptedBackend::cellOf(const Value& v, std::uint16_t dty) {
         oci::dateToBytes(dt, d);
         c.bytes.assign(reinterpret_cast<char*>(d), 7);
         if (dty != 12) {
-            for (int i = 0; i < 4; ++i) c.bytes.push_back(char((dt.nanos >> (24 - 8 * i)) & 0xff));
+            for (int i = 0; i < 4; ++i)
+                c.bytes.push_back(char((dt.nanos >> (24 - 8 * i)) & 0xff));
             if (dty == 181) {
                 c.bytes.push_back(char(dt.tzMinutes / 60));
                 c.bytes.push_back(char(dt.tzMinutes % 60));
@@ -192,7 +202,8 @@ fakeoci::Cell ScriptedBackend::cellOf(const Value& v, std::uint16_t dty) {
 }
 
 Value ScriptedBackend::valueOf(const fakeoci::Cell& c, std::uint16_t dty) {
-    if (c.null) return Value();
+    if (c.null)
+        return Value();
     const QByteArray bytes = QByteArray::fromStdString(c.bytes);
     auto u = [&](int i) { return i < bytes.size() ? int(std::uint8_t(bytes[i])) : 0; };
     switch (dty) {
@@ -237,8 +248,10 @@ fakeoci::Result ScriptedBackend::execute(int sessionId, int statement, const std
             d.name = QString::fromStdString(b.name);
             d.direction = ParamDirection::InOut;
             d.type = fieldTypeOfServer(b.dty);
-            if (b.national && d.type == FieldType::Varchar2) d.type = FieldType::NVarchar2;
-            for (const fakeoci::Cell& c : b.values) d.values.push_back(valueOf(c, b.dty));
+            if (b.national && d.type == FieldType::Varchar2)
+                d.type = FieldType::NVarchar2;
+            for (const fakeoci::Cell& c : b.values)
+                d.values.push_back(valueOf(c, b.dty));
             dbBinds.push_back(std::move(d));
         }
         ExecResult r = stmt->execute(dbBinds, iterations);
@@ -259,7 +272,10 @@ fakeoci::Result ScriptedBackend::execute(int sessionId, int statement, const std
                 col.precision = std::int16_t(c.precision);
                 col.scale = std::int8_t(c.scale);
                 col.nullable = c.nullable;
-                col.charsetForm = c.type == FieldType::NVarchar2 || c.type == FieldType::NChar || c.type == FieldType::NClob ? 2 : 1;
+                col.charsetForm =
+                    c.type == FieldType::NVarchar2 || c.type == FieldType::NChar || c.type == FieldType::NClob
+                        ? 2
+                        : 1;
                 result.columns.push_back(col);
             }
             std::lock_guard lock(m_mutex);
@@ -276,7 +292,8 @@ bool ScriptedBackend::fetch(int statement, std::vector<fakeoci::Cell>& row, fake
     {
         std::lock_guard lock(m_mutex);
         auto it = m_cursors.find(statement);
-        if (it == m_cursors.end()) return false;
+        if (it == m_cursors.end())
+            return false;
         cursor = it->second;
     }
     try {
@@ -285,10 +302,12 @@ bool ScriptedBackend::fetch(int statement, std::vector<fakeoci::Cell>& row, fake
             cursor->more = cursor->statement->fetch(*cursor->block, 500);
             cursor->pos = 0;
         }
-        if (!cursor->block || cursor->pos >= cursor->block->rowCount()) return false;
+        if (!cursor->block || cursor->pos >= cursor->block->rowCount())
+            return false;
         row.clear();
         for (int c = 0; c < int(cursor->columns.size()); ++c)
-            row.push_back(cellOf(cursor->block->value(cursor->pos, c), serverType(cursor->columns[size_t(c)].type)));
+            row.push_back(
+                cellOf(cursor->block->value(cursor->pos, c), serverType(cursor->columns[size_t(c)].type)));
         ++cursor->pos;
         return true;
     } catch (const std::exception& e) {
@@ -304,7 +323,8 @@ void ScriptedBackend::release(int statement) {
 
 fakeoci::Error ScriptedBackend::commit(int sessionId) {
     try {
-        if (auto s = session(sessionId)) s->commit();
+        if (auto s = session(sessionId))
+            s->commit();
         return {};
     } catch (const std::exception& e) {
         return errorOf(e);
@@ -313,7 +333,8 @@ fakeoci::Error ScriptedBackend::commit(int sessionId) {
 
 fakeoci::Error ScriptedBackend::rollback(int sessionId) {
     try {
-        if (auto s = session(sessionId)) s->rollback();
+        if (auto s = session(sessionId))
+            s->rollback();
         return {};
     } catch (const std::exception& e) {
         return errorOf(e);
@@ -321,7 +342,8 @@ fakeoci::Error ScriptedBackend::rollback(int sessionId) {
 }
 
 void ScriptedBackend::cancel(int sessionId) {
-    if (auto s = session(sessionId)) s->cancel();
+    if (auto s = session(sessionId))
+        s->cancel();
 }
 
 }  // namespace qzo::test

@@ -30,11 +30,11 @@ public:
     // The text and modes of the last logon, as the server saw them.
     std::string lastPassword() const;
 
-    fakeoci::Error logon(int session, const std::string& database, const std::string& user, const std::string& password,
-                         bool external, std::uint32_t mode) override;
+    fakeoci::Error logon(int session, const std::string& database, const std::string& user,
+                         const std::string& password, bool external, std::uint32_t mode) override;
     void logoff(int session) override;
-    fakeoci::Result execute(int session, int statement, const std::string& sql, std::vector<fakeoci::BindData>& binds,
-                            int iterations) override;
+    fakeoci::Result execute(int session, int statement, const std::string& sql,
+                            std::vector<fakeoci::BindData>& binds, int iterations) override;
     bool fetch(int statement, std::vector<fakeoci::Cell>& row, fakeoci::Error& error) override;
     void release(int statement) override;
     fakeoci::Error commit(int session) override;
