@@ -266,7 +266,7 @@ void TfraCross::FillReferenced(QTreeWidgetItem* parent, const QString& owner, co
         const QString text = refOwner + QStringLiteral(".") + refName;
         const int kind = GetObjectTypeCode(row.values[2]);
         bool visible = qzo::editors::CrossKindVisible(kind, m_down);
-        // A body's own specification is not repeated under it.
+        // A package body's own package is not repeated under it.
         if (kind == kPackage && NodeImage(parent) == kPackageBody && parent->text(0) == text)
             visible = false;
         if (text.toUpper() == QLatin1String("SYS.STANDARD"))
