@@ -1,6 +1,11 @@
 #include "grid/result_export.h"
 
 #include "app/text_services.h"
+#include "grid/grid_text.h"
+#include "platform/excel/excel.h"
+
+#include <QDir>
+#include <algorithm>
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -162,6 +167,149 @@ QString AggregateMessage(const QString& function, const QString& title, const QS
     const bool grouped = function == QLatin1String("COUNT") || function == QLatin1String("SUM") ||
                          function == QLatin1String("AVG");
     return u'"' + title + u'"' + AggregateLabel(function) + (grouped ? FormatDecimalText(value) : value);
+}
+
+}  // namespace qzo::grid
+
+// ---- Excel --------------------------------------------------------------------------
+
+namespace qzo::grid {
+
+namespace xl = platform::excel;
+
+QStringList ExcelColumnLetters() {
+    QStringList letters;
+    for (int i = 0; i < 256; ++i) {
+        QString s;
+        int n = i + 1;
+        while (n > 0) {
+            s.prepend(QChar(u'A' + (n - 1) % 26));
+            n = (n - 1) / 26;
+        }
+        letters << s;
+    }
+    return letters;
+}
+
+QString ExcelLimitError(int fields, int records, const ExcelExportOptions& o) {
+    const int head = o.header ? 1 : 0;
+    const qint64 columns = o.mode == 0 ? qint64(o.left) + fields : qint64(o.left) + 1 + records;
+    const qint64 rows = o.mode == 0 ? qint64(o.top) + head + records : qint64(o.top) + fields;
+    if (columns > xl::kMaxColumns)
+        return QStringLiteral("Excelの最大列数を超えているため、出力できません。");
+    if (rows > xl::kMaxRows)
+        return QStringLiteral("Excelの最大行数を超えているため、出力できません。");
+    return {};
+}
+
+namespace {
+
+bool textFormatted(const ExportField& f, bool asString) {
+    using FieldType = db::FieldType;
+    switch (f.type) {
+    case FieldType::Varchar2:
+    case FieldType::NVarchar2:
+    case FieldType::Char:
+    case FieldType::NChar:
+    case FieldType::Raw: return true;
+    case FieldType::Number:
+    case FieldType::Integer:
+    case FieldType::BinaryFloat:
+    case FieldType::BinaryDouble: return asString;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+int WriteExcelFile(const std::vector<ExportField>& fields, int records, const ExportValueFn& value,
+                   const ExcelExportOptions& o, const std::function<bool(int)>& stop) {
+    xl::Application excel;
+    struct QuitAtEnd {
+        xl::Application& app;
+        ~QuitAtEnd() { app.Quit(); }
+    } quit{excel};
+    xl::Workbook book;
+    xl::Worksheet sheet;
+    if (!o.form.isEmpty() && QFileInfo::exists(o.form)) {
+        book = excel.WorkBooks().Open(o.form);
+        if (!o.sheet.isEmpty()) {
+            const xl::Worksheets sheets = book.WorkSheets();
+            bool found = false;
+            for (int i = 1; i <= sheets.Count() && !found; ++i)
+                if (sheets.Item(i).Name().compare(o.sheet, Qt::CaseInsensitive) == 0) {
+                    sheet = sheets.Item(i);
+                    found = true;
+                }
+            if (!found) {
+                sheet = book.WorkSheets().Add();
+                sheet.SetName(o.sheet);
+            }
+        } else {
+            sheet = book.ActiveSheet();
+        }
+    } else {
+        book = excel.WorkBooks().Add();
+        sheet = book.ActiveSheet();
+        if (!o.sheet.isEmpty())
+            sheet.SetName(o.sheet);
+    }
+    sheet.Activate();
+    const int R = o.top, C = o.left;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const int i = int(k);
+        const QString title = QString(fields[k].title).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        if (o.mode == 0) {
+            if (o.header)
+                sheet.Cells(R + 1, C + i + 1).SetValue(title);
+            sheet.Columns(C + i + 1).SetColumnWidth(std::clamp(title.size() + 2, qsizetype(1), qsizetype(255)));
+            if (textFormatted(fields[k], o.asString))
+                sheet.Columns(C + i + 1).SetNumberFormat(QStringLiteral("@"));
+        } else {
+            if (o.header)
+                sheet.Cells(R + i + 1, C + 1).SetValue(title);
+            if (textFormatted(fields[k], o.asString))
+                sheet.Rows(R + i + 1).SetNumberFormat(QStringLiteral("@"));
+        }
+    }
+    if (o.mode == 1)
+        sheet.Columns(C + 1).SetColumnWidth(20);
+    constexpr int kBuffer = 65535;
+    int counter = o.header ? 1 : 0;
+    int place = o.header ? 2 : 1;
+    QString buffer;
+    auto paste = [&] {
+        if (buffer.isEmpty())
+            return;
+        if (o.mode == 0)
+            sheet.Cells(R + place, C + 1).PasteSpecial(buffer);
+        else
+            sheet.Cells(R + 1, C + place).PasteSpecial(buffer);
+        buffer.clear();
+        place = counter;
+    };
+    int r = 0;
+    for (; r < records; ++r) {
+        if (stop && stop(r))
+            break;
+        QStringList values;
+        for (const ExportField& f : fields)
+            values << QuoteCopyValue(ExportValueText(f.type, value(r, f.field)));
+        const QString text = o.mode == 0 ? values.join(u'\t') + QStringLiteral("\r\n")
+                                         : values.join(QStringLiteral("\r\n"));
+        if (buffer.size() + text.size() > kBuffer || (o.mode == 1 && !buffer.isEmpty())) {
+            paste();
+        }
+        ++counter;
+        if (buffer.isEmpty())
+            place = counter;
+        buffer += text;
+    }
+    paste();
+    sheet.Range(QStringLiteral("A1")).Activate();
+    QDir().mkpath(QFileInfo(o.file).absolutePath());
+    book.SaveAs(o.file);
+    return r;
 }
 
 }  // namespace qzo::grid

@@ -84,3 +84,31 @@ QString AggregateLabel(const QString& function);
 QString AggregateMessage(const QString& function, const QString& title, const QString& value);
 
 }  // namespace qzo::grid
+
+namespace qzo::grid {
+
+// Where and how a result goes into a workbook.
+struct ExcelExportOptions {
+    QString file;      // .xlsx
+    QString sheet;     // empty: the active sheet
+    QString form;      // template workbook; used when it exists
+    int top = 0;       // start row, 0-based
+    int left = 0;      // start column, 0-based (0 = A)
+    int mode = 0;      // 0 a record per row, 1 a record per column
+    bool header = false;
+    bool asString = false;  // number columns formatted as text
+};
+
+// The column letters of the start-column list, "A" to "IV".
+QStringList ExcelColumnLetters();
+
+// Empty when the result fits the sheet from the start cell, else the message.
+// Records count as columns in mode 1.
+QString ExcelLimitError(int fields, int records, const ExcelExportOptions& options);
+
+// Writes the result into a workbook through the spreadsheet model and saves it.
+// Returns the records written; throws platform::excel::ExcelError.
+int WriteExcelFile(const std::vector<ExportField>& fields, int records, const ExportValueFn& value,
+                   const ExcelExportOptions& options, const std::function<bool(int record)>& stop = {});
+
+}  // namespace qzo::grid
