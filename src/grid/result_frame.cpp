@@ -212,6 +212,7 @@ void TfraData::buildUi() {
     connect(btnUpdate, &QToolButton::clicked, this, &TfraData::btnUpdateClick);
     connect(btnCopy, &QToolButton::clicked, this, &TfraData::btnCopyClick);
     connect(btnCSV, &QToolButton::clicked, this, &TfraData::btnCSVClick);
+    connect(btnExcel, &QToolButton::clicked, this, &TfraData::btnExcelClick);
     connect(btnGridType, &QToolButton::clicked, this, &TfraData::btnGridTypeClick);
     connect(btnComHeader, &QToolButton::clicked, this, &TfraData::btnComHeaderClick);
     connect(btnIns, &QToolButton::clicked, this, &TfraData::btnInsClick);

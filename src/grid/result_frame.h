@@ -132,6 +132,8 @@ public:
     void ShowAggregate(const QString& function);
     // The CSV export.
     void btnCSVClick();
+    // The Excel export.
+    void btnExcelClick();
     int SelectedColumn = 0;
     int SelectedRow = 0;
 

@@ -7,6 +7,8 @@
 #include "app/text_services.h"
 #include "db/errors.h"
 #include "grid/csv_dialog.h"
+#include "grid/excel_dialog.h"
+#include "platform/excel/excel.h"
 #include "grid/result_export.h"
 #include "grid/result_frame.h"
 #include "platform/dialogs.h"
@@ -221,6 +223,71 @@ void TfraData::btnCSVClick() {
         ShowMessageBox(QStringLiteral("CSVを出力しました。"), mb::OK | mb::ICONINFORMATION);
     }
     defaultStatus();
+}
+
+void TfraData::btnExcelClick() {
+    if (!m_ds)
+        return;
+    ExcelExportOptions o;
+    bool refresh = false;
+    {
+        TfrmXlsSQL dlg(this);
+        dlg.chkRefresh->setEnabled(m_ds != nullptr);
+        const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
+        QString dir = G_Option.ExcelDir;
+        if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
+            dir += u'/';
+        dlg.txtSaveFile->setText(GetUniqueFileName(dir + name + QStringLiteral(".xlsx")));
+        if (platform::execModal(&dlg) != QDialog::Accepted)
+            return;
+        o.file = dlg.txtSaveFile->text();
+        o.sheet = G_Option.ExcelSheet;
+        o.form = G_Option.ExcelForm;
+        o.top = G_Option.ExcelTop;
+        o.left = G_Option.ExcelLeft;
+        o.mode = G_Option.ExcelMode;
+        o.header = G_Option.ExcelHeader;
+        o.asString = G_Option.ExcelExportAsString;
+        refresh = G_Option.ExcelRefresh;
+    }
+    if (refresh || !m_ds) {
+        // Only this result's query is read again (see btnCSVClick).
+        Close();
+        Open();
+    }
+    if (!m_ds) {
+        ShowMessageBox(QStringLiteral("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    platform::WaitCursor wait;
+    int count = 0;
+    {
+        FrozenGrids frozen(grdData1, grdData2);
+        m_ds->FetchAll();
+        count = m_ds->RecordCount();
+    }
+    const std::vector<ExportField> fields = exportFields();
+    const QString limit = ExcelLimitError(int(fields.size()), count, o);
+    if (!limit.isEmpty()) {
+        ShowMessageBox(limit, mb::OK | mb::ICONWARNING);
+        return;
+    }
+    try {
+        FrozenGrids frozen(grdData1, grdData2);
+        db::DataSet* ds = m_ds.get();
+        WriteExcelFile(fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, [count](int r) {
+            if (IsEscapePressed())
+                return true;
+            setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
+            return false;
+        });
+    } catch (const platform::excel::ExcelError& e) {
+        defaultStatus();
+        ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    defaultStatus();
+    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::grid

@@ -82,7 +82,9 @@ TEST(ResultExcel, TemplateWithoutTheSheetGetsANewOneAndLimitsAreChecked) {
     ExcelExportOptions limits;
     EXPECT_TRUE(ExcelLimitError(300, 10, limits).isEmpty());  // past the old 256 columns
     EXPECT_FALSE(ExcelLimitError(16385, 10, limits).isEmpty());
-    EXPECT_FALSE(ExcelLimitError(1, 1048576, {.header = true}).isEmpty());
+    ExcelExportOptions titled;
+    titled.header = true;
+    EXPECT_FALSE(ExcelLimitError(1, 1048576, titled).isEmpty());
     limits.mode = 1;
     EXPECT_EQ(ExcelLimitError(2, 16384, limits), QStringLiteral("Excelの最大列数を超えているため、出力できません。"));
     EXPECT_TRUE(ExcelLimitError(2, 16383, limits).isEmpty());

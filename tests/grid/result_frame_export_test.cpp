@@ -5,6 +5,8 @@
 #include "app/options.h"
 #include "db/connection.h"
 #include "grid/csv_dialog.h"
+#include "grid/excel_dialog.h"
+#include "platform/excel/excel.h"
 #include "grid/result_frame.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
@@ -193,4 +195,41 @@ TEST_F(ResultExportFrameTest, Csv_RefusesABareExtensionThenRereadsOnlyThisQuery)
               QStringLiteral("\"ID\",\"NAME\",\"NOTE\",\"ROWID\"\n1,\"a,b\",,AAAR1\n2,\"日本\r\n\"\"x\"\"\",,AAAR2\n"));
     EXPECT_EQ(G_Option.CSVQuotation, 1);
     EXPECT_TRUE(G_Option.CSVHeader);
+}
+
+TEST_F(ResultExportFrameTest, Excel_RowOutsideTheRangeRefusedThenWrittenAfterRereadingOnlyThisQuery) {
+    server.on(kSql).returns(kCols, rows());
+    make(QStringLiteral("frmSQL1"));
+    const QString path = temp.filePath(QStringLiteral("out.xlsx"));
+    server.clearLog();
+    ScriptedResponder responder;
+    responder
+        .answerDialogOf<TfrmXlsSQL>([&](TfrmXlsSQL* dlg) {
+            dlg->txtSaveFile->setText(path);
+            dlg->txtRow->setText(QStringLiteral("65537"));
+            dlg->btnOkClick();
+            EXPECT_NE(dlg->result(), QDialog::Accepted);
+            dlg->txtRow->setText(QStringLiteral("2"));
+            dlg->cmbColumn->setCurrentIndex(1);
+            dlg->txtSheet->setText(QStringLiteral("R"));
+            dlg->chkExcelHeader->setChecked(true);
+            dlg->chkRefresh->setChecked(true);
+            dlg->btnOkClick();
+            return dlg->result();
+        })
+        .answer(mb::IDOK)
+        .answer(mb::IDOK);
+    frame->btnExcelClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("行は 1 ～ 65536 の範囲で指定して下さい。"));
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("ファイルに出力しました。"));
+    ASSERT_EQ(server.statements().size(), 1u);
+    EXPECT_EQ(server.statements().front(), kSql);
+    qzo::platform::excel::Application app;
+    auto sheet = app.WorkBooks().Open(path).WorkSheets().Item(QStringLiteral("R"));
+    EXPECT_EQ(sheet.Range(QStringLiteral("B2")).Value().toString(), QStringLiteral("ID"));
+    EXPECT_EQ(sheet.Range(QStringLiteral("C3")).Value().toString(), QStringLiteral("a,b"));
+    EXPECT_EQ(sheet.Range(QStringLiteral("C4")).Value().toString(), QStringLiteral("日本\n\"x\""));
+    EXPECT_EQ(G_Option.ExcelTop, 1);
+    EXPECT_EQ(G_Option.ExcelLeft, 1);
 }

@@ -1,0 +1,131 @@
+#include "grid/excel_dialog.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "grid/result_export.h"
+#include "platform/dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qzo::grid {
+
+namespace mb = platform::mb;
+
+TfrmXlsSQL::TfrmXlsSQL(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmXlsSQL"));
+    setWindowTitle(QStringLiteral("EXCEL出力(SQL結果)"));
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(named(new QLabel(QStringLiteral("保存ファイル名")), "lblSaveFile"), 0, 0);
+    txtSaveFile = named(new QLineEdit, "txtSaveFile");
+    grid->addWidget(txtSaveFile, 0, 1);
+    grid->addWidget(named(new QLabel(QStringLiteral("シート名")), "lblSheet"), 1, 0);
+    txtSheet = named(new QLineEdit(G_Option.ExcelSheet), "txtSheet");
+    grid->addWidget(txtSheet, 1, 1);
+    grid->addWidget(named(new QLabel(QStringLiteral("フォームファイル")), "lblFormFile"), 2, 0);
+    txtFormFile = named(new QLineEdit(G_Option.ExcelForm), "txtFormFile");
+    grid->addWidget(txtFormFile, 2, 1);
+    layout->addLayout(grid);
+
+    auto* home = named(new QGroupBox(QStringLiteral("開始位置")), "grpHomePosition");
+    auto* h = new QHBoxLayout(home);
+    h->addWidget(named(new QLabel(QStringLiteral("桁")), "lblColumn"));
+    cmbColumn = named(new QComboBox, "cmbColumn");
+    cmbColumn->addItems(ExcelColumnLetters());
+    cmbColumn->setCurrentIndex(G_Option.ExcelLeft >= 0 && G_Option.ExcelLeft < 256 ? G_Option.ExcelLeft : 0);
+    h->addWidget(cmbColumn);
+    h->addWidget(named(new QLabel(QStringLiteral("行")), "lblRow"));
+    txtRow = named(new QLineEdit(QString::number(G_Option.ExcelTop + 1)), "txtRow");
+    txtRow->setValidator(new QIntValidator(0, 999999999, txtRow));
+    h->addWidget(txtRow);
+    layout->addWidget(home);
+
+    auto* dir = named(new QGroupBox(QStringLiteral("出力方向")), "rdoExcel");
+    auto* d = new QHBoxLayout(dir);
+    rdoExcel = new QButtonGroup(this);
+    const QStringList items = {QStringLiteral("縦方向"), QStringLiteral("横方向")};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QRadioButton(items[i]);
+        b->setObjectName(QStringLiteral("rdoExcel%1").arg(i));
+        rdoExcel->addButton(b, i);
+        d->addWidget(b);
+    }
+    rdoExcel->button(G_Option.ExcelMode == 1 ? 1 : 0)->setChecked(true);
+    layout->addWidget(dir);
+
+    chkExcelHeader = named(new QCheckBox(QStringLiteral("列タイトルを出力する")), "chkExcelHeader");
+    chkExcelHeader->setChecked(G_Option.ExcelHeader);
+    chkRefresh = named(new QCheckBox(QStringLiteral("最新のデータを読み直してから出力する")), "chkRefresh");
+    chkRefresh->setChecked(G_Option.ExcelRefresh);
+    chkExportAsString = named(
+        new QCheckBox(QStringLiteral("数値データを文字列として出力する（16桁以上の数値を出力する場合などに使用）")),
+        "chkExportAsString");
+    chkExportAsString->setChecked(G_Option.ExcelExportAsString);
+    layout->addWidget(chkExcelHeader);
+    layout->addWidget(chkRefresh);
+    layout->addWidget(chkExportAsString);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnOk = named(new QPushButton(QStringLiteral("開始")), "btnOk");
+    btnCancel = named(new QPushButton(QStringLiteral("キャンセル")), "btnCancel");
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmXlsSQL::btnOkClick() {
+    const QString path = txtSaveFile->text();
+    const QFileInfo info(path);
+    if (info.completeBaseName().trimmed().isEmpty() || info.fileName().startsWith(u'.')) {
+        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        txtSaveFile->setFocus();
+        return;
+    }
+    bool ok = false;
+    const int row = txtRow->text().toInt(&ok);
+    if (!ok || row < 1 || row > 65536) {
+        ShowMessageBox(QStringLiteral("行は 1 ～ 65536 の範囲で指定して下さい。"), mb::OK | mb::ICONWARNING);
+        txtRow->setFocus();
+        return;
+    }
+    const QString form = txtFormFile->text();
+    if (!form.isEmpty() && !QFileInfo::exists(form)) {
+        ShowMessageBox(form + QStringLiteral(" が存在しません。"), mb::OK | mb::ICONWARNING);
+        txtFormFile->setFocus();
+        return;
+    }
+    if (info.exists() &&
+        ShowMessageBox(path + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"),
+                       mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    G_Option.ExcelSheet = txtSheet->text();
+    G_Option.ExcelForm = form;
+    G_Option.ExcelMode = rdoExcel->checkedId();
+    G_Option.ExcelHeader = chkExcelHeader->isChecked();
+    G_Option.ExcelRefresh = chkRefresh->isChecked();
+    G_Option.ExcelExportAsString = chkExportAsString->isChecked();
+    G_Option.ExcelTop = row - 1;
+    G_Option.ExcelLeft = cmbColumn->currentIndex();
+    accept();
+}
+
+}  // namespace qzo::grid
