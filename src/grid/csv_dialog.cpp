@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,6 +89,26 @@ TfrmCSVSQL::TfrmCSVSQL(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSaveFile, &QPushButton::clicked, this, [this] { btnSaveFileClick(); });
+}
+
+void TfrmCSVSQL::btnSaveFileClick() {
+    QString text = txtSaveFile->text();
+    if (text.endsWith(u'\\') || text.endsWith(u'/'))
+        text.chop(1);
+    const QFileInfo info(text);
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), info.path());
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("CSVファイル(*.csv)"), QStringLiteral("すべてのファイル(*.*)")});
+    dialog.selectFile(info.fileName());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString name = dialog.selectedFiles().front();
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".csv");
+    txtSaveFile->setText(name);
 }
 
 void TfrmCSVSQL::btnOkClick() {

@@ -28,6 +28,7 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    void btnSaveFileClick();
     void btnOkClick();
 };
 

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,12 +36,16 @@ TfrmXlsSQL::TfrmXlsSQL(QWidget* owner) : QDialog(owner) {
     grid->addWidget(named(new QLabel(QStringLiteral("保存ファイル名")), "lblSaveFile"), 0, 0);
     txtSaveFile = named(new QLineEdit, "txtSaveFile");
     grid->addWidget(txtSaveFile, 0, 1);
+    btnSaveFile = named(new QPushButton(QStringLiteral("...")), "btnSaveFile");
+    grid->addWidget(btnSaveFile, 0, 2);
     grid->addWidget(named(new QLabel(QStringLiteral("シート名")), "lblSheet"), 1, 0);
     txtSheet = named(new QLineEdit(G_Option.ExcelSheet), "txtSheet");
     grid->addWidget(txtSheet, 1, 1);
     grid->addWidget(named(new QLabel(QStringLiteral("フォームファイル")), "lblFormFile"), 2, 0);
     txtFormFile = named(new QLineEdit(G_Option.ExcelForm), "txtFormFile");
     grid->addWidget(txtFormFile, 2, 1);
+    btnFormFile = named(new QPushButton(QStringLiteral("...")), "btnFormFile");
+    grid->addWidget(btnFormFile, 2, 2);
     layout->addLayout(grid);
 
     auto* home = named(new QGroupBox(QStringLiteral("開始位置")), "grpHomePosition");
@@ -90,6 +95,46 @@ TfrmXlsSQL::TfrmXlsSQL(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSaveFile, &QPushButton::clicked, this, [this] { btnSaveFileClick(); });
+    connect(btnFormFile, &QPushButton::clicked, this, [this] { btnFormFileClick(); });
+}
+
+namespace {
+
+QString chosenFile(QWidget* parent, QLineEdit* edit, const QString& title, bool save) {
+    QString text = edit->text();
+    if (text.endsWith(u'\\') || text.endsWith(u'/'))
+        text.chop(1);
+    const QFileInfo info(text);
+    QFileDialog dialog(parent, title, info.path());
+    dialog.setObjectName(save ? QStringLiteral("dlgSave") : QStringLiteral("dlgOpen"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!save)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
+    dialog.selectFile(info.fileName());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+void TfrmXlsSQL::btnSaveFileClick() {
+    QString name = chosenFile(this, txtSaveFile, QStringLiteral("名前を付けて保存"), true);
+    if (name.isEmpty())
+        return;
+    const QString ext = u'.' + QFileInfo(name).suffix().trimmed().toUpper();
+    if (ext != QLatin1String(".XLSX"))
+        name += QStringLiteral(".xlsx");
+    txtSaveFile->setText(name);
+}
+
+void TfrmXlsSQL::btnFormFileClick() {
+    const QString name = chosenFile(this, txtFormFile, QStringLiteral("フォームファイルの選択"), false);
+    if (!name.isEmpty())
+        txtFormFile->setText(name);
 }
 
 void TfrmXlsSQL::btnOkClick() {

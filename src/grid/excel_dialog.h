@@ -21,6 +21,8 @@ public:
     QLineEdit* txtSaveFile = nullptr;
     QLineEdit* txtSheet = nullptr;
     QLineEdit* txtFormFile = nullptr;
+    QPushButton* btnSaveFile = nullptr;
+    QPushButton* btnFormFile = nullptr;
     QComboBox* cmbColumn = nullptr;
     QLineEdit* txtRow = nullptr;
     QButtonGroup* rdoExcel = nullptr;
@@ -30,6 +32,8 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    void btnSaveFileClick();
+    void btnFormFileClick();
     void btnOkClick();
 };
 

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -232,4 +233,24 @@ TEST_F(ResultExportFrameTest, Excel_RowOutsideTheRangeRefusedThenWrittenAfterRer
     EXPECT_EQ(sheet.Range(QStringLiteral("C4")).Value().toString(), QStringLiteral("日本\n\"x\""));
     EXPECT_EQ(G_Option.ExcelTop, 1);
     EXPECT_EQ(G_Option.ExcelLeft, 1);
+}
+
+TEST_F(ResultExportFrameTest, FileButtons_AddTheDefaultExtensionToANameWithoutOne) {
+    ScriptedResponder responder;
+    const QString plain = temp.filePath(QStringLiteral("plain"));
+    auto pick = [&](QDialog* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        EXPECT_NE(fd, nullptr);
+        if (!fd)
+            return int(QDialog::Rejected);
+        fd->selectFile(plain);
+        return int(QDialog::Accepted);
+    };
+    responder.answerDialog(pick).answerDialog(pick);
+    TfrmCSVSQL csv(nullptr);
+    csv.btnSaveFileClick();
+    EXPECT_EQ(csv.txtSaveFile->text(), plain + QStringLiteral(".csv"));
+    TfrmXlsSQL xls(nullptr);
+    xls.btnSaveFileClick();
+    EXPECT_EQ(xls.txtSaveFile->text(), plain + QStringLiteral(".xlsx"));
 }
