@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace qzo::grid {
@@ -71,12 +70,16 @@ QString FormatResultCopy(const std::vector<ExportField>& fields, bool header, bo
 }
 
 QString CsvValue(const QString& text, CsvQuoting quoting, const ExportField& field) {
-    static const QRegularExpression needs(QStringLiteral("[,\"\\s\\s\u3000\\r\\n]"));
     bool quote = false;
     switch (quoting) {
     case CsvQuoting::Always: quote = true; break;
     case CsvQuoting::Strings: quote = isCharacter(field.type) && !field.timestampText; break;
-    case CsvQuoting::WhenNeeded: quote = text.contains(needs); break;
+    case CsvQuoting::WhenNeeded:
+        // A comma, a double quote or any white space (the full-width blank, CR
+        // and LF among it) would change how the line splits.
+        quote = std::any_of(text.begin(), text.end(),
+                            [](QChar c) { return c == u',' || c == u'"' || c.isSpace(); });
+        break;
     }
     return quote ? quoted(text) : text;
 }

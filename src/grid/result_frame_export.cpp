@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -230,7 +231,31 @@ void TfraData::btnExcelClick() {
         return;
     ExcelExportOptions o;
     bool refresh = false;
-    {
+    if (G_Option.ExcelDialog) {
+        // The standard save dialog: no sheet name, no template, output from A1.
+        const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
+        const QString proposed = GetUniqueFileName(QDir(G_Option.ExcelDir).filePath(name + QStringLiteral(".xlsx")));
+        QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
+        dialog.setObjectName(QStringLiteral("dlgSave"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters({QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
+        dialog.selectFile(QFileInfo(proposed).fileName());
+        if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        o.file = dialog.selectedFiles().front();
+        if (QFileInfo(o.file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
+            o.file += QStringLiteral(".xlsx");
+        const QFileInfo info(o.file);
+        if (info.completeBaseName().trimmed().isEmpty() || info.fileName().startsWith(u'.')) {
+            ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+            return;
+        }
+        o.mode = G_Option.ExcelMode;
+        o.header = G_Option.ExcelHeader;
+        o.asString = G_Option.ExcelExportAsString;
+        refresh = G_Option.ExcelRefresh;
+    } else {
         TfrmXlsSQL dlg(this);
         dlg.chkRefresh->setEnabled(m_ds != nullptr);
         const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);

@@ -254,3 +254,35 @@ TEST_F(ResultExportFrameTest, FileButtons_AddTheDefaultExtensionToANameWithoutOn
     xls.btnSaveFileClick();
     EXPECT_EQ(xls.txtSaveFile->text(), plain + QStringLiteral(".xlsx"));
 }
+
+TEST_F(ResultExportFrameTest, Excel_StandardDialogIgnoresSheetAndTemplateAndStartsAtA1) {
+    server.on(kSql).returns(kCols, rows());
+    make(QStringLiteral("frmSQL1"));
+    G_Option.ExcelDialog = true;
+    G_Option.ExcelSheet = QStringLiteral("Ignored");
+    G_Option.ExcelForm = temp.filePath(QStringLiteral("missing.xlsx"));
+    G_Option.ExcelTop = 4;
+    G_Option.ExcelLeft = 3;
+    G_Option.ExcelHeader = false;
+    G_Option.ExcelRefresh = false;
+    G_Option.ExcelMode = 0;
+    const QString plain = temp.filePath(QStringLiteral("std"));
+    ScriptedResponder responder;
+    responder
+        .answerDialog([&](QDialog* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            EXPECT_NE(fd, nullptr);
+            if (!fd)
+                return int(QDialog::Rejected);
+            fd->selectFile(plain);
+            return int(QDialog::Accepted);
+        })
+        .answer(mb::IDOK);
+    frame->btnExcelClick();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ファイルに出力しました。"));
+    qzo::platform::excel::Application app;
+    auto book = app.WorkBooks().Open(plain + QStringLiteral(".xlsx"));
+    EXPECT_EQ(book.WorkSheets().Count(), 1);
+    EXPECT_EQ(book.ActiveSheet().Range(QStringLiteral("B1")).Value().toString(), QStringLiteral("a,b"));
+}
