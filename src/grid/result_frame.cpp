@@ -180,6 +180,19 @@ void TfraData::buildUi() {
     mnuSortDescending->setObjectName(QStringLiteral("mnuSortDescending"));
     mnugroup = popColumn->addMenu(QStringLiteral("集計情報を表示(&T)"));
     mnugroup->setObjectName(QStringLiteral("mnugroup"));
+    auto aggregate = [this](const char* name, const QString& caption, const char* function) {
+        QAction* a = mnugroup->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        const QString f = QLatin1String(function);
+        connect(a, &QAction::triggered, this, [this, f] { ShowAggregate(f); });
+        return a;
+    };
+    mnuCount = aggregate("mnuCount", QStringLiteral("件数(&C)"), "COUNT");
+    mnuSum = aggregate("mnuSum", QStringLiteral("合計(&S)"), "SUM");
+    mnuAverage = aggregate("mnuAverage", QStringLiteral("平均(&A)"), "AVG");
+    mnuMax = aggregate("mnuMax", QStringLiteral("最大(&X)"), "MAX");
+    mnuMin = aggregate("mnuMin", QStringLiteral("最小(&N)"), "MIN");
+    connect(mnuEditCopy, &QAction::triggered, this, &TfraData::mnuEditCopyClick);
 
     // The record menu on the indicators, the column menu on the titles; hosts
     // that hide btnUpdate have neither.
@@ -197,6 +210,9 @@ void TfraData::buildUi() {
     menuOn(grdData2->verticalHeader(), popColumn);
 
     connect(btnUpdate, &QToolButton::clicked, this, &TfraData::btnUpdateClick);
+    connect(btnCopy, &QToolButton::clicked, this, &TfraData::btnCopyClick);
+    connect(btnCSV, &QToolButton::clicked, this, &TfraData::btnCSVClick);
+    connect(btnExcel, &QToolButton::clicked, this, &TfraData::btnExcelClick);
     connect(btnGridType, &QToolButton::clicked, this, &TfraData::btnGridTypeClick);
     connect(btnComHeader, &QToolButton::clicked, this, &TfraData::btnComHeaderClick);
     connect(btnIns, &QToolButton::clicked, this, &TfraData::btnInsClick);

@@ -68,6 +68,11 @@ public:
     QAction* mnuSortAscending = nullptr;
     QAction* mnuSortDescending = nullptr;
     QMenu* mnugroup = nullptr;
+    QAction* mnuCount = nullptr;
+    QAction* mnuSum = nullptr;
+    QAction* mnuAverage = nullptr;
+    QAction* mnuMax = nullptr;
+    QAction* mnuMin = nullptr;
 
     // The rows shown (null while qryData is closed).
     db::DataSet* DataSet() const { return m_ds.get(); }
@@ -121,6 +126,14 @@ public:
     void popColumnPopup();
     void mnuSortAscendingClick();
     void mnuSortDescendingClick();
+    // Copy of the whole result, of a column title, and the aggregates of a column.
+    void btnCopyClick();
+    void mnuEditCopyClick();
+    void ShowAggregate(const QString& function);
+    // The CSV export.
+    void btnCSVClick();
+    // The Excel export.
+    void btnExcelClick();
     int SelectedColumn = 0;
     int SelectedRow = 0;
 
@@ -138,6 +151,9 @@ public:
 
 private:
     void buildUi();
+    std::vector<struct ExportField> exportFields();
+    QString selectedTitle();
+    QString selectedFieldName();
     void applyReadOnlyState(bool readOnly);
     TqzDBGridV* visibleGrid() const;
     void attachGrids();

@@ -1,0 +1,318 @@
+// The result frame's exports: the copy of the whole result or of a column title
+// to the clipboard, the aggregates of a column, and the CSV file.
+
+#include "app/base_form.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "db/errors.h"
+#include "grid/csv_dialog.h"
+#include "grid/excel_dialog.h"
+#include "platform/excel/excel.h"
+#include "grid/result_export.h"
+#include "grid/result_frame.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/wait_cursor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+namespace qzo::grid {
+
+namespace mb = platform::mb;
+
+namespace {
+
+void setStatus(const QString& text) {
+    if (TqzMainServices* m = qzMain())
+        m->SetStatusText(text);
+}
+void defaultStatus() {
+    if (TqzMainServices* m = qzMain())
+        m->SetDefMessage();
+}
+
+// Grids stop repainting while a walk goes over all rows.
+struct FrozenGrids {
+    QWidget* a;
+    QWidget* b;
+    FrozenGrids(QWidget* x, QWidget* y) : a(x), b(y) {
+        a->setUpdatesEnabled(false);
+        b->setUpdatesEnabled(false);
+    }
+    ~FrozenGrids() {
+        a->setUpdatesEnabled(true);
+        b->setUpdatesEnabled(true);
+    }
+};
+
+}  // namespace
+
+std::vector<ExportField> TfraData::exportFields() {
+    std::vector<ExportField> fields;
+    if (!m_ds)
+        return fields;
+    TGridDataLink* link = grdData1->DataLink();
+    for (int i = 0; i < m_ds->FieldCount(); ++i) {
+        const TFieldAttrs& attrs = link->FieldAttrs(i);
+        if (!attrs.visible)
+            continue;
+        ExportField f;
+        f.field = i;
+        f.title = attrs.displayLabel.isEmpty() ? m_ds->Fields(i).FieldName() : attrs.displayLabel;
+        f.type = m_ds->Fields(i).DataType();
+        // The table editor reads TIMESTAMP columns as text; they stay unquoted.
+        f.timestampText = m_host == THostKind::Table && GetColumnDataType(i).startsWith(QLatin1String("TIMESTAMP"));
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+QString TfraData::selectedTitle() {
+    TqzDBGridV* g = FGridType ? static_cast<TqzDBGridV*>(grdData1) : grdData2;
+    const int index = FGridType ? SelectedColumn : SelectedRow;
+    if (index < 0 || index >= g->Columns().Count())
+        return {};
+    return g->Columns()[index]->Title().Caption();
+}
+
+QString TfraData::selectedFieldName() {
+    TqzDBGridV* g = FGridType ? static_cast<TqzDBGridV*>(grdData1) : grdData2;
+    const int index = FGridType ? SelectedColumn : SelectedRow;
+    if (index < 0 || index >= g->Columns().Count())
+        return {};
+    return g->Columns()[index]->FieldName();
+}
+
+void TfraData::btnCopyClick() {
+    if (!m_ds)
+        return;
+    bool header = G_Option.PasteHeader;
+    bool comma = G_Option.PasteColumn == 1;
+    if (G_Option.PasteDialog) {
+        bool h = header, c = comma;
+        const int answer = ShowMessageDlgCheck(
+            QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
+            {{QStringLiteral("列タイトルを出力する"), &h},
+             {QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &c}});
+        if (answer != mb::IDYES)
+            return;
+        header = h;
+        comma = c;
+    }
+    platform::WaitCursor wait;
+    G_Option.PasteColumn = comma ? 1 : 0;
+    QString text;
+    {
+        FrozenGrids frozen(grdData1, grdData2);
+        m_ds->FetchAll();
+        m_ds->Last();
+        const int count = m_ds->RecordCount();
+        db::DataSet* ds = m_ds.get();
+        text = FormatResultCopy(
+            exportFields(), header, comma, count, [ds](int r, int f) { return ds->value(r, f); },
+            [count](int r) {
+                if (IsEscapePressed())
+                    return true;
+                setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
+                return false;
+            });
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (G_Option.PasteCompDialog) {
+        ShowMessageBox(QStringLiteral("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
+        defaultStatus();
+    } else {
+        setStatus(QStringLiteral("クリップボードに出力しました。"));
+    }
+}
+
+void TfraData::mnuEditCopyClick() { QGuiApplication::clipboard()->setText(selectedTitle()); }
+
+void TfraData::ShowAggregate(const QString& function) {
+    if (!connection())
+        return;
+    db::Query query(connection());
+    query.SetSQL(AggregateSql(function, selectedFieldName(), FSQL));
+    QString value;
+    bool isNull = true;
+    try {
+        platform::WaitCursor wait;
+        query.Open();
+        if (!query.Eof()) {
+            isNull = query.Fields(0).IsNull();
+            value = query.Fields(0).AsString();
+        }
+        query.Close();
+    } catch (const qzo::Error&) {
+        query.Close();
+        ShowMessageBox(QStringLiteral("集計情報を求めることができません。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    if (isNull) {
+        ShowMessageBox(QStringLiteral("レコードがありません"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    ShowMessageBox(AggregateMessage(function, selectedTitle(), value), mb::OK);
+}
+
+void TfraData::btnCSVClick() {
+    if (!m_ds)
+        return;
+    QString path;
+    CsvOptions options;
+    bool refresh = false;
+    {
+        TfrmCSVSQL dlg(this);
+        dlg.chkRefresh->setEnabled(m_ds != nullptr);
+        QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
+        QString dir = G_Option.CSVDir;
+        if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
+            dir += u'/';
+        dlg.txtSaveFile->setText(GetUniqueFileName(dir + name + QStringLiteral(".csv")));
+        if (platform::execModal(&dlg) != QDialog::Accepted)
+            return;
+        path = dlg.txtSaveFile->text();
+        refresh = dlg.chkRefresh->isChecked();
+        options.lf = dlg.cmbLineBreak->currentIndex() == 1;
+        options.header = dlg.chkCSVHeader->isChecked();
+        options.quoting = CsvQuoting(dlg.rdoQuotation->checkedId());
+        options.encoding = platform::textEncodingFromOption(dlg.cmbEncoding->currentIndex());
+    }
+    if (refresh || !m_ds) {
+        // Only this result's query is read again: the host's other statements
+        // (DML among them) must not run a second time for an export.
+        Close();
+        Open();
+    }
+    if (!m_ds) {
+        ShowMessageBox(QStringLiteral("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    platform::WaitCursor wait;
+    CsvResult result;
+    {
+        FrozenGrids frozen(grdData1, grdData2);
+        setStatus(QString());
+        m_ds->FetchAll();
+        m_ds->Last();
+        m_ds->First();
+        const int count = m_ds->RecordCount();
+        db::DataSet* ds = m_ds.get();
+        result = WriteCsvFile(
+            path, exportFields(), options, count, [ds](int r, int f) { return ds->value(r, f); },
+            [](int) { return IsEscapePressed(); },
+            [count](int r) { setStatus(QStringLiteral("%1 / %2").arg(r).arg(count)); });
+        if (result.ok)
+            setStatus(QStringLiteral("%1 / %2").arg(result.written).arg(count));
+    }
+    if (!result.ok) {
+        ShowMessageBox(QDir::toNativeSeparators(path) +
+                           QStringLiteral(" の保存に失敗しました。次のいずれかの理由が考えられます。\r\n"
+                                          "・ファイル名またはパスが存在しません。\r\n"
+                                          "・ファイルが他のプログラムによって使用されています。\r\n"
+                                          "・権限が不足しています。"),
+                       mb::OK | mb::ICONERROR);
+    } else {
+        ShowMessageBox(QStringLiteral("CSVを出力しました。"), mb::OK | mb::ICONINFORMATION);
+    }
+    defaultStatus();
+}
+
+void TfraData::btnExcelClick() {
+    if (!m_ds)
+        return;
+    ExcelExportOptions o;
+    bool refresh = false;
+    if (G_Option.ExcelDialog) {
+        // The standard save dialog: no sheet name, no template, output from A1.
+        const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
+        const QString proposed = GetUniqueFileName(QDir(G_Option.ExcelDir).filePath(name + QStringLiteral(".xlsx")));
+        QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
+        dialog.setObjectName(QStringLiteral("dlgSave"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters({QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
+        dialog.selectFile(QFileInfo(proposed).fileName());
+        if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        o.file = dialog.selectedFiles().front();
+        if (QFileInfo(o.file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
+            o.file += QStringLiteral(".xlsx");
+        const QFileInfo info(o.file);
+        if (info.completeBaseName().trimmed().isEmpty() || info.fileName().startsWith(u'.')) {
+            ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+            return;
+        }
+        o.mode = G_Option.ExcelMode;
+        o.header = G_Option.ExcelHeader;
+        o.asString = G_Option.ExcelExportAsString;
+        refresh = G_Option.ExcelRefresh;
+    } else {
+        TfrmXlsSQL dlg(this);
+        dlg.chkRefresh->setEnabled(m_ds != nullptr);
+        const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
+        QString dir = G_Option.ExcelDir;
+        if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
+            dir += u'/';
+        dlg.txtSaveFile->setText(GetUniqueFileName(dir + name + QStringLiteral(".xlsx")));
+        if (platform::execModal(&dlg) != QDialog::Accepted)
+            return;
+        o.file = dlg.txtSaveFile->text();
+        o.sheet = G_Option.ExcelSheet;
+        o.form = G_Option.ExcelForm;
+        o.top = G_Option.ExcelTop;
+        o.left = G_Option.ExcelLeft;
+        o.mode = G_Option.ExcelMode;
+        o.header = G_Option.ExcelHeader;
+        o.asString = G_Option.ExcelExportAsString;
+        refresh = G_Option.ExcelRefresh;
+    }
+    if (refresh || !m_ds) {
+        // Only this result's query is read again (see btnCSVClick).
+        Close();
+        Open();
+    }
+    if (!m_ds) {
+        ShowMessageBox(QStringLiteral("SQL が結果を返しませんでした。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    platform::WaitCursor wait;
+    int count = 0;
+    {
+        FrozenGrids frozen(grdData1, grdData2);
+        m_ds->FetchAll();
+        count = m_ds->RecordCount();
+    }
+    const std::vector<ExportField> fields = exportFields();
+    const QString limit = ExcelLimitError(int(fields.size()), count, o);
+    if (!limit.isEmpty()) {
+        ShowMessageBox(limit, mb::OK | mb::ICONWARNING);
+        return;
+    }
+    try {
+        FrozenGrids frozen(grdData1, grdData2);
+        db::DataSet* ds = m_ds.get();
+        WriteExcelFile(fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, [count](int r) {
+            if (IsEscapePressed())
+                return true;
+            setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
+            return false;
+        });
+    } catch (const platform::excel::ExcelError& e) {
+        defaultStatus();
+        ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    defaultStatus();
+    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+}  // namespace qzo::grid
