@@ -31,9 +31,9 @@ void BM_CsvExport(benchmark::State& state) {
     QTemporaryDir dir;
     const auto f = fields(10);
     for (auto _ : state) {
-        const CsvResult r = WriteCsvFile(dir.filePath(QStringLiteral("bench.csv")), f,
-                                         {qzo::platform::TextEncoding::Utf8, false, true, CsvQuoting::WhenNeeded},
-                                         count, cellValue);
+        const CsvResult r = WriteCsvFile(
+            dir.filePath(QStringLiteral("bench.csv")), f,
+            {qzo::platform::TextEncoding::Utf8, false, true, CsvQuoting::WhenNeeded}, count, cellValue);
         if (!r.ok)
             state.SkipWithError("write failed");
     }

@@ -120,13 +120,13 @@ void TfrmCSVSQL::btnOkClick() {
         return;
     }
     if (!info.absoluteDir().exists()) {
-        ShowMessageBox(QStringLiteral("指定されたフォルダは存在しないか、無効です。"), mb::OK | mb::ICONERROR);
+        ShowMessageBox(QStringLiteral("指定されたフォルダは存在しないか、無効です。"),
+                       mb::OK | mb::ICONERROR);
         txtSaveFile->setFocus();
         return;
     }
-    if (info.exists() &&
-        ShowMessageBox(path + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"),
-                       mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+    if (info.exists() && ShowMessageBox(path + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"),
+                                        mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return;
     G_Option.CSVHeader = chkCSVHeader->isChecked();
     G_Option.CSVRefresh = chkRefresh->isChecked();

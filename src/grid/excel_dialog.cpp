@@ -78,9 +78,10 @@ TfrmXlsSQL::TfrmXlsSQL(QWidget* owner) : QDialog(owner) {
     chkExcelHeader->setChecked(G_Option.ExcelHeader);
     chkRefresh = named(new QCheckBox(QStringLiteral("最新のデータを読み直してから出力する")), "chkRefresh");
     chkRefresh->setChecked(G_Option.ExcelRefresh);
-    chkExportAsString = named(
-        new QCheckBox(QStringLiteral("数値データを文字列として出力する（16桁以上の数値を出力する場合などに使用）")),
-        "chkExportAsString");
+    chkExportAsString =
+        named(new QCheckBox(QStringLiteral(
+                  "数値データを文字列として出力する（16桁以上の数値を出力する場合などに使用）")),
+              "chkExportAsString");
     chkExportAsString->setChecked(G_Option.ExcelExportAsString);
     layout->addWidget(chkExcelHeader);
     layout->addWidget(chkRefresh);
@@ -158,9 +159,8 @@ void TfrmXlsSQL::btnOkClick() {
         txtFormFile->setFocus();
         return;
     }
-    if (info.exists() &&
-        ShowMessageBox(path + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"),
-                       mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+    if (info.exists() && ShowMessageBox(path + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"),
+                                        mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return;
     G_Option.ExcelSheet = txtSheet->text();
     G_Option.ExcelForm = form;

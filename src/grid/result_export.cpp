@@ -28,7 +28,9 @@ QString quoted(QString text) {
     text.replace(u'"', QStringLiteral("\"\""));
     return u'"' + text + u'"';
 }
-QString titleText(QString title) { return title.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
+QString titleText(QString title) {
+    return title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
 
 }  // namespace
 
@@ -265,7 +267,8 @@ int WriteExcelFile(const std::vector<ExportField>& fields, int records, const Ex
         if (o.mode == 0) {
             if (o.header)
                 sheet.Cells(R + 1, C + i + 1).SetValue(title);
-            sheet.Columns(C + i + 1).SetColumnWidth(std::clamp(title.size() + 2, qsizetype(1), qsizetype(255)));
+            sheet.Columns(C + i + 1).SetColumnWidth(
+                std::clamp(title.size() + 2, qsizetype(1), qsizetype(255)));
             if (textFormatted(fields[k], o.asString))
                 sheet.Columns(C + i + 1).SetNumberFormat(QStringLiteral("@"));
         } else {
@@ -298,8 +301,8 @@ int WriteExcelFile(const std::vector<ExportField>& fields, int records, const Ex
         QStringList values;
         for (const ExportField& f : fields)
             values << QuoteCopyValue(ExportValueText(f.type, value(r, f.field)));
-        const QString text = o.mode == 0 ? values.join(u'\t') + QStringLiteral("\r\n")
-                                         : values.join(QStringLiteral("\r\n"));
+        const QString text =
+            o.mode == 0 ? values.join(u'\t') + QStringLiteral("\r\n") : values.join(QStringLiteral("\r\n"));
         if (buffer.size() + text.size() > kBuffer || (o.mode == 1 && !buffer.isEmpty())) {
             paste();
         }

@@ -17,8 +17,8 @@ namespace qzo::grid {
 
 // One visible field of a result as the writers see it.
 struct ExportField {
-    int field = 0;         // index in the data set
-    QString title;         // the display name
+    int field = 0;  // index in the data set
+    QString title;  // the display name
     db::FieldType type = db::FieldType::Varchar2;
     bool timestampText = false;  // a table editor's TIMESTAMP column read as text
 };
@@ -89,12 +89,12 @@ namespace qzo::grid {
 
 // Where and how a result goes into a workbook.
 struct ExcelExportOptions {
-    QString file;      // .xlsx
-    QString sheet;     // empty: the active sheet
-    QString form;      // template workbook; used when it exists
-    int top = 0;       // start row, 0-based
-    int left = 0;      // start column, 0-based (0 = A)
-    int mode = 0;      // 0 a record per row, 1 a record per column
+    QString file;   // .xlsx
+    QString sheet;  // empty: the active sheet
+    QString form;   // template workbook; used when it exists
+    int top = 0;    // start row, 0-based
+    int left = 0;   // start column, 0-based (0 = A)
+    int mode = 0;   // 0 a record per row, 1 a record per column
     bool header = false;
     bool asString = false;  // number columns formatted as text
 };

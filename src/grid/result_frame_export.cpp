@@ -8,11 +8,11 @@
 #include "db/errors.h"
 #include "grid/csv_dialog.h"
 #include "grid/excel_dialog.h"
-#include "platform/excel/excel.h"
 #include "grid/result_export.h"
 #include "grid/result_frame.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
 
 #include <QButtonGroup>
@@ -69,7 +69,8 @@ std::vector<ExportField> TfraData::exportFields() {
         f.title = attrs.displayLabel.isEmpty() ? m_ds->Fields(i).FieldName() : attrs.displayLabel;
         f.type = m_ds->Fields(i).DataType();
         // The table editor reads TIMESTAMP columns as text; they stay unquoted.
-        f.timestampText = m_host == THostKind::Table && GetColumnDataType(i).startsWith(QLatin1String("TIMESTAMP"));
+        f.timestampText =
+            m_host == THostKind::Table && GetColumnDataType(i).startsWith(QLatin1String("TIMESTAMP"));
         fields.push_back(f);
     }
     return fields;
@@ -134,7 +135,9 @@ void TfraData::btnCopyClick() {
     }
 }
 
-void TfraData::mnuEditCopyClick() { QGuiApplication::clipboard()->setText(selectedTitle()); }
+void TfraData::mnuEditCopyClick() {
+    QGuiApplication::clipboard()->setText(selectedTitle());
+}
 
 void TfraData::ShowAggregate(const QString& function) {
     if (!connection())
@@ -234,12 +237,14 @@ void TfraData::btnExcelClick() {
     if (G_Option.ExcelDialog) {
         // The standard save dialog: no sheet name, no template, output from A1.
         const QString name = FTableName.isEmpty() ? QStringLiteral("result") : SanitizeFileName(FTableName);
-        const QString proposed = GetUniqueFileName(QDir(G_Option.ExcelDir).filePath(name + QStringLiteral(".xlsx")));
+        const QString proposed =
+            GetUniqueFileName(QDir(G_Option.ExcelDir).filePath(name + QStringLiteral(".xlsx")));
         QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
         dialog.setObjectName(QStringLiteral("dlgSave"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters({QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
+        dialog.setNameFilters(
+            {QStringLiteral("Excelファイル(*.xlsx)"), QStringLiteral("すべてのファイル(*.*)")});
         dialog.selectFile(QFileInfo(proposed).fileName());
         if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
@@ -300,12 +305,14 @@ void TfraData::btnExcelClick() {
     try {
         FrozenGrids frozen(grdData1, grdData2);
         db::DataSet* ds = m_ds.get();
-        WriteExcelFile(fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, [count](int r) {
-            if (IsEscapePressed())
-                return true;
-            setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
-            return false;
-        });
+        WriteExcelFile(
+            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o,
+            [count](int r) {
+                if (IsEscapePressed())
+                    return true;
+                setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
+                return false;
+            });
     } catch (const platform::excel::ExcelError& e) {
         defaultStatus();
         ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);

@@ -18,7 +18,8 @@ const std::vector<ExportField> kFields = {{0, QStringLiteral("ID"), FieldType::N
                                           {2, QStringLiteral("NOTE"), FieldType::Clob}};
 
 std::vector<std::vector<Value>> table() {
-    return {{Value(QStringLiteral("12345678901234567890")), Value(QStringLiteral("=1+1")), Value(QStringLiteral("lob"))},
+    return {{Value(QStringLiteral("12345678901234567890")), Value(QStringLiteral("=1+1")),
+             Value(QStringLiteral("lob"))},
             {Value(2), Value(QStringLiteral("a\tb")), Value()}};
 }
 
@@ -75,7 +76,8 @@ TEST(ResultExcel, TemplateWithoutTheSheetGetsANewOneAndLimitsAreChecked) {
     o.file = dir.filePath(QStringLiteral("out/t.xlsx"));
     o.form = form;
     o.sheet = QStringLiteral("Result");
-    WriteExcelFile(kFields, 1, [&](int r, int f) { return rows.at(size_t(r)).at(size_t(f)); }, o);
+    WriteExcelFile(
+        kFields, 1, [&](int r, int f) { return rows.at(size_t(r)).at(size_t(f)); }, o);
     EXPECT_EQ(cell(o.file, "Cover", "A1").toString(), QStringLiteral("kept"));
     EXPECT_EQ(cell(o.file, "Result", "B1").toString(), QStringLiteral("=1+1"));
 
@@ -86,6 +88,7 @@ TEST(ResultExcel, TemplateWithoutTheSheetGetsANewOneAndLimitsAreChecked) {
     titled.header = true;
     EXPECT_FALSE(ExcelLimitError(1, 1048576, titled).isEmpty());
     limits.mode = 1;
-    EXPECT_EQ(ExcelLimitError(2, 16384, limits), QStringLiteral("Excelの最大列数を超えているため、出力できません。"));
+    EXPECT_EQ(ExcelLimitError(2, 16384, limits),
+              QStringLiteral("Excelの最大列数を超えているため、出力できません。"));
     EXPECT_TRUE(ExcelLimitError(2, 16383, limits).isEmpty());
 }

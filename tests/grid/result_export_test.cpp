@@ -30,7 +30,8 @@ struct Table {
 
 Table sample() {
     Table t;
-    t.rows.push_back({Value(1), Value(QStringLiteral("a,b")), Value(QStringLiteral("lob")), Value(QByteArray("\x01\xAB", 2))});
+    t.rows.push_back({Value(1), Value(QStringLiteral("a,b")), Value(QStringLiteral("lob")),
+                      Value(QByteArray("\x01\xAB", 2))});
     t.rows.push_back({Value(), Value(QStringLiteral("x\ty\r\nz\"q")), Value(), Value()});
     return t;
 }
@@ -81,8 +82,8 @@ TEST(ResultExport, CsvFileEncodingsLineEndsNoBom) {
     const std::vector<ExportField> fields = {{0, QStringLiteral("ID"), FieldType::Number},
                                              {1, QStringLiteral("名"), FieldType::Varchar2}};
     const QString text = QStringLiteral("\"ID\",\"名\"\n1,\"日本\"\n");
-    for (TextEncoding enc : {TextEncoding::Ansi, TextEncoding::Utf7, TextEncoding::Utf8, TextEncoding::Utf16LE,
-                             TextEncoding::Utf16BE}) {
+    for (TextEncoding enc : {TextEncoding::Ansi, TextEncoding::Utf7, TextEncoding::Utf8,
+                             TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
         const QString path = dir.filePath(QStringLiteral("e%1.csv").arg(int(enc)));
         const CsvResult r = WriteCsvFile(path, fields, {enc, true, true, CsvQuoting::Strings}, 1, t.fn());
         ASSERT_TRUE(r.ok) << r.error.toStdString();
@@ -90,7 +91,8 @@ TEST(ResultExport, CsvFileEncodingsLineEndsNoBom) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         EXPECT_EQ(bytes, qzo::platform::encodeText(text, enc).bytes) << int(enc);
-        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"));
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+                     bytes.startsWith("\xFE\xFF"));
     }
 }
 
@@ -102,9 +104,9 @@ TEST(ResultExport, CsvFileStopKeepsRowsAndFailureLeavesOldFile) {
         t.rows.push_back({Value(i)});
     const std::vector<ExportField> f = {{0, QStringLiteral("N"), FieldType::Number}};
     std::vector<int> progress;
-    const CsvResult r = WriteCsvFile(path, f, {TextEncoding::Utf8, false, false, CsvQuoting::WhenNeeded}, 3000,
-                                     t.fn(), [](int rec) { return rec == 2500; },
-                                     [&](int rec) { progress.push_back(rec); });
+    const CsvResult r = WriteCsvFile(
+        path, f, {TextEncoding::Utf8, false, false, CsvQuoting::WhenNeeded}, 3000, t.fn(),
+        [](int rec) { return rec == 2500; }, [&](int rec) { progress.push_back(rec); });
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.written, 2500);
     EXPECT_EQ(progress, (std::vector<int>{1024, 2048}));
@@ -130,21 +132,25 @@ TEST(ResultExport, CsvReadBackByPythonCsvReader) {
     for (CsvQuoting q : {CsvQuoting::Always, CsvQuoting::Strings, CsvQuoting::WhenNeeded}) {
         ASSERT_TRUE(WriteCsvFile(path, f, {TextEncoding::Utf8, true, true, q}, 2, t.fn()).ok);
         QProcess p;
-        p.start(python, {QStringLiteral("-c"),
-                         QStringLiteral("import csv,sys,json;print(json.dumps(list(csv.reader(open(sys.argv[1],"
-                                        "encoding='utf-8',newline='')))))"),
-                         path});
+        p.start(python,
+                {QStringLiteral("-c"),
+                 QStringLiteral("import csv,sys,json;print(json.dumps(list(csv.reader(open(sys.argv[1],"
+                                "encoding='utf-8',newline='')))))"),
+                 path});
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                  QStringLiteral("[[\"A\", \"B\"], [\"\\u65e5\\u672c\\u8a9e\", \"a,\\\"b\\\"\\nc\"], [\"\", \" x \"]]"))
+                  QStringLiteral(
+                      "[[\"A\", \"B\"], [\"\\u65e5\\u672c\\u8a9e\", \"a,\\\"b\\\"\\nc\"], [\"\", \" x \"]]"))
             << int(q);
     }
 }
 
 TEST(ResultExport, AggregateStatementAndMessages) {
-    EXPECT_EQ(AggregateSql(QStringLiteral("COUNT"), QStringLiteral("SAL"), QStringLiteral("  SELECT * FROM T ; ")),
-              QStringLiteral("SELECT COUNT(SAL) FROM (SELECT * FROM T)"));
-    EXPECT_EQ(AggregateSql(QStringLiteral("MAX"), QStringLiteral("a b"), QStringLiteral("SELECT 1 \"a b\" FROM DUAL")),
+    EXPECT_EQ(
+        AggregateSql(QStringLiteral("COUNT"), QStringLiteral("SAL"), QStringLiteral("  SELECT * FROM T ; ")),
+        QStringLiteral("SELECT COUNT(SAL) FROM (SELECT * FROM T)"));
+    EXPECT_EQ(AggregateSql(QStringLiteral("MAX"), QStringLiteral("a b"),
+                           QStringLiteral("SELECT 1 \"a b\" FROM DUAL")),
               QStringLiteral("SELECT MAX(\"a b\") FROM (SELECT 1 \"a b\" FROM DUAL)"));
     EXPECT_EQ(AggregateMessage(QStringLiteral("SUM"), QStringLiteral("SAL"), QStringLiteral("3345")),
               QStringLiteral("\"SAL\"列の合計 = 3,345"));

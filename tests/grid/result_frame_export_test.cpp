@@ -6,8 +6,8 @@
 #include "db/connection.h"
 #include "grid/csv_dialog.h"
 #include "grid/excel_dialog.h"
-#include "platform/excel/excel.h"
 #include "grid/result_frame.h"
+#include "platform/excel/excel.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
@@ -55,8 +55,9 @@ const std::vector<ColumnInfo> kCols = {{"ID", FieldType::Number, 22, 6, 0},
                                        {"ROWID", FieldType::RowId}};
 
 std::vector<Row> rows() {
-    return {{1, QStringLiteral("a,b"), makeMemoryLob(QStringLiteral("t")), Value::rowId(QStringLiteral("AAAR1"))},
-            {2, QStringLiteral("日本\r\n\"x\""), Value(), Value::rowId(QStringLiteral("AAAR2"))}};
+    return {
+        {1, QStringLiteral("a,b"), makeMemoryLob(QStringLiteral("t")), Value::rowId(QStringLiteral("AAAR1"))},
+        {2, QStringLiteral("日本\r\n\"x\""), Value(), Value::rowId(QStringLiteral("AAAR2"))}};
 }
 
 struct ResultExportFrameTest : ::testing::Test {
@@ -138,10 +139,13 @@ TEST_F(ResultExportFrameTest, Copy_AsksWithTwoBoxesHidesTheRowAddressAndKeepsThe
 }
 
 TEST_F(ResultExportFrameTest, Aggregates_OnTheWholeStatementWithTheirMessages) {
-    const QString limited = QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 1");
+    const QString limited =
+        QStringLiteral("SELECT * FROM (") + kSql + QStringLiteral("\n) WHERE ROWNUM <= 1");
     server.on(limited).returns(kCols, {rows()[0]});
     const std::vector<ColumnInfo> one = {{"V", FieldType::Number}};
-    auto agg = [&](const QString& f) { return QStringLiteral("SELECT ") + f + QStringLiteral("(\"NAME\") FROM (") + kSql + u')'; };
+    auto agg = [&](const QString& f) {
+        return QStringLiteral("SELECT ") + f + QStringLiteral("(\"NAME\") FROM (") + kSql + u')';
+    };
     server.on(agg(QStringLiteral("COUNT"))).returns(one, {{Value(3345)}});
     server.on(agg(QStringLiteral("AVG"))).returns(one, {{Value(QStringLiteral("1.5"))}});
     server.on(agg(QStringLiteral("MAX"))).returns(one, {{Value()}});
@@ -193,7 +197,8 @@ TEST_F(ResultExportFrameTest, Csv_RefusesABareExtensionThenRereadsOnlyThisQuery)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              QStringLiteral("\"ID\",\"NAME\",\"NOTE\",\"ROWID\"\n1,\"a,b\",,AAAR1\n2,\"日本\r\n\"\"x\"\"\",,AAAR2\n"));
+              QStringLiteral(
+                  "\"ID\",\"NAME\",\"NOTE\",\"ROWID\"\n1,\"a,b\",,AAAR1\n2,\"日本\r\n\"\"x\"\"\",,AAAR2\n"));
     EXPECT_EQ(G_Option.CSVQuotation, 1);
     EXPECT_TRUE(G_Option.CSVHeader);
 }
