@@ -119,15 +119,26 @@ CsvResult WriteCsvFile(const QString& path, const std::vector<ExportField>& fiel
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     QString block;
+    // A character the chosen encoding cannot hold stops the export, named, and the
+    // old file stays: a "?" written in its place would be lost data.
+    QString unencodable;
     auto flush = [&]() {
         const platform::EncodedText enc = platform::encodeText(block, options.encoding);
         block.clear();
+        if (!enc.ok()) {
+            unencodable = enc.unencodable;
+            return false;
+        }
         return file.write(enc.bytes) == enc.bytes.size();
+    };
+    auto flushFailure = [&]() {
+        return unencodable.isEmpty() ? file.errorString()
+                                     : QStringLiteral("文字コードで表せない文字があります: ") + unencodable;
     };
     if (options.header)
         block += CsvTitleLine(fields) + lineEnd;
     if (!flush())
-        return fail(file.errorString());
+        return fail(flushFailure());
     constexpr int kBlock = 65536;
     int r = 0;
     for (; r < records; ++r) {
@@ -137,10 +148,10 @@ CsvResult WriteCsvFile(const QString& path, const std::vector<ExportField>& fiel
             progress(r + 1);
         block += CsvRecordLine(fields, options.quoting, r, value) + lineEnd;
         if ((r + 1) % kBlock == 0 && !flush())
-            return fail(file.errorString());
+            return fail(flushFailure());
     }
     if (!flush())
-        return fail(file.errorString());
+        return fail(flushFailure());
     if (!file.commit())
         return fail(file.errorString());
     result.ok = true;

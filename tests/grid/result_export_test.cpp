@@ -96,6 +96,26 @@ TEST(ResultExport, CsvFileEncodingsLineEndsNoBom) {
     }
 }
 
+TEST(ResultExport, CsvFileRefusesCharactersTheEncodingCannotHoldAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sjis.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    Table t;
+    t.rows.push_back({Value(QStringLiteral("日本\U0001F600"))});
+    const std::vector<ExportField> f = {{0, QStringLiteral("S"), FieldType::Varchar2}};
+    const CsvResult r =
+        WriteCsvFile(path, f, {TextEncoding::Ansi, false, false, CsvQuoting::WhenNeeded}, 1, t.fn());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("\U0001F600"))) << r.error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
 TEST(ResultExport, CsvFileStopKeepsRowsAndFailureLeavesOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.csv"));
