@@ -12,6 +12,8 @@
 #include "connection/object_actions_sql.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
+#include "connection/script_output.h"
+#include "connection/source_backup.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
@@ -26,6 +28,7 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace mb = qzo::platform::mb;
 
@@ -79,6 +82,7 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
             connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
     };
     bind("actOpen", &TObjectActions::actOpenExecute);
+    bind("actScript", &TObjectActions::actScriptExecute);
     bind("actOpenDefine", &TObjectActions::actOpenDefineExecute);
     bind("actOpenSource", &TObjectActions::actOpenSourceExecute);
     bind("actOpenData", &TObjectActions::actOpenDataExecute);
@@ -536,6 +540,71 @@ void TObjectActions::actPasteExecute() {
         m_form->ShowObject(false);
     else
         ShowMessageBox(QStringLiteral("選択したオブジェクトはコピーできません。"), mb::OK | mb::ICONWARNING);
+}
+
+// ---------------------------------------------------------------------------
+// Script output
+
+void TObjectActions::actScriptExecute() {
+    if (!NextSelected(-1))
+        return;
+    const auto& catalog = qzo::app::catalog();
+    if (!catalog.Has<SvcScriptOptionDialog>())
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmScriptOption"));
+    QString path = G_ScriptOption.Path;
+    QString nameTable = NameTableFor(G_ScriptOption.NameTable, m_form->DatabaseName());
+    if (!catalog.Get<SvcScriptOptionDialog>()(m_form, path, nameTable))
+        return;
+    TScriptRunOptions options;
+    options.oneScript = G_ScriptOption.OneScript;
+    options.dir = G_ScriptOption.Dir && !G_ScriptOption.OneScript;
+    options.sameName = G_ScriptOption.SameName;
+    options.grant = G_ScriptOption.Grant;
+    options.grantMode = G_ScriptOption.GrantMode;
+    options.userFirst = !m_form->btnTree2 || !m_form->btnTree2->isChecked();
+    options.path = path;
+    const auto firstValue = [this](const QString& sql, const QStringList& values) {
+        QString value;
+        qzo::db::Query* q = values.isEmpty() ? m_form->OpenSQL(sql) : m_form->OpenSQL(sql, values);
+        if (!q->Eof())
+            value = q->Fields(0).AsString();
+        const bool found = !q->Eof();
+        m_form->qryExec.Close();
+        return std::make_pair(found, value);
+    };
+    TScriptOutput output(
+        options,
+        [this](const TScriptEntry& e) { return ScriptText(GetObjectTypeCode(e.typeName), e.schema, e.name); },
+        [this](const TScriptEntry& e) {
+            QString text;
+            for (const QString& line : GrantLines(e.schema, e.name))
+                text += line + QStringLiteral("\r\n");
+            return text;
+        },
+        [&](const TScriptEntry& e) {
+            if (nameTable.trimmed().isEmpty())
+                return QString();
+            return firstValue(ScriptNameQuery(nameTable), {e.schema, e.name, GetObjectTypeName(e.code)}).second;
+        });
+    try {
+        Walk(true, [&](QTreeWidgetItem* item) {
+            const TScriptEntry entry{item->text(1), item->text(0), item->text(2), entryCode(item)};
+            if (!InScriptSet(entry.code))
+                return;
+            if (entry.code == otIndex) {
+                const QString sql = IndexConstraintQuery(m_form->DBVer, entry.schema, entry.name);
+                const bool binds = m_form->DBVer < 120100;
+                if (firstValue(sql, binds ? QStringList{entry.schema, entry.name} : QStringList{}).first)
+                    return;
+            }
+            output.Add(entry);
+        });
+    } catch (...) {
+        output.Finish();  // what was gathered before the failure is kept
+        throw;
+    }
+    output.Finish();
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::connection

@@ -57,6 +57,9 @@ public:
     void actDeleteExecute();
     void actCopyExecute();
     void actPasteExecute();
+    // Writes the scripts of the selected entries as the script-option dialog
+    // asks (see TScriptOutput).
+    void actScriptExecute();
 
     // The first selected entry after index (list order); null when none.
     QTreeWidgetItem* NextSelected(int index) const;

@@ -38,6 +38,15 @@ QString Below(const QString& folder, const QStringList& parts) {
 
 }  // namespace
 
+QString IndexConstraintQuery(int dbVer, const QString& owner, const QString& name) {
+    if (dbVer < 120100)
+        return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER AND "
+                              "CONSTRAINT_NAME = :NAME AND CONSTRAINT_TYPE in ('P', 'U')");
+    return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = ") + ::QuoteStr(owner) +
+           QStringLiteral(" AND CONSTRAINT_NAME = ") + ::QuoteStr(name) +
+           QStringLiteral(" AND CONSTRAINT_TYPE in ('P', 'U')");
+}
+
 bool InScriptSet(int code) {
     return (code >= 45 && code <= 48) || (code >= 51 && code <= 66);
 }

@@ -16,7 +16,23 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace qzo::connection {
+
+// The script-option dialog, provided by the subsystem that builds it: shown with
+// the connection window as owner, it writes its options into G_ScriptOption and
+// returns this run's path (a file in one-script mode, else a folder) and the
+// script-name table reference. False: cancelled.
+struct SvcScriptOptionDialog {
+    static constexpr const char* name = "ScriptOptionDialog";
+    using Fn = std::function<bool(QWidget* owner, QString& scriptPath, QString& nameTable)>;
+};
+
+// The query that tells whether an index carries a primary-key or unique
+// constraint of its name (then its table's script creates it). Binds :OWNER and
+// :NAME below 12.1; from 12.1 on the values are quoted literals.
+QString IndexConstraintQuery(int dbVer, const QString& owner, const QString& name);
 
 struct TScriptEntry {
     QString schema;

@@ -122,7 +122,12 @@ QString ScriptNameQuery(const QString& tableRef) {
     const QStringList parts = SplitReference(tableRef.trimmed());
     const QString owner = ::UnquoteName(parts[0].trimmed());
     const QString table = ::UnquoteName(parts[1].trimmed());
-    return QStringLiteral("SELECT SCRIPT_NAME FROM ") + ::QualifyName(owner, table, 1) +
+    // A table reached through a public synonym is written PUBLIC.name, as the
+    // option dialog returns it; quoting PUBLIC would look for a user's table.
+    const QString ref = owner.compare(QLatin1String("PUBLIC"), Qt::CaseInsensitive) == 0 && !parts[0].contains(u'"')
+                            ? QStringLiteral("PUBLIC.") + ::QuoteName(table)
+                            : ::QualifyName(owner, table, 1);
+    return QStringLiteral("SELECT SCRIPT_NAME FROM ") + ref +
            QStringLiteral(" WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE");
 }
 

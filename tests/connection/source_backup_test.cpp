@@ -83,6 +83,7 @@ TEST(SourceBackupNames, NameTableQueryAndDialogExtensions) {
     EXPECT_EQ(NameTableFor(table, "PROD"), QString());
     const QString where = " WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE";
     EXPECT_EQ(ScriptNameQuery("HR.SCRIPT_NAMES"), "SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES" + where);
+    EXPECT_EQ(ScriptNameQuery("public.SCRIPT_NAMES"), "SELECT SCRIPT_NAME FROM PUBLIC.SCRIPT_NAMES" + where);
     EXPECT_EQ(ScriptNameQuery("SCRIPT_NAMES"), "SELECT SCRIPT_NAME FROM SCRIPT_NAMES" + where);
     EXPECT_EQ(ScriptNameQuery("APP.\"my names\""), "SELECT SCRIPT_NAME FROM APP.\"my names\"" + where);
     EXPECT_EQ(ScriptNameQuery("HR.T; DROP TABLE X"), "SELECT SCRIPT_NAME FROM HR.\"T; DROP TABLE X\"" + where);
