@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/copied_objects.h"
@@ -14,6 +15,7 @@
 #include "connection/object_window.h"
 #include "connection/script_output.h"
 #include "connection/source_backup.h"
+#include "connection/user_commands.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QSignalBlocker>
@@ -605,6 +608,73 @@ void TObjectActions::actScriptExecute() {
     }
     output.Finish();
     ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// User commands
+
+void TObjectActions::UserCommandClick(const QString& name) {
+    TUserCommand command;
+    QFile file(UserCommandPath(G_sDataDir, name));
+    if (!file.open(QIODevice::ReadOnly) || !ParseUserCommand(file.readAll(), command))
+        return;
+    if (command.dialog && ShowMessageBox(name + QStringLiteral(" を実行しますか？"),
+                                         mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    const auto& catalog = qzo::app::catalog();
+    if (command.sqlWindow && !catalog.Has<SvcRunInSQLWindow>())
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmSQL"));
+    const QString done = QStringLiteral("コマンドを実行しました。");
+    // True when the text ran; a failure is shown unless errors are ignored.
+    const auto run = [&](const QString& text, bool& stop) {
+        try {
+            if (command.sqlWindow)
+                catalog.Get<SvcRunInSQLWindow>()(m_form, text);
+            else
+                m_form->ExecuteSQL(text);
+            return true;
+        } catch (const std::exception& e) {
+            if (!command.error) {
+                const auto* err = dynamic_cast<const qzo::Error*>(&e);
+                ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") + text,
+                               mb::OK | mb::ICONERROR);
+                stop = true;
+            }
+            return false;
+        }
+    };
+    qzo::platform::WaitCursor wait;
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    bool stop = false;
+    if (!command.sql.contains(u'&')) {
+        run(command.sql, stop);
+        if (!stop && !command.sqlWindow)
+            ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+    auto* list = m_form->lstObject;
+    QTreeWidgetItem* item = NextSelected(-1);
+    if (!item)
+        return;
+    const QSignalBlocker block(list);
+    const int total = SelectedCount();
+    int count = 0;
+    while (item && !TObjectNavigator::EscapePoll()()) {
+        list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, total));
+        QStringList columns;
+        for (int c = 0; c < list->columnCount(); ++c)
+            columns << item->text(c);
+        if (run(ReplacePlaceholders(command.sql, columns), stop))
+            item->setSelected(false);
+        if (stop)
+            return;
+        item = NextSelected(list->indexOfTopLevelItem(item));
+    }
+    if (!command.sqlWindow)
+        ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
 }
 
 }  // namespace qzo::connection

@@ -60,6 +60,10 @@ public:
     // Writes the scripts of the selected entries as the script-option dialog
     // asks (see TScriptOutput).
     void actScriptExecute();
+    // Runs the user command of that name (its file read anew each time) once, or
+    // for each selected entry when the text holds "&". A file that cannot run
+    // does nothing.
+    void UserCommandClick(const QString& name);
 
     // The first selected entry after index (list order); null when none.
     QTreeWidgetItem* NextSelected(int index) const;

@@ -6,7 +6,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class TqzDBForm;
+
 namespace qzo::connection {
+
+// Opens a new SQL window for a connection window with a text and starts its run;
+// provided by the SQL subsystem.
+struct SvcRunInSQLWindow {
+    static constexpr const char* name = "RunInSQLWindow";
+    using Fn = std::function<void(TqzDBForm* connection, const QString& sql)>;
+};
 
 struct TUserCommand {
     bool dialog = false;     // ask before running
