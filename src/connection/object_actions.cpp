@@ -17,6 +17,7 @@
 #include "connection/source_backup.h"
 #include "connection/user_commands.h"
 #include "controls/list_view.h"
+#include "controls/print_dialog.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "platform/application.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -86,6 +88,7 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
     };
     bind("actOpen", &TObjectActions::actOpenExecute);
     bind("actScript", &TObjectActions::actScriptExecute);
+    bind("actPrint", &TObjectActions::actPrintExecute);
     bind("actOpenDefine", &TObjectActions::actOpenDefineExecute);
     bind("actOpenSource", &TObjectActions::actOpenSourceExecute);
     bind("actOpenData", &TObjectActions::actOpenDataExecute);
@@ -675,6 +678,65 @@ void TObjectActions::UserCommandClick(const QString& name) {
     }
     if (!command.sqlWindow)
         ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+void TObjectActions::PrintSelectedObjects() {
+    auto* list = m_form->lstObject;
+    const bool repeated = !NextSelected(-1);
+    if (repeated && m_form->FPreSelectedItem.isEmpty())
+        return;
+    qzo::platform::WaitCursor wait;
+    qzo::controls::TfrmPrint::BeginPrint();
+    struct Finally {
+        ~Finally() {
+            qzo::controls::TfrmPrint::EndPrint();
+            defMessage();
+        }
+    } finally;
+    const QSignalBlocker block(list);
+    const QList<QTreeWidgetItem*> items = [&] {
+        if (repeated)
+            return m_form->FPreSelectedItem;
+        m_form->FPreSelectedItem.clear();
+        QList<QTreeWidgetItem*> out;
+        for (QTreeWidgetItem* i = NextSelected(-1); i; i = NextSelected(list->indexOfTopLevelItem(i)))
+            out << i;
+        return out;
+    }();
+    int count = 0;
+    for (QTreeWidgetItem* item : items) {
+        if (TObjectNavigator::EscapePoll()())
+            break;
+        list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, int(items.size())));
+        const QString schema = item->text(1), name = item->text(0);
+        const int code = entryCode(item);
+        bool print = InScriptSet(code);
+        if (print && code == otIndex) {
+            const bool binds = m_form->DBVer < 120100;
+            qzo::db::Query* q = binds ? m_form->OpenSQL(IndexConstraintQuery(m_form->DBVer, schema, name),
+                                                        QStringList{schema, name})
+                                      : m_form->OpenSQL(IndexConstraintQuery(m_form->DBVer, schema, name));
+            print = q->Eof();
+            m_form->qryExec.Close();
+        }
+        if (print) {
+            const QString text = ScriptText(GetObjectTypeCode(item->text(2)), schema, name);
+            qzo::controls::TfrmPrint::PrintSource(schema + u'.' + name, text.split(QRegularExpression(QStringLiteral("\r\n|\n"))),
+                                   true);
+            if (!repeated)
+                m_form->FPreSelectedItem << item;
+        }
+        item->setSelected(false);
+    }
+}
+
+void TObjectActions::actPrintExecute() {
+    qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"), [this] { PrintSelectedObjects(); });
+    m_form->FPreSelectedItem.clear();
 }
 
 }  // namespace qzo::connection

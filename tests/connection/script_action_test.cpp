@@ -103,3 +103,32 @@ TEST_F(ScriptActionTest, CancelledDialogWritesNothing) {
     EXPECT_TRUE(QDir(m_out.path()).isEmpty());
     EXPECT_EQ(cw->lstObject->selectedItems().size(), 1);
 }
+
+TEST_F(ScriptActionTest, PrintProcedureCalledTwicePrintsTheSameObjectsInOrder) {
+    QStringList scripted;
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("TfrmTestPrint");
+    kind.objectTypes = {otView};
+    kind.getScript = [&](TqzDBForm*, const qzo::app::TScriptRequest& r) {
+        scripted << r.objectName;
+        return QStringLiteral("CREATE VIEW %1 AS\r\nSELECT 1 FROM DUAL").arg(r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    add("V2", otView);
+    add("EMP_PK", otIndex);
+    add("J", otJavaClass);
+    add("V1", otView);
+    server->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
+               "AND CONSTRAINT_TYPE in ('P', 'U')")
+        .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}}, {{"EMP_PK"}});
+    auto* actions = cw->ObjectActions();
+    actions->PrintSelectedObjects();  // the preview
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 0);
+    actions->PrintSelectedObjects();  // the printout, nothing selected any more
+    EXPECT_EQ(scripted, QStringList({"V2", "V1", "V2", "V1"}));
+    ASSERT_EQ(cw->FPreSelectedItem.size(), 2);
+    EXPECT_EQ(cw->FPreSelectedItem[0]->text(0), QStringLiteral("V2"));
+    cw->FPreSelectedItem.clear();
+    actions->PrintSelectedObjects();  // nothing selected and nothing remembered
+    EXPECT_EQ(scripted.size(), 4);
+}
