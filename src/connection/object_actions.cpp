@@ -6,13 +6,18 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/copied_objects.h"
 #include "connection/object_actions_sql.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
+#include "connection/script_output.h"
+#include "connection/source_backup.h"
+#include "connection/user_commands.h"
 #include "controls/list_view.h"
+#include "controls/print_dialog.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "platform/application.h"
@@ -23,9 +28,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace mb = qzo::platform::mb;
 
@@ -79,6 +87,8 @@ TObjectActions::TObjectActions(TfrmObject* form) : QObject(form), m_form(form) {
             connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
     };
     bind("actOpen", &TObjectActions::actOpenExecute);
+    bind("actScript", &TObjectActions::actScriptExecute);
+    bind("actPrint", &TObjectActions::actPrintExecute);
     bind("actOpenDefine", &TObjectActions::actOpenDefineExecute);
     bind("actOpenSource", &TObjectActions::actOpenSourceExecute);
     bind("actOpenData", &TObjectActions::actOpenDataExecute);
@@ -536,6 +546,197 @@ void TObjectActions::actPasteExecute() {
         m_form->ShowObject(false);
     else
         ShowMessageBox(QStringLiteral("選択したオブジェクトはコピーできません。"), mb::OK | mb::ICONWARNING);
+}
+
+// ---------------------------------------------------------------------------
+// Script output
+
+void TObjectActions::actScriptExecute() {
+    if (!NextSelected(-1))
+        return;
+    const auto& catalog = qzo::app::catalog();
+    if (!catalog.Has<SvcScriptOptionDialog>())
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmScriptOption"));
+    QString path = G_ScriptOption.Path;
+    QString nameTable = NameTableFor(G_ScriptOption.NameTable, m_form->DatabaseName());
+    if (!catalog.Get<SvcScriptOptionDialog>()(m_form, path, nameTable))
+        return;
+    TScriptRunOptions options;
+    options.oneScript = G_ScriptOption.OneScript;
+    options.dir = G_ScriptOption.Dir && !G_ScriptOption.OneScript;
+    options.sameName = G_ScriptOption.SameName;
+    options.grant = G_ScriptOption.Grant;
+    options.grantMode = G_ScriptOption.GrantMode;
+    options.userFirst = !m_form->btnTree2 || !m_form->btnTree2->isChecked();
+    options.path = path;
+    const auto firstValue = [this](const QString& sql, const QStringList& values) {
+        QString value;
+        qzo::db::Query* q = values.isEmpty() ? m_form->OpenSQL(sql) : m_form->OpenSQL(sql, values);
+        if (!q->Eof())
+            value = q->Fields(0).AsString();
+        const bool found = !q->Eof();
+        m_form->qryExec.Close();
+        return std::make_pair(found, value);
+    };
+    TScriptOutput output(
+        options,
+        [this](const TScriptEntry& e) { return ScriptText(GetObjectTypeCode(e.typeName), e.schema, e.name); },
+        [this](const TScriptEntry& e) {
+            QString text;
+            for (const QString& line : GrantLines(e.schema, e.name))
+                text += line + QStringLiteral("\r\n");
+            return text;
+        },
+        [&](const TScriptEntry& e) {
+            if (nameTable.trimmed().isEmpty())
+                return QString();
+            return firstValue(ScriptNameQuery(nameTable), {e.schema, e.name, GetObjectTypeName(e.code)}).second;
+        });
+    try {
+        Walk(true, [&](QTreeWidgetItem* item) {
+            const TScriptEntry entry{item->text(1), item->text(0), item->text(2), entryCode(item)};
+            if (!InScriptSet(entry.code))
+                return;
+            if (entry.code == otIndex) {
+                const QString sql = IndexConstraintQuery(m_form->DBVer, entry.schema, entry.name);
+                const bool binds = m_form->DBVer < 120100;
+                if (firstValue(sql, binds ? QStringList{entry.schema, entry.name} : QStringList{}).first)
+                    return;
+            }
+            output.Add(entry);
+        });
+    } catch (...) {
+        output.Finish();  // what was gathered before the failure is kept
+        throw;
+    }
+    output.Finish();
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// User commands
+
+void TObjectActions::UserCommandClick(const QString& name) {
+    TUserCommand command;
+    QFile file(UserCommandPath(G_sDataDir, name));
+    if (!file.open(QIODevice::ReadOnly) || !ParseUserCommand(file.readAll(), command))
+        return;
+    if (command.dialog && ShowMessageBox(name + QStringLiteral(" を実行しますか？"),
+                                         mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    const auto& catalog = qzo::app::catalog();
+    if (command.sqlWindow && !catalog.Has<SvcRunInSQLWindow>())
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmSQL"));
+    const QString done = QStringLiteral("コマンドを実行しました。");
+    // True when the text ran; a failure is shown unless errors are ignored.
+    const auto run = [&](const QString& text, bool& stop) {
+        try {
+            if (command.sqlWindow)
+                catalog.Get<SvcRunInSQLWindow>()(m_form, text);
+            else
+                m_form->ExecuteSQL(text);
+            return true;
+        } catch (const std::exception& e) {
+            if (!command.error) {
+                const auto* err = dynamic_cast<const qzo::Error*>(&e);
+                ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") + text,
+                               mb::OK | mb::ICONERROR);
+                stop = true;
+            }
+            return false;
+        }
+    };
+    qzo::platform::WaitCursor wait;
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    bool stop = false;
+    if (!command.sql.contains(u'&')) {
+        run(command.sql, stop);
+        if (!stop && !command.sqlWindow)
+            ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+    auto* list = m_form->lstObject;
+    QTreeWidgetItem* item = NextSelected(-1);
+    if (!item)
+        return;
+    const QSignalBlocker block(list);
+    const int total = SelectedCount();
+    int count = 0;
+    while (item && !TObjectNavigator::EscapePoll()()) {
+        list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, total));
+        QStringList columns;
+        for (int c = 0; c < list->columnCount(); ++c)
+            columns << item->text(c);
+        if (run(ReplacePlaceholders(command.sql, columns), stop))
+            item->setSelected(false);
+        if (stop)
+            return;
+        item = NextSelected(list->indexOfTopLevelItem(item));
+    }
+    if (!command.sqlWindow)
+        ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+void TObjectActions::PrintSelectedObjects() {
+    auto* list = m_form->lstObject;
+    const bool repeated = !NextSelected(-1);
+    if (repeated && m_form->FPreSelectedItem.isEmpty())
+        return;
+    qzo::platform::WaitCursor wait;
+    qzo::controls::TfrmPrint::BeginPrint();
+    struct Finally {
+        ~Finally() {
+            qzo::controls::TfrmPrint::EndPrint();
+            defMessage();
+        }
+    } finally;
+    const QSignalBlocker block(list);
+    const QList<QTreeWidgetItem*> items = [&] {
+        if (repeated)
+            return m_form->FPreSelectedItem;
+        m_form->FPreSelectedItem.clear();
+        QList<QTreeWidgetItem*> out;
+        for (QTreeWidgetItem* i = NextSelected(-1); i; i = NextSelected(list->indexOfTopLevelItem(i)))
+            out << i;
+        return out;
+    }();
+    int count = 0;
+    for (QTreeWidgetItem* item : items) {
+        if (TObjectNavigator::EscapePoll()())
+            break;
+        list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, int(items.size())));
+        const QString schema = item->text(1), name = item->text(0);
+        const int code = entryCode(item);
+        bool print = InScriptSet(code);
+        if (print && code == otIndex) {
+            const bool binds = m_form->DBVer < 120100;
+            qzo::db::Query* q = binds ? m_form->OpenSQL(IndexConstraintQuery(m_form->DBVer, schema, name),
+                                                        QStringList{schema, name})
+                                      : m_form->OpenSQL(IndexConstraintQuery(m_form->DBVer, schema, name));
+            print = q->Eof();
+            m_form->qryExec.Close();
+        }
+        if (print) {
+            const QString text = ScriptText(GetObjectTypeCode(item->text(2)), schema, name);
+            qzo::controls::TfrmPrint::PrintSource(schema + u'.' + name, text.split(QRegularExpression(QStringLiteral("\r\n|\n"))),
+                                   true);
+            if (!repeated)
+                m_form->FPreSelectedItem << item;
+        }
+        item->setSelected(false);
+    }
+}
+
+void TObjectActions::actPrintExecute() {
+    qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"), [this] { PrintSelectedObjects(); });
+    m_form->FPreSelectedItem.clear();
 }
 
 }  // namespace qzo::connection

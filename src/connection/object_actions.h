@@ -57,6 +57,19 @@ public:
     void actDeleteExecute();
     void actCopyExecute();
     void actPasteExecute();
+    // Writes the scripts of the selected entries as the script-option dialog
+    // asks (see TScriptOutput).
+    void actScriptExecute();
+    // Runs the user command of that name (its file read anew each time) once, or
+    // for each selected entry when the text holds "&". A file that cannot run
+    // does nothing.
+    void UserCommandClick(const QString& name);
+    // The print procedure of the print dialog: each selected object's script
+    // under its own title and page numbers. The first call consumes the selection
+    // and remembers the printed entries in FPreSelectedItem; a later call of the
+    // same job (print after preview) prints those again in the same order.
+    void PrintSelectedObjects();
+    void actPrintExecute();
 
     // The first selected entry after index (list order); null when none.
     QTreeWidgetItem* NextSelected(int index) const;

@@ -11,6 +11,7 @@
 #include "connection/copied_objects.h"
 #include "connection/object_actions.h"
 #include "connection/object_navigator.h"
+#include "connection/source_backup.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
@@ -1062,4 +1063,12 @@ void TfrmObject::FormClose() {
     Unregister();
     if (QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr)
         combo->update();
+}
+
+void TfrmObject::SaveBeforeSource(const QString& schema, const QString& objectName, int objectType) {
+    qzo::connection::TSourceBackup(this).Save(false, schema, objectName, objectType);
+}
+
+void TfrmObject::SaveAfterSource(const QString& schema, const QString& objectName, int objectType) {
+    qzo::connection::TSourceBackup(this).Save(true, schema, objectName, objectType);
 }

@@ -133,6 +133,10 @@ public:
                       const QString& newSchema, const QString& newObjectName);
     void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);
     qzo::connection::TObjectActions* ObjectActions() const { return m_actions; }
+    // Keep a copy of an object's DDL before / after an editor changes it, as the
+    // source-backup options ask (see TSourceBackup). Errors reach the caller.
+    void SaveBeforeSource(const QString& schema, const QString& objectName, int objectType);
+    void SaveAfterSource(const QString& schema, const QString& objectName, int objectType);
 
     void LoadLayout();
     void SaveLayout();

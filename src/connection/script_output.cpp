@@ -1,0 +1,125 @@
+#include "connection/script_output.h"
+
+#include "app/object_types.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qzo::connection {
+
+namespace {
+
+constexpr int kMViewLog = 62;
+constexpr int kPackageBody = 54;
+constexpr int kTypeBody = 56;
+
+QString Folder(QString dir) {
+    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(u'\\')))
+        dir.chop(1);
+    return dir;
+}
+
+// Joins safe parts below the folder; empty parts are left out.
+QString Below(const QString& folder, const QStringList& parts) {
+    QString out = Folder(folder);
+    for (const QString& p : parts) {
+        const QString safe = ::SanitizeFileName(p);
+        if (!safe.isEmpty())
+            out += u'/' + safe;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString IndexConstraintQuery(int dbVer, const QString& owner, const QString& name) {
+    if (dbVer < 120100)
+        return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER AND "
+                              "CONSTRAINT_NAME = :NAME AND CONSTRAINT_TYPE in ('P', 'U')");
+    return QStringLiteral("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = ") + ::QuoteStr(owner) +
+           QStringLiteral(" AND CONSTRAINT_NAME = ") + ::QuoteStr(name) +
+           QStringLiteral(" AND CONSTRAINT_TYPE in ('P', 'U')");
+}
+
+bool InScriptSet(int code) {
+    return (code >= 45 && code <= 48) || (code >= 51 && code <= 66);
+}
+
+QString ScriptFileName(const TScriptEntry& e, bool dir, const QString& scriptName) {
+    if (!scriptName.isEmpty())
+        return ::SanitizeFileName(scriptName);
+    const bool body = !dir && (e.code == kPackageBody || e.code == kTypeBody);
+    return ::SanitizeFileName(e.name + (body ? QStringLiteral("B.SQL") : QStringLiteral(".SQL")));
+}
+
+QString ScriptFilePath(const TScriptRunOptions& o, const TScriptEntry& e, const QString& fileName) {
+    if (o.oneScript)
+        return o.path;
+    if (!o.dir)
+        return Below(o.path, {fileName});
+    return o.userFirst ? Below(o.path, {e.schema, e.typeName, fileName})
+                       : Below(o.path, {e.typeName, e.schema, fileName});
+}
+
+QString GrantFilePath(const TScriptRunOptions& o, const TScriptEntry& e, const QString& fileName) {
+    if (o.oneScript || o.grantMode == 0)
+        return ScriptFilePath(o, e, fileName);
+    if (o.grantMode == 1)
+        return o.userFirst ? Below(o.path, {e.schema, QStringLiteral("GRANT"), fileName})
+                           : Below(o.path, {QStringLiteral("GRANT"), e.schema, fileName});
+    const QString grantFile = QStringLiteral("_GRANT.SQL");
+    if (!o.dir)
+        return Below(o.path, {grantFile});
+    return Below(o.path, {o.userFirst ? e.schema : e.typeName, grantFile});
+}
+
+TScriptOutput::TScriptOutput(TScriptRunOptions options, TextOf script, TextOf grants, TextOf scriptName)
+    : m_options(std::move(options)), m_script(std::move(script)), m_grants(std::move(grants)),
+      m_scriptName(std::move(scriptName)) {}
+
+void TScriptOutput::Append(const QString& path, const QString& text) {
+    if (!m_files.contains(path)) {
+        // First time in this run: emptied by SameName, otherwise continued.
+        QByteArray start;
+        if (!m_options.sameName && QFileInfo::exists(path)) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                throw qzo::platform::Exception(
+                    QStringLiteral("ファイル %1 を開けません: %2").arg(path, f.errorString()));
+            start = f.readAll();
+        }
+        m_files.insert(path, start);
+        m_order << path;
+    }
+    m_files[path] += qzo::platform::encodeText(text, ::GetFileEncoding()).bytes;
+}
+
+bool TScriptOutput::Add(const TScriptEntry& e) {
+    if (!InScriptSet(e.code))
+        return false;
+    const QString name = m_options.oneScript ? QString()
+                                             : ScriptFileName(e, m_options.dir, m_scriptName ? m_scriptName(e) : QString());
+    Append(ScriptFilePath(m_options, e, name), m_script(e));
+    if (m_options.grant && e.code != kMViewLog)
+        Append(GrantFilePath(m_options, e, name), m_grants(e));
+    return true;
+}
+
+void TScriptOutput::Finish() {
+    for (const QString& path : m_order) {
+        const QString folder = QFileInfo(path).path();
+        if (!QDir().mkpath(folder))
+            throw qzo::platform::Exception(QStringLiteral("フォルダ %1 を作成できません。").arg(folder));
+        const auto result = qzo::platform::writeFileAtomically(path, m_files.value(path));
+        if (!result.ok)
+            throw qzo::platform::Exception(result.error);
+    }
+}
+
+}  // namespace qzo::connection

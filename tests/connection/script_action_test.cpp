@@ -1,0 +1,134 @@
+// The script action of a connected window: the options dialog (a double of the
+// service), the selection walk with the index and Java skips, the name table
+// reached through the dialog's reference, and the completion message.
+
+#include "connection_fixture.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "connection/object_actions.h"
+#include "connection/script_output.h"
+#include "controls/list_view.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+using qzo::db::FieldType;
+namespace mb = qzo::platform::mb;
+
+class ScriptActionTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        m_savedScript = G_ScriptOption;
+        cw = open();
+        ASSERT_NE(cw, nullptr);
+        cw->lstObject->clear();
+        cw->lstObject->setColumnCount(3);
+        qzo::app::TWindowKind kind;
+        kind.name = QStringLiteral("TfrmTestScripts");
+        kind.objectTypes = {otTable, otSynonym, otIndex};
+        kind.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) {
+            return QStringLiteral("-- %1 %2.%3\r\n").arg(GetObjectTypeName(r.objectType), r.schema, r.objectName);
+        };
+        qzo::app::catalog().AddWindowKind(kind);
+        G_Option.Encoding = 2;
+        G_ScriptOption = TScriptOption();
+    }
+    void TearDown() override {
+        G_ScriptOption = m_savedScript;
+        ConnectionTest::TearDown();
+    }
+    void add(const QString& name, int code, const QString& schema = QStringLiteral("HR")) {
+        auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, GetObjectTypeName(code)});
+        item->setData(0, Qt::UserRole + 1, code);
+        item->setSelected(true);
+    }
+    QByteArray file(const QString& rel) const {
+        QFile f(m_out.path() + "/" + rel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    TfrmObject* cw = nullptr;
+    QTemporaryDir m_out;
+    TScriptOption m_savedScript;
+    qzo::app::CatalogSnapshot snapshot;
+};
+
+TEST_F(ScriptActionTest, WritesSelectedScriptsSkippingConstraintIndexesAndJava) {
+    QString shownTable;
+    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+        [&](QWidget* owner, QString& path, QString& nameTable) {
+            EXPECT_EQ(owner, cw);
+            shownTable = nameTable;
+            path = m_out.path() + "/";
+            nameTable = QStringLiteral("PUBLIC.SCRIPT_NAMES");  // used as the dialog returns it
+            return true;
+        });
+    G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.NAMES"};
+    add("EMP", otTable);
+    add("EMP_PK", otIndex);
+    add("J", otJavaClass);
+    add("EMP", otSynonym);
+    add("DEPT", otTable);
+    server->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
+               "AND CONSTRAINT_TYPE in ('P', 'U')")
+        .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}}, {{"EMP_PK"}});
+    const QString lookup = "SELECT SCRIPT_NAME FROM PUBLIC.SCRIPT_NAMES WHERE OWNER = :OWNER AND OBJECT_NAME = "
+                           ":OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE";
+    auto& rule = server->on(lookup);
+    rule.returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {}).then().returns(
+        {{"SCRIPT_NAME", FieldType::Varchar2}}, {}).then().returns(
+        {{"SCRIPT_NAME", FieldType::Varchar2}}, {{"dept.ddl"}});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->Action("actScript")->trigger();
+    EXPECT_EQ(shownTable, QStringLiteral("HR.NAMES"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("スクリプトが出力されました。"));
+    EXPECT_EQ(file("EMP.SQL"), QByteArray("-- TABLE HR.EMP\r\n-- SYNONYM HR.EMP\r\n"));
+    EXPECT_EQ(rule.calls(), 3);
+    EXPECT_EQ(file("dept.ddl"), QByteArray("-- TABLE HR.DEPT\r\n"));
+    EXPECT_FALSE(QFile::exists(m_out.path() + "/EMP_PK.SQL"));
+    EXPECT_FALSE(QFile::exists(m_out.path() + "/J.SQL"));
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 0);
+}
+
+TEST_F(ScriptActionTest, CancelledDialogWritesNothing) {
+    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+        [](QWidget*, QString&, QString&) { return false; });
+    add("EMP", otTable);
+    cw->Action("actScript")->trigger();
+    EXPECT_TRUE(QDir(m_out.path()).isEmpty());
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 1);
+}
+
+TEST_F(ScriptActionTest, PrintProcedureCalledTwicePrintsTheSameObjectsInOrder) {
+    QStringList scripted;
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("TfrmTestPrint");
+    kind.objectTypes = {otView};
+    kind.getScript = [&](TqzDBForm*, const qzo::app::TScriptRequest& r) {
+        scripted << r.objectName;
+        return QStringLiteral("CREATE VIEW %1 AS\r\nSELECT 1 FROM DUAL").arg(r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    add("V2", otView);
+    add("EMP_PK", otIndex);
+    add("J", otJavaClass);
+    add("V1", otView);
+    server->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
+               "AND CONSTRAINT_TYPE in ('P', 'U')")
+        .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}}, {{"EMP_PK"}});
+    auto* actions = cw->ObjectActions();
+    actions->PrintSelectedObjects();  // the preview
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 0);
+    actions->PrintSelectedObjects();  // the printout, nothing selected any more
+    EXPECT_EQ(scripted, QStringList({"V2", "V1", "V2", "V1"}));
+    ASSERT_EQ(cw->FPreSelectedItem.size(), 2);
+    EXPECT_EQ(cw->FPreSelectedItem[0]->text(0), QStringLiteral("V2"));
+    cw->FPreSelectedItem.clear();
+    actions->PrintSelectedObjects();  // nothing selected and nothing remembered
+    EXPECT_EQ(scripted.size(), 4);
+}

@@ -1,0 +1,145 @@
+// Script output of selected objects: file and grant paths per mode and order,
+// safe names, one start per file and run (append or replace), collisions.
+
+#include "app/options.h"
+#include "connection/script_output.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qzo::connection;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const TScriptEntry kEmp{"HR", "EMP", "TABLE", 45};
+const TScriptEntry kPkgBody{"HR", "PKG", "PACKAGE BODY", 54};
+
+}  // namespace
+
+TEST(ScriptOutputNames, FilesAndGrantsPerModeAndOrder) {
+    struct Case {
+        bool dir;
+        bool userFirst;
+        int grantMode;
+        TScriptEntry entry;
+        const char* file;
+        const char* grant;
+    } cases[] = {
+        {false, true, 0, kEmp, "/o/EMP.SQL", "/o/EMP.SQL"},
+        {false, true, 0, kPkgBody, "/o/PKGB.SQL", "/o/PKGB.SQL"},
+        {true, true, 0, kPkgBody, "/o/HR/PACKAGE BODY/PKG.SQL", "/o/HR/PACKAGE BODY/PKG.SQL"},
+        {true, false, 0, kEmp, "/o/TABLE/HR/EMP.SQL", "/o/TABLE/HR/EMP.SQL"},
+        {true, true, 1, kEmp, "/o/HR/TABLE/EMP.SQL", "/o/HR/GRANT/EMP.SQL"},
+        {true, false, 1, kEmp, "/o/TABLE/HR/EMP.SQL", "/o/GRANT/HR/EMP.SQL"},
+        {false, true, 2, kEmp, "/o/EMP.SQL", "/o/_GRANT.SQL"},
+        {true, true, 2, kEmp, "/o/HR/TABLE/EMP.SQL", "/o/HR/_GRANT.SQL"},
+        {true, false, 2, kEmp, "/o/TABLE/HR/EMP.SQL", "/o/TABLE/_GRANT.SQL"},
+        // hostile names stay inside the folder
+        {true, true, 1, {"..", "../../x", "TABLE", 45}, "/o/_../TABLE/....x.SQL", "/o/_../GRANT/....x.SQL"},
+        {true, true, 0, {"/etc", "a\\b", "TABLE", 45}, "/o/etc/TABLE/ab.SQL", "/o/etc/TABLE/ab.SQL"},
+    };
+    for (const Case& c : cases) {
+        TScriptRunOptions o;
+        o.dir = c.dir;
+        o.userFirst = c.userFirst;
+        o.grantMode = c.grantMode;
+        o.path = "/o\\";
+        const QString f = ScriptFileName(c.entry, c.dir);
+        EXPECT_EQ(ScriptFilePath(o, c.entry, f), QString::fromUtf8(c.file)) << c.file;
+        EXPECT_EQ(GrantFilePath(o, c.entry, f), QString::fromUtf8(c.grant)) << c.grant;
+    }
+    EXPECT_EQ(ScriptFileName(kEmp, false, "../emp_table.ddl"), QStringLiteral("..emp_table.ddl"));
+    TScriptRunOptions one;
+    one.oneScript = true;
+    one.grantMode = 2;
+    one.path = "/o/all.sql";
+    EXPECT_EQ(GrantFilePath(one, kEmp, QString()), QStringLiteral("/o/all.sql"));
+}
+
+class ScriptOutputRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_saved = G_Option;
+        G_Option.Encoding = 2;
+        o.path = m_dir.path() + "/";
+        o.grant = true;
+    }
+    void TearDown() override { G_Option = m_saved; }
+    QStringList run(const QList<TScriptEntry>& entries, const QMap<QString, QString>& names = {}) {
+        TScriptOutput out(
+            o, [](const TScriptEntry& e) { return QStringLiteral("CREATE %1 %2;\r\n").arg(e.typeName, e.name); },
+            [](const TScriptEntry& e) { return QStringLiteral("GRANT SELECT ON %1 TO X;\r\n").arg(e.name); },
+            [&](const TScriptEntry& e) { return names.value(e.name); });
+        QStringList skipped;
+        for (const TScriptEntry& e : entries)
+            if (!out.Add(e))
+                skipped << e.name;
+        out.Finish();
+        return skipped;
+    }
+    QString at(const QString& rel) const { return m_dir.path() + "/" + rel; }
+
+    QTemporaryDir m_dir;
+    TqzOption m_saved;
+    TScriptRunOptions o;
+};
+
+TEST_F(ScriptOutputRun, CollidingObjectsShareOneFileAndSameNameDecidesAboutEarlierRuns) {
+    const TScriptEntry syn{"HR", "EMP", "SYNONYM", 59};
+    EXPECT_EQ(run({kEmp, syn, {"HR", "J", "JAVA CLASS", 49}}), QStringList{"J"});
+    const QByteArray once = "CREATE TABLE EMP;\r\nGRANT SELECT ON EMP TO X;\r\n"
+                            "CREATE SYNONYM EMP;\r\nGRANT SELECT ON EMP TO X;\r\n";
+    EXPECT_EQ(readAll(at("EMP.SQL")), once);
+    run({kEmp, syn});  // SameName off: appended
+    EXPECT_EQ(readAll(at("EMP.SQL")), once + once);
+    o.sameName = true;
+    run({kEmp, syn});  // replaced by this run, both objects kept
+    EXPECT_EQ(readAll(at("EMP.SQL")), once);
+    EXPECT_FALSE(QFile::exists(at("J.SQL")));
+}
+
+TEST_F(ScriptOutputRun, GrantFileModesNameTableAndMViewLog) {
+    o.grantMode = 2;
+    o.sameName = true;
+    run({kEmp, {"HR", "DEPT", "TABLE", 45}, {"HR", "MLOG", "MATERIALIZED VIEW LOG", 62}},
+        {{"DEPT", "dept_create.ddl"}});
+    EXPECT_EQ(readAll(at("EMP.SQL")), QByteArray("CREATE TABLE EMP;\r\n"));
+    EXPECT_EQ(readAll(at("dept_create.ddl")), QByteArray("CREATE TABLE DEPT;\r\n"));
+    EXPECT_EQ(readAll(at("MLOG.SQL")), QByteArray("CREATE MATERIALIZED VIEW LOG MLOG;\r\n"));
+    EXPECT_EQ(readAll(at("_GRANT.SQL")), QByteArray("GRANT SELECT ON EMP TO X;\r\nGRANT SELECT ON DEPT TO X;\r\n"));
+
+    o.grantMode = 1;
+    o.dir = true;
+    G_Option.Encoding = 3;
+    run({kPkgBody});
+    const auto utf16 = [](const QString& s) { return qzo::platform::encodeText(s, qzo::platform::TextEncoding::Utf16LE).bytes; };
+    EXPECT_EQ(readAll(at("HR/PACKAGE BODY/PKG.SQL")), utf16("CREATE PACKAGE BODY PKG;\r\n"));
+    EXPECT_EQ(readAll(at("HR/GRANT/PKG.SQL")), utf16("GRANT SELECT ON PKG TO X;\r\n"));
+}
+
+TEST_F(ScriptOutputRun, OneScriptAppendsOrReplacesAndAFailedWriteIsReported) {
+    o.oneScript = true;
+    o.grant = false;
+    o.path = at("all.sql");
+    run({kEmp});
+    run({kPkgBody});
+    EXPECT_EQ(readAll(at("all.sql")), QByteArray("CREATE TABLE EMP;\r\nCREATE PACKAGE BODY PKG;\r\n"));
+    o.sameName = true;
+    run({kPkgBody});
+    EXPECT_EQ(readAll(at("all.sql")), QByteArray("CREATE PACKAGE BODY PKG;\r\n"));
+
+    QFile blocker(at("plain"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    o.path = at("plain/under/a/file.sql");  // a folder that cannot be made
+    EXPECT_THROW(run({kEmp}), std::exception);
+}

@@ -1,0 +1,117 @@
+// Running a user command on a connected window: per selected object with the
+// placeholders filled, errors ignored or shown, SQL windows, refused files.
+
+#include "connection_fixture.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "app/startup.h"
+#include "connection/object_actions.h"
+#include "connection/user_commands.h"
+#include "controls/list_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace mb = qzo::platform::mb;
+
+class UserCommandRunTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        m_savedDataDir = G_sDataDir;
+        G_sDataDir = m_data.path() + "/";
+        QDir(m_data.path()).mkpath("USERCMD");
+        cw = open();
+        ASSERT_NE(cw, nullptr);
+        cw->lstObject->clear();
+        cw->lstObject->setColumnCount(3);
+        for (const char* n : {"A", "B", "C"}) {
+            auto* item = new QTreeWidgetItem(cw->lstObject, {n, "HR", "TABLE"});
+            item->setData(0, Qt::UserRole + 1, int(otTable));
+            item->setSelected(true);
+        }
+    }
+    void TearDown() override {
+        G_sDataDir = m_savedDataDir;
+        ConnectionTest::TearDown();
+    }
+    void command(const QString& name, const QString& sql, bool error = false, bool window = false,
+                 const QString& version = "2") {
+        QFile f(m_data.path() + "/USERCMD/" + name + ".cmd");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<QZDOC QZDOC-VERSION=\"%1\"><USERCMD DIALOG=\"false\" SQLWINDOW=\"%2\" "
+                               "ERROR=\"%3\" SQL=\"%4\"/></QZDOC>")
+                    .arg(version, window ? "true" : "false", error ? "true" : "false", sql.toHtmlEscaped())
+                    .toUtf8());
+    }
+    QStringList ran(const QString& head) const {
+        QStringList out;
+        for (const QString& s : server->statements())
+            if (s.startsWith(head))
+                out << s;
+        return out;
+    }
+    QStringList selected() const {
+        QStringList out;
+        for (auto* i : cw->lstObject->selectedItems())
+            out << i->text(0);
+        return out;
+    }
+
+    TfrmObject* cw = nullptr;
+    QTemporaryDir m_data;
+    QString m_savedDataDir;
+    qzo::app::CatalogSnapshot snapshot;
+};
+
+TEST_F(UserCommandRunTest, PerObjectRunIgnoresErrorsWhenAskedAndLeavesFailuresSelected) {
+    command("an", "ANALYZE TABLE &owner.&NAME COMPUTE STATISTICS", true);
+    server->on("ANALYZE TABLE HR.B COMPUTE STATISTICS").fails(942, "ORA-00942: table or view does not exist");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->ObjectActions()->UserCommandClick("an");
+    EXPECT_EQ(ran("ANALYZE"), QStringList({"ANALYZE TABLE HR.A COMPUTE STATISTICS",
+                                           "ANALYZE TABLE HR.B COMPUTE STATISTICS",
+                                           "ANALYZE TABLE HR.C COMPUTE STATISTICS"}));
+    EXPECT_EQ(selected(), QStringList{"B"});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("コマンドを実行しました。"));
+}
+
+TEST_F(UserCommandRunTest, ErrorStopsWithItsTextWhenNotIgnored) {
+    command("an", "ANALYZE TABLE &OWNER.&NAME COMPUTE STATISTICS");
+    server->on("ANALYZE TABLE HR.B COMPUTE STATISTICS").fails(942, "ORA-00942: table or view does not exist");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->ObjectActions()->UserCommandClick("an");
+    EXPECT_EQ(ran("ANALYZE").size(), 2);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("ORA-00942"));
+    EXPECT_TRUE(responder.messages()[0].text.endsWith("\n\nANALYZE TABLE HR.B COMPUTE STATISTICS"));
+    EXPECT_EQ(selected(), QStringList({"B", "C"}));
+}
+
+TEST_F(UserCommandRunTest, SqlWindowPerObjectAndRefusedFilesRunNothing) {
+    QStringList windows;
+    qzo::app::catalog().Provide<qzo::connection::SvcRunInSQLWindow>(
+        [&](TqzDBForm* form, const QString& sql) {
+            EXPECT_EQ(form, cw);
+            windows << sql;
+        });
+    command("win", "SELECT * FROM &2 &1.&0", false, true);
+    {
+        qzo::test::ScriptedResponder responder;  // no completion message
+        cw->ObjectActions()->UserCommandClick("win");
+    }
+    EXPECT_EQ(windows, QStringList({"SELECT * FROM TABLE HR.A", "SELECT * FROM TABLE HR.B",
+                                    "SELECT * FROM TABLE HR.C"}));
+    command("v3", "DROP TABLE &NAME", false, false, "3");
+    command("nover", "DROP TABLE &NAME", false, false, "");
+    qzo::test::ScriptedResponder responder;
+    cw->ObjectActions()->UserCommandClick("v3");
+    cw->ObjectActions()->UserCommandClick("nover");
+    cw->ObjectActions()->UserCommandClick("missing");
+    EXPECT_TRUE(ran("DROP").isEmpty());
+}
