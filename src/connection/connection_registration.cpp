@@ -6,10 +6,12 @@
 #include "app/services.h"
 #include "connection/client_discovery.h"
 #include "connection/logon_dialog.h"
+#include "connection/object_actions.h"
 #include "connection/object_window.h"
 #include "db/oci/oci_driver.h"
 #include "platform/application.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
 
 TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
@@ -78,6 +80,13 @@ void RegisterConnection() {
     c.Provide<SvcSetReportList>([](TqzDBForm*) {});
     c.Provide<SvcSetShortCut>([](TqzDBForm*) {});
     c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
+
+    // A user command of the main window's menu runs on the connection window in
+    // front; the item's caption names the command file.
+    c.Provide<SvcUserCommandClick>([](TqzDBForm* cw, QAction* item) {
+        if (auto* window = qobject_cast<TfrmObject*>(cw); window && item)
+            window->ObjectActions()->UserCommandClick(item->text());
+    });
 
     // What the privilege and cross-reference frames ask of the connection window.
     c.Provide<SvcDBAMode>([](const TqzDBForm* cw) {

@@ -590,7 +590,8 @@ void TObjectActions::actScriptExecute() {
         [&](const TScriptEntry& e) {
             if (nameTable.trimmed().isEmpty())
                 return QString();
-            return firstValue(ScriptNameQuery(nameTable), {e.schema, e.name, GetObjectTypeName(e.code)}).second;
+            return firstValue(ScriptNameQuery(nameTable), {e.schema, e.name, GetObjectTypeName(e.code)})
+                .second;
         });
     try {
         Walk(true, [&](QTreeWidgetItem* item) {
@@ -621,8 +622,8 @@ void TObjectActions::UserCommandClick(const QString& name) {
     QFile file(UserCommandPath(G_sDataDir, name));
     if (!file.open(QIODevice::ReadOnly) || !ParseUserCommand(file.readAll(), command))
         return;
-    if (command.dialog && ShowMessageBox(name + QStringLiteral(" を実行しますか？"),
-                                         mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+    if (command.dialog &&
+        ShowMessageBox(name + QStringLiteral(" を実行しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const auto& catalog = qzo::app::catalog();
     if (command.sqlWindow && !catalog.Has<SvcRunInSQLWindow>())
@@ -639,7 +640,8 @@ void TObjectActions::UserCommandClick(const QString& name) {
         } catch (const std::exception& e) {
             if (!command.error) {
                 const auto* err = dynamic_cast<const qzo::Error*>(&e);
-                ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") + text,
+                ShowMessageBox((err ? err->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n\n") +
+                                   text,
                                mb::OK | mb::ICONERROR);
                 stop = true;
             }
@@ -725,8 +727,8 @@ void TObjectActions::PrintSelectedObjects() {
         }
         if (print) {
             const QString text = ScriptText(GetObjectTypeCode(item->text(2)), schema, name);
-            qzo::controls::TfrmPrint::PrintSource(schema + u'.' + name, text.split(QRegularExpression(QStringLiteral("\r\n|\n"))),
-                                   true);
+            qzo::controls::TfrmPrint::PrintSource(
+                schema + u'.' + name, text.split(QRegularExpression(QStringLiteral("\r\n|\n"))), true);
             if (!repeated)
                 m_form->FPreSelectedItem << item;
         }
@@ -735,7 +737,8 @@ void TObjectActions::PrintSelectedObjects() {
 }
 
 void TObjectActions::actPrintExecute() {
-    qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"), [this] { PrintSelectedObjects(); });
+    qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"),
+                                         [this] { PrintSelectedObjects(); });
     m_form->FPreSelectedItem.clear();
 }
 

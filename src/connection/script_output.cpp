@@ -103,8 +103,9 @@ void TScriptOutput::Append(const QString& path, const QString& text) {
 bool TScriptOutput::Add(const TScriptEntry& e) {
     if (!InScriptSet(e.code))
         return false;
-    const QString name = m_options.oneScript ? QString()
-                                             : ScriptFileName(e, m_options.dir, m_scriptName ? m_scriptName(e) : QString());
+    const QString name = m_options.oneScript
+                             ? QString()
+                             : ScriptFileName(e, m_options.dir, m_scriptName ? m_scriptName(e) : QString());
     Append(ScriptFilePath(m_options, e, name), m_script(e));
     if (m_options.grant && e.code != kMViewLog)
         Append(GrantFilePath(m_options, e, name), m_grants(e));

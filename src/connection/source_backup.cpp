@@ -51,11 +51,11 @@ QStringList SplitReference(const QString& ref) {
 TBackupSettings BackupSettings(bool after) {
     TBackupSettings s;
     if (after) {
-        s = {G_Option.SaveAfterSrc, G_Option.SaveAfterSrcDialog, G_Option.SaveAfterSrcRenum,
-             G_Option.SaveAfterSrcHead, G_Option.SaveAfterSrcDir, G_Option.SaveAfterSrcRenumMax};
+        s = {G_Option.SaveAfterSrc,     G_Option.SaveAfterSrcDialog, G_Option.SaveAfterSrcRenum,
+             G_Option.SaveAfterSrcHead, G_Option.SaveAfterSrcDir,    G_Option.SaveAfterSrcRenumMax};
     } else {
-        s = {G_Option.SaveBeforeSrc, G_Option.SaveBeforeSrcDialog, G_Option.SaveBeforeSrcRenum,
-             G_Option.SaveBeforeSrcHead, G_Option.SaveBeforeSrcDir, G_Option.SaveBeforeSrcRenumMax};
+        s = {G_Option.SaveBeforeSrc,     G_Option.SaveBeforeSrcDialog, G_Option.SaveBeforeSrcRenum,
+             G_Option.SaveBeforeSrcHead, G_Option.SaveBeforeSrcDir,    G_Option.SaveBeforeSrcRenumMax};
     }
     return s;
 }
@@ -104,9 +104,11 @@ QString BackupFilePath(const QString& folder, const QString& baseName, bool renu
 QString BackupHeaderLine(const QDateTime& at, bool after) {
     // The program's date-time format: the date and the time format of the options.
     QString format = (G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat) +
-                     u' ' + (G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat);
+                     u' ' +
+                     (G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat);
     return QStringLiteral("-- ") + at.toString(format) +
-           (after ? QStringLiteral(" 変更後ソース") : QStringLiteral(" 変更前ソース")) + QStringLiteral("\r\n");
+           (after ? QStringLiteral(" 変更後ソース") : QStringLiteral(" 変更前ソース")) +
+           QStringLiteral("\r\n");
 }
 
 QString NameTableFor(const QStringList& nameTable, const QString& database) {
@@ -124,11 +126,13 @@ QString ScriptNameQuery(const QString& tableRef) {
     const QString table = ::UnquoteName(parts[1].trimmed());
     // A table reached through a public synonym is written PUBLIC.name, as the
     // option dialog returns it; quoting PUBLIC would look for a user's table.
-    const QString ref = owner.compare(QLatin1String("PUBLIC"), Qt::CaseInsensitive) == 0 && !parts[0].contains(u'"')
-                            ? QStringLiteral("PUBLIC.") + ::QuoteName(table)
-                            : ::QualifyName(owner, table, 1);
+    const QString ref =
+        owner.compare(QLatin1String("PUBLIC"), Qt::CaseInsensitive) == 0 && !parts[0].contains(u'"')
+            ? QStringLiteral("PUBLIC.") + ::QuoteName(table)
+            : ::QualifyName(owner, table, 1);
     return QStringLiteral("SELECT SCRIPT_NAME FROM ") + ref +
-           QStringLiteral(" WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE");
+           QStringLiteral(
+               " WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE");
 }
 
 QString DialogFileName(const QString& chosen, int filterIndex) {

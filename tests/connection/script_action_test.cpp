@@ -30,7 +30,8 @@ protected:
         kind.name = QStringLiteral("TfrmTestScripts");
         kind.objectTypes = {otTable, otSynonym, otIndex};
         kind.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) {
-            return QStringLiteral("-- %1 %2.%3\r\n").arg(GetObjectTypeName(r.objectType), r.schema, r.objectName);
+            return QStringLiteral("-- %1 %2.%3\r\n")
+                .arg(GetObjectTypeName(r.objectType), r.schema, r.objectName);
         };
         qzo::app::catalog().AddWindowKind(kind);
         G_Option.Encoding = 2;
@@ -72,15 +73,19 @@ TEST_F(ScriptActionTest, WritesSelectedScriptsSkippingConstraintIndexesAndJava) 
     add("J", otJavaClass);
     add("EMP", otSynonym);
     add("DEPT", otTable);
-    server->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
-               "AND CONSTRAINT_TYPE in ('P', 'U')")
+    server
+        ->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
+             "AND CONSTRAINT_TYPE in ('P', 'U')")
         .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}}, {{"EMP_PK"}});
-    const QString lookup = "SELECT SCRIPT_NAME FROM PUBLIC.SCRIPT_NAMES WHERE OWNER = :OWNER AND OBJECT_NAME = "
-                           ":OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE";
+    const QString lookup =
+        "SELECT SCRIPT_NAME FROM PUBLIC.SCRIPT_NAMES WHERE OWNER = :OWNER AND OBJECT_NAME = "
+        ":OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE";
     auto& rule = server->on(lookup);
-    rule.returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {}).then().returns(
-        {{"SCRIPT_NAME", FieldType::Varchar2}}, {}).then().returns(
-        {{"SCRIPT_NAME", FieldType::Varchar2}}, {{"dept.ddl"}});
+    rule.returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {})
+        .then()
+        .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {})
+        .then()
+        .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"dept.ddl"}});
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     cw->Action("actScript")->trigger();
@@ -118,8 +123,9 @@ TEST_F(ScriptActionTest, PrintProcedureCalledTwicePrintsTheSameObjectsInOrder) {
     add("EMP_PK", otIndex);
     add("J", otJavaClass);
     add("V1", otView);
-    server->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
-               "AND CONSTRAINT_TYPE in ('P', 'U')")
+    server
+        ->on("SELECT CONSTRAINT_NAME FROM ALL_CONSTRAINTS WHERE OWNER = 'HR' AND CONSTRAINT_NAME = 'EMP_PK' "
+             "AND CONSTRAINT_TYPE in ('P', 'U')")
         .returns({{"CONSTRAINT_NAME", FieldType::Varchar2}}, {{"EMP_PK"}});
     auto* actions = cw->ObjectActions();
     actions->PrintSelectedObjects();  // the preview

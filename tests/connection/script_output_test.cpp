@@ -76,7 +76,8 @@ protected:
     void TearDown() override { G_Option = m_saved; }
     QStringList run(const QList<TScriptEntry>& entries, const QMap<QString, QString>& names = {}) {
         TScriptOutput out(
-            o, [](const TScriptEntry& e) { return QStringLiteral("CREATE %1 %2;\r\n").arg(e.typeName, e.name); },
+            o,
+            [](const TScriptEntry& e) { return QStringLiteral("CREATE %1 %2;\r\n").arg(e.typeName, e.name); },
             [](const TScriptEntry& e) { return QStringLiteral("GRANT SELECT ON %1 TO X;\r\n").arg(e.name); },
             [&](const TScriptEntry& e) { return names.value(e.name); });
         QStringList skipped;
@@ -115,13 +116,16 @@ TEST_F(ScriptOutputRun, GrantFileModesNameTableAndMViewLog) {
     EXPECT_EQ(readAll(at("EMP.SQL")), QByteArray("CREATE TABLE EMP;\r\n"));
     EXPECT_EQ(readAll(at("dept_create.ddl")), QByteArray("CREATE TABLE DEPT;\r\n"));
     EXPECT_EQ(readAll(at("MLOG.SQL")), QByteArray("CREATE MATERIALIZED VIEW LOG MLOG;\r\n"));
-    EXPECT_EQ(readAll(at("_GRANT.SQL")), QByteArray("GRANT SELECT ON EMP TO X;\r\nGRANT SELECT ON DEPT TO X;\r\n"));
+    EXPECT_EQ(readAll(at("_GRANT.SQL")),
+              QByteArray("GRANT SELECT ON EMP TO X;\r\nGRANT SELECT ON DEPT TO X;\r\n"));
 
     o.grantMode = 1;
     o.dir = true;
     G_Option.Encoding = 3;
     run({kPkgBody});
-    const auto utf16 = [](const QString& s) { return qzo::platform::encodeText(s, qzo::platform::TextEncoding::Utf16LE).bytes; };
+    const auto utf16 = [](const QString& s) {
+        return qzo::platform::encodeText(s, qzo::platform::TextEncoding::Utf16LE).bytes;
+    };
     EXPECT_EQ(readAll(at("HR/PACKAGE BODY/PKG.SQL")), utf16("CREATE PACKAGE BODY PKG;\r\n"));
     EXPECT_EQ(readAll(at("HR/GRANT/PKG.SQL")), utf16("GRANT SELECT ON PKG TO X;\r\n"));
 }

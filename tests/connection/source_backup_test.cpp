@@ -81,12 +81,14 @@ TEST(SourceBackupNames, NameTableQueryAndDialogExtensions) {
     EXPECT_EQ(NameTableFor(table, "orcl"), QStringLiteral("HR.SCRIPT_NAMES"));
     EXPECT_EQ(NameTableFor(table, "TEST"), QStringLiteral("APP.\"my names\""));
     EXPECT_EQ(NameTableFor(table, "PROD"), QString());
-    const QString where = " WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE";
+    const QString where =
+        " WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE";
     EXPECT_EQ(ScriptNameQuery("HR.SCRIPT_NAMES"), "SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES" + where);
     EXPECT_EQ(ScriptNameQuery("public.SCRIPT_NAMES"), "SELECT SCRIPT_NAME FROM PUBLIC.SCRIPT_NAMES" + where);
     EXPECT_EQ(ScriptNameQuery("SCRIPT_NAMES"), "SELECT SCRIPT_NAME FROM SCRIPT_NAMES" + where);
     EXPECT_EQ(ScriptNameQuery("APP.\"my names\""), "SELECT SCRIPT_NAME FROM APP.\"my names\"" + where);
-    EXPECT_EQ(ScriptNameQuery("HR.T; DROP TABLE X"), "SELECT SCRIPT_NAME FROM HR.\"T; DROP TABLE X\"" + where);
+    EXPECT_EQ(ScriptNameQuery("HR.T; DROP TABLE X"),
+              "SELECT SCRIPT_NAME FROM HR.\"T; DROP TABLE X\"" + where);
 
     EXPECT_EQ(DialogFileName("/d/emp", 1), QStringLiteral("/d/emp.txt"));
     EXPECT_EQ(DialogFileName("/d/emp", 0), QStringLiteral("/d/emp.sql"));
@@ -105,7 +107,8 @@ protected:
         table.name = QStringLiteral("TfrmTestTable");
         table.objectTypes = {otTable, otPackageBody};
         table.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) {
-            return QStringLiteral("CREATE TABLE %1.%2 (名前 VARCHAR2(10))\r\n/\r\n").arg(r.schema, r.objectName);
+            return QStringLiteral("CREATE TABLE %1.%2 (名前 VARCHAR2(10))\r\n/\r\n")
+                .arg(r.schema, r.objectName);
         };
         qzo::app::catalog().AddWindowKind(table);
         G_Option.SaveBeforeSrc = true;
@@ -154,8 +157,9 @@ TEST_F(SourceBackupTest, ScriptNameFromTheNameTableIsSanitisedAndUnnumberedRepla
     G_ScriptOption.NameTable = {cw->DatabaseName() + "=HR.SCRIPT_NAMES"};
     G_Option.SaveBeforeSrcRenum = false;
     G_Option.SaveBeforeSrcHead = false;
-    server->on("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME "
-               "AND OBJECT_TYPE = :OBJECT_TYPE")
+    server
+        ->on("SELECT SCRIPT_NAME FROM HR.SCRIPT_NAMES WHERE OWNER = :OWNER AND OBJECT_NAME = :OBJECT_NAME "
+             "AND OBJECT_TYPE = :OBJECT_TYPE")
         .returns({{"SCRIPT_NAME", FieldType::Varchar2}}, {{"../../pkg_main"}});
     TSourceBackup backup(cw);
     const QString path = backup.Save(false, "..", "PKG", otPackageBody, at);

@@ -72,9 +72,9 @@ TEST_F(UserCommandRunTest, PerObjectRunIgnoresErrorsWhenAskedAndLeavesFailuresSe
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     cw->ObjectActions()->UserCommandClick("an");
-    EXPECT_EQ(ran("ANALYZE"), QStringList({"ANALYZE TABLE HR.A COMPUTE STATISTICS",
-                                           "ANALYZE TABLE HR.B COMPUTE STATISTICS",
-                                           "ANALYZE TABLE HR.C COMPUTE STATISTICS"}));
+    EXPECT_EQ(ran("ANALYZE"),
+              QStringList({"ANALYZE TABLE HR.A COMPUTE STATISTICS", "ANALYZE TABLE HR.B COMPUTE STATISTICS",
+                           "ANALYZE TABLE HR.C COMPUTE STATISTICS"}));
     EXPECT_EQ(selected(), QStringList{"B"});
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("コマンドを実行しました。"));
@@ -95,11 +95,10 @@ TEST_F(UserCommandRunTest, ErrorStopsWithItsTextWhenNotIgnored) {
 
 TEST_F(UserCommandRunTest, SqlWindowPerObjectAndRefusedFilesRunNothing) {
     QStringList windows;
-    qzo::app::catalog().Provide<qzo::connection::SvcRunInSQLWindow>(
-        [&](TqzDBForm* form, const QString& sql) {
-            EXPECT_EQ(form, cw);
-            windows << sql;
-        });
+    qzo::app::catalog().Provide<qzo::connection::SvcRunInSQLWindow>([&](TqzDBForm* form, const QString& sql) {
+        EXPECT_EQ(form, cw);
+        windows << sql;
+    });
     command("win", "SELECT * FROM &2 &1.&0", false, true);
     {
         qzo::test::ScriptedResponder responder;  // no completion message

@@ -25,7 +25,8 @@ TEST(UserCommandPlaceholders, ReplacedOnceInTheirOrder) {
     for (const Case& c : cases)
         EXPECT_EQ(ReplacePlaceholders(c.sql, cols), QString::fromUtf8(c.expected)) << c.sql;
     // values are not looked at again
-    EXPECT_EQ(ReplacePlaceholders("&NAME/&OWNER", {"A&1&OWNER", "B&NAME"}), QStringLiteral("A&1&OWNER/B&NAME"));
+    EXPECT_EQ(ReplacePlaceholders("&NAME/&OWNER", {"A&1&OWNER", "B&NAME"}),
+              QStringLiteral("A&1&OWNER/B&NAME"));
     // the last column is reachable too
     EXPECT_EQ(ReplacePlaceholders("&2", {"N", "O", "LAST"}), QStringLiteral("LAST"));
 }
