@@ -1183,17 +1183,21 @@ void TfraMemo::L_prcSetObjectTree() {
     UpdateActions();
 }
 
+bool TfraMemo::ConfirmShownSchemas(int index) {
+    if (index != 2 || !L_wOwnerForm)
+        return true;
+    auto& c = qzo::app::catalog();
+    if (!c.Has<SvcShownSchemas>())
+        return true;
+    QStringList users;
+    L_wOwnerForm->GetUser(users, true);
+    return c.Get<SvcShownSchemas>()(L_wOwnerForm, L_wOwnerForm->DatabaseName(), users);
+}
+
 void TfraMemo::cmbTreeSelect(int index) {
-    if (index == 2 && L_wOwnerForm) {
-        auto& c = qzo::app::catalog();
-        if (c.Has<SvcShownSchemas>()) {
-            QStringList users;
-            L_wOwnerForm->GetUser(users, true);
-            if (!c.Get<SvcShownSchemas>()(L_wOwnerForm, L_wOwnerForm->DatabaseName(), users)) {
-                cmbTree->setCurrentIndex(L_nSchemaDisp);
-                return;
-            }
-        }
+    if (!ConfirmShownSchemas(index)) {
+        cmbTree->setCurrentIndex(L_nSchemaDisp);
+        return;
     }
     L_prcSetObjectTree();
     L_nSchemaDisp = cmbTree->currentIndex();
@@ -1544,15 +1548,8 @@ void TfraMemo::SearchClicked() {
 }
 
 void TfraMemo::cmbListSelect(int index) {
-    if (index == 2 && L_wOwnerForm) {
-        auto& c = qzo::app::catalog();
-        if (c.Has<SvcShownSchemas>()) {
-            QStringList users;
-            L_wOwnerForm->GetUser(users, true);
-            if (!c.Get<SvcShownSchemas>()(L_wOwnerForm, L_wOwnerForm->DatabaseName(), users))
-                return;
-        }
-    }
+    if (!ConfirmShownSchemas(index))
+        return;
     L_prcSetObjectTree();
     cmbList->setFocus();
 }

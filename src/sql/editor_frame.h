@@ -211,6 +211,8 @@ private:
     bool WriteFile(const QString& path, bool overwriteSave);
 
     QStringList CollectSchemas(int scope);
+    // "設定" (index 2) shows the shown-schemas dialog; false when the user cancelled it.
+    bool ConfirmShownSchemas(int index);
     void cmbTreeSelect(int index);
     void cmbListSelect(int index);
     void trvObjectExpanding(QTreeWidgetItem* node);
