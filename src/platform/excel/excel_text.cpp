@@ -150,6 +150,22 @@ QString unescapeCellText(const QString& text) {
 
 namespace {
 
+// The index of the quote that closes the quoted run starting at `open` (a doubled
+// quote stands for itself), or the text's end when it is not closed.
+qsizetype closingQuote(const QString& text, qsizetype open, QChar quote) {
+    const qsizetype n = text.size();
+    qsizetype j = open + 1;
+    while (j < n) {
+        if (text[j] != quote)
+            ++j;
+        else if (j + 1 < n && text[j + 1] == quote)
+            j += 2;
+        else
+            break;
+    }
+    return j;
+}
+
 bool nameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'\\';
 }
@@ -165,34 +181,8 @@ QString shiftFormula(const QString& formula, int rows, int columns) {
     qsizetype i = 0;
     while (i < n) {
         const QChar c = formula[i];
-        if (c == u'"') {  // string literal
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (formula[j] == u'"') {
-                    if (j + 1 < n && formula[j + 1] == u'"')
-                        j += 2;
-                    else
-                        break;
-                } else {
-                    ++j;
-                }
-            }
-            out.append(formula.mid(i, j + 1 - i));
-            i = j + 1;
-            continue;
-        }
-        if (c == u'\'') {  // quoted sheet name
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (formula[j] == u'\'') {
-                    if (j + 1 < n && formula[j + 1] == u'\'')
-                        j += 2;
-                    else
-                        break;
-                } else {
-                    ++j;
-                }
-            }
+        if (c == u'"' || c == u'\'') {  // a string literal or a quoted sheet name stays as it is
+            const qsizetype j = closingQuote(formula, i, c);
             out.append(formula.mid(i, j + 1 - i));
             i = j + 1;
             continue;
@@ -268,17 +258,7 @@ QString renameSheetInFormula(const QString& formula, const QString& oldName, con
     while (i < n) {
         const QChar c = formula[i];
         if (c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (formula[j] == u'"') {
-                    if (j + 1 < n && formula[j + 1] == u'"')
-                        j += 2;
-                    else
-                        break;
-                } else {
-                    ++j;
-                }
-            }
+            const qsizetype j = closingQuote(formula, i, u'"');
             out.append(formula.mid(i, j + 1 - i));
             i = j + 1;
             continue;
