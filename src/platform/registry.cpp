@@ -26,7 +26,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qzo::platform {
@@ -293,33 +292,6 @@ bool nodeFromJson(const QJsonObject& o, Node* node, int depth) {
 
 // What identifies one version of a file: every write replaces the file by a rename,
 // so a file that still has the same identity still has the same contents.
-struct FileStamp {
-    bool valid = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 modified = 0, changed = 0;
-
-    static FileStamp of(const struct stat& st) {
-        FileStamp s;
-        s.valid = true;
-        s.device = st.st_dev;
-        s.inode = st.st_ino;
-        s.size = st.st_size;
-        s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-        return s;
-    }
-    static FileStamp ofPath(const QString& path) {
-        struct stat st {};
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? of(st) : FileStamp{};
-    }
-    bool operator==(const FileStamp& o) const {
-        return valid && o.valid && device == o.device && inode == o.inode && size == o.size &&
-               modified == o.modified && changed == o.changed;
-    }
-};
-
 // An exclusive lock on "<file>.lock" for the time one process merges its changes
 // into the file and replaces it. flock() locks belong to the open file, so two
 // stores in one process exclude each other as two processes do.
@@ -365,7 +337,6 @@ struct RegistryStore::Impl {
     struct RootState {
         std::unique_ptr<Node> node;  // what this process sees
         std::unique_ptr<Node> base;  // the file as this process last read or wrote it
-        FileStamp stamp;             // of that version of the file
         bool loaded = false;
         bool dirty = false;
     } roots[2];
@@ -413,14 +384,19 @@ struct RegistryStore::Impl {
 
     enum class ReadOutcome { Missing, Read, Unreadable };
 
-    // Reads the file as it is now into `into`, with the identity of the version read.
-    ReadOutcome read(RegRoot r, Node* into, FileStamp* stamp) {
-        QFile f(file(r));
-        if (!f.open(QIODevice::ReadOnly))
-            return f.exists() ? ReadOutcome::Unreadable : ReadOutcome::Missing;
-        struct stat st {};
-        if (::fstat(f.handle(), &st) == 0)
-            *stamp = FileStamp::of(st);
+    // Reads the file as it is now into `into`.
+    ReadOutcome read(RegRoot r, Node* into) {
+        // Missing is told by the open itself: asking afterwards whether the file
+        // exists would call a file another process has just created unreadable, and
+        // set the good settings aside.
+        const int fd = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+        QFile f;
+        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return ReadOutcome::Unreadable;
+        }
         QJsonParseError err{};
         const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
         if (f.error() != QFileDevice::NoError || err.error != QJsonParseError::NoError || !doc.isObject())
@@ -444,13 +420,9 @@ struct RegistryStore::Impl {
 
     void load(RegRoot r, RootState& s) {
         auto node = std::make_unique<Node>();
-        FileStamp stamp;
-        switch (read(r, node.get(), &stamp)) {
+        switch (read(r, node.get())) {
         case ReadOutcome::Missing: return;
-        case ReadOutcome::Read:
-            s.node = std::move(node);
-            s.stamp = stamp;
-            return;
+        case ReadOutcome::Read: s.node = std::move(node); return;
         case ReadOutcome::Unreadable:
             // Go on with defaults.
             setAside(r);
@@ -509,18 +481,17 @@ struct RegistryStore::Impl {
         }
 
         // Apply this process's changes to the file as it is now: another process may
-        // have written other values since this one last read or wrote it.
+        // have written other values since this one last read or wrote it. The file is
+        // always read again: an inode, size and time stamp can all repeat when two
+        // other processes replace the file within one clock tick.
         std::unique_ptr<Node> merged;
-        if (!(FileStamp::ofPath(path) == s.stamp)) {
-            auto disk = std::make_unique<Node>();
-            FileStamp stamp;
-            switch (read(r, disk.get(), &stamp)) {
-            case ReadOutcome::Read: merged = mergeNode(s.base.get(), s.node.get(), disk.get()); break;
-            case ReadOutcome::Unreadable: setAside(r); break;
-            case ReadOutcome::Missing:
-                // Nothing to merge with: what this process holds is all there is.
-                break;
-            }
+        auto disk = std::make_unique<Node>();
+        switch (read(r, disk.get())) {
+        case ReadOutcome::Read: merged = mergeNode(s.base.get(), s.node.get(), disk.get()); break;
+        case ReadOutcome::Unreadable: setAside(r); break;
+        case ReadOutcome::Missing:
+            // Nothing to merge with: what this process holds is all there is.
+            break;
         }
         const Node& out = merged ? *merged : *s.node;
 
@@ -536,7 +507,6 @@ struct RegistryStore::Impl {
         if (merged)
             s.node = std::move(merged);
         s.base = s.node->clone();
-        s.stamp = FileStamp::ofPath(path);
         s.dirty = false;
         return true;
     }
