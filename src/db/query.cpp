@@ -6,6 +6,16 @@
 
 namespace qzo::db {
 
+namespace {
+// A result's description and first rows, read in the same call of the driver as
+// the execution (or the cursor's opening).
+struct FirstRows {
+    std::vector<ColumnInfo> columns;
+    std::shared_ptr<RowBlock> block;
+    bool more = false;
+};
+}  // namespace
+
 Query::Query(Connection* connection) {
     SetConnection(connection);
 }
@@ -134,6 +144,7 @@ void Query::readBack(const std::vector<Bind>& binds) {
         Param& p = *m_params[i];
         if (p.ParamType() == ParamDirection::In)
             continue;
+        p.m_cursor = binds[i].cursor;
         for (size_t k = 0; k < binds[i].values.size() && k < p.m_values.size(); ++k)
             p.m_values[k] = binds[i].values[k];
     }
@@ -160,12 +171,7 @@ void Query::Open() {
         GetCommandKind() != CommandKind::Other)
         throw EDatabaseError(QStringLiteral("Cannot open a command that does not return a result set."));
     // The statement, its description and the first rows in one call of the driver.
-    struct First {
-        std::vector<ColumnInfo> columns;
-        std::shared_ptr<RowBlock> block;
-        bool more = false;
-    };
-    auto first = std::make_shared<First>();
+    auto first = std::make_shared<FirstRows>();
     ExecResult r =
         run(1, [first, rowsetSize = m_rowsetSize](DriverStatement& stmt, const ExecResult& result) {
             first->columns = stmt.describe();
@@ -174,16 +180,40 @@ void Query::Open() {
             first->more = result.hasResultSet ? stmt.fetch(*first->block, rowsetSize) : false;
         });
     m_rowsAffected = r.rowsAffected;
-    m_columns = std::move(first->columns);
+    takeFirstRows(std::move(first->columns), std::move(first->block), first->more);
+    m_connection->statementDone(GetCommandKind());
+}
+
+void Query::takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBlock> block, bool more) {
+    m_columns = std::move(columns);
     m_fields.clear();
     for (size_t i = 0; i < m_columns.size(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
-    m_block = std::move(first->block);
-    m_moreRows = first->more;
+    m_block = std::move(block);
+    m_moreRows = more;
     m_row = 0;
     m_eof = m_block->rowCount() == 0;
     m_active = true;
-    m_connection->statementDone(GetCommandKind());
+}
+
+void Query::OpenCursor(Param& cursor) {
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("The query has no connection."));
+    std::shared_ptr<DriverStatement> stmt = std::exchange(cursor.m_cursor, nullptr);
+    if (!stmt)
+        throw EDatabaseError(QStringLiteral("Parameter '%1' holds no open cursor.").arg(cursor.Name()));
+    Close();
+    Unprepare();
+    m_sql.clear();
+    m_stmt = stmt;
+    auto first = std::make_shared<FirstRows>();
+    m_connection->runCall([stmt, first, rowsetSize = m_rowsetSize] {
+        first->columns = stmt->describe();
+        first->block = std::make_shared<RowBlock>(int(first->columns.size()));
+        first->block->reserveRows(rowsetSize);
+        first->more = stmt->fetch(*first->block, rowsetSize);
+    });
+    takeFirstRows(std::move(first->columns), std::move(first->block), first->more);
 }
 
 void Query::Close() {

@@ -58,6 +58,11 @@ public:
     const db::Value& Values(int i) const { return m_values.at(size_t(i)); }
     void SetValues(int i, const db::Value& v) { m_values.at(size_t(i)) = v; }
 
+    // A REF CURSOR bound OUT (DataType Cursor): after the execution, the cursor
+    // the statement opened, for Query::OpenCursor; null before and when the
+    // driver returns none.
+    std::shared_ptr<DriverStatement> Cursor() const { return m_cursor; }
+
 private:
     friend class Query;
     void set(const db::Value& v, FieldType t) {
@@ -70,6 +75,7 @@ private:
     FieldType m_type = FieldType::Unknown;
     int m_size = 0;
     std::vector<db::Value> m_values;
+    std::shared_ptr<DriverStatement> m_cursor;
 };
 
 // Where a field reads its current value: the query's current row, or a data
@@ -156,6 +162,10 @@ public:
     bool Prepared() const { return m_stmt != nullptr; }
 
     void Open();
+    // Reads the rows of a REF CURSOR another query's execution returned in the
+    // parameter `cursor` (of that query, on this query's connection) as if this
+    // query had opened them. The cursor is this query's from then on.
+    void OpenCursor(Param& cursor);
     void Close();
     bool Active() const { return m_active; }
     // Runs a statement without result set (DML, DDL, PL/SQL). A query text is
@@ -195,6 +205,7 @@ private:
     ExecResult run(int iterations, const std::function<void(DriverStatement&, const ExecResult&)>& then = {});
     bool fetchInto(const std::shared_ptr<RowBlock>& block);
     void rescanParams();
+    void takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBlock> block, bool more);
 
     Connection* m_connection = nullptr;
     QString m_sql;

@@ -314,22 +314,35 @@ TEST_F(OciTest, ValuesTheDriverCannotSendAreRefusedBeforeTheServerSeesThem) {
     }
 }
 
-TEST_F(OciTest, AValueLongerThanTheDriverReadsIsAnErrorNotACutValue) {
+TEST_F(OciTest, LongValuesOfAnyLengthComeBackWholeAcrossBatches) {
     if (real())
-        GTEST_SKIP() << "needs a LONG column of more than 64 KB";
-    const QString sql = QStringLiteral("SELECT TEXT FROM USER_VIEWS");
-    server.on(sql).returns({{"TEXT", FieldType::Long, 0}},
-                           {{Value("short")}, {Value(QString(70000, QLatin1Char('x')))}});
+        GTEST_SKIP() << "needs LONG and LONG RAW columns of several megabytes";
+    const QString sql = QStringLiteral("SELECT TEXT, IMAGE FROM BIG_VIEWS");
+    // Around the first piece's size, several pieces, and a long run of rows so that
+    // more than one batch is fetched; NULLs between them.
+    const QList<int> lengths = {0, 1, 65535, 65536, 65537, 200000, 3 * 1024 * 1024 + 7};
+    std::vector<std::vector<Value>> rows;
+    for (int i = 0; i < 40; ++i) {
+        const int n = lengths[i % lengths.size()];
+        QString text;
+        text.reserve(n);
+        for (int k = 0; k < n; ++k)
+            text += QChar(k % 97 == 0 ? u'日' : char16_t(u'a' + k % 26));
+        rows.push_back({n ? Value(text) : Value(), n ? Value(QByteArray(n, char('A' + i % 7))) : Value()});
+    }
+    server.on(sql).returns({{"TEXT", FieldType::Long, 0}, {"IMAGE", FieldType::LongRaw, 0}}, rows);
     auto c = logon();
     Query q(c.get());
     q.SetSQL(sql);
-    try {
-        q.Open();
-        DataSet ds(q);
-        ds.FetchAll();
-        FAIL() << "a cut value was accepted";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("TEXT"))) << e.message().toStdString();
+    q.Open();
+    DataSet ds(q);
+    ds.FetchAll();
+    ASSERT_EQ(ds.RecordCount(), 40);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ds.value(i, 0).isNull(), rows[size_t(i)][0].isNull());
+        EXPECT_EQ(ds.value(i, 0).toString(), rows[size_t(i)][0].toString());
+        EXPECT_EQ(ds.value(i, 1).toBytes(), rows[size_t(i)][1].toBytes());
     }
 }
 
@@ -394,6 +407,40 @@ TEST_F(OciTest, ARefCursorBoundOutIsFetchedLikeAQuery) {
     binds[0].direction = ParamDirection::In;
     auto again = session->prepare(open);
     EXPECT_THROW(again->execute(binds, 1), EDatabaseError);
+}
+
+TEST_F(OciTest, AQueryReadsTheRefCursorAnotherQueryReturned) {
+    const QString query = QStringLiteral("SELECT OBJECT_NAME FROM USER_OBJECTS");
+    const QString open = QStringLiteral("BEGIN OPEN :RC FOR ") + query + QStringLiteral("; END;");
+    server.on(open).setsOut("RC", Value(query));
+    std::vector<std::vector<Value>> rows;
+    for (int i = 1; i <= 120; ++i)
+        rows.push_back({Value(QStringLiteral("T%1").arg(i))});
+    server.on(query).returns({{"OBJECT_NAME", FieldType::Varchar2, 128}}, rows);
+    auto c = logon();
+    Query proc(c.get());
+    proc.SetSQL(open);
+    Param& rc = proc.ParamByName(QStringLiteral("RC"));
+    rc.SetParamType(ParamDirection::Out);
+    rc.SetDataType(FieldType::Cursor);
+    Query reader(c.get());
+    EXPECT_THROW(reader.OpenCursor(rc), EDatabaseError) << "nothing executed yet";
+    proc.ExecSQL();
+    ASSERT_TRUE(rc.Cursor());
+
+    reader.SetRowsetSize(50);  // three fetches
+    reader.OpenCursor(rc);
+    EXPECT_FALSE(rc.Cursor()) << "the cursor now belongs to the reading query";
+    ASSERT_EQ(reader.FieldCount(), 1);
+    EXPECT_EQ(reader.Fields(0).FieldName(), QStringLiteral("OBJECT_NAME"));
+    QStringList names;
+    for (; !reader.Eof(); reader.Next())
+        names << reader.Fields(0).AsString();
+    ASSERT_EQ(names.size(), 120);
+    EXPECT_EQ(names.first(), QStringLiteral("T1"));
+    EXPECT_EQ(names.last(), QStringLiteral("T120"));
+    reader.Close();
+    EXPECT_THROW(reader.OpenCursor(rc), EDatabaseError) << "a cursor is read once";
 }
 
 TEST_F(OciTest, NationalTextTravelsInTheNationalForm) {

@@ -100,12 +100,14 @@ TEST_F(CatalogCompleteness, EveryCommandOfTheMenusAndBarsIsInTheCatalog) {
     // Every placement names a menu and a tool bar the main window has, so a
     // command that gets built lands where it asks.
     for (const qzo::app::TCommand* command : catalog().Commands()) {
-        for (const QString& menu : command->menus)
+        for (const QString& menu : command->menus) {
             EXPECT_TRUE(main->findChild<QMenu*>(menu))
                 << command->name.toStdString() << ": " << menu.toStdString();
-        if (!command->toolBar.isEmpty())
+        }
+        if (!command->toolBar.isEmpty()) {
             EXPECT_TRUE(main->Bar(command->toolBar))
                 << command->name.toStdString() << ": " << command->toolBar.toStdString();
+        }
     }
 }
 

@@ -38,6 +38,12 @@ constexpr ub4 DESCRIBE_ONLY = 0x10;
 constexpr ub4 COMMIT_ON_SUCCESS = 0x20;
 constexpr ub4 STMT_SCROLLABLE_READONLY = 0x08;
 constexpr ub2 FETCH_NEXT = 0x02;
+constexpr ub4 DYNAMIC_FETCH = 0x02;
+
+// Pieces of a value read through a define callback
+constexpr sb4 CONTINUE = -24200;
+constexpr ub1 FIRST_PIECE = 1;
+constexpr ub1 NEXT_PIECE = 2;
 constexpr ub4 DATA_AT_EXEC = 0x02;
 
 // Credentials and privileged logons
@@ -176,6 +182,11 @@ using FnStmtFetch2 = sword (*)(void* stmtp, void* errhp, ub4 nrows, ub2 orientat
 using FnParamGet = sword (*)(const void* hndlp, ub4 htype, void* errhp, void** parmdpp, ub4 pos);
 using FnDefineByPos = sword (*)(void* stmtp, void** defnpp, void* errhp, ub4 position, void* valuep,
                                 sb4 value_sz, ub2 dty, void* indp, ub2* rlenp, ub2* rcodep, ub4 mode);
+// Called before each piece of a dynamically defined column: hands out the buffer
+// for the piece and where its length, indicator and return code go.
+using CallbackDefine = sb4 (*)(void* octxp, void* defnp, ub4 iter, void** bufpp, ub4** alenp, ub1* piecep,
+                               void** indpp, ub2** rcodepp);
+using FnDefineDynamic = sword (*)(void* defnp, void* errhp, void* octxp, CallbackDefine ocbfp);
 using FnBindByName = sword (*)(void* stmtp, void** bindpp, void* errhp, const OraText* placeholder,
                                sb4 placeh_len, void* valuep, sb4 value_sz, ub2 dty, void* indp, ub2* alenp,
                                ub2* rcodep, ub4 maxarr_len, ub4* curelep, ub4 mode);

@@ -15,7 +15,8 @@ namespace qzo::db::oci {
 namespace {
 
 constexpr int kPrefetchRows = 100;
-constexpr int kLongSize = 65535;       // LONG and LONG RAW values, read and bound in one piece
+constexpr int kLongSize = 65535;       // LONG and LONG RAW values bound in one piece
+constexpr ub4 kLongPiece = 65536;      // the first piece of a LONG or LONG RAW value read
 constexpr int kLongBatch = 16;         // rows per fetch when such a column is present
 constexpr int kOutTextSize = 32767;    // OUT text and RAW binds without a size
 constexpr int kIntervalTextSize = 64;  // intervals as text
@@ -356,7 +357,39 @@ struct Column {
     std::vector<ub2> rcode;
     std::vector<void*> descriptors;
     ub4 descriptorType = 0;
+    // LONG and LONG RAW are read piece by piece into a buffer per row that grows
+    // to the value's length: no size limit and no cut value.
+    bool dynamic = false;
+    std::vector<QByteArray> pieces;
+    std::vector<ub4> pieceLen;  // the length of the piece being read
+    std::vector<ub4> total;     // the length of the pieces before it
 };
+
+// Hands the client the room for the next piece of a row's LONG value, doubling
+// the buffer as the value grows.
+sb4 longPiece(void* ctx, void*, ub4 iter, void** bufpp, ub4** alenp, ub1* piecep, void** indpp,
+              ub2** rcodepp) {
+    Column& c = *static_cast<Column*>(ctx);
+    const size_t r = iter;
+    if (r >= c.pieces.size())
+        return ERROR;
+    if (*piecep == ONE_PIECE || *piecep == FIRST_PIECE)
+        c.total[r] = 0;
+    else
+        c.total[r] += c.pieceLen[r];
+    const ub4 room = std::max(kLongPiece, c.total[r]);
+    QByteArray& buf = c.pieces[r];
+    if (qsizetype(c.total[r]) + qsizetype(room) > buf.size())
+        buf.resize(qsizetype(c.total[r]) + qsizetype(room));
+    c.pieceLen[r] = room;
+    c.ind[r] = 0;
+    c.rcode[r] = 0;
+    *bufpp = buf.data() + c.total[r];
+    *alenp = &c.pieceLen[r];
+    *indpp = &c.ind[r];
+    *rcodepp = &c.rcode[r];
+    return CONTINUE;
+}
 
 class OciStatement : public DriverStatement {
 public:
@@ -822,8 +855,8 @@ void OciStatement::describeColumns() {
             c.descriptorType = descriptorTypeOf(c.info.type);
             break;
         case FieldType::Raw: c.dty = SQLT_BIN, c.size = std::max<int>(1, dataSize); break;
-        case FieldType::LongRaw: c.dty = SQLT_BIN, c.size = kLongSize; break;
-        case FieldType::Long: c.dty = SQLT_CHR, c.size = kLongSize; break;
+        case FieldType::LongRaw: c.dty = SQLT_LBI, c.size = 0, c.dynamic = true; break;
+        case FieldType::Long: c.dty = SQLT_LNG, c.size = 0, c.dynamic = true; break;
         case FieldType::Clob:
         case FieldType::NClob:
         case FieldType::Blob:
@@ -851,6 +884,17 @@ void OciStatement::defineColumns(int batch) {
         c.ind.assign(size_t(batch), 0);
         c.len.assign(size_t(batch), 0);
         c.rcode.assign(size_t(batch), 0);
+        if (c.dynamic) {
+            c.pieces.assign(size_t(batch), QByteArray());
+            c.pieceLen.assign(size_t(batch), 0);
+            c.total.assign(size_t(batch), 0);
+            void* define = nullptr;
+            m_core->check(lib().DefineByPos(m_stmt, &define, m_core->err, ub4(i + 1), nullptr,
+                                            std::numeric_limits<sb4>::max(), c.dty, nullptr, nullptr, nullptr,
+                                            DYNAMIC_FETCH));
+            m_core->check(lib().DefineDynamic(define, m_core->err, &c, &longPiece));
+            continue;
+        }
         if (c.descriptorType) {
             c.descriptors.assign(size_t(batch), nullptr);
             for (int r = 0; r < batch; ++r) {
@@ -874,6 +918,17 @@ void OciStatement::defineColumns(int batch) {
 void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
     if (col.ind[size_t(row)] == -1) {
         block.setNull(c);
+        return;
+    }
+    if (col.dynamic) {
+        QByteArray& buf = col.pieces[size_t(row)];
+        const qsizetype n = qsizetype(col.total[size_t(row)]) + qsizetype(col.pieceLen[size_t(row)]);
+        if (col.dty == SQLT_LBI)
+            block.setBytes(c, buf.left(n));
+        else
+            setUtf8(block, c, Value::Kind::String, buf.constData(), int(n), m_scratch);
+        if (buf.size() > qsizetype(4 * kLongPiece))
+            buf = QByteArray();  // a huge value's room is not kept for the next rows
         return;
     }
     if (col.ind[size_t(row)] != 0 || col.rcode[size_t(row)] == 1406)
@@ -932,7 +987,7 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     requireOpen();
     bool longColumns = false;
     for (const Column& c : m_columns)
-        longColumns = longColumns || c.size == kLongSize;
+        longColumns = longColumns || c.dynamic;
     const int wanted = std::max(1, longColumns ? std::min(maxRows, kLongBatch) : maxRows);
     if (m_batch < wanted)
         defineColumns(wanted);

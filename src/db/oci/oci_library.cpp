@@ -91,6 +91,7 @@ std::shared_ptr<Library> Library::load(const QString& path) {
     resolve(lib->StmtFetch2, "OCIStmtFetch2");
     resolve(lib->ParamGet, "OCIParamGet");
     resolve(lib->DefineByPos, "OCIDefineByPos");
+    resolve(lib->DefineDynamic, "OCIDefineDynamic");
     resolve(lib->BindByName, "OCIBindByName");
     resolve(lib->TransCommit, "OCITransCommit");
     resolve(lib->TransRollback, "OCITransRollback");

@@ -45,6 +45,7 @@ public:
     FnStmtFetch2 StmtFetch2 = nullptr;
     FnParamGet ParamGet = nullptr;
     FnDefineByPos DefineByPos = nullptr;
+    FnDefineDynamic DefineDynamic = nullptr;
     FnBindByName BindByName = nullptr;
     FnTransCommit TransCommit = nullptr;
     FnTransRollback TransRollback = nullptr;

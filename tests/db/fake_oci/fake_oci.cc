@@ -134,6 +134,11 @@ struct DefineSlot : Handle {
     sb2* ind = nullptr;
     ub2* rlen = nullptr;
     ub2* rcode = nullptr;
+    // A dynamically defined column: each value goes out in pieces, the buffer of
+    // each piece asked of the callback.
+    bool dynamic = false;
+    void* ctx = nullptr;
+    sb4 (*callback)(void*, void*, ub4, void**, ub4**, ub1*, void**, ub2**) = nullptr;
 };
 
 struct Stmt : Handle {
@@ -345,7 +350,51 @@ std::string throughLatin1(const std::string& s) {
 
 // Converts a server value into a define's external type. False with an error
 // for a conversion the fake does not know.
+// A LONG or LONG RAW value handed out piece by piece, as the client does for a
+// dynamically defined column.
+bool writeDynamic(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c, Err* err) {
+    if (!d.callback || (serverType != 8 && serverType != 24)) {
+        err->set({932, "ORA-00932: inconsistent datatypes: the fake client cannot convert this column", -1});
+        return false;
+    }
+    size_t done = 0;
+    ub1 piece = 1;  // first piece
+    do {
+        void* buf = nullptr;
+        ub4* alen = nullptr;
+        void* ind = nullptr;
+        ub2* rcode = nullptr;
+        if (d.callback(d.ctx, &d, ub4(row), &buf, &alen, &piece, &ind, &rcode) != -24200 || !alen ||
+            (!buf && *alen)) {
+            err->set({24343, "ORA-24343: user defined callback error", -1});
+            return false;
+        }
+        if (c.null) {
+            if (ind)
+                *static_cast<sb2*>(ind) = -1;
+            *alen = 0;
+            return true;
+        }
+        const size_t n = std::min<size_t>(*alen, c.bytes.size() - done);
+        if (n == 0 && done < c.bytes.size()) {
+            err->set({24343, "ORA-24343: user defined callback error", -1});
+            return false;
+        }
+        std::memcpy(buf, c.bytes.data() + done, n);
+        *alen = ub4(n);
+        if (ind)
+            *static_cast<sb2*>(ind) = 0;
+        if (rcode)
+            *rcode = 0;
+        done += n;
+        piece = 2;  // next piece
+    } while (done < c.bytes.size());
+    return true;
+}
+
 bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c, Err* err) {
+    if (d.dynamic)
+        return writeDynamic(d, serverType, row, c, err);
     if (c.null) {
         if (d.ind)
             d.ind[row] = -1;
@@ -656,7 +705,7 @@ __attribute__((visibility("default"))) sword OCIBindByName(void* stmtp, void** b
 
 __attribute__((visibility("default"))) sword OCIDefineByPos(void* stmtp, void** defnpp, void* errhp, ub4 pos,
                                                             void* value, sb4 size, ub2 dty, void* ind,
-                                                            ub2* rlen, ub2* rcode, ub4) {
+                                                            ub2* rlen, ub2* rcode, ub4 mode) {
     auto* s = static_cast<Stmt*>(stmtp);
     if (pos < 1 || pos > s->columns.size())
         return fail(errhp, 1007, "ORA-01007: variable not in select list");
@@ -670,8 +719,20 @@ __attribute__((visibility("default"))) sword OCIDefineByPos(void* stmtp, void** 
     d->ind = static_cast<sb2*>(ind);
     d->rlen = rlen;
     d->rcode = rcode;
+    d->dynamic = (mode & 0x02) != 0;
     s->defines[pos - 1] = d;
     *defnpp = d;
+    return SUCCESS;
+}
+
+__attribute__((visibility("default"))) sword OCIDefineDynamic(void* defnp, void* errhp, void* ctx,
+                                                              sb4 (*callback)(void*, void*, ub4, void**,
+                                                                              ub4**, ub1*, void**, ub2**)) {
+    auto* d = static_cast<DefineSlot*>(defnp);
+    if (!d || d->type != HDEFINE || !d->dynamic)
+        return fail(errhp, 24343, "ORA-24343: user defined callback error");
+    d->ctx = ctx;
+    d->callback = callback;
     return SUCCESS;
 }
 
