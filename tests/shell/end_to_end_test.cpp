@@ -1,0 +1,206 @@
+// The whole path a user takes on the first day: the main window's logon command,
+// the logon dialog, the client library found by the discovery and loaded by the
+// client driver, the connection window with its navigator, and a query run on it.
+//
+// Here the client library is the fake one, answered by the scripted server. With
+// QZO_TEST_ORACLE_CONNECT ("user/password@database") and ORACLE_HOME set, the same
+// test logs on to that database through the installed client instead.
+
+#include "app/catalog.h"
+#include "app/catalog_plan.h"
+#include "app/options.h"
+#include "connection/client_discovery.h"
+#include "connection/client_info.h"
+#include "connection/connection_registration.h"
+#include "connection/connection_sql.h"
+#include "connection/logon_dialog.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/register_controls.h"
+#include "controls/tree_view.h"
+#include "db/driver.h"
+#include "db/fake_oci/oci_test_fixture.h"
+#include "db/fake_oci/scripted_backend.h"
+#include "db/oci/oci_driver.h"
+#include "db/query.h"
+#include "editors/editors_registration.h"
+#include "shell/main_window.h"
+#include "sql/sql_registration.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+#include "support/settings_sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+using qzo::db::FieldType;
+
+class EndToEnd : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        m_savedOption = G_Option;
+        G_Option.KeepAliveEnabled = false;
+        m_savedHome = qgetenv("ORACLE_HOME");
+        m_savedTns = qgetenv("TNS_ADMIN");
+        qzo::connection::ClientInfo() = {};
+        qzo::app::RegisterPlanned();
+        qzo::controls::RegisterControls();
+        RegisterConnection();
+        RegisterSql();
+        RegisterEditors();
+        RegisterShell();
+    }
+    void TearDown() override {
+        m_main.reset();
+        m_backend.reset();
+        m_server.reset();
+        qzo::db::DriverRegistry::setDefaultName(m_savedDefault);
+        qzo::connection::ClientInfo() = {};
+        restoreEnv("ORACLE_HOME", m_savedHome);
+        restoreEnv("TNS_ADMIN", m_savedTns);
+        G_Option = m_savedOption;
+        SettingsTest::TearDown();
+    }
+    static void restoreEnv(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    // An Oracle home holding the fake client library under the name an installed
+    // client has, and a tnsnames.ora naming the database.
+    void fakeOracleHome() {
+        const QString home = m_dir.path() + QStringLiteral("/oracle");
+        ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/lib")));
+        ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/network/admin")));
+        const QString lib = home + QStringLiteral("/lib/libclntsh.so.19.1");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QZO_FAKE_OCI_LIBRARY), lib));
+        QFile tns(home + QStringLiteral("/network/admin/tnsnames.ora"));
+        ASSERT_TRUE(tns.open(QIODevice::WriteOnly));
+        tns.write("ORCL = (DESCRIPTION = (ADDRESS = (PROTOCOL = TCP)(HOST = db)(PORT = 1521))"
+                  "(CONNECT_DATA = (SERVICE_NAME = orcl)))\n");
+        tns.close();
+        qputenv("ORACLE_HOME", QFile::encodeName(home));
+        qunsetenv("TNS_ADMIN");
+
+        // The server behind the fake library: the scripted one, reached through
+        // the client driver, which stays the connections' default.
+        m_server = std::make_unique<qzo::test::ScriptedServer>();
+        qzo::db::DriverRegistry::setDefaultName(m_savedDefault);
+        m_backend = std::make_unique<qzo::test::ScriptedBackend>(lib);
+        m_backend->setPassword(QStringLiteral("SCOTT"), QStringLiteral("tiger"));
+        using namespace qzo::connection;
+        m_server->on(kSqlInstanceName).returns({{"INSTANCE_NAME", FieldType::Varchar2, 16}}, {{"orcl1"}});
+        m_server->on(kSqlVersion).returns({{"V", FieldType::Varchar2, 17}}, {{"19.0.0.0.0"}});
+        m_server->on(kSqlDBARole).returns({{"C", FieldType::Number, 22}}, {{0}});
+        m_server->on(kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2, 40}}, {{"37"}});
+        m_server->on(kSqlUserName).returns({{"USERNAME", FieldType::Varchar2, 128}}, {{"SCOTT"}});
+        m_server->on(kSqlDBType)
+            .returns({{"CDB", FieldType::Varchar2, 3}, {"NAME", FieldType::Varchar2, 128}},
+                     {{"NO", nullptr}});
+        m_server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+            .returns({{"USERNAME", FieldType::Varchar2, 128}}, {{"HR"}, {"SCOTT"}});
+        const std::vector<qzo::db::ColumnInfo> objects = {
+            {"OBJECT_TYPE", FieldType::Varchar2, 23}, {"OBJECT_NAME", FieldType::Varchar2, 128},
+            {"OWNER", FieldType::Varchar2, 128},      {"TYPE", FieldType::Varchar2, 23},
+            {"STATUS", FieldType::Varchar2, 1},       {"CREATED", FieldType::Date, 7},
+            {"MODIFIED", FieldType::Date, 7},         {"COMMENTS", FieldType::Varchar2, 4000}};
+        const QDateTime when(QDate(2026, 1, 1), QTime(9, 0));
+        m_server->onFragment(QStringLiteral("B.OBJECT_TYPE LIKE 'TABLE'"))
+            .returns(objects, {{"TABLE", "EMP", "SCOTT", "TABLE", " ", when, when, "社員"},
+                               {"TABLE", "DEPT", "SCOTT", "TABLE", " ", when, when, nullptr}});
+        m_server->on(QStringLiteral("SELECT USER FROM DUAL"))
+            .returns({{"USER", FieldType::Varchar2, 128}}, {{"SCOTT"}});
+    }
+
+    QString m_savedDefault = qzo::db::DriverRegistry::defaultName();
+    std::unique_ptr<qzo::test::ScriptedServer> m_server;
+    std::unique_ptr<qzo::test::ScriptedBackend> m_backend;
+    std::unique_ptr<TfrmMain> m_main;
+    qzo::app::CatalogSnapshot m_keepCatalog;
+
+private:
+    TqzOption m_savedOption;
+    QByteArray m_savedHome, m_savedTns;
+};
+
+TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
+    const bool real = qzo::test::againstRealDatabase();
+    if (!real)
+        fakeOracleHome();
+    const qzo::test::Account account = qzo::test::testAccount();
+
+    m_main = std::make_unique<TfrmMain>();
+    m_main->resize(1000, 700);
+    qzo::test::ScriptedResponder responder;
+    int dialogs = 0;
+    responder.answerDialogOf<qzo::connection::TfrmLogon>([&](qzo::connection::TfrmLogon* d) {
+        ++dialogs;
+        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))->setText(account.user);
+        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtPassword"))->setText(account.password);
+        d->findChild<qzo::controls::TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(account.database);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return d->result();
+    });
+    m_main->actDBLogonExecute();
+    EXPECT_EQ(dialogs, 1) << "a failed logon would have asked again";
+
+    // The client the discovery found is the one the driver loaded.
+    EXPECT_GT(OCIVersion, 0);
+    EXPECT_EQ(qzo::db::oci::OciDriver::instance()->clientLibrary(), OCIDLL);
+    if (!real) {
+        EXPECT_EQ(OCIVersion, 1901000000);
+        EXPECT_TRUE(TNSNamesFile.endsWith(QStringLiteral("/network/admin/tnsnames.ora")));
+        EXPECT_EQ(m_backend->lastPassword(), "tiger");
+    }
+
+    TfrmObject* cw = nullptr;
+    for (QMdiSubWindow* child : m_main->findChild<QMdiArea*>()->subWindowList())
+        if (auto* w = qobject_cast<TfrmObject*>(child->widget()))
+            cw = w;
+    ASSERT_TRUE(cw) << "no connection window";
+    EXPECT_EQ(cw->UserName(), account.user.toUpper());
+
+    // The navigator: the login user's tables.
+    QTreeWidgetItem* tables = nullptr;
+    QTreeWidgetItem* user = cw->lstTree->topLevelItem(0);
+    for (int i = 0; user && i < user->childCount() && !tables; ++i)
+        for (int k = 0; k < user->child(i)->childCount() && !tables; ++k)
+            if (user->child(i)->child(k)->text(0) == QStringLiteral("TABLE"))
+                tables = user->child(i)->child(k);
+    for (int i = 0; user && i < user->childCount() && !tables; ++i)
+        if (user->child(i)->text(0) == QStringLiteral("TABLE"))
+            tables = user->child(i);
+    ASSERT_TRUE(tables) << "no TABLE node in the navigator";
+    cw->lstTree->setCurrentItem(tables);
+    QTest::qWait(200);
+    if (!real) {
+        QStringList names;
+        for (int i = 0; i < cw->lstObject->topLevelItemCount(); ++i)
+            names << cw->lstObject->topLevelItem(i)->text(0);
+        EXPECT_EQ(names, QStringList({"DEPT", "EMP"}));
+    }
+
+    // A query on the window's own session.
+    qzo::db::Query q(cw->dbsMain());
+    q.SetSQL(QStringLiteral("SELECT USER FROM DUAL"));
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsString(), account.user.toUpper());
+    if (!real)
+        EXPECT_TRUE(m_server->lastStatement(QStringLiteral("SELECT USER FROM DUAL")).has_value());
+}
+
+}  // namespace
