@@ -199,8 +199,9 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
     q.Open();
     ASSERT_FALSE(q.Eof());
     EXPECT_EQ(q.Fields(0).AsString(), account.user.toUpper());
-    if (!real)
+    if (!real) {
         EXPECT_TRUE(m_server->lastStatement(QStringLiteral("SELECT USER FROM DUAL")).has_value());
+    }
 }
 
 }  // namespace
