@@ -1,17 +1,13 @@
 // Program entry: the composition root of qzo.
-#include "app/catalog_plan.h"
 #include "app/startup.h"
 #include "app/text_services.h"
-#include "connection/connection_registration.h"
-#include "controls/register_controls.h"
-#include "editors/editors_registration.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "shell/command_line.h"
+#include "shell/composition.h"
 #include "shell/main_window.h"
 #include "shell/qt_translations.h"
-#include "sql/sql_registration.h"
 
 #include <QTimer>
 
@@ -27,14 +23,8 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutes();
 
     UtilityStartUp();
-    // The catalog: what is planned first, then each folder's part, lowest first
-    // (a built entry replaces its plan). Nothing is looked up before this.
-    qzo::app::RegisterPlanned();
-    qzo::controls::RegisterControls();
-    RegisterConnection();
-    RegisterSql();
-    RegisterEditors();
-    RegisterShell();
+    // The catalog; nothing is looked up before this.
+    RegisterAllFolders();
 
     int result = 0;
     {

@@ -7,26 +7,22 @@
 // test logs on to that database through the installed client instead.
 
 #include "app/catalog.h"
-#include "app/catalog_plan.h"
 #include "app/options.h"
 #include "connection/client_discovery.h"
 #include "connection/client_info.h"
-#include "connection/connection_registration.h"
 #include "connection/connection_sql.h"
 #include "connection/logon_dialog.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
-#include "controls/register_controls.h"
 #include "controls/tree_view.h"
 #include "db/driver.h"
 #include "db/fake_oci/oci_test_fixture.h"
 #include "db/fake_oci/scripted_backend.h"
 #include "db/oci/oci_driver.h"
 #include "db/query.h"
-#include "editors/editors_registration.h"
+#include "shell/composition.h"
 #include "shell/main_window.h"
-#include "sql/sql_registration.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
@@ -54,12 +50,7 @@ protected:
         m_savedHome = qgetenv("ORACLE_HOME");
         m_savedTns = qgetenv("TNS_ADMIN");
         qzo::connection::ClientInfo() = {};
-        qzo::app::RegisterPlanned();
-        qzo::controls::RegisterControls();
-        RegisterConnection();
-        RegisterSql();
-        RegisterEditors();
-        RegisterShell();
+        RegisterAllFolders();
     }
     void TearDown() override {
         m_main.reset();

@@ -1,0 +1,17 @@
+#include "shell/composition.h"
+
+#include "app/catalog_plan.h"
+#include "connection/connection_registration.h"
+#include "controls/register_controls.h"
+#include "editors/editors_registration.h"
+#include "shell/main_window.h"
+#include "sql/sql_registration.h"
+
+void RegisterAllFolders() {
+    qzo::app::RegisterPlanned();
+    qzo::controls::RegisterControls();
+    RegisterConnection();
+    RegisterSql();
+    RegisterEditors();
+    RegisterShell();
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Fills the catalog the way the program starts: what is planned first, then each
+// folder's part, lowest first (a built entry replaces its plan).
+
+void RegisterAllFolders();
