@@ -182,7 +182,6 @@ void TfrmNameTable::ShowWindow(TfrmObject* owner) {
             break;
         }
     Guard([form] { form->cmbDBNameSelect(); });
-    form->LoadLayout();
     qzo::platform::execModal(&dialog);
     Guard([form] { form->FormCloseQuery(); });
     if (qzConectionMgr)
@@ -297,7 +296,7 @@ void TfrmNameTable::BuildComponents() {
 TfrmObject* TfrmNameTable::Owner() const {
     auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
     if (!cw)
-        throw qzo::platform::Exception(QStringLiteral("接続が選択されていません。"));
+        qzo::platform::Abort();  // no connection chosen: nothing to ask
     return cw;
 }
 

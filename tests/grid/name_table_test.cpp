@@ -4,6 +4,7 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/text_services.h"
 #include "connection/source_backup.h"
 #include "controls/input_controls.h"
 #include "grid/name_table.h"
@@ -63,6 +64,12 @@ TEST(NameTableSql, StatementsAndSetting) {
               QStringList({"ORCL=SCOTT.NAMES", "TEST=C.D"}));
     EXPECT_EQ(SetNameTableSetting({"TEST=C.D"}, "ORCL", "SCOTT.NAMES"),
               QStringList({"TEST=C.D", "ORCL=SCOTT.NAMES"}));
+    // the stored reference of a lower-case table reaches the script output quoted
+    const QStringList setting = SetNameTableSetting({}, "ORCL", QuoteName("hr") + "." + QuoteName("Names"));
+    EXPECT_EQ(
+        qzo::connection::ScriptNameQuery(qzo::connection::NameTableFor(setting, "orcl")),
+        QStringLiteral("SELECT SCRIPT_NAME FROM \"hr\".\"Names\" WHERE OWNER = :OWNER AND OBJECT_NAME = "
+                       ":OBJECT_NAME AND OBJECT_TYPE = :OBJECT_TYPE"));
 
     EXPECT_EQ(
         NameTableFillBlock(false, "SCOTT", "SCOTT", "names"),
