@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -126,10 +127,17 @@ void TScriptOutput::Finish() {
     // the one reported.
     QThreadPool pool;
     pool.setMaxThreadCount(32);
+    qzo::platform::AtomicWriteOptions options;
+    options.syncFolder = false;  // once per folder below, not once per file
     const QList<qzo::platform::AtomicWriteResult> results =
-        QtConcurrent::blockingMapped(&pool, m_order, [this](const QString& path) {
-            return qzo::platform::writeFileAtomically(path, m_files.value(path));
+        QtConcurrent::blockingMapped(&pool, m_order, [this, &options](const QString& path) {
+            return qzo::platform::writeFileAtomically(path, m_files.value(path), options);
         });
+    QSet<QString> folders;
+    for (const QString& path : m_order)
+        folders.insert(QFileInfo(path).absolutePath());
+    for (const QString& folder : folders)
+        qzo::platform::syncFolder(folder);
     for (const qzo::platform::AtomicWriteResult& result : results)
         if (!result.ok)
             throw qzo::platform::Exception(result.error);
