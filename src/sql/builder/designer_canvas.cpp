@@ -29,7 +29,6 @@ TqzSQLDesignerCanvas::TqzSQLDesignerCanvas(TqzSQLDesigner* model, QWidget* paren
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     resize(1024, 1024);
-    setMinimumSize(1024, 1024);
     m_model->CanvasWidth = 1024;
     m_model->DefaultBoxHeight = 5 * kItemHeight + kHeaderHeight + kAliasHeight + 8;
 }
