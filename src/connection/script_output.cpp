@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace qzo::connection {
 
@@ -117,10 +120,27 @@ void TScriptOutput::Finish() {
         const QString folder = QFileInfo(path).path();
         if (!QDir().mkpath(folder))
             throw qzo::platform::Exception(QStringLiteral("フォルダ %1 を作成できません。").arg(folder));
-        const auto result = qzo::platform::writeFileAtomically(path, m_files.value(path));
+    }
+    // The files are independent: writing them side by side lets their syncs to
+    // disk overlap (the time goes into waiting for the disk, not the processor,
+    // so more writers than processors help). The first failure in run order is
+    // the one reported.
+    QThreadPool pool;
+    pool.setMaxThreadCount(32);
+    qzo::platform::AtomicWriteOptions options;
+    options.syncFolder = false;  // once per folder below, not once per file
+    const QList<qzo::platform::AtomicWriteResult> results =
+        QtConcurrent::blockingMapped(&pool, m_order, [this, &options](const QString& path) {
+            return qzo::platform::writeFileAtomically(path, m_files.value(path), options);
+        });
+    QSet<QString> folders;
+    for (const QString& path : m_order)
+        folders.insert(QFileInfo(path).absolutePath());
+    for (const QString& folder : folders)
+        qzo::platform::syncFolder(folder);
+    for (const qzo::platform::AtomicWriteResult& result : results)
         if (!result.ok)
             throw qzo::platform::Exception(result.error);
-    }
 }
 
 }  // namespace qzo::connection

@@ -369,6 +369,7 @@ void TfraData::qryDataAfterOpenClose() {
     mnuIns->setEnabled(btnIns->isEnabled());
     mnuDel->setEnabled(btnDel->isEnabled());
     mnuPaste->setEnabled(btnDel->isEnabled());
+    emit DataOpenChanged(open);
     if (!open)
         return;
     TGridDataLink* link1 = grdData1->DataLink();

@@ -137,6 +137,11 @@ public:
     int SelectedColumn = 0;
     int SelectedRow = 0;
 
+signals:
+    // qryData has been opened (true) or closed (false).
+    void DataOpenChanged(bool open);
+
+public:
     // The cell editors; each acts only on its own field types.
     bool EditLongText(int field);
     bool EditDateValue(int field);

@@ -124,15 +124,19 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
     if (::rename(tempName.constData(), targetName.constData()) != 0)
         return abandon(errno);
 
-    // Make the rename itself durable; a folder that cannot be synced is no failure.
-    const int dir =
-        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    // Make the rename itself durable.
+    if (options.syncFolder)
+        syncFolder(QFileInfo(target).absolutePath());
+    result.ok = true;
+    return result;
+}
+
+void syncFolder(const QString& folder) {
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    result.ok = true;
-    return result;
 }
 
 int removeStaleTemporaries(const QString& folder) {

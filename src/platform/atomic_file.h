@@ -18,6 +18,10 @@ struct AtomicWriteOptions {
     bool privateFile = false;
     // Test seam: runs after the contents are on disk and before the rename.
     std::function<void()> beforeCommit;
+    // Syncs the folder after the rename, so the rename itself is durable. A
+    // writer of many files into few folders turns it off and calls syncFolder
+    // once per folder when all are written.
+    bool syncFolder = true;
 };
 
 struct AtomicWriteResult {
@@ -28,6 +32,10 @@ struct AtomicWriteResult {
 
 AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes,
                                       const AtomicWriteOptions& options = {});
+
+// Makes the renames done in a folder durable; a folder that cannot be synced is
+// no failure (the files themselves are on disk).
+void syncFolder(const QString& folder);
 
 // Removes the temporaries that writers killed in the middle of a write left in the
 // folder. Temporaries of writers still running are kept. Returns how many went.

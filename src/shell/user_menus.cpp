@@ -12,11 +12,12 @@
 
 namespace {
 
-// The user-command menu reads a file without a version as an old one.
-constexpr double kCommandMissingVersion = 0;
+// A command file without a version cannot run (its reader takes the missing
+// version for an unknown newer one), so the menu does not offer it either.
+constexpr double kCommandMissingVersion = kQzDocUnknownVersion;
 
-// The document of a command or report file, or nullopt when it is not well-formed
-// XML; such a file, like one of another kind, still gets its menu item with the
+// The document of a command or report file, or false when it is not well-formed
+// XML or not a QZDOC document; such a file still gets its menu item with the
 // default values, and nothing is reported.
 bool loadDocument(const QString& path, TQzDocElement* root) {
     try {
@@ -61,12 +62,15 @@ QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
         entry.FileName = QDir(folder).filePath(file);
         entry.Name = QFileInfo(file).completeBaseName();
         TQzDocElement root;
-        if (loadDocument(entry.FileName, &root) &&
-            QzDocVersion(root, kCommandMissingVersion) <= kQzDocVersion)
+        if (loadDocument(entry.FileName, &root)) {
+            // A command document of a version its run refuses is not offered.
+            if (QzDocVersion(root, kCommandMissingVersion) > kQzDocVersion)
+                continue;
             if (const TQzDocElement* cmd = root.FirstChild(QStringLiteral("USERCMD"))) {
                 entry.Seq = cmd->Int(QStringLiteral("SEQ"), 0);
                 entry.ShortCut = cmd->Int(QStringLiteral("SHORTCUT"), 0);
             }
+        }
         list.append(entry);
     }
     OrderBySeq(list);

@@ -23,9 +23,10 @@ struct TReportEntry {
 };
 
 // The user commands in menu order: sorted by name ignoring case, then by SEQ with
-// the menu's own exchange pass. A file without a version is accepted (as version
-// 0); a newer version, a file that is not well-formed XML and one whose root is
-// not QZDOC keep their items with SEQ and shortcut 0. Nothing is reported.
+// the menu's own exchange pass. A QZDOC document without a version or with a
+// newer one is left out, as its run would refuse it; a file that is not
+// well-formed XML and one whose root is not QZDOC keep their items with SEQ and
+// shortcut 0. Nothing is reported.
 QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir);
 
 // The exchange pass: for every i and every later j, entries i and j change places

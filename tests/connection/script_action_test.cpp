@@ -7,10 +7,12 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "connection/object_actions.h"
+#include "connection/object_actions_sql.h"
 #include "connection/script_output.h"
 #include "controls/list_view.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -137,4 +139,62 @@ TEST_F(ScriptActionTest, PrintProcedureCalledTwicePrintsTheSameObjectsInOrder) {
     cw->FPreSelectedItem.clear();
     actions->PrintSelectedObjects();  // nothing selected and nothing remembered
     EXPECT_EQ(scripted.size(), 4);
+}
+
+TEST_F(ScriptActionTest, GrantsOfATablePerGrantModeMatchTheExpectedFiles) {
+    const QString fixtures = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/fixtures/script_grants";
+    const QString grants = qzo::connection::GrantQuery(false);
+    auto& rule = server->on(grants);
+    const std::vector<qzo::db::ColumnInfo> cols = {{"GRANTEE", FieldType::Varchar2},
+                                                   {"PRIVILEGE", FieldType::Varchar2},
+                                                   {"GRANTABLE", FieldType::Varchar2},
+                                                   {"TABLE_NAME", FieldType::Varchar2}};
+    for (int mode = 0; mode < 3; ++mode) {
+        if (mode > 0)
+            rule.then();
+        rule.returns(cols, {{"PUBLIC", "SELECT", "NO", "EMP"}, {"SCOTT", "UPDATE", "YES", "EMP"}})
+            .then()
+            .returns(cols, {{"HR_RO", "SELECT", "NO", "DEPT"}});
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        const QString out = m_out.path() + QStringLiteral("/mode%1/").arg(mode);
+        qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>(
+            [&](QWidget*, QString& path, QString&) {
+                G_ScriptOption.Grant = true;
+                G_ScriptOption.GrantMode = mode;
+                G_ScriptOption.SameName = true;
+                path = out;
+                return true;
+            });
+        add("EMP", otTable);
+        add("DEPT", otTable);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        cw->Action("actScript")->trigger();
+
+        // Every expected file with its bytes, and nothing else.
+        const QDir expected(fixtures + QStringLiteral("/mode%1").arg(mode));
+        QStringList want, got;
+        QDirIterator e(expected.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (e.hasNext())
+            want << expected.relativeFilePath(e.next());
+        QDirIterator g(out, QDir::Files, QDirIterator::Subdirectories);
+        while (g.hasNext())
+            got << QDir(out).relativeFilePath(g.next());
+        want.sort();
+        got.sort();
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_EQ(got, want) << "mode " << mode;
+        for (const QString& rel : want) {
+            QFile f(expected.filePath(rel));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file(QStringLiteral("mode%1/").arg(mode) + rel), f.readAll()) << rel.toStdString();
+        }
+        cw->lstObject->clear();
+    }
+    EXPECT_EQ(rule.calls(), 6);
+    const auto last = server->lastStatement(QStringLiteral("ALL_TAB_PRIVS"));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("HR")));
+    EXPECT_EQ(last->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("DEPT")));
 }

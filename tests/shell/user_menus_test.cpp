@@ -123,13 +123,18 @@ TEST_F(UserMenusTest, VersionRulesOfCommandAndReportFiles) {
     report(QStringLiteral("objects"), QStringLiteral("OBJECT"), 1);
     report(QStringLiteral("view"), QStringLiteral("VIEW"), 0);
 
+    writeRaw(QStringLiteral("USERCMD/current.cmd"),
+             "<QZDOC QZDOC-VERSION=\"2\"><USERCMD SEQ=\"5\" SHORTCUT=\"16449\"/></QZDOC>");
+    writeRaw(QStringLiteral("USERCMD/old.cmd"), "<QZDOC QZDOC-VERSION=\"1.5\"><USERCMD SEQ=\"1\"/></QZDOC>");
+
     make();
+    // Commands whose run would refuse their file (no version, a newer one) are
+    // not offered.
     const QList<QAction*> commands = generated("mnuCommandMenu", "mnuTB1");
     ASSERT_EQ(commands.size(), 2);
-    EXPECT_EQ(commands[0]->text(), QStringLiteral("newer"));
-    EXPECT_EQ(commands[0]->data().toInt(), 0);
-    EXPECT_TRUE(commands[0]->shortcut().isEmpty());
-    EXPECT_EQ(commands[1]->text(), QStringLiteral("noversion"));
+    EXPECT_EQ(commands[0]->text(), QStringLiteral("old"));
+    EXPECT_EQ(commands[0]->data().toInt(), 1);
+    EXPECT_EQ(commands[1]->text(), QStringLiteral("current"));
     EXPECT_EQ(commands[1]->data().toInt(), 5);
     EXPECT_EQ(commands[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
 

@@ -5,6 +5,8 @@
 #include "controls/string_grid.h"
 #include "sql/builder/designer_grid.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 
 using namespace qzo::sql;
@@ -38,4 +40,31 @@ TEST_F(BuilderModel, GridShowsTheModelAndEditsRewriteTheStatement) {
     d.OnChanged();
     EXPECT_EQ(grid.Cells(gcAlias, 0), QStringLiteral("値"));
     EXPECT_EQ(grid.RowCount(), 2);
+}
+
+TEST_F(BuilderModel, CellsThatDoNotApplyAreDrawnInTheButtonFace) {
+    TqzStringGrid grid;
+    TqzSQLDesignerGrid binding(&d, &grid);
+    d.SetSQLType(TqzSQLType::sqltDelete);
+    d.OnChanged();
+    grid.resize(900, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QColor face = grid.palette().color(QPalette::Button);
+    const auto at = [&](int col) {
+        const QRect r = grid.visualRect(grid.model()->index(0, col));
+        return QColor(shot.pixel(r.left() + r.width() * 3 / 4, r.center().y()));
+    };
+    for (int col : {int(gcAlias), int(gcSort), int(gcSortNo), int(gcGroup)})
+        EXPECT_EQ(at(col), face) << col;
+    for (int col : {int(gcExpr), int(gcWhere)})
+        EXPECT_NE(at(col), face) << col;
+    // every cell applies to a query
+    d.SetSQLType(TqzSQLType::sqltSelect);
+    d.OnChanged();
+    QApplication::processEvents();
+    const QImage select = grid.viewport()->grab().toImage();
+    const QRect r = grid.visualRect(grid.model()->index(0, gcSort));
+    EXPECT_NE(QColor(select.pixel(r.left() + r.width() * 3 / 4, r.center().y())), face);
 }

@@ -1,11 +1,14 @@
 // The table picker on a connection window of the scripted server.
 
 #include "connection/connection_fixture.h"
+
+#include "app/object_types.h"
 #include "sql/builder/builder_sql.h"
 #include "sql/builder/table_list.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTest>
 #include <QToolButton>
 
@@ -88,4 +91,34 @@ TEST_F(BuilderTableList, TheLastKindCannotBeSwitchedOffAndCancelKeepsTheList) {
         return int(QDialog::Rejected);
     });
     TfrmTableList::ShowWindow(form, result);
+}
+
+// A main window whose images are plain squares of a colour per index.
+class ColouredImages : public MainStandIn {
+public:
+    QIcon Image(int index) override {
+        QPixmap p(16, 16);
+        p.fill(QColor(index, 0, 0));
+        return QIcon(p);
+    }
+};
+
+TEST_F(BuilderTableList, ItemsShowTheirKindsImageAndTheConnectionsColour) {
+    answerList(true, true, true, true, {{"EMP", "TABLE"}, {"EMP_V", "VIEW"}, {"S", "SYNONYM"}});
+    ColouredImages images;
+    SetQzMain(&images);
+    QMap<QString, int> shown;
+    QColor colour;
+    responder.answerDialogOf<TfrmTableList>([&](TfrmTableList* f) {
+        for (int i = 0; i < f->lstTable->count(); ++i)
+            shown.insert(f->lstTable->item(i)->text(),
+                         qRed(f->lstTable->item(i)->icon().pixmap(16, 16).toImage().pixel(4, 4)));
+        colour = f->pnlPersonalColor->palette().color(QPalette::Window);
+        return int(QDialog::Rejected);
+    });
+    QStringList result;
+    TfrmTableList::ShowWindow(form, result);
+    SetQzMain(host.get());
+    EXPECT_EQ(shown, (QMap<QString, int>{{"EMP", otTable}, {"EMP_V", otView}, {"S", otSynonym}}));
+    EXPECT_EQ(colour, ColorToQColor(0x00C0E0FF));
 }

@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
+#include "connection/object_window.h"
 #include "controls/code_assist_list.h"
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
@@ -365,6 +366,10 @@ void TfrmDir::Compile() {
     script.AppendLines(list);
     if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, QString(), name))
         return;
+    // Directories belong to no schema: the backups lie in the type's folder.
+    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
+    if (cw && !IsNew())
+        cw->SaveBeforeSource(QString(), name, kObjType);
     std::exception_ptr error;
     bool failed = false;
     try {
@@ -380,6 +385,8 @@ void TfrmDir::Compile() {
         return;
     }
     try {
+        if (cw)
+            cw->SaveAfterSource(QString(), name, kObjType);
         SetIsNew(false);
         pagObjectChange();
     } catch (...) {

@@ -1,6 +1,9 @@
 #include "sql/builder/table_list.h"
 
+#include "app/base_form.h"
+#include "app/connection_mgr.h"
 #include "app/db_form.h"
+#include "app/image_indexes.h"
 #include "app/object_types.h"
 #include "app/qz_registry.h"
 #include "connection/connection_sql.h"
@@ -26,6 +29,11 @@ namespace qzo::sql {
 
 namespace {
 const QString kTableListKey = kQzRegKey + QStringLiteral("\\GUI\\TABLELIST");
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
 }  // namespace
 
 TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) {
@@ -62,7 +70,26 @@ TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) 
     lstTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstTable->setSortingEnabled(true);
 
+    // The connection's colour at the tool bar's left, as the connection window shows it.
+    pnlPersonalColor = new QWidget(this);
+    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
+    pnlPersonalColor->setFixedWidth(8);
+    pnlPersonalColor->setAutoFillBackground(true);
+    if (qzConectionMgr) {
+        QPalette p = pnlPersonalColor->palette();
+        p.setColor(QPalette::Window,
+                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->ConnectionKey())));
+        pnlPersonalColor->setPalette(p);
+    }
+    // Button images: the object-type images for the kinds.
+    btnTable->setIcon(MainImage(otTable));
+    btnView->setIcon(MainImage(otView));
+    btnMview->setIcon(MainImage(otMaterializedView));
+    btnSynonym->setIcon(MainImage(otSynonym));
+    setWindowIcon(MainImage(otTable));
+
     auto* bar = new QHBoxLayout;
+    bar->addWidget(pnlPersonalColor);
     for (QWidget* w :
          std::initializer_list<QWidget*>{btnOk, btnExit, btnTable, btnView, btnMview, btnSynonym})
         bar->addWidget(w);
@@ -200,7 +227,9 @@ void TfrmTableList::FillList() {
         const QString name = q.Fields(0).AsString();
         if (find.isEmpty() || name.contains(find, Qt::CaseSensitive)) {
             auto* item = new QListWidgetItem(name, lstTable);
-            item->setData(Qt::UserRole, GetObjectTypeCode(q.Fields(1).AsString()));
+            const int code = GetObjectTypeCode(q.Fields(1).AsString());
+            item->setData(Qt::UserRole, code);
+            item->setIcon(MainImage(code));
         }
         q.Next();
     }

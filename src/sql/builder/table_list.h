@@ -36,6 +36,7 @@ public:
     QComboBox* cmbOwner;
     QLineEdit* txtFindTable;
     QListWidget* lstTable;
+    QWidget* pnlPersonalColor;
 
     bool DBAMODE = false;
     int DBVer = 0;
