@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -275,7 +276,21 @@ TEST_F(InMemoryFrameTest, GridEditsAndButtons) {
                           "\nNO DUPLICATE",
                           "/"}));
 
-    // The compression chosen from the pick list sets the use mark.
+    // A choice from the pick list sets the use mark; the space bar toggles it.
+    f->SetCell(0, 1, QString());
+    f->SetCell(2, 1, kNoInMemory);
+    f->grdColumn->setCurrentCell(1, 2);
+    auto* combo = f->grdColumn->findChild<QComboBox*>(QStringLiteral("cmbColumnComp"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 7);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("FOR DML")));
+    emit combo->activated(combo->currentIndex());
+    EXPECT_EQ(f->Cell(2, 1), QStringLiteral("FOR DML"));
+    EXPECT_EQ(f->Cell(0, 1), QStringLiteral("1"));
+    f->grdColumn->setCurrentCell(1, 0);
+    QTest::keyClick(f->grdColumn, Qt::Key_Space);
+    EXPECT_EQ(f->Cell(0, 1), QString());
+    EXPECT_EQ(f->Cell(2, 1), kNoInMemory);
     f->SetCell(2, 1, kNoInMemory);
     f->grdColumnSelectListItems(2, 1, 0);
     EXPECT_EQ(f->Cell(0, 1), QString());

@@ -82,7 +82,7 @@ int ToIntOrZero(const QString& text) {
 TAryCompInfo prcInitCompInfo() {
     TAryCompInfo table(1500);
     int index = 0;
-    auto set = [&](const char* comp, const char* type, int len, qint64 rec, double rate) {
+    auto prcSetCompInfo = [&](const char* comp, const char* type, int len, qint64 rec, double rate) {
         TCompInfo& row = table[index++];
         row.sCompKind = QString::fromLatin1(comp);
         row.sDataType = QString::fromLatin1(type);
@@ -94,13 +94,13 @@ TAryCompInfo prcInitCompInfo() {
         for (int type = 0; type < 4; ++type)
             for (int l = 0; l < 4; ++l)
                 for (int r = 0; r < 10; ++r)
-                    set(kCompKinds[kind], kCharTypes[type], (l + 1) * 100, (r + 1) * 10000LL,
+                    prcSetCompInfo(kCompKinds[kind], kCharTypes[type], (l + 1) * 100, (r + 1) * 10000LL,
                         CharRate(kind, type, l, r));
         for (int l = 0; l < 4; ++l)
             for (int r = 0; r < 10; ++r)
-                set(kCompKinds[kind], "NUMBER", (l + 1) * 5, (r + 1) * 10000LL, kNumber[l][r]);
+                prcSetCompInfo(kCompKinds[kind], "NUMBER", (l + 1) * 5, (r + 1) * 10000LL, kNumber[l][r]);
         for (int r = 0; r < 10; ++r)
-            set(kCompKinds[kind], "DATE", 0, (r + 1) * 10000LL, kDate[r]);
+            prcSetCompInfo(kCompKinds[kind], "DATE", 0, (r + 1) * 10000LL, kDate[r]);
     }
     return table;
 }

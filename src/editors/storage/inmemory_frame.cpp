@@ -92,6 +92,13 @@ public:
         combo->setObjectName(QStringLiteral("cmbColumnComp"));
         combo->addItems(m_frame->grdColumnGetPickListitems(index.column(), index.row()));
         combo->setMaxVisibleItems(20);
+        // A choice from the list takes effect at once, as the pick list of the
+        // program's grids does.
+        auto* self = const_cast<TInMemoryGridDelegate*>(this);
+        QObject::connect(combo, &QComboBox::activated, self, [self, combo] {
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
         return combo;
     }
 
@@ -277,15 +284,30 @@ void TfraInMemory::BuildComponents() {
     connect(btnImRefresh, &QPushButton::clicked, this, [this] { Guard([this] { btnImRefreshClick(); }); });
     connect(BtnDebug, &QPushButton::clicked, this, [this] { Guard([this] { BtnDebugClick(); }); });
     connect(btnCalcSize, &QPushButton::clicked, this, [this] { Guard([this] { btnCalcSizeClick(); }); });
-    connect(grdColumn, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col) { grdColumnSelectCell(col, row); });
-    connect(grdColumn, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col != 0 || !grdColumn->isEnabled() || row < 0 || row >= grdColumn->rowCount())
-            return;
-        const QString value = Cell(0, row) == QLatin1String("1") ? QString() : QStringLiteral("1");
-        SetCell(0, row, value);
-        grdColumnSetEditText(0, row, value);
+    connect(grdColumn, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        // The compression's pick list stays open on its cell.
+        if (grdColumnSelectCell(col, row) && grdColumn->isVisible())
+            grdColumn->edit(grdColumn->model()->index(row, col));
     });
+    connect(grdColumn, &QTableWidget::cellClicked, this, [this](int row, int col) { ToggleUse(col, row); });
+    grdColumn->installEventFilter(this);
+}
+
+void TfraInMemory::ToggleUse(int col, int row) {
+    if (col != 0 || !grdColumn->isEnabled() || row < 0 || row >= grdColumn->rowCount())
+        return;
+    const QString value = Cell(0, row) == QLatin1String("1") ? QString() : QStringLiteral("1");
+    SetCell(0, row, value);
+    grdColumnSetEditText(0, row, value);
+}
+
+bool TfraInMemory::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grdColumn && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && grdColumn->currentColumn() == 0) {
+        ToggleUse(0, grdColumn->currentRow());
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 // --- owner and host ------------------------------------------------------------------
@@ -475,10 +497,10 @@ void TfraInMemory::ShowData(TInMemoryObjectType objectType, const QString& schem
     try {
         Close(q);
         if (objectType == Kind::TABLESPACE) {
-            q.SetSQL(InMemoryQueryText(TInMemoryQuery::Tablespace));
+            q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::Tablespace));
             BindByPosition(q, {objName});
         } else {
-            q.SetSQL(InMemoryQueryText(TInMemoryQuery::Table));
+            q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::Table));
             BindByPosition(q, {schema, objName});
         }
         q.Open();
@@ -545,7 +567,7 @@ void TfraInMemory::prcShowColumn() {
     } else if (FObjType == Kind::MVIEW && !FIsNewObj) {
         TqzFormQuery& q = *qryInMemory;
         Close(q);
-        q.SetSQL(InMemoryQueryText(TInMemoryQuery::ViewColumns));
+        q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ViewColumns));
         BindByPosition(q, {FSchema, FObjName});
         struct Closer {
             TqzFormQuery& q;
@@ -593,7 +615,7 @@ void TfraInMemory::prcShowColumn() {
 void TfraInMemory::prcLoadColumnLevel() {
     TqzFormQuery& q = *qryInMemory;
     Close(q);
-    q.SetSQL(InMemoryQueryText(TInMemoryQuery::ColumnLevel));
+    q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ColumnLevel));
     BindByPosition(q, {FSchema, FObjName});
     struct Closer {
         TqzFormQuery& q;
@@ -623,7 +645,7 @@ bool TfraInMemory::fncCanReadColumnLevel() {
     TqzFormQuery& q = *qryGrant;
     try {
         Close(q);
-        q.SetSQL(InMemoryQueryText(TInMemoryQuery::ColumnLevel));
+        q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ColumnLevel));
         BindByPosition(q, {FSchema, FObjName});
         q.Open();
         q.Close();
@@ -828,7 +850,7 @@ QStringList TfraInMemory::prcGetColumnNames() {
     } else if (FObjType == Kind::MVIEW) {
         TqzFormQuery& q = *qryInMemory;
         Close(q);
-        q.SetSQL(InMemoryQueryText(TInMemoryQuery::ViewColumns));
+        q.SetSQL(fncGetInMemorySQL(TInMemoryQuery::ViewColumns));
         BindByPosition(q, {FSchema, FObjName});
         struct Closer {
             TqzFormQuery& q;
@@ -852,6 +874,10 @@ void TfraInMemory::Check() {
         grdColumn->setCurrentCell(fault->row, fault->col);
         qzo::platform::Abort();
     }
+}
+
+QString TfraInMemory::fncGetTableClause() const {
+    return InMemoryTableClause(Settings());
 }
 
 bool TfraInMemory::IsChange() const {

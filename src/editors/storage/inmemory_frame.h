@@ -73,6 +73,13 @@ public:
     bool IsDropCreate() const { return L_bDropCreate; }
     TInMemoryObjectType ObjType() const { return FObjType; }
 
+    // The dictionary query of a kind of object.
+    static QString fncGetInMemorySQL(qzo::editors::TInMemoryQuery kind) {
+        return qzo::editors::InMemoryQueryText(kind);
+    }
+    // The table clause of what the frame shows ("" when nothing is due).
+    QString fncGetTableClause() const;
+
     // The screen rules: which groups are shown and enabled.
     void prcSetScreenCtrl();
     // The status display of a table or materialized view.
@@ -149,6 +156,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     bool FIsNewObj = false;
     bool FIsForce = false;
@@ -161,6 +169,8 @@ private:
     int DBVerEx() const;
     bool Active() const { return DBVerEx() >= 12010002; }
     void SetHostModified();
+    // The use mark clicked or toggled with the space bar.
+    void ToggleUse(int col, int row);
     void OnClick(QObject* sender);
     void OnChange();
     // Runs a handler; its errors go to the application's handler.
