@@ -95,7 +95,7 @@ TAryCompInfo prcInitCompInfo() {
             for (int l = 0; l < 4; ++l)
                 for (int r = 0; r < 10; ++r)
                     prcSetCompInfo(kCompKinds[kind], kCharTypes[type], (l + 1) * 100, (r + 1) * 10000LL,
-                        CharRate(kind, type, l, r));
+                                   CharRate(kind, type, l, r));
         for (int l = 0; l < 4; ++l)
             for (int r = 0; r < 10; ++r)
                 prcSetCompInfo(kCompKinds[kind], "NUMBER", (l + 1) * 5, (r + 1) * 10000LL, kNumber[l][r]);
