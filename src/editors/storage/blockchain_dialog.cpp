@@ -299,6 +299,7 @@ bool TfrmBlockChain::ShowWindow(TqzForm* owner, const QString& schema, const QSt
         dialog->SetObjType(owner->ObjType());
     dialog->FBCTObjInf = bct;
     dialog->L_bBCTEdit = true;
+    dialog->SetIcon(45);
     dialog->ShowData();
     if (!dialog->chkBlockChainUsed->isChecked())
         dialog->prcCreate();

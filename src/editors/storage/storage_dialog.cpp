@@ -38,9 +38,13 @@ void TStorageDialog::Place(QDialog* box) {
     layout->addWidget(this);
     box->resize(m_clientSize);
     box->installEventFilter(this);
-    if (TqzMainServices* main = qzMain())
-        box->setWindowIcon(main->Image(86));
+    SetIcon(86);
     connect(box, &QDialog::finished, this, [this] { SetModified(false); });
+}
+
+void TStorageDialog::SetIcon(int imageIndex) {
+    if (TqzMainServices* main = qzMain(); main && m_box)
+        m_box->setWindowIcon(main->Image(imageIndex));
 }
 
 void TStorageDialog::LoadLayout() {

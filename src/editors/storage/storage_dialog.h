@@ -30,6 +30,8 @@ public:
     void SaveLayout() override;
 
     QDialog* Box() const { return m_box; }
+    // The box's icon: an image of the main window's list.
+    void SetIcon(int imageIndex);
     // Closes the box with the result; the window's change mark is cleared first,
     // so no close question is ever asked.
     void CloseWith(int result);
