@@ -6,6 +6,7 @@
 #include "support/dialog_responder.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace qzo::editors;
 
@@ -85,6 +86,16 @@ TEST_F(InMemoryFrameTest, PartitionDialog_CancelAndUntickedOk) {
     });
     EXPECT_FALSE(TfrmInmemory::ShowWindow(h, 45, "SCOTT", "EMP", "P1", "SP1", false, inf));
     EXPECT_EQ(inf.sComp, before.sComp);
+    // Esc cancels as well.
+    responder.answerDialog([](QDialog* box) {
+        box->findChild<TfrmInmemory*>()->fraInMemory->chkTBLUse->setChecked(false);
+        box->setResult(QDialog::Accepted);
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(box->result(), int(QDialog::Rejected));
+        return box->result();
+    });
+    EXPECT_FALSE(TfrmInmemory::ShowWindow(h, 45, "SCOTT", "EMP", "P1", "SP1", false, inf));
+    EXPECT_TRUE(inf.bUsed);
     EXPECT_EQ(inf.sSQL, before.sSQL);
     EXPECT_TRUE(inf.bUsed);
 
