@@ -39,6 +39,13 @@ TEST(BlockChainSource, Lines) {
     EXPECT_EQ(BlockChainAlterLines("SCOTT", "LEDGER", locked, base),
               QStringList({"ALTER TABLE SCOTT.LEDGER", "NO DELETE UNTIL 365 DAYS AFTER INSERT LOCKED"}));
     EXPECT_TRUE(BlockChainAlterLines("SCOTT", "LEDGER", base, base).isEmpty());
+
+    BCTInf record;
+    record.sRowRetent = QStringLiteral("365");
+    record.bLocked = true;
+    record.sHashAlg = QStringLiteral("sha2_512");
+    EXPECT_EQ(BlockChainScriptLines(record),
+              QStringList({"NO DROP", "NO DELETE UNTIL 365 DAYS AFTER INSERT LOCKED", hash}));
 }
 
 TEST(BlockChainSource, OkDecisions) {

@@ -45,6 +45,11 @@ QStringList BlockChainCreateLines(const TBlockChainValues& v) {
                 QuoteName(v.version)};
 }
 
+QStringList BlockChainScriptLines(const BCTInf& inf) {
+    return BlockChainCreateLines(
+        {inf.sTableInactive, inf.sRowRetent, inf.bLocked, QStringLiteral("SHA2_512"), QStringLiteral("v1")});
+}
+
 QStringList BlockChainAlterLines(const QString& schema, const QString& objName, const TBlockChainValues& now,
                                  const TBlockChainValues& baseline) {
     const bool drop = now.drop != baseline.drop;
@@ -334,18 +339,7 @@ bool TfrmBlockChain::ShowWindow(TqzForm* owner, const QString& schema, const QSt
     return true;
 }
 
-void TfrmBlockChain::GetScript(TqzForm* owner, const QString&, const QString&, const BCTInf& bct,
+void TfrmBlockChain::GetScript(TqzForm*, const QString&, const QString&, const BCTInf& bct,
                                QStringList& sSQL) {
-    TfrmBlockChain* dialog = nullptr;
-    std::unique_ptr<QDialog> box = Create(owner, dialog);
-    dialog->FOwnerForm = owner;
-    if (owner)
-        dialog->SetObjType(owner->ObjType());
-    dialog->FBCTObjInf = bct;
-    dialog->L_bBCTEdit = true;
-    dialog->ShowData();
-    QStringList lines;
-    dialog->GetSourceCreate(lines);
-    dialog->SetModified(false);
-    sSQL = lines;
+    sSQL = BlockChainScriptLines(bct);
 }

@@ -49,6 +49,9 @@ struct TBlockChainValues {
 
 // NO DROP, NO DELETE and HASHING USING lines of a CREATE.
 QStringList BlockChainCreateLines(const TBlockChainValues& v);
+// The CREATE clause lines of a record: the dialog offers one hash algorithm and
+// one version, so those are always SHA2_512 and v1.
+QStringList BlockChainScriptLines(const BCTInf& inf);
 // ALTER TABLE and the NO DROP and NO DELETE lines that changed against the
 // baseline; nothing when neither the days nor LOCKED changed. No "/" line.
 QStringList BlockChainAlterLines(const QString& schema, const QString& objName, const TBlockChainValues& now,
