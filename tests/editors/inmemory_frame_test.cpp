@@ -61,6 +61,11 @@ TEST_F(InMemoryFrameTest, TableLevelSettingsAsTheDictionaryGivesThem) {
         EXPECT_EQ(f->txtRecCnt->isEnabled(), c.ticked) << c.name;
         EXPECT_FALSE(f->IsChange()) << c.name;
     }
+    // A table the dictionary does not list loads unticked, unchanged.
+    server.on(InMemoryQueryText(TInMemoryQuery::Table)).returns({{"TBLUSE", FieldType::Varchar2}}, {});
+    Load();
+    EXPECT_FALSE(f->chkTBLUse->isChecked());
+    EXPECT_FALSE(f->IsChange());
     EXPECT_EQ(f->cmbTBLComp->count(), 10);
     EXPECT_EQ(f->cmbAllComp->count(), 7);
     const auto sent = server.lastStatement(QStringLiteral("FROM ALL_TABLES"));

@@ -531,6 +531,7 @@ void TfraInMemory::ShowData(TInMemoryObjectType objectType, const QString& schem
 
 void TfraInMemory::prcInitTableCombo() {
     chkTBLUse->setChecked(false);
+    chkTBLUse->Save();
     const QStringList items[] = {InMemoryCompItems(), InMemoryPriorityItems(), InMemoryDistributeItems(),
                                  InMemoryDuplicateItems()};
     TqzComboBox* boxes[] = {cmbTBLComp, cmbTBLPriority, cmbTBLDistribute, cmbTBLDuplicate};
