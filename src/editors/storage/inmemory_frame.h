@@ -1,24 +1,52 @@
 #pragma once
 // The In-Memory column store settings of a table, materialized view, tablespace
-// or partition: loading, clauses for CREATE or ALTER, checks and change tracking.
+// or partition: loading, clauses for CREATE or ALTER, checks and change tracking,
+// the per-column settings and the size estimate of a table in the column store.
 //
-// The public surface below is what the editors rely on.
+// The frame works for the nearest TqzForm above it (its host); a host that
+// implements IInMemoryHost gives the frame what it reads of the host's own
+// controls. Nothing runs below server 12.1.0.2 (DBVerEx 12010002).
 
 #include "app/system_info.h"
+#include "editors/storage/inmemory_estimate.h"
+#include "editors/storage/inmemory_sql.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
+class TfraStorage;
+class TqzForm;
+class TqzFormQuery;
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
+class TqzNumEdit;
+class TqzStringGrid;
 }  // namespace qzo::controls
 
-// The object kinds the frame is shown for.
-enum class TInMemoryObjectType { TABLE, MVIEW, TABLESPACE, PARTITION, SUBPARTITION };
+// What the frame reads of its host window.
+class IInMemoryHost {
+public:
+    virtual ~IInMemoryHost() = default;
+    // The schema and name boxes: a new object's schema and name.
+    virtual QString InMemorySchema() const = 0;
+    virtual QString InMemoryObjectName() const = 0;
+    // The table editor's column grid (header row, one row per column, the blank
+    // input row last; columns 1 name, 2 type, 3 length, 4 NOT NULL mark, 5
+    // default, 6 comment). None for other hosts.
+    virtual const qzo::controls::TqzStringGrid* InMemoryColumnGrid() const { return nullptr; }
+    // The storage frame whose PCTFREE and INITRANS the estimate uses.
+    virtual const TfraStorage* InMemoryStorage() const { return nullptr; }
+};
 
 class TfraInMemory : public QWidget {
     Q_OBJECT
@@ -36,23 +64,146 @@ public:
     bool IsChange() const;
     // True takes all controls and the grid as the baseline.
     void Save(bool take = true);
-    void SetIsNewObj(bool on) { FIsNewObj = on; }
-    void SetIsForce(bool on) { FIsForce = on; }
+    void SetIsNewObj(bool on);
+    void SetIsForce(bool on);
+    void SetIsDropCreate(bool on);
+    bool SaveFlag() const { return L_bSave; }
+    bool IsNewObj() const { return FIsNewObj; }
+    bool IsForce() const { return FIsForce; }
+    bool IsDropCreate() const { return L_bDropCreate; }
+    TInMemoryObjectType ObjType() const { return FObjType; }
+
+    // The dictionary query of a kind of object.
+    static QString fncGetInMemorySQL(qzo::editors::TInMemoryQuery kind) {
+        return qzo::editors::InMemoryQueryText(kind);
+    }
+    // The table clause of what the frame shows ("" when nothing is due).
+    QString fncGetTableClause() const;
+
+    // The screen rules: which groups are shown and enabled.
+    void prcSetScreenCtrl();
+    // The status display of a table or materialized view.
+    void prcShowInMemoryStatus();
+    bool fncCanReadColumnLevel();
+
+    // Grid handlers; rows are the grid's data rows, from 0.
+    bool grdColumnSelectCell(int col, int row);
+    QStringList grdColumnGetPickListitems(int col, int row) const;
+    void grdColumnSelectListItems(int col, int row, int index);
+    void grdColumnSetEditText(int col, int row, const QString& value);
+    void FrameResize();
+
+    void btnAllSelectClick();
+    void btnAllReleaseClick();
+    void btnAllCompClick();
+    void btnGetRecCntClick();
+    void btnImRefreshClick();
+    void BtnDebugClick();
+    void btnCalcSizeClick();
+    void CalcInMemorySize();
+    qint64 fncGetBlockSize();
+    const qzo::editors::TAryCompInfo& CompInfo() const { return L_wCompInfo; }
+
+    // The grid cell text (data rows from 0) and its baseline.
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+    bool IsChangedRow(int row) const;
+    bool IsGridChanged() const;
 
     qzo::controls::TqzCheckBox* chkTBLUse = nullptr;
+    QGroupBox* grpTable = nullptr;
+    QLabel* lblTBLComp = nullptr;
     qzo::controls::TqzComboBox* cmbTBLComp = nullptr;
+    QLabel* lblTBLPriority = nullptr;
     qzo::controls::TqzComboBox* cmbTBLPriority = nullptr;
+    QLabel* lblTBLDistribute = nullptr;
     qzo::controls::TqzComboBox* cmbTBLDistribute = nullptr;
+    QLabel* lblTBLDuplicate = nullptr;
     qzo::controls::TqzComboBox* cmbTBLDuplicate = nullptr;
+    QGroupBox* grpSize = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblSize = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblRefSize = nullptr;
+    QLabel* Label5 = nullptr;
+    qzo::controls::TqzNumEdit* txtRecCnt = nullptr;
+    QPushButton* btnGetRecCnt = nullptr;
+    QLabel* Label3 = nullptr;
+    qzo::controls::TqzNumEdit* txtDataLen = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* btnCalcSize = nullptr;
+    QLabel* lblImArea = nullptr;
+    QLabel* lblImAreaSize = nullptr;
+    QProgressBar* prgImSize = nullptr;
+    QPushButton* btnImRefresh = nullptr;
     qzo::controls::TqzCheckBox* chkCOLUse = nullptr;
+    QGroupBox* grpColumn = nullptr;
+    QLabel* lblAllComp = nullptr;
+    qzo::controls::TqzComboBox* cmbAllComp = nullptr;
+    QPushButton* btnAllSelect = nullptr;
+    QPushButton* btnAllRelease = nullptr;
+    QPushButton* btnAllComp = nullptr;
+    QWidget* pnlColumn = nullptr;
     // One row per table column, in the table grid's row order; column 2 holds the
-    // column's compression.
+    // column's compression. Columns 0 and 5 hold "1" or nothing (drawn as check
+    // boxes).
     QTableWidget* grdColumn = nullptr;
+    QLabel* lblGrant = nullptr;
+    QPushButton* BtnDebug = nullptr;
 
 signals:
     void Changed();
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
     bool FIsNewObj = false;
     bool FIsForce = false;
+
+private:
+    friend class TInMemoryGridDelegate;
+    void BuildComponents();
+    TqzForm* OwnerEditor() const;
+    IInMemoryHost* Host() const;
+    int DBVerEx() const;
+    bool Active() const { return DBVerEx() >= 12010002; }
+    void SetHostModified();
+    // The use mark clicked or toggled with the space bar.
+    void ToggleUse(int col, int row);
+    void OnClick(QObject* sender);
+    void OnChange();
+    // Runs a handler; its errors go to the application's handler.
+    void Guard(const std::function<void()>& fn);
+
+    void prcInitTableCombo();
+    void prcInitCompList();
+    void prcShowColumn();
+    void prcLoadColumnLevel();
+    void prcLoadEstimateSetting();
+    void prcSaveEstimateSetting();
+    QStringList prcGetColumnNames();
+    void SaveAllBaselines();
+    void SaveGrid();
+    void SetRowCount(int rows);
+    void BindByPosition(TqzFormQuery& query, const QStringList& values) const;
+    qzo::editors::TInMemorySettings Settings() const;
+    QList<qzo::editors::TInMemoryColumn> Columns() const;
+    static void SelectItem(qzo::controls::TqzComboBox* combo, const QString& text);
+
+    TInMemoryObjectType FObjType = TInMemoryObjectType::NONE;
+    QString FSchema;
+    QString FObjName;
+    QString FPTName;
+    QString FSubPTName;
+    GTIMPTInf FIMInf;
+    QStringList L_sColCompLst;
+    bool L_bSave = true;
+    bool L_bDropCreate = false;
+    qzo::editors::TAryCompInfo L_wCompInfo;
+    QVector<QStringList> m_gridSave;
+    bool m_settingCell = false;
+
+    std::unique_ptr<TqzFormQuery> qryInMemory, qryLenSem, qryGrant, qryImSize, qryImObjSize, qryImCmpChk,
+        qrySub;
 };

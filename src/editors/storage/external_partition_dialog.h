@@ -1,0 +1,78 @@
+#pragma once
+// The external settings of one partition of a hybrid partitioned table
+// ("外部パーティションの設定"): its default directory and locations. GetScript
+// gives the partition's EXTERNAL clause line without showing anything.
+//
+// Also here: the records' reset and the loaders of an external table's and of a
+// hybrid table's external attributes, which the storage frame runs on its query.
+
+#include "app/system_info.h"
+#include "editors/external/external_source.h"
+#include "editors/storage/storage_dialog.h"
+
+#include <QStringList>
+
+class QPushButton;
+class TfraLocation;
+class TqzFormQuery;
+namespace qzo::db {
+class Query;
+}
+
+namespace qzo::editors {
+
+// The two record families hold the same fields: the storage frame keeps the
+// program-wide records, the external-table frames their own.
+GTEXPTInf ToExternalInf(const ::GTEXPTInf& inf);
+::GTEXPTInf FromExternalInf(const GTEXPTInf& inf);
+
+// The EXTERNAL clause line of a partition, or nothing without a location. The
+// default directory is written only when it is one of the directories offered
+// (dirList, first entry empty).
+QStringList ExternalPartitionLines(const ::GTEXPTInf& inf, const QStringList& dirList);
+
+// Every flag False, every text empty, no locations.
+void prcInitEXPTObjInf(::GTEXPTObjInf& inf);
+
+// The statements of the loaders (each sent as one line).
+QString ExternalTableLoadSQL();
+QString HybridTableLoadSQL();
+// Reads the external attributes of an external table (one location per row) or
+// the table-level attributes of a hybrid partitioned table (no locations) on the
+// query, binding OWNER and NAME as wide strings. The query's text is put back
+// afterwards, also when the statement fails (the error passes on).
+void prcLoadExternal(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf);
+void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf);
+
+}  // namespace qzo::editors
+
+class TfrmExternalPartition : public TStorageDialog {
+    Q_OBJECT
+public:
+    TfrmExternalPartition();
+    ~TfrmExternalPartition() override;
+
+    // True on OK: exInf then holds the default directory and the locations shown
+    // (bUsed when either is given); on Cancel it is left as it was. The other
+    // fields are never touched.
+    static bool ShowWindow(TqzForm* owner, const QString& schema, const QString& objName, ::GTEXPTInf& exInf);
+    // Appends the partition's EXTERNAL clause line (at most one) to source. A
+    // location with a directory but no file name is refused with a warning and
+    // the silent abort.
+    static void GetScript(TqzForm* owner, const QString& schema, const QString& objName,
+                          const ::GTEXPTInf& exInf, QStringList& source);
+
+    void btnOkClick();
+    void btnCancelClick();
+    // The directory objects, with a leading empty entry (database errors pass on).
+    void prcReadDirList();
+
+    TfraLocation* fraLocation = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+    TqzForm* FOwnerForm = nullptr;
+    QStringList L_sDirList;
+
+private:
+    std::unique_ptr<TqzFormQuery> qryDir;
+};

@@ -1,0 +1,146 @@
+#pragma once
+// An editor window holding the in-memory frame on the scripted server: its own
+// column grid, schema and name boxes and storage frame, as the table editor has.
+
+#include "app/base_form.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "connection/client_info.h"
+#include "controls/input_controls.h"
+#include "controls/string_grid.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/storage_frame.h"
+#include "fake_db_form.h"
+#include "main_stub.h"
+#include "platform/registry.h"
+#include "support/restore_guard.h"
+#include "support/scripted_server.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+class InMemoryHostForm : public TqzForm, public IInMemoryHost {
+    Q_OBJECT
+public:
+    InMemoryHostForm() {
+        auto* layout = new QVBoxLayout(this);
+        pages = new QTabWidget(this);
+        pages->setObjectName(QStringLiteral("pagObject"));
+        tabDefine = new QWidget;
+        tabDefine->setObjectName(QStringLiteral("tabDefine"));
+        tabSource = new QWidget;
+        tabSource->setObjectName(QStringLiteral("tabSource"));
+        tabInMemory = new QWidget;
+        tabInMemory->setObjectName(QStringLiteral("tabInMemory"));
+        pages->addTab(tabDefine, QStringLiteral("定義情報"));
+        pages->addTab(tabSource, QStringLiteral("ソース"));
+        pages->addTab(tabInMemory, QStringLiteral("IM列ストア"));
+        layout->addWidget(pages);
+        grdColumn = new qzo::controls::TqzStringGrid(tabDefine);
+        grdColumn->setObjectName(QStringLiteral("grdColumn"));
+        grdColumn->setColCount(7);
+        fraStorage = new TfraStorage(tabDefine);
+        auto* imLayout = new QVBoxLayout(tabInMemory);
+        fraInMemory = new TfraInMemory(tabInMemory);
+        imLayout->addWidget(fraInMemory);
+        resize(900, 600);
+    }
+    bool IsMdiChild() const override { return false; }
+
+    QString InMemorySchema() const override { return schema; }
+    QString InMemoryObjectName() const override { return name; }
+    const qzo::controls::TqzStringGrid* InMemoryColumnGrid() const override { return grdColumn; }
+    const TfraStorage* InMemoryStorage() const override { return fraStorage; }
+
+    // Columns as the table editor holds them: name, type, length, NOT NULL mark,
+    // default, comment; the blank input row follows.
+    void SetColumns(const QList<QStringList>& rows) {
+        grdColumn->setRowCount(int(rows.size()) + 2);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                grdColumn->setCells(c + 1, r + 1, rows[r][c]);
+        for (int c = 0; c < 7; ++c)
+            grdColumn->setCells(c, int(rows.size()) + 1, QString());
+    }
+
+    QString schema = QStringLiteral("SCOTT");
+    QString name = QStringLiteral("EMP");
+    QTabWidget* pages = nullptr;
+    QWidget* tabDefine = nullptr;
+    QWidget* tabSource = nullptr;
+    QWidget* tabInMemory = nullptr;
+    qzo::controls::TqzStringGrid* grdColumn = nullptr;
+    TfraStorage* fraStorage = nullptr;
+    TfraInMemory* fraInMemory = nullptr;
+};
+
+// The dictionary of one table: the statements the frame sends, answered.
+class InMemoryFrameTest : public ::testing::Test {
+protected:
+    using FieldType = qzo::test::FieldType;
+
+    void SetUp() override {
+        ASSERT_TRUE(m_settings.isValid());
+        qzRegistry().CloseKey();
+        qzo::platform::RegistryStore::instance().setLocation(m_settings.path());
+        G_Option.UseLowerName = false;
+        OCIVersion = 1900000000;
+        db = std::make_unique<FakeDBForm>();
+        db->DBVerEx = 19030000;
+    }
+    void TearDown() override {
+        host.reset();
+        qzRegistry().CloseKey();
+    }
+
+    InMemoryHostForm* MakeHost() {
+        host.reset(CreateForm<InMemoryHostForm>(db.get()));
+        return host.get();
+    }
+
+    // The table's own settings row.
+    void TableRow(const qzo::db::Value& use, const QString& comp = QStringLiteral("FOR QUERY LOW"),
+                  const QString& pri = QStringLiteral("NONE"), const QString& dis = QStringLiteral("AUTO"),
+                  const QString& dup = QStringLiteral("NO DUPLICATE")) {
+        server.on(qzo::editors::InMemoryQueryText(qzo::editors::TInMemoryQuery::Table))
+            .returns({{"TBLUSE", FieldType::Varchar2},
+                      {"TBLCOMP", FieldType::Varchar2},
+                      {"TBLPRI", FieldType::Varchar2},
+                      {"TBLDIS", FieldType::Varchar2},
+                      {"TBLDUP", FieldType::Varchar2}},
+                     {{use, comp, pri, dis, dup}});
+    }
+    void ColumnLevel(const std::vector<qzo::test::Row>& rows) {
+        server.on(qzo::editors::InMemoryQueryText(qzo::editors::TInMemoryQuery::ColumnLevel))
+            .returns({{"COLNM", FieldType::Varchar2}, {"COLCOMP", FieldType::Varchar2}}, rows);
+    }
+    void SegmentSize(qint64 bytes) {
+        server.on(qzo::editors::InMemorySegmentSizeQuery())
+            .returns({{"INMEMORY_SIZE", FieldType::Number}}, {{bytes}});
+    }
+
+    void Load(bool isNew = false) {
+        host->fraInMemory->ShowData(TInMemoryObjectType::TABLE, host->schema, host->name, QString(),
+                                    QString(), GTIMPTInf(), isNew);
+    }
+
+    QStringList Column(int col) const {
+        QStringList out;
+        for (int r = 0; r < host->fraInMemory->grdColumn->rowCount(); ++r)
+            out << host->fraInMemory->Cell(col, r);
+        return out;
+    }
+
+    qzo::test::Restore<TqzOption> options{G_Option};
+    qzo::test::Restore<qint64> client{OCIVersion};
+    QTemporaryDir m_settings;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> db;
+    std::unique_ptr<InMemoryHostForm> host;
+};
