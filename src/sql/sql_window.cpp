@@ -1,0 +1,712 @@
+#include "sql/sql_window.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "connection/object_window.h"
+#include "controls/memo.h"
+#include "controls/sql_error_memo.h"
+#include "controls/string_grid.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "grid/result_frame.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+#include "sql/explain_frame.h"
+#include "sql/sql_history.h"
+#include "sql/sql_window_exec.h"
+
+#include <QAction>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzGridEditStyle;
+using qzo::controls::TqzStringGrid;
+using qzo::grid::TfraData;
+
+namespace qzo::sql {
+
+namespace {
+
+const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
+void SetStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+QString ErrorText(const std::exception& e) {
+    if (const auto* q = dynamic_cast<const qzo::Error*>(&e))
+        return q->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+// A statement made only of comments has nothing for the server to run.
+bool HoldsNoStatement(const QString& text) {
+    return qzo::db::tokenizeSql(text).empty();
+}
+
+}  // namespace
+
+// The state of one run, shared by the run and its statement step.
+struct TfrmSQL::TRun {
+    QStringList text;    // the lines to run
+    QStringList buffer;  // the lines of the current statement
+    int startLine = 0;
+    int endLine = 0;
+    bool skipDialogs = false;
+    bool continueOnError = false;
+    qint64 elapsedMs = 0;
+};
+
+TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
+    TqzMainServices* main = qzMain();
+    QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
+    TfrmSQL* form = CreateForm<TfrmSQL>(owner);
+    if (connection && form->OwnerForm() != connection) {
+        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
+        if (index >= 0) {
+            form->cmbDBName->setCurrentIndex(index);
+            form->cmbDBNameSelect(index);
+        } else {
+            form->SetOwnerForm(connection);
+            form->WatchConnection(connection);
+        }
+    }
+    return form;
+}
+
+TfrmSQL* TfrmSQL::OpenAndRun(TqzDBForm* connection, const QString& sql) {
+    TfrmSQL* form = Open(connection);
+    form->fraMemo->txtSQL->SetText(sql);
+    form->actExecExecute();
+    return form;
+}
+
+TfrmSQL::TfrmSQL() {
+    setObjectName(QStringLiteral("frmSQL"));
+    setWindowTitle(QStringLiteral("SQL 実行"));
+    resize(800, 600);
+    BuildComponents();
+}
+
+TfrmSQL::~TfrmSQL() {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+    ReleaseResults();
+}
+
+void TfrmSQL::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    actExec = new QAction(MainImage(10), QStringLiteral("実行(&E)"), this);
+    actExec->setObjectName(QStringLiteral("actExec"));
+    actExec->setShortcut(QKeySequence(Qt::Key_F5));
+    actExec->setToolTip(QStringLiteral("入力したSQL文を実行します。"));
+    actExec->setStatusTip(
+        QStringLiteral("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));
+    actExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    actExit->setObjectName(QStringLiteral("actExit"));
+    addAction(actExec);
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tolCmd->addAction(actExec);
+    if (QWidget* w = tolCmd->widgetForAction(actExec))
+        w->setObjectName(QStringLiteral("btnExec"));
+    btnExplan = new QToolButton(tolCmd);
+    btnExplan->setObjectName(QStringLiteral("btnExplan"));
+    btnExplan->setText(QStringLiteral("実行計画"));
+    btnExplan->setCheckable(true);
+    btnExplan->setToolTip(QStringLiteral("実行計画"));
+    btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
+    tolCmd->addWidget(btnExplan);
+    tolCmd->addAction(actExit);
+    if (QWidget* w = tolCmd->widgetForAction(actExit))
+        w->setObjectName(QStringLiteral("btnExit"));
+    tolCmd->addSeparator();
+    chkSemikoron = new QCheckBox(QStringLiteral("SQLの区切り文字にセミコロンも使用可能にする"), tolCmd);
+    chkSemikoron->setObjectName(QStringLiteral("chkSemikoron"));
+    tolCmd->addWidget(chkSemikoron);
+    cmbDBName = new TqzDBComboBox(tolCmd);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    tolCmd->addWidget(cmbDBName);
+    layout->addWidget(tolCmd);
+
+    splMain = new QSplitter(Qt::Vertical, this);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    pnlSQL = new QSplitter(Qt::Horizontal, splMain);
+    pnlSQL->setObjectName(QStringLiteral("pnlSQL"));
+    fraMemo = new TfraMemo(pnlSQL);
+    grdParam = new TqzStringGrid(pnlSQL);
+    grdParam->setObjectName(QStringLiteral("grdParam"));
+    grdParam->setColCount(3);
+    grdParam->setRowCount(2);
+    grdParam->setFixedRows(1);
+    grdParam->setFixedCols(0);
+    grdParam->setEditStyles(2, TqzGridEditStyle::gePickList);
+    grdParam->setVisible(false);
+    pnlSQL->addWidget(fraMemo);
+    pnlSQL->addWidget(grdParam);
+    pnlSQL->setStretchFactor(0, 1);
+    pnlSQL->handle(1)->setObjectName(QStringLiteral("splParam"));
+
+    pagData = new QTabWidget(splMain);
+    pagData->setObjectName(QStringLiteral("pagData"));
+    tabData = new QWidget;
+    tabData->setObjectName(QStringLiteral("tabData"));
+    auto* dataLayout = new QVBoxLayout(tabData);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    fraData = new TfraData(this);
+    fraData->setParent(tabData);
+    fraData->ReportOpenErrors = false;
+    dataLayout->addWidget(fraData);
+    pagData->addTab(tabData, QStringLiteral("結果"));
+
+    pagExplan = new QTabWidget(splMain);
+    pagExplan->setObjectName(QStringLiteral("pagExplan"));
+    tabExplan = new QWidget;
+    tabExplan->setObjectName(QStringLiteral("tabExplan"));
+    auto* explanLayout = new QVBoxLayout(tabExplan);
+    explanLayout->setContentsMargins(0, 0, 0, 0);
+    fraExplan = new TfraExplan(tabExplan);
+    explanLayout->addWidget(fraExplan);
+    pagExplan->addTab(tabExplan, QStringLiteral("実行計画"));
+    pagExplan->setVisible(false);
+    pagData->setVisible(false);
+
+    splMain->addWidget(pnlSQL);
+    splMain->addWidget(pagData);
+    splMain->addWidget(pagExplan);
+    splMain->setStretchFactor(0, 1);
+    splMain->setStretchFactor(1, 1);
+    splMain->setStretchFactor(2, 1);
+    layout->addWidget(splMain, 1);
+
+    qrySQL = std::make_unique<TqzFormQuery>(this);
+    qryCommand = std::make_unique<TqzFormQuery>(this);
+
+    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditing(col != 0); };
+    grdParam->OnGetPickListitems = [](int col, int, QStringList& items) {
+        if (col == 2)
+            items = BindTypeNames();
+    };
+
+    connect(actExec, &QAction::triggered, this, [this] {
+        if (actExecUpdate())
+            actExecExecute();
+    });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(chkSemikoron, &QCheckBox::clicked, this, [this] { chkSemikoronClick(); });
+    connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        try {
+            cmbDBNameSelect(index);
+        } catch (...) {
+            qzo::platform::handleException(std::current_exception());
+        }
+    });
+    connect(btnExplan, &QToolButton::toggled, this, [this] {
+        if (pagData->isHidden() && pagExplan->isHidden())
+            return;
+        ShowResult(true);
+    });
+}
+
+void TfrmSQL::AfterCreate() {
+    CreateTaskButton();
+    SetTaskImage(10);
+    FLog = -1;
+    FillConnectionCombo();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kExecSqlKey, false)) {
+        chkSemikoron->setChecked(reg.GetBool(QStringLiteral("AllowSemikoron"), false));
+        reg.CloseKey();
+    }
+    chkSemikoronClick();
+    try {
+        WriteHistoryIndexes();
+    } catch (...) {
+        // the window works without its history; the user hears why
+        qzo::platform::handleException(std::current_exception());
+    }
+    fraMemo->ShowData();
+    ShowResult(false);
+    fraMemo->txtSQL->setFocus();
+}
+
+void TfrmSQL::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    fraMemo->txtSQL->setFocus();
+}
+
+void TfrmSQL::FillConnectionCombo() {
+    cmbDBName->clear();
+    TqzMainServices* main = qzMain();
+    if (main && main->DBCombo()) {
+        QComboBox* source = main->DBCombo();
+        for (int i = 0; i < source->count(); ++i)
+            cmbDBName->addItem(source->itemText(i), source->itemData(i));
+    }
+    int selected = -1;
+    for (int i = 0; i < cmbDBName->count(); ++i)
+        if (TqzDBForm* form = ComboDBForm(cmbDBName, i);
+            form && OwnerForm() && form->MYSID == OwnerForm()->MYSID)
+            selected = i;
+    if (selected >= 0) {
+        cmbDBName->setCurrentIndex(selected);
+        cmbDBNameSelect(selected);
+    } else if (OwnerForm()) {
+        WatchConnection(OwnerForm());
+        setWindowTitle(QStringLiteral("SQL 実行 - ") + OwnerForm()->ConnectionText());
+    }
+}
+
+void TfrmSQL::WatchConnection(TqzDBForm* form) {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+    // The window cannot work without its connection window: it goes with it.
+    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
+        m_ownerGone = {};
+        ReleaseResults();
+        delete Frame();
+    });
+}
+
+void TfrmSQL::cmbDBNameSelect(int index) {
+    TqzDBForm* form = ComboDBForm(cmbDBName, index);
+    if (!form)
+        return;
+    ReleaseResults();
+    fraData->Close();
+    SetOwnerForm(form);
+    fraData->SetConnection(form->dbsMain());
+    WatchConnection(form);
+    const QString caption = QStringLiteral("SQL 実行 - ") + form->ConnectionText();
+    setWindowTitle(caption);
+    if (Frame() != this)
+        Frame()->setWindowTitle(caption);
+    SetTaskCaption(form->ConnectionText());
+    fraMemo->DBChanged();
+}
+
+bool TfrmSQL::CloseQuery() {
+    fraData->Close();
+    SetStatus(QString());
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kExecSqlKey, true)) {
+        try {
+            reg.WriteBool(QStringLiteral("AllowSemikoron"), chkSemikoron->isChecked());
+        } catch (...) {
+            // a setting that cannot be stored does not keep the window open
+        }
+        reg.CloseKey();
+    }
+    return TqzForm::CloseQuery();
+}
+
+void TfrmSQL::chkSemikoronClick() {
+    FAllowSemikoron = chkSemikoron->isChecked();
+}
+
+bool TfrmSQL::actExecUpdate() const {
+    const QString text = fraMemo->txtSQL->Text();
+    return !text.isEmpty() && text != QLatin1String("\r\n") && text != QLatin1String("\n");
+}
+
+int TfrmSQL::EditorLineCount() const {
+    return fraMemo->txtSQL->lines();
+}
+
+std::vector<TfraData*> TfrmSQL::ResultFrames() const {
+    std::vector<TfraData*> out;
+    for (const QPointer<TfraData>& f : fraDatas)
+        if (f && std::find(out.begin(), out.end(), f.data()) == out.end())
+            out.push_back(f.data());
+    return out;
+}
+
+void TfrmSQL::ShowResult(bool show) {
+    const bool plan = btnExplan->isChecked();
+    pagData->setVisible(show && !plan);
+    pagExplan->setVisible(show && plan);
+}
+
+void TfrmSQL::ShowBindGrid(bool show) {
+    grdParam->setVisible(show);
+    if (show)
+        fraMemo->actHidePaletteExecute();
+}
+
+void TfrmSQL::ShowElapsed(qint64 ms) {
+    SetStatus(ElapsedTimeText(ms));
+}
+
+void TfrmSQL::ReleaseResults() {
+    for (QPointer<TfraData>& f : fraDatas)
+        if (f && f != fraData) {
+            f->Close();
+            delete f.data();
+        }
+    fraDatas.clear();
+    FSQLCount = 0;
+    if (pagData)
+        while (pagData->count() > 1) {
+            QWidget* page = pagData->widget(pagData->count() - 1);
+            pagData->removeTab(pagData->count() - 1);
+            delete page;
+        }
+    FTab = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+void TfrmSQL::actExecExecute() {
+    TqzMemo* memo = fraMemo->txtSQL;
+    TRun run;
+    run.text =
+        G_Option.UsePartial && memo->Selected() ? RunTextLines(memo->SelText()) : RunTextLines(memo->Text());
+    const bool semicolonCleared = FAllowSemikoron && !run.text.join(QString()).contains(u';');
+    if (semicolonCleared)
+        FAllowSemikoron = false;
+    bool completed = false;
+    struct End {
+        TfrmSQL* w;
+        bool cleared;
+        bool& completed;
+        ~End() {
+            w->fraMemo->txtSQL->SetSelectionMode(smLine);
+            if (cleared)
+                w->FAllowSemikoron = true;
+            if (completed)
+                w->fraMemo->txtSQL->CloseCodeAssist();
+        }
+    } end{this, semicolonCleared, completed};
+
+    if (FAllowSemikoron && !btnExplan->isChecked() &&
+        NeedsSizeQuestion(run.text, G_Option.QueryAnalysisAlertSizeKB) &&
+        ShowMessageBox(kSizeQuestionText, mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
+        return;
+
+    if (memo->isModified() && G_Option.SQLBuf > 0) {
+        AddSQLHistory(memo->Text());
+        FLog = 0;
+    }
+    memo->setModified(false);
+
+    ReleaseResults();
+    qzo::platform::WaitCursor wait;
+    if (!btnExplan->isChecked())
+        RunStatements(run);
+    else
+        RunPlan(run);
+    completed = true;
+}
+
+void TfrmSQL::RunStatements(TRun& run) {
+    FIsSelect = false;
+    run.buffer.clear();
+    run.startLine = run.endLine = 0;
+    if (FAllowSemikoron) {
+        TScriptReader reader(run.text);
+        const qint64 limit = qint64(run.text.join(QStringLiteral("\r\n")).size()) + 1;
+        const int lineCount = EditorLineCount();
+        for (qint64 i = 0; i < limit; ++i) {
+            const int oldX = reader.X(), oldY = reader.Y();
+            if (!reader.ValidateStep())
+                break;
+            run.buffer = CopyBetween(run.text, oldX, oldY, reader.X(), reader.Y());
+            const int deleted = TrimStatementBuffer(run.buffer);
+            run.startLine = oldY;
+            if (oldY == reader.Y() || int(run.buffer.size()) + oldY + deleted == lineCount)
+                run.endLine = reader.Y();
+            else
+                run.endLine = reader.Y() - 1;
+            if (ExecuteStatement(run))
+                return;
+        }
+    } else {
+        bool stopped = false;
+        for (int i = 0; i < run.text.size(); ++i) {
+            if (IsSlashLine(run.text.at(i))) {
+                run.endLine = i;
+                if (ExecuteStatement(run)) {
+                    stopped = true;
+                    break;
+                }
+                run.startLine = i + 1;
+            } else {
+                run.buffer << run.text.at(i);
+            }
+        }
+        if (stopped)
+            return;
+        run.endLine = int(run.text.size()) - 1;
+    }
+    if (ExecuteStatement(run))
+        return;
+    if (pagData->count() < 2)
+        ShowResult(fraData->DataSet() != nullptr);
+    else
+        ShowResult(true);
+}
+
+void TfrmSQL::RunPlan(TRun& run) {
+    QStringList statement;
+    if (FAllowSemikoron) {
+        TScriptReader reader(run.text);
+        if (reader.ValidateStep())
+            statement = CopyBetween(run.text, 0, 0, reader.X(), reader.Y());
+        TrimStatementBuffer(statement);
+    } else {
+        for (const QString& line : run.text) {
+            if (IsSlashLine(line))
+                break;
+            statement << line;
+        }
+    }
+    CleanStatementLines(statement);
+    fraExplan->SetSQL(statement.join(QLatin1Char('\n')));
+    AskBindValues(*fraExplan->qryData);
+    QElapsedTimer timer;
+    timer.start();
+    ShowResult(true);
+    try {
+        fraExplan->ShowData();
+    } catch (const qzo::platform::EAbort&) {
+        ShowElapsed(timer.elapsed());
+        throw;
+    } catch (const std::exception& e) {
+        ShowElapsed(timer.elapsed());
+        const QString message = ErrorText(e);
+        fraMemo->txtSQL->setFocus();
+        try {
+            AnalyzeSQLError(*fraMemo->txtSQL, *qrySQL, OwnerForm() ? OwnerForm()->UserName() : QString(), 0,
+                            EditorLineCount() - 1, message);
+        } catch (...) {
+        }
+        ShowMessageBox(message, mb::OK | mb::ICONERROR);
+        return;
+    }
+    ShowElapsed(timer.elapsed());
+}
+
+void TfrmSQL::AskBindValues(qzo::db::Query& query) {
+    const int count = query.ParamCount();
+    if (count == 0) {
+        ShowBindGrid(false);
+        return;
+    }
+    bool changed = false;
+    if (grdParam->isHidden()) {
+        const int width = std::max(pnlSQL->width() / 3, 150);
+        QList<int> sizes = pnlSQL->sizes();
+        if (sizes.size() == 2) {
+            const int total = sizes[0] + sizes[1];
+            pnlSQL->setSizes({std::max(total - width, 0), width});
+        }
+        for (int c = 0; c < 3; ++c)
+            grdParam->setColumnWidth(c, width / 3 - 2);
+        changed = true;
+    }
+    if (grdParam->RowCount() != count + 1) {
+        grdParam->setRowCount(count + 1);
+        changed = true;
+    }
+    grdParam->setCells(0, 0, QStringLiteral("バインド変数名"));
+    grdParam->setCells(1, 0, QStringLiteral("値"));
+    grdParam->setCells(2, 0, QStringLiteral("型"));
+    for (int r = 1; r <= count; ++r) {
+        const QString name = query.Params(r - 1).Name();
+        if (grdParam->Cells(0, r) != name) {
+            grdParam->setCells(1, r, QString());
+            changed = true;
+        }
+        grdParam->setCells(0, r, name);
+    }
+    grdParam->setFixedRows(1);
+    grdParam->setCurrentCell(1, 1);
+    ShowBindGrid(true);
+    if (changed) {
+        SetStatus(QStringLiteral("バインド変数値を入力して下さい。"));
+        qzo::platform::Abort();
+    }
+    for (int i = 0; i < count; ++i) {
+        qzo::db::Param& p = query.Params(i);
+        const QString value = grdParam->Cells(1, i + 1);
+        p.SetParamType(qzo::db::ParamDirection::InOut);
+        p.SetDataType(BindFieldType(grdParam->Cells(2, i + 1)));
+        p.SetSize(BindSize(value));
+        p.SetValue(value);
+    }
+}
+
+bool TfrmSQL::ExecuteStatement(TRun& run) {
+    CleanStatementLines(run.buffer);
+    const QString text = run.buffer.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        return false;
+    if (HoldsNoStatement(text)) {
+        run.buffer.clear();
+        return false;
+    }
+    const qzo::db::CommandKind kind = qzo::db::commandKind(text);
+    const bool isQuery = qzo::db::returnsRows(kind);
+    bool stop = false;
+    try {
+        ShowResult(false);
+        TfraData* frame = nullptr;
+        if (!FIsSelect) {
+            frame = fraData;
+        } else if (isQuery) {
+            frame = new TfraData(this);
+            int n = FSQLCount;
+            while (findChild<TfraData*>(QStringLiteral("fraData") + QString::number(n)))
+                ++n;
+            frame->setObjectName(QStringLiteral("fraData") + QString::number(n));
+            frame->ReportOpenErrors = false;
+            frame->SetGridType(fraData->GridType());
+            if (OwnerForm())
+                frame->SetConnection(OwnerForm()->dbsMain());
+            frame->hide();
+        }
+        if (frame) {
+            if (int(fraDatas.size()) < FSQLCount + 1)
+                fraDatas.resize(size_t(FSQLCount) + 1);
+            fraDatas[size_t(FSQLCount)] = frame;
+            frame->SetTableName(QStringLiteral("SQL"));
+            frame->Close();
+        }
+        qzo::db::Query& query = frame ? frame->qryData : *qryCommand;
+        query.Close();
+        query.SetParamCreate(!StartsWithCreate(text));
+        query.SetSQL(text);
+        AskBindValues(query);
+        QElapsedTimer timer;
+        timer.start();
+        const QString sql = ApplyFinalSemicolonRule(text, kind);
+        qint64 rows = 0;
+        try {
+            if (isQuery)
+                QueryBranch(run, frame, sql);
+            else
+                rows = CommandBranch(query, frame, sql, kind);
+            run.elapsedMs += timer.elapsed();
+        } catch (...) {
+            ShowElapsed(run.elapsedMs);
+            throw;
+        }
+        ShowElapsed(run.elapsedMs);
+        if (!isQuery && !run.skipDialogs) {
+            QList<MessageCheck> checks;
+            if (run.endLine < EditorLineCount() - 1)
+                checks << MessageCheck{QStringLiteral("以降の結果ダイアログを表示しない"), &run.skipDialogs};
+            ShowMessageDlgCheck(AffectedRowsText(rows), mb::OK | mb::ICONINFORMATION, checks);
+        }
+    } catch (const qzo::platform::EAbort&) {
+        stop = true;
+    } catch (const std::exception& e) {
+        ReportError(run, ErrorText(e));
+        stop = !run.continueOnError;
+    }
+    run.buffer.clear();
+    if (isQuery)
+        FIsSelect = true;
+    ++FSQLCount;
+    return stop;
+}
+
+void TfrmSQL::ReportError(TRun& run, const QString& message) {
+    fraMemo->txtSQL->setFocus();
+    try {
+        AnalyzeSQLError(*fraMemo->txtSQL, *qrySQL, OwnerForm() ? OwnerForm()->UserName() : QString(),
+                        run.startLine, run.endLine, message);
+    } catch (...) {
+        // the look-up of the offending name is a help, not part of the run
+    }
+    QList<MessageCheck> checks;
+    if (run.endLine < EditorLineCount() - 1)
+        checks << MessageCheck{QStringLiteral("処理を続行する"), &run.continueOnError};
+    ShowMessageDlgCheck(message, mb::OK | mb::ICONWARNING, checks);
+}
+
+void TfrmSQL::QueryBranch(TRun& run, TfraData* frame, const QString& sql) {
+    Q_UNUSED(run);
+    if (FTab > 0) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("tabData") + QString::number(FTab + 1));
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        frame->setParent(page);
+        layout->addWidget(frame);
+        frame->show();
+        pagData->addTab(page, QStringLiteral("結果") + QString::number(FTab + 1));
+    }
+    ++FTab;
+    frame->SetSQL(sql);
+    frame->Prepare();
+    try {
+        frame->Open();
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const qzo::db::DbError&) {
+        // once more: a passing failure of the server gets a second chance
+        frame->Open();
+    }
+}
+
+qint64 TfrmSQL::CommandBranch(qzo::db::Query& query, TfraData* frame, const QString& sql,
+                              qzo::db::CommandKind kind) {
+    if (frame)
+        frame->SetSQL(QString());
+    if (query.SQL() != sql)
+        query.SetSQL(sql);
+    if (kind == qzo::db::CommandKind::Other) {
+        try {
+            query.ExecSQL();
+        } catch (const qzo::db::DbError& e) {
+            const QString text = e.message();
+            if (!text.contains(QLatin1String("ORA-24374")) &&
+                !text.contains(QLatin1String("Cannot execute command returning result sets.")))
+                throw;
+            query.Open();
+            query.Close();
+        }
+    } else {
+        query.ExecSQL();
+    }
+    for (int r = 1; r < grdParam->RowCount() && query.ParamCount() > 0; ++r)
+        if (r - 1 < query.ParamCount())
+            grdParam->setCells(1, r, query.Params(r - 1).AsString());
+    return query.RowsAffected();
+}
+
+}  // namespace qzo::sql

@@ -1,0 +1,135 @@
+#pragma once
+// TfrmSQL: the SQL window. The user types or loads SQL and PL/SQL and runs it on
+// the main connection of a connection window: the text (or the selection) is
+// cut into statements, bind values are asked in a grid, every query gets a
+// result page of its own and every other statement reports the rows it
+// affected; an error stops the run unless the user lets it go on. With the plan
+// toggle down the first statement's plan and statistics are shown instead.
+//
+// Any number of SQL windows may work for one connection window. The window and
+// its result frames belong to the window itself; it closes when the connection
+// window it works for goes.
+
+#include "app/base_form.h"
+#include "db/sql_text.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TfrmObject;
+class TqzFormQuery;
+
+namespace qzo::controls {
+class TqzStringGrid;
+}
+
+namespace qzo::db {
+class Query;
+}
+namespace qzo::grid {
+class TfraData;
+}
+
+namespace qzo::sql {
+
+class TfraMemo;
+class TfraExplan;
+
+class TfrmSQL : public TqzForm {
+    Q_OBJECT
+public:
+    // A new SQL window for the connection window (the current one when null).
+    static TfrmSQL* Open(TqzDBForm* connection);
+    // A new SQL window for the connection window with the text in its editor,
+    // and a run of it.
+    static TfrmSQL* OpenAndRun(TqzDBForm* connection, const QString& sql);
+
+    TfrmSQL();
+    ~TfrmSQL() override;
+
+    QString LayoutKey() const override { return QStringLiteral("EXECSQL"); }
+    bool CloseQuery() override;
+
+    // --- the run
+    void actExecExecute();
+    bool actExecUpdate() const;
+    void chkSemikoronClick();
+    // Fills the bind grid from the parameters of a query and binds its values;
+    // ends with the silent abort when the grid had to be (re)filled.
+    void AskBindValues(qzo::db::Query& query);
+    void ShowResult(bool show);
+    void ShowBindGrid(bool show);
+    void cmbDBNameSelect(int index);
+
+    // State of the last run.
+    int Log() const { return FLog; }
+    int SQLCount() const { return FSQLCount; }
+    int TabCount() const { return FTab; }
+    bool AllowSemikoron() const { return FAllowSemikoron; }
+    // The result frames of the last run, each once, in the order of their statements.
+    std::vector<qzo::grid::TfraData*> ResultFrames() const;
+
+    // Components, by their program names.
+    QToolBar* tolCmd = nullptr;
+    QAction* actExec = nullptr;
+    QAction* actExit = nullptr;
+    QToolButton* btnExplan = nullptr;
+    QCheckBox* chkSemikoron = nullptr;
+    QComboBox* cmbDBName = nullptr;
+    QSplitter* splMain = nullptr;
+    QSplitter* pnlSQL = nullptr;
+    TfraMemo* fraMemo = nullptr;
+    qzo::controls::TqzStringGrid* grdParam = nullptr;
+    QTabWidget* pagData = nullptr;
+    QWidget* tabData = nullptr;
+    qzo::grid::TfraData* fraData = nullptr;
+    QTabWidget* pagExplan = nullptr;
+    QWidget* tabExplan = nullptr;
+    TfraExplan* fraExplan = nullptr;
+    std::unique_ptr<TqzFormQuery> qrySQL;
+
+protected:
+    void AfterCreate() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    struct TRun;
+    void BuildComponents();
+    void RunStatements(TRun& run);
+    void RunPlan(TRun& run);
+    bool ExecuteStatement(TRun& run);
+    void QueryBranch(TRun& run, qzo::grid::TfraData* frame, const QString& sql);
+    qint64 CommandBranch(qzo::db::Query& query, qzo::grid::TfraData* frame, const QString& sql,
+                         qzo::db::CommandKind kind);
+    void ReportError(TRun& run, const QString& message);
+    void ReleaseResults();
+    void ShowElapsed(qint64 ms);
+    void FillConnectionCombo();
+    void WatchConnection(TqzDBForm* form);
+    int EditorLineCount() const;
+
+    int FLog = -1;
+    std::vector<QPointer<qzo::grid::TfraData>> fraDatas;
+    int FSQLCount = 0;
+    bool FIsSelect = false;
+    int FTab = 0;
+    bool FAllowSemikoron = false;
+    bool m_shown = false;
+    // Runs the non-query statements that follow a query; no result frame is
+    // made for them.
+    std::unique_ptr<TqzFormQuery> qryCommand;
+    QMetaObject::Connection m_ownerGone;
+};
+
+}  // namespace qzo::sql
