@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace qzo::sql {
 
@@ -76,6 +77,66 @@ void WriteHistoryIndexes() {
     QDir().mkpath(folder);
     WriteIndexFile(folder + QStringLiteral("SQLLOG.IDX"), G_SQLLogIndex);
     WriteIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), G_SQLLogFIndex);
+}
+
+}  // namespace qzo::sql
+
+namespace qzo::sql {
+
+QString ReadEntryFile(const QString& path, bool* ok) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (ok)
+        *ok = true;
+    return text;
+}
+
+QString FavoriteFile(const QString& line) {
+    const int end = int(line.indexOf(QLatin1String(".SQL")));
+    return end < 0 ? line : line.left(end + 4);
+}
+
+QString FavoriteName(const QString& line) {
+    const int end = int(line.indexOf(QLatin1String(".SQL")));
+    if (end < 0)
+        return {};
+    return line.mid(end + 5).trimmed();
+}
+
+QString FavoriteLine(const QString& file, const QString& name) {
+    return file.trimmed() + QLatin1Char(' ') + name.trimmed();
+}
+
+int FreeFavoriteNumber(const QStringList& favorites) {
+    const QString all = favorites.join(QLatin1Char('\n'));
+    int n = 1;
+    while (all.contains(QStringLiteral("SQLLOGF") + QString::number(n) + QStringLiteral(".SQL")))
+        ++n;
+    return n;
+}
+
+void RegisterFavorite(QStringList& favorites, const QString& folder, const QString& historyFile) {
+    QDir().mkpath(folder);
+    QFile source(folder + historyFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw qzo::platform::Exception(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
+                                       source.fileName());
+    const QByteArray bytes = source.readAll();
+    const QString name =
+        QStringLiteral("SQLLOGF") + QString::number(FreeFavoriteNumber(favorites)) + QStringLiteral(".SQL");
+    QStringList next = favorites;
+    next.prepend(FavoriteLine(name, QStringLiteral("お気に入りSQL")));
+    WriteFile(folder + name, bytes);
+    WriteIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), next);
+    favorites = next;
 }
 
 }  // namespace qzo::sql

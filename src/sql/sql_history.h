@@ -31,3 +31,23 @@ void WriteIndexFile(const QString& path, const QStringList& lines);
 void WriteHistoryIndexes();
 
 }  // namespace qzo::sql
+
+namespace qzo::sql {
+
+// The text of an entry file (UTF-8, a byte-order mark dropped, CR LF made LF);
+// empty when it cannot be read.
+QString ReadEntryFile(const QString& path, bool* ok = nullptr);
+
+// A favourites line: the file part (up to and including the first ".SQL") and
+// the name (the rest after one separator character, trimmed).
+QString FavoriteFile(const QString& line);
+QString FavoriteName(const QString& line);
+// The line of a favourite: the trimmed file part, one blank, the trimmed name.
+QString FavoriteLine(const QString& file, const QString& name);
+// The smallest n from 1 for which "SQLLOGF<n>.SQL" occurs nowhere in the list.
+int FreeFavoriteNumber(const QStringList& favorites);
+// Copies a history entry file as the newest favourite named "お気に入りSQL" and
+// writes the favourites index. Raises the platform's exception on a failure.
+void RegisterFavorite(QStringList& favorites, const QString& folder, const QString& historyFile);
+
+}  // namespace qzo::sql

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/startup.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
 #include "controls/sql_error_memo.h"
@@ -16,6 +17,7 @@
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
+#include "sql/sql_history_dialog.h"
 #include "sql/sql_window_exec.h"
 
 #include <QAction>
@@ -131,6 +133,12 @@ void TfrmSQL::BuildComponents() {
     actExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
     addAction(actExec);
+    actLog = new QAction(MainImage(99), QStringLiteral("履歴(&L)"), this);
+    actLog->setObjectName(QStringLiteral("actLog"));
+    actPrev = new QAction(MainImage(100), QStringLiteral("前(&P)"), this);
+    actPrev->setObjectName(QStringLiteral("actPrev"));
+    actNext = new QAction(MainImage(101), QStringLiteral("次(&N)"), this);
+    actNext->setObjectName(QStringLiteral("actNext"));
 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
@@ -145,6 +153,11 @@ void TfrmSQL::BuildComponents() {
     btnExplan->setToolTip(QStringLiteral("実行計画"));
     btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
     tolCmd->addWidget(btnExplan);
+    for (QAction* a : {actLog, actPrev, actNext}) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+    }
     tolCmd->addAction(actExit);
     if (QWidget* w = tolCmd->widgetForAction(actExit))
         w->setObjectName(QStringLiteral("btnExit"));
@@ -222,6 +235,9 @@ void TfrmSQL::BuildComponents() {
             actExecExecute();
     });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actLog, &QAction::triggered, this, [this] { actLogExecute(); });
+    connect(actPrev, &QAction::triggered, this, [this] { actPrevExecute(); });
+    connect(actNext, &QAction::triggered, this, [this] { actNextExecute(); });
     connect(chkSemikoron, &QCheckBox::clicked, this, [this] { chkSemikoronClick(); });
     connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         try {
@@ -384,6 +400,54 @@ void TfrmSQL::ReleaseResults() {
             delete page;
         }
     FTab = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The history
+
+void TfrmSQL::LoadEntry(const QString& path) {
+    qzo::platform::WaitCursor wait;
+    TqzMemo* memo = fraMemo->txtSQL;
+    memo->SetText(ReadEntryFile(path));
+    memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    memo->setModified(false);
+    memo->SetRowCol(0, 0);
+}
+
+void TfrmSQL::actLogExecute() {
+    fraMemo->txtSQL->SetSelectionMode(smLine);
+    const QString result = TfrmSQLLog::ShowWindow(this);
+    if (result.size() < 2)
+        return;
+    const int index = result.mid(1).toInt();
+    if (index < 0)
+        return;
+    FLog = index;
+    if (result.at(0) == u'H') {
+        if (index < G_SQLLogIndex.size())
+            LoadEntry(HistoryFolder() + G_SQLLogIndex.at(index));
+    } else if (index < G_SQLLogFIndex.size()) {
+        LoadEntry(HistoryFolder() + FavoriteFile(G_SQLLogFIndex.at(index)));
+    }
+}
+
+void TfrmSQL::actPrevExecute() {
+    if (FLog < int(G_SQLLogIndex.size()) - 1) {
+        ++FLog;
+        LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
+    }
+    fraMemo->txtSQL->CloseCodeAssist();
+}
+
+void TfrmSQL::actNextExecute() {
+    if (FLog >= 0) {
+        --FLog;
+        if (FLog >= 0 && FLog < G_SQLLogIndex.size())
+            LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
+        else
+            LoadEntry(QString());
+    }
+    fraMemo->txtSQL->CloseCodeAssist();
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,14 @@ public:
     void ShowBindGrid(bool show);
     void cmbDBNameSelect(int index);
 
+    // --- the history
+    void actLogExecute();
+    void actPrevExecute();
+    void actNextExecute();
+    // Puts an entry file into the editor: empty when it cannot be read; the
+    // editor's modified flag and undo list cleared, the caret at the top.
+    void LoadEntry(const QString& path);
+
     // State of the last run.
     int Log() const { return FLog; }
     int SQLCount() const { return FSQLCount; }
@@ -84,6 +92,9 @@ public:
     QToolBar* tolCmd = nullptr;
     QAction* actExec = nullptr;
     QAction* actExit = nullptr;
+    QAction* actLog = nullptr;
+    QAction* actPrev = nullptr;
+    QAction* actNext = nullptr;
     QToolButton* btnExplan = nullptr;
     QCheckBox* chkSemikoron = nullptr;
     QComboBox* cmbDBName = nullptr;
