@@ -4,6 +4,8 @@
 #include "app/options.h"
 #include "app/qz_registry.h"
 #include "app/startup.h"
+#include "app/system_info.h"
+#include "connection/client_info.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
 #include "controls/sql_error_memo.h"
@@ -12,13 +14,16 @@
 #include "db/query.h"
 #include "grid/result_frame.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
 #include "sql/sql_history_dialog.h"
 #include "sql/sql_window_exec.h"
+#include "sql/sql_window_plus.h"
 
 #include <QAction>
 
@@ -26,9 +31,14 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -133,6 +143,20 @@ void TfrmSQL::BuildComponents() {
     actExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
     addAction(actExec);
+    actOpen = new QAction(MainImage(7), QStringLiteral("開く(&O)"), this);
+    actOpen->setObjectName(QStringLiteral("actOpen"));
+    actOpen->setToolTip(QStringLiteral("開く"));
+    actOpen->setStatusTip(QStringLiteral("SQLスクリプトファイルを開きます。"));
+    actSave = new QAction(MainImage(8), QStringLiteral("保存(&S)"), this);
+    actSave->setObjectName(QStringLiteral("actSave"));
+    actSave->setToolTip(QStringLiteral("保存"));
+    actSave->setStatusTip(QStringLiteral("入力したSQL文をスクリプトファイルとして保存します。"));
+    actSQLPlus = new QAction(MainImage(102), QStringLiteral("ORACLE SQL*Plus(&R)"), this);
+    actSQLPlus->setObjectName(QStringLiteral("actSQLPlus"));
+    actSQLPlus->setToolTip(QStringLiteral("ORACLE SQL*Plusを呼び出します。"));
+    actHideResult = new QAction(QStringLiteral("結果を閉じる"), this);
+    actHideResult->setObjectName(QStringLiteral("actHideResult"));
+    actHideResult->setToolTip(QStringLiteral("結果表示"));
     actLog = new QAction(MainImage(99), QStringLiteral("履歴(&L)"), this);
     actLog->setObjectName(QStringLiteral("actLog"));
     actPrev = new QAction(MainImage(100), QStringLiteral("前(&P)"), this);
@@ -161,6 +185,11 @@ void TfrmSQL::BuildComponents() {
     tolCmd->addAction(actExit);
     if (QWidget* w = tolCmd->widgetForAction(actExit))
         w->setObjectName(QStringLiteral("btnExit"));
+    for (QAction* a : {actOpen, actSave, actSQLPlus, actHideResult}) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+    }
     tolCmd->addSeparator();
     chkSemikoron = new QCheckBox(QStringLiteral("SQLの区切り文字にセミコロンも使用可能にする"), tolCmd);
     chkSemikoron->setObjectName(QStringLiteral("chkSemikoron"));
@@ -236,6 +265,23 @@ void TfrmSQL::BuildComponents() {
     });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
     connect(actLog, &QAction::triggered, this, [this] { actLogExecute(); });
+    auto guarded = [this](void (TfrmSQL::*fn)()) {
+        return [this, fn] {
+            try {
+                (this->*fn)();
+            } catch (...) {
+                qzo::platform::handleException(std::current_exception());
+            }
+        };
+    };
+    connect(actOpen, &QAction::triggered, this, guarded(&TfrmSQL::actOpenExecute));
+    connect(actSave, &QAction::triggered, this, guarded(&TfrmSQL::actSaveExecute));
+    connect(actSQLPlus, &QAction::triggered, this, guarded(&TfrmSQL::actSQLPlusExecute));
+    connect(actHideResult, &QAction::triggered, this, guarded(&TfrmSQL::actHideResultExecute));
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] {
+        actExec->setEnabled(actExecUpdate());
+        actSave->setEnabled(!fraMemo->txtSQL->Text().isEmpty());
+    });
     connect(actPrev, &QAction::triggered, this, [this] { actPrevExecute(); });
     connect(actNext, &QAction::triggered, this, [this] { actNextExecute(); });
     connect(chkSemikoron, &QCheckBox::clicked, this, [this] { chkSemikoronClick(); });
@@ -246,11 +292,8 @@ void TfrmSQL::BuildComponents() {
             qzo::platform::handleException(std::current_exception());
         }
     });
-    connect(btnExplan, &QToolButton::toggled, this, [this] {
-        if (pagData->isHidden() && pagExplan->isHidden())
-            return;
-        ShowResult(true);
-    });
+    connect(btnExplan, &QToolButton::clicked, this, [this] { btnExplanClick(); });
+    setAcceptDrops(true);
 }
 
 void TfrmSQL::AfterCreate() {
@@ -270,8 +313,13 @@ void TfrmSQL::AfterCreate() {
         // the window works without its history; the user hears why
         qzo::platform::handleException(std::current_exception());
     }
+    m_sqlPlusPath = FindSQLPlusPath(G_Option.SQLPlus, OracleHomeDir, OCIDLL);
+    G_Option.SQLPlus = m_sqlPlusPath;
+    actSQLPlus->setEnabled(SQLPlusAvailable());
     fraMemo->ShowData();
     ShowResult(false);
+    actExec->setEnabled(actExecUpdate());
+    actSave->setEnabled(false);
     fraMemo->txtSQL->setFocus();
 }
 
@@ -323,6 +371,7 @@ void TfrmSQL::cmbDBNameSelect(int index) {
     ReleaseResults();
     fraData->Close();
     SetOwnerForm(form);
+    ChangeOwnerSession();
     fraData->SetConnection(form->dbsMain());
     WatchConnection(form);
     const QString caption = QStringLiteral("SQL 実行 - ") + form->ConnectionText();
@@ -400,6 +449,172 @@ void TfrmSQL::ReleaseResults() {
             delete page;
         }
     FTab = 0;
+}
+
+void TfrmSQL::DBChange() {
+    TqzDBForm* current = OwnerForm();
+    cmbDBName->clear();
+    int selected = -1;
+    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
+        QComboBox* source = main->DBCombo();
+        for (int i = 0; i < source->count(); ++i) {
+            cmbDBName->addItem(source->itemText(i), source->itemData(i));
+            if (ComboDBForm(source, i) == current)
+                selected = i;
+        }
+    }
+    if (selected < 0) {
+        Frame()->close();
+        return;
+    }
+    cmbDBName->setCurrentIndex(selected);
+}
+
+void TfrmSQL::btnExplanClick() {
+    ShowResult(btnExplan->isChecked());
+    fraMemo->txtSQL->CloseCodeAssist();
+}
+
+void TfrmSQL::actHideResultExecute() {
+    if (pagData->count() == 0)
+        return;
+    ShowResult(pagData->isHidden() && pagExplan->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Files and SQL*Plus
+
+bool TfrmSQL::LoadFiles(QStringList paths) {
+    std::sort(paths.begin(), paths.end());
+    const auto encoding = qzo::platform::textEncodingFromOption(G_Option.Encoding);
+    QStringList texts;
+    {
+        qzo::platform::WaitCursor wait;
+        for (const QString& path : paths) {
+            const qzo::platform::TextFileContent content = qzo::platform::readTextFile(path, encoding);
+            if (!content.ok) {
+                ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") + path +
+                                   QStringLiteral("\r\n") + content.error,
+                               mb::OK | mb::ICONERROR);
+                return false;
+            }
+            QString text = content.text;
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (text.endsWith(u'\n'))
+                text.chop(1);
+            texts << text;
+        }
+    }
+    TqzMemo* memo = fraMemo->txtSQL;
+    memo->SetText(texts.join(QLatin1Char('\n')));
+    memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    memo->SetRowCol(0, 0);
+    return true;
+}
+
+void TfrmSQL::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+    else
+        TqzForm::dragEnterEvent(e);
+}
+
+void TfrmSQL::dropEvent(QDropEvent* e) {
+    QStringList paths;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty()) {
+        TqzForm::dropEvent(e);
+        return;
+    }
+    e->acceptProposedAction();
+    LoadFiles(paths);
+}
+
+namespace {
+
+QStringList FileFilters() {
+    return {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+            QStringLiteral("すべてのファイル(*.*)")};
+}
+
+}  // namespace
+
+void TfrmSQL::actOpenExecute() {
+    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
+    dialog.setObjectName(QStringLiteral("dlgOpenFile"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(FileFilters());
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    LoadFiles(dialog.selectedFiles());
+}
+
+bool TfrmSQL::SaveToFile(const QString& path) {
+    const qzo::platform::TextWriteResult result = qzo::platform::writeTextFile(
+        path, fraMemo->txtSQL->Text(), qzo::platform::textEncodingFromOption(G_Option.Encoding));
+    if (!result.ok) {
+        ShowMessageBox(result.error, mb::OK | mb::ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+void TfrmSQL::actSaveExecute() {
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSaveFile"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(FileFilters());
+    dialog.selectFile(QStringLiteral("Script.sql"));
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    if (!HasKnownFileExt(path))
+        path += FileFilters().indexOf(dialog.selectedNameFilter()) == 1 ? QStringLiteral(".txt")
+                                                                        : QStringLiteral(".sql");
+    if (SaveToFile(path))
+        ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmSQL::actSQLPlusExecute() {
+    if (!SQLPlusAvailable() || !OwnerForm())
+        return;
+    TqzMemo* memo = fraMemo->txtSQL;
+    const bool hasText = actExecUpdate();
+    const QStringList text =
+        G_Option.UsePartial && memo->Selected() ? RunTextLines(memo->SelText()) : RunTextLines(memo->Text());
+    QString scriptPath;
+    if (hasText || !G_Option.SQLPlusOP.isEmpty()) {
+        const QStringList lines = SQLPlusScriptLines(G_Option.SQLPlusOP, text, hasText);
+        const QString folder = HistoryFolder();
+        QDir().mkpath(folder);
+        scriptPath = QFileInfo(folder + QStringLiteral("SQLPLUS.SQL")).absoluteFilePath();
+        const qzo::platform::EncodedText encoded = qzo::platform::encodeText(
+            lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), qzo::platform::TextEncoding::Ansi);
+        qzo::platform::AtomicWriteOptions options;
+        options.privateFile = true;  // the script may hold passwords
+        const qzo::platform::AtomicWriteResult written =
+            qzo::platform::writeFileAtomically(scriptPath, encoded.bytes, options);
+        if (!written.ok)
+            throw qzo::platform::Exception(written.error);
+    }
+    const qzo::db::ConnectionParams& params = OwnerForm()->dbsMain()->Params();
+    TSQLPlusLogon logon;
+    logon.userName = params.UserName();
+    logon.database = params.Database();
+    logon.osAuthent = params.OSAuthent();
+    logon.authMode = params.Values(QStringLiteral("AuthMode"));
+    const TSQLPlusLaunch launch =
+        SQLPlusLaunch(m_sqlPlusPath, SQLPlusArguments(logon, G_Option.UseLowerName, scriptPath),
+                      qEnvironmentVariable("TERMINAL"), G_Option.NLS_LANG);
+    QString error;
+    if (!SQLPlusStarterHook()(launch, &error))
+        ShowMessageBox(QStringLiteral("SQL*Plusを起動できませんでした。\r\n") + error,
+                       mb::OK | mb::ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------

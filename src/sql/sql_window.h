@@ -72,6 +72,24 @@ public:
     void ShowBindGrid(bool show);
     void cmbDBNameSelect(int index);
 
+    // The connection list changed: refills the combo; the window closes when
+    // its connection window is no longer there.
+    void DBChange() override;
+    void btnExplanClick();
+    void actHideResultExecute();
+    // SQL*Plus: the script and a detached start on the window's connection.
+    void actSQLPlusExecute();
+    bool SQLPlusAvailable() const { return !m_sqlPlusPath.isEmpty(); }
+    // Files into the editor, sorted by name, read in the options' text-file
+    // encoding. All are read first: a file that cannot be read is named in a
+    // message and the editor keeps its text. False then.
+    bool LoadFiles(QStringList paths);
+    void actOpenExecute();
+    void actSaveExecute();
+    // Writes the editor text to a file in the options' encoding; false (and
+    // told) when it could not be written.
+    bool SaveToFile(const QString& path);
+
     // --- the history
     void actLogExecute();
     void actPrevExecute();
@@ -92,6 +110,10 @@ public:
     QToolBar* tolCmd = nullptr;
     QAction* actExec = nullptr;
     QAction* actExit = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSQLPlus = nullptr;
+    QAction* actHideResult = nullptr;
     QAction* actLog = nullptr;
     QAction* actPrev = nullptr;
     QAction* actNext = nullptr;
@@ -113,6 +135,8 @@ public:
 protected:
     void AfterCreate() override;
     void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     struct TRun;
@@ -137,6 +161,7 @@ private:
     int FTab = 0;
     bool FAllowSemikoron = false;
     bool m_shown = false;
+    QString m_sqlPlusPath;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<TqzFormQuery> qryCommand;

@@ -17,11 +17,14 @@
 #include "sql/sql_registration.h"
 #include "sql/sql_window.h"
 #include "sql/sql_window_exec.h"
+#include "sql/sql_window_plus.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -318,4 +321,105 @@ TEST_F(SqlWindowTest, ClosingItsConnectionWindowClosesTheWindow) {
     window = nullptr;
     delete cw;
     EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(SqlWindowTest, ComboSwitchRebindsTheWindowAndFollowsTheConnectionList) {
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 77, QStringLiteral("HR"));
+    TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("PROD"));
+    window->DBChange();
+    ASSERT_EQ(window->cmbDBName->count(), 2);
+    const int index = window->cmbDBName->findData(ComboDBFormData(other));
+    ASSERT_GE(index, 0);
+    window->cmbDBName->setCurrentIndex(index);
+    window->cmbDBNameSelect(index);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("SQL 実行 - HR @ PROD"));
+    EXPECT_EQ(window->OwnerForm(), other);
+    EXPECT_EQ(host->CurrentForm(), other);
+
+    // the next run reaches the new connection
+    server->clearLog();
+    server->on(QStringLiteral("DELETE FROM JOBS")).affects(0);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    run(QStringLiteral("DELETE FROM JOBS"));
+    const auto call = server->lastStatement(QStringLiteral("DELETE FROM JOBS"));
+    ASSERT_TRUE(call.has_value());
+    bool onOther = false;
+    for (const qzo::test::SessionInfo& s : server->sessions())
+        if (s.id == call->session)
+            onOther = s.params.userName == QStringLiteral("HR");
+    EXPECT_TRUE(onOther);
+
+    // closing another connection window only refreshes the combo
+    QPointer<TfrmSQL> guard(window);
+    ASSERT_TRUE(closeWindow(cw));
+    QApplication::processEvents();
+    window->DBChange();
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_EQ(window->cmbDBName->count(), 1);
+    // closing its own closes the window
+    ASSERT_TRUE(closeWindow(other));
+    QApplication::processEvents();
+    EXPECT_TRUE(guard.isNull());
+    window = nullptr;
+}
+
+TEST_F(SqlWindowTest, FilesAreReadFirstAndLoadedInNameOrder) {
+    const QString dir = m_dir.path() + QStringLiteral("/files/");
+    QDir().mkpath(dir);
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(dir + "b.sql", "select 2 from dual\r\n");
+    write(dir + "a.sql", "select 1 from dual\r\n");
+    EXPECT_TRUE(window->LoadFiles({dir + "b.sql", dir + "a.sql"}));
+    EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual\nselect 2 from dual"));
+
+    // a file that cannot be read is named and the editor keeps its text
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_FALSE(window->LoadFiles({dir + "a.sql", dir + "missing.sql"}));
+    EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual\nselect 2 from dual"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(dir + "missing.sql"));
+}
+
+TEST_F(SqlWindowTest, SqlPlusWritesAPrivateScriptAndStartsWithAnArgumentList) {
+    const QString program = m_dir.path() + QStringLiteral("/sqlplus");
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    G_Option.SQLPlus = program;
+    G_Option.SQLPlusOP = QString();
+    G_Option.UseLowerName = false;
+    delete window;
+    window = TfrmSQL::Open(cw);
+    ASSERT_TRUE(window->SQLPlusAvailable());
+    QList<qzo::sql::TSQLPlusLaunch> launches;
+    qzo::sql::SQLPlusStarter saved = qzo::sql::SQLPlusStarterHook();
+    qzo::sql::SQLPlusStarterHook() = [&](const qzo::sql::TSQLPlusLaunch& l, QString* error) {
+        launches << l;
+        *error = QStringLiteral("no terminal");
+        return launches.size() == 1;
+    };
+    window->fraMemo->txtSQL->SetText(QStringLiteral("select 1\nfrom dual"));
+    window->actSQLPlusExecute();
+    const QString script = QFileInfo(G_Option.TempDir + QStringLiteral("SQLPLUS.SQL")).absoluteFilePath();
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0].arguments, (QStringList{"-e", program, "SCOTT@ORCL", "@" + script}));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("select 1\r\nfrom dual;\r\n"));
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    // a start that fails is told with its reason
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    window->actSQLPlusExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("no terminal")));
+    qzo::sql::SQLPlusStarterHook() = saved;
 }
