@@ -18,6 +18,9 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "sql/builder/designer_canvas.h"
+#include "sql/builder/designer_grid.h"
+#include "sql/builder/sql_designer.h"
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
@@ -252,6 +255,8 @@ void TfrmSQL::BuildComponents() {
 
     qrySQL = std::make_unique<TqzFormQuery>(this);
     qryCommand = std::make_unique<TqzFormQuery>(this);
+    BuildBuilder();
+    splMain->insertWidget(0, pnlBuild);
 
     grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditing(col != 0); };
     grdParam->OnGetPickListitems = [](int col, int, QStringList& items) {
@@ -318,6 +323,8 @@ void TfrmSQL::AfterCreate() {
     actSQLPlus->setEnabled(SQLPlusAvailable());
     fraMemo->ShowData();
     ShowResult(false);
+    if (btnShowDesign->isChecked())
+        ShowBuilder(true);
     actExec->setEnabled(actExecUpdate());
     actSave->setEnabled(false);
     fraMemo->txtSQL->setFocus();
@@ -380,6 +387,32 @@ void TfrmSQL::cmbDBNameSelect(int index) {
         Frame()->setWindowTitle(caption);
     SetTaskCaption(form->ConnectionText());
     fraMemo->DBChanged();
+}
+
+void TfrmSQL::LoadLayout() {
+    TqzForm::LoadLayout();
+    TqzRegistry& reg = qzRegistry();
+    bool show = false;
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), false)) {
+        show = reg.GetBool(QStringLiteral("ShowBuild"), false);
+        reg.CloseKey();
+    }
+    btnShowDesign->setChecked(show);
+    pnlBuild->setVisible(show);
+    ShowBindGrid(false);
+}
+
+void TfrmSQL::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), true)) {
+        try {
+            reg.WriteBool(QStringLiteral("ShowBuild"), btnShowDesign->isChecked());
+        } catch (...) {
+            // a layout that cannot be stored is not worth a message
+        }
+        reg.CloseKey();
+    }
 }
 
 bool TfrmSQL::CloseQuery() {

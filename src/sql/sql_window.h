@@ -16,12 +16,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QSplitter;
 class QTabWidget;
@@ -45,6 +47,22 @@ namespace qzo::sql {
 
 class TfraMemo;
 class TfraExplan;
+class TqzSQLDesigner;
+class TqzSQLDesignerCanvas;
+class TqzSQLDesignerGrid;
+struct TqzSQLBuildColumn;
+
+// An entry of a list dropped on the builder: its image (object-type code), its
+// caption and its sub-items.
+struct TDroppedObject {
+    int image = -1;
+    QString caption;
+    QStringList subItems;
+};
+// The names the builder adds for dropped entries: tables (45) and views (47)
+// only; from the object list sub-item 0 (the owner) "." caption, from the
+// workspace list sub-item 1 "." sub-item 0.
+QStringList DroppedTableNames(const QList<TDroppedObject>& items, bool fromWorkspace);
 
 class TfrmSQL : public TqzForm {
     Q_OBJECT
@@ -59,6 +77,9 @@ public:
     ~TfrmSQL() override;
 
     QString LayoutKey() const override { return QStringLiteral("EXECSQL"); }
+    // Width, Height and whether the builder shows (ShowBuild) below GUI\EXECSQL.
+    void LoadLayout() override;
+    void SaveLayout() override;
     bool CloseQuery() override;
 
     // --- the run
@@ -90,6 +111,21 @@ public:
     // told) when it could not be written.
     bool SaveToFile(const QString& path);
 
+    // --- the SQL builder
+    void ShowBuilder(bool show);
+    void btnShowDesignClick();
+    bool actInsTableUpdate() const;
+    void actInsTableExecute();
+    void actDelTableExecute();
+    // Adds tables to the design in order; in INSERT, UPDATE and DELETE only the
+    // first. The statement is rewritten when any was added.
+    void AddTables(const QStringList& names);
+    // The statement kind chosen in popSQLType (CREATE VIEW asks for the view name).
+    void SelectSQLType(int kind);
+    // Adds the selected tables and views of the connection window's object list.
+    void DropFromObjectList();
+    TqzSQLDesigner* Designer() const { return m_designer.get(); }
+
     // --- the history
     void actLogExecute();
     void actPrevExecute();
@@ -115,6 +151,17 @@ public:
     QAction* actSQLPlus = nullptr;
     QAction* actHideResult = nullptr;
     QAction* actLog = nullptr;
+    QAction* actInsTable = nullptr;
+    QAction* actDelTable = nullptr;
+    QToolButton* btnShowDesign = nullptr;
+    QSplitter* pnlBuild = nullptr;
+    QWidget* pnlDesign = nullptr;
+    TqzSQLDesignerCanvas* SQLDesign = nullptr;
+    QToolBar* tolDesign = nullptr;
+    QToolButton* btnSQLType = nullptr;
+    QMenu* popSQLType = nullptr;
+    QWidget* pnlColumn = nullptr;
+    qzo::controls::TqzStringGrid* grdColumn = nullptr;
     QAction* actPrev = nullptr;
     QAction* actNext = nullptr;
     QToolButton* btnExplan = nullptr;
@@ -166,6 +213,12 @@ private:
     // made for them.
     std::unique_ptr<TqzFormQuery> qryCommand;
     QMetaObject::Connection m_ownerGone;
+    std::unique_ptr<TqzSQLDesigner> m_designer;
+    TqzSQLDesignerGrid* m_designerGrid = nullptr;
+    bool m_syncing = false;
+    void BuildBuilder();
+    void SyncEditorFromDesign();
+    QVector<TqzSQLBuildColumn> ReadBuildColumns(const QString& schema, const QString& name);
 };
 
 }  // namespace qzo::sql

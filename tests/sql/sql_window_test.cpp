@@ -12,6 +12,7 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "grid/result_frame.h"
+#include "sql/builder/sql_designer.h"
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_registration.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -422,4 +424,32 @@ TEST_F(SqlWindowTest, SqlPlusWritesAPrivateScriptAndStartsWithAnArgumentList) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("no terminal")));
     qzo::sql::SQLPlusStarterHook() = saved;
+}
+
+TEST(SqlBuilderDrop, OnlyTablesAndViewsAreAdded) {
+    const QList<qzo::sql::TDroppedObject> items = {{45, "EMP", {"SCOTT"}},
+                                                   {46, "EMP_PK", {"SCOTT"}},
+                                                   {47, "EMP_V", {"SCOTT"}},
+                                                   {57, "EMP_TRG", {"SCOTT"}}};
+    EXPECT_EQ(qzo::sql::DroppedTableNames(items, false), (QStringList{"SCOTT.EMP", "SCOTT.EMP_V"}));
+    const QList<qzo::sql::TDroppedObject> workspace = {{45, "x", {"DEPT", "HR"}}};
+    EXPECT_EQ(qzo::sql::DroppedTableNames(workspace, true), (QStringList{"HR.DEPT"}));
+}
+
+TEST_F(SqlWindowTest, BuilderAddsOneTableForUpdateAndWritesTheEditor) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    EXPECT_TRUE(window->pnlBuild->isVisibleTo(window));
+    window->SelectSQLType(int(TqzSQLType::sqltUpdate));
+    window->AddTables({QStringLiteral("SCOTT.EMP"), QStringLiteral("SCOTT.DEPT")});
+    ASSERT_EQ(window->Designer()->Tables().size(), 1u);
+    EXPECT_EQ(window->Designer()->Tables().front()->TableName, QStringLiteral("EMP"));
+    EXPECT_EQ(window->Designer()->Tables().front()->Items.size(), 2);
+    EXPECT_TRUE(window->fraMemo->txtSQL->Text().trimmed().startsWith(QStringLiteral("UPDATE")));
+    const auto call = server->lastStatement(QStringLiteral("ALL_TAB_COLUMNS"));
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
+    EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP")));
 }
