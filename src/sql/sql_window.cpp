@@ -8,6 +8,7 @@
 #include "connection/client_info.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
+#include "controls/print_dialog.h"
 #include "controls/sql_error_memo.h"
 #include "controls/string_grid.h"
 #include "db/errors.h"
@@ -41,10 +42,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -145,6 +148,8 @@ void TfrmSQL::BuildComponents() {
         QStringLiteral("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));
     actExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
+    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    actExit->setStatusTip(QStringLiteral("画面を閉じます。"));
     addAction(actExec);
     actOpen = new QAction(MainImage(7), QStringLiteral("開く(&O)"), this);
     actOpen->setObjectName(QStringLiteral("actOpen"));
@@ -162,10 +167,24 @@ void TfrmSQL::BuildComponents() {
     actHideResult->setToolTip(QStringLiteral("結果表示"));
     actLog = new QAction(MainImage(99), QStringLiteral("履歴(&L)"), this);
     actLog->setObjectName(QStringLiteral("actLog"));
+    actLog->setToolTip(QStringLiteral("過去に実行したSQL文を一覧表示します。"));
+    actLog->setStatusTip(QStringLiteral("過去に実行したSQL文を一覧表示します。"));
     actPrev = new QAction(MainImage(100), QStringLiteral("前(&P)"), this);
     actPrev->setObjectName(QStringLiteral("actPrev"));
+    actPrev->setToolTip(QStringLiteral("前の履歴を表示します。"));
+    actPrev->setStatusTip(QStringLiteral("前の履歴を表示します。"));
     actNext = new QAction(MainImage(101), QStringLiteral("次(&N)"), this);
     actNext->setObjectName(QStringLiteral("actNext"));
+    actNext->setToolTip(QStringLiteral("次の履歴を表示します。"));
+    actNext->setStatusTip(QStringLiteral("次の履歴を表示します。"));
+    actOutput = new QAction(MainImage(43), QStringLiteral("出力(&P)"), this);
+    actOutput->setObjectName(QStringLiteral("actOutput"));
+    actOutput->setToolTip(QStringLiteral("オブジェクトの情報を外部に出力します。"));
+    actOutput->setStatusTip(QStringLiteral("オブジェクトの情報を外部に出力します。"));
+    actPrint = new QAction(MainImage(20), QStringLiteral("印刷(&P)"), this);
+    actPrint->setObjectName(QStringLiteral("actPrint"));
+    actPrint->setToolTip(QStringLiteral("印刷"));
+    actPrint->setStatusTip(QStringLiteral("オブジェクトの情報を印刷します。"));
 
     tolCmd = new QToolBar(this);
     tolCmd->setObjectName(QStringLiteral("tolCmd"));
@@ -188,7 +207,20 @@ void TfrmSQL::BuildComponents() {
     tolCmd->addAction(actExit);
     if (QWidget* w = tolCmd->widgetForAction(actExit))
         w->setObjectName(QStringLiteral("btnExit"));
-    for (QAction* a : {actOpen, actSave, actSQLPlus, actHideResult}) {
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actPrint);
+    popOutput->addAction(actSave);
+    actOutput->setMenu(popOutput);
+    mnuTool = new QMenu(QStringLiteral("SQL実行(&O)"), this);
+    mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    mnuTool->addAction(actExec);
+    mnuTool->addSeparator();
+    mnuTool->addAction(actPrev);
+    mnuTool->addAction(actNext);
+    mnuTool->addAction(actLog);
+    mnuTool->addSeparator();
+    for (QAction* a : {actOpen, actSave, actSQLPlus, actHideResult, actOutput}) {
         tolCmd->addAction(a);
         if (QWidget* w = tolCmd->widgetForAction(a))
             w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
@@ -283,10 +315,12 @@ void TfrmSQL::BuildComponents() {
     connect(actSave, &QAction::triggered, this, guarded(&TfrmSQL::actSaveExecute));
     connect(actSQLPlus, &QAction::triggered, this, guarded(&TfrmSQL::actSQLPlusExecute));
     connect(actHideResult, &QAction::triggered, this, guarded(&TfrmSQL::actHideResultExecute));
-    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] {
-        actExec->setEnabled(actExecUpdate());
-        actSave->setEnabled(!fraMemo->txtSQL->Text().isEmpty());
+    connect(actPrint, &QAction::triggered, this, guarded(&TfrmSQL::actPrintExecute));
+    connect(actOutput, &QAction::triggered, this, [this] {
+        if (QWidget* b = tolCmd->widgetForAction(actOutput))
+            popOutput->popup(b->mapToGlobal(QPoint(0, b->height())));
     });
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { UpdateActions(); });
     connect(actPrev, &QAction::triggered, this, [this] { actPrevExecute(); });
     connect(actNext, &QAction::triggered, this, [this] { actNextExecute(); });
     connect(chkSemikoron, &QCheckBox::clicked, this, [this] { chkSemikoronClick(); });
@@ -298,6 +332,12 @@ void TfrmSQL::BuildComponents() {
         }
     });
     connect(btnExplan, &QToolButton::clicked, this, [this] { btnExplanClick(); });
+    // The enable rules follow state that changes without a signal (the canvas selection).
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrActions"));
+    timer->setInterval(200);
+    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
+    timer->start();
     setAcceptDrops(true);
 }
 
@@ -325,8 +365,7 @@ void TfrmSQL::AfterCreate() {
     ShowResult(false);
     if (btnShowDesign->isChecked())
         ShowBuilder(true);
-    actExec->setEnabled(actExecUpdate());
-    actSave->setEnabled(false);
+    UpdateActions();
     fraMemo->txtSQL->setFocus();
 }
 
@@ -501,6 +540,31 @@ void TfrmSQL::DBChange() {
         return;
     }
     cmbDBName->setCurrentIndex(selected);
+}
+
+void TfrmSQL::UpdateActions() {
+    const bool text = !fraMemo->txtSQL->Text().isEmpty();
+    actExec->setEnabled(actExecUpdate());
+    actSave->setEnabled(text);
+    actOutput->setEnabled(text);
+    actSQLPlus->setEnabled(SQLPlusAvailable());
+    actHideResult->setEnabled(pagData->count() > 0);
+    if (actInsTable) {
+        actInsTable->setEnabled(actInsTableUpdate());
+        actDelTable->setEnabled(m_designer->Selected() != nullptr);
+    }
+}
+
+void TfrmSQL::actPrintExecute() {
+    const QStringList lines = RunTextLines(fraMemo->txtSQL->Text());
+    const QString title = windowTitle();
+    qzo::controls::TfrmPrint::ShowWindow(title, [title, lines] {
+        qzo::controls::TfrmPrint::BeginPrint();
+        struct End {
+            ~End() { qzo::controls::TfrmPrint::EndPrint(); }
+        } end;
+        qzo::controls::TfrmPrint::PrintSource(title, lines, true);
+    });
 }
 
 void TfrmSQL::btnExplanClick() {

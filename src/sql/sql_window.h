@@ -107,6 +107,9 @@ public:
     bool LoadFiles(QStringList paths);
     void actOpenExecute();
     void actSaveExecute();
+    void actPrintExecute();
+    // The enable rules of the window's actions.
+    void UpdateActions();
     // Writes the editor text to a file in the options' encoding; false (and
     // told) when it could not be written.
     bool SaveToFile(const QString& path);
@@ -149,6 +152,11 @@ public:
     QAction* actOpen = nullptr;
     QAction* actSave = nullptr;
     QAction* actSQLPlus = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actPrint = nullptr;
+    QMenu* popOutput = nullptr;
+    // The window's menu "SQL実行(&O)" for the main window's menu bar.
+    QMenu* mnuTool = nullptr;
     QAction* actHideResult = nullptr;
     QAction* actLog = nullptr;
     QAction* actInsTable = nullptr;

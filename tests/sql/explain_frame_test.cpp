@@ -6,10 +6,13 @@
 #include "app/options.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
+#include "platform/excel/excel.h"
 #include "sql/explain_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -264,4 +267,42 @@ TEST_F(ExplainFrameTest, DoubleClickLooksUpTheObjectOfTheLine) {
     EXPECT_EQ(call->sql, qzo::sql::PlanObjectLookupSQL(false));
     EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP_PK")));
     EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
+}
+
+TEST_F(ExplainFrameTest, ExcelOutputWritesTheTreeIntoAWorkbook) {
+    G_Option.ExcelDir = m_dir.path() + QStringLiteral("/xl/");
+    G_Option.ExcelExt = QStringLiteral(".xlsx");
+    QDir().mkpath(G_Option.ExcelDir);
+    qzo::sql::BuildPlanTree(frame->lstPlan, {{"0", "SELECT", "STATEMENT", "", "", "4", "8", "ALL_ROWS"},
+                                             {"1", "TABLE ACCESS", "FULL", "SCOTT", "EMP", "4", "8", ""}});
+    const QString path = G_Option.ExcelDir + QStringLiteral("plan");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+        d->selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    responder.answer(mb::IDOK);
+    frame->btnExcelClick();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("ファイルに出力しました。"));
+    qzo::platform::excel::Application excel;
+    qzo::platform::excel::Workbook book = excel.WorkBooks().Open(path + QStringLiteral(".xlsx"));
+    qzo::platform::excel::Worksheet sheet = book.ActiveSheet();
+    EXPECT_EQ(sheet.Cells(1, 1).Value().toString(), QStringLiteral("操作"));
+    EXPECT_EQ(sheet.Cells(3, 1).Value().toString(), QStringLiteral("  ┗TABLE ACCESS FULL"));
+    EXPECT_EQ(sheet.Cells(3, 2).Value().toString(), QStringLiteral("SCOTT.EMP"));
+    excel.Quit();
+}
+
+TEST_F(ExplainFrameTest, ExcelOutputRefusesABlankFileName) {
+    G_Option.ExcelDir = m_dir.path() + QStringLiteral("/xl/");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+        d->selectFile(G_Option.ExcelDir + QStringLiteral(" .xlsx"));
+        return int(QDialog::Accepted);
+    });
+    responder.answer(mb::IDOK);
+    frame->btnExcelClick();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("ファイル名を入力して下さい。"));
 }

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
@@ -452,4 +453,30 @@ TEST_F(SqlWindowTest, BuilderAddsOneTableForUpdateAndWritesTheEditor) {
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
     EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP")));
+}
+
+TEST_F(SqlWindowTest, StatementThatReturnsRowsAfterAllIsOpenedInstead) {
+    // a statement the layer cannot classify as a query, answered with rows
+    server->on(QStringLiteral("SHOW ME"))
+        .fails(24374, QStringLiteral("ORA-24374: define not done before fetch or execute and fetch"))
+        .then()
+        .returns({{"A", FieldType::Number}}, {{1}});
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    run(QStringLiteral("SHOW ME"));
+    EXPECT_EQ(ran(), (QStringList{"SHOW ME", "SHOW ME"}));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.startsWith(qzo::sql::AffectedRowsText(0)));
+}
+
+TEST_F(SqlWindowTest, ActionsFollowTheText) {
+    window->fraMemo->txtSQL->SetText(QString());
+    EXPECT_FALSE(window->actExec->isEnabled());
+    EXPECT_FALSE(window->actSave->isEnabled());
+    window->fraMemo->txtSQL->SetText(QStringLiteral("\r\n"));
+    EXPECT_FALSE(window->actExec->isEnabled());
+    window->fraMemo->txtSQL->SetText(QStringLiteral("select 1 from dual"));
+    EXPECT_TRUE(window->actExec->isEnabled());
+    EXPECT_TRUE(window->actSave->isEnabled());
+    EXPECT_EQ(window->mnuTool->title(), QStringLiteral("SQL実行(&O)"));
 }
