@@ -319,11 +319,40 @@ TEST_F(SqlWindowTest, UserCommandsRunInANewSqlWindow) {
     EXPECT_FALSE(view.EnabledFor(nullptr));
 }
 
-TEST_F(SqlWindowTest, ClosingItsConnectionWindowClosesTheWindow) {
+TEST_F(SqlWindowTest, ClosingItsConnectionWindowClosesTheWindowWithItsResults) {
+    server->on(QStringLiteral("SELECT A FROM T")).returns({{"A", FieldType::Number}}, {{1}});
+    run(QStringLiteral("SELECT A FROM T\n/\nSELECT A FROM T"));
+    ASSERT_EQ(window->pagData->count(), 2);
     QPointer<TfrmSQL> guard(window);
     window = nullptr;
     delete cw;
     EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(SqlWindowTest, SelectionRunsAloneAndTheWholeTextGoesToTheHistory) {
+    G_Option.SQLBuf = 5;
+    server->on(QStringLiteral("DELETE FROM B")).affects(0);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->SetText(QStringLiteral("DELETE FROM A\n/\nDELETE FROM B"));
+    memo->setModified(true);
+    memo->setSelection(2, 0, 2, 13);
+    window->actExecExecute();
+    EXPECT_EQ(ran(), (QStringList{"DELETE FROM B"}));
+    ASSERT_EQ(G_SQLLogIndex.size(), 1);
+    QFile entry(G_Option.TempDir + G_SQLLogIndex.first());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entry.readAll(), QByteArray("DELETE FROM A\r\n/\r\nDELETE FROM B"));
+}
+
+TEST_F(SqlWindowTest, SemicolonChoiceIsKeptWhenTheWindowCloses) {
+    window->chkSemikoron->setChecked(true);
+    ASSERT_TRUE(window->CloseQuery());
+    delete window;
+    window = TfrmSQL::Open(cw);
+    EXPECT_TRUE(window->chkSemikoron->isChecked());
+    EXPECT_TRUE(window->AllowSemikoron());
 }
 
 TEST_F(SqlWindowTest, ComboSwitchRebindsTheWindowAndFollowsTheConnectionList) {
