@@ -125,6 +125,11 @@ public:
     void AddTables(const QStringList& names);
     // The statement kind chosen in popSQLType (CREATE VIEW asks for the view name).
     void SelectSQLType(int kind);
+    // The column grid's buttons: insert a row at the current one, delete it, move it.
+    void btnInsColumnClick();
+    void btnDelColumnClick();
+    void btnUpColumnClick();
+    void btnDownColumnClick();
     // Adds the selected tables and views of the connection window's object list.
     void DropFromObjectList();
     TqzSQLDesigner* Designer() const { return m_designer.get(); }
@@ -170,6 +175,7 @@ public:
     QMenu* popSQLType = nullptr;
     QWidget* pnlColumn = nullptr;
     qzo::controls::TqzStringGrid* grdColumn = nullptr;
+    QToolBar* tolColumn = nullptr;
     QAction* actPrev = nullptr;
     QAction* actNext = nullptr;
     QToolButton* btnExplan = nullptr;

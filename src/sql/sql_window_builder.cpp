@@ -179,6 +179,31 @@ void TfrmSQL::BuildBuilder() {
     pnlColumn->setObjectName(QStringLiteral("pnlColumn"));
     auto* columnLayout = new QVBoxLayout(pnlColumn);
     columnLayout->setContentsMargins(0, 0, 0, 0);
+    tolColumn = new QToolBar(pnlColumn);
+    tolColumn->setObjectName(QStringLiteral("tolColumn"));
+    const struct {
+        const char* name;
+        const char* hint;
+        void (TfrmSQL::*fn)();
+    } columnButtons[] = {{"btnInsColumn", "列の追加", &TfrmSQL::btnInsColumnClick},
+                         {"btnDelColumn", "列の削除", &TfrmSQL::btnDelColumnClick},
+                         {"btnUpColumn", "上に移動", &TfrmSQL::btnUpColumnClick},
+                         {"btnDownColumn", "下に移動", &TfrmSQL::btnDownColumnClick}};
+    for (const auto& b : columnButtons) {
+        auto* button = new QToolButton(tolColumn);
+        button->setObjectName(QLatin1String(b.name));
+        button->setText(QString::fromUtf8(b.hint));
+        button->setToolTip(QString::fromUtf8(b.hint));
+        tolColumn->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, fn = b.fn] {
+            try {
+                (this->*fn)();
+            } catch (...) {
+                qzo::platform::handleException(std::current_exception());
+            }
+        });
+    }
+    columnLayout->addWidget(tolColumn);
     grdColumn = new qzo::controls::TqzStringGrid(pnlColumn);
     grdColumn->setObjectName(QStringLiteral("grdColumn"));
     columnLayout->addWidget(grdColumn);
@@ -377,6 +402,51 @@ void TfrmSQL::SelectSQLType(int kind) {
         m_designer->SetSQLType(type);
     }
     SQLDesign->update();
+}
+
+void TfrmSQL::btnInsColumnClick() {
+    const int row = std::max(1, grdColumn->Row());
+    grdColumn->setFocus();
+    if (row >= m_designer->RowCount())
+        return;
+    m_designer->Grid.insert(row, QStringList(QVector<QString>(kGridCols)));
+    m_designerGrid->Refresh();
+    grdColumn->setRow(row);
+}
+
+void TfrmSQL::btnDelColumnClick() {
+    const int row = grdColumn->Row();
+    if (row < 1 || row >= m_designer->RowCount())
+        return;
+    grdColumn->setFocus();
+    if (row < m_designer->RowCount() - 1)
+        m_designer->Grid.remove(row);
+    if (row >= m_designer->RowCount() - 1)
+        m_designer->Grid[m_designer->RowCount() - 1] = QStringList(QVector<QString>(kGridCols));
+    m_designerGrid->Refresh();
+    grdColumn->setRow(std::min(row, m_designer->RowCount() - 1));
+    m_designer->DesignToSQL();
+}
+
+void TfrmSQL::btnUpColumnClick() {
+    m_designer->SQLToDesign();
+    const int row = grdColumn->Row();
+    if (row <= 1 || row >= m_designer->RowCount())
+        return;
+    m_designer->Grid.swapItemsAt(row, row - 1);
+    m_designerGrid->Refresh();
+    grdColumn->setRow(row - 1);
+    m_designer->DesignToSQL();
+}
+
+void TfrmSQL::btnDownColumnClick() {
+    const int row = grdColumn->Row();
+    if (row < 1 || row >= m_designer->RowCount() - 2)
+        return;
+    m_designer->Grid.swapItemsAt(row, row + 1);
+    m_designerGrid->Refresh();
+    grdColumn->setRow(row + 1);
+    m_designer->DesignToSQL();
 }
 
 void TfrmSQL::DropFromObjectList() {

@@ -509,3 +509,31 @@ TEST_F(SqlWindowTest, ActionsFollowTheText) {
     EXPECT_TRUE(window->actSave->isEnabled());
     EXPECT_EQ(window->mnuTool->title(), QStringLiteral("SQL実行(&O)"));
 }
+
+TEST_F(SqlWindowTest, ColumnGridButtonsMoveAndDeleteRowsOfTheStatement) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    window->AddTables({QStringLiteral("SCOTT.EMP")});
+    qzo::sql::TqzSQLDesigner* d = window->Designer();
+    ASSERT_EQ(d->Tables().size(), 1u);
+    d->AddColumnRows(d->Tables().front().get(), {QStringLiteral("EMPNO"), QStringLiteral("ENAME")});
+    d->DesignToSQL();
+    auto order = [&] {
+        const QString text = window->fraMemo->txtSQL->Text();
+        return text.indexOf(QLatin1String("ENAME")) < text.indexOf(QLatin1String("EMPNO"));
+    };
+    ASSERT_FALSE(order());
+    window->grdColumn->setRow(2);
+    window->btnUpColumnClick();
+    EXPECT_TRUE(order());
+    EXPECT_EQ(d->Cell(0, 1).contains(QLatin1String("ENAME")), true);
+    window->grdColumn->setRow(1);
+    window->btnDownColumnClick();
+    EXPECT_FALSE(order());
+    window->grdColumn->setRow(1);
+    window->btnDelColumnClick();
+    EXPECT_FALSE(window->fraMemo->txtSQL->Text().contains(QLatin1String("EMPNO")));
+    EXPECT_TRUE(window->fraMemo->txtSQL->Text().contains(QLatin1String("ENAME")));
+}
