@@ -306,3 +306,14 @@ TEST_F(ExplainFrameTest, ExcelOutputRefusesABlankFileName) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().first().text, QStringLiteral("ファイル名を入力して下さい。"));
 }
+
+TEST_F(ExplainFrameTest, BothTogglesUpDoNothing) {
+    frame->btnPlan->click();
+    frame->btnStat->click();
+    EXPECT_FALSE(frame->pnlPlan->isVisibleTo(frame));
+    EXPECT_FALSE(frame->lstStat->isVisibleTo(frame));
+    EXPECT_FALSE(frame->btnCopy->isEnabled());
+    frame->SetSQL(QStringLiteral("DELETE FROM EMP"));
+    frame->ShowData();
+    EXPECT_TRUE(server->statements().isEmpty());
+}

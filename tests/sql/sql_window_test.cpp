@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSplitter>
@@ -536,4 +537,24 @@ TEST_F(SqlWindowTest, ColumnGridButtonsMoveAndDeleteRowsOfTheStatement) {
     window->btnDelColumnClick();
     EXPECT_FALSE(window->fraMemo->txtSQL->Text().contains(QLatin1String("EMPNO")));
     EXPECT_TRUE(window->fraMemo->txtSQL->Text().contains(QLatin1String("ENAME")));
+}
+
+TEST_F(SqlWindowTest, CreateViewAsksForTheViewName) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    window->AddTables({QStringLiteral("SCOTT.EMP")});
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([](QDialog* d) {
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit")))
+            edit->setText(QStringLiteral("EMP_V"));
+        return int(QDialog::Accepted);
+    });
+    window->SelectSQLType(int(TqzSQLType::sqltCreateView));
+    EXPECT_EQ(window->Designer()->SQLType(), TqzSQLType::sqltCreateView);
+    EXPECT_EQ(window->Designer()->ViewName, QStringLiteral("EMP_V"));
+    // the design stays when switching between SELECT and CREATE VIEW
+    EXPECT_EQ(window->Designer()->Tables().size(), 1u);
+    EXPECT_TRUE(window->fraMemo->txtSQL->Text().contains(QLatin1String("EMP_V")));
 }
