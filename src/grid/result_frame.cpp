@@ -329,6 +329,8 @@ void TfraData::Open() {
         throw;
     } catch (const qzo::Error& e) {
         qryData.Close();
+        if (!ReportOpenErrors)
+            throw;
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
         platform::Abort();
     }

@@ -98,8 +98,10 @@ public:
     // read-only state; qryData stays closed.
     void Prepare();
     // Opens qryData (with the row limit of the editors' data pages). An error is
-    // shown and ends in the silent abort with the query closed.
+    // shown and ends in the silent abort with the query closed; with
+    // ReportOpenErrors off it reaches the caller instead, which reports it.
     void Open();
+    bool ReportOpenErrors = true;
     // Closes qryData, writing the column widths first where they are kept.
     void Close();
     void qryDataAfterOpenClose();

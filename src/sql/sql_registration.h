@@ -1,5 +1,6 @@
 #pragma once
 // Fills the catalog with what the SQL window subsystem provides: the AI request
-// window behind ShowAIWindow.
+// window behind ShowAIWindow, the SQL window command and the user commands'
+// run in a new SQL window.
 
 void RegisterSql();

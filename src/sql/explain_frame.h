@@ -1,0 +1,133 @@
+#pragma once
+// TfraExplan: shows how the server would execute one statement (the plan tree,
+// read from the plan table after EXPLAIN PLAN) and what one execution of it
+// cost the session (statistics read through the background session before and
+// after). Hosts set SQL, may bind values to qryData's parameters, and call
+// ShowData. Every change the frame makes is rolled back to its savepoint.
+//
+// Embedded in the SQL window's plan mode and in the view editor's plan page.
+
+#include "db/sql_text.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QHeaderView;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TfrmObject;
+class TqzFormQuery;
+
+namespace qzo::controls {
+class TqzTreeView;
+class TqzTreeNode;
+}  // namespace qzo::controls
+
+namespace qzo::sql {
+
+// --- the statements, built from the options
+
+// The plan table as written into SQL: each dot-separated part of the option
+// through the name quoting (an unquoted part is upper-cased first, as the server
+// reads it); a name that cannot be written safely is refused with EInvalidName.
+QString PlanTableSQLName(const QString& option);
+QString PlanDeleteSQL(const QString& planTable, const QString& statementId);
+QString ExplainPlanSQL(const QString& planTable, const QString& statementId, const QString& sql);
+QString PlanSelectSQL(const QString& planTable, const QString& statementId, bool costColumns);
+QString SessionStatSQL(int sid);
+QString PlanObjectLookupSQL(bool hasOwner);
+QString PlanTableMissingText(const QString& planTable);
+
+// The eleven statistics rows: the names (the first ten are read from the
+// session, the last is the rows processed) and their descriptions.
+QStringList StatisticNames();
+QStringList StatisticDescriptions();
+
+// Whether ShowStat executes a statement of this kind: queries and DML only.
+// Anything else (DDL, COMMIT, ROLLBACK, PL/SQL, ...) could end or change the
+// session's transaction in a way the savepoint cannot undo.
+bool TakesStatistics(qzo::db::CommandKind kind);
+extern const QString kNoStatisticsText;
+
+// One row of the plan query.
+struct TPlanRow {
+    QString level;
+    QString operation;
+    QString options;
+    QString owner;
+    QString name;
+    QString cost;
+    QString bytes;
+    QString optimizer;
+};
+
+// Fills the tree from the plan rows (cleared first): a row deeper than the one
+// before hangs below it; a shallower one below the nearest earlier node of a
+// lower level.
+void BuildPlanTree(qzo::controls::TqzTreeView* tree, const std::vector<TPlanRow>& rows);
+
+// The tree as text for the clipboard: per node the indented operation ("  " per
+// level and "┗" below the root), then its sub-items, each after the separator;
+// tabs and CR LF in cells become blanks; every line ends with CR LF.
+QString PlanCopyText(qzo::controls::TqzTreeView* tree, int columns, const QString& separator,
+                     int* copiedNodes = nullptr);
+QString PlanIndentedText(qzo::controls::TqzTreeNode* node);
+
+class TfraExplan : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfraExplan(QWidget* parent = nullptr);
+    ~TfraExplan() override;
+
+    QString SQL() const { return FSQL; }
+    void SetSQL(const QString& sql);
+    void ShowData();
+    void ShowPlan();
+    void ShowStat();
+    void InitStat();
+    void hedPlanResize();
+
+    void btnPlanClick();
+    void btnStatClick();
+    void btnCopyClick();
+    void btnExcelClick();
+    void lstPlanDblClick();
+
+    // The connection window of the window holding the frame; ends with the
+    // silent abort when there is none.
+    TfrmObject* ConnectionWindow() const;
+
+    // Components, by their program names.
+    QToolBar* tolLeft = nullptr;
+    QToolButton* btnStat = nullptr;
+    QToolButton* btnPlan = nullptr;
+    QToolButton* btnExcel = nullptr;
+    QToolButton* btnCopy = nullptr;
+    QWidget* pnlBody = nullptr;
+    QSplitter* spl1 = nullptr;
+    QWidget* pnlPlan = nullptr;
+    QHeaderView* hedPlan = nullptr;
+    qzo::controls::TqzTreeView* lstPlan = nullptr;
+    QTreeWidget* lstStat = nullptr;
+    std::unique_ptr<TqzFormQuery> qryData;
+    std::unique_ptr<TqzFormQuery> qryPlan;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BuildComponents();
+    // Runs the statement once; the rows it fetched or affected.
+    qint64 ExecuteForStatistics();
+    bool ReadSessionStats(std::vector<qint64>& values);
+
+    QString FSQL;
+};
+
+}  // namespace qzo::sql

@@ -1,0 +1,142 @@
+#include "sql/sql_history.h"
+
+#include "app/options.h"
+#include "app/startup.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace qzo::sql {
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    qzo::platform::AtomicWriteOptions options;
+    options.privateFile = true;
+    const qzo::platform::AtomicWriteResult result = qzo::platform::writeFileAtomically(path, bytes, options);
+    if (!result.ok)
+        throw qzo::platform::Exception(result.error);
+}
+
+QByteArray WithBom(const QString& text) {
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+}  // namespace
+
+QString HistoryFolder() {
+    QString folder = G_Option.TempDir;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void WriteIndexFile(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    WriteFile(path, WithBom(text));
+}
+
+QString AddHistoryEntry(QStringList& index, const QString& folder, int size, const QString& text) {
+    if (size <= 0)
+        return {};
+    QStringList next = index;
+    while (next.size() >= size)
+        next.removeLast();
+    QDir().mkpath(folder);
+    for (int n = 1; n <= size; ++n) {
+        const QString name = QStringLiteral("SQLLOG") + QString::number(n) + QStringLiteral(".SQL");
+        if (next.contains(name, Qt::CaseInsensitive))
+            continue;
+        next.prepend(name);
+        QString body = text;
+        body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        body.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        WriteFile(folder + name, body.toUtf8());
+        WriteIndexFile(folder + QStringLiteral("SQLLOG.IDX"), next);
+        index = next;
+        return name;
+    }
+    return {};
+}
+
+void AddSQLHistory(const QString& text) {
+    // Without a folder the files would land wherever the program was started.
+    if (G_Option.TempDir.trimmed().isEmpty())
+        return;
+    AddHistoryEntry(G_SQLLogIndex, HistoryFolder(), G_Option.SQLBuf, text);
+}
+
+void WriteHistoryIndexes() {
+    if (G_Option.TempDir.trimmed().isEmpty())
+        return;
+    const QString folder = HistoryFolder();
+    QDir().mkpath(folder);
+    WriteIndexFile(folder + QStringLiteral("SQLLOG.IDX"), G_SQLLogIndex);
+    WriteIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), G_SQLLogFIndex);
+}
+
+}  // namespace qzo::sql
+
+namespace qzo::sql {
+
+QString ReadEntryFile(const QString& path, bool* ok) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (ok)
+        *ok = true;
+    return text;
+}
+
+QString FavoriteFile(const QString& line) {
+    const int end = int(line.indexOf(QLatin1String(".SQL")));
+    return end < 0 ? line : line.left(end + 4);
+}
+
+QString FavoriteName(const QString& line) {
+    const int end = int(line.indexOf(QLatin1String(".SQL")));
+    if (end < 0)
+        return {};
+    return line.mid(end + 5).trimmed();
+}
+
+QString FavoriteLine(const QString& file, const QString& name) {
+    return file.trimmed() + QLatin1Char(' ') + name.trimmed();
+}
+
+int FreeFavoriteNumber(const QStringList& favorites) {
+    const QString all = favorites.join(QLatin1Char('\n'));
+    int n = 1;
+    while (all.contains(QStringLiteral("SQLLOGF") + QString::number(n) + QStringLiteral(".SQL")))
+        ++n;
+    return n;
+}
+
+void RegisterFavorite(QStringList& favorites, const QString& folder, const QString& historyFile) {
+    QDir().mkpath(folder);
+    QFile source(folder + historyFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw qzo::platform::Exception(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
+                                       source.fileName());
+    const QByteArray bytes = source.readAll();
+    const QString name =
+        QStringLiteral("SQLLOGF") + QString::number(FreeFavoriteNumber(favorites)) + QStringLiteral(".SQL");
+    QStringList next = favorites;
+    next.prepend(FavoriteLine(name, QStringLiteral("お気に入りSQL")));
+    WriteFile(folder + name, bytes);
+    WriteIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), next);
+    favorites = next;
+}
+
+}  // namespace qzo::sql

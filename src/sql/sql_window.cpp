@@ -1,0 +1,1088 @@
+#include "sql/sql_window.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/startup.h"
+#include "app/system_info.h"
+#include "connection/client_info.h"
+#include "connection/object_window.h"
+#include "controls/memo.h"
+#include "controls/print_dialog.h"
+#include "controls/sql_error_memo.h"
+#include "controls/string_grid.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "grid/result_frame.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/builder/designer_canvas.h"
+#include "sql/builder/designer_grid.h"
+#include "sql/builder/sql_designer.h"
+#include "sql/editor_frame.h"
+#include "sql/explain_frame.h"
+#include "sql/sql_history.h"
+#include "sql/sql_history_dialog.h"
+#include "sql/sql_window_exec.h"
+#include "sql/sql_window_plus.h"
+
+#include <QAction>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzGridEditStyle;
+using qzo::controls::TqzStringGrid;
+using qzo::grid::TfraData;
+
+namespace qzo::sql {
+
+namespace {
+
+const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
+void SetStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+QString ErrorText(const std::exception& e) {
+    if (const auto* q = dynamic_cast<const qzo::Error*>(&e))
+        return q->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+// A statement made only of comments has nothing for the server to run.
+bool HoldsNoStatement(const QString& text) {
+    return qzo::db::tokenizeSql(text).empty();
+}
+
+}  // namespace
+
+// The state of one run, shared by the run and its statement step.
+struct TfrmSQL::TRun {
+    QStringList text;    // the lines to run
+    QStringList buffer;  // the lines of the current statement
+    int startLine = 0;
+    int endLine = 0;
+    bool skipDialogs = false;
+    bool continueOnError = false;
+    qint64 elapsedMs = 0;
+};
+
+TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
+    TqzMainServices* main = qzMain();
+    QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
+    TfrmSQL* form = CreateForm<TfrmSQL>(owner);
+    if (connection && form->OwnerForm() != connection) {
+        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
+        if (index >= 0) {
+            form->cmbDBName->setCurrentIndex(index);
+            form->cmbDBNameSelect(index);
+        } else {
+            form->SetOwnerForm(connection);
+            form->WatchConnection(connection);
+        }
+    }
+    return form;
+}
+
+TfrmSQL* TfrmSQL::OpenAndRun(TqzDBForm* connection, const QString& sql) {
+    TfrmSQL* form = Open(connection);
+    form->fraMemo->txtSQL->SetText(sql);
+    form->actExecExecute();
+    return form;
+}
+
+TfrmSQL::TfrmSQL() {
+    setObjectName(QStringLiteral("frmSQL"));
+    setWindowTitle(QStringLiteral("SQL 実行"));
+    resize(800, 600);
+    BuildComponents();
+}
+
+TfrmSQL::~TfrmSQL() {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+    ReleaseResults();
+}
+
+void TfrmSQL::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    actExec = new QAction(MainImage(10), QStringLiteral("実行(&E)"), this);
+    actExec->setObjectName(QStringLiteral("actExec"));
+    actExec->setShortcut(QKeySequence(Qt::Key_F5));
+    actExec->setToolTip(QStringLiteral("入力したSQL文を実行します。"));
+    actExec->setStatusTip(
+        QStringLiteral("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));
+    actExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    actExit->setObjectName(QStringLiteral("actExit"));
+    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    actExit->setStatusTip(QStringLiteral("画面を閉じます。"));
+    addAction(actExec);
+    actOpen = new QAction(MainImage(7), QStringLiteral("開く(&O)"), this);
+    actOpen->setObjectName(QStringLiteral("actOpen"));
+    actOpen->setToolTip(QStringLiteral("開く"));
+    actOpen->setStatusTip(QStringLiteral("SQLスクリプトファイルを開きます。"));
+    actSave = new QAction(MainImage(8), QStringLiteral("保存(&S)"), this);
+    actSave->setObjectName(QStringLiteral("actSave"));
+    actSave->setToolTip(QStringLiteral("保存"));
+    actSave->setStatusTip(QStringLiteral("入力したSQL文をスクリプトファイルとして保存します。"));
+    actSQLPlus = new QAction(MainImage(102), QStringLiteral("ORACLE SQL*Plus(&R)"), this);
+    actSQLPlus->setObjectName(QStringLiteral("actSQLPlus"));
+    actSQLPlus->setToolTip(QStringLiteral("ORACLE SQL*Plusを呼び出します。"));
+    actHideResult = new QAction(QStringLiteral("結果を閉じる"), this);
+    actHideResult->setObjectName(QStringLiteral("actHideResult"));
+    actHideResult->setToolTip(QStringLiteral("結果表示"));
+    actLog = new QAction(MainImage(99), QStringLiteral("履歴(&L)"), this);
+    actLog->setObjectName(QStringLiteral("actLog"));
+    actLog->setToolTip(QStringLiteral("過去に実行したSQL文を一覧表示します。"));
+    actLog->setStatusTip(QStringLiteral("過去に実行したSQL文を一覧表示します。"));
+    actPrev = new QAction(MainImage(100), QStringLiteral("前(&P)"), this);
+    actPrev->setObjectName(QStringLiteral("actPrev"));
+    actPrev->setToolTip(QStringLiteral("前の履歴を表示します。"));
+    actPrev->setStatusTip(QStringLiteral("前の履歴を表示します。"));
+    actNext = new QAction(MainImage(101), QStringLiteral("次(&N)"), this);
+    actNext->setObjectName(QStringLiteral("actNext"));
+    actNext->setToolTip(QStringLiteral("次の履歴を表示します。"));
+    actNext->setStatusTip(QStringLiteral("次の履歴を表示します。"));
+    actOutput = new QAction(MainImage(43), QStringLiteral("出力(&P)"), this);
+    actOutput->setObjectName(QStringLiteral("actOutput"));
+    actOutput->setToolTip(QStringLiteral("オブジェクトの情報を外部に出力します。"));
+    actOutput->setStatusTip(QStringLiteral("オブジェクトの情報を外部に出力します。"));
+    actPrint = new QAction(MainImage(20), QStringLiteral("印刷(&P)"), this);
+    actPrint->setObjectName(QStringLiteral("actPrint"));
+    actPrint->setToolTip(QStringLiteral("印刷"));
+    actPrint->setStatusTip(QStringLiteral("オブジェクトの情報を印刷します。"));
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tolCmd->addAction(actExec);
+    if (QWidget* w = tolCmd->widgetForAction(actExec))
+        w->setObjectName(QStringLiteral("btnExec"));
+    btnExplan = new QToolButton(tolCmd);
+    btnExplan->setObjectName(QStringLiteral("btnExplan"));
+    btnExplan->setText(QStringLiteral("実行計画"));
+    btnExplan->setCheckable(true);
+    btnExplan->setToolTip(QStringLiteral("実行計画"));
+    btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
+    tolCmd->addWidget(btnExplan);
+    for (QAction* a : {actLog, actPrev, actNext}) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+    }
+    tolCmd->addAction(actExit);
+    if (QWidget* w = tolCmd->widgetForAction(actExit))
+        w->setObjectName(QStringLiteral("btnExit"));
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actPrint);
+    popOutput->addAction(actSave);
+    actOutput->setMenu(popOutput);
+    mnuTool = new QMenu(QStringLiteral("SQL実行(&O)"), this);
+    mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    mnuTool->addAction(actExec);
+    mnuTool->addSeparator();
+    mnuTool->addAction(actPrev);
+    mnuTool->addAction(actNext);
+    mnuTool->addAction(actLog);
+    mnuTool->addSeparator();
+    for (QAction* a : {actOpen, actSave, actSQLPlus, actHideResult, actOutput}) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+    }
+    tolCmd->addSeparator();
+    chkSemikoron = new QCheckBox(QStringLiteral("SQLの区切り文字にセミコロンも使用可能にする"), tolCmd);
+    chkSemikoron->setObjectName(QStringLiteral("chkSemikoron"));
+    tolCmd->addWidget(chkSemikoron);
+    cmbDBName = new TqzDBComboBox(tolCmd);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    tolCmd->addWidget(cmbDBName);
+    layout->addWidget(tolCmd);
+
+    splMain = new QSplitter(Qt::Vertical, this);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    pnlSQL = new QSplitter(Qt::Horizontal, splMain);
+    pnlSQL->setObjectName(QStringLiteral("pnlSQL"));
+    fraMemo = new TfraMemo(pnlSQL);
+    grdParam = new TqzStringGrid(pnlSQL);
+    grdParam->setObjectName(QStringLiteral("grdParam"));
+    grdParam->setColCount(3);
+    grdParam->setRowCount(2);
+    grdParam->setFixedRows(1);
+    grdParam->setFixedCols(0);
+    grdParam->setEditStyles(2, TqzGridEditStyle::gePickList);
+    grdParam->setVisible(false);
+    pnlSQL->addWidget(fraMemo);
+    pnlSQL->addWidget(grdParam);
+    pnlSQL->setStretchFactor(0, 1);
+    pnlSQL->handle(1)->setObjectName(QStringLiteral("splParam"));
+
+    pagData = new QTabWidget(splMain);
+    pagData->setObjectName(QStringLiteral("pagData"));
+    tabData = new QWidget;
+    tabData->setObjectName(QStringLiteral("tabData"));
+    auto* dataLayout = new QVBoxLayout(tabData);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    fraData = new TfraData(this);
+    fraData->setParent(tabData);
+    fraData->ReportOpenErrors = false;
+    dataLayout->addWidget(fraData);
+    pagData->addTab(tabData, QStringLiteral("結果"));
+
+    pagExplan = new QTabWidget(splMain);
+    pagExplan->setObjectName(QStringLiteral("pagExplan"));
+    tabExplan = new QWidget;
+    tabExplan->setObjectName(QStringLiteral("tabExplan"));
+    auto* explanLayout = new QVBoxLayout(tabExplan);
+    explanLayout->setContentsMargins(0, 0, 0, 0);
+    fraExplan = new TfraExplan(tabExplan);
+    explanLayout->addWidget(fraExplan);
+    pagExplan->addTab(tabExplan, QStringLiteral("実行計画"));
+    pagExplan->setVisible(false);
+    pagData->setVisible(false);
+
+    splMain->addWidget(pnlSQL);
+    splMain->addWidget(pagData);
+    splMain->addWidget(pagExplan);
+    splMain->setStretchFactor(0, 1);
+    splMain->setStretchFactor(1, 1);
+    splMain->setStretchFactor(2, 1);
+    layout->addWidget(splMain, 1);
+
+    qrySQL = std::make_unique<TqzFormQuery>(this);
+    qryCommand = std::make_unique<TqzFormQuery>(this);
+    BuildBuilder();
+    splMain->insertWidget(0, pnlBuild);
+
+    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditing(col != 0); };
+    grdParam->OnGetPickListitems = [](int col, int, QStringList& items) {
+        if (col == 2)
+            items = BindTypeNames();
+    };
+
+    connect(actExec, &QAction::triggered, this, [this] {
+        if (actExecUpdate())
+            actExecExecute();
+    });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actLog, &QAction::triggered, this, [this] { actLogExecute(); });
+    auto guarded = [this](void (TfrmSQL::*fn)()) {
+        return [this, fn] {
+            try {
+                (this->*fn)();
+            } catch (...) {
+                qzo::platform::handleException(std::current_exception());
+            }
+        };
+    };
+    connect(actOpen, &QAction::triggered, this, guarded(&TfrmSQL::actOpenExecute));
+    connect(actSave, &QAction::triggered, this, guarded(&TfrmSQL::actSaveExecute));
+    connect(actSQLPlus, &QAction::triggered, this, guarded(&TfrmSQL::actSQLPlusExecute));
+    connect(actHideResult, &QAction::triggered, this, guarded(&TfrmSQL::actHideResultExecute));
+    connect(actPrint, &QAction::triggered, this, guarded(&TfrmSQL::actPrintExecute));
+    connect(actOutput, &QAction::triggered, this, [this] {
+        if (QWidget* b = tolCmd->widgetForAction(actOutput))
+            popOutput->popup(b->mapToGlobal(QPoint(0, b->height())));
+    });
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { UpdateActions(); });
+    connect(actPrev, &QAction::triggered, this, [this] { actPrevExecute(); });
+    connect(actNext, &QAction::triggered, this, [this] { actNextExecute(); });
+    connect(chkSemikoron, &QCheckBox::clicked, this, [this] { chkSemikoronClick(); });
+    connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        try {
+            cmbDBNameSelect(index);
+        } catch (...) {
+            qzo::platform::handleException(std::current_exception());
+        }
+    });
+    connect(btnExplan, &QToolButton::clicked, this, [this] { btnExplanClick(); });
+    // The enable rules follow state that changes without a signal (the canvas selection).
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrActions"));
+    timer->setInterval(200);
+    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
+    timer->start();
+    setAcceptDrops(true);
+}
+
+void TfrmSQL::AfterCreate() {
+    CreateTaskButton();
+    SetTaskImage(10);
+    FLog = -1;
+    FillConnectionCombo();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kExecSqlKey, false)) {
+        chkSemikoron->setChecked(reg.GetBool(QStringLiteral("AllowSemikoron"), false));
+        reg.CloseKey();
+    }
+    chkSemikoronClick();
+    try {
+        WriteHistoryIndexes();
+    } catch (...) {
+        // the window works without its history; the user hears why
+        qzo::platform::handleException(std::current_exception());
+    }
+    m_sqlPlusPath = FindSQLPlusPath(G_Option.SQLPlus, OracleHomeDir, OCIDLL);
+    G_Option.SQLPlus = m_sqlPlusPath;
+    actSQLPlus->setEnabled(SQLPlusAvailable());
+    fraMemo->ShowData();
+    ShowResult(false);
+    if (btnShowDesign->isChecked())
+        ShowBuilder(true);
+    UpdateActions();
+    fraMemo->txtSQL->setFocus();
+}
+
+void TfrmSQL::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    fraMemo->txtSQL->setFocus();
+}
+
+void TfrmSQL::FillConnectionCombo() {
+    cmbDBName->clear();
+    TqzMainServices* main = qzMain();
+    if (main && main->DBCombo()) {
+        QComboBox* source = main->DBCombo();
+        for (int i = 0; i < source->count(); ++i)
+            cmbDBName->addItem(source->itemText(i), source->itemData(i));
+    }
+    int selected = -1;
+    for (int i = 0; i < cmbDBName->count(); ++i)
+        if (TqzDBForm* form = ComboDBForm(cmbDBName, i);
+            form && OwnerForm() && form->MYSID == OwnerForm()->MYSID)
+            selected = i;
+    if (selected >= 0) {
+        cmbDBName->setCurrentIndex(selected);
+        cmbDBNameSelect(selected);
+    } else if (OwnerForm()) {
+        WatchConnection(OwnerForm());
+        setWindowTitle(QStringLiteral("SQL 実行 - ") + OwnerForm()->ConnectionText());
+    }
+}
+
+void TfrmSQL::WatchConnection(TqzDBForm* form) {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+    // The window cannot work without its connection window: it goes with it.
+    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
+        m_ownerGone = {};
+        ReleaseResults();
+        delete Frame();
+    });
+}
+
+void TfrmSQL::cmbDBNameSelect(int index) {
+    TqzDBForm* form = ComboDBForm(cmbDBName, index);
+    if (!form)
+        return;
+    ReleaseResults();
+    fraData->Close();
+    SetOwnerForm(form);
+    ChangeOwnerSession();
+    fraData->SetConnection(form->dbsMain());
+    WatchConnection(form);
+    const QString caption = QStringLiteral("SQL 実行 - ") + form->ConnectionText();
+    setWindowTitle(caption);
+    if (Frame() != this)
+        Frame()->setWindowTitle(caption);
+    SetTaskCaption(form->ConnectionText());
+    fraMemo->DBChanged();
+}
+
+void TfrmSQL::LoadLayout() {
+    TqzForm::LoadLayout();
+    TqzRegistry& reg = qzRegistry();
+    bool show = false;
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), false)) {
+        show = reg.GetBool(QStringLiteral("ShowBuild"), false);
+        reg.CloseKey();
+    }
+    btnShowDesign->setChecked(show);
+    pnlBuild->setVisible(show);
+    ShowBindGrid(false);
+}
+
+void TfrmSQL::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), true)) {
+        try {
+            reg.WriteBool(QStringLiteral("ShowBuild"), btnShowDesign->isChecked());
+        } catch (...) {
+            // a layout that cannot be stored is not worth a message
+        }
+        reg.CloseKey();
+    }
+}
+
+bool TfrmSQL::CloseQuery() {
+    fraData->Close();
+    SetStatus(QString());
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kExecSqlKey, true)) {
+        try {
+            reg.WriteBool(QStringLiteral("AllowSemikoron"), chkSemikoron->isChecked());
+        } catch (...) {
+            // a setting that cannot be stored does not keep the window open
+        }
+        reg.CloseKey();
+    }
+    return TqzForm::CloseQuery();
+}
+
+void TfrmSQL::chkSemikoronClick() {
+    FAllowSemikoron = chkSemikoron->isChecked();
+}
+
+bool TfrmSQL::actExecUpdate() const {
+    const QString text = fraMemo->txtSQL->Text();
+    return !text.isEmpty() && text != QLatin1String("\r\n") && text != QLatin1String("\n");
+}
+
+int TfrmSQL::EditorLineCount() const {
+    return fraMemo->txtSQL->lines();
+}
+
+std::vector<TfraData*> TfrmSQL::ResultFrames() const {
+    std::vector<TfraData*> out;
+    for (const QPointer<TfraData>& f : fraDatas)
+        if (f && std::find(out.begin(), out.end(), f.data()) == out.end())
+            out.push_back(f.data());
+    return out;
+}
+
+void TfrmSQL::ShowResult(bool show) {
+    const bool plan = btnExplan->isChecked();
+    pagData->setVisible(show && !plan);
+    pagExplan->setVisible(show && plan);
+}
+
+void TfrmSQL::ShowBindGrid(bool show) {
+    grdParam->setVisible(show);
+    if (show)
+        fraMemo->actHidePaletteExecute();
+}
+
+void TfrmSQL::ShowElapsed(qint64 ms) {
+    SetStatus(ElapsedTimeText(ms));
+}
+
+void TfrmSQL::ReleaseResults() {
+    for (QPointer<TfraData>& f : fraDatas)
+        if (f && f != fraData) {
+            f->Close();
+            delete f.data();
+        }
+    fraDatas.clear();
+    FSQLCount = 0;
+    if (pagData)
+        while (pagData->count() > 1) {
+            QWidget* page = pagData->widget(pagData->count() - 1);
+            pagData->removeTab(pagData->count() - 1);
+            delete page;
+        }
+    FTab = 0;
+}
+
+void TfrmSQL::DBChange() {
+    TqzDBForm* current = OwnerForm();
+    cmbDBName->clear();
+    int selected = -1;
+    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
+        QComboBox* source = main->DBCombo();
+        for (int i = 0; i < source->count(); ++i) {
+            cmbDBName->addItem(source->itemText(i), source->itemData(i));
+            if (ComboDBForm(source, i) == current)
+                selected = i;
+        }
+    }
+    if (selected < 0) {
+        Frame()->close();
+        return;
+    }
+    cmbDBName->setCurrentIndex(selected);
+}
+
+void TfrmSQL::UpdateActions() {
+    const bool text = !fraMemo->txtSQL->Text().isEmpty();
+    actExec->setEnabled(actExecUpdate());
+    actSave->setEnabled(text);
+    actOutput->setEnabled(text);
+    actSQLPlus->setEnabled(SQLPlusAvailable());
+    actHideResult->setEnabled(pagData->count() > 0);
+    if (actInsTable) {
+        actInsTable->setEnabled(actInsTableUpdate());
+        actDelTable->setEnabled(m_designer->Selected() != nullptr);
+    }
+}
+
+void TfrmSQL::actPrintExecute() {
+    const QStringList lines = RunTextLines(fraMemo->txtSQL->Text());
+    const QString title = windowTitle();
+    qzo::controls::TfrmPrint::ShowWindow(title, [title, lines] {
+        qzo::controls::TfrmPrint::BeginPrint();
+        struct End {
+            ~End() { qzo::controls::TfrmPrint::EndPrint(); }
+        } end;
+        qzo::controls::TfrmPrint::PrintSource(title, lines, true);
+    });
+}
+
+void TfrmSQL::btnExplanClick() {
+    ShowResult(btnExplan->isChecked());
+    fraMemo->txtSQL->CloseCodeAssist();
+}
+
+void TfrmSQL::actHideResultExecute() {
+    if (pagData->count() == 0)
+        return;
+    ShowResult(pagData->isHidden() && pagExplan->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Files and SQL*Plus
+
+bool TfrmSQL::LoadFiles(QStringList paths) {
+    std::sort(paths.begin(), paths.end());
+    const auto encoding = qzo::platform::textEncodingFromOption(G_Option.Encoding);
+    QStringList texts;
+    {
+        qzo::platform::WaitCursor wait;
+        for (const QString& path : paths) {
+            const qzo::platform::TextFileContent content = qzo::platform::readTextFile(path, encoding);
+            if (!content.ok) {
+                ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") + path +
+                                   QStringLiteral("\r\n") + content.error,
+                               mb::OK | mb::ICONERROR);
+                return false;
+            }
+            QString text = content.text;
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (text.endsWith(u'\n'))
+                text.chop(1);
+            texts << text;
+        }
+    }
+    TqzMemo* memo = fraMemo->txtSQL;
+    memo->SetText(texts.join(QLatin1Char('\n')));
+    memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    memo->SetRowCol(0, 0);
+    return true;
+}
+
+void TfrmSQL::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+    else
+        TqzForm::dragEnterEvent(e);
+}
+
+void TfrmSQL::dropEvent(QDropEvent* e) {
+    QStringList paths;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty()) {
+        TqzForm::dropEvent(e);
+        return;
+    }
+    e->acceptProposedAction();
+    LoadFiles(paths);
+}
+
+namespace {
+
+QStringList FileFilters() {
+    return {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("テキストファイル(*.txt)"),
+            QStringLiteral("すべてのファイル(*.*)")};
+}
+
+}  // namespace
+
+void TfrmSQL::actOpenExecute() {
+    QFileDialog dialog(this, QStringLiteral("ファイルを開く"));
+    dialog.setObjectName(QStringLiteral("dlgOpenFile"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(FileFilters());
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    LoadFiles(dialog.selectedFiles());
+}
+
+bool TfrmSQL::SaveToFile(const QString& path) {
+    const qzo::platform::TextWriteResult result = qzo::platform::writeTextFile(
+        path, fraMemo->txtSQL->Text(), qzo::platform::textEncodingFromOption(G_Option.Encoding));
+    if (!result.ok) {
+        ShowMessageBox(result.error, mb::OK | mb::ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+void TfrmSQL::actSaveExecute() {
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSaveFile"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(FileFilters());
+    dialog.selectFile(QStringLiteral("Script.sql"));
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    if (!HasKnownFileExt(path))
+        path += FileFilters().indexOf(dialog.selectedNameFilter()) == 1 ? QStringLiteral(".txt")
+                                                                        : QStringLiteral(".sql");
+    if (SaveToFile(path))
+        ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmSQL::actSQLPlusExecute() {
+    if (!SQLPlusAvailable() || !OwnerForm())
+        return;
+    TqzMemo* memo = fraMemo->txtSQL;
+    const bool hasText = actExecUpdate();
+    const QStringList text =
+        G_Option.UsePartial && memo->Selected() ? RunTextLines(memo->SelText()) : RunTextLines(memo->Text());
+    QString scriptPath;
+    if (hasText || !G_Option.SQLPlusOP.isEmpty()) {
+        const QStringList lines = SQLPlusScriptLines(G_Option.SQLPlusOP, text, hasText);
+        const QString folder = HistoryFolder();
+        QDir().mkpath(folder);
+        scriptPath = QFileInfo(folder + QStringLiteral("SQLPLUS.SQL")).absoluteFilePath();
+        const qzo::platform::EncodedText encoded = qzo::platform::encodeText(
+            lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), qzo::platform::TextEncoding::Ansi);
+        qzo::platform::AtomicWriteOptions options;
+        options.privateFile = true;  // the script may hold passwords
+        const qzo::platform::AtomicWriteResult written =
+            qzo::platform::writeFileAtomically(scriptPath, encoded.bytes, options);
+        if (!written.ok)
+            throw qzo::platform::Exception(written.error);
+    }
+    const qzo::db::ConnectionParams& params = OwnerForm()->dbsMain()->Params();
+    TSQLPlusLogon logon;
+    logon.userName = params.UserName();
+    logon.database = params.Database();
+    logon.osAuthent = params.OSAuthent();
+    logon.authMode = params.Values(QStringLiteral("AuthMode"));
+    const TSQLPlusLaunch launch =
+        SQLPlusLaunch(m_sqlPlusPath, SQLPlusArguments(logon, G_Option.UseLowerName, scriptPath),
+                      qEnvironmentVariable("TERMINAL"), G_Option.NLS_LANG);
+    QString error;
+    if (!SQLPlusStarterHook()(launch, &error))
+        ShowMessageBox(QStringLiteral("SQL*Plusを起動できませんでした。\r\n") + error,
+                       mb::OK | mb::ICONWARNING);
+}
+
+// ---------------------------------------------------------------------------
+// The history
+
+void TfrmSQL::LoadEntry(const QString& path) {
+    qzo::platform::WaitCursor wait;
+    TqzMemo* memo = fraMemo->txtSQL;
+    memo->SetText(ReadEntryFile(path));
+    memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    memo->setModified(false);
+    memo->SetRowCol(0, 0);
+}
+
+void TfrmSQL::actLogExecute() {
+    fraMemo->txtSQL->SetSelectionMode(smLine);
+    const QString result = TfrmSQLLog::ShowWindow(this);
+    if (result.size() < 2)
+        return;
+    const int index = result.mid(1).toInt();
+    if (index < 0)
+        return;
+    FLog = index;
+    if (result.at(0) == u'H') {
+        if (index < G_SQLLogIndex.size())
+            LoadEntry(HistoryFolder() + G_SQLLogIndex.at(index));
+    } else if (index < G_SQLLogFIndex.size()) {
+        LoadEntry(HistoryFolder() + FavoriteFile(G_SQLLogFIndex.at(index)));
+    }
+}
+
+void TfrmSQL::actPrevExecute() {
+    if (FLog < int(G_SQLLogIndex.size()) - 1) {
+        ++FLog;
+        LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
+    }
+    fraMemo->txtSQL->CloseCodeAssist();
+}
+
+void TfrmSQL::actNextExecute() {
+    if (FLog >= 0) {
+        --FLog;
+        if (FLog >= 0 && FLog < G_SQLLogIndex.size())
+            LoadEntry(HistoryFolder() + G_SQLLogIndex.at(FLog));
+        else
+            LoadEntry(QString());
+    }
+    fraMemo->txtSQL->CloseCodeAssist();
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+void TfrmSQL::actExecExecute() {
+    TqzMemo* memo = fraMemo->txtSQL;
+    TRun run;
+    run.text =
+        G_Option.UsePartial && memo->Selected() ? RunTextLines(memo->SelText()) : RunTextLines(memo->Text());
+    const bool semicolonCleared = FAllowSemikoron && !run.text.join(QString()).contains(u';');
+    if (semicolonCleared)
+        FAllowSemikoron = false;
+    bool completed = false;
+    struct End {
+        TfrmSQL* w;
+        bool cleared;
+        bool& completed;
+        ~End() {
+            w->fraMemo->txtSQL->SetSelectionMode(smLine);
+            if (cleared)
+                w->FAllowSemikoron = true;
+            if (completed)
+                w->fraMemo->txtSQL->CloseCodeAssist();
+        }
+    } end{this, semicolonCleared, completed};
+
+    if (FAllowSemikoron && !btnExplan->isChecked() &&
+        NeedsSizeQuestion(run.text, G_Option.QueryAnalysisAlertSizeKB) &&
+        ShowMessageBox(kSizeQuestionText, mb::OKCANCEL | mb::ICONQUESTION) != mb::IDOK)
+        return;
+
+    if (memo->isModified() && G_Option.SQLBuf > 0) {
+        AddSQLHistory(memo->Text());
+        FLog = 0;
+    }
+    memo->setModified(false);
+
+    ReleaseResults();
+    qzo::platform::WaitCursor wait;
+    if (!btnExplan->isChecked())
+        RunStatements(run);
+    else
+        RunPlan(run);
+    completed = true;
+}
+
+void TfrmSQL::RunStatements(TRun& run) {
+    FIsSelect = false;
+    run.buffer.clear();
+    run.startLine = run.endLine = 0;
+    if (FAllowSemikoron) {
+        TScriptReader reader(run.text);
+        const qint64 limit = qint64(run.text.join(QStringLiteral("\r\n")).size()) + 1;
+        const int lineCount = EditorLineCount();
+        for (qint64 i = 0; i < limit; ++i) {
+            const int oldX = reader.X(), oldY = reader.Y();
+            if (!reader.ValidateStep())
+                break;
+            run.buffer = CopyBetween(run.text, oldX, oldY, reader.X(), reader.Y());
+            const int deleted = TrimStatementBuffer(run.buffer);
+            run.startLine = oldY;
+            if (oldY == reader.Y() || int(run.buffer.size()) + oldY + deleted == lineCount)
+                run.endLine = reader.Y();
+            else
+                run.endLine = reader.Y() - 1;
+            if (ExecuteStatement(run))
+                return;
+        }
+    } else {
+        bool stopped = false;
+        for (int i = 0; i < run.text.size(); ++i) {
+            if (IsSlashLine(run.text.at(i))) {
+                run.endLine = i;
+                if (ExecuteStatement(run)) {
+                    stopped = true;
+                    break;
+                }
+                run.startLine = i + 1;
+            } else {
+                run.buffer << run.text.at(i);
+            }
+        }
+        if (stopped)
+            return;
+        run.endLine = int(run.text.size()) - 1;
+    }
+    if (ExecuteStatement(run))
+        return;
+    if (pagData->count() < 2)
+        ShowResult(fraData->DataSet() != nullptr);
+    else
+        ShowResult(true);
+}
+
+void TfrmSQL::RunPlan(TRun& run) {
+    QStringList statement;
+    if (FAllowSemikoron) {
+        TScriptReader reader(run.text);
+        if (reader.ValidateStep())
+            statement = CopyBetween(run.text, 0, 0, reader.X(), reader.Y());
+        TrimStatementBuffer(statement);
+    } else {
+        for (const QString& line : run.text) {
+            if (IsSlashLine(line))
+                break;
+            statement << line;
+        }
+    }
+    CleanStatementLines(statement);
+    fraExplan->SetSQL(statement.join(QLatin1Char('\n')));
+    AskBindValues(*fraExplan->qryData);
+    QElapsedTimer timer;
+    timer.start();
+    ShowResult(true);
+    try {
+        fraExplan->ShowData();
+    } catch (const qzo::platform::EAbort&) {
+        ShowElapsed(timer.elapsed());
+        throw;
+    } catch (const std::exception& e) {
+        ShowElapsed(timer.elapsed());
+        const QString message = ErrorText(e);
+        fraMemo->txtSQL->setFocus();
+        try {
+            AnalyzeSQLError(*fraMemo->txtSQL, *qrySQL, OwnerForm() ? OwnerForm()->UserName() : QString(), 0,
+                            EditorLineCount() - 1, message);
+        } catch (...) {
+        }
+        ShowMessageBox(message, mb::OK | mb::ICONERROR);
+        return;
+    }
+    ShowElapsed(timer.elapsed());
+}
+
+void TfrmSQL::AskBindValues(qzo::db::Query& query) {
+    const int count = query.ParamCount();
+    if (count == 0) {
+        ShowBindGrid(false);
+        return;
+    }
+    bool changed = false;
+    if (grdParam->isHidden()) {
+        const int width = std::max(pnlSQL->width() / 3, 150);
+        QList<int> sizes = pnlSQL->sizes();
+        if (sizes.size() == 2) {
+            const int total = sizes[0] + sizes[1];
+            pnlSQL->setSizes({std::max(total - width, 0), width});
+        }
+        for (int c = 0; c < 3; ++c)
+            grdParam->setColumnWidth(c, width / 3 - 2);
+        changed = true;
+    }
+    if (grdParam->RowCount() != count + 1) {
+        grdParam->setRowCount(count + 1);
+        changed = true;
+    }
+    grdParam->setCells(0, 0, QStringLiteral("バインド変数名"));
+    grdParam->setCells(1, 0, QStringLiteral("値"));
+    grdParam->setCells(2, 0, QStringLiteral("型"));
+    for (int r = 1; r <= count; ++r) {
+        const QString name = query.Params(r - 1).Name();
+        if (grdParam->Cells(0, r) != name) {
+            grdParam->setCells(1, r, QString());
+            changed = true;
+        }
+        grdParam->setCells(0, r, name);
+    }
+    grdParam->setFixedRows(1);
+    grdParam->setCurrentCell(1, 1);
+    ShowBindGrid(true);
+    if (changed) {
+        SetStatus(QStringLiteral("バインド変数値を入力して下さい。"));
+        qzo::platform::Abort();
+    }
+    for (int i = 0; i < count; ++i) {
+        qzo::db::Param& p = query.Params(i);
+        const QString value = grdParam->Cells(1, i + 1);
+        p.SetParamType(qzo::db::ParamDirection::InOut);
+        p.SetDataType(BindFieldType(grdParam->Cells(2, i + 1)));
+        p.SetSize(BindSize(value));
+        p.SetValue(value);
+    }
+}
+
+bool TfrmSQL::ExecuteStatement(TRun& run) {
+    CleanStatementLines(run.buffer);
+    const QString text = run.buffer.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        return false;
+    if (HoldsNoStatement(text)) {
+        run.buffer.clear();
+        return false;
+    }
+    const qzo::db::CommandKind kind = qzo::db::commandKind(text);
+    const bool isQuery = qzo::db::returnsRows(kind);
+    bool stop = false;
+    try {
+        ShowResult(false);
+        TfraData* frame = nullptr;
+        if (!FIsSelect) {
+            frame = fraData;
+        } else if (isQuery) {
+            frame = new TfraData(this);
+            int n = FSQLCount;
+            while (findChild<TfraData*>(QStringLiteral("fraData") + QString::number(n)))
+                ++n;
+            frame->setObjectName(QStringLiteral("fraData") + QString::number(n));
+            frame->ReportOpenErrors = false;
+            frame->SetGridType(fraData->GridType());
+            if (OwnerForm())
+                frame->SetConnection(OwnerForm()->dbsMain());
+            frame->hide();
+        }
+        if (frame) {
+            if (int(fraDatas.size()) < FSQLCount + 1)
+                fraDatas.resize(size_t(FSQLCount) + 1);
+            fraDatas[size_t(FSQLCount)] = frame;
+            frame->SetTableName(QStringLiteral("SQL"));
+            frame->Close();
+        }
+        qzo::db::Query& query = frame ? frame->qryData : *qryCommand;
+        query.Close();
+        query.SetParamCreate(!StartsWithCreate(text));
+        query.SetSQL(text);
+        AskBindValues(query);
+        QElapsedTimer timer;
+        timer.start();
+        const QString sql = ApplyFinalSemicolonRule(text, kind);
+        qint64 rows = 0;
+        try {
+            if (isQuery)
+                QueryBranch(run, frame, sql);
+            else
+                rows = CommandBranch(query, frame, sql, kind);
+            run.elapsedMs += timer.elapsed();
+        } catch (...) {
+            ShowElapsed(run.elapsedMs);
+            throw;
+        }
+        ShowElapsed(run.elapsedMs);
+        if (!isQuery && !run.skipDialogs) {
+            QList<MessageCheck> checks;
+            if (run.endLine < EditorLineCount() - 1)
+                checks << MessageCheck{QStringLiteral("以降の結果ダイアログを表示しない"), &run.skipDialogs};
+            ShowMessageDlgCheck(AffectedRowsText(rows), mb::OK | mb::ICONINFORMATION, checks);
+        }
+    } catch (const qzo::platform::EAbort&) {
+        stop = true;
+    } catch (const std::exception& e) {
+        ReportError(run, ErrorText(e));
+        stop = !run.continueOnError;
+    }
+    run.buffer.clear();
+    if (isQuery)
+        FIsSelect = true;
+    ++FSQLCount;
+    return stop;
+}
+
+void TfrmSQL::ReportError(TRun& run, const QString& message) {
+    fraMemo->txtSQL->setFocus();
+    try {
+        AnalyzeSQLError(*fraMemo->txtSQL, *qrySQL, OwnerForm() ? OwnerForm()->UserName() : QString(),
+                        run.startLine, run.endLine, message);
+    } catch (...) {
+        // the look-up of the offending name is a help, not part of the run
+    }
+    QList<MessageCheck> checks;
+    if (run.endLine < EditorLineCount() - 1)
+        checks << MessageCheck{QStringLiteral("処理を続行する"), &run.continueOnError};
+    ShowMessageDlgCheck(message, mb::OK | mb::ICONWARNING, checks);
+}
+
+void TfrmSQL::QueryBranch(TRun& run, TfraData* frame, const QString& sql) {
+    Q_UNUSED(run);
+    if (FTab > 0) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("tabData") + QString::number(FTab + 1));
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        frame->setParent(page);
+        layout->addWidget(frame);
+        frame->show();
+        pagData->addTab(page, QStringLiteral("結果") + QString::number(FTab + 1));
+    }
+    ++FTab;
+    frame->SetSQL(sql);
+    frame->Prepare();
+    try {
+        frame->Open();
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const qzo::db::DbError&) {
+        // once more: a passing failure of the server gets a second chance
+        frame->Open();
+    }
+}
+
+qint64 TfrmSQL::CommandBranch(qzo::db::Query& query, TfraData* frame, const QString& sql,
+                              qzo::db::CommandKind kind) {
+    if (frame)
+        frame->SetSQL(QString());
+    if (query.SQL() != sql)
+        query.SetSQL(sql);
+    if (kind == qzo::db::CommandKind::Other) {
+        try {
+            query.ExecSQL();
+        } catch (const qzo::db::DbError& e) {
+            const QString text = e.message();
+            if (!text.contains(QLatin1String("ORA-24374")) &&
+                !text.contains(QLatin1String("Cannot execute command returning result sets.")))
+                throw;
+            query.Open();
+            query.Close();
+        }
+    } else {
+        query.ExecSQL();
+    }
+    for (int r = 1; r < grdParam->RowCount() && query.ParamCount() > 0; ++r)
+        if (r - 1 < query.ParamCount())
+            grdParam->setCells(1, r, query.Params(r - 1).AsString());
+    return query.RowsAffected();
+}
+
+}  // namespace qzo::sql

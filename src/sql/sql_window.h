@@ -1,0 +1,238 @@
+#pragma once
+// TfrmSQL: the SQL window. The user types or loads SQL and PL/SQL and runs it on
+// the main connection of a connection window: the text (or the selection) is
+// cut into statements, bind values are asked in a grid, every query gets a
+// result page of its own and every other statement reports the rows it
+// affected; an error stops the run unless the user lets it go on. With the plan
+// toggle down the first statement's plan and statistics are shown instead.
+//
+// Any number of SQL windows may work for one connection window. The window and
+// its result frames belong to the window itself; it closes when the connection
+// window it works for goes.
+
+#include "app/base_form.h"
+#include "db/sql_text.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QComboBox;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TfrmObject;
+class TqzFormQuery;
+
+namespace qzo::controls {
+class TqzStringGrid;
+}
+
+namespace qzo::db {
+class Query;
+}
+namespace qzo::grid {
+class TfraData;
+}
+
+namespace qzo::sql {
+
+class TfraMemo;
+class TfraExplan;
+class TqzSQLDesigner;
+class TqzSQLDesignerCanvas;
+class TqzSQLDesignerGrid;
+struct TqzSQLBuildColumn;
+
+// An entry of a list dropped on the builder: its image (object-type code), its
+// caption and its sub-items.
+struct TDroppedObject {
+    int image = -1;
+    QString caption;
+    QStringList subItems;
+};
+// The names the builder adds for dropped entries: tables (45) and views (47)
+// only; from the object list sub-item 0 (the owner) "." caption, from the
+// workspace list sub-item 1 "." sub-item 0.
+QStringList DroppedTableNames(const QList<TDroppedObject>& items, bool fromWorkspace);
+
+class TfrmSQL : public TqzForm {
+    Q_OBJECT
+public:
+    // A new SQL window for the connection window (the current one when null).
+    static TfrmSQL* Open(TqzDBForm* connection);
+    // A new SQL window for the connection window with the text in its editor,
+    // and a run of it.
+    static TfrmSQL* OpenAndRun(TqzDBForm* connection, const QString& sql);
+
+    TfrmSQL();
+    ~TfrmSQL() override;
+
+    QString LayoutKey() const override { return QStringLiteral("EXECSQL"); }
+    // Width, Height and whether the builder shows (ShowBuild) below GUI\EXECSQL.
+    void LoadLayout() override;
+    void SaveLayout() override;
+    bool CloseQuery() override;
+
+    // --- the run
+    void actExecExecute();
+    bool actExecUpdate() const;
+    void chkSemikoronClick();
+    // Fills the bind grid from the parameters of a query and binds its values;
+    // ends with the silent abort when the grid had to be (re)filled.
+    void AskBindValues(qzo::db::Query& query);
+    void ShowResult(bool show);
+    void ShowBindGrid(bool show);
+    void cmbDBNameSelect(int index);
+
+    // The connection list changed: refills the combo; the window closes when
+    // its connection window is no longer there.
+    void DBChange() override;
+    void btnExplanClick();
+    void actHideResultExecute();
+    // SQL*Plus: the script and a detached start on the window's connection.
+    void actSQLPlusExecute();
+    bool SQLPlusAvailable() const { return !m_sqlPlusPath.isEmpty(); }
+    // Files into the editor, sorted by name, read in the options' text-file
+    // encoding. All are read first: a file that cannot be read is named in a
+    // message and the editor keeps its text. False then.
+    bool LoadFiles(QStringList paths);
+    void actOpenExecute();
+    void actSaveExecute();
+    void actPrintExecute();
+    // The enable rules of the window's actions.
+    void UpdateActions();
+    // Writes the editor text to a file in the options' encoding; false (and
+    // told) when it could not be written.
+    bool SaveToFile(const QString& path);
+
+    // --- the SQL builder
+    void ShowBuilder(bool show);
+    void btnShowDesignClick();
+    bool actInsTableUpdate() const;
+    void actInsTableExecute();
+    void actDelTableExecute();
+    // Adds tables to the design in order; in INSERT, UPDATE and DELETE only the
+    // first. The statement is rewritten when any was added.
+    void AddTables(const QStringList& names);
+    // The statement kind chosen in popSQLType (CREATE VIEW asks for the view name).
+    void SelectSQLType(int kind);
+    // The column grid's buttons: insert a row at the current one, delete it, move it.
+    void btnInsColumnClick();
+    void btnDelColumnClick();
+    void btnUpColumnClick();
+    void btnDownColumnClick();
+    // Adds the selected tables and views of the connection window's object list.
+    void DropFromObjectList();
+    TqzSQLDesigner* Designer() const { return m_designer.get(); }
+
+    // --- the history
+    void actLogExecute();
+    void actPrevExecute();
+    void actNextExecute();
+    // Puts an entry file into the editor: empty when it cannot be read; the
+    // editor's modified flag and undo list cleared, the caret at the top.
+    void LoadEntry(const QString& path);
+
+    // State of the last run.
+    int Log() const { return FLog; }
+    int SQLCount() const { return FSQLCount; }
+    int TabCount() const { return FTab; }
+    bool AllowSemikoron() const { return FAllowSemikoron; }
+    // The result frames of the last run, each once, in the order of their statements.
+    std::vector<qzo::grid::TfraData*> ResultFrames() const;
+
+    // Components, by their program names.
+    QToolBar* tolCmd = nullptr;
+    QAction* actExec = nullptr;
+    QAction* actExit = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSQLPlus = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actPrint = nullptr;
+    QMenu* popOutput = nullptr;
+    // The window's menu "SQL実行(&O)" for the main window's menu bar.
+    QMenu* mnuTool = nullptr;
+    QAction* actHideResult = nullptr;
+    QAction* actLog = nullptr;
+    QAction* actInsTable = nullptr;
+    QAction* actDelTable = nullptr;
+    QToolButton* btnShowDesign = nullptr;
+    QSplitter* pnlBuild = nullptr;
+    QWidget* pnlDesign = nullptr;
+    TqzSQLDesignerCanvas* SQLDesign = nullptr;
+    QToolBar* tolDesign = nullptr;
+    QToolButton* btnSQLType = nullptr;
+    QMenu* popSQLType = nullptr;
+    QWidget* pnlColumn = nullptr;
+    qzo::controls::TqzStringGrid* grdColumn = nullptr;
+    QToolBar* tolColumn = nullptr;
+    QAction* actPrev = nullptr;
+    QAction* actNext = nullptr;
+    QToolButton* btnExplan = nullptr;
+    QCheckBox* chkSemikoron = nullptr;
+    QComboBox* cmbDBName = nullptr;
+    QSplitter* splMain = nullptr;
+    QSplitter* pnlSQL = nullptr;
+    TfraMemo* fraMemo = nullptr;
+    qzo::controls::TqzStringGrid* grdParam = nullptr;
+    QTabWidget* pagData = nullptr;
+    QWidget* tabData = nullptr;
+    qzo::grid::TfraData* fraData = nullptr;
+    QTabWidget* pagExplan = nullptr;
+    QWidget* tabExplan = nullptr;
+    TfraExplan* fraExplan = nullptr;
+    std::unique_ptr<TqzFormQuery> qrySQL;
+
+protected:
+    void AfterCreate() override;
+    void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    struct TRun;
+    void BuildComponents();
+    void RunStatements(TRun& run);
+    void RunPlan(TRun& run);
+    bool ExecuteStatement(TRun& run);
+    void QueryBranch(TRun& run, qzo::grid::TfraData* frame, const QString& sql);
+    qint64 CommandBranch(qzo::db::Query& query, qzo::grid::TfraData* frame, const QString& sql,
+                         qzo::db::CommandKind kind);
+    void ReportError(TRun& run, const QString& message);
+    void ReleaseResults();
+    void ShowElapsed(qint64 ms);
+    void FillConnectionCombo();
+    void WatchConnection(TqzDBForm* form);
+    int EditorLineCount() const;
+
+    int FLog = -1;
+    std::vector<QPointer<qzo::grid::TfraData>> fraDatas;
+    int FSQLCount = 0;
+    bool FIsSelect = false;
+    int FTab = 0;
+    bool FAllowSemikoron = false;
+    bool m_shown = false;
+    QString m_sqlPlusPath;
+    // Runs the non-query statements that follow a query; no result frame is
+    // made for them.
+    std::unique_ptr<TqzFormQuery> qryCommand;
+    QMetaObject::Connection m_ownerGone;
+    std::unique_ptr<TqzSQLDesigner> m_designer;
+    TqzSQLDesignerGrid* m_designerGrid = nullptr;
+    bool m_syncing = false;
+    void BuildBuilder();
+    void SyncEditorFromDesign();
+    QVector<TqzSQLBuildColumn> ReadBuildColumns(const QString& schema, const QString& name);
+};
+
+}  // namespace qzo::sql

@@ -1,0 +1,114 @@
+#pragma once
+// The text side of the SQL window's run: cutting the run text into statements
+// (by "/" lines, or by ";" with the script reader), cleaning a statement's
+// lines, the final-";" rule of each command kind, the bind-variable types and
+// the status texts. Pure functions; the window only calls them.
+
+#include "db/sql_text.h"
+#include "db/value.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qzo::sql {
+
+// Reads a script statement by statement the way SQL*Plus reads it, and reports
+// after each step the position where the next statement starts (0-based line Y
+// and column X, in characters).
+//
+// - A statement ends at a ";" outside string literals ('..', N'..', q'[..]' in
+//   all its delimiter forms), quoted names and comments.
+// - A PL/SQL unit (CREATE [OR REPLACE] [EDITIONABLE|NONEDITIONABLE] PROCEDURE,
+//   FUNCTION, PACKAGE [BODY], TRIGGER, TYPE [BODY], LIBRARY, JAVA) and an
+//   anonymous block (DECLARE, BEGIN, a <<label>>) end only at a line holding
+//   nothing but "/"; comments before them do not change that.
+// - A line holding only "/" also ends any statement written without ";".
+// - SQL*Plus command lines (REM, REMARK, PROMPT, SET other than SET
+//   TRANSACTION/ROLE/CONSTRAINT(S), @, @@, $, !, HOST, SPOOL, DEFINE, ...) at the
+//   start of a statement are a statement of their own line (continued by a
+//   trailing "-"), whatever ";" or ":" they hold.
+// - After a ";" the rest of its line is taken along when it holds only blanks or
+//   a "--" comment, so the next statement starts on the next line.
+//
+// The pieces between consecutive positions, joined, give back the whole text.
+class TScriptReader {
+public:
+    explicit TScriptReader(const QStringList& lines);
+
+    // Moves past one statement; false when the position did not move (the end).
+    bool ValidateStep();
+    int X() const { return m_x; }
+    int Y() const { return m_y; }
+
+private:
+    enum class Mode { Sql, Block, PlusLine };
+    Mode StatementMode(int y, int x) const;
+    void SkipLineRest();
+
+    QStringList m_lines;
+    int m_x = 0;
+    int m_y = 0;
+};
+
+// The text between two reader positions, line by line: on one line the
+// characters from the old column to the new; else the first line from the old
+// column, the lines between whole, the last line's first new-column characters
+// (a position past the last line adds no line).
+QStringList CopyBetween(const QStringList& lines, int oldX, int oldY, int newX, int newY);
+
+// Deletes leading lines that are blank after trimming and trailing lines that
+// are blank or exactly "/" after trimming; returns how many were deleted.
+int TrimStatementBuffer(QStringList& buffer);
+
+// A line that is exactly "/" after trimming blanks and control characters.
+bool IsSlashLine(const QString& line);
+
+// Drops leading and trailing lines that are blank, "REM" or "REMARK", or begin
+// with "REM"/"REMARK" and a blank, tab, CR or LF. When the first or the last line
+// left begins with "select" (any case), every tab becomes one blank. Returns
+// whether it did.
+bool CleanStatementLines(QStringList& lines);
+
+// A CREATE of a PL/SQL unit: CREATE [OR REPLACE] [EDITIONABLE|NONEDITIONABLE]
+// [AND COMPILE|RESOLVE] followed by PROCEDURE, FUNCTION, PACKAGE, TRIGGER, TYPE,
+// LIBRARY or JAVA (comments between the words allowed).
+bool IsProgramUnitCreate(const QString& sql);
+
+// The statement as it is sent for its command kind: one final ";" is removed
+// from the trimmed text of every plain SQL statement (queries, DML, DDL,
+// COMMIT, ROLLBACK, SAVEPOINT, TRUNCATE, GRANT, EXPLAIN PLAN, ...), since the
+// server refuses it there; PL/SQL keeps it: anonymous blocks and the CREATE of
+// a PL/SQL unit. A comment after the ";" goes with it. Text without a final ";"
+// comes back unchanged.
+QString ApplyFinalSemicolonRule(const QString& sql, qzo::db::CommandKind kind);
+
+// The run text: a selection cut at each line break (the text after the last
+// one is the last line), or the editor's lines.
+QStringList RunTextLines(const QString& text);
+
+// The size question of semicolon mode: the run text (lines joined by CR LF,
+// with a final line break) in UTF-8 is at least alertKB KiB. Never for alertKB <= 0.
+bool NeedsSizeQuestion(const QStringList& lines, int alertKB);
+extern const QString kSizeQuestionText;
+
+// Status panel text of an elapsed time: "処理時間(HH:MM:SS.Ms)：" and
+// hh:mm:ss.zzz (hours beyond 23 keep counting).
+QString ElapsedTimeText(qint64 milliseconds);
+
+// The bind-grid types: the pick list of the type column (an empty entry and
+// the four names), and the type a cell binds as: NCHAR and NVARCHAR2 as national
+// text, anything else (the empty entry, CHAR, VARCHAR2, or a name not in the
+// list) as text.
+QStringList BindTypeNames();
+qzo::db::FieldType BindFieldType(const QString& typeCell);
+// The size of an IN OUT bind of a value: its length + 1, at least 255.
+int BindSize(const QString& value);
+
+// A statement that starts with "CREATE" (first six characters, any case) takes
+// no bind variables: a ":" inside a unit is not a marker.
+bool StartsWithCreate(const QString& sql);
+
+// The affected-rows message of a command.
+QString AffectedRowsText(qint64 rows);
+
+}  // namespace qzo::sql

@@ -1,0 +1,192 @@
+// The SQL history ring, the favourites and the list dialog.
+
+#include "connection/connection_fixture.h"
+
+#include "app/options.h"
+#include "app/startup.h"
+#include "controls/memo.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_history.h"
+#include "sql/sql_history_dialog.h"
+#include "sql/sql_window.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace qzo::sql;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+TEST(SqlHistory, RingOfThreeReusesTheOldestName) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/temp/");
+    QStringList index;
+    for (const char* text : {"a", "b", "c", "d"})
+        AddHistoryEntry(index, folder, 3, QString::fromLatin1(text));
+    EXPECT_EQ(index, (QStringList{"SQLLOG1.SQL", "SQLLOG3.SQL", "SQLLOG2.SQL"}));
+    EXPECT_EQ(ReadBytes(folder + "SQLLOG1.SQL"), QByteArray("d"));
+    EXPECT_EQ(ReadBytes(folder + "SQLLOG2.SQL"), QByteArray("b"));
+    EXPECT_EQ(ReadBytes(folder + "SQLLOG.IDX"),
+              QByteArray("\xEF\xBB\xBFSQLLOG1.SQL\r\nSQLLOG3.SQL\r\nSQLLOG2.SQL\r\n"));
+    EXPECT_EQ(QFile(folder + "SQLLOG.IDX").permissions() & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+    // a multi-line text keeps its lines, with CR LF
+    AddHistoryEntry(index, folder, 3, QStringLiteral("select 1\nfrom dual"));
+    EXPECT_EQ(ReadBytes(folder + index.first()), QByteArray("select 1\r\nfrom dual"));
+}
+
+TEST(SqlHistory, LoweredSizeKeepsSavingAndSizeZeroSavesNothing) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    QStringList index = {"SQLLOG5.SQL", "SQLLOG4.SQL", "SQLLOG3.SQL", "SQLLOG2.SQL", "SQLLOG1.SQL"};
+    // the ring shrinks to the new size at once, so the run's text is never lost
+    EXPECT_EQ(AddHistoryEntry(index, folder, 3, QStringLiteral("x")), QStringLiteral("SQLLOG1.SQL"));
+    EXPECT_EQ(index, (QStringList{"SQLLOG1.SQL", "SQLLOG5.SQL", "SQLLOG4.SQL"}));
+    const QStringList before = index;
+    EXPECT_TRUE(AddHistoryEntry(index, folder, 0, QStringLiteral("y")).isEmpty());
+    EXPECT_EQ(index, before);
+}
+
+TEST(SqlHistory, FavouritesTakeTheSmallestFreeNumberAndTrimmedNames) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    WriteBytes(folder + "SQLLOG1.SQL", "select 1");
+    WriteBytes(folder + "SQLLOG2.SQL", "select 2");
+    QStringList favorites = {"SQLLOGF2.SQL mine"};
+    RegisterFavorite(favorites, folder, "SQLLOG1.SQL");
+    RegisterFavorite(favorites, folder, "SQLLOG2.SQL");
+    EXPECT_EQ(favorites,
+              (QStringList{"SQLLOGF3.SQL お気に入りSQL", "SQLLOGF1.SQL お気に入りSQL", "SQLLOGF2.SQL mine"}));
+    EXPECT_EQ(ReadBytes(folder + "SQLLOGF3.SQL"), QByteArray("select 2"));
+    EXPECT_EQ(FavoriteFile("SQLLOGF3.SQL  my name \t"), QStringLiteral("SQLLOGF3.SQL"));
+    EXPECT_EQ(FavoriteName("SQLLOGF3.SQL  my name \t"), QStringLiteral("my name"));
+    EXPECT_EQ(FavoriteLine(" SQLLOGF3.SQL", "  renamed "), QStringLiteral("SQLLOGF3.SQL renamed"));
+    EXPECT_THROW(RegisterFavorite(favorites, folder, "SQLLOG9.SQL"), qzo::Error);
+}
+
+class SqlHistoryWindowTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        G_Option.TempDir = m_dir.path() + QStringLiteral("/temp/");
+        m_log = G_SQLLogIndex;
+        m_fav = G_SQLLogFIndex;
+        G_SQLLogIndex = {"SQLLOG2.SQL", "SQLLOG1.SQL"};
+        G_SQLLogFIndex = {"SQLLOGF1.SQL fav"};
+        QDir().mkpath(G_Option.TempDir);
+        WriteBytes(G_Option.TempDir + "SQLLOG2.SQL", "newest");
+        WriteBytes(G_Option.TempDir + "SQLLOG1.SQL", "\xEF\xBB\xBFoldest");
+        WriteBytes(G_Option.TempDir + "SQLLOGF1.SQL", "favourite");
+        cw = open();
+        window = TfrmSQL::Open(cw);
+    }
+    void TearDown() override {
+        delete window;
+        G_SQLLogIndex = m_log;
+        G_SQLLogFIndex = m_fav;
+        ConnectionTest::TearDown();
+    }
+    QString text() const { return window->fraMemo->txtSQL->Text(); }
+
+    TfrmObject* cw = nullptr;
+    TfrmSQL* window = nullptr;
+    QStringList m_log, m_fav;
+};
+
+TEST_F(SqlHistoryWindowTest, PrevAndNextWalkTheHistoryAndStopAtBothEnds) {
+    // creating the window wrote both indexes
+    EXPECT_EQ(ReadBytes(G_Option.TempDir + "SQLLOGF.IDX"), QByteArray("\xEF\xBB\xBFSQLLOGF1.SQL fav\r\n"));
+    window->actNextExecute();  // nothing newer than a fresh window
+    EXPECT_EQ(window->Log(), -1);
+    window->actPrevExecute();
+    EXPECT_EQ(text(), QStringLiteral("newest"));
+    window->actPrevExecute();
+    EXPECT_EQ(text(), QStringLiteral("oldest"));
+    EXPECT_FALSE(window->fraMemo->txtSQL->isModified());
+    window->actPrevExecute();  // the oldest stays
+    EXPECT_EQ(window->Log(), 1);
+    EXPECT_EQ(text(), QStringLiteral("oldest"));
+    window->actNextExecute();
+    EXPECT_EQ(text(), QStringLiteral("newest"));
+    window->actNextExecute();  // past the newest: an empty editor
+    EXPECT_EQ(window->Log(), -1);
+    EXPECT_TRUE(text().isEmpty());
+}
+
+TEST_F(SqlHistoryWindowTest, ListDialogChoosesAFavouriteAndAMissingFileShowsAnEmptyRow) {
+    QFile::remove(G_Option.TempDir + "SQLLOG2.SQL");
+    qzo::test::ScriptedResponder responder;
+    int historyRows = 0;
+    responder.answerDialogOf<TfrmSQLLog>([&](TfrmSQLLog* d) {
+        historyRows = d->lstSQL->topLevelItemCount();
+        d->pagSQLList->setCurrentWidget(d->tabFavoriteSQL);
+        d->lstSQL->setCurrentItem(d->lstSQL->topLevelItem(0));
+        d->btnSelectClick();
+        return d->result();
+    });
+    window->actLogExecute();
+    EXPECT_EQ(historyRows, 2);
+    EXPECT_EQ(text(), QStringLiteral("favourite"));
+    // the position is the favourite's index: Previous goes on from there in the history
+    EXPECT_EQ(window->Log(), 0);
+    window->actPrevExecute();
+    EXPECT_EQ(text(), QStringLiteral("oldest"));
+}
+
+TEST_F(SqlHistoryWindowTest, ListDialogClosedWithoutChoiceReturnsMinusOne) {
+    qzo::test::ScriptedResponder responder;
+    QString result;
+    responder.answerDialogOf<TfrmSQLLog>([&](TfrmSQLLog* d) {
+        d->lstSQL->setCurrentItem(d->lstSQL->topLevelItem(0));
+        d->reject();  // the close box
+        result = d->Result();
+        return int(QDialog::Rejected);
+    });
+    window->actLogExecute();
+    EXPECT_EQ(result, QStringLiteral("H-1"));
+    EXPECT_TRUE(text().isEmpty());
+}
+
+TEST_F(SqlHistoryWindowTest, ListDialogMovesOneLineOnlyAndDeletesWithItsIndex) {
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    TfrmSQLLog d(window);
+    d.pagSQLListChange();
+    d.lstSQL->selectAll();
+    d.MoveLine(1);
+    EXPECT_EQ(G_SQLLogIndex, (QStringList{"SQLLOG2.SQL", "SQLLOG1.SQL"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text,
+              QStringLiteral("同時に複数行を移動する事は出来ません。１行だけ選択して下さい。"));
+    d.lstSQL->clearSelection();
+    d.lstSQL->setCurrentItem(d.lstSQL->topLevelItem(0));
+    d.MoveLine(1);
+    EXPECT_EQ(G_SQLLogIndex, (QStringList{"SQLLOG1.SQL", "SQLLOG2.SQL"}));
+    d.btnDelClick();
+    EXPECT_EQ(G_SQLLogIndex, (QStringList{"SQLLOG1.SQL"}));
+    EXPECT_EQ(ReadBytes(G_Option.TempDir + "SQLLOG.IDX"), QByteArray("\xEF\xBB\xBFSQLLOG1.SQL\r\n"));
+}
+
+TEST_F(SqlHistoryWindowTest, RenamedFavouriteIsStoredTrimmed) {
+    TfrmSQLLog d(window);
+    d.pagSQLList->setCurrentWidget(d.tabFavoriteSQL);
+    ASSERT_EQ(d.lstSQL->topLevelItemCount(), 1);
+    d.lstSQL->topLevelItem(0)->setText(0, QStringLiteral("   daily report  "));
+    EXPECT_EQ(G_SQLLogFIndex, (QStringList{"SQLLOGF1.SQL daily report"}));
+}

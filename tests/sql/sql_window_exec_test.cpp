@@ -1,0 +1,206 @@
+// The text side of the SQL window's run: statement splitting by ";" and "/",
+// the clean-up of a statement's lines and the final-";" rule.
+
+#include "sql/sql_window_exec.h"
+
+#include <gtest/gtest.h>
+
+using namespace qzo::sql;
+using qzo::db::CommandKind;
+
+namespace {
+
+// Cuts a script as the window's semicolon mode does: the statements as they go
+// to the statement step, and the raw pieces between the reader's positions.
+QStringList Split(const QString& script, QString* joined = nullptr) {
+    const QStringList lines = RunTextLines(script);
+    TScriptReader reader(lines);
+    QStringList statements;
+    QStringList pieces;
+    for (int guard = 0; guard <= script.size() + 1; ++guard) {
+        const int x = reader.X(), y = reader.Y();
+        if (!reader.ValidateStep())
+            break;
+        QStringList buffer = CopyBetween(lines, x, y, reader.X(), reader.Y());
+        pieces << buffer.join(QLatin1Char('\n'));
+        TrimStatementBuffer(buffer);
+        const QString text = buffer.join(QLatin1Char('\n')).trimmed();
+        if (!text.isEmpty())
+            statements << text;
+    }
+    // consecutive pieces meet where one ends: at a line start or inside a line
+    if (joined)
+        *joined = pieces.join(QString());
+    return statements;
+}
+
+}  // namespace
+
+TEST(ScriptReader, CutsStatementsWhereTheServerWould) {
+    struct Case {
+        const char* name;
+        QString script;
+        QStringList statements;
+    };
+    const std::vector<Case> cases = {
+        {"two queries",
+         "select 1 from dual;\nselect 2 from dual;",
+         {"select 1 from dual;", "select 2 from dual;"}},
+        {"two on one line",
+         "select 1 from dual; select 2 from dual;",
+         {"select 1 from dual;", "select 2 from dual;"}},
+        {"semicolon in a literal",
+         "insert into t values ('a;b');\ncommit;",
+         {"insert into t values ('a;b');", "commit;"}},
+        {"doubled quote in a literal",
+         "insert into t values ('it''s;');\ncommit;",
+         {"insert into t values ('it''s;');", "commit;"}},
+        {"q-literal with brackets",
+         "select q'[it's; fine]' from dual;\ncommit;",
+         {"select q'[it's; fine]' from dual;", "commit;"}},
+        {"nq-literal with its own delimiter",
+         "select nq'#a;'b#' from dual;\ncommit;",
+         {"select nq'#a;'b#' from dual;", "commit;"}},
+        {"quoted name", "select \"a;b\" from t;\ncommit;", {"select \"a;b\" from t;", "commit;"}},
+        {"comments",
+         "-- first; line\nselect 1 /* ; */ from dual;\n/* a;\n b; */ commit;",
+         {"-- first; line\nselect 1 /* ; */ from dual;", "/* a;\n b; */ commit;"}},
+        {"comment after the semicolon stays on its line",
+         "update t set a = 1; -- all; rows\ncommit;",
+         {"update t set a = 1; -- all; rows", "commit;"}},
+        {"package body after a comment ends at its slash line",
+         "/* install; */\nCREATE OR REPLACE PACKAGE BODY p IS\n  PROCEDURE x IS BEGIN NULL; END;\nEND p;\n/\n"
+         "select 1 from dual;",
+         {"/* install; */\nCREATE OR REPLACE PACKAGE BODY p IS\n  PROCEDURE x IS BEGIN NULL; END;\nEND p;",
+          "select 1 from dual;"}},
+        {"editionable function",
+         "create or replace editionable function f return number is\nbegin\n"
+         "  return 1;\nend;\n/",
+         {"create or replace editionable function f return number is\nbegin\n  return 1;\nend;"}},
+        {"anonymous block",
+         "declare\n  n number;\nbegin\n  n := 1;\nend;\n/\ncommit;",
+         {"declare\n  n number;\nbegin\n  n := 1;\nend;", "commit;"}},
+        {"conditional compilation and a range",
+         "create procedure p is\nbegin\n$IF DBMS_DB_VERSION.VER_LE_10 $THEN\n  null;\n$END\n"
+         "  for i in 1 .. 3 loop null; end loop;\nend;\n/",
+         {"create procedure p is\nbegin\n$IF DBMS_DB_VERSION.VER_LE_10 $THEN\n  null;\n$END\n"
+          "  for i in 1 .. 3 loop null; end loop;\nend;"}},
+        {"slash ends a statement without semicolon",
+         "select 1 from dual\n/\nselect 2 from dual\n/",
+         {"select 1 from dual", "select 2 from dual"}},
+        {"a table with a column named TYPE is plain SQL",
+         "create table t (a number, type varchar2(1));\ncommit;",
+         {"create table t (a number, type varchar2(1));", "commit;"}},
+        {"REM lines with semicolons and colons",
+         "REM drop; this: now\nREMARK a;b\nselect 1 from dual;",
+         {"REM drop; this: now", "REMARK a;b", "select 1 from dual;"}},
+        {"script and host lines",
+         "@install.sql\n@@sub.sql\n$ls -l;\n!echo a;b\nHOST dir\ncommit;",
+         {"@install.sql", "@@sub.sql", "$ls -l;", "!echo a;b", "HOST dir", "commit;"}},
+        {"SQL*Plus SET against SET TRANSACTION",
+         "set serveroutput on\nset transaction read only;\ncommit;",
+         {"set serveroutput on", "set transaction read only;", "commit;"}},
+        {"SQL*Plus command between statements",
+         "select 1 from dual;\nprompt done; really\nselect 2 from dual;",
+         {"select 1 from dual;", "prompt done; really", "select 2 from dual;"}},
+        {"continued SQL*Plus line", "column a -\nformat a10\ncommit;", {"column a -\nformat a10", "commit;"}},
+        {"unterminated last statement", "commit;\nselect 1\nfrom dual", {"commit;", "select 1\nfrom dual"}},
+        {"blank and slash lines only", "\n/\n\n/\n", {}},
+    };
+    for (const Case& c : cases) {
+        QString joined;
+        EXPECT_EQ(Split(c.script, &joined), c.statements) << c.name;
+        EXPECT_EQ(joined, c.script) << c.name << ": the pieces give back the script";
+    }
+}
+
+TEST(ScriptReader, ReportsThePositionAfterEachStatement) {
+    const QStringList lines = {
+        "select 1 from dual; select 2", "from dual;", "", "begin", "null;", "end;", "/"};
+    TScriptReader reader(lines);
+    QList<QPair<int, int>> positions;
+    while (reader.ValidateStep())
+        positions << qMakePair(reader.Y(), reader.X());
+    const QList<QPair<int, int>> expected = {{0, 19}, {2, 0}, {7, 0}};
+    EXPECT_EQ(positions, expected);
+}
+
+TEST(SqlWindowText, CleanStatementLinesDropsRemarksAtBothEnds) {
+    struct Case {
+        QStringList in;
+        QStringList out;
+        bool select;
+    };
+    const std::vector<Case> cases = {
+        {{"", "REM top", "rem", "select\ta", "from t", "REMARK", "  "}, {"select a", "from t"}, true},
+        {{"REMARKS are kept", "insert\tinto t"}, {"REMARKS are kept", "insert\tinto t"}, false},
+        {{"update t", "set a = 1", "REM\tend"}, {"update t", "set a = 1"}, false},
+        {{"with x as (select 1 from dual)", "select\t*", "from x"},
+         {"with x as (select 1 from dual)", "select\t*", "from x"},
+         false},
+        {{"  SELECT\t1", "from dual"}, {"  SELECT 1", "from dual"}, true},
+        {{"x", "  select\ty"}, {"x", "  select y"}, true},
+        {{"REM only", ""}, {}, false},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = c.in;
+        EXPECT_EQ(CleanStatementLines(lines), c.select) << c.in.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines, c.out) << c.in.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(SqlWindowText, FinalSemicolonFollowsTheKindOfStatement) {
+    struct Case {
+        QString sql;
+        CommandKind kind;
+        QString sent;
+    };
+    const std::vector<Case> cases = {
+        {"CREATE TABLE T (A NUMBER);", CommandKind::Create, "CREATE TABLE T (A NUMBER)"},
+        {"CREATE TABLE T (A NUMBER, TYPE VARCHAR2(1));", CommandKind::Create,
+         "CREATE TABLE T (A NUMBER, TYPE VARCHAR2(1))"},
+        {"CREATE OR REPLACE PROCEDURE P IS\nBEGIN\n  NULL;\nEND;", CommandKind::Create,
+         "CREATE OR REPLACE PROCEDURE P IS\nBEGIN\n  NULL;\nEND;"},
+        {"create or replace noneditionable package body p is end;", CommandKind::Create,
+         "create or replace noneditionable package body p is end;"},
+        {"CREATE TYPE T AS OBJECT (A NUMBER);", CommandKind::Create, "CREATE TYPE T AS OBJECT (A NUMBER);"},
+        {"BEGIN NULL; END;", CommandKind::ExecuteBlock, "BEGIN NULL; END;"},
+        {"DECLARE N NUMBER; BEGIN NULL; END;", CommandKind::ExecuteBlock,
+         "DECLARE N NUMBER; BEGIN NULL; END;"},
+        {"INSERT INTO T VALUES (1);", CommandKind::Insert, "INSERT INTO T VALUES (1)"},
+        {"UPDATE T SET A = 1; -- all rows", CommandKind::Update, "UPDATE T SET A = 1"},
+        {"DELETE FROM T", CommandKind::Delete, "DELETE FROM T"},
+        {"MERGE INTO T USING S ON (T.A = S.A) WHEN MATCHED THEN UPDATE SET B = 1;", CommandKind::Merge,
+         "MERGE INTO T USING S ON (T.A = S.A) WHEN MATCHED THEN UPDATE SET B = 1"},
+        {"TRUNCATE TABLE T;", CommandKind::Other, "TRUNCATE TABLE T"},
+        {"GRANT SELECT ON T TO U;", CommandKind::Other, "GRANT SELECT ON T TO U"},
+        {"EXPLAIN PLAN FOR SELECT 1 FROM DUAL;", CommandKind::Other, "EXPLAIN PLAN FOR SELECT 1 FROM DUAL"},
+        {"SAVEPOINT A;", CommandKind::Savepoint, "SAVEPOINT A"},
+        {"COMMIT;", CommandKind::Commit, "COMMIT"},
+        {"SELECT ';' FROM DUAL;;", CommandKind::Select, "SELECT ';' FROM DUAL;"},
+        {"SELECT 'a;' FROM DUAL", CommandKind::Select, "SELECT 'a;' FROM DUAL"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplyFinalSemicolonRule(c.sql, c.kind), c.sent) << c.sql.toStdString();
+}
+
+TEST(SqlWindowText, SmallRules) {
+    EXPECT_TRUE(IsSlashLine(QStringLiteral("  /\t")));
+    EXPECT_FALSE(IsSlashLine(QStringLiteral("//")));
+    EXPECT_FALSE(IsSlashLine(QStringLiteral("/ x")));
+    EXPECT_EQ(RunTextLines(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b", ""}));
+    EXPECT_EQ(ElapsedTimeText(3723004), QStringLiteral("処理時間(HH:MM:SS.Ms)：01:02:03.004"));
+    EXPECT_TRUE(StartsWithCreate(QStringLiteral("create table t (a varchar2(1) default ':x')")));
+    EXPECT_FALSE(StartsWithCreate(QStringLiteral(" create")));
+    // the size question: 1 KiB of text with its line breaks
+    const QStringList kb = {QString(1022, u'x')};
+    EXPECT_TRUE(NeedsSizeQuestion(kb, 1));
+    EXPECT_FALSE(NeedsSizeQuestion({QString(1021, u'x')}, 1));
+    EXPECT_FALSE(NeedsSizeQuestion(kb, 0));
+    // bind types: anything but the national names binds as plain text
+    for (const char* t : {"", "CHAR", "VARCHAR2", "NUMBER", "varchar2"})
+        EXPECT_EQ(BindFieldType(QString::fromLatin1(t)), qzo::db::FieldType::Varchar2) << t;
+    EXPECT_EQ(BindFieldType(QStringLiteral("NVARCHAR2")), qzo::db::FieldType::NVarchar2);
+    EXPECT_EQ(BindSize(QString(300, u'a')), 301);
+    EXPECT_EQ(BindSize(QStringLiteral("a")), 255);
+}

@@ -1,0 +1,560 @@
+// The SQL window on a connection window of the scripted server: runs compared
+// by the statements the server received, result pages, the bind grid, the
+// affected-rows and error dialogs, plan mode and the history entry of a run.
+
+#include "connection/connection_fixture.h"
+
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "connection/user_commands.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "grid/result_frame.h"
+#include "sql/builder/sql_designer.h"
+#include "sql/editor_frame.h"
+#include "sql/explain_frame.h"
+#include "sql/sql_registration.h"
+#include "sql/sql_window.h"
+#include "sql/sql_window_exec.h"
+#include "sql/sql_window_plus.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+using qzo::db::FieldType;
+using qzo::sql::TfrmSQL;
+namespace mb = qzo::platform::mb;
+
+class SqlWindowTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        G_Option.UsePartial = true;
+        G_Option.SQLBuf = 0;
+        G_Option.QueryAnalysisAlertSizeKB = 400;
+        G_Option.UpdateMode = false;
+        G_Option.TempDir = m_dir.path() + QStringLiteral("/temp/");
+        m_log = G_SQLLogIndex;
+        G_SQLLogIndex.clear();
+        cw = open();
+        window = TfrmSQL::Open(cw);
+        server->clearLog();
+    }
+    void TearDown() override {
+        delete window;
+        G_SQLLogIndex = m_log;
+        ConnectionTest::TearDown();
+    }
+    void run(const QString& text) {
+        window->fraMemo->txtSQL->SetText(text);
+        window->actExecExecute();
+    }
+    QStringList ran() const {
+        QStringList out;
+        for (const QString& s : server->statements())
+            if (!s.contains(QLatin1String("ALL_OBJECTS")))
+                out << s;
+        return out;
+    }
+    QStringList pageCaptions() const {
+        QStringList out;
+        for (int i = 0; i < window->pagData->count(); ++i)
+            out << window->pagData->tabText(i);
+        return out;
+    }
+
+    // A result or error box (a message with check boxes): what it showed, and
+    // the check boxes ticked as the test says before it is closed with OK.
+    struct Box {
+        QString text;
+        QStringList checks;
+        QList<bool> states;
+        int kind = -1;
+    };
+    void box(qzo::test::ScriptedResponder& responder, QList<bool> ticks = {}) {
+        responder.answerDialog([this, ticks](QDialog* d) {
+            Box b;
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
+                b.text = label->text();
+            b.kind = d->property("MessageKind").toInt();
+            for (int i = 0;; ++i) {
+                auto* check = d->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(i));
+                if (!check)
+                    break;
+                b.checks << check->text();
+                b.states << check->isChecked();
+                if (i < ticks.size())
+                    check->setChecked(ticks[i]);
+            }
+            boxes << b;
+            return int(mb::IDOK);
+        });
+    }
+
+    TfrmObject* cw = nullptr;
+    TfrmSQL* window = nullptr;
+    QStringList m_log;
+    QList<Box> boxes;
+};
+
+TEST_F(SqlWindowTest, CaptionNamesTheConnection) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("SQL 実行 - SCOTT @ ORCL"));
+    EXPECT_EQ(window->OwnerForm(), cw);
+}
+
+TEST_F(SqlWindowTest, SlashRunGivesEachQueryItsOwnPage) {
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    server->on(QStringLiteral("INSERT INTO T VALUES (1)")).affects(1);
+    server->on(QStringLiteral("SELECT A FROM T")).returns({{"A", FieldType::Number}}, {{1}, {2}});
+    server->on(QStringLiteral("SELECT B FROM U FOR UPDATE")).returns({{"B", FieldType::Varchar2}}, {{"x"}});
+    run(QStringLiteral("INSERT INTO T VALUES (1)\n/\nSELECT A FROM T\n/\n\nSELECT B FROM U FOR UPDATE;\n"));
+
+    EXPECT_EQ(ran(),
+              (QStringList{"INSERT INTO T VALUES (1)", "SELECT A FROM T", "SELECT B FROM U FOR UPDATE"}));
+    EXPECT_EQ(pageCaptions(), (QStringList{"結果", "結果2"}));
+    EXPECT_TRUE(window->pagData->isVisibleTo(window));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.startsWith(qzo::sql::AffectedRowsText(1)));
+    // text follows the INSERT: its box offers to skip the later ones
+    EXPECT_EQ(boxes.first().checks, (QStringList{"以降の結果ダイアログを表示しない"}));
+    const auto frames = window->ResultFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], window->fraData);
+    ASSERT_NE(frames[1]->DataSet(), nullptr);
+    EXPECT_EQ(frames[1]->TableName(), QStringLiteral("SQL"));
+
+    // the next run frees the pages of this one
+    server->clearLog();
+    run(QStringLiteral("SELECT A FROM T"));
+    EXPECT_EQ(pageCaptions(), (QStringList{"結果"}));
+    EXPECT_EQ(window->ResultFrames().size(), 1u);
+}
+
+TEST_F(SqlWindowTest, SemicolonModeSplitsAndIsRestoredWhenTheTextHasNone) {
+    qzo::test::ScriptedResponder responder;
+    box(responder, {true});  // the first box: no further result boxes
+    window->chkSemikoron->setChecked(true);
+    window->chkSemikoronClick();
+    server->on(QStringLiteral("UPDATE T SET A = 1")).affects(3);
+    server->on(QStringLiteral("CREATE OR REPLACE PROCEDURE P IS BEGIN NULL; END;")).affects(0);
+    server->on(QStringLiteral("BEGIN P; END;")).affects(0);
+    run(QStringLiteral(
+        "UPDATE T SET A = 1;\nCREATE OR REPLACE PROCEDURE P IS BEGIN NULL; END;\n/\nBEGIN P; END;\n/\n"));
+    EXPECT_EQ(ran(), (QStringList{"UPDATE T SET A = 1", "CREATE OR REPLACE PROCEDURE P IS BEGIN NULL; END;",
+                                  "BEGIN P; END;"}));
+    EXPECT_EQ(boxes.size(), 1);
+
+    // no ";" in the text: slash mode for this run, semicolon mode afterwards
+    server->clearLog();
+    boxes.clear();
+    qzo::test::ScriptedResponder second;
+    box(second);
+    run(QStringLiteral("UPDATE T SET A = 1"));
+    EXPECT_EQ(ran(), (QStringList{"UPDATE T SET A = 1"}));
+    EXPECT_TRUE(window->AllowSemikoron());
+    // the result boxes come back in a new run, without a check box for the last statement
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().checks.isEmpty());
+}
+
+TEST_F(SqlWindowTest, BindGridStopsTheFirstRunThenBindsAndShowsOutValues) {
+    const QString block = QStringLiteral("BEGIN :RESULT := UPPER(:NAME); END;");
+    server->on(block).affects(1).setsOut(QStringLiteral("RESULT"), QStringLiteral("KING"));
+    qzo::test::ScriptedResponder responder;
+    run(block);
+    EXPECT_TRUE(ran().isEmpty());
+    EXPECT_TRUE(window->grdParam->isVisibleTo(window));
+    ASSERT_EQ(window->grdParam->RowCount(), 3);
+    EXPECT_EQ(window->grdParam->Cells(0, 1), QStringLiteral("RESULT"));
+    EXPECT_EQ(window->grdParam->Cells(0, 2), QStringLiteral("NAME"));
+    EXPECT_EQ(host->status, QStringLiteral("バインド変数値を入力して下さい。"));
+
+    window->grdParam->setCells(1, 2, QStringLiteral("king"));
+    window->grdParam->setCells(2, 2, QStringLiteral("NUMBER"));  // not a type of the list: plain text
+    box(responder);
+    window->actExecExecute();
+    const auto call = server->lastStatement(QStringLiteral("UPPER"));
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("king")));
+    EXPECT_EQ(window->grdParam->Cells(1, 1), QStringLiteral("KING"));
+    EXPECT_TRUE(host->status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)：")));
+}
+
+TEST_F(SqlWindowTest, ErrorStopsTheRunUnlessContinueIsTicked) {
+    server->on(QStringLiteral("INSERT INTO A VALUES (1)")).affects(1);
+    server->on(QStringLiteral("INSERT INTO B VALUES (1)"))
+        .fails(1, QStringLiteral("ORA-00001: unique constraint"));
+    server->on(QStringLiteral("INSERT INTO C VALUES (1)"))
+        .fails(1, QStringLiteral("ORA-00001: unique constraint"));
+    server->on(QStringLiteral("INSERT INTO D VALUES (1)")).affects(1);
+    const QString text = QStringLiteral("INSERT INTO A VALUES (1)\n/\nINSERT INTO B VALUES (1)\n/\nINSERT "
+                                        "INTO C VALUES (1)\n/\nINSERT INTO D VALUES (1)");
+    {
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        box(responder);
+        run(text);
+        EXPECT_EQ(ran(), (QStringList{"INSERT INTO A VALUES (1)", "INSERT INTO B VALUES (1)"}));
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("ORA-00001: unique constraint")));
+        EXPECT_EQ(boxes[1].kind, int(MessageKind::Warning));
+        EXPECT_EQ(boxes[1].checks, (QStringList{"処理を続行する"}));
+    }
+    server->clearLog();
+    {
+        boxes.clear();
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        box(responder, {true});
+        box(responder);
+        box(responder);
+        run(text);
+        EXPECT_EQ(ran(), (QStringList{"INSERT INTO A VALUES (1)", "INSERT INTO B VALUES (1)",
+                                      "INSERT INTO C VALUES (1)", "INSERT INTO D VALUES (1)"}));
+        ASSERT_EQ(boxes.size(), 4);
+        // once ticked, the box stays ticked for the rest of the run
+        EXPECT_EQ(boxes[2].states, (QList<bool>{true}));
+    }
+    server->clearLog();
+    {
+        // an error in the last statement has nothing to go on to
+        boxes.clear();
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        run(QStringLiteral("INSERT INTO B VALUES (1)"));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes.first().checks.isEmpty());
+    }
+}
+
+TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
+    server->on(QStringLiteral("SELECT X FROM T"))
+        .fails(904, QStringLiteral("ORA-00904: \"X\": invalid identifier"));
+    server->on(QStringLiteral("COMMIT")).affects(0);
+    qzo::test::ScriptedResponder responder;
+    box(responder, {true});
+    box(responder);
+    run(QStringLiteral("SELECT X FROM T\n/\nCOMMIT"));
+    EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T", "SELECT X FROM T", "COMMIT"}));
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+}
+
+TEST_F(SqlWindowTest, PlanModeExplainsTheFirstStatementOnly) {
+    G_Option.PlanTable = QStringLiteral("PLAN_TABLE");
+    G_Option.PlanTableID = QStringLiteral("Quillmere");
+    window->btnExplan->setChecked(true);
+    window->fraExplan->btnStat->setChecked(false);
+    server->onFragment(QStringLiteral("FROM PLAN_TABLE START WITH")).returns({{"L", FieldType::Number}}, {});
+    run(QStringLiteral("SELECT A FROM T\n/\nDELETE FROM T"));
+    EXPECT_EQ(ran(), (QStringList{
+                         "SAVEPOINT SV1", "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'Quillmere'",
+                         "EXPLAIN PLAN SET STATEMENT_ID = 'Quillmere' INTO PLAN_TABLE FOR SELECT A FROM T\n",
+                         qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true), "ROLLBACK WORK TO SV1"}));
+    EXPECT_TRUE(window->pagExplan->isVisibleTo(window));
+    EXPECT_FALSE(window->pagData->isVisibleTo(window));
+}
+
+TEST_F(SqlWindowTest, SizeQuestionCancelRunsAndSavesNothing) {
+    G_Option.QueryAnalysisAlertSizeKB = 1;
+    G_Option.SQLBuf = 3;
+    window->chkSemikoron->setChecked(true);
+    window->chkSemikoronClick();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDCANCEL);
+    run(QStringLiteral("INSERT INTO T VALUES ('") + QString(1100, u'x') + QStringLiteral("');"));
+    EXPECT_TRUE(ran().isEmpty());
+    EXPECT_TRUE(G_SQLLogIndex.isEmpty());
+    EXPECT_EQ(responder.messages().first().text, qzo::sql::kSizeQuestionText);
+}
+
+TEST_F(SqlWindowTest, ModifiedTextBecomesTheNewestHistoryEntry) {
+    G_Option.SQLBuf = 3;
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    for (int i = 0; i < 3; ++i) {
+        box(responder);
+        window->fraMemo->txtSQL->setModified(true);
+        run(QStringLiteral("UPDATE T SET A = %1").arg(i));
+    }
+    EXPECT_EQ(window->Log(), 0);
+    // a ring of three: the fourth run reuses the oldest name
+    EXPECT_EQ(G_SQLLogIndex, (QStringList{"SQLLOG3.SQL", "SQLLOG2.SQL", "SQLLOG1.SQL"}));
+    box(responder);
+    window->fraMemo->txtSQL->setModified(true);
+    run(QStringLiteral("UPDATE T SET A = 9"));
+    EXPECT_EQ(G_SQLLogIndex, (QStringList{"SQLLOG1.SQL", "SQLLOG3.SQL", "SQLLOG2.SQL"}));
+    QFile entry(G_Option.TempDir + QStringLiteral("SQLLOG1.SQL"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entry.readAll(), QByteArray("UPDATE T SET A = 9"));
+    EXPECT_EQ(entry.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // an unmodified text adds nothing
+    box(responder);
+    window->actExecExecute();
+    EXPECT_EQ(G_SQLLogIndex.size(), 3);
+}
+
+TEST_F(SqlWindowTest, UserCommandsRunInANewSqlWindow) {
+    qzo::app::CatalogSnapshot snapshot;
+    RegisterSql();
+    server->on(QStringLiteral("DELETE FROM LOG")).affects(2);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    qzo::app::catalog().Get<qzo::connection::SvcRunInSQLWindow>()(cw, QStringLiteral("DELETE FROM LOG"));
+    EXPECT_EQ(ran(), (QStringList{"DELETE FROM LOG"}));
+    EXPECT_TRUE(boxes.first().text.startsWith(qzo::sql::AffectedRowsText(2)));
+    const qzo::app::TCommand& view = qzo::app::catalog().Command(QStringLiteral("actViewSQL"));
+    EXPECT_TRUE(view.EnabledFor(cw));
+    EXPECT_FALSE(view.EnabledFor(nullptr));
+}
+
+TEST_F(SqlWindowTest, ClosingItsConnectionWindowClosesTheWindowWithItsResults) {
+    server->on(QStringLiteral("SELECT A FROM T")).returns({{"A", FieldType::Number}}, {{1}});
+    run(QStringLiteral("SELECT A FROM T\n/\nSELECT A FROM T"));
+    ASSERT_EQ(window->pagData->count(), 2);
+    QPointer<TfrmSQL> guard(window);
+    window = nullptr;
+    delete cw;
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(SqlWindowTest, SelectionRunsAloneAndTheWholeTextGoesToTheHistory) {
+    G_Option.SQLBuf = 5;
+    server->on(QStringLiteral("DELETE FROM B")).affects(0);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->SetText(QStringLiteral("DELETE FROM A\n/\nDELETE FROM B"));
+    memo->setModified(true);
+    memo->setSelection(2, 0, 2, 13);
+    window->actExecExecute();
+    EXPECT_EQ(ran(), (QStringList{"DELETE FROM B"}));
+    ASSERT_EQ(G_SQLLogIndex.size(), 1);
+    QFile entry(G_Option.TempDir + G_SQLLogIndex.first());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entry.readAll(), QByteArray("DELETE FROM A\r\n/\r\nDELETE FROM B"));
+}
+
+TEST_F(SqlWindowTest, SemicolonChoiceIsKeptWhenTheWindowCloses) {
+    window->chkSemikoron->setChecked(true);
+    ASSERT_TRUE(window->CloseQuery());
+    delete window;
+    window = TfrmSQL::Open(cw);
+    EXPECT_TRUE(window->chkSemikoron->isChecked());
+    EXPECT_TRUE(window->AllowSemikoron());
+}
+
+TEST_F(SqlWindowTest, ComboSwitchRebindsTheWindowAndFollowsTheConnectionList) {
+    answerServerFacts(QStringLiteral("12.1.0.2.0"), 77, QStringLiteral("HR"));
+    TfrmObject* other = open(QStringLiteral("HR"), QStringLiteral("PROD"));
+    window->DBChange();
+    ASSERT_EQ(window->cmbDBName->count(), 2);
+    const int index = window->cmbDBName->findData(ComboDBFormData(other));
+    ASSERT_GE(index, 0);
+    window->cmbDBName->setCurrentIndex(index);
+    window->cmbDBNameSelect(index);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("SQL 実行 - HR @ PROD"));
+    EXPECT_EQ(window->OwnerForm(), other);
+    EXPECT_EQ(host->CurrentForm(), other);
+
+    // the next run reaches the new connection
+    server->clearLog();
+    server->on(QStringLiteral("DELETE FROM JOBS")).affects(0);
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    run(QStringLiteral("DELETE FROM JOBS"));
+    const auto call = server->lastStatement(QStringLiteral("DELETE FROM JOBS"));
+    ASSERT_TRUE(call.has_value());
+    bool onOther = false;
+    for (const qzo::test::SessionInfo& s : server->sessions())
+        if (s.id == call->session)
+            onOther = s.params.userName == QStringLiteral("HR");
+    EXPECT_TRUE(onOther);
+
+    // closing another connection window only refreshes the combo
+    QPointer<TfrmSQL> guard(window);
+    ASSERT_TRUE(closeWindow(cw));
+    QApplication::processEvents();
+    window->DBChange();
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_EQ(window->cmbDBName->count(), 1);
+    // closing its own closes the window
+    ASSERT_TRUE(closeWindow(other));
+    QApplication::processEvents();
+    EXPECT_TRUE(guard.isNull());
+    window = nullptr;
+}
+
+TEST_F(SqlWindowTest, FilesAreReadFirstAndLoadedInNameOrder) {
+    const QString dir = m_dir.path() + QStringLiteral("/files/");
+    QDir().mkpath(dir);
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(dir + "b.sql", "select 2 from dual\r\n");
+    write(dir + "a.sql", "select 1 from dual\r\n");
+    EXPECT_TRUE(window->LoadFiles({dir + "b.sql", dir + "a.sql"}));
+    EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual\nselect 2 from dual"));
+
+    // a file that cannot be read is named and the editor keeps its text
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_FALSE(window->LoadFiles({dir + "a.sql", dir + "missing.sql"}));
+    EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual\nselect 2 from dual"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(dir + "missing.sql"));
+}
+
+TEST_F(SqlWindowTest, SqlPlusWritesAPrivateScriptAndStartsWithAnArgumentList) {
+    const QString program = m_dir.path() + QStringLiteral("/sqlplus");
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    G_Option.SQLPlus = program;
+    G_Option.SQLPlusOP = QString();
+    G_Option.UseLowerName = false;
+    delete window;
+    window = TfrmSQL::Open(cw);
+    ASSERT_TRUE(window->SQLPlusAvailable());
+    QList<qzo::sql::TSQLPlusLaunch> launches;
+    qzo::sql::SQLPlusStarter saved = qzo::sql::SQLPlusStarterHook();
+    qzo::sql::SQLPlusStarterHook() = [&](const qzo::sql::TSQLPlusLaunch& l, QString* error) {
+        launches << l;
+        *error = QStringLiteral("no terminal");
+        return launches.size() == 1;
+    };
+    window->fraMemo->txtSQL->SetText(QStringLiteral("select 1\nfrom dual"));
+    window->actSQLPlusExecute();
+    const QString script = QFileInfo(G_Option.TempDir + QStringLiteral("SQLPLUS.SQL")).absoluteFilePath();
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0].arguments, (QStringList{"-e", program, "SCOTT@ORCL", "@" + script}));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("select 1\r\nfrom dual;\r\n"));
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    // a start that fails is told with its reason
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    window->actSQLPlusExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("no terminal")));
+    qzo::sql::SQLPlusStarterHook() = saved;
+}
+
+TEST(SqlBuilderDrop, OnlyTablesAndViewsAreAdded) {
+    const QList<qzo::sql::TDroppedObject> items = {{45, "EMP", {"SCOTT"}},
+                                                   {46, "EMP_PK", {"SCOTT"}},
+                                                   {47, "EMP_V", {"SCOTT"}},
+                                                   {57, "EMP_TRG", {"SCOTT"}}};
+    EXPECT_EQ(qzo::sql::DroppedTableNames(items, false), (QStringList{"SCOTT.EMP", "SCOTT.EMP_V"}));
+    const QList<qzo::sql::TDroppedObject> workspace = {{45, "x", {"DEPT", "HR"}}};
+    EXPECT_EQ(qzo::sql::DroppedTableNames(workspace, true), (QStringList{"HR.DEPT"}));
+}
+
+TEST_F(SqlWindowTest, BuilderAddsOneTableForUpdateAndWritesTheEditor) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    EXPECT_TRUE(window->pnlBuild->isVisibleTo(window));
+    window->SelectSQLType(int(TqzSQLType::sqltUpdate));
+    window->AddTables({QStringLiteral("SCOTT.EMP"), QStringLiteral("SCOTT.DEPT")});
+    ASSERT_EQ(window->Designer()->Tables().size(), 1u);
+    EXPECT_EQ(window->Designer()->Tables().front()->TableName, QStringLiteral("EMP"));
+    EXPECT_EQ(window->Designer()->Tables().front()->Items.size(), 2);
+    EXPECT_TRUE(window->fraMemo->txtSQL->Text().trimmed().startsWith(QStringLiteral("UPDATE")));
+    const auto call = server->lastStatement(QStringLiteral("ALL_TAB_COLUMNS"));
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
+    EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP")));
+}
+
+TEST_F(SqlWindowTest, StatementThatReturnsRowsAfterAllIsOpenedInstead) {
+    // a statement the layer cannot classify as a query, answered with rows
+    server->on(QStringLiteral("SHOW ME"))
+        .fails(24374, QStringLiteral("ORA-24374: define not done before fetch or execute and fetch"))
+        .then()
+        .returns({{"A", FieldType::Number}}, {{1}});
+    qzo::test::ScriptedResponder responder;
+    box(responder);
+    run(QStringLiteral("SHOW ME"));
+    EXPECT_EQ(ran(), (QStringList{"SHOW ME", "SHOW ME"}));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.startsWith(qzo::sql::AffectedRowsText(0)));
+}
+
+TEST_F(SqlWindowTest, ActionsFollowTheText) {
+    window->fraMemo->txtSQL->SetText(QString());
+    EXPECT_FALSE(window->actExec->isEnabled());
+    EXPECT_FALSE(window->actSave->isEnabled());
+    window->fraMemo->txtSQL->SetText(QStringLiteral("\r\n"));
+    EXPECT_FALSE(window->actExec->isEnabled());
+    window->fraMemo->txtSQL->SetText(QStringLiteral("select 1 from dual"));
+    EXPECT_TRUE(window->actExec->isEnabled());
+    EXPECT_TRUE(window->actSave->isEnabled());
+    EXPECT_EQ(window->mnuTool->title(), QStringLiteral("SQL実行(&O)"));
+}
+
+TEST_F(SqlWindowTest, ColumnGridButtonsMoveAndDeleteRowsOfTheStatement) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    window->AddTables({QStringLiteral("SCOTT.EMP")});
+    qzo::sql::TqzSQLDesigner* d = window->Designer();
+    ASSERT_EQ(d->Tables().size(), 1u);
+    d->AddColumnRows(d->Tables().front().get(), {QStringLiteral("EMPNO"), QStringLiteral("ENAME")});
+    d->DesignToSQL();
+    auto order = [&] {
+        const QString text = window->fraMemo->txtSQL->Text();
+        return text.indexOf(QLatin1String("ENAME")) < text.indexOf(QLatin1String("EMPNO"));
+    };
+    ASSERT_FALSE(order());
+    window->grdColumn->setRow(2);
+    window->btnUpColumnClick();
+    EXPECT_TRUE(order());
+    EXPECT_EQ(d->Cell(0, 1).contains(QLatin1String("ENAME")), true);
+    window->grdColumn->setRow(1);
+    window->btnDownColumnClick();
+    EXPECT_FALSE(order());
+    window->grdColumn->setRow(1);
+    window->btnDelColumnClick();
+    EXPECT_FALSE(window->fraMemo->txtSQL->Text().contains(QLatin1String("EMPNO")));
+    EXPECT_TRUE(window->fraMemo->txtSQL->Text().contains(QLatin1String("ENAME")));
+}
+
+TEST_F(SqlWindowTest, CreateViewAsksForTheViewName) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    window->AddTables({QStringLiteral("SCOTT.EMP")});
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([](QDialog* d) {
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit")))
+            edit->setText(QStringLiteral("EMP_V"));
+        return int(QDialog::Accepted);
+    });
+    window->SelectSQLType(int(TqzSQLType::sqltCreateView));
+    EXPECT_EQ(window->Designer()->SQLType(), TqzSQLType::sqltCreateView);
+    EXPECT_EQ(window->Designer()->ViewName, QStringLiteral("EMP_V"));
+    // the design stays when switching between SELECT and CREATE VIEW
+    EXPECT_EQ(window->Designer()->Tables().size(), 1u);
+    EXPECT_TRUE(window->fraMemo->txtSQL->Text().contains(QLatin1String("EMP_V")));
+}
