@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -88,6 +89,14 @@ int TaskTabIndex(const QTabBar* bar, std::int32_t formId) {
         if (bar->tabData(i).toInt() == formId)
             return i;
     return -1;
+}
+
+void SetMergedMenu(QWidget* window, QMenu* menu) {
+    window->setProperty("qzMergedMenu", QVariant::fromValue<QObject*>(menu));
+}
+
+QMenu* MergedMenuOf(const QWidget* window) {
+    return window ? qobject_cast<QMenu*>(window->property("qzMergedMenu").value<QObject*>()) : nullptr;
 }
 
 QString TaskTabCaption(const QString& caption) {

@@ -27,6 +27,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QTabBar;
+class QMenu;
 class QTabWidget;
 
 // What a window needs of the main window. The main window registers itself at
@@ -98,6 +99,11 @@ int TaskTabIndex(const QTabBar* bar, std::int32_t formId);
 // A task caption as its tab shows it: up to 16 characters as they are, longer ones
 // cut to 14 characters followed by "…".
 QString TaskTabCaption(const QString& caption);
+
+// The window's own menu ("オブジェクトリスト(&O)", "SQL実行(&O)", "INDEX(&O)", ...)
+// that the main window shows in its menu bar while the window is the active one.
+void SetMergedMenu(QWidget* window, QMenu* menu);
+QMenu* MergedMenuOf(const QWidget* window);
 
 // Draws combo entries that carry connection windows in their connection's colours.
 class TqzDBComboDelegate : public QStyledItemDelegate {

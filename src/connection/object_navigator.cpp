@@ -311,6 +311,7 @@ void TObjectNavigator::BuildMenus() {
     };
     m_mnuObject = new QMenu(QStringLiteral("オブジェクトリスト(&O)"), m_form);
     m_mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    SetMergedMenu(m_form, m_mnuObject);
     QMenu* newMenu = m_mnuObject->addMenu(QStringLiteral("新規作成(&N)"));
     newMenu->setObjectName(QStringLiteral("mnuNew1Menu"));
     named(newMenu->menuAction(), "mnuNew1");

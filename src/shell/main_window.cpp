@@ -350,6 +350,7 @@ void TfrmMain::BuildClient() {
     connect(pagTaskBar, &QTabBar::currentChanged, this, &TfrmMain::pagTaskBarChange);
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        MergeWindowMenu(child);
         if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)))
             form->Activate();
     });
@@ -363,6 +364,17 @@ void TfrmMain::BuildClient() {
 
     hlpMain = new THTMLHelp(this);
     hlpMain->setObjectName(QStringLiteral("hlpMain"));
+}
+
+void TfrmMain::MergeWindowMenu(QMdiSubWindow* child) {
+    QMenu* menu = MergedMenuOf(MdiChildWindow(child));
+    if (menu == m_mergedMenu)
+        return;
+    if (m_mergedMenu)
+        mnuMain->removeAction(m_mergedMenu->menuAction());
+    m_mergedMenu = menu;
+    if (menu)
+        mnuMain->insertAction(mnuWindow->menuAction(), menu->menuAction());
 }
 
 void TfrmMain::BuildBars() {

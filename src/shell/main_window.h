@@ -187,6 +187,7 @@ private:
     void RegisterOwnCommands();
     void BuildMenus();
     void BuildBars();
+    void MergeWindowMenu(QMdiSubWindow* child);
     void BuildClient();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
     void SetEnabledByName(const QString& name, bool enabled);
@@ -238,6 +239,8 @@ private:
     int m_workSpaceAlign = 2;
     int m_workSpaceSize = 100;
     bool m_activated = false;
+    // The active window's own menu, shown before "ウィンドウ(&W)" while it is active.
+    QPointer<QMenu> m_mergedMenu;
     bool m_inComboChange = false;
     bool m_closing = false;
     TCommandLine m_commandLine;

@@ -214,6 +214,7 @@ void TfrmSQL::BuildComponents() {
     actOutput->setMenu(popOutput);
     mnuTool = new QMenu(QStringLiteral("SQL実行(&O)"), this);
     mnuTool->setObjectName(QStringLiteral("mnuTool"));
+    SetMergedMenu(this, mnuTool);
     mnuTool->addAction(actExec);
     mnuTool->addSeparator();
     mnuTool->addAction(actPrev);

@@ -105,6 +105,34 @@ TEST_F(MainWindowTest, SetDefMessage_ReadsTheCurrentConnectionsListAndKeepsTextW
     EXPECT_EQ(main->StatusText(), QStringLiteral("5 / 20 [ESC]キーを押すと処理を中断"));
 }
 
+TEST_F(MainWindowTest, TheActiveWindowsOwnMenuStandsBeforeTheWindowMenu) {
+    TfrmMain* main = make();
+    main->show();
+    auto titles = [main] {
+        QStringList out;
+        for (QAction* a : main->findChild<QMenuBar*>()->actions())
+            out << a->text();
+        return out;
+    };
+    const QStringList plain = titles();
+    FakeDBForm* first = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    auto* menu = new QMenu(QStringLiteral("オブジェクトリスト(&O)"), first);
+    SetMergedMenu(first, menu);
+    FakeDBForm* second = FakeDBForm::open(main, "HR", "ORCL", 11);  // no menu of its own
+    auto* area = main->findChild<QMdiArea*>();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QStringList expected = plain;
+    expected.insert(plain.indexOf(QStringLiteral("ウィンドウ(&W)")),
+                    QStringLiteral("オブジェクトリスト(&O)"));
+    EXPECT_EQ(titles(), expected);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+    EXPECT_EQ(titles(), plain);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    EXPECT_EQ(titles(), expected);
+    delete first->parentWidget();  // the menu goes with its window
+    EXPECT_EQ(titles(), plain);
+}
+
 TEST_F(MainWindowTest, CommitAndRollback_RunOnTheCurrentConnectionAndSayWhere) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);

@@ -166,6 +166,7 @@ void TfrmDir::BuildComponents() {
 
     mnuObject = new QMenu(QStringLiteral("DIRECTORY(&O)"), this);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    SetMergedMenu(this, mnuObject);
     mnuObject->addAction(actCompile);
     mnuObject->addAction(actDelete);
 
