@@ -427,3 +427,391 @@ TEST_F(StorageFrameTest, EditButtonsWarnForStoredPartitionsAndWorkOnACopy) {
     EXPECT_EQ(named, QStringLiteral("P1/"));
     EXPECT_EQ(grid->Objects(7, 1).value<GTIMPTObjInf>().tIMPTInf.sSQL, QStringLiteral("INMEMORY"));
 }
+
+// ---------------------------------------------------------------------------
+// Loading an existing object
+
+TEST_F(StorageFrameTest, ShowDefine_RangeTableWithThreePartitions) {
+    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(q);
+    server.on(q.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"ORDER_DATE"}, {"region"}});
+    server.on(q.partition)
+        .returns(PartitionColumns(), {PartRow("P1", "TO_DATE('2024-01-01')", "ENABLED"),
+                                      PartRow("P2", "MAXVALUE"), PartRow("P3", "X")});
+    server.on(PartInMemorySQL(false))
+        .returns({{"C", V}, {"P", V}, {"D", V}, {"U", V}},
+                 {{"FOR QUERY LOW", "NONE", "AUTO", "NO DUPLICATE"}});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "SALES", false);
+    frame->cmbTBS->setText("USERS");
+    frame->ShowDefine();
+
+    EXPECT_EQ(server.statements(),
+              QStringList({q.blockChain, q.externalHybrid, q.partHeader, q.partItem, q.partition,
+                           PartInMemorySQL(false), q.subPartItem, q.subPartition, q.idxPart}));
+    const auto blockChain = server.lastStatement("ALL_BLOCKCHAIN_TABLES");
+    EXPECT_EQ(blockChain->bind("SCHEMA_NAME"), Value(QStringLiteral("HR")));
+    EXPECT_EQ(blockChain->bind("TABLE_NAME"), Value(QStringLiteral("SALES")));
+    const auto inMemory = server.lastStatement("INMEMORY_COMPRESSION");
+    EXPECT_EQ(inMemory->bind("PTNAME"), Value(QStringLiteral("P1")));
+    EXPECT_EQ(inMemory->bind("NAME"), Value(QStringLiteral("SALES")));
+
+    EXPECT_EQ(frame->ActiveStorageType(), T::ptRange);
+    EXPECT_EQ(frame->ActivePage(), frame->tabPartition);
+    EXPECT_EQ(frame->txtPartItem->text(), QStringLiteral("ORDER_DATE, \"region\""));
+    TqzStringGrid* grid = frame->grdPartition;
+    ASSERT_EQ(grid->RowCount(), 5);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid->Objects(0, r).toInt(), r);
+    EXPECT_FALSE(grid->Objects(0, 4).isValid());
+    EXPECT_TRUE(grid->Rows(4).join("").isEmpty());
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("TO_DATE('2024-01-01')"));
+    EXPECT_EQ(grid->Cells(6, 1), QStringLiteral("未使用"));
+    EXPECT_EQ(grid->Cells(7, 1), QStringLiteral("使用"));
+    EXPECT_EQ(grid->Cells(7, 2), QStringLiteral("未使用"));
+    const auto im = grid->Objects(7, 1).value<GTIMPTObjInf>();
+    EXPECT_FALSE(im.bChanged);
+    EXPECT_EQ(im.tIMPTInf.sSQL,
+              "INMEMORY\r\nMEMCOMPRESS FOR QUERY LOW\r\nPRIORITY NONE\r\nDISTRIBUTE AUTO\r\nNO DUPLICATE");
+    EXPECT_TRUE(grid->Objects(6, 2).isValid());
+    EXPECT_EQ(frame->grdSubPartition->RowCount(), 2);
+}
+
+TEST_F(StorageFrameTest, ShowDefine_KindsOfStoredObjects) {
+    const TStorageQueries t = StorageQueries(otTable, 210000, 21030000);
+    {
+        SCOPED_TRACE("HASH/HASH still fills its subpartitions");
+        PlainTableRules(t);
+        server.on(t.partHeader).returns({{"P", V}, {"S", V}}, {{"HASH", "HASH"}});
+        server.on(t.partition).returns(PartitionColumns(), {PartRow("P1", "")});
+        server.on(t.subPartition)
+            .returns({{"P", V}, {"S", V}, {"H", V}, {"I", V}, {"T", V}},
+                     {{"P1", "S1", "", "DISABLED", "USERS"}});
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "H", false);
+        frame->ShowDefine();
+        EXPECT_EQ(frame->ActiveStorageType(), T::ptHash);
+        EXPECT_EQ(frame->grdSubPartition->Cells(1, 1), QStringLiteral("S1"));
+        EXPECT_EQ(frame->grdSubPartition->Cells(3, 1), QStringLiteral("未使用"));
+        EXPECT_EQ(frame->grdSubPartition->Objects(0, 1).toInt(), 1);
+    }
+    {
+        SCOPED_TRACE("REFERENCE partitioning shows as range");
+        PlainTableRules(t);
+        server.on(t.partHeader).returns({{"P", V}, {"S", V}}, {{"REFERENCE", "NONE"}});
+        server.on(t.partition).returns(PartitionColumns(), {PartRow("P1", "")});
+        server.on(t.subPartition).returns({{"P", V}, {"S", V}, {"H", V}, {"I", V}, {"T", V}});
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "R", false);
+        frame->ShowDefine();
+        EXPECT_EQ(frame->ActiveStorageType(), T::ptRange);
+    }
+    {
+        SCOPED_TRACE("a table without tablespace is temporary");
+        server.on(t.partition).returns(PartitionColumns());
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "TMP", false);
+        frame->rdoSession->setChecked(true);
+        frame->ShowDefine();
+        EXPECT_EQ(frame->ActiveStorageType(), T::ptTemp);
+        EXPECT_EQ(frame->ActivePage(), frame->tabTemporary);
+        EXPECT_EQ(frame->grdPartition->RowCount(), 2);
+    }
+    {
+        SCOPED_TRACE("an index without tablespace");
+        const TStorageQueries i = StorageQueries(otIndex, 210000, 21030000);
+        server.on(i.partHeader).returns({{"P", V}, {"S", V}});
+        Make(otIndex, 210000, 21030000);
+        frame->Init("HR", "IX", false);
+        frame->ShowDefine();
+        EXPECT_EQ(frame->cmbStorageType->currentText(), StorageTypeCaption(T::ptTemp));
+        EXPECT_FALSE(frame->isEnabled());
+    }
+}
+
+TEST_F(StorageFrameTest, ShowDefine_LocalIndexTakesItsRowsFromTheIndex) {
+    const TStorageQueries i = StorageQueries(otIndex, 210000, 21030000);
+    server.on(TablePartTypeSQL(210000)).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(i.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(i.partItem).returns({{"COLUMN_NAME", V}}, {{"ID"}});
+    server.on(i.partition)
+        .returns(PartitionColumns(), {{"IP1", "10", "10", " ", "2", "255", "DISABLED", "DISABLED", "IDX",
+                                       "64", "", "1", "", "", "", " ", "DEFAULT"}});
+    server.on(i.idxPart).returns({{"LOCALITY", V}}, {{"LOCAL"}});
+    Make(otIndex, 210000, 21030000, "HR", "EMP");
+    frame->Init("HR", "IX", false);
+    frame->cmbTBS->setText("IDX");
+    frame->ShowDefine();
+    EXPECT_EQ(frame->ActiveStorageType(), T::ptLocal);
+    EXPECT_EQ(frame->grdPartition->Cells(0, 1), QStringLiteral("IP1"));
+    EXPECT_EQ(frame->grdPartition->Cells(6, 1), QStringLiteral("未使用"));
+    EXPECT_EQ(frame->grdPartition->Cells(7, 1), QStringLiteral("未使用"));
+    EXPECT_FALSE(frame->txtPartItem->isEnabled());
+    EXPECT_FALSE(frame->IsActiveCell(frame->grdPartition, 1, 1));
+    const auto call = server.lastStatement("ALL_IND_PARTITIONS");
+    EXPECT_EQ(call->bind("OWNER"), Value(QStringLiteral("HR")));
+    EXPECT_EQ(call->bind("NAME"), Value(QStringLiteral("IX")));
+}
+
+TEST_F(StorageFrameTest, ShowDefine_IndexOrganizedTableWithMappingAndOverflow) {
+    const TStorageQueries t = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(t);
+    server.on(t.iotType).returns({{"IOT_TYPE", V}}, {{"IOT_MAPPING"}, {"IOT_OVERFLOW"}});
+    std::vector<qzo::db::ColumnInfo> cols;
+    for (int c = 0; c < 14; ++c)
+        cols.push_back({QString("C%1").arg(c), V});
+    server.on(t.iotOverFlowTBS)
+        .returns(cols,
+                 {{"30", "OVF", "5", "40", "2", "255", "65536", "1048576", "1", "100", "0", "1", "1", "KEEP"},
+                  {"99", "OTHER", "", "", "", "", "", "", "", "", "", "", "", ""}});
+    std::vector<qzo::db::ColumnInfo> top;
+    for (int c = 0; c < 13; ++c)
+        top.push_back({QString("T%1").arg(c), V});
+    server.on(IOTTopIndexSQL())
+        .returns(top, {{"TOPTBS", "10", "2", "255", "65536", "", "1", "2147483645", "", "1", "1", "DEFAULT",
+                        "NO"}});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "IOT", false);
+    frame->isIOT = true;
+    frame->ShowDefine();
+    EXPECT_EQ(frame->ActiveStorageType(), T::ptIndexOrganized);
+    EXPECT_TRUE(frame->chkMapping->isChecked());
+    EXPECT_TRUE(frame->chkOverFlow->isChecked());
+    EXPECT_TRUE(frame->cmbIOTTBS->isEnabled());
+    EXPECT_EQ(frame->txtPctThreshold->text(), QStringLiteral("30"));
+    EXPECT_EQ(frame->cmbIOTTBS->Text(), QStringLiteral("OVF"));
+    EXPECT_EQ(frame->txtIOTInit->text(), QStringLiteral("64"));
+    EXPECT_EQ(frame->cmbIOTInit->currentText(), QStringLiteral("KB"));
+    EXPECT_EQ(frame->cmbIOTBufPool->currentText(), QStringLiteral("KEEP"));
+    EXPECT_EQ(frame->cmbTBS->Text(), QStringLiteral("TOPTBS"));
+    EXPECT_EQ(frame->txtPctFree->text(), QStringLiteral("10"));
+    EXPECT_FALSE(frame->chkLogging->isChecked());
+    EXPECT_TRUE(server.statements().contains(IOTTopIndexSQL()));
+}
+
+TEST_F(StorageFrameTest, ShowDefine_ClusterColumnsAndOldClientBounds) {
+    const TStorageQueries t = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(t);
+    server.on(t.column).returns({{"N", V},
+                                 {"T", V},
+                                 {"L", FieldType::Number},
+                                 {"P", FieldType::Number},
+                                 {"S", FieldType::Number},
+                                 {"CL", FieldType::Number},
+                                 {"U", V}},
+                                {{"DEPTNO", "NUMBER", 22, 2, 0, 0, "B"}});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "EMP", false);
+    frame->cmbTBS->setText("USERS");  // a clustered table lies in its cluster's tablespace
+    frame->cmbCluster->setText("EMP_CLU");
+    frame->ShowDefine();
+    EXPECT_EQ(frame->ActiveStorageType(), T::ptCluster);
+    ASSERT_EQ(frame->lstColumn->topLevelItemCount(), 1);
+    EXPECT_EQ(frame->lstColumn->topLevelItem(0)->text(0), QStringLiteral("DEPTNO"));
+    EXPECT_EQ(frame->lstColumn->topLevelItem(0)->text(1), QStringLiteral("NUMBER"));
+    const auto call = server.lastStatement("ALL_TAB_COLUMNS");
+    EXPECT_EQ(call->bind("TABLENAME"), Value(QStringLiteral("EMP_CLU")));
+
+    // A client before release 10 gets LONG columns as UTF-16 bytes.
+    OCIVersion = 920000000;
+    QStringEncoder encode(QStringEncoder::Utf16BE);
+    std::vector<qzo::db::ColumnInfo> cols = PartitionColumns();
+    cols[1].type = FieldType::LongRaw;
+    qzo::test::Row row = PartRow("P1", "");
+    row[1] = Value(QByteArray(encode(QStringLiteral("TO_DATE(' 2024-01-01 00:00:00') "))));
+    server.on(t.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(t.partition).returns(cols, {row});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "OLD", false);
+    frame->ShowDefine();
+    EXPECT_EQ(frame->grdPartition->Cells(1, 1), QStringLiteral("TO_DATE(' 2024-01-01 00:00:00')"));
+}
+
+TEST_F(StorageFrameTest, ShowDefine_StopsAtADatabaseErrorAndClosesItsQueries) {
+    const TStorageQueries t = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(t);
+    server.on(t.partItem).fails(942, "ORA-00942: table or view does not exist");
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "T", false);
+    EXPECT_THROW(frame->ShowDefine(), qzo::db::DbError);
+    EXPECT_FALSE(server.statements().contains(t.partition));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Checks and the re-create test
+
+TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
+    struct Case {
+        const char* name;
+        T kind;
+        std::function<void(TfraStorage*)> fill;
+        QString message;
+        std::function<QWidget*(TfraStorage*)> focus;
+        int col, row;
+    };
+    auto part = [](TfraStorage* f) { return f->grdPartition; };
+    auto sub = [](TfraStorage* f) { return f->grdSubPartition; };
+    const std::vector<Case> cases = {
+        {"no key", T::ptRange, [](TfraStorage*) {}, "パーティション列名を指定して下さい。",
+         [](TfraStorage* f) { return f->txtPartItem; }, -1, -1},
+        {"unnamed row", T::ptHash,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->grdPartition->setCells(8, 1, "USERS");
+         },
+         "パーティション名を指定して下さい。", part, 0, 1},
+        {"no partition", T::ptHash, [](TfraStorage* f) { f->txtPartItem->setText("ID"); },
+         "パーティションを１つ以上指定して下さい。", part, -1, -1},
+        {"no bound", T::ptRange,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+         },
+         "上限値を指定して下さい。", part, 1, 1},
+        {"no value list", T::ptListHash,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+         },
+         "値リストを指定して下さい。", part, 1, 1},
+        {"no subpartition key", T::ptRangeHash,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+             f->grdPartition->setCells(1, 1, "10");
+         },
+         "サブパーティション列名を指定して下さい。", [](TfraStorage* f) { return f->txtSubPartItem; }, -1,
+         -1},
+        {"subpartition without parent", T::ptRangeHash,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->txtSubPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+             f->grdPartition->setCells(1, 1, "10");
+             f->grdSubPartition->setCells(1, 1, "S1");
+         },
+         "パーティション名を指定して下さい。", sub, 0, 1},
+        {"subpartition without name", T::ptRangeHash,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->txtSubPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+             f->grdPartition->setCells(1, 1, "10");
+             f->grdSubPartition->setRowCount(3);
+             f->grdSubPartition->setCells(0, 1, "P1");  // only the parent: passes
+             f->grdSubPartition->setCells(0, 2, "P1");
+             f->grdSubPartition->setCells(4, 2, "USERS");
+         },
+         "サブパーティション名を指定して下さい。", sub, 1, 2},
+        {"range-list subpartition without values", T::ptRangeList,
+         [](TfraStorage* f) {
+             f->txtPartItem->setText("ID");
+             f->txtSubPartItem->setText("ID");
+             f->grdPartition->setCells(0, 1, "P1");
+             f->grdPartition->setCells(1, 1, "10");
+             f->grdSubPartition->setCells(0, 1, "P1");
+             f->grdSubPartition->setCells(1, 1, "S1");
+         },
+         "値リストを指定して下さい。", sub, 2, 1},
+        {"cluster", T::ptCluster, [](TfraStorage*) {}, "クラスタを指定して下さい。",
+         [](TfraStorage* f) { return f->cmbCluster; }, -1, -1},
+        {"threshold", T::ptIndexOrganized, [](TfraStorage* f) { f->txtPctThreshold->setText("51"); },
+         "しきい値は1～50%の範囲で指定して下さい。", [](TfraStorage* f) { return f->txtPctThreshold; }, -1,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "T", true);
+        host->show();
+        Choose(c.kind);
+        frame->txtPctThreshold->setEnabled(true);
+        c.fill(frame);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_THROW(frame->Check(), qzo::platform::EAbort);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, c.message);
+        QWidget* target = c.focus(frame);
+        if (c.col >= 0) {
+            auto* grid = static_cast<TqzStringGrid*>(target);
+            EXPECT_EQ(grid->Col(), c.col);
+            EXPECT_EQ(grid->Row(), c.row);
+        }
+        host->hide();
+    }
+    // What passes: thresholds 1 and 50, an empty one, and an empty last row.
+    for (const QString& value : {"1", "50", ""}) {
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "T", true);
+        Choose(T::ptIndexOrganized);
+        frame->txtPctThreshold->setText(value);
+        EXPECT_NO_THROW(frame->Check()) << value.toStdString();
+    }
+    Choose(T::ptRangeHash);
+    frame->txtPartItem->setText("ID");
+    frame->txtSubPartItem->setText("ID");
+    frame->grdPartition->setRowCount(3);
+    frame->grdPartition->setCells(0, 1, "P1");
+    frame->grdPartition->setCells(1, 1, "MAXVALUE");
+    frame->grdSubPartition->setCells(0, 1, "P1");
+    frame->grdSubPartition->setCells(1, 1, "S1");
+    EXPECT_NO_THROW(frame->Check());
+}
+
+TEST_F(StorageFrameTest, IsCreateAfterLoading) {
+    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(q);
+    server.on(q.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"ID"}});
+    server.on(q.partition)
+        .returns(PartitionColumns(), {PartRow("P1", "10"), PartRow("P2", "20"), PartRow("P3", "MAXVALUE")});
+    struct Case {
+        const char* name;
+        std::function<void(TfraStorage*)> edit;
+        bool recreate;
+    };
+    auto grid = [](TfraStorage* f) { return f->grdPartition; };
+    const std::vector<Case> cases = {
+        {"nothing", [](TfraStorage*) {}, false},
+        {"tablespace", [](TfraStorage* f) { f->cmbTBS->setText("DATA2"); }, true},
+        {"PCTFREE", [](TfraStorage* f) { f->txtPctFree->setText("20"); }, false},
+        {"rename", [&](TfraStorage* f) { grid(f)->setCells(0, 1, "Q1"); }, false},
+        {"partition tablespace", [&](TfraStorage* f) { grid(f)->setCells(8, 2, "DATA2"); }, false},
+        {"bound", [&](TfraStorage* f) { grid(f)->setCells(1, 2, "25"); }, true},
+        {"added",
+         [&](TfraStorage* f) {
+             grid(f)->setCells(0, 4, "P4");
+             f->grdPartitionSetEditText(grid(f), 0, 4, "P4");
+         },
+         true},
+        {"first deleted, then one added",
+         [&](TfraStorage* f) {
+             grid(f)->setCurrentCell(0, 1);
+             f->btnPartDelClick(f->btnPartDel);
+             grid(f)->setCells(0, 3, "P4");
+             f->grdPartitionSetEditText(grid(f), 0, 3, "P4");
+         },
+         true},
+        {"last deleted, then one added",
+         [&](TfraStorage* f) {
+             grid(f)->setCurrentCell(0, 3);
+             f->btnPartDelClick(f->btnPartDel);
+             grid(f)->setCells(0, 3, "P4");
+             f->grdPartitionSetEditText(grid(f), 0, 3, "P4");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "SALES", false);
+        frame->cmbTBS->setText("USERS");
+        frame->txtPctFree->setText("10");
+        frame->ShowDefine();
+        frame->Save();
+        c.edit(frame);
+        EXPECT_EQ(frame->IsCreate(), c.recreate) << c.name;
+    }
+}
