@@ -9,6 +9,7 @@
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
 #include "editors/common/field_list.h"
+#include "editors/external/external_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/storage/storage_sql.h"
 #include "fake_db_form.h"
@@ -814,4 +815,74 @@ TEST_F(StorageFrameTest, IsCreateAfterLoading) {
         c.edit(frame);
         EXPECT_EQ(frame->IsCreate(), c.recreate) << c.name;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The generators on the frame
+
+TEST_F(StorageFrameTest, OutputGateScriptOptionsAndTheMoveLine) {
+    const TScriptOption savedScript = G_ScriptOption;
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "T", false);
+    frame->txtPctFree->setText("10");
+    frame->cmbTBS->setText("USERS");
+    frame->Save();
+
+    G_Option.ShowStorageSource = false;
+    QStringList s;
+    frame->GetSourceCreate(s);
+    EXPECT_TRUE(s.isEmpty());
+
+    host->SourceMode = TSourceMode::smText;
+    G_ScriptOption.Pct = true;
+    G_ScriptOption.Trn = G_ScriptOption.TBS = G_ScriptOption.Storage = G_ScriptOption.CacheLog = false;
+    frame->GetSourceCreate(s);
+    EXPECT_EQ(s, QStringList({"PCTFREE 10"}));
+
+    // The table editor's compile puts the host back on screen.
+    s.clear();
+    TableCompiling = true;
+    frame->GetSourceCreate(s);
+    TableCompiling = false;
+    EXPECT_EQ(host->SourceMode, TSourceMode::smShow);
+    EXPECT_TRUE(s.isEmpty());
+
+    // The move line is written whatever the gate says.
+    frame->cmbTBS->setText("DATA2");
+    frame->txtPctFree->setText("20");
+    frame->GetSourceAlterM(s, true);
+    EXPECT_EQ(s, QStringList({"ALTER TABLE HR.T MOVE ONLINE", "TABLESPACE DATA2"}));
+    G_Option.ShowStorageSource = true;
+    s.clear();
+    frame->GetSourceAlterM(s, false);
+    EXPECT_EQ(s, QStringList({"ALTER TABLE HR.T MOVE", "TABLESPACE DATA2", "PCTFREE 20"}));
+    G_ScriptOption = savedScript;
+}
+
+TEST_F(StorageFrameTest, HiddenControlsWriteNothingAndExternalTablesEndWithTheProjection) {
+    Make(otIndex, 210000, 21030000);
+    frame->Init("HR", "IX", true);
+    frame->txtPctUsed->setText("40");
+    frame->txtPctFree->setText("10");
+    frame->txtTrnInit->setText("1");
+    QStringList s;
+    frame->GetSourceCreate(s);
+    EXPECT_EQ(s, QStringList({"PCTFREE 10", "LOGGING"}));
+
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "EXT", true);
+    Choose(T::ptExternal);
+    EXPECT_EQ(frame->ActivePage(), frame->tabExternal);
+    s.clear();
+    frame->GetSourceCreate(s);
+    EXPECT_EQ(s, QStringList({"ORGANIZATION EXTERNAL", "(", ")", "REJECT LIMIT 0"}));
+    auto* projection = frame->fraExternal->cmbPJCol;
+    projection->setCurrentIndex(projection->findText("REFERENCED"));
+    s.clear();
+    frame->GetSourceCreate(s);
+    EXPECT_EQ(s, QStringList({"ORGANIZATION EXTERNAL", "(", ")", "REJECT LIMIT 0", "/",
+                              "ALTER TABLE HR.EXT PROJECT COLUMN REFERENCED"}));
+    s.clear();
+    frame->GetSourceAlterEPJCol(s);
+    EXPECT_EQ(s, QStringList({"ALTER TABLE HR.EXT PROJECT COLUMN REFERENCED", "/"}));
 }
