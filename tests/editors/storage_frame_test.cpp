@@ -744,7 +744,7 @@ TEST_F(StorageFrameTest, CheckNamesTheFirstProblemAndItsPlace) {
         host->hide();
     }
     // What passes: thresholds 1 and 50, an empty one, and an empty last row.
-    for (const QString& value : {"1", "50", ""}) {
+    for (const QString value : {"1", "50", ""}) {
         Make(otTable, 210000, 21030000);
         frame->Init("HR", "T", true);
         Choose(T::ptIndexOrganized);

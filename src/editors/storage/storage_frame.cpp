@@ -391,7 +391,7 @@ void TfraStorage::BuildControls() {
                                   : QStringLiteral("pnlPartitionHeader"));
         auto* h = new QHBoxLayout(header);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral(" 項目名"), header));
+        h->addWidget(MakeLabel(header, sub ? "lblSubPartItem" : "lblPartItem", QStringLiteral(" 項目名")));
         keys = new TqzStrEdit(header);
         keys->setObjectName(sub ? QStringLiteral("txtSubPartItem") : QStringLiteral("txtPartItem"));
         field = MakeButton(header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"));
