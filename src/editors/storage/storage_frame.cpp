@@ -113,11 +113,15 @@ TqzCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption
     return c;
 }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint) {
+// A button with its hint, showing its picture of the main image list (its text
+// where there is none).
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image = -1) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
     b->setText(hint);
+    if (TqzMainServices* main = image >= 0 ? qzMain() : nullptr)
+        b->setIcon(main->Image(image));
     return b;
 }
 
@@ -394,11 +398,11 @@ void TfraStorage::BuildControls() {
         h->addWidget(MakeLabel(header, sub ? "lblSubPartItem" : "lblPartItem", QStringLiteral(" 項目名")));
         keys = new TqzStrEdit(header);
         keys->setObjectName(sub ? QStringLiteral("txtSubPartItem") : QStringLiteral("txtPartItem"));
-        field = MakeButton(header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"));
-        ins =
-            MakeButton(header, sub ? "btnSubPartIns" : "btnPartIns", QStringLiteral("パーティションの追加"));
-        del =
-            MakeButton(header, sub ? "btnSubPartDel" : "btnPartDel", QStringLiteral("パーティションの削除"));
+        field = MakeButton(header, sub ? "btnSubField" : "btnField", QStringLiteral("項目一覧"), 12);
+        ins = MakeButton(header, sub ? "btnSubPartIns" : "btnPartIns", QStringLiteral("パーティションの追加"),
+                         39);
+        del = MakeButton(header, sub ? "btnSubPartDel" : "btnPartDel", QStringLiteral("パーティションの削除"),
+                         40);
         h->addWidget(keys, 1);
         h->addWidget(field);
         h->addWidget(ins);
