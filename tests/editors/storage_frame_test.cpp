@@ -886,3 +886,24 @@ TEST_F(StorageFrameTest, HiddenControlsWriteNothingAndExternalTablesEndWithThePr
     frame->GetSourceAlterEPJCol(s);
     EXPECT_EQ(s, QStringList({"ALTER TABLE HR.EXT PROJECT COLUMN REFERENCED", "/"}));
 }
+
+TEST_F(StorageFrameTest, ReturningToTheStoredKindBringsTheStoredPartitionsBack) {
+    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(q);
+    server.on(q.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "NONE"}});
+    server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"ORDER_ID"}});
+    server.on(q.partition).returns(PartitionColumns(), {PartRow("P1", "10"), PartRow("P2", "MAXVALUE")});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "SALES", false);
+    frame->cmbTBS->setText("USERS");
+    frame->ShowDefine();
+    frame->Save();
+    Choose(T::ptHash);
+    EXPECT_EQ(frame->grdPartition->RowCount(), 2);
+    EXPECT_TRUE(frame->txtPartItem->text().isEmpty());
+    Choose(T::ptRange);
+    EXPECT_EQ(frame->grdPartition->RowCount(), 4);
+    EXPECT_EQ(frame->grdPartition->Objects(0, 2).toInt(), 2);
+    EXPECT_EQ(frame->txtPartItem->text(), QStringLiteral("ORDER_ID"));
+    EXPECT_FALSE(frame->IsCreate());
+}
