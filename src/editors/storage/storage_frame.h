@@ -5,44 +5,46 @@
 // the rest, keeps a baseline, validates, tells whether the object must be
 // re-created and produces the DDL clauses.
 //
-// The public surface below is what the editors rely on; the frame's own pages,
-// grids and dialogs fill in behind it.
+// Protocol: the host calls Init first, fills its values, calls ShowDefine for
+// an existing object and then Save for the baseline; on compile Check, IsCreate
+// where it can rebuild, then GetSourceCreate or the GetSourceAlter family.
 
 #include "app/system_info.h"
+#include "editors/external/external_source.h"
+#include "editors/storage/storage_source.h"
+#include "editors/storage/storage_sql.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+class TfraExternal;
 class TqzForm;
+class TqzFormQuery;
+namespace qzo::db {
+class Query;
+}
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzComboBox;
+class TqzListView;
 class TqzNumEdit;
 class TqzRadioButton;
 class TqzStrEdit;
+class TqzStringGrid;
 }  // namespace qzo::controls
 
-// The storage kind; each value's caption is an item of cmbStorageType.
-enum class TStorageType {
-    ptNormal,
-    ptRange,
-    ptList,
-    ptHash,
-    ptRangeRange,
-    ptRangeList,
-    ptRangeHash,
-    ptListRange,
-    ptListList,
-    ptListHash,
-    ptLocal,
-    ptCluster,
-    ptTemp,
-    ptIndexOrganized,
-    ptExternal
-};
-
-QString StorageTypeCaption(TStorageType type);
+// Row objects of the partition grids: each cell owns its value.
+Q_DECLARE_METATYPE(qzo::editors::GTEXPTObjInf)
+Q_DECLARE_METATYPE(GTIMPTObjInf)
 
 // What the frame reads of an index or constraint window: the table the index is
 // built on (cmbTableOwner/cmbTableName, or cmbSchema/cmbTableName).
@@ -72,6 +74,8 @@ public:
     // Local partitioning of an index or constraint: the base table's partition
     // keys and partitions into the grids.
     void ShowLocalPartInit();
+    // The columns of the cluster in cmbCluster into lstColumn.
+    void prcShowClusterColumn();
     // Takes the current state of all controls as the baseline.
     void Save();
     // Validates; on the first problem a warning box and the silent abort.
@@ -90,8 +94,8 @@ public:
     bool IsHybrid() const { return L_bHybrid; }
     bool IsBlockChain() const { return L_bBlockChain; }
     bool IsChangeHybrid() const;
-    // The sub-page shown under the storage type: "cluster", "temporary",
-    // "external" or empty for the default and partition pages.
+    // The page shown under the storage type (tabDefault, tabPartition, tabCluster,
+    // tabTemporary or tabExternal).
     QWidget* ActivePage() const;
     void InitObjInf();
 
@@ -100,12 +104,97 @@ public:
     QString ObjectName() const { return FObjectName; }
     bool NewObj() const { return FNewObj; }
 
+    // The partitioning kind of a table (index and constraint hosts).
+    TStorageType fncGetTablePartType(const QString& owner, const QString& table);
+
+    // ---- interaction
+    void cmbStorageTypeChange(QObject* sender);
+    void MakeStorageType(TMakeStorageType makeType);
+    void prcClearPartition();
+    // The in-memory text of a partition as partition clause lines.
+    static void prcGetInMemoryLines(const QString& text, QStringList& lines);
+    void OnChange();
+    void btnPartInsClick(QObject* sender);
+    void btnPartDelClick(QObject* sender);
+    void btnFieldClick(QObject* sender);
+    void grdEditButtonClick(qzo::controls::TqzStringGrid* sender);
+    void grdPartitionSetEditText(qzo::controls::TqzStringGrid* sender, int col, int row,
+                                 const QString& value);
+    void grdGetPickListItems(qzo::controls::TqzStringGrid* sender, int col, int row, QStringList& items);
+    void cmbTBSDropDown(qzo::controls::TqzComboBox* combo);
+    void cmbClusterDropDown();
+    void cmbClusterExit();
+    void chkOverFlowClick();
+    void pagStorageResize();
+    void btnHybridClick();
+    void btnBlockChainClick();
+    // Whether a data cell of a grid takes input (the inactive-cell rules).
+    bool IsActiveCell(const qzo::controls::TqzStringGrid* grid, int col, int row) const;
+
+    // The dialogs behind the grid's ellipsis cells; each answers true on OK and
+    // then holds the new settings. Unset: the dialog is not available and nothing
+    // changes.
+    std::function<bool(qzo::editors::GTEXPTInf& inf)> OnExternalPartitionDialog;
+    std::function<bool(const QString& ptName, const QString& subPtName, GTIMPTInf& inf)> OnInMemoryDialog;
+    // The clause lines of one external partition (the external-partition
+    // dialog's script); unset, an external partition writes its name and bound.
+    std::function<void(const qzo::editors::GTEXPTInf& inf, QStringList& lines)> ExternalPartitionScript;
+    // The blockchain dialog's flags: the settings were confirmed with a change,
+    // and that change needs the table re-created.
+    bool BlockChainChanged = false;
+    bool BlockChainCreate = false;
+
     QString TableName;
     TStorageType BaseMode = TStorageType::ptNormal;
     bool isIOT = false;
     bool L_bBlockChain = false;
 
+    // The hybrid and blockchain clause lines handed back by their dialogs.
+    QStringList L_sSQLHybrid;
+    QStringList L_sSQLBlockChain;
+    qzo::editors::GTEXPTObjInf L_wEXPTObjInf;
+    qzo::editors::GTEXPTObjInf L_wHYPTObjInf;
+
+    // ---- controls
+    QWidget* pnlStorageType = nullptr;
+    QLabel* lblStorageType = nullptr;
     qzo::controls::TqzComboBox* cmbStorageType = nullptr;
+    qzo::controls::TqzCheckBox* chkCache = nullptr;
+    qzo::controls::TqzCheckBox* chkLogging = nullptr;
+    qzo::controls::TqzCheckBox* chkRowMovement = nullptr;
+    qzo::controls::TqzCheckBox* chkCompress = nullptr;
+    QToolButton* btnHybrid = nullptr;
+    QToolButton* btnBlockChain = nullptr;
+
+    QTabWidget* pagStorage = nullptr;
+    QWidget* tabDefault = nullptr;
+    QWidget* tabPartition = nullptr;
+    QWidget* tabCluster = nullptr;
+    QWidget* tabTemporary = nullptr;
+    QWidget* tabExternal = nullptr;
+
+    QLabel* lblPct = nullptr;
+    QLabel* lblPctFree = nullptr;
+    QLabel* lblPctFree2 = nullptr;
+    QLabel* lblPctUsed = nullptr;
+    QLabel* lblPctUsed2 = nullptr;
+    QLabel* lblTrnInit = nullptr;
+    QLabel* lblTrnMax = nullptr;
+    QLabel* lblTBS = nullptr;
+    QLabel* lblSize = nullptr;
+    QLabel* lblInit = nullptr;
+    QLabel* lblNext = nullptr;
+    QLabel* lblPctInc = nullptr;
+    QLabel* lblPctInc2 = nullptr;
+    QLabel* lblSuu = nullptr;
+    QLabel* lblMin = nullptr;
+    QLabel* lblMax = nullptr;
+    QLabel* lblList = nullptr;
+    QLabel* lblListG = nullptr;
+    QLabel* lblBufPool = nullptr;
+    QLabel* lblPctThreshold = nullptr;
+    QLabel* lblPctThreshold2 = nullptr;
+
     qzo::controls::TqzComboBox* cmbTBS = nullptr;
     qzo::controls::TqzComboBox* cmbCluster = nullptr;
     qzo::controls::TqzNumEdit* txtPctFree = nullptr;
@@ -122,24 +211,111 @@ public:
     qzo::controls::TqzNumEdit* txtList = nullptr;
     qzo::controls::TqzNumEdit* txtListG = nullptr;
     qzo::controls::TqzComboBox* cmbBufPool = nullptr;
-    qzo::controls::TqzCheckBox* chkLogging = nullptr;
-    qzo::controls::TqzCheckBox* chkCache = nullptr;
-    qzo::controls::TqzCheckBox* chkRowMovement = nullptr;
-    qzo::controls::TqzCheckBox* chkCompress = nullptr;
+    qzo::controls::TqzCheckBox* chkMapping = nullptr;
+    qzo::controls::TqzCheckBox* chkOverFlow = nullptr;
+    qzo::controls::TqzNumEdit* txtPctThreshold = nullptr;
+
+    QGroupBox* grpOverFlow = nullptr;
+    qzo::controls::TqzComboBox* cmbIOTTBS = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTInit = nullptr;
+    qzo::controls::TqzComboBox* cmbIOTInit = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTNext = nullptr;
+    qzo::controls::TqzComboBox* cmbIOTNext = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTMin = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTMax = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTPctInc = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTList = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTListG = nullptr;
+    qzo::controls::TqzComboBox* cmbIOTBufPool = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTPctFree = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTPctUsed = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTTrnInit = nullptr;
+    qzo::controls::TqzNumEdit* txtIOTTrnMax = nullptr;
+
+    QWidget* pnlPartition = nullptr;
+    QWidget* pnlPartitionHeader = nullptr;
+    qzo::controls::TqzStrEdit* txtPartItem = nullptr;
+    QToolButton* btnField = nullptr;
+    QToolButton* btnPartIns = nullptr;
+    QToolButton* btnPartDel = nullptr;
+    qzo::controls::TqzStringGrid* grdPartition = nullptr;
+    QSplitter* splPartition = nullptr;
+    QWidget* pnlSubPartition = nullptr;
+    QWidget* pnlSubPartitionHeader = nullptr;
+    qzo::controls::TqzStrEdit* txtSubPartItem = nullptr;
+    QToolButton* btnSubField = nullptr;
+    QToolButton* btnSubPartIns = nullptr;
+    QToolButton* btnSubPartDel = nullptr;
+    qzo::controls::TqzStringGrid* grdSubPartition = nullptr;
+
+    qzo::controls::TqzListView* lstColumn = nullptr;
+    QGroupBox* grpOnCommit = nullptr;
     qzo::controls::TqzRadioButton* rdoSession = nullptr;
     qzo::controls::TqzRadioButton* rdoTransaction = nullptr;
-    qzo::controls::TqzStrEdit* txtPartItem = nullptr;
+    TfraExternal* fraExternal = nullptr;
 
 signals:
     // Any change of a storage control.
     void Changed();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     TqzForm* FOwner = nullptr;
     int FObjType = -1;
     QString FSchema;
     QString FObjectName;
-    bool FNewObj = false;
+    bool FNewObj = true;
     bool L_bExternal = false;
     bool L_bHybrid = false;
+    bool L_bEventPass = false;
+
+private:
+    int DBVer() const;
+    int DBVerEx() const;
+    void SetModified();
+    void BuildControls();
+    void SetQueryTexts();
+    void OpenBound(TqzFormQuery* query, const QStringList& values, bool wide = false);
+    void ReadKeyColumns(TqzFormQuery* query, qzo::controls::TqzStrEdit* edit);
+    void LoadPartitionRows();
+    void LoadSubPartitionRows();
+    void LoadIndexOrganized();
+    void prcReadPartInMemory(const QString& partition, const QString& subPartition, GTIMPTInf& inf);
+    void prcReadPartExternal(const QString& partition, qzo::editors::GTEXPTInf& inf);
+    void prcLoadExternal();
+    void prcLoadHybrid();
+    void prcLoadBlockChain();
+    void OpenSubPartitionSide();
+    void SetSplitterEnabled(bool on);
+    void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
+    void UpdateCellEditing(qzo::controls::TqzStringGrid* grid);
+    qzo::editors::TPartGridRows GridRows(const qzo::controls::TqzStringGrid* grid) const;
+    static QString HighValueText(qzo::db::Query& q, int field);
+    bool IsIndexHost() const;
+    // Steps the host into show mode during a table compile; false when the
+    // storage clauses are not to be written at all.
+    bool OutputGate();
+    qzo::editors::TStorageModel Model() const;
+
+    bool m_subSideOpen = false;
+    bool m_externalPrepared = false;
+    QVector<int> m_savedLoadPos;
+    QVector<int> m_savedSubLoadPos;
+
+    TqzFormQuery* qryPartHeader = nullptr;
+    TqzFormQuery* qryPartition = nullptr;
+    TqzFormQuery* qrySubPartition = nullptr;
+    TqzFormQuery* qryExternalHybrid = nullptr;
+    TqzFormQuery* qryPartItem = nullptr;
+    TqzFormQuery* qrySubPartItem = nullptr;
+    TqzFormQuery* qryColumn = nullptr;
+    TqzFormQuery* qryIdxPart = nullptr;
+    TqzFormQuery* qryIOTOverFlowTBS = nullptr;
+    TqzFormQuery* qryIOTType = nullptr;
+    TqzFormQuery* qryBlockChain = nullptr;
+    TqzFormQuery* qryInMemory = nullptr;
+    TqzFormQuery* qryLenSem = nullptr;
+    TqzFormQuery* qryExec = nullptr;
+    QString m_boundCluster;
 };

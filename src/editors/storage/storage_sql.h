@@ -1,0 +1,126 @@
+#pragma once
+// The storage frame's fixed knowledge, free of widgets: the storage kinds and
+// their captions, which kinds a host offers at a server version, the dictionary
+// statements it reads, which grid cells are editable, and the re-create test of
+// a partition grid.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The storage kind; each value's caption is an item of cmbStorageType.
+enum class TStorageType {
+    ptNormal,
+    ptRange,
+    ptList,
+    ptHash,
+    ptRangeRange,
+    ptRangeList,
+    ptRangeHash,
+    ptListRange,
+    ptListList,
+    ptListHash,
+    ptLocal,
+    ptCluster,
+    ptTemp,
+    ptIndexOrganized,
+    ptExternal
+};
+
+// Which storage-type list a table offers.
+enum class TMakeStorageType { eNORMAL, eHYBRIDPARTITION, eBLOCKCHAIN };
+
+QString StorageTypeCaption(TStorageType type);
+
+namespace qzo::editors {
+
+// The kind whose caption is the text; ptNormal for any other text.
+TStorageType StorageTypeOfCaption(const QString& caption);
+
+// Range to list-hash.
+bool IsPartitionedKind(TStorageType t);
+// The six two-level kinds.
+bool IsCompositeKind(TStorageType t);
+bool IsRangeBoundedKind(TStorageType t);
+bool IsListBoundedKind(TStorageType t);
+
+// The storage-type captions a host offers when the frame is set up. localPartition:
+// an index or constraint whose table is partitioned.
+QStringList StorageTypeCaptions(int objType, int dbVer, bool localPartition);
+// The list of a table rebuilt for plain, hybrid or blockchain tables.
+QStringList TableStorageTypeCaptions(TMakeStorageType type, int dbVer);
+
+// The kind of a partitioning / subpartitioning pair as the dictionary gives it
+// (upper-cased and trimmed here); `otherwise` for anything unknown.
+TStorageType PartTypeOf(const QString& partitioning, const QString& subpartitioning,
+                        TStorageType otherwise = TStorageType::ptNormal);
+
+// The statement that reads a table's partitioning kind.
+QString TablePartTypeSQL(int dbVer);
+
+// The dictionary statements of one host kind and server version.
+struct TStorageQueries {
+    QString externalHybrid;  // not for index and constraint hosts
+    QString partHeader;
+    QString partition;
+    QString subPartition;
+    QString partItem;
+    QString subPartItem;
+    QString column;
+    QString idxPart;
+    QString iotOverFlowTBS;
+    QString iotType;
+    QString blockChain;  // only from DBVer 210000
+};
+TStorageQueries StorageQueries(int objType, int dbVer, int dbVerEx);
+
+// The in-memory attributes of a partition (or subpartition when sub is true).
+QString PartInMemorySQL(bool sub);
+// The default directory and locations of an external partition.
+QString PartExternalSQL();
+// The top index of an index-organized table.
+QString IOTTopIndexSQL();
+// The partitioning of the table under a local index.
+QString LocalPartKeySQL();
+QString LocalSubPartKeySQL();
+QString LocalPartitionSQL();
+QString LocalSubPartitionSQL();
+
+// The in-memory clause text of a partition: INMEMORY, the compression, and the
+// priority, distribution and duplication unless they are "未指定"; CR LF between.
+QString InMemoryClauseText(const QString& comp, const QString& pri, const QString& dis, const QString& dup);
+// The in-memory text as partition clause lines: blank lines dropped, INMEMORY and
+// NO INMEMORY as they stand, the others indented by four blanks.
+QStringList InMemoryLines(const QString& text);
+
+// A LONG text fetched as bytes from an old client: big-endian UTF-16, trimmed.
+QString DecodeLongBytes(const QByteArray& bytes);
+
+// What decides whether a grid cell can be edited.
+struct TCellRules {
+    int objType = 0;
+    int dbVerEx = 0;
+    bool hybrid = false;
+    TStorageType kind = TStorageType::ptNormal;
+};
+// A data cell of the partition grid (sub false) or the subpartition grid that
+// takes no input and is drawn blank.
+bool IsInactiveCell(bool sub, int col, const TCellRules& rules);
+// An ellipsis cell whose value comes only from its dialog: keys other than Tab
+// and the arrows do nothing there.
+bool IsDialogOnlyCell(bool sub, int col, TStorageType kind);
+
+// The rows of a partition grid as the re-create test reads them.
+struct TPartGridRows {
+    QVector<QStringList> cells;  // every row, header included
+    QVector<int> loadPos;        // per row: 1-based position as loaded, 0 for a new row
+    QVector<QStringList> saved;  // the baseline, header included
+    QVector<int> savedLoadPos;   // the load positions when the baseline was taken
+};
+// True when a loaded row moved, lost a row before it, changed one of the key
+// columns, when rows were added or removed, or when a loaded row is missing.
+bool PartGridNeedsRecreate(const TPartGridRows& grid, const QList<int>& keyCols);
+
+}  // namespace qzo::editors
