@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QTreeWidget;
 class QCheckBox;
 class QMenu;
 class QComboBox;
@@ -132,6 +133,8 @@ public:
     void btnDownColumnClick();
     // Adds the selected tables and views of the connection window's object list.
     void DropFromObjectList();
+    // Entries dragged from the main window's workspace list (tables and views).
+    void DropFromWorkSpace(QTreeWidget* list);
     TqzSQLDesigner* Designer() const { return m_designer.get(); }
 
     // --- the history

@@ -61,16 +61,20 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDropEvent*>(event);
-            if (fromObjectList(e->mimeData())) {
+            if (fromObjectList(e->mimeData()) || workSpaceList(e->source())) {
                 e->acceptProposedAction();
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {
             auto* e = static_cast<QDropEvent*>(event);
-            if (fromObjectList(e->mimeData())) {
+            QTreeWidget* workSpace = workSpaceList(e->source());
+            if (fromObjectList(e->mimeData()) || workSpace) {
                 e->acceptProposedAction();
                 try {
-                    m_window->DropFromObjectList();
+                    if (workSpace)
+                        m_window->DropFromWorkSpace(workSpace);
+                    else
+                        m_window->DropFromObjectList();
                 } catch (...) {
                     qzo::platform::handleException(std::current_exception());
                 }
@@ -81,6 +85,12 @@ public:
     }
 
 private:
+    // The main window's workspace list: its entries name an object, its schema
+    // and its database, and carry their object-type code.
+    static QTreeWidget* workSpaceList(QObject* source) {
+        auto* list = qobject_cast<QTreeWidget*>(source);
+        return list && list->objectName() == QLatin1String("lstWorkSpace") ? list : nullptr;
+    }
     static bool fromObjectList(const QMimeData* data) {
         const QString source = QString::fromUtf8(data->data(kDragSourceMime));
         return source == QLatin1String("objlist") || source == QLatin1String("lstObject");
@@ -463,6 +473,19 @@ void TfrmSQL::DropFromObjectList() {
         items << o;
     }
     AddTables(DroppedTableNames(items, false));
+}
+
+void TfrmSQL::DropFromWorkSpace(QTreeWidget* list) {
+    QList<TDroppedObject> items;
+    for (QTreeWidgetItem* item : list->selectedItems()) {
+        TDroppedObject o;
+        o.image = item->data(0, kImageRole).toInt();  // the entry's object-type code
+        o.caption = item->text(0);
+        for (int c = 1; c < item->columnCount(); ++c)
+            o.subItems << item->text(c);
+        items << o;
+    }
+    AddTables(DroppedTableNames(items, true));
 }
 
 }  // namespace qzo::sql

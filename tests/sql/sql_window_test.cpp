@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using qzo::db::FieldType;
 using qzo::sql::TfrmSQL;
@@ -483,6 +484,30 @@ TEST_F(SqlWindowTest, BuilderAddsOneTableForUpdateAndWritesTheEditor) {
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(call->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("SCOTT")));
     EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("EMP")));
+}
+
+TEST_F(SqlWindowTest, WorkSpaceDropAddsItsTablesAndViewsWithTheirSchemas) {
+    server->onFragment(QStringLiteral("FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER"))
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"ID"}});
+    window->btnShowDesign->setChecked(true);
+    window->btnShowDesignClick();
+    // The workspace list's columns: title, object name, schema, database.
+    QTreeWidget workSpace;
+    workSpace.setObjectName(QStringLiteral("lstWorkSpace"));
+    workSpace.setColumnCount(4);
+    auto entry = [&](const char* title, const char* name, const char* schema, int type) {
+        auto* item = new QTreeWidgetItem(&workSpace, {title, name, schema, "ORCL"});
+        item->setData(0, Qt::UserRole + 1, type);
+        item->setSelected(true);
+    };
+    entry("社員", "EMP", "SCOTT", 45);
+    entry("パッケージ", "PKG", "SCOTT", 61);  // neither table nor view: left out
+    entry("部署ビュー", "V_DEPT", "HR", 47);
+    window->DropFromWorkSpace(&workSpace);
+    QStringList added;
+    for (const auto& table : window->Designer()->Tables())
+        added << table->TableSchema + QLatin1Char('.') + table->TableName;
+    EXPECT_EQ(added, (QStringList{"SCOTT.EMP", "HR.V_DEPT"}));
 }
 
 TEST_F(SqlWindowTest, StatementThatReturnsRowsAfterAllIsOpenedInstead) {
