@@ -466,8 +466,10 @@ void TObjectReport::WriteObjectListReport(const QString& reportName, const QStri
         const int code = TObjectNavigator::EntryCode(item);
         if (code != otTablePartition && code != otIndexPartition)
             objects << TListReportObject{item->text(2), item->text(1), item->text(0)};
-        item->setSelected(false);
     }
+    // Every selected entry has been visited: they leave the selection together
+    // (one by one costs time in the square of their number).
+    list->clearSelection();
     SortListReportObjects(objects);
 
     TReportDefinition def;
