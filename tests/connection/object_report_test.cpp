@@ -355,3 +355,31 @@ TEST_F(ReportTest, SetReportList_CopiesTheMainMenuUpToItsSeparator) {
     cw->ObjectReport()->SetReportList();  // rebuilt, not appended
     EXPECT_EQ(own->actions().size(), 2);
 }
+
+TEST_F(ReportTest, WorkbookPerObject_WritesTablesAndViewsIntoTheFolderAndNamesFailures) {
+    writeDefinition(defPath("個別"), "form.xlsm", 1, 1, {}, tag(rtTable));
+    QStringList calls;
+    const auto writer = [&](const char* kind) {
+        return [&calls, kind](TqzDBForm*, const QString& report, const QString& schema, const QString& name,
+                              const QString& folder, const QString& ext) {
+            if (name == QLatin1String("BAD"))
+                throw qzo::db::DbError(QStringLiteral("ORA-01031: insufficient privileges"));
+            calls << QStringList{kind, report, schema, name, folder, ext}.join(',');
+        };
+    };
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>(writer("table"));
+    qzo::app::catalog().Provide<qzo::app::SvcViewExcelFile>(writer("view"));
+    add("EMP", otTable);
+    add("IX", otIndex);
+    add("BAD", otTable);
+    add("V1", otView);
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    run("個別", 1, responder, folder);
+    EXPECT_EQ(calls, (QStringList{"table,個別,SCOTT,EMP," + folder + "/,.xlsm", "view,個別,SCOTT,V1," + folder + "/,.xlsm"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("SCOTT.BAD: ORA-01031"));
+    EXPECT_EQ(G_Option.ExcelDir, folder + "/");
+    EXPECT_TRUE(cw->lstObject->selectedItems().isEmpty());
+}

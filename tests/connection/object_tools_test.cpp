@@ -560,3 +560,23 @@ TEST_F(GrepTest, EscKeepsTheMatchesSoFarWithoutACompletion) {
     EXPECT_EQ(names(false), QStringList{"V1"});
     EXPECT_TRUE(responder.messages().isEmpty());
 }
+
+TEST_F(GrepTest, AllObjectsSelectsTheDatabaseRootAndListsAgain) {
+    QTreeWidgetItem* root = cw->lstTree->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_GT(root->childCount(), 0);
+    cw->lstTree->setCurrentItem(root->child(0));
+    G_Option.ShowLevel0 = true;  // the database root lists every object
+    server->onFragment("FROM ALL_OBJECTS")
+        .returns({{"T", FieldType::Varchar2}, {"N", FieldType::Varchar2}, {"O", FieldType::Varchar2},
+                  {"T2", FieldType::Varchar2}},
+                 {{"VIEW", "V_HIT", "SCOTT", "VIEW"}, {"VIEW", "V_MISS", "SCOTT", "VIEW"}});
+    scripts = {{"V_HIT", "SELECT SECRET FROM T"}, {"V_MISS", "SELECT 1 FROM DUAL"}};
+    word = "SECRET";
+    mode = 3;
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    trigger("actGrep");
+    EXPECT_EQ(cw->lstTree->currentItem(), root);
+    EXPECT_EQ(names(false), QStringList{"V_HIT"});
+}
