@@ -95,7 +95,7 @@ struct ExcelRun {
 void saveWorkbook(xl::Workbook& book, const QString& path, QStringList* notices) {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
-        throw qzo::platform::Exception(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
+        throw xl::ExcelError(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
     // The stand-in writes beside the target and replaces it only when complete,
     // so an existing report stays until the new one is there.
     *notices << book.SaveAs(path);
@@ -105,6 +105,13 @@ QString errorText(const std::exception& e) {
     if (const auto* err = dynamic_cast<const qzo::Error*>(&e))
         return err->message();
     return QString::fromLocal8Bit(e.what());
+}
+
+// What the spreadsheet model refused (a template it cannot open, a sheet name,
+// the file): said once, and the report ends without its completion.
+void workbookNotWritten(const xl::ExcelError& e) {
+    ShowMessageBox(QStringLiteral("the workbook could not be written: ") + e.message(),
+                   mb::OK | mb::ICONWARNING);
 }
 
 QString failedText(const QStringList& failed) {
@@ -415,7 +422,7 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
     }
 
     QStringList failed, notices;
-    {
+    try {
         qzo::platform::WaitCursor wait;
         ExcelRun excel;
         excel.app.SetDisplayAlerts(false);
@@ -449,6 +456,9 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
         }
         templateSheet.Delete();
         saveWorkbook(book, path, &notices);
+    } catch (const xl::ExcelError& e) {
+        workbookNotWritten(e);
+        return QString();
     }
     QString text = reportName + QStringLiteral(" の出力が完了しました。") + failedText(failed);
     if (!notices.isEmpty())
@@ -513,7 +523,7 @@ void TObjectReport::WriteObjectListReport(const QString& reportName, const QStri
     }
 
     QStringList notices;
-    {
+    try {
         qzo::platform::WaitCursor wait;
         ExcelRun excel;
         xl::Workbook book = excel.OpenTemplate(ResolveReportTemplate(def.XlsFile, G_sDataDir, path));
@@ -592,6 +602,9 @@ void TObjectReport::WriteObjectListReport(const QString& reportName, const QStri
             sheet.Range(QStringLiteral("A1")).Activate();
         }
         saveWorkbook(book, path, &notices);
+    } catch (const xl::ExcelError& e) {
+        workbookNotWritten(e);
+        return;
     }
     G_Option.ExcelDir = withSlash(QFileInfo(path).absolutePath());
     QString text = reportName + QStringLiteral(" の出力が完了しました。");

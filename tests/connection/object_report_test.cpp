@@ -377,9 +377,25 @@ TEST_F(ReportTest, WorkbookPerObject_WritesTablesAndViewsIntoTheFolderAndNamesFa
     QDir().mkpath(folder);
     qzo::test::ScriptedResponder responder;
     run("個別", 1, responder, folder);
-    EXPECT_EQ(calls, (QStringList{"table,個別,SCOTT,EMP," + folder + "/,.xlsm", "view,個別,SCOTT,V1," + folder + "/,.xlsm"}));
+    EXPECT_EQ(calls, (QStringList{"table,個別,SCOTT,EMP," + folder + "/,.xlsm",
+                                  "view,個別,SCOTT,V1," + folder + "/,.xlsm"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages()[0].text.contains("SCOTT.BAD: ORA-01031"));
     EXPECT_EQ(G_Option.ExcelDir, folder + "/");
     EXPECT_TRUE(cw->lstObject->selectedItems().isEmpty());
+}
+
+TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
+    writeFile(data.filePath("xlsdef/broken.xlsx"), "not a zip");
+    writeDefinition(defPath("R"), "broken.xlsx", 1, 1, {{false, rtObjectName, 1, 1}});
+    add("EMP", otTable);
+    const QString before = G_Option.ExcelDir;
+    qzo::test::ScriptedResponder responder;
+    run("R", 0, responder, data.filePath("r.xlsx"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith("the workbook could not be written: "));
+    EXPECT_TRUE(responder.messages()[0].text.contains("broken.xlsx"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("r.xlsx")));
+    EXPECT_EQ(G_Option.ExcelDir, before);
 }

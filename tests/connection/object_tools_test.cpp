@@ -568,7 +568,9 @@ TEST_F(GrepTest, AllObjectsSelectsTheDatabaseRootAndListsAgain) {
     cw->lstTree->setCurrentItem(root->child(0));
     G_Option.ShowLevel0 = true;  // the database root lists every object
     server->onFragment("FROM ALL_OBJECTS")
-        .returns({{"T", FieldType::Varchar2}, {"N", FieldType::Varchar2}, {"O", FieldType::Varchar2},
+        .returns({{"T", FieldType::Varchar2},
+                  {"N", FieldType::Varchar2},
+                  {"O", FieldType::Varchar2},
                   {"T2", FieldType::Varchar2}},
                  {{"VIEW", "V_HIT", "SCOTT", "VIEW"}, {"VIEW", "V_MISS", "SCOTT", "VIEW"}});
     scripts = {{"V_HIT", "SELECT SECRET FROM T"}, {"V_MISS", "SELECT 1 FROM DUAL"}};
