@@ -247,13 +247,7 @@ void TObjectReport::SetReportList() {
         auto* item = new QAction(entry->text(), menu);
         item->setShortcut(entry->shortcut());
         item->setData(entry->data());
-        connect(item, &QAction::triggered, this, [this, item] {
-            try {
-                ReportClick(item);
-            } catch (...) {
-                qzo::platform::handleException(std::current_exception());
-            }
-        });
+        connect(item, &QAction::triggered, this, [this, item] { ReportClick(item); });
         menu->addAction(item);
     }
 }
@@ -297,6 +291,16 @@ QString TObjectReport::AskDestination(const QString& reportName, int kind, const
 }
 
 void TObjectReport::ReportClick(QAction* item) {
+    // The main window's report menu runs this too and says nothing of what
+    // fails: every error is shown here.
+    try {
+        RunReport(item);
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TObjectReport::RunReport(QAction* item) {
     auto* list = m_form->lstObject;
     if (!item || list->selectedItems().isEmpty())
         return;

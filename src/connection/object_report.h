@@ -78,11 +78,13 @@ public:
     void SetReportList();
     // Writes the report of a menu entry (caption: report name; data: 0 list
     // report, 1 a workbook per object, 2 a sheet per object) for the selection.
+    // Shows its errors itself.
     void ReportClick(QAction* item);
     // The list report of the selected entries into path.
     void WriteObjectListReport(const QString& reportName, const QString& path);
 
 private:
+    void RunReport(QAction* item);
     QMenu* ReportMenu() const;
     // The file or folder to write to; empty when the user cancelled.
     QString AskDestination(const QString& reportName, int kind, const QString& ext);

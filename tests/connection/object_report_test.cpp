@@ -399,3 +399,16 @@ TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
     EXPECT_FALSE(QFileInfo::exists(data.filePath("r.xlsx")));
     EXPECT_EQ(G_Option.ExcelDir, before);
 }
+
+TEST_F(ReportTest, AnEditorNotBuiltYetIsNamedBeforeAnyFileIsChosen) {
+    writeDefinition(defPath("定義"), "", 1, 1, {}, tag(rtTable));
+    add("V1", otView);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QAction item("定義");
+    item.setData(2);
+    cw->ObjectReport()->ReportClick(&item);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains("TfrmView"));
+    EXPECT_TRUE(responder.dialogs().isEmpty());
+}
