@@ -38,6 +38,18 @@ const PlannedKind kKinds[] = {
     {"TfrmDir", {otDirectory}},
 };
 
+// The tool windows the connection window opens for itself or for the objects
+// selected in its list; they take no object type.
+const struct {
+    const char* name;
+    const char* caption;
+} kToolKinds[] = {
+    {"TfrmUserList", "ユーザー情報"}, {"TfrmStorage", "表領域情報"}, {"TfrmSession", "セッション情報"},
+    {"TfrmLock", "ロック情報"},       {"TfrmJobList", "ジョブ情報"}, {"TfrmDB", "データベース情報"},
+    {"TfrmMatrix", "マトリックス表"}, {"TfrmGrant", "権限"},         {"TfrmComment", "コメントチェック"},
+    {"TfrmAnalyze", "統計情報"},
+};
+
 struct PlannedCommand {
     const char* name;
     const char* caption;
@@ -117,6 +129,8 @@ void RegisterPlanned() {
                 caption = GetObjectTypeName(code);
         c.AddPlannedWindowKind(QString::fromLatin1(k.name), k.codes, caption);
     }
+    for (const auto& k : kToolKinds)
+        c.AddPlannedWindowKind(QString::fromLatin1(k.name), {}, QString::fromUtf8(k.caption));
     for (const PlannedCommand& p : kCommands) {
         TCommand command;
         command.name = QString::fromLatin1(p.name);

@@ -15,6 +15,10 @@ class QAction;
 class QLineEdit;
 class QWidget;
 
+namespace qzo::platform::excel {
+class Worksheet;
+}
+
 namespace qzo::app {
 
 // Opens the logon dialog (with AutoPass it logs on at once); the connection
@@ -116,6 +120,67 @@ struct SvcSetOptionKeepAlive {
 struct SvcApplyOptions {
     static constexpr const char* name = "ApplyOptions";
     using Fn = std::function<void(TqzDBForm* connection, bool treeOrderChanged)>;
+};
+
+// --- Windows of other subsystems that the connection window's object list
+// hands its selection to. Each is provided by the subsystem that builds the
+// window; until then the caller reports the window as not built yet.
+
+// The export window (dataPump: the Data Pump export window) with a mode (0 the
+// whole database, 1 users, 2 tables, 3 tablespaces) and its items, CR LF
+// separated user names or OWNER.NAME lines, preselected.
+struct SvcShowExport {
+    static constexpr const char* name = "ShowExport";
+    using Fn = std::function<void(TqzDBForm* connection, bool dataPump, int mode, const QString& items)>;
+};
+
+// The SQL*Loader window with the OWNER.NAME lines (CR LF separated) as its tables.
+struct SvcShowLoader {
+    static constexpr const char* name = "ShowLoader";
+    using Fn = std::function<void(TqzDBForm* connection, const QString& items)>;
+};
+
+// A new synonym editor in schema, prefilled with the object it is to stand for.
+// Ends with the silent abort when the editor is already open (brought up).
+struct SvcNewSynonymFor {
+    static constexpr const char* name = "NewSynonymFor";
+    using Fn =
+        std::function<QWidget*(TqzDBForm* connection, const QString& schema, const QString& tableSchema,
+                               const QString& tableName, const QString& objectType)>;
+};
+
+// The modal search dialog: the word (upper-cased when the search is not case
+// sensitive), the scope (0 selected, 1 listed, 2 listed again, 3 all objects)
+// and the case rule. False on Cancel.
+struct SvcGrepDialog {
+    static constexpr const char* name = "GrepDialog";
+    using Fn = std::function<bool(QString& word, int& mode, bool& charCase)>;
+};
+
+// The definition report of one table or view: a workbook of its own in folder
+// (the file name made by the editor, with the extension ext), or written onto
+// a sheet the caller made. Errors reach the caller.
+using TExcelFileFn =
+    std::function<void(TqzDBForm* connection, const QString& reportName, const QString& schema,
+                       const QString& objectName, const QString& folder, const QString& ext)>;
+using TExcelSheetFn =
+    std::function<void(TqzDBForm* connection, const QString& reportName, const QString& schema,
+                       const QString& objectName, qzo::platform::excel::Worksheet& sheet)>;
+struct SvcTableExcelFile {
+    static constexpr const char* name = "TableExcelFile";
+    using Fn = TExcelFileFn;
+};
+struct SvcTableExcelSheet {
+    static constexpr const char* name = "TableExcelSheet";
+    using Fn = TExcelSheetFn;
+};
+struct SvcViewExcelFile {
+    static constexpr const char* name = "ViewExcelFile";
+    using Fn = TExcelFileFn;
+};
+struct SvcViewExcelSheet {
+    static constexpr const char* name = "ViewExcelSheet";
+    using Fn = TExcelSheetFn;
 };
 
 }  // namespace qzo::app

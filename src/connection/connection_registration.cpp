@@ -7,6 +7,7 @@
 #include "connection/client_discovery.h"
 #include "connection/logon_dialog.h"
 #include "connection/object_actions.h"
+#include "connection/object_report.h"
 #include "connection/object_window.h"
 #include "db/oci/oci_driver.h"
 #include "platform/application.h"
@@ -73,12 +74,24 @@ void RegisterConnection() {
         if (auto* window = qobject_cast<TfrmObject*>(cw))
             window->SetOptionKeepAlive();
     });
-    // The connection window's own copies of the user-command and report menus,
-    // its shortcuts and its tree order come with the object navigator; until then
-    // a change of them has nothing to update here.
+    // The connection window's own copy of the user-command menu and its tree
+    // order come with the object navigator; until then a change of them has
+    // nothing to update here.
     c.Provide<SvcSetCommandList>([](TqzDBForm*) {});
-    c.Provide<SvcSetReportList>([](TqzDBForm*) {});
-    c.Provide<SvcSetShortCut>([](TqzDBForm*) {});
+    c.Provide<SvcSetReportList>([](TqzDBForm* cw) {
+        if (auto* window = qobject_cast<TfrmObject*>(cw))
+            window->ObjectReport()->SetReportList();
+    });
+    c.Provide<SvcSetShortCut>([](TqzDBForm* cw) {
+        if (auto* window = qobject_cast<TfrmObject*>(cw))
+            window->SetShortCut();
+    });
+    // A report item of the main window's menu writes its report for the
+    // connection window in front.
+    c.Provide<SvcReportClick>([](TqzDBForm* cw, QAction* item) {
+        if (auto* window = qobject_cast<TfrmObject*>(cw); window && item)
+            window->ObjectReport()->ReportClick(item);
+    });
     c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
 
     // A user command of the main window's menu runs on the connection window in

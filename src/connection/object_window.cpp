@@ -11,6 +11,8 @@
 #include "connection/copied_objects.h"
 #include "connection/object_actions.h"
 #include "connection/object_navigator.h"
+#include "connection/object_report.h"
+#include "connection/object_tools.h"
 #include "connection/source_backup.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -245,6 +247,8 @@ void TfrmObject::BuildComponents() {
 
     m_navigator = new qzo::connection::TObjectNavigator(this);
     m_actions = new qzo::connection::TObjectActions(this);
+    m_tools = new qzo::connection::TObjectTools(this);
+    m_report = new qzo::connection::TObjectReport(this);
 
     tmrConnect = new QTimer(this);
     tmrConnect->setObjectName(QStringLiteral("tmrConnect"));
@@ -296,6 +300,14 @@ QWidget* TfrmObject::OpenObject(int objectType, const QString& schema, const QSt
 void TfrmObject::OutputScript(int objectType, const QString& schema, const QString& objectName,
                               QIODevice* stream, const QString& newSchema, const QString& newObjectName) {
     m_actions->OutputScript(objectType, schema, objectName, stream, newSchema, newObjectName);
+}
+
+void TfrmObject::SetShortCut() {
+    m_tools->SetShortCut();
+}
+
+QString TfrmObject::GetTraceFileName(int sid, int serial) {
+    return m_tools->GetTraceFileName(sid, serial);
 }
 
 void TfrmObject::OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream) {
@@ -503,6 +515,9 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     LoadWhereHistory(QStringLiteral("%"), QStringLiteral("%"), history);
     cmbFind->clear();
     cmbFind->addItems(history);
+
+    SetShortCut();
+    m_report->SetReportList();
 
     // the task tab
     if (QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr) {

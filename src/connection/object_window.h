@@ -35,6 +35,8 @@ class QTreeWidgetItem;
 namespace qzo::connection {
 class TObjectActions;
 class TObjectNavigator;
+class TObjectReport;
+class TObjectTools;
 }  // namespace qzo::connection
 
 namespace qzo::controls {
@@ -133,6 +135,13 @@ public:
                       const QString& newSchema, const QString& newObjectName);
     void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);
     qzo::connection::TObjectActions* ObjectActions() const { return m_actions; }
+    qzo::connection::TObjectTools* ObjectTools() const { return m_tools; }
+    qzo::connection::TObjectReport* ObjectReport() const { return m_report; }
+    // Copies the main window's shortcuts of the object-list actions.
+    void SetShortCut();
+    // The full path of a session's server trace file; empty when the session is
+    // gone. Server errors reach the caller.
+    QString GetTraceFileName(int sid, int serial);
     // Keep a copy of an object's DDL before / after an editor changes it, as the
     // source-backup options ask (see TSourceBackup). Errors reach the caller.
     void SaveBeforeSource(const QString& schema, const QString& objectName, int objectType);
@@ -222,6 +231,8 @@ public:
 private:
     qzo::connection::TObjectNavigator* m_navigator = nullptr;
     qzo::connection::TObjectActions* m_actions = nullptr;
+    qzo::connection::TObjectTools* m_tools = nullptr;
+    qzo::connection::TObjectReport* m_report = nullptr;
     TObjectViewStyle m_viewStyle = TObjectViewStyle::vsReport;
     int m_treeWidth = 0;
     bool m_charLobAsWide = false;

@@ -1,0 +1,620 @@
+#include "connection/object_report.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/program_values.h"
+#include "app/qzdoc.h"
+#include "app/services.h"
+#include "app/startup.h"
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "connection/object_navigator.h"
+#include "connection/object_window.h"
+#include "controls/list_view.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/excel/excel.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace mb = qzo::platform::mb;
+namespace xl = qzo::platform::excel;
+
+namespace qzo::connection {
+
+namespace {
+
+constexpr int kMaxSheetName = 31;
+constexpr int kBodyColumns = 255;
+const QString kSqlObjectDates =
+    QStringLiteral("SELECT TO_CHAR(CREATED, 'yyyy-mm-dd'), TO_CHAR(TO_DATE(TIMESTAMP, "
+                   "'yyyy-mm-dd:hh24:mi:ss'), 'yyyy-mm-dd') "
+                   "FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND OBJECT_TYPE = :TYPE");
+const QString kSqlTableComment =
+    QStringLiteral("SELECT COMMENTS FROM ALL_TAB_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
+
+void setStatus(const QString& text) {
+    if (qzMain())
+        qzMain()->SetStatusText(text);
+}
+
+void defMessage() {
+    if (qzMain())
+        qzMain()->SetDefMessage();
+}
+
+QString withSlash(QString dir) {
+    if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
+        dir += u'/';
+    return dir;
+}
+
+// "text|pattern|..." filters as the dialogs take them.
+QStringList nameFilters(const QString& filter, const QString& fallback) {
+    const QStringList parts = (filter.isEmpty() ? fallback : filter).split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << (parts[i].contains(u'(') ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + u')');
+    return out;
+}
+
+// The spreadsheet program with the automation security it had, put back and
+// ended however the report ends.
+struct ExcelRun {
+    xl::Application app;
+    int security = 0;
+    ExcelRun() {
+        app.SetSheetsInNewWorkbook(1);
+        security = app.AutomationSecurity();
+        app.SetAutomationSecurity(3);
+    }
+    ~ExcelRun() {
+        try {
+            app.SetAutomationSecurity(security);
+            app.Quit();  // nothing runs outside this process: the model is released
+        } catch (...) {
+        }
+    }
+    xl::Workbook OpenTemplate(const QString& path) {
+        return path.isEmpty() ? app.WorkBooks().Add() : app.WorkBooks().Open(path);
+    }
+};
+
+void saveWorkbook(xl::Workbook& book, const QString& path, QStringList* notices) {
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(dir))
+        throw xl::ExcelError(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
+    // The stand-in writes beside the target and replaces it only when complete,
+    // so an existing report stays until the new one is there.
+    *notices << book.SaveAs(path);
+}
+
+QString errorText(const std::exception& e) {
+    if (const auto* err = dynamic_cast<const qzo::Error*>(&e))
+        return err->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+// What the spreadsheet model refused (a template it cannot open, a sheet name,
+// the file): said once, and the report ends without its completion.
+void workbookNotWritten(const xl::ExcelError& e) {
+    ShowMessageBox(QStringLiteral("the workbook could not be written: ") + e.message(),
+                   mb::OK | mb::ICONWARNING);
+}
+
+QString failedText(const QStringList& failed) {
+    if (failed.isEmpty())
+        return QString();
+    return QStringLiteral("\r\n\r\n次のオブジェクトは出力できませんでした。\r\n") +
+           failed.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Definitions and names
+
+QString ReportDefinitionPath(const QString& dataDir, const QString& reportName) {
+    return withSlash(dataDir) + QStringLiteral("xlsdef/") + reportName + QStringLiteral(".def");
+}
+
+TReportDefinition ReadReportDefinition(const QString& path, const QString& reportName) {
+    const TQzDocElement root = ReadQzDoc(path);
+    TReportDefinition def;
+    const TQzDocElement* x = root.FirstChild(QStringLiteral("XLSDEF"));
+    if (!x)
+        return def;
+    def.XlsFile = x->Text(QStringLiteral("XLSFILE"));
+    def.BodyTop = x->Int(QStringLiteral("BODYTOP"), 0);
+    def.BodyCount = x->Int(QStringLiteral("BODYCOUNT"), 0);
+    if (def.BodyTop < 1 || def.BodyCount < 1)
+        throw qzo::platform::Exception(
+            QStringLiteral("レポート定義 %1 の BODYTOP または BODYCOUNT が正しくありません。")
+                .arg(reportName));
+    for (const TQzDocElement& child : x->Children) {
+        const bool header = child.Name == QLatin1String("HEADER");
+        if (!header && child.Name != QLatin1String("BODY"))
+            continue;
+        TColRec rec;
+        rec.Row = child.Int(QStringLiteral("ROW"), 0);
+        rec.Col = child.Int(QStringLiteral("COL"), 0);
+        rec.Val = GetRepData(child.Text(QStringLiteral("NAME")), 1);
+        (header ? def.Header : def.Body) << rec;
+    }
+    return def;
+}
+
+QString ReportOutputExt(const QByteArray& definitionBytes, const QString& excelExt) {
+    for (const QString& line : QString::fromUtf8(definitionBytes).split(u'\n')) {
+        if (line.contains(QLatin1String(".xlsm\""), Qt::CaseInsensitive))
+            return QStringLiteral(".xlsm");
+        if (line.contains(QLatin1String(".xlsx\""), Qt::CaseInsensitive) ||
+            line.contains(QLatin1String(".xls\""), Qt::CaseInsensitive))
+            return excelExt;
+    }
+    return QString();
+}
+
+QString ResolveReportTemplate(const QString& xlsFile, const QString& dataDir, const QString& outputPath) {
+    if (xlsFile.trimmed().isEmpty())
+        return QString();
+    const bool bare = !xlsFile.contains(u'/') && !xlsFile.contains(u'\\');
+    const QString path = bare ? withSlash(dataDir) + QStringLiteral("xlsdef/") + xlsFile : xlsFile;
+    const QFileInfo info(path);
+    const QString outSuffix = QFileInfo(outputPath).suffix();
+    if (!outSuffix.isEmpty()) {
+        const QString preferred = withSlash(info.path()) + info.completeBaseName() + u'.' + outSuffix;
+        if (QFileInfo(preferred).isFile())
+            return preferred;
+    }
+    return info.isFile() ? path : QString();
+}
+
+std::optional<QStringList> UniqueSheetNames(const QStringList& wanted) {
+    QStringList names;
+    const auto taken = [&names](const QString& name) { return names.contains(name, Qt::CaseInsensitive); };
+    for (const QString& w : wanted) {
+        QString name = w.left(kMaxSheetName);
+        if (taken(name)) {
+            const QString stem = name.left(std::max(0, int(name.size()) - 5));
+            bool found = false;
+            for (int n = 1; n <= 9999 && !found; ++n) {
+                const QString candidate = stem + QStringLiteral("_%1").arg(n, 4, 10, QLatin1Char('0'));
+                if (!taken(candidate)) {
+                    name = candidate;
+                    found = true;
+                }
+            }
+            if (!found)
+                return std::nullopt;
+        }
+        names << name;
+    }
+    return names;
+}
+
+void SortListReportObjects(QList<TListReportObject>& objects) {
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const TListReportObject& a, const TListReportObject& b) {
+                         const auto key = [](const TListReportObject& o) {
+                             return o.type + u',' + o.schema + u',' + o.name;
+                         };
+                         return key(a).compare(key(b), Qt::CaseInsensitive) < 0;
+                     });
+}
+
+// ---------------------------------------------------------------------------
+// The window's report menu
+
+TObjectReport::TObjectReport(TfrmObject* form) : QObject(form), m_form(form) {
+    setObjectName(QStringLiteral("ObjectReport"));
+}
+
+QMenu* TObjectReport::ReportMenu() const {
+    for (QAction* a : m_form->findChildren<QAction*>(QStringLiteral("mnuReport")))
+        if (a->menu())
+            return a->menu();
+    return nullptr;
+}
+
+void TObjectReport::SetReportList() {
+    QMenu* menu = ReportMenu();
+    if (!menu)
+        return;
+    for (QAction* item : menu->actions()) {
+        menu->removeAction(item);
+        delete item;
+    }
+    QWidget* main = qzMain() ? qzMain()->MainWidget() : nullptr;
+    QMenu* source = main ? main->findChild<QMenu*>(QStringLiteral("mnuReportMenu")) : nullptr;
+    if (!source)
+        return;
+    for (QAction* entry : source->actions()) {
+        if (entry->objectName() == QLatin1String("mnuTB2") || entry->isSeparator())
+            break;
+        auto* item = new QAction(entry->text(), menu);
+        item->setShortcut(entry->shortcut());
+        item->setData(entry->data());
+        connect(item, &QAction::triggered, this, [this, item] { ReportClick(item); });
+        menu->addAction(item);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writing a report
+
+QString TObjectReport::AskDestination(const QString& reportName, int kind, const QString& ext) {
+    const QString startDir = G_Option.ExcelDir;
+    if (kind == 1) {
+        QFileDialog dialog(m_form->window(), QString(), startDir);
+        dialog.setObjectName(QStringLiteral("dlgReportFolder"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+            return QString();
+        const QString folder = dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath()
+                                                                : dialog.selectedFiles().first();
+        return withSlash(folder);
+    }
+    QFileDialog dialog(m_form->window(), QStringLiteral("名前を付けて保存"), startDir);
+    dialog.setObjectName(QStringLiteral("dlgReportSave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(
+        ext == QLatin1String(".xlsm")
+            ? nameFilters(G_sExcelMacroFilter, QStringLiteral("Excel ファイル マクロ有効(*.xlsm)|*.xlsm"))
+            : nameFilters(G_sExcelFilter, QStringLiteral("Excelファイル(*.xlsx)|*.xlsx")));
+    dialog.selectFile(QFileInfo(GetUniqueFileName(withSlash(startDir) + reportName)).fileName());
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString path = dialog.selectedFiles().first();
+    if (!HasKnownFileExt(path))
+        path += ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
+    if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
+        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        return QString();
+    }
+    return path;
+}
+
+void TObjectReport::ReportClick(QAction* item) {
+    // The main window's report menu runs this too and says nothing of what
+    // fails: every error is shown here.
+    try {
+        RunReport(item);
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TObjectReport::RunReport(QAction* item) {
+    auto* list = m_form->lstObject;
+    if (!item || list->selectedItems().isEmpty())
+        return;
+    const QString reportName = item->text();
+    const int kind = item->data().toInt();
+    if (!item->isVisible())
+        return;
+    QString ext;
+    {
+        QFile file(ReportDefinitionPath(G_sDataDir, reportName));
+        if (file.open(QIODevice::ReadOnly))
+            ext = ReportOutputExt(file.readAll(), G_Option.ExcelExt);
+    }
+    if (kind == 1 || kind == 2) {
+        // Which editors write the definition reports, and whether there is
+        // anything for them: asked before any file is chosen.
+        bool tables = false, views = false;
+        for (QTreeWidgetItem* i : list->selectedItems()) {
+            tables |= TObjectNavigator::EntryCode(i) == otTable;
+            views |= TObjectNavigator::EntryCode(i) == otView;
+        }
+        if (!tables && !views) {
+            ShowMessageBox(QStringLiteral("テーブルまたはビューが選択されていません。"),
+                           mb::OK | mb::ICONWARNING);
+            return;
+        }
+        const auto& c = qzo::app::catalog();
+        if (tables &&
+            !(kind == 1 ? c.Has<qzo::app::SvcTableExcelFile>() : c.Has<qzo::app::SvcTableExcelSheet>()))
+            throw qzo::app::ENotBuilt(QStringLiteral("TfrmTable"));
+        if (views &&
+            !(kind == 1 ? c.Has<qzo::app::SvcViewExcelFile>() : c.Has<qzo::app::SvcViewExcelSheet>()))
+            throw qzo::app::ENotBuilt(QStringLiteral("TfrmView"));
+    }
+    const QString destination = AskDestination(reportName, kind, ext);
+    if (destination.isEmpty())
+        return;
+
+    const QSignalBlocker block(list);
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    QString done;
+    if (kind == 0) {
+        WriteObjectListReport(reportName, destination);
+        return;
+    }
+    done = kind == 1 ? WriteObjectFiles(reportName, destination, ext)
+                     : WriteObjectSheets(reportName, destination);
+    if (done.isEmpty())
+        return;
+    G_Option.ExcelDir = withSlash(kind == 1 ? destination : QFileInfo(destination).absolutePath());
+    ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+}
+
+QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString& folder,
+                                        const QString& ext) {
+    auto* list = m_form->lstObject;
+    const int total = int(list->selectedItems().size());
+    QStringList failed;
+    int count = 0;
+    {
+        qzo::platform::WaitCursor wait;
+        QTreeWidgetItem* item = nullptr;
+        const auto next = [&](int from) -> QTreeWidgetItem* {
+            for (int i = from + 1; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->isSelected())
+                    return list->topLevelItem(i);
+            return nullptr;
+        };
+        item = next(-1);
+        while (item && !TObjectNavigator::EscapePoll()()) {
+            list->scrollToItem(item);
+            setStatus(NavigatorLoopMessage(++count, total));
+            const int code = TObjectNavigator::EntryCode(item);
+            const QString schema = item->text(1), name = item->text(0);
+            try {
+                if (code == otTable)
+                    qzo::app::catalog().Get<qzo::app::SvcTableExcelFile>()(m_form, reportName, schema, name,
+                                                                           folder, ext);
+                else if (code == otView)
+                    qzo::app::catalog().Get<qzo::app::SvcViewExcelFile>()(m_form, reportName, schema, name,
+                                                                          folder, ext);
+            } catch (const qzo::platform::EAbort&) {
+                failed << schema + u'.' + name;
+            } catch (const std::exception& e) {
+                failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
+            }
+            item->setSelected(false);
+            item = next(list->indexOfTopLevelItem(item));
+        }
+    }
+    return reportName + QStringLiteral(" の出力が完了しました。") + failedText(failed);
+}
+
+QString TObjectReport::WriteObjectSheets(const QString& reportName, const QString& path) {
+    auto* list = m_form->lstObject;
+    TQzDocElement root;
+    try {
+        root = ReadQzDoc(ReportDefinitionPath(G_sDataDir, reportName));
+    } catch (const EQzDocFormat& e) {
+        ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
+        return QString();
+    }
+    const TQzDocElement* x = root.FirstChild(QStringLiteral("XLSDEF"));
+    const QString xlsFile = x ? x->Text(QStringLiteral("XLSFILE")) : QString();
+
+    QList<QTreeWidgetItem*> selected;
+    QStringList wanted;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (!item->isSelected())
+            continue;
+        selected << item;
+        const int code = TObjectNavigator::EntryCode(item);
+        if (code == otTable || code == otView)
+            wanted << SanitizeFileName(item->text(1) + u'.' + item->text(0));
+    }
+    const std::optional<QStringList> names = UniqueSheetNames(wanted);
+    if (!names) {
+        ShowMessageBox(QStringLiteral("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
+        return QString();
+    }
+
+    QStringList failed, notices;
+    try {
+        qzo::platform::WaitCursor wait;
+        ExcelRun excel;
+        excel.app.SetDisplayAlerts(false);
+        xl::Workbook book = excel.OpenTemplate(ResolveReportTemplate(xlsFile, G_sDataDir, path));
+        xl::Worksheet templateSheet = book.ActiveSheet();
+        int count = 0, sheetIndex = 0;
+        for (QTreeWidgetItem* item : selected) {
+            if (TObjectNavigator::EscapePoll()())
+                break;
+            list->scrollToItem(item);
+            setStatus(NavigatorLoopMessage(++count, int(selected.size())));
+            const int code = TObjectNavigator::EntryCode(item);
+            const QString schema = item->text(1), name = item->text(0);
+            if (code == otTable || code == otView) {
+                xl::Worksheet sheet = templateSheet.Copy(templateSheet);
+                sheet.SetName(names->at(sheetIndex++));
+                try {
+                    if (code == otTable)
+                        qzo::app::catalog().Get<qzo::app::SvcTableExcelSheet>()(m_form, reportName, schema,
+                                                                                name, sheet);
+                    else
+                        qzo::app::catalog().Get<qzo::app::SvcViewExcelSheet>()(m_form, reportName, schema,
+                                                                               name, sheet);
+                } catch (const qzo::platform::EAbort&) {
+                    failed << schema + u'.' + name;
+                } catch (const std::exception& e) {
+                    failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
+                }
+            }
+            item->setSelected(false);
+        }
+        templateSheet.Delete();
+        saveWorkbook(book, path, &notices);
+    } catch (const xl::ExcelError& e) {
+        workbookNotWritten(e);
+        return QString();
+    }
+    QString text = reportName + QStringLiteral(" の出力が完了しました。") + failedText(failed);
+    if (!notices.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
+    return text;
+}
+
+void TObjectReport::WriteObjectListReport(const QString& reportName, const QString& path) {
+    auto* list = m_form->lstObject;
+    QList<TListReportObject> objects;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (!item->isSelected())
+            continue;
+        const int code = TObjectNavigator::EntryCode(item);
+        if (code != otTablePartition && code != otIndexPartition)
+            objects << TListReportObject{item->text(2), item->text(1), item->text(0)};
+    }
+    // Every selected entry has been visited: they leave the selection together
+    // (one by one costs time in the square of their number).
+    list->clearSelection();
+    SortListReportObjects(objects);
+
+    TReportDefinition def;
+    try {
+        def = ReadReportDefinition(ReportDefinitionPath(G_sDataDir, reportName), reportName);
+    } catch (const EQzDocFormat& e) {
+        ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
+        return;
+    }
+    int maxCol = 1, maxRow = 1;
+    bool comments = false;
+    for (const TColRec& r : def.Header)
+        maxCol = std::max(maxCol, r.Col);
+    for (const TColRec& r : def.Body) {
+        maxCol = std::max(maxCol, r.Col);
+        maxRow = std::max(maxRow, r.Row);
+        comments |= r.Val == rtComment;
+    }
+
+    // the groups: runs of one type and schema, each on a sheet of its own
+    struct Group {
+        QString type, schema;
+        int first = 0, count = 0;
+    };
+    QList<Group> groups;
+    QStringList wanted;
+    for (int i = 0; i < objects.size(); ++i) {
+        const QString sheetName = SanitizeFileName(objects[i].type + u'.' + objects[i].schema);
+        if (groups.isEmpty() || wanted.last() != sheetName) {
+            groups << Group{objects[i].type, objects[i].schema, i, 0};
+            wanted << sheetName;
+        }
+        ++groups.last().count;
+    }
+    if (groups.isEmpty())
+        return;
+    const std::optional<QStringList> names = UniqueSheetNames(wanted);
+    if (!names) {
+        ShowMessageBox(QStringLiteral("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+
+    QStringList notices;
+    try {
+        qzo::platform::WaitCursor wait;
+        ExcelRun excel;
+        xl::Workbook book = excel.OpenTemplate(ResolveReportTemplate(def.XlsFile, G_sDataDir, path));
+        // The template's sheet (or the new workbook's) is the first group's; every
+        // further group gets a copy of it made before anything is written.
+        xl::Worksheet first = book.ActiveSheet();
+        first.SetName(names->at(0));
+        for (int g = 1; g < groups.size(); ++g)
+            first.Copy(first).SetName(names->at(g));
+
+        const int blockRows = def.BodyCount * maxRow;
+        for (int g = 0; g < groups.size(); ++g) {
+            const Group& group = groups[g];
+            xl::Worksheet sheet = book.WorkSheets().Item(names->at(g));
+            sheet.Activate();
+            // the body block repeated for every BODYCOUNT objects, formats and all;
+            // each copy takes the blocks made so far, so the count of copies grows
+            // with the logarithm of the objects
+            const int blocks = (group.count + def.BodyCount - 1) / def.BodyCount;
+            for (int done = 1; done < blocks;) {
+                const int take = std::min(done, blocks - done);
+                const xl::Range from =
+                    sheet.Range(sheet.Cells(def.BodyTop, 1),
+                                sheet.Cells(def.BodyTop + take * blockRows - 1, kBodyColumns));
+                from.Copy(sheet.Cells(def.BodyTop + done * blockRows, 1));
+                done += take;
+            }
+            xl::ValueBlock values(group.count * maxRow, maxCol);
+            for (int o = 0; o < group.count; ++o) {
+                const TListReportObject& object = objects[group.first + o];
+                QString created, updated, comment;
+                qzo::db::Query* q =
+                    m_form->OpenSQL(kSqlObjectDates, {object.schema, object.name, object.type});
+                if (!q->Eof()) {
+                    created = q->Fields(0).AsString();
+                    updated = q->Fields(1).AsString();
+                    if (updated == created)
+                        updated.clear();
+                }
+                m_form->qryExec.Close();
+                const int code = GetObjectTypeCode(object.type);
+                if (comments && (code == otTable || code == otView || code == otMaterializedView)) {
+                    q = m_form->OpenSQL(kSqlTableComment, {object.schema, object.name});
+                    if (!q->Eof())
+                        comment = q->Fields(0).AsString();
+                    m_form->qryExec.Close();
+                }
+                for (const TColRec& r : def.Body) {
+                    if (r.Row < 1 || r.Col < 1)
+                        continue;  // an item without a place
+                    QVariant value;
+                    switch (r.Val) {
+                    case rtSeq: value = o + 1; break;
+                    case rtObjectName: value = object.name; break;
+                    case rtSchema: value = object.schema; break;
+                    case rtCreateDate: value = created; break;
+                    case rtUpdateDate: value = updated; break;
+                    case rtComment: value = comment; break;
+                    default: continue;
+                    }
+                    values.at(o * maxRow + r.Row - 1, r.Col - 1) = value;
+                }
+            }
+            sheet
+                .Range(sheet.Cells(def.BodyTop, 1),
+                       sheet.Cells(def.BodyTop + group.count * maxRow - 1, maxCol))
+                .SetValues(values);
+            for (const TColRec& r : def.Header) {
+                if (r.Row < 1 || r.Col < 1)
+                    continue;
+                if (r.Val == rtObjectType)
+                    sheet.Cells(r.Row, r.Col).SetValue(group.type);
+                else if (r.Val == rtSchema)
+                    sheet.Cells(r.Row, r.Col).SetValue(group.schema);
+            }
+            sheet.Range(QStringLiteral("A1")).Activate();
+        }
+        saveWorkbook(book, path, &notices);
+    } catch (const xl::ExcelError& e) {
+        workbookNotWritten(e);
+        return;
+    }
+    G_Option.ExcelDir = withSlash(QFileInfo(path).absolutePath());
+    QString text = reportName + QStringLiteral(" の出力が完了しました。");
+    if (!notices.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
+    ShowMessageBox(text, mb::OK | mb::ICONINFORMATION);
+}
+
+}  // namespace qzo::connection

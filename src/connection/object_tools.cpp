@@ -1,0 +1,572 @@
+#include "connection/object_tools.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/services.h"
+#include "app/workspace.h"
+#include "connection/object_navigator.h"
+#include "connection/object_tools_sql.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/tree_view.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+#include <vector>
+
+namespace mb = qzo::platform::mb;
+
+namespace qzo::connection {
+
+namespace {
+
+template <class F> void guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void setStatus(const QString& text) {
+    if (qzMain())
+        qzMain()->SetStatusText(text);
+}
+
+void defMessage() {
+    if (qzMain())
+        qzMain()->SetDefMessage();
+}
+
+int entryCode(const QTreeWidgetItem* item) {
+    return TObjectNavigator::EntryCode(item);
+}
+
+// Caption and hint ("short|long") of an action.
+void describe(QAction* a, const QString& caption, const QString& hint = QString()) {
+    if (!a)
+        return;
+    a->setText(caption);
+    if (hint.isEmpty())
+        return;
+    const int bar = int(hint.indexOf(QLatin1Char('|')));
+    a->setToolTip(bar < 0 ? hint : hint.left(bar));
+    a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+// A service of another subsystem's window; that window is named when it is not
+// built yet.
+template <class S> const typename S::Fn& windowService(const char* windowName) {
+    if (!qzo::app::catalog().Has<S>())
+        throw qzo::app::ENotBuilt(QString::fromLatin1(windowName));
+    return qzo::app::catalog().Get<S>();
+}
+
+}  // namespace
+
+TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
+    setObjectName(QStringLiteral("ObjectTools"));
+    const auto act = [form](const char* name) { return form->Action(QString::fromLatin1(name)); };
+    // clang-format off
+    describe(act("actIndexMonitoring"), QStringLiteral("インデックスの監視を開始"));
+    describe(act("actIndexNoMonitoring"), QStringLiteral("インデックスの監視を停止"));
+    describe(act("actConstEnable"), QStringLiteral("制約を有効にする"), QStringLiteral("制約を有効にする|選択中の制約を有効状態にします。"));
+    describe(act("actConstDisable"), QStringLiteral("制約を無効にする"), QStringLiteral("制約を無効にする|選択中の制約を無効状態にします。"));
+    describe(act("actExport"), QStringLiteral("エクスポート(&R)"), QStringLiteral("エクスポート|選択中のオブジェクトをエクスポートします。"));
+    describe(act("actExportdp"), QStringLiteral("エクスポート DataPump(&F)"), QStringLiteral("エクスポート-DataPump-|選択中のオブジェクトをエクスポートします。"));
+    describe(act("actLoad"), QStringLiteral("ロード(&L)"), QStringLiteral("ロード|選択したテーブルオブジェクトを対象に SQL*Loader を実行します。"));
+    describe(act("actLogon"), QStringLiteral("接続(&C)"), QStringLiteral("接続|選択したユーザーで新たにデータベースに接続します。"));
+    describe(act("actUser"), QStringLiteral("ユーザー情報(&U)"), QStringLiteral("ユーザー情報|ユーザー情報を表示します。"));
+    describe(act("actStorage"), QStringLiteral("表領域情報(&T)"), QStringLiteral("表領域情報|表領域情報を表示します。"));
+    describe(act("actSession"), QStringLiteral("セッション情報(&S)"), QStringLiteral("セッション情報|セッション情報を表示します。"));
+    describe(act("actLock"), QStringLiteral("ロック情報(&L)"), QStringLiteral("ロック情報|ロック情報を表示します。"));
+    describe(act("actJob"), QStringLiteral("ジョブ情報(&J)"), QStringLiteral("ジョブ情報|ジョブ情報を表示します。"));
+    describe(act("actDatabase"), QStringLiteral("データベース情報(&D)"), QStringLiteral("データベース情報|データベース情報を表示します。"));
+    describe(act("actDBExport"), QStringLiteral("エクスポート(&P)"), QStringLiteral("エクスポート|選択中のデータベースまたはユーザーをエクスポートします。"));
+    describe(act("actDBExportdp"), QStringLiteral("エクスポート DataPump(&F)"), QStringLiteral("エクスポート-DataPump-|選択中のデータベースまたはユーザーをエクスポートします。"));
+    describe(act("actShowFragment"), QStringLiteral("断片化割合表示"), QStringLiteral("断片化の割合を表示します。(インデックス一覧)"));
+    describe(act("actSynonym"), QStringLiteral("シノニム作成(&Y)"));
+    describe(act("actCross"), QStringLiteral("相関 - クロスリファレンス(&F)"));
+    describe(act("actMatrix"), QStringLiteral("マトリックス表(&M)"));
+    describe(act("actGrant"), QStringLiteral("権限(&G)"));
+    describe(act("actAnalyze"), QStringLiteral("統計情報(&A)"));
+    describe(act("actComment"), QStringLiteral("コメントチェック(&O)"));
+    describe(act("actAddWorkSpace"), QStringLiteral("ワークスペースに追加(&W)"));
+    describe(act("actGrep"), QStringLiteral("全文検索"));
+    // clang-format on
+
+    const auto bind = [this, act](const char* name, std::function<void()> handler) {
+        if (QAction* a = act(name))
+            connect(a, &QAction::triggered, this, [handler] { guarded(handler); });
+    };
+    bind("actIndexMonitoring", [this] { actIndexMonitoringExecute(true); });
+    bind("actIndexNoMonitoring", [this] { actIndexMonitoringExecute(false); });
+    bind("actConstEnable", [this] { actConstExecute(true); });
+    bind("actConstDisable", [this] { actConstExecute(false); });
+    bind("actExport", [this] { actExportExecute(0); });
+    bind("actExportdp", [this] { actExportExecute(1); });
+    bind("actLoad", [this] { actExportExecute(2); });
+    bind("actLogon", [this] { actLogonExecute(); });
+    bind("actUser", [this] { OpenToolWindow(QStringLiteral("TfrmUserList")); });
+    bind("actStorage", [this] { OpenToolWindow(QStringLiteral("TfrmStorage")); });
+    bind("actSession", [this] { OpenToolWindow(QStringLiteral("TfrmSession")); });
+    bind("actLock", [this] { OpenToolWindow(QStringLiteral("TfrmLock")); });
+    bind("actJob", [this] { OpenToolWindow(QStringLiteral("TfrmJobList")); });
+    bind("actDatabase", [this] { OpenToolWindow(QStringLiteral("TfrmDB")); });
+    bind("actDBExport", [this] { actDBExportExecute(false); });
+    bind("actDBExportdp", [this] { actDBExportExecute(true); });
+    bind("actSynonym", [this] { actSynonymExecute(); });
+    bind("actCross", [this] { actCrossExecute(); });
+    bind("actMatrix", [this] { actSelectionToolExecute(QStringLiteral("TfrmMatrix"), true); });
+    bind("actGrant", [this] { actSelectionToolExecute(QStringLiteral("TfrmGrant"), true); });
+    bind("actComment", [this] { actSelectionToolExecute(QStringLiteral("TfrmComment"), true); });
+    bind("actAnalyze", [this] { actSelectionToolExecute(QStringLiteral("TfrmAnalyze"), false); });
+    bind("actAddWorkSpace", [this] { actAddWorkSpaceExecute(); });
+    bind("actGrep", [this] { actGrepExecute(); });
+
+    // The selection model reports the current node also while the tree's own
+    // signals are held back (the search and the navigator select quietly).
+    connect(form->lstTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { UpdateShowFragment(); });
+    for (QToolButton* b : {form->btnTree1, form->btnTree2})
+        connect(b, &QToolButton::toggled, this, [this] { UpdateShowFragment(); });
+    UpdateShowFragment();
+}
+
+QTreeWidgetItem* TObjectTools::NextSelected(int index) const {
+    auto* list = m_form->lstObject;
+    for (int i = index + 1; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected())
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+int TObjectTools::SelectedCount() const {
+    return int(m_form->lstObject->selectedItems().size());
+}
+
+// ---------------------------------------------------------------------------
+// Tool actions on the selected entries
+
+bool TObjectTools::RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
+                            const std::function<void(QTreeWidgetItem*)>& process) {
+    auto* list = m_form->lstObject;
+    QTreeWidgetItem* item = NextSelected(-1);
+    if (!item)
+        return false;
+    bool ignoreErrors = false;
+    QList<MessageCheck> checks;
+    if (SelectedCount() > 1)
+        checks << MessageCheck{QStringLiteral("エラーを無視する"), &ignoreErrors};
+    if (option)
+        checks << MessageCheck{optionCaption, option};
+    if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, checks) != mb::IDYES)
+        return false;
+
+    qzo::platform::WaitCursor wait;
+    const int total = SelectedCount();
+    const QSignalBlocker block(list);
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    int count = 0;
+    while (item && !TObjectNavigator::EscapePoll()()) {
+        list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, total));
+        if (entryCode(item) == code) {
+            try {
+                process(item);
+            } catch (...) {
+                // passed over only while other entries are still waiting
+                if (!ignoreErrors || SelectedCount() <= 1)
+                    throw;
+            }
+        }
+        item->setSelected(false);
+        item = NextSelected(list->indexOfTopLevelItem(item));
+    }
+    return true;
+}
+
+void TObjectTools::actIndexMonitoringExecute(bool start) {
+    QTreeWidgetItem* first = NextSelected(-1);
+    if (!first)
+        return;
+    const QString login = m_form->UserName();
+    if (first->text(1) != login) {
+        ShowMessageBox(
+            QStringLiteral(
+                "接続中のスキーマ以外が所有するインデックスに\r\nこの操作を行うことはできません。"),
+            mb::OK | mb::ICONWARNING);
+        return;
+    }
+    const QString question =
+        start ? QStringLiteral("インデックスの監視を開始しますか？\r\n(ALTER INDEX ～ MONITORING USAGE)")
+              : QStringLiteral("インデックスの監視を停止しますか？\r\n(ALTER INDEX ～ NOMONITORING USAGE)");
+    const bool done = RunBatch(question, QString(), nullptr, otIndex, [&](QTreeWidgetItem* item) {
+        if (item->text(1) != login)
+            return;  // another owner's index
+        const QString name = item->text(0);
+        bool monitored = false;
+        try {
+            qzo::db::Query* q = m_form->OpenSQL(IndexMonitoringStateQuery(m_form->DBVer), {name});
+            monitored = !q->Eof() && IsMonitoredValue(q->Fields(0).AsString());
+        } catch (...) {
+            m_form->qryExec.Close();
+            throw;
+        }
+        m_form->qryExec.Close();
+        if (monitored != start)
+            m_form->ExecuteSQL(IndexMonitoringStatement(name, start));
+    });
+    if (!done)
+        return;
+    ShowMessageBox(start ? QStringLiteral("インデックスの監視を開始しました。")
+                         : QStringLiteral("インデックスの監視を停止しました。"),
+                   mb::OK | mb::ICONINFORMATION);
+    m_form->ShowObject(false);
+}
+
+void TObjectTools::actConstExecute(bool enable) {
+    bool option = false;
+    const bool done =
+        RunBatch(enable ? QStringLiteral("制約を有効にしますか？") : QStringLiteral("制約を無効にしますか？"),
+                 enable ? QStringLiteral("NOVALIDATE オプション") : QStringLiteral("CASCADE オプション"),
+                 &option, otConstraint, [&](QTreeWidgetItem* item) {
+                     const QString owner = item->text(1), table = item->text(4), name = item->text(0);
+                     m_form->ExecuteSQL(ConstraintStatement(owner, table, name, enable, option));
+                     const TStatusQuery query = ConstraintStatusQuery(m_form->DBVer, owner, table, name);
+                     QString status;
+                     try {
+                         qzo::db::Query* q = query.binds.isEmpty() ? m_form->OpenSQL(query.sql)
+                                                                   : m_form->OpenSQL(query.sql, query.binds);
+                         if (!q->Eof())
+                             status = q->Fields(0).AsString();
+                     } catch (...) {
+                         m_form->qryExec.Close();
+                         throw;
+                     }
+                     m_form->qryExec.Close();
+                     item->setText(5, status);
+                 });
+    if (done)
+        ShowMessageBox(enable ? QStringLiteral("制約を有効にしました。")
+                              : QStringLiteral("制約を無効にしました。"),
+                       mb::OK | mb::ICONINFORMATION);
+}
+
+void TObjectTools::actExportExecute(int kind) {
+    QList<QPair<QString, QString>> objects;
+    for (QTreeWidgetItem* item = NextSelected(-1); item;
+         item = NextSelected(m_form->lstObject->indexOfTopLevelItem(item)))
+        objects.append({item->text(1), item->text(0)});
+    const QString items = ExportItems(objects);
+    if (items.isEmpty())
+        return;
+    if (kind == 2)
+        windowService<qzo::app::SvcShowLoader>("TfrmLoader")(m_form, items);
+    else
+        windowService<qzo::app::SvcShowExport>(kind == 1 ? "TfrmExpdp" : "TfrmExp")(m_form, kind == 1,
+                                                                                    emTable, items);
+}
+
+// ---------------------------------------------------------------------------
+// The tree pop-up
+
+QTreeWidgetItem* TObjectTools::PopupNode() const {
+    QTreeWidgetItem* node = m_form->FRSelected;
+    if (!node)
+        return nullptr;
+    // The tree may have been rebuilt since the pop-up opened.
+    for (QTreeWidgetItemIterator it(m_form->lstTree); *it; ++it)
+        if (*it == node)
+            return node;
+    return nullptr;
+}
+
+void TObjectTools::actLogonExecute() {
+    QTreeWidgetItem* node = PopupNode();
+    if (!node)
+        return;
+    TLogonRequest request;
+    request.DBName = m_form->DatabaseName();
+    request.UserID = node->text(0);
+    request.Mode = 0;
+    request.OS = false;
+    request.AutoPass = false;
+    request.AcsPoint = 0;
+    qzo::app::catalog().Get<qzo::app::SvcLogon>()(request);
+}
+
+void TObjectTools::OpenToolWindow(const QString& kindName) {
+    const qzo::app::TWindowKind& kind = qzo::app::catalog().WindowKind(kindName);
+    if (!kind.Built())
+        throw qzo::app::ENotBuilt(kind.name);
+    try {
+        kind.open(m_form, qzo::app::TOpenRequest());
+    } catch (const qzo::platform::EAbort&) {
+        // the window was open already and has been brought up
+    }
+}
+
+void TObjectTools::actDBExportExecute(bool dataPump) {
+    QTreeWidgetItem* node = PopupNode();
+    if (!node)
+        return;
+    const bool root = TObjectNavigator::NodeLevel(node) == 0;
+    windowService<qzo::app::SvcShowExport>(dataPump ? "TfrmExpdp" : "TfrmExp")(
+        m_form, dataPump, root ? emDatabase : emUser, root ? QString() : node->text(0));
+}
+
+void TObjectTools::UpdateShowFragment() {
+    QAction* show = m_form->Action(QStringLiteral("actShowFragment"));
+    if (!show)
+        return;
+    const QTreeWidgetItem* node = m_form->lstTree->currentItem();
+    bool on = false;
+    if (node) {
+        on = TObjectNavigator::NodeImage(node) == otIndex ||
+             (m_form->btnTree2->isChecked() && TObjectNavigator::NodeLevel(node) == 2 &&
+              TObjectNavigator::NodeImage(node->parent()) == otIndex);
+    }
+    show->setEnabled(on);
+}
+
+void TObjectTools::SetShortCut() {
+    QWidget* main = qzMain() ? qzMain()->MainWidget() : nullptr;
+    for (const auto& [own, theirs] : ShortCutTable()) {
+        QAction* target = m_form->Action(own);
+        if (!target)
+            continue;
+        if (QAction* source = main ? main->findChild<QAction*>(theirs) : nullptr)
+            target->setShortcut(source->shortcut());
+        else if (const qzo::app::TCommand* command = qzo::app::catalog().FindCommand(theirs))
+            target->setShortcut(command->shortcut);
+    }
+}
+
+QString TObjectTools::GetTraceFileName(int sid, int serial) {
+    qzo::platform::WaitCursor wait;
+    const QString folder = TraceFolderFor(G_TrcOption.Path, m_form->DatabaseName());
+    QString dbName;
+    QString spid;
+    bool found = false;
+    try {
+        qzo::db::Query* q = m_form->OpenSQL(QString::fromLatin1(kSqlTraceDBName));
+        if (!q->Eof())
+            dbName = q->Fields(0).AsString();
+        m_form->qryExec.Close();
+        q = m_form->OpenSQL(QString::fromLatin1(kSqlTraceProcess),
+                            {QString::number(sid), QString::number(serial)});
+        found = !q->Eof();
+        if (found)
+            spid = q->Fields(0).AsString();
+    } catch (...) {
+        m_form->qryExec.Close();
+        throw;
+    }
+    m_form->qryExec.Close();
+    // A session that has gone has no file: the folder alone is no file name.
+    if (!found)
+        return QString();
+    return folder + TraceProcessFileName(m_form->DBVer, dbName, spid) + QStringLiteral(".trc");
+}
+
+// ---------------------------------------------------------------------------
+// Hand-offs
+
+void TObjectTools::Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle) {
+    auto* list = m_form->lstObject;
+    QTreeWidgetItem* item = NextSelected(-1);
+    if (!item)
+        return;
+    qzo::platform::WaitCursor wait;
+    const int total = SelectedCount();
+    const QSignalBlocker block(list);
+    struct Finally {
+        ~Finally() { defMessage(); }
+    } finally;
+    int count = 0;
+    while (item && !TObjectNavigator::EscapePoll()()) {
+        if (scroll)
+            list->scrollToItem(item);
+        setStatus(NavigatorLoopMessage(++count, total));
+        handle(item);
+        item->setSelected(false);
+        item = NextSelected(list->indexOfTopLevelItem(item));
+    }
+}
+
+void TObjectTools::actSynonymExecute() {
+    static const QList<int> targets{otTable, otView,     otProcedure, otFunction,        otPackage,
+                                    otType,  otSequence, otSynonym,   otMaterializedView};
+    const QString login = m_form->UserName();
+    Walk(false, [&](QTreeWidgetItem* item) {
+        if (!targets.contains(entryCode(item)))
+            return;
+        windowService<qzo::app::SvcNewSynonymFor>("TfrmSynonym")(m_form, login, item->text(1), item->text(0),
+                                                                 item->text(2));
+    });
+}
+
+void TObjectTools::actCrossExecute() {
+    Walk(true, [&](QTreeWidgetItem* item) {
+        const int code = entryCode(item);
+        qzo::app::TOpenRequest request;
+        request.objectType = code;
+        request.schema = item->text(1);
+        request.objectName = item->text(0);
+        request.openMode = omCross;
+        switch (code) {
+        case otTable:
+        case otView:
+        case otJavaSource:
+        case otProcedure:
+        case otFunction:
+        case otPackage:
+        case otPackageBody:
+        case otType:
+        case otTypeBody:
+        case otTrigger:
+        case otSequence:
+        case otMaterializedView: break;
+        case otTablePartition: {
+            // listed as table "." partition
+            request.objectType = otTable;
+            const int dot = int(request.objectName.indexOf(QLatin1Char('.')));
+            if (dot >= 0)
+                request.objectName = request.objectName.left(dot);
+            break;
+        }
+        default: return;
+        }
+        try {
+            qzo::app::catalog().OpenObject(m_form, request);
+        } catch (const qzo::platform::EAbort&) {
+            // already open: brought to the front, and the other entries still open
+        }
+    });
+}
+
+void TObjectTools::actSelectionToolExecute(const QString& kindName, bool needSelection) {
+    if (needSelection && !NextSelected(-1))
+        return;
+    OpenToolWindow(kindName);
+}
+
+// ---------------------------------------------------------------------------
+// Workspace and search
+
+void TObjectTools::actAddWorkSpaceExecute() {
+    QList<TWorkSpaceObject> objects;
+    for (QTreeWidgetItem* item = NextSelected(-1); item;
+         item = NextSelected(m_form->lstObject->indexOfTopLevelItem(item)))
+        objects.append(TWorkSpaceObject{entryCode(item), item->text(0), item->text(1)});
+    if (objects.isEmpty())
+        return;
+    AddToWorkSpace(m_form->UserName() + QStringLiteral(" @ ") + m_form->DatabaseName(), objects);
+}
+
+QString TObjectTools::SearchText(int code, const QString& schema, const QString& name, bool* failed) {
+    if (code == otJavaClass || code == otJavaResource || code == otTablePartition || code == otIndexPartition)
+        return QString();
+    const qzo::app::TWindowKind* kind = qzo::app::catalog().FindWindowKindFor(code);
+    if (!kind)
+        return QString();
+    if (!kind->getScript) {
+        *failed = true;
+        return QString();
+    }
+    qzo::app::TScriptRequest request;
+    request.objectType = code;
+    request.schema = schema;
+    request.objectName = name;
+    request.includeIndexes = G_ScriptOption.Index;
+    try {
+        return kind->getScript(m_form, request);
+    } catch (const qzo::platform::EAbort&) {
+        *failed = true;
+    } catch (const std::exception&) {
+        *failed = true;
+    }
+    return QString();
+}
+
+void TObjectTools::actGrepExecute() {
+    if (qzMain() && qzMain()->CurrentForm() != m_form)
+        return;
+    auto* list = m_form->lstObject;
+    QString word = m_form->cmbFind->currentText();
+    int mode = NextSelected(-1) ? 0 : 1;
+    bool charCase = false;
+    if (!windowService<qzo::app::SvcGrepDialog>("TfrmGrep")(word, mode, charCase) || word.isEmpty())
+        return;
+
+    const bool savedInsert = G_ScriptOption.Insert;
+    std::vector<std::unique_ptr<QTreeWidgetItem>> candidates;
+    struct Finally {
+        bool saved;
+        ~Finally() {
+            G_ScriptOption.Insert = saved;
+            defMessage();
+        }
+    } finally{savedInsert};
+    G_ScriptOption.Insert = false;
+    auto wait = std::make_unique<qzo::platform::WaitCursor>();
+
+    if (mode == 0) {
+        for (QTreeWidgetItem* item = NextSelected(-1); item;
+             item = NextSelected(list->indexOfTopLevelItem(item)))
+            candidates.emplace_back(item->clone());
+    } else {
+        if (mode == 3 && m_form->lstTree->topLevelItemCount() > 0) {
+            const QSignalBlocker blockTree(m_form->lstTree);
+            m_form->lstTree->setCurrentItem(m_form->lstTree->topLevelItem(0));
+        }
+        if (mode == 2 || mode == 3)
+            m_form->ShowObject(true);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            candidates.emplace_back(list->topLevelItem(i)->clone());
+    }
+    if (candidates.empty())
+        return;
+
+    QSignalBlocker blockList(list);
+    QSignalBlocker blockTree(m_form->lstTree);
+    list->clear();
+    QStringList unsearched;
+    const int total = int(candidates.size());
+    int k = 0;
+    for (const auto& candidate : candidates) {
+        if (TObjectNavigator::EscapePoll()())
+            return;
+        setStatus(NavigatorLoopMessage(++k, total));
+        const int code = entryCode(candidate.get());
+        const QString schema = candidate->text(1), name = candidate->text(0);
+        bool failed = false;
+        const QString text = SearchText(code, schema, name, &failed);
+        const bool match = GrepMatches(text, word, charCase, code, name);
+        if (match)
+            list->addTopLevelItem(candidate->clone());
+        else if (failed)
+            unsearched << schema + QLatin1Char('.') + name;
+    }
+    wait.reset();
+    blockList.unblock();
+    blockTree.unblock();
+    ShowMessageBox(GrepDoneText(unsearched), mb::OK | mb::ICONINFORMATION);
+}
+
+}  // namespace qzo::connection

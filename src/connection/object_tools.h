@@ -1,0 +1,74 @@
+#pragma once
+// The tool actions of the connection window: index usage monitoring and
+// constraint switching over the selected list entries, the hand-offs of the
+// selection to the export, loader, synonym, cross-reference and tool windows,
+// the tree pop-up's tool windows, the fragmentation switch's enable rule, the
+// shortcut copy from the main window, the trace file name of a session, adding
+// to the workspace and the full-text search over the objects' scripts.
+// Owned by its TfrmObject; works on the window's components.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTreeWidgetItem;
+class TfrmObject;
+
+namespace qzo::connection {
+
+class TObjectTools : public QObject {
+    Q_OBJECT
+public:
+    explicit TObjectTools(TfrmObject* form);
+
+    // --- tool actions on the selected entries
+    void actIndexMonitoringExecute(bool start);
+    void actConstExecute(bool enable);
+    // 0 export, 1 Data Pump export, 2 SQL*Loader.
+    void actExportExecute(int kind);
+
+    // --- the tree pop-up
+    void actLogonExecute();
+    // Opens a tool window of the connection (a window already open is brought up).
+    void OpenToolWindow(const QString& kindName);
+    void actDBExportExecute(bool dataPump);
+    // Enables the fragmentation switch for an index node only.
+    void UpdateShowFragment();
+
+    // Copies the shortcuts of the main window's object-list actions.
+    void SetShortCut();
+    // The full path of the server trace file of a session; empty when the
+    // session is gone. Server errors reach the caller.
+    QString GetTraceFileName(int sid, int serial);
+
+    // --- hand-offs
+    void actSynonymExecute();
+    void actCrossExecute();
+    // The matrix, grant and comment-check windows need a selection; the
+    // statistics dialog opens without one.
+    void actSelectionToolExecute(const QString& kindName, bool needSelection);
+
+    // --- workspace and search
+    void actAddWorkSpaceExecute();
+    void actGrepExecute();
+
+private:
+    // The batch loop of the monitoring and constraint actions: asks, then
+    // processes every selected entry of the code in list order. False when it
+    // did not run to its end (declined, Esc does count as the end).
+    bool RunBatch(const QString& question, const QString& optionCaption, bool* option, int code,
+                  const std::function<void(QTreeWidgetItem*)>& process);
+    // The selection walk of the hand-offs: handled entries are deselected.
+    void Walk(bool scroll, const std::function<void(QTreeWidgetItem*)>& handle);
+    QTreeWidgetItem* NextSelected(int index) const;
+    int SelectedCount() const;
+    // FRSelected when it is still a node of the tree.
+    QTreeWidgetItem* PopupNode() const;
+    // The script a search looks into; failed is set when it could not be built.
+    QString SearchText(int code, const QString& schema, const QString& name, bool* failed);
+
+    TfrmObject* m_form;
+};
+
+}  // namespace qzo::connection
