@@ -110,7 +110,7 @@ QString errorText(const std::exception& e) {
 // What the spreadsheet model refused (a template it cannot open, a sheet name,
 // the file): said once, and the report ends without its completion.
 void workbookNotWritten(const xl::ExcelError& e) {
-    ShowMessageBox(QStringLiteral("the workbook could not be written: ") + e.message(),
+    ShowMessageBox(QStringLiteral("Excelファイルを作成できませんでした。\r\n") + e.message(),
                    mb::OK | mb::ICONWARNING);
 }
 
