@@ -251,6 +251,21 @@ TEST_F(ConstraintEditorTest, PrimaryKeyLoadsWithItsIndexStorageAndGivesStorageLi
     EXPECT_FALSE(w->Modified());
     EXPECT_EQ(server.lastStatement("ALL_INDEXES")->bind("NAME"), qzo::db::Value(QStringLiteral("EMP_PK")));
 
+    // Switching between the key types moves the picker and reloads both lists;
+    // a check hides the storage page.
+    w->lstIdxCol->addItem("ENAME");
+    w->cmbConstType->setCurrentIndex(ctUnique);
+    w->cmbConstTypeChange();
+    EXPECT_EQ(w->pnlIndex->parentWidget(), w->tabUnique);
+    EXPECT_EQ(Items(w->lstIdxCol), QStringList({"EMPNO"}));
+    EXPECT_TRUE(w->Modified());
+    w->cmbConstType->setCurrentIndex(ctCheck);
+    w->cmbConstTypeChange();
+    EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabStorage)));
+    w->SetModified(false);
+    w->Reload();
+    EXPECT_EQ(w->pagType->currentWidget(), w->tabPrimary);
+
     // On screen without the option: no USING INDEX whatever the storage page holds.
     QStringList lines;
     w->MakeCreateSource(lines);

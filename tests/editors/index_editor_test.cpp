@@ -7,6 +7,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "db/errors.h"
@@ -17,15 +18,18 @@
 #include "main_stub.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
 #include <QBuffer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -517,4 +521,48 @@ TEST_F(IndexEditorTest, ScriptsThroughTheCatalogAndAMissingIndex) {
     EXPECT_THROW(qzo::app::catalog().OpenObject(form.get(), open), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().at(0).text, "定義情報を読み込めませんでした。");
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(IndexEditorTest, SaveAddsTheExtensionAndTheTableReloadsOnlyWhenItChanges) {
+    Exists("EMP_IX", IndexRow("NONUNIQUE", "TABLE", "NORMAL", "EMP"), {{"ENAME"}});
+    TfrmIndex* w = Open("EMP_IX");
+    QTemporaryDir dir;
+    G_Option.FileDir = dir.path();
+    qzo::test::ScriptedResponder responder;
+    for (const char* typed : {"ix", "kept.sql"}) {
+        responder
+            .answerDialogOf<QFileDialog>([&, typed](QFileDialog* d) {
+                EXPECT_EQ(d->windowTitle(), "名前を付けて保存");
+                d->selectFile(dir.filePath(typed));
+                return int(QDialog::Accepted);
+            })
+            .answer(mb::IDOK);
+        w->actSaveExecute();
+    }
+    const QString script = "CREATE INDEX HR.EMP_IX\r\nON HR.EMP\r\n(ENAME)\r\nVISIBLE\r\n/\r\n";
+    EXPECT_EQ(qzo::platform::readTextFile(dir.filePath("ix.sql"), GetFileEncoding()).text, script);
+    EXPECT_EQ(qzo::platform::readTextFile(dir.filePath("kept.sql"), GetFileEncoding()).text, script);
+    EXPECT_EQ(responder.messages().at(0).text, "スクリプトが出力されました。");
+
+    // The owner box alone does not reload while the table box holds a name.
+    server.clearLog();
+    w->cmbTableOwner->setText("SCOTT");
+    w->cmbTableOwnerExit();
+    EXPECT_FALSE(server.lastStatement("ALL_TAB_COLUMNS"));
+    w->cmbTableName->setText("DEPT");
+    w->cmbTableNameExit();
+    auto bound = server.lastStatement("ALL_TAB_COLUMNS");
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->bind("OWNER"), qzo::db::Value(QStringLiteral("SCOTT")));
+    EXPECT_EQ(bound->bind("NAME"), qzo::db::Value(QStringLiteral("DEPT")));
+    EXPECT_EQ(w->lstIdxCol->count(), 0);
+
+    // Leaving the modified page asks; Cancel keeps it, No drops the edits.
+    responder.answer(mb::IDCANCEL).answer(mb::IDNO);
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabDefine);
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabStorage);
+    EXPECT_EQ(w->cmbTableName->Text(), "EMP");
+    EXPECT_FALSE(w->Modified());
 }
