@@ -1,0 +1,187 @@
+#pragma once
+// The constraint editor (object-type code 66): a primary, unique or foreign key or
+// a check constraint of one table, with the storage of a key's index. An edit of
+// an existing constraint drops it and adds it again; the statements run through
+// the DDL pipeline.
+//
+// Opened by the catalog for code 66 (Open); GetScript builds it hidden and writes
+// the ADD CONSTRAINT statement; GetStorageScript gives a table script the storage
+// lines of a key's USING INDEX clause.
+
+#include "app/base_form.h"
+#include "editors/storage/storage_frame.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QIODevice;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TqzFormQuery;
+namespace qzo::controls {
+class TqzCheckBox;
+class TqzComboBox;
+class TqzListBox;
+class TqzStrEdit;
+class TqzStringGrid;
+}  // namespace qzo::controls
+namespace qzo::sql {
+class TfraMemo;
+}
+
+class TfrmConst : public TqzForm, public IStorageHost {
+    Q_OBJECT
+public:
+    // "CONSTRAINT - " schema "." name " @ " database.
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    // Brings up the open window of the constraint or makes one; an empty name
+    // makes a new constraint on tableName. A missing constraint is told and gives
+    // none (the silent abort); other errors of the loading reach the caller.
+    static TfrmConst* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           const QString& tableName = QString());
+    // Writes the ADD CONSTRAINT statement into stream: UTF-16 LE for a memory
+    // buffer, else in the text-file encoding of the options. A missing constraint
+    // ends with the silent abort and writes nothing.
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream);
+    // Appends to s the storage lines of a primary or unique key's USING INDEX
+    // clause, indented by eight blanks, in the source mode of tableEditor (whose
+    // connection window it works for); nothing for other constraints. A missing
+    // constraint ends with the silent abort.
+    static void GetStorageScript(TqzForm* tableEditor, const QString& schema, const QString& objectName,
+                                 QStringList& s);
+
+    enum class TMode { window, script, storage };
+    TfrmConst(const QString& schema, const QString& objectName, const QString& tableName,
+              TMode mode = TMode::window, TSourceMode sourceMode = TSourceMode::smShow);
+    ~TfrmConst() override;
+
+    // TqzForm
+    void ChangedIsNew() override;
+    void Compile() override;
+    void Reload() override;
+    QString LayoutKey() const override { return QStringLiteral("CONST"); }
+    bool IsMdiChild() const override { return m_mode == TMode::window; }
+
+    // IStorageHost
+    QString StorageBaseTableOwner() const override;
+    QString StorageBaseTableName() const override;
+
+    void SetQueryTexts();
+    void LoadDefinition();
+    void LoadTableColumns();
+    void LoadKeyColumns();
+    void MakeCreateSource(QStringList& lines);
+    void MakeDropSource(QStringList& lines) const;
+    int ConstType() const;
+    int DeleteRule() const;
+    void SetDeleteRule(int index);
+
+    void cmbConstTypeChange();
+    void cmbTableNameExit();
+    void RefBoxExit();
+    void btnInsAllClick();
+    void btnInsClick();
+    void btnDelClick();
+    void btnDelAllClick();
+    void btnTFindClick();
+    void actDeleteExecute();
+    bool actDeleteUpdate() const;
+
+    // Components, by their program names.
+    QWidget* pnlToolbarPersonalizeHeader = nullptr;
+    QToolBar* tolCmd = nullptr;
+    QWidget* pnlName = nullptr;
+    qzo::controls::TqzComboBox* cmbSchema = nullptr;
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+    QTabWidget* pagObject = nullptr;
+    QWidget* tabDefine = nullptr;
+    QWidget* tabStorage = nullptr;
+    TfraStorage* fraStorage = nullptr;
+    QWidget* pnlDefine = nullptr;
+    qzo::controls::TqzCheckBox* chkEnabled = nullptr;
+    QWidget* pnlObj = nullptr;
+    qzo::controls::TqzComboBox* cmbTableName = nullptr;
+    qzo::controls::TqzComboBox* cmbConstType = nullptr;
+    QStackedWidget* pagType = nullptr;
+    QWidget* tabPrimary = nullptr;
+    QWidget* tabUnique = nullptr;
+    QWidget* tabForeign = nullptr;
+    QWidget* tabCheck = nullptr;
+    QWidget* pnlIndexTop = nullptr;
+    QWidget* pnlIndex = nullptr;
+    qzo::controls::TqzListBox* lstIdxCol = nullptr;
+    qzo::controls::TqzListBox* lstTabCol = nullptr;
+    QToolButton* btnInsAll = nullptr;
+    QToolButton* btnIns = nullptr;
+    QToolButton* btnDel = nullptr;
+    QToolButton* btnDelAll = nullptr;
+    qzo::controls::TqzStrEdit* txtTFind = nullptr;
+    QToolButton* btnTFind = nullptr;
+    qzo::controls::TqzComboBox* cmbRefSchema = nullptr;
+    qzo::controls::TqzComboBox* cmbRefTable = nullptr;
+    qzo::controls::TqzComboBox* cmbRefIndex = nullptr;
+    QGroupBox* rdoDeleteAction = nullptr;
+    qzo::controls::TqzStringGrid* grdForeign = nullptr;
+    qzo::sql::TfraMemo* fraMemo = nullptr;
+    QAction* actCompile = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actExit = nullptr;
+    QMenu* mnuObject = nullptr;
+    std::unique_ptr<TqzFormQuery> qryConst;
+    std::unique_ptr<TqzFormQuery> qryIndex;
+    std::unique_ptr<TqzFormQuery> qryIdxCol;
+    std::unique_ptr<TqzFormQuery> qryTabCol;
+
+    // The ADD CONSTRAINT statement of the definition as last loaded.
+    const QStringList& LoadedSource() const { return m_loadedSource; }
+
+protected:
+    void AfterCreate() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildComponents();
+    QWidget* BuildDefinePage();
+    void UpdateActions();
+    void OnChange();
+    void pagObjectChanging(int from, int to);
+    void Guard(const std::function<void()>& fn);
+    void ShowTypePage(int type);
+    void OpenConstRow();
+    void FillUsers(qzo::controls::TqzComboBox* box);
+    void FillTables(qzo::controls::TqzComboBox* box, const QString& schema);
+    void FillRefIndexes();
+    bool ConstraintExists();
+    void RestoreAfterFailedRebuild();
+    int DBVer() const;
+
+    QString m_schema;
+    QString m_objectName;
+    QString FTableName;
+    QString m_boundTabName;   // table last bound to qryTabCol
+    QString m_gridRefSchema;  // the referenced key grdForeign was filled for
+    QString m_gridRefIndex;
+    QStringList m_loadedSource;
+    QList<QRadioButton*> m_deleteRules;
+    TMode m_mode = TMode::window;
+    TSourceMode m_sourceMode = TSourceMode::smShow;
+    bool m_upperName = true;
+    bool m_shown = false;
+    bool m_switching = false;
+    bool m_loading = false;
+    int m_page = 0;
+};

@@ -1,0 +1,184 @@
+#pragma once
+// The index editor (object-type code 46): a table, cluster or function index with
+// its flags, key columns or key expressions, visibility and storage. Edits become
+// an ALTER INDEX when only storage or visibility changed, else DROP INDEX and
+// CREATE INDEX; they run through the DDL pipeline.
+//
+// Opened by the catalog for code 46 (Open); GetScript builds it hidden and writes
+// the index's CREATE INDEX statement.
+
+#include "app/base_form.h"
+#include "app/options.h"
+#include "editors/storage/storage_frame.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QIODevice;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TqzFormQuery;
+class TqzMemo;
+namespace qzo::controls {
+class TqzCheckBox;
+class TqzComboBox;
+class TqzListBox;
+class TqzStrEdit;
+}  // namespace qzo::controls
+namespace qzo::sql {
+class TfraMemo;
+}
+
+class TfrmIndex : public TqzForm, public IStorageHost {
+    Q_OBJECT
+public:
+    // "INDEX - " schema "." name " @ " database.
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    // Brings up the open window of the index or makes one; an empty name makes a
+    // new index, on tableName when one is given. A missing index is told and
+    // gives none (the silent abort); other errors of the loading reach the caller.
+    static TfrmIndex* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           TOpenMode openMode = omDefine, const QString& tableName = QString());
+    // Writes the index's CREATE INDEX statement into stream: UTF-16 LE for a memory
+    // buffer, else in the text-file encoding of the options. A missing index ends
+    // with the silent abort and writes nothing.
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream);
+
+    TfrmIndex(const QString& schema, const QString& objectName, TOpenMode openMode, const QString& tableName,
+              bool scriptMode = false);
+    ~TfrmIndex() override;
+
+    // TqzForm
+    void ChangedIsNew() override;
+    void Compile() override;
+    void Reload() override;
+    QString LayoutKey() const override { return QStringLiteral("INDEX"); }
+    bool IsMdiChild() const override { return !m_scriptMode; }
+
+    // IStorageHost
+    QString StorageBaseTableOwner() const override;
+    QString StorageBaseTableName() const override;
+
+    void SetQueryTexts();
+    void LoadDefinition();
+    void LoadTableColumns();
+    int GetIndexKind() const;
+    void MakeCreateSource(QStringList& lines);
+    bool NeedsRebuild() const;
+    void MakeAlterSource(QStringList& lines);
+    void MakeDropSource(QStringList& lines) const;
+    // The key expressions' editor lines, without line-end characters.
+    QStringList ExpressionLines() const;
+
+    void pagObjectChange();
+    void cmbIndexTypeSelect(bool byUser);
+    void cmbTableNameExit();
+    void cmbTableOwnerExit();
+    void btnInsClick();
+    void btnDelClick();
+    void btnTFindClick();
+    void actDeleteExecute();
+    void actPrintExecute();
+    void actSaveExecute();
+    void PrintScript();
+    bool actCompileUpdate() const;
+    bool actOutputUpdate() const;
+    bool actDeleteUpdate() const;
+
+    // Components, by their program names.
+    QWidget* pnlToolbarPersonalizeHeader = nullptr;
+    QToolBar* tolCmd = nullptr;
+    QWidget* pnlName = nullptr;
+    qzo::controls::TqzComboBox* cmbSchema = nullptr;
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+    QTabWidget* pagObject = nullptr;
+    QWidget* tabDefine = nullptr;
+    QWidget* tabSource = nullptr;
+    QWidget* tabStorage = nullptr;
+    qzo::sql::TfraMemo* fraSourceMemo = nullptr;
+    TfraStorage* fraStorage = nullptr;
+    qzo::controls::TqzComboBox* cmbIndexType = nullptr;
+    qzo::controls::TqzCheckBox* chkUnique = nullptr;
+    qzo::controls::TqzCheckBox* chkBitmap = nullptr;
+    qzo::controls::TqzCheckBox* chkReverse = nullptr;
+    qzo::controls::TqzCheckBox* chkVisibility = nullptr;
+    qzo::controls::TqzComboBox* cmbTableOwner = nullptr;
+    qzo::controls::TqzComboBox* cmbTableName = nullptr;
+    QLabel* lblTableName = nullptr;
+    QStackedWidget* pagIndexType = nullptr;
+    QWidget* tabNormal = nullptr;
+    QWidget* tabCluster = nullptr;
+    QWidget* tabFunc = nullptr;
+    qzo::controls::TqzListBox* lstIdxCol = nullptr;
+    qzo::controls::TqzListBox* lstTabCol = nullptr;
+    QToolButton* btnIns = nullptr;
+    QToolButton* btnDel = nullptr;
+    qzo::controls::TqzStrEdit* txtTFind = nullptr;
+    QToolButton* btnTFind = nullptr;
+    qzo::sql::TfraMemo* fraFuncMemo = nullptr;
+    QAction* actCompile = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actExit = nullptr;
+    QMenu* popOutput = nullptr;
+    QMenu* mnuObject = nullptr;
+    std::unique_ptr<TqzFormQuery> qryIndex;
+    std::unique_ptr<TqzFormQuery> qryTabCol;
+    std::unique_ptr<TqzFormQuery> qryIdxCol;
+    std::unique_ptr<TqzFormQuery> qryIdxExp;
+    std::unique_ptr<TqzFormQuery> qrySQL;
+
+    // The CREATE INDEX statement of the definition as last loaded (existing index).
+    const QStringList& LoadedSource() const { return m_loadedSource; }
+
+protected:
+    void AfterCreate() override;
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildComponents();
+    QWidget* BuildDefinePage();
+    void UpdateActions();
+    void OnChange();
+    void pagObjectChanging(int from, int to);
+    void Guard(const std::function<void()>& fn);
+    void BindOwnerName(qzo::db::Query* q, const QString& owner, const QString& name);
+    void ApplyKind();
+    void FillUsers(qzo::controls::TqzComboBox* box);
+    void FillTables();
+    bool IndexExists();
+    // After a failed run that dropped the index: makes it again as loaded.
+    void RestoreAfterFailedRebuild();
+    int DBVer() const;
+
+    QString m_schema;
+    QString m_objectName;
+    TOpenMode m_openMode = omDefine;
+    QString FTableName;
+    QString FlstIdxColSave;
+    QString FtxtFuncSave;
+    QString m_boundTabOwner;  // owner and table last bound to qryTabCol
+    QString m_boundTabName;
+    QStringList m_loadedSource;
+    bool m_scriptMode = false;
+    bool m_upperName = true;
+    bool m_shown = false;
+    bool m_switching = false;
+    bool m_loading = false;
+    int m_page = 0;
+};

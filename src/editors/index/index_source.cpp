@@ -1,0 +1,137 @@
+#include "editors/index/index_source.h"
+
+#include "app/text_services.h"
+
+namespace qzo::editors {
+
+namespace {
+
+QString Ver(int dbVer, int version, const char* s1, const char* s2) {
+    return QString::fromLatin1(dbVer >= version ? s1 : s2);
+}
+
+}  // namespace
+
+QStringList IndexKindTexts() {
+    return {QStringLiteral("テーブル索引"), QStringLiteral("クラスタ索引"),
+            QStringLiteral("ファンクション索引")};
+}
+
+QString IndexRowQuery(int dbVer, bool dbaMode, bool ownSchema) {
+    QString sql = QStringLiteral("SELECT UNIQUENESS, TABLE_TYPE, ");
+    sql += Ver(dbVer, 80000, "INDEX_TYPE, ", "' ' INDEX_TYPE, ");
+    sql += QStringLiteral("TABLE_OWNER, TABLE_NAME, ");
+    sql += QStringLiteral("PCT_FREE, INI_TRANS, MAX_TRANS, TABLESPACE_NAME, INITIAL_EXTENT, NEXT_EXTENT, ");
+    sql += QStringLiteral("MIN_EXTENTS, MAX_EXTENTS, PCT_INCREASE, ");
+    sql += Ver(dbVer, 70200, "FREELISTS, FREELIST_GROUPS, ", "' ' FREELISTS, ' ' FREELIST_GROUPS, ");
+    sql += Ver(dbVer, 80000, "BUFFER_POOL, LOGGING, ", "' ' BUFFER_POOL, ' ' LOGGING, ");
+    sql += Ver(dbVer, 80100, "DURATION ", "' ' DURATION ");
+    sql += QStringLiteral(", ");
+    sql += Ver(dbVer, 110100, "VISIBILITY ", "' ' VISIBILITY ");
+    if (dbaMode)
+        sql += QStringLiteral("FROM DBA_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
+    else if (ownSchema)
+        sql += QStringLiteral("FROM USER_INDEXES WHERE INDEX_NAME = :NAME");
+    else
+        sql += QStringLiteral("FROM ALL_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
+    return sql;
+}
+
+QString IndexTableColumnsQuery() {
+    return QStringLiteral(
+        "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND "
+        "COLUMN_NAME IN (SELECT COLUMN_NAME FROM ALL_COL_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = "
+        ":NAME) ORDER BY COLUMN_ID");
+}
+
+QString IndexColumnsQuery() {
+    return QStringLiteral(
+        "SELECT COLUMN_NAME FROM ALL_IND_COLUMNS WHERE INDEX_OWNER = :OWNER AND INDEX_NAME = "
+        ":NAME ORDER BY COLUMN_POSITION");
+}
+
+QString IndexExpressionQuery() {
+    return QStringLiteral(
+        "SELECT A.COLUMN_EXPRESSION, B.DESCEND FROM ALL_IND_EXPRESSIONS A, ALL_IND_COLUMNS B WHERE "
+        "A.INDEX_OWNER = :OWNER AND A.INDEX_NAME = :NAME AND B.INDEX_OWNER = :OWNER AND B.INDEX_NAME = :NAME "
+        "AND A.COLUMN_POSITION = B.COLUMN_POSITION AND B.COLUMN_NAME = :COLUMN_NAME ORDER BY "
+        "A.COLUMN_POSITION");
+}
+
+int IndexKindOf(const QString& tableType, const QString& indexType) {
+    if (tableType == QLatin1String("CLUSTER"))
+        return ikCluster;
+    if (indexType.contains(QLatin1String("FUNCTION-BASED")) || indexType.contains(QLatin1String("DOMAIN")))
+        return ikFunction;
+    return ikTable;
+}
+
+QString JoinIndexExpressions(const QStringList& lines) {
+    QString key;
+    for (const QString& line : lines) {
+        const QString s = TrimBlank(line);
+        if (s.isEmpty())
+            continue;
+        if (!key.isEmpty() && !key.endsWith(QLatin1Char(',')))
+            key += QStringLiteral(", ");
+        key += s;
+    }
+    return key;
+}
+
+QStringList IndexCreateSource(const TIndexCreate& d) {
+    QStringList s;
+    const bool cluster = d.kind == ikCluster;
+    QString head = QStringLiteral("CREATE ");
+    if (d.unique && !cluster)
+        head += QStringLiteral("UNIQUE ");
+    if (d.bitmap && !cluster)
+        head += QStringLiteral("BITMAP ");
+    s << head + QStringLiteral("INDEX ") + d.indexPrefix + QuoteName(d.name);
+    const QString reverse = d.reverse ? QStringLiteral(" REVERSE") : QString();
+    switch (d.kind) {
+    case ikCluster: s << QStringLiteral("ON CLUSTER ") + d.tablePrefix + QuoteName(d.table); break;
+    case ikFunction:
+        s << QStringLiteral("ON ") + d.tablePrefix + QuoteName(d.table);
+        s << QStringLiteral("(") + JoinIndexExpressions(d.expressions) + QStringLiteral(")") + reverse;
+        break;
+    default: {
+        QStringList columns;
+        for (const QString& c : d.columns)
+            columns << QuoteName(c);
+        s << QStringLiteral("ON ") + d.tablePrefix + QuoteName(d.table);
+        s << QStringLiteral("(") + columns.join(QStringLiteral(", ")) + QStringLiteral(")") + reverse;
+        break;
+    }
+    }
+    s << d.storage;
+    if (d.showVisibility)
+        s << (d.visible ? QStringLiteral("VISIBLE") : QStringLiteral("INVISIBLE"));
+    s << QStringLiteral("/");
+    return s;
+}
+
+QStringList IndexAlterSource(const QString& schema, const QString& name, const QStringList& clauses,
+                             bool showVisibility, bool visible, const QStringList& partitionStatements) {
+    QStringList scratch = clauses;
+    if (showVisibility && scratch.isEmpty())
+        scratch << (visible ? QStringLiteral("VISIBLE") : QStringLiteral("INVISIBLE"));
+    QStringList s;
+    if (!scratch.isEmpty()) {
+        s << QStringLiteral("ALTER INDEX ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
+        s << scratch;
+        s << QStringLiteral("/");
+    }
+    s << partitionStatements;
+    return s;
+}
+
+QString IndexDropStatement(const QString& schema, const QString& name) {
+    return QStringLiteral("DROP INDEX ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
+}
+
+QStringList IndexDropSource(const QString& schema, const QString& name) {
+    return {IndexDropStatement(schema, name), QStringLiteral("/")};
+}
+
+}  // namespace qzo::editors

@@ -1,0 +1,61 @@
+#pragma once
+// The statements of the index editor, as pure functions of its values.
+
+#include <QString>
+#include <QStringList>
+
+namespace qzo::editors {
+
+// Index kinds, in the order of the kind list.
+enum TIndexKind { ikTable = 0, ikCluster = 1, ikFunction = 2 };
+
+// The texts of the kind list, in order.
+QStringList IndexKindTexts();
+
+// The index-row query: twenty columns in a fixed order, placeholders standing in
+// for the columns the server release does not have. In DBA mode from DBA_INDEXES;
+// for the connection's own schema (exact, case-sensitive comparison done by the
+// caller) from USER_INDEXES bound by :NAME alone; else from ALL_INDEXES.
+QString IndexRowQuery(int dbVer, bool dbaMode, bool ownSchema);
+QString IndexTableColumnsQuery();
+QString IndexColumnsQuery();
+QString IndexExpressionQuery();
+
+// The kind of a loaded index: a cluster index by its table type, a function
+// index for function-based and domain indexes, else a table index.
+int IndexKindOf(const QString& tableType, const QString& indexType);
+
+// The key of a function index: the lines without surrounding blanks, empty ones
+// skipped, ", " put before a line unless the key so far is empty or ends with ",".
+QString JoinIndexExpressions(const QStringList& lines);
+
+struct TIndexCreate {
+    int kind = ikTable;
+    bool unique = false;
+    bool bitmap = false;
+    bool reverse = false;
+    bool visible = true;
+    bool showVisibility = false;  // the server knows invisible indexes
+    QString indexPrefix;          // owner prefix of the index ("SCOTT." or empty)
+    QString name;
+    QString tablePrefix;  // owner prefix of the table or cluster
+    QString table;
+    QStringList columns;      // table index
+    QStringList expressions;  // function index: the expression editor's lines
+    QStringList storage;      // the storage frame's CREATE clause lines
+};
+
+// CREATE INDEX with its storage clauses, followed by "/".
+QStringList IndexCreateSource(const TIndexCreate& d);
+
+// ALTER INDEX with the storage frame's clauses; without any, the visibility
+// clause when the server knows it. Nothing when there is no clause. The
+// partition statements (each with its own "/") follow.
+QStringList IndexAlterSource(const QString& schema, const QString& name, const QStringList& clauses,
+                             bool showVisibility, bool visible, const QStringList& partitionStatements);
+
+QString IndexDropStatement(const QString& schema, const QString& name);
+// The DROP statement followed by "/".
+QStringList IndexDropSource(const QString& schema, const QString& name);
+
+}  // namespace qzo::editors
