@@ -393,7 +393,8 @@ TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
     qzo::test::ScriptedResponder responder;
     run("R", 0, responder, data.filePath("r.xlsx"));
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("Excelファイルを作成できませんでした。\r\n")));
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("Excelファイルを作成できませんでした。\r\n")));
     EXPECT_TRUE(responder.messages()[0].text.contains("broken.xlsx"));
     EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
     EXPECT_FALSE(QFileInfo::exists(data.filePath("r.xlsx")));

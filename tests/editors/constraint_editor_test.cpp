@@ -279,7 +279,10 @@ TEST_F(ConstraintEditorTest, PrimaryKeyLoadsWithItsIndexStorageAndGivesStorageLi
     // The storage lines for a table's script: what follows USING INDEX, indented.
     QStringList s{"KEEP"};
     TfrmConst::GetStorageScript(w, "HR", "EMP_PK", s);
-    EXPECT_EQ(s, QStringList({"KEEP", "        ENABLE"}));
+    EXPECT_EQ(s, QStringList({"KEEP", "        PCTFREE 15", "        INITRANS 2", "        MAXTRANS 255",
+                              "        TABLESPACE USERS",
+                              "        STORAGE(INITIAL 64K MINEXTENTS 1 BUFFER_POOL DEFAULT)",
+                              "        NOLOGGING", "        ENABLE"}));
     G_Option.ShowStorageSource = false;
     s.clear();
     TfrmConst::GetStorageScript(w, "HR", "EMP_PK", s);

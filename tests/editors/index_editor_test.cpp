@@ -393,9 +393,13 @@ TEST_F(IndexEditorTest, AFailedRecreateRestoresTheLoadedIndex) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(Changes(), QStringList({"DROP INDEX HR.EMP_IX",
-                                      "CREATE UNIQUE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME, SAL)\nVISIBLE",
-                                      "CREATE UNIQUE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME)\nVISIBLE"}));
+    EXPECT_EQ(Changes(),
+              QStringList({"DROP INDEX HR.EMP_IX",
+                           "CREATE UNIQUE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME, SAL)\nVISIBLE",
+                           // the index as loaded, with its storage whatever the display says
+                           "CREATE UNIQUE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME)\nPCTFREE 10\nINITRANS 2\n"
+                           "MAXTRANS 255\nTABLESPACE USERS\nSTORAGE(INITIAL 64K NEXT 1M MINEXTENTS 1 "
+                           "MAXEXTENTS 2147483645 BUFFER_POOL DEFAULT)\nLOGGING\nVISIBLE"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
     EXPECT_FALSE(dropped);
