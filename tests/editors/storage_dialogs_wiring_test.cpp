@@ -216,6 +216,19 @@ TEST_F(StorageWiringTest, BlockChainButtonOnANewTableAndTheCreateClause) {
     f->GetSourceCreate(source);
     EXPECT_EQ(source.mid(0, 3), clause);
 
+    // Cancel keeps the record and the lines of the earlier OK.
+    const QStringList held = f->L_sSQLBlockChain;
+    responder.answerDialogOf<QDialog>([](QDialog* box) {
+        auto* d = box->findChild<TfrmBlockChain*>();
+        d->txtBlockChainDrop->setText("1");
+        d->btnCancel->click();
+        return box->result();
+    });
+    f->btnBlockChain->click();
+    EXPECT_EQ(f->L_sSQLBlockChain, held);
+    EXPECT_EQ(f->L_wBCTObjInf.sTableInactive, QStringLiteral("30"));
+    EXPECT_TRUE(f->IsBlockChain());
+
     // Switched off again: the plain list, and the CREATE has no clause.
     responder.answerDialogOf<QDialog>([](QDialog* box) {
         auto* d = box->findChild<TfrmBlockChain*>();
