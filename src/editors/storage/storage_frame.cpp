@@ -198,7 +198,7 @@ TfraStorage::TfraStorage(QWidget* parent) : QWidget(parent) {
                                         FOwner && FOwner->IsNew(), inf);
     };
     ExternalPartitionScript = [this](const qzo::editors::GTEXPTInf& inf, QStringList& lines) {
-        ExternalPartitionLines(inf, lines);
+        DefaultExternalPartitionScript(inf, lines);
     };
 }
 
@@ -803,7 +803,7 @@ void TfraStorage::prcLoadBlockChain() {
     qzo::editors::prcLoadBlockChain(*qryBlockChain, FSchema, FObjectName, L_wBCTObjInf);
 }
 
-void TfraStorage::ExternalPartitionLines(const qzo::editors::GTEXPTInf& inf, QStringList& lines) {
+void TfraStorage::DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines) {
     if (!m_runDirList) {
         BindConnection(qryExec);
         QStringList dirs;

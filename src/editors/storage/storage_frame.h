@@ -299,7 +299,7 @@ private:
     void UpdateBlockChainButton();
     void BindConnection(TqzFormQuery* query);
     // Default of ExternalPartitionScript.
-    void ExternalPartitionLines(const qzo::editors::GTEXPTInf& inf, QStringList& lines);
+    void DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines);
     void OpenSubPartitionSide();
     void SetSplitterEnabled(bool on);
     void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
