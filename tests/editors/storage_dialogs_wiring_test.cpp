@@ -422,7 +422,38 @@ TEST_F(StorageWiringTest, GridCellsOpenTheirDialogsAndTheCreateCarriesTheirLines
     EXPECT_EQ(DirectoryReads(), 2);
 }
 
-TEST_F(StorageWiringTest, ExternalPartitionChangeOfAStoredPartitionIsAnAlter) {
+TEST_F(StorageWiringTest, SubpartitionCellOpensTheInMemoryDialogForItsSubpartition) {
+    TfraStorage* f = Frame(true);
+    Choose(f, T::ptRangeHash);
+    f->txtPartItem->setText("ORDER_DATE");
+    f->txtSubPartItem->setText("ID");
+    Rows(f, {"P1"});
+    TqzStringGrid* sub = f->grdSubPartition;
+    sub->setRowCount(3);
+    sub->setCells(0, 1, "P1");
+    sub->setCells(1, 1, "P1_A");
+    responder.answerDialogOf<QDialog>([](QDialog* box) {
+        auto* d = box->findChild<TfrmInmemory*>();
+        EXPECT_EQ(d->fraInMemory->ObjType(), TInMemoryObjectType::SUBPARTITION);
+        d->fraInMemory->chkTBLUse->setChecked(true);
+        d->btnOk->click();
+        return box->result();
+    });
+    sub->setCurrentCell(3, 1);
+    sub->OnEditButtonClick(sub);
+    EXPECT_EQ(sub->Cells(3, 1), kUsed);
+    const auto im = sub->Objects(3, 1).value<GTIMPTObjInf>();
+    ASSERT_TRUE(im.bChanged && im.tIMPTInf.bUsed);
+
+    QStringList source;
+    f->GetSourceCreate(source);
+    QStringList entry{QStringLiteral("            SUBPARTITION P1_A")};
+    for (const QString& line : InMemoryLines(im.tIMPTInf.sSQL))
+        entry << QStringLiteral("                ") + line;
+    EXPECT_TRUE(source.contains(entry.join(QStringLiteral("\r\n")))) << source.join('\n').toStdString();
+}
+
+TEST_F(StorageWiringTest, ChangesOfAStoredHybridTableAreAlters) {
     TfraStorage* f = Frame(false);
     Choose(f, T::ptRange);
     f->MakeStorageType(TMakeStorageType::eHYBRIDPARTITION);
@@ -446,4 +477,22 @@ TEST_F(StorageWiringTest, ExternalPartitionChangeOfAStoredPartitionIsAnAlter) {
     f->GetSourceAlterP(source);
     EXPECT_EQ(source, QStringList({"ALTER TABLE SCOTT.SALES MODIFY PARTITION P1",
                                    "        EXTERNAL LOCATION('p1.csv')", "/"}));
+
+    // A changed reject limit: the hybrid dialog's ALTER statement follows the
+    // partition statements.
+    responder.answerDialogOf<QDialog>([](QDialog* box) {
+        auto* d = box->findChild<TfrmHybridPartition*>();
+        EXPECT_TRUE(d->chkHybridUsed->isChecked());
+        d->fraExternal->txtLimit->setText("50");
+        d->btnOk->click();
+        return box->result();
+    });
+    f->btnHybrid->click();
+    EXPECT_FALSE(f->L_wHYPTObjInf.bCreate);
+    EXPECT_FALSE(f->IsCreate());
+    source.clear();
+    f->GetSourceAlterP(source);
+    EXPECT_EQ(source, QStringList({"ALTER TABLE SCOTT.SALES MODIFY PARTITION P1",
+                                   "        EXTERNAL LOCATION('p1.csv')", "/", "ALTER TABLE SCOTT.SALES",
+                                   "REJECT LIMIT 50", "/"}));
 }
