@@ -57,6 +57,18 @@ void prcInitEXPTObjInf(::GTEXPTObjInf& inf) {
     inf = ::GTEXPTObjInf();
 }
 
+void prcInitEXPTObjInf(GTEXPTObjInf& inf) {
+    inf = GTEXPTObjInf();
+}
+
+GTEXPTObjInf ToExternalObjInf(const ::GTEXPTObjInf& inf) {
+    return GTEXPTObjInf{inf.bChanged, inf.bCreate, ToExternalInf(inf.tEXPTInf)};
+}
+
+::GTEXPTObjInf FromExternalObjInf(const GTEXPTObjInf& inf) {
+    return ::GTEXPTObjInf{inf.bChanged, inf.bCreate, FromExternalInf(inf.tEXPTInf)};
+}
+
 QString ExternalTableLoadSQL() {
     return QStringLiteral(
         "SELECT T.TYPE_OWNER, T.TYPE_NAME, T.DEFAULT_DIRECTORY_OWNER, T.DEFAULT_DIRECTORY_NAME, "
@@ -196,13 +208,15 @@ bool TfrmExternalPartition::ShowWindow(TqzForm* owner, const QString& schema, co
     return true;
 }
 
-void TfrmExternalPartition::GetScript(TqzForm* owner, const QString& schema, const QString& objName,
-                                      const ::GTEXPTInf& exInf, QStringList& source) {
+QStringList TfrmExternalPartition::ReadDirList(TqzForm* owner) {
     TfrmExternalPartition* dialog = nullptr;
     std::unique_ptr<QDialog> box = Create(owner, dialog);
     dialog->prcReadDirList();
-    Q_UNUSED(schema);
-    Q_UNUSED(objName);
+    return dialog->L_sDirList;
+}
+
+void TfrmExternalPartition::ScriptLines(const ::GTEXPTInf& exInf, const QStringList& dirList,
+                                        QStringList& source) {
     const int bad = IncompleteLocation(ToExternalInf(exInf).wLocationInf);
     if (bad >= 0) {
         // A directory alone names no file; the server would get ''.
@@ -210,5 +224,12 @@ void TfrmExternalPartition::GetScript(TqzForm* owner, const QString& schema, con
                        qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
         qzo::platform::Abort();
     }
-    source << ExternalPartitionLines(exInf, dialog->L_sDirList);
+    source << ExternalPartitionLines(exInf, dirList);
+}
+
+void TfrmExternalPartition::GetScript(TqzForm* owner, const QString& schema, const QString& objName,
+                                      const ::GTEXPTInf& exInf, QStringList& source) {
+    Q_UNUSED(schema);
+    Q_UNUSED(objName);
+    ScriptLines(exInf, ReadDirList(owner), source);
 }

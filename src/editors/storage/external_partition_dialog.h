@@ -33,6 +33,10 @@ QStringList ExternalPartitionLines(const ::GTEXPTInf& inf, const QStringList& di
 
 // Every flag False, every text empty, no locations.
 void prcInitEXPTObjInf(::GTEXPTObjInf& inf);
+void prcInitEXPTObjInf(GTEXPTObjInf& inf);
+// The same conversion for the wrapped records.
+GTEXPTObjInf ToExternalObjInf(const ::GTEXPTObjInf& inf);
+::GTEXPTObjInf FromExternalObjInf(const GTEXPTObjInf& inf);
 
 // The statements of the loaders (each sent as one line).
 QString ExternalTableLoadSQL();
@@ -61,6 +65,11 @@ public:
     // the silent abort.
     static void GetScript(TqzForm* owner, const QString& schema, const QString& objName,
                           const ::GTEXPTInf& exInf, QStringList& source);
+    // GetScript in two halves, so that a caller writing many partitions reads
+    // the directory list once: the list (leading empty entry), and the line of
+    // one partition against it (with the same warning).
+    static QStringList ReadDirList(TqzForm* owner);
+    static void ScriptLines(const ::GTEXPTInf& exInf, const QStringList& dirList, QStringList& source);
 
     void btnOkClick();
     void btnCancelClick();

@@ -18,6 +18,10 @@
 #include "db/query_closer.h"
 #include "editors/common/field_list.h"
 #include "editors/external/external_frame.h"
+#include "editors/storage/blockchain_dialog.h"
+#include "editors/storage/external_partition_dialog.h"
+#include "editors/storage/hybrid_partition_dialog.h"
+#include "editors/storage/inmemory_dialog.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -178,8 +182,24 @@ TfraStorage::TfraStorage(QWidget* parent) : QWidget(parent) {
     qryExec = makeQuery();
 
     pagStorage->setCurrentWidget(tabDefault);
-    L_wEXPTObjInf = {};
-    L_wHYPTObjInf = {};
+    prcInitEXPTObjInf(L_wEXPTObjInf);
+    prcInitEXPTObjInf(L_wHYPTObjInf);
+    prcInitBCTObjInf(L_wBCTObjInf);
+
+    OnExternalPartitionDialog = [this](qzo::editors::GTEXPTInf& inf) {
+        ::GTEXPTInf work = FromExternalInf(inf);
+        if (!TfrmExternalPartition::ShowWindow(FOwner, FSchema, FObjectName, work))
+            return false;
+        inf = ToExternalInf(work);
+        return true;
+    };
+    OnInMemoryDialog = [this](const QString& ptName, const QString& subPtName, GTIMPTInf& inf) {
+        return TfrmInmemory::ShowWindow(FOwner, FObjType, FSchema, FObjectName, ptName, subPtName,
+                                        FOwner && FOwner->IsNew(), inf);
+    };
+    ExternalPartitionScript = [this](const qzo::editors::GTEXPTInf& inf, QStringList& lines) {
+        DefaultExternalPartitionScript(inf, lines);
+    };
 }
 
 TfraStorage::~TfraStorage() {
@@ -625,9 +645,13 @@ void TfraStorage::SetQueryTexts() {
     qryBlockChain->SetSQL(q.blockChain);
 }
 
-void TfraStorage::OpenBound(TqzFormQuery* query, const QStringList& values, bool wide) {
+void TfraStorage::BindConnection(TqzFormQuery* query) {
     if (!query->GetConnection() && FOwner && FOwner->OwnerForm())
         query->SetConnection(FOwner->OwnerForm()->dbsMain());
+}
+
+void TfraStorage::OpenBound(TqzFormQuery* query, const QStringList& values, bool wide) {
+    BindConnection(query);
     query->Close();
     for (int i = 0; i < query->ParamCount(); ++i) {
         qzo::db::Param& p = query->Params(i);
@@ -656,15 +680,138 @@ QWidget* TfraStorage::ActivePage() const {
 }
 
 bool TfraStorage::IsChangeHybrid() const {
+    if (L_bHybrid && L_wHYPTObjInf.bChanged)
+        return true;
+    const T kind = ActiveStorageType();
+    if (kind != T::ptRange && kind != T::ptList)
+        return false;
+    for (int r = 1; r < grdPartition->RowCount(); ++r) {
+        const QVariant obj = grdPartition->Objects(6, r);
+        if (grdPartition->IsNull(0, r) || !obj.isValid())
+            continue;
+        const bool changed = obj.value<qzo::editors::GTEXPTObjInf>().bChanged;
+        const QString text = grdPartition->Cells(6, r);
+        if (text == kUsed && (changed || grdPartition->IsChangedRow(r)))
+            return true;
+        if (text == kUnused && changed)
+            return true;
+    }
     return false;
 }
 
-void TfraStorage::InitObjInf() {}
-void TfraStorage::btnHybridClick() {}
-void TfraStorage::btnBlockChainClick() {}
-void TfraStorage::prcLoadExternal() {}
-void TfraStorage::prcLoadHybrid() {}
-void TfraStorage::prcLoadBlockChain() {}
+void TfraStorage::prcInitEXPTObjInf(qzo::editors::GTEXPTObjInf& inf) {
+    qzo::editors::prcInitEXPTObjInf(inf);
+}
+
+void TfraStorage::prcInitBCTObjInf(BCTInf& inf) {
+    qzo::editors::prcInitBCTObjInf(inf);
+}
+
+void TfraStorage::InitObjInf() {
+    prcInitEXPTObjInf(L_wEXPTObjInf);
+    prcInitEXPTObjInf(L_wHYPTObjInf);
+    UpdateBlockChainButton();
+}
+
+void TfraStorage::UpdateBlockChainButton() {
+    btnBlockChain->setEnabled(!L_bHybrid && !L_wHYPTObjInf.tEXPTInf.bUsed);
+}
+
+void TfraStorage::btnHybridClick() {
+    bool externalPartitions = false;
+    for (int r = 1; r < grdPartition->RowCount() && !externalPartitions; ++r)
+        externalPartitions = grdPartition->Cells(6, r) == kUsed;
+    ::GTEXPTObjInf work = FromExternalObjInf(L_wHYPTObjInf);
+    QStringList lines = L_sSQLHybrid;
+    if (!TfrmHybridPartition::ShowWindow(FOwner, FSchema, FObjectName, work, lines, externalPartitions))
+        return;
+    L_wHYPTObjInf = ToExternalObjInf(work);
+    L_sSQLHybrid = lines;
+    if (L_wHYPTObjInf.tEXPTInf.bUsed) {
+        MakeStorageType(TMakeStorageType::eHYBRIDPARTITION);
+        L_bBlockChain = false;
+        prcInitBCTObjInf(L_wBCTObjInf);
+    } else if (L_wBCTObjInf.bUsed) {
+        MakeStorageType(TMakeStorageType::eBLOCKCHAIN);
+        L_bExternal = false;
+        L_bHybrid = false;
+        prcInitEXPTObjInf(L_wEXPTObjInf);
+        prcInitEXPTObjInf(L_wHYPTObjInf);
+    } else {
+        MakeStorageType(TMakeStorageType::eNORMAL);
+        // The partitions are no longer external: each such row is marked
+        // changed with empty settings.
+        qzo::editors::GTEXPTObjInf cleared;
+        cleared.bChanged = true;
+        for (int r = 1; r < grdPartition->RowCount(); ++r)
+            if (grdPartition->Cells(6, r) == kUsed) {
+                grdPartition->setCells(6, r, QString());
+                grdPartition->setObjects(6, r, QVariant::fromValue(cleared));
+            }
+    }
+    UpdateBlockChainButton();
+    // Column 6 turns active or inactive with the hybrid setting.
+    UpdateCellEditing(grdPartition);
+    grdPartition->viewport()->update();
+    SetModified();
+}
+
+void TfraStorage::btnBlockChainClick() {
+    BCTInf work = L_wBCTObjInf;
+    QStringList lines = L_sSQLBlockChain;
+    if (!TfrmBlockChain::ShowWindow(FOwner, FSchema, FObjectName, work, lines))
+        return;
+    L_wBCTObjInf = work;
+    L_sSQLBlockChain = lines;
+    if (L_wHYPTObjInf.tEXPTInf.bUsed) {
+        // Hybrid partitioning wins; the button is off then, so this is only
+        // the rule kept where the frame's state is set from outside.
+        MakeStorageType(TMakeStorageType::eHYBRIDPARTITION);
+        L_bBlockChain = false;
+        prcInitBCTObjInf(L_wBCTObjInf);
+    } else if (L_wBCTObjInf.bUsed) {
+        MakeStorageType(TMakeStorageType::eBLOCKCHAIN);
+        L_bHybrid = false;
+        L_bExternal = false;
+        prcInitEXPTObjInf(L_wEXPTObjInf);
+        prcInitEXPTObjInf(L_wHYPTObjInf);
+    } else {
+        MakeStorageType(TMakeStorageType::eNORMAL);
+    }
+    UpdateBlockChainButton();
+    SetModified();
+}
+
+void TfraStorage::prcLoadExternal() {
+    prcInitEXPTObjInf(L_wEXPTObjInf);
+    BindConnection(qryExternalHybrid);
+    ::GTEXPTObjInf work;
+    qzo::editors::prcLoadExternal(*qryExternalHybrid, FSchema, FObjectName, work);
+    L_wEXPTObjInf = ToExternalObjInf(work);
+}
+
+void TfraStorage::prcLoadHybrid() {
+    prcInitEXPTObjInf(L_wHYPTObjInf);
+    BindConnection(qryExternalHybrid);
+    ::GTEXPTObjInf work;
+    qzo::editors::prcLoadHybrid(*qryExternalHybrid, FSchema, FObjectName, work);
+    L_wHYPTObjInf = ToExternalObjInf(work);
+}
+
+void TfraStorage::prcLoadBlockChain() {
+    BindConnection(qryBlockChain);
+    qzo::editors::prcLoadBlockChain(*qryBlockChain, FSchema, FObjectName, L_wBCTObjInf);
+}
+
+void TfraStorage::DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines) {
+    if (!m_runDirList) {
+        BindConnection(qryExec);
+        QStringList dirs;
+        GetDirectoryList(*qryExec, true, dirs);
+        m_runDirList = dirs;
+    }
+    TfrmExternalPartition::ScriptLines(FromExternalInf(inf), *m_runDirList, lines);
+}
 
 // ---------------------------------------------------------------------------
 // Storage type, pages and grids
@@ -814,6 +961,7 @@ void TfraStorage::MakeStorageType(TMakeStorageType makeType) {
     if (!changed)
         cmbStorageType->Save();
     L_bEventPass = false;
+    UpdateBlockChainButton();
 }
 
 void TfraStorage::prcGetInMemoryLines(const QString& text, QStringList& lines) {
@@ -1255,6 +1403,15 @@ void TfraStorage::ShowDefine() {
     T kind = T::ptNormal;
     const int dbVer = DBVer();
     const bool table = FObjType == otTable;
+    if (table) {
+        // The stored object is what the frame shows now: settings confirmed in
+        // the dialogs before (and compiled since) no longer count as changes.
+        prcInitEXPTObjInf(L_wEXPTObjInf);
+        prcInitEXPTObjInf(L_wHYPTObjInf);
+        prcInitBCTObjInf(L_wBCTObjInf);
+        L_sSQLHybrid.clear();
+        L_sSQLBlockChain.clear();
+    }
     if (table && dbVer >= 210000) {
         qzo::db::QueryCloser closer(*qryBlockChain);
         OpenBound(qryBlockChain, {FSchema, TableName}, true);
@@ -1565,7 +1722,7 @@ bool TfraStorage::IsCreate() const {
         return true;
     if (L_wHYPTObjInf.bChanged && L_wHYPTObjInf.bCreate)
         return true;
-    if (BlockChainChanged && BlockChainCreate)
+    if (L_wBCTObjInf.bChanged && L_wBCTObjInf.bCreate)
         return true;
     return fraExternal->IsDropCreate();
 }
@@ -1624,7 +1781,7 @@ TStorageModel TfraStorage::Model() const {
     m.hybridChanged = L_wHYPTObjInf.bChanged;
     m.hybridLines = L_sSQLHybrid;
     m.blockChain = L_bBlockChain;
-    m.blockChainChanged = BlockChainChanged;
+    m.blockChainChanged = L_wBCTObjInf.bChanged;
     m.blockChainLines = L_sSQLBlockChain;
 
     struct Block {
@@ -1741,11 +1898,31 @@ TStorageModel TfraStorage::Model() const {
     return m;
 }
 
+// The directory list of the external partitions is read at most once in a run
+// of a generator, and never kept beyond it.
+struct TDirListRun {
+    explicit TDirListRun(TfraStorage* frame) : f(frame) { f->m_runDirList.reset(); }
+    ~TDirListRun() { f->m_runDirList.reset(); }
+    TDirListRun(const TDirListRun&) = delete;
+    TDirListRun& operator=(const TDirListRun&) = delete;
+    TfraStorage* f;
+};
+
 void TfraStorage::GetSourceCreate(QStringList& source) {
     if (!OutputGate())
         return;
     qzo::platform::WaitCursor wait;
-    const TStorageModel m = Model();
+    TDirListRun run(this);
+    TStorageModel m = Model();
+    // A CREATE writes the clauses of the held records in their CREATE form,
+    // whatever form the dialogs' last OK produced. The held lists stay as the
+    // dialogs left them: a source page shown between an OK and the compile
+    // must not turn the ALTER lines of that OK into CREATE clauses.
+    if (L_bBlockChain)
+        TfrmBlockChain::GetScript(FOwner, FSchema, FObjectName, L_wBCTObjInf, m.blockChainLines);
+    if (L_bHybrid)
+        TfrmHybridPartition::GetScript(FOwner, FSchema, FObjectName, FromExternalObjInf(L_wHYPTObjInf),
+                                       m.hybridLines);
     StorageCreateSource(m, source);
     if (m.page == TStoragePage::External) {
         fraExternal->GetSourceCreate(source);
@@ -1767,6 +1944,7 @@ void TfraStorage::GetSourceAlterP(QStringList& source) {
     if (pagStorage->currentWidget() != tabPartition || !OutputGate())
         return;
     qzo::platform::WaitCursor wait;
+    TDirListRun run(this);
     StorageAlterP(Model(), source);
 }
 
@@ -1775,6 +1953,7 @@ void TfraStorage::GetSourceAlterM(QStringList& source, bool moveOnline) {
         if (!OutputGate())
             return;
         qzo::platform::WaitCursor wait;
+        TDirListRun run(this);
         StorageAlterMPartitions(Model(), moveOnline, source);
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "app/system_info.h"
 #include "editors/external/external_source.h"
+#include "editors/storage/blockchain_dialog.h"
 #include "editors/storage/storage_source.h"
 #include "editors/storage/storage_sql.h"
 
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -97,7 +99,12 @@ public:
     // The page shown under the storage type (tabDefault, tabPartition, tabCluster,
     // tabTemporary or tabExternal).
     QWidget* ActivePage() const;
+    // Forgets the external-table and hybrid settings (the user discarded the
+    // pending changes).
     void InitObjInf();
+    // Resets of the held settings records.
+    void prcInitEXPTObjInf(qzo::editors::GTEXPTObjInf& inf);
+    void prcInitBCTObjInf(BCTInf& inf);
 
     int ObjType() const { return FObjType; }
     QString Schema() const { return FSchema; }
@@ -132,17 +139,13 @@ public:
     bool IsActiveCell(const qzo::controls::TqzStringGrid* grid, int col, int row) const;
 
     // The dialogs behind the grid's ellipsis cells; each answers true on OK and
-    // then holds the new settings. Unset: the dialog is not available and nothing
-    // changes.
+    // then holds the new settings. By default they are the external-partition
+    // and in-memory partition dialogs on the host window.
     std::function<bool(qzo::editors::GTEXPTInf& inf)> OnExternalPartitionDialog;
     std::function<bool(const QString& ptName, const QString& subPtName, GTIMPTInf& inf)> OnInMemoryDialog;
-    // The clause lines of one external partition (the external-partition
-    // dialog's script); unset, an external partition writes its name and bound.
+    // The clause lines of one external partition. By default the external
+    // partition dialog's lines, with the directory list read once per run.
     std::function<void(const qzo::editors::GTEXPTInf& inf, QStringList& lines)> ExternalPartitionScript;
-    // The blockchain dialog's flags: the settings were confirmed with a change,
-    // and that change needs the table re-created.
-    bool BlockChainChanged = false;
-    bool BlockChainCreate = false;
 
     QString TableName;
     TStorageType BaseMode = TStorageType::ptNormal;
@@ -154,6 +157,11 @@ public:
     QStringList L_sSQLBlockChain;
     qzo::editors::GTEXPTObjInf L_wEXPTObjInf;
     qzo::editors::GTEXPTObjInf L_wHYPTObjInf;
+    // The blockchain settings of the table.
+    BCTInf L_wBCTObjInf;
+    // Older names of the blockchain record's change flags.
+    bool& BlockChainChanged = L_wBCTObjInf.bChanged;
+    bool& BlockChainCreate = L_wBCTObjInf.bCreate;
 
     // ---- controls
     QWidget* pnlStorageType = nullptr;
@@ -286,6 +294,12 @@ private:
     void prcLoadExternal();
     void prcLoadHybrid();
     void prcLoadBlockChain();
+    // Hybrid partitioning and a blockchain table exclude each other: the
+    // blockchain button is off while hybrid partitioning is on.
+    void UpdateBlockChainButton();
+    void BindConnection(TqzFormQuery* query);
+    // Default of ExternalPartitionScript.
+    void DefaultExternalPartitionScript(const qzo::editors::GTEXPTInf& inf, QStringList& lines);
     void OpenSubPartitionSide();
     void SetSplitterEnabled(bool on);
     void SetCellAfterDialog(qzo::controls::TqzStringGrid* grid, int col, int row, const QString& text);
@@ -318,4 +332,7 @@ private:
     TqzFormQuery* qryLenSem = nullptr;
     TqzFormQuery* qryExec = nullptr;
     QString m_boundCluster;
+    // The directory objects, read at most once per generator run.
+    std::optional<QStringList> m_runDirList;
+    friend struct TDirListRun;
 };
