@@ -1,0 +1,532 @@
+#include "editors/views/view_editor.h"
+
+#include "app/db_probes.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/size_text.h"
+#include "app/text_services.h"
+#include "controls/list_search.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "db/query.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/grant_frame.h"
+#include "grid/long_text_editor.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzGridEditorMode;
+using qzo::controls::TqzGridEditStyle;
+using qzo::controls::TqzStrEdit;
+using qzo::controls::TqzStringGrid;
+
+namespace qzo::editors {
+
+namespace {
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
+// Column widths of the definition grid's first five columns as designed.
+constexpr int kDesignWidths[] = {180, 100, 100, 60, 100};
+
+QStringList TextLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+}  // namespace
+
+const TObjectEditorKind& TfrmView::ViewKind() {
+    static const TObjectEditorKind kind{QStringLiteral("VIEW - "),  47, QStringLiteral("VIEW"),
+                                        QStringLiteral("DROP VIEW "), QStringLiteral("VIEW(&O)"), true,
+                                        true};
+    return kind;
+}
+
+QString TfrmView::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return TfrmObjectEditor::CaptionOf(ViewKind(), owner, schema, objectName);
+}
+
+TfrmView* TfrmView::Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                         int defTopRecord) {
+    return OpenForm<TfrmView>(owner, CaptionOf(owner, schema, objectName), schema, objectName, openMode,
+                              defTopRecord, false);
+}
+
+void TfrmView::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                         QIODevice* stream, const QString& newSchema, const QString& newObjectName) {
+    std::unique_ptr<TfrmView> form(new TfrmView(schema, objectName, omSource, 0, true));
+    if (!newSchema.isEmpty() && !newObjectName.isEmpty()) {
+        form->CopySchema = newSchema;
+        form->CopyView = newObjectName;
+    }
+    form->Initialize(owner);
+    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+}
+
+TfrmView::TfrmView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+                   bool scriptMode)
+    : TfrmObjectEditor(ViewKind(), schema, objectName, openMode, scriptMode), m_defTopRecord(defTopRecord) {
+    setObjectName(QStringLiteral("frmView"));
+    resize(760, 520);
+    FCanOpenData = G_Option.InitShowDataGrid;
+    BuildPages();
+    SetQueryTexts();
+}
+
+TfrmView::~TfrmView() = default;
+
+void TfrmView::BuildPages() {
+    actDataGenerate = MakeAction("actDataGenerate", QStringLiteral("生成(&W)"),
+                                 QStringLiteral("テーブルデータを自動生成します。"), 103);
+    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"),
+                           QStringLiteral("オブジェクトの情報を外部に出力します。"), 36);
+    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"), QStringLiteral("オブジェクトの情報を印刷します。"),
+                          98);
+    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"),
+                         QStringLiteral("オブジェクトの情報をファイルに保存します。"), 18);
+    AddToolAction(actDataGenerate, "btnDataGenerate");
+    AddToolAction(actOutput, "btnOutput");
+    auto* popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actPrint);
+    popOutput->addAction(actSave);
+    actOutput->setMenu(popOutput);
+    mnuObject->addAction(actDataGenerate);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actPrint);
+    mnuObject->addAction(actSave);
+    // The test-data generator comes with its own window; until then the
+    // action stays off.
+    actDataGenerate->setEnabled(false);
+
+    tabDefine = new QWidget;
+    tabDefine->setObjectName(QStringLiteral("tabDefine"));
+    auto* defLayout = new QVBoxLayout(tabDefine);
+    defLayout->setContentsMargins(0, 0, 0, 0);
+    pnlFieldTop = new QWidget(tabDefine);
+    pnlFieldTop->setObjectName(QStringLiteral("pnlFieldTop"));
+    auto* top = new QHBoxLayout(pnlFieldTop);
+    top->setContentsMargins(4, 2, 4, 2);
+    lblComment = new QLabel(QStringLiteral("コメント"), pnlFieldTop);
+    lblComment->setObjectName(QStringLiteral("lblComment"));
+    txtComment = new TqzStrEdit(pnlFieldTop);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    pnlFind = new QWidget(pnlFieldTop);
+    pnlFind->setObjectName(QStringLiteral("pnlFind"));
+    auto* find = new QHBoxLayout(pnlFind);
+    find->setContentsMargins(0, 0, 0, 0);
+    txtFind = new TqzStrEdit(pnlFind);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    auto* findBar = new QToolBar(pnlFind);
+    findBar->setObjectName(QStringLiteral("tolFind"));
+    btnFind = new QToolButton(findBar);
+    btnFind->setObjectName(QStringLiteral("btnFind"));
+    btnFind->setToolTip(QStringLiteral("項目名を検索"));
+    btnFind->setIcon(MainImage(23));
+    findBar->addWidget(btnFind);
+    find->addWidget(txtFind, 1);
+    find->addWidget(findBar);
+    top->addWidget(lblComment);
+    top->addWidget(txtComment, 1);
+    top->addWidget(pnlFind, 1);
+    defLayout->addWidget(pnlFieldTop);
+    grdColumn = new TqzStringGrid(tabDefine);
+    grdColumn->setObjectName(QStringLiteral("grdColumn"));
+    grdColumn->setColCount(6);
+    grdColumn->setRowCount(2);
+    grdColumn->setFixedRows(1);
+    grdColumn->setFixedCols(0);
+    grdColumn->setHeader({QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"),
+                          QStringLiteral("必須"), QStringLiteral("省略時値"), QStringLiteral("コメント")});
+    for (int c = 0; c < 5; ++c)
+        grdColumn->setColumnWidth(c, kDesignWidths[c]);
+    grdColumn->verticalHeader()->setDefaultSectionSize(17);
+    grdColumn->setGridMode(TqzGridEditorMode::geAccess);
+    grdColumn->setEditStyles(3, TqzGridEditStyle::geViewCheckBox);
+    grdColumn->setEditStyles(5, TqzGridEditStyle::geEllipsis);
+    grdColumn->viewport()->installEventFilter(this);
+    defLayout->addWidget(grdColumn, 1);
+    AddPage(tabDefine, QStringLiteral("定義情報"));
+
+    tabSource = new QWidget;
+    tabSource->setObjectName(QStringLiteral("tabSource"));
+    auto* srcLayout = new QVBoxLayout(tabSource);
+    srcLayout->setContentsMargins(0, 0, 0, 0);
+    fraMemo = new qzo::sql::TfraMemo(tabSource);
+    srcLayout->addWidget(fraMemo);
+    AddPage(tabSource, QStringLiteral("ソース"));
+
+    tabData = new QWidget;
+    tabData->setObjectName(QStringLiteral("tabData"));
+    new QVBoxLayout(tabData);
+    AddPage(tabData, QStringLiteral("データ"));
+    tabExplan = new QWidget;
+    tabExplan->setObjectName(QStringLiteral("tabExplan"));
+    new QVBoxLayout(tabExplan);
+    AddPage(tabExplan, QStringLiteral("実行計画"));
+
+    tabGrant = new QWidget;
+    tabGrant->setObjectName(QStringLiteral("tabGrant"));
+    auto* grantLayout = new QVBoxLayout(tabGrant);
+    grantLayout->setContentsMargins(0, 0, 0, 0);
+    fraGrant = new TfraGrant(tabGrant);
+    grantLayout->addWidget(fraGrant);
+    AddPage(tabGrant, QStringLiteral("権限"));
+
+    tabCross = new QWidget;
+    tabCross->setObjectName(QStringLiteral("tabCross"));
+    auto* crossLayout = new QVBoxLayout(tabCross);
+    crossLayout->setContentsMargins(0, 0, 0, 0);
+    fraCross = new TfraCross(tabCross);
+    crossLayout->addWidget(fraCross);
+    AddPage(tabCross, QStringLiteral("相関"));
+
+    qryView = std::make_unique<TqzFormQuery>(this);
+    qryComment = std::make_unique<TqzFormQuery>(this);
+    qryColumn = std::make_unique<TqzFormQuery>(this);
+    qryLenSem = std::make_unique<TqzFormQuery>(this);
+
+    connect(txtComment, &QLineEdit::textChanged, this, [this] { OnChange(); });
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    connect(txtName, &QLineEdit::editingFinished, this, [this] { Guard([this] { txtNameExit(txtName); }); });
+    if (cmbSchema && cmbSchema->lineEdit())
+        connect(cmbSchema->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { Guard([this] { txtNameExit(cmbSchema); }); });
+    connect(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
+    txtFind->installEventFilter(this);
+    grdColumn->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
+        if (col == 5) {
+            grdColumn->setEditorMode(true);
+        } else {
+            grdColumn->setEditorMode(false);
+        }
+    };
+    grdColumn->OnSetEditText = [this](TqzStringGrid*, int, int, const QString&) {
+        SetModified(Modified() || grdColumn->IsChanged());
+    };
+    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) { Guard([this] { grdColumnEditButtonClick(); }); };
+}
+
+void TfrmView::SetQueryTexts() {
+    qryView->SetSQL(kViewTextQuery);
+    qryComment->SetSQL(kViewCommentQuery);
+    qryColumn->SetSQL(ViewColumnQuery(OwnerForm() ? OwnerForm()->DBVer : 0));
+    qryLenSem->SetSQL(kLengthSemanticsQuery);
+}
+
+void TfrmView::AfterNames() {
+    // The column query depends on the server, known once the owner is.
+    SetQueryTexts();
+    if (!m_scriptMode) {
+        CopySchema.clear();
+        CopyView.clear();
+    }
+    L_wBeforeColWidths.clear();
+    for (int c = 0; c < grdColumn->ColCount(); ++c)
+        L_wBeforeColWidths << grdColumn->columnWidth(c);
+}
+
+QWidget* TfrmView::FirstPage(int openMode) const {
+    switch (openMode) {
+    case omSource: return tabSource;
+    case omData: return tabData;
+    case omCross: return tabCross;
+    case omGrant: return tabGrant;
+    default: return tabDefine;
+    }
+}
+
+QList<QWidget*> TfrmView::PagesHiddenWhileNew() const {
+    return {tabDefine, tabData, tabExplan, tabGrant, tabCross};
+}
+
+bool TfrmView::actDeleteUpdate() const {
+    return !IsNew() && pagObject->currentWidget() != tabData;
+}
+
+TqzMemo* TfrmView::CodeAssistMemo() const {
+    return fraMemo->txtSQL;
+}
+
+void TfrmView::LoadPage() {
+    LoadDefinition();
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabSource && !m_scriptMode) {
+        fraMemo->ShowData();
+        fraMemo->txtSQL->SetCodeAssistTarget(this);
+    }
+    if (page != tabData)
+        FCanOpenData = G_Option.InitShowDataGrid;
+}
+
+void TfrmView::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    struct End {
+        TfrmView* self;
+        ~End() { self->SetModified(false); }
+    } end{this};
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    if (!IsNew()) {
+        const QString lengthSemantics = GetNLSParameter(*qryLenSem);
+        grdColumn->Clear();
+        grdColumn->setCurrentCell(0, 1);
+        int rows = 0;
+        {
+            qryColumn->Close();
+            struct Closer {
+                qzo::db::Query* q;
+                ~Closer() { q->Close(); }
+            } closer{qryColumn.get()};
+            qryColumn->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            qryColumn->ParamByName(QStringLiteral("TABLENAME")).SetAsString(name);
+            qryColumn->Open();
+            while (!qryColumn->Eof()) {
+                const int row = ++rows;
+                if (grdColumn->RowCount() <= row)
+                    grdColumn->setRowCount(row + 1);
+                auto field = [this](int i) {
+                    return qryColumn->Fields(i).IsNull() ? QVariant() : QVariant(qryColumn->Fields(i).AsString());
+                };
+                auto text = [this](int i) { return qryColumn->Fields(i).AsString(); };
+                grdColumn->setCells(0, row, text(0));
+                const QString type = text(11) == QLatin1String("YES")
+                                         ? QStringLiteral("VIRTUAL")
+                                         : GetSchemaPrefixEx(text(2), schema) + text(1);
+                grdColumn->setCells(1, row, type);
+                grdColumn->setCells(2, row,
+                                    GetColumnLengthText(type, field(3), field(4), field(5), field(9), text(10),
+                                                        lengthSemantics));
+                grdColumn->setCells(3, row, text(6));
+                grdColumn->setCells(4, row, text(7));
+                grdColumn->setCells(5, row, text(8));
+                qryColumn->Next();
+            }
+        }
+        grdColumn->setRowCount(std::max(2, rows + 1));
+        {
+            qryComment->Close();
+            struct Closer {
+                qzo::db::Query* q;
+                ~Closer() { q->Close(); }
+            } closer{qryComment.get()};
+            qryComment->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            qryComment->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+            qryComment->Open();
+            txtComment->setText(qryComment->Eof() ? QString() : qryComment->Fields(0).AsString());
+        }
+    }
+    txtComment->Save();
+    grdColumn->Save();
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabSource && !IsNew()) {
+        QStringList lines;
+        MakeSource(lines);
+        LoadMemo(fraMemo->txtSQL, lines);
+    }
+    if (page == tabGrant)
+        fraGrant->ShowData(schema, name);
+    if (page == tabCross)
+        fraCross->ShowData(schema, name);
+}
+
+TViewSource TfrmView::SourceInput() const {
+    TViewSource v;
+    v.prefix = GetSchemaPrefix(SchemaText());
+    v.name = NameText();
+    v.force = SourceMode == TSourceMode::smText && G_ScriptOption.ViewForce;
+    v.columnList = (SourceMode == TSourceMode::smShow && G_Option.ShowColumnSource) ||
+                   (SourceMode == TSourceMode::smText && G_ScriptOption.ViewCol);
+    for (int row = 1; row < grdColumn->RowCount(); ++row) {
+        TViewColumnRow c{grdColumn->Cells(0, row), grdColumn->Cells(5, row), false};
+        if (c.name.trimmed().isEmpty())
+            continue;
+        c.commentChanged = grdColumn->IsChangedCell(5, row);
+        v.columns << c;
+    }
+    v.comment = txtComment->text();
+    v.commentChanged = txtComment->IsChanged();
+    return v;
+}
+
+void TfrmView::MakeSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    qryView->Close();
+    if (OwnerForm() && OwnerForm()->DBVer >= 120100) {
+        qryView->SetSQL(ViewTextLiteralQuery(schema, name));
+    } else {
+        qryView->SetSQL(kViewTextQuery);
+        qryView->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+        qryView->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    }
+    // A copy's DDL carries this view's text under the copy's names.
+    struct Restore {
+        TfrmView* self;
+        QString schema, name;
+        bool active = false;
+        ~Restore() {
+            if (!active)
+                return;
+            const bool modified = self->Modified();
+            if (self->cmbSchema)
+                self->cmbSchema->setText(schema);
+            self->txtName->setText(name);
+            self->SetModified(modified);
+        }
+    } restore{this, schema, name};
+    if (!CopySchema.isEmpty() && !CopyView.isEmpty()) {
+        restore.active = true;
+        if (cmbSchema)
+            cmbSchema->setText(CopySchema);
+        txtName->setText(CopyView);
+    }
+    TViewSource v = SourceInput();
+    if (SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource) {
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{qryView.get()};
+        qryView->Open();
+        if (qryView->Eof()) {
+            if (SourceMode != TSourceMode::smText)
+                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            qzo::platform::Abort();
+        }
+        v.text = TextLines(qryView->Fields(0).AsString());
+        lines << ViewCreateScript(v);
+    } else {
+        lines << ViewCommentChanges(v);
+    }
+}
+
+void TfrmView::BuildStatements(QStringList& list) {
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabDefine)
+        MakeSource(list);
+    else if (page == tabGrant)
+        fraGrant->GetSource(list);
+    else if (page == tabSource)
+        list = MemoLines(fraMemo->txtSQL);
+}
+
+void TfrmView::AfterCompile() {
+    FShowFld.clear();
+}
+
+void TfrmView::txtNameExit(QWidget* box) {
+    if (!IsNew())
+        return;
+    const bool schemaBox = box == cmbSchema;
+    TqzMemo* memo = fraMemo->txtSQL;
+    QStringList lines = MemoLines(memo);
+    if (TrimBlank(memo->Text()).isEmpty()) {
+        lines = NewViewTemplate(GetSchemaPrefix(SchemaText()), NameText());
+        memo->SetText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    try {
+        const QString saved = schemaBox ? cmbSchema->SaveValue() : txtName->SaveValue();
+        const QString current = schemaBox ? cmbSchema->Text() : txtName->text();
+        if (RenameInText(lines, ViewRenameToken(schemaBox, saved), ViewRenameToken(schemaBox, current)))
+            memo->SetText(lines.join(QLatin1Char('\n')));
+    } catch (...) {
+        // A name that cannot be written leaves the text as it is.
+    }
+}
+
+void TfrmView::FitNameColumn() {
+    int widest = 0;
+    for (int row = 0; row < grdColumn->RowCount(); ++row)
+        widest = std::max(widest, GetDisplayLength(grdColumn->Cells(0, row)));
+    const int width = QFontMetrics(grdColumn->font()).horizontalAdvance(QString(widest, QLatin1Char('M')));
+    grdColumn->setColumnWidth(0, width < 100 ? 100 : std::min(width, grdColumn->width() / 3));
+    L_wBeforeColWidths.clear();
+    for (int c = 0; c < grdColumn->ColCount(); ++c)
+        L_wBeforeColWidths << grdColumn->columnWidth(c);
+}
+
+void TfrmView::FormResize() {
+    int width = grdColumn->viewport()->width();
+    for (int c = 0; c < 5; ++c)
+        width -= grdColumn->columnWidth(c);
+    width -= 25;
+    grdColumn->setColumnWidth(5, width < 0 ? 120 : width);
+}
+
+void TfrmView::resizeEvent(QResizeEvent* e) {
+    TfrmObjectEditor::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmView::Activate() {
+    TfrmObjectEditor::Activate();
+    if (FFirstActivated)
+        return;
+    FitNameColumn();
+    FormResize();
+    FFirstActivated = true;
+}
+
+void TfrmView::grdColumnEditButtonClick() {
+    const int col = grdColumn->Col();
+    const int row = grdColumn->Row();
+    QString text = grdColumn->Cells(col, row);
+    if (qzo::grid::TfrmMemo::ShowWindow(text, false) == 1 && text != grdColumn->Cells(col, row)) {
+        grdColumn->setCells(col, row, text);
+        SetModified(Modified() || grdColumn->IsChanged());
+    }
+}
+
+void TfrmView::btnFindClick() {
+    qzo::controls::FindInStringGrid(txtFind, grdColumn, 0, grdColumn->Row());
+}
+
+bool TfrmView::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grdColumn->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            L_wBeforeColWidths.clear();
+            for (int c = 0; c < grdColumn->ColCount(); ++c)
+                L_wBeforeColWidths << grdColumn->columnWidth(c);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            for (int c = 0; c < grdColumn->ColCount() && c < L_wBeforeColWidths.size(); ++c)
+                if (grdColumn->columnWidth(c) != L_wBeforeColWidths.at(c)) {
+                    FormResize();
+                    break;
+                }
+        }
+    } else if (watched == txtFind && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnFindClick();
+            return true;
+        }
+    }
+    return TfrmObjectEditor::eventFilter(watched, e);
+}
+
+}  // namespace qzo::editors

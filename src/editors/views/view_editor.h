@@ -1,0 +1,115 @@
+#pragma once
+// The view editor (object-type code 47): the view's columns and comments on the
+// definition page, its CREATE statement on the source page (where a new view
+// is written), its privileges and its cross references. Opened by the catalog
+// for code 47 (Open); GetScript builds it hidden and writes the view's DDL,
+// optionally for a copy under another schema and name.
+
+#include "editors/views/object_editor.h"
+#include "editors/views/view_source.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QIODevice;
+class QLabel;
+class QToolButton;
+class TfraCross;
+class TfraGrant;
+namespace qzo::controls {
+class TqzStringGrid;
+}
+namespace qzo::sql {
+class TfraMemo;
+}
+
+namespace qzo::editors {
+
+class TfrmView : public TfrmObjectEditor {
+    Q_OBJECT
+public:
+    static const TObjectEditorKind& ViewKind();
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    // Brings up the open window of the view or makes one.
+    static TfrmView* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                          int defTopRecord);
+    // Writes the view's DDL into stream (for the copy newSchema.newObjectName
+    // when both are given). A view not there ends with the silent abort.
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream, const QString& newSchema = QString(),
+                          const QString& newObjectName = QString());
+
+    TfrmView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+             bool scriptMode = false);
+    ~TfrmView() override;
+
+    void SetQueryTexts();
+    void LoadDefinition();
+    void MakeSource(QStringList& lines);
+    void FitNameColumn();
+    // The exit handler of the schema and name boxes of a new view.
+    void txtNameExit(QWidget* box);
+    void FormResize();
+    void grdColumnEditButtonClick();
+    void btnFindClick();
+
+    QStringList FShowFld;
+    QString CopySchema;
+    QString CopyView;
+    bool FFirstActivated = false;
+    bool IsClipboardCopy = false;
+    bool FCanOpenData = false;
+    QList<int> L_wBeforeColWidths;
+
+    // Components, by their program names.
+    QWidget* tabDefine = nullptr;
+    QWidget* pnlFieldTop = nullptr;
+    QLabel* lblComment = nullptr;
+    qzo::controls::TqzStrEdit* txtComment = nullptr;
+    QWidget* pnlFind = nullptr;
+    qzo::controls::TqzStrEdit* txtFind = nullptr;
+    QToolButton* btnFind = nullptr;
+    qzo::controls::TqzStringGrid* grdColumn = nullptr;
+    QWidget* tabSource = nullptr;
+    qzo::sql::TfraMemo* fraMemo = nullptr;
+    QWidget* tabData = nullptr;
+    QWidget* tabExplan = nullptr;
+    QWidget* tabGrant = nullptr;
+    TfraGrant* fraGrant = nullptr;
+    QWidget* tabCross = nullptr;
+    TfraCross* fraCross = nullptr;
+    QAction* actDataGenerate = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actSave = nullptr;
+    std::unique_ptr<TqzFormQuery> qryView;
+    std::unique_ptr<TqzFormQuery> qryComment;
+    std::unique_ptr<TqzFormQuery> qryColumn;
+    std::unique_ptr<TqzFormQuery> qryLenSem;
+
+    bool actDeleteUpdate() const override;
+
+protected:
+    QWidget* FirstPage(int openMode) const override;
+    QWidget* ScriptPage() const override { return tabSource; }
+    QList<QWidget*> PagesHiddenWhileNew() const override;
+    void LoadPage() override;
+    void BuildStatements(QStringList& list) override;
+    void AfterNames() override;
+    void AfterCompile() override;
+    TqzMemo* CodeAssistMemo() const override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void Activate() override;
+
+private:
+    void BuildPages();
+    TViewSource SourceInput() const;
+
+    int m_defTopRecord = 0;
+};
+
+}  // namespace qzo::editors
