@@ -602,7 +602,10 @@ void TfrmTrigger::lstErrorDblClick() {
     if (!item)
         return;
     TqzMemo* memo = pagObject->currentWidget() == tabDefine ? fraBodyMemo->txtSQL : fraSourceMemo->txtSQL;
-    const TCaret c = TriggerErrorCaret(item->text(), FHeaderCount, MemoLines(memo));
+    // Error lines count from the body. The body editor holds the body alone;
+    // the source editor has the statement's header lines above it.
+    const int header = memo == fraBodyMemo->txtSQL ? 0 : FHeaderCount;
+    const TCaret c = TriggerErrorCaret(item->text(), header, MemoLines(memo));
     memo->setFocus();
     if (memo == fraBodyMemo->txtSQL)
         memo->SetRowCol(c.row, c.col);
