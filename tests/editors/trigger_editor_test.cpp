@@ -22,6 +22,11 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 using namespace qzo::editors;
 using qzo::test::FieldType;
 namespace mb = qzo::platform::mb;

@@ -10,7 +10,9 @@
 #include "controls/string_grid.h"
 #include "db/errors.h"
 #include "editors/views/view_editor.h"
+#include "editors/views/trigger_source.h"
 #include "editors/views/view_source.h"
+#include "editors/views/views_registration.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -22,6 +24,11 @@
 #include <QBuffer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace qzo::editors;
 using qzo::test::FieldType;
@@ -358,4 +365,73 @@ TEST_F(ViewEditorTest, MissingViewIsToldInTheWindowAndWritesNoScript) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("定義情報を読み込めませんでした。"));
     EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONERROR));
+}
+
+namespace {
+
+void TriggerOnView(qzo::test::ScriptedServer& server) {
+    server.on(kViewTriggersQuery)
+        .returns({{"OWNER", FieldType::Varchar2}, {"TRIGGER_NAME", FieldType::Varchar2}}, {{"SCOTT", "EMP_V_T"}});
+    server.on(kTriggerQuery)
+        .returns({{"OWNER", FieldType::Varchar2},
+                  {"TRIGGER_NAME", FieldType::Varchar2},
+                  {"TRIGGER_TYPE", FieldType::Varchar2},
+                  {"TRIGGERING_EVENT", FieldType::Varchar2},
+                  {"TABLE_OWNER", FieldType::Varchar2},
+                  {"TABLE_NAME", FieldType::Varchar2},
+                  {"REFERENCING_NAMES", FieldType::Varchar2},
+                  {"WHEN_CLAUSE", FieldType::Varchar2},
+                  {"STATUS", FieldType::Varchar2},
+                  {"DESCRIPTION", FieldType::Varchar2},
+                  {"TRIGGER_BODY", FieldType::Varchar2},
+                  {"ACTION_TYPE", FieldType::Varchar2}},
+                 {{"SCOTT", "EMP_V_T", "INSTEAD OF", "INSERT", "SCOTT", "EMP_V", "REFERENCING NEW AS NEW OLD AS OLD",
+                   nullptr, "ENABLED", "EMP_V_T INSTEAD OF INSERT ON EMP_V", "BEGIN\n  NULL;\nEND;", "PL/SQL"}});
+}
+
+}  // namespace
+
+TEST_F(ViewEditorTest, SourcePageCompileWritesTheViewsTriggersAgainAfterIt) {
+    RegisterViewEditors();
+    TriggerOnView(server);
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"), omSource);
+    w->fraMemo->txtSQL->SetText(QStringLiteral("CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP;\n/\n"
+                                               "COMMENT ON TABLE SCOTT.EMP_V IS 'x';\n/"));
+    w->Compile();
+    const QStringList trigger = {"CREATE OR REPLACE TRIGGER SCOTT.EMP_V_T", "INSTEAD OF INSERT ", "ON SCOTT.EMP_V",
+                                 "REFERENCING OLD AS OLD NEW AS NEW", "BEGIN", "  NULL;", "END;"};
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS", "SELECT EMPNO FROM EMP;", "/",
+                                           "COMMENT ON TABLE SCOTT.EMP_V IS 'x';", "/"}) +
+                                  trigger + QStringList({"/"}));
+    // Only the page's last statement loses its ";"; the trigger keeps END;.
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP;",
+                                      "COMMENT ON TABLE SCOTT.EMP_V IS 'x'", trigger.join('\n')}));
+}
+
+TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAnythingRuns) {
+    RegisterViewEditors();
+    TriggerOnView(server);
+    server.on(kTriggerQuery).fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
+    w->txtComment->setText(QStringLiteral("x"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.startsWith(QStringLiteral("トリガー SCOTT.EMP_V_T ")));
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+}
+
+TEST_F(ViewEditorTest, DefinitionPageWithoutChangesDoesNotWriteTheTriggersAgain) {
+    RegisterViewEditors();
+    TriggerOnView(server);
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("変更箇所が見つかりませんでした。"));
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("ALL_TRIGGERS")).has_value());
 }

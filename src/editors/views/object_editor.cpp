@@ -366,8 +366,10 @@ void TfrmObjectEditor::Compile() {
         pagObjectChange();
         return;
     }
+    const QStringList appended = AppendedScripts();
     qzo::app::TDDLScript preview;
     preview.AppendLines(list);
+    preview.AppendLines(appended);
     if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name))
         return;
     TfrmObject* cw = OwnerObjectWindow();
@@ -376,6 +378,8 @@ void TfrmObjectEditor::Compile() {
     try {
         QStringList lines = list;
         if (m_kind.cleanQueryText) {
+            // Only the page's own statements lose a trailing "/" and ";"; the
+            // appended scripts keep their PL/SQL blocks whole.
             CleanQueryText(lines);
             QString text = TrimStatementEnd(lines.join(QLatin1Char('\n')), QLatin1Char('/'));
             text = TrimStatementEnd(text, QLatin1Char(';'));
@@ -383,6 +387,7 @@ void TfrmObjectEditor::Compile() {
         }
         qzo::app::TDDLScript script;
         script.AppendLines(lines);
+        script.AppendLines(appended);
         qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
         if (cw)
             cw->SaveAfterSource(schema, name, ObjType());

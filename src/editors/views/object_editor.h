@@ -128,6 +128,10 @@ protected:
     virtual void CheckCompile() {}
     // The statements of the page in view, each followed by a "/" line.
     virtual void BuildStatements(QStringList& list) = 0;
+    // Complete statements run after the page's statements (and left out of
+    // their clean-up); asked only when the page gave statements. Each statement
+    // is followed by a "/" line.
+    virtual QStringList AppendedScripts() { return {}; }
     // Runs after the schema and name boxes were filled, and after IsNew was set.
     virtual void AfterNames() {}
     virtual void AfterIsNew() {}

@@ -1,5 +1,6 @@
 #include "editors/views/view_editor.h"
 
+#include "app/catalog.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -432,6 +433,61 @@ void TfrmView::BuildStatements(QStringList& list) {
         fraGrant->GetSource(list);
     else if (page == tabSource)
         list = MemoLines(fraMemo->txtSQL);
+}
+
+QStringList TfrmView::AppendedScripts() {
+    if (IsNew())
+        return {};
+    // CREATE OR REPLACE VIEW drops the view's triggers: each is written again
+    // after the view's statements.
+    QList<QPair<QString, QString>> triggers;
+    {
+        qzo::platform::WaitCursor wait;
+        TqzFormQuery query(this);
+        query.SetConnection(OwnerForm()->dbsMain());
+        query.SetSQL(kViewTriggersQuery);
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{&query};
+        query.Open();
+        while (!query.Eof()) {
+            triggers.append({query.Fields(0).AsString(), query.Fields(1).AsString()});
+            query.Next();
+        }
+    }
+    QStringList out;
+    const qzo::app::TWindowKind* kind = qzo::app::catalog().FindWindowKindFor(57);
+    for (const auto& [owner, trigger] : triggers) {
+        QString text;
+        try {
+            if (!kind || !kind->getScript)
+                throw qzo::platform::Exception(QStringLiteral("トリガーのスクリプトを作成できません。"));
+            qzo::app::TScriptRequest request;
+            request.objectType = 57;
+            request.schema = owner;
+            request.objectName = trigger;
+            text = kind->getScript(OwnerForm(), request);
+        } catch (const qzo::platform::EAbort&) {
+            // Dropped since the list was read: nothing to write again.
+            continue;
+        } catch (const std::exception& e) {
+            // Running without it would lose the trigger with the view's re-creation.
+            const auto* error = dynamic_cast<const qzo::Error*>(&e);
+            ShowMessageBox(QStringLiteral("トリガー ") + owner + QLatin1Char('.') + trigger +
+                               QStringLiteral(" のスクリプトを作成できなかったため、コンパイルを中止しました。\n") +
+                               (error ? error->message() : QString::fromUtf8(e.what())),
+                           mb::OK | mb::ICONWARNING);
+            qzo::platform::Abort();
+        }
+        QStringList lines = TextLines(text);
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        out << lines;
+    }
+    return out;
 }
 
 void TfrmView::AfterCompile() {

@@ -100,6 +100,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     void AfterCompile() override;
+    QStringList AppendedScripts() override;
     TqzMemo* CodeAssistMemo() const override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -10,6 +10,8 @@ const QString kViewCommentQuery =
     QStringLiteral("SELECT COMMENTS FROM ALL_TAB_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
 const QString kLengthSemanticsQuery = QStringLiteral(
     "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+const QString kViewTriggersQuery = QStringLiteral(
+    "SELECT OWNER, TRIGGER_NAME FROM ALL_TRIGGERS WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :NAME");
 
 namespace {
 

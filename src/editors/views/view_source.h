@@ -12,6 +12,7 @@ namespace qzo::editors {
 extern const QString kViewTextQuery;     // binds :OWNER, :NAME
 extern const QString kViewCommentQuery;  // binds :OWNER, :NAME
 extern const QString kLengthSemanticsQuery;
+extern const QString kViewTriggersQuery;  // binds :OWNER, :NAME
 
 // The column query for a server version (DBVer).
 QString ViewColumnQuery(int dbVer);
