@@ -435,3 +435,42 @@ TEST_F(ViewEditorTest, DefinitionPageWithoutChangesDoesNotWriteTheTriggersAgain)
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_FALSE(server.lastStatement(QStringLiteral("ALL_TRIGGERS")).has_value());
 }
+
+TEST_F(ViewEditorTest, DataPageRunsTheConditionsWithTheRowLimitAndThePlanPageUsesThem) {
+    server.onFragment("FROM \"SCOTT\".\"EMP_V\"").returns({{"EMPNO", FieldType::Number}}, {{7369}});
+    // A default row count opens the data page's rows at once.
+    TfrmView* w = TfrmView::Open(form.get(), QStringLiteral("SCOTT"), QStringLiteral("EMP_V"), omData, 50);
+    EXPECT_EQ(w->pnlWhere->parentWidget(), w->tabData);
+    ASSERT_EQ(w->grdWhere->RowCount(), 4);
+    EXPECT_EQ(w->grdWhere->Cells(0, 1), QStringLiteral("EMPNO"));
+    EXPECT_EQ(w->grdWhere->Cells(1, 2), QStringLiteral("Name"));
+    w->grdWhere->setCells(2, 1, QStringLiteral("10"));
+    const QString select =
+        QStringLiteral("SELECT \"EMPNO\", \"ENAME\", \"ADDR\" FROM \"SCOTT\".\"EMP_V\" WHERE EMPNO = 10");
+    w->Reload();
+    const auto run = server.lastStatement(QStringLiteral("\"EMP_V\""));
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->sql, QStringLiteral("SELECT * FROM (") + select + QStringLiteral("\n) WHERE ROWNUM <= 50"));
+    // The conditions survive a reload.
+    EXPECT_EQ(w->grdWhere->Cells(2, 1), QStringLiteral("10"));
+    EXPECT_FALSE(w->actDeleteUpdate());
+
+    std::optional<QString> planned;
+    TfrmView::SetPlanShower([&](TfrmView*, QWidget*, const QString& sql) { planned = sql; });
+    w->pagObject->setCurrentWidget(w->tabExplan);
+    TfrmView::SetPlanShower(nullptr);
+    EXPECT_EQ(w->pnlWhere->parentWidget(), w->tabExplan);
+    EXPECT_EQ(planned, std::optional<QString>(select));
+}
+
+TEST_F(ViewEditorTest, BadRowCountIsRefusedBeforeAnyQuery) {
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
+    w->txtRecord->setText(QStringLiteral("0"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->pagObject->setCurrentWidget(w->tabData);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("表示件数には1以上の整数を入力して下さい。"));
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("\"EMP_V\"")).has_value());
+}

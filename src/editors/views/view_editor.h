@@ -12,15 +12,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
 class QLabel;
+class QToolBar;
 class QToolButton;
+class QSplitter;
 class TfraCross;
 class TfraGrant;
 namespace qzo::controls {
 class TqzStringGrid;
+class TqzNumEdit;
+}
+namespace qzo::grid {
+class TfraData;
 }
 namespace qzo::sql {
 class TfraMemo;
@@ -56,6 +63,29 @@ public:
     void grdColumnEditButtonClick();
     void btnFindClick();
 
+    // --- data and plan pages
+    // The condition grid follows the column grid row for row, keeping each
+    // column's conditions by name.
+    void RebuildConditionGrid();
+    // The SELECT of the data and plan pages; a bad row count is told and ends
+    // with the silent abort.
+    QString MakeDataSelect();
+    // Shows the bind-variable grid and fills the data query's parameters; a
+    // grid that needs values asks for them and ends with the silent abort.
+    void SetDataParams();
+    void LoadDataPage();
+    // The plan page: the conditions panel on top and the plan of the data
+    // page's SELECT below. The plan frame is wired in by ShowPlan.
+    void LoadPlanPage();
+    // What the plan page does with its statement; set where the plan frame is built.
+    static void SetPlanShower(std::function<void(TfrmView* view, QWidget* page, const QString& sql)> shower);
+    QString PlanSQL() const { return m_planSQL; }
+    void btnWhereClick();
+    void btnGrdWhereClearClick();
+    void btnExecSQLClick();
+    void btnFieldClick();
+    bool CloseQuery() override;
+
     QStringList FShowFld;
     QString CopySchema;
     QString CopyView;
@@ -76,6 +106,19 @@ public:
     QWidget* tabSource = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabData = nullptr;
+    QWidget* pnlWhere = nullptr;
+    QToolBar* tolField = nullptr;
+    QToolButton* btnExec = nullptr;
+    QToolButton* btnField = nullptr;
+    QToolButton* btnWhere = nullptr;
+    QToolButton* btnGrdWhereClear = nullptr;
+    QToolButton* btnExecSQL = nullptr;
+    qzo::controls::TqzComboBox* cmbWhere = nullptr;
+    qzo::controls::TqzNumEdit* txtRecord = nullptr;
+    QSplitter* splWhere = nullptr;
+    qzo::controls::TqzStringGrid* grdWhere = nullptr;
+    qzo::controls::TqzStringGrid* grdParam = nullptr;
+    qzo::grid::TfraData* fraData = nullptr;
     QWidget* tabExplan = nullptr;
     QWidget* tabGrant = nullptr;
     TfraGrant* fraGrant = nullptr;
@@ -110,7 +153,11 @@ private:
     void BuildPages();
     TViewSource SourceInput() const;
 
+    void BuildDataPage();
+    void MoveConditionPanel(QWidget* page);
+
     int m_defTopRecord = 0;
+    QString m_planSQL;
 };
 
 }  // namespace qzo::editors
