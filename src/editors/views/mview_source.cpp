@@ -131,9 +131,9 @@ QString MViewGrantsQuery(bool dbaMode) {
                                     ":OWNER AND TABLE_NAME = :NAME");
 }
 
-QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<TGrantRow>& rows) {
+QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<THeldPrivilege>& rows) {
     QStringList out;
-    for (const TGrantRow& row : rows) {
+    for (const THeldPrivilege& row : rows) {
         out << QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") +
                    QualifiedName(schema, name) + QStringLiteral(" TO ") + QuoteName(row.grantee) +
                    (row.grantable ? QStringLiteral(" WITH GRANT OPTION") : QString());

@@ -76,12 +76,12 @@ QStringList MViewDropSource(const QString& schema, const QString& name);
 
 // The privileges held on the object; the DBA view in DBA mode.
 QString MViewGrantsQuery(bool dbaMode);
-struct TGrantRow {
+struct THeldPrivilege {
     QString grantee;
     QString privilege;
     bool grantable = false;
 };
-QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<TGrantRow>& rows);
+QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<THeldPrivilege>& rows);
 
 QString MViewRefreshBlock(const QString& schema, const QString& name);
 

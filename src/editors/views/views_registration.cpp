@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "editors/views/mview_editor.h"
 #include "editors/views/trigger_editor.h"
 #include "editors/views/view_editor.h"
 
@@ -55,4 +56,16 @@ void RegisterViewEditors() {
             [&](QIODevice* stream) { TfrmTrigger::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(trigger));
+
+    TWindowKind mview;
+    mview.name = QStringLiteral("TfrmMView");
+    mview.objectTypes = {otMaterializedView};
+    mview.caption = GetObjectTypeName(otMaterializedView);
+    mview.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmMView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode, r.defTopRecord);
+    };
+    mview.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptText([&](QIODevice* stream) { TfrmMView::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(mview));
 }
