@@ -1,0 +1,119 @@
+#include "editors/views/tablespace_source.h"
+
+#include "app/text_services.h"
+
+namespace qzo::editors {
+
+namespace {
+
+bool Blank(const QString& s) {
+    return s.trimmed().isEmpty();
+}
+
+bool WholeAboveZero(const QString& s) {
+    bool ok = false;
+    const qlonglong n = s.trimmed().toLongLong(&ok);
+    return ok && n > 0;
+}
+
+QString ExtentManagementLine(const TTablespaceCreate& c) {
+    switch (c.extentManagement) {
+    case 0: return QStringLiteral("EXTENT MANAGEMENT DICTIONARY");
+    case 1:
+        return QStringLiteral("EXTENT MANAGEMENT LOCAL") +
+               (Blank(c.localSize) ? QStringLiteral(" AUTOALLOCATE") : QStringLiteral(" UNIFORM SIZE ") + c.localSize);
+    default: return {};
+    }
+}
+
+QString SegmentLine(const TTablespaceCreate& c) {
+    switch (c.segmentManagement) {
+    case 0: return QStringLiteral("SEGMENT SPACE MANAGEMENT AUTO");
+    case 1: return QStringLiteral("SEGMENT SPACE MANAGEMENT MANUAL");
+    default: return {};
+    }
+}
+
+}  // namespace
+
+QString SizeUnitLetter(int index) {
+    static const char* const kLetters[] = {"T", "G", "M", "K"};
+    return index >= 0 && index < 4 ? QString::fromLatin1(kLetters[index]) : QString();
+}
+
+QString BlockSizeUnitLetter(int index) {
+    static const char* const kLetters[] = {"G", "M", "K"};
+    return index >= 0 && index < 3 ? QString::fromLatin1(kLetters[index]) : QString();
+}
+
+QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
+    QStringList out;
+    const QString name = QuoteName(c.name);
+    if (c.kind == 1)
+        out << QStringLiteral("CREATE TEMPORARY TABLESPACE ") + name;
+    else if (c.kind == 2)
+        out << QStringLiteral("CREATE UNDO TABLESPACE ") + name;
+    else
+        out << QStringLiteral("CREATE TABLESPACE ") + name;
+
+    const QString word = c.kind == 1 ? QStringLiteral("TEMPFILE ") : QStringLiteral("DATAFILE ");
+    QStringList files;
+    for (const TTablespaceFile& f : c.files) {
+        if (c.rds ? Blank(f.size) : Blank(f.name))
+            continue;
+        const QString lead = files.isEmpty() ? word : QString(9, QLatin1Char(' '));
+        QString line = c.rds ? lead + QStringLiteral("SIZE ") + f.size + QStringLiteral("M ")
+                             : lead + QuoteStr(f.name) + QStringLiteral(" SIZE ") + f.size + QStringLiteral("M ");
+        if (f.autoExtend && WholeAboveZero(f.increment)) {
+            line += QStringLiteral("AUTOEXTEND ON NEXT ") + f.increment.trimmed() + QStringLiteral("M ");
+            line += WholeAboveZero(f.maximum) ? QStringLiteral("MAXSIZE ") + f.maximum.trimmed() + QStringLiteral("M ")
+                                              : QStringLiteral("MAXSIZE UNLIMITED");
+        }
+        files << line;
+    }
+    for (int i = 0; i + 1 < files.size(); ++i)
+        files[i] += QLatin1Char(',');
+    out << files;
+
+    if (c.kind == 1) {
+        if (c.dbVer >= 80100 && !Blank(c.localSize))
+            out << QStringLiteral("UNIFORM SIZE ") + c.localSize;
+    } else if (c.kind == 2) {
+        if (c.dbVer >= 80100 && c.extentManagement >= 0)
+            out << ExtentManagementLine(c);
+        if (c.dbVer >= 90000 && !c.rds && c.segmentManagement >= 0)
+            out << SegmentLine(c);
+    } else {
+        if (c.storageClauses && c.extentManagement == 0) {
+            QString pieces;
+            if (!Blank(c.initial))
+                pieces += QStringLiteral("INITIAL ") + c.initial;
+            if (!Blank(c.next))
+                pieces += QStringLiteral(" NEXT ") + c.next;
+            if (!Blank(c.minExtents))
+                pieces += QStringLiteral(" MINEXTENTS ") + c.minExtents;
+            if (!Blank(c.maxExtents))
+                pieces += QStringLiteral(" MAXEXTENTS ") + c.maxExtents;
+            if (!Blank(c.pctIncrease))
+                pieces += QStringLiteral(" PCTINCREASE ") + c.pctIncrease;
+            if (!pieces.isEmpty())
+                out << QStringLiteral("DEFAULT STORAGE(") + pieces + QLatin1Char(')');
+            if (c.dbVer >= 80000 && !Blank(c.minimum))
+                out << QStringLiteral("MINIMUM EXTENT ") + c.minimum;
+        }
+        if (c.dbVer >= 80000 && c.loggingClause)
+            out << (c.logging ? QStringLiteral("LOGGING") : QStringLiteral("NOLOGGING"));
+        out << (c.online ? QStringLiteral("ONLINE") : QStringLiteral("OFFLINE"));
+        if (c.dbVer >= 90000 && !Blank(c.blockSize))
+            out << QStringLiteral("BLOCKSIZE ") + c.blockSize;
+        if (c.dbVer >= 80100 && c.extentManagement >= 0)
+            out << ExtentManagementLine(c);
+        if (c.dbVer >= 80100 && c.segmentManagement >= 0)
+            out << SegmentLine(c);
+        out << c.inMemory;
+    }
+    out << QStringLiteral("/");
+    return out;
+}
+
+}  // namespace qzo::editors
