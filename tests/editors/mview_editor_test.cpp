@@ -44,15 +44,19 @@ protected:
         form = std::make_unique<FakeDBForm>();
         form->DBVerEx = 19030000;
         std::vector<qzo::db::ColumnInfo> columns;
-        for (const char* n : {"REFRESH_METHOD", "REFRESH_MODE", "UPDATABLE", "REFRESH_METHOD2", "QUERY",
-                              "CLUSTER_NAME", "PCT_FREE", "PCT_USED", "INI_TRANS", "MAX_TRANS", "TABLESPACE_NAME",
-                              "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS", "MAX_EXTENTS", "PCT_INCREASE",
-                              "LOGGING", "CACHE", "COMPRESSION", "ON_QUERY_COMPUTATION", "REWRITE_ENABLED"})
+        for (const char* n :
+             {"REFRESH_METHOD",  "REFRESH_MODE",   "UPDATABLE",   "REFRESH_METHOD2", "QUERY",
+              "CLUSTER_NAME",    "PCT_FREE",       "PCT_USED",    "INI_TRANS",       "MAX_TRANS",
+              "TABLESPACE_NAME", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS",     "MAX_EXTENTS",
+              "PCT_INCREASE",    "LOGGING",        "CACHE",       "COMPRESSION",     "ON_QUERY_COMPUTATION",
+              "REWRITE_ENABLED"})
             columns.push_back({n, FieldType::Varchar2});
         server.on(MViewQuery(190000, 19030000))
-            .returns(columns, {{"COMPLETE", "DEMAND", "N", "COMPLETE", "SELECT * FROM SALES", nullptr, "10",
-                                nullptr, "1", "255", "USERS", nullptr, nullptr, "1", nullptr, nullptr, "YES", "N",
-                                "DISABLED", "N", "N"}});
+            .returns(columns, {{"COMPLETE", "DEMAND", "N",     "COMPLETE", "SELECT * FROM SALES",
+                                nullptr,    "10",     nullptr, "1",        "255",
+                                "USERS",    nullptr,  nullptr, "1",        nullptr,
+                                nullptr,    "YES",    "N",     "DISABLED", "N",
+                                "N"}});
         server.on(kMViewScheduleQuery)
             .returns({{"NEXT_DATE", FieldType::Date}, {"INTERVAL", FieldType::Varchar2}},
                      {{QDateTime(QDate(2030, 1, 1), QTime(10, 0)), "SYSDATE + 1 "}});
@@ -95,9 +99,10 @@ TEST_F(MViewEditorTest, LoadShowsTheScheduleAsADateThatReadsBack) {
     // A schedule change is an ALTER.
     w->txtNextDate->setText(QStringLiteral("SYSDATE + 2"));
     w->Compile();
-    EXPECT_EQ(Changes(), QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV\nREFRESH  ON DEMAND\nSTART WITH "
-                                      "TO_DATE('2030/01/01 10:00:00', 'yyyy/MM/dd hh24:mi:ss') NEXT SYSDATE + "
-                                      "2\nDISABLE ON QUERY COMPUTATION"}));
+    EXPECT_EQ(Changes(),
+              QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV\nREFRESH  ON DEMAND\nSTART WITH "
+                           "TO_DATE('2030/01/01 10:00:00', 'yyyy/MM/dd hh24:mi:ss') NEXT SYSDATE + "
+                           "2\nDISABLE ON QUERY COMPUTATION"}));
 }
 
 TEST_F(MViewEditorTest, ChangedMethodDropsCreatesAndGrantsAgainOnceTheUserAgrees) {

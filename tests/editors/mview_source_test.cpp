@@ -43,9 +43,7 @@ TEST(MViewSource, CreateStatement) {
          },
          {"REFRESH COMPLETE ON COMMIT"}},
         {"FAST ON DEMAND with SYSDATE expressions",
-         [](TMViewCreate& c) {
-             c.refresh = {1, TMViewMode::Demand, false, false, "SYSDATE", "SYSDATE+1"};
-         },
+         [](TMViewCreate& c) { c.refresh = {1, TMViewMode::Demand, false, false, "SYSDATE", "SYSDATE+1"}; },
          {"REFRESH FAST ON DEMAND", "START WITH SYSDATE NEXT SYSDATE+1 "}},
         {"a date, and a date with time",
          [](TMViewCreate& c) {
@@ -73,13 +71,15 @@ TEST(MViewSource, CreateStatement) {
     for (const Case& c : cases) {
         TMViewCreate m = SalesMView();
         c.change(m);
-        const QStringList expected = QStringList({"CREATE MATERIALIZED VIEW SCOTT.SALES_MV", "TABLESPACE USERS"}) +
-                                     c.refreshToAs + QStringList({"AS", "SELECT * FROM SALES", "/"});
+        const QStringList expected =
+            QStringList({"CREATE MATERIALIZED VIEW SCOTT.SALES_MV", "TABLESPACE USERS"}) + c.refreshToAs +
+            QStringList({"AS", "SELECT * FROM SALES", "/"});
         EXPECT_EQ(MViewCreateSource(m), expected) << c.name;
     }
     TMViewCreate lower = SalesMView();
     lower.name = "sales_mv";
-    EXPECT_EQ(MViewCreateSource(lower).first(), QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.\"sales_mv\""));
+    EXPECT_EQ(MViewCreateSource(lower).first(),
+              QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.\"sales_mv\""));
 }
 
 TEST(MViewSource, NeedsRebuild) {
@@ -108,9 +108,9 @@ TEST(MViewSource, AlterStatements) {
     a.dateFormat = "yyyy/MM/dd";
     a.timeFormat = "hh24:mi:ss";
     a.refresh = {1, TMViewMode::Demand, false, false, "SYSDATE", "SYSDATE+1"};
-    EXPECT_EQ(MViewAlterSource(a), QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "REFRESH  ON DEMAND",
-                                                "START WITH SYSDATE NEXT SYSDATE+1",
-                                                "DISABLE ON QUERY COMPUTATION", "/"}));
+    EXPECT_EQ(MViewAlterSource(a),
+              QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV", "REFRESH  ON DEMAND",
+                           "START WITH SYSDATE NEXT SYSDATE+1", "DISABLE ON QUERY COMPUTATION", "/"}));
     // An emptied next box; a date typed as next goes through TO_DATE too.
     a.refresh.next = "";
     EXPECT_EQ(MViewAlterSource(a).at(2), QStringLiteral("START WITH SYSDATE NEXT NULL"));
@@ -139,10 +139,12 @@ TEST(MViewSource, AlterStatements) {
 }
 
 TEST(MViewSource, RegrantDropAndRefresh) {
-    EXPECT_EQ(MViewGrantsQuery(false), QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS "
-                                                      "WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME"));
+    EXPECT_EQ(MViewGrantsQuery(false),
+              QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS "
+                             "WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME"));
     EXPECT_EQ(MViewRegrantSource("SCOTT", "SALES_MV",
-                                 {{"HR", "SELECT", true}, {"app_user", "ON COMMIT REFRESH", false},
+                                 {{"HR", "SELECT", true},
+                                  {"app_user", "ON COMMIT REFRESH", false},
                                   {"BI", "QUERY REWRITE", false}})
                   .join('\n'),
               QStringList({"GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION", "/",
@@ -158,7 +160,8 @@ TEST(MViewSource, RegrantDropAndRefresh) {
 TEST(MViewSource, DefinitionQueryByVersion) {
     const QString q = MViewQuery(120100, 12010002);
     EXPECT_TRUE(q.contains(", B.COMPRESSION , '', '' FROM ALL_MVIEWS A")) << q.toStdString();
-    EXPECT_TRUE(MViewQuery(190000, 19030000).contains(", B.COMPRESSION , A.ON_QUERY_COMPUTATION, A.REWRITE_ENABLED FROM"));
+    EXPECT_TRUE(MViewQuery(190000, 19030000)
+                    .contains(", B.COMPRESSION , A.ON_QUERY_COMPUTATION, A.REWRITE_ENABLED FROM"));
     EXPECT_TRUE(MViewQuery(90000, 9020000).contains("B.LOGGING, B.CACHE , '' , '', '' FROM"));
 }
 
@@ -174,24 +177,26 @@ TEST(DataSelect, ConditionsSortAndFreeCondition) {
     const QString head = "SELECT \"DEPTNO\", \"DNAME\", \"LOC\" FROM \"SCOTT\".\"DEPT\"";
     const std::vector<Case> cases = {
         {"no conditions", {{"DEPTNO"}, {"DNAME"}, {"LOC"}}, "", head, {"", "", ""}},
-        {"equal",
-         {{"DEPTNO", "10"}, {"DNAME"}, {"LOC"}},
-         "",
-         head + " WHERE DEPTNO = 10",
-         {"", "", ""}},
+        {"equal", {{"DEPTNO", "10"}, {"DNAME"}, {"LOC"}}, "", head + " WHERE DEPTNO = 10", {"", "", ""}},
         {"equal then BETWEEN, a lower bound alone, LIKE before the bounds",
          {{"DEPTNO", "'A'", "", "1", "9"}, {"DNAME", "", "", "2", "", "'S%'"}, {"LOC"}},
          "",
          head + " WHERE DEPTNO = 'A' AND DEPTNO BETWEEN 1 AND 9 AND DNAME LIKE 'S%' AND DNAME >= 2",
          {"", "", ""}},
-        {"free condition alone", {{"DEPTNO"}, {"DNAME"}, {"LOC"}}, "LOC = 'X'", head + " WHERE LOC = 'X'", {"", "", ""}},
+        {"free condition alone",
+         {{"DEPTNO"}, {"DNAME"}, {"LOC"}},
+         "LOC = 'X'",
+         head + " WHERE LOC = 'X'",
+         {"", "", ""}},
         {"free condition after the grid's goes in parentheses",
          {{"DEPTNO", "10"}, {"DNAME"}, {"LOC"}},
          "a=1 OR b=2",
          head + " WHERE DEPTNO = 10 AND (a=1 OR b=2)",
          {"", "", ""}},
         {"sort cells 2, 1 desc and x",
-         {{"DEPTNO", "", "", "", "", "", "2"}, {"DNAME", "", "", "", "", "", "1 desc"}, {"LOC", "", "", "", "", "", "x"}},
+         {{"DEPTNO", "", "", "", "", "", "2"},
+          {"DNAME", "", "", "", "", "", "1 desc"},
+          {"LOC", "", "", "", "", "", "x"}},
          "",
          head + " ORDER BY DNAME DESC,DEPTNO",
          {"2", "1 DESC", ""}},
@@ -206,7 +211,8 @@ TEST(DataSelect, ConditionsSortAndFreeCondition) {
         EXPECT_EQ(s.sql, c.sql) << c.name;
         EXPECT_EQ(s.sortCells, c.sortCells) << c.name;
     }
-    EXPECT_EQ(MakeDataSelect({"a\"b"}, "S", "t", {}, "").sql, QStringLiteral("SELECT \"a\"\"b\" FROM \"S\".\"t\""));
+    EXPECT_EQ(MakeDataSelect({"a\"b"}, "S", "t", {}, "").sql,
+              QStringLiteral("SELECT \"a\"\"b\" FROM \"S\".\"t\""));
 }
 
 TEST(DataSelect, RowCountAndAutoQuote) {

@@ -28,8 +28,9 @@ TEST(TablespaceSource, CreateStatement) {
     const std::vector<Case> cases = {
         {"19c file with AUTOEXTEND, no REUSE",
          [](TTablespaceCreate&) {},
-         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED",
-          "LOGGING", "ONLINE", "/"}},
+         {"CREATE TABLESPACE USERS2",
+          "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "LOGGING",
+          "ONLINE", "/"}},
         {"two files line up; only the first has the comma; UNLIMITED typed",
          [](TTablespaceCreate& c) {
              c.files.append({"/u01/b.dbf", "50", true, "5", "UNLIMITED"});
@@ -38,7 +39,8 @@ TEST(TablespaceSource, CreateStatement) {
          },
          {"CREATE TABLESPACE USERS2",
           "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE 200M ,",
-          "         '/u01/b.dbf' SIZE 50M AUTOEXTEND ON NEXT 5M MAXSIZE UNLIMITED", "LOGGING", "ONLINE", "/"}},
+          "         '/u01/b.dbf' SIZE 50M AUTOEXTEND ON NEXT 5M MAXSIZE UNLIMITED", "LOGGING", "ONLINE",
+          "/"}},
         {"dictionary managed with NEXT only: a blank after the parenthesis",
          [](TTablespaceCreate& c) {
              c.files[0].autoExtend = false;
@@ -60,8 +62,9 @@ TEST(TablespaceSource, CreateStatement) {
              c.storageClauses = false;
              c.loggingClause = false;
          },
-         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED",
-          "ONLINE", "EXTENT MANAGEMENT DICTIONARY", "/"}},
+         {"CREATE TABLESPACE USERS2",
+          "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "ONLINE",
+          "EXTENT MANAGEMENT DICTIONARY", "/"}},
         {"lower-case name, temporary with uniform size",
          [](TTablespaceCreate& c) {
              c.name = "temp2";
@@ -69,7 +72,8 @@ TEST(TablespaceSource, CreateStatement) {
              c.localSize = "1M";
              c.files[0].autoExtend = false;
          },
-         {"CREATE TEMPORARY TABLESPACE \"temp2\"", "TEMPFILE '/u01/users2.dbf' SIZE 100M ", "UNIFORM SIZE 1M", "/"}},
+         {"CREATE TEMPORARY TABLESPACE \"temp2\"", "TEMPFILE '/u01/users2.dbf' SIZE 100M ", "UNIFORM SIZE 1M",
+          "/"}},
         {"undo, local with autoallocate; segment line skipped on RDS",
          [](TTablespaceCreate& c) {
              c.kind = 2;
@@ -78,7 +82,8 @@ TEST(TablespaceSource, CreateStatement) {
              c.segmentManagement = 0;
              c.files[0].autoExtend = false;
          },
-         {"CREATE UNDO TABLESPACE USERS2", "DATAFILE SIZE 100M ", "EXTENT MANAGEMENT LOCAL AUTOALLOCATE", "/"}},
+         {"CREATE UNDO TABLESPACE USERS2", "DATAFILE SIZE 100M ", "EXTENT MANAGEMENT LOCAL AUTOALLOCATE",
+          "/"}},
         {"an 8.0 server: no BLOCKSIZE, extent or segment line",
          [](TTablespaceCreate& c) {
              c.dbVer = 80000;
@@ -93,8 +98,8 @@ TEST(TablespaceSource, CreateStatement) {
              c.files[0] = {"/u01/o'x.dbf", "1", false, "", ""};
              c.inMemory = {"DEFAULT INMEMORY"};
          },
-         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/o''x.dbf' SIZE 1M ", "LOGGING", "ONLINE", "DEFAULT INMEMORY",
-          "/"}},
+         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/o''x.dbf' SIZE 1M ", "LOGGING", "ONLINE",
+          "DEFAULT INMEMORY", "/"}},
     };
     for (const Case& c : cases) {
         TTablespaceCreate t = Users();

@@ -102,11 +102,13 @@ TEST(TriggerSource, StatementFromTheInputs) {
              d.table = "emp_v";
              d.body = {"CALL log_change", "/"};
          },
-         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "INSTEAD OF UPDATE ", "ON SCOTT.\"emp_v\"", "CALL log_change",
-          "/"},
+         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "INSTEAD OF UPDATE ", "ON SCOTT.\"emp_v\"",
+          "CALL log_change", "/"},
          3},
-        {"empty body", [](TTriggerDefine& d) { d.body.clear(); },
-         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "BEFORE INSERT ", "ON SCOTT.EMP", "/"}, 3},
+        {"empty body",
+         [](TTriggerDefine& d) { d.body.clear(); },
+         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "BEFORE INSERT ", "ON SCOTT.EMP", "/"},
+         3},
     };
     for (const Case& c : cases) {
         TTriggerDefine d = EmpTrigger();
@@ -147,8 +149,8 @@ TEST(TriggerSource, ErrorLinesAndCaret) {
     ASSERT_TRUE(TriggerErrorLine("3", "5", "PLS-00201: identifier 'X' must be declared", &line));
     EXPECT_EQ(line, QStringLiteral("3,5:PLS-00201: identifier 'X' must be declared"));
 
-    const QStringList lines = {"CREATE OR REPLACE TRIGGER T", "BEFORE INSERT ", "ON EMP", "BEGIN", "  x := 1;",
-                               "END;"};
+    const QStringList lines = {
+        "CREATE OR REPLACE TRIGGER T", "BEFORE INSERT ", "ON EMP", "BEGIN", "  x := 1;", "END;"};
     struct Case {
         QString error;
         int header;
@@ -156,10 +158,9 @@ TEST(TriggerSource, ErrorLinesAndCaret) {
     };
     const std::vector<Case> cases = {
         {"3,5:PLS-00201", 3, {5, 4}},   // row 2 of the body plus three header lines
-        {"2,40:PLS-00103", 3, {4, 9}},   // column held at the line's length
-        {"9,3:PLS-00103", 3, {5, 0}},    // past the last line: start of the last line
-        {"1,1:x", 0, {0, 0}},
-        {"x,y:garbage", 0, {0, 0}},  // unreadable numbers count 0, raised to 0
+        {"2,40:PLS-00103", 3, {4, 9}},  // column held at the line's length
+        {"9,3:PLS-00103", 3, {5, 0}},   // past the last line: start of the last line
+        {"1,1:x", 0, {0, 0}},          {"x,y:garbage", 0, {0, 0}},  // unreadable numbers count 0, raised to 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(TriggerErrorCaret(c.error, c.header, lines), c.caret) << c.error.toStdString();
@@ -355,8 +356,9 @@ TEST_F(TriggerEditorTest, SourcePageRunsWithoutPreviewAndMissingTableIsRefused) 
     server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
-    w->fraSourceMemo->txtSQL->SetText(QStringLiteral("CREATE OR REPLACE TRIGGER X BEFORE INSERT ON EMP\nBEGIN "
-                                                     "NULL; END;\n/"));
+    w->fraSourceMemo->txtSQL->SetText(
+        QStringLiteral("CREATE OR REPLACE TRIGGER X BEFORE INSERT ON EMP\nBEGIN "
+                       "NULL; END;\n/"));
     w->Compile();
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE TRIGGER X BEFORE INSERT ON EMP\nBEGIN NULL; END;"}));

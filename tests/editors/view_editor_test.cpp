@@ -9,8 +9,8 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "db/errors.h"
-#include "editors/views/view_editor.h"
 #include "editors/views/trigger_source.h"
+#include "editors/views/view_editor.h"
 #include "editors/views/view_source.h"
 #include "editors/views/views_registration.h"
 #include "fake_db_form.h"
@@ -136,20 +136,22 @@ TEST(ViewSource, ColumnListWrapsOnceALineHasPassedSeventyCharacters) {
 }
 
 TEST(ViewSource, QueriesByServerVersion) {
-    EXPECT_EQ(ViewColumnQuery(190000),
-              QStringLiteral(
-                  "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, A.DATA_PRECISION, "
-                  "A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, A.CHAR_LENGTH, "
-                  "A.CHAR_USED, A.VIRTUAL_COLUMN FROM ALL_TAB_COLS A, ALL_COL_COMMENTS B WHERE A.OWNER = :OWNER "
-                  "AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME AND "
-                  "A.COLUMN_NAME = B.COLUMN_NAME AND A.HIDDEN_COLUMN = 'NO' ORDER BY A.COLUMN_ID"));
-    EXPECT_EQ(ViewColumnQuery(80100),
-              QStringLiteral(
-                  "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, A.DATA_PRECISION, "
-                  "A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, A.DATA_LENGTH, "
-                  "'B' CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, ALL_COL_COMMENTS B WHERE A.OWNER "
-                  "= :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = "
-                  "B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ORDER BY A.COLUMN_ID"));
+    EXPECT_EQ(
+        ViewColumnQuery(190000),
+        QStringLiteral(
+            "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, A.DATA_PRECISION, "
+            "A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, A.CHAR_LENGTH, "
+            "A.CHAR_USED, A.VIRTUAL_COLUMN FROM ALL_TAB_COLS A, ALL_COL_COMMENTS B WHERE A.OWNER = :OWNER "
+            "AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = B.TABLE_NAME AND "
+            "A.COLUMN_NAME = B.COLUMN_NAME AND A.HIDDEN_COLUMN = 'NO' ORDER BY A.COLUMN_ID"));
+    EXPECT_EQ(
+        ViewColumnQuery(80100),
+        QStringLiteral(
+            "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, A.DATA_PRECISION, "
+            "A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, B.COMMENTS, A.DATA_LENGTH, "
+            "'B' CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, ALL_COL_COMMENTS B WHERE A.OWNER "
+            "= :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = "
+            "B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ORDER BY A.COLUMN_ID"));
     EXPECT_EQ(ViewTextLiteralQuery("SCOTT", "O'V"),
               QStringLiteral("SELECT TEXT FROM ALL_VIEWS WHERE OWNER = 'SCOTT' AND VIEW_NAME = 'O''V'"));
 }
@@ -171,11 +173,12 @@ class ViewEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace qzo::app;
-        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString& schema, const QString&) {
-            previews << script.ShownLines();
-            previewSchemas << schema;
-            return previewAnswer;
-        });
+        catalog().Provide<SvcShowDDL>(
+            [this](const TDDLScript& script, const QString& schema, const QString&) {
+                previews << script.ShownLines();
+                previewSchemas << schema;
+                return previewAnswer;
+            });
         catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
             while (!script.IsEmpty())
                 owner->ExecuteSQL(script.TakeFirst().run);
@@ -189,23 +192,28 @@ protected:
         Exists(QStringLiteral("SCOTT"), QStringLiteral("emp_v"));
     }
     void Exists(const QString& schema, const QString& name) {
-        const std::vector<qzo::db::ColumnInfo> columns = {
-            {"COLUMN_NAME", FieldType::Varchar2},    {"DATA_TYPE", FieldType::Varchar2},
-            {"DATA_TYPE_OWNER", FieldType::Varchar2}, {"DATA_LENGTH", FieldType::Number},
-            {"DATA_PRECISION", FieldType::Number},   {"DATA_SCALE", FieldType::Number},
-            {"NN", FieldType::Varchar2},              {"DATA_DEFAULT", FieldType::Varchar2},
-            {"COMMENTS", FieldType::Varchar2},        {"CHAR_LENGTH", FieldType::Number},
-            {"CHAR_USED", FieldType::Varchar2},       {"VIRTUAL_COLUMN", FieldType::Varchar2}};
+        const std::vector<qzo::db::ColumnInfo> columns = {{"COLUMN_NAME", FieldType::Varchar2},
+                                                          {"DATA_TYPE", FieldType::Varchar2},
+                                                          {"DATA_TYPE_OWNER", FieldType::Varchar2},
+                                                          {"DATA_LENGTH", FieldType::Number},
+                                                          {"DATA_PRECISION", FieldType::Number},
+                                                          {"DATA_SCALE", FieldType::Number},
+                                                          {"NN", FieldType::Varchar2},
+                                                          {"DATA_DEFAULT", FieldType::Varchar2},
+                                                          {"COMMENTS", FieldType::Varchar2},
+                                                          {"CHAR_LENGTH", FieldType::Number},
+                                                          {"CHAR_USED", FieldType::Varchar2},
+                                                          {"VIRTUAL_COLUMN", FieldType::Varchar2}};
         using qzo::db::Value;
         server.on(ViewColumnQuery(190000))
             .when([schema, name](const qzo::test::Call& call) {
                 return BindIs(call, "TABLENAME", name) && BindIs(call, "OWNER", schema);
             })
-            .returns(columns, {{"EMPNO", "NUMBER", " ", 22, 4, 0, "1", nullptr, nullptr, 0, nullptr, "NO"},
-                               {"ENAME", "VARCHAR2", " ", 10, nullptr, nullptr, " ", nullptr, "Name", 10, "B",
-                                "NO"},
-                               {"ADDR", "ADDRESS_T", "HR", 1, nullptr, nullptr, " ", nullptr, nullptr, 0,
-                                nullptr, "NO"}});
+            .returns(
+                columns,
+                {{"EMPNO", "NUMBER", " ", 22, 4, 0, "1", nullptr, nullptr, 0, nullptr, "NO"},
+                 {"ENAME", "VARCHAR2", " ", 10, nullptr, nullptr, " ", nullptr, "Name", 10, "B", "NO"},
+                 {"ADDR", "ADDRESS_T", "HR", 1, nullptr, nullptr, " ", nullptr, nullptr, 0, nullptr, "NO"}});
         server.on(kViewCommentQuery)
             .when([schema, name](const qzo::test::Call& call) {
                 return BindIs(call, "NAME", name) && BindIs(call, "OWNER", schema);
@@ -248,7 +256,8 @@ TEST_F(ViewEditorTest, LowerCaseViewKeepsItsCaseAndASecondOpenBringsUpTheFirstWi
     TfrmView* w = OpenView(QStringLiteral("emp_v"), omSource);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("VIEW - SCOTT.emp_v @ ORCL"));
     EXPECT_EQ(w->txtName->text(), QStringLiteral("emp_v"));
-    EXPECT_EQ(w->fraMemo->txtSQL->Text().split('\n').first(), QStringLiteral("CREATE OR REPLACE VIEW SCOTT.\"emp_v\" AS"));
+    EXPECT_EQ(w->fraMemo->txtSQL->Text().split('\n').first(),
+              QStringLiteral("CREATE OR REPLACE VIEW SCOTT.\"emp_v\" AS"));
     EXPECT_FALSE(w->Modified());
     EXPECT_EQ(OpenView(QStringLiteral("emp_v")), w);
     EXPECT_EQ(main.area.subWindowList().size(), 1);
@@ -315,7 +324,8 @@ TEST_F(ViewEditorTest, NewViewTemplateThenRenamingBySchemaAndName) {
 
     // The source page runs its text as typed, the ";" before the final "/" dropped.
     w->fraMemo->txtSQL->SetText(QStringLiteral("CREATE VIEW HR.EMP_X AS\nSELECT * FROM EMP;\n/"));
-    server.on(ViewTextLiteralQuery("HR", "EMP_X")).returns({{"TEXT", FieldType::Varchar2}}, {{"SELECT * FROM EMP"}});
+    server.on(ViewTextLiteralQuery("HR", "EMP_X"))
+        .returns({{"TEXT", FieldType::Varchar2}}, {{"SELECT * FROM EMP"}});
     w->Compile();
     EXPECT_EQ(Changes(), QStringList({"CREATE VIEW HR.EMP_X AS\nSELECT * FROM EMP"}));
     EXPECT_FALSE(w->IsNew());
@@ -371,7 +381,8 @@ namespace {
 
 void TriggerOnView(qzo::test::ScriptedServer& server) {
     server.on(kViewTriggersQuery)
-        .returns({{"OWNER", FieldType::Varchar2}, {"TRIGGER_NAME", FieldType::Varchar2}}, {{"SCOTT", "EMP_V_T"}});
+        .returns({{"OWNER", FieldType::Varchar2}, {"TRIGGER_NAME", FieldType::Varchar2}},
+                 {{"SCOTT", "EMP_V_T"}});
     server.on(kTriggerQuery)
         .returns({{"OWNER", FieldType::Varchar2},
                   {"TRIGGER_NAME", FieldType::Varchar2},
@@ -385,8 +396,9 @@ void TriggerOnView(qzo::test::ScriptedServer& server) {
                   {"DESCRIPTION", FieldType::Varchar2},
                   {"TRIGGER_BODY", FieldType::Varchar2},
                   {"ACTION_TYPE", FieldType::Varchar2}},
-                 {{"SCOTT", "EMP_V_T", "INSTEAD OF", "INSERT", "SCOTT", "EMP_V", "REFERENCING NEW AS NEW OLD AS OLD",
-                   nullptr, "ENABLED", "EMP_V_T INSTEAD OF INSERT ON EMP_V", "BEGIN\n  NULL;\nEND;", "PL/SQL"}});
+                 {{"SCOTT", "EMP_V_T", "INSTEAD OF", "INSERT", "SCOTT", "EMP_V",
+                   "REFERENCING NEW AS NEW OLD AS OLD", nullptr, "ENABLED",
+                   "EMP_V_T INSTEAD OF INSERT ON EMP_V", "BEGIN\n  NULL;\nEND;", "PL/SQL"}});
 }
 
 }  // namespace
@@ -395,14 +407,20 @@ TEST_F(ViewEditorTest, SourcePageCompileWritesTheViewsTriggersAgainAfterIt) {
     RegisterViewEditors();
     TriggerOnView(server);
     TfrmView* w = OpenView(QStringLiteral("EMP_V"), omSource);
-    w->fraMemo->txtSQL->SetText(QStringLiteral("CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP;\n/\n"
-                                               "COMMENT ON TABLE SCOTT.EMP_V IS 'x';\n/"));
+    w->fraMemo->txtSQL->SetText(
+        QStringLiteral("CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP;\n/\n"
+                       "COMMENT ON TABLE SCOTT.EMP_V IS 'x';\n/"));
     w->Compile();
-    const QStringList trigger = {"CREATE OR REPLACE TRIGGER SCOTT.EMP_V_T", "INSTEAD OF INSERT ", "ON SCOTT.EMP_V",
-                                 "REFERENCING OLD AS OLD NEW AS NEW", "BEGIN", "  NULL;", "END;"};
+    const QStringList trigger = {"CREATE OR REPLACE TRIGGER SCOTT.EMP_V_T",
+                                 "INSTEAD OF INSERT ",
+                                 "ON SCOTT.EMP_V",
+                                 "REFERENCING OLD AS OLD NEW AS NEW",
+                                 "BEGIN",
+                                 "  NULL;",
+                                 "END;"};
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews.at(0), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS", "SELECT EMPNO FROM EMP;", "/",
-                                           "COMMENT ON TABLE SCOTT.EMP_V IS 'x';", "/"}) +
+    EXPECT_EQ(previews.at(0), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS", "SELECT EMPNO FROM EMP;",
+                                           "/", "COMMENT ON TABLE SCOTT.EMP_V IS 'x';", "/"}) +
                                   trigger + QStringList({"/"}));
     // Only the page's last statement loses its ";"; the trigger keeps END;.
     EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP;",
@@ -450,7 +468,8 @@ TEST_F(ViewEditorTest, DataPageRunsTheConditionsWithTheRowLimitAndThePlanPageUse
     w->Reload();
     const auto run = server.lastStatement(QStringLiteral("\"EMP_V\""));
     ASSERT_TRUE(run.has_value());
-    EXPECT_EQ(run->sql, QStringLiteral("SELECT * FROM (") + select + QStringLiteral("\n) WHERE ROWNUM <= 50"));
+    EXPECT_EQ(run->sql,
+              QStringLiteral("SELECT * FROM (") + select + QStringLiteral("\n) WHERE ROWNUM <= 50"));
     // The conditions survive a reload.
     EXPECT_EQ(w->grdWhere->Cells(2, 1), QStringLiteral("10"));
     EXPECT_FALSE(w->actDeleteUpdate());

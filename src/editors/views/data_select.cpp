@@ -85,7 +85,8 @@ TDataSelect MakeDataSelect(const QStringList& showFields, const QString& schema,
         keys.append({QString::asprintf("%.5d", digits.isEmpty() ? 0 : digits.toInt()), i, desc});
     }
     if (!keys.isEmpty()) {
-        std::stable_sort(keys.begin(), keys.end(), [](const TKey& a, const TKey& b) { return a.key < b.key; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const TKey& a, const TKey& b) { return a.key < b.key; });
         QStringList order;
         for (int n = 0; n < keys.size(); ++n) {
             const TKey& k = keys.at(n);

@@ -96,7 +96,8 @@ void TfrmMView::BuildPages() {
     auto* grid = new QGridLayout(pnlRefresh);
     cmbType = new TqzComboBox(pnlRefresh);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    cmbType->addItems({QStringLiteral("完全(COMPLETE)"), QStringLiteral("高速(FAST)"), QStringLiteral("強制(FORCE)")});
+    cmbType->addItems(
+        {QStringLiteral("完全(COMPLETE)"), QStringLiteral("高速(FAST)"), QStringLiteral("強制(FORCE)")});
     cmbType->setDropDownList(true);
     cmbType->setCurrentIndex(0);
     chkUpdate = new TqzCheckBox(pnlRefresh);
@@ -253,8 +254,8 @@ void TfrmMView::LoadPage() {
 }
 
 void TfrmMView::ShowInMemory() {
-    fraInMemory->ShowData(TInMemoryObjectType::MVIEW, SchemaText(), NameText(), QString(), QString(), GTIMPTInf{},
-                          IsNew());
+    fraInMemory->ShowData(TInMemoryObjectType::MVIEW, SchemaText(), NameText(), QString(), QString(),
+                          GTIMPTInf{}, IsNew());
 }
 
 void TfrmMView::LoadDefinition() {
@@ -468,8 +469,8 @@ void TfrmMView::BuildStatements(QStringList& list) {
     const bool rebuild = NeedsRebuild();
     if (!IsNew() && rebuild && page != tabGrant && page != tabCross) {
         // Dropping loses what a CREATE does not bring back; the user decides.
-        QString question = QStringLiteral(
-            "マテリアライズド・ビューを削除して作成し直します。索引とコメントは失われます。");
+        QString question =
+            QStringLiteral("マテリアライズド・ビューを削除して作成し直します。索引とコメントは失われます。");
         if (!DBAModeOf(OwnerForm()) && SchemaText() != OwnerForm()->UserName())
             question += QStringLiteral("\n他のユーザーが付与した権限は元に戻せません。");
         question += QStringLiteral("\n実行しますか？");

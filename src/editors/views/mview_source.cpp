@@ -6,8 +6,8 @@
 
 namespace qzo::editors {
 
-const QString kMViewScheduleQuery =
-    QStringLiteral("SELECT NEXT_DATE, INTERVAL FROM ALL_REFRESH_CHILDREN WHERE OWNER = :OWNER AND NAME = :NAME");
+const QString kMViewScheduleQuery = QStringLiteral(
+    "SELECT NEXT_DATE, INTERVAL FROM ALL_REFRESH_CHILDREN WHERE OWNER = :OWNER AND NAME = :NAME");
 
 QString MViewQuery(int dbVer, int dbVerEx) {
     return QStringLiteral("SELECT A.REFRESH_METHOD, A.REFRESH_MODE, A.UPDATABLE, ") +
@@ -16,12 +16,14 @@ QString MViewQuery(int dbVer, int dbVerEx) {
            QStringLiteral("B.PCT_FREE, B.PCT_USED, B.INI_TRANS, B.MAX_TRANS, B.TABLESPACE_NAME, "
                           "B.INITIAL_EXTENT, B.NEXT_EXTENT, ") +
            QStringLiteral("B.MIN_EXTENTS, B.MAX_EXTENTS, B.PCT_INCREASE, ") +
-           (dbVer >= 80000 ? QStringLiteral("B.LOGGING, B.CACHE ") : QStringLiteral("' ' LOGGING, ' ' CACHE ")) +
+           (dbVer >= 80000 ? QStringLiteral("B.LOGGING, B.CACHE ")
+                           : QStringLiteral("' ' LOGGING, ' ' CACHE ")) +
            (dbVerEx >= 9020003 ? QStringLiteral(", B.COMPRESSION ") : QStringLiteral(", '' ")) +
            (dbVerEx >= 12020001 ? QStringLiteral(", A.ON_QUERY_COMPUTATION, A.REWRITE_ENABLED ")
                                 : QStringLiteral(", '', '' ")) +
-           QStringLiteral("FROM ALL_MVIEWS A, ALL_TABLES B WHERE A.OWNER = :OWNER AND A.MVIEW_NAME = :NAME AND "
-                          "A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME");
+           QStringLiteral(
+               "FROM ALL_MVIEWS A, ALL_TABLES B WHERE A.OWNER = :OWNER AND A.MVIEW_NAME = :NAME AND "
+               "A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME");
 }
 
 QString MViewTimeText(const QString& text, const QString& dateFormat, const QString& timeFormat) {
@@ -69,7 +71,8 @@ QStringList MViewCreateSource(const TMViewCreate& c) {
             line += QStringLiteral("START WITH ") + MViewTimeText(r.start, c.dateFormat, c.timeFormat) +
                     QLatin1Char(' ');
         if (!r.next.trimmed().isEmpty())
-            line += QStringLiteral("NEXT ") + MViewTimeText(r.next, c.dateFormat, c.timeFormat) + QLatin1Char(' ');
+            line += QStringLiteral("NEXT ") + MViewTimeText(r.next, c.dateFormat, c.timeFormat) +
+                    QLatin1Char(' ');
         if (!line.trimmed().isEmpty())
             out << line;
     }
@@ -84,7 +87,8 @@ QStringList MViewCreateSource(const TMViewCreate& c) {
 }
 
 bool MViewNeedsRebuild(const TMViewRebuildTest& t) {
-    return t.isNew || t.scriptMode || t.sourcePage || t.storageNeedsCreate || t.refreshChanged || t.queryChanged;
+    return t.isNew || t.scriptMode || t.sourcePage || t.storageNeedsCreate || t.refreshChanged ||
+           t.queryChanged;
 }
 
 QStringList MViewAlterSource(const TMViewAlter& a) {
@@ -125,13 +129,16 @@ QStringList MViewDropSource(const QString& schema, const QString& name) {
 QString MViewGrantsQuery(bool dbaMode) {
     // Whole privilege names: "ON COMMIT REFRESH" and "QUERY REWRITE" are
     // longer than ten characters.
-    return dbaMode ? QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER "
-                                    "AND TABLE_NAME = :NAME")
-                   : QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = "
-                                    ":OWNER AND TABLE_NAME = :NAME");
+    return dbaMode ? QStringLiteral(
+                         "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER "
+                         "AND TABLE_NAME = :NAME")
+                   : QStringLiteral(
+                         "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = "
+                         ":OWNER AND TABLE_NAME = :NAME");
 }
 
-QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<THeldPrivilege>& rows) {
+QStringList MViewRegrantSource(const QString& schema, const QString& name,
+                               const QList<THeldPrivilege>& rows) {
     QStringList out;
     for (const THeldPrivilege& row : rows) {
         out << QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") +

@@ -287,8 +287,8 @@ void TfrmObjectEditor::UpdateActions() {
 }
 
 bool TfrmObjectEditor::actCompileUpdate() const {
-    return Modified() || (pagObject->currentWidget() && pagObject->currentWidget()->objectName() ==
-                                                            QLatin1String("tabSource"));
+    return Modified() || (pagObject->currentWidget() &&
+                          pagObject->currentWidget()->objectName() == QLatin1String("tabSource"));
 }
 
 bool TfrmObjectEditor::actDeleteUpdate() const {

@@ -21,7 +21,8 @@ QString ExtentManagementLine(const TTablespaceCreate& c) {
     case 0: return QStringLiteral("EXTENT MANAGEMENT DICTIONARY");
     case 1:
         return QStringLiteral("EXTENT MANAGEMENT LOCAL") +
-               (Blank(c.localSize) ? QStringLiteral(" AUTOALLOCATE") : QStringLiteral(" UNIFORM SIZE ") + c.localSize);
+               (Blank(c.localSize) ? QStringLiteral(" AUTOALLOCATE")
+                                   : QStringLiteral(" UNIFORM SIZE ") + c.localSize);
     default: return {};
     }
 }
@@ -62,12 +63,14 @@ QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
         if (c.rds ? Blank(f.size) : Blank(f.name))
             continue;
         const QString lead = files.isEmpty() ? word : QString(9, QLatin1Char(' '));
-        QString line = c.rds ? lead + QStringLiteral("SIZE ") + f.size + QStringLiteral("M ")
-                             : lead + QuoteStr(f.name) + QStringLiteral(" SIZE ") + f.size + QStringLiteral("M ");
+        QString line =
+            c.rds ? lead + QStringLiteral("SIZE ") + f.size + QStringLiteral("M ")
+                  : lead + QuoteStr(f.name) + QStringLiteral(" SIZE ") + f.size + QStringLiteral("M ");
         if (f.autoExtend && WholeAboveZero(f.increment)) {
             line += QStringLiteral("AUTOEXTEND ON NEXT ") + f.increment.trimmed() + QStringLiteral("M ");
-            line += WholeAboveZero(f.maximum) ? QStringLiteral("MAXSIZE ") + f.maximum.trimmed() + QStringLiteral("M ")
-                                              : QStringLiteral("MAXSIZE UNLIMITED");
+            line += WholeAboveZero(f.maximum)
+                        ? QStringLiteral("MAXSIZE ") + f.maximum.trimmed() + QStringLiteral("M ")
+                        : QStringLiteral("MAXSIZE UNLIMITED");
         }
         files << line;
     }

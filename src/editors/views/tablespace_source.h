@@ -25,8 +25,8 @@ struct TTablespaceCreate {
     int dbVer = 0;
     bool storageClauses = true;  // DEFAULT STORAGE and MINIMUM EXTENT
     bool loggingClause = true;
-    int extentManagement = -1;  // 0 DICTIONARY, 1 LOCAL, -1 none
-    QString localSize;          // with its unit letter
+    int extentManagement = -1;   // 0 DICTIONARY, 1 LOCAL, -1 none
+    QString localSize;           // with its unit letter
     int segmentManagement = -1;  // 0 AUTO, 1 MANUAL, -1 none
     QString initial, next;       // with their unit letters
     QString minExtents, maxExtents, pctIncrease;

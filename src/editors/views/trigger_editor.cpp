@@ -76,9 +76,13 @@ void TfrmTrigger::SetRunnerOpener(TRunnerOpener opener) {
 }
 
 const TObjectEditorKind& TfrmTrigger::TriggerKind() {
-    static const TObjectEditorKind kind{QStringLiteral("TRIGGER - "),    57, QStringLiteral("TRIGGER"),
-                                        QStringLiteral("DROP TRIGGER "), QStringLiteral("TRIGGER(&O)"),
-                                        true,                            false};
+    static const TObjectEditorKind kind{QStringLiteral("TRIGGER - "),
+                                        57,
+                                        QStringLiteral("TRIGGER"),
+                                        QStringLiteral("DROP TRIGGER "),
+                                        QStringLiteral("TRIGGER(&O)"),
+                                        true,
+                                        false};
     return kind;
 }
 
@@ -546,7 +550,8 @@ void TfrmTrigger::Compile() {
             qzo::platform::Abort();
         }
         if (!chkInsert->isChecked() && !chkUpdate->isChecked() && !chkDelete->isChecked()) {
-            ShowMessageBox(QStringLiteral("トリガーの起動タイミングを指定して下さい。"), mb::OK | mb::ICONWARNING);
+            ShowMessageBox(QStringLiteral("トリガーの起動タイミングを指定して下さい。"),
+                           mb::OK | mb::ICONWARNING);
             chkInsert->setFocus();
             qzo::platform::Abort();
         }

@@ -52,8 +52,10 @@ QStringList TriggerSource(const TTriggerDefine& d, int* headerCount) {
     out << QStringLiteral("ON ") + d.tablePrefix + QuoteName(d.table);
     if (!Blank(d.oldName) || !Blank(d.newName) || d.forEachRow) {
         out << QStringLiteral("REFERENCING") +
-                   (Blank(d.oldName) ? QStringLiteral(" OLD AS OLD") : QStringLiteral(" OLD AS ") + d.oldName) +
-                   (Blank(d.newName) ? QStringLiteral(" NEW AS NEW") : QStringLiteral(" NEW AS ") + d.newName);
+                   (Blank(d.oldName) ? QStringLiteral(" OLD AS OLD")
+                                     : QStringLiteral(" OLD AS ") + d.oldName) +
+                   (Blank(d.newName) ? QStringLiteral(" NEW AS NEW")
+                                     : QStringLiteral(" NEW AS ") + d.newName);
         if (d.forEachRow)
             out << QStringLiteral("FOR EACH ROW ") +
                        (Blank(d.when) ? QString() : QStringLiteral("WHEN (") + d.when + QLatin1Char(')'));

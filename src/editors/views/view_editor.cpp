@@ -7,27 +7,26 @@
 #include "app/size_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
-#include "controls/memo_settings.h"
-#include "editors/common/field_list.h"
-#include "editors/views/data_select.h"
-#include "grid/result_frame.h"
-#include "sqltext/sql_formatter.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
+#include "controls/memo_settings.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
+#include "editors/common/field_list.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
+#include "editors/views/data_select.h"
 #include "grid/long_text_editor.h"
+#include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
+#include "sqltext/sql_formatter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QSplitter>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -69,8 +69,12 @@ QStringList TextLines(const QString& text) {
 }  // namespace
 
 const TObjectEditorKind& TfrmView::ViewKind() {
-    static const TObjectEditorKind kind{QStringLiteral("VIEW - "),  47, QStringLiteral("VIEW"),
-                                        QStringLiteral("DROP VIEW "), QStringLiteral("VIEW(&O)"), true,
+    static const TObjectEditorKind kind{QStringLiteral("VIEW - "),
+                                        47,
+                                        QStringLiteral("VIEW"),
+                                        QStringLiteral("DROP VIEW "),
+                                        QStringLiteral("VIEW(&O)"),
+                                        true,
                                         true};
     return kind;
 }
@@ -113,8 +117,8 @@ void TfrmView::BuildPages() {
                                  QStringLiteral("テーブルデータを自動生成します。"), 103);
     actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"),
                            QStringLiteral("オブジェクトの情報を外部に出力します。"), 36);
-    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"), QStringLiteral("オブジェクトの情報を印刷します。"),
-                          98);
+    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"),
+                          QStringLiteral("オブジェクトの情報を印刷します。"), 98);
     actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"),
                          QStringLiteral("オブジェクトの情報をファイルに保存します。"), 18);
     AddToolAction(actDataGenerate, "btnDataGenerate");
@@ -294,8 +298,9 @@ void TfrmView::BuildDataPage() {
     grdWhere->setFixedRows(1);
     grdWhere->setFixedCols(0);
     grdWhere->setHeader({QStringLiteral("項目名"), QStringLiteral("コメント"), QStringLiteral("＝(一致)"),
-                         QStringLiteral("＜＞(不一致)"), QStringLiteral("≦(下限値)"), QStringLiteral("≧(上限値)"),
-                         QStringLiteral("LIKE(部分一致)"), QStringLiteral("ソート順序")});
+                         QStringLiteral("＜＞(不一致)"), QStringLiteral("≦(下限値)"),
+                         QStringLiteral("≧(上限値)"), QStringLiteral("LIKE(部分一致)"),
+                         QStringLiteral("ソート順序")});
     for (int c = 0; c < 8; ++c)
         grdWhere->setColumnWidth(c, 120);
     grdWhere->verticalHeader()->setDefaultSectionSize(18);
@@ -328,11 +333,14 @@ void TfrmView::BuildDataPage() {
     grdWhere->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
         grdWhere->setEditorMode(col >= 2 && col <= 7);
     };
-    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditorMode(col == 1); };
+    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
+        grdParam->setEditorMode(col == 1);
+    };
     connect(btnExec, &QToolButton::clicked, this, [this] { Guard([this] { Reload(); }); });
     connect(btnField, &QToolButton::clicked, this, [this] { Guard([this] { btnFieldClick(); }); });
     connect(btnWhere, &QToolButton::toggled, this, [this] { btnWhereClick(); });
-    connect(btnGrdWhereClear, &QToolButton::clicked, this, [this] { Guard([this] { btnGrdWhereClearClick(); }); });
+    connect(btnGrdWhereClear, &QToolButton::clicked, this,
+            [this] { Guard([this] { btnGrdWhereClearClick(); }); });
     connect(btnExecSQL, &QToolButton::clicked, this, [this] { Guard([this] { btnExecSQLClick(); }); });
     txtRecord->installEventFilter(this);
     cmbWhere->installEventFilter(this);
@@ -440,7 +448,8 @@ void TfrmView::LoadDefinition() {
                 if (grdColumn->RowCount() <= row)
                     grdColumn->setRowCount(row + 1);
                 auto field = [this](int i) {
-                    return qryColumn->Fields(i).IsNull() ? QVariant() : QVariant(qryColumn->Fields(i).AsString());
+                    return qryColumn->Fields(i).IsNull() ? QVariant()
+                                                         : QVariant(qryColumn->Fields(i).AsString());
                 };
                 auto text = [this](int i) { return qryColumn->Fields(i).AsString(); };
                 grdColumn->setCells(0, row, text(0));
@@ -449,8 +458,8 @@ void TfrmView::LoadDefinition() {
                                          : GetSchemaPrefixEx(text(2), schema) + text(1);
                 grdColumn->setCells(1, row, type);
                 grdColumn->setCells(2, row,
-                                    GetColumnLengthText(type, field(3), field(4), field(5), field(9), text(10),
-                                                        lengthSemantics));
+                                    GetColumnLengthText(type, field(3), field(4), field(5), field(9),
+                                                        text(10), lengthSemantics));
                 grdColumn->setCells(3, row, text(6));
                 grdColumn->setCells(4, row, text(7));
                 grdColumn->setCells(5, row, text(8));
@@ -607,10 +616,11 @@ QStringList TfrmView::AppendedScripts() {
         } catch (const std::exception& e) {
             // Running without it would lose the trigger with the view's re-creation.
             const auto* error = dynamic_cast<const qzo::Error*>(&e);
-            ShowMessageBox(QStringLiteral("トリガー ") + owner + QLatin1Char('.') + trigger +
-                               QStringLiteral(" のスクリプトを作成できなかったため、コンパイルを中止しました。\n") +
-                               (error ? error->message() : QString::fromUtf8(e.what())),
-                           mb::OK | mb::ICONWARNING);
+            ShowMessageBox(
+                QStringLiteral("トリガー ") + owner + QLatin1Char('.') + trigger +
+                    QStringLiteral(" のスクリプトを作成できなかったため、コンパイルを中止しました。\n") +
+                    (error ? error->message() : QString::fromUtf8(e.what())),
+                mb::OK | mb::ICONWARNING);
             qzo::platform::Abort();
         }
         QStringList lines = TextLines(text);
@@ -868,8 +878,8 @@ void TfrmView::btnWhereClick() {
 }
 
 void TfrmView::btnGrdWhereClearClick() {
-    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     for (int row = 1; row < grdColumn->RowCount() && row < grdWhere->RowCount(); ++row)
         for (int c = 2; c <= 7; ++c)

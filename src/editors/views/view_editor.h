@@ -25,7 +25,7 @@ class TfraGrant;
 namespace qzo::controls {
 class TqzStringGrid;
 class TqzNumEdit;
-}
+}  // namespace qzo::controls
 namespace qzo::grid {
 class TfraData;
 }

@@ -8,8 +8,8 @@ const QString kViewTextQuery =
     QStringLiteral("SELECT TEXT FROM ALL_VIEWS WHERE OWNER = :OWNER AND VIEW_NAME = :NAME");
 const QString kViewCommentQuery =
     QStringLiteral("SELECT COMMENTS FROM ALL_TAB_COMMENTS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
-const QString kLengthSemanticsQuery = QStringLiteral(
-    "SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+const QString kLengthSemanticsQuery =
+    QStringLiteral("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
 const QString kViewTriggersQuery = QStringLiteral(
     "SELECT OWNER, TRIGGER_NAME FROM ALL_TRIGGERS WHERE TABLE_OWNER = :OWNER AND TABLE_NAME = :NAME");
 
@@ -29,7 +29,8 @@ QString ViewColumnQuery(int dbVer) {
            Ver(dbVer, 90000, "A.CHAR_LENGTH, ", "A.DATA_LENGTH, ") +
            Ver(dbVer, 90000, "A.CHAR_USED, ", "'B' CHAR_USED, ") +
            Ver(dbVer, 110000, "A.VIRTUAL_COLUMN ", "'NO' VIRTUAL_COLUMN ") + QStringLiteral("FROM ") +
-           Ver(dbVer, 110000, "ALL_TAB_COLS A, ", "ALL_TAB_COLUMNS A, ") + QStringLiteral("ALL_COL_COMMENTS B ") +
+           Ver(dbVer, 110000, "ALL_TAB_COLS A, ", "ALL_TAB_COLUMNS A, ") +
+           QStringLiteral("ALL_COL_COMMENTS B ") +
            QStringLiteral("WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND "
                           "A.TABLE_NAME = B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ") +
            Ver(dbVer, 110000, "AND A.HIDDEN_COLUMN = 'NO' ", "") + QStringLiteral("ORDER BY A.COLUMN_ID");
@@ -42,8 +43,9 @@ QString ViewTextLiteralQuery(const QString& schema, const QString& name) {
 
 QStringList ViewCreateHead(const TViewSource& v) {
     QStringList out;
-    const QString head = QStringLiteral("CREATE OR REPLACE ") + (v.force ? QStringLiteral("FORCE ") : QString()) +
-                         QStringLiteral("VIEW ") + v.prefix + QuoteName(v.name);
+    const QString head = QStringLiteral("CREATE OR REPLACE ") +
+                         (v.force ? QStringLiteral("FORCE ") : QString()) + QStringLiteral("VIEW ") +
+                         v.prefix + QuoteName(v.name);
     if (!v.columnList) {
         out << head + QStringLiteral(" AS");
         return out;

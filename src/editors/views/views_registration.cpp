@@ -34,7 +34,8 @@ void RegisterViewEditors() {
     view.objectTypes = {otView};
     view.caption = GetObjectTypeName(otView);
     view.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode, r.defTopRecord);
+        return TfrmView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode,
+                              r.defTopRecord);
     };
     view.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
         return ScriptText([&](QIODevice* stream) {
@@ -62,10 +63,12 @@ void RegisterViewEditors() {
     mview.objectTypes = {otMaterializedView};
     mview.caption = GetObjectTypeName(otMaterializedView);
     mview.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmMView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode, r.defTopRecord);
+        return TfrmMView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode,
+                               r.defTopRecord);
     };
     mview.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptText([&](QIODevice* stream) { TfrmMView::GetScript(cw, r.schema, r.objectName, stream); });
+        return ScriptText(
+            [&](QIODevice* stream) { TfrmMView::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(mview));
 }
