@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "db/errors.h"
 #include "editors/views/mview_editor.h"
 #include "editors/views/mview_source.h"
 #include "fake_db_form.h"
@@ -141,4 +142,31 @@ TEST_F(MViewEditorTest, EmptyQueryIsRefusedAndRefreshRunsThePackage) {
     w->actMVRefreshExecute();
     EXPECT_EQ(Changes(), QStringList({"BEGIN DBMS_MVIEW.REFRESH('SCOTT.SALES_MV'); END;"}));
     EXPECT_EQ(responder.messages().at(2).text, QStringLiteral("更新しました。"));
+}
+
+TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    w->chkUpdate->setChecked(true);
+    server.onRegex("^CREATE MATERIALIZED VIEW").fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    // The run counts the failure; the object is not there any more.
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
+        int errors = 0;
+        while (!script.IsEmpty())
+            try {
+                owner->ExecuteSQL(script.TakeFirst().run);
+            } catch (const qzo::db::DbError&) {
+                ++errors;
+            }
+        return errors;
+    });
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    responder.allowUnused();
+    try {
+        w->Compile();
+    } catch (const qzo::platform::EAbort&) {
+    }
+    ASSERT_GE(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().at(1).text,
+              QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
 }

@@ -467,6 +467,7 @@ void TfrmMView::CheckCompile() {
 void TfrmMView::BuildStatements(QStringList& list) {
     QWidget* page = pagObject->currentWidget();
     const bool rebuild = NeedsRebuild();
+    m_recreating = false;
     if (!IsNew() && rebuild && page != tabGrant && page != tabCross) {
         // Dropping loses what a CREATE does not bring back; the user decides.
         QString question =
@@ -477,6 +478,7 @@ void TfrmMView::BuildStatements(QStringList& list) {
         if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
             qzo::platform::Abort();
         MakeDropSource(list);
+        m_recreating = true;
     }
     if (page == tabDefine || page == tabStorage || page == tabInMemory) {
         if (rebuild)
@@ -495,6 +497,27 @@ void TfrmMView::BuildStatements(QStringList& list) {
 void TfrmMView::AfterCompile() {
     FShowFld.clear();
     fraInMemory->Save(true);
+}
+
+void TfrmMView::AfterFailedRun() {
+    if (!m_recreating)
+        return;
+    bool exists = false;
+    {
+        qzo::platform::WaitCursor wait;
+        TqzFormQuery query(this);
+        query.SetConnection(OwnerForm()->dbsMain());
+        query.SetSQL(kMViewExistsQuery);
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        Closer closer{&query};
+        query.Open();
+        exists = !query.Eof();
+    }
+    if (!exists)
+        ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') + NameText() +
+                           QStringLiteral(" は削除されましたが、作成できませんでした。"),
+                       mb::OK | mb::ICONWARNING);
 }
 
 void TfrmMView::actMVRefreshExecute() {

@@ -89,6 +89,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     void AfterCompile() override;
+    void AfterFailedRun() override;
     TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
@@ -98,6 +99,7 @@ private:
     void ShowInMemory();
 
     int m_defTopRecord = 0;
+    bool m_recreating = false;  // the last statement list drops the object first
 };
 
 }  // namespace qzo::editors

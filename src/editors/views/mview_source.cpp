@@ -9,6 +9,9 @@ namespace qzo::editors {
 const QString kMViewScheduleQuery = QStringLiteral(
     "SELECT NEXT_DATE, INTERVAL FROM ALL_REFRESH_CHILDREN WHERE OWNER = :OWNER AND NAME = :NAME");
 
+const QString kMViewExistsQuery =
+    QStringLiteral("SELECT MVIEW_NAME FROM ALL_MVIEWS WHERE OWNER = :OWNER AND MVIEW_NAME = :NAME");
+
 QString MViewQuery(int dbVer, int dbVerEx) {
     return QStringLiteral("SELECT A.REFRESH_METHOD, A.REFRESH_MODE, A.UPDATABLE, ") +
            (dbVer >= 80000 ? QStringLiteral("A.REFRESH_METHOD, ") : QStringLiteral("' ' REFRESH_METHOD, ")) +

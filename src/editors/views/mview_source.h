@@ -13,6 +13,7 @@ namespace qzo::editors {
 // The definition query for the server versions (DBVer, DBVerEx).
 QString MViewQuery(int dbVer, int dbVerEx);
 extern const QString kMViewScheduleQuery;  // binds :OWNER, :NAME
+extern const QString kMViewExistsQuery;    // binds :OWNER, :NAME
 
 enum class TMViewMode { None, Commit, Demand, Statement };
 

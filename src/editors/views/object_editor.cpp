@@ -388,7 +388,15 @@ void TfrmObjectEditor::Compile() {
         qzo::app::TDDLScript script;
         script.AppendLines(lines);
         script.AppendLines(appended);
-        qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+        int errors = 0;
+        try {
+            errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+        } catch (...) {
+            Guard([this] { AfterFailedRun(); });
+            throw;
+        }
+        if (errors > 0)
+            Guard([this] { AfterFailedRun(); });
         if (cw)
             cw->SaveAfterSource(schema, name, ObjType());
         SetIsNew(false);

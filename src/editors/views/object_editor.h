@@ -135,6 +135,9 @@ protected:
     // Runs after the schema and name boxes were filled, and after IsNew was set.
     virtual void AfterNames() {}
     virtual void AfterIsNew() {}
+    // Runs when a statement of the compile's run failed (the run ended with
+    // errors or stopped at one).
+    virtual void AfterFailedRun() {}
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
     // The editor that code assist works in.
