@@ -147,7 +147,8 @@ TEST_F(MViewEditorTest, EmptyQueryIsRefusedAndRefreshRunsThePackage) {
 TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
     w->chkUpdate->setChecked(true);
-    server.onRegex("^CREATE MATERIALIZED VIEW").fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    server.onRegex("^CREATE MATERIALIZED VIEW")
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     // The run counts the failure; the object is not there any more.
     qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
         int errors = 0;
@@ -167,6 +168,7 @@ TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     } catch (const qzo::platform::EAbort&) {
     }
     ASSERT_GE(responder.messages().size(), 2);
-    EXPECT_EQ(responder.messages().at(1).text,
-              QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+    EXPECT_EQ(
+        responder.messages().at(1).text,
+        QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
 }

@@ -22,7 +22,9 @@
 #include "support/scripted_server.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Readable failures for texts and lists of texts.
@@ -492,4 +494,28 @@ TEST_F(ViewEditorTest, BadRowCountIsRefusedBeforeAnyQuery) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("表示件数には1以上の整数を入力して下さい。"));
     EXPECT_FALSE(server.lastStatement(QStringLiteral("\"EMP_V\"")).has_value());
+}
+
+TEST_F(ViewEditorTest, FileSaveWritesTheScriptAndIsOffWhileModified) {
+    G_ScriptOption.ViewForce = true;
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
+    EXPECT_TRUE(w->actOutputUpdate());
+    w->txtComment->setText(QStringLiteral("x"));
+    EXPECT_FALSE(w->actOutputUpdate());
+    w->txtComment->setText(QStringLiteral("Employees"));
+    w->SetModified(false);
+
+    QTemporaryDir dir;
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    ASSERT_TRUE(w->SaveScript(dir.filePath(QStringLiteral("emp_v"))));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("スクリプトが出力されました。"));
+    QFile file(dir.filePath(QStringLiteral("emp_v.sql")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CREATE OR REPLACE FORCE VIEW SCOTT.EMP_V AS\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("COMMENT ON COLUMN SCOTT.EMP_V.ENAME IS 'Name'\r\n/\r\n")));
+    // The window stays in its own mode.
+    EXPECT_EQ(w->SourceMode, TSourceMode::smShow);
 }

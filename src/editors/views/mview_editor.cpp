@@ -515,8 +515,8 @@ void TfrmMView::AfterFailedRun() {
         exists = !query.Eof();
     }
     if (!exists)
-        ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') + NameText() +
-                           QStringLiteral(" は削除されましたが、作成できませんでした。"),
+        ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') +
+                           NameText() + QStringLiteral(" は削除されましたが、作成できませんでした。"),
                        mb::OK | mb::ICONWARNING);
 }
 

@@ -5,11 +5,13 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/size_text.h"
+#include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "controls/memo_settings.h"
+#include "controls/print_dialog.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
 #include "editors/common/field_list.h"
@@ -20,6 +22,7 @@
 #include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 #include "sqltext/sql_formatter.h"
@@ -27,6 +30,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,6 +47,7 @@
 #include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
+using qzo::controls::TfrmPrint;
 using qzo::controls::TqzGridEditorMode;
 using qzo::controls::TqzGridEditStyle;
 using qzo::controls::TqzStrEdit;
@@ -135,6 +142,20 @@ void TfrmView::BuildPages() {
     // The test-data generator comes with its own window; until then the
     // action stays off.
     actDataGenerate->setEnabled(false);
+    connect(actOutput, &QAction::triggered, this, [this, popOutput] {
+        if (!actOutputUpdate())
+            return;
+        QWidget* button = tolCmd->widgetForAction(actOutput);
+        popOutput->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    });
+    connect(actPrint, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            Guard([this] { actPrintExecute(); });
+    });
+    connect(actSave, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            Guard([this] { actSaveExecute(); });
+    });
 
     tabDefine = new QWidget;
     tabDefine->setObjectName(QStringLiteral("tabDefine"));
@@ -398,6 +419,92 @@ QList<QWidget*> TfrmView::PagesHiddenWhileNew() const {
 
 bool TfrmView::actDeleteUpdate() const {
     return !IsNew() && pagObject->currentWidget() != tabData;
+}
+
+bool TfrmView::actOutputUpdate() const {
+    return !IsNew() && !Modified();
+}
+
+void TfrmView::UpdateActions() {
+    TfrmObjectEditor::UpdateActions();
+    const bool output = actOutputUpdate();
+    actOutput->setEnabled(output);
+    actPrint->setEnabled(output);
+    actSave->setEnabled(output);
+}
+
+void TfrmView::actPrintExecute() {
+    TfrmPrint::ShowWindow(SchemaText() + QLatin1Char('.') + NameText(), [this] { PrintProc(); });
+}
+
+void TfrmView::PrintProc() {
+    const TSourceMode mode = SourceMode;
+    struct Restore {
+        TfrmView* self;
+        TSourceMode mode;
+        ~Restore() {
+            self->SourceMode = mode;
+            TfrmPrint::EndPrint();
+        }
+    } restore{this, mode};
+    SourceMode = TSourceMode::smText;
+    TfrmPrint::BeginPrint();
+    QStringList lines;
+    MakeSource(lines);
+    TfrmPrint::PrintSource(SchemaText() + QLatin1Char('.') + NameText(), lines, true);
+}
+
+bool TfrmView::SaveScript(QString path) {
+    if (!HasKnownFileExt(path))
+        path += QStringLiteral(".sql");
+    QStringList lines;
+    {
+        const TSourceMode mode = SourceMode;
+        struct Restore {
+            TfrmView* self;
+            TSourceMode mode;
+            ~Restore() { self->SourceMode = mode; }
+        } restore{this, mode};
+        SourceMode = TSourceMode::smText;
+        MakeSource(lines);
+    }
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    qzo::platform::TextWriteResult result;
+    {
+        qzo::platform::WaitCursor wait;
+        result = qzo::platform::writeTextFile(path, text, GetFileEncoding(), {});
+    }
+    if (!result.ok) {
+        ShowMessageBox(
+            result.unencodable.isEmpty()
+                ? result.error
+                : QStringLiteral(
+                      "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
+                      result.unencodable + QStringLiteral("\r\n") + path,
+            mb::OK | mb::ICONWARNING);
+        return false;
+    }
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    G_Option.FileDir = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void TfrmView::actSaveExecute() {
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
+    if (!G_Option.FileDir.isEmpty())
+        dialog.setDirectory(G_Option.FileDir);
+    dialog.selectFile(
+        SanitizeFileName(SchemaText() + QLatin1Char('.') + NameText() + QStringLiteral(".sql")));
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveScript(dialog.selectedFiles().first());
 }
 
 TqzMemo* TfrmView::CodeAssistMemo() const {

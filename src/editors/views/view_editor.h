@@ -86,6 +86,15 @@ public:
     void btnFieldClick();
     bool CloseQuery() override;
 
+    // --- print, file save, output
+    bool actOutputUpdate() const;
+    void actPrintExecute();
+    void PrintProc();
+    // Saves the CREATE script to path (".sql" added to a name without a known
+    // extension); false with a message when it could not be written.
+    bool SaveScript(QString path);
+    void actSaveExecute();
+
     QStringList FShowFld;
     QString CopySchema;
     QString CopyView;
@@ -145,6 +154,7 @@ protected:
     void AfterCompile() override;
     QStringList AppendedScripts() override;
     TqzMemo* CodeAssistMemo() const override;
+    void UpdateActions() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void Activate() override;
