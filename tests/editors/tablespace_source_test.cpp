@@ -110,3 +110,112 @@ TEST(TablespaceSource, CreateStatement) {
     EXPECT_EQ(SizeUnitLetter(4), QString());
     EXPECT_EQ(BlockSizeUnitLetter(2), QStringLiteral("K"));
 }
+
+TEST(TablespaceSource, AlterStatements) {
+    struct Case {
+        const char* name;
+        std::function<void(TTablespaceAlter&)> change;
+        QStringList lines;
+    };
+    const TTablespaceFile loaded{"/u01/users.dbf", "200", true, "10", "UNLIMITED"};
+    const std::vector<Case> cases = {
+        {"resize",
+         [&](TTablespaceAlter& a) {
+             a.loadedFiles = {{loaded, true, false}};
+         },
+         {"ALTER DATABASE DATAFILE '/u01/users.dbf' RESIZE 200M", "/"}},
+        {"autoextend off, and increment 0 counts as off",
+         [&](TTablespaceAlter& a) {
+             TTablespaceFile off = loaded;
+             off.autoExtend = false;
+             TTablespaceFile zero = loaded;
+             zero.name = "/u01/b.dbf";
+             zero.increment = "0";
+             a.loadedFiles = {{off, false, true}, {zero, false, true}};
+         },
+         {"ALTER DATABASE DATAFILE '/u01/users.dbf' AUTOEXTEND OFF", "/",
+          "ALTER DATABASE DATAFILE '/u01/b.dbf' AUTOEXTEND OFF", "/"}},
+        {"autoextend on with UNLIMITED",
+         [&](TTablespaceAlter& a) {
+             a.loadedFiles = {{loaded, false, true}};
+         },
+         {"ALTER DATABASE DATAFILE '/u01/users.dbf' AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "/"}},
+        {"add datafile, no REUSE",
+         [](TTablespaceAlter& a) {
+             a.newFiles = {{"/u01/c.dbf", "50", false, "", ""}, {"", "", false, "", ""}};
+         },
+         {"ALTER TABLESPACE USERS ADD DATAFILE '/u01/c.dbf' SIZE 50M ", "/"}},
+        {"add tempfile with autoextend",
+         [](TTablespaceAlter& a) {
+             a.kind = 1;
+             a.newFiles = {{"/u01/t.dbf", "50", true, "5", "100"}};
+         },
+         {"ALTER TABLESPACE USERS ADD TEMPFILE '/u01/t.dbf' SIZE 50M AUTOEXTEND ON NEXT 5M MAXSIZE 100M",
+          "/"}},
+        {"RDS: resize through the tablespace, never an ADD",
+         [&](TTablespaceAlter& a) {
+             a.rds = true;
+             a.newFiles = {{"x", "1", false, "", ""}};
+             a.loadedFiles = {{loaded, true, false}};
+         },
+         {"ALTER TABLESPACE USERS RESIZE 200M", "/"}},
+        {"OFFLINE before READ ONLY; only the INITIAL unit changed",
+         [](TTablespaceAlter& a) {
+             a.onlineChanged = true;
+             a.online = false;
+             a.readOnlyChanged = true;
+             a.readOnly = true;
+             a.initial = "1M";
+         },
+         {"ALTER TABLESPACE USERS DEFAULT STORAGE(INITIAL 1M)", "/", "ALTER TABLESPACE USERS OFFLINE", "/",
+          "ALTER TABLESPACE USERS READ ONLY", "/"}},
+        {"logging before 8.0 is not written",
+         [](TTablespaceAlter& a) {
+             a.dbVer = 70300;
+             a.loggingChanged = true;
+             a.logging = false;
+             a.minimum = "64K";
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        TTablespaceAlter a;
+        a.name = "USERS";
+        a.dbVer = 190000;
+        c.change(a);
+        EXPECT_EQ(TablespaceAlterSource(a).join('\n'), c.lines.join('\n')) << c.name;
+    }
+    EXPECT_EQ(TablespaceDropSource("users").join('\n'),
+              QStringLiteral("ALTER TABLESPACE \"users\" OFFLINE\n/\nDROP TABLESPACE \"users\"\n/"));
+}
+
+TEST(TablespaceSource, FileGridCheck) {
+    struct Case {
+        const char* name;
+        QList<TTablespaceFile> rows;
+        bool rds;
+        QString message;
+        int row, col;
+    };
+    const std::vector<Case> cases = {
+        {"fine", {{"/a", "1", false, "", ""}, {}}, false, "", 0, 0},
+        {"increment without a name",
+         {{"/a", "1", false, "", ""}, {"", "", true, "5", ""}},
+         false,
+         "データファイル名を指定して下さい。",
+         1,
+         0},
+        {"name without a size", {{"/a", "", false, "", ""}}, false, "サイズを指定して下さい。", 0, 1},
+        {"no file", {{}}, false, "データファイルを１つ以上指定して下さい。", -1, 0},
+        {"RDS first row without a size", {{"", "", false, "", ""}}, true, "サイズを指定して下さい。", 0, 1},
+        {"RDS with a size", {{"", "10", false, "", ""}}, true, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TTablespaceGridProblem p = CheckTablespaceFiles(c.rows, c.rds);
+        EXPECT_EQ(p.message, c.message) << c.name;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(p.row, c.row) << c.name;
+            EXPECT_EQ(p.col, c.col) << c.name;
+        }
+    }
+}

@@ -16,6 +16,18 @@ bool WholeAboveZero(const QString& s) {
     return ok && n > 0;
 }
 
+bool WholeNotZero(const QString& s) {
+    bool ok = false;
+    const qlonglong n = s.trimmed().toLongLong(&ok);
+    return ok && n != 0;
+}
+
+QString AutoExtendClause(const TTablespaceFile& f) {
+    return QStringLiteral("AUTOEXTEND ON NEXT ") + f.increment.trimmed() + QLatin1Char('M') +
+           (WholeNotZero(f.maximum) ? QStringLiteral(" MAXSIZE ") + f.maximum.trimmed() + QLatin1Char('M')
+                                    : QStringLiteral(" MAXSIZE UNLIMITED"));
+}
+
 QString ExtentManagementLine(const TTablespaceCreate& c) {
     switch (c.extentManagement) {
     case 0: return QStringLiteral("EXTENT MANAGEMENT DICTIONARY");
@@ -117,6 +129,91 @@ QStringList TablespaceCreateSource(const TTablespaceCreate& c) {
     }
     out << QStringLiteral("/");
     return out;
+}
+
+QStringList TablespaceAlterSource(const TTablespaceAlter& a) {
+    QStringList out;
+    const QString name = QuoteName(a.name);
+    const QString head = QStringLiteral("ALTER TABLESPACE ") + name;
+    const QString word = a.kind == 1 ? QStringLiteral("TEMPFILE") : QStringLiteral("DATAFILE");
+    auto add = [&out](const QString& statement) { out << statement << QStringLiteral("/"); };
+    if (!a.rds)
+        for (const TTablespaceFile& f : a.newFiles) {
+            if (Blank(f.name))
+                continue;
+            QString s = head + QStringLiteral(" ADD ") + word + QLatin1Char(' ') + QuoteStr(f.name) +
+                        QStringLiteral(" SIZE ") + f.size.trimmed() + QStringLiteral("M ");
+            if (f.autoExtend && WholeNotZero(f.increment))
+                s += AutoExtendClause(f);
+            add(s);
+        }
+    if (a.dbVer >= 80000 && a.loggingChanged)
+        add(head + (a.logging ? QStringLiteral(" LOGGING") : QStringLiteral(" NOLOGGING")));
+    QString pieces;
+    if (!Blank(a.initial))
+        pieces += QStringLiteral("INITIAL ") + a.initial;
+    if (!Blank(a.next))
+        pieces += QStringLiteral(" NEXT ") + a.next;
+    if (!Blank(a.minExtents))
+        pieces += QStringLiteral(" MINEXTENTS ") + a.minExtents;
+    if (!Blank(a.maxExtents))
+        pieces += QStringLiteral(" MAXEXTENTS ") + a.maxExtents;
+    if (!Blank(a.pctIncrease))
+        pieces += QStringLiteral(" PCTINCREASE ") + a.pctIncrease;
+    if (!pieces.isEmpty())
+        add(head + QStringLiteral(" DEFAULT STORAGE(") + pieces + QLatin1Char(')'));
+    if (a.dbVer >= 80000 && !Blank(a.minimum))
+        add(head + QStringLiteral(" MINIMUM EXTENT ") + a.minimum);
+    if (a.onlineChanged)
+        add(head + (a.online ? QStringLiteral(" ONLINE") : QStringLiteral(" OFFLINE")));
+    if (a.readOnlyChanged)
+        add(head + (a.readOnly ? QStringLiteral(" READ ONLY") : QStringLiteral(" READ WRITE")));
+    for (const TTablespaceLoadedFile& l : a.loadedFiles) {
+        const TTablespaceFile& f = l.file;
+        if (Blank(f.name))
+            continue;
+        const QString fileHead = a.rds ? head + QLatin1Char(' ')
+                                       : QStringLiteral("ALTER DATABASE ") + word + QLatin1Char(' ') +
+                                             QuoteStr(f.name) + QLatin1Char(' ');
+        if (l.sizeChanged)
+            add(fileHead + QStringLiteral("RESIZE ") + f.size.trimmed() + QLatin1Char('M'));
+        if (l.autoExtendChanged)
+            add(fileHead + (f.autoExtend && WholeNotZero(f.increment) ? AutoExtendClause(f)
+                                                                      : QStringLiteral("AUTOEXTEND OFF")));
+    }
+    if (a.kind == 0)
+        out << a.inMemory;
+    return out;
+}
+
+QStringList TablespaceDropSource(const QString& name) {
+    return {QStringLiteral("ALTER TABLESPACE ") + QuoteName(name) + QStringLiteral(" OFFLINE"),
+            QStringLiteral("/"), QStringLiteral("DROP TABLESPACE ") + QuoteName(name), QStringLiteral("/")};
+}
+
+TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, bool rds) {
+    if (rds) {
+        if (rows.isEmpty())
+            return {QStringLiteral("データファイルを１つ以上指定して下さい。"), -1, 0};
+        if (Blank(rows.first().size))
+            return {QStringLiteral("サイズを指定して下さい。"), 0, 1};
+        return {};
+    }
+    bool any = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        const TTablespaceFile& f = rows.at(i);
+        if (Blank(f.name)) {
+            if (!Blank(f.size) || !Blank(f.increment) || !Blank(f.maximum))
+                return {QStringLiteral("データファイル名を指定して下さい。"), i, 0};
+            continue;
+        }
+        if (Blank(f.size))
+            return {QStringLiteral("サイズを指定して下さい。"), i, 1};
+        any = true;
+    }
+    if (!any)
+        return {QStringLiteral("データファイルを１つ以上指定して下さい。"), -1, 0};
+    return {};
 }
 
 }  // namespace qzo::editors

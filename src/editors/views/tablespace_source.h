@@ -46,4 +46,43 @@ QString BlockSizeUnitLetter(int index);
 // that name on the server is refused, not overwritten.
 QStringList TablespaceCreateSource(const TTablespaceCreate& c);
 
+// A loaded file row and what of it changed since the load.
+struct TTablespaceLoadedFile {
+    TTablespaceFile file;
+    bool sizeChanged = false;
+    bool autoExtendChanged = false;  // column 2, 3 or 4
+};
+
+// The edits of an existing tablespace. Storage pieces are given only when they
+// changed (empty otherwise).
+struct TTablespaceAlter {
+    QString name;
+    int kind = 0;
+    bool rds = false;
+    int dbVer = 0;
+    QList<TTablespaceFile> newFiles;
+    QList<TTablespaceLoadedFile> loadedFiles;
+    bool loggingChanged = false;
+    bool logging = true;
+    QString initial, next, minExtents, maxExtents, pctIncrease;
+    QString minimum;  // changed and not blank
+    bool onlineChanged = false;
+    bool online = true;
+    bool readOnlyChanged = false;
+    bool readOnly = false;
+    QStringList inMemory;
+};
+
+QStringList TablespaceAlterSource(const TTablespaceAlter& a);
+// Taking the tablespace offline and dropping it, before it is created again.
+QStringList TablespaceDropSource(const QString& name);
+
+// The first problem of the file grid's rows, for the compile's check.
+struct TTablespaceGridProblem {
+    QString message;  // empty when the rows are fine
+    int row = 0;      // index into the rows (-1: the grid as a whole)
+    int col = 0;
+};
+TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, bool rds);
+
 }  // namespace qzo::editors
