@@ -17,6 +17,7 @@
 #include "editors/common/field_list.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
+#include "editors/views/data_page.h"
 #include "editors/views/data_select.h"
 #include "grid/long_text_editor.h"
 #include "grid/result_frame.h"
@@ -112,7 +113,6 @@ TfrmView::TfrmView(const QString& schema, const QString& objectName, int openMod
     : TfrmObjectEditor(ViewKind(), schema, objectName, openMode, scriptMode), m_defTopRecord(defTopRecord) {
     setObjectName(QStringLiteral("frmView"));
     resize(760, 520);
-    FCanOpenData = G_Option.InitShowDataGrid;
     BuildPages();
     SetQueryTexts();
 }
@@ -261,87 +261,14 @@ void TfrmView::BuildPages() {
 void TfrmView::BuildDataPage() {
     tabData = new QWidget;
     tabData->setObjectName(QStringLiteral("tabData"));
-    auto* dataLayout = new QVBoxLayout(tabData);
-    dataLayout->setContentsMargins(0, 0, 0, 0);
-    dataLayout->setSpacing(0);
-
-    pnlWhere = new QWidget(tabData);
-    pnlWhere->setObjectName(QStringLiteral("pnlWhere"));
-    auto* whereLayout = new QVBoxLayout(pnlWhere);
-    whereLayout->setContentsMargins(0, 0, 0, 0);
-    whereLayout->setSpacing(0);
-    auto* bar = new QWidget(pnlWhere);
-    bar->setObjectName(QStringLiteral("pnlWhere3"));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(2, 0, 2, 0);
-    tolField = new QToolBar(bar);
-    tolField->setObjectName(QStringLiteral("tolField"));
-    auto tool = [this](const char* name, const QString& hint, int image) {
-        auto* b = new QToolButton(tolField);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        b->setIcon(MainImage(image));
-        tolField->addWidget(b);
-        return b;
-    };
-    btnExec = tool("btnExec", QStringLiteral("データを表示"), 28);
-    btnExec->setText(QStringLiteral("データを表示"));
-    btnExec->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnField = tool("btnField", QStringLiteral("表示項目の指定"), 12);
-    btnWhere = tool("btnWhere", QStringLiteral("抽出条件・ソート順設定"), 96);
-    btnWhere->setCheckable(true);
-    btnGrdWhereClear = tool("btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"), 117);
-    btnExecSQL = tool("btnExecSQL", QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
-    barLayout->addWidget(tolField);
-    auto* whereLabel = new QLabel(QStringLiteral(" 条件"), bar);
-    whereLabel->setObjectName(QStringLiteral("lblWhere"));
-    cmbWhere = new qzo::controls::TqzComboBox(bar);
-    cmbWhere->setObjectName(QStringLiteral("cmbWhere"));
-    cmbWhere->setEditable(true);
-    auto* lblRecord = new QLabel(QStringLiteral("表示件数"), bar);
-    lblRecord->setObjectName(QStringLiteral("lblRecord"));
-    txtRecord = new qzo::controls::TqzNumEdit(bar);
-    txtRecord->setObjectName(QStringLiteral("txtRecord"));
-    txtRecord->setMaxLength(9);
-    txtRecord->setFixedWidth(80);
-    barLayout->addWidget(whereLabel);
-    barLayout->addWidget(cmbWhere, 1);
-    barLayout->addWidget(lblRecord);
-    barLayout->addWidget(txtRecord);
-    whereLayout->addWidget(bar);
-
-    splWhere = new QSplitter(Qt::Horizontal, pnlWhere);
-    splWhere->setObjectName(QStringLiteral("splWhere"));
-    grdWhere = new TqzStringGrid(splWhere);
-    grdWhere->setObjectName(QStringLiteral("grdWhere"));
-    grdWhere->setColCount(8);
-    grdWhere->setRowCount(2);
-    grdWhere->setFixedRows(1);
-    grdWhere->setFixedCols(0);
-    grdWhere->setHeader({QStringLiteral("項目名"), QStringLiteral("コメント"), QStringLiteral("＝(一致)"),
-                         QStringLiteral("＜＞(不一致)"), QStringLiteral("≦(下限値)"),
-                         QStringLiteral("≧(上限値)"), QStringLiteral("LIKE(部分一致)"),
-                         QStringLiteral("ソート順序")});
-    for (int c = 0; c < 8; ++c)
-        grdWhere->setColumnWidth(c, 120);
-    grdWhere->verticalHeader()->setDefaultSectionSize(18);
-    grdWhere->setGridMode(TqzGridEditorMode::geAccess);
-    grdParam = new TqzStringGrid(splWhere);
-    grdParam->setObjectName(QStringLiteral("grdParam"));
-    grdParam->setColCount(2);
-    grdParam->setRowCount(2);
-    grdParam->setFixedRows(1);
-    grdParam->setHeader({QStringLiteral("バインド変数名"), QStringLiteral("値")});
-    grdParam->setColumnWidth(0, 120);
-    grdParam->setColumnWidth(1, 134);
-    grdParam->setGridMode(TqzGridEditorMode::geAccess);
-    grdParam->hide();
-    whereLayout->addWidget(splWhere, 1);
-    dataLayout->addWidget(pnlWhere);
-
-    fraData = new qzo::grid::TfraData(this);
-    fraData->setParent(tabData);
-    dataLayout->addWidget(fraData, 1);
+    dataPage = new TDataPage(this, tabData, true,
+                             {[this] { return SchemaText(); }, [this] { return NameText(); },
+                              [this] { Reload(); }, [this] { pagObjectChange(); }});
+    pnlWhere = dataPage->pnlWhere;
+    txtRecord = dataPage->txtRecord;
+    cmbWhere = dataPage->cmbWhere;
+    grdWhere = dataPage->grdWhere;
+    fraData = dataPage->fraData;
     AddPage(tabData, QStringLiteral("データ"));
 
     tabExplan = new QWidget;
@@ -350,25 +277,6 @@ void TfrmView::BuildDataPage() {
     planLayout->setContentsMargins(0, 0, 0, 0);
     planLayout->setSpacing(0);
     AddPage(tabExplan, QStringLiteral("実行計画"));
-
-    grdWhere->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
-        grdWhere->setEditorMode(col >= 2 && col <= 7);
-    };
-    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
-        grdParam->setEditorMode(col == 1);
-    };
-    connect(btnExec, &QToolButton::clicked, this, [this] { Guard([this] { Reload(); }); });
-    connect(btnField, &QToolButton::clicked, this, [this] { Guard([this] { btnFieldClick(); }); });
-    connect(btnWhere, &QToolButton::toggled, this, [this] { btnWhereClick(); });
-    connect(btnGrdWhereClear, &QToolButton::clicked, this,
-            [this] { Guard([this] { btnGrdWhereClearClick(); }); });
-    connect(btnExecSQL, &QToolButton::clicked, this, [this] { Guard([this] { btnExecSQLClick(); }); });
-    txtRecord->installEventFilter(this);
-    cmbWhere->installEventFilter(this);
-    if (cmbWhere->lineEdit())
-        cmbWhere->lineEdit()->installEventFilter(this);
-    btnWhere->setChecked(G_Option.ShowWhereGrid);
-    btnWhereClick();
 }
 
 void TfrmView::SetQueryTexts() {
@@ -390,17 +298,9 @@ void TfrmView::AfterNames() {
         L_wBeforeColWidths << grdColumn->columnWidth(c);
     if (OwnerForm())
         fraData->SetConnection(OwnerForm()->dbsMain());
-    if (m_defTopRecord > 0) {
-        txtRecord->setText(QString::number(m_defTopRecord));
-        FCanOpenData = true;
-    }
-    if (!m_scriptMode) {
-        QStringList history;
-        LoadWhereHistory(m_schema, m_objectName, history);
-        cmbWhere->clear();
-        cmbWhere->addItems(history);
-        cmbWhere->setCurrentIndex(-1);
-    }
+    dataPage->SetDefTopRecord(m_defTopRecord);
+    if (!m_scriptMode)
+        dataPage->LoadHistory(m_schema, m_objectName);
 }
 
 QWidget* TfrmView::FirstPage(int openMode) const {
@@ -513,8 +413,8 @@ TqzMemo* TfrmView::CodeAssistMemo() const {
 
 void TfrmView::LoadPage() {
     QWidget* page = pagObject->currentWidget();
-    if (page == tabData && grdWhere->hasFocus())
-        grdWhere->setEditorMode(false);
+    if (page == tabData)
+        dataPage->CommitEdit();
     LoadDefinition();
     if (page == tabSource && !m_scriptMode) {
         fraMemo->ShowData();
@@ -525,7 +425,7 @@ void TfrmView::LoadPage() {
     else if (page == tabExplan)
         LoadPlanPage();
     if (page != tabData)
-        FCanOpenData = G_Option.InitShowDataGrid;
+        dataPage->FCanOpenData = G_Option.InitShowDataGrid;
 }
 
 void TfrmView::LoadDefinition() {
@@ -739,7 +639,7 @@ QStringList TfrmView::AppendedScripts() {
 }
 
 void TfrmView::AfterCompile() {
-    FShowFld.clear();
+    dataPage->FShowFld.clear();
 }
 
 void TfrmView::txtNameExit(QWidget* box) {
@@ -824,189 +724,30 @@ void TfrmView::SetPlanShower(std::function<void(TfrmView* view, QWidget* page, c
 }
 
 void TfrmView::RebuildConditionGrid() {
-    struct Saved {
-        QString name;
-        QStringList values;
-    };
-    QList<Saved> saved;
-    for (int row = 1; row < grdWhere->RowCount(); ++row) {
-        Saved s{grdWhere->Cells(0, row), {}};
-        for (int c = 2; c <= 7; ++c)
-            s.values << grdWhere->Cells(c, row);
-        saved << s;
-    }
-    grdWhere->Clear();
-    grdWhere->setRowCount(grdColumn->RowCount());
-    for (int row = 1; row < grdColumn->RowCount(); ++row) {
-        const QString name = grdColumn->Cells(0, row);
-        grdWhere->setCells(0, row, name);
-        grdWhere->setCells(1, row, grdColumn->Cells(5, row));
-        const Saved* match = nullptr;
-        for (const Saved& s : saved)
-            if (!name.isEmpty() && s.name.compare(name, Qt::CaseInsensitive) == 0) {
-                match = &s;
-                break;
-            }
-        const QString type = grdColumn->Cells(1, row);
-        for (int c = 2; c <= 7; ++c) {
-            QString value = match ? match->values.at(c - 2) : QString();
-            if (G_Option.WhereAutoQuote && c <= 6)
-                value = WhereAutoQuote(type, value);
-            grdWhere->setCells(c, row, value);
-        }
-    }
-    QStringList names;
-    for (int row = 1; row < grdWhere->RowCount(); ++row)
-        if (!grdWhere->Cells(0, row).isEmpty())
-            names << grdWhere->Cells(0, row);
-    for (int i = int(FShowFld.size()) - 1; i >= 0; --i)
-        if (!names.contains(FShowFld.at(i)))
-            FShowFld.removeAt(i);
-    if (FShowFld.isEmpty())
-        FShowFld = names;
+    QList<TDataPageColumn> columns;
+    for (int row = 1; row < grdColumn->RowCount(); ++row)
+        columns.append({grdColumn->Cells(0, row), grdColumn->Cells(5, row), grdColumn->Cells(1, row)});
+    // An empty view keeps its one blank row.
+    while (!columns.isEmpty() && columns.last().name.isEmpty())
+        columns.removeLast();
+    dataPage->Rebuild(columns);
 }
 
 QString TfrmView::MakeDataSelect() {
-    if (!RowCountAcceptable(txtRecord->text())) {
-        ShowMessageBox(QStringLiteral("表示件数には1以上の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
-        txtRecord->setFocus();
-        qzo::platform::Abort();
-    }
-    QList<TConditionRow> rows;
-    for (int row = 1; row < grdWhere->RowCount(); ++row)
-        rows.append({grdWhere->Cells(0, row), grdWhere->Cells(2, row), grdWhere->Cells(3, row),
-                     grdWhere->Cells(4, row), grdWhere->Cells(5, row), grdWhere->Cells(6, row),
-                     grdWhere->Cells(7, row)});
-    const QString free = cmbWhere->Text();
-    const TDataSelect select = qzo::editors::MakeDataSelect(FShowFld, SchemaText(), NameText(), rows, free);
-    if (!free.isEmpty()) {
-        QStringList history;
-        for (int i = 0; i < cmbWhere->count(); ++i)
-            if (cmbWhere->itemText(i) != free)
-                history << cmbWhere->itemText(i);
-        history.prepend(free);
-        cmbWhere->clear();
-        cmbWhere->addItems(history);
-        cmbWhere->setCurrentIndex(0);
-        SaveWhereHistory(SchemaText(), NameText(), history);
-    }
-    for (int row = 1; row < grdWhere->RowCount() && row - 1 < select.sortCells.size(); ++row)
-        grdWhere->setCells(7, row, select.sortCells.at(row - 1));
-    QString sql = select.sql;
-    if (G_Option.ExecSQLFormat && IsClipboardCopy)
-        sql = FormatSQLText(sql, SqlFormatOptionsOf(G_FormatOption));
-    return sql;
-}
-
-void TfrmView::SetDataParams() {
-    qzo::db::Query& q = fraData->qryData;
-    if (q.ParamCount() == 0) {
-        grdParam->hide();
-        return;
-    }
-    bool changed = false;
-    if (grdParam->isHidden())
-        changed = true;
-    if (grdParam->RowCount() != q.ParamCount() + 1) {
-        grdParam->setRowCount(q.ParamCount() + 1);
-        changed = true;
-    }
-    grdParam->setHeader({QStringLiteral("バインド変数名"), QStringLiteral("値")});
-    for (int i = 0; i < q.ParamCount(); ++i) {
-        const QString name = q.Params(i).Name();
-        if (grdParam->Cells(0, i + 1) != name) {
-            grdParam->setCells(1, i + 1, QString());
-            changed = true;
-        }
-        grdParam->setCells(0, i + 1, name);
-    }
-    grdParam->show();
-    grdParam->setCurrentCell(1, 1);
-    if (changed) {
-        if (TqzMainServices* main = qzMain())
-            main->SetStatusText(QStringLiteral("バインド変数値を入力して下さい。"));
-        qzo::platform::Abort();
-    }
-    for (int i = 0; i < q.ParamCount(); ++i) {
-        const QString value = grdParam->Cells(1, i + 1);
-        qzo::db::Param& p = q.Params(i);
-        p.SetParamType(qzo::db::ParamDirection::InOut);
-        p.SetAsString(value);
-        p.SetSize(value.length() >= 254 ? int(value.length()) + 1 : 255);
-    }
-}
-
-void TfrmView::MoveConditionPanel(QWidget* page) {
-    if (pnlWhere->parentWidget() == page)
-        return;
-    auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    pnlWhere->setParent(page);
-    layout->insertWidget(0, pnlWhere);
-    pnlWhere->show();
+    return dataPage->MakeDataSelect();
 }
 
 void TfrmView::LoadDataPage() {
-    SetModified(false);
-    MoveConditionPanel(tabData);
-    fraData->SetTableName(SchemaText() + QLatin1Char('.') + NameText());
-    const QString sql = MakeDataSelect();
-    fraData->SetSQL(sql);
-    if (!sql.isEmpty()) {
-        if (FCanOpenData) {
-            fraData->Prepare();
-            SetDataParams();
-            fraData->Open();
-        } else {
-            FCanOpenData = true;
-        }
-    }
-    grdWhere->setCurrentCell(2, 1);
+    dataPage->Open();
 }
 
 void TfrmView::LoadPlanPage() {
     SetModified(false);
-    MoveConditionPanel(tabExplan);
+    dataPage->MoveTo(tabExplan);
     m_planSQL = MakeDataSelect();
     if (PlanShower() && !m_planSQL.isEmpty())
         PlanShower()(this, tabExplan, m_planSQL);
     grdWhere->setCurrentCell(2, 1);
-}
-
-void TfrmView::btnWhereClick() {
-    const bool on = btnWhere->isChecked();
-    splWhere->setVisible(on);
-    btnGrdWhereClear->setVisible(on);
-    btnExecSQL->setVisible(on);
-    if (on)
-        pnlWhere->setMaximumHeight(QWIDGETSIZE_MAX);
-    else
-        pnlWhere->setMaximumHeight(std::max(24, pnlWhere->sizeHint().height()));
-    FormResize();
-}
-
-void TfrmView::btnGrdWhereClearClick() {
-    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"),
-                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    for (int row = 1; row < grdColumn->RowCount() && row < grdWhere->RowCount(); ++row)
-        for (int c = 2; c <= 7; ++c)
-            grdWhere->setCells(c, row, QString());
-}
-
-void TfrmView::btnExecSQLClick() {
-    IsClipboardCopy = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{IsClipboardCopy};
-    QApplication::clipboard()->setText(MakeDataSelect());
-    ShowMessageBox(QStringLiteral("指定した条件のSELECT文を、\nクリップボードに出力しました。"),
-                   mb::OK | mb::ICONINFORMATION);
-}
-
-void TfrmView::btnFieldClick() {
-    TfrmFieldList::ShowWindow(OwnerForm(), SchemaText(), NameText(), FShowFld);
-    Reload();
 }
 
 bool TfrmView::CloseQuery() {
@@ -1015,14 +756,6 @@ bool TfrmView::CloseQuery() {
 }
 
 bool TfrmView::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == txtRecord || watched == cmbWhere || (cmbWhere && watched == cmbWhere->lineEdit())) &&
-        e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guard([this] { pagObjectChange(); });
-            return true;
-        }
-    }
     if (watched == grdColumn->viewport()) {
         if (e->type() == QEvent::MouseButtonPress) {
             L_wBeforeColWidths.clear();

@@ -5,6 +5,7 @@
 // for code 47 (Open); GetScript builds it hidden and writes the view's DDL,
 // optionally for a copy under another schema and name.
 
+#include "editors/views/data_page.h"
 #include "editors/views/object_editor.h"
 #include "editors/views/view_source.h"
 
@@ -70,9 +71,6 @@ public:
     // The SELECT of the data and plan pages; a bad row count is told and ends
     // with the silent abort.
     QString MakeDataSelect();
-    // Shows the bind-variable grid and fills the data query's parameters; a
-    // grid that needs values asks for them and ends with the silent abort.
-    void SetDataParams();
     void LoadDataPage();
     // The plan page: the conditions panel on top and the plan of the data
     // page's SELECT below. The plan frame is wired in by ShowPlan.
@@ -80,10 +78,6 @@ public:
     // What the plan page does with its statement; set where the plan frame is built.
     static void SetPlanShower(std::function<void(TfrmView* view, QWidget* page, const QString& sql)> shower);
     QString PlanSQL() const { return m_planSQL; }
-    void btnWhereClick();
-    void btnGrdWhereClearClick();
-    void btnExecSQLClick();
-    void btnFieldClick();
     bool CloseQuery() override;
 
     // --- print, file save, output
@@ -95,12 +89,9 @@ public:
     bool SaveScript(QString path);
     void actSaveExecute();
 
-    QStringList FShowFld;
     QString CopySchema;
     QString CopyView;
     bool FFirstActivated = false;
-    bool IsClipboardCopy = false;
-    bool FCanOpenData = false;
     QList<int> L_wBeforeColWidths;
 
     // Components, by their program names.
@@ -115,18 +106,11 @@ public:
     QWidget* tabSource = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabData = nullptr;
+    TDataPage* dataPage = nullptr;  // the data page's controls
     QWidget* pnlWhere = nullptr;
-    QToolBar* tolField = nullptr;
-    QToolButton* btnExec = nullptr;
-    QToolButton* btnField = nullptr;
-    QToolButton* btnWhere = nullptr;
-    QToolButton* btnGrdWhereClear = nullptr;
-    QToolButton* btnExecSQL = nullptr;
     qzo::controls::TqzComboBox* cmbWhere = nullptr;
     qzo::controls::TqzNumEdit* txtRecord = nullptr;
-    QSplitter* splWhere = nullptr;
     qzo::controls::TqzStringGrid* grdWhere = nullptr;
-    qzo::controls::TqzStringGrid* grdParam = nullptr;
     qzo::grid::TfraData* fraData = nullptr;
     QWidget* tabExplan = nullptr;
     QWidget* tabGrant = nullptr;
@@ -164,7 +148,6 @@ private:
     TViewSource SourceInput() const;
 
     void BuildDataPage();
-    void MoveConditionPanel(QWidget* page);
 
     int m_defTopRecord = 0;
     QString m_planSQL;
