@@ -5,7 +5,9 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/string_grid.h"
 #include "db/errors.h"
+#include "editors/views/data_page.h"
 #include "editors/views/mview_editor.h"
 #include "editors/views/mview_source.h"
 #include "fake_db_form.h"
@@ -171,4 +173,31 @@ TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     EXPECT_EQ(
         responder.messages().at(1).text,
         QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+}
+
+TEST_F(MViewEditorTest, DataPageAsksForABindValueThenRuns) {
+    server.on(kMViewColumnQuery)
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"DATA_TYPE", FieldType::Varchar2}},
+                 {{"AMOUNT", "NUMBER"}, {"REGION", "VARCHAR2"}});
+    server.onFragment("FROM \"SCOTT\".\"SALES_MV\"").returns({{"AMOUNT", FieldType::Number}}, {{5}});
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    TDataPage* page = w->dataPage;
+    ASSERT_EQ(page->grdWhere->RowCount(), 3);
+    EXPECT_EQ(page->grdWhere->Cells(0, 2), QStringLiteral("REGION"));
+    page->cmbWhere->setEditText(QStringLiteral("AMOUNT > :X"));
+    page->FCanOpenData = true;
+    w->pagObject->setCurrentWidget(w->tabData);
+    // The statement needs a value first: nothing ran, the grid asks for it.
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("\"SALES_MV\"")).has_value());
+    ASSERT_TRUE(page->grdParam->isVisibleTo(w));
+    EXPECT_EQ(page->grdParam->Cells(0, 1), QStringLiteral("X"));
+    EXPECT_FALSE(w->actDeleteUpdate());
+
+    page->grdParam->setCells(1, 1, QStringLiteral("100"));
+    w->Reload();
+    const auto run = server.lastStatement(QStringLiteral("\"SALES_MV\""));
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->sql,
+              QStringLiteral("SELECT \"AMOUNT\", \"REGION\" FROM \"SCOTT\".\"SALES_MV\" WHERE AMOUNT > :X"));
+    EXPECT_EQ(run->bind(QStringLiteral("X")), qzo::db::Value(QStringLiteral("100")));
 }

@@ -136,11 +136,14 @@ TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks
     grdWhere->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
         grdWhere->setEditorMode(col >= m_first && col <= m_first + 5);
     };
-    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditorMode(col == 1); };
+    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
+        grdParam->setEditorMode(col == 1);
+    };
     connect(btnExec, &QToolButton::clicked, this, [this] { Guard(m_hooks.reload); });
     connect(btnField, &QToolButton::clicked, this, [this] { Guard([this] { btnFieldClick(); }); });
     connect(btnWhere, &QToolButton::toggled, this, [this] { btnWhereClick(); });
-    connect(btnGrdWhereClear, &QToolButton::clicked, this, [this] { Guard([this] { btnGrdWhereClearClick(); }); });
+    connect(btnGrdWhereClear, &QToolButton::clicked, this,
+            [this] { Guard([this] { btnGrdWhereClearClick(); }); });
     connect(btnExecSQL, &QToolButton::clicked, this, [this] { Guard([this] { btnExecSQLClick(); }); });
     txtRecord->installEventFilter(this);
     cmbWhere->installEventFilter(this);
@@ -264,6 +267,7 @@ void TDataPage::SetDataParams() {
     qzo::db::Query& q = fraData->qryData;
     if (q.ParamCount() == 0) {
         grdParam->hide();
+        splWhere->setVisible(btnWhere->isChecked());
         return;
     }
     bool changed = grdParam->isHidden();
@@ -281,6 +285,7 @@ void TDataPage::SetDataParams() {
         grdParam->setCells(0, i + 1, name);
     }
     grdParam->show();
+    splWhere->show();
     grdParam->setCurrentCell(1, 1);
     if (changed) {
         if (TqzMainServices* main = qzMain())
@@ -325,15 +330,17 @@ void TDataPage::Open() {
 
 void TDataPage::btnWhereClick() {
     const bool on = btnWhere->isChecked();
-    splWhere->setVisible(on);
+    grdWhere->setVisible(on);
+    // The bind-variable grid stays in view while the statement needs it.
+    splWhere->setVisible(on || !grdParam->isHidden());
     btnGrdWhereClear->setVisible(on);
     btnExecSQL->setVisible(on);
     pnlWhere->setMaximumHeight(on ? QWIDGETSIZE_MAX : std::max(24, pnlWhere->sizeHint().height()));
 }
 
 void TDataPage::btnGrdWhereClearClick() {
-    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"), mb::YESNO | mb::ICONQUESTION) !=
-        mb::IDYES)
+    if (ShowMessageBox(QStringLiteral("抽出条件・ソート順をクリアしますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     for (int row = 1; row < grdWhere->RowCount(); ++row)
         for (int c = m_first; c < m_first + 6; ++c)

@@ -10,6 +10,7 @@
 #include "editors/ddl/grant_frame.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
+#include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -159,6 +160,15 @@ void TfrmMView::BuildPages() {
     fraSourceMemo = new qzo::sql::TfraMemo;
     fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
     tabSource = page("tabSource", QStringLiteral("ソース"), fraSourceMemo);
+    tabData = new QWidget;
+    tabData->setObjectName(QStringLiteral("tabData"));
+    dataPage = new TDataPage(this, tabData, false,
+                             {[this] { return SchemaText(); }, [this] { return NameText(); },
+                              [this] { Reload(); }, [this] { pagObjectChange(); }});
+    // The rows of a materialized view are not edited here.
+    dataPage->fraData->btnUpdate->setChecked(false);
+    dataPage->fraData->btnUpdate->setEnabled(false);
+    AddPage(tabData, QStringLiteral("データ"));
     fraStorage = new TfraStorage;
     tabStorage = page("tabStorage", QStringLiteral("領域情報"), fraStorage);
     fraGrant = new TfraGrant;
@@ -192,6 +202,11 @@ void TfrmMView::SetQueryTexts() {
 
 void TfrmMView::AfterNames() {
     SetQueryTexts();
+    if (OwnerForm())
+        dataPage->fraData->SetConnection(OwnerForm()->dbsMain());
+    dataPage->SetDefTopRecord(m_defTopRecord);
+    if (!m_scriptMode)
+        dataPage->LoadHistory(m_schema, m_objectName);
     const int dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
     pagObject->setTabVisible(pagObject->indexOf(tabInMemory), dbVerEx >= 12010002);
     chkQueryComputation->setVisible(dbVerEx > 12020000);
@@ -203,16 +218,17 @@ QWidget* TfrmMView::FirstPage(int openMode) const {
     case omSource: return tabSource;
     case omCross: return tabCross;
     case omGrant: return tabGrant;
+    case omData: return tabData;
     default: return tabDefine;
     }
 }
 
 QList<QWidget*> TfrmMView::PagesHiddenWhileNew() const {
-    return {tabSource, tabGrant};
+    return {tabSource, tabData, tabGrant};
 }
 
 bool TfrmMView::actDeleteUpdate() const {
-    return !IsNew();
+    return !IsNew() && pagObject->currentWidget() != tabData;
 }
 
 bool TfrmMView::actMVRefreshUpdate() const {
@@ -244,13 +260,20 @@ void TfrmMView::OnDefinitionChange() {
 }
 
 void TfrmMView::LoadPage() {
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabData)
+        dataPage->CommitEdit();
     LoadDefinition();
     if (m_scriptMode)
         return;
-    if (pagObject->currentWidget() == tabDefine)
+    if (page == tabDefine)
         fraQueryMemo->ShowData();
-    else if (pagObject->currentWidget() == tabSource)
+    else if (page == tabSource)
         fraSourceMemo->ShowData();
+    else if (page == tabData)
+        dataPage->Open();
+    if (page != tabData)
+        dataPage->FCanOpenData = G_Option.InitShowDataGrid;
 }
 
 void TfrmMView::ShowInMemory() {
@@ -330,6 +353,21 @@ void TfrmMView::LoadDefinition() {
         if (fraStorage->chkCompress->isVisible())
             fraStorage->chkCompress->setChecked(text(18).trimmed() == QLatin1String("ENABLED"));
         fraStorage->ShowDefine();
+        if (!m_scriptMode) {
+            QList<TDataPageColumn> columns;
+            TqzFormQuery query(this);
+            query.SetConnection(OwnerForm()->dbsMain());
+            query.SetSQL(kMViewColumnQuery);
+            query.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            query.ParamByName(QStringLiteral("TABLENAME")).SetAsString(name);
+            Closer closeColumns{&query};
+            query.Open();
+            while (!query.Eof()) {
+                columns.append({query.Fields(0).AsString(), QString(), query.Fields(1).AsString()});
+                query.Next();
+            }
+            dataPage->Rebuild(columns);
+        }
     }
     cmbType->Save();
     chkUpdate->Save();
@@ -495,7 +533,7 @@ void TfrmMView::BuildStatements(QStringList& list) {
 }
 
 void TfrmMView::AfterCompile() {
-    FShowFld.clear();
+    dataPage->FShowFld.clear();
     fraInMemory->Save(true);
 }
 

@@ -5,6 +5,7 @@
 // the server can alter become ALTER statements; the others drop the object and
 // create it again, after the user has agreed, with its privileges given back.
 
+#include "editors/views/data_page.h"
 #include "editors/views/mview_source.h"
 #include "editors/views/object_editor.h"
 
@@ -53,7 +54,6 @@ public:
     void OnDefinitionChange();
 
     QString FQuerySave;
-    QStringList FShowFld;
 
     // Components, by their program names.
     QWidget* tabDefine = nullptr;
@@ -69,6 +69,8 @@ public:
     qzo::sql::TfraMemo* fraQueryMemo = nullptr;
     QWidget* tabSource = nullptr;
     qzo::sql::TfraMemo* fraSourceMemo = nullptr;
+    QWidget* tabData = nullptr;
+    TDataPage* dataPage = nullptr;
     QWidget* tabStorage = nullptr;
     TfraStorage* fraStorage = nullptr;
     QWidget* tabGrant = nullptr;

@@ -12,6 +12,10 @@ const QString kMViewScheduleQuery = QStringLiteral(
 const QString kMViewExistsQuery =
     QStringLiteral("SELECT MVIEW_NAME FROM ALL_MVIEWS WHERE OWNER = :OWNER AND MVIEW_NAME = :NAME");
 
+const QString kMViewColumnQuery = QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE FROM ALL_TAB_COLUMNS WHERE "
+                                                 "OWNER = :OWNER AND TABLE_NAME = :TABLENAME ORDER BY "
+                                                 "COLUMN_ID");
+
 QString MViewQuery(int dbVer, int dbVerEx) {
     return QStringLiteral("SELECT A.REFRESH_METHOD, A.REFRESH_MODE, A.UPDATABLE, ") +
            (dbVer >= 80000 ? QStringLiteral("A.REFRESH_METHOD, ") : QStringLiteral("' ' REFRESH_METHOD, ")) +

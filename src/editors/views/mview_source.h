@@ -14,6 +14,7 @@ namespace qzo::editors {
 QString MViewQuery(int dbVer, int dbVerEx);
 extern const QString kMViewScheduleQuery;  // binds :OWNER, :NAME
 extern const QString kMViewExistsQuery;    // binds :OWNER, :NAME
+extern const QString kMViewColumnQuery;    // binds :OWNER, :TABLENAME
 
 enum class TMViewMode { None, Commit, Demand, Statement };
 
