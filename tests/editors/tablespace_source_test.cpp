@@ -219,3 +219,13 @@ TEST(TablespaceSource, FileGridCheck) {
         }
     }
 }
+
+TEST(TablespaceSource, DeleteAndCoalesce) {
+    EXPECT_EQ(TablespaceDeleteStatement("USERS2", false, false),
+              QStringLiteral("DROP TABLESPACE USERS2 INCLUDING CONTENTS"));
+    EXPECT_EQ(
+        TablespaceDeleteStatement("users2", true, true),
+        QStringLiteral("DROP TABLESPACE \"users2\" INCLUDING CONTENTS AND DATAFILES CASCADE CONSTRAINTS"));
+    EXPECT_TRUE(TablespaceDeleteQuestion("USERS2").contains(QStringLiteral("USERS2")));
+    EXPECT_EQ(TablespaceCoalesceStatement("USERS2"), QStringLiteral("ALTER TABLESPACE USERS2 COALESCE"));
+}

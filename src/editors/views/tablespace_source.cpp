@@ -191,6 +191,21 @@ QStringList TablespaceDropSource(const QString& name) {
             QStringLiteral("/"), QStringLiteral("DROP TABLESPACE ") + QuoteName(name), QStringLiteral("/")};
 }
 
+QString TablespaceDeleteStatement(const QString& name, bool withDatafiles, bool cascadeConstraints) {
+    return QStringLiteral("DROP TABLESPACE ") + QuoteName(name) + QStringLiteral(" INCLUDING CONTENTS") +
+           (withDatafiles ? QStringLiteral(" AND DATAFILES") : QString()) +
+           (cascadeConstraints ? QStringLiteral(" CASCADE CONSTRAINTS") : QString());
+}
+
+QString TablespaceDeleteQuestion(const QString& name) {
+    return QStringLiteral("表領域 ") + name +
+           QStringLiteral(" を削除しますか？\n格納されているオブジェクトもすべて削除されます。");
+}
+
+QString TablespaceCoalesceStatement(const QString& name) {
+    return QStringLiteral("ALTER TABLESPACE ") + QuoteName(name) + QStringLiteral(" COALESCE");
+}
+
 TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, bool rds) {
     if (rds) {
         if (rows.isEmpty())

@@ -77,6 +77,12 @@ QStringList TablespaceAlterSource(const TTablespaceAlter& a);
 // Taking the tablespace offline and dropping it, before it is created again.
 QStringList TablespaceDropSource(const QString& name);
 
+// Deleting the whole tablespace: its contents always go with it.
+QString TablespaceDeleteStatement(const QString& name, bool withDatafiles, bool cascadeConstraints);
+// The question before the delete, naming the tablespace and what goes with it.
+QString TablespaceDeleteQuestion(const QString& name);
+QString TablespaceCoalesceStatement(const QString& name);
+
 // The first problem of the file grid's rows, for the compile's check.
 struct TTablespaceGridProblem {
     QString message;  // empty when the rows are fine
