@@ -18,6 +18,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
+#include <QBuffer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -200,4 +201,20 @@ TEST_F(MViewEditorTest, DataPageAsksForABindValueThenRuns) {
     EXPECT_EQ(run->sql,
               QStringLiteral("SELECT \"AMOUNT\", \"REGION\" FROM \"SCOTT\".\"SALES_MV\" WHERE AMOUNT > :X"));
     EXPECT_EQ(run->bind(QStringLiteral("X")), qzo::db::Value(QStringLiteral("100")));
+}
+
+TEST_F(MViewEditorTest, ScriptOutputWritesTheCreateStatement) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\r\nREFRESH COMPLETE ON DEMAND\r\nSTART WITH TO_DATE('2030/01/01 "
+                                     "10:00:00', 'yyyy/MM/dd hh24:mi:ss') NEXT SYSDATE + 1 \r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nAS\r\nSELECT * FROM SALES\r\n/\r\n")));
 }
