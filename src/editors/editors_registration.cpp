@@ -9,6 +9,7 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/views/views_registration.h"
 #include <QBuffer>
 
 void RegisterEditors() {
@@ -66,4 +67,5 @@ void RegisterEditors() {
     catalog().AddWindowKind(std::move(dir));
 
     RegisterIndexConstraintEditors();
+    RegisterViewEditors();
 }

@@ -1,0 +1,571 @@
+#include "editors/views/mview_editor.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "controls/memo.h"
+#include "db/query.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/ddl_connection.h"
+#include "editors/ddl/grant_frame.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/storage_frame.h"
+#include "grid/result_frame.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzRadioButton;
+using qzo::controls::TqzStrEdit;
+
+namespace qzo::editors {
+
+namespace {
+
+struct Closer {
+    qzo::db::Query* q;
+    ~Closer() { q->Close(); }
+};
+
+}  // namespace
+
+const TObjectEditorKind& TfrmMView::MViewKind() {
+    static const TObjectEditorKind kind{QStringLiteral("MATERIALIZED VIEW - "),
+                                        61,
+                                        QStringLiteral("SNAP"),
+                                        QStringLiteral("DROP MATERIALIZED VIEW "),
+                                        QStringLiteral("MATERIALIZED VIEW(&M)"),
+                                        true,
+                                        true};
+    return kind;
+}
+
+QString TfrmMView::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return TfrmObjectEditor::CaptionOf(MViewKind(), owner, schema, objectName);
+}
+
+TfrmMView* TfrmMView::Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                           int defTopRecord) {
+    return OpenForm<TfrmMView>(owner, CaptionOf(owner, schema, objectName), schema, objectName, openMode,
+                               defTopRecord, false);
+}
+
+void TfrmMView::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream) {
+    std::unique_ptr<TfrmMView> form(new TfrmMView(schema, objectName, omDefine, 0, true));
+    form->Initialize(owner);
+    WriteScript(MemoLines(form->fraSourceMemo->txtSQL), stream);
+}
+
+TfrmMView::TfrmMView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+                     bool scriptMode)
+    : TfrmObjectEditor(MViewKind(), schema, objectName, openMode, scriptMode), m_defTopRecord(defTopRecord) {
+    setObjectName(QStringLiteral("frmMView"));
+    resize(760, 560);
+    BuildPages();
+    SetQueryTexts();
+}
+
+TfrmMView::~TfrmMView() = default;
+
+void TfrmMView::BuildPages() {
+    actMVRefresh = MakeAction("actMVRefresh", QStringLiteral("更新(&F)"),
+                              QStringLiteral("MATERIALIZED VIEWを更新します。"), 16);
+    connect(actMVRefresh, &QAction::triggered, this, [this] {
+        if (actMVRefreshUpdate())
+            Guard([this] { actMVRefreshExecute(); });
+    });
+
+    tabDefine = new QWidget;
+    tabDefine->setObjectName(QStringLiteral("tabDefine"));
+    auto* defLayout = new QVBoxLayout(tabDefine);
+    defLayout->setContentsMargins(0, 0, 0, 0);
+    pnlRefresh = new QWidget(tabDefine);
+    pnlRefresh->setObjectName(QStringLiteral("pnlRefresh"));
+    auto* grid = new QGridLayout(pnlRefresh);
+    cmbType = new TqzComboBox(pnlRefresh);
+    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType->addItems(
+        {QStringLiteral("完全(COMPLETE)"), QStringLiteral("高速(FAST)"), QStringLiteral("強制(FORCE)")});
+    cmbType->setDropDownList(true);
+    cmbType->setCurrentIndex(0);
+    chkUpdate = new TqzCheckBox(pnlRefresh);
+    chkUpdate->setObjectName(QStringLiteral("chkUpdate"));
+    chkUpdate->setText(QStringLiteral("変更可能"));
+    auto radio = [this](const char* name, const QString& text) {
+        auto* r = new TqzRadioButton(pnlRefresh);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setText(text);
+        return r;
+    };
+    rdoCommit = radio("rdoCommit", QStringLiteral("自動"));
+    rdoDemand = radio("rdoDemand", QStringLiteral("手動"));
+    rdoStatement = radio("rdoStatement", QStringLiteral("文レベル"));
+    rdoCommit->setChecked(true);
+    rdoStatement->setEnabled(false);
+    chkQueryComputation = new TqzCheckBox(pnlRefresh);
+    chkQueryComputation->setObjectName(QStringLiteral("chkQueryComputation"));
+    chkQueryComputation->setText(QStringLiteral("リアルタイム"));
+    txtStartDate = new TqzStrEdit(pnlRefresh);
+    txtStartDate->setObjectName(QStringLiteral("txtStartDate"));
+    txtNextDate = new TqzStrEdit(pnlRefresh);
+    txtNextDate->setObjectName(QStringLiteral("txtNextDate"));
+    txtStartDate->setEnabled(false);
+    txtNextDate->setEnabled(false);
+    auto* btnRefresh = new QToolButton(pnlRefresh);
+    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    btnRefresh->setDefaultAction(actMVRefresh);
+    btnRefresh->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    grid->addWidget(new QLabel(QStringLiteral("更新方法"), pnlRefresh), 0, 0);
+    grid->addWidget(cmbType, 0, 1);
+    grid->addWidget(chkUpdate, 0, 2);
+    grid->addWidget(btnRefresh, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("更新属性"), pnlRefresh), 1, 0);
+    grid->addWidget(rdoCommit, 1, 1);
+    grid->addWidget(rdoDemand, 1, 2);
+    grid->addWidget(rdoStatement, 1, 3);
+    grid->addWidget(chkQueryComputation, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("開始日時"), pnlRefresh), 2, 0);
+    grid->addWidget(txtStartDate, 2, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("次回日時"), pnlRefresh), 3, 0);
+    grid->addWidget(txtNextDate, 3, 1, 1, 4);
+    defLayout->addWidget(pnlRefresh);
+    fraQueryMemo = new qzo::sql::TfraMemo(tabDefine);
+    fraQueryMemo->setObjectName(QStringLiteral("fraQueryMemo"));
+    defLayout->addWidget(fraQueryMemo, 1);
+    AddPage(tabDefine, QStringLiteral("定義情報"));
+
+    auto page = [this](const char* name, const QString& caption, QWidget* content) {
+        auto* tab = new QWidget;
+        tab->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QVBoxLayout(tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+        content->setParent(tab);
+        layout->addWidget(content);
+        AddPage(tab, caption);
+        return tab;
+    };
+    fraSourceMemo = new qzo::sql::TfraMemo;
+    fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
+    tabSource = page("tabSource", QStringLiteral("ソース"), fraSourceMemo);
+    tabData = new QWidget;
+    tabData->setObjectName(QStringLiteral("tabData"));
+    dataPage = new TDataPage(this, tabData, false,
+                             {[this] { return SchemaText(); }, [this] { return NameText(); },
+                              [this] { Reload(); }, [this] { pagObjectChange(); }});
+    // The rows of a materialized view are not edited here.
+    dataPage->fraData->btnUpdate->setChecked(false);
+    dataPage->fraData->btnUpdate->setEnabled(false);
+    AddPage(tabData, QStringLiteral("データ"));
+    fraStorage = new TfraStorage;
+    tabStorage = page("tabStorage", QStringLiteral("領域情報"), fraStorage);
+    fraGrant = new TfraGrant;
+    tabGrant = page("tabGrant", QStringLiteral("権限"), fraGrant);
+    fraCross = new TfraCross;
+    tabCross = page("tabCross", QStringLiteral("相関"), fraCross);
+    fraInMemory = new TfraInMemory;
+    tabInMemory = page("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
+
+    qryMView = std::make_unique<TqzFormQuery>(this);
+
+    auto changed = [this] { OnDefinitionChange(); };
+    connect(cmbType, &QComboBox::currentIndexChanged, this, changed);
+    for (TqzRadioButton* r : {rdoCommit, rdoDemand, rdoStatement})
+        connect(r, &QRadioButton::toggled, this, changed);
+    connect(chkUpdate, &QCheckBox::stateChanged, this, changed);
+    connect(chkQueryComputation, &QCheckBox::stateChanged, this, changed);
+    connect(txtStartDate, &QLineEdit::textChanged, this, changed);
+    connect(txtNextDate, &QLineEdit::textChanged, this, changed);
+    connect(fraQueryMemo->txtSQL, &TqzMemo::textChanged, this, changed);
+    connect(fraSourceMemo->txtSQL, &TqzMemo::textChanged, this, changed);
+    connect(fraStorage, &TfraStorage::Changed, this, [this] { OnChange(); });
+    connect(fraInMemory, &TfraInMemory::Changed, this, [this] { OnChange(); });
+}
+
+void TfrmMView::SetQueryTexts() {
+    const int dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+    const int dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
+    qryMView->SetSQL(MViewQuery(dbVer, dbVerEx));
+}
+
+void TfrmMView::AfterNames() {
+    SetQueryTexts();
+    if (OwnerForm())
+        dataPage->fraData->SetConnection(OwnerForm()->dbsMain());
+    dataPage->SetDefTopRecord(m_defTopRecord);
+    if (!m_scriptMode)
+        dataPage->LoadHistory(m_schema, m_objectName);
+    const int dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
+    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), dbVerEx >= 12010002);
+    chkQueryComputation->setVisible(dbVerEx > 12020000);
+    rdoStatement->setVisible(dbVerEx > 12020000);
+}
+
+QWidget* TfrmMView::FirstPage(int openMode) const {
+    switch (openMode) {
+    case omSource: return tabSource;
+    case omCross: return tabCross;
+    case omGrant: return tabGrant;
+    case omData: return tabData;
+    default: return tabDefine;
+    }
+}
+
+QList<QWidget*> TfrmMView::PagesHiddenWhileNew() const {
+    return {tabSource, tabData, tabGrant};
+}
+
+bool TfrmMView::actDeleteUpdate() const {
+    return !IsNew() && pagObject->currentWidget() != tabData;
+}
+
+bool TfrmMView::actMVRefreshUpdate() const {
+    return rdoDemand->isChecked() && !Modified() && !IsNew();
+}
+
+void TfrmMView::UpdateActions() {
+    TfrmObjectEditor::UpdateActions();
+    actMVRefresh->setEnabled(actMVRefreshUpdate());
+}
+
+TqzMemo* TfrmMView::CodeAssistMemo() const {
+    return fraSourceMemo->txtSQL->hasFocus() ? fraSourceMemo->txtSQL : fraQueryMemo->txtSQL;
+}
+
+void TfrmMView::OnDefinitionChange() {
+    const bool schedule = rdoDemand->isChecked() || rdoStatement->isChecked();
+    txtStartDate->setEnabled(schedule);
+    txtNextDate->setEnabled(schedule);
+    chkQueryComputation->setEnabled(rdoDemand->isChecked());
+    if (cmbType->currentIndex() == 1) {
+        rdoStatement->setEnabled(true);
+    } else {
+        if (rdoStatement->isChecked())
+            rdoCommit->setChecked(true);
+        rdoStatement->setEnabled(false);
+    }
+    OnChange();
+}
+
+void TfrmMView::LoadPage() {
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabData)
+        dataPage->CommitEdit();
+    LoadDefinition();
+    if (m_scriptMode)
+        return;
+    if (page == tabDefine)
+        fraQueryMemo->ShowData();
+    else if (page == tabSource)
+        fraSourceMemo->ShowData();
+    else if (page == tabData)
+        dataPage->Open();
+    if (page != tabData)
+        dataPage->FCanOpenData = G_Option.InitShowDataGrid;
+}
+
+void TfrmMView::ShowInMemory() {
+    fraInMemory->ShowData(TInMemoryObjectType::MVIEW, SchemaText(), NameText(), QString(), QString(),
+                          GTIMPTInf{}, IsNew());
+}
+
+void TfrmMView::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    fraStorage->Init(schema, name, IsNew());
+    if (!IsNew()) {
+        qryMView->Close();
+        Closer closer{qryMView.get()};
+        qryMView->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+        qryMView->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+        qryMView->Open();
+        if (qryMView->Eof()) {
+            if (SourceMode != TSourceMode::smText)
+                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            qzo::platform::Abort();
+        }
+        auto text = [this](int i) { return qryMView->Fields(i).AsString(); };
+        const int method = QStringList{"COMPLETE", "FAST", "FORCE"}.indexOf(text(0));
+        if (method >= 0)
+            cmbType->setCurrentIndex(method);
+        const QString mode = text(1);
+        if (mode == QLatin1String("COMMIT"))
+            rdoCommit->setChecked(true);
+        else if (mode == QLatin1String("DEMAND"))
+            rdoDemand->setChecked(true);
+        else if (mode == QLatin1String("STATEMENT"))
+            rdoStatement->setChecked(true);
+        else
+            for (TqzRadioButton* r : {rdoCommit, rdoDemand, rdoStatement}) {
+                r->setAutoExclusive(false);
+                r->setChecked(false);
+                r->setAutoExclusive(true);
+            }
+        {
+            TqzFormQuery schedule(this);
+            schedule.SetConnection(OwnerForm()->dbsMain());
+            schedule.SetSQL(kMViewScheduleQuery);
+            schedule.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            schedule.ParamByName(QStringLiteral("NAME")).SetAsString(name);
+            Closer closeSchedule{&schedule};
+            schedule.Open();
+            if (!schedule.Eof()) {
+                // Written in the date and time formats, so that it reads back as a date.
+                const QDateTime next = schedule.Fields(0).Value().toDateTime();
+                const QString dateFormat =
+                    G_Option.DateFormat.isEmpty() ? QStringLiteral("yyyy/MM/dd") : G_Option.DateFormat;
+                const QString timeFormat =
+                    G_Option.TimeFormat.isEmpty() ? QStringLiteral("HH:mm:ss") : G_Option.TimeFormat;
+                txtStartDate->setText(next.isValid()
+                                          ? next.toString(dateFormat + QLatin1Char(' ') + timeFormat)
+                                          : schedule.Fields(0).AsString().trimmed());
+                txtNextDate->setText(schedule.Fields(1).AsString().trimmed());
+            }
+        }
+        chkUpdate->setChecked(text(2) == QLatin1String("Y"));
+        if (OwnerForm()->DBVerEx > 12020000)
+            chkQueryComputation->setChecked(text(19) == QLatin1String("Y"));
+        fraQueryMemo->txtSQL->SetText(text(4));
+        fraStorage->cmbCluster->setText(text(5));
+        fraStorage->txtPctFree->setText(text(6));
+        fraStorage->txtPctUsed->setText(text(7));
+        fraStorage->txtTrnInit->setText(text(8));
+        fraStorage->txtTrnMax->setText(text(9));
+        fraStorage->cmbTBS->setText(text(10));
+        fraStorage->txtMin->setText(text(13));
+        fraStorage->txtMax->setText(text(14));
+        fraStorage->txtPctInc->setText(text(15));
+        fraStorage->chkLogging->setChecked(text(16).trimmed() == QLatin1String("YES"));
+        fraStorage->chkCache->setChecked(text(17).trimmed() == QLatin1String("Y"));
+        if (fraStorage->chkCompress->isVisible())
+            fraStorage->chkCompress->setChecked(text(18).trimmed() == QLatin1String("ENABLED"));
+        fraStorage->ShowDefine();
+        if (!m_scriptMode) {
+            QList<TDataPageColumn> columns;
+            TqzFormQuery query(this);
+            query.SetConnection(OwnerForm()->dbsMain());
+            query.SetSQL(kMViewColumnQuery);
+            query.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            query.ParamByName(QStringLiteral("TABLENAME")).SetAsString(name);
+            Closer closeColumns{&query};
+            query.Open();
+            while (!query.Eof()) {
+                columns.append({query.Fields(0).AsString(), QString(), query.Fields(1).AsString()});
+                query.Next();
+            }
+            dataPage->Rebuild(columns);
+        }
+    }
+    cmbType->Save();
+    chkUpdate->Save();
+    rdoCommit->Save();
+    rdoDemand->Save();
+    rdoStatement->Save();
+    txtStartDate->Save();
+    txtNextDate->Save();
+    FQuerySave = fraQueryMemo->txtSQL->Text();
+    fraStorage->Save();
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabSource || SourceMode == TSourceMode::smText) {
+        ShowInMemory();
+        QStringList lines;
+        MakeCreateSource(lines);
+        LoadMemo(fraSourceMemo->txtSQL, lines);
+    } else {
+        fraSourceMemo->txtSQL->SetText(QString());
+    }
+    if (page == tabGrant)
+        fraGrant->ShowData(schema, name);
+    if (page == tabCross)
+        fraCross->ShowData(schema, name);
+    if (page == tabInMemory)
+        ShowInMemory();
+    OnDefinitionChange();
+    SetModified(false);
+}
+
+TMViewRefresh TfrmMView::Refresh() const {
+    TMViewRefresh r;
+    r.method = cmbType->currentIndex();
+    r.mode = rdoCommit->isChecked()      ? TMViewMode::Commit
+             : rdoDemand->isChecked()    ? TMViewMode::Demand
+             : rdoStatement->isChecked() ? TMViewMode::Statement
+                                         : TMViewMode::None;
+    r.forUpdate = chkUpdate->isChecked();
+    r.queryComputation = chkQueryComputation->isChecked();
+    r.start = txtStartDate->text();
+    r.next = txtNextDate->text();
+    return r;
+}
+
+bool TfrmMView::NeedsRebuild() const {
+    TMViewRebuildTest t;
+    t.isNew = IsNew();
+    t.scriptMode = SourceMode == TSourceMode::smText;
+    t.sourcePage = pagObject->currentWidget() == tabSource;
+    t.storageNeedsCreate = fraStorage->IsCreate();
+    t.refreshChanged = cmbType->IsChanged() || chkUpdate->IsChanged() || rdoCommit->IsChanged() ||
+                       rdoDemand->IsChanged() || rdoStatement->IsChanged();
+    t.queryChanged = fraQueryMemo->txtSQL->Text() != FQuerySave;
+    return MViewNeedsRebuild(t);
+}
+
+void TfrmMView::MakeCreateSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    TMViewCreate c;
+    c.prefix = GetSchemaPrefix(SchemaText());
+    c.name = NameText();
+    c.refresh = Refresh();
+    c.dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
+    fraInMemory->SetIsNewObj(true);
+    fraInMemory->SetIsForce(true);
+    fraInMemory->GetSource(c.inMemory);
+    fraInMemory->SetIsNewObj(IsNew());
+    fraInMemory->SetIsForce(false);
+    fraStorage->GetSourceCreate(c.storage);
+    c.query = MemoLines(fraQueryMemo->txtSQL);
+    c.dateFormat = G_Option.DateFormat;
+    c.timeFormat = G_Option.TimeOracle;
+    lines << MViewCreateSource(c);
+}
+
+void TfrmMView::MakeAlterSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    TMViewAlter a;
+    a.schema = SchemaText();
+    a.name = NameText();
+    a.refresh = Refresh();
+    a.dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
+    fraStorage->GetSourceAlterN(a.storageN);
+    a.compressChanged = fraStorage->chkCompress->IsChanged();
+    a.compress = fraStorage->chkCompress->isChecked();
+    fraStorage->GetSourceAlterP(a.storageP);
+    fraInMemory->GetSource(a.inMemory);
+    a.dateFormat = G_Option.DateFormat;
+    a.timeFormat = G_Option.TimeOracle;
+    lines << MViewAlterSource(a);
+}
+
+void TfrmMView::MakeRegrantSource(QStringList& lines) {
+    QList<THeldPrivilege> rows;
+    {
+        qzo::platform::WaitCursor wait;
+        TqzFormQuery query(this);
+        query.SetConnection(OwnerForm()->dbsMain());
+        query.SetSQL(MViewGrantsQuery(DBAModeOf(OwnerForm())));
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        Closer closer{&query};
+        query.Open();
+        while (!query.Eof()) {
+            rows.append({query.Fields(0).AsString(), query.Fields(1).AsString(),
+                         query.Fields(2).AsString() == QLatin1String("YES")});
+            query.Next();
+        }
+    }
+    lines << MViewRegrantSource(SchemaText(), NameText(), rows);
+}
+
+void TfrmMView::CheckQuery() {
+    if (TrimBlank(fraQueryMemo->txtSQL->Text()).isEmpty()) {
+        ShowMessageBox(QStringLiteral("問合せを入力して下さい。"), mb::OK | mb::ICONWARNING);
+        fraQueryMemo->txtSQL->setFocus();
+        qzo::platform::Abort();
+    }
+}
+
+void TfrmMView::CheckCompile() {
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabDefine)
+        CheckQuery();
+    if (page == tabStorage)
+        fraStorage->Check();
+    if (fraInMemory->IsChange() || !IsNew()) {
+        if (page != tabInMemory)
+            ShowInMemory();
+        fraInMemory->Check();
+        if (IsNew())
+            CheckQuery();
+    }
+}
+
+void TfrmMView::BuildStatements(QStringList& list) {
+    QWidget* page = pagObject->currentWidget();
+    const bool rebuild = NeedsRebuild();
+    m_recreating = false;
+    if (!IsNew() && rebuild && page != tabGrant && page != tabCross) {
+        // Dropping loses what a CREATE does not bring back; the user decides.
+        QString question =
+            QStringLiteral("マテリアライズド・ビューを削除して作成し直します。索引とコメントは失われます。");
+        if (!DBAModeOf(OwnerForm()) && SchemaText() != OwnerForm()->UserName())
+            question += QStringLiteral("\n他のユーザーが付与した権限は元に戻せません。");
+        question += QStringLiteral("\n実行しますか？");
+        if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+            qzo::platform::Abort();
+        MakeDropSource(list);
+        m_recreating = true;
+    }
+    if (page == tabDefine || page == tabStorage || page == tabInMemory) {
+        if (rebuild)
+            MakeCreateSource(list);
+        else
+            MakeAlterSource(list);
+    } else if (page == tabGrant) {
+        fraGrant->GetSource(list);
+    } else if (page == tabSource) {
+        list << MemoLines(fraSourceMemo->txtSQL);
+    }
+    if (page != tabGrant && page != tabCross && rebuild && !IsNew())
+        MakeRegrantSource(list);
+}
+
+void TfrmMView::AfterCompile() {
+    dataPage->FShowFld.clear();
+    fraInMemory->Save(true);
+}
+
+void TfrmMView::AfterFailedRun() {
+    if (!m_recreating)
+        return;
+    bool exists = false;
+    {
+        qzo::platform::WaitCursor wait;
+        TqzFormQuery query(this);
+        query.SetConnection(OwnerForm()->dbsMain());
+        query.SetSQL(kMViewExistsQuery);
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        Closer closer{&query};
+        query.Open();
+        exists = !query.Eof();
+    }
+    if (!exists)
+        ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') +
+                           NameText() + QStringLiteral(" は削除されましたが、作成できませんでした。"),
+                       mb::OK | mb::ICONWARNING);
+}
+
+void TfrmMView::actMVRefreshExecute() {
+    {
+        qzo::platform::WaitCursor wait;
+        qrySQL->Close();
+        qrySQL->SetSQL(MViewRefreshBlock(SchemaText(), NameText()));
+        qrySQL->ExecSQL();
+    }
+    ShowMessageBox(QStringLiteral("更新しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+}  // namespace qzo::editors

@@ -1,0 +1,107 @@
+#pragma once
+// The materialized-view editor (object-type code 61): refresh settings and the
+// defining query on the definition page, the CREATE statement on the source
+// page, storage, privileges, cross references and in-memory settings. Changes
+// the server can alter become ALTER statements; the others drop the object and
+// create it again, after the user has agreed, with its privileges given back.
+
+#include "editors/views/data_page.h"
+#include "editors/views/mview_source.h"
+#include "editors/views/object_editor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QIODevice;
+class QLabel;
+class TfraCross;
+class TfraGrant;
+class TfraInMemory;
+class TfraStorage;
+namespace qzo::sql {
+class TfraMemo;
+}
+
+namespace qzo::editors {
+
+class TfrmMView : public TfrmObjectEditor {
+    Q_OBJECT
+public:
+    static const TObjectEditorKind& MViewKind();
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmMView* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                           int defTopRecord);
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream);
+
+    TfrmMView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+              bool scriptMode = false);
+    ~TfrmMView() override;
+
+    void SetQueryTexts();
+    void LoadDefinition();
+    bool NeedsRebuild() const;
+    void MakeCreateSource(QStringList& lines);
+    void MakeAlterSource(QStringList& lines);
+    void MakeRegrantSource(QStringList& lines);
+    void MakeDropSource(QStringList& lines) const { lines << MViewDropSource(SchemaText(), NameText()); }
+    void CheckQuery();
+    void actMVRefreshExecute();
+    bool actMVRefreshUpdate() const;
+    bool actDeleteUpdate() const override;
+    void OnDefinitionChange();
+
+    QString FQuerySave;
+
+    // Components, by their program names.
+    QWidget* tabDefine = nullptr;
+    QWidget* pnlRefresh = nullptr;
+    qzo::controls::TqzComboBox* cmbType = nullptr;
+    qzo::controls::TqzCheckBox* chkUpdate = nullptr;
+    qzo::controls::TqzRadioButton* rdoCommit = nullptr;
+    qzo::controls::TqzRadioButton* rdoDemand = nullptr;
+    qzo::controls::TqzRadioButton* rdoStatement = nullptr;
+    qzo::controls::TqzCheckBox* chkQueryComputation = nullptr;
+    qzo::controls::TqzStrEdit* txtStartDate = nullptr;
+    qzo::controls::TqzStrEdit* txtNextDate = nullptr;
+    qzo::sql::TfraMemo* fraQueryMemo = nullptr;
+    QWidget* tabSource = nullptr;
+    qzo::sql::TfraMemo* fraSourceMemo = nullptr;
+    QWidget* tabData = nullptr;
+    TDataPage* dataPage = nullptr;
+    QWidget* tabStorage = nullptr;
+    TfraStorage* fraStorage = nullptr;
+    QWidget* tabGrant = nullptr;
+    TfraGrant* fraGrant = nullptr;
+    QWidget* tabCross = nullptr;
+    TfraCross* fraCross = nullptr;
+    QWidget* tabInMemory = nullptr;
+    TfraInMemory* fraInMemory = nullptr;
+    QAction* actMVRefresh = nullptr;
+    std::unique_ptr<TqzFormQuery> qryMView;
+
+protected:
+    QWidget* FirstPage(int openMode) const override;
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override;
+    void LoadPage() override;
+    void CheckCompile() override;
+    void BuildStatements(QStringList& list) override;
+    void AfterNames() override;
+    void AfterCompile() override;
+    void AfterFailedRun() override;
+    TqzMemo* CodeAssistMemo() const override;
+    void UpdateActions() override;
+
+private:
+    void BuildPages();
+    TMViewRefresh Refresh() const;
+    void ShowInMemory();
+
+    int m_defTopRecord = 0;
+    bool m_recreating = false;  // the last statement list drops the object first
+};
+
+}  // namespace qzo::editors

@@ -1,0 +1,90 @@
+#pragma once
+// The materialized-view editor's dictionary queries and statements: the
+// CREATE statement of the edited state, the ALTER statements of an existing
+// object, the test whether a change needs the object dropped and created
+// again, the DROP, the grants given back after a re-create, and the refresh.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qzo::editors {
+
+// The definition query for the server versions (DBVer, DBVerEx).
+QString MViewQuery(int dbVer, int dbVerEx);
+extern const QString kMViewScheduleQuery;  // binds :OWNER, :NAME
+extern const QString kMViewExistsQuery;    // binds :OWNER, :NAME
+extern const QString kMViewColumnQuery;    // binds :OWNER, :TABLENAME
+
+enum class TMViewMode { None, Commit, Demand, Statement };
+
+// The refresh settings of the definition page.
+struct TMViewRefresh {
+    int method = 0;  // 0 COMPLETE, 1 FAST, 2 FORCE, -1 none
+    TMViewMode mode = TMViewMode::Commit;
+    bool forUpdate = false;
+    bool queryComputation = false;
+    QString start;
+    QString next;
+    bool operator==(const TMViewRefresh&) const = default;
+};
+
+struct TMViewCreate {
+    QString prefix;  // schema prefix, already quoted
+    QString name;
+    TMViewRefresh refresh;
+    int dbVerEx = 0;
+    QStringList inMemory;  // in-memory clause lines
+    QStringList storage;   // storage clause lines
+    QStringList query;
+    QString dateFormat;  // DateFormat
+    QString timeFormat;  // TimeOracle
+};
+
+// A start or next time as written into a statement: a text that reads as a
+// date (digits with the separators / - . : and blanks) goes through TO_DATE
+// with the date format (and the time format when it is longer than the date
+// format); any other text is an expression and is written as typed.
+QString MViewTimeText(const QString& text, const QString& dateFormat, const QString& timeFormat);
+
+QStringList MViewCreateSource(const TMViewCreate& c);
+
+struct TMViewRebuildTest {
+    bool isNew = false;
+    bool scriptMode = false;
+    bool sourcePage = false;
+    bool storageNeedsCreate = false;
+    bool refreshChanged = false;  // method, updatable flag or mode differs from the baseline
+    bool queryChanged = false;
+};
+bool MViewNeedsRebuild(const TMViewRebuildTest& t);
+
+struct TMViewAlter {
+    QString schema;
+    QString name;
+    TMViewRefresh refresh;
+    int dbVerEx = 0;
+    QStringList storageN;  // GetSourceAlterN clause lines
+    bool compressChanged = false;
+    bool compress = false;
+    QStringList storageP;  // GetSourceAlterP statements
+    QStringList inMemory;  // in-memory statements
+    QString dateFormat;
+    QString timeFormat;
+};
+QStringList MViewAlterSource(const TMViewAlter& a);
+
+QStringList MViewDropSource(const QString& schema, const QString& name);
+
+// The privileges held on the object; the DBA view in DBA mode.
+QString MViewGrantsQuery(bool dbaMode);
+struct THeldPrivilege {
+    QString grantee;
+    QString privilege;
+    bool grantable = false;
+};
+QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<THeldPrivilege>& rows);
+
+QString MViewRefreshBlock(const QString& schema, const QString& name);
+
+}  // namespace qzo::editors

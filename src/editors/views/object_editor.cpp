@@ -1,0 +1,492 @@
+#include "editors/views/object_editor.h"
+
+#include "app/catalog.h"
+#include "app/connection_mgr.h"
+#include "app/ddl_services.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/object_window.h"
+#include "controls/code_assist_list.h"
+#include "controls/list_search.h"
+#include "controls/memo.h"
+#include "editors/ddl/ddl_connection.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sqltext/sql_parser.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+
+namespace qzo::editors {
+
+namespace {
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
+}  // namespace
+
+QString TfrmObjectEditor::CaptionOf(const TObjectEditorKind& kind, TqzDBForm* owner, const QString& schema,
+                                    const QString& objectName) {
+    QString caption = kind.kindWord;
+    if (kind.hasSchema)
+        caption += schema + QLatin1Char('.');
+    return caption + objectName + QStringLiteral(" @ ") + (owner ? owner->DatabaseName() : QString());
+}
+
+TfrmObjectEditor::TfrmObjectEditor(const TObjectEditorKind& kind, const QString& schema,
+                                   const QString& objectName, int openMode, bool scriptMode)
+    : m_schema(schema), m_objectName(objectName), m_openMode(openMode), m_scriptMode(scriptMode),
+      m_kind(kind) {
+    setWindowTitle(kind.kindWord + QStringLiteral("新規"));
+    BuildFrame();
+}
+
+TfrmObjectEditor::~TfrmObjectEditor() = default;
+
+QAction* TfrmObjectEditor::MakeAction(const char* name, const QString& caption, const QString& hint,
+                                      int image) {
+    auto* a = new QAction(MainImage(image), caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    return a;
+}
+
+void TfrmObjectEditor::BuildFrame() {
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+
+    const QString compileHint = QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。");
+    const QString refreshHint = QStringLiteral("表示中の情報を変更前の状態に戻します。");
+    const QString deleteHint = QStringLiteral("オブジェクトを削除します。");
+    const QString exitHint = QStringLiteral("画面を閉じます。");
+    actCompile = MakeAction("actCompile", QStringLiteral("作成(&C)"), compileHint, 15);
+    actRefresh = MakeAction("actRefresh", QStringLiteral("戻す(&R)"), refreshHint, 16);
+    actDelete = MakeAction("actDelete", QStringLiteral("削除(&D)"), deleteHint, 41);
+    actExit = MakeAction("actExit", QStringLiteral("終了(&X)"), exitHint, 42);
+
+    pnlToolbarPersonalizeHeader = new QWidget(this);
+    pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
+    auto* header = new QHBoxLayout(pnlToolbarPersonalizeHeader);
+    header->setContentsMargins(0, 0, 0, 0);
+    pnlPersonalColor = new QWidget(pnlToolbarPersonalizeHeader);
+    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
+    pnlPersonalColor->setFixedWidth(8);
+    pnlPersonalColor->setAutoFillBackground(true);
+    header->addWidget(pnlPersonalColor);
+    tolCmd = new QToolBar(pnlToolbarPersonalizeHeader);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    AddToolAction(actCompile, "btnCompile");
+    AddToolAction(actDelete, "btnDelete");
+    AddToolAction(actRefresh, "btnRollback");
+    AddToolAction(actExit, "btnExit");
+    tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
+
+    pnlName = new QWidget(tolCmd);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameLayout = new QHBoxLayout(pnlName);
+    nameLayout->setContentsMargins(4, 0, 4, 0);
+    const bool upper = !G_Option.UseLowerName;
+    if (m_kind.hasSchema) {
+        auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), pnlName);
+        schemaLabel->setObjectName(QStringLiteral("lblSchema"));
+        cmbSchema = new TDropDownCombo(pnlName);
+        cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
+        cmbSchema->setEditable(true);
+        cmbSchema->setMinimumWidth(140);
+        cmbSchema->setAutoSave(true);
+        if (upper)
+            cmbSchema->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+        nameLayout->addWidget(schemaLabel);
+        nameLayout->addWidget(cmbSchema);
+        connect(cmbSchema, &TDropDownCombo::dropDown, this, [this] {
+            Guard([this] {
+                const QString text = cmbSchema->Text();
+                cmbSchema->clear();
+                cmbSchema->addItems(UsersOf(OwnerForm(), false));
+                cmbSchema->setText(text);
+            });
+        });
+    }
+    auto* nameLabel = new QLabel(QStringLiteral("名前"), pnlName);
+    nameLabel->setObjectName(QStringLiteral("lblName"));
+    txtName = new TqzStrEdit(pnlName);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMinimumWidth(180);
+    txtName->setAutoSave(true);
+    txtName->setProperty("upperCase", upper);
+    nameLayout->addWidget(nameLabel);
+    nameLayout->addWidget(txtName, 1);
+    tolCmd->addWidget(pnlName);
+    header->addWidget(tolCmd, 1);
+    m_layout->addWidget(pnlToolbarPersonalizeHeader);
+
+    pagObject = new QTabWidget(this);
+    pagObject->setObjectName(QStringLiteral("pagObject"));
+    m_layout->addWidget(pagObject, 1);
+
+    qrySQL = std::make_unique<TqzFormQuery>(this);
+
+    mnuObject = new QMenu(m_kind.menuCaption, this);
+    mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    mnuObject->addAction(actCompile);
+    mnuObject->addAction(actDelete);
+
+    connect(actCompile, &QAction::triggered, this, [this] {
+        if (actCompileUpdate())
+            Guard([this] { Compile(); });
+    });
+    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(actDelete, &QAction::triggered, this, [this] {
+        if (actDeleteUpdate())
+            Guard([this] { actDeleteExecute(); });
+    });
+    connect(actExit, &QAction::triggered, this, [this] { actExitExecute(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!txtName->property("upperCase").toBool() || text == text.toUpper())
+            return;
+        const int pos = txtName->cursorPosition();
+        txtName->setText(text.toUpper());
+        txtName->setCursorPosition(pos);
+    });
+    connect(pagObject, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_switching)
+            pagObjectChanging(m_page, index);
+    });
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrActions"));
+    timer->setInterval(200);
+    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
+    timer->start();
+}
+
+void TfrmObjectEditor::AddToolAction(QAction* action, const char* buttonName) {
+    if (action != actCompile && action != actDelete && action != actRefresh && action != actExit) {
+        // The editor's own buttons go after the compile button, in the order added.
+        tolCmd->insertAction(actDelete, action);
+    } else {
+        tolCmd->addAction(action);
+    }
+    if (QWidget* w = tolCmd->widgetForAction(action))
+        w->setObjectName(QString::fromLatin1(buttonName));
+}
+
+void TfrmObjectEditor::AddPage(QWidget* page, const QString& caption) {
+    m_switching = true;
+    pagObject->addTab(page, caption);
+    m_switching = false;
+}
+
+void TfrmObjectEditor::SetPage(QWidget* page) {
+    m_switching = true;
+    pagObject->setCurrentWidget(page);
+    m_switching = false;
+    m_page = pagObject->currentIndex();
+}
+
+QString TfrmObjectEditor::SchemaText() const {
+    return cmbSchema ? cmbSchema->Text() : QString();
+}
+
+QString TfrmObjectEditor::NameText() const {
+    return txtName->text();
+}
+
+TfrmObject* TfrmObjectEditor::OwnerObjectWindow() const {
+    return qobject_cast<TfrmObject*>(OwnerForm());
+}
+
+void TfrmObjectEditor::AfterCreate() {
+    SetObjType(m_kind.objType);
+    if (m_scriptMode) {
+        SourceMode = TSourceMode::smText;
+        if (cmbSchema)
+            cmbSchema->setText(m_schema);
+        txtName->setText(m_objectName);
+        AfterNames();
+        SetPage(ScriptPage());
+        LoadPage();
+        return;
+    }
+    CreateTaskButton();
+    if (cmbSchema)
+        cmbSchema->setText(m_schema);
+    // A lower-case name keeps its case.
+    if (m_objectName != m_objectName.toUpper())
+        txtName->setProperty("upperCase", false);
+    txtName->setText(m_objectName);
+    AfterNames();
+    SetPage(FirstPage(m_openMode));
+    SetIsNew(m_objectName.isEmpty());
+    AfterIsNew();
+    if (qzConectionMgr && OwnerForm()) {
+        QPalette p = pnlPersonalColor->palette();
+        p.setColor(QPalette::Window,
+                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
+        pnlPersonalColor->setPalette(p);
+    }
+    pagObjectChange();
+}
+
+void TfrmObjectEditor::ChangedIsNew() {
+    if (IsNew()) {
+        setWindowTitle(m_kind.kindWord + QStringLiteral("新規"));
+        SetTaskCaption(QStringLiteral("新規"));
+    } else {
+        setWindowTitle(CaptionOf(m_kind, OwnerForm(), SchemaText(), NameText()));
+        SetTaskCaption(NameText());
+    }
+    if (Frame() != this)
+        Frame()->setWindowTitle(windowTitle());
+    pnlName->setEnabled(IsNew());
+    const QList<QWidget*> hidden = PagesHiddenWhileNew();
+    for (int i = 0; i < pagObject->count(); ++i)
+        pagObject->setTabVisible(i, !(IsNew() && hidden.contains(pagObject->widget(i))));
+    if (IsNew() && hidden.contains(pagObject->currentWidget())) {
+        for (int i = 0; i < pagObject->count(); ++i)
+            if (pagObject->isTabVisible(i)) {
+                SetPage(pagObject->widget(i));
+                break;
+            }
+    }
+    if (IsNew())
+        txtName->setFocus();
+    TqzForm::ChangedIsNew();
+}
+
+void TfrmObjectEditor::OnChange() {
+    SetModified(true);
+}
+
+void TfrmObjectEditor::UpdateActions() {
+    actCompile->setEnabled(actCompileUpdate());
+    actRefresh->setEnabled(true);
+    actDelete->setEnabled(actDeleteUpdate());
+}
+
+bool TfrmObjectEditor::actCompileUpdate() const {
+    return Modified() || (pagObject->currentWidget() &&
+                          pagObject->currentWidget()->objectName() == QLatin1String("tabSource"));
+}
+
+bool TfrmObjectEditor::actDeleteUpdate() const {
+    return !IsNew();
+}
+
+void TfrmObjectEditor::Reload() {
+    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
+                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    pagObjectChange();
+}
+
+void TfrmObjectEditor::pagObjectChanging(int from, int to) {
+    if (Modified()) {
+        // The question and the compile belong to the page being left.
+        m_switching = true;
+        pagObject->setCurrentIndex(from);
+        m_switching = false;
+        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
+                                          mb::YESNOCANCEL | mb::ICONQUESTION);
+        if (answer == mb::IDCANCEL)
+            return;
+        if (answer == mb::IDYES) {
+            Guard([this] { Compile(); });
+            if (Modified())
+                return;
+        } else {
+            SetModified(false);
+        }
+        m_switching = true;
+        pagObject->setCurrentIndex(to);
+        m_switching = false;
+    }
+    m_page = pagObject->currentIndex();
+    Guard([this] { pagObjectChange(); });
+}
+
+void TfrmObjectEditor::pagObjectChange() {
+    setUpdatesEnabled(false);
+    struct Thaw {
+        QWidget* w;
+        ~Thaw() { w->setUpdatesEnabled(true); }
+    } thaw{this};
+    m_page = pagObject->currentIndex();
+    LoadPage();
+    UpdateActions();
+}
+
+void TfrmObjectEditor::CheckNames() {
+    if (txtName->IsNull()) {
+        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        txtName->setFocus();
+        qzo::platform::Abort();
+    }
+    if (cmbSchema && cmbSchema->IsNull()) {
+        ShowMessageBox(QStringLiteral("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        cmbSchema->setFocus();
+        qzo::platform::Abort();
+    }
+}
+
+void TfrmObjectEditor::Compile() {
+    qzo::controls::CommitActiveControl();
+    CheckNames();
+    CheckCompile();
+    QStringList list;
+    BuildStatements(list);
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
+        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
+        SetIsNew(false);
+        AfterCompile();
+        pagObjectChange();
+        return;
+    }
+    const QStringList appended = AppendedScripts();
+    qzo::app::TDDLScript preview;
+    preview.AppendLines(list);
+    preview.AppendLines(appended);
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name))
+        return;
+    TfrmObject* cw = OwnerObjectWindow();
+    if (!IsNew() && cw)
+        cw->SaveBeforeSource(schema, name, ObjType());
+    try {
+        QStringList lines = list;
+        if (m_kind.cleanQueryText) {
+            // Only the page's own statements lose a trailing "/" and ";"; the
+            // appended scripts keep their PL/SQL blocks whole.
+            CleanQueryText(lines);
+            QString text = TrimStatementEnd(lines.join(QLatin1Char('\n')), QLatin1Char('/'));
+            text = TrimStatementEnd(text, QLatin1Char(';'));
+            lines = text.split(QLatin1Char('\n'));
+        }
+        qzo::app::TDDLScript script;
+        script.AppendLines(lines);
+        script.AppendLines(appended);
+        int errors = 0;
+        try {
+            errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+        } catch (...) {
+            Guard([this] { AfterFailedRun(); });
+            throw;
+        }
+        if (errors > 0)
+            Guard([this] { AfterFailedRun(); });
+        if (cw)
+            cw->SaveAfterSource(schema, name, ObjType());
+        SetIsNew(false);
+        AfterCompile();
+        pagObjectChange();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmObjectEditor::actDeleteExecute() {
+    if (!actDeleteUpdate())
+        return;
+    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        QString statement = m_kind.dropHead;
+        if (m_kind.hasSchema)
+            statement += QuoteName(SchemaText()) + QLatin1Char('.');
+        OwnerForm()->ExecuteSQL(statement + QuoteName(NameText()));
+    }
+    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    SetModified(false);
+    Frame()->close();
+}
+
+void TfrmObjectEditor::actExitExecute() {
+    Frame()->close();
+}
+
+void TfrmObjectEditor::Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmObjectEditor::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
+            b->setMinimumWidth(78);
+}
+
+bool TfrmObjectEditor::event(QEvent* e) {
+    if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
+        auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
+        TqzMemo* memo = CodeAssistMemo();
+        if (TqzDBForm* cw = OwnerForm(); cw && memo)
+            Guard([&] {
+                GetCodeAssistList(memo, this, qrySQL.get(), cw->UserName(), cw->DBVer, DBAModeOf(cw),
+                                  int(request->wParam()), int(request->lParam()));
+            });
+        return true;
+    }
+    return TqzForm::event(e);
+}
+
+QStringList TfrmObjectEditor::MemoLines(const TqzMemo* memo) {
+    QStringList lines = memo->Text().split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+void TfrmObjectEditor::LoadMemo(TqzMemo* memo, const QStringList& lines) {
+    memo->SetText(lines.join(QLatin1Char('\n')));
+    memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    memo->SetRowCol(0, 0);
+    memo->Save();
+}
+
+void TfrmObjectEditor::WriteScript(const QStringList& source, QIODevice* stream) {
+    QStringList lines = source;
+    DeleteEmptyLines(lines);
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    const bool memory = qobject_cast<QBuffer*>(stream) != nullptr;
+    const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
+    const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
+    if (stream->write(bytes) != bytes.size())
+        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。"));
+}
+
+}  // namespace qzo::editors

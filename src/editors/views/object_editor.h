@@ -1,0 +1,181 @@
+#pragma once
+// The frame shared by the view, materialized-view, tablespace and trigger
+// editors: command tool bar with the schema and name boxes, the page control,
+// the actions (compile, revert, delete, exit), the question when a modified page
+// is left, the compile pipeline (statements of the page in view, preview, source
+// backups, run, reload) and the hidden script output.
+//
+// A derived editor builds its pages in its constructor and fills the hooks:
+// which page opens first, which pages a new object lacks, what loading a page
+// means and which statements a page gives.
+
+#include "app/base_form.h"
+#include "controls/input_controls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QIODevice;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QVBoxLayout;
+class TqzMemo;
+class TfrmObject;
+
+namespace qzo::editors {
+
+// A combo box that tells when its list is about to drop down, so its items can
+// be read fresh each time.
+class TDropDownCombo : public qzo::controls::TqzComboBox {
+    Q_OBJECT
+public:
+    using qzo::controls::TqzComboBox::TqzComboBox;
+    void showPopup() override {
+        emit dropDown();
+        qzo::controls::TqzComboBox::showPopup();
+    }
+
+signals:
+    void dropDown();
+};
+
+// What differs between the editors built on this frame.
+struct TObjectEditorKind {
+    QString kindWord;     // "VIEW - "
+    int objType = 0;      // object-type code
+    QString layoutKey;    // below GUI
+    QString dropHead;     // "DROP VIEW "
+    QString menuCaption;  // "VIEW(&O)"
+    bool hasSchema = true;
+    // The page's statements pass the query-text cleaning before they run.
+    bool cleanQueryText = false;
+};
+
+class TfrmObjectEditor : public TqzForm {
+    Q_OBJECT
+public:
+    // kind word, schema "." name, " @ ", database (no schema: name only).
+    static QString CaptionOf(const TObjectEditorKind& kind, TqzDBForm* owner, const QString& schema,
+                             const QString& objectName);
+
+    TfrmObjectEditor(const TObjectEditorKind& kind, const QString& schema, const QString& objectName,
+                     int openMode, bool scriptMode);
+    ~TfrmObjectEditor() override;
+
+    const TObjectEditorKind& Kind() const { return m_kind; }
+    QString SchemaText() const;
+    QString NameText() const;
+    // The connection window when the owner is one (source backups, lists).
+    TfrmObject* OwnerObjectWindow() const;
+    bool ScriptMode() const { return m_scriptMode; }
+
+    void ChangedIsNew() override;
+    void Compile() override;
+    void Reload() override;
+    QString LayoutKey() const override { return m_kind.layoutKey; }
+    bool IsMdiChild() const override { return !m_scriptMode; }
+
+    // Loads the page in view with the window's redrawing held off meanwhile.
+    void pagObjectChange();
+    void actDeleteExecute();
+    virtual bool actDeleteUpdate() const;
+    virtual bool actCompileUpdate() const;
+    void actExitExecute();
+    void OnChange();
+
+    // Writes lines, less the empty lines the script options drop, into stream: UTF-16 LE for a memory buffer,
+    // else in the text encoding of the options. A short write is an error.
+    static void WriteScript(const QStringList& lines, QIODevice* stream);
+    // Runs an action's handler; its errors go to the application's handler.
+    void Guard(const std::function<void()>& fn);
+
+    // Components, by their program names.
+    QWidget* pnlToolbarPersonalizeHeader = nullptr;
+    QToolBar* tolCmd = nullptr;
+    QWidget* pnlName = nullptr;
+    TDropDownCombo* cmbSchema = nullptr;  // null without a schema
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+    QTabWidget* pagObject = nullptr;
+    QAction* actCompile = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actExit = nullptr;
+    QMenu* mnuObject = nullptr;
+    std::unique_ptr<TqzFormQuery> qrySQL;  // code assist
+
+protected:
+    void AfterCreate() override;
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    // --- hooks of the derived editor
+    // The page opened first for the open mode (also the script page when scripted).
+    virtual QWidget* FirstPage(int openMode) const = 0;
+    virtual QWidget* ScriptPage() const = 0;
+    // Pages hidden while the object is new.
+    virtual QList<QWidget*> PagesHiddenWhileNew() const = 0;
+    // Loads what the page in view needs (also in script mode).
+    virtual void LoadPage() = 0;
+    // The editor's own checks before a compile; each failure tells the user and
+    // ends with the silent abort.
+    virtual void CheckCompile() {}
+    // The statements of the page in view, each followed by a "/" line.
+    virtual void BuildStatements(QStringList& list) = 0;
+    // Complete statements run after the page's statements (and left out of
+    // their clean-up); asked only when the page gave statements. Each statement
+    // is followed by a "/" line.
+    virtual QStringList AppendedScripts() { return {}; }
+    // Runs after the schema and name boxes were filled, and after IsNew was set.
+    virtual void AfterNames() {}
+    virtual void AfterIsNew() {}
+    // Runs when a statement of the compile's run failed (the run ended with
+    // errors or stopped at one).
+    virtual void AfterFailedRun() {}
+    // Runs after a compile found nothing or ran its statements, before the reload.
+    virtual void AfterCompile() {}
+    // The editor that code assist works in.
+    virtual TqzMemo* CodeAssistMemo() const { return nullptr; }
+    // Actions of the editor put on the tool bar before the name panel, and their
+    // enable rules.
+    virtual void UpdateActions();
+
+    // The name and schema checks of a compile; each failure tells the user and
+    // ends with the silent abort.
+    void CheckNames();
+    // Adds a page to the page control.
+    void AddPage(QWidget* page, const QString& caption);
+    // Adds an action button to the tool bar before the separator and name panel.
+    void AddToolAction(QAction* action, const char* buttonName);
+    QAction* MakeAction(const char* name, const QString& caption, const QString& hint, int image);
+    QVBoxLayout* MainLayout() const { return m_layout; }
+
+    void SetPage(QWidget* page);
+    // A memo's text as lines.
+    static QStringList MemoLines(const TqzMemo* memo);
+    // Sets a memo's text, clears its undo history and puts the caret at the top.
+    static void LoadMemo(TqzMemo* memo, const QStringList& lines);
+
+    QString m_schema;
+    QString m_objectName;
+    int m_openMode = 0;
+    bool m_scriptMode = false;
+
+private:
+    void BuildFrame();
+    void pagObjectChanging(int from, int to);
+
+    TObjectEditorKind m_kind;
+    QVBoxLayout* m_layout = nullptr;
+    bool m_shown = false;
+    bool m_switching = false;
+    int m_page = 0;
+};
+
+}  // namespace qzo::editors

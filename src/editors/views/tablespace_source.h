@@ -1,0 +1,94 @@
+#pragma once
+// The tablespace editor's CREATE statement: the head of the kind, one line per
+// data or temporary file, and the clauses of the kind.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qzo::editors {
+
+// One row of the file grid.
+struct TTablespaceFile {
+    QString name;
+    QString size;  // megabytes as typed
+    bool autoExtend = false;
+    QString increment;  // megabytes
+    QString maximum;    // megabytes or UNLIMITED
+};
+
+struct TTablespaceCreate {
+    QString name;
+    int kind = 0;  // 0 PERMANENT (or none chosen), 1 TEMPORARY, 2 UNDO
+    QList<TTablespaceFile> files;
+    bool rds = false;  // a managed service names no files
+    int dbVer = 0;
+    bool storageClauses = true;  // DEFAULT STORAGE and MINIMUM EXTENT
+    bool loggingClause = true;
+    int extentManagement = -1;   // 0 DICTIONARY, 1 LOCAL, -1 none
+    QString localSize;           // with its unit letter
+    int segmentManagement = -1;  // 0 AUTO, 1 MANUAL, -1 none
+    QString initial, next;       // with their unit letters
+    QString minExtents, maxExtents, pctIncrease;
+    QString minimum;    // with its unit letter
+    QString blockSize;  // with its unit letter
+    bool logging = true;
+    bool online = true;
+    QStringList inMemory;  // clause lines of a PERMANENT tablespace
+};
+
+// The unit letter of a size combo ("TB", "GB", "MB", "KB", "B") and of the
+// block-size combo ("GB", "MB", "KB"); none for bytes or no choice.
+QString SizeUnitLetter(int index);
+QString BlockSizeUnitLetter(int index);
+
+// The statement, followed by "/". File lines carry no REUSE: a stray file of
+// that name on the server is refused, not overwritten.
+QStringList TablespaceCreateSource(const TTablespaceCreate& c);
+
+// A loaded file row and what of it changed since the load.
+struct TTablespaceLoadedFile {
+    TTablespaceFile file;
+    bool sizeChanged = false;
+    bool autoExtendChanged = false;  // column 2, 3 or 4
+};
+
+// The edits of an existing tablespace. Storage pieces are given only when they
+// changed (empty otherwise).
+struct TTablespaceAlter {
+    QString name;
+    int kind = 0;
+    bool rds = false;
+    int dbVer = 0;
+    QList<TTablespaceFile> newFiles;
+    QList<TTablespaceLoadedFile> loadedFiles;
+    bool loggingChanged = false;
+    bool logging = true;
+    QString initial, next, minExtents, maxExtents, pctIncrease;
+    QString minimum;  // changed and not blank
+    bool onlineChanged = false;
+    bool online = true;
+    bool readOnlyChanged = false;
+    bool readOnly = false;
+    QStringList inMemory;
+};
+
+QStringList TablespaceAlterSource(const TTablespaceAlter& a);
+// Taking the tablespace offline and dropping it, before it is created again.
+QStringList TablespaceDropSource(const QString& name);
+
+// Deleting the whole tablespace: its contents always go with it.
+QString TablespaceDeleteStatement(const QString& name, bool withDatafiles, bool cascadeConstraints);
+// The question before the delete, naming the tablespace and what goes with it.
+QString TablespaceDeleteQuestion(const QString& name);
+QString TablespaceCoalesceStatement(const QString& name);
+
+// The first problem of the file grid's rows, for the compile's check.
+struct TTablespaceGridProblem {
+    QString message;  // empty when the rows are fine
+    int row = 0;      // index into the rows (-1: the grid as a whole)
+    int col = 0;
+};
+TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, bool rds);
+
+}  // namespace qzo::editors

@@ -1,0 +1,114 @@
+#pragma once
+// The trigger editor (object-type code 57): the firing rule of a DML trigger
+// as separate inputs above its body, the whole statement on a source page, its
+// cross references, and the compile errors listed under the body. Compiles run
+// directly on the owner connection, without the execution window, so that the
+// error list can be read after a compile the server accepted with errors.
+
+#include "editors/views/object_editor.h"
+#include "editors/views/trigger_source.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QGroupBox;
+class QIODevice;
+class QLabel;
+class QListWidget;
+class QToolButton;
+class TfraCross;
+namespace qzo::sql {
+class TfraMemo;
+}
+
+namespace qzo::editors {
+
+class TfrmTrigger : public TfrmObjectEditor {
+    Q_OBJECT
+public:
+    static const TObjectEditorKind& TriggerKind();
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    static TfrmTrigger* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                             const QString& tableName = QString());
+    // Writes the trigger's statement into stream; a trigger not there ends with
+    // the silent abort and writes nothing.
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream);
+    // Opens the trigger runner of a trigger; the runner's window registers it.
+    using TRunnerOpener = std::function<void(TqzDBForm* owner, const QString& schema, const QString& name,
+                                             int objType, const QString& tableOwner, const QString& table)>;
+    static void SetRunnerOpener(TRunnerOpener opener);
+
+    TfrmTrigger(const QString& schema, const QString& objectName, int openMode, const QString& tableName,
+                bool scriptMode = false);
+    ~TfrmTrigger() override;
+
+    void SetQueryTexts();
+    void GetDefine();
+    void GetSource(QStringList& strings);
+    bool ShowErrorList();
+    bool TriggerExists();
+    void Compile() override;
+    void lstErrorDblClick();
+    void btnFieldClick();
+    void actExecExecute();
+    bool actExecUpdate() const;
+    bool actCompileUpdate() const override;
+
+    int FHeaderCount = 0;
+
+    // Components, by their program names.
+    QWidget* tabDefine = nullptr;
+    QWidget* tabSource = nullptr;
+    QWidget* tabCross = nullptr;
+    QGroupBox* grpHead = nullptr;
+    TDropDownCombo* cmbTableOwner = nullptr;
+    TDropDownCombo* cmbTableName = nullptr;
+    qzo::controls::TqzRadioButton* rdoBefore = nullptr;
+    qzo::controls::TqzRadioButton* rdoAfter = nullptr;
+    qzo::controls::TqzRadioButton* rdoInstead = nullptr;
+    qzo::controls::TqzCheckBox* chkInsert = nullptr;
+    qzo::controls::TqzCheckBox* chkDelete = nullptr;
+    qzo::controls::TqzCheckBox* chkUpdate = nullptr;
+    qzo::controls::TqzStrEdit* txtUpdCol = nullptr;
+    QLabel* lblUpdCol = nullptr;
+    QToolButton* btnField = nullptr;
+    qzo::controls::TqzStrEdit* txtOld = nullptr;
+    qzo::controls::TqzStrEdit* txtNew = nullptr;
+    qzo::controls::TqzCheckBox* chkRow = nullptr;
+    qzo::controls::TqzStrEdit* txtWhen = nullptr;
+    QLabel* lblWhen = nullptr;
+    qzo::sql::TfraMemo* fraBodyMemo = nullptr;
+    qzo::sql::TfraMemo* fraSourceMemo = nullptr;
+    QListWidget* lstError = nullptr;
+    TfraCross* fraCross = nullptr;
+    QAction* actExec = nullptr;
+    std::unique_ptr<TqzFormQuery> qryTrigger;
+    std::unique_ptr<TqzFormQuery> qryTriggerColumns;
+    std::unique_ptr<TqzFormQuery> qryError;
+    std::unique_ptr<TqzFormQuery> qryExist;
+
+protected:
+    QWidget* FirstPage(int openMode) const override;
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override;
+    void LoadPage() override;
+    void BuildStatements(QStringList&) override {}
+    void AfterIsNew() override;
+    TqzMemo* CodeAssistMemo() const override;
+    void UpdateActions() override;
+
+private:
+    void BuildPages();
+    void SetErrorListHeight(int height);
+    void MoveErrorList();
+    TTriggerDefine Define() const;
+    void BindNames(qzo::db::Query& q);
+
+    QString m_tableName;
+    QWidget* m_errorHost = nullptr;
+};
+
+}  // namespace qzo::editors

@@ -1,0 +1,67 @@
+#pragma once
+// The trigger editor's dictionary queries and statement text: the CREATE
+// TRIGGER statement from the firing-rule inputs and the body, the UPDATE OF
+// columns in the order of the trigger's description, the correlation names,
+// the body of a CALL trigger, and the compile-error lines with the caret they
+// lead to.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qzo::editors {
+
+extern const QString kTriggerQuery;         // binds :OWNER, :NAME
+extern const QString kTriggerColumnsQuery;  // binds :OWNER, :NAME
+extern const QString kTriggerErrorQuery;    // binds :OWNER, :NAME
+extern const QString kTriggerExistsQuery;   // binds :OWNER, :NAME
+
+enum class TTriggerTiming { None, Before, After, InsteadOf };
+
+struct TTriggerDefine {
+    bool isNew = false;
+    QString prefix;  // the trigger's schema prefix, already quoted
+    QString name;
+    TTriggerTiming timing = TTriggerTiming::Before;
+    bool onInsert = false;
+    bool onDelete = false;
+    bool onUpdate = false;
+    QString updateColumns;  // as typed
+    QString tablePrefix;    // the table's schema prefix, already quoted
+    QString table;
+    QString oldName;
+    QString newName;
+    bool forEachRow = false;
+    QString when;
+    QStringList body;
+};
+
+// The statement; headerCount gets the number of lines before the body.
+QStringList TriggerSource(const TTriggerDefine& d, int* headerCount);
+
+// The UPDATE OF columns in the order their names first occur in the
+// description (case-sensitive), each through QuoteName, joined by ",".
+QString TriggerUpdateColumns(const QString& description, const QStringList& columns);
+
+// The names after "OLD AS " and "NEW AS " in REFERENCING_NAMES, each up to the
+// next blank; empty when the phrase is missing.
+void ParseReferencingNames(const QString& referencingNames, QString* oldName, QString* newName);
+
+// The body a CALL trigger shows: "CALL " and the text before the first line
+// feed followed by a semicolon, when there is one not preceded by a carriage
+// return; otherwise nothing (the body is left as it was).
+bool TriggerCallBody(const QString& triggerBody, QString* body);
+
+// "LINE,POSITION:TEXT"; the server's "PL/SQL: Statement ignored" gives nothing.
+bool TriggerErrorLine(const QString& line, const QString& position, const QString& text, QString* out);
+
+struct TCaret {
+    int row = 0;
+    int col = 0;
+    bool operator==(const TCaret&) const = default;
+};
+// Where an error line puts the caret in an editor holding lines: the body starts
+// after headerCount header lines; rows and columns from 0.
+TCaret TriggerErrorCaret(const QString& errorLine, int headerCount, const QStringList& lines);
+
+}  // namespace qzo::editors

@@ -1,0 +1,781 @@
+#include "editors/views/view_editor.h"
+
+#include "app/catalog.h"
+#include "app/db_probes.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/size_text.h"
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "controls/list_search.h"
+#include "controls/memo.h"
+#include "controls/memo_settings.h"
+#include "controls/print_dialog.h"
+#include "controls/string_grid.h"
+#include "db/query.h"
+#include "editors/common/field_list.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/grant_frame.h"
+#include "editors/views/data_page.h"
+#include "editors/views/data_select.h"
+#include "grid/long_text_editor.h"
+#include "grid/result_frame.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+#include "sqltext/sql_formatter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TfrmPrint;
+using qzo::controls::TqzGridEditorMode;
+using qzo::controls::TqzGridEditStyle;
+using qzo::controls::TqzStrEdit;
+using qzo::controls::TqzStringGrid;
+
+namespace qzo::editors {
+
+namespace {
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
+// Column widths of the definition grid's first five columns as designed.
+constexpr int kDesignWidths[] = {180, 100, 100, 60, 100};
+
+QStringList TextLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+}  // namespace
+
+const TObjectEditorKind& TfrmView::ViewKind() {
+    static const TObjectEditorKind kind{QStringLiteral("VIEW - "),
+                                        47,
+                                        QStringLiteral("VIEW"),
+                                        QStringLiteral("DROP VIEW "),
+                                        QStringLiteral("VIEW(&O)"),
+                                        true,
+                                        true};
+    return kind;
+}
+
+QString TfrmView::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return TfrmObjectEditor::CaptionOf(ViewKind(), owner, schema, objectName);
+}
+
+TfrmView* TfrmView::Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                         int defTopRecord) {
+    return OpenForm<TfrmView>(owner, CaptionOf(owner, schema, objectName), schema, objectName, openMode,
+                              defTopRecord, false);
+}
+
+void TfrmView::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                         QIODevice* stream, const QString& newSchema, const QString& newObjectName) {
+    std::unique_ptr<TfrmView> form(new TfrmView(schema, objectName, omSource, 0, true));
+    if (!newSchema.isEmpty() && !newObjectName.isEmpty()) {
+        form->CopySchema = newSchema;
+        form->CopyView = newObjectName;
+    }
+    form->Initialize(owner);
+    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+}
+
+TfrmView::TfrmView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+                   bool scriptMode)
+    : TfrmObjectEditor(ViewKind(), schema, objectName, openMode, scriptMode), m_defTopRecord(defTopRecord) {
+    setObjectName(QStringLiteral("frmView"));
+    resize(760, 520);
+    BuildPages();
+    SetQueryTexts();
+}
+
+TfrmView::~TfrmView() = default;
+
+void TfrmView::BuildPages() {
+    actDataGenerate = MakeAction("actDataGenerate", QStringLiteral("生成(&W)"),
+                                 QStringLiteral("テーブルデータを自動生成します。"), 103);
+    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"),
+                           QStringLiteral("オブジェクトの情報を外部に出力します。"), 36);
+    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"),
+                          QStringLiteral("オブジェクトの情報を印刷します。"), 98);
+    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"),
+                         QStringLiteral("オブジェクトの情報をファイルに保存します。"), 18);
+    AddToolAction(actDataGenerate, "btnDataGenerate");
+    AddToolAction(actOutput, "btnOutput");
+    auto* popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actPrint);
+    popOutput->addAction(actSave);
+    actOutput->setMenu(popOutput);
+    mnuObject->addAction(actDataGenerate);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actPrint);
+    mnuObject->addAction(actSave);
+    // The test-data generator comes with its own window; until then the
+    // action stays off.
+    actDataGenerate->setEnabled(false);
+    connect(actOutput, &QAction::triggered, this, [this, popOutput] {
+        if (!actOutputUpdate())
+            return;
+        QWidget* button = tolCmd->widgetForAction(actOutput);
+        popOutput->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    });
+    connect(actPrint, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            Guard([this] { actPrintExecute(); });
+    });
+    connect(actSave, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            Guard([this] { actSaveExecute(); });
+    });
+
+    tabDefine = new QWidget;
+    tabDefine->setObjectName(QStringLiteral("tabDefine"));
+    auto* defLayout = new QVBoxLayout(tabDefine);
+    defLayout->setContentsMargins(0, 0, 0, 0);
+    pnlFieldTop = new QWidget(tabDefine);
+    pnlFieldTop->setObjectName(QStringLiteral("pnlFieldTop"));
+    auto* top = new QHBoxLayout(pnlFieldTop);
+    top->setContentsMargins(4, 2, 4, 2);
+    lblComment = new QLabel(QStringLiteral("コメント"), pnlFieldTop);
+    lblComment->setObjectName(QStringLiteral("lblComment"));
+    txtComment = new TqzStrEdit(pnlFieldTop);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    pnlFind = new QWidget(pnlFieldTop);
+    pnlFind->setObjectName(QStringLiteral("pnlFind"));
+    auto* find = new QHBoxLayout(pnlFind);
+    find->setContentsMargins(0, 0, 0, 0);
+    txtFind = new TqzStrEdit(pnlFind);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    auto* findBar = new QToolBar(pnlFind);
+    findBar->setObjectName(QStringLiteral("tolFind"));
+    btnFind = new QToolButton(findBar);
+    btnFind->setObjectName(QStringLiteral("btnFind"));
+    btnFind->setToolTip(QStringLiteral("項目名を検索"));
+    btnFind->setIcon(MainImage(23));
+    findBar->addWidget(btnFind);
+    find->addWidget(txtFind, 1);
+    find->addWidget(findBar);
+    top->addWidget(lblComment);
+    top->addWidget(txtComment, 1);
+    top->addWidget(pnlFind, 1);
+    defLayout->addWidget(pnlFieldTop);
+    grdColumn = new TqzStringGrid(tabDefine);
+    grdColumn->setObjectName(QStringLiteral("grdColumn"));
+    grdColumn->setColCount(6);
+    grdColumn->setRowCount(2);
+    grdColumn->setFixedRows(1);
+    grdColumn->setFixedCols(0);
+    grdColumn->setHeader({QStringLiteral("項目名"), QStringLiteral("型"), QStringLiteral("長さ"),
+                          QStringLiteral("必須"), QStringLiteral("省略時値"), QStringLiteral("コメント")});
+    for (int c = 0; c < 5; ++c)
+        grdColumn->setColumnWidth(c, kDesignWidths[c]);
+    grdColumn->verticalHeader()->setDefaultSectionSize(17);
+    grdColumn->setGridMode(TqzGridEditorMode::geAccess);
+    grdColumn->setEditStyles(3, TqzGridEditStyle::geViewCheckBox);
+    grdColumn->setEditStyles(5, TqzGridEditStyle::geEllipsis);
+    grdColumn->viewport()->installEventFilter(this);
+    defLayout->addWidget(grdColumn, 1);
+    AddPage(tabDefine, QStringLiteral("定義情報"));
+
+    tabSource = new QWidget;
+    tabSource->setObjectName(QStringLiteral("tabSource"));
+    auto* srcLayout = new QVBoxLayout(tabSource);
+    srcLayout->setContentsMargins(0, 0, 0, 0);
+    fraMemo = new qzo::sql::TfraMemo(tabSource);
+    srcLayout->addWidget(fraMemo);
+    AddPage(tabSource, QStringLiteral("ソース"));
+
+    BuildDataPage();
+
+    tabGrant = new QWidget;
+    tabGrant->setObjectName(QStringLiteral("tabGrant"));
+    auto* grantLayout = new QVBoxLayout(tabGrant);
+    grantLayout->setContentsMargins(0, 0, 0, 0);
+    fraGrant = new TfraGrant(tabGrant);
+    grantLayout->addWidget(fraGrant);
+    AddPage(tabGrant, QStringLiteral("権限"));
+
+    tabCross = new QWidget;
+    tabCross->setObjectName(QStringLiteral("tabCross"));
+    auto* crossLayout = new QVBoxLayout(tabCross);
+    crossLayout->setContentsMargins(0, 0, 0, 0);
+    fraCross = new TfraCross(tabCross);
+    crossLayout->addWidget(fraCross);
+    AddPage(tabCross, QStringLiteral("相関"));
+
+    qryView = std::make_unique<TqzFormQuery>(this);
+    qryComment = std::make_unique<TqzFormQuery>(this);
+    qryColumn = std::make_unique<TqzFormQuery>(this);
+    qryLenSem = std::make_unique<TqzFormQuery>(this);
+
+    connect(txtComment, &QLineEdit::textChanged, this, [this] { OnChange(); });
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    connect(txtName, &QLineEdit::editingFinished, this, [this] { Guard([this] { txtNameExit(txtName); }); });
+    if (cmbSchema && cmbSchema->lineEdit())
+        connect(cmbSchema->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { Guard([this] { txtNameExit(cmbSchema); }); });
+    connect(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
+    txtFind->installEventFilter(this);
+    grdColumn->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) {
+        if (col == 5) {
+            grdColumn->setEditorMode(true);
+        } else {
+            grdColumn->setEditorMode(false);
+        }
+    };
+    grdColumn->OnSetEditText = [this](TqzStringGrid*, int, int, const QString&) {
+        SetModified(Modified() || grdColumn->IsChanged());
+    };
+    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) { Guard([this] { grdColumnEditButtonClick(); }); };
+}
+
+void TfrmView::BuildDataPage() {
+    tabData = new QWidget;
+    tabData->setObjectName(QStringLiteral("tabData"));
+    dataPage = new TDataPage(this, tabData, true,
+                             {[this] { return SchemaText(); }, [this] { return NameText(); },
+                              [this] { Reload(); }, [this] { pagObjectChange(); }});
+    pnlWhere = dataPage->pnlWhere;
+    txtRecord = dataPage->txtRecord;
+    cmbWhere = dataPage->cmbWhere;
+    grdWhere = dataPage->grdWhere;
+    fraData = dataPage->fraData;
+    AddPage(tabData, QStringLiteral("データ"));
+
+    tabExplan = new QWidget;
+    tabExplan->setObjectName(QStringLiteral("tabExplan"));
+    auto* planLayout = new QVBoxLayout(tabExplan);
+    planLayout->setContentsMargins(0, 0, 0, 0);
+    planLayout->setSpacing(0);
+    AddPage(tabExplan, QStringLiteral("実行計画"));
+}
+
+void TfrmView::SetQueryTexts() {
+    qryView->SetSQL(kViewTextQuery);
+    qryComment->SetSQL(kViewCommentQuery);
+    qryColumn->SetSQL(ViewColumnQuery(OwnerForm() ? OwnerForm()->DBVer : 0));
+    qryLenSem->SetSQL(kLengthSemanticsQuery);
+}
+
+void TfrmView::AfterNames() {
+    // The column query depends on the server, known once the owner is.
+    SetQueryTexts();
+    if (!m_scriptMode) {
+        CopySchema.clear();
+        CopyView.clear();
+    }
+    L_wBeforeColWidths.clear();
+    for (int c = 0; c < grdColumn->ColCount(); ++c)
+        L_wBeforeColWidths << grdColumn->columnWidth(c);
+    if (OwnerForm())
+        fraData->SetConnection(OwnerForm()->dbsMain());
+    dataPage->SetDefTopRecord(m_defTopRecord);
+    if (!m_scriptMode)
+        dataPage->LoadHistory(m_schema, m_objectName);
+}
+
+QWidget* TfrmView::FirstPage(int openMode) const {
+    switch (openMode) {
+    case omSource: return tabSource;
+    case omData: return tabData;
+    case omCross: return tabCross;
+    case omGrant: return tabGrant;
+    default: return tabDefine;
+    }
+}
+
+QList<QWidget*> TfrmView::PagesHiddenWhileNew() const {
+    return {tabDefine, tabData, tabExplan, tabGrant, tabCross};
+}
+
+bool TfrmView::actDeleteUpdate() const {
+    return !IsNew() && pagObject->currentWidget() != tabData;
+}
+
+bool TfrmView::actOutputUpdate() const {
+    return !IsNew() && !Modified();
+}
+
+void TfrmView::UpdateActions() {
+    TfrmObjectEditor::UpdateActions();
+    const bool output = actOutputUpdate();
+    actOutput->setEnabled(output);
+    actPrint->setEnabled(output);
+    actSave->setEnabled(output);
+}
+
+void TfrmView::actPrintExecute() {
+    TfrmPrint::ShowWindow(SchemaText() + QLatin1Char('.') + NameText(), [this] { PrintProc(); });
+}
+
+void TfrmView::PrintProc() {
+    const TSourceMode mode = SourceMode;
+    struct Restore {
+        TfrmView* self;
+        TSourceMode mode;
+        ~Restore() {
+            self->SourceMode = mode;
+            TfrmPrint::EndPrint();
+        }
+    } restore{this, mode};
+    SourceMode = TSourceMode::smText;
+    TfrmPrint::BeginPrint();
+    QStringList lines;
+    MakeSource(lines);
+    TfrmPrint::PrintSource(SchemaText() + QLatin1Char('.') + NameText(), lines, true);
+}
+
+bool TfrmView::SaveScript(QString path) {
+    if (!HasKnownFileExt(path))
+        path += QStringLiteral(".sql");
+    QStringList lines;
+    {
+        const TSourceMode mode = SourceMode;
+        struct Restore {
+            TfrmView* self;
+            TSourceMode mode;
+            ~Restore() { self->SourceMode = mode; }
+        } restore{this, mode};
+        SourceMode = TSourceMode::smText;
+        MakeSource(lines);
+    }
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    qzo::platform::TextWriteResult result;
+    {
+        qzo::platform::WaitCursor wait;
+        result = qzo::platform::writeTextFile(path, text, GetFileEncoding(), {});
+    }
+    if (!result.ok) {
+        ShowMessageBox(
+            result.unencodable.isEmpty()
+                ? result.error
+                : QStringLiteral(
+                      "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
+                      result.unencodable + QStringLiteral("\r\n") + path,
+            mb::OK | mb::ICONWARNING);
+        return false;
+    }
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    G_Option.FileDir = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void TfrmView::actSaveExecute() {
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
+    if (!G_Option.FileDir.isEmpty())
+        dialog.setDirectory(G_Option.FileDir);
+    dialog.selectFile(
+        SanitizeFileName(SchemaText() + QLatin1Char('.') + NameText() + QStringLiteral(".sql")));
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveScript(dialog.selectedFiles().first());
+}
+
+TqzMemo* TfrmView::CodeAssistMemo() const {
+    return fraMemo->txtSQL;
+}
+
+void TfrmView::LoadPage() {
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabData)
+        dataPage->CommitEdit();
+    LoadDefinition();
+    if (page == tabSource && !m_scriptMode) {
+        fraMemo->ShowData();
+        fraMemo->txtSQL->SetCodeAssistTarget(this);
+    }
+    if (page == tabData)
+        LoadDataPage();
+    else if (page == tabExplan)
+        LoadPlanPage();
+    if (page != tabData)
+        dataPage->FCanOpenData = G_Option.InitShowDataGrid;
+}
+
+void TfrmView::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    struct End {
+        TfrmView* self;
+        ~End() { self->SetModified(false); }
+    } end{this};
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    if (!IsNew()) {
+        const QString lengthSemantics = GetNLSParameter(*qryLenSem);
+        grdColumn->Clear();
+        grdColumn->setCurrentCell(0, 1);
+        int rows = 0;
+        {
+            qryColumn->Close();
+            struct Closer {
+                qzo::db::Query* q;
+                ~Closer() { q->Close(); }
+            } closer{qryColumn.get()};
+            qryColumn->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            qryColumn->ParamByName(QStringLiteral("TABLENAME")).SetAsString(name);
+            qryColumn->Open();
+            while (!qryColumn->Eof()) {
+                const int row = ++rows;
+                if (grdColumn->RowCount() <= row)
+                    grdColumn->setRowCount(row + 1);
+                auto field = [this](int i) {
+                    return qryColumn->Fields(i).IsNull() ? QVariant()
+                                                         : QVariant(qryColumn->Fields(i).AsString());
+                };
+                auto text = [this](int i) { return qryColumn->Fields(i).AsString(); };
+                grdColumn->setCells(0, row, text(0));
+                const QString type = text(11) == QLatin1String("YES")
+                                         ? QStringLiteral("VIRTUAL")
+                                         : GetSchemaPrefixEx(text(2), schema) + text(1);
+                grdColumn->setCells(1, row, type);
+                grdColumn->setCells(2, row,
+                                    GetColumnLengthText(type, field(3), field(4), field(5), field(9),
+                                                        text(10), lengthSemantics));
+                grdColumn->setCells(3, row, text(6));
+                grdColumn->setCells(4, row, text(7));
+                grdColumn->setCells(5, row, text(8));
+                qryColumn->Next();
+            }
+        }
+        grdColumn->setRowCount(std::max(2, rows + 1));
+        RebuildConditionGrid();
+        {
+            qryComment->Close();
+            struct Closer {
+                qzo::db::Query* q;
+                ~Closer() { q->Close(); }
+            } closer{qryComment.get()};
+            qryComment->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+            qryComment->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+            qryComment->Open();
+            txtComment->setText(qryComment->Eof() ? QString() : qryComment->Fields(0).AsString());
+        }
+    }
+    txtComment->Save();
+    grdColumn->Save();
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabSource && !IsNew()) {
+        QStringList lines;
+        MakeSource(lines);
+        LoadMemo(fraMemo->txtSQL, lines);
+    }
+    if (page == tabGrant)
+        fraGrant->ShowData(schema, name);
+    if (page == tabCross)
+        fraCross->ShowData(schema, name);
+}
+
+TViewSource TfrmView::SourceInput() const {
+    TViewSource v;
+    v.prefix = GetSchemaPrefix(SchemaText());
+    v.name = NameText();
+    v.force = SourceMode == TSourceMode::smText && G_ScriptOption.ViewForce;
+    v.columnList = (SourceMode == TSourceMode::smShow && G_Option.ShowColumnSource) ||
+                   (SourceMode == TSourceMode::smText && G_ScriptOption.ViewCol);
+    for (int row = 1; row < grdColumn->RowCount(); ++row) {
+        TViewColumnRow c{grdColumn->Cells(0, row), grdColumn->Cells(5, row), false};
+        if (c.name.trimmed().isEmpty())
+            continue;
+        c.commentChanged = grdColumn->IsChangedCell(5, row);
+        v.columns << c;
+    }
+    v.comment = txtComment->text();
+    v.commentChanged = txtComment->IsChanged();
+    return v;
+}
+
+void TfrmView::MakeSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    qryView->Close();
+    if (OwnerForm() && OwnerForm()->DBVer >= 120100) {
+        qryView->SetSQL(ViewTextLiteralQuery(schema, name));
+    } else {
+        qryView->SetSQL(kViewTextQuery);
+        qryView->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+        qryView->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    }
+    // A copy's DDL carries this view's text under the copy's names.
+    struct Restore {
+        TfrmView* self;
+        QString schema, name;
+        bool active = false;
+        ~Restore() {
+            if (!active)
+                return;
+            const bool modified = self->Modified();
+            if (self->cmbSchema)
+                self->cmbSchema->setText(schema);
+            self->txtName->setText(name);
+            self->SetModified(modified);
+        }
+    } restore{this, schema, name};
+    if (!CopySchema.isEmpty() && !CopyView.isEmpty()) {
+        restore.active = true;
+        if (cmbSchema)
+            cmbSchema->setText(CopySchema);
+        txtName->setText(CopyView);
+    }
+    TViewSource v = SourceInput();
+    if (SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource) {
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{qryView.get()};
+        qryView->Open();
+        if (qryView->Eof()) {
+            if (SourceMode != TSourceMode::smText)
+                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            qzo::platform::Abort();
+        }
+        v.text = TextLines(qryView->Fields(0).AsString());
+        lines << ViewCreateScript(v);
+    } else {
+        lines << ViewCommentChanges(v);
+    }
+}
+
+void TfrmView::BuildStatements(QStringList& list) {
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabDefine)
+        MakeSource(list);
+    else if (page == tabGrant)
+        fraGrant->GetSource(list);
+    else if (page == tabSource)
+        list = MemoLines(fraMemo->txtSQL);
+}
+
+QStringList TfrmView::AppendedScripts() {
+    if (IsNew())
+        return {};
+    // CREATE OR REPLACE VIEW drops the view's triggers: each is written again
+    // after the view's statements.
+    QList<QPair<QString, QString>> triggers;
+    {
+        qzo::platform::WaitCursor wait;
+        TqzFormQuery query(this);
+        query.SetConnection(OwnerForm()->dbsMain());
+        query.SetSQL(kViewTriggersQuery);
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{&query};
+        query.Open();
+        while (!query.Eof()) {
+            triggers.append({query.Fields(0).AsString(), query.Fields(1).AsString()});
+            query.Next();
+        }
+    }
+    QStringList out;
+    const qzo::app::TWindowKind* kind = qzo::app::catalog().FindWindowKindFor(57);
+    for (const auto& [owner, trigger] : triggers) {
+        QString text;
+        try {
+            if (!kind || !kind->getScript)
+                throw qzo::platform::Exception(QStringLiteral("トリガーのスクリプトを作成できません。"));
+            qzo::app::TScriptRequest request;
+            request.objectType = 57;
+            request.schema = owner;
+            request.objectName = trigger;
+            text = kind->getScript(OwnerForm(), request);
+        } catch (const qzo::platform::EAbort&) {
+            // Dropped since the list was read: nothing to write again.
+            continue;
+        } catch (const std::exception& e) {
+            // Running without it would lose the trigger with the view's re-creation.
+            const auto* error = dynamic_cast<const qzo::Error*>(&e);
+            ShowMessageBox(
+                QStringLiteral("トリガー ") + owner + QLatin1Char('.') + trigger +
+                    QStringLiteral(" のスクリプトを作成できなかったため、コンパイルを中止しました。\n") +
+                    (error ? error->message() : QString::fromUtf8(e.what())),
+                mb::OK | mb::ICONWARNING);
+            qzo::platform::Abort();
+        }
+        QStringList lines = TextLines(text);
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        out << lines;
+    }
+    return out;
+}
+
+void TfrmView::AfterCompile() {
+    dataPage->FShowFld.clear();
+}
+
+void TfrmView::txtNameExit(QWidget* box) {
+    if (!IsNew())
+        return;
+    const bool schemaBox = box == cmbSchema;
+    TqzMemo* memo = fraMemo->txtSQL;
+    QStringList lines = MemoLines(memo);
+    if (TrimBlank(memo->Text()).isEmpty()) {
+        lines = NewViewTemplate(GetSchemaPrefix(SchemaText()), NameText());
+        memo->SetText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    try {
+        const QString saved = schemaBox ? cmbSchema->SaveValue() : txtName->SaveValue();
+        const QString current = schemaBox ? cmbSchema->Text() : txtName->text();
+        if (RenameInText(lines, ViewRenameToken(schemaBox, saved), ViewRenameToken(schemaBox, current)))
+            memo->SetText(lines.join(QLatin1Char('\n')));
+    } catch (...) {
+        // A name that cannot be written leaves the text as it is.
+    }
+}
+
+void TfrmView::FitNameColumn() {
+    int widest = 0;
+    for (int row = 0; row < grdColumn->RowCount(); ++row)
+        widest = std::max(widest, GetDisplayLength(grdColumn->Cells(0, row)));
+    const int width = QFontMetrics(grdColumn->font()).horizontalAdvance(QString(widest, QLatin1Char('M')));
+    grdColumn->setColumnWidth(0, width < 100 ? 100 : std::min(width, grdColumn->width() / 3));
+    L_wBeforeColWidths.clear();
+    for (int c = 0; c < grdColumn->ColCount(); ++c)
+        L_wBeforeColWidths << grdColumn->columnWidth(c);
+}
+
+void TfrmView::FormResize() {
+    int width = grdColumn->viewport()->width();
+    for (int c = 0; c < 5; ++c)
+        width -= grdColumn->columnWidth(c);
+    width -= 25;
+    grdColumn->setColumnWidth(5, width < 0 ? 120 : width);
+}
+
+void TfrmView::resizeEvent(QResizeEvent* e) {
+    TfrmObjectEditor::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmView::Activate() {
+    TfrmObjectEditor::Activate();
+    if (FFirstActivated)
+        return;
+    FitNameColumn();
+    FormResize();
+    FFirstActivated = true;
+}
+
+void TfrmView::grdColumnEditButtonClick() {
+    const int col = grdColumn->Col();
+    const int row = grdColumn->Row();
+    QString text = grdColumn->Cells(col, row);
+    if (qzo::grid::TfrmMemo::ShowWindow(text, false) == 1 && text != grdColumn->Cells(col, row)) {
+        grdColumn->setCells(col, row, text);
+        SetModified(Modified() || grdColumn->IsChanged());
+    }
+}
+
+void TfrmView::btnFindClick() {
+    qzo::controls::FindInStringGrid(txtFind, grdColumn, 0, grdColumn->Row());
+}
+
+namespace {
+
+std::function<void(TfrmView*, QWidget*, const QString&)>& PlanShower() {
+    static std::function<void(TfrmView*, QWidget*, const QString&)> shower;
+    return shower;
+}
+
+}  // namespace
+
+void TfrmView::SetPlanShower(std::function<void(TfrmView* view, QWidget* page, const QString& sql)> shower) {
+    PlanShower() = std::move(shower);
+}
+
+void TfrmView::RebuildConditionGrid() {
+    QList<TDataPageColumn> columns;
+    for (int row = 1; row < grdColumn->RowCount(); ++row)
+        columns.append({grdColumn->Cells(0, row), grdColumn->Cells(5, row), grdColumn->Cells(1, row)});
+    // An empty view keeps its one blank row.
+    while (!columns.isEmpty() && columns.last().name.isEmpty())
+        columns.removeLast();
+    dataPage->Rebuild(columns);
+}
+
+QString TfrmView::MakeDataSelect() {
+    return dataPage->MakeDataSelect();
+}
+
+void TfrmView::LoadDataPage() {
+    dataPage->Open();
+}
+
+void TfrmView::LoadPlanPage() {
+    SetModified(false);
+    dataPage->MoveTo(tabExplan);
+    m_planSQL = MakeDataSelect();
+    if (PlanShower() && !m_planSQL.isEmpty())
+        PlanShower()(this, tabExplan, m_planSQL);
+    grdWhere->setCurrentCell(2, 1);
+}
+
+bool TfrmView::CloseQuery() {
+    fraData->Close();
+    return TfrmObjectEditor::CloseQuery();
+}
+
+bool TfrmView::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grdColumn->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            L_wBeforeColWidths.clear();
+            for (int c = 0; c < grdColumn->ColCount(); ++c)
+                L_wBeforeColWidths << grdColumn->columnWidth(c);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            for (int c = 0; c < grdColumn->ColCount() && c < L_wBeforeColWidths.size(); ++c)
+                if (grdColumn->columnWidth(c) != L_wBeforeColWidths.at(c)) {
+                    FormResize();
+                    break;
+                }
+        }
+    } else if (watched == txtFind && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnFindClick();
+            return true;
+        }
+    }
+    return TfrmObjectEditor::eventFilter(watched, e);
+}
+
+}  // namespace qzo::editors

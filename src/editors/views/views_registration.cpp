@@ -1,0 +1,74 @@
+#include "editors/views/views_registration.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "editors/views/mview_editor.h"
+#include "editors/views/trigger_editor.h"
+#include "editors/views/view_editor.h"
+
+#include <QBuffer>
+
+using namespace qzo::editors;
+
+namespace {
+
+// Runs a script writer on a memory buffer, which the editors fill as UTF-16 LE.
+QString ScriptText(const std::function<void(QIODevice*)>& write) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(&buffer);
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+}  // namespace
+
+void RegisterViewEditors() {
+    using namespace qzo::app;
+
+    TWindowKind view;
+    view.name = QStringLiteral("TfrmView");
+    view.objectTypes = {otView};
+    view.caption = GetObjectTypeName(otView);
+    view.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode,
+                              r.defTopRecord);
+    };
+    view.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptText([&](QIODevice* stream) {
+            TfrmView::GetScript(cw, r.schema, r.objectName, stream, r.newSchema, r.newObjectName);
+        });
+    };
+    catalog().AddWindowKind(std::move(view));
+
+    TWindowKind trigger;
+    trigger.name = QStringLiteral("TfrmTrigger");
+    trigger.objectTypes = {otTrigger};
+    trigger.caption = GetObjectTypeName(otTrigger);
+    trigger.helpTopic = 11200;
+    trigger.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmTrigger::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    trigger.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptText(
+            [&](QIODevice* stream) { TfrmTrigger::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(trigger));
+
+    TWindowKind mview;
+    mview.name = QStringLiteral("TfrmMView");
+    mview.objectTypes = {otMaterializedView};
+    mview.caption = GetObjectTypeName(otMaterializedView);
+    mview.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmMView::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode,
+                               r.defTopRecord);
+    };
+    mview.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptText(
+            [&](QIODevice* stream) { TfrmMView::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(mview));
+}

@@ -1,0 +1,220 @@
+// The materialized-view editor window: loading, the re-create with its
+// question, the ALTER of a schedule change, and the privilege page.
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/options.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "db/errors.h"
+#include "editors/views/data_page.h"
+#include "editors/views/mview_editor.h"
+#include "editors/views/mview_source.h"
+#include "fake_db_form.h"
+#include "main_stub.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "sql/editor_frame.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QBuffer>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace qzo::editors;
+using qzo::test::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class MViewEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace qzo::app;
+        G_Option.UseLowerName = false;
+        G_Option.DateFormat = "yyyy/MM/dd";
+        G_Option.TimeFormat = "HH:mm:ss";
+        G_Option.TimeOracle = "hh24:mi:ss";
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            return true;
+        });
+        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+            while (!script.IsEmpty())
+                owner->ExecuteSQL(script.TakeFirst().run);
+            return 0;
+        });
+        form = std::make_unique<FakeDBForm>();
+        form->DBVerEx = 19030000;
+        std::vector<qzo::db::ColumnInfo> columns;
+        for (const char* n :
+             {"REFRESH_METHOD",  "REFRESH_MODE",   "UPDATABLE",   "REFRESH_METHOD2", "QUERY",
+              "CLUSTER_NAME",    "PCT_FREE",       "PCT_USED",    "INI_TRANS",       "MAX_TRANS",
+              "TABLESPACE_NAME", "INITIAL_EXTENT", "NEXT_EXTENT", "MIN_EXTENTS",     "MAX_EXTENTS",
+              "PCT_INCREASE",    "LOGGING",        "CACHE",       "COMPRESSION",     "ON_QUERY_COMPUTATION",
+              "REWRITE_ENABLED"})
+            columns.push_back({n, FieldType::Varchar2});
+        server.on(MViewQuery(190000, 19030000))
+            .returns(columns, {{"COMPLETE", "DEMAND", "N",     "COMPLETE", "SELECT * FROM SALES",
+                                nullptr,    "10",     nullptr, "1",        "255",
+                                "USERS",    nullptr,  nullptr, "1",        nullptr,
+                                nullptr,    "YES",    "N",     "DISABLED", "N",
+                                "N"}});
+        server.on(kMViewScheduleQuery)
+            .returns({{"NEXT_DATE", FieldType::Date}, {"INTERVAL", FieldType::Varchar2}},
+                     {{QDateTime(QDate(2030, 1, 1), QTime(10, 0)), "SYSDATE + 1 "}});
+        server.on(MViewGrantsQuery(false))
+            .returns({{"GRANTEE", FieldType::Varchar2},
+                      {"PRIVILEGE", FieldType::Varchar2},
+                      {"GRANTABLE", FieldType::Varchar2}},
+                     {{"HR", "SELECT", "YES"}, {"BI", "QUERY REWRITE", "NO"}});
+    }
+    void TearDown() override { G_Option = saved; }
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith(QLatin1String("SELECT")))
+                out << s;
+        return out;
+    }
+
+    TqzOption saved = G_Option;
+    qzo::app::CatalogSnapshot snapshot;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> form;
+    QList<QStringList> previews;
+};
+
+}  // namespace
+
+TEST_F(MViewEditorTest, LoadShowsTheScheduleAsADateThatReadsBack) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("MATERIALIZED VIEW - SCOTT.SALES_MV @ ORCL"));
+    EXPECT_TRUE(w->rdoDemand->isChecked());
+    EXPECT_TRUE(w->txtStartDate->isEnabled());
+    EXPECT_EQ(w->txtStartDate->text(), QStringLiteral("2030/01/01 10:00:00"));
+    EXPECT_EQ(w->txtNextDate->text(), QStringLiteral("SYSDATE + 1"));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(w->NeedsRebuild());
+    EXPECT_TRUE(w->actMVRefreshUpdate());
+
+    // A schedule change is an ALTER.
+    w->txtNextDate->setText(QStringLiteral("SYSDATE + 2"));
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({"ALTER MATERIALIZED VIEW SCOTT.SALES_MV\nREFRESH  ON DEMAND\nSTART WITH "
+                           "TO_DATE('2030/01/01 10:00:00', 'yyyy/MM/dd hh24:mi:ss') NEXT SYSDATE + "
+                           "2\nDISABLE ON QUERY COMPUTATION"}));
+}
+
+TEST_F(MViewEditorTest, ChangedMethodDropsCreatesAndGrantsAgainOnceTheUserAgrees) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    w->cmbType->setCurrentIndex(1);
+    EXPECT_TRUE(w->NeedsRebuild());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 4);
+    EXPECT_EQ(changes.at(0), QStringLiteral("DROP MATERIALIZED VIEW SCOTT.SALES_MV"));
+    EXPECT_TRUE(changes.at(1).startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\n")));
+    EXPECT_TRUE(changes.at(1).contains(QStringLiteral("\nREFRESH FAST ON DEMAND\n")));
+    EXPECT_TRUE(changes.at(1).endsWith(QStringLiteral("\nAS\nSELECT * FROM SALES")));
+    EXPECT_EQ(changes.at(2), QStringLiteral("GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION"));
+    EXPECT_EQ(changes.at(3), QStringLiteral("GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI"));
+}
+
+TEST_F(MViewEditorTest, EmptyQueryIsRefusedAndRefreshRunsThePackage) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDYES).answer(mb::IDOK);
+    w->fraQueryMemo->txtSQL->SetText(QString());
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("問合せを入力して下さい。"));
+    EXPECT_TRUE(Changes().isEmpty());
+
+    w->Reload();  // asks before the edits go
+    EXPECT_FALSE(w->Modified());
+    w->actMVRefreshExecute();
+    EXPECT_EQ(Changes(), QStringList({"BEGIN DBMS_MVIEW.REFRESH('SCOTT.SALES_MV'); END;"}));
+    EXPECT_EQ(responder.messages().at(2).text, QStringLiteral("更新しました。"));
+}
+
+TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    w->chkUpdate->setChecked(true);
+    server.onRegex("^CREATE MATERIALIZED VIEW")
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    // The run counts the failure; the object is not there any more.
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
+        int errors = 0;
+        while (!script.IsEmpty())
+            try {
+                owner->ExecuteSQL(script.TakeFirst().run);
+            } catch (const qzo::db::DbError&) {
+                ++errors;
+            }
+        return errors;
+    });
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    responder.allowUnused();
+    try {
+        w->Compile();
+    } catch (const qzo::platform::EAbort&) {
+    }
+    ASSERT_GE(responder.messages().size(), 2);
+    EXPECT_EQ(
+        responder.messages().at(1).text,
+        QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+}
+
+TEST_F(MViewEditorTest, DataPageAsksForABindValueThenRuns) {
+    server.on(kMViewColumnQuery)
+        .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"DATA_TYPE", FieldType::Varchar2}},
+                 {{"AMOUNT", "NUMBER"}, {"REGION", "VARCHAR2"}});
+    server.onFragment("FROM \"SCOTT\".\"SALES_MV\"").returns({{"AMOUNT", FieldType::Number}}, {{5}});
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    TDataPage* page = w->dataPage;
+    ASSERT_EQ(page->grdWhere->RowCount(), 3);
+    EXPECT_EQ(page->grdWhere->Cells(0, 2), QStringLiteral("REGION"));
+    page->cmbWhere->setEditText(QStringLiteral("AMOUNT > :X"));
+    page->FCanOpenData = true;
+    w->pagObject->setCurrentWidget(w->tabData);
+    // The statement needs a value first: nothing ran, the grid asks for it.
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("\"SALES_MV\"")).has_value());
+    ASSERT_TRUE(page->grdParam->isVisibleTo(w));
+    EXPECT_EQ(page->grdParam->Cells(0, 1), QStringLiteral("X"));
+    EXPECT_FALSE(w->actDeleteUpdate());
+
+    page->grdParam->setCells(1, 1, QStringLiteral("100"));
+    w->Reload();
+    const auto run = server.lastStatement(QStringLiteral("\"SALES_MV\""));
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->sql,
+              QStringLiteral("SELECT \"AMOUNT\", \"REGION\" FROM \"SCOTT\".\"SALES_MV\" WHERE AMOUNT > :X"));
+    EXPECT_EQ(run->bind(QStringLiteral("X")), qzo::db::Value(QStringLiteral("100")));
+}
+
+TEST_F(MViewEditorTest, ScriptOutputWritesTheCreateStatement) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmMView::GetScript(form.get(), "SCOTT", "SALES_MV", &buffer);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\r\nREFRESH COMPLETE ON DEMAND\r\nSTART WITH TO_DATE('2030/01/01 "
+                                     "10:00:00', 'yyyy/MM/dd hh24:mi:ss') NEXT SYSDATE + 1 \r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nAS\r\nSELECT * FROM SALES\r\n/\r\n")));
+}

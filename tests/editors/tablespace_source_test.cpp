@@ -1,0 +1,231 @@
+// The tablespace CREATE statement: file lines, the clauses of each kind,
+// version gates, the script options and a managed-service connection.
+#include "app/options.h"
+#include "editors/views/tablespace_source.h"
+
+#include <gtest/gtest.h>
+
+using namespace qzo::editors;
+
+namespace {
+
+TTablespaceCreate Users() {
+    TTablespaceCreate c;
+    c.name = "USERS2";
+    c.dbVer = 190000;
+    c.files = {{"/u01/users2.dbf", "100", true, "10", ""}};
+    return c;
+}
+
+}  // namespace
+
+TEST(TablespaceSource, CreateStatement) {
+    struct Case {
+        const char* name;
+        std::function<void(TTablespaceCreate&)> change;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"19c file with AUTOEXTEND, no REUSE",
+         [](TTablespaceCreate&) {},
+         {"CREATE TABLESPACE USERS2",
+          "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "LOGGING",
+          "ONLINE", "/"}},
+        {"two files line up; only the first has the comma; UNLIMITED typed",
+         [](TTablespaceCreate& c) {
+             c.files.append({"/u01/b.dbf", "50", true, "5", "UNLIMITED"});
+             c.files.append({"", "", false, "", ""});
+             c.files[0].maximum = "200";
+         },
+         {"CREATE TABLESPACE USERS2",
+          "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE 200M ,",
+          "         '/u01/b.dbf' SIZE 50M AUTOEXTEND ON NEXT 5M MAXSIZE UNLIMITED", "LOGGING", "ONLINE",
+          "/"}},
+        {"dictionary managed with NEXT only: a blank after the parenthesis",
+         [](TTablespaceCreate& c) {
+             c.files[0].autoExtend = false;
+             c.extentManagement = 0;
+             c.next = "1M";
+             c.minimum = "64K";
+             c.logging = false;
+             c.online = false;
+             c.blockSize = "8K";
+             c.segmentManagement = 1;
+         },
+         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ", "DEFAULT STORAGE( NEXT 1M)",
+          "MINIMUM EXTENT 64K", "NOLOGGING", "OFFLINE", "BLOCKSIZE 8K", "EXTENT MANAGEMENT DICTIONARY",
+          "SEGMENT SPACE MANAGEMENT MANUAL", "/"}},
+        {"script options off leave out storage and logging",
+         [](TTablespaceCreate& c) {
+             c.extentManagement = 0;
+             c.initial = "1M";
+             c.storageClauses = false;
+             c.loggingClause = false;
+         },
+         {"CREATE TABLESPACE USERS2",
+          "DATAFILE '/u01/users2.dbf' SIZE 100M AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "ONLINE",
+          "EXTENT MANAGEMENT DICTIONARY", "/"}},
+        {"lower-case name, temporary with uniform size",
+         [](TTablespaceCreate& c) {
+             c.name = "temp2";
+             c.kind = 1;
+             c.localSize = "1M";
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE TEMPORARY TABLESPACE \"temp2\"", "TEMPFILE '/u01/users2.dbf' SIZE 100M ", "UNIFORM SIZE 1M",
+          "/"}},
+        {"undo, local with autoallocate; segment line skipped on RDS",
+         [](TTablespaceCreate& c) {
+             c.kind = 2;
+             c.rds = true;
+             c.extentManagement = 1;
+             c.segmentManagement = 0;
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE UNDO TABLESPACE USERS2", "DATAFILE SIZE 100M ", "EXTENT MANAGEMENT LOCAL AUTOALLOCATE",
+          "/"}},
+        {"an 8.0 server: no BLOCKSIZE, extent or segment line",
+         [](TTablespaceCreate& c) {
+             c.dbVer = 80000;
+             c.blockSize = "8K";
+             c.extentManagement = 1;
+             c.segmentManagement = 0;
+             c.files[0].autoExtend = false;
+         },
+         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/users2.dbf' SIZE 100M ", "LOGGING", "ONLINE", "/"}},
+        {"a quote in a file name stays inside the literal",
+         [](TTablespaceCreate& c) {
+             c.files[0] = {"/u01/o'x.dbf", "1", false, "", ""};
+             c.inMemory = {"DEFAULT INMEMORY"};
+         },
+         {"CREATE TABLESPACE USERS2", "DATAFILE '/u01/o''x.dbf' SIZE 1M ", "LOGGING", "ONLINE",
+          "DEFAULT INMEMORY", "/"}},
+    };
+    for (const Case& c : cases) {
+        TTablespaceCreate t = Users();
+        c.change(t);
+        EXPECT_EQ(TablespaceCreateSource(t).join('\n'), c.lines.join('\n')) << c.name;
+    }
+    EXPECT_EQ(SizeUnitLetter(2), QStringLiteral("M"));
+    EXPECT_EQ(SizeUnitLetter(4), QString());
+    EXPECT_EQ(BlockSizeUnitLetter(2), QStringLiteral("K"));
+}
+
+TEST(TablespaceSource, AlterStatements) {
+    struct Case {
+        const char* name;
+        std::function<void(TTablespaceAlter&)> change;
+        QStringList lines;
+    };
+    const TTablespaceFile loaded{"/u01/users.dbf", "200", true, "10", "UNLIMITED"};
+    const std::vector<Case> cases = {
+        {"resize",
+         [&](TTablespaceAlter& a) {
+             a.loadedFiles = {{loaded, true, false}};
+         },
+         {"ALTER DATABASE DATAFILE '/u01/users.dbf' RESIZE 200M", "/"}},
+        {"autoextend off, and increment 0 counts as off",
+         [&](TTablespaceAlter& a) {
+             TTablespaceFile off = loaded;
+             off.autoExtend = false;
+             TTablespaceFile zero = loaded;
+             zero.name = "/u01/b.dbf";
+             zero.increment = "0";
+             a.loadedFiles = {{off, false, true}, {zero, false, true}};
+         },
+         {"ALTER DATABASE DATAFILE '/u01/users.dbf' AUTOEXTEND OFF", "/",
+          "ALTER DATABASE DATAFILE '/u01/b.dbf' AUTOEXTEND OFF", "/"}},
+        {"autoextend on with UNLIMITED",
+         [&](TTablespaceAlter& a) {
+             a.loadedFiles = {{loaded, false, true}};
+         },
+         {"ALTER DATABASE DATAFILE '/u01/users.dbf' AUTOEXTEND ON NEXT 10M MAXSIZE UNLIMITED", "/"}},
+        {"add datafile, no REUSE",
+         [](TTablespaceAlter& a) {
+             a.newFiles = {{"/u01/c.dbf", "50", false, "", ""}, {"", "", false, "", ""}};
+         },
+         {"ALTER TABLESPACE USERS ADD DATAFILE '/u01/c.dbf' SIZE 50M ", "/"}},
+        {"add tempfile with autoextend",
+         [](TTablespaceAlter& a) {
+             a.kind = 1;
+             a.newFiles = {{"/u01/t.dbf", "50", true, "5", "100"}};
+         },
+         {"ALTER TABLESPACE USERS ADD TEMPFILE '/u01/t.dbf' SIZE 50M AUTOEXTEND ON NEXT 5M MAXSIZE 100M",
+          "/"}},
+        {"RDS: resize through the tablespace, never an ADD",
+         [&](TTablespaceAlter& a) {
+             a.rds = true;
+             a.newFiles = {{"x", "1", false, "", ""}};
+             a.loadedFiles = {{loaded, true, false}};
+         },
+         {"ALTER TABLESPACE USERS RESIZE 200M", "/"}},
+        {"OFFLINE before READ ONLY; only the INITIAL unit changed",
+         [](TTablespaceAlter& a) {
+             a.onlineChanged = true;
+             a.online = false;
+             a.readOnlyChanged = true;
+             a.readOnly = true;
+             a.initial = "1M";
+         },
+         {"ALTER TABLESPACE USERS DEFAULT STORAGE(INITIAL 1M)", "/", "ALTER TABLESPACE USERS OFFLINE", "/",
+          "ALTER TABLESPACE USERS READ ONLY", "/"}},
+        {"logging before 8.0 is not written",
+         [](TTablespaceAlter& a) {
+             a.dbVer = 70300;
+             a.loggingChanged = true;
+             a.logging = false;
+             a.minimum = "64K";
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        TTablespaceAlter a;
+        a.name = "USERS";
+        a.dbVer = 190000;
+        c.change(a);
+        EXPECT_EQ(TablespaceAlterSource(a).join('\n'), c.lines.join('\n')) << c.name;
+    }
+    EXPECT_EQ(TablespaceDropSource("users").join('\n'),
+              QStringLiteral("ALTER TABLESPACE \"users\" OFFLINE\n/\nDROP TABLESPACE \"users\"\n/"));
+}
+
+TEST(TablespaceSource, FileGridCheck) {
+    struct Case {
+        const char* name;
+        QList<TTablespaceFile> rows;
+        bool rds;
+        QString message;
+        int row, col;
+    };
+    const std::vector<Case> cases = {
+        {"fine", {{"/a", "1", false, "", ""}, {}}, false, "", 0, 0},
+        {"increment without a name",
+         {{"/a", "1", false, "", ""}, {"", "", true, "5", ""}},
+         false,
+         "データファイル名を指定して下さい。",
+         1,
+         0},
+        {"name without a size", {{"/a", "", false, "", ""}}, false, "サイズを指定して下さい。", 0, 1},
+        {"no file", {{}}, false, "データファイルを１つ以上指定して下さい。", -1, 0},
+        {"RDS first row without a size", {{"", "", false, "", ""}}, true, "サイズを指定して下さい。", 0, 1},
+        {"RDS with a size", {{"", "10", false, "", ""}}, true, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TTablespaceGridProblem p = CheckTablespaceFiles(c.rows, c.rds);
+        EXPECT_EQ(p.message, c.message) << c.name;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(p.row, c.row) << c.name;
+            EXPECT_EQ(p.col, c.col) << c.name;
+        }
+    }
+}
+
+TEST(TablespaceSource, DeleteAndCoalesce) {
+    EXPECT_EQ(TablespaceDeleteStatement("USERS2", false, false),
+              QStringLiteral("DROP TABLESPACE USERS2 INCLUDING CONTENTS"));
+    EXPECT_EQ(
+        TablespaceDeleteStatement("users2", true, true),
+        QStringLiteral("DROP TABLESPACE \"users2\" INCLUDING CONTENTS AND DATAFILES CASCADE CONSTRAINTS"));
+    EXPECT_TRUE(TablespaceDeleteQuestion("USERS2").contains(QStringLiteral("USERS2")));
+    EXPECT_EQ(TablespaceCoalesceStatement("USERS2"), QStringLiteral("ALTER TABLESPACE USERS2 COALESCE"));
+}

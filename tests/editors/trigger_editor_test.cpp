@@ -1,0 +1,387 @@
+// The trigger editor: the statement from its inputs, the load of a trigger
+// with its UPDATE OF order and correlation names, the error list and where
+// its lines put the caret, and the direct compile with and without errors.
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/options.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "db/errors.h"
+#include "editors/views/trigger_editor.h"
+#include "editors/views/trigger_source.h"
+#include "fake_db_form.h"
+#include "main_stub.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "sql/editor_frame.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QBuffer>
+#include <QListWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace qzo::editors;
+using qzo::test::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+struct OptionGuard {
+    TqzOption saved = G_Option;
+    TScriptOption savedScript = G_ScriptOption;
+    OptionGuard() {
+        G_Option.UseLowerName = false;
+        G_Option.ShowDDL = true;
+        G_ScriptOption.Owner = 0;
+        G_ScriptOption.NullLine = false;
+    }
+    ~OptionGuard() {
+        G_Option = saved;
+        G_ScriptOption = savedScript;
+    }
+};
+
+TTriggerDefine EmpTrigger() {
+    TTriggerDefine d;
+    d.prefix = "SCOTT.";
+    d.name = "EMP_T";
+    d.tablePrefix = "SCOTT.";
+    d.table = "EMP";
+    d.onInsert = true;
+    d.body = {"BEGIN", "  NULL;", "END;"};
+    return d;
+}
+
+}  // namespace
+
+TEST(TriggerSource, StatementFromTheInputs) {
+    struct Case {
+        const char* name;
+        std::function<void(TTriggerDefine&)> change;
+        QStringList lines;
+        int header;
+    };
+    const std::vector<Case> cases = {
+        {"new statement trigger",
+         [](TTriggerDefine& d) { d.isNew = true; },
+         {"CREATE TRIGGER SCOTT.EMP_T", "BEFORE INSERT ", "ON SCOTT.EMP", "BEGIN", "  NULL;", "END;", "/"},
+         3},
+        {"row trigger on three events with UPDATE OF and WHEN",
+         [](TTriggerDefine& d) {
+             d.timing = TTriggerTiming::After;
+             d.onDelete = d.onUpdate = true;
+             d.updateColumns = "SAL,\"comm\"";
+             d.forEachRow = true;
+             d.when = "NEW.SAL > 0";
+         },
+         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "AFTER INSERT OR DELETE OR UPDATE OF SAL,\"comm\"",
+          "ON SCOTT.EMP", "REFERENCING OLD AS OLD NEW AS NEW", "FOR EACH ROW WHEN (NEW.SAL > 0)", "BEGIN",
+          "  NULL;", "END;", "/"},
+         5},
+        {"correlation names on a statement trigger, delete only",
+         [](TTriggerDefine& d) {
+             d.onInsert = false;
+             d.onDelete = true;
+             d.oldName = "O";
+         },
+         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "BEFORE DELETE ", "ON SCOTT.EMP",
+          "REFERENCING OLD AS O NEW AS NEW", "BEGIN", "  NULL;", "END;", "/"},
+         4},
+        {"INSTEAD OF on a view, CALL body ending in / gets no second /",
+         [](TTriggerDefine& d) {
+             d.timing = TTriggerTiming::InsteadOf;
+             d.onInsert = false;
+             d.onUpdate = true;
+             d.table = "emp_v";
+             d.body = {"CALL log_change", "/"};
+         },
+         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "INSTEAD OF UPDATE ", "ON SCOTT.\"emp_v\"",
+          "CALL log_change", "/"},
+         3},
+        {"empty body",
+         [](TTriggerDefine& d) { d.body.clear(); },
+         {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T", "BEFORE INSERT ", "ON SCOTT.EMP", "/"},
+         3},
+    };
+    for (const Case& c : cases) {
+        TTriggerDefine d = EmpTrigger();
+        c.change(d);
+        int header = -1;
+        EXPECT_EQ(TriggerSource(d, &header), c.lines) << c.name;
+        EXPECT_EQ(header, c.header) << c.name;
+    }
+}
+
+TEST(TriggerSource, LoadedParts) {
+    // UPDATE OF follows the description, not the dictionary's order.
+    EXPECT_EQ(TriggerUpdateColumns("EMP_T BEFORE UPDATE OF SAL, ENAME ON EMP", {"ENAME", "SAL"}),
+              QStringLiteral("SAL,ENAME"));
+    EXPECT_EQ(TriggerUpdateColumns("T BEFORE UPDATE OF \"comm\", SAL ON EMP", {"SAL", "comm"}),
+              QStringLiteral("\"comm\",SAL"));
+
+    QString oldName, newName;
+    ParseReferencingNames("REFERENCING NEW AS NEW OLD AS OLD", &oldName, &newName);
+    EXPECT_EQ(oldName, QStringLiteral("OLD"));
+    EXPECT_EQ(newName, QStringLiteral("NEW"));
+    ParseReferencingNames("REFERENCING NEW AS N", &oldName, &newName);
+    EXPECT_EQ(oldName, QString());
+    EXPECT_EQ(newName, QStringLiteral("N"));
+
+    QString body = "unchanged";
+    EXPECT_TRUE(TriggerCallBody("log_change(:NEW.EMPNO)\n;", &body));
+    EXPECT_EQ(body, QStringLiteral("CALL log_change(:NEW.EMPNO)"));
+    body = "unchanged";
+    EXPECT_FALSE(TriggerCallBody("log_change\r\n;", &body));
+    EXPECT_FALSE(TriggerCallBody("log_change;", &body));
+    EXPECT_EQ(body, QStringLiteral("unchanged"));
+}
+
+TEST(TriggerSource, ErrorLinesAndCaret) {
+    QString line;
+    EXPECT_FALSE(TriggerErrorLine("3", "5", "PL/SQL: Statement ignored", &line));
+    ASSERT_TRUE(TriggerErrorLine("3", "5", "PLS-00201: identifier 'X' must be declared", &line));
+    EXPECT_EQ(line, QStringLiteral("3,5:PLS-00201: identifier 'X' must be declared"));
+
+    const QStringList lines = {
+        "CREATE OR REPLACE TRIGGER T", "BEFORE INSERT ", "ON EMP", "BEGIN", "  x := 1;", "END;"};
+    struct Case {
+        QString error;
+        int header;
+        TCaret caret;
+    };
+    const std::vector<Case> cases = {
+        {"3,5:PLS-00201", 3, {5, 4}},   // row 2 of the body plus three header lines
+        {"2,40:PLS-00103", 3, {4, 9}},  // column held at the line's length
+        {"9,3:PLS-00103", 3, {5, 0}},   // past the last line: start of the last line
+        {"1,1:x", 0, {0, 0}},          {"x,y:garbage", 0, {0, 0}},  // unreadable numbers count 0, raised to 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TriggerErrorCaret(c.error, c.header, lines), c.caret) << c.error.toStdString();
+}
+
+namespace {
+
+class TriggerEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace qzo::app;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            return true;
+        });
+        form = std::make_unique<FakeDBForm>();
+        server.setStrict(true);
+        server.on(kTriggerQuery)
+            .returns({{"OWNER", FieldType::Varchar2},
+                      {"TRIGGER_NAME", FieldType::Varchar2},
+                      {"TRIGGER_TYPE", FieldType::Varchar2},
+                      {"TRIGGERING_EVENT", FieldType::Varchar2},
+                      {"TABLE_OWNER", FieldType::Varchar2},
+                      {"TABLE_NAME", FieldType::Varchar2},
+                      {"REFERENCING_NAMES", FieldType::Varchar2},
+                      {"WHEN_CLAUSE", FieldType::Varchar2},
+                      {"STATUS", FieldType::Varchar2},
+                      {"DESCRIPTION", FieldType::Varchar2},
+                      {"TRIGGER_BODY", FieldType::Varchar2},
+                      {"ACTION_TYPE", FieldType::Varchar2}},
+                     {{"SCOTT", "EMP_T", "BEFORE EACH ROW", "INSERT OR UPDATE", "SCOTT", "EMP",
+                       "REFERENCING NEW AS NEW OLD AS OLD", "NEW.SAL > 0", "ENABLED",
+                       "EMP_T BEFORE INSERT OR UPDATE OF SAL, ENAME ON EMP FOR EACH ROW",
+                       "BEGIN\n  x := 1;\nEND;", "PL/SQL     "}});
+        server.on(kTriggerColumnsQuery)
+            .returns({{"TRIGGER_OWNER", FieldType::Varchar2},
+                      {"TRIGGER_NAME", FieldType::Varchar2},
+                      {"TABLE_OWNER", FieldType::Varchar2},
+                      {"TABLE_NAME", FieldType::Varchar2},
+                      {"COLUMN_NAME", FieldType::Varchar2},
+                      {"COLUMN_LIST", FieldType::Varchar2},
+                      {"COLUMN_USAGE", FieldType::Varchar2}},
+                     {{"SCOTT", "EMP_T", "SCOTT", "EMP", "ENAME", "YES", "NEW IN"},
+                      {"SCOTT", "EMP_T", "SCOTT", "EMP", "SAL", "YES", "NEW IN"}});
+        errors = &server.on(kTriggerErrorQuery).returns(ErrorColumns(), {});
+    }
+    static std::vector<qzo::db::ColumnInfo> ErrorColumns() {
+        return {{"SEQUENCE", FieldType::Number},
+                {"LINE", FieldType::Number},
+                {"POSITION", FieldType::Number},
+                {"TEXT", FieldType::Varchar2}};
+    }
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith(QLatin1String("SELECT")))
+                out << s;
+        return out;
+    }
+    TfrmTrigger* OpenTrigger(const QString& name, int mode = omDefine) {
+        return TfrmTrigger::Open(form.get(), QStringLiteral("SCOTT"), name, mode, QStringLiteral("EMP"));
+    }
+
+    OptionGuard options;
+    qzo::app::CatalogSnapshot snapshot;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> form;
+    qzo::test::Rule* errors = nullptr;
+    QList<QStringList> previews;
+};
+
+const QStringList kLoadedStatement = {"CREATE OR REPLACE TRIGGER SCOTT.EMP_T",
+                                      "BEFORE INSERT OR UPDATE OF SAL,ENAME",
+                                      "ON SCOTT.EMP",
+                                      "REFERENCING OLD AS OLD NEW AS NEW",
+                                      "FOR EACH ROW WHEN (NEW.SAL > 0)",
+                                      "BEGIN",
+                                      "  x := 1;",
+                                      "END;",
+                                      "/"};
+
+}  // namespace
+
+TEST_F(TriggerEditorTest, LoadFillsTheInputsAndTheSourcePageRegeneratesTheStatement) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("TRIGGER - SCOTT.EMP_T @ ORCL"));
+    EXPECT_TRUE(w->rdoBefore->isChecked());
+    EXPECT_FALSE(w->rdoAfter->isChecked());
+    EXPECT_TRUE(w->chkInsert->isChecked());
+    EXPECT_TRUE(w->chkUpdate->isChecked());
+    EXPECT_FALSE(w->chkDelete->isChecked());
+    // The boxes the load ticked enabled their inputs.
+    EXPECT_TRUE(w->txtUpdCol->isEnabled());
+    EXPECT_TRUE(w->txtWhen->isEnabled());
+    EXPECT_EQ(w->txtUpdCol->text(), QStringLiteral("SAL,ENAME"));
+    EXPECT_EQ(w->txtOld->text(), QStringLiteral("OLD"));
+    EXPECT_EQ(w->txtNew->text(), QStringLiteral("NEW"));
+    EXPECT_EQ(w->txtWhen->text(), QStringLiteral("NEW.SAL > 0"));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_EQ(w->FHeaderCount, 0);
+
+    w->pagObject->setCurrentWidget(w->tabSource);
+    EXPECT_EQ(w->fraSourceMemo->txtSQL->Text().split('\n'), kLoadedStatement);
+    EXPECT_EQ(w->FHeaderCount, 5);
+    EXPECT_EQ(OpenTrigger(QStringLiteral("EMP_T")), w);
+
+    // Script output writes the same statement.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTrigger::GetScript(form.get(), QStringLiteral("SCOTT"), QStringLiteral("EMP_T"), &buffer);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_EQ(text, kLoadedStatement.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+TEST_F(TriggerEditorTest, CompileWithErrorsListsThemAndTheCaretFollowsALine) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    // A trigger compiled with errors is accepted by the server; the errors are
+    // in the dictionary.
+    errors->then().returns(ErrorColumns(), {{1, 2, 3, "PLS-00201: identifier 'X' must be declared"},
+                                            {2, 2, 3, "PL/SQL: Statement ignored"}});
+    w->txtWhen->setText(QStringLiteral("NEW.SAL > 1"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    QStringList expected = kLoadedStatement;
+    expected[4] = QStringLiteral("FOR EACH ROW WHEN (NEW.SAL > 1)");
+    EXPECT_EQ(previews.at(0), expected);
+    expected.removeLast();
+    EXPECT_EQ(Changes(), QStringList({expected.join('\n')}));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルエラーが発生しました。"));
+    ASSERT_EQ(w->lstError->count(), 1);
+    EXPECT_EQ(w->lstError->item(0)->text(), QStringLiteral("2,3:PLS-00201: identifier 'X' must be declared"));
+    // An existing trigger stays as it is, still modified.
+    EXPECT_TRUE(w->Modified());
+    EXPECT_FALSE(w->actExecUpdate());
+    // The body editor holds the body alone: line 2 is its row 1, though the
+    // compile has just counted the statement's header.
+    EXPECT_EQ(w->FHeaderCount, 5);
+    w->lstError->setCurrentRow(0);
+    w->lstErrorDblClick();
+    EXPECT_EQ(w->fraBodyMemo->txtSQL->Row(), 1);
+    EXPECT_EQ(w->fraBodyMemo->txtSQL->Col(), 2);
+}
+
+TEST_F(TriggerEditorTest, NewTriggerCompiledCleanlyBecomesTheExistingOne) {
+    TfrmTrigger* w = OpenTrigger(QString());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("TRIGGER - 新規"));
+    EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabSource)));
+    EXPECT_EQ(w->cmbTableName->Text(), QStringLiteral("EMP"));
+    EXPECT_TRUE(w->rdoBefore->isChecked());
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    w->txtName->setText(QStringLiteral("EMP_T"));
+    // No event ticked: refused, nothing runs.
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("トリガーの起動タイミングを指定して下さい。"));
+    EXPECT_TRUE(previews.isEmpty());
+
+    w->chkInsert->setChecked(true);
+    server.onRegex("^CREATE TRIGGER").affects(0);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(1).text, QStringLiteral("コンパイルは正常に終了しました。"));
+    EXPECT_EQ(Changes(), QStringList({"CREATE TRIGGER SCOTT.EMP_T\nBEFORE INSERT \nON SCOTT.EMP\nBEGIN\n  "
+                                      "NULL;\nEND;"}));
+    EXPECT_FALSE(w->IsNew());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("TRIGGER - SCOTT.EMP_T @ ORCL"));
+    // Reloaded from the dictionary.
+    EXPECT_EQ(w->txtUpdCol->text(), QStringLiteral("SAL,ENAME"));
+}
+
+TEST_F(TriggerEditorTest, NewTriggerCompiledWithErrorsBecomesExistingWhenItWasCreated) {
+    TfrmTrigger* w = OpenTrigger(QString());
+    w->txtName->setText(QStringLiteral("EMP_T"));
+    w->chkDelete->setChecked(true);
+    server.onRegex("^CREATE TRIGGER").affects(0);
+    errors->then().returns(ErrorColumns(), {{1, 1, 1, "PLS-00103: x"}});
+    server.on(kTriggerExistsQuery).returns({{"TRIGGER_NAME", FieldType::Varchar2}}, {{"EMP_T"}});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルエラーが発生しました。"));
+    EXPECT_FALSE(w->IsNew());
+}
+
+TEST_F(TriggerEditorTest, SourcePageRunsWithoutPreviewAndMissingTableIsRefused) {
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"), omSource);
+    server.onRegex("^CREATE OR REPLACE TRIGGER").affects(0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->fraSourceMemo->txtSQL->SetText(
+        QStringLiteral("CREATE OR REPLACE TRIGGER X BEFORE INSERT ON EMP\nBEGIN "
+                       "NULL; END;\n/"));
+    w->Compile();
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE TRIGGER X BEFORE INSERT ON EMP\nBEGIN NULL; END;"}));
+
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    w->cmbTableName->setText(QString());
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("テーブル名を入力して下さい。"));
+}
+
+TEST_F(TriggerEditorTest, MissingTriggerWritesNoScriptAndOpensNoWindow) {
+    server.on(kTriggerQuery).returns({{"OWNER", FieldType::Varchar2}}, {});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(TfrmTrigger::GetScript(form.get(), QStringLiteral("SCOTT"), QStringLiteral("GONE"), &buffer),
+                 qzo::platform::EAbort);
+    EXPECT_TRUE(bytes.isEmpty());
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(OpenTrigger(QStringLiteral("GONE")), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("定義情報を読み込めませんでした。"));
+    EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
