@@ -5,8 +5,10 @@
 #include "editors/views/mview_editor.h"
 #include "editors/views/trigger_editor.h"
 #include "editors/views/view_editor.h"
+#include "sql/explain_frame.h"
 
 #include <QBuffer>
+#include <QVBoxLayout>
 
 using namespace qzo::editors;
 
@@ -28,6 +30,19 @@ QString ScriptText(const std::function<void(QIODevice*)>& write) {
 
 void RegisterViewEditors() {
     using namespace qzo::app;
+    // The view's plan page: the plan frame below the condition panel, showing the
+    // plan of the data page's SELECT.
+    TfrmView::SetPlanShower([](TfrmView*, QWidget* page, const QString& sql) {
+        auto* frame = page->findChild<qzo::sql::TfraExplan*>(QStringLiteral("fraExplan"));
+        if (!frame) {
+            frame = new qzo::sql::TfraExplan(page);
+            frame->setObjectName(QStringLiteral("fraExplan"));
+            if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
+                layout->addWidget(frame, 1);
+        }
+        frame->SetSQL(sql);
+        frame->ShowData();
+    });
 
     TWindowKind view;
     view.name = QStringLiteral("TfrmView");
