@@ -8,6 +8,7 @@
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
+#include "editors/table/table_registration.h"
 #include <QBuffer>
 
 void RegisterEditors() {
@@ -63,4 +64,5 @@ void RegisterEditors() {
         return text;
     };
     catalog().AddWindowKind(std::move(dir));
+    RegisterTableEditor();
 }

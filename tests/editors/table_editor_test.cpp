@@ -1,0 +1,482 @@
+// The table editor window: loading from the dictionary, the constraint tree,
+// the column grid's rules and the page-change question.
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "editors/table/table_editor.h"
+#include "editors/table/table_sql.h"
+#include "fake_db_form.h"
+#include "main_stub.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qzo::editors::table;
+using qzo::controls::TqzStringGrid;
+using qzo::controls::TqzTreeNode;
+using qzo::test::Call;
+using qzo::test::FieldType;
+using qzo::test::Row;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+struct OptionGuard {
+    TqzOption saved = G_Option;
+    OptionGuard() {
+        G_Option.UseLowerName = false;
+        G_Option.WhereAutoQuote = true;
+        G_Option.InitShowDataGrid = false;
+        G_Option.ShowStorageSource = false;
+    }
+    ~OptionGuard() { G_Option = saved; }
+};
+
+std::function<bool(const Call&)> BindsAre(const QStringList& values) {
+    return [values](const Call& c) {
+        if (c.binds.size() < size_t(values.size()))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            if (c.binds[size_t(i)].values.at(0).toString() != values.at(i))
+                return false;
+        return true;
+    };
+}
+
+const std::vector<qzo::db::ColumnInfo> kTableCols = {
+    {"COMMENTS", FieldType::Varchar2},        {"CLUSTER_NAME", FieldType::Varchar2},
+    {"PCT_FREE", FieldType::Number},          {"PCT_USED", FieldType::Number},
+    {"INI_TRANS", FieldType::Number},         {"MAX_TRANS", FieldType::Number},
+    {"TABLESPACE_NAME", FieldType::Varchar2}, {"INITIAL_EXTENT", FieldType::Number},
+    {"NEXT_EXTENT", FieldType::Number},       {"MIN_EXTENTS", FieldType::Number},
+    {"MAX_EXTENTS", FieldType::Number},       {"PCT_INCREASE", FieldType::Number},
+    {"FREELISTS", FieldType::Number},         {"FREELIST_GROUPS", FieldType::Number},
+    {"BUFFER_POOL", FieldType::Varchar2},     {"LOGGING", FieldType::Varchar2},
+    {"CACHE", FieldType::Varchar2},           {"DURATION", FieldType::Varchar2},
+    {"TEMPORARY", FieldType::Varchar2},       {"ROW_MOVEMENT", FieldType::Varchar2},
+    {"IOT_TYPE", FieldType::Varchar2},        {"COMPRESSION", FieldType::Varchar2},
+};
+
+const std::vector<qzo::db::ColumnInfo> kColumnCols = {
+    {"COLUMN_NAME", FieldType::Varchar2},
+    {"DATA_TYPE", FieldType::Varchar2},
+    {"DATA_TYPE_OWNER", FieldType::Varchar2},
+    {"DATA_LENGTH", FieldType::Number},
+    {"DATA_PRECISION", FieldType::Number},
+    {"DATA_SCALE", FieldType::Number},
+    {"NN", FieldType::Varchar2},
+    {"DATA_DEFAULT", FieldType::Long},
+    {"COMMENTS", FieldType::Varchar2},
+    {"CHAR_LENGTH", FieldType::Number},
+    {"CHAR_USED", FieldType::Varchar2},
+    {"VIRTUAL_COLUMN", FieldType::Varchar2},
+    {"DEFAULT_ON_NULL", FieldType::Varchar2},
+    {"GENERATION_TYPE", FieldType::Varchar2},
+    {"IDENTITY_OPTIONS", FieldType::Varchar2},
+};
+
+const std::vector<qzo::db::ColumnInfo> kConstCols = {
+    {"CONSTRAINT_NAME", FieldType::Varchar2},
+    {"CONSTRAINT_TYPE", FieldType::Varchar2},
+    {"SEARCH_CONDITION", FieldType::Long},
+    {"R_OWNER", FieldType::Varchar2},
+    {"R_CONSTRAINT_NAME", FieldType::Varchar2},
+    {"DELETE_RULE", FieldType::Varchar2},
+    {"STATUS", FieldType::Varchar2},
+    {"GENERATED", FieldType::Varchar2},
+};
+
+const std::vector<qzo::db::ColumnInfo> kIndexCols = {
+    {"OWNER", FieldType::Varchar2},      {"INDEX_NAME", FieldType::Varchar2},
+    {"UNIQUENESS", FieldType::Varchar2}, {"INDEX_TYPE", FieldType::Varchar2},
+    {"VISIBILITY", FieldType::Varchar2},
+};
+
+Row TableRow(const char* comment) {
+    return {comment, nullptr, 10,         nullptr,    1,       255,       "USERS",   65536,
+            1048576, 1,       2147483645, nullptr,    nullptr, nullptr,   "DEFAULT", "YES",
+            "    N", nullptr, "N",        "DISABLED", nullptr, "DISABLED"};
+}
+
+Row ColumnRow(const char* name, const char* type, qzo::db::Value length, qzo::db::Value precision,
+              qzo::db::Value scale, const char* notNull, qzo::db::Value def, const char* comment = nullptr,
+              const char* virt = "NO", const char* onNull = "NO", qzo::db::Value gen = nullptr,
+              qzo::db::Value options = nullptr, qzo::db::Value owner = nullptr) {
+    return {name,    type,   owner, length, precision, scale, notNull, def,
+            comment, length, "B",   virt,   onNull,    gen,   options};
+}
+
+class TableEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<FakeDBForm>();
+        SetVersion(190000, 19030000);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TfrmTable*>(w)) {
+                t->SetModified(false);
+                delete t;
+            }
+        for (auto* sub : main.area.subWindowList()) {
+            if (auto* t = qobject_cast<TfrmTable*>(MdiChildWindow(sub)))
+                t->SetModified(false);
+            delete sub;
+        }
+    }
+    void SetVersion(int dbVer, int dbVerEx) {
+        form->DBVer = dbVer;
+        form->DBVerEx = dbVerEx;
+        texts = TableQueryTexts(dbVer, dbVerEx, false);
+    }
+    // The attribute row of SCOTT.EMP and its columns.
+    void ServeTable(const std::vector<Row>& columns) {
+        server.on(texts.table).when(BindsAre({"SCOTT", "EMP"})).returns(kTableCols, {TableRow("社員")});
+        server.on(texts.column).when(BindsAre({"SCOTT", "EMP"})).returns(kColumnCols, columns);
+    }
+    void ServeConstraints(const std::vector<Row>& rows) {
+        if (form->DBVer >= 120100)
+            server.on(ConstraintLiteralQuery(form->DBVer, "SCOTT", "EMP")).returns(kConstCols, rows);
+        else
+            server.on(texts.const1).when(BindsAre({"SCOTT", "EMP"})).returns(kConstCols, rows);
+    }
+    void ServeConsColumns(const QString& constraint, const std::vector<Row>& names) {
+        server.on(kConstColumnsSql)
+            .when(BindsAre({"SCOTT", "EMP", constraint}))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, names);
+    }
+    void ServeIndexColumns(const QString& owner, const QString& index, const std::vector<Row>& names) {
+        server.on(kIndexColumnsSql)
+            .when(BindsAre({owner, index}))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, names);
+    }
+    TfrmTable* Open(const QString& schema, const QString& name) {
+        return TfrmTable::Open(form.get(), schema, name);
+    }
+    static QStringList GridRow(TfrmTable* w, int r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << w->grdColumn->Cells(c, r);
+        return cells;
+    }
+    // Each level-1 node as "category/name | type | parameter | state | sub-item 3 | image".
+    static QStringList Nodes(TfrmTable* w) {
+        QStringList out;
+        for (int i = 0; i < w->lstConst->topLevelItemCount(); ++i) {
+            auto* top = dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(i));
+            for (int j = 0; j < top->Count(); ++j) {
+                TqzTreeNode* n = top->Item(j);
+                out << top->Text() + "/" + n->Text() + " | " + n->SubItems().join(" | ") + " | " +
+                           QString::number(TfrmTable::NodeImage(n));
+            }
+        }
+        return out;
+    }
+
+    OptionGuard options;
+    qzo::app::CatalogSnapshot snapshot;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> form;
+    TTableQueryTexts texts;
+};
+
+}  // namespace
+
+TEST_F(TableEditorTest, LoadsColumnsWithDefaultsIdentityVirtualAndUserTypes) {
+    const QString options = "START WITH: 1, INCREMENT BY: 1, MAX_VALUE: 99, MIN_VALUE: 1, CYCLE_FLAG: N, "
+                            "CACHE_SIZE: 20, ORDER_FLAG: N, SCALE_FLAG: N, EXTEND_FLAG: N, SESSION_FLAG: N, "
+                            "KEEP_VALUE: N";
+    ServeTable({
+        ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", "\"SCOTT\".\"ISEQ$$_1\".nextval", "番号", "NO", "NO",
+                  "BY DEFAULT", options),
+        ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", "NULL", "名前"),
+        ColumnRow("SAL", "NUMBER", 22, 7, 2, "", "0", nullptr, "NO", "YES"),
+        ColumnRow("BONUS", "NUMBER", 22, nullptr, nullptr, "", "SAL * 0.1 ", nullptr, "YES"),
+        ColumnRow("ADDR", "ADDRESS_T", 1, nullptr, nullptr, "", nullptr, nullptr, "NO", "NO", nullptr,
+                  nullptr, "HR"),
+    });
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    ServeIndexColumns("SCOTT", "PK_EMP", {{"EMPNO"}});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"}});
+
+    TfrmTable* w = Open("SCOTT", "EMP");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "TABLE - SCOTT.EMP @ ORCL");
+    EXPECT_EQ(w->txtComment->text(), "社員");
+    EXPECT_FALSE(w->Modified());
+    EXPECT_TRUE(w->FNested);
+    EXPECT_EQ(w->FPrimary, QStringList({"EMPNO"}));
+    ASSERT_EQ(w->grdColumn->RowCount(), 7);
+    EXPECT_EQ(GridRow(w, 1),
+              QStringList({"1", "EMPNO", "NUMBER", "4,0", "1",
+                           "GENERATED BY DEFAULT AS IDENTITY START WITH 1 INCREMENT BY 1 MAXVALUE 99 "
+                           "MINVALUE 1 NOCYCLE CACHE 20 NOORDER NOSCALE NOKEEP",
+                           "番号"}));
+    EXPECT_EQ(GridRow(w, 2), QStringList({"", "ENAME", "VARCHAR2", "10", "", "", "名前"}));
+    EXPECT_EQ(GridRow(w, 3), QStringList({"", "SAL", "NUMBER", "7,2", "", "ON NULL 0", ""}));
+    EXPECT_EQ(GridRow(w, 4), QStringList({"", "BONUS", "VIRTUAL", "", "", "SAL * 0.1", ""}));
+    EXPECT_EQ(GridRow(w, 5).mid(1, 2), QStringList({"ADDR", "HR.ADDRESS_T"}));
+    EXPECT_EQ(GridRow(w, 6), QStringList(7));
+    // Load positions and the identity mark.
+    EXPECT_EQ(w->grdColumn->Objects(tcName, 3).toInt(), 3);
+    EXPECT_EQ(w->grdColumn->Objects(tcName, 6).toInt(), 0);
+    EXPECT_NE(w->grdColumn->Objects(tcDefault, 1).toInt(), 0);
+    EXPECT_EQ(w->grdColumn->Objects(tcDefault, 3).toInt(), 0);
+    // The data page's condition grid and shown columns follow the columns.
+    EXPECT_EQ(w->grdWhere->RowCount(), 6);
+    EXPECT_EQ(w->grdWhere->Cells(1, 2), "名前");
+    EXPECT_EQ(w->FShowFld, QStringList({"EMPNO", "ENAME", "SAL", "BONUS", "ADDR"}));
+    // The key's own index has no node.
+    EXPECT_EQ(Nodes(w), QStringList({"CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66"}));
+}
+
+TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({
+        {"A_CHK", "C", "SAL > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+        {"B_NN", "C", "\"ENAME\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+        {"FK_DEPT", "R", nullptr, "HR", "PK_DEPT", "CASCADE", "ENABLED", "USER NAME"},
+        {"FK_MGR", "R", nullptr, "SCOTT", "PK_EMP", "NO ACTION", "DISABLED", "USER NAME"},
+        {"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+        {"SYS_C001", "C", "\"EMPNO\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED", "GENERATED NAME"},
+        {"SYS_C002", "C", "\"A\" IS NOT NULL OR \"B\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED",
+         "GENERATED NAME"},
+        {"UK_CODE", "U", nullptr, nullptr, nullptr, nullptr, "DISABLED", "USER NAME"},
+        {"X_REF", "O", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+    });
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    ServeConsColumns("FK_DEPT", {{"DEPTNO"}});
+    ServeConsColumns("FK_MGR", {{"MGR"}});
+    ServeConsColumns("UK_CODE", {{"CODE"}, {"sub"}});
+    const std::vector<qzo::db::ColumnInfo> refCols = {{"OWNER", FieldType::Varchar2},
+                                                      {"TABLE_NAME", FieldType::Varchar2},
+                                                      {"COLUMN_NAME", FieldType::Varchar2}};
+    server.on(kRefKeySql).when(BindsAre({"HR", "PK_DEPT"})).returns(refCols, {{"HR", "DEPT", "DEPTNO"}});
+    server.on(kRefKeySql).when(BindsAre({"SCOTT", "PK_EMP"})).returns(refCols, {{"SCOTT", "EMP", "EMPNO"}});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {
+                                 {"HR", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"},
+                                 {"SCOTT", "EMP_FB", "NONUNIQUE", "FUNCTION-BASED NORMAL", "VISIBLE"},
+                                 {"SCOTT", "EMP_INV", "NONUNIQUE", "NORMAL", "INVISIBLE"},
+                                 {"SCOTT", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"},
+                                 {"SCOTT", "UK_CODE", "UNIQUE", "NORMAL", "VISIBLE"},
+                             });
+    ServeIndexColumns("HR", "PK_EMP", {{"EMPNO"}});
+    ServeIndexColumns("SCOTT", "EMP_FB", {{"ENAME"}, {"SYS_NC00005$"}});
+    ServeIndexColumns("SCOTT", "EMP_INV", {{"SAL"}});
+    ServeIndexColumns("SCOTT", "PK_EMP", {{"EMPNO"}});
+    ServeIndexColumns("SCOTT", "UK_CODE", {{"CODE"}});
+    server.on(texts.idxExp)
+        .when([](const Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == "COLUMN_NAME")
+                    return b.values.at(0).toString() == "SYS_NC00005$";
+            return false;
+        })
+        .returns({{"COLUMN_EXPRESSION", FieldType::Long}, {"DESCEND", FieldType::Varchar2}},
+                 {{"\"HIREDATE\"", "DESC"}});
+    server.on(texts.const3)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns({{"OWNER", FieldType::Varchar2},
+                  {"TRIGGER_NAME", FieldType::Varchar2},
+                  {"STATUS", FieldType::Varchar2}},
+                 {{"APP", "EMP_BIU", "DISABLED"}});
+
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(Nodes(w),
+              QStringList({
+                  "CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66",
+                  "CONSTRAINT/A_CHK | CHECK | (SAL > 0) | ENABLED | 66",
+                  "CONSTRAINT/B_NN | CHECK | (\"ENAME\" IS NOT NULL) | ENABLED | 66",
+                  "CONSTRAINT/FK_DEPT | FOREIGN KEY | (DEPTNO) REFERENCES HR.DEPT (DEPTNO) ON DELETE "
+                  "CASCADE | ENABLED | SCOTT | 66",
+                  "CONSTRAINT/FK_MGR | FOREIGN KEY | (MGR) REFERENCES SCOTT.EMP (EMPNO) | DISABLED | "
+                  "SCOTT | 66",
+                  "CONSTRAINT/SYS_C002 | CHECK | (\"A\" IS NOT NULL OR \"B\" IS NOT NULL) | ENABLED | 66",
+                  "CONSTRAINT/UK_CODE | UNIQUE | (CODE, \"sub\") | DISABLED | 66",
+                  "INDEX/PK_EMP | UNIQUE INDEX | EMPNO | VISIBLE | HR | 46",
+                  "INDEX/EMP_FB | NONUNIQUE INDEX | ENAME, \"HIREDATE\" DESC | VISIBLE | SCOTT | 46",
+                  "INDEX/EMP_INV | NONUNIQUE INDEX | SAL | INVISIBLE | SCOTT | 115",
+                  "INDEX/UK_CODE | UNIQUE INDEX | CODE | VISIBLE | SCOTT | 46",
+                  "TRIGGER/EMP_BIU | TRIGGER |  | DISABLED | APP | 57",
+              }));
+    EXPECT_EQ(w->grdColumn->Cells(tcKey, 1), "1");
+}
+
+TEST_F(TableEditorTest, BelowRelease11IndexesShowEnabledAndConstraintsAreBound) {
+    SetVersion(102000, 10020004);
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "EMP_X", "NONUNIQUE", "NORMAL", " "}});
+    ServeIndexColumns("SCOTT", "EMP_X", {{"EMPNO"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(Nodes(w), QStringList({"INDEX/EMP_X | NONUNIQUE INDEX | EMPNO | ENABLED | SCOTT | 46"}));
+    EXPECT_TRUE(server.statements().contains(texts.const1));
+    EXPECT_TRUE(texts.column.contains("ALL_TAB_COLUMNS A"));
+}
+
+TEST_F(TableEditorTest, FallbackTextsFindTheTableAndAMissingTableGivesNoWindow) {
+    // Found only through the literal filter: the next load runs that text again.
+    const QString literal = TableLiteralQuery(190000, 19030000, "SCOTT", "EMP");
+    server.on(literal).returns(kTableCols, {TableRow("lit")});
+    server.on(texts.column).returns(kColumnCols, {ColumnRow("A", "DATE", 7, nullptr, nullptr, "", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(w->txtComment->text(), "lit");
+    server.clearLog();
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_EQ(server.statements().first(), literal);
+    EXPECT_TRUE(w->FTypeName.isEmpty());
+
+    // An object table: type owner and name come from the object-table text.
+    Row objectRow = TableRow("obj");
+    objectRow[17] = "HR";
+    objectRow[18] = "PERSON_T";
+    server.on(ObjectTableQuery(19030000))
+        .when(BindsAre({"SCOTT", "PERSONS"}))
+        .returns(kTableCols, {objectRow});
+    TfrmTable* o = Open("SCOTT", "PERSONS");
+    EXPECT_EQ(o->FTypeSchema, "HR");
+    EXPECT_EQ(o->FTypeName, "PERSON_T");
+    EXPECT_EQ(o->txtComment->text(), "obj");
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(Open("SCOTT", "NONE"), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "定義情報を読み込めませんでした。");
+    EXPECT_EQ(main.area.subWindowList().size(), 2);
+}
+
+TEST_F(TableEditorTest, NewTableShowsThreeEmptyCategoriesAndKeepsTypedColumns) {
+    TfrmTable* w = Open(QString(), QString());
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->windowTitle(), "TABLE - 新規");
+    EXPECT_EQ(w->lstConst->topLevelItemCount(), 3);
+    EXPECT_TRUE(Nodes(w).isEmpty());
+    EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabSource)));
+    EXPECT_TRUE(server.statements().filter("ALL_").isEmpty());
+    // A second new table is another window.
+    EXPECT_NE(Open(QString(), QString()), w);
+}
+
+TEST_F(TableEditorTest, GridRulesWithKeysAndMouse) {
+    SetVersion(120100, 12010000);
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "", nullptr),
+                ColumnRow("FLAG", "CHAR", 1, nullptr, nullptr, "", "ON NULL 'N'", nullptr, "NO", "NO")});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    main.area.resize(1000, 700);
+    main.area.show();
+    w->parentWidget()->showMaximized();
+    QApplication::setActiveWindow(&main.area);
+    QApplication::processEvents();
+    TqzStringGrid* g = w->grdColumn;
+    ASSERT_EQ(g->RowCount(), 4);
+    g->setFocus();
+    QApplication::processEvents();
+
+    // Ticking the key mark ticks NOT NULL, which then stays ticked.
+    g->setCurrentCell(tcKey, 1);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->Cells(tcKey, 1), "1");
+    EXPECT_EQ(g->Cells(tcNotNull, 1), "1");
+    EXPECT_TRUE(w->Modified());
+    g->setCurrentCell(tcNotNull, 1);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->Cells(tcNotNull, 1), "1");
+
+    // The NOT NULL cell of an ON NULL default cannot be entered from 12c on.
+    g->setCurrentCell(tcSize, 2);
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->Col(), tcSize);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->Cells(tcNotNull, 2), "");
+    g->setCurrentCell(tcSize, 1);
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->Col(), tcNotNull);
+
+    // A name typed into the blank row adds the next blank row.
+    g->setCurrentCell(tcName, 3);
+    g->setEditorMode(false);
+    QTest::keyClicks(g, "n");
+    ASSERT_TRUE(g->EditorMode());
+    QTest::keyClicks(g->InplaceEditor(), "ew_col");
+    EXPECT_EQ(g->RowCount(), 5);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(g->Cells(tcName, 3), "NEW_COL");
+    EXPECT_EQ(g->RowCount(), 5);
+    EXPECT_EQ(g->Objects(tcName, 3).toInt(), 0);
+
+    // The type cell of a row without a name takes no editor; DATE empties the size.
+    g->setCurrentCell(tcType, 4);
+    EXPECT_FALSE(g->Editing());
+    g->setCells(tcSize, 1, "4");
+    g->setCurrentCell(tcType, 1);
+    EXPECT_TRUE(g->Editing());
+    g->setCells(tcType, 1, "DATE");
+    w->grdColumnSetEditText(tcType, 1, "DATE");
+    EXPECT_EQ(g->Cells(tcSize, 1), "");
+    g->setCells(tcType, 2, "NUMBER");
+    g->setCells(tcSize, 2, "5");
+    w->grdColumnSetEditText(tcType, 2, "NUMBER");
+    EXPECT_EQ(g->Cells(tcSize, 2), "5");
+
+    // Up and down by position; delete on the blank row only empties it.
+    g->setCurrentCell(tcName, 1);
+    EXPECT_FALSE(w->actColUpUpdate());
+    EXPECT_TRUE(w->actColDownUpdate());
+    w->actColDownExecute();
+    EXPECT_EQ(g->Cells(tcName, 2), "EMPNO");
+    EXPECT_EQ(g->Row(), 2);
+    g->setCurrentCell(tcName, g->RowCount() - 1);
+    EXPECT_FALSE(w->actColUpUpdate());
+    EXPECT_FALSE(w->actColDownUpdate());
+    g->setCells(tcComment, g->RowCount() - 1, "x");
+    const int rows = g->RowCount();
+    w->btnColDeleteClick();
+    EXPECT_EQ(g->RowCount(), rows);
+    EXPECT_EQ(g->Cells(tcComment, rows - 1), "");
+}
+
+TEST_F(TableEditorTest, PageChangeAsksAndCancelKeepsTheEdits) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->txtComment->setText("changed");
+    EXPECT_TRUE(w->Modified());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDCANCEL);
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabDefine);
+    EXPECT_EQ(w->txtComment->text(), "changed");
+    EXPECT_EQ(responder.messages().at(0).text, "情報が変更されています。コンパイルしますか？");
+
+    responder.answer(mb::IDNO);
+    w->pagObject->setCurrentWidget(w->tabSource);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
+    EXPECT_EQ(w->txtComment->text(), "社員");
+    EXPECT_FALSE(w->Modified());
+    // The source page shows the CREATE text of the loaded table.
+    EXPECT_TRUE(w->fraMemo->txtSQL->Text().startsWith("CREATE TABLE SCOTT.EMP\n(\n    EMPNO"));
+    EXPECT_TRUE(w->fraMemo->txtSQL->Text().contains("COMMENT ON TABLE SCOTT.EMP IS '社員'\n/"));
+}
