@@ -87,7 +87,8 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
         } else if (c.notNull || !Blank(c.defaultText)) {
             QString line = ColumnLineStart(c.name) + DefaultPart(in, c).trimmed();
             if (c.notNull)
-                line += QStringLiteral(" NOT NULL");
+                line += line.endsWith(QLatin1Char(' ')) ? QStringLiteral("NOT NULL")
+                                                        : QStringLiteral(" NOT NULL");
             element(line + QLatin1Char(','));
         }
     }

@@ -7,6 +7,17 @@
 #include <QStringList>
 #include <QVector>
 
+// Columns of the table editor's column grid.
+enum TTableGridCol {
+    tcKey = 0,
+    tcName = 1,
+    tcType = 2,
+    tcSize = 3,
+    tcNotNull = 4,
+    tcDefault = 5,
+    tcComment = 6
+};
+
 // Node images of the constraint tree (also object-type codes).
 inline constexpr int kImgConstraint = 66;
 inline constexpr int kImgIndex = 46;

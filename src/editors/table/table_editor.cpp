@@ -576,11 +576,6 @@ void TfrmTable::Guard(const std::function<void()>& fn) {
     }
 }
 
-void TfrmTable::Compile() {
-    // The statements and their run come with the DDL builders.
-    throw qzo::app::ENotBuilt(QStringLiteral("TfrmTable.Compile"));
-}
-
 void TfrmTable::Reload() {
     if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
                                      mb::YESNO | mb::ICONQUESTION) != mb::IDYES)

@@ -9,6 +9,7 @@
 // writes the table's CREATE text.
 
 #include "app/base_form.h"
+#include "editors/table/table_alter.h"
 #include "editors/table/table_ddl.h"
 #include "editors/table/table_sql.h"
 
@@ -46,17 +47,6 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
-// Columns of the column grid.
-enum TTableGridCol {
-    tcKey = 0,
-    tcName = 1,
-    tcType = 2,
-    tcSize = 3,
-    tcNotNull = 4,
-    tcDefault = 5,
-    tcComment = 6
-};
-
 class TfrmTable : public TqzForm {
     Q_OBJECT
 public:
@@ -92,6 +82,13 @@ public:
     // The named rows of the column grid and the tree's nodes in tree order.
     QVector<qzo::editors::table::TCreateColumn> GridColumns() const;
     QVector<qzo::editors::table::TTreeNodeInfo> TreeNodes() const;
+    // The grid rows 1 .. RowCount-1 with their baseline cells.
+    QVector<qzo::editors::table::TGridRow> GridRows() const;
+    bool NeedsRebuild() const;
+    // The first problem of the column grid: told, its cell selected, silent abort.
+    void CheckColumnRows();
+    void MakeAlterSource(QStringList& lines);
+    void MakeDropSource(QStringList& lines, bool cascade);
 
     // Grid and page handlers.
     void grdColumnSelectCell(int col, int row, bool& canSelect);
@@ -201,6 +198,10 @@ private:
     void BindOwnerName(qzo::db::Query& q);
     QString ReadLong(qzo::db::Query& q, int field, bool trim = false) const;
     QStringList FirstColumn(const QString& sql, const QStringList& params);
+    // The DDL a rebuild re-creates: indexes, triggers and referencing foreign
+    // keys, then the privileges; stops the compile when one cannot be written.
+    QStringList CaptureDependents(bool* cascade);
+    QString DependentScript(int objectType, const QString& owner, const QString& name);
     qzo::controls::TqzTreeNode* AddNode(qzo::controls::TqzTreeNode* parent, const QString& text, int image,
                                         const QStringList& subItems);
 
