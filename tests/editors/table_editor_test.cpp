@@ -2,6 +2,7 @@
 // the column grid's rules and the page-change question.
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/text_services.h"
@@ -9,6 +10,9 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
+#include "db/errors.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/table/table_alter.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_sql.h"
 #include "fake_db_form.h"
@@ -479,4 +483,189 @@ TEST_F(TableEditorTest, PageChangeAsksAndCancelKeepsTheEdits) {
     // The source page shows the CREATE text of the loaded table.
     EXPECT_TRUE(w->fraMemo->txtSQL->Text().startsWith("CREATE TABLE SCOTT.EMP\n(\n    EMPNO"));
     EXPECT_TRUE(w->fraMemo->txtSQL->Text().contains("COMMENT ON TABLE SCOTT.EMP IS '社員'\n/"));
+}
+
+namespace {
+
+// The compile runs through a preview and an execution stand-in that record the
+// statements; the runner stops at a failing guard as the execution window does.
+class TableCompileTest : public TableEditorTest {
+protected:
+    void SetUp() override {
+        TableEditorTest::SetUp();
+        G_Option.ShowDDL = true;
+        G_Option.BackupData = true;
+        using namespace qzo::app;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            for (int i = 0; i < script.Count(); ++i)
+                if (script.At(i).guard)
+                    guards << script.At(i).run;
+            return true;
+        });
+        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+            int errors = 0;
+            while (!script.IsEmpty()) {
+                const auto s = script.TakeFirst();
+                try {
+                    owner->ExecuteSQL(s.run);
+                } catch (const qzo::db::DbError&) {
+                    ++errors;
+                    if (s.guard)
+                        qzo::platform::Abort();
+                }
+            }
+            return errors;
+        });
+        ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                    ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+        ServeConstraints({});
+        server.on(texts.const2)
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns(kIndexCols, {{"SCOTT", "EMP_IX", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+        ServeIndexColumns("SCOTT", "EMP_IX", {{"ENAME"}});
+        server.on(ConstraintRefText())
+            .returns({{"OWNER", FieldType::Varchar2}, {"CONSTRAINT_NAME", FieldType::Varchar2}},
+                     {{"HR", "FK_EMP"}});
+        server.on(TablePrivilegeQuery(false))
+            .returns({{"GRANTEE", FieldType::Varchar2},
+                      {"PRIVILEGE", FieldType::Varchar2},
+                      {"GRANTABLE", FieldType::Varchar2}},
+                     {{"HR", "ON COMMIT REFRESH", "NO"}});
+        server.on(CopyBackColumnQuery(190000))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"COLUMN_ID", FieldType::Number}},
+                     {{"EMPNO", 1}, {"ENAME", 2}});
+    }
+    static QString ConstraintRefText() {
+        return "SELECT A.OWNER, A.CONSTRAINT_NAME FROM ALL_CONSTRAINTS A, ALL_CONSTRAINTS B WHERE A.R_OWNER "
+               "= B.OWNER "
+               "AND A.R_CONSTRAINT_NAME = B.CONSTRAINT_NAME AND B.OWNER = 'SCOTT' AND B.TABLE_NAME = 'EMP'";
+    }
+    // Script builders of the dependent kinds.
+    void Scripts(const QString& index, const QString& constraint) {
+        using namespace qzo::app;
+        for (const auto& [code, text] : {std::pair{46, index}, std::pair{66, constraint}}) {
+            TWindowKind kind;
+            kind.name = QStringLiteral("Dep%1").arg(code);
+            kind.objectTypes = {code};
+            kind.open = [](TqzDBForm*, const TOpenRequest&) -> QWidget* { return nullptr; };
+            kind.getScript = [text](TqzDBForm*, const TScriptRequest&) { return text; };
+            catalog().AddWindowKind(std::move(kind));
+        }
+    }
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith("SELECT"))
+                out << s;
+        return out;
+    }
+
+    QList<QStringList> previews;
+    QStringList guards;
+};
+
+}  // namespace
+
+TEST_F(TableCompileTest, AnAlterRunsItsStatementsAndReloads) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->txtComment->setText("新");
+    TqzStringGrid* g = w->grdColumn;
+    g->setCells(tcName, 3, "BONUS");
+    g->setCells(tcType, 3, "NUMBER");
+    g->setRowCount(5);
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0),
+              QStringList({"ALTER TABLE SCOTT.EMP", "ADD(BONUS" + QString(26, ' ') + "NUMBER)", "/",
+                           "COMMENT ON TABLE SCOTT.EMP IS '新'", "/"}));
+    EXPECT_EQ(Changes(), QStringList({"ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)",
+                                      "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, ARebuildKeepsRowsAndRecreatesWhatStandsOnTheTable) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QStringList lines = previews.at(0);
+    ASSERT_GE(lines.size(), 3);
+    const QString copy = lines.at(0).mid(QString("CREATE TABLE SCOTT.").size());
+    EXPECT_TRUE(copy.startsWith("EMP_")) << copy.toStdString();
+    EXPECT_EQ(guards, QStringList({"CREATE TABLE SCOTT." + copy + "\n  AS SELECT * FROM SCOTT.EMP"}));
+    const QString text = lines.join("\n");
+    const QStringList order = {"  AS SELECT * FROM SCOTT.EMP",
+                               "DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS",
+                               "CREATE TABLE SCOTT.EMP\n(\n    ENAME",
+                               "INSERT INTO SCOTT.EMP\n  (EMPNO, ENAME)\n  SELECT "
+                               "EMPNO, ENAME FROM SCOTT." +
+                                   copy,
+                               "COMMIT",
+                               "CREATE INDEX SCOTT.EMP_IX",
+                               "REFERENCES SCOTT.EMP (EMPNO)",
+                               "GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"};
+    int at = 0;
+    for (const QString& part : order) {
+        const int next = text.indexOf(part, at);
+        EXPECT_GE(next, at) << part.toStdString();
+        at = std::max(at, next);
+    }
+    // A clean run drops the copy afterwards.
+    EXPECT_EQ(Changes().last(), "DROP TABLE SCOTT." + copy);
+}
+
+TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    server.onRegex("^CREATE TABLE SCOTT\\.EMP_").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    responder.answer(mb::IDOK);
+    w->Compile();
+    for (const QString& s : Changes())
+        EXPECT_FALSE(s.startsWith("DROP TABLE SCOTT.EMP")) << s.toStdString();
+    EXPECT_TRUE(w->Modified());
+}
+
+TEST_F(TableCompileTest, ADependentThatCannotBeWrittenStopsTheRebuild) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/", "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(responder.messages().at(0).text.endsWith("HR.FK_EMP"));
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, InputChecksStopBeforeAnythingRuns) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    qzo::test::ScriptedResponder responder;
+    w->grdColumn->setCells(tcSize, 2, "");
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, "列の長さを指定して下さい。");
+    EXPECT_EQ(w->grdColumn->Col(), tcSize);
+    EXPECT_EQ(w->grdColumn->Row(), 2);
+
+    TfrmTable* fresh = Open(QString(), QString());
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(fresh->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(1).text, "名前を入力して下さい。");
+    EXPECT_TRUE(previews.isEmpty());
 }
