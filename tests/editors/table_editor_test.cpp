@@ -25,6 +25,7 @@
 #include "support/scripted_server.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
@@ -668,4 +669,43 @@ TEST_F(TableCompileTest, InputChecksStopBeforeAnythingRuns) {
     EXPECT_THROW(fresh->Compile(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().at(1).text, "名前を入力して下さい。");
     EXPECT_TRUE(previews.isEmpty());
+}
+
+TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
+    const TScriptOption savedScript = G_ScriptOption;
+    struct Restore {
+        TScriptOption saved;
+        ~Restore() { G_ScriptOption = saved; }
+    } restore{savedScript};
+    G_ScriptOption.Owner = 0;
+    G_ScriptOption.Insert = true;
+    G_ScriptOption.InsertMode = 0;
+    G_ScriptOption.NullLine = false;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr),
+                ColumnRow("PIC", "BLOB", 4000, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+                      {"CK_X", "C", "EMPNO > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    server.on("SELECT * FROM SCOTT.EMP")
+        .returns({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"PIC", FieldType::Blob}},
+                 {{1, "O'Neil", qzo::db::makeMemoryLob(QByteArray("\x89PNG", 4))}, {2, "", nullptr}});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer, "HR", "EMP2", true);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.startsWith("CREATE TABLE HR.EMP2\r\n(\r\n")) << text.toStdString();
+    // A copy with its key carries only the key.
+    EXPECT_TRUE(text.contains("    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO)")) << text.toStdString();
+    EXPECT_FALSE(text.contains("CK_X"));
+    EXPECT_TRUE(text.contains("INSERT INTO HR.EMP2 VALUES(1,'O''Neil',null)\r\n/\r\n"));
+    EXPECT_TRUE(text.contains("INSERT INTO HR.EMP2 VALUES(2,'',null)\r\n/\r\n"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.endsWith("SCOTT.EMP: PIC"));
+    // The hidden window is gone again.
+    EXPECT_TRUE(main.area.subWindowList().isEmpty());
 }

@@ -730,22 +730,3 @@ void TfrmTable::SaveLayout() {
     }
     reg.CloseKey();
 }
-
-// ---------------------------------------------------------------------------
-// Script output
-
-void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
-                          QIODevice* stream) {
-    std::unique_ptr<TfrmTable> form(new TfrmTable(schema, objectName, omDefine, 0, true));
-    form->Initialize(owner);
-    QStringList lines = form->fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
-    DeleteEmptyLines(lines);
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    const bool memory = qobject_cast<QBuffer*>(stream) != nullptr;
-    const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
-    const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
-    if (stream->write(bytes) != bytes.size())
-        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。"));
-}

@@ -57,10 +57,13 @@ public:
     static TfrmTable* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
                            int openMode = 0, int defTopRecord = 0);
     // Writes the table's CREATE text into stream (UTF-16 LE for a memory buffer,
-    // else in the text-file encoding of the options); nothing for a table that
-    // cannot be read.
+    // else in the text-file encoding of the options), as a copy under
+    // newSchema.newObjectName when both are given (with its key when index is
+    // set); then, by the script options, its rows as INSERT statements and its
+    // indexes. Nothing for a table that cannot be read.
     static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
-                          QIODevice* stream);
+                          QIODevice* stream, const QString& newSchema = QString(),
+                          const QString& newObjectName = QString(), bool index = false);
 
     TfrmTable(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
               bool scriptMode = false);
@@ -202,6 +205,8 @@ private:
     // keys, then the privileges; stops the compile when one cannot be written.
     QStringList CaptureDependents(bool* cascade);
     QString DependentScript(int objectType, const QString& owner, const QString& name);
+    // The rows as INSERT statements into the script or the data file.
+    void WriteRows(QIODevice* stream, bool memory, const QString& newObjectName);
     qzo::controls::TqzTreeNode* AddNode(qzo::controls::TqzTreeNode* parent, const QString& text, int image,
                                         const QStringList& subItems);
 

@@ -23,7 +23,8 @@ void RegisterTableEditor() {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        TfrmTable::GetScript(cw, r.schema, r.objectName, &buffer);
+        TfrmTable::GetScript(cw, r.schema, r.objectName, &buffer, r.newSchema, r.newObjectName,
+                             r.includeIndexes);
         QString text =
             QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         if (text.startsWith(QChar(0xFEFF)))
