@@ -16,6 +16,7 @@
 #include "editors/table/table_editor.h"
 #include "editors/table/table_sql.h"
 #include "fake_db_form.h"
+#include "grid/result_frame.h"
 #include "main_stub.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -708,4 +709,37 @@ TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
     EXPECT_TRUE(responder.messages().at(0).text.endsWith("SCOTT.EMP: PIC"));
     // The hidden window is gone again.
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
+    G_Option.InitShowDataGrid = true;
+    G_Option.DateFormat = "yyyy/MM/dd";
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+    const QString select = "SELECT \"EMPNO\", \"ENAME\", ROWID FROM \"SCOTT\".\"EMP\"";
+    server.on(select).returns(
+        {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"ROWID", FieldType::RowId}},
+        {{7369, "SMITH", "AAA"}});
+    qzo::test::ScriptedResponder responder;  // any box shown here fails the test
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omData);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabData);
+    EXPECT_TRUE(server.statements().contains(select));
+    EXPECT_TRUE(w->fraData->qryData.Active());
+
+    // A bind variable in a condition: the first query asks for its value.
+    const QString bound = select + " WHERE EMPNO = :N";
+    server.on(bound).returns(
+        {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"ROWID", FieldType::RowId}},
+        {{7499, "ALLEN", "AAB"}});
+    w->grdWhere->setCells(2, 1, ":N");
+    server.clearLog();
+    EXPECT_THROW(w->pagObjectChange(), qzo::platform::EAbort);
+    EXPECT_FALSE(server.statements().contains(bound));
+    EXPECT_TRUE(w->grdParam->isVisible() || !w->grdParam->isHidden());
+    EXPECT_EQ(w->grdParam->Cells(0, 1), "N");
+    w->grdParam->setCells(1, 1, "7499");
+    w->pagObjectChange();
+    const auto sent = server.lastStatement("WHERE EMPNO");
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bind("N").toString(), "7499");
 }

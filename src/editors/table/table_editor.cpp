@@ -16,6 +16,7 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
+#include "editors/common/field_list.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/ddl/grant_frame.h"
@@ -399,6 +400,25 @@ void TfrmTable::BuildDataPage() {
     top->setObjectName(QStringLiteral("pnlWhere"));
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QToolBar(top);
+    bar->setObjectName(QStringLiteral("tolData"));
+    btnExec = MakeAction(this, "btnExec", QStringLiteral("データを表示"), QStringLiteral("データを表示"), 28);
+    btnField =
+        MakeAction(this, "btnField", QStringLiteral("表示項目の指定"), QStringLiteral("表示項目の指定"), 12);
+    btnWhere = MakeAction(this, "btnWhere", QStringLiteral("抽出条件・ソート順設定"),
+                          QStringLiteral("抽出条件・ソート順設定"), 96);
+    btnWhere->setCheckable(true);
+    btnGrdWhereClear = MakeAction(this, "btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"),
+                                  QStringLiteral("抽出条件・ソート順設定クリア"), 117);
+    btnExecSQL =
+        MakeAction(this, "btnExecSQL", QStringLiteral("指定した条件のSELECT文をクリップボードに出力"),
+                   QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
+    for (QAction* a : {btnExec, btnField, btnWhere, btnGrdWhereClear, btnExecSQL})
+        bar->addAction(a);
+    topLayout->addWidget(bar);
+    auto* whereLabel = new QLabel(QStringLiteral(" 条件"), top);
+    whereLabel->setObjectName(QStringLiteral("lblWhere"));
+    topLayout->addWidget(whereLabel);
     cmbWhere = new TqzComboBox(top);
     cmbWhere->setObjectName(QStringLiteral("cmbWhere"));
     cmbWhere->setEditable(true);
@@ -434,6 +454,21 @@ void TfrmTable::BuildDataPage() {
     split->addWidget(fraData);
     page->addWidget(split, 1);
     txtRecord->installEventFilter(this);
+    cmbWhere->installEventFilter(this);
+    connect(btnExec, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(btnExecSQL, &QAction::triggered, this, [this] { Guard([this] { btnExecSQLClick(); }); });
+    connect(btnGrdWhereClear, &QAction::triggered, this, [this] { btnGrdWhereClearClick(); });
+    connect(btnWhere, &QAction::toggled, this, [this](bool on) {
+        grdWhere->setVisible(on);
+        btnGrdWhereClear->setVisible(on);
+        btnExecSQL->setVisible(on);
+    });
+    connect(btnField, &QAction::triggered, this, [this] {
+        Guard([this] {
+            TfrmFieldList::ShowWindow(OwnerForm(), cmbSchema->Text(), txtName->text(), FShowFld);
+            Reload();
+        });
+    });
 }
 
 void TfrmTable::AfterCreate() {
@@ -454,6 +489,8 @@ void TfrmTable::AfterCreate() {
         return;
     }
     CreateTaskButton();
+    btnWhere->setChecked(G_Option.ShowWhereGrid);
+    grdWhere->setVisible(G_Option.ShowWhereGrid);
     if (m_defTopRecord > 0) {
         txtRecord->setText(QString::number(m_defTopRecord));
         FCanOpenData = true;
@@ -629,6 +666,7 @@ void TfrmTable::pagObjectChange() {
         fraMemo->txtSQL->SetCodeAssistTarget(this);
     } else if (page == tabData) {
         SetModified(false);
+        OpenData();
     } else {
         FCanOpenData = G_Option.InitShowDataGrid;
     }

@@ -108,6 +108,12 @@ public:
     void cmbSchemaDropDown();
     void pagObjectChange();
     void FormActivate();
+    // The data page.
+    QString MakeDataSelect();
+    void BindDataParams(qzo::db::Query& query);
+    void OpenData();
+    void btnExecSQLClick();
+    void btnGrdWhereClearClick();
     void FormResize();
     void Onchange();
 
@@ -163,6 +169,11 @@ public:
     TfraCross* fraCross = nullptr;
     QWidget* tabInMemory = nullptr;
     TfraInMemory* fraInMemory = nullptr;
+    QAction* btnExecSQL = nullptr;
+    QAction* btnGrdWhereClear = nullptr;
+    QAction* btnWhere = nullptr;
+    QAction* btnField = nullptr;
+    QAction* btnExec = nullptr;
     QAction* actCompile = nullptr;
     QAction* actMove = nullptr;
     QAction* actDataGenerate = nullptr;

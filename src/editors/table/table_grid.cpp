@@ -194,6 +194,12 @@ bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
             if (!grdColumn->Editing())
                 grdColumn->setEditing(true);
         }
+    } else if (watched == cmbWhere && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Guard([this] { pagObjectChange(); });
+            return true;
+        }
     } else if (watched == txtRecord && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
