@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
@@ -742,4 +744,41 @@ TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
     const auto sent = server.lastStatement("WHERE EMPNO");
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->bind("N").toString(), "7499");
+}
+
+TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBoxes) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    ServeConstraints({});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"hr", "emp_ix", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+    ServeIndexColumns("hr", "emp_ix", {{"EMPNO"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    auto* index = dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(1))->Item(0);
+    w->lstConst->setCurrentItem(index);
+    w->popConstPopup();
+    EXPECT_TRUE(w->mnuConstDelete->isEnabled());
+    EXPECT_TRUE(w->mnuConstDisable->isEnabled());
+    EXPECT_FALSE(w->mnuConstEnable->isEnabled());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    server.clearLog();
+    w->mnuConstDelete->trigger();
+    EXPECT_TRUE(server.statements().contains("DROP INDEX \"hr\".\"emp_ix\""));
+    EXPECT_EQ(responder.messages().at(1).text, "インデックスが削除されました。");
+
+    QStringList boxes;
+    responder
+        .answerDialog([&](QDialog* d) {
+            for (auto* box : d->findChildren<QCheckBox*>()) {
+                boxes << box->text();
+                box->setChecked(true);
+            }
+            return int(mb::IDYES);
+        })
+        .answer(mb::IDOK);
+    w->actDelete->trigger();
+    EXPECT_EQ(boxes, QStringList({"CASCADE CONSTRAINTS オプション", "PURGE オプション"}));
+    EXPECT_TRUE(server.statements().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS PURGE"));
+    EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
 }

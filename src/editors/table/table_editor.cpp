@@ -244,6 +244,7 @@ void TfrmTable::BuildComponents() {
     connect(actCompile, &QAction::triggered, this, [this] { Guard([this] { Compile(); }); });
     connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
     connect(actColUp, &QAction::triggered, this, [this] {
         if (actColUpUpdate())
             actColUpExecute();
@@ -334,6 +335,7 @@ void TfrmTable::BuildDefinePage() {
     popConst = new QMenu(this);
     popConst->setObjectName(QStringLiteral("popConst"));
     Column(pnlConst)->addWidget(lstConst);
+    BuildConstMenu();
     spl1->addWidget(grdColumn);
     spl1->addWidget(pnlConst);
     page->addWidget(spl1, 1);
@@ -602,7 +604,8 @@ void TfrmTable::UpdateActions() {
     actRefresh->setEnabled(true);
     actColUp->setEnabled(actColUpUpdate());
     actColDown->setEnabled(actColDownUpdate());
-    actDelete->setEnabled(!IsNew());
+    actDelete->setEnabled(!IsNew() && pagObject->currentWidget() != tabData);
+    actCompile->setEnabled(Modified() || pagObject->currentWidget() == tabSource);
 }
 
 void TfrmTable::Guard(const std::function<void()>& fn) {

@@ -113,6 +113,12 @@ public:
     void BindDataParams(qzo::db::Query& query);
     void OpenData();
     void btnExecSQLClick();
+    // The constraint menu and the table drop.
+    void popConstPopup();
+    void mnuConstOpenClick();
+    void mnuConstNewClick();
+    void mnuConstRun(int which);  // 0 drop, 1 enable, 2 disable
+    void actDeleteExecute();
     void btnGrdWhereClearClick();
     void FormResize();
     void Onchange();
@@ -153,6 +159,11 @@ public:
     QWidget* pnlConst = nullptr;
     qzo::controls::TqzTreeView* lstConst = nullptr;
     QMenu* popConst = nullptr;
+    QAction* mnuConstOpen = nullptr;
+    QAction* mnuConstDelete = nullptr;
+    QAction* mnuConstNew = nullptr;
+    QAction* mnuConstEnable = nullptr;
+    QAction* mnuConstDisable = nullptr;
     QWidget* tabSource = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabData = nullptr;
@@ -202,6 +213,7 @@ private:
     void BuildComponents();
     void BuildDefinePage();
     void BuildDataPage();
+    void BuildConstMenu();
     void UpdateActions();
     void pagObjectChanging(int from, int to);
     void Guard(const std::function<void()>& fn);
