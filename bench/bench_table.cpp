@@ -4,8 +4,8 @@
 // flat).
 #include "app/base_form.h"
 #include "app/options.h"
-#include "db/connection.h"
 #include "controls/string_grid.h"
+#include "db/connection.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_sql.h"
 #include "platform/application.h"
@@ -86,18 +86,40 @@ void Serve(qzo::test::ScriptedServer& server, int columns) {
     for (int i = 0; i < 15; ++i)
         colCols.push_back({QStringLiteral("C%1").arg(i), i == 7 ? FieldType::Long : FieldType::Varchar2});
     server.on(t.column).generates(colCols, columns, [](qint64 r, Row& out) {
-        out = {QStringLiteral("COL_%1").arg(r), QStringLiteral("VARCHAR2"), nullptr, 20, nullptr, nullptr, "", nullptr,
-               QStringLiteral("comment"), 20, "B", "NO", "NO", nullptr, nullptr};
+        out = {QStringLiteral("COL_%1").arg(r),
+               QStringLiteral("VARCHAR2"),
+               nullptr,
+               20,
+               nullptr,
+               nullptr,
+               "",
+               nullptr,
+               QStringLiteral("comment"),
+               20,
+               "B",
+               "NO",
+               "NO",
+               nullptr,
+               nullptr};
     });
     std::vector<qzo::db::ColumnInfo> constCols;
     for (int i = 0; i < 8; ++i)
         constCols.push_back({QStringLiteral("C%1").arg(i), i == 2 ? FieldType::Long : FieldType::Varchar2});
-    server.on(ConstraintLiteralQuery(190000, "SCOTT", "BIG")).generates(constCols, 100, [](qint64 r, Row& out) {
-        out = {QStringLiteral("CK_%1").arg(r, 3, 10, QLatin1Char('0')), "C", QStringLiteral("COL_%1 > 0").arg(r),
-               nullptr, nullptr, nullptr, "ENABLED", "USER NAME"};
-    });
-    server.on(t.const2).generates({{"OWNER", FieldType::Varchar2}, {"INDEX_NAME", FieldType::Varchar2},
-                                   {"UNIQUENESS", FieldType::Varchar2}, {"INDEX_TYPE", FieldType::Varchar2},
+    server.on(ConstraintLiteralQuery(190000, "SCOTT", "BIG"))
+        .generates(constCols, 100, [](qint64 r, Row& out) {
+            out = {QStringLiteral("CK_%1").arg(r, 3, 10, QLatin1Char('0')),
+                   "C",
+                   QStringLiteral("COL_%1 > 0").arg(r),
+                   nullptr,
+                   nullptr,
+                   nullptr,
+                   "ENABLED",
+                   "USER NAME"};
+        });
+    server.on(t.const2).generates({{"OWNER", FieldType::Varchar2},
+                                   {"INDEX_NAME", FieldType::Varchar2},
+                                   {"UNIQUENESS", FieldType::Varchar2},
+                                   {"INDEX_TYPE", FieldType::Varchar2},
                                    {"VISIBILITY", FieldType::Varchar2}},
                                   100, [](qint64 r, Row& out) {
                                       out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -781,4 +782,25 @@ TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBo
     EXPECT_EQ(boxes, QStringList({"CASCADE CONSTRAINTS オプション", "PURGE オプション"}));
     EXPECT_TRUE(server.statements().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS PURGE"));
     EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
+}
+
+TEST_F(TableEditorTest, MoveNeedsAStorageChangeAndSaysWhenNothingMoves) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_FALSE(w->actMoveUpdate());
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    w->fraStorage->cmbStorageType->Save();  // the frame's baseline of the storage type
+    EXPECT_FALSE(w->actMoveUpdate());
+    w->SetModified(true);
+    EXPECT_TRUE(w->actMoveUpdate());
+    qzo::test::ScriptedResponder responder;
+    responder
+        .answerDialog([](QDialog* d) {
+            d->findChild<QRadioButton*>("CmbIndexMove1")->setChecked(true);
+            return int(QDialog::Accepted);
+        })
+        .answer(mb::IDOK);
+    w->actMoveExecute();
+    EXPECT_EQ(responder.messages().last().text, "移動と同時に変更できる箇所が見つかりませんでした。");
+    w->SetModified(false);
 }

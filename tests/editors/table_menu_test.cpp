@@ -71,3 +71,16 @@ TEST(TableConstMenu, PopupStatesByNodeAndVersion) {
     s = ConstPopupState(false, -1, -1, "", 190000);
     EXPECT_FALSE(s.create);
 }
+
+TEST(TableConstMenu, MoveRebuildsOnlyIndexes) {
+    const TqzOption saved = G_Option;
+    G_Option.UseLowerName = false;
+    const QVector<TIndexRef> nodes = {{kImgConstraint, "SCOTT", "PK"},
+                                      {kImgIndex, "hr", "IX1"},
+                                      {kImgInvisibleIndex, "SCOTT", "IX2"},
+                                      {kImgTrigger, "SCOTT", "TRG"}};
+    EXPECT_EQ(MoveIndexLines(nodes, true), QStringList({"ALTER INDEX \"hr\".IX1 REBUILD ONLINE", "/",
+                                                        "ALTER INDEX SCOTT.IX2 REBUILD ONLINE", "/"}));
+    EXPECT_EQ(MoveIndexLines(nodes, false).first(), "ALTER INDEX \"hr\".IX1 REBUILD");
+    G_Option = saved;
+}

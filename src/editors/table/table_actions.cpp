@@ -10,9 +10,18 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
+#include "app/ddl_services.h"
+#include "editors/storage/storage_frame.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
@@ -130,4 +139,73 @@ void TfrmTable::actDeleteExecute() {
     ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
+}
+
+bool TfrmTable::actMoveUpdate() const {
+    if (!Modified() || pagObject->currentWidget() != tabStorage || fraStorage->cmbStorageType->IsChanged() ||
+        fraStorage->L_bBlockChain)
+        return false;
+    if (QWidget* sub = fraStorage->ActivePage()) {
+        const QString n = sub->objectName().toLower();
+        if (n.contains(QLatin1String("cluster")) || n.contains(QLatin1String("temp")) ||
+            n.contains(QLatin1String("external")))
+            return false;
+    }
+    const TStorageType type = fraStorage->ActiveStorageType();
+    return !((type == TStorageType::ptRange || type == TStorageType::ptList) && fraStorage->IsChangeHybrid());
+}
+
+void TfrmTable::actMoveExecute() {
+    if (!actMoveUpdate())
+        return;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgMove"));
+    dialog.setWindowTitle(QStringLiteral("Zentrove for Oracle"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("移動オプションを選択してください"), &dialog));
+    auto* online = new QCheckBox(QStringLiteral("オンラインで移動する"), &dialog);
+    online->setObjectName(QStringLiteral("chkMoveOnline"));
+    online->setVisible(fraStorage->cmbStorageType->Text() == QStringLiteral("索引構成表"));
+    layout->addWidget(online);
+    auto* label = new QLabel(QStringLiteral("インデックスの再構築"), &dialog);
+    label->setObjectName(QStringLiteral("lblIndexMove"));
+    layout->addWidget(label);
+    const QStringList captions = {QStringLiteral("移動する(非オンライン)"),
+                                  QStringLiteral("移動する(オンライン)"), QStringLiteral("移動しない")};
+    QList<QRadioButton*> choices;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* r = new QRadioButton(captions.at(i), &dialog);
+        r->setObjectName(QStringLiteral("CmbIndexMove%1").arg(i));
+        layout->addWidget(r);
+        choices << r;
+    }
+    choices.last()->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+        return;
+    QStringList lines;
+    fraStorage->GetSourceAlterM(lines, online->isVisible() && online->isChecked());
+    if (lines.isEmpty()) {
+        ShowMessageBox(QStringLiteral("移動と同時に変更できる箇所が見つかりませんでした。"),
+                       mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+    if (lines.last() != QLatin1String("/"))
+        lines << QStringLiteral("/");
+    if (!choices.last()->isChecked()) {
+        QVector<TIndexRef> nodes;
+        for (const TTreeNodeInfo& n : TreeNodes())
+            nodes << TIndexRef{n.image, n.subItems.value(3), n.text};
+        lines << MoveIndexLines(nodes, choices.at(1)->isChecked());
+    }
+    qzo::app::TDDLScript script;
+    script.AppendLines(lines);
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, cmbSchema->Text(), txtName->text()))
+        return;
+    qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+    SetModified(false);
+    pagObjectChange();
 }

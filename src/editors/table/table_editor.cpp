@@ -245,6 +245,7 @@ void TfrmTable::BuildComponents() {
     connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
     connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
+    connect(actMove, &QAction::triggered, this, [this] { Guard([this] { actMoveExecute(); }); });
     connect(actColUp, &QAction::triggered, this, [this] {
         if (actColUpUpdate())
             actColUpExecute();
@@ -606,6 +607,7 @@ void TfrmTable::UpdateActions() {
     actColDown->setEnabled(actColDownUpdate());
     actDelete->setEnabled(!IsNew() && pagObject->currentWidget() != tabData);
     actCompile->setEnabled(Modified() || pagObject->currentWidget() == tabSource);
+    actMove->setEnabled(actMoveUpdate());
 }
 
 void TfrmTable::Guard(const std::function<void()>& fn) {

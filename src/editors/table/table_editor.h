@@ -119,6 +119,8 @@ public:
     void mnuConstNewClick();
     void mnuConstRun(int which);  // 0 drop, 1 enable, 2 disable
     void actDeleteExecute();
+    bool actMoveUpdate() const;
+    void actMoveExecute();
     void btnGrdWhereClearClick();
     void FormResize();
     void Onchange();

@@ -83,6 +83,16 @@ TConstPopupState ConstPopupState(bool isNew, int level, int image, const QString
     return s;
 }
 
+QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online) {
+    QStringList lines;
+    for (const TIndexRef& n : nodes)
+        if (n.image == kImgIndex || n.image == kImgInvisibleIndex)
+            lines << QStringLiteral("ALTER INDEX ") + Q2(n.owner, n.name) + QStringLiteral(" REBUILD") +
+                         (online ? QStringLiteral(" ONLINE") : QString())
+                  << QStringLiteral("/");
+    return lines;
+}
+
 QString DropTableStatement(const QString& schema, const QString& table, bool cascade, bool purge) {
     QString s = QStringLiteral("DROP TABLE ") + Q2(schema, table);
     if (cascade)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace qzo::editors::table {
 
@@ -23,6 +24,14 @@ struct TConstPopupState {
 };
 // level: 0 category, 1 object; -1 nothing selected.
 TConstPopupState ConstPopupState(bool isNew, int level, int image, const QString& state, int dbVer);
+
+// The index rebuilds that follow a table move: "ALTER INDEX owner.name REBUILD
+// [ONLINE]" and "/" for each index node (image and owner, name).
+struct TIndexRef {
+    int image = 0;
+    QString owner, name;
+};
+QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online);
 
 QString DropTableStatement(const QString& schema, const QString& table, bool cascade, bool purge);
 
