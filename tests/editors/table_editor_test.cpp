@@ -20,6 +20,7 @@
 #include "main_stub.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
@@ -29,9 +30,12 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -803,4 +807,25 @@ TEST_F(TableEditorTest, MoveNeedsAStorageChangeAndSaysWhenNothingMoves) {
     w->actMoveExecute();
     EXPECT_EQ(responder.messages().last().text, "移動と同時に変更できる箇所が見つかりませんでした。");
     w->SetModified(false);
+}
+
+TEST_F(TableEditorTest, SaveWritesTheCreateTextAndAddsTheExtension) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    QTemporaryDir dir;
+    const TqzOption saved = G_Option;
+    qzo::test::ScriptedResponder responder;
+    responder
+        .answerDialog([&](QDialog* d) {
+            auto* files = qobject_cast<QFileDialog*>(d);
+            files->selectFile(dir.filePath("emp_script"));
+            return int(QDialog::Accepted);
+        })
+        .answer(mb::IDOK);
+    w->actSave->trigger();
+    EXPECT_EQ(responder.messages().last().text, "スクリプトが出力されました。");
+    const auto read = qzo::platform::readTextFile(dir.filePath("emp_script.sql"));
+    EXPECT_TRUE(read.text.startsWith("CREATE TABLE SCOTT.EMP\r\n(\r\n")) << read.text.toStdString();
+    EXPECT_EQ(G_Option.FileDir, QDir(dir.path()).absolutePath());
+    G_Option = saved;
 }

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "controls/input_controls.h"
+#include "controls/print_dialog.h"
 #include "controls/tree_view.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_menu.h"
@@ -11,7 +12,14 @@
 #include "platform/wait_cursor.h"
 
 #include "app/ddl_services.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "editors/ddl/ddl_preview.h"
+#include "platform/text_file.h"
+
 #include "editors/storage/storage_frame.h"
+#include <QFileDialog>
+#include <QFileInfo>
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,4 +216,69 @@ void TfrmTable::actMoveExecute() {
     qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
     SetModified(false);
     pagObjectChange();
+}
+
+bool TfrmTable::actSaveUpdate() const {
+    return !IsNew() && !Modified();
+}
+
+void TfrmTable::actSaveExecute() {
+    if (!actSaveUpdate())
+        return;
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
+    if (!G_Option.FileDir.isEmpty())
+        dialog.setDirectory(G_Option.FileDir);
+    dialog.selectFile(cmbSchema->Text() + QLatin1Char('.') + txtName->text() + QStringLiteral(".sql"));
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = DDLSaveFileName(dialog.selectedFiles().first());
+    QStringList lines;
+    MakeCreateSource(lines);
+    const auto result = qzo::platform::writeTextFile(
+        path, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), GetFileEncoding());
+    if (!result.ok) {
+        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
+                           QStringLiteral("\r\n") +
+                           (result.unencodable.isEmpty() ? result.error : result.unencodable),
+                       mb::OK | mb::ICONERROR);
+        return;
+    }
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    G_Option.FileDir = QFileInfo(path).absolutePath();
+}
+
+void TfrmTable::actDataGenerateExecute() {
+    if (IsNew())
+        return;
+    // The test-data generator comes with another part of the program; until it
+    // is there the catalog says so.
+    const auto* kind = qzo::app::catalog().FindWindowKind(QStringLiteral("TfrmDataGenerate"));
+    if (!kind || !kind->open)
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmDataGenerate"));
+    qzo::app::TOpenRequest r;
+    r.schema = cmbSchema->Text();
+    r.objectName = txtName->text();
+    kind->open(OwnerForm(), r);
+}
+
+void TfrmTable::PrintCreateText() {
+    TfrmPrint::BeginPrint();
+    struct End {
+        ~End() { TfrmPrint::EndPrint(); }
+    } end;
+    QStringList lines;
+    MakeCreateSource(lines);
+    TfrmPrint::PrintSource(cmbSchema->Text() + QLatin1Char('.') + txtName->text(), lines, true);
+}
+
+void TfrmTable::actPrintExecute() {
+    if (!actSaveUpdate())
+        return;
+    TfrmPrint::ShowWindow(cmbSchema->Text() + QLatin1Char('.') + txtName->text(),
+                          [this] { PrintCreateText(); });
 }

@@ -246,6 +246,14 @@ void TfrmTable::BuildComponents() {
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
     connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
     connect(actMove, &QAction::triggered, this, [this] { Guard([this] { actMoveExecute(); }); });
+    connect(actPrint, &QAction::triggered, this, [this] { Guard([this] { actPrintExecute(); }); });
+    connect(actSave, &QAction::triggered, this, [this] { Guard([this] { actSaveExecute(); }); });
+    connect(actDataGenerate, &QAction::triggered, this,
+            [this] { Guard([this] { actDataGenerateExecute(); }); });
+    connect(actOutput, &QAction::triggered, this, [this] {
+        if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
+            b->showMenu();
+    });
     connect(actColUp, &QAction::triggered, this, [this] {
         if (actColUpUpdate())
             actColUpExecute();
@@ -608,6 +616,10 @@ void TfrmTable::UpdateActions() {
     actDelete->setEnabled(!IsNew() && pagObject->currentWidget() != tabData);
     actCompile->setEnabled(Modified() || pagObject->currentWidget() == tabSource);
     actMove->setEnabled(actMoveUpdate());
+    actSave->setEnabled(actSaveUpdate());
+    actOutput->setEnabled(actSaveUpdate());
+    actPrint->setEnabled(actSaveUpdate());
+    actDataGenerate->setEnabled(!IsNew());
 }
 
 void TfrmTable::Guard(const std::function<void()>& fn) {

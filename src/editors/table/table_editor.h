@@ -120,6 +120,12 @@ public:
     void mnuConstRun(int which);  // 0 drop, 1 enable, 2 disable
     void actDeleteExecute();
     bool actMoveUpdate() const;
+    bool actSaveUpdate() const;
+    void actSaveExecute();
+    void actDataGenerateExecute();
+    void actPrintExecute();
+    // The print procedure: the CREATE text under the title schema.name.
+    void PrintCreateText();
     void actMoveExecute();
     void btnGrdWhereClearClick();
     void FormResize();
