@@ -829,3 +829,41 @@ TEST_F(TableEditorTest, SaveWritesTheCreateTextAndAddsTheExtension) {
     EXPECT_EQ(G_Option.FileDir, QDir(dir.path()).absolutePath());
     G_Option = saved;
 }
+
+TEST_F(TableCompileTest, WithALongColumnOnlyTheRowsAreLost) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    server.on("SELECT DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
+        .returns({{"DATA_TYPE", FieldType::Varchar2}}, {{"NUMBER"}, {"LONG"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "テーブルを再作成する為、既存のデータは全て失われます。");
+    EXPECT_TRUE(previews.isEmpty());
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = previews.at(0).join("\n");
+    EXPECT_TRUE(text.startsWith("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS\n/\nCREATE TABLE SCOTT.EMP"));
+    EXPECT_FALSE(text.contains("AS SELECT"));
+    EXPECT_FALSE(text.contains("INSERT INTO"));
+    EXPECT_TRUE(text.contains("CREATE INDEX SCOTT.EMP_IX"));
+    EXPECT_TRUE(text.contains("REFERENCES SCOTT.EMP (EMPNO)"));
+    EXPECT_TRUE(text.contains("GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"));
+}
+
+TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->pagObject->setCurrentWidget(w->tabGrant);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+}
