@@ -867,3 +867,27 @@ TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_TRUE(Changes().isEmpty());
 }
+
+TEST_F(TableEditorTest, SourcePageOn21cLeavesOutTheLobClauseOfAJsonColumn) {
+    SetVersion(210000, 21030000);
+    ServeTable({ColumnRow("DOC", "CLOB", 4000, nullptr, nullptr, "", nullptr),
+                ColumnRow("J", "JSON", 8200, nullptr, nullptr, "", nullptr)});
+    std::vector<qzo::db::ColumnInfo> lobCols;
+    for (int i = 0; i < 18; ++i)
+        lobCols.push_back({QStringLiteral("C%1").arg(i), FieldType::Varchar2});
+    auto lob = [](const char* column, const char* segment, qzo::db::Value json) -> Row {
+        return {column,  segment, "USERS", "YES",   8192,    nullptr, "NO",      "YES",    64,
+                nullptr, 1,       nullptr, nullptr, nullptr, nullptr, "DEFAULT", "SYS_IL", json};
+    };
+    server.on(texts.lobStorage)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(lobCols, {lob("DOC", "SYS_LOB_DOC", nullptr), lob("J", "SYS_LOB_J", "JSON")});
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omSource);
+    const QString text = w->fraMemo->txtSQL->Text();
+    EXPECT_TRUE(
+        text.contains("LOB (DOC) STORE AS SYS_LOB_DOC\n(\n    TABLESPACE USERS\n    ENABLE STORAGE IN ROW\n"
+                      "    CHUNK 8192\n    NOCACHE\n    LOGGING\n    STORAGE( INITIAL 64K MINEXTENTS 1 "
+                      "BUFFER_POOL DEFAULT )\n    INDEX SYS_IL\n)"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("SYS_LOB_J"));
+}
