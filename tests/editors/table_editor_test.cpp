@@ -766,11 +766,17 @@ TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBo
     EXPECT_TRUE(w->mnuConstDisable->isEnabled());
     EXPECT_FALSE(w->mnuConstEnable->isEnabled());
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDYES).answer(mb::IDOK);
+    // The Delete key asks the same question; No runs nothing.
+    responder.answer(mb::IDNO);
     server.clearLog();
+    QTest::keyClick(w->lstConst, Qt::Key_Delete);
+    EXPECT_EQ(responder.messages().at(0).text, "インデックスを削除しますか？");
+    EXPECT_FALSE(server.statements().contains("DROP INDEX \"hr\".\"emp_ix\""));
+    w->lstConst->setCurrentItem(dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(1))->Item(0));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
     w->mnuConstDelete->trigger();
     EXPECT_TRUE(server.statements().contains("DROP INDEX \"hr\".\"emp_ix\""));
-    EXPECT_EQ(responder.messages().at(1).text, "インデックスが削除されました。");
+    EXPECT_EQ(responder.messages().at(2).text, "インデックスが削除されました。");
 
     QStringList boxes;
     responder

@@ -56,6 +56,7 @@ void TfrmTable::BuildConstMenu() {
         popConstPopup();
         popConst->popup(lstConst->viewport()->mapToGlobal(at));
     });
+    lstConst->installEventFilter(this);
     connect(lstConst, &QTreeWidget::itemDoubleClicked, this,
             [this] { Guard([this] { mnuConstOpenClick(); }); });
 }

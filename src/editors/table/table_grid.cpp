@@ -7,6 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
 #include "controls/string_grid.h"
+#include "controls/tree_view.h"
 #include "editors/table/table_editor.h"
 #include "grid/long_text_editor.h"
 
@@ -193,6 +194,16 @@ bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
         } else if (type == QEvent::FocusOut) {
             if (!grdColumn->Editing())
                 grdColumn->setEditing(true);
+        }
+    } else if (watched == lstConst && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Delete) {
+            Guard([this] { mnuConstRun(0); });
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Guard([this] { mnuConstOpenClick(); });
+            return true;
         }
     } else if (watched == cmbWhere && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
