@@ -9,6 +9,7 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/table/table_registration.h"
 #include "editors/views/views_registration.h"
 #include <QBuffer>
 
@@ -66,6 +67,7 @@ void RegisterEditors() {
     };
     catalog().AddWindowKind(std::move(dir));
 
+    RegisterTableEditor();
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
 }

@@ -1,0 +1,182 @@
+// The table editor on the scripted server: a table of 1,000 columns with 200
+// constraints and indexes opened (grid and tree; the bar is 1 s), and the INSERT
+// script of 1,000,000 rows of 10 columns written to a file (disk speed, memory
+// flat).
+#include "app/base_form.h"
+#include "app/options.h"
+#include "controls/string_grid.h"
+#include "db/connection.h"
+#include "editors/table/table_editor.h"
+#include "editors/table/table_sql.h"
+#include "platform/application.h"
+#include "support/scripted_server.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using qzo::test::FieldType;
+using qzo::test::Row;
+
+qzo::platform::Application* app() {
+    static int argc = 1;
+    static char name[] = "bench_table";
+    static char* argv[] = {name, nullptr};
+    static QTemporaryDir home;
+    static qzo::platform::Application* instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QZO_CONFIG_DIR", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+        return new qzo::platform::Application(argc, argv);
+    }();
+    return instance;
+}
+
+class BenchDBForm : public TqzDBForm {
+public:
+    BenchDBForm() : m_conn(QStringLiteral("dbsMain")) {
+        m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
+        m_conn.Open();
+        DBVer = 190000;
+        DBVerEx = 19000000;
+    }
+    qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
+    QString UserName() const override { return QStringLiteral("SCOTT"); }
+    QString DatabaseName() const override { return QStringLiteral("ORCL"); }
+    int ObjectCount() const override { return 0; }
+    int SelectedObjectCount() const override { return 0; }
+    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
+    void actNewExecute(int) override {}
+
+private:
+    qzo::db::Connection m_conn;
+};
+
+class BenchMain : public TqzMainServices {
+public:
+    BenchMain() { SetQzMain(this); }
+    ~BenchMain() override { SetQzMain(nullptr); }
+    QWidget* MainWidget() override { return &area; }
+    QMdiArea* MdiArea() override { return &area; }
+    QTabBar* TaskBar() override { return nullptr; }
+    QComboBox* DBCombo() override { return nullptr; }
+    TqzDBForm* CurrentForm() override { return nullptr; }
+    QWidget* FindWindow(const QMetaObject* cls, const QString& caption, bool show) override {
+        return FindMdiWindow(&area, cls, caption, show);
+    }
+    QIcon Image(int) override { return {}; }
+    QMdiArea area;
+};
+
+void Serve(qzo::test::ScriptedServer& server, int columns) {
+    using namespace qzo::editors::table;
+    const TTableQueryTexts t = TableQueryTexts(190000, 19000000, false);
+    std::vector<qzo::db::ColumnInfo> tableCols;
+    for (int i = 0; i < 22; ++i)
+        tableCols.push_back({QStringLiteral("C%1").arg(i), FieldType::Varchar2});
+    Row tableRow(22);
+    tableRow[0] = QStringLiteral("big");
+    server.on(t.table).returns(tableCols, {tableRow});
+    std::vector<qzo::db::ColumnInfo> colCols;
+    for (int i = 0; i < 15; ++i)
+        colCols.push_back({QStringLiteral("C%1").arg(i), i == 7 ? FieldType::Long : FieldType::Varchar2});
+    server.on(t.column).generates(colCols, columns, [](qint64 r, Row& out) {
+        out = {QStringLiteral("COL_%1").arg(r),
+               QStringLiteral("VARCHAR2"),
+               nullptr,
+               20,
+               nullptr,
+               nullptr,
+               "",
+               nullptr,
+               QStringLiteral("comment"),
+               20,
+               "B",
+               "NO",
+               "NO",
+               nullptr,
+               nullptr};
+    });
+    std::vector<qzo::db::ColumnInfo> constCols;
+    for (int i = 0; i < 8; ++i)
+        constCols.push_back({QStringLiteral("C%1").arg(i), i == 2 ? FieldType::Long : FieldType::Varchar2});
+    server.on(ConstraintLiteralQuery(190000, "SCOTT", "BIG"))
+        .generates(constCols, 100, [](qint64 r, Row& out) {
+            out = {QStringLiteral("CK_%1").arg(r, 3, 10, QLatin1Char('0')),
+                   "C",
+                   QStringLiteral("COL_%1 > 0").arg(r),
+                   nullptr,
+                   nullptr,
+                   nullptr,
+                   "ENABLED",
+                   "USER NAME"};
+        });
+    server.on(t.const2).generates({{"OWNER", FieldType::Varchar2},
+                                   {"INDEX_NAME", FieldType::Varchar2},
+                                   {"UNIQUENESS", FieldType::Varchar2},
+                                   {"INDEX_TYPE", FieldType::Varchar2},
+                                   {"VISIBILITY", FieldType::Varchar2}},
+                                  100, [](qint64 r, Row& out) {
+                                      out = {"SCOTT", QStringLiteral("IX_%1").arg(r, 3, 10, QLatin1Char('0')),
+                                             "NONUNIQUE", "NORMAL", "VISIBLE"};
+                                  });
+    server.on(kIndexColumnsSql).returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"COL_1"}});
+}
+
+void BM_OpenTableOf1000Columns(benchmark::State& state) {
+    app();
+    qzo::test::ScriptedServer server;
+    Serve(server, 1000);
+    BenchDBForm form;
+    BenchMain main;
+    for (auto _ : state) {
+        TfrmTable* w = TfrmTable::Open(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"));
+        if (w->grdColumn->RowCount() != 1002)
+            state.SkipWithError("the columns did not load");
+        state.PauseTiming();
+        w->SetModified(false);
+        for (auto* sub : main.area.subWindowList())
+            delete sub;
+        server.clearLog();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTableOf1000Columns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
+    app();
+    qzo::test::ScriptedServer server;
+    Serve(server, 10);
+    server.on(qzo::editors::table::ConstraintLiteralQuery(190000, "SCOTT", "BIG")).returns({});
+    std::vector<qzo::db::ColumnInfo> cols;
+    for (int i = 0; i < 10; ++i)
+        cols.push_back({QStringLiteral("COL_%1").arg(i), i % 2 ? FieldType::Varchar2 : FieldType::Number});
+    server.on(QStringLiteral("SELECT * FROM SCOTT.BIG")).generates(cols, 1000000, [](qint64 r, Row& out) {
+        out.clear();
+        for (int i = 0; i < 10; ++i)
+            out.push_back(i % 2 ? qzo::db::Value(QStringLiteral("text %1").arg(r)) : qzo::db::Value(r));
+    });
+    BenchDBForm form;
+    BenchMain main;
+    G_ScriptOption.Insert = true;
+    G_ScriptOption.InsertMode = 0;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QFile file(dir.filePath(QStringLiteral("big.sql")));
+        file.open(QIODevice::WriteOnly);
+        TfrmTable::GetScript(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"), &file);
+        file.close();
+        state.counters["MB"] = double(file.size()) / (1024 * 1024);
+        server.clearLog();
+    }
+}
+BENCHMARK(BM_InsertScriptOfAMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

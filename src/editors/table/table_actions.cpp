@@ -1,0 +1,285 @@
+// The table editor's constraint menu and its window actions.
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "controls/input_controls.h"
+#include "controls/print_dialog.h"
+#include "controls/tree_view.h"
+#include "editors/table/table_editor.h"
+#include "editors/table/table_menu.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+#include "app/ddl_services.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "editors/ddl/ddl_preview.h"
+#include "platform/text_file.h"
+
+#include "editors/storage/storage_frame.h"
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using namespace qzo::controls;
+using namespace qzo::editors::table;
+
+void TfrmTable::BuildConstMenu() {
+    auto make = [this](const char* name, const QString& caption, int image) {
+        auto* a = new QAction(qzMain() ? qzMain()->Image(image) : QIcon(), caption, popConst);
+        a->setObjectName(QString::fromLatin1(name));
+        popConst->addAction(a);
+        return a;
+    };
+    mnuConstOpen = make("mnuConstOpen", QStringLiteral("開く(&O)"), 17);
+    mnuConstDelete = make("mnuConstDelete", QStringLiteral("削除(&D)"), 41);
+    mnuConstNew = make("mnuConstNew", QStringLiteral("新規作成(&N)"), -1);
+    mnuConstEnable = make("mnuConstEnable", QStringLiteral("有効にする(&E)"), -1);
+    mnuConstDisable = make("mnuConstDisable", QStringLiteral("無効にする(&S)"), -1);
+    connect(mnuConstOpen, &QAction::triggered, this, [this] { Guard([this] { mnuConstOpenClick(); }); });
+    connect(mnuConstNew, &QAction::triggered, this, [this] { Guard([this] { mnuConstNewClick(); }); });
+    connect(mnuConstDelete, &QAction::triggered, this, [this] { Guard([this] { mnuConstRun(0); }); });
+    connect(mnuConstEnable, &QAction::triggered, this, [this] { Guard([this] { mnuConstRun(1); }); });
+    connect(mnuConstDisable, &QAction::triggered, this, [this] { Guard([this] { mnuConstRun(2); }); });
+    connect(lstConst, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        popConstPopup();
+        popConst->popup(lstConst->viewport()->mapToGlobal(at));
+    });
+    lstConst->installEventFilter(this);
+    connect(lstConst, &QTreeWidget::itemDoubleClicked, this,
+            [this] { Guard([this] { mnuConstOpenClick(); }); });
+}
+
+void TfrmTable::popConstPopup() {
+    TqzTreeNode* node = lstConst->Selected();
+    const int level = node ? (node->Parent() ? 1 : 0) : -1;
+    const TConstPopupState s = ConstPopupState(IsNew(), level, NodeImage(node),
+                                               node ? node->SubItems().value(2) : QString(), DBVer());
+    mnuConstOpen->setEnabled(s.open);
+    mnuConstDelete->setEnabled(s.drop);
+    mnuConstNew->setEnabled(s.create);
+    mnuConstEnable->setEnabled(s.enable);
+    mnuConstDisable->setEnabled(s.disable);
+    mnuConstNew->setIcon(s.newImage >= 0 && qzMain() ? qzMain()->Image(s.newImage) : QIcon());
+}
+
+void TfrmTable::mnuConstOpenClick() {
+    TqzTreeNode* node = lstConst->Selected();
+    if (IsNew() || !node || !node->Parent())
+        return;
+    const int image = NodeImage(node);
+    qzo::app::TOpenRequest r;
+    r.objectType = image == kImgInvisibleIndex ? kImgIndex : image;
+    r.schema = image == kImgConstraint ? cmbSchema->Text() : node->SubItems().value(3);
+    r.objectName = node->Text();
+    r.openMode = G_Option.OpenMode;
+    qzo::app::catalog().OpenObject(OwnerForm(), r);
+}
+
+void TfrmTable::mnuConstNewClick() {
+    TqzTreeNode* node = lstConst->Selected();
+    if (IsNew() || !node)
+        return;
+    const int image = NodeImage(node);
+    qzo::app::TOpenRequest r;
+    r.objectType = image == kImgInvisibleIndex ? kImgIndex : image;
+    r.schema = cmbSchema->Text();
+    r.newObject = true;
+    r.objectName = txtName->text();  // the table the new object is made for
+    qzo::app::catalog().OpenObject(OwnerForm(), r);
+}
+
+void TfrmTable::mnuConstRun(int which) {
+    const auto action = which == 0   ? TConstAction::Drop
+                        : which == 1 ? TConstAction::Enable
+                                     : TConstAction::Disable;
+    TqzTreeNode* node = lstConst->Selected();
+    struct AfterDrop {
+        TfrmTable* self;
+        bool on;
+        ~AfterDrop() {
+            if (on)
+                self->Guard([this] { self->Reload(); });
+        }
+    } after{this, action == TConstAction::Drop};
+    if (IsNew() || !node || !node->Parent())
+        return;
+    const TConstStatement s = ConstMenuStatement(action, NodeImage(node), node->SubItems().value(3),
+                                                 node->Text(), cmbSchema->Text(), txtName->text());
+    if (s.statement.isEmpty())
+        return;
+    const unsigned def = action == TConstAction::Drop ? mb::DEFBUTTON2 : 0;
+    if (ShowMessageBox(s.question, mb::YESNO | mb::ICONQUESTION | def) != mb::IDYES)
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(s.statement);
+    }
+    if (!s.done.isEmpty())
+        ShowMessageBox(s.done, mb::OK | mb::ICONINFORMATION);
+    ShowConstraints();
+}
+
+void TfrmTable::actDeleteExecute() {
+    if (IsNew())
+        return;
+    bool cascade = false, purge = false;
+    QList<MessageCheck> checks{{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade}};
+    if (DBVer() > 99999)
+        checks << MessageCheck{QStringLiteral("PURGE オプション"), &purge};
+    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
+                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(DropTableStatement(cmbSchema->Text(), txtName->text(), cascade, purge));
+    }
+    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    SetModified(false);
+    Frame()->close();
+}
+
+bool TfrmTable::actMoveUpdate() const {
+    if (!Modified() || pagObject->currentWidget() != tabStorage || fraStorage->cmbStorageType->IsChanged() ||
+        fraStorage->L_bBlockChain)
+        return false;
+    if (QWidget* sub = fraStorage->ActivePage()) {
+        const QString n = sub->objectName().toLower();
+        if (n.contains(QLatin1String("cluster")) || n.contains(QLatin1String("temp")) ||
+            n.contains(QLatin1String("external")))
+            return false;
+    }
+    const TStorageType type = fraStorage->ActiveStorageType();
+    return !((type == TStorageType::ptRange || type == TStorageType::ptList) && fraStorage->IsChangeHybrid());
+}
+
+void TfrmTable::actMoveExecute() {
+    if (!actMoveUpdate())
+        return;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgMove"));
+    dialog.setWindowTitle(QStringLiteral("Zentrove for Oracle"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("移動オプションを選択してください"), &dialog));
+    auto* online = new QCheckBox(QStringLiteral("オンラインで移動する"), &dialog);
+    online->setObjectName(QStringLiteral("chkMoveOnline"));
+    online->setVisible(fraStorage->cmbStorageType->Text() == QStringLiteral("索引構成表"));
+    layout->addWidget(online);
+    auto* label = new QLabel(QStringLiteral("インデックスの再構築"), &dialog);
+    label->setObjectName(QStringLiteral("lblIndexMove"));
+    layout->addWidget(label);
+    const QStringList captions = {QStringLiteral("移動する(非オンライン)"),
+                                  QStringLiteral("移動する(オンライン)"), QStringLiteral("移動しない")};
+    QList<QRadioButton*> choices;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* r = new QRadioButton(captions.at(i), &dialog);
+        r->setObjectName(QStringLiteral("CmbIndexMove%1").arg(i));
+        layout->addWidget(r);
+        choices << r;
+    }
+    choices.last()->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+        return;
+    QStringList lines;
+    fraStorage->GetSourceAlterM(lines, online->isVisible() && online->isChecked());
+    if (lines.isEmpty()) {
+        ShowMessageBox(QStringLiteral("移動と同時に変更できる箇所が見つかりませんでした。"),
+                       mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+    if (lines.last() != QLatin1String("/"))
+        lines << QStringLiteral("/");
+    if (!choices.last()->isChecked()) {
+        QVector<TIndexRef> nodes;
+        for (const TTreeNodeInfo& n : TreeNodes())
+            nodes << TIndexRef{n.image, n.subItems.value(3), n.text};
+        lines << MoveIndexLines(nodes, choices.at(1)->isChecked());
+    }
+    qzo::app::TDDLScript script;
+    script.AppendLines(lines);
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, cmbSchema->Text(), txtName->text()))
+        return;
+    qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+    SetModified(false);
+    pagObjectChange();
+}
+
+bool TfrmTable::actSaveUpdate() const {
+    return !IsNew() && !Modified();
+}
+
+void TfrmTable::actSaveExecute() {
+    if (!actSaveUpdate())
+        return;
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
+    if (!G_Option.FileDir.isEmpty())
+        dialog.setDirectory(G_Option.FileDir);
+    dialog.selectFile(cmbSchema->Text() + QLatin1Char('.') + txtName->text() + QStringLiteral(".sql"));
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = DDLSaveFileName(dialog.selectedFiles().first());
+    QStringList lines;
+    MakeCreateSource(lines);
+    const auto result = qzo::platform::writeTextFile(
+        path, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), GetFileEncoding());
+    if (!result.ok) {
+        ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") + path +
+                           QStringLiteral("\r\n") +
+                           (result.unencodable.isEmpty() ? result.error : result.unencodable),
+                       mb::OK | mb::ICONERROR);
+        return;
+    }
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    G_Option.FileDir = QFileInfo(path).absolutePath();
+}
+
+void TfrmTable::actDataGenerateExecute() {
+    if (IsNew())
+        return;
+    // The test-data generator comes with another part of the program; until it
+    // is there the catalog says so.
+    const auto* kind = qzo::app::catalog().FindWindowKind(QStringLiteral("TfrmDataGenerate"));
+    if (!kind || !kind->open)
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmDataGenerate"));
+    qzo::app::TOpenRequest r;
+    r.schema = cmbSchema->Text();
+    r.objectName = txtName->text();
+    kind->open(OwnerForm(), r);
+}
+
+void TfrmTable::PrintCreateText() {
+    TfrmPrint::BeginPrint();
+    struct End {
+        ~End() { TfrmPrint::EndPrint(); }
+    } end;
+    QStringList lines;
+    MakeCreateSource(lines);
+    TfrmPrint::PrintSource(cmbSchema->Text() + QLatin1Char('.') + txtName->text(), lines, true);
+}
+
+void TfrmTable::actPrintExecute() {
+    if (!actSaveUpdate())
+        return;
+    TfrmPrint::ShowWindow(cmbSchema->Text() + QLatin1Char('.') + txtName->text(),
+                          [this] { PrintCreateText(); });
+}

@@ -1,0 +1,332 @@
+#include "editors/table/table_alter.h"
+
+#include "app/text_services.h"
+#include "editors/table/table_sql.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace qzo::editors::table {
+
+namespace {
+
+bool Blank(const QString& s) {
+    return TrimBlank(s).isEmpty();
+}
+
+// The quoted name left-aligned in 31 characters, and one blank more unless the
+// field ends with one.
+QString PieceName(const QString& name) {
+    QString text = QuoteName(name);
+    if (text.size() < 31)
+        text += QString(31 - text.size(), QLatin1Char(' '));
+    if (!text.endsWith(QLatin1Char(' ')))
+        text += QLatin1Char(' ');
+    return text;
+}
+
+bool IsLobType(const QString& type) {
+    const QString upper = type.toUpper();
+    return upper == QLatin1String("NCLOB") || upper == QLatin1String("CLOB") ||
+           upper == QLatin1String("BLOB") || upper == QLatin1String("BFILE");
+}
+
+}  // namespace
+
+QStringList AlterSource(const TAlterInput& in, QString* pkColOut) {
+    QStringList out;
+    const QString table = in.prefix + QuoteName(in.name);
+    const QString full = QuoteName(in.schema) + QLatin1Char('.') + QuoteName(in.name);
+    auto named = [](const TGridRow& r) { return !r.cells.value(tcName).isEmpty(); };
+    const QString one = QStringLiteral("1");
+
+    bool keyChanged = false;
+    for (const TGridRow& r : in.rows) {
+        if (!named(r))
+            continue;
+        if ((r.loadPos != 0 && r.Changed(tcKey)) || (r.loadPos == 0 && r.cells.value(tcKey) == one)) {
+            keyChanged = true;
+            break;
+        }
+    }
+    if (keyChanged)
+        for (const TTreeNodeInfo& n : in.nodes)
+            if (n.image == kImgConstraint && n.subItems.value(0) == QLatin1String("PRIMARY KEY"))
+                out << QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP CONSTRAINT ") +
+                           QuoteName(n.text)
+                    << QStringLiteral("/");
+
+    QStringList pieces;
+    for (const TGridRow& r : in.rows) {
+        if (!named(r))
+            continue;
+        const QString type = r.cells.value(tcType), size = r.cells.value(tcSize),
+                      def = r.cells.value(tcDefault);
+        const bool notNull = r.cells.value(tcNotNull) == one;
+        const bool virt = in.dbVer >= 110000 && type == QLatin1String("VIRTUAL");
+        auto defaultPart = [&] {
+            if (in.dbVer >= 120000 && IsIdentityDefault(type, def))
+                return QLatin1Char(' ') + def;
+            return QStringLiteral(" DEFAULT ") + def;
+        };
+        if (r.loadPos == 0) {
+            QString piece = QStringLiteral("ADD(") + PieceName(r.cells.value(tcName));
+            if (virt) {
+                piece += QStringLiteral("AS (") + def + QStringLiteral(") VIRTUAL");
+            } else {
+                piece += type;
+                if (!Blank(size))
+                    piece += QLatin1Char('(') + size + QLatin1Char(')');
+                if (!Blank(def))
+                    piece += defaultPart();
+            }
+            if (notNull)
+                piece += QStringLiteral(" NOT NULL");
+            pieces << piece + QLatin1Char(')');
+            continue;
+        }
+        const bool typeChanged = r.Changed(tcType), sizeChanged = r.Changed(tcSize);
+        const bool nnChanged = r.Changed(tcNotNull), defChanged = r.Changed(tcDefault);
+        if (!(typeChanged || sizeChanged || nnChanged || defChanged))
+            continue;
+        QString piece = QStringLiteral("MODIFY(") + PieceName(r.saved.value(tcName));
+        if (virt) {
+            piece += QStringLiteral("AS (") + def + QLatin1Char(')');
+        } else {
+            if (!((nnChanged || defChanged) && IsLobType(type)))
+                piece += type;
+            if (!Blank(size))
+                piece += QLatin1Char('(') + size + QLatin1Char(')');
+            if (defChanged || (in.dbVer >= 120000 && sizeChanged && IsOnNullDefault(def))) {
+                if (Blank(def))
+                    piece += QStringLiteral(" DEFAULT NULL");
+                else
+                    piece += defaultPart();
+            }
+        }
+        if (nnChanged)
+            piece += notNull ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL");
+        pieces << piece + QLatin1Char(')');
+    }
+    pieces << in.storagePieces;
+
+    if (!pieces.isEmpty()) {
+        const bool compress = in.dbVerEx >= 9020003 && in.compressChanged;
+        if (compress && !in.compressOn)
+            out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE NOCOMPRESS")
+                << QStringLiteral("/");
+        out << QStringLiteral("ALTER TABLE ") + full;
+        out << pieces;
+        out << QStringLiteral("/");
+        if (compress && in.compressOn)
+            out << QStringLiteral("ALTER TABLE ") + full << QStringLiteral("MOVE COMPRESS")
+                << QStringLiteral("/");
+    }
+
+    if (in.dbVer >= 90002) {
+        for (const TGridRow& r : in.rows)
+            if (r.loadPos != 0 && named(r) && r.Changed(tcName))
+                out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" RENAME COLUMN ") +
+                           QuoteName(r.saved.value(tcName)) + QStringLiteral(" TO ") +
+                           QuoteName(r.cells.value(tcName))
+                    << QStringLiteral("/");
+        for (int i = 0; i < in.savedNames.size(); ++i) {
+            const QString old = in.savedNames.at(i);
+            if (old.isEmpty())
+                continue;
+            bool drop = false;
+            if (i < in.rows.size()) {
+                const TGridRow& r = in.rows.at(i);
+                const bool rename = r.loadPos != 0 && named(r) && r.Changed(tcName);
+                drop = !rename && old != r.cells.value(tcName);
+            } else {
+                drop = true;
+            }
+            if (drop)
+                out << QStringLiteral("ALTER TABLE ") + full + QStringLiteral(" DROP COLUMN ") +
+                           QuoteName(old)
+                    << QStringLiteral("/");
+        }
+    }
+
+    out << in.partitionStatements << in.externalStatements;
+    if (!in.projectedColumn.isEmpty())
+        out << in.projectedColumn << QStringLiteral("/");
+
+    if (keyChanged) {
+        QStringList keys;
+        for (const TGridRow& r : in.rows)
+            if (named(r) && r.cells.value(tcKey) == one)
+                keys << QuoteName(r.cells.value(tcName));
+        QString keyName = QStringLiteral("PK_") + in.name;
+        for (const TTreeNodeInfo& n : in.nodes)
+            if (n.image == kImgConstraint && n.subItems.value(0) == QLatin1String("PRIMARY KEY")) {
+                keyName = n.text;
+                break;
+            }
+        if (!keys.isEmpty()) {
+            const QString pkCol = QLatin1Char('(') + keys.join(QStringLiteral(", ")) + QLatin1Char(')');
+            if (pkColOut)
+                *pkColOut = pkCol;
+            out << QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD CONSTRAINT ") +
+                       QuoteName(keyName)
+                << QStringLiteral("PRIMARY KEY ") + pkCol << QStringLiteral("/");
+        }
+    }
+
+    if (in.commentChanged)
+        out << QStringLiteral("COMMENT ON TABLE ") + table + QStringLiteral(" IS ") + QuoteStr(in.comment)
+            << QStringLiteral("/");
+    for (const TGridRow& r : in.rows)
+        if (!Blank(r.cells.value(tcName)) && r.Changed(tcComment))
+            out << QStringLiteral("COMMENT ON COLUMN ") + table + QLatin1Char('.') +
+                       QuoteName(r.cells.value(tcName)) + QStringLiteral(" IS ") +
+                       QuoteStr(r.cells.value(tcComment))
+                << QStringLiteral("/");
+    out << in.inMemoryStatements;
+    return out;
+}
+
+QStringList DropSource(const QString& schema, const QString& name, bool cascade, bool purge, int dbVer) {
+    QString s = QStringLiteral("DROP TABLE ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
+    if (cascade)
+        s += QStringLiteral(" CASCADE CONSTRAINTS");
+    if (purge && dbVer >= 100000)
+        s += QStringLiteral(" PURGE");
+    return {s, QStringLiteral("/")};
+}
+
+bool NeedsRebuild(const TRebuildInput& in) {
+    if (in.isNew || in.scriptMode || in.sourcePage || in.storageIsCreate)
+        return true;
+    if (!in.gridChanged)
+        return false;
+    int existing = 0;
+    const int lastData = int(in.rows.size()) - 2;  // index of row RowCount-2
+    for (int i = 0; i <= lastData; ++i) {
+        const TGridRow& r = in.rows.at(i);
+        if (r.loadPos != 0) {
+            ++existing;
+            if (r.loadPos != existing)
+                return true;
+            if (r.Changed(tcName) && in.dbVer < 90002)
+                return true;
+            if (in.dbVer >= 120000 &&
+                IsIdentityDefault(r.cells.value(tcType), r.cells.value(tcDefault)) != r.identityAtLoad)
+                return true;
+            if (r.cells.value(tcType) == QLatin1String("JSON") &&
+                (r.Changed(tcNotNull) || r.Changed(tcDefault)))
+                return true;
+        } else if (i != lastData) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TColumnProblem CheckColumnRows(const QVector<TGridRow>& rows) {
+    bool any = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList& c = rows.at(i).cells;
+        const int row = i + 1;
+        if (c.value(tcName).isEmpty()) {
+            if (!c.value(tcType).isEmpty() || !c.value(tcSize).isEmpty() || !c.value(tcNotNull).isEmpty() ||
+                !c.value(tcDefault).isEmpty())
+                return {QStringLiteral("列の名前を指定して下さい。"), tcName, row};
+            continue;
+        }
+        any = true;
+        const QString type = c.value(tcType);
+        if (type.isEmpty())
+            return {QStringLiteral("列の型を指定して下さい。"), tcType, row};
+        if (c.value(tcSize).isEmpty() && (type == QLatin1String("VARCHAR2") ||
+                                          type == QLatin1String("NVARCHAR2") || type == QLatin1String("RAW")))
+            return {QStringLiteral("列の長さを指定して下さい。"), tcSize, row};
+    }
+    if (!any)
+        return {QStringLiteral("項目列を１つ以上指定して下さい。"), -1, -1};
+    return {};
+}
+
+QString DefaultAutoQuote(const QString& cell, int dbVer) {
+    if (cell.isEmpty() || cell.startsWith(QLatin1Char('\'')))
+        return cell;
+    bool number = false;
+    QLocale().toDouble(cell, &number);
+    if (!number)
+        cell.toDouble(&number);
+    if (number)
+        return cell;
+    if (dbVer >= 120000 && IsOnNullDefault(cell))
+        return cell;
+    return QuoteStr(cell);
+}
+
+QString CopyBackColumnQuery(int dbVer) {
+    return QStringLiteral("SELECT COLUMN_NAME, COLUMN_ID FROM ") +
+           (dbVer >= 110000 ? QStringLiteral("ALL_TAB_COLS ") : QStringLiteral("ALL_TAB_COLUMNS ")) +
+           QStringLiteral("WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ") +
+           (dbVer >= 110000 ? QStringLiteral("AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'")
+                            : QString());
+}
+
+QStringList CopyBackLines(const QString& schema, const QString& table, const QString& copy,
+                          const QVector<TCurrentColumn>& current, const QVector<TGridRow>& rows) {
+    QStringList targets, sources;
+    for (const TCurrentColumn& c : current)
+        for (const TGridRow& r : rows)
+            if (r.loadPos == c.columnId) {
+                if (!r.cells.value(tcName).trimmed().isEmpty()) {
+                    targets << QuoteName(r.cells.value(tcName));
+                    sources << QuoteName(c.name);
+                }
+                break;
+            }
+    if (targets.isEmpty())
+        return {};
+    const QString full = QuoteName(schema) + QLatin1Char('.') + QuoteName(table);
+    return {QStringLiteral("INSERT INTO ") + full,
+            QStringLiteral("  (") + targets.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            QStringLiteral("  SELECT ") + sources.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                QuoteName(schema) + QLatin1Char('.') + QuoteName(copy),
+            QStringLiteral("/"),
+            QStringLiteral("COMMIT"),
+            QStringLiteral("/")};
+}
+
+QString TablePrivilegeQuery(bool dbaMode) {
+    return dbaMode ? QStringLiteral(
+                         "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER "
+                         "AND TABLE_NAME = :NAME ORDER BY GRANTEE, PRIVILEGE")
+                   : QStringLiteral(
+                         "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = "
+                         ":OWNER AND TABLE_NAME = :NAME ORDER BY GRANTEE, PRIVILEGE");
+}
+
+QString ColumnPrivilegeQuery(bool dbaMode) {
+    return dbaMode
+               ? QStringLiteral(
+                     "SELECT GRANTEE, PRIVILEGE, GRANTABLE, COLUMN_NAME FROM DBA_COL_PRIVS WHERE "
+                     "OWNER = :OWNER AND TABLE_NAME = :NAME ORDER BY GRANTEE, PRIVILEGE, COLUMN_NAME")
+               : QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, COLUMN_NAME FROM ALL_COL_PRIVS WHERE "
+                                "TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME ORDER BY GRANTEE, PRIVILEGE, "
+                                "COLUMN_NAME");
+}
+
+QString GrantStatement(const QString& privilege, const QString& column, const QString& schema,
+                       const QString& table, const QString& grantee, bool grantable) {
+    QString s = QStringLiteral("GRANT ") + privilege.trimmed();
+    if (!column.isEmpty())
+        s += QStringLiteral(" (") + QuoteName(column) + QLatin1Char(')');
+    s += QStringLiteral(" ON ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(table) +
+         QStringLiteral(" TO ") + (grantee == QLatin1String("PUBLIC") ? grantee : QuoteName(grantee));
+    if (grantable)
+        s += QStringLiteral(" WITH GRANT OPTION");
+    return s;
+}
+
+QString BackupCopyName(const QString& cutName, const QDateTime& now) {
+    return cutName + QLatin1Char('_') + now.toString(QStringLiteral("MMddhhmmss"));
+}
+
+}  // namespace qzo::editors::table

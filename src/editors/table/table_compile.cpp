@@ -1,0 +1,383 @@
+// Compiling the table editor: the checks, the choice between ALTER and a
+// rebuild, the capture of what a rebuild must re-create, and the run through
+// the DDL pipeline.
+#include "app/catalog.h"
+#include "app/db_probes.h"
+#include "app/ddl_services.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/list_search.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "db/query.h"
+#include "editors/ddl/ddl_connection.h"
+#include "editors/ddl/grant_frame.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/table/table_alter.h"
+#include "editors/table/table_editor.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QDateTime>
+#include <QTabWidget>
+
+namespace mb = qzo::platform::mb;
+using namespace qzo::controls;
+using namespace qzo::editors::table;
+
+namespace {
+
+struct Closer {
+    qzo::db::Query* q;
+    ~Closer() { q->Close(); }
+};
+
+[[noreturn]] void Refuse(const QString& message, QWidget* focus) {
+    ShowMessageBox(message, mb::OK | mb::ICONWARNING);
+    if (focus)
+        focus->setFocus();
+    qzo::platform::Abort();
+}
+
+}  // namespace
+
+QVector<TGridRow> TfrmTable::GridRows() const {
+    QVector<TGridRow> rows;
+    for (int r = 1; r < grdColumn->RowCount(); ++r) {
+        TGridRow row;
+        for (int c = 0; c < 7; ++c) {
+            row.cells << grdColumn->Cells(c, r);
+            row.saved << (r < grdColumn->SaveRowCount() ? grdColumn->SaveCells(c, r) : QString());
+        }
+        row.loadPos = grdColumn->Objects(tcName, r).toInt();
+        row.identityAtLoad = grdColumn->Objects(tcDefault, r).toInt() != 0;
+        rows << row;
+    }
+    return rows;
+}
+
+bool TfrmTable::NeedsRebuild() const {
+    TRebuildInput in;
+    in.isNew = IsNew();
+    in.scriptMode = SourceMode == TSourceMode::smText;
+    in.sourcePage = pagObject->currentWidget() == tabSource;
+    in.storageIsCreate = fraStorage->IsCreate();
+    in.gridChanged = grdColumn->IsChanged();
+    in.dbVer = DBVer();
+    in.rows = GridRows();
+    return qzo::editors::table::NeedsRebuild(in);
+}
+
+void TfrmTable::CheckColumnRows() {
+    const TColumnProblem p = qzo::editors::table::CheckColumnRows(GridRows());
+    if (p.message.isEmpty())
+        return;
+    if (p.row > 0)
+        grdColumn->setCurrentCell(p.col, p.row);
+    Refuse(p.message, grdColumn);
+}
+
+void TfrmTable::MakeAlterSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    TAlterInput in;
+    in.dbVer = DBVer();
+    in.dbVerEx = DBVerEx();
+    in.schema = cmbSchema->Text();
+    in.name = txtName->text();
+    in.prefix = GetSchemaPrefix(in.schema);
+    in.rows = GridRows();
+    for (int r = 1; r < grdColumn->SaveRowCount(); ++r)
+        in.savedNames << grdColumn->SaveCells(tcName, r);
+    in.nodes = TreeNodes();
+    in.comment = txtComment->text();
+    in.commentChanged = txtComment->IsChanged();
+    fraStorage->GetSourceAlterN(in.storagePieces);
+    in.compressChanged = fraStorage->chkCompress->IsChanged();
+    in.compressOn = fraStorage->chkCompress->isChecked();
+    fraStorage->GetSourceAlterP(in.partitionStatements);
+    fraStorage->GetSourceAlterE(in.externalStatements);
+    fraStorage->GetSourceAlterEPJCol(in.projectedColumn);
+    if (!IsNew())
+        fraInMemory->GetSource(in.inMemoryStatements);
+    QString pkCol;
+    lines << AlterSource(in, &pkCol);
+    if (!pkCol.isEmpty())
+        PKCol = pkCol;
+}
+
+void TfrmTable::MakeDropSource(QStringList& lines, bool cascade) {
+    lines << DropSource(cmbSchema->Text(), txtName->text(), cascade, G_Option.PurgeTable, DBVer());
+}
+
+QString TfrmTable::DependentScript(int objectType, const QString& owner, const QString& name) {
+    const QString what = owner + QLatin1Char('.') + name;
+    QString text;
+    try {
+        const auto* kind = qzo::app::catalog().FindWindowKindFor(objectType);
+        if (!kind || !kind->getScript)
+            throw qzo::app::ENotBuilt(what);
+        qzo::app::TScriptRequest request;
+        request.objectType = objectType;
+        request.schema = owner;
+        request.objectName = name;
+        text = kind->getScript(OwnerForm(), request);
+    } catch (const qzo::Error&) {
+        text.clear();
+    }
+    // The rebuild drops the table with everything on it: whatever cannot be
+    // written again would be lost, so nothing runs.
+    if (TrimBlank(text).isEmpty() ||
+        (objectType == 66 && !text.contains(QLatin1String("REFERENCES"), Qt::CaseInsensitive))) {
+        ShowMessageBox(QStringLiteral("再作成に必要なDDLを取得できませんでした。処理を中止します。\n") + what,
+                       mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    return text;
+}
+
+QStringList TfrmTable::CaptureDependents(bool* cascade) {
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
+    QStringList lines;
+    ShowConstraints();
+    for (int i = 0; i < lstConst->topLevelItemCount(); ++i) {
+        auto* top = dynamic_cast<TqzTreeNode*>(lstConst->topLevelItem(i));
+        for (int j = 0; top && j < top->Count(); ++j) {
+            TqzTreeNode* node = top->Item(j);
+            const int image = NodeImage(node);
+            if (image != kImgIndex && image != kImgInvisibleIndex && image != kImgTrigger)
+                continue;
+            *cascade = true;
+            const int type = image == kImgTrigger ? 57 : 46;
+            lines << DependentScript(type, node->SubItems().value(3), node->Text()).split(QLatin1Char('\n'));
+        }
+    }
+    {
+        qryConstRef->Close();
+        if (DBVer() >= 120100) {
+            QString sql = TableQueryTexts(DBVer(), DBVerEx(), false).constRef;
+            sql = sql.left(sql.indexOf(QLatin1String("AND B.OWNER = ")));
+            qryConstRef->SetSQL(sql + QStringLiteral("AND B.OWNER = ") + QuoteStr(schema) +
+                                QStringLiteral(" ") + QStringLiteral("AND B.TABLE_NAME = ") + QuoteStr(name));
+        } else {
+            BindOwnerName(*qryConstRef);
+        }
+        QVector<QPair<QString, QString>> refs;
+        {
+            Closer closer{qryConstRef.get()};
+            for (qryConstRef->Open(); !qryConstRef->Eof(); qryConstRef->Next())
+                refs << qMakePair(qryConstRef->Fields(0).AsString(), qryConstRef->Fields(1).AsString());
+        }
+        if (DBVer() >= 120100)
+            qryConstRef->SetSQL(TableQueryTexts(DBVer(), DBVerEx(), false).constRef);
+        for (const auto& ref : refs)
+            lines << DependentScript(66, ref.first, ref.second).split(QLatin1Char('\n'));
+    }
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty() && lines.last() != QLatin1String("/"))
+        lines << QStringLiteral("/");
+
+    // Privileges on the table and on its columns, names read whole.
+    const bool dba = DBAMode();
+    for (const bool columns : {false, true}) {
+        qryWork->Close();
+        qryWork->SetSQL(columns ? ColumnPrivilegeQuery(dba) : TablePrivilegeQuery(dba));
+        BindOwnerName(*qryWork);
+        Closer closer{qryWork.get()};
+        for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+            lines << GrantStatement(qryWork->Fields(1).AsString(),
+                                    columns ? qryWork->Fields(3).AsString() : QString(), schema, name,
+                                    qryWork->Fields(0).AsString(),
+                                    qryWork->Fields(2).AsString() == QLatin1String("YES"))
+                  << QStringLiteral("/");
+    }
+    return lines;
+}
+
+void TfrmTable::Compile() {
+    TableCompiling = true;
+    struct Flag {
+        ~Flag() { TableCompiling = false; }
+    } flag;
+    CommitActiveControl();
+    if (txtName->IsNull())
+        Refuse(QStringLiteral("名前を入力して下さい。"), txtName);
+    if (cmbSchema->IsNull())
+        Refuse(QStringLiteral("スキーマ名を入力して下さい。"), cmbSchema);
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabDefine)
+        CheckColumnRows();
+    if (page == tabStorage)
+        fraStorage->Check();
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
+    if (fraInMemory->IsChange() || !IsNew()) {
+        if (page != tabInMemory)
+            fraInMemory->ShowData(TInMemoryObjectType::TABLE, schema, name, QString(), QString(), GTIMPTInf(),
+                                  IsNew());
+        fraInMemory->Check();
+        if (IsNew())
+            CheckColumnRows();
+    }
+    if (G_Option.DefaultAutoQuote)
+        for (int r = 1; r < grdColumn->RowCount(); ++r)
+            grdColumn->setCells(tcDefault, r, DefaultAutoQuote(grdColumn->Cells(tcDefault, r), DBVer()));
+
+    const bool rebuild = NeedsRebuild();
+    const QString storageType = fraStorage->cmbStorageType->Text();
+    const QString temporary = QStringLiteral("一時表"), external = QStringLiteral("外部表");
+    const bool keepsNoRows = storageType == temporary || storageType == external ||
+                             fraStorage->cmbStorageType->SaveValue() == external;
+    const bool backup = G_Option.BackupData && !IsNew() && rebuild && !keepsNoRows;
+    bool hasLong = false;
+    if (!IsNew()) {
+        qzo::platform::WaitCursor wait;
+        qryWork->Close();
+        qryWork->SetSQL(QStringLiteral(
+            "SELECT DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME"));
+        BindOwnerName(*qryWork);
+        Closer closer{qryWork.get()};
+        for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
+            const QString type = qryWork->Fields(0).AsString();
+            if (type == QLatin1String("LONG") || type == QLatin1String("LONG RAW"))
+                hasLong = true;
+        }
+    }
+
+    QStringList lines;
+    QStringList dependents;
+    QString copy, copyStatement;
+    const bool createPage = page == tabDefine || page == tabStorage || page == tabInMemory;
+    const bool rebuildRun = !IsNew() && rebuild && (createPage || page == tabSource);
+    bool cascade = false;
+    if (rebuildRun) {
+        qzo::platform::WaitCursor wait;
+        dependents = CaptureDependents(&cascade);
+        if (backup && !hasLong) {
+            const QString cut = GetTempTableName(name, *qryTmpTblNm);
+            copy = BackupCopyName(cut.isEmpty() ? name.left(19) : cut, QDateTime::currentDateTime());
+            copyStatement = QStringLiteral("CREATE TABLE ") + QuoteName(schema) + QLatin1Char('.') +
+                            QuoteName(copy) + QStringLiteral("\n  AS SELECT * FROM ") + QuoteName(schema) +
+                            QLatin1Char('.') + QuoteName(name);
+            lines << copyStatement.split(QLatin1Char('\n')) << QStringLiteral("/");
+        }
+        MakeDropSource(lines, cascade);
+    }
+    if (createPage) {
+        if (rebuild) {
+            m_rebuildClauses = true;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{m_rebuildClauses};
+            MakeCreateSource(lines);
+        } else {
+            MakeAlterSource(lines);
+        }
+    } else if (page == tabGrant) {
+        fraGrant->GetSource(lines);
+    } else if (page == tabSource) {
+        lines << fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
+    }
+    if (TrimBlank(lines.join(QLatin1Char('\n'))).isEmpty()) {
+        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONINFORMATION);
+        SetIsNew(false);
+        FShowFld.clear();
+        pagObjectChange();
+        return;
+    }
+    if (rebuildRun) {
+        if (backup && !hasLong && (page == tabDefine || page == tabStorage)) {
+            QVector<TCurrentColumn> current;
+            qryWork->Close();
+            qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
+            BindOwnerName(*qryWork);
+            {
+                Closer closer{qryWork.get()};
+                for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+                    current << TCurrentColumn{qryWork->Fields(0).AsString(),
+                                              int(qryWork->Fields(1).AsInteger())};
+            }
+            lines << CopyBackLines(schema, name, copy, current, GridRows());
+        }
+        // Only the rows of a LONG column are lost: what stands on the table is
+        // made again all the same.
+        lines << dependents;
+    }
+
+    const bool lossQuestion = rebuildRun && ((!backup && !hasLong && !keepsNoRows) || hasLong);
+    const QString loss = QStringLiteral("テーブルを再作成する為、既存のデータは全て失われます。");
+    if (lossQuestion && ShowMessageBox(loss, mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    if (rebuildRun && backup && !hasLong && page == tabSource &&
+        ShowMessageBox(
+            QStringLiteral(
+                "ソース修正時には、既存のデータは別テーブルに退避され、再作成後のテーブルは空になります。"),
+            mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    if (!G_Option.ShowDDL) {
+        // Without the preview nothing else would show that columns go.
+        QStringList dropped;
+        for (const QString& line : lines) {
+            const int at = line.indexOf(QLatin1String(" DROP COLUMN "));
+            if (at > 0 && line.startsWith(QLatin1String("ALTER TABLE ")))
+                dropped << line.mid(at + 13);
+        }
+        if (!dropped.isEmpty() && ShowMessageBox(QStringLiteral("次の列を削除します。よろしいですか？\n") +
+                                                     dropped.join(QStringLiteral(", ")),
+                                                 mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
+            return;
+    }
+
+    qzo::app::TDDLScript script;
+    for (const QString& s : qzo::app::SplitDDLLines(lines))
+        script.Append(s, s, !copyStatement.isEmpty() && s == copyStatement);
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, schema, name))
+        return;
+    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
+    if (!IsNew() && cw)
+        cw->SaveBeforeSource(schema, name, ObjType());
+    try {
+        const int errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+        if (cw)
+            cw->SaveAfterSource(schema, name, ObjType());
+        if (!copy.isEmpty()) {
+            if (errors == 0 && (page == tabDefine || page == tabStorage)) {
+                QString drop =
+                    QStringLiteral("DROP TABLE ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(copy);
+                if (G_Option.PurgeTable && DBVer() > 99999)
+                    drop += QStringLiteral(" PURGE");
+                qzo::platform::WaitCursor wait;
+                OwnerForm()->ExecuteSQL(drop);
+            } else {
+                ShowMessageBox(QStringLiteral("退避テーブルが残っています。\n") + QuoteName(schema) +
+                                   QLatin1Char('.') + QuoteName(copy),
+                               mb::OK | mb::ICONINFORMATION);
+            }
+        }
+        SetIsNew(false);
+        FShowFld.clear();
+        fraInMemory->Save(true);
+        pagObjectChange();
+    } catch (...) {
+        if (!copy.isEmpty() && script.Count() > 0)
+            Guard([&] {
+                ShowMessageBox(QStringLiteral("退避テーブルが残っています。\n") + QuoteName(schema) +
+                                   QLatin1Char('.') + QuoteName(copy),
+                               mb::OK | mb::ICONINFORMATION);
+            });
+        qzo::platform::handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The CREATE TABLE text of the table editor as pure functions of the values the
+// editor holds: column lines, key and constraint lines, LOB storage clauses and
+// comments. The window gathers the values; tests call these directly.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Columns of the table editor's column grid.
+enum TTableGridCol {
+    tcKey = 0,
+    tcName = 1,
+    tcType = 2,
+    tcSize = 3,
+    tcNotNull = 4,
+    tcDefault = 5,
+    tcComment = 6
+};
+
+// Node images of the constraint tree (also object-type codes).
+inline constexpr int kImgConstraint = 66;
+inline constexpr int kImgIndex = 46;
+inline constexpr int kImgInvisibleIndex = 115;
+inline constexpr int kImgTrigger = 57;
+
+namespace qzo::editors::table {
+
+struct TCreateColumn {
+    QString name, type, size, defaultText, comment;
+    bool key = false;
+    bool notNull = false;
+};
+
+// One node of the constraint tree in tree order: level 0 for the category
+// nodes (no sub-items), level 1 for constraints, indexes and triggers.
+struct TTreeNodeInfo {
+    QString text;
+    int image = 0;
+    QStringList subItems;
+};
+
+struct TCreateInput {
+    int dbVer = 0;
+    bool isNew = false;
+    bool showStorage = false;  // storage details: the option, or script output
+    QString prefix;            // the owner prefix of the table ("" or quoted owner + ".")
+    QString name;              // the table's name as typed (unquoted)
+    QString typePrefix;        // object table: the owner prefix of its type
+    QString typeName;          // object table: its type; empty for a relational table
+    bool temporary = false;    // storage type "一時表"
+    bool blockchain = false;
+    bool indexOrganized = false;  // storage type "索引構成表"
+    bool tablespaceGiven = false;
+    QVector<TCreateColumn> columns;
+    QVector<TTreeNodeInfo> nodes;
+    QString pkCol;  // a key to be written from the first pass
+    bool copy = false;
+    bool copyIndex = false;
+};
+
+// The quoted column name padded to 31 display cells after four blanks, and one
+// blank more unless the padded text ends with one.
+QString ColumnLineStart(const QString& name);
+
+// The head line, the element list (columns, key, constraints) and its closing
+// parenthesis. *pkCol receives the key list a new table computes from its key
+// marks (or keeps the given one).
+QStringList CreateTableHead(const TCreateInput& in, QString* pkCol = nullptr);
+
+// One row of the LOB storage query, null values as empty texts.
+struct TLobSegment {
+    QString column, segment, tablespace, inRow, chunk, pctVersion, cache, logging, initial, next, minExtents,
+        maxExtents, pctIncrease, freelists, freelistGroups, bufferPool, indexName, jsonType;
+};
+QStringList LobStorageLines(const TLobSegment& lob);
+
+// "COMMENT ON TABLE ..." and "COMMENT ON COLUMN ..." statements, each followed
+// by "/", for the non-blank comments.
+QStringList CommentLines(const QString& prefix, const QString& name, const QString& tableComment,
+                         const QVector<TCreateColumn>& columns);
+
+}  // namespace qzo::editors::table

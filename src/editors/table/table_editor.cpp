@@ -1,0 +1,787 @@
+#include "editors/table/table_editor.h"
+
+#include "app/catalog.h"
+#include "app/connection_mgr.h"
+#include "app/ddl_services.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/connection_sql.h"
+#include "controls/code_assist_list.h"
+#include "controls/input_controls.h"
+#include "controls/list_search.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "editors/common/field_list.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/ddl_connection.h"
+#include "editors/ddl/grant_frame.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/storage_frame.h"
+#include "grid/long_text_editor.h"
+#include "grid/result_frame.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using namespace qzo::controls;
+using namespace qzo::editors::table;
+
+namespace {
+
+constexpr int kObjType = 45;  // otTable
+
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,
+                    int image) {
+    auto* a = new QAction(MainImage(image), caption, owner);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    return a;
+}
+
+QWidget* Page(QTabWidget* pages, const char* name, const QString& caption) {
+    auto* w = new QWidget;
+    w->setObjectName(QString::fromLatin1(name));
+    pages->addTab(w, caption);
+    return w;
+}
+
+QVBoxLayout* Column(QWidget* w) {
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+// Upper-cases what is typed into a name field, unless switched off.
+void UpperCaseTyping(TqzStrEdit* edit, const std::function<bool()>& on) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, on](const QString& text) {
+        if (!on() || text == text.toUpper())
+            return;
+        const int pos = edit->cursorPosition();
+        edit->setText(text.toUpper());
+        edit->setCursorPosition(pos);
+    });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+QString TfrmTable::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return QStringLiteral("TABLE - ") + schema + QLatin1Char('.') + objectName + QStringLiteral(" @ ") +
+           (owner ? owner->DatabaseName() : QString());
+}
+
+TfrmTable* TfrmTable::Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
+                           int defTopRecord) {
+    return OpenForm<TfrmTable>(owner, CaptionOf(owner, schema, objectName), schema, objectName, openMode,
+                               defTopRecord);
+}
+
+TfrmTable::TfrmTable(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+                     bool scriptMode)
+    : m_schema(schema), m_objectName(objectName), m_openMode(openMode), m_defTopRecord(defTopRecord),
+      m_scriptMode(scriptMode) {
+    setObjectName(QStringLiteral("frmTable"));
+    setWindowTitle(QStringLiteral("TABLE - 新規"));
+    resize(820, 600);
+    BuildComponents();
+}
+
+TfrmTable::~TfrmTable() = default;
+
+void TfrmTable::BuildComponents() {
+    auto* layout = Column(this);
+
+    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"),
+                            QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。"), 15);
+    actMove =
+        MakeAction(this, "actMove", QStringLiteral("移動(&M)"), QStringLiteral("表を移動します。"), 174);
+    actDataGenerate = MakeAction(this, "actDataGenerate", QStringLiteral("生成(&W)"),
+                                 QStringLiteral("テストデータを生成します。"), 103);
+    actOutput =
+        MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), QStringLiteral("ソースを出力します。"), 36);
+    actPrint =
+        MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"), QStringLiteral("ソースを印刷します。"), 98);
+    actSave = MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"),
+                         QStringLiteral("ソースをファイルに保存します。"), 18);
+    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"),
+                           QStringLiteral("オブジェクトを削除します。"), 41);
+    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"),
+                            QStringLiteral("表示中の情報を変更前の状態に戻します。"), 16);
+    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actPrint);
+    popOutput->addAction(actSave);
+    actOutput->setMenu(popOutput);
+
+    pnlToolbarPersonalizeHeader = new QWidget(this);
+    pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
+    auto* header = new QHBoxLayout(pnlToolbarPersonalizeHeader);
+    header->setContentsMargins(0, 0, 0, 0);
+    tolCmd = new QToolBar(pnlToolbarPersonalizeHeader);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const struct {
+        QAction* action;
+        const char* button;
+    } buttons[] = {{actCompile, "btnCompile"}, {actMove, "btnMove"},     {actDataGenerate, "btnDataGenerate"},
+                   {actOutput, "btnOutput"},   {actDelete, "btnDelete"}, {actRefresh, "btnRollback"},
+                   {actExit, "btnExit"}};
+    for (const auto& b : buttons) {
+        tolCmd->addAction(b.action);
+        if (QWidget* w = tolCmd->widgetForAction(b.action))
+            w->setObjectName(QString::fromLatin1(b.button));
+    }
+    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    tolCmd->addSeparator();
+    pnlName = new QWidget(tolCmd);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameLayout = new QHBoxLayout(pnlName);
+    nameLayout->setContentsMargins(4, 0, 4, 0);
+    auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), pnlName);
+    schemaLabel->setObjectName(QStringLiteral("lblSchema"));
+    cmbSchema = new TqzComboBox(pnlName);
+    cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
+    cmbSchema->setEditable(true);
+    cmbSchema->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    cmbSchema->setMinimumWidth(140);
+    auto* nameLabel = new QLabel(QStringLiteral("名前"), pnlName);
+    nameLabel->setObjectName(QStringLiteral("lblName"));
+    txtName = new TqzStrEdit(pnlName);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMinimumWidth(200);
+    nameLayout->addWidget(schemaLabel);
+    nameLayout->addWidget(cmbSchema);
+    nameLayout->addWidget(nameLabel);
+    nameLayout->addWidget(txtName, 1);
+    tolCmd->addWidget(pnlName);
+    header->addWidget(tolCmd, 1);
+    pnlPersonalColor = new QWidget(pnlToolbarPersonalizeHeader);
+    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
+    pnlPersonalColor->setFixedWidth(8);
+    pnlPersonalColor->setAutoFillBackground(true);
+    header->addWidget(pnlPersonalColor);
+    layout->addWidget(pnlToolbarPersonalizeHeader);
+
+    pagObject = new QTabWidget(this);
+    pagObject->setObjectName(QStringLiteral("pagObject"));
+    BuildDefinePage();
+
+    tabSource = Page(pagObject, "tabSource", QStringLiteral("ソース"));
+    fraMemo = new qzo::sql::TfraMemo(tabSource);
+    Column(tabSource)->addWidget(fraMemo);
+
+    BuildDataPage();
+
+    tabStorage = Page(pagObject, "tabStorage", QStringLiteral("領域情報"));
+    fraStorage = new TfraStorage(tabStorage);
+    Column(tabStorage)->addWidget(fraStorage);
+
+    tabGrant = Page(pagObject, "tabGrant", QStringLiteral("権限"));
+    fraGrant = new TfraGrant(tabGrant);
+    Column(tabGrant)->addWidget(fraGrant);
+
+    tabCross = Page(pagObject, "tabCross", QStringLiteral("相関"));
+    fraCross = new TfraCross(tabCross);
+    Column(tabCross)->addWidget(fraCross);
+
+    tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
+    fraInMemory = new TfraInMemory(tabInMemory);
+    Column(tabInMemory)->addWidget(fraInMemory);
+    layout->addWidget(pagObject, 1);
+
+    qryTable = std::make_unique<TqzFormQuery>(this);
+    qryColumn = std::make_unique<TqzFormQuery>(this);
+    qryConst1 = std::make_unique<TqzFormQuery>(this);
+    qryConst2 = std::make_unique<TqzFormQuery>(this);
+    qryConst3 = std::make_unique<TqzFormQuery>(this);
+    qryIdxExp = std::make_unique<TqzFormQuery>(this);
+    qryNested = std::make_unique<TqzFormQuery>(this);
+    qryConstRef = std::make_unique<TqzFormQuery>(this);
+    qryLobStrage = std::make_unique<TqzFormQuery>(this);
+    qryLenSem = std::make_unique<TqzFormQuery>(this);
+    qryTmpTblNm = std::make_unique<TqzFormQuery>(this);
+    qrySQL = std::make_unique<TqzFormQuery>(this);
+    qryWork = std::make_unique<TqzFormQuery>(this);
+
+    connect(actCompile, &QAction::triggered, this, [this] { Guard([this] { Compile(); }); });
+    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
+    connect(actMove, &QAction::triggered, this, [this] { Guard([this] { actMoveExecute(); }); });
+    connect(actPrint, &QAction::triggered, this, [this] { Guard([this] { actPrintExecute(); }); });
+    connect(actSave, &QAction::triggered, this, [this] { Guard([this] { actSaveExecute(); }); });
+    connect(actDataGenerate, &QAction::triggered, this,
+            [this] { Guard([this] { actDataGenerateExecute(); }); });
+    connect(actOutput, &QAction::triggered, this, [this] {
+        if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
+            b->showMenu();
+    });
+    connect(actColUp, &QAction::triggered, this, [this] {
+        if (actColUpUpdate())
+            actColUpExecute();
+    });
+    connect(actColDown, &QAction::triggered, this, [this] {
+        if (actColDownUpdate())
+            actColDownExecute();
+    });
+    connect(btnColInsert, &QAction::triggered, this, [this] { btnColInsertClick(); });
+    connect(btnColDelete, &QAction::triggered, this, [this] { btnColDeleteClick(); });
+    connect(btnFind, &QAction::triggered, this, [this] { btnFindClick(); });
+
+    UpperCaseTyping(txtName, [this] { return txtName->property("qzUpper").toBool(); });
+    txtName->setProperty("qzUpper", true);
+    connect(txtName, &QLineEdit::textChanged, this, [this] { Onchange(); });
+    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Onchange(); });
+    connect(txtComment, &QLineEdit::textChanged, this, [this] { Onchange(); });
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Onchange(); });
+    connect(pagObject, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_switching)
+            pagObjectChanging(m_page, index);
+    });
+    cmbSchema->installEventFilter(this);
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrActions"));
+    timer->setInterval(200);
+    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
+    timer->start();
+}
+
+void TfrmTable::BuildDefinePage() {
+    tabDefine = Page(pagObject, "tabDefine", QStringLiteral("定義情報"));
+    auto* page = Column(tabDefine);
+    auto* top = new QWidget(tabDefine);
+    top->setObjectName(QStringLiteral("pnlComment"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(2, 2, 2, 2);
+    auto* commentLabel = new QLabel(QStringLiteral("コメント"), top);
+    commentLabel->setObjectName(QStringLiteral("lblComment"));
+    txtComment = new TqzStrEdit(top);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    tolGrid = new QToolBar(top);
+    tolGrid->setObjectName(QStringLiteral("tolGrid"));
+    btnColInsert =
+        MakeAction(this, "btnColInsert", QStringLiteral("列の追加"), QStringLiteral("列の追加"), 39);
+    btnColDelete =
+        MakeAction(this, "btnColDelete", QStringLiteral("列の削除"), QStringLiteral("列の削除"), 40);
+    actColUp = MakeAction(this, "actColUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
+    actColDown = MakeAction(this, "actColDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
+    for (QAction* a : {btnColInsert, btnColDelete, actColUp, actColDown})
+        tolGrid->addAction(a);
+    auto* findPanel = new QWidget(top);
+    findPanel->setObjectName(QStringLiteral("pnlFind"));
+    auto* findLayout = new QHBoxLayout(findPanel);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    txtFind = new TqzStrEdit(findPanel);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    auto* findBar = new QToolBar(findPanel);
+    btnFind = MakeAction(this, "btnFind", QStringLiteral("項目名を検索"), QStringLiteral("項目名を検索"), 23);
+    findBar->addAction(btnFind);
+    findLayout->addWidget(txtFind, 1);
+    findLayout->addWidget(findBar);
+    topLayout->addWidget(commentLabel);
+    topLayout->addWidget(txtComment, 1);
+    topLayout->addWidget(tolGrid);
+    topLayout->addWidget(findPanel, 1);
+    page->addWidget(top);
+
+    spl1 = new QSplitter(Qt::Vertical, tabDefine);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    grdColumn = new TqzStringGrid(spl1);
+    grdColumn->setObjectName(QStringLiteral("grdColumn"));
+    grdColumn->setColCount(7);
+    grdColumn->setFixedCols(0);
+    grdColumn->setRowCount(2);
+    grdColumn->setHeader({QStringLiteral("主キー"), QStringLiteral("項目名"), QStringLiteral("型"),
+                          QStringLiteral("長さ"), QStringLiteral("必須"), QStringLiteral("省略時値"),
+                          QStringLiteral("コメント")});
+    pnlConst = new QWidget(spl1);
+    pnlConst->setObjectName(QStringLiteral("pnlConst"));
+    lstConst = new TqzTreeView(pnlConst);
+    lstConst->setObjectName(QStringLiteral("lstConst"));
+    lstConst->setColumnCount(4);
+    lstConst->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ"), QStringLiteral("パラメータ"),
+                               QStringLiteral("状態")});
+    lstConst->HeaderControl()->setObjectName(QStringLiteral("hedConst"));
+    lstConst->setContextMenuPolicy(Qt::CustomContextMenu);
+    popConst = new QMenu(this);
+    popConst->setObjectName(QStringLiteral("popConst"));
+    Column(pnlConst)->addWidget(lstConst);
+    BuildConstMenu();
+    spl1->addWidget(grdColumn);
+    spl1->addWidget(pnlConst);
+    page->addWidget(spl1, 1);
+
+    grdColumn->OnSelectCell = [this](TqzStringGrid*, int c, int r, bool& can) {
+        grdColumnSelectCell(c, r, can);
+    };
+    grdColumn->OnSetEditText = [this](TqzStringGrid*, int c, int r, const QString& v) {
+        grdColumnSetEditText(c, r, v);
+    };
+    grdColumn->OnGetPickListitems = [this](int c, int r, QStringList& items) {
+        grdColumnGetPickListitems(c, r, items);
+    };
+    grdColumn->OnEditButtonClick = [this](TqzStringGrid*) { Guard([this] { grdColumnEditButtonClick(); }); };
+    grdColumn->OnShowEditor = [this](TqzStringGrid*, int c, int, TqzInplaceEditor* editor) {
+        if (!editor->property("qzTableWatch").toBool()) {
+            editor->setProperty("qzTableWatch", true);
+            editor->installEventFilter(this);
+            // A name typed into the blank last row makes the next blank row at once.
+            connect(editor, &QLineEdit::textEdited, this, [this](const QString& text) {
+                const int row = grdColumn->Row();
+                if (row != grdColumn->RowCount() - 1 || text.isEmpty())
+                    return;
+                grdColumn->setRowCount(row + 2);
+                grdColumn->setObjects(tcName, row, 0);
+                grdColumn->setObjects(tcName, row + 1, 0);
+                // The grid re-opens its editor on the grown rows: the typed text stays.
+                if (TqzInplaceEditor* ed = grdColumn->InplaceEditor(); ed && ed->isVisible()) {
+                    ed->setText(text);
+                    ed->setCursorPosition(int(text.size()));
+                }
+            });
+        }
+        const bool upper = (c == tcName || c == tcType) && !UseLowerName();
+        editor->setCharCase(upper ? TqzInplaceEditor::TEditCharCase::ecUpperCase
+                                  : TqzInplaceEditor::TEditCharCase::ecNormal);
+    };
+    connect(grdColumn->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                if (m_settingCell || !current.isValid())
+                    return;
+                bool can = true;
+                grdColumnSelectCell(grdColumn->Col(), grdColumn->Row(), can);
+                if (!can) {
+                    // The cell cannot be entered: the cursor stays where it was.
+                    m_settingCell = true;
+                    grdColumn->setCurrentCell(m_selCol, m_selRow);
+                    m_settingCell = false;
+                    bool back = true;
+                    grdColumnSelectCell(m_selCol, m_selRow, back);
+                    return;
+                }
+                m_selCol = grdColumn->Col();
+                m_selRow = grdColumn->Row();
+            });
+    grdColumn->viewport()->installEventFilter(this);
+    txtFind->installEventFilter(this);
+}
+
+void TfrmTable::BuildDataPage() {
+    tabData = Page(pagObject, "tabData", QStringLiteral("データ"));
+    auto* page = Column(tabData);
+    auto* top = new QWidget(tabData);
+    top->setObjectName(QStringLiteral("pnlWhere"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QToolBar(top);
+    bar->setObjectName(QStringLiteral("tolData"));
+    btnExec = MakeAction(this, "btnExec", QStringLiteral("データを表示"), QStringLiteral("データを表示"), 28);
+    btnField =
+        MakeAction(this, "btnField", QStringLiteral("表示項目の指定"), QStringLiteral("表示項目の指定"), 12);
+    btnWhere = MakeAction(this, "btnWhere", QStringLiteral("抽出条件・ソート順設定"),
+                          QStringLiteral("抽出条件・ソート順設定"), 96);
+    btnWhere->setCheckable(true);
+    btnGrdWhereClear = MakeAction(this, "btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"),
+                                  QStringLiteral("抽出条件・ソート順設定クリア"), 117);
+    btnExecSQL =
+        MakeAction(this, "btnExecSQL", QStringLiteral("指定した条件のSELECT文をクリップボードに出力"),
+                   QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
+    for (QAction* a : {btnExec, btnField, btnWhere, btnGrdWhereClear, btnExecSQL})
+        bar->addAction(a);
+    topLayout->addWidget(bar);
+    auto* whereLabel = new QLabel(QStringLiteral(" 条件"), top);
+    whereLabel->setObjectName(QStringLiteral("lblWhere"));
+    topLayout->addWidget(whereLabel);
+    cmbWhere = new TqzComboBox(top);
+    cmbWhere->setObjectName(QStringLiteral("cmbWhere"));
+    cmbWhere->setEditable(true);
+    auto* recordLabel = new QLabel(QStringLiteral("表示件数"), top);
+    recordLabel->setObjectName(QStringLiteral("lblRecord"));
+    txtRecord = new TqzStrEdit(top);
+    txtRecord->setObjectName(QStringLiteral("txtRecord"));
+    txtRecord->setMaximumWidth(80);
+    topLayout->addWidget(cmbWhere, 1);
+    topLayout->addWidget(recordLabel);
+    topLayout->addWidget(txtRecord);
+    page->addWidget(top);
+    auto* split = new QSplitter(Qt::Vertical, tabData);
+    split->setObjectName(QStringLiteral("splWhere"));
+    grdWhere = new TqzStringGrid(split);
+    grdWhere->setObjectName(QStringLiteral("grdWhere"));
+    grdWhere->setColCount(8);
+    grdWhere->setFixedCols(0);
+    grdWhere->setRowCount(2);
+    grdWhere->setHeader({QStringLiteral("項目名"), QStringLiteral("コメント"), QStringLiteral("＝(一致)"),
+                         QStringLiteral("＜＞(不一致)"), QStringLiteral("≦(下限値)"),
+                         QStringLiteral("≧(上限値)"), QStringLiteral("LIKE(部分一致)"),
+                         QStringLiteral("ソート順序")});
+    grdParam = new TqzStringGrid(split);
+    grdParam->setObjectName(QStringLiteral("grdParam"));
+    grdParam->setColCount(2);
+    grdParam->setFixedCols(0);
+    grdParam->hide();
+    fraData = new qzo::grid::TfraData(this);
+    fraData->setParent(split);
+    split->addWidget(grdWhere);
+    split->addWidget(grdParam);
+    split->addWidget(fraData);
+    page->addWidget(split, 1);
+    txtRecord->installEventFilter(this);
+    cmbWhere->installEventFilter(this);
+    connect(btnExec, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(btnExecSQL, &QAction::triggered, this, [this] { Guard([this] { btnExecSQLClick(); }); });
+    connect(btnGrdWhereClear, &QAction::triggered, this, [this] { btnGrdWhereClearClick(); });
+    connect(btnWhere, &QAction::toggled, this, [this](bool on) {
+        grdWhere->setVisible(on);
+        btnGrdWhereClear->setVisible(on);
+        btnExecSQL->setVisible(on);
+    });
+    connect(btnField, &QAction::triggered, this, [this] {
+        Guard([this] {
+            TfrmFieldList::ShowWindow(OwnerForm(), cmbSchema->Text(), txtName->text(), FShowFld);
+            Reload();
+        });
+    });
+}
+
+void TfrmTable::AfterCreate() {
+    SetObjType(kObjType);
+    FCanOpenData = G_Option.InitShowDataGrid;
+    if (m_scriptMode) {
+        SourceMode = TSourceMode::smText;
+        SetQueryTexts();
+        cmbSchema->setText(m_schema);
+        txtName->setText(m_objectName);
+        grdColumn->setEditStyles(tcKey, TqzGridEditStyle::geCheckBox);
+        grdColumn->setEditStyles(tcType, TqzGridEditStyle::gePickList);
+        grdColumn->setEditStyles(tcNotNull, TqzGridEditStyle::geCheckBox);
+        m_switching = true;
+        pagObject->setCurrentWidget(tabDefine);
+        m_switching = false;
+        LoadDefinition();
+        return;
+    }
+    CreateTaskButton();
+    btnWhere->setChecked(G_Option.ShowWhereGrid);
+    grdWhere->setVisible(G_Option.ShowWhereGrid);
+    if (m_defTopRecord > 0) {
+        txtRecord->setText(QString::number(m_defTopRecord));
+        FCanOpenData = true;
+    }
+    SetQueryTexts();
+    cmbSchema->setText(m_schema);
+    // A mixed-case name is kept as typed.
+    txtName->setProperty("qzUpper", m_objectName == m_objectName.toUpper());
+    txtName->setText(m_objectName);
+    CopySchema.clear();
+    CopyTable.clear();
+    CopyIndex = false;
+
+    grdColumn->setGridMode(TqzGridEditorMode::geAccess);
+    grdWhere->setGridMode(TqzGridEditorMode::geAccess);
+    grdColumn->setEditing(true);
+    grdColumn->setColumnWidth(tcComment, std::max(120, grdColumn->viewport()->width() - 545));
+    grdColumn->setEditStyles(tcKey, TqzGridEditStyle::geCheckBox);
+    grdColumn->setEditStyles(tcType, TqzGridEditStyle::gePickList);
+    grdColumn->setEditStyles(tcNotNull, TqzGridEditStyle::geCheckBox);
+    grdColumn->setEditStyles(tcDefault, TqzGridEditStyle::geEllipsis);
+    grdColumn->setEditStyles(tcComment, TqzGridEditStyle::geEllipsis);
+    L_wBeforeColWidths.clear();
+    for (int c = 0; c < grdColumn->ColCount(); ++c)
+        L_wBeforeColWidths << grdColumn->columnWidth(c);
+
+    QWidget* first = tabDefine;
+    switch (m_openMode) {
+    case omSource: first = tabSource; break;
+    case omData: first = tabData; break;
+    case omCross: first = tabCross; break;
+    case omGrant: first = tabGrant; break;
+    default: break;
+    }
+    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), DBVerEx() >= 12010002);
+    if (qzConectionMgr && OwnerForm()) {
+        QPalette p = pnlPersonalColor->palette();
+        p.setColor(QPalette::Window,
+                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
+        pnlPersonalColor->setPalette(p);
+    }
+    TableCompiling = false;
+    QStringList history;
+    LoadWhereHistory(m_schema, m_objectName, history);
+    cmbWhere->addItems(history);
+    cmbWhere->setText(QString());
+    SetIsNew(m_objectName.isEmpty());
+    m_switching = true;
+    pagObject->setCurrentWidget(first);
+    m_switching = false;
+    m_page = pagObject->currentIndex();
+    pagObjectChange();
+    UpdateActions();
+}
+
+void TfrmTable::SetQueryTexts() {
+    const TTableQueryTexts t = TableQueryTexts(DBVer(), DBVerEx(), DBAMode());
+    qryTable->SetSQL(t.table);
+    qryColumn->SetSQL(t.column);
+    qryConst1->SetSQL(t.const1);
+    qryConst2->SetSQL(t.const2);
+    qryConst3->SetSQL(t.const3);
+    qryIdxExp->SetSQL(t.idxExp);
+    qryNested->SetSQL(t.nested);
+    qryConstRef->SetSQL(t.constRef);
+    qryLobStrage->SetSQL(t.lobStorage);
+    qryLenSem->SetSQL(t.lenSem);
+}
+
+int TfrmTable::DBVer() const {
+    return OwnerForm() ? OwnerForm()->DBVer : 0;
+}
+
+int TfrmTable::DBVerEx() const {
+    return OwnerForm() ? OwnerForm()->DBVerEx : 0;
+}
+
+bool TfrmTable::DBAMode() const {
+    return qzo::editors::DBAModeOf(OwnerForm());
+}
+
+// ---------------------------------------------------------------------------
+// State, actions and events
+
+void TfrmTable::ChangedIsNew() {
+    if (IsNew()) {
+        setWindowTitle(QStringLiteral("TABLE - 新規"));
+        SetTaskCaption(QStringLiteral("新規"));
+    } else {
+        setWindowTitle(CaptionOf(OwnerForm(), cmbSchema->Text(), txtName->text()));
+        SetTaskCaption(txtName->text());
+    }
+    if (Frame() != this)
+        Frame()->setWindowTitle(windowTitle());
+    pnlName->setEnabled(IsNew());
+    for (QWidget* page : {tabSource, tabData, tabGrant, tabCross})
+        pagObject->setTabVisible(pagObject->indexOf(page), !IsNew());
+    if (IsNew())
+        txtName->setFocus();
+    TqzForm::ChangedIsNew();
+}
+
+void TfrmTable::Onchange() {
+    if (!m_switching)
+        SetModified(true);
+}
+
+void TfrmTable::UpdateActions() {
+    actRefresh->setEnabled(true);
+    actColUp->setEnabled(actColUpUpdate());
+    actColDown->setEnabled(actColDownUpdate());
+    actDelete->setEnabled(!IsNew() && pagObject->currentWidget() != tabData);
+    actCompile->setEnabled(Modified() || pagObject->currentWidget() == tabSource);
+    actMove->setEnabled(actMoveUpdate());
+    actSave->setEnabled(actSaveUpdate());
+    actOutput->setEnabled(actSaveUpdate());
+    actPrint->setEnabled(actSaveUpdate());
+    actDataGenerate->setEnabled(!IsNew());
+}
+
+void TfrmTable::Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmTable::Reload() {
+    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
+                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    pagObjectChange();
+}
+
+bool TfrmTable::CloseQuery() {
+    fraData->qryData.Close();
+    return TqzForm::CloseQuery();
+}
+
+void TfrmTable::pagObjectChanging(int from, int to) {
+    if (Modified()) {
+        // The question and the compile belong to the page being left.
+        m_switching = true;
+        pagObject->setCurrentIndex(from);
+        m_switching = false;
+        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
+                                          mb::YESNOCANCEL | mb::ICONQUESTION);
+        if (answer == mb::IDCANCEL)
+            return;
+        if (answer == mb::IDYES) {
+            Guard([this] { Compile(); });
+        } else {
+            SetModified(false);
+            fraStorage->InitObjInf();
+        }
+        if (Modified())
+            return;
+        m_switching = true;
+        pagObject->setCurrentIndex(to);
+        m_switching = false;
+    }
+    m_page = pagObject->currentIndex();
+    Guard([this] { pagObjectChange(); });
+}
+
+void TfrmTable::pagObjectChange() {
+    setUpdatesEnabled(false);
+    struct Thaw {
+        QWidget* w;
+        ~Thaw() { w->setUpdatesEnabled(true); }
+    } thaw{this};
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabData && grdWhere->hasFocus())
+        grdWhere->setEditorMode(false);
+    LoadDefinition();
+    if (page == tabSource) {
+        fraMemo->ShowData();
+        fraMemo->txtSQL->SetCodeAssistTarget(this);
+    } else if (page == tabData) {
+        SetModified(false);
+        OpenData();
+    } else {
+        FCanOpenData = G_Option.InitShowDataGrid;
+    }
+    UpdateActions();
+}
+
+void TfrmTable::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
+            b->setMinimumWidth(78);
+    FormResize();
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TfrmTable::FormActivate() {
+    if (FFirstActivated)
+        return;
+    int longest = 0;
+    for (int r = 0; r < grdColumn->RowCount(); ++r)
+        longest = std::max(longest, GetDisplayLength(grdColumn->Cells(tcName, r)));
+    int width = grdColumn->fontMetrics().horizontalAdvance(QString(longest, QLatin1Char('M')));
+    width = std::max(width, 100);
+    width = std::min(width, std::max(100, grdColumn->width() / 3));
+    grdColumn->setColumnWidth(tcName, width);
+    L_wBeforeColWidths.clear();
+    for (int c = 0; c < grdColumn->ColCount(); ++c)
+        L_wBeforeColWidths << grdColumn->columnWidth(c);
+    FormResize();
+    FFirstActivated = true;
+}
+
+void TfrmTable::resizeEvent(QResizeEvent* e) {
+    TqzForm::resizeEvent(e);
+    FormResize();
+}
+
+void TfrmTable::FormResize() {
+    if (!grdColumn)
+        return;
+    int used = 0;
+    for (int c = 0; c < tcComment; ++c)
+        used += grdColumn->columnWidth(c);
+    const int rest = grdColumn->viewport()->width() - used - 25;
+    grdColumn->setColumnWidth(tcComment, rest < 0 ? 120 : rest);
+}
+
+bool TfrmTable::event(QEvent* e) {
+    if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
+        auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
+        if (TqzDBForm* cw = OwnerForm())
+            Guard([&] {
+                GetCodeAssistList(fraMemo->txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer, DBAMode(),
+                                  int(request->wParam()), int(request->lParam()));
+            });
+        return true;
+    }
+    return TqzForm::event(e);
+}
+
+void TfrmTable::cmbSchemaDropDown() {
+    const QString text = cmbSchema->Text();
+    const QStringList users = qzo::editors::UsersOf(OwnerForm(), false);
+    const bool was = m_switching;
+    m_switching = true;
+    cmbSchema->clear();
+    cmbSchema->addItems(users);
+    cmbSchema->setText(text);
+    m_switching = was;
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void TfrmTable::LoadLayout() {
+    TqzForm::LoadLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\TABLE"), true))
+        return;
+    const int total = std::max(3, spl1->height());
+    const int constHeight = reg.GetInteger(QStringLiteral("ConstHeight"), total / 3);
+    spl1->setSizes({std::max(0, total - constHeight), constHeight});
+    reg.CloseKey();
+}
+
+void TfrmTable::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\TABLE"), true))
+        return;
+    try {
+        reg.WriteInteger(QStringLiteral("ConstHeight"), pnlConst->height());
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}

@@ -1,0 +1,255 @@
+#pragma once
+// The table editor (object-type code 45): one window per table and connection
+// window with the pages definition (comment, column grid, constraint tree),
+// source (the CREATE text), data, storage, privileges, cross references and
+// In-Memory. Every page change reads the table afresh from the dictionary and
+// takes the baselines against which later edits are measured.
+//
+// Opened by the catalog for code 45 (Open); GetScript builds it hidden and
+// writes the table's CREATE text.
+
+#include "app/base_form.h"
+#include "editors/table/table_alter.h"
+#include "editors/table/table_ddl.h"
+#include "editors/table/table_sql.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QIODevice;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TfraCross;
+class TfraGrant;
+class TfraInMemory;
+class TfraStorage;
+class TqzFormQuery;
+namespace qzo::controls {
+class TqzComboBox;
+class TqzStrEdit;
+class TqzStringGrid;
+class TqzTreeView;
+class TqzTreeNode;
+}  // namespace qzo::controls
+namespace qzo::grid {
+class TfraData;
+}
+namespace qzo::sql {
+class TfraMemo;
+}
+
+class TfrmTable : public TqzForm {
+    Q_OBJECT
+public:
+    // "TABLE - " schema "." name " @ " database.
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    // Brings up the open window of the table or makes one; an empty name edits a
+    // new table. A table that cannot be read is told and gives no window.
+    static TfrmTable* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           int openMode = 0, int defTopRecord = 0);
+    // Writes the table's CREATE text into stream (UTF-16 LE for a memory buffer,
+    // else in the text-file encoding of the options), as a copy under
+    // newSchema.newObjectName when both are given (with its key when index is
+    // set); then, by the script options, its rows as INSERT statements and its
+    // indexes. Nothing for a table that cannot be read.
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream, const QString& newSchema = QString(),
+                          const QString& newObjectName = QString(), bool index = false);
+
+    TfrmTable(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
+              bool scriptMode = false);
+    ~TfrmTable() override;
+
+    void ChangedIsNew() override;
+    void Compile() override;
+    void Reload() override;
+    void LoadLayout() override;
+    void SaveLayout() override;
+    QString LayoutKey() const override { return QStringLiteral("TABLE"); }
+    bool IsMdiChild() const override { return !m_scriptMode; }
+    bool CloseQuery() override;
+
+    void SetQueryTexts();
+    void LoadDefinition();
+    void ShowConstraints();
+    void MakeCreateSource(QStringList& lines);
+    // The named rows of the column grid and the tree's nodes in tree order.
+    QVector<qzo::editors::table::TCreateColumn> GridColumns() const;
+    QVector<qzo::editors::table::TTreeNodeInfo> TreeNodes() const;
+    // The grid rows 1 .. RowCount-1 with their baseline cells.
+    QVector<qzo::editors::table::TGridRow> GridRows() const;
+    bool NeedsRebuild() const;
+    // The first problem of the column grid: told, its cell selected, silent abort.
+    void CheckColumnRows();
+    void MakeAlterSource(QStringList& lines);
+    void MakeDropSource(QStringList& lines, bool cascade);
+
+    // Grid and page handlers.
+    void grdColumnSelectCell(int col, int row, bool& canSelect);
+    void grdColumnSetEditText(int col, int row, const QString& value);
+    void grdColumnGetPickListitems(int col, int row, QStringList& items);
+    void grdColumnEditButtonClick();
+    void btnColInsertClick();
+    void btnColDeleteClick();
+    void actColUpExecute();
+    bool actColUpUpdate() const;
+    void actColDownExecute();
+    bool actColDownUpdate() const;
+    void btnFindClick();
+    void cmbSchemaDropDown();
+    void pagObjectChange();
+    void FormActivate();
+    // The data page.
+    QString MakeDataSelect();
+    void BindDataParams(qzo::db::Query& query);
+    void OpenData();
+    void btnExecSQLClick();
+    // The constraint menu and the table drop.
+    void popConstPopup();
+    void mnuConstOpenClick();
+    void mnuConstNewClick();
+    void mnuConstRun(int which);  // 0 drop, 1 enable, 2 disable
+    void actDeleteExecute();
+    bool actMoveUpdate() const;
+    bool actSaveUpdate() const;
+    void actSaveExecute();
+    void actDataGenerateExecute();
+    void actPrintExecute();
+    // The print procedure: the CREATE text under the title schema.name.
+    void PrintCreateText();
+    void actMoveExecute();
+    void btnGrdWhereClearClick();
+    void FormResize();
+    void Onchange();
+
+    // The window's own fields.
+    QStringList FShowFld;
+    QStringList FPrimary;
+    bool FNested = false;
+    QStringList FDataType;
+    QString FTypeSchema, FTypeName;
+    QString CopySchema, CopyTable;
+    bool CopyIndex = false;
+    bool IsClipboardCopy = false;
+    QString PKCol;
+    bool FFirstActivated = false;
+    bool FCanOpenData = false;
+    QVector<int> L_wBeforeColWidths;
+
+    // Components, by their program names.
+    QWidget* pnlToolbarPersonalizeHeader = nullptr;
+    QToolBar* tolCmd = nullptr;
+    QWidget* pnlName = nullptr;
+    qzo::controls::TqzComboBox* cmbSchema = nullptr;
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+    QTabWidget* pagObject = nullptr;
+    QWidget* tabDefine = nullptr;
+    qzo::controls::TqzStrEdit* txtComment = nullptr;
+    QToolBar* tolGrid = nullptr;
+    QAction* btnColInsert = nullptr;
+    QAction* btnColDelete = nullptr;
+    QAction* actColUp = nullptr;
+    QAction* actColDown = nullptr;
+    qzo::controls::TqzStrEdit* txtFind = nullptr;
+    QAction* btnFind = nullptr;
+    QSplitter* spl1 = nullptr;
+    qzo::controls::TqzStringGrid* grdColumn = nullptr;
+    QWidget* pnlConst = nullptr;
+    qzo::controls::TqzTreeView* lstConst = nullptr;
+    QMenu* popConst = nullptr;
+    QAction* mnuConstOpen = nullptr;
+    QAction* mnuConstDelete = nullptr;
+    QAction* mnuConstNew = nullptr;
+    QAction* mnuConstEnable = nullptr;
+    QAction* mnuConstDisable = nullptr;
+    QWidget* tabSource = nullptr;
+    qzo::sql::TfraMemo* fraMemo = nullptr;
+    QWidget* tabData = nullptr;
+    qzo::grid::TfraData* fraData = nullptr;
+    qzo::controls::TqzStringGrid* grdWhere = nullptr;
+    qzo::controls::TqzStringGrid* grdParam = nullptr;
+    qzo::controls::TqzComboBox* cmbWhere = nullptr;
+    qzo::controls::TqzStrEdit* txtRecord = nullptr;
+    QWidget* tabStorage = nullptr;
+    TfraStorage* fraStorage = nullptr;
+    QWidget* tabGrant = nullptr;
+    TfraGrant* fraGrant = nullptr;
+    QWidget* tabCross = nullptr;
+    TfraCross* fraCross = nullptr;
+    QWidget* tabInMemory = nullptr;
+    TfraInMemory* fraInMemory = nullptr;
+    QAction* btnExecSQL = nullptr;
+    QAction* btnGrdWhereClear = nullptr;
+    QAction* btnWhere = nullptr;
+    QAction* btnField = nullptr;
+    QAction* btnExec = nullptr;
+    QAction* actCompile = nullptr;
+    QAction* actMove = nullptr;
+    QAction* actDataGenerate = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actExit = nullptr;
+    QMenu* popOutput = nullptr;
+
+    std::unique_ptr<TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryIdxExp, qryNested,
+        qryConstRef, qryLobStrage, qryLenSem, qryTmpTblNm, qrySQL, qryWork;
+
+    // The image index of a tree node (its kind).
+    static int NodeImage(const qzo::controls::TqzTreeNode* node);
+
+protected:
+    void AfterCreate() override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BuildComponents();
+    void BuildDefinePage();
+    void BuildDataPage();
+    void BuildConstMenu();
+    void UpdateActions();
+    void pagObjectChanging(int from, int to);
+    void Guard(const std::function<void()>& fn);
+    void SetGridRow(int row, const QStringList& cells);
+    int DBVer() const;
+    int DBVerEx() const;
+    bool DBAMode() const;
+    void BindOwnerName(qzo::db::Query& q);
+    QString ReadLong(qzo::db::Query& q, int field, bool trim = false) const;
+    QStringList FirstColumn(const QString& sql, const QStringList& params);
+    // The DDL a rebuild re-creates: indexes, triggers and referencing foreign
+    // keys, then the privileges; stops the compile when one cannot be written.
+    QStringList CaptureDependents(bool* cascade);
+    QString DependentScript(int objectType, const QString& owner, const QString& name);
+    // The rows as INSERT statements into the script or the data file.
+    void WriteRows(QIODevice* stream, bool memory, const QString& newObjectName);
+    qzo::controls::TqzTreeNode* AddNode(qzo::controls::TqzTreeNode* parent, const QString& text, int image,
+                                        const QStringList& subItems);
+
+    QString m_schema;
+    QString m_objectName;
+    int m_openMode = 0;
+    int m_defTopRecord = 0;
+    bool m_scriptMode = false;
+    bool m_shown = false;
+    bool m_switching = false;
+    bool m_settingCell = false;
+    bool m_rebuildClauses = false;  // a rebuild's CREATE carries LOB and nested-table clauses
+    int m_page = 0;
+    int m_selCol = 1, m_selRow = 1;
+};

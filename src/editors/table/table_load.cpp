@@ -1,0 +1,431 @@
+// Loading a table from the data dictionary into the table editor: attributes,
+// columns, the condition grid of the data page, the constraint tree and the
+// baselines.
+#include "app/db_probes.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/size_text.h"
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "connection/client_info.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/size_edit.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "db/query.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/grant_frame.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/table/table_editor.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QTabWidget>
+
+namespace mb = qzo::platform::mb;
+using namespace qzo::controls;
+using namespace qzo::editors::table;
+
+namespace {
+
+struct Closer {
+    qzo::db::Query* q;
+    ~Closer() { q->Close(); }
+};
+
+}  // namespace
+
+void TfrmTable::BindOwnerName(qzo::db::Query& q) {
+    if (q.ParamCount() > 0)
+        q.Params(0).SetAsString(cmbSchema->Text());
+    if (q.ParamCount() > 1)
+        q.Params(1).SetAsString(txtName->text());
+}
+
+QString TfrmTable::ReadLong(qzo::db::Query& q, int field, bool trim) const {
+    qzo::db::Field& f = q.Fields(field);
+    if (f.IsNull())
+        return {};
+    // An old client library hands LONG text over as UTF-16 big-endian bytes.
+    if (OCIVersion > 0 && OCIVersion < 1000000000) {
+        const QString text = DecodeLongBytes(f.AsBytes());
+        return trim ? text.trimmed() : text;
+    }
+    return f.AsString();
+}
+
+QStringList TfrmTable::FirstColumn(const QString& sql, const QStringList& params) {
+    QStringList out;
+    qryWork->Close();
+    qryWork->SetSQL(sql);
+    for (int i = 0; i < qryWork->ParamCount() && i < params.size(); ++i)
+        qryWork->Params(i).SetAsString(params.at(i));
+    Closer closer{qryWork.get()};
+    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+        out << qryWork->Fields(0).AsString();
+    return out;
+}
+
+int TfrmTable::NodeImage(const TqzTreeNode* node) {
+    return node ? node->data(0, Qt::UserRole + 1).toInt() : -1;
+}
+
+TqzTreeNode* TfrmTable::AddNode(TqzTreeNode* parent, const QString& text, int image,
+                                const QStringList& subItems) {
+    TqzTreeNode* node = lstConst->AddChild(parent, text);
+    node->setData(0, Qt::UserRole + 1, image);
+    if (TqzMainServices* main = qzMain())
+        node->setIcon(0, main->Image(image));
+    node->setSubItems(subItems);
+    return node;
+}
+
+void TfrmTable::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    struct End {
+        TfrmTable* self;
+        ~End() { self->SetModified(false); }
+    } end{this};
+    FNested = false;
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
+    fraStorage->Init(schema, name, IsNew());
+    QWidget* page = pagObject->currentWidget();
+
+    if (!IsNew()) {
+        auto openTable = [&] {
+            qryTable->Close();
+            BindOwnerName(*qryTable);
+            qryTable->Open();
+            return !qryTable->Eof();
+        };
+        bool found = openTable();
+        if (!found) {
+            qryTable->SetSQL(TableLiteralQuery(DBVer(), DBVerEx(), schema, name));
+            found = openTable();
+        }
+        if (!found && DBVer() >= 80000) {
+            qryTable->SetSQL(ObjectTableQuery(DBVerEx()));
+            found = openTable();
+            if (!found) {
+                qryTable->SetSQL(ObjectTableLiteralQuery(DBVerEx(), schema, name));
+                found = openTable();
+            }
+        }
+        Closer tableCloser{qryTable.get()};
+        if (!found) {
+            if (SourceMode == TSourceMode::smShow)
+                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            qzo::platform::Abort();
+        }
+        auto text = [&](int i) { return qryTable->Fields(i).AsString(); };
+        const bool objectTable = qryTable->SQL().contains(QLatin1String("ALL_OBJECT_TABLES"));
+        FTypeSchema = objectTable ? text(17) : QString();
+        FTypeName = objectTable ? text(18) : QString();
+        txtComment->setText(text(0));
+        fraStorage->cmbCluster->setText(text(1));
+        fraStorage->txtPctFree->setText(text(2));
+        fraStorage->txtPctUsed->setText(text(3));
+        fraStorage->txtTrnInit->setText(text(4));
+        fraStorage->txtTrnMax->setText(text(5));
+        fraStorage->cmbTBS->setText(text(6));
+        SetSizeEdit(text(7), fraStorage->txtInit, fraStorage->cmbInit);
+        SetSizeEdit(text(8), fraStorage->txtNext, fraStorage->cmbNext);
+        fraStorage->txtMin->setText(text(9));
+        fraStorage->txtMax->setText(text(10));
+        fraStorage->txtPctInc->setText(text(11));
+        fraStorage->txtList->setText(text(12));
+        fraStorage->txtListG->setText(text(13));
+        fraStorage->cmbBufPool->setCurrentIndex(fraStorage->cmbBufPool->findText(text(14)));
+        fraStorage->chkLogging->setChecked(text(15) == QLatin1String("YES"));
+        fraStorage->chkCache->setChecked(text(16).trimmed() == QLatin1String("Y"));
+        fraStorage->chkRowMovement->setChecked(text(19) == QLatin1String("ENABLED"));
+        fraStorage->isIOT = text(20) == QLatin1String("IOT");
+        if (!fraStorage->chkCompress->isHidden())
+            fraStorage->chkCompress->setChecked(text(21) == QLatin1String("ENABLED"));
+        if (text(17) == QLatin1String("SYS$SESSION"))
+            fraStorage->rdoSession->setChecked(true);
+        else
+            fraStorage->rdoTransaction->setChecked(true);
+        qryTable->Close();
+        fraStorage->ShowDefine();
+
+        const QString lengthSemantics = GetNLSParameter(*qryLenSem);
+
+        // Columns.
+        struct Loaded {
+            QStringList cells;
+            bool identity = false;
+        };
+        QVector<Loaded> loaded;
+        {
+            qryColumn->Close();
+            BindOwnerName(*qryColumn);
+            Closer columnCloser{qryColumn.get()};
+            for (qryColumn->Open(); !qryColumn->Eof(); qryColumn->Next()) {
+                auto f = [&](int i) { return qryColumn->Fields(i).AsString(); };
+                Loaded row;
+                const QString typeOwner = f(2);
+                if (!typeOwner.trimmed().isEmpty())
+                    FNested = true;
+                const QString type = f(11) == QLatin1String("YES")
+                                         ? QStringLiteral("VIRTUAL")
+                                         : GetSchemaPrefixEx(typeOwner, schema) + f(1);
+                const QVariant precision = qryColumn->Fields(4).IsNull() ? QVariant() : QVariant(f(4));
+                const QVariant scale = qryColumn->Fields(5).IsNull() ? QVariant() : QVariant(f(5));
+                const QVariant dataLength = qryColumn->Fields(3).IsNull() ? QVariant() : QVariant(f(3));
+                const QVariant charLength = qryColumn->Fields(9).IsNull() ? QVariant() : QVariant(f(9));
+                const QString size = GetColumnLengthText(type, dataLength, precision, scale, charLength,
+                                                         f(10), lengthSemantics);
+                const bool onNull = f(12) == QLatin1String("YES");
+                const QString generation = DBVerEx() >= 12000000 ? f(13) : QString();
+                row.identity = !generation.isEmpty();
+                const QString def =
+                    ColumnDefaultCell(ReadLong(*qryColumn, 7), onNull, generation, f(14), DBVerEx());
+                row.cells = {QString(), f(0), type, size, f(6), def, f(8)};
+                loaded << row;
+            }
+        }
+        grdColumn->setEditorMode(false);
+        grdColumn->Clear();
+        grdColumn->setRowCount(int(loaded.size()) + 2);
+        QStringList names;
+        QVector<TWhereColumn> whereColumns;
+        for (int i = 0; i < loaded.size(); ++i) {
+            const int r = i + 1;
+            for (int c = 0; c < 7; ++c)
+                grdColumn->setCells(c, r, loaded[i].cells.at(c));
+            grdColumn->setObjects(tcName, r, r);
+            grdColumn->setObjects(tcDefault, r, loaded[i].identity ? r : 0);
+            names << loaded[i].cells.at(tcName);
+            whereColumns << TWhereColumn{loaded[i].cells.at(tcName), loaded[i].cells.at(tcType),
+                                         loaded[i].cells.at(tcComment)};
+        }
+        const int last = grdColumn->RowCount() - 1;
+        for (int c = 0; c < 7; ++c)
+            grdColumn->setCells(c, last, QString());
+        grdColumn->setObjects(tcName, last, 0);
+        grdColumn->setObjects(tcDefault, last, 0);
+        grdColumn->setCurrentCell(tcName, 1);
+
+        // The condition grid: conditions follow their column by name.
+        QVector<QStringList> kept;
+        for (int r = 1; r < grdWhere->RowCount(); ++r)
+            kept << grdWhere->Rows(r).mid(0, 8);
+        const QVector<QStringList> rows = MergeWhereRows(kept, whereColumns, G_Option.WhereAutoQuote);
+        grdWhere->setEditorMode(false);
+        grdWhere->Clear();
+        grdWhere->setRowCount(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i)
+            for (int c = 0; c < 8; ++c)
+                grdWhere->setCells(c, i + 1, rows[i].at(c));
+        grdWhere->setCurrentCell(2, 1);
+        FShowFld = KeepShownFields(FShowFld, names);
+    }
+
+    // Key marks from the tree.
+    FPrimary.clear();
+    ShowConstraints();
+    grdColumn->setCurrentCell(tcName, 1);
+    for (int r = 1; r < grdColumn->RowCount(); ++r)
+        if (!grdColumn->Cells(tcName, r).isEmpty() && FPrimary.contains(grdColumn->Cells(tcName, r)))
+            grdColumn->setCells(tcKey, r, QStringLiteral("1"));
+
+    txtComment->Save();
+    fraStorage->Save();
+    grdColumn->Save();
+
+    const GTIMPTInf noPartition;
+    if (page == tabSource || SourceMode == TSourceMode::smText) {
+        fraInMemory->ShowData(TInMemoryObjectType::TABLE, schema, name, QString(), QString(), noPartition,
+                              IsNew());
+        QStringList lines;
+        MakeCreateSource(lines);
+        TqzMemo* memo = fraMemo->txtSQL;
+        memo->SetText(lines.join(QLatin1Char('\n')));
+        memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        memo->SetRowCol(0, 0);
+        memo->Save();
+    }
+    if (page == tabGrant && SourceMode == TSourceMode::smShow)
+        fraGrant->ShowData(schema, name);
+    if (page == tabCross && SourceMode == TSourceMode::smShow)
+        fraCross->ShowData(schema, name);
+    if (page == tabInMemory && SourceMode == TSourceMode::smShow)
+        fraInMemory->ShowData(TInMemoryObjectType::TABLE, schema, name, QString(), QString(), noPartition,
+                              IsNew());
+}
+
+void TfrmTable::ShowConstraints() {
+    lstConst->setUpdatesEnabled(false);
+    struct End {
+        QWidget* w;
+        ~End() { w->setUpdatesEnabled(true); }
+    } end{lstConst};
+    lstConst->clear();
+    TqzTreeNode* constNode = AddNode(nullptr, QStringLiteral("CONSTRAINT"), kImgConstraint, {});
+    TqzTreeNode* indexNode = AddNode(nullptr, QStringLiteral("INDEX"), kImgIndex, {});
+    TqzTreeNode* triggerNode = AddNode(nullptr, QStringLiteral("TRIGGER"), kImgTrigger, {});
+    auto finish = [&] {
+        lstConst->expandAll();
+        lstConst->scrollToTop();
+    };
+    if (IsNew()) {
+        finish();
+        return;
+    }
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
+    auto quoted = [](const QStringList& names) {
+        QStringList out;
+        for (const QString& n : names)
+            out << QuoteName(n);
+        return out.join(QStringLiteral(", "));
+    };
+
+    // Constraints.
+    {
+        qryConst1->Close();
+        if (DBVer() >= 120100)
+            qryConst1->SetSQL(ConstraintLiteralQuery(DBVer(), schema, name));
+        else
+            BindOwnerName(*qryConst1);
+        qryConst1->Open();
+        struct Row {
+            QString name, type, condition, rOwner, rConstraint, deleteRule, status, generated;
+        };
+        QVector<Row> rows;
+        {
+            Closer closer{qryConst1.get()};
+            for (; !qryConst1->Eof(); qryConst1->Next()) {
+                auto f = [&](int i) { return qryConst1->Fields(i).AsString(); };
+                rows << Row{f(0), f(1), ReadLong(*qryConst1, 2), f(3), f(4), f(5), f(6), f(7)};
+            }
+        }
+        for (const Row& c : rows) {
+            if (c.type == QLatin1String("C")) {
+                if (!IsHiddenNotNullCheck(c.condition, c.generated, DBVer()))
+                    AddNode(constNode, c.name, kImgConstraint,
+                            {QStringLiteral("CHECK"), QLatin1Char('(') + c.condition + QLatin1Char(')'),
+                             c.status});
+            } else if (c.type == QLatin1String("P")) {
+                FPrimary = FirstColumn(kConstColumnsSql, {schema, name, c.name});
+                // The key always comes first, whatever its name sorts after.
+                TqzTreeNode* node =
+                    AddNode(constNode, c.name, kImgConstraint,
+                            {QStringLiteral("PRIMARY KEY"),
+                             QLatin1Char('(') + quoted(FPrimary) + QLatin1Char(')'), c.status});
+                constNode->removeChild(node);
+                constNode->insertChild(0, node);
+            } else if (c.type == QLatin1String("U")) {
+                const QStringList cols = FirstColumn(kConstColumnsSql, {schema, name, c.name});
+                AddNode(
+                    constNode, c.name, kImgConstraint,
+                    {QStringLiteral("UNIQUE"), QLatin1Char('(') + quoted(cols) + QLatin1Char(')'), c.status});
+            } else if (c.type == QLatin1String("R")) {
+                const QStringList cols = FirstColumn(kConstColumnsSql, {schema, name, c.name});
+                QString refOwner, refTable;
+                QStringList refColumns;
+                {
+                    qryWork->Close();
+                    qryWork->SetSQL(kRefKeySql);
+                    qryWork->Params(0).SetAsString(c.rOwner);
+                    qryWork->Params(1).SetAsString(c.rConstraint);
+                    Closer closer{qryWork.get()};
+                    for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
+                        if (refTable.isEmpty() && refOwner.isEmpty()) {
+                            refOwner = qryWork->Fields(0).AsString();
+                            refTable = qryWork->Fields(1).AsString();
+                        }
+                        refColumns << qryWork->Fields(2).AsString();
+                    }
+                }
+                const QString prefix = refTable.isEmpty() ? QString() : GetSchemaPrefixEx(refOwner, schema);
+                const QString param = QLatin1Char('(') + quoted(cols) + QStringLiteral(") REFERENCES ") +
+                                      ForeignKeyTarget(prefix, refTable, refColumns, c.deleteRule);
+                AddNode(constNode, c.name, kImgConstraint,
+                        {QStringLiteral("FOREIGN KEY"), param, c.status, schema});
+            }
+        }
+    }
+
+    // Indexes.
+    {
+        struct Row {
+            QString owner, name, uniqueness, type, visibility;
+        };
+        QVector<Row> rows;
+        {
+            qryConst2->Close();
+            BindOwnerName(*qryConst2);
+            Closer closer{qryConst2.get()};
+            for (qryConst2->Open(); !qryConst2->Eof(); qryConst2->Next()) {
+                auto f = [&](int i) { return qryConst2->Fields(i).AsString(); };
+                rows << Row{f(0), f(1), f(2), f(3), f(4)};
+            }
+        }
+        for (const Row& idx : rows) {
+            QString keyColumns;
+            bool keyFound = false;
+            for (int i = 0; i < constNode->Count(); ++i) {
+                TqzTreeNode* n = constNode->Item(i);
+                const QString type = n->text(1);
+                if (n->Text() == idx.name &&
+                    (type == QLatin1String("PRIMARY KEY") || type == QLatin1String("UNIQUE"))) {
+                    const QString param = n->text(2);
+                    keyColumns = param.mid(1, param.size() - 2);
+                    keyFound = true;
+                    break;
+                }
+            }
+            const QStringList columns = FirstColumn(kIndexColumnsSql, {idx.owner, idx.name});
+            QStringList items;
+            if (!idx.type.contains(QLatin1String("FUNCTION-BASED"))) {
+                for (const QString& c : columns)
+                    items << QuoteName(c);
+            } else {
+                for (const QString& c : columns) {
+                    if (!c.contains(QLatin1String("SYS_NC"))) {
+                        items << QuoteName(c);
+                        continue;
+                    }
+                    qryIdxExp->Close();
+                    qryIdxExp->ParamByName(QStringLiteral("OWNER")).SetAsString(idx.owner);
+                    qryIdxExp->ParamByName(QStringLiteral("NAME")).SetAsString(idx.name);
+                    qryIdxExp->ParamByName(QStringLiteral("COLUMN_NAME")).SetAsString(c);
+                    Closer closer{qryIdxExp.get()};
+                    qryIdxExp->Open();
+                    if (!qryIdxExp->Eof()) {
+                        QString expr = ReadLong(*qryIdxExp, 0, true);
+                        if (qryIdxExp->Fields(1).AsString() == QLatin1String("DESC"))
+                            expr += QStringLiteral(" DESC");
+                        items << expr;
+                    }
+                }
+            }
+            const QString list = items.join(QStringLiteral(", "));
+            if (keyFound && idx.owner == schema && list == keyColumns)
+                continue;  // the key's own index
+            const QString state = DBVer() < 110000 ? QStringLiteral("ENABLED") : idx.visibility;
+            AddNode(indexNode, idx.name,
+                    idx.visibility == QLatin1String("INVISIBLE") ? kImgInvisibleIndex : kImgIndex,
+                    {idx.uniqueness + QStringLiteral(" INDEX"), list, state, idx.owner});
+        }
+    }
+
+    // Triggers.
+    {
+        qryConst3->Close();
+        BindOwnerName(*qryConst3);
+        Closer closer{qryConst3.get()};
+        for (qryConst3->Open(); !qryConst3->Eof(); qryConst3->Next())
+            AddNode(triggerNode, qryConst3->Fields(1).AsString(), kImgTrigger,
+                    {QStringLiteral("TRIGGER"), QString(), qryConst3->Fields(2).AsString(),
+                     qryConst3->Fields(0).AsString()});
+    }
+    finish();
+}

@@ -1,0 +1,105 @@
+#include "editors/table/table_menu.h"
+
+#include "app/text_services.h"
+#include "editors/table/table_ddl.h"
+
+namespace qzo::editors::table {
+
+namespace {
+
+QString Q2(const QString& owner, const QString& name) {
+    return QuoteName(owner) + QLatin1Char('.') + QuoteName(name);
+}
+
+}  // namespace
+
+TConstStatement ConstMenuStatement(TConstAction action, int image, const QString& owner, const QString& name,
+                                   const QString& schema, const QString& table) {
+    const bool index = image == kImgIndex || image == kImgInvisibleIndex;
+    const QString alterTable = QStringLiteral("ALTER TABLE ") + Q2(schema, table);
+    switch (action) {
+    case TConstAction::Drop:
+        if (index)
+            return {QStringLiteral("インデックスを削除しますか？"),
+                    QStringLiteral("DROP INDEX ") + Q2(owner, name),
+                    QStringLiteral("インデックスが削除されました。")};
+        if (image == kImgTrigger)
+            return {QStringLiteral("トリガーを削除しますか？"),
+                    QStringLiteral("DROP TRIGGER ") + Q2(owner, name),
+                    QStringLiteral("トリガーが削除されました。")};
+        if (image == kImgConstraint)
+            return {QStringLiteral("制約を削除しますか？"),
+                    alterTable + QStringLiteral(" DROP CONSTRAINT ") + QuoteName(name),
+                    QStringLiteral("制約が削除されました。")};
+        break;
+    case TConstAction::Enable:
+        if (image == kImgTrigger)
+            return {QStringLiteral("トリガーを有効にしますか？"),
+                    QStringLiteral("ALTER TRIGGER ") + Q2(owner, name) + QStringLiteral(" ENABLE"),
+                    {}};
+        if (image == kImgConstraint)
+            return {QStringLiteral("制約を有効にしますか？"),
+                    alterTable + QStringLiteral(" ENABLE CONSTRAINT ") + QuoteName(name),
+                    {}};
+        if (image == kImgInvisibleIndex)
+            return {QStringLiteral("インデックスを有効にしますか？"),
+                    QStringLiteral("ALTER INDEX ") + Q2(owner, name) + QStringLiteral(" VISIBLE"),
+                    {}};
+        break;
+    case TConstAction::Disable:
+        if (image == kImgIndex)
+            return {QStringLiteral("インデックスを無効にしますか？"),
+                    QStringLiteral("ALTER INDEX ") + Q2(owner, name) + QStringLiteral(" INVISIBLE"),
+                    {}};
+        if (image == kImgTrigger)
+            return {QStringLiteral("トリガーを無効にしますか？"),
+                    QStringLiteral("ALTER TRIGGER ") + Q2(owner, name) + QStringLiteral(" DISABLE"),
+                    {}};
+        if (image == kImgConstraint)
+            return {QStringLiteral("制約を無効にしますか？"),
+                    alterTable + QStringLiteral(" DISABLE CONSTRAINT ") + QuoteName(name),
+                    {}};
+        break;
+    }
+    return {};
+}
+
+TConstPopupState ConstPopupState(bool isNew, int level, int image, const QString& state, int dbVer) {
+    TConstPopupState s;
+    if (isNew || level < 0)
+        return s;
+    if (level == 1) {
+        s.open = s.drop = true;
+        if (image == kImgTrigger || image == kImgConstraint) {
+            s.enable = state != QLatin1String("ENABLED");
+            s.disable = state != QLatin1String("DISABLED");
+        } else if ((image == kImgIndex || image == kImgInvisibleIndex) && dbVer >= 110000) {
+            s.enable = state != QLatin1String("VISIBLE");
+            s.disable = state != QLatin1String("INVISIBLE");
+        }
+    }
+    s.create = true;
+    s.newImage = image == kImgInvisibleIndex ? kImgIndex : image;
+    return s;
+}
+
+QStringList MoveIndexLines(const QVector<TIndexRef>& nodes, bool online) {
+    QStringList lines;
+    for (const TIndexRef& n : nodes)
+        if (n.image == kImgIndex || n.image == kImgInvisibleIndex)
+            lines << QStringLiteral("ALTER INDEX ") + Q2(n.owner, n.name) + QStringLiteral(" REBUILD") +
+                         (online ? QStringLiteral(" ONLINE") : QString())
+                  << QStringLiteral("/");
+    return lines;
+}
+
+QString DropTableStatement(const QString& schema, const QString& table, bool cascade, bool purge) {
+    QString s = QStringLiteral("DROP TABLE ") + Q2(schema, table);
+    if (cascade)
+        s += QStringLiteral(" CASCADE CONSTRAINTS");
+    if (purge)
+        s += QStringLiteral(" PURGE");
+    return s;
+}
+
+}  // namespace qzo::editors::table

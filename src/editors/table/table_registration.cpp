@@ -1,0 +1,35 @@
+#include "editors/table/table_registration.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "editors/table/table_editor.h"
+
+#include <QBuffer>
+
+void RegisterTableEditor() {
+    using namespace qzo::app;
+    TWindowKind kind;
+    kind.name = QStringLiteral("TfrmTable");
+    kind.objectTypes = {otTable, otTablePartition};
+    kind.caption = GetObjectTypeName(otTable);
+    kind.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        // A partition opens the table named before its first ".".
+        QString name = r.newObject ? QString() : r.objectName;
+        if (r.objectType == otTablePartition)
+            name = name.section(QLatin1Char('.'), 0, 0);
+        return TfrmTable::Open(cw, r.newObject ? QString() : r.schema, name, r.openMode, r.defTopRecord);
+    };
+    kind.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmTable::GetScript(cw, r.schema, r.objectName, &buffer, r.newSchema, r.newObjectName,
+                             r.includeIndexes);
+        QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    };
+    catalog().AddWindowKind(std::move(kind));
+}

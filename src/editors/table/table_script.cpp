@@ -1,0 +1,181 @@
+// The table editor's script output: the CREATE text of a hidden editor, the
+// rows as INSERT statements and the scripts of the table's indexes.
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "db/query.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/table/table_editor.h"
+#include "editors/table/table_rows.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace mb = qzo::platform::mb;
+using namespace qzo::controls;
+using namespace qzo::editors::table;
+
+namespace {
+
+void WriteText(QIODevice* device, const QString& text, qzo::platform::TextEncoding encoding) {
+    const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
+    if (device->write(bytes) != bytes.size())
+        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。") +
+                                       device->errorString());
+}
+
+}  // namespace
+
+void TfrmTable::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream, const QString& newSchema, const QString& newObjectName,
+                          bool index) {
+    std::unique_ptr<TfrmTable> form(new TfrmTable(schema, objectName, omDefine, 0, true));
+    if (!newSchema.isEmpty() && !newObjectName.isEmpty()) {
+        form->CopySchema = newSchema;
+        form->CopyTable = newObjectName;
+        form->CopyIndex = index;
+    }
+    form->Initialize(owner);
+    QStringList lines = form->fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
+    DeleteEmptyLines(lines);
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    const bool memory = qobject_cast<QBuffer*>(stream) != nullptr;
+    const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
+    WriteText(stream, text, encoding);
+    if (G_ScriptOption.Insert)
+        form->WriteRows(stream, memory, newObjectName);
+    if (G_ScriptOption.Index) {
+        for (int i = 0; i < form->lstConst->topLevelItemCount(); ++i) {
+            auto* top = dynamic_cast<TqzTreeNode*>(form->lstConst->topLevelItem(i));
+            for (int j = 0; top && j < top->Count(); ++j) {
+                TqzTreeNode* node = top->Item(j);
+                const int image = NodeImage(node);
+                if (image != kImgIndex && image != kImgInvisibleIndex)
+                    continue;
+                try {
+                    const auto* kind = qzo::app::catalog().FindWindowKindFor(kImgIndex);
+                    if (!kind || !kind->getScript)
+                        continue;
+                    qzo::app::TScriptRequest request;
+                    request.objectType = kImgIndex;
+                    request.schema = node->SubItems().value(3);
+                    request.objectName = node->Text();
+                    QString script = kind->getScript(owner, request);
+                    script.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                    script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+                    if (!script.endsWith(QStringLiteral("\r\n")))
+                        script += QStringLiteral("\r\n");
+                    WriteText(stream, script, encoding);
+                } catch (const qzo::Error&) {
+                    // An index that cannot be written is left out; the next one follows.
+                }
+            }
+        }
+    }
+    TableCompiling = false;
+}
+
+void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObjectName) {
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
+    // The columns in grid order; virtual ones are computed, not inserted.
+    QStringList stored;
+    QVector<bool> isVirtual;
+    bool anyVirtual = false;
+    for (int r = 1; r < grdColumn->RowCount(); ++r) {
+        if (grdColumn->Cells(tcName, r).isEmpty())
+            continue;
+        const bool v = grdColumn->Cells(tcType, r) == QLatin1String("VIRTUAL");
+        isVirtual << v;
+        anyVirtual = anyVirtual || v;
+        if (!v)
+            stored << QuoteName(grdColumn->Cells(tcName, r));
+    }
+    const QString columnList =
+        anyVirtual ? QLatin1Char('(') + stored.join(QLatin1Char(',')) + QLatin1Char(')') : QString();
+    const bool copy = !CopySchema.isEmpty() && !CopyTable.isEmpty();
+    const QString target =
+        copy ? GetSchemaPrefix(CopySchema) + QuoteName(CopyTable)
+             : GetSchemaPrefix(schema) + QuoteName(newObjectName.isEmpty() ? name : newObjectName);
+
+    qzo::platform::WaitCursor wait;
+    qryWork->Close();
+    qryWork->SetParamCreate(false);
+    qryWork->SetSQL(QStringLiteral("SELECT * FROM ") + QuoteName(schema) + QLatin1Char('.') +
+                    QuoteName(name));
+    struct Closer {
+        qzo::db::Query* q;
+        ~Closer() {
+            q->Close();
+            q->SetParamCreate(true);
+        }
+    } closer{qryWork.get()};
+    qryWork->Open();
+    if (qryWork->Eof())
+        return;
+
+    const auto scriptEncoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
+    const bool toScript = G_ScriptOption.InsertMode == 0 || G_ScriptOption.OneScript;
+    std::unique_ptr<QSaveFile> dataFile;
+    if (!toScript) {
+        const TDataFile place = DataFilePath(G_ScriptOption.Path, schema, name, G_ScriptOption.InsertMode,
+                                             G_ScriptOption.Dir, G_Option.UserFirst);
+        if (!place.file.isEmpty()) {
+            for (const QString& folder : place.folders)
+                QDir().mkpath(folder);
+            QByteArray earlier;
+            if (G_ScriptOption.InsertMode == 2) {
+                QFile old(place.file);
+                if (old.open(QIODevice::ReadOnly))
+                    earlier = old.readAll();
+            }
+            // The shared file is written anew with what it held, so a failed
+            // write leaves it as it was.
+            dataFile = std::make_unique<QSaveFile>(place.file);
+            if (!dataFile->open(QIODevice::WriteOnly) || dataFile->write(earlier) != earlier.size())
+                throw qzo::platform::Exception(place.file + QStringLiteral(": ") + dataFile->errorString());
+        }
+    }
+    QStringList lostBlobs;
+    const int fields = qryWork->FieldCount();
+    for (; !qryWork->Eof(); qryWork->Next()) {
+        QStringList values;
+        for (int i = 0; i < fields; ++i) {
+            if (i < isVirtual.size() && isVirtual.at(i))
+                continue;
+            bool lost = false;
+            values << InsertValue(qryWork->Fields(i).DataType(), qryWork->Fields(i).Value(), &lost);
+            if (lost && !lostBlobs.contains(qryWork->Fields(i).FieldName()))
+                lostBlobs << qryWork->Fields(i).FieldName();
+        }
+        const QString text =
+            InsertRowLines(target, columnList, values).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        if (toScript)
+            WriteText(stream, text, scriptEncoding);
+        if (dataFile)
+            WriteText(dataFile.get(), text, GetFileEncoding());
+        if (IsEscapePressed())
+            qzo::platform::Abort();
+    }
+    if (dataFile && !dataFile->commit())
+        throw qzo::platform::Exception(dataFile->fileName() + QStringLiteral(": ") + dataFile->errorString());
+    if (!lostBlobs.isEmpty())
+        ShowMessageBox(QStringLiteral("BLOB列の値は出力できないため null として出力しました。\n") + schema +
+                           QLatin1Char('.') + name + QStringLiteral(": ") +
+                           lostBlobs.join(QStringLiteral(", ")),
+                       mb::OK | mb::ICONWARNING);
+}

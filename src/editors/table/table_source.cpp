@@ -1,0 +1,152 @@
+// The table editor's CREATE text: gathers the editor's values for the pure
+// builders and adds the clauses read from the dictionary and the frames.
+#include "app/options.h"
+#include "controls/input_controls.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "db/query.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/table/table_editor.h"
+#include "platform/wait_cursor.h"
+
+#include <QTabWidget>
+
+using namespace qzo::controls;
+using namespace qzo::editors::table;
+
+QVector<TCreateColumn> TfrmTable::GridColumns() const {
+    QVector<TCreateColumn> columns;
+    for (int r = 1; r < grdColumn->RowCount(); ++r) {
+        TCreateColumn c;
+        c.name = grdColumn->Cells(tcName, r);
+        if (c.name.trimmed().isEmpty())
+            continue;
+        c.type = grdColumn->Cells(tcType, r);
+        c.size = grdColumn->Cells(tcSize, r);
+        c.defaultText = grdColumn->Cells(tcDefault, r);
+        c.comment = grdColumn->Cells(tcComment, r);
+        c.key = grdColumn->Cells(tcKey, r) == QLatin1String("1");
+        c.notNull = grdColumn->Cells(tcNotNull, r) == QLatin1String("1");
+        columns << c;
+    }
+    return columns;
+}
+
+QVector<TTreeNodeInfo> TfrmTable::TreeNodes() const {
+    QVector<TTreeNodeInfo> nodes;
+    for (int i = 0; i < lstConst->topLevelItemCount(); ++i) {
+        auto* top = dynamic_cast<TqzTreeNode*>(lstConst->topLevelItem(i));
+        if (!top)
+            continue;
+        nodes << TTreeNodeInfo{top->Text(), NodeImage(top), top->SubItems()};
+        for (int j = 0; j < top->Count(); ++j) {
+            TqzTreeNode* n = top->Item(j);
+            nodes << TTreeNodeInfo{n->Text(), NodeImage(n), n->SubItems()};
+        }
+    }
+    return nodes;
+}
+
+void TfrmTable::MakeCreateSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    const QString ownSchema = cmbSchema->Text();
+    const QString ownName = txtName->text();
+    const bool copy = !CopySchema.isEmpty() && !CopyTable.isEmpty();
+    struct Restore {
+        TfrmTable* self;
+        bool copy;
+        QString schema, name;
+        ~Restore() {
+            if (!copy)
+                return;
+            const bool was = self->m_switching;
+            self->m_switching = true;
+            self->cmbSchema->setText(schema);
+            self->txtName->setText(name);
+            self->m_switching = was;
+        }
+    } restore{this, copy, ownSchema, ownName};
+    if (copy) {
+        const bool was = m_switching;
+        m_switching = true;
+        cmbSchema->setText(CopySchema);
+        txtName->setText(CopyTable);
+        m_switching = was;
+    }
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
+    const bool scriptMode = SourceMode == TSourceMode::smText;
+
+    TCreateInput in;
+    in.dbVer = DBVer();
+    in.isNew = IsNew();
+    in.showStorage = G_Option.ShowStorageSource || scriptMode;
+    in.prefix = GetSchemaPrefix(schema);
+    in.name = name;
+    in.typePrefix = GetSchemaPrefixEx(FTypeSchema, schema);
+    in.typeName = FTypeName;
+    const QString storageType = fraStorage->cmbStorageType->Text();
+    in.temporary = storageType == QStringLiteral("一時表");
+    in.blockchain = fraStorage->L_bBlockChain;
+    in.indexOrganized = storageType == QStringLiteral("索引構成表");
+    in.tablespaceGiven = !fraStorage->cmbTBS->IsNull();
+    in.columns = GridColumns();
+    in.nodes = TreeNodes();
+    in.pkCol = PKCol;
+    in.copy = copy;
+    in.copyIndex = CopyIndex;
+    QString pkCol;
+    lines << CreateTableHead(in, &pkCol);
+    if (IsNew())
+        PKCol = pkCol;
+
+    const bool clauses = scriptMode || pagObject->currentWidget() == tabSource || m_rebuildClauses;
+    if (DBVer() >= 80000 && clauses) {
+        qryLobStrage->Close();
+        qryLobStrage->Params(0).SetAsString(ownSchema);
+        qryLobStrage->Params(1).SetAsString(ownName);
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{qryLobStrage.get()};
+        for (qryLobStrage->Open(); !qryLobStrage->Eof(); qryLobStrage->Next()) {
+            auto f = [&](int i) {
+                return i < qryLobStrage->FieldCount() && !qryLobStrage->Fields(i).IsNull()
+                           ? qryLobStrage->Fields(i).AsString()
+                           : QString();
+            };
+            TLobSegment lob{f(0), f(1),  f(2),  f(3),  f(4),  f(5),  f(6),  f(7),  f(8),
+                            f(9), f(10), f(11), f(12), f(13), f(14), f(15), f(16), f(17)};
+            if (DBVer() >= 210000 && lob.jsonType == QLatin1String("JSON"))
+                continue;  // a native JSON column has no LOB clause
+            lines << LobStorageLines(lob);
+        }
+    }
+    if (DBVer() >= 80000 && FNested && clauses) {
+        qryNested->Close();
+        qryNested->Params(0).SetAsString(ownSchema);
+        qryNested->Params(1).SetAsString(ownName);
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{qryNested.get()};
+        for (qryNested->Open(); !qryNested->Eof(); qryNested->Next())
+            lines << QStringLiteral("NESTED TABLE ") + qryNested->Fields(0).AsString() +
+                         QStringLiteral(" STORE AS ") + qryNested->Fields(1).AsString();
+    }
+    fraInMemory->SetIsNewObj(true);
+    fraInMemory->SetIsForce(true);
+    try {
+        fraInMemory->GetSource(lines);
+    } catch (...) {
+        fraInMemory->SetIsNewObj(IsNew());
+        fraInMemory->SetIsForce(false);
+        throw;
+    }
+    fraInMemory->SetIsNewObj(IsNew());
+    fraInMemory->SetIsForce(false);
+    fraStorage->GetSourceCreate(lines);
+    lines << QStringLiteral("/");
+    lines << CommentLines(in.prefix, name, txtComment->text(), in.columns);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The dictionary texts of the table editor and the small text rules of its
+// loading, as pure functions of the server version, the dictionary mode and the
+// loaded values, so that tests call them without a window.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace qzo::editors::table {
+
+// The texts the editor's queries hold, chosen by DBVer, DBVerEx and DBA mode.
+struct TTableQueryTexts {
+    QString table;       // qryTable: attributes and comment of a relational table
+    QString column;      // qryColumn
+    QString const1;      // qryConst1: constraints
+    QString const2;      // qryConst2: indexes
+    QString const3;      // qryConst3: triggers
+    QString idxExp;      // qryIdxExp: expressions of function-based index columns
+    QString nested;      // qryNested
+    QString constRef;    // qryConstRef: foreign keys of other tables on this one
+    QString lobStorage;  // qryLobStrage
+    QString lenSem;      // qryLenSem
+};
+
+// A version piece: s1 when the server is at least version (six digits compare
+// with dbVer, longer numbers with dbVerEx), else s2.
+QString VerPiece(int version, int dbVer, int dbVerEx, const QString& s1, const QString& s2);
+
+TTableQueryTexts TableQueryTexts(int dbVer, int dbVerEx, bool dbaMode);
+
+// The attribute texts tried after the bound one found no row: the same select
+// list with string literals, then the object-table text (bound) and its literal
+// form.
+QString TableLiteralQuery(int dbVer, int dbVerEx, const QString& schema, const QString& name);
+QString ObjectTableQuery(int dbVerEx);
+QString ObjectTableLiteralQuery(int dbVerEx, const QString& schema, const QString& name);
+
+// The constraint text from server 12.1 on: owner and table as string literals.
+QString ConstraintLiteralQuery(int dbVer, const QString& schema, const QString& name);
+
+// The statements the constraint tree sends through the connection window.
+extern const QString kConstColumnsSql;
+extern const QString kRefKeySql;
+extern const QString kIndexColumnsSql;
+
+// The identity clause of a column: "GENERATED " + generation type
+// (+ " ON NULL" for a BY DEFAULT ON NULL column) + " AS IDENTITY" + the options
+// of ALL_TAB_IDENTITY_COLS.IDENTITY_OPTIONS ("START WITH: 1, INCREMENT BY: 1, ...").
+QString IdentityClause(const QString& generationType, bool defaultOnNull, const QString& options,
+                       int dbVerEx);
+
+// The default cell of a loaded column: "ON NULL " before an ON NULL default,
+// the identity clause for an identity column, nothing for the single word NULL.
+QString ColumnDefaultCell(const QString& dataDefault, bool defaultOnNull, const QString& generationType,
+                          const QString& identityOptions, int dbVerEx);
+
+// Whether a check constraint is the server's record of a NOT NULL column and so
+// stays out of the tree: only a system-named check whose whole condition is one
+// quoted column followed by IS NOT NULL. Any larger condition is shown, so a
+// rebuild carries it over.
+bool IsHiddenNotNullCheck(const QString& condition, const QString& generated, int dbVer);
+
+// The types whose size cell can be edited.
+bool IsSizedType(const QString& type);
+
+// A condition cell as the load leaves it with automatic quoting on: a string
+// literal for the character types, and for date and time types unless it
+// already calls TO_DATE or TO_TIMESTAMP; blank and quoted cells stay.
+QString WhereAutoQuote(const QString& type, const QString& cell);
+
+// The condition grid after a load: one row per column (name, comment), with
+// the condition and sort cells (2 .. 7) of the kept row of the same name.
+struct TWhereColumn {
+    QString name, type, comment;
+};
+QVector<QStringList> MergeWhereRows(const QVector<QStringList>& keptRows,
+                                    const QVector<TWhereColumn>& columns, bool autoQuote);
+
+// The shown-columns list after a load: names no longer columns leave it; an
+// emptied list takes every column in grid order.
+QStringList KeepShownFields(const QStringList& shown, const QStringList& columns);
+
+// The REFERENCES part of a foreign key's parameter: prefix + quoted table and
+// " (" + the quoted columns + ")" when the key's columns are known, then the
+// delete rule.
+QString ForeignKeyTarget(const QString& prefix, const QString& refTable, const QStringList& refColumns,
+                         const QString& deleteRule);
+
+// A LONG text read as raw bytes by an old client library: UTF-16 big-endian.
+QString DecodeLongBytes(const QByteArray& bytes);
+
+}  // namespace qzo::editors::table
+
+namespace qzo::editors::table {
+
+// True when the type is exactly NUMBER or FLOAT and the default reads
+// GENERATED ... AS IDENTITY (any case).
+bool IsIdentityDefault(const QString& dataType, const QString& defaultText);
+// "ON": the trimmed, upper-cased text holds ON followed by a blank, a
+// full-width blank or a tab; "NULL": it holds one of those followed by NULL,
+// from its third character on. Any other keyword: false.
+bool HasDefaultKeyword(const QString& defaultText, const QString& keyword);
+// An ON NULL default: both keywords.
+inline bool IsOnNullDefault(const QString& defaultText) {
+    return HasDefaultKeyword(defaultText, QStringLiteral("ON")) &&
+           HasDefaultKeyword(defaultText, QStringLiteral("NULL"));
+}
+
+}  // namespace qzo::editors::table

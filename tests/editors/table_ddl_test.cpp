@@ -1,0 +1,417 @@
+// The table editor's CREATE, ALTER and DROP texts, the rebuild test and the
+// column checks, as pure functions.
+#include "app/options.h"
+#include "editors/table/table_alter.h"
+#include "editors/table/table_ddl.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace qzo::editors::table;
+
+namespace {
+// Texts compared as readable strings, so a failure shows the lines.
+std::string Str(const QString& s) {
+    return s.toStdString();
+}
+std::string Str(const QStringList& l) {
+    return "[" + l.join("|\n").toStdString() + "]";
+}
+int Str(int v) {
+    return v;
+}
+}  // namespace
+#define EXPECT_TEXT(a, b) EXPECT_EQ(Str(a), Str(b))
+
+namespace {
+
+struct OptionGuard {
+    TqzOption saved = G_Option;
+    OptionGuard() { G_Option.UseLowerName = false; }
+    ~OptionGuard() { G_Option = saved; }
+};
+
+TCreateColumn Col(const QString& name, const QString& type, const QString& size = {}, bool notNull = false,
+                  const QString& def = {}, bool key = false, const QString& comment = {}) {
+    TCreateColumn c;
+    c.name = name;
+    c.type = type;
+    c.size = size;
+    c.notNull = notNull;
+    c.defaultText = def;
+    c.key = key;
+    c.comment = comment;
+    return c;
+}
+
+TTreeNodeInfo Category(const QString& text, int image) {
+    return {text, image, {}};
+}
+
+TTreeNodeInfo Constraint(const QString& name, const QString& type, const QString& param,
+                         const QString& state = "ENABLED") {
+    return {name, kImgConstraint, {type, param, state}};
+}
+
+// A grid row: cells key, name, type, size, not null, default, comment.
+TGridRow Row(int loadPos, QStringList cells, QStringList saved = {}) {
+    TGridRow r;
+    r.loadPos = loadPos;
+    while (cells.size() < 7)
+        cells << QString();
+    if (saved.isEmpty() && loadPos != 0)
+        saved = cells;
+    while (saved.size() < 7)
+        saved << QString();
+    r.cells = cells;
+    r.saved = saved;
+    return r;
+}
+
+}  // namespace
+
+TEST(TableCreateText, ColumnLinesAlignAndNewTableKeyComesFromTheMarks) {
+    OptionGuard options;
+    EXPECT_TEXT(ColumnLineStart("EMPNO"), "    EMPNO" + QString(26, ' '));
+    EXPECT_TEXT(ColumnLineStart("社員番号"), "    社員番号" + QString(23, ' '));
+    const QString name31 = QString(31, 'A');
+    EXPECT_TEXT(ColumnLineStart(name31), "    " + name31 + " ");
+    EXPECT_TEXT(ColumnLineStart("x"), "    \"x\"" + QString(28, ' '));
+
+    TCreateInput in;
+    in.dbVer = 190000;
+    in.isNew = true;
+    in.prefix = "SCOTT.";
+    in.name = "EMP";
+    in.columns = {Col("EMPNO", "NUMBER", "4", true, {}, true, "番号"), Col("ENAME", "VARCHAR2", "10"),
+                  Col("HIRED", "DATE", {}, false, "SYSDATE"),
+                  Col("ID", "NUMBER", {}, false, "GENERATED ALWAYS AS IDENTITY"),
+                  Col("TAX", "VIRTUAL", {}, false, "SAL * 0.1")};
+    in.nodes = {Category("CONSTRAINT", kImgConstraint), Category("INDEX", kImgIndex),
+                Category("TRIGGER", kImgTrigger)};
+    QString pk;
+    EXPECT_TEXT(CreateTableHead(in, &pk), QStringList({
+                                              "CREATE TABLE SCOTT.EMP",
+                                              "(",
+                                              ColumnLineStart("EMPNO") + "NUMBER(4) NOT NULL,",
+                                              ColumnLineStart("ENAME") + "VARCHAR2(10),",
+                                              ColumnLineStart("HIRED") + "DATE DEFAULT SYSDATE,",
+                                              ColumnLineStart("ID") + "NUMBER GENERATED ALWAYS AS IDENTITY,",
+                                              ColumnLineStart("TAX") + "AS (SAL * 0.1) VIRTUAL,",
+                                              "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX",
+                                              ")",
+                                          }));
+    EXPECT_TEXT(pk, "(EMPNO)");
+    EXPECT_TEXT(CommentLines("SCOTT.", "EMP", "社員'表", in.columns),
+                QStringList({"COMMENT ON TABLE SCOTT.EMP IS '社員''表'", "/",
+                             "COMMENT ON COLUMN SCOTT.EMP.EMPNO IS '番号'", "/"}));
+
+    // A temporary, index-organized table with a tablespace: the key without USING INDEX.
+    in.temporary = true;
+    in.indexOrganized = true;
+    in.tablespaceGiven = true;
+    in.columns = {Col("K", "NUMBER", {}, true, {}, true)};
+    EXPECT_TEXT(CreateTableHead(in), QStringList({"CREATE GLOBAL TEMPORARY TABLE SCOTT.EMP", "(",
+                                                  ColumnLineStart("K") + "NUMBER NOT NULL,",
+                                                  "    CONSTRAINT PK_EMP PRIMARY KEY (K)", ")"}));
+}
+
+TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
+    OptionGuard options;
+    TCreateInput in;
+    in.dbVer = 190000;
+    in.prefix = "SCOTT.";
+    in.name = "EMP";
+    in.columns = {Col("EMPNO", "NUMBER", "4", true, {}, true), Col("CODE", "CHAR", "2")};
+    in.nodes = {
+        Category("CONSTRAINT", kImgConstraint),
+        Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)"),
+        Constraint("UK_CODE", "UNIQUE", "(CODE)", "DISABLED"),
+        Constraint("CK_CODE", "CHECK", "(CODE IN ('A','B'))"),
+        Constraint("FK_X", "FOREIGN KEY", "(CODE) REFERENCES HR.X (CODE) ON DELETE CASCADE", "DISABLED"),
+        Category("INDEX", kImgIndex),
+        {"EMP_IX", kImgIndex, {"NONUNIQUE INDEX", "CODE", "VISIBLE", "SCOTT"}},
+        Category("TRIGGER", kImgTrigger)};
+    const QStringList head = {"CREATE TABLE SCOTT.EMP", "(", ColumnLineStart("EMPNO") + "NUMBER(4) NOT NULL,",
+                              ColumnLineStart("CODE") + "CHAR(2),"};
+    // Without storage details a disabled key says so.
+    EXPECT_TEXT(CreateTableHead(in),
+                head + QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO),",
+                                    "    CONSTRAINT UK_CODE UNIQUE (CODE) DISABLE,",
+                                    "    CONSTRAINT CK_CODE CHECK (CODE IN ('A','B')),",
+                                    "    CONSTRAINT FK_X FOREIGN KEY (CODE) REFERENCES HR.X (CODE) "
+                                    "ON DELETE CASCADE DISABLE",
+                                    ")"}));
+    in.showStorage = true;
+    EXPECT_TEXT(CreateTableHead(in).mid(4, 2),
+                QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX,",
+                             "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+    // A key whose columns are no longer marked is left out.
+    in.columns[0].key = false;
+    EXPECT_FALSE(CreateTableHead(in).join("\n").contains("PRIMARY KEY"));
+    in.columns[0].key = true;
+
+    // A copy keeps its NOT NULL marks; constraints only with CopyIndex, and then only the key.
+    in.copy = true;
+    in.showStorage = false;
+    EXPECT_TEXT(CreateTableHead(in),
+                QStringList({"CREATE TABLE SCOTT.EMP", "(", ColumnLineStart("EMPNO") + "NUMBER(4) NOT NULL",
+                             ColumnLineStart("CODE") + "CHAR(2)", ")"})
+                        .mid(0, 2) +
+                    QStringList({ColumnLineStart("EMPNO") + "NUMBER(4) NOT NULL,",
+                                 ColumnLineStart("CODE") + "CHAR(2)", ")"}));
+    in.copyIndex = true;
+    EXPECT_TEXT(CreateTableHead(in).mid(4), QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO)", ")"}));
+
+    // A key list set by an earlier ALTER is written under the tree's key name.
+    in.copy = in.copyIndex = false;
+    in.pkCol = "(EMPNO, CODE)";
+    EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO, CODE) USING INDEX,");
+    in.nodes.removeAt(1);
+    EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO, CODE) USING INDEX,");
+}
+
+TEST(TableCreateText, ObjectTablesAndLobClauses) {
+    OptionGuard options;
+    TCreateInput in;
+    in.dbVer = 190000;
+    in.prefix = "SCOTT.";
+    in.name = "PERSONS";
+    in.typePrefix = "HR.";
+    in.typeName = "PERSON_T";
+    in.columns = {Col("NAME", "VARCHAR2", "10")};
+    EXPECT_TEXT(CreateTableHead(in), QStringList({"CREATE TABLE SCOTT.PERSONS OF HR.PERSON_T"}));
+    in.columns = {Col("NAME", "VARCHAR2", "10", true), Col("AGE", "NUMBER", {}, false, "0")};
+    EXPECT_TEXT(CreateTableHead(in), QStringList({"CREATE TABLE SCOTT.PERSONS OF HR.PERSON_T", "(",
+                                                  ColumnLineStart("NAME") + "NOT NULL,",
+                                                  ColumnLineStart("AGE") + "DEFAULT 0", ")"}));
+
+    TLobSegment lob{"DOC",  "SYS_LOB01", "USERS",      "YES", "8192", "10", "CACHEREADS", "NO",       "64",
+                    "1024", "1",         "2147483645", "",    "",     "",   "DEFAULT",    "SYS_IL01", ""};
+    EXPECT_TEXT(
+        LobStorageLines(lob),
+        QStringList({"LOB (DOC) STORE AS SYS_LOB01", "(", "    TABLESPACE USERS", "    ENABLE STORAGE IN ROW",
+                     "    CHUNK 8192", "    PCTVERSION 10", "    CACHE READS", "    NOLOGGING",
+                     "    STORAGE( INITIAL 64K NEXT 1024K MINEXTENTS 1 MAXEXTENTS "
+                     "2147483645 BUFFER_POOL DEFAULT )",
+                     "    INDEX SYS_IL01", ")"}));
+}
+
+TEST(TableAlterText, ChangesBecomeTheirStatementsInOrder) {
+    OptionGuard options;
+    auto base = [] {
+        TAlterInput in;
+        in.dbVer = 190000;
+        in.dbVerEx = 19000000;
+        in.prefix = "SCOTT.";
+        in.schema = "SCOTT";
+        in.name = "EMP";
+        in.rows = {Row(1, {"1", "EMPNO", "NUMBER", "4", "1", "", ""}),
+                   Row(2, {"", "ENAME", "VARCHAR2", "10", "", "'X'", ""}),
+                   Row(3, {"", "DOC", "CLOB", "", "", "", ""}), Row(0, {})};
+        in.savedNames = {"EMPNO", "ENAME", "DOC", ""};
+        in.nodes = {Category("CONSTRAINT", kImgConstraint), Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)")};
+        return in;
+    };
+    const QString pad = [](const QString& s) { return s + QString(31 - s.size(), ' '); }("ENAME");
+    struct Case {
+        const char* name;
+        std::function<void(TAlterInput&)> edit;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](TAlterInput&) {}, {}},
+        {"table comment",
+         [](TAlterInput& in) {
+             in.comment = "";
+             in.commentChanged = true;
+         },
+         {"COMMENT ON TABLE SCOTT.EMP IS ''", "/"}},
+        {"new column with default and not null",
+         [](TAlterInput& in) {
+             in.rows[3] = Row(0, {"", "BONUS", "NUMBER", "7,2", "1", "0", "賞与"});
+         },
+         {"ALTER TABLE SCOTT.EMP", "ADD(BONUS" + QString(26, ' ') + "NUMBER(7,2) DEFAULT 0 NOT NULL)", "/",
+          "COMMENT ON COLUMN SCOTT.EMP.BONUS IS '賞与'", "/"}},
+        {"cleared default",
+         [](TAlterInput& in) { in.rows[1].cells[tcDefault] = ""; },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "VARCHAR2(10) DEFAULT NULL)", "/"}},
+        {"NOT NULL on a CLOB",
+         [](TAlterInput& in) { in.rows[2].cells[tcNotNull] = "1"; },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(DOC" + QString(28, ' ') + " NOT NULL)", "/"}},
+        {"NOT NULL unticked",
+         [](TAlterInput& in) { in.rows[0].cells[tcNotNull] = ""; },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(EMPNO" + QString(26, ' ') + "NUMBER(4) NULL)", "/"}},
+        {"ON NULL default restated with a size change",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcDefault] = in.rows[1].saved[tcDefault] = "ON NULL 'X'";
+             in.rows[1].cells[tcSize] = "20";
+         },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "VARCHAR2(20) DEFAULT ON NULL 'X')", "/"}},
+        {"rename with a new size",
+         [](TAlterInput& in) {
+             in.rows[1].cells[tcName] = "FULL_NAME";
+             in.rows[1].cells[tcSize] = "30";
+         },
+         {"ALTER TABLE SCOTT.EMP", "MODIFY(" + pad + "VARCHAR2(30))", "/",
+          "ALTER TABLE SCOTT.EMP RENAME COLUMN ENAME TO FULL_NAME", "/"}},
+        {"last column deleted",
+         [](TAlterInput& in) { in.rows.removeAt(2); },
+         {"ALTER TABLE SCOTT.EMP DROP COLUMN DOC", "/"}},
+        {"key moved to two columns",
+         [](TAlterInput& in) { in.rows[1].cells[tcKey] = "1"; },
+         {"ALTER TABLE SCOTT.EMP DROP CONSTRAINT PK_EMP", "/", "ALTER TABLE SCOTT.EMP ADD CONSTRAINT PK_EMP",
+          "PRIMARY KEY (EMPNO, ENAME)", "/"}},
+        {"compression on with a storage change",
+         [](TAlterInput& in) {
+             in.storagePieces = {"PCTFREE 20"};
+             in.compressChanged = in.compressOn = true;
+         },
+         {"ALTER TABLE SCOTT.EMP", "PCTFREE 20", "/", "ALTER TABLE SCOTT.EMP", "MOVE COMPRESS", "/"}},
+        {"compression off with a storage change",
+         [](TAlterInput& in) {
+             in.storagePieces = {"PCTFREE 20"};
+             in.compressChanged = true;
+         },
+         {"ALTER TABLE SCOTT.EMP", "MOVE NOCOMPRESS", "/", "ALTER TABLE SCOTT.EMP", "PCTFREE 20", "/"}},
+        {"projected column gets its terminator",
+         [](TAlterInput& in) { in.projectedColumn = {"ALTER TABLE SCOTT.EMP PROJECT COLUMN ALL"}; },
+         {"ALTER TABLE SCOTT.EMP PROJECT COLUMN ALL", "/"}},
+    };
+    for (const Case& c : cases) {
+        TAlterInput in = base();
+        c.edit(in);
+        EXPECT_TEXT(AlterSource(in), c.lines) << c.name;
+    }
+    QString pk;
+    TAlterInput in = base();
+    in.rows[1].cells[tcKey] = "1";
+    AlterSource(in, &pk);
+    EXPECT_TEXT(pk, "(EMPNO, ENAME)");
+
+    EXPECT_TEXT(DropSource("SCOTT", "EMP", true, true, 90200),
+                QStringList({"DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS", "/"}));
+    EXPECT_TEXT(DropSource("SCOTT", "emp", false, true, 100000),
+                QStringList({"DROP TABLE SCOTT.\"emp\" PURGE", "/"}));
+}
+
+TEST(TableRebuildRules, WhatOnlyARebuildCanDo) {
+    auto rows = [] {
+        return QVector<TGridRow>{Row(1, {"", "A", "NUMBER", "", "", "", ""}),
+                                 Row(2, {"", "B", "NUMBER", "", "", "", ""}),
+                                 Row(3, {"", "C", "JSON", "", "", "", ""}), Row(0, {})};
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TRebuildInput&)> edit;
+        bool rebuild;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](TRebuildInput&) {}, false},
+        {"new table", [](TRebuildInput& in) { in.isNew = true; }, true},
+        {"source page", [](TRebuildInput& in) { in.sourcePage = true; }, true},
+        {"storage needs a re-create", [](TRebuildInput& in) { in.storageIsCreate = true; }, true},
+        {"one column appended",
+         [](TRebuildInput& in) {
+             in.rows.insert(3, Row(0, {"", "D", "DATE"}));
+         },
+         false},
+        {"two columns appended",
+         [](TRebuildInput& in) {
+             in.rows.insert(3, Row(0, {"", "D", "DATE"}));
+             in.rows.insert(4, Row(0, {"", "E", "DATE"}));
+         },
+         true},
+        {"column inserted before others",
+         [](TRebuildInput& in) {
+             in.rows.insert(1, Row(0, {"", "D", "DATE"}));
+         },
+         true},
+        {"middle column deleted", [](TRebuildInput& in) { in.rows.removeAt(1); }, true},
+        {"last column deleted", [](TRebuildInput& in) { in.rows.removeAt(2); }, false},
+        {"column moved", [](TRebuildInput& in) { std::swap(in.rows[0], in.rows[1]); }, true},
+        {"rename on 9.0.1",
+         [](TRebuildInput& in) {
+             in.dbVer = 90001;
+             in.rows[0].cells[tcName] = "X";
+         },
+         true},
+        {"rename on 9.0.2",
+         [](TRebuildInput& in) {
+             in.dbVer = 90002;
+             in.rows[0].cells[tcName] = "X";
+         },
+         false},
+        {"identity on 12c",
+         [](TRebuildInput& in) { in.rows[0].cells[tcDefault] = "GENERATED BY DEFAULT AS IDENTITY"; }, true},
+        {"identity on 11g",
+         [](TRebuildInput& in) {
+             in.dbVer = 110200;
+             in.rows[0].cells[tcDefault] = "GENERATED BY DEFAULT AS IDENTITY";
+         },
+         false},
+        {"JSON not null", [](TRebuildInput& in) { in.rows[2].cells[tcNotNull] = "1"; }, true},
+    };
+    for (const Case& c : cases) {
+        TRebuildInput in;
+        in.dbVer = 120100;
+        in.gridChanged = true;
+        in.rows = rows();
+        c.edit(in);
+        EXPECT_EQ(NeedsRebuild(in), c.rebuild) << c.name;
+    }
+}
+
+TEST(TableRebuildRules, ColumnChecksDefaultQuotingAndCopyBack) {
+    OptionGuard options;
+    struct Case {
+        QVector<TGridRow> rows;
+        QString message;
+        int col, row;
+    };
+    const std::vector<Case> cases = {
+        {{Row(0, {"", "A", "NUMBER"}), Row(0, {}), Row(0, {"", "B", "DATE"}),
+          Row(0, {"", "", "", "", "", "", "c"})},
+         "",
+         -1,
+         -1},
+        {{Row(0, {"", "", "NUMBER"})}, "列の名前を指定して下さい。", tcName, 1},
+        {{Row(0, {"", "A", ""})}, "列の型を指定して下さい。", tcType, 1},
+        {{Row(0, {"", "A", "NUMBER"}), Row(0, {"", "B", "VARCHAR2"})},
+         "列の長さを指定して下さい。",
+         tcSize,
+         2},
+        {{Row(0, {}), Row(0, {"", "", "", "", "", "", "only a comment"})},
+         "項目列を１つ以上指定して下さい。",
+         -1,
+         -1},
+    };
+    for (const Case& c : cases) {
+        const TColumnProblem p = CheckColumnRows(c.rows);
+        EXPECT_TEXT(p.message, c.message);
+        EXPECT_TEXT(p.col, c.col) << c.message.toStdString();
+        EXPECT_TEXT(p.row, c.row) << c.message.toStdString();
+    }
+
+    EXPECT_TEXT(DefaultAutoQuote("SYSDATE", 190000), "'SYSDATE'");
+    EXPECT_TEXT(DefaultAutoQuote("10.5", 190000), "10.5");
+    EXPECT_TEXT(DefaultAutoQuote("'A'", 190000), "'A'");
+    EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", 120100), "ON NULL 0");
+    EXPECT_TEXT(DefaultAutoQuote("ON NULL 0", 110200), "'ON NULL 0'");
+    EXPECT_TEXT(DefaultAutoQuote("", 190000), "");
+
+    const QVector<TGridRow> rows = {Row(2, {"", "NEW_B", "NUMBER"}), Row(0, {"", "C", "DATE"}),
+                                    Row(1, {"", "a", "NUMBER"})};
+    EXPECT_TEXT(CopyBackLines("SCOTT", "EMP", "EMP_1218010203", {{"A", 1}, {"B", 2}, {"GONE", 3}}, rows),
+                QStringList({"INSERT INTO SCOTT.EMP", "  (\"a\", NEW_B)",
+                             "  SELECT A, B FROM SCOTT.EMP_1218010203", "/", "COMMIT", "/"}));
+    EXPECT_TRUE(CopyBackLines("S", "T", "C", {{"GONE", 9}}, rows).isEmpty());
+    EXPECT_TEXT(CopyBackColumnQuery(110000),
+                "SELECT COLUMN_NAME, COLUMN_ID FROM ALL_TAB_COLS WHERE OWNER = :OWNER AND "
+                "TABLE_NAME = :NAME AND HIDDEN_COLUMN = 'NO' AND VIRTUAL_COLUMN = 'NO'");
+    EXPECT_TEXT(BackupCopyName("EMP", QDateTime(QDate(2026, 12, 18), QTime(1, 2, 3))), "EMP_1218010203");
+    EXPECT_TEXT(GrantStatement("ON COMMIT REFRESH", "", "SCOTT", "EMP", "HR", true),
+                "GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR WITH GRANT OPTION");
+    EXPECT_TEXT(GrantStatement("UPDATE", "sal", "SCOTT", "EMP", "PUBLIC", false),
+                "GRANT UPDATE (\"sal\") ON SCOTT.EMP TO PUBLIC");
+}

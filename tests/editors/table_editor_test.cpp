@@ -1,0 +1,907 @@
+// The table editor window: loading from the dictionary, the constraint tree,
+// the column grid's rules and the page-change question.
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "db/errors.h"
+#include "editors/storage/storage_frame.h"
+#include "editors/table/table_alter.h"
+#include "editors/table/table_editor.h"
+#include "editors/table/table_sql.h"
+#include "fake_db_form.h"
+#include "grid/result_frame.h"
+#include "main_stub.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qzo::editors::table;
+using qzo::controls::TqzStringGrid;
+using qzo::controls::TqzTreeNode;
+using qzo::test::Call;
+using qzo::test::FieldType;
+using qzo::test::Row;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+struct OptionGuard {
+    TqzOption saved = G_Option;
+    OptionGuard() {
+        G_Option.UseLowerName = false;
+        G_Option.WhereAutoQuote = true;
+        G_Option.InitShowDataGrid = false;
+        G_Option.ShowStorageSource = false;
+    }
+    ~OptionGuard() { G_Option = saved; }
+};
+
+std::function<bool(const Call&)> BindsAre(const QStringList& values) {
+    return [values](const Call& c) {
+        if (c.binds.size() < size_t(values.size()))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            if (c.binds[size_t(i)].values.at(0).toString() != values.at(i))
+                return false;
+        return true;
+    };
+}
+
+const std::vector<qzo::db::ColumnInfo> kTableCols = {
+    {"COMMENTS", FieldType::Varchar2},        {"CLUSTER_NAME", FieldType::Varchar2},
+    {"PCT_FREE", FieldType::Number},          {"PCT_USED", FieldType::Number},
+    {"INI_TRANS", FieldType::Number},         {"MAX_TRANS", FieldType::Number},
+    {"TABLESPACE_NAME", FieldType::Varchar2}, {"INITIAL_EXTENT", FieldType::Number},
+    {"NEXT_EXTENT", FieldType::Number},       {"MIN_EXTENTS", FieldType::Number},
+    {"MAX_EXTENTS", FieldType::Number},       {"PCT_INCREASE", FieldType::Number},
+    {"FREELISTS", FieldType::Number},         {"FREELIST_GROUPS", FieldType::Number},
+    {"BUFFER_POOL", FieldType::Varchar2},     {"LOGGING", FieldType::Varchar2},
+    {"CACHE", FieldType::Varchar2},           {"DURATION", FieldType::Varchar2},
+    {"TEMPORARY", FieldType::Varchar2},       {"ROW_MOVEMENT", FieldType::Varchar2},
+    {"IOT_TYPE", FieldType::Varchar2},        {"COMPRESSION", FieldType::Varchar2},
+};
+
+const std::vector<qzo::db::ColumnInfo> kColumnCols = {
+    {"COLUMN_NAME", FieldType::Varchar2},
+    {"DATA_TYPE", FieldType::Varchar2},
+    {"DATA_TYPE_OWNER", FieldType::Varchar2},
+    {"DATA_LENGTH", FieldType::Number},
+    {"DATA_PRECISION", FieldType::Number},
+    {"DATA_SCALE", FieldType::Number},
+    {"NN", FieldType::Varchar2},
+    {"DATA_DEFAULT", FieldType::Long},
+    {"COMMENTS", FieldType::Varchar2},
+    {"CHAR_LENGTH", FieldType::Number},
+    {"CHAR_USED", FieldType::Varchar2},
+    {"VIRTUAL_COLUMN", FieldType::Varchar2},
+    {"DEFAULT_ON_NULL", FieldType::Varchar2},
+    {"GENERATION_TYPE", FieldType::Varchar2},
+    {"IDENTITY_OPTIONS", FieldType::Varchar2},
+};
+
+const std::vector<qzo::db::ColumnInfo> kConstCols = {
+    {"CONSTRAINT_NAME", FieldType::Varchar2},
+    {"CONSTRAINT_TYPE", FieldType::Varchar2},
+    {"SEARCH_CONDITION", FieldType::Long},
+    {"R_OWNER", FieldType::Varchar2},
+    {"R_CONSTRAINT_NAME", FieldType::Varchar2},
+    {"DELETE_RULE", FieldType::Varchar2},
+    {"STATUS", FieldType::Varchar2},
+    {"GENERATED", FieldType::Varchar2},
+};
+
+const std::vector<qzo::db::ColumnInfo> kIndexCols = {
+    {"OWNER", FieldType::Varchar2},      {"INDEX_NAME", FieldType::Varchar2},
+    {"UNIQUENESS", FieldType::Varchar2}, {"INDEX_TYPE", FieldType::Varchar2},
+    {"VISIBILITY", FieldType::Varchar2},
+};
+
+Row TableRow(const char* comment) {
+    return {comment, nullptr, 10,         nullptr,    1,       255,       "USERS",   65536,
+            1048576, 1,       2147483645, nullptr,    nullptr, nullptr,   "DEFAULT", "YES",
+            "    N", nullptr, "N",        "DISABLED", nullptr, "DISABLED"};
+}
+
+Row ColumnRow(const char* name, const char* type, qzo::db::Value length, qzo::db::Value precision,
+              qzo::db::Value scale, const char* notNull, qzo::db::Value def, const char* comment = nullptr,
+              const char* virt = "NO", const char* onNull = "NO", qzo::db::Value gen = nullptr,
+              qzo::db::Value options = nullptr, qzo::db::Value owner = nullptr) {
+    return {name,    type,   owner, length, precision, scale, notNull, def,
+            comment, length, "B",   virt,   onNull,    gen,   options};
+}
+
+class TableEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<FakeDBForm>();
+        SetVersion(190000, 19030000);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TfrmTable*>(w)) {
+                t->SetModified(false);
+                delete t;
+            }
+        for (auto* sub : main.area.subWindowList()) {
+            if (auto* t = qobject_cast<TfrmTable*>(MdiChildWindow(sub)))
+                t->SetModified(false);
+            delete sub;
+        }
+    }
+    void SetVersion(int dbVer, int dbVerEx) {
+        form->DBVer = dbVer;
+        form->DBVerEx = dbVerEx;
+        texts = TableQueryTexts(dbVer, dbVerEx, false);
+    }
+    // The attribute row of SCOTT.EMP and its columns.
+    void ServeTable(const std::vector<Row>& columns) {
+        server.on(texts.table).when(BindsAre({"SCOTT", "EMP"})).returns(kTableCols, {TableRow("社員")});
+        server.on(texts.column).when(BindsAre({"SCOTT", "EMP"})).returns(kColumnCols, columns);
+    }
+    void ServeConstraints(const std::vector<Row>& rows) {
+        if (form->DBVer >= 120100)
+            server.on(ConstraintLiteralQuery(form->DBVer, "SCOTT", "EMP")).returns(kConstCols, rows);
+        else
+            server.on(texts.const1).when(BindsAre({"SCOTT", "EMP"})).returns(kConstCols, rows);
+    }
+    void ServeConsColumns(const QString& constraint, const std::vector<Row>& names) {
+        server.on(kConstColumnsSql)
+            .when(BindsAre({"SCOTT", "EMP", constraint}))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, names);
+    }
+    void ServeIndexColumns(const QString& owner, const QString& index, const std::vector<Row>& names) {
+        server.on(kIndexColumnsSql)
+            .when(BindsAre({owner, index}))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}}, names);
+    }
+    TfrmTable* Open(const QString& schema, const QString& name) {
+        return TfrmTable::Open(form.get(), schema, name);
+    }
+    static QStringList GridRow(TfrmTable* w, int r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << w->grdColumn->Cells(c, r);
+        return cells;
+    }
+    // Each level-1 node as "category/name | type | parameter | state | sub-item 3 | image".
+    static QStringList Nodes(TfrmTable* w) {
+        QStringList out;
+        for (int i = 0; i < w->lstConst->topLevelItemCount(); ++i) {
+            auto* top = dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(i));
+            for (int j = 0; j < top->Count(); ++j) {
+                TqzTreeNode* n = top->Item(j);
+                out << top->Text() + "/" + n->Text() + " | " + n->SubItems().join(" | ") + " | " +
+                           QString::number(TfrmTable::NodeImage(n));
+            }
+        }
+        return out;
+    }
+
+    OptionGuard options;
+    qzo::app::CatalogSnapshot snapshot;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> form;
+    TTableQueryTexts texts;
+};
+
+}  // namespace
+
+TEST_F(TableEditorTest, LoadsColumnsWithDefaultsIdentityVirtualAndUserTypes) {
+    const QString options = "START WITH: 1, INCREMENT BY: 1, MAX_VALUE: 99, MIN_VALUE: 1, CYCLE_FLAG: N, "
+                            "CACHE_SIZE: 20, ORDER_FLAG: N, SCALE_FLAG: N, EXTEND_FLAG: N, SESSION_FLAG: N, "
+                            "KEEP_VALUE: N";
+    ServeTable({
+        ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", "\"SCOTT\".\"ISEQ$$_1\".nextval", "番号", "NO", "NO",
+                  "BY DEFAULT", options),
+        ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", "NULL", "名前"),
+        ColumnRow("SAL", "NUMBER", 22, 7, 2, "", "0", nullptr, "NO", "YES"),
+        ColumnRow("BONUS", "NUMBER", 22, nullptr, nullptr, "", "SAL * 0.1 ", nullptr, "YES"),
+        ColumnRow("ADDR", "ADDRESS_T", 1, nullptr, nullptr, "", nullptr, nullptr, "NO", "NO", nullptr,
+                  nullptr, "HR"),
+    });
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    ServeIndexColumns("SCOTT", "PK_EMP", {{"EMPNO"}});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"}});
+
+    TfrmTable* w = Open("SCOTT", "EMP");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "TABLE - SCOTT.EMP @ ORCL");
+    EXPECT_EQ(w->txtComment->text(), "社員");
+    EXPECT_FALSE(w->Modified());
+    EXPECT_TRUE(w->FNested);
+    EXPECT_EQ(w->FPrimary, QStringList({"EMPNO"}));
+    ASSERT_EQ(w->grdColumn->RowCount(), 7);
+    EXPECT_EQ(GridRow(w, 1),
+              QStringList({"1", "EMPNO", "NUMBER", "4,0", "1",
+                           "GENERATED BY DEFAULT AS IDENTITY START WITH 1 INCREMENT BY 1 MAXVALUE 99 "
+                           "MINVALUE 1 NOCYCLE CACHE 20 NOORDER NOSCALE NOKEEP",
+                           "番号"}));
+    EXPECT_EQ(GridRow(w, 2), QStringList({"", "ENAME", "VARCHAR2", "10", "", "", "名前"}));
+    EXPECT_EQ(GridRow(w, 3), QStringList({"", "SAL", "NUMBER", "7,2", "", "ON NULL 0", ""}));
+    EXPECT_EQ(GridRow(w, 4), QStringList({"", "BONUS", "VIRTUAL", "", "", "SAL * 0.1", ""}));
+    EXPECT_EQ(GridRow(w, 5).mid(1, 2), QStringList({"ADDR", "HR.ADDRESS_T"}));
+    EXPECT_EQ(GridRow(w, 6), QStringList(7));
+    // Load positions and the identity mark.
+    EXPECT_EQ(w->grdColumn->Objects(tcName, 3).toInt(), 3);
+    EXPECT_EQ(w->grdColumn->Objects(tcName, 6).toInt(), 0);
+    EXPECT_NE(w->grdColumn->Objects(tcDefault, 1).toInt(), 0);
+    EXPECT_EQ(w->grdColumn->Objects(tcDefault, 3).toInt(), 0);
+    // The data page's condition grid and shown columns follow the columns.
+    EXPECT_EQ(w->grdWhere->RowCount(), 6);
+    EXPECT_EQ(w->grdWhere->Cells(1, 2), "名前");
+    EXPECT_EQ(w->FShowFld, QStringList({"EMPNO", "ENAME", "SAL", "BONUS", "ADDR"}));
+    // The key's own index has no node.
+    EXPECT_EQ(Nodes(w), QStringList({"CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66"}));
+}
+
+TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({
+        {"A_CHK", "C", "SAL > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+        {"B_NN", "C", "\"ENAME\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+        {"FK_DEPT", "R", nullptr, "HR", "PK_DEPT", "CASCADE", "ENABLED", "USER NAME"},
+        {"FK_MGR", "R", nullptr, "SCOTT", "PK_EMP", "NO ACTION", "DISABLED", "USER NAME"},
+        {"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+        {"SYS_C001", "C", "\"EMPNO\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED", "GENERATED NAME"},
+        {"SYS_C002", "C", "\"A\" IS NOT NULL OR \"B\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED",
+         "GENERATED NAME"},
+        {"UK_CODE", "U", nullptr, nullptr, nullptr, nullptr, "DISABLED", "USER NAME"},
+        {"X_REF", "O", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+    });
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    ServeConsColumns("FK_DEPT", {{"DEPTNO"}});
+    ServeConsColumns("FK_MGR", {{"MGR"}});
+    ServeConsColumns("UK_CODE", {{"CODE"}, {"sub"}});
+    const std::vector<qzo::db::ColumnInfo> refCols = {{"OWNER", FieldType::Varchar2},
+                                                      {"TABLE_NAME", FieldType::Varchar2},
+                                                      {"COLUMN_NAME", FieldType::Varchar2}};
+    server.on(kRefKeySql).when(BindsAre({"HR", "PK_DEPT"})).returns(refCols, {{"HR", "DEPT", "DEPTNO"}});
+    server.on(kRefKeySql).when(BindsAre({"SCOTT", "PK_EMP"})).returns(refCols, {{"SCOTT", "EMP", "EMPNO"}});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {
+                                 {"HR", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"},
+                                 {"SCOTT", "EMP_FB", "NONUNIQUE", "FUNCTION-BASED NORMAL", "VISIBLE"},
+                                 {"SCOTT", "EMP_INV", "NONUNIQUE", "NORMAL", "INVISIBLE"},
+                                 {"SCOTT", "PK_EMP", "UNIQUE", "NORMAL", "VISIBLE"},
+                                 {"SCOTT", "UK_CODE", "UNIQUE", "NORMAL", "VISIBLE"},
+                             });
+    ServeIndexColumns("HR", "PK_EMP", {{"EMPNO"}});
+    ServeIndexColumns("SCOTT", "EMP_FB", {{"ENAME"}, {"SYS_NC00005$"}});
+    ServeIndexColumns("SCOTT", "EMP_INV", {{"SAL"}});
+    ServeIndexColumns("SCOTT", "PK_EMP", {{"EMPNO"}});
+    ServeIndexColumns("SCOTT", "UK_CODE", {{"CODE"}});
+    server.on(texts.idxExp)
+        .when([](const Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == "COLUMN_NAME")
+                    return b.values.at(0).toString() == "SYS_NC00005$";
+            return false;
+        })
+        .returns({{"COLUMN_EXPRESSION", FieldType::Long}, {"DESCEND", FieldType::Varchar2}},
+                 {{"\"HIREDATE\"", "DESC"}});
+    server.on(texts.const3)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns({{"OWNER", FieldType::Varchar2},
+                  {"TRIGGER_NAME", FieldType::Varchar2},
+                  {"STATUS", FieldType::Varchar2}},
+                 {{"APP", "EMP_BIU", "DISABLED"}});
+
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(Nodes(w),
+              QStringList({
+                  "CONSTRAINT/PK_EMP | PRIMARY KEY | (EMPNO) | ENABLED | 66",
+                  "CONSTRAINT/A_CHK | CHECK | (SAL > 0) | ENABLED | 66",
+                  "CONSTRAINT/B_NN | CHECK | (\"ENAME\" IS NOT NULL) | ENABLED | 66",
+                  "CONSTRAINT/FK_DEPT | FOREIGN KEY | (DEPTNO) REFERENCES HR.DEPT (DEPTNO) ON DELETE "
+                  "CASCADE | ENABLED | SCOTT | 66",
+                  "CONSTRAINT/FK_MGR | FOREIGN KEY | (MGR) REFERENCES SCOTT.EMP (EMPNO) | DISABLED | "
+                  "SCOTT | 66",
+                  "CONSTRAINT/SYS_C002 | CHECK | (\"A\" IS NOT NULL OR \"B\" IS NOT NULL) | ENABLED | 66",
+                  "CONSTRAINT/UK_CODE | UNIQUE | (CODE, \"sub\") | DISABLED | 66",
+                  "INDEX/PK_EMP | UNIQUE INDEX | EMPNO | VISIBLE | HR | 46",
+                  "INDEX/EMP_FB | NONUNIQUE INDEX | ENAME, \"HIREDATE\" DESC | VISIBLE | SCOTT | 46",
+                  "INDEX/EMP_INV | NONUNIQUE INDEX | SAL | INVISIBLE | SCOTT | 115",
+                  "INDEX/UK_CODE | UNIQUE INDEX | CODE | VISIBLE | SCOTT | 46",
+                  "TRIGGER/EMP_BIU | TRIGGER |  | DISABLED | APP | 57",
+              }));
+    EXPECT_EQ(w->grdColumn->Cells(tcKey, 1), "1");
+}
+
+TEST_F(TableEditorTest, BelowRelease11IndexesShowEnabledAndConstraintsAreBound) {
+    SetVersion(102000, 10020004);
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "1", nullptr)});
+    ServeConstraints({});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "EMP_X", "NONUNIQUE", "NORMAL", " "}});
+    ServeIndexColumns("SCOTT", "EMP_X", {{"EMPNO"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(Nodes(w), QStringList({"INDEX/EMP_X | NONUNIQUE INDEX | EMPNO | ENABLED | SCOTT | 46"}));
+    EXPECT_TRUE(server.statements().contains(texts.const1));
+    EXPECT_TRUE(texts.column.contains("ALL_TAB_COLUMNS A"));
+}
+
+TEST_F(TableEditorTest, FallbackTextsFindTheTableAndAMissingTableGivesNoWindow) {
+    // Found only through the literal filter: the next load runs that text again.
+    const QString literal = TableLiteralQuery(190000, 19030000, "SCOTT", "EMP");
+    server.on(literal).returns(kTableCols, {TableRow("lit")});
+    server.on(texts.column).returns(kColumnCols, {ColumnRow("A", "DATE", 7, nullptr, nullptr, "", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_EQ(w->txtComment->text(), "lit");
+    server.clearLog();
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_EQ(server.statements().first(), literal);
+    EXPECT_TRUE(w->FTypeName.isEmpty());
+
+    // An object table: type owner and name come from the object-table text.
+    Row objectRow = TableRow("obj");
+    objectRow[17] = "HR";
+    objectRow[18] = "PERSON_T";
+    server.on(ObjectTableQuery(19030000))
+        .when(BindsAre({"SCOTT", "PERSONS"}))
+        .returns(kTableCols, {objectRow});
+    TfrmTable* o = Open("SCOTT", "PERSONS");
+    EXPECT_EQ(o->FTypeSchema, "HR");
+    EXPECT_EQ(o->FTypeName, "PERSON_T");
+    EXPECT_EQ(o->txtComment->text(), "obj");
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(Open("SCOTT", "NONE"), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "定義情報を読み込めませんでした。");
+    EXPECT_EQ(main.area.subWindowList().size(), 2);
+}
+
+TEST_F(TableEditorTest, NewTableShowsThreeEmptyCategoriesAndKeepsTypedColumns) {
+    TfrmTable* w = Open(QString(), QString());
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->windowTitle(), "TABLE - 新規");
+    EXPECT_EQ(w->lstConst->topLevelItemCount(), 3);
+    EXPECT_TRUE(Nodes(w).isEmpty());
+    EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabSource)));
+    EXPECT_TRUE(server.statements().filter("ALL_").isEmpty());
+    // A second new table is another window.
+    EXPECT_NE(Open(QString(), QString()), w);
+}
+
+TEST_F(TableEditorTest, GridRulesWithKeysAndMouse) {
+    SetVersion(120100, 12010000);
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "", nullptr),
+                ColumnRow("FLAG", "CHAR", 1, nullptr, nullptr, "", "ON NULL 'N'", nullptr, "NO", "NO")});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    main.area.resize(1000, 700);
+    main.area.show();
+    w->parentWidget()->showMaximized();
+    QApplication::setActiveWindow(&main.area);
+    QApplication::processEvents();
+    TqzStringGrid* g = w->grdColumn;
+    ASSERT_EQ(g->RowCount(), 4);
+    g->setFocus();
+    QApplication::processEvents();
+
+    // Ticking the key mark ticks NOT NULL, which then stays ticked.
+    g->setCurrentCell(tcKey, 1);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->Cells(tcKey, 1), "1");
+    EXPECT_EQ(g->Cells(tcNotNull, 1), "1");
+    EXPECT_TRUE(w->Modified());
+    g->setCurrentCell(tcNotNull, 1);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->Cells(tcNotNull, 1), "1");
+
+    // The NOT NULL cell of an ON NULL default cannot be entered from 12c on.
+    g->setCurrentCell(tcSize, 2);
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->Col(), tcSize);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->Cells(tcNotNull, 2), "");
+    g->setCurrentCell(tcSize, 1);
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->Col(), tcNotNull);
+
+    // A name typed into the blank row adds the next blank row.
+    g->setCurrentCell(tcName, 3);
+    g->setEditorMode(false);
+    QTest::keyClicks(g, "n");
+    ASSERT_TRUE(g->EditorMode());
+    QTest::keyClicks(g->InplaceEditor(), "ew_col");
+    EXPECT_EQ(g->RowCount(), 5);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(g->Cells(tcName, 3), "NEW_COL");
+    EXPECT_EQ(g->RowCount(), 5);
+    EXPECT_EQ(g->Objects(tcName, 3).toInt(), 0);
+
+    // The type cell of a row without a name takes no editor; DATE empties the size.
+    g->setCurrentCell(tcType, 4);
+    EXPECT_FALSE(g->Editing());
+    g->setCells(tcSize, 1, "4");
+    g->setCurrentCell(tcType, 1);
+    EXPECT_TRUE(g->Editing());
+    g->setCells(tcType, 1, "DATE");
+    w->grdColumnSetEditText(tcType, 1, "DATE");
+    EXPECT_EQ(g->Cells(tcSize, 1), "");
+    g->setCells(tcType, 2, "NUMBER");
+    g->setCells(tcSize, 2, "5");
+    w->grdColumnSetEditText(tcType, 2, "NUMBER");
+    EXPECT_EQ(g->Cells(tcSize, 2), "5");
+
+    // Up and down by position; delete on the blank row only empties it.
+    g->setCurrentCell(tcName, 1);
+    EXPECT_FALSE(w->actColUpUpdate());
+    EXPECT_TRUE(w->actColDownUpdate());
+    w->actColDownExecute();
+    EXPECT_EQ(g->Cells(tcName, 2), "EMPNO");
+    EXPECT_EQ(g->Row(), 2);
+    g->setCurrentCell(tcName, g->RowCount() - 1);
+    EXPECT_FALSE(w->actColUpUpdate());
+    EXPECT_FALSE(w->actColDownUpdate());
+    g->setCells(tcComment, g->RowCount() - 1, "x");
+    const int rows = g->RowCount();
+    w->btnColDeleteClick();
+    EXPECT_EQ(g->RowCount(), rows);
+    EXPECT_EQ(g->Cells(tcComment, rows - 1), "");
+}
+
+TEST_F(TableEditorTest, PageChangeAsksAndCancelKeepsTheEdits) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, 0, "", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->txtComment->setText("changed");
+    EXPECT_TRUE(w->Modified());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDCANCEL);
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabDefine);
+    EXPECT_EQ(w->txtComment->text(), "changed");
+    EXPECT_EQ(responder.messages().at(0).text, "情報が変更されています。コンパイルしますか？");
+
+    responder.answer(mb::IDNO);
+    w->pagObject->setCurrentWidget(w->tabSource);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
+    EXPECT_EQ(w->txtComment->text(), "社員");
+    EXPECT_FALSE(w->Modified());
+    // The source page shows the CREATE text of the loaded table.
+    EXPECT_TRUE(w->fraMemo->txtSQL->Text().startsWith("CREATE TABLE SCOTT.EMP\n(\n    EMPNO"));
+    EXPECT_TRUE(w->fraMemo->txtSQL->Text().contains("COMMENT ON TABLE SCOTT.EMP IS '社員'\n/"));
+}
+
+namespace {
+
+// The compile runs through a preview and an execution stand-in that record the
+// statements; the runner stops at a failing guard as the execution window does.
+class TableCompileTest : public TableEditorTest {
+protected:
+    void SetUp() override {
+        TableEditorTest::SetUp();
+        G_Option.ShowDDL = true;
+        G_Option.BackupData = true;
+        using namespace qzo::app;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines();
+            for (int i = 0; i < script.Count(); ++i)
+                if (script.At(i).guard)
+                    guards << script.At(i).run;
+            return true;
+        });
+        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+            int errors = 0;
+            while (!script.IsEmpty()) {
+                const auto s = script.TakeFirst();
+                try {
+                    owner->ExecuteSQL(s.run);
+                } catch (const qzo::db::DbError&) {
+                    ++errors;
+                    if (s.guard)
+                        qzo::platform::Abort();
+                }
+            }
+            return errors;
+        });
+        ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                    ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+        ServeConstraints({});
+        server.on(texts.const2)
+            .when(BindsAre({"SCOTT", "EMP"}))
+            .returns(kIndexCols, {{"SCOTT", "EMP_IX", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+        ServeIndexColumns("SCOTT", "EMP_IX", {{"ENAME"}});
+        server.on(ConstraintRefText())
+            .returns({{"OWNER", FieldType::Varchar2}, {"CONSTRAINT_NAME", FieldType::Varchar2}},
+                     {{"HR", "FK_EMP"}});
+        server.on(TablePrivilegeQuery(false))
+            .returns({{"GRANTEE", FieldType::Varchar2},
+                      {"PRIVILEGE", FieldType::Varchar2},
+                      {"GRANTABLE", FieldType::Varchar2}},
+                     {{"HR", "ON COMMIT REFRESH", "NO"}});
+        server.on(CopyBackColumnQuery(190000))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"COLUMN_ID", FieldType::Number}},
+                     {{"EMPNO", 1}, {"ENAME", 2}});
+    }
+    static QString ConstraintRefText() {
+        return "SELECT A.OWNER, A.CONSTRAINT_NAME FROM ALL_CONSTRAINTS A, ALL_CONSTRAINTS B WHERE A.R_OWNER "
+               "= B.OWNER "
+               "AND A.R_CONSTRAINT_NAME = B.CONSTRAINT_NAME AND B.OWNER = 'SCOTT' AND B.TABLE_NAME = 'EMP'";
+    }
+    // Script builders of the dependent kinds.
+    void Scripts(const QString& index, const QString& constraint) {
+        using namespace qzo::app;
+        for (const auto& [code, text] : {std::pair{46, index}, std::pair{66, constraint}}) {
+            TWindowKind kind;
+            kind.name = QStringLiteral("Dep%1").arg(code);
+            kind.objectTypes = {code};
+            kind.open = [](TqzDBForm*, const TOpenRequest&) -> QWidget* { return nullptr; };
+            kind.getScript = [text](TqzDBForm*, const TScriptRequest&) { return text; };
+            catalog().AddWindowKind(std::move(kind));
+        }
+    }
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.startsWith("SELECT"))
+                out << s;
+        return out;
+    }
+
+    QList<QStringList> previews;
+    QStringList guards;
+};
+
+}  // namespace
+
+TEST_F(TableCompileTest, AnAlterRunsItsStatementsAndReloads) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->txtComment->setText("新");
+    TqzStringGrid* g = w->grdColumn;
+    g->setCells(tcName, 3, "BONUS");
+    g->setCells(tcType, 3, "NUMBER");
+    g->setRowCount(5);
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0),
+              QStringList({"ALTER TABLE SCOTT.EMP", "ADD(BONUS" + QString(26, ' ') + "NUMBER)", "/",
+                           "COMMENT ON TABLE SCOTT.EMP IS '新'", "/"}));
+    EXPECT_EQ(Changes(), QStringList({"ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)",
+                                      "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, ARebuildKeepsRowsAndRecreatesWhatStandsOnTheTable) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QStringList lines = previews.at(0);
+    ASSERT_GE(lines.size(), 3);
+    const QString copy = lines.at(0).mid(QString("CREATE TABLE SCOTT.").size());
+    EXPECT_TRUE(copy.startsWith("EMP_")) << copy.toStdString();
+    EXPECT_EQ(guards, QStringList({"CREATE TABLE SCOTT." + copy + "\n  AS SELECT * FROM SCOTT.EMP"}));
+    const QString text = lines.join("\n");
+    const QStringList order = {"  AS SELECT * FROM SCOTT.EMP",
+                               "DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS",
+                               "CREATE TABLE SCOTT.EMP\n(\n    ENAME",
+                               "INSERT INTO SCOTT.EMP\n  (EMPNO, ENAME)\n  SELECT "
+                               "EMPNO, ENAME FROM SCOTT." +
+                                   copy,
+                               "COMMIT",
+                               "CREATE INDEX SCOTT.EMP_IX",
+                               "REFERENCES SCOTT.EMP (EMPNO)",
+                               "GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"};
+    int at = 0;
+    for (const QString& part : order) {
+        const int next = text.indexOf(part, at);
+        EXPECT_GE(next, at) << part.toStdString();
+        at = std::max(at, next);
+    }
+    // A clean run drops the copy afterwards.
+    EXPECT_EQ(Changes().last(), "DROP TABLE SCOTT." + copy);
+}
+
+TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    server.onRegex("^CREATE TABLE SCOTT\\.EMP_").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    responder.answer(mb::IDOK);
+    w->Compile();
+    for (const QString& s : Changes())
+        EXPECT_FALSE(s.startsWith("DROP TABLE SCOTT.EMP")) << s.toStdString();
+    EXPECT_TRUE(w->Modified());
+}
+
+TEST_F(TableCompileTest, ADependentThatCannotBeWrittenStopsTheRebuild) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/", "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(responder.messages().at(0).text.endsWith("HR.FK_EMP"));
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, InputChecksStopBeforeAnythingRuns) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    qzo::test::ScriptedResponder responder;
+    w->grdColumn->setCells(tcSize, 2, "");
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, "列の長さを指定して下さい。");
+    EXPECT_EQ(w->grdColumn->Col(), tcSize);
+    EXPECT_EQ(w->grdColumn->Row(), 2);
+
+    TfrmTable* fresh = Open(QString(), QString());
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(fresh->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(1).text, "名前を入力して下さい。");
+    EXPECT_TRUE(previews.isEmpty());
+}
+
+TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
+    const TScriptOption savedScript = G_ScriptOption;
+    struct Restore {
+        TScriptOption saved;
+        ~Restore() { G_ScriptOption = saved; }
+    } restore{savedScript};
+    G_ScriptOption.Owner = 0;
+    G_ScriptOption.Insert = true;
+    G_ScriptOption.InsertMode = 0;
+    G_ScriptOption.NullLine = false;
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr),
+                ColumnRow("PIC", "BLOB", 4000, nullptr, nullptr, "", nullptr)});
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
+                      {"CK_X", "C", "EMPNO > 0", nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    server.on("SELECT * FROM SCOTT.EMP")
+        .returns({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"PIC", FieldType::Blob}},
+                 {{1, "O'Neil", qzo::db::makeMemoryLob(QByteArray("\x89PNG", 4))}, {2, "", nullptr}});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TfrmTable::GetScript(form.get(), "SCOTT", "EMP", &buffer, "HR", "EMP2", true);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.startsWith("CREATE TABLE HR.EMP2\r\n(\r\n")) << text.toStdString();
+    // A copy with its key carries only the key.
+    EXPECT_TRUE(text.contains("    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO)")) << text.toStdString();
+    EXPECT_FALSE(text.contains("CK_X"));
+    EXPECT_TRUE(text.contains("INSERT INTO HR.EMP2 VALUES(1,'O''Neil',null)\r\n/\r\n"));
+    EXPECT_TRUE(text.contains("INSERT INTO HR.EMP2 VALUES(2,'',null)\r\n/\r\n"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.endsWith("SCOTT.EMP: PIC"));
+    // The hidden window is gone again.
+    EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
+    G_Option.InitShowDataGrid = true;
+    G_Option.DateFormat = "yyyy/MM/dd";
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, "", nullptr)});
+    const QString select = "SELECT \"EMPNO\", \"ENAME\", ROWID FROM \"SCOTT\".\"EMP\"";
+    server.on(select).returns(
+        {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"ROWID", FieldType::RowId}},
+        {{7369, "SMITH", "AAA"}});
+    qzo::test::ScriptedResponder responder;  // any box shown here fails the test
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omData);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabData);
+    EXPECT_TRUE(server.statements().contains(select));
+    EXPECT_TRUE(w->fraData->qryData.Active());
+
+    // A bind variable in a condition: the first query asks for its value.
+    const QString bound = select + " WHERE EMPNO = :N";
+    server.on(bound).returns(
+        {{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}, {"ROWID", FieldType::RowId}},
+        {{7499, "ALLEN", "AAB"}});
+    w->grdWhere->setCells(2, 1, ":N");
+    server.clearLog();
+    EXPECT_THROW(w->pagObjectChange(), qzo::platform::EAbort);
+    EXPECT_FALSE(server.statements().contains(bound));
+    EXPECT_TRUE(w->grdParam->isVisible() || !w->grdParam->isHidden());
+    EXPECT_EQ(w->grdParam->Cells(0, 1), "N");
+    w->grdParam->setCells(1, 1, "7499");
+    w->pagObjectChange();
+    const auto sent = server.lastStatement("WHERE EMPNO");
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->bind("N").toString(), "7499");
+}
+
+TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBoxes) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    ServeConstraints({});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"hr", "emp_ix", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+    ServeIndexColumns("hr", "emp_ix", {{"EMPNO"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    auto* index = dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(1))->Item(0);
+    w->lstConst->setCurrentItem(index);
+    w->popConstPopup();
+    EXPECT_TRUE(w->mnuConstDelete->isEnabled());
+    EXPECT_TRUE(w->mnuConstDisable->isEnabled());
+    EXPECT_FALSE(w->mnuConstEnable->isEnabled());
+    qzo::test::ScriptedResponder responder;
+    // The Delete key asks the same question; No runs nothing.
+    responder.answer(mb::IDNO);
+    server.clearLog();
+    QTest::keyClick(w->lstConst, Qt::Key_Delete);
+    EXPECT_EQ(responder.messages().at(0).text, "インデックスを削除しますか？");
+    EXPECT_FALSE(server.statements().contains("DROP INDEX \"hr\".\"emp_ix\""));
+    w->lstConst->setCurrentItem(dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(1))->Item(0));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->mnuConstDelete->trigger();
+    EXPECT_TRUE(server.statements().contains("DROP INDEX \"hr\".\"emp_ix\""));
+    EXPECT_EQ(responder.messages().at(2).text, "インデックスが削除されました。");
+
+    QStringList boxes;
+    responder
+        .answerDialog([&](QDialog* d) {
+            for (auto* box : d->findChildren<QCheckBox*>()) {
+                boxes << box->text();
+                box->setChecked(true);
+            }
+            return int(mb::IDYES);
+        })
+        .answer(mb::IDOK);
+    w->actDelete->trigger();
+    EXPECT_EQ(boxes, QStringList({"CASCADE CONSTRAINTS オプション", "PURGE オプション"}));
+    EXPECT_TRUE(server.statements().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS PURGE"));
+    EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
+}
+
+TEST_F(TableEditorTest, MoveNeedsAStorageChangeAndPreviewsTheMoveOfTheTable) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    EXPECT_FALSE(w->actMoveUpdate());
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    EXPECT_FALSE(w->actMoveUpdate());
+    w->SetModified(true);
+    EXPECT_TRUE(w->actMoveUpdate());
+    // A table that is not partitioned always moves as a whole (a reorganisation);
+    // the preview shows it and Cancel runs nothing.
+    qzo::app::CatalogSnapshot keep;
+    QStringList shown;
+    qzo::app::catalog().Provide<qzo::app::SvcShowDDL>(
+        [&](const qzo::app::TDDLScript& script, const QString&, const QString&) {
+            shown = script.ShownLines();
+            return false;
+        });
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([](QDialog* d) {
+        d->findChild<QRadioButton*>("CmbIndexMove1")->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    server.clearLog();
+    w->actMoveExecute();
+    EXPECT_EQ(shown.mid(0, 2), QStringList({"ALTER TABLE SCOTT.EMP MOVE", "/"}));
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("MOVE")).has_value());
+    w->SetModified(false);
+}
+
+TEST_F(TableEditorTest, SaveWritesTheCreateTextAndAddsTheExtension) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    QTemporaryDir dir;
+    const TqzOption saved = G_Option;
+    qzo::test::ScriptedResponder responder;
+    responder
+        .answerDialog([&](QDialog* d) {
+            auto* files = qobject_cast<QFileDialog*>(d);
+            files->selectFile(dir.filePath("emp_script"));
+            return int(QDialog::Accepted);
+        })
+        .answer(mb::IDOK);
+    w->actSave->trigger();
+    EXPECT_EQ(responder.messages().last().text, "スクリプトが出力されました。");
+    const auto read = qzo::platform::readTextFile(dir.filePath("emp_script.sql"));
+    EXPECT_TRUE(read.text.startsWith("CREATE TABLE SCOTT.EMP\r\n(\r\n")) << read.text.toStdString();
+    EXPECT_EQ(G_Option.FileDir, QDir(dir.path()).absolutePath());
+    G_Option = saved;
+}
+
+TEST_F(TableCompileTest, WithALongColumnOnlyTheRowsAreLost) {
+    Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
+            "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    server.on("SELECT DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME")
+        .returns({{"DATA_TYPE", FieldType::Varchar2}}, {{"NUMBER"}, {"LONG"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "テーブルを再作成する為、既存のデータは全て失われます。");
+    EXPECT_TRUE(previews.isEmpty());
+
+    responder.answer(mb::IDYES);
+    w->Compile();
+    ASSERT_EQ(previews.size(), 1);
+    const QString text = previews.at(0).join("\n");
+    EXPECT_TRUE(text.startsWith("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS\n/\nCREATE TABLE SCOTT.EMP"));
+    EXPECT_FALSE(text.contains("AS SELECT"));
+    EXPECT_FALSE(text.contains("INSERT INTO"));
+    EXPECT_TRUE(text.contains("CREATE INDEX SCOTT.EMP_IX"));
+    EXPECT_TRUE(text.contains("REFERENCES SCOTT.EMP (EMPNO)"));
+    EXPECT_TRUE(text.contains("GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"));
+}
+
+TEST_F(TableCompileTest, ThePrivilegePageWithoutGrantsHasNothingToRun) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->pagObject->setCurrentWidget(w->tabGrant);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+}
+
+TEST_F(TableEditorTest, SourcePageOn21cLeavesOutTheLobClauseOfAJsonColumn) {
+    SetVersion(210000, 21030000);
+    ServeTable({ColumnRow("DOC", "CLOB", 4000, nullptr, nullptr, "", nullptr),
+                ColumnRow("J", "JSON", 8200, nullptr, nullptr, "", nullptr)});
+    std::vector<qzo::db::ColumnInfo> lobCols;
+    for (int i = 0; i < 18; ++i)
+        lobCols.push_back({QStringLiteral("C%1").arg(i), FieldType::Varchar2});
+    auto lob = [](const char* column, const char* segment, qzo::db::Value json) -> Row {
+        return {column,  segment, "USERS", "YES",   8192,    nullptr, "NO",      "YES",    64,
+                nullptr, 1,       nullptr, nullptr, nullptr, nullptr, "DEFAULT", "SYS_IL", json};
+    };
+    server.on(texts.lobStorage)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(lobCols, {lob("DOC", "SYS_LOB_DOC", nullptr), lob("J", "SYS_LOB_J", "JSON")});
+    TfrmTable* w = TfrmTable::Open(form.get(), "SCOTT", "EMP", omSource);
+    const QString text = w->fraMemo->txtSQL->Text();
+    EXPECT_TRUE(
+        text.contains("LOB (DOC) STORE AS SYS_LOB_DOC\n(\n    TABLESPACE USERS\n    ENABLE STORAGE IN ROW\n"
+                      "    CHUNK 8192\n    NOCACHE\n    LOGGING\n    STORAGE( INITIAL 64K MINEXTENTS 1 "
+                      "BUFFER_POOL DEFAULT )\n    INDEX SYS_IL\n)"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("SYS_LOB_J"));
+}

@@ -1,0 +1,85 @@
+// The INSERT statements of the table script output and the data-file places.
+#include "editors/table/table_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace qzo::editors::table;
+using qzo::db::FieldType;
+using qzo::db::Value;
+
+TEST(TableRowScript, ValuesAsLiterals) {
+    const auto at = qzo::db::OraDateTime::fromParts(QDate(2024, 1, 31), QTime(10, 5, 7), 123456789);
+    auto tz = at;
+    tz.hasTz = true;
+    tz.tzMinutes = -(9 * 60 + 30);
+    struct Case {
+        const char* name;
+        FieldType type;
+        Value value;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"null", FieldType::Varchar2, Value(), "null"},
+        {"text with a quote", FieldType::Varchar2, Value(QStringLiteral("O'Neil")), "'O''Neil'"},
+        {"empty text", FieldType::Char, Value(QString("")), "''"},
+        {"number", FieldType::Number, Value(QStringLiteral("-1.5")), "-1.5"},
+        {"date", FieldType::Date, Value(at), "to_date('2024/01/31 10:05:07', 'YYYY/MM/DD HH24:MI:SS')"},
+        {"timestamp", FieldType::Timestamp, Value(at),
+         "TO_TIMESTAMP('2024-01-31 10:05:07.123456789', 'YYYY-MM-DD HH24:MI:SS.FF9')"},
+        {"timestamp with zone", FieldType::TimestampTZ, Value(tz),
+         "TO_TIMESTAMP_TZ('2024-01-31 10:05:07.123456789 -09:30', 'YYYY-MM-DD HH24:MI:SS.FF9 TZH:TZM')"},
+        {"raw", FieldType::Raw, Value(QByteArray("\x01\xAB", 2)), "HEXTORAW('01AB')"},
+        {"short clob", FieldType::Clob, Value(qzo::db::makeMemoryLob(QStringLiteral("a'b"))), "'a''b'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertValue(c.type, c.value).toStdString(), c.text.toStdString()) << c.name;
+
+    // A long CLOB goes in pieces of at most 4,000 bytes; a character is never split.
+    const QString text = QString(3999, 'x') + QStringLiteral("あい");
+    EXPECT_EQ(InsertValue(FieldType::NClob, Value(qzo::db::makeMemoryLob(text))).toStdString(),
+              ("TO_CLOB('" + QString(3999, 'x') + "') || TO_CLOB('あい')").toStdString());
+    EXPECT_EQ(SplitTextBytes(QString(8000, 'y'), 4000).size(), 2);
+
+    bool lost = false;
+    EXPECT_EQ(InsertValue(FieldType::Blob, Value(), &lost), "null");
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(InsertValue(FieldType::Blob, Value(qzo::db::makeMemoryLob(QByteArray("x"))), &lost), "null");
+    EXPECT_TRUE(lost);
+}
+
+TEST(TableRowScript, LinesWrapAfterSeventyCharactersWithoutSplittingAValue) {
+    const QString long60 = "'" + QString(58, 'v') + "'";
+    EXPECT_EQ(InsertRowLines("SCOTT.EMP", "", {"1", long60, "'x'"}),
+              QStringList({"INSERT INTO SCOTT.EMP VALUES(1," + long60 + ",", "'x')", "/"}));
+    EXPECT_EQ(InsertRowLines("T", "(A,B)", {"1", "2"}), QStringList({"INSERT INTO T(A,B) VALUES(1,2)", "/"}));
+}
+
+TEST(TableRowScript, DataFilesStayInsideTheOutputFolder) {
+    struct Case {
+        int mode;
+        bool subDir, userFirst;
+        QString schema, name, file;
+        QStringList folders;
+    };
+    const std::vector<Case> cases = {
+        {1, false, false, "SCOTT", "EMP", "/out/DATA/SCOTT/EMP.SQL", {"/out/DATA", "/out/DATA/SCOTT"}},
+        {1, false, true, "SCOTT", "EMP", "/out/SCOTT/DATA/EMP.SQL", {"/out/SCOTT", "/out/SCOTT/DATA"}},
+        {1,
+         false,
+         false,
+         "..",
+         "../../etc/passwd",
+         "/out/DATA/_../....etcpasswd.SQL",
+         {"/out/DATA", "/out/DATA/_.."}},
+        {2, true, true, "A/B", "T", "/out/AB/_DATA.SQL", {"/out/AB"}},
+        {2, true, false, "S", "T", "/out/TABLE/_DATA.SQL", {"/out/TABLE"}},
+        {2, false, false, "S", "T", "/out/_DATA.SQL", {}},
+    };
+    for (const Case& c : cases) {
+        const TDataFile f = DataFilePath("/out/", c.schema, c.name, c.mode, c.subDir, c.userFirst);
+        EXPECT_EQ(f.file.toStdString(), c.file.toStdString());
+        EXPECT_EQ(f.folders, c.folders) << c.file.toStdString();
+        EXPECT_TRUE(f.file.startsWith("/out/"));
+        EXPECT_FALSE(f.file.mid(5).contains("/../"));
+    }
+}
