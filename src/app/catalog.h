@@ -65,6 +65,7 @@ struct TOpenRequest {
     bool showRefObject = false;  // open the referenced object (a synonym's target)
     int defTopRecord = 0;        // rows to show first on a data page (0: option)
     bool newObject = false;
+    QString tableName;  // a new index, constraint or trigger: the table it is made for
 };
 
 // What a kind's script builder is asked for: the DDL of one object, each

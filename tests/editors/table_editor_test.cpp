@@ -11,6 +11,7 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
+#include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_editor.h"
@@ -35,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -792,6 +794,45 @@ TEST_F(TableEditorTest, MenuDropsAnIndexOfAnotherSchemaAndTheTableDropTakesItsBo
     EXPECT_EQ(boxes, QStringList({"CASCADE CONSTRAINTS オプション", "PURGE オプション"}));
     EXPECT_TRUE(server.statements().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS PURGE"));
     EXPECT_EQ(responder.messages().last().text, "オブジェクトが削除されました。");
+}
+
+TEST_F(TableEditorTest, InMemoryPageListsTheTablesColumns) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),
+                ColumnRow("ENAME", "VARCHAR2", 10, nullptr, nullptr, nullptr, nullptr)});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->pagObject->setCurrentWidget(w->tabInMemory);
+    QStringList names;
+    for (int r = 0; r < w->fraInMemory->grdColumn->rowCount(); ++r)
+        if (auto* item = w->fraInMemory->grdColumn->item(r, 1))
+            names << item->text();
+    EXPECT_EQ(names, QStringList({"EMPNO", "ENAME"}));
+}
+
+TEST_F(TableEditorTest, NewIndexFromTheTreeIsOpenedForThisTable) {
+    ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr)});
+    ServeConstraints({});
+    server.on(texts.const2)
+        .when(BindsAre({"SCOTT", "EMP"}))
+        .returns(kIndexCols, {{"SCOTT", "EMP_IX", "NONUNIQUE", "NORMAL", "VISIBLE"}});
+    ServeIndexColumns("SCOTT", "EMP_IX", {{"EMPNO"}});
+    TfrmTable* w = Open("SCOTT", "EMP");
+    qzo::app::CatalogSnapshot keep;
+    std::optional<qzo::app::TOpenRequest> asked;
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("IndexStandIn");
+    kind.objectTypes = {46};
+    kind.open = [&](TqzDBForm*, const qzo::app::TOpenRequest& r) -> QWidget* {
+        asked = r;
+        return nullptr;
+    };
+    qzo::app::catalog().AddWindowKind(std::move(kind));
+    w->lstConst->setCurrentItem(dynamic_cast<TqzTreeNode*>(w->lstConst->topLevelItem(1))->Item(0));
+    w->mnuConstNewClick();
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_TRUE(asked->newObject);
+    EXPECT_EQ(asked->schema, QStringLiteral("SCOTT"));
+    EXPECT_EQ(asked->tableName, QStringLiteral("EMP"));
+    EXPECT_TRUE(asked->objectName.isEmpty());
 }
 
 TEST_F(TableEditorTest, MoveNeedsAStorageChangeAndPreviewsTheMoveOfTheTable) {

@@ -30,7 +30,8 @@ void RegisterIndexConstraintEditors() {
     index.objectTypes = {otIndex, otIndexPartition};
     index.caption = GetObjectTypeName(otIndex);
     index.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmIndex::Open(cw, r.schema, r.newObject ? QString() : r.objectName, TOpenMode(r.openMode));
+        return TfrmIndex::Open(cw, r.schema, r.newObject ? QString() : r.objectName, TOpenMode(r.openMode),
+                               r.tableName);
     };
     index.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
         return ScriptOf([&](QIODevice* stream) { TfrmIndex::GetScript(cw, r.schema, r.objectName, stream); });
@@ -42,7 +43,7 @@ void RegisterIndexConstraintEditors() {
     constraint.objectTypes = {otConstraint};
     constraint.caption = GetObjectTypeName(otConstraint);
     constraint.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmConst::Open(cw, r.schema, r.newObject ? QString() : r.objectName);
+        return TfrmConst::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.tableName);
     };
     constraint.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
         return ScriptOf([&](QIODevice* stream) { TfrmConst::GetScript(cw, r.schema, r.objectName, stream); });

@@ -96,7 +96,7 @@ void TfrmTable::mnuConstNewClick() {
     r.objectType = image == kImgInvisibleIndex ? kImgIndex : image;
     r.schema = cmbSchema->Text();
     r.newObject = true;
-    r.objectName = txtName->text();  // the table the new object is made for
+    r.tableName = txtName->text();
     qzo::app::catalog().OpenObject(OwnerForm(), r);
 }
 

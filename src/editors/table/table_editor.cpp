@@ -101,6 +101,14 @@ void UpperCaseTyping(TqzStrEdit* edit, const std::function<bool()>& on) {
 // ---------------------------------------------------------------------------
 // Construction
 
+QString TfrmTable::InMemorySchema() const {
+    return cmbSchema->Text();
+}
+
+QString TfrmTable::InMemoryObjectName() const {
+    return txtName->text();
+}
+
 QString TfrmTable::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
     return QStringLiteral("TABLE - ") + schema + QLatin1Char('.') + objectName + QStringLiteral(" @ ") +
            (owner ? owner->DatabaseName() : QString());

@@ -9,6 +9,7 @@
 // writes the table's CREATE text.
 
 #include "app/base_form.h"
+#include "editors/storage/inmemory_frame.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_ddl.h"
 #include "editors/table/table_sql.h"
@@ -47,9 +48,15 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
-class TfrmTable : public TqzForm {
+class TfrmTable : public TqzForm, public IInMemoryHost {
     Q_OBJECT
 public:
+    // What the in-memory frame reads of the window.
+    QString InMemorySchema() const override;
+    QString InMemoryObjectName() const override;
+    const qzo::controls::TqzStringGrid* InMemoryColumnGrid() const override { return grdColumn; }
+    const TfraStorage* InMemoryStorage() const override { return fraStorage; }
+
     // "TABLE - " schema "." name " @ " database.
     static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
     // Brings up the open window of the table or makes one; an empty name edits a

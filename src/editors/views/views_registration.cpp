@@ -65,7 +65,8 @@ void RegisterViewEditors() {
     trigger.caption = GetObjectTypeName(otTrigger);
     trigger.helpTopic = 11200;
     trigger.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmTrigger::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+        return TfrmTrigger::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode,
+                                 r.tableName);
     };
     trigger.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
         return ScriptText(
