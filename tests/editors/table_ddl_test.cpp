@@ -146,6 +146,16 @@ TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
     EXPECT_TEXT(CreateTableHead(in).mid(4, 2),
                 QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX,",
                              "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+    // Each key's index storage follows its line; the comma goes after the last of them.
+    in.keyStorage = [](const QString& name) {
+        return name == "PK_EMP" ? QStringList({"        PCTFREE 10", "        TABLESPACE USERS"})
+                                : QStringList();
+    };
+    EXPECT_TEXT(
+        CreateTableHead(in).mid(4, 4),
+        QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX", "        PCTFREE 10",
+                     "        TABLESPACE USERS,", "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+    in.keyStorage = nullptr;
     // A key whose columns are no longer marked is left out.
     in.columns[0].key = false;
     EXPECT_FALSE(CreateTableHead(in).join("\n").contains("PRIMARY KEY"));

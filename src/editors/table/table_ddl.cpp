@@ -73,6 +73,14 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
         ++elements;
         out << line;
     };
+    // A key line followed by its index's storage lines; the element's comma goes
+    // after the last of them.
+    auto keyElement = [&](const QString& line, const QString& constraintName) {
+        element(line);
+        if (in.keyStorage && !constraintName.isEmpty())
+            out << in.keyStorage(constraintName);
+        out.last() += QLatin1Char(',');
+    };
 
     for (const TCreateColumn& c : in.columns) {
         if (Blank(c.name))
@@ -118,9 +126,12 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
             const QString keyName = keyNode ? QuoteName(node.text) : QStringLiteral("PK_") + in.name;
             QString line =
                 QStringLiteral("    CONSTRAINT ") + keyName + QStringLiteral(" PRIMARY KEY ") + pkCol;
-            if (!(in.indexOrganized && in.tablespaceGiven))
-                line += QStringLiteral(" USING INDEX");
-            element(line + QLatin1Char(','));
+            if (in.indexOrganized && in.tablespaceGiven) {
+                element(line + QLatin1Char(','));
+            } else {
+                keyElement(line + QStringLiteral(" USING INDEX"),
+                           keyNode && !in.isNew ? node.text : QString());
+            }
             break;
         }
     }
@@ -141,14 +152,17 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
         if (type == QLatin1String("PRIMARY KEY")) {
             if (!pkCol.isEmpty() || !AnyKeyTicked(param, in.columns))
                 continue;
-            if (in.showStorage)
-                element(start + QStringLiteral("PRIMARY KEY ") + param +
-                        (in.indexOrganized ? QString() : QStringLiteral(" USING INDEX")) + QLatin1Char(','));
+            if (in.showStorage && in.indexOrganized)
+                element(start + QStringLiteral("PRIMARY KEY ") + param + QLatin1Char(','));
+            else if (in.showStorage)
+                keyElement(start + QStringLiteral("PRIMARY KEY ") + param + QStringLiteral(" USING INDEX"),
+                           node.text);
             else
                 element(start + QStringLiteral("PRIMARY KEY ") + param + disable + QLatin1Char(','));
         } else if (type == QLatin1String("UNIQUE")) {
             if (in.showStorage)
-                element(start + QStringLiteral("UNIQUE ") + param + QStringLiteral(" USING INDEX,"));
+                keyElement(start + QStringLiteral("UNIQUE ") + param + QStringLiteral(" USING INDEX"),
+                           node.text);
             else
                 element(start + QStringLiteral("UNIQUE ") + param + disable + QLatin1Char(','));
         } else {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Columns of the table editor's column grid.
 enum TTableGridCol {
     tcKey = 0,
@@ -57,6 +59,9 @@ struct TCreateInput {
     QString pkCol;  // a key to be written from the first pass
     bool copy = false;
     bool copyIndex = false;
+    // The USING INDEX storage lines of an existing key constraint (already
+    // indented), written after its key line; none when unset.
+    std::function<QStringList(const QString& constraintName)> keyStorage;
 };
 
 // The quoted column name padded to 31 display cells after four blanks, and one

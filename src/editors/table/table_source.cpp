@@ -5,9 +5,11 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
+#include "editors/constraint/constraint_editor.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_editor.h"
+#include "platform/application.h"
 #include "platform/wait_cursor.h"
 
 #include <QTabWidget>
@@ -96,6 +98,15 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
     in.pkCol = PKCol;
     in.copy = copy;
     in.copyIndex = CopyIndex;
+    in.keyStorage = [this, schema](const QString& constraintName) {
+        QStringList storage;
+        try {
+            TfrmConst::GetStorageScript(this, schema, constraintName, storage);
+        } catch (const qzo::platform::EAbort&) {
+            // A key whose index cannot be read keeps its line without storage.
+        }
+        return storage;
+    };
     QString pkCol;
     lines << CreateTableHead(in, &pkCol);
     if (IsNew())
