@@ -1,5 +1,7 @@
 #include "editors/constraint/constraint_editor.h"
 
+#include "editors/common/editor_kit.h"
+
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/ddl_services.h"
@@ -48,50 +50,6 @@ namespace {
 
 constexpr int kObjType = 66;  // otConstraint
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, int image) {
-    auto* a = new QAction(MainImage(image), caption, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setText(hint);
-    b->setIcon(MainImage(image));
-    return b;
-}
-
-// A combo box that fills its list just before it drops down.
-class TDropDownCombo : public TqzComboBox {
-public:
-    using TqzComboBox::TqzComboBox;
-    std::function<void()> onDropDown;
-    void showPopup() override {
-        if (onDropDown) {
-            try {
-                onDropDown();
-            } catch (...) {
-                qzo::platform::handleException(std::current_exception());
-            }
-        }
-        TqzComboBox::showPopup();
-    }
-};
-
-QStringList ListItems(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
 void ReplaceItems(TqzComboBox* box, const QStringList& items) {
     const QString text = box->Text();
     const QSignalBlocker block(box);
@@ -129,10 +87,10 @@ void TfrmConst::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"), 15);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), 41);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"), 16);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), 42);
+    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"), QString(), 15);
+    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), QString(), 41);
+    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"), QString(), 16);
+    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QString(), 42);
 
     pnlToolbarPersonalizeHeader = new QWidget(this);
     pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
@@ -160,7 +118,7 @@ void TfrmConst::BuildComponents() {
     nameLayout->setContentsMargins(4, 0, 4, 0);
     auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), pnlName);
     schemaLabel->setObjectName(QStringLiteral("lblSchema"));
-    auto* schemaBox = new TDropDownCombo(pnlName);
+    auto* schemaBox = new TFillOnDropCombo(pnlName);
     cmbSchema = schemaBox;
     cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
     cmbSchema->setEditable(true);
@@ -252,7 +210,7 @@ QWidget* TfrmConst::BuildDefinePage() {
     objLayout->setContentsMargins(0, 0, 0, 0);
     auto* tableLabel = new QLabel(QStringLiteral("テーブル"), pnlObj);
     tableLabel->setObjectName(QStringLiteral("lblTableName"));
-    auto* tableBox = new TDropDownCombo(pnlObj);
+    auto* tableBox = new TFillOnDropCombo(pnlObj);
     cmbTableName = tableBox;
     cmbTableName->setObjectName(QStringLiteral("cmbTableName"));
     cmbTableName->setEditable(true);
@@ -335,7 +293,7 @@ QWidget* TfrmConst::BuildDefinePage() {
                          std::function<void()> fill) {
         auto* l = new QLabel(label, tabForeign);
         l->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(name).mid(3));
-        auto* b = new TDropDownCombo(tabForeign);
+        auto* b = new TFillOnDropCombo(tabForeign);
         b->setObjectName(QString::fromLatin1(name));
         b->setEditable(true);
         b->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);

@@ -1,5 +1,7 @@
 #include "editors/index/index_editor.h"
 
+#include "editors/common/editor_kit.h"
+
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/ddl_services.h"
@@ -49,55 +51,11 @@ namespace {
 
 constexpr int kObjType = 46;  // otIndex
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, int image) {
-    auto* a = new QAction(MainImage(image), caption, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setText(hint);
-    b->setIcon(MainImage(image));
-    return b;
-}
-
-// A combo box that fills its list just before it drops down.
-class TDropDownCombo : public TqzComboBox {
-public:
-    using TqzComboBox::TqzComboBox;
-    std::function<void()> onDropDown;
-    void showPopup() override {
-        if (onDropDown) {
-            try {
-                onDropDown();
-            } catch (...) {
-                qzo::platform::handleException(std::current_exception());
-            }
-        }
-        TqzComboBox::showPopup();
-    }
-};
-
 QString ListText(const QListWidget* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items.join(QLatin1Char('\n'));
-}
-
-QStringList ListItems(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
 }
 
 QStringList MemoLines(const TqzMemo* memo) {
@@ -138,13 +96,13 @@ void TfrmIndex::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"), 15);
-    actOutput = MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), 36);
-    actPrint = MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"), 98);
-    actSave = MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"), 18);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), 41);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"), 16);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), 42);
+    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"), QString(), 15);
+    actOutput = MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), QString(), 36);
+    actPrint = MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"), QString(), 98);
+    actSave = MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"), QString(), 18);
+    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), QString(), 41);
+    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"), QString(), 16);
+    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QString(), 42);
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actPrint);
@@ -181,7 +139,7 @@ void TfrmIndex::BuildComponents() {
     nameLayout->setContentsMargins(4, 0, 4, 0);
     auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), pnlName);
     schemaLabel->setObjectName(QStringLiteral("lblSchema"));
-    auto* schemaBox = new TDropDownCombo(pnlName);
+    auto* schemaBox = new TFillOnDropCombo(pnlName);
     cmbSchema = schemaBox;
     cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
     cmbSchema->setEditable(true);
@@ -299,13 +257,13 @@ QWidget* TfrmIndex::BuildDefinePage() {
     chkVisibility->setObjectName(QStringLiteral("chkVisibility"));
     chkVisibility->setChecked(true);
     chkVisibility->setVisible(false);
-    auto* ownerBox = new TDropDownCombo(top);
+    auto* ownerBox = new TFillOnDropCombo(top);
     cmbTableOwner = ownerBox;
     cmbTableOwner->setObjectName(QStringLiteral("cmbTableOwner"));
     cmbTableOwner->setEditable(true);
     cmbTableOwner->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     ownerBox->onDropDown = [this] { FillUsers(cmbTableOwner); };
-    auto* tableBox = new TDropDownCombo(top);
+    auto* tableBox = new TFillOnDropCombo(top);
     cmbTableName = tableBox;
     cmbTableName->setObjectName(QStringLiteral("cmbTableName"));
     cmbTableName->setEditable(true);

@@ -1,0 +1,39 @@
+#pragma once
+// What the editor windows repeat when they build their controls: actions and
+// tool buttons with the main window's images, combos that fill their lists just
+// before they drop down, and the texts of a list box.
+
+#include "controls/input_controls.h"
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QListWidget;
+class QToolButton;
+class QWidget;
+
+namespace qzo::editors {
+
+// The main window's image, or none without a main window.
+QIcon MainImage(int index);
+// An action named `name`; the hint (when given) is its tool tip and status text.
+QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint, int image);
+// A tool button named `name` showing the hint as its text and tool tip.
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image);
+// The items of a list box, in order.
+QStringList ListItems(const QListWidget* list);
+
+// A combo box that fills its list just before it drops down; an error of the
+// filling is shown and the list drops down as it is.
+class TFillOnDropCombo : public qzo::controls::TqzComboBox {
+public:
+    using qzo::controls::TqzComboBox::TqzComboBox;
+    std::function<void()> onDropDown;
+    void showPopup() override;
+};
+
+}  // namespace qzo::editors
