@@ -1,10 +1,13 @@
 #include "editors/common/editor_kit.h"
 
 #include "app/base_form.h"
+#include "app/message_boxes.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace qzo::editors {
@@ -39,6 +42,29 @@ QStringList ListItems(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
     return items;
+}
+
+bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool& switching,
+                       const std::function<void()>& compile) {
+    // The question and the compile belong to the page being left.
+    switching = true;
+    pages->setCurrentIndex(from);
+    switching = false;
+    const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
+                                      qzo::platform::mb::YESNOCANCEL | qzo::platform::mb::ICONQUESTION);
+    if (answer == qzo::platform::mb::IDCANCEL)
+        return false;
+    if (answer == qzo::platform::mb::IDYES) {
+        compile();
+        if (form->Modified())
+            return false;
+    } else {
+        form->SetModified(false);
+    }
+    switching = true;
+    pages->setCurrentIndex(to);
+    switching = false;
+    return true;
 }
 
 void TFillOnDropCombo::showPopup() {

@@ -13,6 +13,8 @@
 
 class QAction;
 class QListWidget;
+class QTabWidget;
+class TqzForm;
 class QToolButton;
 class QWidget;
 
@@ -26,6 +28,13 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, co
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image);
 // The items of a list box, in order.
 QStringList ListItems(const QListWidget* list);
+
+// A modified editor's page is left for another: asks whether to compile first.
+// Cancel, or a compile that leaves the window modified, keeps the old page and
+// answers false; No drops the changes. `switching` is set while the pages are
+// moved back and forth, so the window's own page handler stays out of it.
+bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool& switching,
+                       const std::function<void()>& compile);
 
 // A combo box that fills its list just before it drops down; an error of the
 // filling is shown and the list drops down as it is.

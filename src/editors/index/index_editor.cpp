@@ -942,25 +942,9 @@ void TfrmIndex::Reload() {
 }
 
 void TfrmIndex::pagObjectChanging(int from, int to) {
-    if (Modified()) {
-        m_switching = true;
-        pagObject->setCurrentIndex(from);
-        m_switching = false;
-        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
-                                          mb::YESNOCANCEL | mb::ICONQUESTION);
-        if (answer == mb::IDCANCEL)
-            return;
-        if (answer == mb::IDYES) {
-            Guard([this] { Compile(); });
-            if (Modified())
-                return;
-        } else {
-            SetModified(false);
-        }
-        m_switching = true;
-        pagObject->setCurrentIndex(to);
-        m_switching = false;
-    }
+    if (Modified() && !qzo::editors::LeaveModifiedPage(this, pagObject, from, to, m_switching,
+                                                       [this] { Guard([this] { Compile(); }); }))
+        return;
     m_page = pagObject->currentIndex();
     Guard([this] { pagObjectChange(); });
 }
