@@ -2,6 +2,7 @@
 // the contents page with its drop passes, coalesce and delete.
 #include "app/catalog.h"
 #include "app/ddl_services.h"
+#include "app/object_types.h"
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -9,6 +10,7 @@
 #include "db/errors.h"
 #include "editors/views/tablespace_editor.h"
 #include "editors/views/tablespace_source.h"
+#include "editors/views/views_registration.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -368,4 +370,61 @@ TEST_F(TablespaceEditorTest, DeleteTakesTheContentsAndCoalesceReloads) {
     EXPECT_TRUE(captions.at(2).contains(QStringLiteral("格納されているオブジェクトもすべて削除されます。")));
     EXPECT_EQ(Changes().last(),
               QStringLiteral("DROP TABLESPACE USERS INCLUDING CONTENTS AND DATAFILES CASCADE CONSTRAINTS"));
+}
+
+TEST_F(TablespaceEditorTest, ScriptOutputFollowsTheScriptOptions) {
+    G_ScriptOption.Storage = false;
+    G_ScriptOption.CacheLog = false;
+    RegisterViewEditors();
+    qzo::app::TScriptRequest request;
+    request.objectType = otTablespace;
+    request.objectName = QStringLiteral("USERS");
+    const QString text = qzo::app::catalog().WindowKindFor(otTablespace).getScript(form.get(), request);
+    EXPECT_EQ(text, QStringLiteral(
+                        "CREATE TABLESPACE USERS\r\n"
+                        "DATAFILE '/u01/users01.dbf' SIZE 100M AUTOEXTEND ON NEXT 1M MAXSIZE UNLIMITED,\r\n"
+                        "         '/u01/users02.dbf' SIZE 2M \r\nONLINE\r\nBLOCKSIZE 8K\r\n"
+                        "EXTENT MANAGEMENT LOCAL AUTOALLOCATE\r\nSEGMENT SPACE MANAGEMENT AUTO\r\n/\r\n"));
+}
+
+TEST_F(TablespaceEditorTest, SourcePageAlwaysRebuildsAndTypingInTheLastRowAddsOne) {
+    server.on(QString::fromLatin1(kTablespaceSegmentCountQuery))
+        .returns({{"COUNT(*)", FieldType::Number}}, {{0}});
+    RegisterViewEditors();
+    qzo::app::TOpenRequest request;
+    request.objectType = otTablespace;
+    request.objectName = QStringLiteral("USERS");
+    request.openMode = omSource;
+    QWidget* opened = qzo::app::catalog().OpenObject(form.get(), request);
+    auto* w = qobject_cast<TfrmTBS*>(opened);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
+    EXPECT_TRUE(w->NeedsRebuild());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    w->Compile();
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_EQ(changes.at(1), QStringLiteral("DROP TABLESPACE USERS"));
+    EXPECT_TRUE(changes.at(2).startsWith(QStringLiteral("CREATE TABLESPACE USERS\n")));
+
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    ASSERT_EQ(w->grdFile->RowCount(), 4);
+    w->grdFile->OnSetEditText(w->grdFile, 0, 3, QStringLiteral("/u01/x.dbf"));
+    EXPECT_EQ(w->grdFile->RowCount(), 5);
+}
+
+TEST_F(TablespaceEditorTest, KindDecidesTheEnabledControlsAndTheInMemoryPage) {
+    form->DBVerEx = 19030000;
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    const int inMemory = w->pagObject->indexOf(w->tabInMemory);
+    EXPECT_TRUE(w->pagObject->isTabVisible(inMemory));
+    EXPECT_FALSE(w->txtInit->isEnabled());  // locally managed
+    w->cmbType->setCurrentIndex(1);
+    EXPECT_FALSE(w->pagObject->isTabVisible(inMemory));
+    EXPECT_FALSE(w->chkOnline->isEnabled());
+    EXPECT_TRUE(w->txtLocalSize->isEnabled());
+    EXPECT_TRUE(w->chkReadOnly->isEnabled());  // follows the kind that was loaded
+    EXPECT_TRUE(w->Modified());
+    EXPECT_FALSE(w->actCoalesceUpdate());
 }
