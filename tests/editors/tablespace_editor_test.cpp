@@ -136,6 +136,7 @@ TEST_F(TablespaceEditorTest, LoadFillsTheFileGridWithAnEmptyRowForANewFile) {
     EXPECT_EQ(w->grdFile->Rows(2),
               QStringList({"/u01/users02.dbf", "2", "0", "0", "0", "2", "1000", "0", "AVAILABLE"}));
     EXPECT_EQ(w->grdFile->Rows(3), QStringList(9));
+    EXPECT_EQ(w->grdFile->Cells(0, 0), QStringLiteral("名　　前"));
     EXPECT_FALSE(w->Modified());
     EXPECT_FALSE(w->NeedsRebuild());
     EXPECT_TRUE(w->actCoalesceUpdate());
@@ -427,4 +428,16 @@ TEST_F(TablespaceEditorTest, KindDecidesTheEnabledControlsAndTheInMemoryPage) {
     EXPECT_TRUE(w->chkReadOnly->isEnabled());  // follows the kind that was loaded
     EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(w->actCoalesceUpdate());
+}
+
+TEST_F(TablespaceEditorTest, ColumnWidthsAreKeptUnderTheLayoutKey) {
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    w->grdFile->setColumnWidth(0, 222);
+    w->grdFile->setColumnWidth(8, 33);
+    w->SaveLayout();
+    delete w;
+    TfrmTBS* again = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    EXPECT_EQ(again->grdFile->columnWidth(0), 222);
+    EXPECT_EQ(again->grdFile->columnWidth(8), 33);
+    EXPECT_EQ(again->grdFile->columnWidth(1), 60);
 }
