@@ -18,8 +18,10 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -440,4 +442,30 @@ TEST_F(TablespaceEditorTest, ColumnWidthsAreKeptUnderTheLayoutKey) {
     EXPECT_EQ(again->grdFile->columnWidth(0), 222);
     EXPECT_EQ(again->grdFile->columnWidth(8), 33);
     EXPECT_EQ(again->grdFile->columnWidth(1), 60);
+}
+
+TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    main.main.show();
+    QApplication::setActiveWindow(&main.main);
+    constexpr int kRows = 5000;
+    server.on(QString::fromLatin1(kTablespaceContentsQuery))
+        .generates({{"SEGMENT_NAME", FieldType::Varchar2},
+                    {"OWNER", FieldType::Varchar2},
+                    {"SEGMENT_TYPE", FieldType::Varchar2},
+                    {"BYTES", FieldType::Number}},
+                   kRows, [w](qint64 i, qzo::test::Row& row) {
+                       // The rows come from the session's worker; the key goes to the window.
+                       if (i == 10)
+                           QMetaObject::invokeMethod(
+                               qApp,
+                               [w] {
+                                   QCoreApplication::postEvent(
+                                       w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                               },
+                               Qt::QueuedConnection);
+                       row = {QStringLiteral("T%1").arg(i), "SCOTT", "TABLE", 65536};
+                   });
+    w->LoadContents();
+    EXPECT_LT(w->lstObject->topLevelItemCount(), kRows);
 }
