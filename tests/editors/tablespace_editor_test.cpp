@@ -469,3 +469,36 @@ TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
     w->LoadContents();
     EXPECT_LT(w->lstObject->topLevelItemCount(), kRows);
 }
+
+TEST_F(TablespaceEditorTest, OlderServersHideWhatTheyCannotDo) {
+    struct Case {
+        int dbVer;
+        int kinds;
+        bool blockSize, extManagement, logging, type;
+    };
+    const Case cases[] = {
+        {90100, 3, true, true, true, true},    {90000, 2, true, true, true, true},
+        {80100, 2, false, true, true, true},   {80000, 2, false, false, true, true},
+        {70300, 2, false, false, false, true}, {70200, 2, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dbVer);
+        form->DBVer = c.dbVer;
+        std::vector<qzo::db::ColumnInfo> columns;
+        for (int i = 0; i < 13; ++i)
+            columns.push_back({QStringLiteral("C%1").arg(i), FieldType::Varchar2});
+        server.on(TablespaceQuery(c.dbVer))
+            .returns(columns, {{"PERMANENT", "ONLINE", "LOGGING", "65536", "65536", "1", "505", "50", "0",
+                                "0", " ", " ", " "}});
+        TfrmTBS* w = TfrmTBS::Open(form.get(), "OLD", omDefine);
+        EXPECT_EQ(w->cmbType->count(), c.kinds);
+        EXPECT_EQ(!w->txtBlockSize->isHidden(), c.blockSize);
+        EXPECT_EQ(!w->cmbSegManagement->isHidden(), c.blockSize);
+        EXPECT_EQ(!w->cmbExtManagement->isHidden(), c.extManagement);
+        EXPECT_EQ(!w->txtLocalSize->isHidden(), c.extManagement);
+        EXPECT_EQ(!w->chkLogging->isHidden(), c.logging);
+        EXPECT_EQ(!w->txtMinimum->isHidden(), c.logging);
+        EXPECT_EQ(!w->cmbType->isHidden(), c.type);
+        delete w;
+    }
+}
