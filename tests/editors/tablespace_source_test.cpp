@@ -229,3 +229,41 @@ TEST(TablespaceSource, DeleteAndCoalesce) {
     EXPECT_TRUE(TablespaceDeleteQuestion("USERS2").contains(QStringLiteral("USERS2")));
     EXPECT_EQ(TablespaceCoalesceStatement("USERS2"), QStringLiteral("ALTER TABLESPACE USERS2 COALESCE"));
 }
+
+TEST(TablespaceSource, FileCellsRoundHalvesToEvenAndCompareTheMaximumExactly) {
+    const qint64 threshold = TablespaceUnlimitedThreshold("8");
+    EXPECT_EQ(threshold, 33554400);
+    struct Case {
+        TTablespaceFileRow row;
+        qint64 threshold;
+        QStringList cells;
+    };
+    const std::vector<Case> cases = {
+        {{"a", 1536, 3584, "ONLINE", 1536, "33554400", true},
+         threshold,
+         {"a", "4", "1", "2", "UNLIMITED", "2", "571", "2", "ONLINE"}},
+        {{"b", 0, 0, "ONLINE", 0, "33554399.9", true},
+         threshold,
+         {"b", "0", "1", "0", "32767", "0", "0", "0", "ONLINE"}},
+        // A server before 9.0 gives no block size: no maximum is unlimited.
+        {{"c", 0, 1024, "ONLINE", 0, "2048", false},
+         TablespaceUnlimitedThreshold("0"),
+         {"c", "1", "0", "0", "2", "1", "1000", "0", "ONLINE"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TablespaceFileCells(c.row, c.threshold), c.cells) << c.row.name.toStdString();
+}
+
+TEST(TablespaceSource, SegmentDropStatements) {
+    TSegmentDropOptions all{true, true, false};
+    EXPECT_EQ(SegmentDropStatement(45, "SCOTT", "emp", all),
+              QStringLiteral("DROP TABLE SCOTT.\"emp\" CASCADE CONSTRAINTS PURGE"));
+    EXPECT_EQ(SegmentDropStatement(59, "SCOTT", "C1", {true, false, false}),
+              QStringLiteral("DROP CLUSTER SCOTT.C1"));
+    EXPECT_EQ(SegmentDropStatement(59, "SCOTT", "C1", {true, false, true}),
+              QStringLiteral("DROP CLUSTER SCOTT.C1 INCLUDING TABLES CASCADE CONSTRAINTS"));
+    EXPECT_EQ(SegmentDropStatement(70, "SYS", "R1", {}), QStringLiteral("DROP ROLLBACK SEGMENT R1"));
+    EXPECT_TRUE(SegmentDropStatement(-1, "SCOTT", "SYS_LOB0001", {}).isEmpty());
+    EXPECT_TRUE(IsMissingObjectError("ORA-04043: object X does not exist"));
+    EXPECT_FALSE(IsMissingObjectError("ORA-02449: unique/primary keys"));
+}

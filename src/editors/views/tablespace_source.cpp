@@ -2,6 +2,8 @@
 
 #include "app/text_services.h"
 
+#include <cmath>
+
 namespace qzo::editors {
 
 namespace {
@@ -229,6 +231,177 @@ TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, 
     if (!any)
         return {QStringLiteral("データファイルを１つ以上指定して下さい。"), -1, 0};
     return {};
+}
+
+}  // namespace qzo::editors
+
+namespace qzo::editors {
+
+QString TablespaceQuery(int dbVer) {
+    const QString tail = QStringLiteral(" FROM DBA_TABLESPACES WHERE TABLESPACE_NAME = :NAME");
+    if (dbVer >= 90000)
+        return QStringLiteral("SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
+                              "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, BLOCK_SIZE, EXTENT_MANAGEMENT, "
+                              "ALLOCATION_TYPE, SEGMENT_SPACE_MANAGEMENT") +
+               tail;
+    if (dbVer >= 80100)
+        return QStringLiteral(
+                   "SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
+                   "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, 0, EXTENT_MANAGEMENT, ALLOCATION_TYPE, ' '") +
+               tail;
+    if (dbVer >= 80000)
+        return QStringLiteral("SELECT CONTENTS, STATUS, LOGGING, INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, "
+                              "MAX_EXTENTS, PCT_INCREASE, MIN_EXTLEN, 0, ' ', ' ', ' '") +
+               tail;
+    return QStringLiteral("SELECT ' ', STATUS, ' ', INITIAL_EXTENT, NEXT_EXTENT, MIN_EXTENTS, MAX_EXTENTS, "
+                          "PCT_INCREASE, ' ', 0, ' ', ' ', ' '") +
+           tail;
+}
+
+QString TablespaceFileQuery(int dbVer) {
+    if (dbVer >= 100000)
+        return QStringLiteral(
+            "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, T.STATUS, F.INC * T.BLOCK_SIZE / 1024, "
+            "F.MAXEXTEND * T.BLOCK_SIZE / 1024, D.MAXBLOCKS * T.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
+            "DBA_DATA_FILES D, DBA_TABLESPACES T, DBA_FREE_SPACE S, SYS.FILEXT$ F WHERE D.TABLESPACE_NAME = "
+            ":NAME AND D.TABLESPACE_NAME = T.TABLESPACE_NAME AND D.FILE_ID = S.FILE_ID(+) AND D.FILE_ID = "
+            "F.FILE#(+) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, T.STATUS, D.BYTES, F.INC, F.MAXEXTEND, "
+            "T.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE UNION ALL SELECT D.FILE_NAME, (D.BYTES - "
+            "NVL(S.BYTES_USED, 0)) / 1024, D.BYTES / 1024, T.STATUS, D.INCREMENT_BY * T.BLOCK_SIZE / 1024, "
+            "F.MAXEXTEND * T.BLOCK_SIZE / 1024, D.MAXBLOCKS * T.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
+            "DBA_TEMP_FILES D, DBA_TABLESPACES T, V$TEMP_EXTENT_POOL S, SYS.FILEXT$ F WHERE "
+            "D.TABLESPACE_NAME "
+            "= :NAME AND D.TABLESPACE_NAME = T.TABLESPACE_NAME AND D.FILE_ID = S.FILE_ID(+) AND D.FILE_ID = "
+            "F.FILE#(+) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, T.STATUS, D.BYTES, D.INCREMENT_BY, "
+            "F.MAXEXTEND, T.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE, S.BYTES_USED ORDER BY FILE_NAME");
+    if (dbVer >= 80100)
+        return QStringLiteral(
+            "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, F.INC * V.BLOCK_SIZE / 1024, "
+            "F.MAXEXTEND * V.BLOCK_SIZE / 1024, D.MAXBLOCKS * V.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
+            "DBA_DATA_FILES D, V$DATAFILE V, DBA_FREE_SPACE S, SYS.FILEXT$ F WHERE D.TABLESPACE_NAME = :NAME "
+            "AND D.FILE_NAME = V.NAME AND D.FILE_ID = S.FILE_ID(+) AND D.FILE_ID = F.FILE#(+) GROUP BY "
+            "D.FILE_NAME, D.TABLESPACE_NAME, V.STATUS, D.BYTES, F.INC, F.MAXEXTEND, V.BLOCK_SIZE, "
+            "D.MAXBLOCKS, D.AUTOEXTENSIBLE UNION ALL SELECT D.FILE_NAME, (SUM(D.BYTES) - "
+            "SUM(NVL(S.BYTES_USED, 0))) / 1024, D.BYTES / 1024, V.STATUS, D.INCREMENT_BY * V.BLOCK_SIZE / "
+            "1024, F.MAXEXTEND * V.BLOCK_SIZE / 1024, D.MAXBLOCKS * V.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE "
+            "FROM DBA_TEMP_FILES D, V$TEMPFILE V, V$TEMP_EXTENT_POOL S, SYS.FILEXT$ F WHERE "
+            "D.TABLESPACE_NAME = :NAME AND D.FILE_NAME = V.NAME AND D.FILE_ID = S.FILE_ID(+) AND D.FILE_ID "
+            "= F.FILE#(+) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, V.STATUS, D.BYTES, D.INCREMENT_BY, "
+            "F.MAXEXTEND, V.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE");
+    if (dbVer >= 80000)
+        return QStringLiteral(
+            "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, F.INC * V.BLOCK_SIZE / 1024, "
+            "F.MAXEXTEND * V.BLOCK_SIZE / 1024, D.MAXBLOCKS * V.BLOCK_SIZE / 1024, D.AUTOEXTENSIBLE FROM "
+            "DBA_DATA_FILES D, DBA_FREE_SPACE S, V$DATAFILE V, SYS.FILEXT$ F WHERE (S.FILE_ID (+)= "
+            "D.FILE_ID) AND (D.TABLESPACE_NAME = :NAME) AND (D.FILE_NAME = V.NAME) AND (D.FILE_ID = "
+            "F.FILE#(+)) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, V.STATUS, D.BYTES, F.INC, F.MAXEXTEND, "
+            "V.BLOCK_SIZE, D.MAXBLOCKS, D.AUTOEXTENSIBLE");
+    if (dbVer >= 70200)
+        return QStringLiteral(
+            "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, F.INC * 2, F.MAXEXTEND * 2, "
+            "0, 'NO' AUTOEXTENSIBLE FROM DBA_DATA_FILES D, DBA_FREE_SPACE S, V$DATAFILE V, SYS.FILEXT$ F "
+            "WHERE (S.FILE_ID (+)= D.FILE_ID) AND (D.TABLESPACE_NAME = :NAME) AND (D.FILE_NAME = V.NAME) AND "
+            "(D.FILE_ID = F.FILE#(+)) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, V.STATUS, D.BYTES, F.INC, "
+            "F.MAXEXTEND, AUTOEXTENSIBLE");
+    return QStringLiteral(
+        "SELECT D.FILE_NAME, SUM(S.BYTES) / 1024, D.BYTES / 1024, V.STATUS, 0, 0, 0, 'NO' AUTOEXTENSIBLE "
+        "FROM DBA_DATA_FILES D, DBA_FREE_SPACE S, V$DATAFILE V WHERE (S.FILE_ID (+)= D.FILE_ID) AND "
+        "(D.TABLESPACE_NAME = :NAME) AND (D.FILE_NAME = V.NAME) GROUP BY D.FILE_NAME, D.TABLESPACE_NAME, "
+        "V.STATUS, D.BYTES, AUTOEXTENSIBLE");
+}
+
+const char* const kTablespaceContentsQuery =
+    "SELECT A.SEGMENT_NAME, A.OWNER, CASE WHEN EXISTS (SELECT B.OBJECT_TYPE FROM ALL_OBJECTS B WHERE "
+    "B.OBJECT_TYPE = 'MATERIALIZED VIEW' AND A.OWNER = B.OWNER AND A.SEGMENT_NAME = B.OBJECT_NAME)THEN "
+    "'MATERIALIZED VIEW' ELSE A.SEGMENT_TYPE END SEGMENT_TYPE, A.BYTES FROM DBA_SEGMENTS A WHERE "
+    "TABLESPACE_NAME= :NAME";
+const char* const kTablespaceFreeSpaceQuery =
+    "SELECT B.FILE_NAME, A.BYTES FROM DBA_FREE_SPACE A, DBA_DATA_FILES B WHERE A.TABLESPACE_NAME = :NAME AND "
+    "A.FILE_ID = B.FILE_ID";
+const char* const kTablespaceSegmentCountQuery =
+    "SELECT COUNT(*) FROM DBA_SEGMENTS WHERE TABLESPACE_NAME = :NAME";
+
+qint64 TablespaceUnlimitedThreshold(const QString& blockSizeText) {
+    bool ok = false;
+    const qint64 blockKB = blockSizeText.trimmed().toLongLong(&ok);
+    if (!ok || blockKB <= 0)
+        return -1;
+    return 4 * 1048576LL * blockKB - 4 * blockKB;
+}
+
+namespace {
+
+// Nearest whole number, halves to even (the default rounding mode).
+QString RoundHalfEven(double value) {
+    return QString::number(static_cast<qint64>(std::nearbyint(value)));
+}
+
+// The whole part of a decimal text; exact, whatever its length of fraction.
+qint64 WholePart(const QString& decimal, bool* ok) {
+    const QString t = decimal.trimmed();
+    const int dot = t.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? t : t.left(dot)).toLongLong(ok);
+}
+
+}  // namespace
+
+QStringList TablespaceFileCells(const TTablespaceFileRow& row, qint64 unlimitedThreshold) {
+    QStringList cells(9);
+    cells[0] = row.name;
+    cells[1] = RoundHalfEven(row.sizeKB / 1024);
+    if (row.autoExtensible) {
+        cells[2] = QStringLiteral("1");
+        cells[3] = RoundHalfEven(row.incrementKB / 1024);
+    } else {
+        cells[2] = QStringLiteral("0");
+        cells[3] = QStringLiteral("0");
+    }
+    bool ok = false;
+    const qint64 maxKB = WholePart(row.maximumKB, &ok);
+    if (ok && unlimitedThreshold >= 0 && maxKB >= unlimitedThreshold)
+        cells[4] = QStringLiteral("UNLIMITED");
+    else
+        cells[4] = QString::number(ok ? maxKB / 1024 : 0);
+    const double used = row.sizeKB - row.freeKB;
+    cells[5] = RoundHalfEven(used / 1024);
+    cells[6] = row.sizeKB < 1 ? QStringLiteral("0") : RoundHalfEven(used / row.sizeKB * 1000);
+    cells[7] = RoundHalfEven(row.freeKB / 1024);
+    cells[8] = row.status;
+    return cells;
+}
+
+QString SegmentDropStatement(int objectType, const QString& owner, const QString& name,
+                             const TSegmentDropOptions& options) {
+    const QString target = QuoteName(owner) + QLatin1Char('.') + QuoteName(name);
+    switch (objectType) {
+    case 45:
+        return QStringLiteral("DROP TABLE ") + target +
+               (options.cascade ? QStringLiteral(" CASCADE CONSTRAINTS") : QString()) +
+               (options.purge ? QStringLiteral(" PURGE") : QString());
+    case 46: return QStringLiteral("DROP INDEX ") + target;
+    case 59: {
+        QString s = QStringLiteral("DROP CLUSTER ") + target;
+        if (options.includingTables) {
+            s += QStringLiteral(" INCLUDING TABLES");
+            if (options.cascade)
+                s += QStringLiteral(" CASCADE CONSTRAINTS");
+        }
+        return s;
+    }
+    case 61: return QStringLiteral("DROP MATERIALIZED VIEW ") + target;
+    case 70: return QStringLiteral("DROP ROLLBACK SEGMENT ") + QuoteName(name);
+    default: return {};
+    }
+}
+
+bool IsMissingObjectError(const QString& message) {
+    static const char* const kCodes[] = {"ORA-00942", "ORA-01418", "ORA-04043", "ORA-04080",
+                                         "ORA-02289", "ORA-00943", "ORA-01432", "ORA-01434",
+                                         "ORA-12003", "ORA-12002", "ORA-02024"};
+    for (const char* code : kCodes)
+        if (message.contains(QLatin1String(code)))
+            return true;
+    return false;
 }
 
 }  // namespace qzo::editors

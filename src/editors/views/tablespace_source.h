@@ -92,3 +92,45 @@ struct TTablespaceGridProblem {
 TTablespaceGridProblem CheckTablespaceFiles(const QList<TTablespaceFile>& rows, bool rds);
 
 }  // namespace qzo::editors
+
+namespace qzo::editors {
+
+// The four attribute queries and five file queries, by server version.
+QString TablespaceQuery(int dbVer);
+QString TablespaceFileQuery(int dbVer);
+extern const char* const kTablespaceContentsQuery;
+extern const char* const kTablespaceFreeSpaceQuery;
+// Segments still stored in a tablespace: a rebuild drops it, so it must be empty.
+extern const char* const kTablespaceSegmentCountQuery;
+
+// The unlimited threshold of the file grid's maximum in kilobytes, from the
+// block-size box's number (kilobytes); -1 when the box holds no number above 0
+// (servers before 9.0 report 0), so that no maximum counts as unlimited.
+qint64 TablespaceUnlimitedThreshold(const QString& blockSizeText);
+
+// One row of the file query (sizes in kilobytes, as the server gives them) as
+// the nine cells of the file grid.
+struct TTablespaceFileRow {
+    QString name;
+    double freeKB = 0;
+    double sizeKB = 0;
+    QString status;
+    double incrementKB = 0;
+    QString maximumKB;  // decimal text, compared exactly with the threshold
+    bool autoExtensible = false;
+};
+QStringList TablespaceFileCells(const TTablespaceFileRow& row, qint64 unlimitedThreshold);
+
+// The statement that drops one segment's object of the contained-objects list;
+// empty for kinds that have none (LOB and partition segments, ...).
+struct TSegmentDropOptions {
+    bool cascade = false;
+    bool purge = false;
+    bool includingTables = false;
+};
+QString SegmentDropStatement(int objectType, const QString& owner, const QString& name,
+                             const TSegmentDropOptions& options);
+// Whether an error message says the object does not exist (any more).
+bool IsMissingObjectError(const QString& message);
+
+}  // namespace qzo::editors

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "editors/views/mview_editor.h"
+#include "editors/views/tablespace_editor.h"
 #include "editors/views/trigger_editor.h"
 #include "editors/views/view_editor.h"
 #include "sql/explain_frame.h"
@@ -87,4 +88,16 @@ void RegisterViewEditors() {
             [&](QIODevice* stream) { TfrmMView::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(mview));
+
+    TWindowKind tbs;
+    tbs.name = QStringLiteral("TfrmTBS");
+    tbs.objectTypes = {otTablespace};
+    tbs.caption = GetObjectTypeName(otTablespace);
+    tbs.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmTBS::Open(cw, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    tbs.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptText([&](QIODevice* stream) { TfrmTBS::GetScript(cw, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(tbs));
 }
