@@ -138,6 +138,10 @@ TfrmTBS::TfrmTBS(const QString& objectName, int openMode, bool scriptMode)
 
 TfrmTBS::~TfrmTBS() = default;
 
+QString TfrmTBS::InMemoryObjectName() const {
+    return txtName->text();
+}
+
 void TfrmTBS::BuildStoragePanel() {
     pnlStorage = new QWidget(tabDefine);
     pnlStorage->setObjectName(QStringLiteral("pnlStorage"));

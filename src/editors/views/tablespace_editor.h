@@ -5,6 +5,7 @@
 // the server can alter become ALTER statements; the others take the tablespace
 // offline, drop it and create it again, which is refused while it holds segments.
 
+#include "editors/storage/inmemory_frame.h"
 #include "editors/views/object_editor.h"
 #include "editors/views/tablespace_source.h"
 
@@ -27,9 +28,12 @@ class TfraMemo;
 
 namespace qzo::editors {
 
-class TfrmTBS : public TfrmObjectEditor {
+class TfrmTBS : public TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT
 public:
+    // What the in-memory frame reads of the window: a tablespace has no schema.
+    QString InMemorySchema() const override { return {}; }
+    QString InMemoryObjectName() const override;
     static const TObjectEditorKind& TBSKind();
     static QString CaptionOf(TqzDBForm* owner, const QString& objectName);
     static TfrmTBS* Open(TqzDBForm* owner, const QString& objectName, int openMode);
