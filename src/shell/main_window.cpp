@@ -1,10 +1,12 @@
 #include "shell/main_window.h"
+
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "shell/option_dialog.h"
 #include "shell/schema_dialog.h"
 #include "sql/ai_panel.h"
 #include "sql/editor_frame.h"
+#include "sql/sql_history.h"
 
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
@@ -658,27 +660,11 @@ void TfrmMain::FormCreate() {
     // 11. the SQL history indexes
     G_SQLLogIndex.clear();
     G_SQLLogFIndex.clear();
-    try {
-        QString folder = G_Option.TempDir;
-        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        auto readLines = [](const QString& file) {
-            QFile f(file);
-            if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error("missing history index");
-            QString text = QString::fromUtf8(f.readAll());
-            if (text.startsWith(QChar(0xFEFF)))
-                text.remove(0, 1);
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            QStringList lines = text.split(QLatin1Char('\n'));
-            if (!lines.isEmpty() && lines.last().isEmpty())
-                lines.removeLast();
-            return lines;
-        };
-        G_SQLLogIndex = readLines(folder + QStringLiteral("SQLLOG.IDX"));
-        G_SQLLogFIndex = readLines(folder + QStringLiteral("SQLLOGF.IDX"));
-    } catch (...) {
-        // missing history files leave the lists as far as they were read
+    // A missing history file leaves the lists as far as they were read.
+    if (!G_Option.TempDir.isEmpty()) {
+        const QString folder = qzo::sql::HistoryFolder();
+        if (qzo::sql::ReadIndexFile(folder + QStringLiteral("SQLLOG.IDX"), &G_SQLLogIndex))
+            qzo::sql::ReadIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), &G_SQLLogFIndex);
     }
 
     // 12. the menus built from files and settings

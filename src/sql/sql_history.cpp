@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace qzo::sql {
 
 namespace {
@@ -40,9 +42,33 @@ void WriteIndexFile(const QString& path, const QStringList& lines) {
     WriteFile(path, WithBom(text));
 }
 
+bool ReadIndexFile(const QString& path, QStringList* lines) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList read = text.split(QLatin1Char('\n'));
+    if (!read.isEmpty() && read.last().isEmpty())
+        read.removeLast();
+    *lines = read;
+    return true;
+}
+
 QString AddHistoryEntry(QStringList& index, const QString& folder, int size, const QString& text) {
     if (size <= 0)
         return {};
+    // A second running instance shares the folder and writes the index at every
+    // run: the file, not this instance's copy, says which names are taken, so
+    // neither instance overwrites the other's entries.
+    QStringList onDisk;
+    if (ReadIndexFile(folder + QStringLiteral("SQLLOG.IDX"), &onDisk))
+        index = onDisk;
     QStringList next = index;
     while (next.size() >= size)
         next.removeLast();
@@ -75,8 +101,16 @@ void WriteHistoryIndexes() {
         return;
     const QString folder = HistoryFolder();
     QDir().mkpath(folder);
-    WriteIndexFile(folder + QStringLiteral("SQLLOG.IDX"), G_SQLLogIndex);
-    WriteIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), G_SQLLogFIndex);
+    // An index another instance wrote since this one started is taken, not
+    // overwritten; only a missing one is written from memory.
+    for (auto [name, index] : {std::pair{QStringLiteral("SQLLOG.IDX"), &G_SQLLogIndex},
+                               std::pair{QStringLiteral("SQLLOGF.IDX"), &G_SQLLogFIndex}}) {
+        QStringList onDisk;
+        if (ReadIndexFile(folder + name, &onDisk))
+            *index = onDisk;
+        else
+            WriteIndexFile(folder + name, *index);
+    }
 }
 
 }  // namespace qzo::sql
@@ -130,6 +164,9 @@ void RegisterFavorite(QStringList& favorites, const QString& folder, const QStri
         throw qzo::platform::Exception(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
                                        source.fileName());
     const QByteArray bytes = source.readAll();
+    QStringList onDisk;  // another instance's favourites keep their numbers
+    if (ReadIndexFile(folder + QStringLiteral("SQLLOGF.IDX"), &onDisk))
+        favorites = onDisk;
     const QString name =
         QStringLiteral("SQLLOGF") + QString::number(FreeFavoriteNumber(favorites)) + QStringLiteral(".SQL");
     QStringList next = favorites;

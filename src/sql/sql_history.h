@@ -25,6 +25,9 @@ QString AddHistoryEntry(QStringList& index, const QString& folder, int size, con
 // The same on G_SQLLogIndex, TempDir and SQLBuf.
 void AddSQLHistory(const QString& text);
 
+// Reads an index file (byte-order mark and CR LF or LF lines); false when it is
+// missing or cannot be read.
+bool ReadIndexFile(const QString& path, QStringList* lines);
 // Writes a list as an index file: UTF-8 with a byte-order mark, CR LF lines.
 void WriteIndexFile(const QString& path, const QStringList& lines);
 // Writes both in-memory indexes to their files in TempDir.

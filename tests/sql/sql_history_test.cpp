@@ -51,6 +51,36 @@ TEST(SqlHistory, RingOfThreeReusesTheOldestName) {
     EXPECT_EQ(ReadBytes(folder + index.first()), QByteArray("select 1\r\nfrom dual"));
 }
 
+TEST(SqlHistory, TwoRunningInstancesKeepEachOthersEntries) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    QStringList first;
+    AddHistoryEntry(first, folder, 5, QStringLiteral("select 1 from dual"));
+    // A second instance started now reads the same index; then both run SQL.
+    QStringList second = first;
+    AddHistoryEntry(first, folder, 5, QStringLiteral("from the first"));
+    const QString name = AddHistoryEntry(second, folder, 5, QStringLiteral("from the second"));
+    EXPECT_EQ(name, QStringLiteral("SQLLOG3.SQL")) << "the first instance's SQLLOG2 stays";
+    EXPECT_EQ(ReadBytes(folder + "SQLLOG2.SQL"), QByteArray("from the first"));
+    EXPECT_EQ(ReadBytes(folder + "SQLLOG3.SQL"), QByteArray("from the second"));
+    EXPECT_EQ(second, (QStringList{"SQLLOG3.SQL", "SQLLOG2.SQL", "SQLLOG1.SQL"}));
+
+    // A window opened by the first instance takes the index as the second left it.
+    const auto savedLog = G_SQLLogIndex;
+    const auto savedFav = G_SQLLogFIndex;
+    const QString savedTemp = G_Option.TempDir;
+    G_Option.TempDir = folder;
+    G_SQLLogIndex = first;
+    WriteHistoryIndexes();
+    EXPECT_EQ(G_SQLLogIndex, second);
+    QStringList onDisk;
+    ASSERT_TRUE(ReadIndexFile(folder + "SQLLOG.IDX", &onDisk));
+    EXPECT_EQ(onDisk, second);
+    G_SQLLogIndex = savedLog;
+    G_SQLLogFIndex = savedFav;
+    G_Option.TempDir = savedTemp;
+}
+
 TEST(SqlHistory, LoweredSizeKeepsSavingAndSizeZeroSavesNothing) {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/");
