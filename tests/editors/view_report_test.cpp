@@ -356,6 +356,14 @@ TEST_F(ViewReportTest, ConnectionWindowBatchWritesAWorkbookAndASheet) {
                                                           ".xlsx");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
 
+    // A quoted name with path characters stays a file name in the folder.
+    server.on(ViewTextLiteralQuery("SCOTT", "../x"))
+        .returns({{"TEXT", FieldType::Varchar2}}, {{"SELECT 1 FROM DUAL"}});
+    qzo::app::catalog().Get<qzo::app::SvcViewExcelFile>()(form.get(), "A_VIEW", "SCOTT", "../x", folder,
+                                                          ".xlsx");
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/..x.xlsx")));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/x.xlsx")));
+
     // A macro workbook is written from the template of its own kind.
     for (const char* ext : {".xlsx", ".xlsm"}) {
         xl::Application excel;

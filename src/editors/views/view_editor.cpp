@@ -831,7 +831,9 @@ void TfrmView::GetExcelFile(TqzDBForm* owner, const QString& reportName, const Q
     std::unique_ptr<TfrmView> form(new TfrmView(schema, objectName, omDefine, 0, true));
     form->m_reportMode = true;
     form->Initialize(owner);
-    form->WriteExcelFile(reportName, GetUniqueFileName(WithSlash(folder) + form->NameText() + ext));
+    // A quoted view name may hold path characters; the file stays in folder.
+    form->WriteExcelFile(reportName,
+                         GetUniqueFileName(WithSlash(folder) + SanitizeFileName(form->NameText()) + ext));
 }
 
 void TfrmView::GetExcelSheet(TqzDBForm* owner, const QString& reportName, const QString& schema,
@@ -899,7 +901,8 @@ void TfrmView::ReportClick(QAction* item) {
         G_sExcelFilter.isEmpty() ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
     dialog.setNameFilters(NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")));
     dialog.selectFile(
-        QFileInfo(GetUniqueFileName(WithSlash(G_Option.ExcelDir) + NameText() + ext)).fileName());
+        QFileInfo(GetUniqueFileName(WithSlash(G_Option.ExcelDir) + SanitizeFileName(NameText()) + ext))
+            .fileName());
     if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString fileName = dialog.selectedFiles().first();
