@@ -7,6 +7,8 @@
 #include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "db/errors.h"
+#include "editors/storage/inmemory_frame.h"
+#include "editors/storage/inmemory_sql.h"
 #include "editors/views/data_page.h"
 #include "editors/views/mview_editor.h"
 #include "editors/views/mview_source.h"
@@ -174,6 +176,85 @@ TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     EXPECT_EQ(
         responder.messages().at(1).text,
         QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+}
+
+TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omSource, 0);
+    ASSERT_EQ(w->pagObject->currentWidget(), w->tabSource);
+    // Left without its closing "/": the grants after it still run on their own.
+    const QString edited =
+        QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\nAS\nSELECT * FROM SALEZ;\n");
+    w->fraSourceMemo->txtSQL->SetText(edited);
+    server.onRegex("^CREATE MATERIALIZED VIEW")
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
+        int errors = 0;
+        while (!script.IsEmpty())
+            try {
+                owner->ExecuteSQL(script.TakeFirst().run);
+            } catch (const qzo::db::DbError&) {
+                ++errors;
+            }
+        return errors;
+    });
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"DROP MATERIALIZED VIEW SCOTT.SALES_MV",
+                                      "CREATE MATERIALIZED VIEW SCOTT.SALES_MV\nAS\nSELECT * FROM SALEZ",
+                                      "GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION",
+                                      "GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI"}));
+    // Only the question and the notice: no reload of an object that is gone.
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(
+        responder.messages().at(1).text,
+        QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+    EXPECT_EQ(w->fraSourceMemo->txtSQL->Text(), edited);
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
+}
+
+TEST_F(MViewEditorTest, DictionaryErrorOfTheInMemoryCheckEndsTheCompileQuietly) {
+    // An existing object: the in-memory frame is loaded on its page; a
+    // dictionary error there ends the compile without a word and without a run.
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    w->txtNextDate->setText(QStringLiteral("SYSDATE + 2"));
+    server.on(InMemoryQueryText(TInMemoryQuery::ViewColumns))
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabInMemory);
+    EXPECT_TRUE(w->updatesEnabled());
+}
+
+TEST_F(MViewEditorTest, NewObjectQueryIsCheckedWithInMemoryChangesOnly) {
+    qzo::test::ScriptedResponder responder;
+    // A new object compiled from the storage page: with in-memory changes its
+    // query is checked on the definition page; without them it is not.
+    TfrmMView* n = TfrmMView::Open(form.get(), "SCOTT", "", omDefine, 0);
+    n->pagObject->setCurrentWidget(n->tabStorage);
+    ASSERT_EQ(n->pagObject->currentWidget(), n->tabStorage);
+    n->txtName->setText(QStringLiteral("NEW_MV"));
+    n->fraInMemory->chkTBLUse->setChecked(true);
+    ASSERT_TRUE(n->fraInMemory->IsChange());
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(n->Compile(), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("問合せを入力して下さい。"));
+    EXPECT_EQ(n->pagObject->currentWidget(), n->tabDefine);
+
+    responder.answer(mb::IDNO);  // leaving the definition page: no compile there
+    n->pagObject->setCurrentWidget(n->tabStorage);
+    ASSERT_EQ(n->pagObject->currentWidget(), n->tabStorage);
+    n->fraInMemory->chkTBLUse->setChecked(false);
+    ASSERT_FALSE(n->fraInMemory->IsChange());
+    n->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(Changes().at(0).startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.NEW_MV\n")));
+    EXPECT_EQ(responder.messages().size(), 2);
 }
 
 TEST_F(MViewEditorTest, DataPageAsksForABindValueThenRuns) {

@@ -157,6 +157,22 @@ TEST(MViewSource, RegrantDropAndRefresh) {
               QStringLiteral("BEGIN DBMS_MVIEW.REFRESH('SCOTT.\"sales_mv\"'); END;"));
 }
 
+TEST(MViewSource, SourcePageTextEndsAsOneStatement) {
+    struct Case {
+        QStringList in, out;
+    };
+    const Case cases[] = {
+        {{"CREATE X", "AS", "SELECT 1 FROM DUAL", "/"}, {"CREATE X", "AS", "SELECT 1 FROM DUAL", "/"}},
+        {{"CREATE X", "AS", "SELECT 1 FROM DUAL"}, {"CREATE X", "AS", "SELECT 1 FROM DUAL", "/"}},
+        {{"CREATE X", "AS", "SELECT ';' FROM DUAL;  ", "", " / ", ""},
+         {"CREATE X", "AS", "SELECT ';' FROM DUAL", "/"}},
+        {{"SELECT 1;;"}, {"SELECT 1;", "/"}},
+        {{"", "  ", "/"}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MViewSourceStatement(c.in), c.out) << c.in.join('|').toStdString();
+}
+
 TEST(MViewSource, DefinitionQueryByVersion) {
     const QString q = MViewQuery(120100, 12010002);
     EXPECT_TRUE(q.contains(", B.COMPRESSION , '', '' FROM ALL_MVIEWS A")) << q.toStdString();

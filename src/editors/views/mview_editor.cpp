@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
@@ -491,15 +493,40 @@ void TfrmMView::CheckCompile() {
     QWidget* page = pagObject->currentWidget();
     if (page == tabDefine)
         CheckQuery();
+    // A frame's check either tells the user itself or fails on the dictionary;
+    // either way the compile ends quietly.
+    const auto quietly = [](const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const qzo::platform::EAbort&) {
+            throw;
+        } catch (...) {
+            qzo::platform::Abort();
+        }
+    };
     if (page == tabStorage)
-        fraStorage->Check();
-    if (fraInMemory->IsChange() || !IsNew()) {
+        quietly([this] { fraStorage->Check(); });
+    if (!fraInMemory->IsChange() && IsNew())
+        return;
+    // The in-memory settings are checked on their own page, and a new object's
+    // query on the definition page, so a failure leaves its page in view.
+    qzo::platform::WaitCursor wait;
+    setUpdatesEnabled(false);
+    struct Thaw {
+        QWidget* w;
+        ~Thaw() { w->setUpdatesEnabled(true); }
+    } thaw{this};
+    SetPage(tabInMemory);
+    quietly([&] {
         if (page != tabInMemory)
             ShowInMemory();
         fraInMemory->Check();
-        if (IsNew())
-            CheckQuery();
+    });
+    if (IsNew()) {
+        SetPage(tabDefine);
+        CheckQuery();
     }
+    SetPage(page);
 }
 
 void TfrmMView::BuildStatements(QStringList& list) {
@@ -526,7 +553,9 @@ void TfrmMView::BuildStatements(QStringList& list) {
     } else if (page == tabGrant) {
         fraGrant->GetSource(list);
     } else if (page == tabSource) {
-        list << MemoLines(fraSourceMemo->txtSQL);
+        // Ended as a statement of its own, so the grants that follow cannot run
+        // on as part of it.
+        list << MViewSourceStatement(MemoLines(fraSourceMemo->txtSQL));
     }
     if (page != tabGrant && page != tabCross && rebuild && !IsNew())
         MakeRegrantSource(list);
@@ -537,9 +566,9 @@ void TfrmMView::AfterCompile() {
     fraInMemory->Save(true);
 }
 
-void TfrmMView::AfterFailedRun() {
+bool TfrmMView::AfterFailedRun() {
     if (!m_recreating)
-        return;
+        return false;
     bool exists = false;
     {
         qzo::platform::WaitCursor wait;
@@ -552,10 +581,15 @@ void TfrmMView::AfterFailedRun() {
         query.Open();
         exists = !query.Eof();
     }
-    if (!exists)
-        ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') +
-                           NameText() + QStringLiteral(" は削除されましたが、作成できませんでした。"),
-                       mb::OK | mb::ICONWARNING);
+    if (exists)
+        return false;
+    // Dropped but not created again: a reload would find nothing and throw the
+    // edits away, so the window keeps them (also the source page's text) for
+    // another try.
+    ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') +
+                       NameText() + QStringLiteral(" は削除されましたが、作成できませんでした。"),
+                   mb::OK | mb::ICONWARNING);
+    return true;
 }
 
 void TfrmMView::actMVRefreshExecute() {

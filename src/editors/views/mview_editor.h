@@ -91,7 +91,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     void AfterCompile() override;
-    void AfterFailedRun() override;
+    bool AfterFailedRun() override;
     TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 

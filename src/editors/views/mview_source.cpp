@@ -161,4 +161,24 @@ QString MViewRefreshBlock(const QString& schema, const QString& name) {
            QStringLiteral("); END;");
 }
 
+QStringList MViewSourceStatement(const QStringList& lines) {
+    QStringList out = lines;
+    const auto blank = [](const QString& line) { return line.trimmed().isEmpty(); };
+    while (!out.isEmpty() && blank(out.last()))
+        out.removeLast();
+    if (!out.isEmpty() && out.last().trimmed() == QLatin1String("/"))
+        out.removeLast();
+    while (!out.isEmpty() && blank(out.last()))
+        out.removeLast();
+    if (out.isEmpty())
+        return out;
+    QString& last = out.last();
+    while (!last.isEmpty() && last.back().isSpace())
+        last.chop(1);
+    if (last.endsWith(QLatin1Char(';')))
+        last.chop(1);
+    out << QStringLiteral("/");
+    return out;
+}
+
 }  // namespace qzo::editors

@@ -75,6 +75,10 @@ struct TMViewAlter {
 QStringList MViewAlterSource(const TMViewAlter& a);
 
 QStringList MViewDropSource(const QString& schema, const QString& name);
+// The source page's text as one statement that the grants can follow: trailing
+// blank lines and a closing "/" dropped, one ";" at its very end removed, and a
+// "/" line added. Nothing for a text of blanks only.
+QStringList MViewSourceStatement(const QStringList& lines);
 
 // The privileges held on the object; the DBA view in DBA mode.
 QString MViewGrantsQuery(bool dbaMode);

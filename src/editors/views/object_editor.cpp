@@ -395,8 +395,12 @@ void TfrmObjectEditor::Compile() {
             Guard([this] { AfterFailedRun(); });
             throw;
         }
-        if (errors > 0)
-            Guard([this] { AfterFailedRun(); });
+        if (errors > 0) {
+            bool keep = false;
+            Guard([&] { keep = AfterFailedRun(); });
+            if (keep)
+                return;
+        }
         if (cw)
             cw->SaveAfterSource(schema, name, ObjType());
         SetIsNew(false);

@@ -136,8 +136,9 @@ protected:
     virtual void AfterNames() {}
     virtual void AfterIsNew() {}
     // Runs when a statement of the compile's run failed (the run ended with
-    // errors or stopped at one).
-    virtual void AfterFailedRun() {}
+    // errors or stopped at one). True when the window must keep its edited
+    // state: the compile then ends without the reload.
+    virtual bool AfterFailedRun() { return false; }
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
     // The editor that code assist works in.

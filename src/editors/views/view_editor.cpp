@@ -4,7 +4,10 @@
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/program_values.h"
+#include "app/qzdoc.h"
 #include "app/size_text.h"
+#include "app/startup.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -19,14 +22,17 @@
 #include "editors/ddl/grant_frame.h"
 #include "editors/views/data_page.h"
 #include "editors/views/data_select.h"
+#include "editors/views/view_report.h"
 #include "grid/long_text_editor.h"
 #include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 #include "sqltext/sql_formatter.h"
+#include <QDir>
 
 #include <QAction>
 #include <QApplication>
@@ -130,7 +136,7 @@ void TfrmView::BuildPages() {
                          QStringLiteral("オブジェクトの情報をファイルに保存します。"), 18);
     AddToolAction(actDataGenerate, "btnDataGenerate");
     AddToolAction(actOutput, "btnOutput");
-    auto* popOutput = new QMenu(this);
+    popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actPrint);
     popOutput->addAction(actSave);
@@ -142,7 +148,7 @@ void TfrmView::BuildPages() {
     // The test-data generator comes with its own window; until then the
     // action stays off.
     actDataGenerate->setEnabled(false);
-    connect(actOutput, &QAction::triggered, this, [this, popOutput] {
+    connect(actOutput, &QAction::triggered, this, [this] {
         if (!actOutputUpdate())
             return;
         QWidget* button = tolCmd->widgetForAction(actOutput);
@@ -776,6 +782,227 @@ bool TfrmView::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return TfrmObjectEditor::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------------------
+// Definition reports
+
+namespace {
+
+namespace xl = qzo::platform::excel;
+
+QString WithSlash(QString dir) {
+    if (!dir.isEmpty() && !dir.endsWith(u'/') && !dir.endsWith(u'\\'))
+        dir += u'/';
+    return dir;
+}
+
+// "text|pattern|..." as the file dialog takes it.
+QStringList NameFilters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << (parts[i].contains(u'(') ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + u')');
+    return out;
+}
+
+qzo::connection::TReportDefinition LoadReportDefinition(const QString& reportName) {
+    try {
+        return qzo::connection::ReadReportDefinition(
+            qzo::connection::ReportDefinitionPath(G_sDataDir, reportName), reportName);
+    } catch (const EQzDocFormat& e) {
+        ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
+        qzo::platform::Abort();
+    }
+    return {};
+}
+
+struct DefMessage {
+    ~DefMessage() {
+        if (qzMain())
+            qzMain()->SetDefMessage();
+    }
+};
+
+}  // namespace
+
+void TfrmView::GetExcelFile(TqzDBForm* owner, const QString& reportName, const QString& schema,
+                            const QString& objectName, const QString& folder, const QString& ext) {
+    std::unique_ptr<TfrmView> form(new TfrmView(schema, objectName, omDefine, 0, true));
+    form->m_reportMode = true;
+    form->Initialize(owner);
+    // A quoted view name may hold path characters; the file stays in folder.
+    form->WriteExcelFile(reportName,
+                         GetUniqueFileName(WithSlash(folder) + SanitizeFileName(form->NameText()) + ext));
+}
+
+void TfrmView::GetExcelSheet(TqzDBForm* owner, const QString& reportName, const QString& schema,
+                             const QString& objectName, xl::Worksheet& sheet) {
+    std::unique_ptr<TfrmView> form(new TfrmView(schema, objectName, omDefine, 0, true));
+    form->m_reportMode = true;
+    form->Initialize(owner);
+    form->WriteExcelSheet(reportName, sheet);
+}
+
+void TfrmView::AfterCreate() {
+    TfrmObjectEditor::AfterCreate();
+    if (!m_scriptMode)
+        SetReportList();
+}
+
+void TfrmView::SetReportList() {
+    for (QMenu* menu : {mnuObject, popOutput})
+        for (QAction* item : menu->actions())
+            if (item->property("reportItem").toBool()) {
+                menu->removeAction(item);
+                delete item;
+            }
+    // The main window lists every definition in name order; its items give
+    // the captions, shortcuts and tags.
+    QWidget* main = qzMain() ? qzMain()->MainWidget() : nullptr;
+    QMenu* source = main ? main->findChild<QMenu*>(QStringLiteral("mnuReportMenu")) : nullptr;
+    if (!source)
+        return;
+    QList<QAction*> entries;
+    for (QAction* entry : source->actions()) {
+        if (entry->objectName() == QLatin1String("mnuTB2") || entry->isSeparator())
+            break;
+        entries << entry;
+    }
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        QAction* entry = *it;
+        if (!IsViewReportDefinition(qzo::connection::ReportDefinitionPath(G_sDataDir, entry->text())))
+            continue;
+        for (QMenu* menu : {mnuObject, popOutput}) {
+            auto* item = new QAction(MainImage(44), entry->text(), menu);
+            item->setObjectName(QStringLiteral("mnuReport"));
+            item->setProperty("reportItem", true);
+            item->setShortcut(entry->shortcut());
+            item->setData(entry->data());
+            if (menu == mnuObject)
+                item->setEnabled(!IsNew());
+            connect(item, &QAction::triggered, this,
+                    [this, item] { Guard([this, item] { ReportClick(item); }); });
+            menu->addAction(item);
+        }
+    }
+}
+
+void TfrmView::ReportClick(QAction* item) {
+    if (!item)
+        return;
+    const QString reportName = item->text();
+    const QString ext = G_Option.ExcelExt.toLower();
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString filter =
+        G_sExcelFilter.isEmpty() ? QStringLiteral("Excelファイル(*.xlsx)|*.xlsx") : G_sExcelFilter;
+    dialog.setNameFilters(NameFilters(filter + QStringLiteral("|すべてのファイル(*.*)|*.*")));
+    dialog.selectFile(
+        QFileInfo(GetUniqueFileName(WithSlash(G_Option.ExcelDir) + SanitizeFileName(NameText()) + ext))
+            .fileName());
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString fileName = dialog.selectedFiles().first();
+    if (!HasKnownFileExt(fileName))
+        fileName += ext;
+    if (QFileInfo(fileName).completeBaseName().trimmed().isEmpty()) {
+        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    const QStringList notices = WriteExcelFile(reportName, fileName);
+    QString text = QStringLiteral("ファイルが出力されました。");
+    if (!notices.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
+    ShowMessageBox(text, mb::OK | mb::ICONINFORMATION);
+    G_Option.ExcelDir = WithSlash(QFileInfo(fileName).absolutePath());
+}
+
+QStringList TfrmView::WriteExcelFile(const QString& reportName, const QString& fileName) {
+    qzo::platform::WaitCursor wait;
+    DefMessage defMessage;
+    const qzo::connection::TReportDefinition def = LoadReportDefinition(reportName);
+    QStringList notices;
+    try {
+        xl::Application excel;
+        excel.SetSheetsInNewWorkbook(1);
+        const int security = excel.AutomationSecurity();
+        excel.SetAutomationSecurity(3);
+        struct Restore {
+            xl::Application& app;
+            int security;
+            ~Restore() {
+                try {
+                    app.SetAutomationSecurity(security);
+                    app.Quit();
+                } catch (...) {
+                }
+            }
+        } restore{excel, security};
+        const QString form = qzo::connection::ResolveReportTemplate(def.XlsFile, G_sDataDir, fileName);
+        xl::Workbook book = form.isEmpty() ? excel.WorkBooks().Add() : excel.WorkBooks().Open(form);
+        xl::Worksheet sheet = book.ActiveSheet();
+        WriteExcelSheet(reportName, sheet);
+        const QString dir = QFileInfo(fileName).absolutePath();
+        if (!QDir().mkpath(dir))
+            throw xl::ExcelError(QStringLiteral("フォルダ %1 を作成できません。").arg(dir));
+        // An existing report is replaced only once the new one is complete.
+        notices = book.SaveAs(fileName);
+    } catch (const xl::ExcelError& e) {
+        ShowMessageBox(QStringLiteral("Excelファイルを作成できませんでした。\r\n") + e.message(),
+                       mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    return notices;
+}
+
+void TfrmView::WriteExcelSheet(const QString& reportName, xl::Worksheet& sheet) {
+    qzo::platform::WaitCursor wait;
+    DefMessage defMessage;
+    const qzo::connection::TReportDefinition def = LoadReportDefinition(reportName);
+    TViewReportData data;
+    data.schema = SchemaText();
+    data.name = NameText();
+    data.comment = txtComment->text();
+    bool trees = false, ddl = false;
+    for (const qzo::connection::TColRec& r : def.Header) {
+        trees |= r.Val == rtCross || r.Val == rtCoverCross;
+        ddl |= r.Val == rtDDL;
+    }
+    if (trees) {
+        fraCross->ShowData(data.schema, data.name);
+        data.cross = ReportTreeText(fraCross->lstTree1);
+        data.coverCross = ReportTreeText(fraCross->lstTree2);
+    }
+    if (ddl) {
+        // The whole script as the script output writes it, also from an open
+        // window, whose own source mode would give only the changed comments.
+        const TSourceMode mode = SourceMode;
+        struct RestoreMode {
+            TfrmView* self;
+            TSourceMode mode;
+            ~RestoreMode() { self->SourceMode = mode; }
+        } restoreMode{this, mode};
+        SourceMode = TSourceMode::smText;
+        QStringList lines;
+        MakeSource(lines);
+        data.ddl = lines.join(QStringLiteral("\r\n"));
+    }
+    for (int row = 1; row < grdColumn->RowCount(); ++row) {
+        TViewReportColumn c;
+        c.name = grdColumn->Cells(0, row);
+        if (c.name.trimmed().isEmpty())
+            continue;
+        c.type = grdColumn->Cells(1, row);
+        c.length = grdColumn->Cells(2, row);
+        c.notNull = grdColumn->Checked(3, row);
+        c.defaultValue = grdColumn->Cells(4, row);
+        c.comment = grdColumn->Cells(5, row);
+        data.columns << c;
+    }
+    FillViewReportSheet(def, data, sheet);
 }
 
 }  // namespace qzo::editors

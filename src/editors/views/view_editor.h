@@ -17,6 +17,9 @@
 #include <memory>
 
 class QIODevice;
+namespace qzo::platform::excel {
+class Worksheet;
+}
 class QLabel;
 class QToolBar;
 class QToolButton;
@@ -49,6 +52,13 @@ public:
     static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream, const QString& newSchema = QString(),
                           const QString& newObjectName = QString());
+
+    // The definition report reportName of the view, hidden: into a workbook of its
+    // own in folder (the name box's text and ext, made unique), or onto sheet.
+    static void GetExcelFile(TqzDBForm* owner, const QString& reportName, const QString& schema,
+                             const QString& objectName, const QString& folder, const QString& ext);
+    static void GetExcelSheet(TqzDBForm* owner, const QString& reportName, const QString& schema,
+                              const QString& objectName, qzo::platform::excel::Worksheet& sheet);
 
     TfrmView(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
              bool scriptMode = false);
@@ -89,6 +99,17 @@ public:
     bool SaveScript(QString path);
     void actSaveExecute();
 
+    // --- definition reports
+    // The view reports of the main window's report menu, in "VIEW(&O)" and in
+    // the output pop-up, last name first.
+    void SetReportList();
+    void ReportClick(QAction* item);
+    // Writes the report into fileName from the definition's template; a
+    // workbook that cannot be written is told and ends with the silent abort.
+    // Returns the notices of the save (texts that had to be cut).
+    QStringList WriteExcelFile(const QString& reportName, const QString& fileName);
+    void WriteExcelSheet(const QString& reportName, qzo::platform::excel::Worksheet& sheet);
+
     QString CopySchema;
     QString CopyView;
     bool FFirstActivated = false;
@@ -121,6 +142,7 @@ public:
     QAction* actOutput = nullptr;
     QAction* actPrint = nullptr;
     QAction* actSave = nullptr;
+    QMenu* popOutput = nullptr;
     std::unique_ptr<TqzFormQuery> qryView;
     std::unique_ptr<TqzFormQuery> qryComment;
     std::unique_ptr<TqzFormQuery> qryColumn;
@@ -130,7 +152,8 @@ public:
 
 protected:
     QWidget* FirstPage(int openMode) const override;
-    QWidget* ScriptPage() const override { return tabSource; }
+    QWidget* ScriptPage() const override { return m_reportMode ? tabDefine : tabSource; }
+    void AfterCreate() override;
     QList<QWidget*> PagesHiddenWhileNew() const override;
     void LoadPage() override;
     void BuildStatements(QStringList& list) override;
@@ -151,6 +174,7 @@ private:
 
     int m_defTopRecord = 0;
     QString m_planSQL;
+    bool m_reportMode = false;  // built hidden for a definition report
 };
 
 }  // namespace qzo::editors

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "app/services.h"
 #include "editors/views/mview_editor.h"
 #include "editors/views/tablespace_editor.h"
 #include "editors/views/trigger_editor.h"
@@ -59,6 +60,15 @@ void RegisterViewEditors() {
         });
     };
     catalog().AddWindowKind(std::move(view));
+    catalog().Provide<SvcViewExcelFile>(
+        [](TqzDBForm* cw, const QString& reportName, const QString& schema, const QString& objectName,
+           const QString& folder,
+           const QString& ext) { TfrmView::GetExcelFile(cw, reportName, schema, objectName, folder, ext); });
+    catalog().Provide<SvcViewExcelSheet>([](TqzDBForm* cw, const QString& reportName, const QString& schema,
+                                            const QString& objectName,
+                                            qzo::platform::excel::Worksheet& sheet) {
+        TfrmView::GetExcelSheet(cw, reportName, schema, objectName, sheet);
+    });
 
     TWindowKind trigger;
     trigger.name = QStringLiteral("TfrmTrigger");
