@@ -13,6 +13,7 @@
 #include "app/services.h"
 #include "db/query.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -93,6 +94,28 @@ int TaskTabIndex(const QTabBar* bar, std::int32_t formId) {
 
 void SetMergedMenu(QWidget* window, QMenu* menu) {
     window->setProperty("qzMergedMenu", QVariant::fromValue<QObject*>(menu));
+}
+
+void MarkReportCopy(QAction* copy, const QAction* mainItem) {
+    copy->setProperty("reportName", mainItem->text());
+    if (!mainItem->shortcut().isEmpty())
+        copy->setText(mainItem->text() + QLatin1Char('\t') +
+                      mainItem->shortcut().toString(QKeySequence::NativeText));
+}
+
+QAction* FindReportCopy(const QWidget* window, const QString& reportName) {
+    QMenu* menu = MergedMenuOf(window);
+    if (!menu)
+        return nullptr;
+    for (QAction* a : menu->findChildren<QAction*>())
+        if (a->property("reportName").toString() == reportName && a->isEnabled())
+            return a;
+    return nullptr;
+}
+
+QString ReportNameOf(const QAction* item) {
+    const QVariant name = item->property("reportName");
+    return name.isValid() ? name.toString() : item->text();
 }
 
 QMenu* MergedMenuOf(const QWidget* window) {

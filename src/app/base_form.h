@@ -104,6 +104,13 @@ QString TaskTabCaption(const QString& caption);
 // that the main window shows in its menu bar while the window is the active one.
 void SetMergedMenu(QWidget* window, QMenu* menu);
 QMenu* MergedMenuOf(const QWidget* window);
+// A window's copy of one of the main window's report items: it shows the item's
+// shortcut without taking it (one key on two active items would fire neither);
+// the main window's item hands the key on to the active window's copy.
+void MarkReportCopy(QAction* copy, const QAction* mainItem);
+QAction* FindReportCopy(const QWidget* window, const QString& reportName);
+// The report an item stands for: a copy's report name, else the item's caption.
+QString ReportNameOf(const QAction* item);
 
 // Draws combo entries that carry connection windows in their connection's colours.
 class TqzDBComboDelegate : public QStyledItemDelegate {

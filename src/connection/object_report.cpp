@@ -245,7 +245,7 @@ void TObjectReport::SetReportList() {
         if (entry->objectName() == QLatin1String("mnuTB2") || entry->isSeparator())
             break;
         auto* item = new QAction(entry->text(), menu);
-        item->setShortcut(entry->shortcut());
+        MarkReportCopy(item, entry);
         item->setData(entry->data());
         connect(item, &QAction::triggered, this, [this, item] { ReportClick(item); });
         menu->addAction(item);
@@ -304,7 +304,7 @@ void TObjectReport::RunReport(QAction* item) {
     auto* list = m_form->lstObject;
     if (!item || list->selectedItems().isEmpty())
         return;
-    const QString reportName = item->text();
+    const QString reportName = ReportNameOf(item);
     const int kind = item->data().toInt();
     if (!item->isVisible())
         return;

@@ -163,6 +163,12 @@ void TfrmMain::mnuUserCommandClick(QAction* item) {
 void TfrmMain::mnuReportClick(QAction* item) {
     if (cmbDBName->currentIndex() < 0)
         return;
+    // The active window's own copy of the report (a view editor's report of its
+    // view) answers the key and the item first.
+    if (QAction* copy = FindReportCopy(MdiChildWindow(mdiArea->activeSubWindow()), item->text())) {
+        copy->trigger();
+        return;
+    }
     try {
         if (TqzDBForm* cw = CurrentForm())
             qzo::app::catalog().Get<qzo::app::SvcReportClick>()(cw, item);

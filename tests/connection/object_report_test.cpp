@@ -349,9 +349,12 @@ TEST_F(ReportTest, SetReportList_CopiesTheMainMenuUpToItsSeparator) {
             own = a->menu();
     ASSERT_NE(own, nullptr);
     ASSERT_EQ(own->actions().size(), 2);
-    EXPECT_EQ(own->actions()[1]->text(), "定義");
+    EXPECT_EQ(ReportNameOf(own->actions()[1]), "定義");
     EXPECT_EQ(own->actions()[1]->data().toInt(), 2);
-    EXPECT_EQ(own->actions()[1]->shortcut(), QKeySequence("Ctrl+F9"));
+    // The key is shown, not taken: the main window's item hands it on.
+    EXPECT_EQ(own->actions()[1]->text(),
+              "定義\t" + QKeySequence("Ctrl+F9").toString(QKeySequence::NativeText));
+    EXPECT_TRUE(own->actions()[1]->shortcut().isEmpty());
     cw->ObjectReport()->SetReportList();  // rebuilt, not appended
     EXPECT_EQ(own->actions().size(), 2);
 }

@@ -203,12 +203,12 @@ protected:
         QStringList out;
         for (QAction* a : menu->actions())
             if (a->property("reportItem").toBool())
-                out << a->text() + u' ' + a->shortcut().toString() + u' ' + a->data().toString();
+                out << ReportNameOf(a) + u' ' + a->text().section(u'\t', 1) + u' ' + a->data().toString();
         return out;
     }
     QAction* Item(QMenu* menu, const QString& name) const {
         for (QAction* a : menu->actions())
-            if (a->property("reportItem").toBool() && a->text() == name)
+            if (a->property("reportItem").toBool() && ReportNameOf(a) == name)
                 return a;
         return nullptr;
     }

@@ -133,6 +133,35 @@ TEST_F(MainWindowTest, TheActiveWindowsOwnMenuStandsBeforeTheWindowMenu) {
     EXPECT_EQ(titles(), plain);
 }
 
+TEST_F(MainWindowTest, AReportItemGoesToTheActiveWindowsOwnCopyFirst) {
+    TfrmMain* main = make();
+    main->show();
+    int objectList = 0;
+    qzo::app::catalog().Provide<qzo::app::SvcReportClick>([&](TqzDBForm*, QAction*) { ++objectList; });
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    auto* menu = new QMenu(QStringLiteral("VIEW(&O)"), cw);
+    SetMergedMenu(cw, menu);
+    QAction mainItem(QStringLiteral("定義書"));
+    mainItem.setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
+    auto* copy = new QAction(menu);
+    MarkReportCopy(copy, &mainItem);
+    menu->addAction(copy);
+    int ownReport = 0;
+    QObject::connect(copy, &QAction::triggered, [&] { ++ownReport; });
+    EXPECT_TRUE(copy->shortcut().isEmpty()) << "one key on two active items would fire neither";
+    EXPECT_EQ(ReportNameOf(copy), QStringLiteral("定義書"));
+
+    main->findChild<QMdiArea*>()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cw->parentWidget()));
+    main->mnuReportClick(&mainItem);
+    EXPECT_EQ(ownReport, 1);
+    EXPECT_EQ(objectList, 0);
+    // Without a copy of that report the connection window's list report runs.
+    QAction other(QStringLiteral("一覧"));
+    main->mnuReportClick(&other);
+    EXPECT_EQ(ownReport, 1);
+    EXPECT_EQ(objectList, 1);
+}
+
 TEST_F(MainWindowTest, CommitAndRollback_RunOnTheCurrentConnectionAndSayWhere) {
     TfrmMain* main = make();
     FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);

@@ -877,7 +877,7 @@ void TfrmView::SetReportList() {
             auto* item = new QAction(MainImage(44), entry->text(), menu);
             item->setObjectName(QStringLiteral("mnuReport"));
             item->setProperty("reportItem", true);
-            item->setShortcut(entry->shortcut());
+            MarkReportCopy(item, entry);
             item->setData(entry->data());
             if (menu == mnuObject)
                 item->setEnabled(!IsNew());
@@ -891,7 +891,7 @@ void TfrmView::SetReportList() {
 void TfrmView::ReportClick(QAction* item) {
     if (!item)
         return;
-    const QString reportName = item->text();
+    const QString reportName = ReportNameOf(item);
     const QString ext = G_Option.ExcelExt.toLower();
     QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), G_Option.ExcelDir);
     dialog.setObjectName(QStringLiteral("dlgSave"));
