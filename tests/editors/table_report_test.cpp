@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace qzo::editors::table;
@@ -201,6 +202,16 @@ TEST(TableReportValues, ColumnAndEntryValues) {
     EXPECT_EQ(ReportSecondBodyValue(rtSeq, 2, e), QVariant(3));
     EXPECT_EQ(ReportSecondBodyValue(rtConstValue, 0, e).toString(), "(IX)");
     EXPECT_EQ(ReportSecondBodyValue(rtIndexUsed, 0, e).toString(), "YES");
+}
+
+TEST(TableReportValues, CrossReferenceTreeIsOneCellIndentedByLevel) {
+    QTreeWidget tree;
+    auto* root = new QTreeWidgetItem(&tree, QStringList{"SCOTT.EMP"});
+    auto* view = new QTreeWidgetItem(root, QStringList{"SCOTT.V_EMP"});
+    new QTreeWidgetItem(view, QStringList{"HR.P_EMP"});
+    new QTreeWidgetItem(root, QStringList{"SCOTT.T_EMP"});
+    EXPECT_EQ(ReportTreeText(&tree), "SCOTT.EMP\n　SCOTT.V_EMP\n　　HR.P_EMP\n　SCOTT.T_EMP");
+    EXPECT_EQ(ReportTreeText(nullptr), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -452,6 +463,18 @@ TEST_F(TableReportTest, WorkbookPerTableFillsColumnsConstraintGroupsAndUsage) {
     EXPECT_EQ(macro.ActiveSheet().Cells(3, 8).Value().toString(), "xlsm");
     app2.Quit();
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(TableReportTest, SheetOfTheCallersWorkbookIsFilledAndNotSaved) {
+    xl::Application app;
+    xl::Workbook book = app.WorkBooks().Add();
+    xl::Worksheet sheet = book.ActiveSheet();
+    TfrmTable::GetExcelSheet(form.get(), "TableDef", "SCOTT", "EMP", sheet);
+    EXPECT_EQ(sheet.Cells(1, 1).Value().toString(), "EMP");
+    EXPECT_EQ(RowTexts(sheet, 4, 2), QStringList({"2", "ENAME"}));
+    EXPECT_EQ(sheet.Cells(9, 2).Value().toString(), "EMP_IX");
+    EXPECT_EQ(book.FullName(), "Book1");
+    app.Quit();
 }
 
 TEST_F(TableReportTest, ReportMenusListTableDefinitionsAndTheClickWritesTheChosenFile) {

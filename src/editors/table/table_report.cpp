@@ -169,6 +169,18 @@ QVariant ReportSecondBodyValue(TqzRepData item, int index, const TReportConstEnt
     }
 }
 
+QString ReportTreeText(const QTreeWidget* tree) {
+    QStringList lines;
+    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item, int level) {
+        lines << QString(level, QChar(0x3000)) + item->text(0);
+        for (int i = 0; i < item->childCount(); ++i)
+            add(item->child(i), level + 1);
+    };
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+        add(tree->topLevelItem(i), 0);
+    return lines.join(u'\n');
+}
+
 xl::ValueBlock ReportValueBlock(const TTableReportDef& def, const TTableReportData& data) {
     QVector<int> images;
     for (const TReportConstEntry& e : data.entries)
@@ -240,20 +252,6 @@ bool HasItem(const QVector<TRepItem>& items, std::initializer_list<TqzRepData> w
         if (std::find(wanted.begin(), wanted.end(), i.Val) != wanted.end())
             return true;
     return false;
-}
-
-// A cross-reference tree as one cell: a line per node, indented by level with
-// full-width spaces.
-QString CrossTreeText(const QTreeWidget* tree) {
-    QStringList lines;
-    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item, int level) {
-        lines << QString(level, QChar(0x3000)) + item->text(0);
-        for (int i = 0; i < item->childCount(); ++i)
-            add(item->child(i), level + 1);
-    };
-    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
-        add(tree->topLevelItem(i), 0);
-    return lines.join(u'\n');
 }
 
 // "text|pattern|..." filters as the file dialog takes them.
@@ -440,8 +438,8 @@ TTableReportData TfrmTable::ReportData(const TTableReportDef& def) {
     h[rtPartitionKey] = fraStorage->txtPartItem->text();
     if (HasItem(def.Header, {rtCross, rtCoverCross})) {
         fraCross->ShowData(schema, name);
-        h[rtCross] = CrossTreeText(fraCross->lstTree1);
-        h[rtCoverCross] = CrossTreeText(fraCross->lstTree2);
+        h[rtCross] = ReportTreeText(fraCross->lstTree1);
+        h[rtCoverCross] = ReportTreeText(fraCross->lstTree2);
     }
     if (data.inMemory) {
         h[rtIMTBLUse] = fraInMemory->chkTBLUse->isChecked() ? QStringLiteral("●") : QString();

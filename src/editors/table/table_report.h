@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QVector>
 
+class QTreeWidget;
+
 namespace qzo::editors::table {
 
 // One placed item: 1-based row and column, relative to the body area for body
@@ -87,6 +89,10 @@ QVariant ReportSecondBodyValue(TqzRepData item, int index, const TReportConstEnt
 // The comment of a column as a cell takes it: a text that starts with "=" is
 // marked as text so the sheet does not read it as a formula.
 QString ReportCommentText(const QString& comment);
+
+// A cross-reference tree as one cell: a line per node, indented by its level
+// with full-width spaces.
+QString ReportTreeText(const QTreeWidget* tree);
 
 // The body and second-body values, rows by columns from the body top.
 qzo::platform::excel::ValueBlock ReportValueBlock(const TTableReportDef& def, const TTableReportData& data);
