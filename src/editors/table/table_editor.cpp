@@ -157,6 +157,13 @@ void TfrmTable::BuildComponents() {
     popOutput->addAction(actPrint);
     popOutput->addAction(actSave);
     actOutput->setMenu(popOutput);
+    mnuObject = new QMenu(QStringLiteral("TABLE(&O)"), this);
+    mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    mnuObject->addAction(actCompile);
+    mnuObject->addAction(actDelete);
+    mnuObject->addAction(actDataGenerate);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actPrint);
 
     pnlToolbarPersonalizeHeader = new QWidget(this);
     pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
@@ -508,6 +515,7 @@ void TfrmTable::AfterCreate() {
         return;
     }
     CreateTaskButton();
+    SetMergedMenu(this, mnuObject);
     btnWhere->setChecked(G_Option.ShowWhereGrid);
     grdWhere->setVisible(G_Option.ShowWhereGrid);
     if (m_defTopRecord > 0) {
@@ -562,6 +570,7 @@ void TfrmTable::AfterCreate() {
     m_switching = false;
     m_page = pagObject->currentIndex();
     pagObjectChange();
+    SetReportList();
     UpdateActions();
 }
 
@@ -628,6 +637,9 @@ void TfrmTable::UpdateActions() {
     actOutput->setEnabled(actSaveUpdate());
     actPrint->setEnabled(actSaveUpdate());
     actDataGenerate->setEnabled(!IsNew());
+    for (QAction* a : mnuObject->actions())
+        if (a->property("qzReportItem").toBool())
+            a->setEnabled(!IsNew());
 }
 
 void TfrmTable::Guard(const std::function<void()>& fn) {

@@ -47,6 +47,13 @@ class TfraData;
 namespace qzo::sql {
 class TfraMemo;
 }
+namespace qzo::platform::excel {
+class Worksheet;
+}
+namespace qzo::editors::table {
+struct TTableReportDef;
+struct TTableReportData;
+}  // namespace qzo::editors::table
 
 class TfrmTable : public TqzForm, public IInMemoryHost {
     Q_OBJECT
@@ -71,6 +78,14 @@ public:
     static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream, const QString& newSchema = QString(),
                           const QString& newObjectName = QString(), bool index = false);
+
+    // The definition report of a table (a hidden editor loads it): a workbook
+    // of its own in path, named after the table with excelExt and made unique,
+    // or written onto a sheet the caller holds. Errors reach the caller.
+    static void GetExcelFile(TqzDBForm* owner, const QString& repName, const QString& schema,
+                             const QString& objectName, const QString& path, const QString& excelExt);
+    static void GetExcelSheet(TqzDBForm* owner, const QString& repName, const QString& schema,
+                              const QString& objectName, qzo::platform::excel::Worksheet& sheet);
 
     TfrmTable(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
               bool scriptMode = false);
@@ -135,6 +150,14 @@ public:
     void PrintCreateText();
     void actMoveExecute();
     void btnGrdWhereClearClick();
+    // The report items of the object menu and the output menu: one per report
+    // definition of the table kind.
+    void SetReportList();
+    void ReportClick(QAction* item);
+    // Writes the report into fileName; false (told) when the workbook could not
+    // be written.
+    bool SaveExcelReport(const QString& reportName, const QString& fileName);
+    void FillExcelSheet(const QString& reportName, qzo::platform::excel::Worksheet& sheet);
     void FormResize();
     void Onchange();
 
@@ -210,6 +233,7 @@ public:
     QAction* actRefresh = nullptr;
     QAction* actExit = nullptr;
     QMenu* popOutput = nullptr;
+    QMenu* mnuObject = nullptr;
 
     std::unique_ptr<TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryIdxExp, qryNested,
         qryConstRef, qryLobStrage, qryLenSem, qryTmpTblNm, qrySQL, qryWork;
@@ -243,6 +267,9 @@ private:
     // keys, then the privileges; stops the compile when one cannot be written.
     QStringList CaptureDependents(bool* cascade);
     QString DependentScript(int objectType, const QString& owner, const QString& name);
+    // The report as SaveExcelReport writes it; every failure is thrown.
+    void WriteExcelReport(const QString& reportName, const QString& fileName);
+    qzo::editors::table::TTableReportData ReportData(const qzo::editors::table::TTableReportDef& def);
     // The rows as INSERT statements into the script or the data file.
     void WriteRows(QIODevice* stream, bool memory, const QString& newObjectName);
     qzo::controls::TqzTreeNode* AddNode(qzo::controls::TqzTreeNode* parent, const QString& text, int image,

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "editors/table/table_editor.h"
+#include "editors/table/table_report.h"
 
 #include <QBuffer>
 
@@ -32,4 +33,5 @@ void RegisterTableEditor() {
         return text;
     };
     catalog().AddWindowKind(std::move(kind));
+    RegisterTableReport();
 }
