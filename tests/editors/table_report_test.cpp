@@ -491,7 +491,7 @@ TEST_F(TableReportTest, ReportMenusListTableDefinitionsAndTheClickWritesTheChose
         QStringList out;
         for (QAction* a : menu->actions())
             if (a->property("qzReportItem").toBool())
-                out << a->text() + (a->isEnabled() ? "" : "(off)") + a->shortcut().toString();
+                out << ReportNameOf(a) + (a->isEnabled() ? "" : "(off)") + a->text().section(u'\t', 1);
         return out;
     };
     // From the last file to the first; the view's and the unreadable definition are left out.
@@ -514,7 +514,7 @@ TEST_F(TableReportTest, ReportMenusListTableDefinitionsAndTheClickWritesTheChose
         .answer(mb::IDOK);
     QAction* item = nullptr;
     for (QAction* a : w->mnuObject->actions())
-        if (a->text() == "TableDef")
+        if (ReportNameOf(a) == "TableDef")
             item = a;
     ASSERT_NE(item, nullptr);
     item->trigger();

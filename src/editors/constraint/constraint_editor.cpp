@@ -157,6 +157,7 @@ void TfrmConst::BuildComponents() {
     layout->addWidget(pagObject, 1);
 
     mnuObject = new QMenu(QStringLiteral("CONSTRAINT(&O)"), this);
+    SetMergedMenu(this, mnuObject);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actCompile);
     mnuObject->addAction(actDelete);

@@ -186,6 +186,7 @@ void TfrmIndex::BuildComponents() {
     layout->addWidget(pagObject, 1);
 
     mnuObject = new QMenu(QStringLiteral("INDEX(&O)"), this);
+    SetMergedMenu(this, mnuObject);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actCompile);
     mnuObject->addAction(actPrint);

@@ -312,20 +312,18 @@ void TfrmTable::SetReportList() {
         } catch (...) {
             continue;  // a definition that cannot be read offers no report
         }
-        QKeySequence shortcut;
+        const QAction* mainItem = nullptr;
         if (mainMenu)
             for (const QAction* a : mainMenu->actions())
                 if (a->text() == name)
-                    shortcut = a->shortcut();
+                    mainItem = a;
         for (QMenu* menu : {mnuObject, popOutput}) {
             auto* item = new QAction(qzMain() ? qzMain()->Image(kReportImage) : QIcon(), name, menu);
             item->setObjectName(QStringLiteral("mnuReport_") + name);
             item->setProperty(kReportItemProperty, true);
             item->setData(name);
-            item->setShortcut(shortcut);
-            // The window's own copy of a shortcut the main window already has
-            // would make it ambiguous there.
-            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            if (mainItem)
+                MarkReportCopy(item, mainItem);
             if (menu == mnuObject)
                 item->setEnabled(!IsNew());
             connect(item, &QAction::triggered, this,

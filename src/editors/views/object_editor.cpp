@@ -150,6 +150,7 @@ void TfrmObjectEditor::BuildFrame() {
     qrySQL = std::make_unique<TqzFormQuery>(this);
 
     mnuObject = new QMenu(m_kind.menuCaption, this);
+    SetMergedMenu(this, mnuObject);
     mnuObject->setObjectName(QStringLiteral("mnuObject"));
     mnuObject->addAction(actCompile);
     mnuObject->addAction(actDelete);
