@@ -82,6 +82,14 @@ TfrmMView::TfrmMView(const QString& schema, const QString& objectName, int openM
 
 TfrmMView::~TfrmMView() = default;
 
+QString TfrmMView::InMemorySchema() const {
+    return cmbSchema ? cmbSchema->Text() : QString();
+}
+
+QString TfrmMView::InMemoryObjectName() const {
+    return txtName->text();
+}
+
 void TfrmMView::BuildPages() {
     actMVRefresh = MakeAction("actMVRefresh", QStringLiteral("更新(&F)"),
                               QStringLiteral("MATERIALIZED VIEWを更新します。"), 16);

@@ -5,6 +5,7 @@
 // the server can alter become ALTER statements; the others drop the object and
 // create it again, after the user has agreed, with its privileges given back.
 
+#include "editors/storage/inmemory_frame.h"
 #include "editors/views/data_page.h"
 #include "editors/views/mview_source.h"
 #include "editors/views/object_editor.h"
@@ -26,9 +27,14 @@ class TfraMemo;
 
 namespace qzo::editors {
 
-class TfrmMView : public TfrmObjectEditor {
+class TfrmMView : public TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT
 public:
+    // What the in-memory frame reads of the window.
+    QString InMemorySchema() const override;
+    QString InMemoryObjectName() const override;
+    const TfraStorage* InMemoryStorage() const override { return fraStorage; }
+
     static const TObjectEditorKind& MViewKind();
     static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
     static TfrmMView* Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
