@@ -92,6 +92,11 @@ int TaskTabIndex(const QTabBar* bar, std::int32_t formId) {
     return -1;
 }
 
+QIcon MainImage(int index) {
+    TqzMainServices* main = qzMain();
+    return main ? main->Image(index) : QIcon();
+}
+
 void SetMergedMenu(QWidget* window, QMenu* menu) {
     window->setProperty("qzMergedMenu", QVariant::fromValue<QObject*>(menu));
 }

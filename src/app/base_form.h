@@ -56,6 +56,8 @@ public:
 };
 
 TqzMainServices* qzMain();
+// The main window's image, or none without a main window.
+QIcon MainImage(int index);
 void SetQzMain(TqzMainServices* main);
 
 // The connection window stored as a combo item's data.

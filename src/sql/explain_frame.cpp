@@ -39,11 +39,6 @@ namespace qzo::sql {
 
 namespace {
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 void SetStatus(const QString& text) {
     if (TqzMainServices* main = qzMain())
         main->SetStatusText(text);

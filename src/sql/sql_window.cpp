@@ -64,11 +64,6 @@ namespace {
 
 const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 void SetStatus(const QString& text) {
     if (TqzMainServices* main = qzMain())
         main->SetStatusText(text);

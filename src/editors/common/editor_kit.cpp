@@ -12,11 +12,6 @@
 
 namespace qzo::editors {
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,
                     int image) {
     auto* a = new QAction(MainImage(image), caption, owner);

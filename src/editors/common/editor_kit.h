@@ -20,8 +20,6 @@ class QWidget;
 
 namespace qzo::editors {
 
-// The main window's image, or none without a main window.
-QIcon MainImage(int index);
 // An action named `name`; the hint (when given) is its tool tip and status text.
 QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint, int image);
 // A tool button named `name` showing the hint as its text and tool tip.

@@ -51,11 +51,6 @@ namespace {
 
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\FIELDLIST");
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& hint, int image) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));

@@ -28,11 +28,6 @@ namespace {
 constexpr int kImageRole = Qt::UserRole;
 constexpr int kPackage = 53, kPackageBody = 54, kMView = 61;
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 struct DictRow {
     std::array<QString, 6> values;
 };

@@ -26,11 +26,6 @@ constexpr int kLoadedRole = Qt::UserRole;     // the loaded marks (QStringList)
 constexpr int kStateRole = Qt::UserRole + 1;  // 1: held a shown privilege when loaded
 constexpr int kImageRole = Qt::UserRole + 2;  // the row's image index
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 }  // namespace
 
 TfraGrant::TfraGrant(QWidget* parent) : QWidget(parent) {

@@ -26,11 +26,6 @@ using qzo::editors::TActionType;
 
 namespace {
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 QAction* MakeAction(QWidget* owner, const char* name, const QString& hint, int image) {
     auto* a = new QAction(MainImage(image), hint, owner);
     a->setObjectName(QString::fromLatin1(name));

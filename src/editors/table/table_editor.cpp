@@ -1,5 +1,7 @@
 #include "editors/table/table_editor.h"
 
+#include "editors/common/editor_kit.h"
+
 #include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/ddl_services.h"
@@ -52,24 +54,11 @@
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;
+using qzo::editors::MakeAction;
 
 namespace {
 
 constexpr int kObjType = 45;  // otTable
-
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,
-                    int image) {
-    auto* a = new QAction(MainImage(image), caption, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    return a;
-}
 
 QWidget* Page(QTabWidget* pages, const char* name, const QString& caption) {
     auto* w = new QWidget;

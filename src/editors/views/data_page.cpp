@@ -33,14 +33,7 @@ using qzo::controls::TqzStringGrid;
 
 namespace qzo::editors {
 
-namespace {
-
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TDataPage::TDataPage(TqzForm* host, QWidget* tabData, bool commentColumn, THooks hooks)
     : QObject(host), m_host(host), m_comment(commentColumn), m_first(commentColumn ? 2 : 1),

@@ -36,14 +36,7 @@ using qzo::controls::TqzStrEdit;
 
 namespace qzo::editors {
 
-namespace {
-
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString TfrmObjectEditor::CaptionOf(const TObjectEditorKind& kind, TqzDBForm* owner, const QString& schema,
                                     const QString& objectName) {

@@ -44,11 +44,6 @@ TfrmTrigger::TRunnerOpener& RunnerOpener() {
     return opener;
 }
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 // The statements of a statement list: the runs of lines up to a line that is
 // "/" once blanks are trimmed.
 QStringList SplitStatements(const QStringList& lines) {

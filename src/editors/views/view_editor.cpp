@@ -64,11 +64,6 @@ namespace qzo::editors {
 
 namespace {
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
-
 // Column widths of the definition grid's first five columns as designed.
 constexpr int kDesignWidths[] = {180, 100, 100, 60, 100};
 

@@ -30,10 +30,6 @@ namespace qzo::sql {
 namespace {
 const QString kTableListKey = kQzRegKey + QStringLiteral("\\GUI\\TABLELIST");
 
-QIcon MainImage(int index) {
-    TqzMainServices* main = qzMain();
-    return main ? main->Image(index) : QIcon();
-}
 }  // namespace
 
 TfrmTableList::TfrmTableList(TfrmObject* owner) : QDialog(owner), FOwner(owner) {
