@@ -6,8 +6,11 @@
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace qzo::editors {
@@ -60,6 +63,41 @@ bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool&
     pages->setCurrentIndex(to);
     switching = false;
     return true;
+}
+
+TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerParent, bool withSchema,
+                        const QString& nameCaption) {
+    TNamePanel p;
+    p.pnlName = new QWidget(tolCmd);
+    p.pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameLayout = new QHBoxLayout(p.pnlName);
+    nameLayout->setContentsMargins(4, 0, 4, 0);
+    if (withSchema) {
+        auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), p.pnlName);
+        schemaLabel->setObjectName(QStringLiteral("lblSchema"));
+        p.cmbSchema = new TFillOnDropCombo(p.pnlName);
+        p.cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
+        p.cmbSchema->setEditable(true);
+        p.cmbSchema->setCharCase(qzo::controls::TqzComboBox::TEditCharCase::ecUpperCase);
+        p.cmbSchema->setMinimumWidth(140);
+        nameLayout->addWidget(schemaLabel);
+        nameLayout->addWidget(p.cmbSchema);
+    }
+    auto* nameLabel = new QLabel(nameCaption, p.pnlName);
+    nameLabel->setObjectName(QStringLiteral("lblName"));
+    p.txtName = new qzo::controls::TqzStrEdit(p.pnlName);
+    p.txtName->setObjectName(QStringLiteral("txtName"));
+    p.txtName->setMinimumWidth(200);
+    nameLayout->addWidget(nameLabel);
+    nameLayout->addWidget(p.txtName, 1);
+    tolCmd->addWidget(p.pnlName);
+    header->addWidget(tolCmd, 1);
+    p.pnlPersonalColor = new QWidget(headerParent);
+    p.pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
+    p.pnlPersonalColor->setFixedWidth(8);
+    p.pnlPersonalColor->setAutoFillBackground(true);
+    header->addWidget(p.pnlPersonalColor);
+    return p;
 }
 
 void TFillOnDropCombo::showPopup() {

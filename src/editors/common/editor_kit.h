@@ -12,7 +12,9 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
 class QListWidget;
+class QToolBar;
 class QTabWidget;
 class TqzForm;
 class QToolButton;
@@ -42,5 +44,17 @@ public:
     std::function<void()> onDropDown;
     void showPopup() override;
 };
+
+// The editors' header: the schema box (when the kind has schemas) and the name
+// edit at the end of the tool bar, the tool bar stretched across the header, and
+// the connection's colour strip after it.
+struct TNamePanel {
+    QWidget* pnlName = nullptr;
+    TFillOnDropCombo* cmbSchema = nullptr;  // none without a schema
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+};
+TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerParent, bool withSchema,
+                        const QString& nameCaption = QStringLiteral("名前"));
 
 }  // namespace qzo::editors

@@ -112,35 +112,14 @@ void TfrmConst::BuildComponents() {
             w->setObjectName(QString::fromLatin1(b.button));
     }
     tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
-    pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(4, 0, 4, 0);
-    auto* schemaLabel = new QLabel(QStringLiteral("スキーマ"), pnlName);
-    schemaLabel->setObjectName(QStringLiteral("lblSchema"));
-    auto* schemaBox = new TFillOnDropCombo(pnlName);
-    cmbSchema = schemaBox;
-    cmbSchema->setObjectName(QStringLiteral("cmbSchema"));
-    cmbSchema->setEditable(true);
-    cmbSchema->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
-    cmbSchema->setMinimumWidth(140);
-    schemaBox->onDropDown = [this] { FillUsers(cmbSchema); };
-    auto* nameLabel = new QLabel(QStringLiteral("名前"), pnlName);
-    nameLabel->setObjectName(QStringLiteral("lblName"));
-    txtName = new TqzStrEdit(pnlName);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMinimumWidth(200);
-    nameLayout->addWidget(schemaLabel);
-    nameLayout->addWidget(cmbSchema);
-    nameLayout->addWidget(nameLabel);
-    nameLayout->addWidget(txtName, 1);
-    tolCmd->addWidget(pnlName);
-    header->addWidget(tolCmd, 1);
-    pnlPersonalColor = new QWidget(pnlToolbarPersonalizeHeader);
-    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
-    pnlPersonalColor->setFixedWidth(8);
-    pnlPersonalColor->setAutoFillBackground(true);
-    header->addWidget(pnlPersonalColor);
+    {
+        const TNamePanel panel = AddNamePanel(tolCmd, header, pnlToolbarPersonalizeHeader, true);
+        pnlName = panel.pnlName;
+        cmbSchema = panel.cmbSchema;
+        txtName = panel.txtName;
+        pnlPersonalColor = panel.pnlPersonalColor;
+        panel.cmbSchema->onDropDown = [this] { FillUsers(cmbSchema); };
+    }
     layout->addWidget(pnlToolbarPersonalizeHeader);
 
     pagObject = new QTabWidget(this);

@@ -98,24 +98,13 @@ void TfrmDir::BuildComponents() {
             w->setObjectName(QString::fromLatin1(b.button));
     }
     tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
-    pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(4, 0, 4, 0);
-    auto* nameLabel = new QLabel(QStringLiteral("　名前"), pnlName);
-    nameLabel->setObjectName(QStringLiteral("lblName"));
-    txtName = new TqzStrEdit(pnlName);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMinimumWidth(200);
-    nameLayout->addWidget(nameLabel);
-    nameLayout->addWidget(txtName, 1);
-    tolCmd->addWidget(pnlName);
-    header->addWidget(tolCmd, 1);
-    pnlPersonalColor = new QWidget(pnlToolbarPersonalizeHeader);
-    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
-    pnlPersonalColor->setFixedWidth(8);
-    pnlPersonalColor->setAutoFillBackground(true);
-    header->addWidget(pnlPersonalColor);
+    {
+        const qzo::editors::TNamePanel panel = qzo::editors::AddNamePanel(
+            tolCmd, header, pnlToolbarPersonalizeHeader, false, QStringLiteral("　名前"));
+        pnlName = panel.pnlName;
+        txtName = panel.txtName;
+        pnlPersonalColor = panel.pnlPersonalColor;
+    }
     layout->addWidget(pnlToolbarPersonalizeHeader);
 
     pagObject = new QTabWidget(this);
