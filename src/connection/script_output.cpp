@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/text_file.h"
+#include "platform/wait_cursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,8 @@ bool TScriptOutput::Add(const TScriptEntry& e) {
 }
 
 void TScriptOutput::Finish() {
+    // Writing and syncing many files takes a while: the window waits in the busy state.
+    qzo::platform::WaitCursor wait;
     for (const QString& path : m_order) {
         const QString folder = QFileInfo(path).path();
         if (!QDir().mkpath(folder))
