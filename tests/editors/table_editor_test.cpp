@@ -34,6 +34,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -351,6 +352,30 @@ TEST_F(TableEditorTest, NewTableShowsThreeEmptyCategoriesAndKeepsTypedColumns) {
     EXPECT_TRUE(server.statements().filter("ALL_").isEmpty());
     // A second new table is another window.
     EXPECT_NE(Open(QString(), QString()), w);
+}
+
+TEST_F(TableEditorTest, JapaneseNameThroughTheInputMethodAddsTheNextRow) {
+    TfrmTable* w = Open(QString(), QString());
+    main.area.resize(1000, 700);
+    main.area.show();
+    w->parentWidget()->showMaximized();
+    QApplication::setActiveWindow(&main.area);
+    QApplication::processEvents();
+    TqzStringGrid* grid = w->grdColumn;
+    const int rows = grid->RowCount();
+    grid->setFocus();
+    grid->setCurrentCell(tcKey, rows - 1);
+    grid->setCurrentCell(tcName, rows - 1);
+    QInputMethodEvent preedit(QStringLiteral("しゃいんめい"), {});
+    QApplication::sendEvent(grid, &preedit);
+    ASSERT_TRUE(grid->EditorMode());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("社員名"));
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(tcName, rows - 1), QStringLiteral("社員名"));
+    EXPECT_EQ(grid->RowCount(), rows + 1) << "a blank row follows the typed one";
+    w->SetModified(false);
 }
 
 TEST_F(TableEditorTest, GridRulesWithKeysAndMouse) {
