@@ -1,9 +1,12 @@
 #include "editors/common/editor_kit.h"
 
 #include "app/base_form.h"
+#include "app/db_form.h"
+#include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,6 +66,20 @@ bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool&
     pages->setCurrentIndex(to);
     switching = false;
     return true;
+}
+
+void RestoreLoadedDefinition(TqzDBForm* owner, const std::function<bool()>& exists, const QStringList& loaded,
+                             const QString& message) {
+    if (loaded.isEmpty())
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        if (exists())
+            return;
+        for (const QString& statement : qzo::app::SplitDDLLines(loaded))
+            owner->ExecuteSQL(statement);
+    }
+    ShowMessageBox(message, qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
 }
 
 TNamePanel AddNamePanel(QToolBar* tolCmd, QHBoxLayout* header, QWidget* headerParent, bool withSchema,

@@ -15,6 +15,7 @@ class QAction;
 class QHBoxLayout;
 class QListWidget;
 class QToolBar;
+class TqzDBForm;
 class QTabWidget;
 class TqzForm;
 class QToolButton;
@@ -44,6 +45,12 @@ public:
     std::function<void()> onDropDown;
     void showPopup() override;
 };
+
+// After a run that dropped an object and failed to create it again: when the
+// object is gone, the definition as loaded (statements each followed by a "/"
+// line) is run again and `message` says so. Nothing happens while it exists.
+void RestoreLoadedDefinition(TqzDBForm* owner, const std::function<bool()>& exists, const QStringList& loaded,
+                             const QString& message);
 
 // The editors' header: the schema box (when the kind has schemas) and the name
 // edit at the end of the tool bar, the tool bar stretched across the header, and

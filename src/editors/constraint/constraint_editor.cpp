@@ -950,18 +950,9 @@ bool TfrmConst::ConstraintExists() {
 }
 
 void TfrmConst::RestoreAfterFailedRebuild() {
-    if (m_loadedSource.isEmpty())
-        return;
-    {
-        qzo::platform::WaitCursor wait;
-        if (ConstraintExists())
-            return;
-        for (const QString& statement : qzo::app::SplitDDLLines(m_loadedSource))
-            OwnerForm()->ExecuteSQL(statement);
-    }
-    ShowMessageBox(
-        QStringLiteral("変更後の定義で追加できなかったため、制約を変更前の定義で追加し直しました。"),
-        mb::OK | mb::ICONWARNING);
+    RestoreLoadedDefinition(
+        OwnerForm(), [this] { return ConstraintExists(); }, m_loadedSource,
+        QStringLiteral("変更後の定義で追加できなかったため、制約を変更前の定義で追加し直しました。"));
 }
 
 void TfrmConst::Reload() {

@@ -387,16 +387,9 @@ bool TfrmDir::DirectoryExists() {
 }
 
 void TfrmDir::RestoreAfterFailedSource() {
-    {
-        qzo::platform::WaitCursor wait;
-        if (DirectoryExists())
-            return;
-        for (const QString& statement : qzo::app::SplitDDLLines(m_loadedSource))
-            OwnerForm()->ExecuteSQL(statement);
-    }
-    ShowMessageBox(
-        QStringLiteral("変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"),
-        mb::OK | mb::ICONWARNING);
+    qzo::editors::RestoreLoadedDefinition(
+        OwnerForm(), [this] { return DirectoryExists(); }, m_loadedSource,
+        QStringLiteral("変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"));
 }
 
 void TfrmDir::Reload() {

@@ -900,18 +900,9 @@ bool TfrmIndex::IndexExists() {
 }
 
 void TfrmIndex::RestoreAfterFailedRebuild() {
-    if (m_loadedSource.isEmpty())
-        return;
-    {
-        qzo::platform::WaitCursor wait;
-        if (IndexExists())
-            return;
-        for (const QString& statement : qzo::app::SplitDDLLines(m_loadedSource))
-            OwnerForm()->ExecuteSQL(statement);
-    }
-    ShowMessageBox(
-        QStringLiteral("変更後の定義で作成できなかったため、索引を変更前の定義で作成し直しました。"),
-        mb::OK | mb::ICONWARNING);
+    RestoreLoadedDefinition(
+        OwnerForm(), [this] { return IndexExists(); }, m_loadedSource,
+        QStringLiteral("変更後の定義で作成できなかったため、索引を変更前の定義で作成し直しました。"));
 }
 
 void TfrmIndex::Reload() {
