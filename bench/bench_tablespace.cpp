@@ -5,8 +5,8 @@
 #include "controls/list_view.h"
 #include "db/connection.h"
 #include "editors/main_stub.h"
-#include "editors/views/tablespace_editor.h"
-#include "editors/views/tablespace_source.h"
+#include "editors/tablespace/tablespace_editor.h"
+#include "editors/tablespace/tablespace_source.h"
 #include "platform/application.h"
 #include "support/scripted_server.h"
 

@@ -10,7 +10,7 @@
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
 #include "editors/table/table_registration.h"
-#include "editors/views/views_registration.h"
+#include "editors/views_registration.h"
 #include <QBuffer>
 
 void RegisterEditors() {

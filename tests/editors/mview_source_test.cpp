@@ -2,8 +2,8 @@
 // test, ALTER with schedule and compression, the grants given back, and the
 // data pages' SELECT.
 #include "app/options.h"
-#include "editors/views/data_select.h"
-#include "editors/views/mview_source.h"
+#include "editors/common/data_select.h"
+#include "editors/mview/mview_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tablespace CREATE statement: file lines, the clauses of each kind,
 // version gates, the script options and a managed-service connection.
 #include "app/options.h"
-#include "editors/views/tablespace_source.h"
+#include "editors/tablespace/tablespace_source.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // directly on the owner connection, without the execution window, so that the
 // error list can be read after a compile the server accepted with errors.
 
-#include "editors/views/object_editor.h"
-#include "editors/views/trigger_source.h"
+#include "editors/common/object_editor.h"
+#include "editors/trigger/trigger_source.h"
 
 #include <QString>
 #include <QStringList>

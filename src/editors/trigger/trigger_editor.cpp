@@ -1,4 +1,4 @@
-#include "editors/views/trigger_editor.h"
+#include "editors/trigger/trigger_editor.h"
 
 #include "app/catalog.h"
 #include "app/ddl_services.h"

@@ -1,4 +1,4 @@
-#include "editors/views/view_report.h"
+#include "editors/view/view_report.h"
 
 #include "app/qzdoc.h"
 #include "platform/excel/excel.h"

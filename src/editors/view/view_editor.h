@@ -5,9 +5,9 @@
 // for code 47 (Open); GetScript builds it hidden and writes the view's DDL,
 // optionally for a copy under another schema and name.
 
-#include "editors/views/data_page.h"
-#include "editors/views/object_editor.h"
-#include "editors/views/view_source.h"
+#include "editors/common/data_page.h"
+#include "editors/common/object_editor.h"
+#include "editors/view/view_source.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "editors/views/views_registration.h"
+#include "editors/views_registration.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "app/services.h"
-#include "editors/views/mview_editor.h"
-#include "editors/views/tablespace_editor.h"
-#include "editors/views/trigger_editor.h"
-#include "editors/views/view_editor.h"
+#include "editors/mview/mview_editor.h"
+#include "editors/tablespace/tablespace_editor.h"
+#include "editors/trigger/trigger_editor.h"
+#include "editors/view/view_editor.h"
 #include "sql/explain_frame.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "editors/views/tablespace_editor.h"
+#include "editors/tablespace/tablespace_editor.h"
 
 #include "app/catalog.h"
 #include "app/message_boxes.h"

@@ -1,4 +1,4 @@
-#include "editors/views/object_editor.h"
+#include "editors/common/object_editor.h"
 
 #include "app/catalog.h"
 #include "app/connection_mgr.h"

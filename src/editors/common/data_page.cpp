@@ -1,4 +1,4 @@
-#include "editors/views/data_page.h"
+#include "editors/common/data_page.h"
 
 #include "app/base_form.h"
 #include "app/message_boxes.h"
@@ -9,8 +9,8 @@
 #include "controls/memo_settings.h"
 #include "controls/string_grid.h"
 #include "db/query.h"
+#include "editors/common/data_select.h"
 #include "editors/common/field_list.h"
-#include "editors/views/data_select.h"
 #include "grid/result_frame.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "editors/views/tablespace_source.h"
+#include "editors/tablespace/tablespace_source.h"
 
 #include "app/text_services.h"
 

@@ -1,4 +1,4 @@
-#include "editors/views/trigger_source.h"
+#include "editors/trigger/trigger_source.h"
 
 #include "app/text_services.h"
 

@@ -1,4 +1,4 @@
-#include "editors/views/mview_source.h"
+#include "editors/mview/mview_source.h"
 
 #include "app/text_services.h"
 

@@ -1,4 +1,4 @@
-#include "editors/views/data_select.h"
+#include "editors/common/data_select.h"
 
 #include "app/text_services.h"
 

@@ -1,4 +1,4 @@
-#include "editors/views/view_source.h"
+#include "editors/view/view_source.h"
 
 #include "app/text_services.h"
 

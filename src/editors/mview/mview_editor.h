@@ -5,10 +5,10 @@
 // the server can alter become ALTER statements; the others drop the object and
 // create it again, after the user has agreed, with its privileges given back.
 
+#include "editors/common/data_page.h"
+#include "editors/common/object_editor.h"
+#include "editors/mview/mview_source.h"
 #include "editors/storage/inmemory_frame.h"
-#include "editors/views/data_page.h"
-#include "editors/views/mview_source.h"
-#include "editors/views/object_editor.h"
 
 #include <QString>
 #include <QStringList>

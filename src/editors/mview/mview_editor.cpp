@@ -1,4 +1,4 @@
-#include "editors/views/mview_editor.h"
+#include "editors/mview/mview_editor.h"
 
 #include "app/message_boxes.h"
 #include "app/options.h"

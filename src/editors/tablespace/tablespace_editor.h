@@ -5,9 +5,9 @@
 // the server can alter become ALTER statements; the others take the tablespace
 // offline, drop it and create it again, which is refused while it holds segments.
 
+#include "editors/common/object_editor.h"
 #include "editors/storage/inmemory_frame.h"
-#include "editors/views/object_editor.h"
-#include "editors/views/tablespace_source.h"
+#include "editors/tablespace/tablespace_source.h"
 
 #include <QString>
 #include <QStringList>
