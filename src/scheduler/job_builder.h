@@ -1,0 +1,68 @@
+#pragma once
+// What the statement builders of BuildJobSQL share: the structure being built
+// from, the server version, whether password literals are masked, and the value
+// forms every call uses. Private to the scheduler's statement builder.
+
+#include "scheduler/job_structure.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qzo::scheduler::detail {
+
+// Lines joined as the package calls are written: every line ended by CR LF. A
+// helper's call already ends with a line break, so it is followed by an empty line.
+QString Lines(const QStringList& lines);
+
+// Owner "." name, each part quoted where it needs it; the name alone when the
+// owner is blank; empty when the name is blank.
+QString Qualified(const QString& owner, const QString& name);
+// The same as a string literal.
+QString NameLiteral(const QString& owner, const QString& name);
+// TRUE / FALSE as the package procedures take them.
+QString BoolWord(bool value);
+// True / False as the chain step attributes take them.
+QString StepBool(bool value);
+
+QString JobTypeText(TJobType type);
+QString LogLevelConstant(TJobLevel level);
+// The job or program action: a block or script text, an executable path, or a
+// procedure or chain name. A program's chain action is empty.
+QString ActionText(const TActionInf& action, bool forJob);
+// Queue specification of an event-based job or schedule; empty for other timings.
+QString QueueSpec(TRunTimeType type, const QString& queSchema, const QString& queObject,
+                  const QString& queAgent, const QString& fwSchema, const QString& fwObject);
+// Members joined by ",": credential "@" destination, or the destination alone.
+QString MemberList(const TMemberInf& members);
+// "INTERVAL '...' DAY TO SECOND"
+QString DayToSecond(const QString& interval);
+// The first count details, never past the array's end.
+QVector<TArgumentDetails> FirstArguments(const TArgumentInf& arguments);
+// DEFINE_PROGRAM_ARGUMENT calls for a program's first iArgumentNum arguments.
+QStringList ProgramArgumentDefinitions(const TProgramInf& program);
+
+class TJobBuilder {
+public:
+    TJobBuilder(const TJobStructure& structure, int dbVerEx, bool maskSecrets)
+        : s(structure), ver(dbVerEx), mask(maskSecrets) {}
+
+    QString Build(int kind) const;
+
+    QString Query(int kind) const;
+    QString Create(int kind) const;
+    QString Alter(int kind) const;
+    QString Act(int kind) const;
+
+    // Enable, disable and their credential forms, naming the structure's objects.
+    QString Enable() const { return Act(sqlEnable); }
+    QString Disable() const { return Act(sqlDisable); }
+
+    // A password as a string literal; masked when the text is for showing.
+    QString PasswordLiteral(const QString& password) const;
+
+    const TJobStructure& s;
+    const int ver;
+    const bool mask;
+};
+
+}  // namespace qzo::scheduler::detail

@@ -1,0 +1,118 @@
+#include "scheduler/job_sql.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace qzo::scheduler;
+
+namespace {
+const int kVersions[] = {10020000, 11010007, 11020000, 11020001, 11020002, 12010001, 12010002, 19030000};
+}
+
+// Every query is one line that starts with a blank; list items follow their comma
+// directly, so no blank ever stands before a comma.
+TEST(JobQueries, EveryKindIsOneLineStartingWithABlank) {
+    for (int version : kVersions) {
+        for (int kind = sqlSelListJob; kind <= sqlSelWindows; ++kind) {
+            TJobStructure s;
+            s.ArgumentOption.bPackage = kind % 2 == 1;
+            const QString sql = BuildJobSQL(kind, s, version);
+            ASSERT_FALSE(sql.isEmpty()) << kind;
+            EXPECT_TRUE(sql.startsWith(u' ')) << kind;
+            EXPECT_FALSE(sql.startsWith(QLatin1String("  "))) << kind;
+            EXPECT_FALSE(sql.contains(u'\n') || sql.contains(u'\r')) << kind;
+            EXPECT_FALSE(sql.contains(QLatin1String(" ,"))) << kind << ": " << sql.toStdString();
+            EXPECT_TRUE(sql.startsWith(QLatin1String(" SELECT "))) << kind;
+        }
+    }
+}
+
+TEST(JobQueries, JobListReadsJobStyleFrom11_2) {
+    const QString expected11 = QStringLiteral(
+        " SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,"
+        "       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,"
+        "       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,"
+        "       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS"
+        " WHERE  OWNER = :OWNER");
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11020000), expected11);
+    QString older = expected11;
+    older.replace(QLatin1String(",       JOB_STYLE,"), QLatin1String(",       'REGULAR' AS JOB_STYLE,"));
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11019999), older);
+}
+
+TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
+    // Job classes have an owner only from 12.1.0.2: before it, no WHERE and no bind.
+    EXPECT_EQ(
+        BuildJobSQL(sqlSelListJobCls, {}, 12010001),
+        QStringLiteral(" SELECT 'SYS'     AS OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,"
+                       "       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS"
+                       " FROM   ALL_SCHEDULER_JOB_CLASSES"));
+    EXPECT_TRUE(
+        BuildJobSQL(sqlSelListJobCls, {}, 12010002).endsWith(QLatin1String(" WHERE  OWNER = :OWNER")));
+    EXPECT_FALSE(BuildJobSQL(sqlSelJobCls, {}, 12010001).contains(QLatin1String(":OWNER")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelJobCls, {}, 12010002).contains(QLatin1String(":OWNER")));
+
+    // PAUSE_BEFORE: '' below 11.2, 'FALSE' on 11.2.0.0 and 11.2.0.1, the column after.
+    struct Case {
+        int version;
+        const char* pauseBefore;
+        const char* restartOnFailure;
+    } cases[] = {
+        {11010007, ",       '' AS PAUSE_BEFORE,", ",       '' AS RESTART_ON_FAILURE"},
+        {11020001, ",       'FALSE' AS PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
+        {11020002, ",       PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
+    };
+    for (const Case& c : cases) {
+        for (int kind : {sqlSelListStep, sqlSelChainStep}) {
+            const QString sql = BuildJobSQL(kind, {}, c.version);
+            EXPECT_TRUE(sql.contains(QLatin1String(c.pauseBefore))) << c.version << " " << sql.toStdString();
+            EXPECT_TRUE(sql.contains(QLatin1String(c.restartOnFailure)))
+                << c.version << " " << sql.toStdString();
+        }
+    }
+    // The running-chain list has its own gate for PAUSE_BEFORE; its history twin has none.
+    EXPECT_TRUE(
+        BuildJobSQL(sqlSelListJobRunning, {}, 11020001).contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")));
+    EXPECT_TRUE(
+        BuildJobSQL(sqlSelChainHistory, {}, 10020000).contains(QLatin1String(",       PAUSE_BEFORE,")));
+    // Credentials: the enabled column is a constant before 12.1.0.2.
+    EXPECT_TRUE(
+        BuildJobSQL(sqlSelListCredentials, {}, 12010001).contains(QLatin1String("'FALSE'   AS ENABLED")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelCredentials, {}, 12010001).contains(QLatin1String(",       NULL,")));
+    EXPECT_TRUE(
+        BuildJobSQL(sqlSelWindows, {}, 12010001).startsWith(QLatin1String(" SELECT NULL  AS OWNER,")));
+}
+
+TEST(JobQueries, ProcedureArgumentsBindThePackagedProcedureOnlyWhenAsked) {
+    TJobStructure s;
+    const QString plain = BuildJobSQL(sqlSelJobArgDetail, s, 19000000);
+    EXPECT_FALSE(plain.contains(QLatin1String(":PRCNAME")));
+    s.ArgumentOption.bPackage = true;
+    const QString packaged = BuildJobSQL(sqlSelJobArgDetail, s, 19000000);
+    EXPECT_TRUE(packaged.contains(QLatin1String(
+        " AND    TPRC.OBJECT_NAME        = :NAME AND    TPRC.PROCEDURE_NAME     = :PRCNAME ORDER BY")));
+    EXPECT_TRUE(packaged.endsWith(
+        QLatin1String(" ORDER BY     TPRC.OBJECT_NAME,       TPRC.PROCEDURE_NAME,       TARG.POSITION")));
+}
+
+TEST(JobQueries, BindsAppearOnceEachInTheirOrder) {
+    const QString rule = BuildJobSQL(sqlSelChainRule, {}, 19000000);
+    const QRegularExpression bind(QStringLiteral(":([A-Z_]+)"));
+    QStringList names;
+    for (auto it = bind.globalMatch(rule); it.hasNext();)
+        names << it.next().captured(1);
+    EXPECT_EQ(names, QStringList({"OWNER", "CHAIN_NAME", "RULE_NAME"}));
+    // The job log has no WHERE: the history window appends its own filter.
+    const QString log = BuildJobSQL(sqlSelListJobLog, {}, 19000000);
+    EXPECT_FALSE(log.contains(QLatin1String("WHERE")));
+    EXPECT_TRUE(log.endsWith(QLatin1String(" ON     l.LOG_ID = d.LOG_ID")));
+}
+
+TEST(JobSql, KindsWithoutAStatementGiveEmptyText) {
+    TJobStructure s;
+    s.ChainRuleInf.append(TChainRuleInf{QStringLiteral("S"), QStringLiteral("R")});
+    s.ChainRuleInfOld = s.ChainRuleInf;
+    EXPECT_TRUE(BuildJobSQL(sqlAlterChainRule, s, 19000000).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(76, s, 19000000).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(-1, s, 19000000).isEmpty());
+}
