@@ -993,6 +993,8 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
                 rows = CommandBranch(query, frame, sql, kind);
             run.elapsedMs += timer.elapsed();
         } catch (...) {
+            // a failed or cancelled statement took its time too
+            run.elapsedMs += timer.elapsed();
             ShowElapsed(run.elapsedMs);
             throw;
         }
