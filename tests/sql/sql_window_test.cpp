@@ -28,10 +28,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QThread>
-#include <QTime>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QThread>
+#include <QTime>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -204,7 +204,9 @@ TEST_F(SqlWindowTest, ElapsedTimeOfAFailedStatementIsTheTimeItTook) {
     server->on(QStringLiteral("INSERT INTO B VALUES (1)"))
         .when(slow)
         .fails(1, QStringLiteral("ORA-00001: unique constraint"));
-    server->on(QStringLiteral("SELECT A FROM B")).when(slow).fails(942, QStringLiteral("ORA-00942: no table"));
+    server->on(QStringLiteral("SELECT A FROM B"))
+        .when(slow)
+        .fails(942, QStringLiteral("ORA-00942: no table"));
     for (const char* text : {"INSERT INTO B VALUES (1)", "SELECT A FROM B"}) {
         qzo::test::ScriptedResponder responder;
         box(responder);
@@ -254,7 +256,8 @@ TEST_F(SqlWindowTest, BindRowTakenByAnotherVariableLosesTheOldValue) {
     EXPECT_EQ(host->status, QStringLiteral("バインド変数値を入力して下さい。"));
     window->actExecExecute();
     ASSERT_EQ(ran(), QStringList{QStringLiteral("SELECT :B X FROM DUAL")});
-    EXPECT_EQ(server->lastStatement(QStringLiteral(":B"))->bind(QStringLiteral("B")), qzo::db::Value(QString()));
+    EXPECT_EQ(server->lastStatement(QStringLiteral(":B"))->bind(QStringLiteral("B")),
+              qzo::db::Value(QString()));
 }
 
 TEST_F(SqlWindowTest, ErrorStopsTheRunUnlessContinueIsTicked) {
