@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QTime>
 #include <QToolButton>
@@ -258,6 +259,31 @@ TEST_F(SqlWindowTest, BindRowTakenByAnotherVariableLosesTheOldValue) {
     ASSERT_EQ(ran(), QStringList{QStringLiteral("SELECT :B X FROM DUAL")});
     EXPECT_EQ(server->lastStatement(QStringLiteral(":B"))->bind(QStringLiteral("B")),
               qzo::db::Value(QString()));
+}
+
+TEST_F(SqlWindowTest, TypingOverASelectAllRunsTheNewText) {
+    server->on(QStringLiteral("SELECT 2 FROM DUAL")).returns({{"2", FieldType::Number}}, {{2}});
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->SetText(QStringLiteral("SELECT 1 FROM DUAL"));
+    window->show();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(memo->SelText(), QStringLiteral("SELECT 1 FROM DUAL"));
+    QTest::keyClicks(memo, QStringLiteral("SELECT 2 FROM DUAL"));
+    ASSERT_EQ(memo->Text(), QStringLiteral("SELECT 2 FROM DUAL"));
+    window->actExec->trigger();
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("SELECT 2 FROM DUAL")});
+
+    // a part selected with the keys is still run on its own
+    server->clearLog();
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("/"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("SELECT 3 FROM DUAL"));
+    server->on(QStringLiteral("SELECT 3 FROM DUAL")).returns({{"3", FieldType::Number}}, {{3}});
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ShiftModifier);
+    window->actExec->trigger();
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("SELECT 3 FROM DUAL")});
 }
 
 TEST_F(SqlWindowTest, ErrorStopsTheRunUnlessContinueIsTicked) {
