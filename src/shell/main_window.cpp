@@ -180,6 +180,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    // The children going with the window activate one another: nothing of this
+    // window is there to follow them.
+    if (mdiArea)
+        mdiArea->disconnect(this);
     for (QToolBar* bar : std::as_const(m_bars))
         bar->removeEventFilter(this);
     if (mnuAdmin)
@@ -353,6 +357,7 @@ void TfrmMain::BuildClient() {
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
         MergeWindowMenu(child);
+        YieldShortcutsTo(child);
         if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)))
             form->Activate();
     });
@@ -377,6 +382,36 @@ void TfrmMain::MergeWindowMenu(QMdiSubWindow* child) {
     m_mergedMenu = menu;
     if (menu)
         mnuMain->insertAction(mnuWindow->menuAction(), menu->menuAction());
+}
+
+void TfrmMain::YieldShortcutsTo(QMdiSubWindow* child) {
+    for (const auto& [action, key] : m_yielded)
+        if (action && action->shortcut().isEmpty())
+            action->setShortcut(key);
+    m_yielded.clear();
+    QWidget* window = MdiChildWindow(child);
+    if (!window)
+        return;
+    // Two actions on one key in one window make Qt drop the key as ambiguous:
+    // while a window has a command of its own on a key (its run on F5), the
+    // main window's command on that key gives the key up.
+    QList<QKeySequence> own;
+    for (const QAction* a : window->actions())
+        if (!a->shortcut().isEmpty())
+            own << a->shortcut();
+    if (own.isEmpty())
+        return;
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || !own.contains(a->shortcut()))
+            continue;
+        bool inChild = false;
+        for (const QObject* p = a->parent(); p && !inChild; p = p->parent())
+            inChild = p == mdiArea;
+        if (inChild)
+            continue;
+        m_yielded.emplace_back(a, a->shortcut());
+        a->setShortcut(QKeySequence());
+    }
 }
 
 void TfrmMain::BuildBars() {

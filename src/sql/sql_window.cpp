@@ -138,6 +138,8 @@ void TfrmSQL::BuildComponents() {
     actExec = new QAction(MainImage(10), QStringLiteral("実行(&E)"), this);
     actExec->setObjectName(QStringLiteral("actExec"));
     actExec->setShortcut(QKeySequence(Qt::Key_F5));
+    // Several SQL windows may be open: F5 runs the one the user types in.
+    actExec->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     actExec->setToolTip(QStringLiteral("入力したSQL文を実行します。"));
     actExec->setStatusTip(
         QStringLiteral("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));

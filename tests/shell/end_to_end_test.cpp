@@ -15,14 +15,18 @@
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "controls/memo.h"
 #include "controls/tree_view.h"
 #include "db/driver.h"
 #include "db/fake_oci/oci_test_fixture.h"
 #include "db/fake_oci/scripted_backend.h"
 #include "db/oci/oci_driver.h"
 #include "db/query.h"
+#include "grid/result_frame.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
@@ -193,6 +197,29 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
     if (!real) {
         EXPECT_TRUE(m_server->lastStatement(QStringLiteral("SELECT USER FROM DUAL")).has_value());
     }
+
+    // The SQL window: F5 in its editor runs the text, though the main window's
+    // refresh holds F5 too.
+    m_main->show();
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+    auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
+    ASSERT_TRUE(sql) << "no SQL window";
+    TqzMemo* memo = sql->fraMemo->txtSQL;
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("SELECT 'F5' A FROM DUAL"));
+    if (!real)
+        m_server->on(QStringLiteral("SELECT 'F5' A FROM DUAL"))
+            .returns({{"A", FieldType::Char, 2}}, {{"F5"}});
+    QTest::keyClick(memo, Qt::Key_F5);
+    ASSERT_NE(sql->fraData->DataSet(), nullptr) << "F5 ran nothing";
+    EXPECT_EQ(sql->fraData->qryData.Fields(0).AsString(), QStringLiteral("F5"));
+    // back on the connection window, F5 refreshes again
+    auto* reload = m_main->findChild<QAction*>(QStringLiteral("mnuReload"));
+    EXPECT_TRUE(reload->shortcut().isEmpty());
+    m_main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cw->parentWidget()));
+    EXPECT_EQ(reload->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
 }  // namespace
