@@ -37,10 +37,16 @@ QString shownName(const QString& name) {
     caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$")));
     return caption.isEmpty() ? name : caption;
 }
+
+// The program's own name of it follows for a support question.
+QString notBuiltText(const QString& name) {
+    const QString shown = shownName(name);
+    return shown == name ? QStringLiteral("「%1」は、まだ作成されていません。").arg(name)
+                         : QStringLiteral("「%1」は、まだ作成されていません。(%2)").arg(shown, name);
+}
 }  // namespace
 
-ENotBuilt::ENotBuilt(const QString& name)
-    : qzo::Error(QStringLiteral("「%1」は、まだ作成されていません。").arg(shownName(name))), m_name(name) {}
+ENotBuilt::ENotBuilt(const QString& name) : qzo::Error(notBuiltText(name)), m_name(name) {}
 
 QString NotBuiltTip() {
     return QStringLiteral("この機能は、まだ作成されていません。");

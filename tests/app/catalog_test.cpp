@@ -74,9 +74,9 @@ TEST(Catalog, PlannedEntriesAreListedButRefuseToRun) {
     // the user reads what the entry is called, in Japanese
     c.AddPlannedCommand(QStringLiteral("actAdminExport"), QStringLiteral("エクスポート(&E)..."));
     EXPECT_EQ(messageOf(ENotBuilt(QStringLiteral("TfrmTable"))),
-              QStringLiteral("「テーブル」は、まだ作成されていません。"));
+              QStringLiteral("「テーブル」は、まだ作成されていません。(TfrmTable)"));
     EXPECT_EQ(messageOf(ENotBuilt(QStringLiteral("actAdminExport"))),
-              QStringLiteral("「エクスポート」は、まだ作成されていません。"));
+              QStringLiteral("「エクスポート」は、まだ作成されていません。(actAdminExport)"));
     EXPECT_EQ(messageOf(ENotBuilt(QStringLiteral("TfrmGrep"))),
               QStringLiteral("「TfrmGrep」は、まだ作成されていません。"));
     EXPECT_EQ(messageOf(ENotRegistered(QStringLiteral("command"), QStringLiteral("actNothing"))),

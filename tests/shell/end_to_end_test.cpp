@@ -35,9 +35,13 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWidgetAction>
+
+#include <functional>
 
 #include <memory>
 
@@ -120,6 +124,28 @@ protected:
             .returns({{"USER", FieldType::Varchar2, 128}}, {{"SCOTT"}});
     }
 
+    // The main window, and a logon through its dialog; the connection window it opened.
+    TfrmObject* logOn(const qzo::test::Account& account, int& dialogs) {
+        m_main = std::make_unique<TfrmMain>();
+        m_main->resize(1000, 700);
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<qzo::connection::TfrmLogon>([&](qzo::connection::TfrmLogon* d) {
+            ++dialogs;
+            d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))->setText(account.user);
+            d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtPassword"))
+                ->setText(account.password);
+            d->findChild<qzo::controls::TqzComboBox*>(QStringLiteral("cmbDatabase"))
+                ->setText(account.database);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return d->result();
+        });
+        m_main->actDBLogonExecute();
+        for (QMdiSubWindow* child : m_main->findChild<QMdiArea*>()->subWindowList())
+            if (auto* w = qobject_cast<TfrmObject*>(child->widget()))
+                return w;
+        return nullptr;
+    }
+
     QString m_savedDefault = qzo::db::DriverRegistry::defaultName();
     std::unique_ptr<qzo::test::ScriptedServer> m_server;
     std::unique_ptr<qzo::test::ScriptedBackend> m_backend;
@@ -137,19 +163,8 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
         fakeOracleHome();
     const qzo::test::Account account = qzo::test::testAccount();
 
-    m_main = std::make_unique<TfrmMain>();
-    m_main->resize(1000, 700);
-    qzo::test::ScriptedResponder responder;
     int dialogs = 0;
-    responder.answerDialogOf<qzo::connection::TfrmLogon>([&](qzo::connection::TfrmLogon* d) {
-        ++dialogs;
-        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))->setText(account.user);
-        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtPassword"))->setText(account.password);
-        d->findChild<qzo::controls::TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(account.database);
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        return d->result();
-    });
-    m_main->actDBLogonExecute();
+    TfrmObject* cw = logOn(account, dialogs);
     EXPECT_EQ(dialogs, 1) << "a failed logon would have asked again";
 
     // The client the discovery found is the one the driver loaded.
@@ -161,10 +176,6 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
         EXPECT_EQ(m_backend->lastPassword(), "tiger");
     }
 
-    TfrmObject* cw = nullptr;
-    for (QMdiSubWindow* child : m_main->findChild<QMdiArea*>()->subWindowList())
-        if (auto* w = qobject_cast<TfrmObject*>(child->widget()))
-            cw = w;
     ASSERT_TRUE(cw) << "no connection window";
     EXPECT_EQ(cw->UserName(), account.user.toUpper());
 
@@ -220,6 +231,70 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
     EXPECT_TRUE(reload->shortcut().isEmpty());
     m_main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cw->parentWidget()));
     EXPECT_EQ(reload->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+// Every entry of every menu of the windows a user meets has its caption, and an
+// entry whose window is not built yet is greyed and says so.
+TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
+    fakeOracleHome();
+    int dialogs = 0;
+    TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+    ASSERT_TRUE(cw) << "no connection window";
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+    // an editor of each built kind, for a new object
+    for (const qzo::app::TWindowKind* kind : qzo::app::catalog().WindowKinds()) {
+        if (!kind->Built() || kind->objectTypes.isEmpty())
+            continue;
+        qzo::app::TOpenRequest request;
+        request.objectType = kind->objectTypes.first();
+        request.schema = QStringLiteral("SCOTT");
+        request.newObject = true;
+        request.tableName = QStringLiteral("EMP");
+        try {
+            qzo::app::catalog().OpenObject(cw, request);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << kind->name.toStdString() << ": " << e.what();
+        }
+    }
+    QList<QWidget*> windows{m_main.get(), cw};
+    for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())
+        windows << child->widget();
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        emit menu->aboutToShow();  // menus filled as they open
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction*>(a))
+                continue;
+            const QString where = path + QStringLiteral(" › ") + a->objectName();
+            EXPECT_FALSE(a->text().trimmed().isEmpty()) << where.toStdString() << " has no caption";
+            if (QMenu* sub = a->menu())
+                walk(sub, path + QStringLiteral(" › ") + sub->title());
+        }
+    };
+    EXPECT_GT(windows.size(), 8) << "the editors did not open";
+    int menus = 0;
+    for (QWidget* window : windows)
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            ++menus;
+            walk(menu, window->objectName() + QStringLiteral(" ") + menu->objectName());
+        }
+    EXPECT_GT(menus, 10);
+
+    // the connection window's entries whose windows come later
+    for (const char* name : {"actGrep", "actSynonym", "actExport", "actExportdp", "actLoad", "actMatrix",
+                             "actGrant", "actComment", "actAnalyze", "actScript", "actUser", "actDBExport"}) {
+        QAction* a = cw->Action(QString::fromLatin1(name));
+        ASSERT_TRUE(a) << name;
+        EXPECT_FALSE(a->isEnabled()) << name;
+        EXPECT_EQ(a->toolTip(), qzo::app::NotBuiltTip()) << name;
+    }
+    // still greyed once the object menu has worked out what the selection allows
+    (new QTreeWidgetItem(cw->lstObject, {QStringLiteral("EMP"), QStringLiteral("SCOTT")}))->setSelected(true);
+    QMenu* objectMenu = cw->findChild<QMenu*>(QStringLiteral("mnuObject"));
+    ASSERT_TRUE(objectMenu);
+    emit objectMenu->aboutToShow();
+    EXPECT_TRUE(cw->Action(QStringLiteral("actCompile"))->isEnabled());
+    for (const char* name : {"actGrant", "actExport", "actLoad", "actMatrix"})
+        EXPECT_FALSE(cw->Action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 }  // namespace
