@@ -1,13 +1,56 @@
 #include "app/catalog.h"
 
+#include <QRegularExpression>
+
+#include <utility>
+
 namespace qzo::app {
 
+namespace {
+// The user reads these messages: the kinds of entry in Japanese.
+QString entryWord(const QString& what) {
+    // clang-format off
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"window kind", "画面"},           {"editor for object type", "オブジェクト種別の編集画面"},
+        {"command", "コマンド"},           {"service", "サービス"},
+        {"menu", "メニュー"},              {"tool bar", "ツールバー"},
+    };
+    // clang-format on
+    for (const auto& [english, japanese] : kWords)
+        if (what == QLatin1String(english))
+            return QString::fromUtf8(japanese);
+    return what;
+}
+}  // namespace
+
 ENotRegistered::ENotRegistered(const QString& what, const QString& name)
-    : qzo::Error(QStringLiteral("No %1 is registered under the name \"%2\".").arg(what, name)), m_name(name) {
+    : qzo::Error(QStringLiteral("%1「%2」は登録されていません。").arg(entryWord(what), name)), m_name(name) {}
+
+namespace {
+// What the user knows the window by: the caption of its kind or command, else its name.
+QString shownName(const QString& name) {
+    QString caption;
+    if (const TWindowKind* kind = catalog().FindWindowKind(name))
+        caption = kind->caption;
+    else if (const TCommand* command = catalog().FindCommand(name))
+        caption = command->caption;
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$")));
+    return caption.isEmpty() ? name : caption;
 }
 
-ENotBuilt::ENotBuilt(const QString& name)
-    : qzo::Error(QStringLiteral("\"%1\" is not built yet.").arg(name)), m_name(name) {}
+// The program's own name of it follows for a support question.
+QString notBuiltText(const QString& name) {
+    const QString shown = shownName(name);
+    return shown == name ? QStringLiteral("「%1」は、まだ作成されていません。").arg(name)
+                         : QStringLiteral("「%1」は、まだ作成されていません。(%2)").arg(shown, name);
+}
+}  // namespace
+
+ENotBuilt::ENotBuilt(const QString& name) : qzo::Error(notBuiltText(name)), m_name(name) {}
+
+QString NotBuiltTip() {
+    return QStringLiteral("この機能は、まだ作成されていません。");
+}
 
 Catalog& Catalog::instance() {
     static Catalog catalog;

@@ -56,6 +56,10 @@ private:
     QString m_name;
 };
 
+// The tip of a menu entry or button that stays greyed because what it opens is
+// not built yet.
+QString NotBuiltTip();
+
 // How an editor window is asked to open (new object, existing object, ...).
 struct TOpenRequest {
     int objectType = -1;

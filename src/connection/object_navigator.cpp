@@ -12,6 +12,7 @@
 #include "connection/ddl_pipeline.h"
 #include "connection/index_fragment.h"
 #include "connection/object_list_sql.h"
+#include "connection/object_tools.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -373,7 +374,7 @@ void TObjectNavigator::ApplyStates(const QHash<QString, TActionState>& states) {
     for (auto it = states.begin(); it != states.end(); ++it)
         if (QAction* a = NamedAction(it.key())) {
             a->setVisible(it->visible);
-            a->setEnabled(it->enabled);
+            a->setEnabled(it->enabled && ToolActionBuilt(it.key()));
         }
 }
 

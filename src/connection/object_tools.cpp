@@ -10,6 +10,7 @@
 #include "connection/object_navigator.h"
 #include "connection/object_tools_sql.h"
 #include "connection/object_window.h"
+#include "connection/script_output.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
@@ -21,6 +22,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
@@ -75,6 +77,38 @@ template <class S> const typename S::Fn& windowService(const char* windowName) {
 }
 
 }  // namespace
+
+bool ToolActionBuilt(const QString& action) {
+    using namespace qzo::app;
+    const Catalog& c = catalog();
+    // The hand-offs to windows provided as services.
+    if (action == QLatin1String("actGrep"))
+        return c.Has<SvcGrepDialog>();
+    if (action == QLatin1String("actSynonym"))
+        return c.Has<SvcNewSynonymFor>();
+    if (action == QLatin1String("actLoad"))
+        return c.Has<SvcShowLoader>();
+    if (action == QLatin1String("actScript"))
+        return c.Has<SvcScriptOptionDialog>();
+    for (const char* name : {"actExport", "actExportdp", "actDBExport", "actDBExportdp"})
+        if (action == QLatin1String(name))
+            return c.Has<SvcShowExport>();
+    // The tool windows, by their kinds.
+    // clang-format off
+    static const std::pair<const char*, const char*> kKinds[] = {
+        {"actMatrix", "TfrmMatrix"},     {"actGrant", "TfrmGrant"},     {"actComment", "TfrmComment"},
+        {"actAnalyze", "TfrmAnalyze"},   {"actUser", "TfrmUserList"},   {"actStorage", "TfrmStorage"},
+        {"actSession", "TfrmSession"},   {"actLock", "TfrmLock"},       {"actJob", "TfrmJobList"},
+        {"actDatabase", "TfrmDB"},
+    };
+    // clang-format on
+    for (const auto& [name, kind] : kKinds)
+        if (action == QLatin1String(name)) {
+            const TWindowKind* k = c.FindWindowKind(QString::fromLatin1(kind));
+            return k && k->Built();
+        }
+    return true;
+}
 
 TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("ObjectTools"));
@@ -135,6 +169,9 @@ TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
     bind("actAnalyze", [this] { actSelectionToolExecute(QStringLiteral("TfrmAnalyze"), false); });
     bind("actAddWorkSpace", [this] { actAddWorkSpaceExecute(); });
     bind("actGrep", [this] { actGrepExecute(); });
+    MarkNotBuilt();
+    // A window built since is offered from the next selection on.
+    connect(form->lstObject, &QTreeWidget::itemSelectionChanged, this, [this] { MarkNotBuilt(); });
 
     // The selection model reports the current node also while the tree's own
     // signals are held back (the search and the navigator select quietly).
@@ -143,6 +180,27 @@ TObjectTools::TObjectTools(TfrmObject* form) : QObject(form), m_form(form) {
     for (QToolButton* b : {form->btnTree1, form->btnTree2})
         connect(b, &QToolButton::toggled, this, [this] { UpdateShowFragment(); });
     UpdateShowFragment();
+}
+
+void TObjectTools::MarkNotBuilt() {
+    // What opens a window not built yet stays greyed, and its tip says so.
+    static const char* const kTips = "qzoBuiltTips";
+    for (QAction* a : m_form->findChildren<QAction*>()) {
+        const bool marked = a->property(kTips).isValid();
+        const bool built = ToolActionBuilt(a->objectName());
+        if (!built && !marked) {
+            a->setProperty(kTips, QStringList{a->toolTip(), a->statusTip()});
+            a->setEnabled(false);
+            a->setToolTip(qzo::app::NotBuiltTip());
+            a->setStatusTip(qzo::app::NotBuiltTip());
+        } else if (built && marked) {
+            const QStringList tips = a->property(kTips).toStringList();
+            a->setProperty(kTips, QVariant());
+            a->setToolTip(tips.value(0));
+            a->setStatusTip(tips.value(1));
+            a->setEnabled(true);
+        }
+    }
 }
 
 QTreeWidgetItem* TObjectTools::NextSelected(int index) const {

@@ -17,6 +17,11 @@ class TfrmObject;
 
 namespace qzo::connection {
 
+// Whether what a tool action of the connection window opens is built (the
+// search dialog, the export, loader and synonym windows, the tool windows, the
+// script options); true for every other action.
+bool ToolActionBuilt(const QString& action);
+
 class TObjectTools : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +40,10 @@ public:
     void actDBExportExecute(bool dataPump);
     // Enables the fragmentation switch for an index node only.
     void UpdateShowFragment();
+
+    // Greys the actions whose windows are not built yet (their tips say so) and
+    // gives back those built since.
+    void MarkNotBuilt();
 
     // Copies the shortcuts of the main window's object-list actions.
     void SetShortCut();

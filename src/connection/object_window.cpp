@@ -71,6 +71,31 @@ const struct {
     {"actDBExportdp", 124},
 };
 
+// The captions of the object actions that no tool gives one.
+// clang-format off
+const std::pair<const char*, const char*> kCaptions[] = {
+    {"actNew", "新規作成(&N)"},                {"actNewTable", "テーブル(&T)"},
+    {"actNewIndex", "インデックス(&I)"},        {"actNewView", "ビュー(&V)"},
+    {"actNewJavaS", "JAVAソース(&J)"},          {"actNewJavaC", "JAVAクラス(&C)"},
+    {"actNewJavaR", "JAVAリソース(&R)"},        {"actNewProc", "プロシージャ(&P)"},
+    {"actNewFunc", "ファンクション(&F)"},       {"actNewPack", "パッケージ(&K)"},
+    {"actNewPackB", "パッケージボディ(&B)"},    {"actNewType", "タイプ(&O)"},
+    {"actNewTypeB", "タイプボディ(&Y)"},        {"actNewTrigger", "トリガー(&G)"},
+    {"actNewSeq", "シーケンス(&Q)"},            {"actNewCluster", "クラスタ(&U)"},
+    {"actNewSynonym", "シノニム(&S)"},          {"actNewMView", "マテリアライズドビュー(&M)"},
+    {"actNewMViewlog", "マテリアライズドビューログ(&L)"}, {"actNewRefresh", "リフレッシュグループ(&E)"},
+    {"actNewDBLink", "データベースリンク(&D)"}, {"actNewLibrary", "ライブラリ(&A)"},
+    {"actNewConst", "制約(&N)"},                {"actOpen", "開く(&O)"},
+    {"actOpenDefine", "定義情報を開く"},        {"actOpenSource", "ソースを開く"},
+    {"actOpenData", "データを開く"},            {"actOpenDataTop", "データを開く(件数指定)"},
+    {"actExec", "実行(&E)"},                    {"actCompile", "再コンパイル(&C)"},
+    {"actDelete", "削除(&D)"},                  {"actRename", "名前の変更(&M)"},
+    {"actCopy", "コピー(&C)"},                  {"actPaste", "貼り付け(&V)"},
+    {"actScript", "スクリプト出力(&S)"},        {"actPrint", "印刷(&P)"},
+    {"actIndexFragment", "インデックス再構築(&B)"},
+};
+// clang-format on
+
 QIcon mainImage(int index) {
     return qzMain() ? qzMain()->Image(index) : QIcon();
 }
@@ -249,6 +274,9 @@ void TfrmObject::BuildComponents() {
     m_actions = new qzo::connection::TObjectActions(this);
     m_tools = new qzo::connection::TObjectTools(this);
     m_report = new qzo::connection::TObjectReport(this);
+    for (const auto& [name, caption] : kCaptions)
+        if (QAction* a = Action(QString::fromLatin1(name)); a && a->text().isEmpty())
+            a->setText(QString::fromUtf8(caption));
 
     tmrConnect = new QTimer(this);
     tmrConnect->setObjectName(QStringLiteral("tmrConnect"));

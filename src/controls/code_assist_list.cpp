@@ -11,6 +11,7 @@
 #include "controls/memo.h"
 #include "db/query.h"
 #include "db/query_closer.h"
+#include "platform/application.h"
 #include "platform/wait_cursor.h"
 #include "sqltext/sql_parser.h"
 
@@ -505,10 +506,38 @@ void setAliasTarget(CodeAssistContext& ctx, const QString& target) {
 
 }  // namespace
 
+namespace {
+void FillCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QString& AUserName, int DBVer,
+                        bool DBAMODE, int X, int Y);
+}
+
 void GetCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QString& AUserName, int DBVer,
                        bool DBAMODE, int X, int Y) {
     if (!AEdit || !AQuery || AEdit->CodeAssist)
         return;
+    // The list is a help while typing: a dictionary the user cannot read (or a
+    // lost connection) is said on the status bar, never in a box over the text.
+    try {
+        FillCodeAssistList(AEdit, AOwner, AQuery, AUserName, DBVer, DBAMODE, X, Y);
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        try {
+            AQuery->Close();
+        } catch (...) {
+            // the query goes with its connection
+        }
+        const auto* error = dynamic_cast<const qzo::Error*>(&e);
+        const QString why = error ? error->message() : QString::fromLocal8Bit(e.what());
+        if (TqzMainServices* main = qzMain())
+            main->SetStatusText(QStringLiteral("コード補完の候補を取得できませんでした。") +
+                                why.section(QLatin1Char('\n'), 0, 0).trimmed());
+    }
+}
+
+namespace {
+void FillCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QString& AUserName, int DBVer,
+                        bool DBAMODE, int X, int Y) {
     QString word = AEdit->GetCodeAssistToken();
     bool hasPrefix = true;
     if (word.endsWith(u'.')) {
@@ -642,3 +671,4 @@ void GetCodeAssistList(TqzMemo* AEdit, QWidget* AOwner, Query* AQuery, const QSt
     }
     ShowCodeAssistCandidates(ctx);
 }
+}  // namespace

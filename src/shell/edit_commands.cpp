@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -105,6 +106,18 @@ void sendEditRequest(QWidget* w, const char* request) {
     if (!w)
         return;
     const QByteArray r(request);
+    // A control with clipboard rules of its own (a grid's cell editor: the
+    // question before records are deleted, a paste of whole records) answers
+    // the request itself, before any plain edit handling.
+    static const std::pair<const char*, const char*> kOwnRequests[] = {
+        {"copy", "WMCopy()"}, {"paste", "WMPaste()"}, {"clear", "WMClear()"}};
+    for (const auto& [name, method] : kOwnRequests) {
+        const int index = r == name ? w->metaObject()->indexOfMethod(method) : -1;
+        if (index >= 0) {
+            w->metaObject()->method(index).invoke(w);
+            return;
+        }
+    }
     if (QLineEdit* edit = lineEditOf(w)) {
         if (r == "undo")
             edit->undo();

@@ -57,6 +57,10 @@
 
 namespace {
 
+// Marks a menu entry whose window is not built yet: it stays greyed whatever
+// the connection allows.
+constexpr const char* kNotBuilt = "qzoNotBuilt";
+
 TfrmMain* g_frmMain = nullptr;
 
 const QString kMainKey = kQzRegKey + QStringLiteral("\\GUI\\MAIN");
@@ -180,6 +184,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    // The children going with the window activate one another: nothing of this
+    // window is there to follow them.
+    if (mdiArea)
+        mdiArea->disconnect(this);
     for (QToolBar* bar : std::as_const(m_bars))
         bar->removeEventFilter(this);
     if (mnuAdmin)
@@ -353,6 +361,7 @@ void TfrmMain::BuildClient() {
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
         MergeWindowMenu(child);
+        YieldShortcutsTo(child);
         if (auto* form = qobject_cast<TqzForm*>(MdiChildWindow(child)))
             form->Activate();
     });
@@ -377,6 +386,36 @@ void TfrmMain::MergeWindowMenu(QMdiSubWindow* child) {
     m_mergedMenu = menu;
     if (menu)
         mnuMain->insertAction(mnuWindow->menuAction(), menu->menuAction());
+}
+
+void TfrmMain::YieldShortcutsTo(QMdiSubWindow* child) {
+    for (const auto& [action, key] : m_yielded)
+        if (action && action->shortcut().isEmpty())
+            action->setShortcut(key);
+    m_yielded.clear();
+    QWidget* window = MdiChildWindow(child);
+    if (!window)
+        return;
+    // Two actions on one key in one window make Qt drop the key as ambiguous:
+    // while a window has a command of its own on a key (its run on F5), the
+    // main window's command on that key gives the key up.
+    QList<QKeySequence> own;
+    for (const QAction* a : window->actions())
+        if (!a->shortcut().isEmpty())
+            own << a->shortcut();
+    if (own.isEmpty())
+        return;
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || !own.contains(a->shortcut()))
+            continue;
+        bool inChild = false;
+        for (const QObject* p = a->parent(); p && !inChild; p = p->parent())
+            inChild = p == mdiArea;
+        if (inChild)
+            continue;
+        m_yielded.emplace_back(a, a->shortcut());
+        a->setShortcut(QKeySequence());
+    }
 }
 
 void TfrmMain::BuildBars() {
@@ -531,7 +570,8 @@ void TfrmMain::BuildMenus() {
         for (QMenu* sub : {mnuCommandMenu, mnuReportMenu}) {
             bool any = false;
             for (QAction* item : sub->actions())
-                any = any || (!item->isSeparator() && item->isVisible());
+                any =
+                    any || (!item->isSeparator() && item->isVisible() && !item->property(kNotBuilt).toBool());
             sub->menuAction()->setEnabled(any);
         }
     });
@@ -1134,7 +1174,7 @@ void TfrmMain::SetLoopMessage(int nowCount, int maxCount) {
 
 void TfrmMain::SetEnabledByName(const QString& name, bool enabled) {
     if (QAction* action = findChild<QAction*>(name)) {
-        action->setEnabled(enabled);
+        action->setEnabled(enabled && !action->property(kNotBuilt).toBool());
         return;
     }
     if (QWidget* widget = findChild<QWidget*>(name))
@@ -1161,7 +1201,7 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     set({"actToolCommandSetup"}, true);
     if (QMenu* commands = findChild<QMenu*>(QStringLiteral("mnuCommandMenu")))
         for (QAction* item : commands->actions())
-            item->setEnabled(true);
+            item->setEnabled(!item->property(kNotBuilt).toBool());
     if (!cw)
         return;
     set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
@@ -1212,15 +1252,22 @@ void TfrmMain::ShowHelpContext(int context) {
     ShowHelp(HELP_CONTEXT, context);
 }
 
-// The commands other subsystems put in the catalog, placed where each asks; a
-// command still planned stays out of the menus until its window is built.
+// The commands other subsystems put in the catalog, placed where each asks. A
+// command still planned stands greyed in its menus, its tip saying it is not
+// built yet, and stays off the tool bars until its window is built.
 void TfrmMain::BuildCatalogCommands() {
     using qzo::app::ENotRegistered;
     for (const qzo::app::TCommand* command : qzo::app::catalog().Commands()) {
-        if (!command->Built() || findChild<QAction*>(command->name))
-            continue;  // planned, or one of this window's own
+        if (findChild<QAction*>(command->name))
+            continue;  // one of this window's own
+        const bool built = command->Built();
         const QString name = command->name;
-        QAction* action = MakeAction(name.toLatin1().constData(), command->caption, command->hint);
+        QAction* action = MakeAction(name.toLatin1().constData(), command->caption,
+                                     built ? command->hint : qzo::app::NotBuiltTip());
+        if (!built) {
+            action->setProperty(kNotBuilt, true);
+            action->setEnabled(false);
+        }
         action->setShortcut(command->shortcut);
         if (!command->icon.isNull())
             action->setIcon(command->icon);
@@ -1234,8 +1281,10 @@ void TfrmMain::BuildCatalogCommands() {
                 throw ENotRegistered(QStringLiteral("menu"), menuName);
             // In a user-command or report submenu the command goes below the separator.
             menu->addAction(action);
+            if (!built)
+                menu->setToolTipsVisible(true);  // a greyed entry says why on hover
         }
-        if (!command->toolBar.isEmpty()) {
+        if (built && !command->toolBar.isEmpty()) {
             QToolBar* bar = m_bars.value(command->toolBar);
             if (!bar)
                 throw ENotRegistered(QStringLiteral("tool bar"), command->toolBar);

@@ -9,12 +9,15 @@
 #include "shell/command_line.h"
 #include "shell/image_list.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -188,6 +191,7 @@ private:
     void BuildMenus();
     void BuildBars();
     void MergeWindowMenu(QMdiSubWindow* child);
+    void YieldShortcutsTo(QMdiSubWindow* child);
     void BuildClient();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
     void SetEnabledByName(const QString& name, bool enabled);
@@ -241,6 +245,9 @@ private:
     bool m_activated = false;
     // The active window's own menu, shown before "ウィンドウ(&W)" while it is active.
     QPointer<QMenu> m_mergedMenu;
+    // The main window's shortcuts the active window holds for its own commands
+    // (the SQL window's F5), with the key each had.
+    std::vector<std::pair<QPointer<QAction>, QKeySequence>> m_yielded;
     bool m_inComboChange = false;
     bool m_closing = false;
     TCommandLine m_commandLine;

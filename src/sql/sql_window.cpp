@@ -138,6 +138,8 @@ void TfrmSQL::BuildComponents() {
     actExec = new QAction(MainImage(10), QStringLiteral("実行(&E)"), this);
     actExec->setObjectName(QStringLiteral("actExec"));
     actExec->setShortcut(QKeySequence(Qt::Key_F5));
+    // Several SQL windows may be open: F5 runs the one the user types in.
+    actExec->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     actExec->setToolTip(QStringLiteral("入力したSQL文を実行します。"));
     actExec->setStatusTip(
         QStringLiteral("入力したSQL文を実行します。複数のSQLを実行する場合は/(スラッシュ)行で区切ります。"));
@@ -761,11 +763,26 @@ void TfrmSQL::actNextExecute() {
 // ---------------------------------------------------------------------------
 // The run
 
+namespace {
+// The selection as the editor holds it now. The editor's own "has a selection"
+// flag follows only selection moves: text typed over a selection leaves it set
+// with nothing selected, until the caret moves.
+QString CurrentSelection(TqzMemo* memo) {
+    if (memo->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEMPTY))
+        return QString();
+    const long size =
+        memo->SendScintilla(QsciScintillaBase::SCI_GETSELTEXT, 0UL, static_cast<void*>(nullptr));
+    QByteArray bytes(qsizetype(std::max(size, 0L)) + 1, '\0');
+    memo->SendScintilla(QsciScintillaBase::SCI_GETSELTEXT, 0UL, static_cast<void*>(bytes.data()));
+    return QString::fromUtf8(bytes.constData());
+}
+}  // namespace
+
 void TfrmSQL::actExecExecute() {
     TqzMemo* memo = fraMemo->txtSQL;
     TRun run;
-    run.text =
-        G_Option.UsePartial && memo->Selected() ? RunTextLines(memo->SelText()) : RunTextLines(memo->Text());
+    const QString selection = G_Option.UsePartial ? CurrentSelection(memo) : QString();
+    run.text = RunTextLines(selection.isEmpty() ? memo->Text() : selection);
     const bool semicolonCleared = FAllowSemikoron && !run.text.join(QString()).contains(u';');
     if (semicolonCleared)
         FAllowSemikoron = false;
@@ -993,6 +1010,8 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
                 rows = CommandBranch(query, frame, sql, kind);
             run.elapsedMs += timer.elapsed();
         } catch (...) {
+            // a failed or cancelled statement took its time too
+            run.elapsedMs += timer.elapsed();
             ShowElapsed(run.elapsedMs);
             throw;
         }

@@ -464,7 +464,26 @@ int BindSize(const QString& value) {
 }
 
 bool StartsWithCreate(const QString& sql) {
-    return sql.left(6).toUpper() == QLatin1String("CREATE");
+    // Blanks and comments before the word do not make a unit's :NEW and :OLD
+    // bind variables.
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        if (sql.at(i).isSpace()) {
+            ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            while (i < n && sql.at(i) != u'\n')
+                ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return false;
+            i = end + 2;
+        } else {
+            break;
+        }
+    }
+    return sql.mid(i, 6).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0;
 }
 
 QString AffectedRowsText(qint64 rows) {

@@ -104,8 +104,8 @@ qzo::db::FieldType BindFieldType(const QString& typeCell);
 // The size of an IN OUT bind of a value: its length + 1, at least 255.
 int BindSize(const QString& value);
 
-// A statement that starts with "CREATE" (first six characters, any case) takes
-// no bind variables: a ":" inside a unit is not a marker.
+// A statement that starts with "CREATE" (any case, after blanks and comments)
+// takes no bind variables: a ":" inside a unit is not a marker.
 bool StartsWithCreate(const QString& sql);
 
 // The affected-rows message of a command.

@@ -71,6 +71,16 @@ TEST(Catalog, PlannedEntriesAreListedButRefuseToRun) {
     EXPECT_FALSE(c.Command(QStringLiteral("actViewSQL")).EnabledFor(nullptr));
     EXPECT_THROW(c.OpenObject(nullptr, requestFor(2)), ENotBuilt);
     EXPECT_THROW(c.RunCommand(QStringLiteral("ACTVIEWSQL"), nullptr), ENotBuilt);
+    // the user reads what the entry is called, in Japanese
+    c.AddPlannedCommand(QStringLiteral("actAdminExport"), QStringLiteral("エクスポート(&E)..."));
+    EXPECT_EQ(messageOf(ENotBuilt(QStringLiteral("TfrmTable"))),
+              QStringLiteral("「テーブル」は、まだ作成されていません。(TfrmTable)"));
+    EXPECT_EQ(messageOf(ENotBuilt(QStringLiteral("actAdminExport"))),
+              QStringLiteral("「エクスポート」は、まだ作成されていません。(actAdminExport)"));
+    EXPECT_EQ(messageOf(ENotBuilt(QStringLiteral("TfrmGrep"))),
+              QStringLiteral("「TfrmGrep」は、まだ作成されていません。"));
+    EXPECT_EQ(messageOf(ENotRegistered(QStringLiteral("command"), QStringLiteral("actNothing"))),
+              QStringLiteral("コマンド「actNothing」は登録されていません。"));
 }
 
 TEST(Catalog, BuiltEntriesReplacePlansAndRunWithTheirArguments) {

@@ -25,7 +25,7 @@ TEST(ErrorRoot, TheProgramsErrorsShareOneRootAndKeepTheirMessage) {
          QStringLiteral("cannot write")},
         {"parser", [] { throw ESQLParseError(QStringLiteral("構文エラー")); }, QStringLiteral("構文エラー")},
         {"catalog", [] { throw qzo::app::ENotBuilt(QStringLiteral("TfrmTable")); },
-         QStringLiteral("\"TfrmTable\" is not built yet.")},
+         QStringLiteral("「TfrmTable」は、まだ作成されていません。")},
         {"abort", [] { throw qzo::platform::EAbort(); }, QStringLiteral("Operation aborted")},
     };
     for (const auto& c : cases) {

@@ -624,12 +624,27 @@ TEST_F(CodeAssistListTest, DictionaryError_LeavesTheRequestAndNoListBehind) {
                  {{QStringLiteral("P1"), QStringLiteral("NUMBER"), QStringLiteral("IN")}});
     server.on(sql::BuildSchemaObjectsQuery(112000, false))
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    try {
-        ask(QStringLiteral("x"), source.memo);
-        ADD_FAILURE() << "the error did not reach the handler";
-    } catch (const EOracleError& e) {
-        EXPECT_EQ(e.ErrorCode(), 942);
-    }
+    // no box while typing: the status bar says why
+    struct StatusMain : TqzMainServices {
+        QString status;
+        QWidget* MainWidget() override { return nullptr; }
+        QMdiArea* MdiArea() override { return nullptr; }
+        QTabBar* TaskBar() override { return nullptr; }
+        QComboBox* DBCombo() override { return nullptr; }
+        TqzDBForm* CurrentForm() override { return nullptr; }
+        QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
+        QIcon Image(int) override { return {}; }
+        void SetStatusText(const QString& text) override { status = text; }
+    } main;
+    TqzMainServices* before = qzMain();
+    SetQzMain(&main);
+    ask(QStringLiteral("x"), source.memo);
+    SetQzMain(before);
+    EXPECT_FALSE(source.handler.error) << "the error reached the handler";
+    EXPECT_EQ(
+        main.status,
+        QStringLiteral("コード補完の候補を取得できませんでした。ORA-00942: table or view does not exist"));
+    EXPECT_FALSE(query.Active());
     EXPECT_FALSE(source.memo->CodeAssist);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(source.findChild<TqzCodeAssist*>());

@@ -93,9 +93,20 @@ TEST_F(CatalogCompleteness, EveryCommandOfTheMenusAndBarsIsInTheCatalog) {
         const qzo::app::TCommand* command = catalog().FindCommand(name);
         ASSERT_TRUE(command) << name.toStdString();
         EXPECT_FALSE(command->Built()) << name.toStdString();
-        EXPECT_FALSE(main->findChild<QAction*>(name))
-            << name.toStdString() << " is offered before it is built";
+        // in its menus, greyed, saying why; on no tool bar
+        QAction* action = main->findChild<QAction*>(name);
+        ASSERT_TRUE(action) << name.toStdString();
+        EXPECT_FALSE(action->isEnabled()) << name.toStdString();
+        EXPECT_EQ(action->toolTip(), qzo::app::NotBuiltTip()) << name.toStdString();
+        EXPECT_EQ(action->text(), command->caption) << name.toStdString();
+        for (QToolBar* bar : main->findChildren<QToolBar*>())
+            EXPECT_FALSE(bar->actions().contains(action)) << name.toStdString();
     }
+    // the connection's state does not enable them
+    auto* cw = FakeDBForm::open(main, QStringLiteral("SCOTT"), QStringLiteral("ORCL"), 1);
+    main->prcfObjectFrontShow(cw);
+    for (const QString& name : planned)
+        EXPECT_FALSE(main->findChild<QAction*>(name)->isEnabled()) << name.toStdString();
 
     // Every placement names a menu and a tool bar the main window has, so a
     // command that gets built lands where it asks.

@@ -227,6 +227,31 @@ TEST_F(EditCommandsTest, UndoRedoAndClipboardReachTheFocusedControl) {
     EXPECT_EQ(m_line->selectedText(), QStringLiteral("abc"));
 }
 
+// A cell editor with clipboard rules of its own, as the grid's.
+class OwnClipboardEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    QStringList requests;
+    Q_INVOKABLE void WMCopy() { requests << QStringLiteral("WMCopy"); }
+    Q_INVOKABLE void WMPaste() { requests << QStringLiteral("WMPaste"); }
+    Q_INVOKABLE void WMClear() { requests << QStringLiteral("WMClear"); }
+};
+
+TEST_F(EditCommandsTest, ControlsOwnClipboardRulesComeFirst) {
+    QApplication::clipboard()->setText(QStringLiteral("1\tKING"));
+    auto* cell = new OwnClipboardEdit(QStringLiteral("abc"), m_host);
+    cell->selectAll();
+    focus(cell);
+    run("actEditCopy");
+    run("actEditPaste");
+    run("actEditDelete");
+    EXPECT_EQ(cell->requests, (QStringList{"WMCopy", "WMPaste", "WMClear"}));
+    // none of them went to the plain edit
+    EXPECT_EQ(cell->text(), QStringLiteral("abc"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1\tKING"));
+}
+
 TEST_F(EditCommandsTest, JumpChecksTheLineRange) {
     m_memo->setText(QStringLiteral("a\nb\nc\nd"));
     qzo::test::ScriptedResponder responder;
@@ -354,3 +379,5 @@ TEST(EditCommandsSQL, JumpDefineStatements) {
 }
 
 }  // namespace
+
+#include "edit_commands_test.moc"

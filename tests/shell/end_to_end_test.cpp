@@ -15,14 +15,18 @@
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "controls/memo.h"
 #include "controls/tree_view.h"
 #include "db/driver.h"
 #include "db/fake_oci/oci_test_fixture.h"
 #include "db/fake_oci/scripted_backend.h"
 #include "db/oci/oci_driver.h"
 #include "db/query.h"
+#include "grid/result_frame.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
@@ -31,9 +35,13 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWidgetAction>
+
+#include <functional>
 
 #include <memory>
 
@@ -116,6 +124,28 @@ protected:
             .returns({{"USER", FieldType::Varchar2, 128}}, {{"SCOTT"}});
     }
 
+    // The main window, and a logon through its dialog; the connection window it opened.
+    TfrmObject* logOn(const qzo::test::Account& account, int& dialogs) {
+        m_main = std::make_unique<TfrmMain>();
+        m_main->resize(1000, 700);
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<qzo::connection::TfrmLogon>([&](qzo::connection::TfrmLogon* d) {
+            ++dialogs;
+            d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))->setText(account.user);
+            d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtPassword"))
+                ->setText(account.password);
+            d->findChild<qzo::controls::TqzComboBox*>(QStringLiteral("cmbDatabase"))
+                ->setText(account.database);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return d->result();
+        });
+        m_main->actDBLogonExecute();
+        for (QMdiSubWindow* child : m_main->findChild<QMdiArea*>()->subWindowList())
+            if (auto* w = qobject_cast<TfrmObject*>(child->widget()))
+                return w;
+        return nullptr;
+    }
+
     QString m_savedDefault = qzo::db::DriverRegistry::defaultName();
     std::unique_ptr<qzo::test::ScriptedServer> m_server;
     std::unique_ptr<qzo::test::ScriptedBackend> m_backend;
@@ -133,19 +163,8 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
         fakeOracleHome();
     const qzo::test::Account account = qzo::test::testAccount();
 
-    m_main = std::make_unique<TfrmMain>();
-    m_main->resize(1000, 700);
-    qzo::test::ScriptedResponder responder;
     int dialogs = 0;
-    responder.answerDialogOf<qzo::connection::TfrmLogon>([&](qzo::connection::TfrmLogon* d) {
-        ++dialogs;
-        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))->setText(account.user);
-        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtPassword"))->setText(account.password);
-        d->findChild<qzo::controls::TqzComboBox*>(QStringLiteral("cmbDatabase"))->setText(account.database);
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        return d->result();
-    });
-    m_main->actDBLogonExecute();
+    TfrmObject* cw = logOn(account, dialogs);
     EXPECT_EQ(dialogs, 1) << "a failed logon would have asked again";
 
     // The client the discovery found is the one the driver loaded.
@@ -157,10 +176,6 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
         EXPECT_EQ(m_backend->lastPassword(), "tiger");
     }
 
-    TfrmObject* cw = nullptr;
-    for (QMdiSubWindow* child : m_main->findChild<QMdiArea*>()->subWindowList())
-        if (auto* w = qobject_cast<TfrmObject*>(child->widget()))
-            cw = w;
     ASSERT_TRUE(cw) << "no connection window";
     EXPECT_EQ(cw->UserName(), account.user.toUpper());
 
@@ -193,6 +208,93 @@ TEST_F(EndToEnd, LogonThroughTheDialogOpensTheNavigatorAndRunsAQuery) {
     if (!real) {
         EXPECT_TRUE(m_server->lastStatement(QStringLiteral("SELECT USER FROM DUAL")).has_value());
     }
+
+    // The SQL window: F5 in its editor runs the text, though the main window's
+    // refresh holds F5 too.
+    m_main->show();
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+    auto* sql = qobject_cast<qzo::sql::TfrmSQL*>(MdiChildWindow(m_main->MdiArea()->activeSubWindow()));
+    ASSERT_TRUE(sql) << "no SQL window";
+    TqzMemo* memo = sql->fraMemo->txtSQL;
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("SELECT 'F5' A FROM DUAL"));
+    if (!real)
+        m_server->on(QStringLiteral("SELECT 'F5' A FROM DUAL"))
+            .returns({{"A", FieldType::Char, 2}}, {{"F5"}});
+    QTest::keyClick(memo, Qt::Key_F5);
+    ASSERT_NE(sql->fraData->DataSet(), nullptr) << "F5 ran nothing";
+    EXPECT_EQ(sql->fraData->qryData.Fields(0).AsString(), QStringLiteral("F5"));
+    // back on the connection window, F5 refreshes again
+    auto* reload = m_main->findChild<QAction*>(QStringLiteral("mnuReload"));
+    EXPECT_TRUE(reload->shortcut().isEmpty());
+    m_main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cw->parentWidget()));
+    EXPECT_EQ(reload->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+// Every entry of every menu of the windows a user meets has its caption, and an
+// entry whose window is not built yet is greyed and says so.
+TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
+    fakeOracleHome();
+    int dialogs = 0;
+    TfrmObject* cw = logOn(qzo::test::testAccount(), dialogs);
+    ASSERT_TRUE(cw) << "no connection window";
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQL"), cw);
+    // an editor of each built kind, for a new object
+    for (const qzo::app::TWindowKind* kind : qzo::app::catalog().WindowKinds()) {
+        if (!kind->Built() || kind->objectTypes.isEmpty())
+            continue;
+        qzo::app::TOpenRequest request;
+        request.objectType = kind->objectTypes.first();
+        request.schema = QStringLiteral("SCOTT");
+        request.newObject = true;
+        request.tableName = QStringLiteral("EMP");
+        try {
+            qzo::app::catalog().OpenObject(cw, request);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << kind->name.toStdString() << ": " << e.what();
+        }
+    }
+    QList<QWidget*> windows{m_main.get(), cw};
+    for (QMdiSubWindow* child : m_main->MdiArea()->subWindowList())
+        windows << child->widget();
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        emit menu->aboutToShow();  // menus filled as they open
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction*>(a))
+                continue;
+            const QString where = path + QStringLiteral(" › ") + a->objectName();
+            EXPECT_FALSE(a->text().trimmed().isEmpty()) << where.toStdString() << " has no caption";
+            if (QMenu* sub = a->menu())
+                walk(sub, path + QStringLiteral(" › ") + sub->title());
+        }
+    };
+    EXPECT_GT(windows.size(), 8) << "the editors did not open";
+    int menus = 0;
+    for (QWidget* window : windows)
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            ++menus;
+            walk(menu, window->objectName() + QStringLiteral(" ") + menu->objectName());
+        }
+    EXPECT_GT(menus, 10);
+
+    // the connection window's entries whose windows come later
+    for (const char* name : {"actGrep", "actSynonym", "actExport", "actExportdp", "actLoad", "actMatrix",
+                             "actGrant", "actComment", "actAnalyze", "actScript", "actUser", "actDBExport"}) {
+        QAction* a = cw->Action(QString::fromLatin1(name));
+        ASSERT_TRUE(a) << name;
+        EXPECT_FALSE(a->isEnabled()) << name;
+        EXPECT_EQ(a->toolTip(), qzo::app::NotBuiltTip()) << name;
+    }
+    // still greyed once the object menu has worked out what the selection allows
+    (new QTreeWidgetItem(cw->lstObject, {QStringLiteral("EMP"), QStringLiteral("SCOTT")}))->setSelected(true);
+    QMenu* objectMenu = cw->findChild<QMenu*>(QStringLiteral("mnuObject"));
+    ASSERT_TRUE(objectMenu);
+    emit objectMenu->aboutToShow();
+    EXPECT_TRUE(cw->Action(QStringLiteral("actCompile"))->isEnabled());
+    for (const char* name : {"actGrant", "actExport", "actLoad", "actMatrix"})
+        EXPECT_FALSE(cw->Action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 }  // namespace

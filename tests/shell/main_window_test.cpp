@@ -426,15 +426,20 @@ TEST_F(MainWindowTest, ToolBars_HoldEveryButtonWithinTheirWidth) {
     }
 }
 
-TEST_F(MainWindowTest, AdminMenuAppearsWithItsFirstCommand) {
+TEST_F(MainWindowTest, AdminMenuIsShownWhileItHasEntries) {
     TfrmMain* main = make();
     auto* admin = main->findChild<QMenu*>("mnuAdmin");
     ASSERT_TRUE(admin);
-    EXPECT_FALSE(admin->menuAction()->isVisible());
+    // its windows are planned: their entries stand greyed
+    ASSERT_FALSE(admin->actions().isEmpty());
+    EXPECT_TRUE(admin->menuAction()->isVisible());
     // between the view and the tool menus
     const QList<QAction*> bar = main->menuBar()->actions();
     EXPECT_EQ(bar.indexOf(admin->menuAction()),
               bar.indexOf(main->findChild<QMenu*>("mnuDisplay")->menuAction()) + 1);
+    for (QAction* a : admin->actions())
+        admin->removeAction(a);
+    EXPECT_FALSE(admin->menuAction()->isVisible());
     admin->addAction(QStringLiteral("ユーザー情報(&U)"));
     EXPECT_TRUE(admin->menuAction()->isVisible());
 }

@@ -191,7 +191,9 @@ TEST(SqlWindowText, SmallRules) {
     EXPECT_EQ(RunTextLines(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b", ""}));
     EXPECT_EQ(ElapsedTimeText(3723004), QStringLiteral("処理時間(HH:MM:SS.Ms)：01:02:03.004"));
     EXPECT_TRUE(StartsWithCreate(QStringLiteral("create table t (a varchar2(1) default ':x')")));
-    EXPECT_FALSE(StartsWithCreate(QStringLiteral(" create")));
+    EXPECT_TRUE(StartsWithCreate(QStringLiteral(" -- the audit\n/* v2 */\tcreate trigger")));
+    EXPECT_FALSE(StartsWithCreate(QStringLiteral("/* create */ begin :a := 1; end;")));
+    EXPECT_FALSE(StartsWithCreate(QStringLiteral("-- create\nbegin :a := 1; end;")));
     // the size question: 1 KiB of text with its line breaks
     const QStringList kb = {QString(1022, u'x')};
     EXPECT_TRUE(NeedsSizeQuestion(kb, 1));

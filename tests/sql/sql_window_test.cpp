@@ -30,6 +30,9 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
+#include <QThread>
+#include <QTime>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -191,6 +194,96 @@ TEST_F(SqlWindowTest, BindGridStopsTheFirstRunThenBindsAndShowsOutValues) {
     EXPECT_EQ(call->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("king")));
     EXPECT_EQ(window->grdParam->Cells(1, 1), QStringLiteral("KING"));
     EXPECT_TRUE(host->status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)：")));
+}
+
+TEST_F(SqlWindowTest, ElapsedTimeOfAFailedStatementIsTheTimeItTook) {
+    // the server takes a moment before it refuses
+    const auto slow = [](const qzo::test::Call&) {
+        QThread::msleep(40);
+        return true;
+    };
+    server->on(QStringLiteral("INSERT INTO B VALUES (1)"))
+        .when(slow)
+        .fails(1, QStringLiteral("ORA-00001: unique constraint"));
+    server->on(QStringLiteral("SELECT A FROM B"))
+        .when(slow)
+        .fails(942, QStringLiteral("ORA-00942: no table"));
+    for (const char* text : {"INSERT INTO B VALUES (1)", "SELECT A FROM B"}) {
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        run(QString::fromLatin1(text));
+        const QString prefix = QStringLiteral("処理時間(HH:MM:SS.Ms)：");
+        ASSERT_TRUE(host->status.startsWith(prefix)) << text << " " << host->status.toStdString();
+        const QTime took = QTime::fromString(host->status.mid(prefix.size()), QStringLiteral("HH:mm:ss.zzz"));
+        ASSERT_TRUE(took.isValid()) << host->status.toStdString();
+        EXPECT_GE(took.msecsSinceStartOfDay(), 40) << text;
+    }
+}
+
+TEST_F(SqlWindowTest, TriggerTextRunsWithoutAskingForNewAndOldAsBinds) {
+    const QString body = QStringLiteral(
+        "CREATE OR REPLACE TRIGGER TRG BEFORE INSERT ON T FOR EACH ROW\nBEGIN\n  :NEW.A := :OLD.A;\nEND;");
+    // in any case, and after a remark
+    for (const QString& text : {body, QStringLiteral("-- the audit trigger\n  create ") + body.mid(7)}) {
+        server->clearLog();
+        server->on(text).affects(0);
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        run(text + QStringLiteral("\n/\n"));
+        EXPECT_EQ(ran(), QStringList{text});
+        EXPECT_FALSE(window->grdParam->isVisibleTo(window));
+        const auto call = server->lastStatement(QStringLiteral("TRIGGER"));
+        ASSERT_TRUE(call.has_value());
+        EXPECT_TRUE(call->binds.empty());
+    }
+}
+
+TEST_F(SqlWindowTest, BindRowTakenByAnotherVariableLosesTheOldValue) {
+    server->on(QStringLiteral("SELECT :A X FROM DUAL")).returns({{"X", FieldType::Varchar2, 10}}, {{"1"}});
+    server->on(QStringLiteral("SELECT :B X FROM DUAL")).returns({{"X", FieldType::Varchar2, 10}}, {{"2"}});
+    qzo::test::ScriptedResponder responder;
+    run(QStringLiteral("SELECT :A X FROM DUAL"));
+    window->grdParam->setCells(1, 1, QStringLiteral("secret"));
+    window->actExecExecute();
+    ASSERT_EQ(server->lastStatement(QStringLiteral(":A"))->bind(QStringLiteral("A")),
+              qzo::db::Value(QStringLiteral("secret")));
+
+    // the same row now holds :B: its value is asked for again, nothing is sent
+    server->clearLog();
+    run(QStringLiteral("SELECT :B X FROM DUAL"));
+    EXPECT_TRUE(ran().isEmpty());
+    EXPECT_EQ(window->grdParam->Cells(0, 1), QStringLiteral("B"));
+    EXPECT_EQ(window->grdParam->Cells(1, 1), QString());
+    EXPECT_EQ(host->status, QStringLiteral("バインド変数値を入力して下さい。"));
+    window->actExecExecute();
+    ASSERT_EQ(ran(), QStringList{QStringLiteral("SELECT :B X FROM DUAL")});
+    EXPECT_EQ(server->lastStatement(QStringLiteral(":B"))->bind(QStringLiteral("B")),
+              qzo::db::Value(QString()));
+}
+
+TEST_F(SqlWindowTest, TypingOverASelectAllRunsTheNewText) {
+    server->on(QStringLiteral("SELECT 2 FROM DUAL")).returns({{"2", FieldType::Number}}, {{2}});
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->SetText(QStringLiteral("SELECT 1 FROM DUAL"));
+    window->show();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(memo->SelText(), QStringLiteral("SELECT 1 FROM DUAL"));
+    QTest::keyClicks(memo, QStringLiteral("SELECT 2 FROM DUAL"));
+    ASSERT_EQ(memo->Text(), QStringLiteral("SELECT 2 FROM DUAL"));
+    window->actExec->trigger();
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("SELECT 2 FROM DUAL")});
+
+    // a part selected with the keys is still run on its own
+    server->clearLog();
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("/"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("SELECT 3 FROM DUAL"));
+    server->on(QStringLiteral("SELECT 3 FROM DUAL")).returns({{"3", FieldType::Number}}, {{3}});
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ShiftModifier);
+    window->actExec->trigger();
+    EXPECT_EQ(ran(), QStringList{QStringLiteral("SELECT 3 FROM DUAL")});
 }
 
 TEST_F(SqlWindowTest, ErrorStopsTheRunUnlessContinueIsTicked) {
