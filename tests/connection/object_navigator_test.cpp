@@ -735,3 +735,17 @@ TEST_F(NavigatorTest, ProgressShowsRowsAsTheyArriveAndSortsAtTheEnd) {
     cw->ShowObject(false);
     EXPECT_EQ(captions(), QStringList({"F1", "F2", "F3"}));
 }
+
+TEST_F(NavigatorTest, EnterInTheFindBoxSearches) {
+    server->onFragment("OBJECT_TYPE LIKE 'VIEW'").returns(genericColumns(), {genericRow("VIEW", "V1")});
+    select("SCOTT/VIEW");
+    cw->show();
+    cw->cmbFind->setFocus();
+    cw->cmbFind->setEditText("");
+    QTest::keyClicks(cw->cmbFind, "emp");
+    server->clearLog();
+    QTest::keyClick(cw->cmbFind, Qt::Key_Return);
+    ASSERT_TRUE(server->lastStatement().has_value());
+    EXPECT_TRUE(server->lastStatement()->sql.contains("UPPER(B.OBJECT_NAME) LIKE'%EMP%'"))
+        << server->lastStatement()->sql.toStdString();
+}
