@@ -49,6 +49,9 @@ const QString kGuiObjectKey = kQzRegKey + QStringLiteral("\\GUI\\OBJECT");
 const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
 constexpr int kImageConnection = 94;
 constexpr int kSplitterMinimum = 30;
+// The window's size and tree width before the user has set any.
+constexpr QSize kDesignedSize(960, 540);
+constexpr int kDesignedTreeWidth = 240;
 
 // The actions of the window with the image each carries. The new-object actions
 // carry their object-type code, which the new-object handler reads back.
@@ -637,11 +640,21 @@ void TfrmObject::LoadLayout() {
         default: frame->setWindowState(Qt::WindowNoState); break;  // minimised becomes normal
         }
     }
+    // Without a stored layout the window opens at its designed size, which fits
+    // the workspace of a 1366 x 768 screen, with a tree that shows the names.
+    QSize designed = kDesignedSize;
+    if (area && area->viewport()->width() >= kDesignedTreeWidth * 2)
+        designed = designed.boundedTo(area->viewport()->size());
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
-                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
-    m_treeWidth = std::max(reg.GetInteger(QStringLiteral("TreeWidth"), pnlTree->width()), kSplitterMinimum);
+        frame->resize(reg.GetInteger(QStringLiteral("Width"), designed.width()),
+                      reg.GetInteger(QStringLiteral("Height"), designed.height()));
+    m_treeWidth = std::max(reg.GetInteger(QStringLiteral("TreeWidth"), kDesignedTreeWidth), kSplitterMinimum);
     pnlTree->resize(m_treeWidth, pnlTree->height());
+    // The splitter gets its width from the layouts first, or the tree would be
+    // squeezed into a splitter that is still the size of nothing.
+    for (QWidget* w : {frame, static_cast<QWidget*>(this)})
+        if (w->layout())
+            w->layout()->activate();
     spl1->setSizes({m_treeWidth, std::max(1, spl1->width() - m_treeWidth)});
 }
 
