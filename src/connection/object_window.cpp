@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -860,16 +861,47 @@ void TfrmObject::GetRole(QStringList& listData) {
     qryExec.Close();
 }
 
+QStringList TfrmObject::ShownSchemas() const {
+    // Every user node of the tree, whichever way round it is built; none when
+    // the tree lists all users (nothing to narrow down).
+    QStringList owners;
+    if (Disp == 0)
+        return owners;
+    for (QTreeWidgetItemIterator it(lstTree); *it; ++it) {
+        const int image = qzo::connection::TObjectNavigator::NodeImage(*it);
+        const QString name = (*it)->text(0);
+        if ((image == 2 || image == 3) && name != QLatin1String("PUBLIC") && !owners.contains(name))
+            owners << name;
+    }
+    // The server takes at most 1,000 values in a list; so many schemas narrow nothing.
+    if (owners.size() > 1000)
+        owners.clear();
+    return owners;
+}
+
 void TfrmObject::GetDataType(QStringList& listData, int objType) {
     qzo::platform::WaitCursor wait;
     listData = FixedDataTypeNames(DBVer, objType);
     if (!ListsUserTypes(DBVer, objType))
         return;
-    for (qzo::db::Query* q = OpenSQL(kSqlUserTypes); !q->Eof(); q->Next()) {
-        const QString owner = q->Fields(0).AsString();
-        const QString name = q->Fields(1).AsString();
-        listData.append(owner.isEmpty() ? name : owner + QLatin1Char('.') + name);
+    // The user types of the schemas the tree shows, read once per connection
+    // window (and again when the tree shows other schemas): on a large
+    // database the whole of ALL_TYPES takes seconds every time a type cell is
+    // entered.
+    const QStringList owners = ShownSchemas();
+    if (!m_userTypes || m_userTypeOwners != owners) {
+        QStringList types;
+        const QString filter = UserTypesOwnerFilter(int(owners.size()));
+        for (qzo::db::Query* q = OpenSQL(kSqlUserTypes + filter, owners); !q->Eof(); q->Next()) {
+            const QString owner = q->Fields(0).AsString();
+            const QString name = q->Fields(1).AsString();
+            types.append(owner.isEmpty() ? name : owner + QLatin1Char('.') + name);
+        }
+        qryExec.Close();
+        m_userTypes = types;
+        m_userTypeOwners = owners;
     }
+    listData += *m_userTypes;
 }
 
 bool TfrmObject::chkDirObjGrant() {
