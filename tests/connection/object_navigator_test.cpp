@@ -763,7 +763,8 @@ TEST_F(NavigatorTest, UserTypesOfTheShownSchemasAreReadOncePerWindow) {
     cw->GetDataType(types, 45);
     EXPECT_EQ(server->statements(), QStringList{filtered});
     ASSERT_TRUE(server->lastStatement().has_value());
-    EXPECT_EQ(server->lastStatement()->bind(QStringLiteral("OWNER1")), qzo::db::Value(QStringLiteral("SCOTT")));
+    EXPECT_EQ(server->lastStatement()->bind(QStringLiteral("OWNER1")),
+              qzo::db::Value(QStringLiteral("SCOTT")));
     EXPECT_EQ(types.value(types.size() - 1), QStringLiteral("SCOTT.ADDR_T"));
     // The next type cell, of this or another editor of the window, asks nothing.
     server->clearLog();
