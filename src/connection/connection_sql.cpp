@@ -193,6 +193,15 @@ QStringList FixedDataTypeNames(int dbVer, int objType) {
     return names;
 }
 
+QString UserTypesOwnerFilter(int owners) {
+    if (owners <= 0)
+        return {};
+    QStringList binds;
+    for (int i = 1; i <= owners; ++i)
+        binds << QStringLiteral(":OWNER%1").arg(i);
+    return QStringLiteral(" AND OWNER IN (") + binds.join(QStringLiteral(", ")) + u')';
+}
+
 bool ListsUserTypes(int dbVer, int objType) {
     return (objType == 45 || objType == 55) && dbVer > 79999;
 }

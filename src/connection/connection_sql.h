@@ -78,6 +78,9 @@ QString ObjectNamesSQL(const QString& objectType, bool schemaRequired, int dbVer
 QStringList FixedDataTypeNames(int dbVer, int objType);
 bool ListsUserTypes(int dbVer, int objType);
 extern const QString kSqlUserTypes;
+// The condition appended to kSqlUserTypes for that many owners, bound as
+// :OWNER1, :OWNER2, ...; empty for none.
+QString UserTypesOwnerFilter(int owners);
 
 // The question when a connection window closes with an open transaction.
 QString OpenTransactionQuestion(bool severalConnections, const QString& userName, const QString& database);

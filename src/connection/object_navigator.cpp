@@ -200,6 +200,15 @@ protected:
                 paste->setShortcut(commandShortcut("actEditPaste", QKeySequence::Paste));
             }
         }
+        if (watched == m_form->cmbFind && e->type() == QEvent::KeyPress) {
+            // Enter searches; the box's own Return handling (moving on to the
+            // next control, adding an item) never reaches the line edit.
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_nav->SearchFromFindBox();
+                return true;
+            }
+        }
         if (watched == m_form->cmbFind && e->type() == QEvent::FocusIn) {
             m_form->cmbFind->setCharCase(G_Option.UseLowerName
                                              ? controls::TqzComboBox::TEditCharCase::ecNormal
@@ -291,7 +300,7 @@ TObjectNavigator::TObjectNavigator(TfrmObject* form) : QObject(form), m_form(for
     form->cmbFind->installEventFilter(keys);
     if (form->cmbFind->lineEdit())
         connect(form->cmbFind->lineEdit(), &QLineEdit::returnPressed, this,
-                [this] { guarded([this] { ShowObject(false); }); });
+                &TObjectNavigator::SearchFromFindBox);
     connect(form->btnWhere, &QToolButton::clicked, this, [this] { guarded([this] { ShowObject(false); }); });
     if (QAction* show = form->Action(QStringLiteral("actShowFragment")))
         connect(show, &QAction::triggered, this,
@@ -588,6 +597,10 @@ void TObjectNavigator::SaveColumnWidths() {
         return;
     for (int i = 0; i < list->columnCount(); ++i)
         qzRegistry().WriteInteger(m_form->FViewType + QString::number(i), list->columnWidth(i));
+}
+
+void TObjectNavigator::SearchFromFindBox() {
+    guarded([this] { ShowObject(false); });
 }
 
 void TObjectNavigator::UpdateFindHistory(const QString& text) {

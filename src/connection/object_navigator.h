@@ -54,6 +54,8 @@ public:
     bool BeginRename();
     void lstObjectEdited(QTreeWidgetItem* item, const QString& newText);
     bool Renaming() const { return m_renaming != nullptr; }
+    // Lists the objects that match the find box (Enter there, or the magnifier).
+    void SearchFromFindBox();
     void actShowFragmentToggled(bool down);
     void actIndexFragmentExecute();
 

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -49,6 +50,9 @@ const QString kGuiObjectKey = kQzRegKey + QStringLiteral("\\GUI\\OBJECT");
 const QString kObjectTreeKey = kQzRegKey + QStringLiteral("\\OBJECTTREE\\");
 constexpr int kImageConnection = 94;
 constexpr int kSplitterMinimum = 30;
+// The window's size and tree width before the user has set any.
+constexpr QSize kDesignedSize(960, 540);
+constexpr int kDesignedTreeWidth = 240;
 
 // The actions of the window with the image each carries. The new-object actions
 // carry their object-type code, which the new-object handler reads back.
@@ -665,11 +669,21 @@ void TfrmObject::LoadLayout() {
         default: frame->setWindowState(Qt::WindowNoState); break;  // minimised becomes normal
         }
     }
+    // Without a stored layout the window opens at its designed size, which fits
+    // the workspace of a 1366 x 768 screen, with a tree that shows the names.
+    QSize designed = kDesignedSize;
+    if (area && area->viewport()->width() >= kDesignedTreeWidth * 2)
+        designed = designed.boundedTo(area->viewport()->size());
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
-                      reg.GetInteger(QStringLiteral("Height"), frame->height()));
-    m_treeWidth = std::max(reg.GetInteger(QStringLiteral("TreeWidth"), pnlTree->width()), kSplitterMinimum);
+        frame->resize(reg.GetInteger(QStringLiteral("Width"), designed.width()),
+                      reg.GetInteger(QStringLiteral("Height"), designed.height()));
+    m_treeWidth = std::max(reg.GetInteger(QStringLiteral("TreeWidth"), kDesignedTreeWidth), kSplitterMinimum);
     pnlTree->resize(m_treeWidth, pnlTree->height());
+    // The splitter gets its width from the layouts first, or the tree would be
+    // squeezed into a splitter that is still the size of nothing.
+    for (QWidget* w : {frame, static_cast<QWidget*>(this)})
+        if (w->layout())
+            w->layout()->activate();
     spl1->setSizes({m_treeWidth, std::max(1, spl1->width() - m_treeWidth)});
 }
 
@@ -875,16 +889,47 @@ void TfrmObject::GetRole(QStringList& listData) {
     qryExec.Close();
 }
 
+QStringList TfrmObject::ShownSchemas() const {
+    // Every user node of the tree, whichever way round it is built; none when
+    // the tree lists all users (nothing to narrow down).
+    QStringList owners;
+    if (Disp == 0)
+        return owners;
+    for (QTreeWidgetItemIterator it(lstTree); *it; ++it) {
+        const int image = qzo::connection::TObjectNavigator::NodeImage(*it);
+        const QString name = (*it)->text(0);
+        if ((image == 2 || image == 3) && name != QLatin1String("PUBLIC") && !owners.contains(name))
+            owners << name;
+    }
+    // The server takes at most 1,000 values in a list; so many schemas narrow nothing.
+    if (owners.size() > 1000)
+        owners.clear();
+    return owners;
+}
+
 void TfrmObject::GetDataType(QStringList& listData, int objType) {
     qzo::platform::WaitCursor wait;
     listData = FixedDataTypeNames(DBVer, objType);
     if (!ListsUserTypes(DBVer, objType))
         return;
-    for (qzo::db::Query* q = OpenSQL(kSqlUserTypes); !q->Eof(); q->Next()) {
-        const QString owner = q->Fields(0).AsString();
-        const QString name = q->Fields(1).AsString();
-        listData.append(owner.isEmpty() ? name : owner + QLatin1Char('.') + name);
+    // The user types of the schemas the tree shows, read once per connection
+    // window (and again when the tree shows other schemas): on a large
+    // database the whole of ALL_TYPES takes seconds every time a type cell is
+    // entered.
+    const QStringList owners = ShownSchemas();
+    if (!m_userTypes || m_userTypeOwners != owners) {
+        QStringList types;
+        const QString filter = UserTypesOwnerFilter(int(owners.size()));
+        for (qzo::db::Query* q = OpenSQL(kSqlUserTypes + filter, owners); !q->Eof(); q->Next()) {
+            const QString owner = q->Fields(0).AsString();
+            const QString name = q->Fields(1).AsString();
+            types.append(owner.isEmpty() ? name : owner + QLatin1Char('.') + name);
+        }
+        qryExec.Close();
+        m_userTypes = types;
+        m_userTypeOwners = owners;
     }
+    listData += *m_userTypes;
 }
 
 bool TfrmObject::chkDirObjGrant() {

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <cstdint>
 #include <memory>
 
@@ -100,6 +102,8 @@ public:
     void GetDirectory(QStringList& listData);
     void GetRole(QStringList& listData);
     void GetDataType(QStringList& listData, int objType);
+    // The schemas the tree shows; empty when it shows every user.
+    QStringList ShownSchemas() const;
     // Whether the login user may read DBA_DIRECTORIES.
     bool chkDirObjGrant();
     QString VerStr(int version, const QString& s1, const QString& s2) const;
@@ -235,6 +239,8 @@ private:
     qzo::connection::TObjectReport* m_report = nullptr;
     TObjectViewStyle m_viewStyle = TObjectViewStyle::vsReport;
     int m_treeWidth = 0;
+    std::optional<QStringList> m_userTypes;  // user types of m_userTypeOwners, read once
+    QStringList m_userTypeOwners;
     bool m_charLobAsWide = false;
     bool m_inTick = false;
     // Registrations made, undone in reverse order.

@@ -2,10 +2,14 @@
 
 #include "app/text_services.h"
 #include "grid/grid_text.h"
+#include "platform/atomic_file.h"
 #include "platform/excel/excel.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -104,41 +108,60 @@ QString CsvRecordLine(const std::vector<ExportField>& fields, CsvQuoting quoting
     return line;
 }
 
+namespace {
+
+// Where the character the encoding cannot hold first stands: the record (1-based;
+// 0 is the title line) and the field's title. Only asked after a block failed.
+QString unencodableMessage(const std::vector<ExportField>& fields, CsvQuoting quoting,
+                           platform::TextEncoding encoding, bool header, int first, int last,
+                           const ExportValueFn& value, const QString& characters) {
+    const QString what = characters.left(characters.size() > 1 && characters[0].isHighSurrogate() ? 2 : 1);
+    const char32_t code = what.size() == 2 ? QChar::surrogateToUcs4(what[0], what[1]) : what[0].unicode();
+    const QString character = QStringLiteral("「%1」(U+%2)")
+                                  .arg(what)
+                                  .arg(QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0'));
+    auto holds = [&](const QString& text) { return !platform::encodeText(text, encoding).ok(); };
+    if (header && first == 0)
+        for (const ExportField& f : fields)
+            if (holds(f.title))
+                return QStringLiteral("列タイトル「%1」の文字%2は選択した文字コードで表せません。")
+                    .arg(titleText(f.title), character);
+    for (int r = first; r < last; ++r)
+        for (const ExportField& f : fields)
+            if (holds(CsvValue(ExportValueText(f.type, value(r, f.field)), quoting, f)))
+                return QStringLiteral("%1 行目の列「%2」の文字%3は選択した文字コードで表せません。")
+                    .arg(r + 1)
+                    .arg(titleText(f.title), character);
+    return QStringLiteral("文字%1は選択した文字コードで表せません。").arg(character);
+}
+
+}  // namespace
+
 CsvResult WriteCsvFile(const QString& path, const std::vector<ExportField>& fields, const CsvOptions& options,
                        int records, const ExportValueFn& value, const std::function<bool(int)>& stop,
                        const std::function<void(int)>& progress) {
     CsvResult result;
     const QString lineEnd = options.lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
-    QSaveFile file(path);
-    auto fail = [&](const QString& reason) {
-        file.cancelWriting();
-        result.ok = false;
-        result.error = reason;
-        return result;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    QByteArray bytes;
     QString block;
-    // A character the chosen encoding cannot hold stops the export, named, and the
-    // old file stays: a "?" written in its place would be lost data.
-    QString unencodable;
-    auto flush = [&]() {
+    int blockStart = 0;
+    // A character the chosen encoding cannot hold stops the export, named with
+    // its place, and the old file stays: a "?" written in its place would be
+    // lost data.
+    auto flush = [&](int upTo) {
         const platform::EncodedText enc = platform::encodeText(block, options.encoding);
         block.clear();
         if (!enc.ok()) {
-            unencodable = enc.unencodable;
+            result.error = unencodableMessage(fields, options.quoting, options.encoding, options.header,
+                                              blockStart, upTo, value, enc.unencodable);
             return false;
         }
-        return file.write(enc.bytes) == enc.bytes.size();
-    };
-    auto flushFailure = [&]() {
-        return unencodable.isEmpty() ? file.errorString()
-                                     : QStringLiteral("文字コードで表せない文字があります: ") + unencodable;
+        bytes += enc.bytes;
+        blockStart = upTo;
+        return true;
     };
     if (options.header)
         block += CsvTitleLine(fields) + lineEnd;
-    if (!flush())
-        return fail(flushFailure());
     constexpr int kBlock = 65536;
     int r = 0;
     for (; r < records; ++r) {
@@ -147,13 +170,18 @@ CsvResult WriteCsvFile(const QString& path, const std::vector<ExportField>& fiel
         if (progress && (r + 1) % 1024 == 0)
             progress(r + 1);
         block += CsvRecordLine(fields, options.quoting, r, value) + lineEnd;
-        if ((r + 1) % kBlock == 0 && !flush())
-            return fail(flushFailure());
+        if ((r + 1) % kBlock == 0 && !flush(r + 1))
+            return result;
     }
-    if (!flush())
-        return fail(flushFailure());
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!flush(r))
+        return result;
+    // The whole file goes through the atomic writer: a full disk or a missing
+    // right is told with the system's reason, and an old file stays as it was.
+    const platform::AtomicWriteResult written = platform::writeFileAtomically(path, bytes);
+    if (!written.ok) {
+        result.error = written.reason;
+        return result;
+    }
     result.ok = true;
     result.written = r;
     return result;
@@ -236,6 +264,128 @@ bool textFormatted(const ExportField& f, bool asString) {
     }
 }
 
+// How a field's values go into the sheet: every cell of a column is of one kind.
+enum class CellKind { Text, Number, Date, Timestamp, Other };
+
+CellKind cellKind(const ExportField& f, bool asString) {
+    if (f.timestampText)
+        return CellKind::Timestamp;
+    if (textFormatted(f, asString))
+        return CellKind::Text;
+    switch (f.type) {
+    case FieldType::Number:
+    case FieldType::Integer:
+    case FieldType::BinaryFloat:
+    case FieldType::BinaryDouble: return CellKind::Number;
+    case FieldType::Date: return CellKind::Date;
+    case FieldType::Timestamp:
+    case FieldType::TimestampTZ:
+    case FieldType::TimestampLTZ: return CellKind::Timestamp;
+    default: return CellKind::Other;
+    }
+}
+
+const QString kDateFormat = QStringLiteral("yyyy/mm/dd hh:mm:ss");
+const QString kTimestampFormat = QStringLiteral("yyyy/mm/dd hh:mm:ss.000");
+
+QString columnFormat(CellKind kind) {
+    switch (kind) {
+    case CellKind::Text: return QStringLiteral("@");
+    case CellKind::Date: return kDateFormat;
+    case CellKind::Timestamp: return kTimestampFormat;
+    default: return {};
+    }
+}
+
+// A table editor reads TIMESTAMP columns as text: "2024-01-02 03:04:05.123456".
+std::optional<QDateTime> timestampFromText(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})(?:[ "
+                       "T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?)?\\s*$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const int ms = m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, u'0').toInt();
+    const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
+    if (!d.isValid() || !t.isValid())
+        return std::nullopt;
+    return QDateTime(d, t, Qt::UTC);
+}
+
+// Text as a cell holds it: line breaks as LF.
+QString cellText(QString text) {
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    return text;
+}
+
+// The cell value of one field value. Database text is literal (a leading
+// apostrophe is part of it); a date the sheet cannot count (before 1900) stays
+// its text.
+QVariant cellValue(CellKind kind, const ExportField& f, const db::Value& v) {
+    if (v.isNull())
+        return {};
+    switch (kind) {
+    case CellKind::Number: {
+        if (v.kind() == db::Value::Kind::Integer || v.kind() == db::Value::Kind::Float)
+            return v.toDouble();
+        const QString text = v.toString();
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        if (ok && std::isfinite(d))
+            return d;
+        return text;
+    }
+    case CellKind::Date:
+    case CellKind::Timestamp: {
+        std::optional<QDateTime> dt;
+        if (v.kind() == db::Value::Kind::DateTime) {
+            const db::OraDateTime o = v.toOraDateTime();
+            dt = QDateTime(o.date(), o.time(), Qt::UTC);
+        } else {
+            dt = timestampFromText(v.toString());
+        }
+        if (dt && dt->isValid() && dt->date().year() >= 1900 && dt->date().year() <= 9999)
+            return *dt;
+        return cellText(ExportValueText(f.type, v));
+    }
+    default: return cellText(ExportValueText(f.type, v));
+    }
+}
+
+// Characters a text takes in a cell: East Asian wide ones count two, the
+// longest line counts.
+int textWidth(const QString& text) {
+    int widest = 0, line = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        if (QChar::isLowSurrogate(c))
+            continue;
+        const bool halfKana = c >= 0xFF61 && c <= 0xFF9F;
+        const bool wide = !halfKana && (c >= 0x1100 || QChar::isHighSurrogate(c));
+        line += wide ? 2 : 1;
+    }
+    return std::max(widest, line);
+}
+
+int valueWidth(CellKind kind, const QVariant& value) {
+    if (!value.isValid())
+        return 0;
+    if (value.typeId() == QMetaType::QDateTime)
+        return int(kind == CellKind::Timestamp ? kTimestampFormat.size() : kDateFormat.size());
+    if (value.typeId() == QMetaType::Double)
+        return int(db::numberText(value.toDouble()).size());
+    return textWidth(value.toString());
+}
+
 }  // namespace
 
 int WriteExcelFile(const std::vector<ExportField>& fields, int records, const ExportValueFn& value,
@@ -272,57 +422,81 @@ int WriteExcelFile(const std::vector<ExportField>& fields, int records, const Ex
     }
     sheet.Activate();
     const int R = o.top, C = o.left;
-    for (size_t k = 0; k < fields.size(); ++k) {
-        const int i = int(k);
-        const QString title = QString(fields[k].title).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    const int n = int(fields.size());
+    std::vector<CellKind> kinds;
+    for (const ExportField& f : fields)
+        kinds.push_back(cellKind(f, o.asString));
+
+    // Columns are sized by their widest value among the first rows, so dates and
+    // long texts show instead of "####".
+    constexpr int kWidthSample = 100;
+    std::vector<int> widths(size_t(n), 0);
+    for (int k = 0; k < n; ++k)
+        widths[size_t(k)] = textWidth(titleText(fields[size_t(k)].title));
+    for (int r = 0; r < std::min(records, kWidthSample); ++r)
+        for (int k = 0; k < n; ++k)
+            widths[size_t(k)] =
+                std::max(widths[size_t(k)],
+                         valueWidth(kinds[size_t(k)], cellValue(kinds[size_t(k)], fields[size_t(k)],
+                                                                value(r, fields[size_t(k)].field))));
+
+    for (int i = 0; i < n; ++i) {
+        const QString title = titleText(fields[size_t(i)].title);
+        const QString format = columnFormat(kinds[size_t(i)]);
         if (o.mode == 0) {
             if (o.header)
                 sheet.Cells(R + 1, C + i + 1).SetValue(title);
-            sheet.Columns(C + i + 1).SetColumnWidth(
-                std::clamp(title.size() + 2, qsizetype(1), qsizetype(255)));
-            if (textFormatted(fields[k], o.asString))
-                sheet.Columns(C + i + 1).SetNumberFormat(QStringLiteral("@"));
+            sheet.Columns(C + i + 1).SetColumnWidth(std::clamp(widths[size_t(i)] + 2, 1, 255));
+            if (!format.isEmpty())
+                sheet.Columns(C + i + 1).SetNumberFormat(format);
         } else {
             if (o.header)
                 sheet.Cells(R + i + 1, C + 1).SetValue(title);
-            if (textFormatted(fields[k], o.asString))
-                sheet.Rows(R + i + 1).SetNumberFormat(QStringLiteral("@"));
+            if (!format.isEmpty())
+                sheet.Rows(R + i + 1).SetNumberFormat(format);
         }
     }
     if (o.mode == 1)
         sheet.Columns(C + 1).SetColumnWidth(20);
-    constexpr int kBuffer = 65535;
-    int counter = o.header ? 1 : 0;
-    int place = o.header ? 2 : 1;
-    QString buffer;
-    auto paste = [&] {
-        if (buffer.isEmpty())
-            return;
-        if (o.mode == 0)
-            sheet.Cells(R + place, C + 1).PasteSpecial(buffer);
-        else
-            sheet.Cells(R + 1, C + place).PasteSpecial(buffer);
-        buffer.clear();
-        place = counter;
-    };
+
+    // The values go in typed, a block of records at a time.
+    constexpr int kChunk = 4096;
+    const int head = o.header ? 1 : 0;
     int r = 0;
-    for (; r < records; ++r) {
-        if (stop && stop(r))
-            break;
-        QStringList values;
-        for (const ExportField& f : fields)
-            values << QuoteCopyValue(ExportValueText(f.type, value(r, f.field)));
-        const QString text =
-            o.mode == 0 ? values.join(u'\t') + QStringLiteral("\r\n") : values.join(QStringLiteral("\r\n"));
-        if (buffer.size() + text.size() > kBuffer || (o.mode == 1 && !buffer.isEmpty())) {
-            paste();
+    bool stopped = false;
+    while (n > 0 && r < records && !stopped) {
+        const int first = r;
+        const int count = std::min(kChunk, records - r);
+        xl::ValueBlock block = o.mode == 0 ? xl::ValueBlock(count, n) : xl::ValueBlock(n, count);
+        block.setLiteralText(true);
+        int filled = 0;
+        for (; filled < count; ++filled, ++r) {
+            if (stop && stop(r)) {
+                stopped = true;
+                break;
+            }
+            for (int k = 0; k < n; ++k) {
+                QVariant v =
+                    cellValue(kinds[size_t(k)], fields[size_t(k)], value(r, fields[size_t(k)].field));
+                if (o.mode == 0)
+                    block.at(filled, k) = std::move(v);
+                else
+                    block.at(k, filled) = std::move(v);
+            }
         }
-        ++counter;
-        if (buffer.isEmpty())
-            place = counter;
-        buffer += text;
+        if (filled == 0)
+            break;
+        if (o.mode == 0)
+            sheet
+                .Range(sheet.Cells(R + head + first + 1, C + 1),
+                       sheet.Cells(R + head + first + filled, C + n))
+                .SetValues(block);
+        else
+            sheet
+                .Range(sheet.Cells(R + 1, C + head + first + 1),
+                       sheet.Cells(R + n, C + head + first + filled))
+                .SetValues(block);
     }
-    paste();
     sheet.Range(QStringLiteral("A1")).Activate();
     QDir().mkpath(QFileInfo(o.file).absolutePath());
     book.SaveAs(o.file);

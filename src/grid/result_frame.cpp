@@ -104,11 +104,14 @@ void TfraData::buildUi() {
     scrButton->setObjectName(QStringLiteral("scrButton"));
     auto* bar = new QVBoxLayout(scrButton);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto button = [&](const char* name, const QString& hint) {
+    // Pictures come from the main window's image list.
+    auto button = [&](const char* name, const QString& hint, int image = -1) {
         auto* b = new QToolButton(scrButton);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);
         b->setAutoRaise(true);
+        if (image >= 0)
+            b->setIcon(MainImage(image));
         bar->addWidget(b);
         return b;
     };
@@ -117,15 +120,15 @@ void TfraData::buildUi() {
     btnGridType = button("btnGridType", QStringLiteral("出力方向変更"));
     btnComHeader = button("btnComHeader", QStringLiteral("コメントを列名として表示"));
     btnComHeader->setCheckable(true);
-    btnExcel = button("btnExcel", QStringLiteral("結果をExcelファイルに出力する"));
-    btnCopy = button("btnCopy", QStringLiteral("結果をクリップボードに出力する"));
-    btnCSV = button("btnCSV", QStringLiteral("結果をCSVファイルに出力する"));
-    btnIns = button("btnIns", QStringLiteral("レコードの挿入"));
-    btnDel = button("btnDel", QStringLiteral("レコードの削除"));
-    btnFirst = button("btnFirst", QString());
-    btnPrev = button("btnPrev", QString());
-    btnNext = button("btnNext", QString());
-    btnLast = button("btnLast", QString());
+    btnExcel = button("btnExcel", QStringLiteral("結果をExcelファイルに出力する"), 44);
+    btnCopy = button("btnCopy", QStringLiteral("結果をクリップボードに出力する"), 21);
+    btnCSV = button("btnCSV", QStringLiteral("結果をCSVファイルに出力する"), 173);
+    btnIns = button("btnIns", QStringLiteral("レコードの挿入"), 39);
+    btnDel = button("btnDel", QStringLiteral("レコードの削除"), 40);
+    btnFirst = button("btnFirst", QString(), 37);
+    btnPrev = button("btnPrev", QString(), 35);
+    btnNext = button("btnNext", QString(), 36);
+    btnLast = button("btnLast", QString(), 38);
     bar->addStretch();
     layout->addWidget(scrButton);
 

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -38,6 +39,27 @@ void defaultStatus() {
     if (TqzMainServices* m = qzMain())
         m->SetDefMessage();
 }
+
+// The status text of a long walk, repainted at most every 100 ms: painting it
+// for every record costs more than the record itself. Esc is looked at as often.
+class ThrottledProgress {
+public:
+    explicit ThrottledProgress(int count) : m_count(count) { m_clock.start(); }
+    // True when the walk is to stop.
+    bool operator()(int record) {
+        if (m_clock.elapsed() < 100 && record + 1 < m_count)
+            return false;
+        m_clock.restart();
+        if (IsEscapePressed())
+            return true;
+        setStatus(QStringLiteral("%1 / %2").arg(record + 1).arg(m_count));
+        return false;
+    }
+
+private:
+    int m_count;
+    QElapsedTimer m_clock;
+};
 
 // Grids stop repainting while a walk goes over all rows.
 struct FrozenGrids {
@@ -119,12 +141,7 @@ void TfraData::btnCopyClick() {
         db::DataSet* ds = m_ds.get();
         text = FormatResultCopy(
             exportFields(), header, comma, count, [ds](int r, int f) { return ds->value(r, f); },
-            [count](int r) {
-                if (IsEscapePressed())
-                    return true;
-                setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
-                return false;
-            });
+            ThrottledProgress(count));
     }
     QGuiApplication::clipboard()->setText(text);
     if (G_Option.PasteCompDialog) {
@@ -217,11 +234,10 @@ void TfraData::btnCSVClick() {
             setStatus(QStringLiteral("%1 / %2").arg(result.written).arg(count));
     }
     if (!result.ok) {
-        ShowMessageBox(QDir::toNativeSeparators(path) +
-                           QStringLiteral(" の保存に失敗しました。次のいずれかの理由が考えられます。\r\n"
-                                          "・ファイル名またはパスが存在しません。\r\n"
-                                          "・ファイルが他のプログラムによって使用されています。\r\n"
-                                          "・権限が不足しています。"),
+        // The reason is known (the system's, or the character the encoding
+        // cannot hold with its row and column): say it instead of guessing.
+        ShowMessageBox(QDir::toNativeSeparators(path) + QStringLiteral(" の保存に失敗しました。\r\n") +
+                           result.error,
                        mb::OK | mb::ICONERROR);
     } else {
         ShowMessageBox(QStringLiteral("CSVを出力しました。"), mb::OK | mb::ICONINFORMATION);
@@ -306,13 +322,7 @@ void TfraData::btnExcelClick() {
         FrozenGrids frozen(grdData1, grdData2);
         db::DataSet* ds = m_ds.get();
         WriteExcelFile(
-            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o,
-            [count](int r) {
-                if (IsEscapePressed())
-                    return true;
-                setStatus(QStringLiteral("%1 / %2").arg(r + 1).arg(count));
-                return false;
-            });
+            fields, count, [ds](int r, int f) { return ds->value(r, f); }, o, ThrottledProgress(count));
     } catch (const platform::excel::ExcelError& e) {
         defaultStatus();
         ShowMessageBox(e.message(), mb::OK | mb::ICONWARNING);

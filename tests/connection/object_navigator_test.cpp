@@ -735,3 +735,41 @@ TEST_F(NavigatorTest, ProgressShowsRowsAsTheyArriveAndSortsAtTheEnd) {
     cw->ShowObject(false);
     EXPECT_EQ(captions(), QStringList({"F1", "F2", "F3"}));
 }
+
+TEST_F(NavigatorTest, EnterInTheFindBoxSearches) {
+    server->onFragment("OBJECT_TYPE LIKE 'VIEW'").returns(genericColumns(), {genericRow("VIEW", "V1")});
+    select("SCOTT/VIEW");
+    cw->show();
+    cw->cmbFind->setFocus();
+    cw->cmbFind->setEditText("");
+    QTest::keyClicks(cw->cmbFind, "emp");
+    server->clearLog();
+    QTest::keyClick(cw->cmbFind, Qt::Key_Return);
+    ASSERT_TRUE(server->lastStatement().has_value());
+    EXPECT_TRUE(server->lastStatement()->sql.contains("UPPER(B.OBJECT_NAME) LIKE'%EMP%'"))
+        << server->lastStatement()->sql.toStdString();
+}
+
+TEST_F(NavigatorTest, UserTypesOfTheShownSchemasAreReadOncePerWindow) {
+    const QString filtered = qzo::connection::kSqlUserTypes + QStringLiteral(" AND OWNER IN (:OWNER1)");
+    server->on(filtered).returns({{"OWNER", FieldType::Varchar2}, {"TYPE_NAME", FieldType::Varchar2}},
+                                 {{"SCOTT", "ADDR_T"}});
+    cw->DBVer = 190000;
+    cw->btnTree1->click();
+    cw->Disp = 1;  // only the login user
+    cw->ShowTree();
+    server->clearLog();
+    QStringList types;
+    cw->GetDataType(types, 45);
+    EXPECT_EQ(server->statements(), QStringList{filtered});
+    ASSERT_TRUE(server->lastStatement().has_value());
+    EXPECT_EQ(server->lastStatement()->bind(QStringLiteral("OWNER1")),
+              qzo::db::Value(QStringLiteral("SCOTT")));
+    EXPECT_EQ(types.value(types.size() - 1), QStringLiteral("SCOTT.ADDR_T"));
+    // The next type cell, of this or another editor of the window, asks nothing.
+    server->clearLog();
+    QStringList again;
+    cw->GetDataType(again, 45);
+    EXPECT_TRUE(server->statements().isEmpty());
+    EXPECT_EQ(again, types);
+}

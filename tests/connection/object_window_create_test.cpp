@@ -277,6 +277,20 @@ TEST_F(ConnectionTest, Create_appliesTheOptionsAndTheStoredLayout) {
     qzRegistry().CloseKey();
 }
 
+TEST_F(ConnectionTest, Create_opensAtItsDesignedSizeOnAFreshHome) {
+    TfrmObject* cw = open();
+    auto* frame = qobject_cast<QMdiSubWindow*>(cw->parentWidget());
+    ASSERT_TRUE(frame);
+    frame->showNormal();
+    const QSize area = frame->mdiArea()->viewport()->size();
+    // Fits the workspace of a 1366 x 768 screen and is no postage stamp.
+    EXPECT_EQ(frame->size(), QSize(960, 540).boundedTo(area.width() >= 480 ? area : QSize(960, 540)));
+    EXPECT_GE(frame->width(), 480);
+    EXPECT_GE(frame->height(), 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cw->spl1->sizes().value(0), 240);
+}
+
 TEST_F(ConnectionTest, Create_componentsCarryTheirProgramNames) {
     TfrmObject* cw = open();
     for (const char* name :

@@ -30,6 +30,13 @@ TEST(TableRowScript, ValuesAsLiterals) {
          "TO_TIMESTAMP_TZ('2024-01-31 10:05:07.123456789 -09:30', 'YYYY-MM-DD HH24:MI:SS.FF9 TZH:TZM')"},
         {"raw", FieldType::Raw, Value(QByteArray("\x01\xAB", 2)), "HEXTORAW('01AB')"},
         {"short clob", FieldType::Clob, Value(qzo::db::makeMemoryLob(QStringLiteral("a'b"))), "'a''b'"},
+        // Line breaks never stand raw inside quotes: a "/" line would end the statement.
+        {"text with breaks", FieldType::Varchar2, Value(QStringLiteral("a\n/\r\nb")),
+         "'a' || CHR(10) || '/' || CHR(13) || CHR(10) || 'b'"},
+        {"breaks only", FieldType::Char, Value(QStringLiteral("\n")), "CHR(10)"},
+        {"break at the end", FieldType::NVarchar2, Value(QStringLiteral("x\n")), "'x' || CHR(10)"},
+        {"clob with a break", FieldType::Clob, Value(qzo::db::makeMemoryLob(QStringLiteral("a\nb"))),
+         "'a' || CHR(10) || 'b'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InsertValue(c.type, c.value).toStdString(), c.text.toStdString()) << c.name;

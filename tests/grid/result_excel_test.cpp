@@ -92,3 +92,49 @@ TEST(ResultExcel, TemplateWithoutTheSheetGetsANewOneAndLimitsAreChecked) {
               QStringLiteral("Excelの最大列数を超えているため、出力できません。"));
     EXPECT_TRUE(ExcelLimitError(2, 16383, limits).isEmpty());
 }
+
+TEST(ResultExcel, CellsKeepTheDatabaseValueOneTypePerColumnAndColumnsFitTheirValues) {
+    QTemporaryDir dir;
+    const std::vector<ExportField> fields = {
+        {0, QStringLiteral("TEXT"), FieldType::Varchar2},
+        {1, QStringLiteral("D"), FieldType::Date},
+        {2, QStringLiteral("TS"), FieldType::Timestamp},
+        {3, QStringLiteral("TSTEXT"), FieldType::Varchar2, true},
+        {4, QStringLiteral("N"), FieldType::Number},
+    };
+    using qzo::db::OraDateTime;
+    const std::vector<std::vector<Value>> rows = {
+        {Value(QStringLiteral("'quoted")), Value(QDate(1900, 1, 1)),
+         Value(OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5), 123456000)),
+         Value(QStringLiteral("2024-01-02 03:04:05.250000")), Value::number(QStringLiteral("12.5"))},
+        {Value(QStringLiteral("日本語の長い説明文です")), Value(QDateTime(QDate(2026, 12, 17), QTime(9, 30))),
+         Value(OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5))),
+         Value(QStringLiteral("2024-01-02 03:04:05")), Value(7)},
+    };
+    ExcelExportOptions o;
+    o.file = dir.filePath(QStringLiteral("typed.xlsx"));
+    o.header = true;
+    ASSERT_EQ(WriteExcelFile(
+                  fields, 2, [&](int r, int f) { return rows.at(size_t(r)).at(size_t(f)); }, o),
+              2);
+    xl::Application app;
+    const xl::Worksheet s = app.WorkBooks().Open(o.file).ActiveSheet();
+    // A database value is literal: its leading apostrophe is part of it.
+    EXPECT_EQ(s.Range(QStringLiteral("A2")).Value().toString(), QStringLiteral("'quoted"));
+    EXPECT_EQ(s.Range(QStringLiteral("B2")).Value().toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    // Every TIMESTAMP cell is a date, with or without a fraction, the fraction in its format.
+    for (const char* cell : {"C2", "C3", "D2", "D3"}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(s.Range(QLatin1String(cell)).Value().typeId(), QMetaType::QDateTime);
+        EXPECT_EQ(s.Range(QLatin1String(cell)).NumberFormat(), QStringLiteral("yyyy/mm/dd hh:mm:ss.000"));
+    }
+    EXPECT_EQ(s.Range(QStringLiteral("C2")).Value().toDateTime().time(), QTime(3, 4, 5, 123));
+    EXPECT_EQ(s.Range(QStringLiteral("D2")).Value().toDateTime().time(), QTime(3, 4, 5, 250));
+    EXPECT_EQ(s.Range(QStringLiteral("B3")).NumberFormat(), QStringLiteral("yyyy/mm/dd hh:mm:ss"));
+    EXPECT_EQ(s.Range(QStringLiteral("E2")).Value(), QVariant(12.5));
+    // Widths follow the widest value (wide characters count two), not the title.
+    EXPECT_GE(s.Range(QStringLiteral("A1")).ColumnWidth(), 22);
+    EXPECT_GE(s.Range(QStringLiteral("B1")).ColumnWidth(), 19);
+    EXPECT_GE(s.Range(QStringLiteral("C1")).ColumnWidth(), 23);
+    EXPECT_LE(s.Range(QStringLiteral("E1")).ColumnWidth(), 8);
+}

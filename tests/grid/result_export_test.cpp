@@ -2,12 +2,16 @@
 // aggregate statements and messages.
 
 #include "grid/result_export.h"
+#include "support/disk_full.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace qzo::grid;
 using qzo::db::FieldType;
@@ -96,24 +100,46 @@ TEST(ResultExport, CsvFileEncodingsLineEndsNoBom) {
     }
 }
 
-TEST(ResultExport, CsvFileRefusesCharactersTheEncodingCannotHoldAndKeepsTheOldFile) {
+TEST(ResultExport, CsvFileFailuresSayWhyAndKeepTheOldFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sjis.csv"));
-    {
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    auto writeOld = [&] {
         QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+        return old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+    };
+    auto oldKept = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == QByteArray("old");
+    };
+    const std::vector<ExportField> f = {{0, QStringLiteral("ID"), FieldType::Number},
+                                        {1, QStringLiteral("NAME"), FieldType::Varchar2}};
+
+    // A character Shift-JIS cannot hold: the character, its row and its column,
+    // so the user can find and mend it.
+    ASSERT_TRUE(writeOld());
     Table t;
-    t.rows.push_back({Value(QStringLiteral("日本\U0001F600"))});
-    const std::vector<ExportField> f = {{0, QStringLiteral("S"), FieldType::Varchar2}};
+    t.rows.push_back({Value(1), Value(QStringLiteral("日本"))});
+    t.rows.push_back({Value(2), Value(QStringLiteral("日本\U0001F600"))});
     const CsvResult r =
-        WriteCsvFile(path, f, {TextEncoding::Ansi, false, false, CsvQuoting::WhenNeeded}, 1, t.fn());
+        WriteCsvFile(path, f, {TextEncoding::Ansi, false, false, CsvQuoting::WhenNeeded}, 2, t.fn());
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains(QStringLiteral("\U0001F600"))) << r.error.toStdString();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(
+        r.error,
+        QStringLiteral("2 行目の列「NAME」の文字「\U0001F600」(U+1F600)は選択した文字コードで表せません。"));
+    EXPECT_TRUE(oldKept());
+
+    // A disk that fills up during the write: the system's reason.
+    Table many;
+    for (int i = 0; i < 5000; ++i)
+        many.rows.push_back({Value(i), Value(QStringLiteral("row %1 of the export").arg(i))});
+    CsvResult full;
+    {
+        qzo::test::DiskFull disk(16 * 1024);
+        full = WriteCsvFile(path, f, {}, 5000, many.fn());
+    }
+    EXPECT_FALSE(full.ok);
+    EXPECT_EQ(full.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_TRUE(oldKept());
 }
 
 TEST(ResultExport, CsvFileStopKeepsRowsAndFailureLeavesOldFile) {

@@ -2,6 +2,7 @@
 // the LOB-limit retry, errors, sorting, deleting, LOB and long-text editing, and
 // the column-width file.
 
+#include "app/base_form.h"
 #include "app/db_form.h"
 #include "app/options.h"
 #include "controls/memo.h"
@@ -16,7 +17,9 @@
 #include "support/scripted_server.h"
 
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -439,4 +442,47 @@ TEST_F(ResultFrameTest, DatePicker_WritesThePickedValueAndHidesOnCloseUp) {
     EXPECT_EQ(frame->DataSet()->Fields(1).AsDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     frame->dtpInputDateCloseUp();
     EXPECT_TRUE(frame->dtpInputDate->isHidden());
+}
+
+namespace {
+
+// A main window that hands out the program's own picture files by index.
+class PictureMain : public TqzMainServices {
+public:
+    PictureMain() { SetQzMain(this); }
+    ~PictureMain() override { SetQzMain(nullptr); }
+    QWidget* MainWidget() override { return nullptr; }
+    QMdiArea* MdiArea() override { return nullptr; }
+    QTabBar* TaskBar() override { return nullptr; }
+    QComboBox* DBCombo() override { return nullptr; }
+    TqzDBForm* CurrentForm() override { return nullptr; }
+    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
+    QIcon Image(int index) override {
+        asked << index;
+        const QString file = icons.filePath(QStringLiteral("a%1.png").arg(index));
+        return QFile::exists(file) ? QIcon(file) : QIcon();
+    }
+    QList<int> asked;
+    QDir icons{QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../resources/icons"))};
+};
+
+}  // namespace
+
+TEST_F(ResultFrameTest, ExportAndRecordButtonsShowTheirPictures) {
+    PictureMain main;
+    QFile qrc(main.icons.filePath(QStringLiteral("../qzo.qrc")));
+    ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
+    const QByteArray listed = qrc.readAll();
+    auto* f = new TfraData(host);
+    for (const char* name :
+         {"btnExcel", "btnCopy", "btnCSV", "btnIns", "btnDel", "btnFirst", "btnPrev", "btnNext", "btnLast"}) {
+        SCOPED_TRACE(name);
+        auto* b = f->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->icon().isNull());  // the picture file exists
+    }
+    // Every picture asked for is in the program's resources.
+    for (int index : main.asked)
+        EXPECT_TRUE(listed.contains("icons/a" + QByteArray::number(index) + ".png")) << index;
+    EXPECT_TRUE(main.asked.contains(44) && main.asked.contains(21) && main.asked.contains(173));
 }

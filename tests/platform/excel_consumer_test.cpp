@@ -13,6 +13,50 @@
 using namespace qzo::platform::excel;
 using namespace qzo::test::excel;
 
+namespace {
+
+// Records of CSV text: quoted fields may hold commas, line breaks and doubled
+// quotes; empty fields at the end of a record are left off.
+std::vector<QStringList> csvRecords(const QString& text) {
+    std::vector<QStringList> out;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    auto endRecord = [&] {
+        record << field;
+        field.clear();
+        while (!record.isEmpty() && record.back().isEmpty())
+            record.removeLast();
+        out.push_back(record);
+        record.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += text[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+        } else if (c == u'\n') {
+            endRecord();
+        } else if (c != u'\r') {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty())
+        endRecord();
+    return out;
+}
+
+}  // namespace
+
 TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (office.isEmpty())
@@ -36,20 +80,32 @@ TEST(ExcelConsumer, LibreOfficeReadsAReportWrittenFromATemplate) {
     }
     QProcess p;
     p.setWorkingDirectory(dir.path());
-    p.start(office, {QStringLiteral("--headless"),
-                     QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
-                     QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"),
-                     dir.path(), out});
+    p.start(office,
+            {QStringLiteral("--headless"),
+             QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/lo"),
+             // Comma, double quote, UTF-8 (76), from the first line: the locale's
+             // 8-bit default would turn Japanese into "?".
+             QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+             QStringLiteral("--outdir"), dir.path(), out});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QByteArray csv = fileBytes(dir.path() + QStringLiteral("/report.csv"));
     ASSERT_FALSE(csv.isEmpty()) << p.readAllStandardError().constData();
-    const QList<QByteArray> lines = csv.split('\n');
-    ASSERT_GE(lines.size(), 8);
-    EXPECT_TRUE(lines[0].startsWith("テーブル定義書"));
-    EXPECT_EQ(lines[1].trimmed(), QByteArray("=SUM(A1),\"a,b \"\"c\"\"\",,"));
-    // Numbers as the template's format shows them ("#,##0.00_ "): A5 = 1, B5 = A5*2.
-    const QRegularExpression row5(QStringLiteral("^1(\\.00)? ?,2(\\.00)? ?,"));
-    const QRegularExpression row7(QStringLiteral("^3(\\.00)? ?,6(\\.00)? ?,"));  // the copied block's formula
-    EXPECT_TRUE(row5.match(QString::fromUtf8(lines[4])).hasMatch()) << lines[4].constData();
-    EXPECT_TRUE(row7.match(QString::fromUtf8(lines[6])).hasMatch()) << lines[6].constData();
+    // Read as CSV (whether the converter quotes a value is its own choice), each
+    // record as far as its last value: how many empty cells follow depends on
+    // the used area, not on the report.
+    const std::vector<QStringList> records = csvRecords(QString::fromUtf8(csv));
+    ASSERT_GE(records.size(), 8u);
+    EXPECT_EQ(records[0].value(0), QStringLiteral("テーブル定義書"));
+    EXPECT_EQ(records[1], (QStringList{QStringLiteral("=SUM(A1)"), QStringLiteral("a,b \"c\"")}));
+    // Numbers as the template's format shows them ("#,##0.00_ "): A5 = 1, B5 = A5*2,
+    // and in the copied block A7 = 3, B7 = 6.
+    const QRegularExpression number(QStringLiteral("^(\\d+)(\\.00)? ?$"));
+    auto shown = [&](const QStringList& r, int i) {
+        const QRegularExpressionMatch m = number.match(r.value(i));
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    EXPECT_EQ(shown(records[4], 0), 1);
+    EXPECT_EQ(shown(records[4], 1), 2);
+    EXPECT_EQ(shown(records[6], 0), 3);
+    EXPECT_EQ(shown(records[6], 1), 6);  // the copied block's formula
 }

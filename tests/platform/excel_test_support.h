@@ -12,14 +12,17 @@
 
 namespace qzo::test::excel {
 
-inline bool writeZip(const QString& path, const std::map<QString, QByteArray>& parts) {
+// `stored`: the parts go in uncompressed, so a test can find and change their bytes.
+inline bool writeZip(const QString& path, const std::map<QString, QByteArray>& parts, bool stored = false) {
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za)
         return false;
     for (const auto& [name, data] : parts) {
         zip_source_t* s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
-        if (!s || zip_file_add(za, name.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = s ? zip_file_add(za, name.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 ||
+            (stored && zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)) {
             zip_discard(za);
             return false;
         }

@@ -30,6 +30,31 @@ QStringList SplitTextBytes(const QString& text, int maxBytes) {
     return pieces;
 }
 
+namespace {
+
+// A text literal whose line breaks are CHR(10) and CHR(13) joined in: a raw break
+// inside quotes (a lone "/" line above all) would split the statement for the
+// program's own script runner and for SQL*Plus.
+QString TextLiteral(const QString& text) {
+    QStringList parts;
+    QString run;
+    for (const QChar c : text) {
+        if (c != u'\n' && c != u'\r') {
+            run += c;
+            continue;
+        }
+        if (!run.isEmpty())
+            parts << QuoteStr(run);
+        run.clear();
+        parts << (c == u'\n' ? QStringLiteral("CHR(10)") : QStringLiteral("CHR(13)"));
+    }
+    if (!run.isEmpty() || parts.isEmpty())
+        parts << QuoteStr(run);
+    return parts.join(QStringLiteral(" || "));
+}
+
+}  // namespace
+
 QString InsertValue(FieldType type, const qzo::db::Value& value, bool* lostBlob) {
     if (value.isNull())
         return QStringLiteral("null");
@@ -38,7 +63,7 @@ QString InsertValue(FieldType type, const qzo::db::Value& value, bool* lostBlob)
     case FieldType::NVarchar2:
     case FieldType::Char:
     case FieldType::NChar:
-    case FieldType::Long:
+    case FieldType::Long: return TextLiteral(value.toString());
     case FieldType::IntervalYM:
     case FieldType::IntervalDS:
     case FieldType::RowId: return QuoteStr(value.toString());
@@ -70,10 +95,10 @@ QString InsertValue(FieldType type, const qzo::db::Value& value, bool* lostBlob)
         const QString text = lob ? lob->readText() : value.toString();
         const QStringList pieces = SplitTextBytes(text, 4000);
         if (pieces.size() == 1)
-            return QuoteStr(pieces.first());
+            return TextLiteral(pieces.first());
         QStringList parts;
         for (const QString& p : pieces)
-            parts << QStringLiteral("TO_CLOB(") + QuoteStr(p) + QLatin1Char(')');
+            parts << QStringLiteral("TO_CLOB(") + TextLiteral(p) + QLatin1Char(')');
         return parts.join(QStringLiteral(" || "));
     }
     case FieldType::Blob:

@@ -10,8 +10,10 @@
 
 namespace qzo::editors::table {
 
-// The SQL literal of one value. Dates and timestamps use fixed formats with a
-// four-digit year, so the script reads back whatever the display options are;
+// The SQL literal of one value. Line breaks in text go as CHR(10) and CHR(13)
+// joined with "||", so no statement holds a raw break inside quotes. Dates and
+// timestamps use fixed formats with a four-digit year, so the script reads back
+// whatever the display options are;
 // CLOB text goes in literals of at most 4,000 bytes joined by TO_CLOB; a
 // non-null BLOB cannot be written and gives null with *lostBlob set.
 QString InsertValue(qzo::db::FieldType type, const qzo::db::Value& value, bool* lostBlob = nullptr);

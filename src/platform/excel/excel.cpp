@@ -294,8 +294,10 @@ void setNumber(Cell& c, double v) {
 }
 
 // A value given by the program: strings are text as they stand; a leading
-// apostrophe only marks text, as the spreadsheet program reads it.
-void setCellValue(WorkbookData& book, const SheetData& sheet, int row, Cell& c, const QVariant& v) {
+// apostrophe only marks text, as the spreadsheet program reads it, unless the
+// text is literal.
+void setCellValue(WorkbookData& book, const SheetData& sheet, int row, Cell& c, const QVariant& v,
+                  bool literal = false) {
     clearValue(c);
     if (!v.isValid() || v.isNull())
         return;
@@ -326,7 +328,7 @@ void setCellValue(WorkbookData& book, const SheetData& sheet, int row, Cell& c, 
             c.style = book.styles.withFormatId(c.style, 21);
     } else {
         QString s = v.toString();
-        if (s.startsWith(u'\''))
+        if (!literal && s.startsWith(u'\''))
             s.remove(0, 1);
         setText(book, sheet, row, c, std::move(s));
     }
@@ -491,7 +493,7 @@ void Range::SetValues(const ValueBlock& block) {
             }
             if (!cell)
                 cell = &row.get(c, s.styleForNewCell(&row, c));
-            setCellValue(*book, s, r, *cell, *v);
+            setCellValue(*book, s, r, *cell, *v, block.literalText());
         }
     }
 }

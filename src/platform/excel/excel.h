@@ -54,9 +54,9 @@ constexpr int kMaxCellText = 32767;
 // A rectangular block of values, rows by columns, for one assignment to a range.
 // Values: an invalid or null QVariant or an empty string is an empty cell;
 // strings are text, never formulas (a leading apostrophe only marks text, as the
-// spreadsheet program reads it, and is not kept); bool; any number (NaN and
-// infinities go as their text); QDate, QDateTime, QTime (a date format is given
-// to cells that have none).
+// spreadsheet program reads it, and is not kept, unless the block holds literal
+// text); bool; any number (NaN and infinities go as their text); QDate,
+// QDateTime, QTime (a date format is given to cells that have none).
 class ValueBlock {
 public:
     ValueBlock() = default;
@@ -64,6 +64,11 @@ public:
         : m_rows(rows), m_columns(columns), m_values(size_t(rows) * size_t(columns)) {}
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
+    // Literal text: every string goes in exactly as it stands, a leading
+    // apostrophe included (data read from a database, where the apostrophe is
+    // part of the value and marks nothing).
+    bool literalText() const { return m_literal; }
+    void setLiteralText(bool on) { m_literal = on; }
     // 0-based
     QVariant& at(int row, int column) { return m_values[size_t(row) * size_t(m_columns) + size_t(column)]; }
     const QVariant& at(int row, int column) const {
@@ -73,6 +78,7 @@ public:
 private:
     int m_rows = 0;
     int m_columns = 0;
+    bool m_literal = false;
     std::vector<QVariant> m_values;
 };
 

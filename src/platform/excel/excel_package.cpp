@@ -2,8 +2,9 @@
 // workbook, style and sheet parts read into the model and written back from it.
 #include "platform/excel/excel_model.h"
 
+#include "platform/atomic_file.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace qzo::platform::excel::detail {
@@ -34,6 +36,13 @@ const QString kCtMain =
 const QString kCtMacroMain = QStringLiteral("application/vnd.ms-excel.sheet.macroEnabled.main+xml");
 const QString kCtRels = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
 const qint64 kMaxPartSize = qint64(1) << 30;
+// A workbook template is a few megabytes; a package that unpacks past this is
+// refused before anything is inflated.
+const qint64 kMaxPackageSize = qint64(512) << 20;
+// Real sheets compress about ten to one; a part that claims hundreds to one is
+// padding meant to fill the memory. Small parts may compress as they like.
+const qint64 kMaxCompressionRatio = 250;
+const qint64 kRatioCheckedFrom = qint64(1) << 20;
 
 [[noreturn]] void damaged(const QString& fileName, const QString& why) {
     throw ExcelError(
@@ -256,6 +265,27 @@ QString Package::freeName(const QString& folder, const QString& stem, const QStr
     }
 }
 
+namespace {
+
+// Follows the package's internal relationships from its root; `visit` is given
+// each target part and says whether to follow that part's own relationships.
+void walkRelationships(const Package& pkg, const std::function<bool(const QString&)>& visit) {
+    std::vector<QString> todo{QString()};
+    while (!todo.empty()) {
+        const QString part = todo.back();
+        todo.pop_back();
+        for (const Rel& r : pkg.rels(part)) {
+            if (r.external)
+                continue;
+            const QString t = Package::resolve(part, r.target);
+            if (!t.isEmpty() && visit(t))
+                todo.push_back(t);
+        }
+    }
+}
+
+}  // namespace
+
 Package readPackage(const QString& fileName) {
     int error = 0;
     zip_t* za = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
@@ -272,7 +302,17 @@ Package readPackage(const QString& fileName) {
         zip_t* z;
         ~Closer() { zip_discard(z); }
     } closer{za};
-    Package pkg;
+
+    // Everything is judged by the sizes the directory declares before a byte is
+    // inflated: a package of a few hundred kilobytes can unpack to gigabytes.
+    struct Entry {
+        zip_uint64_t index;
+        qint64 size;
+        qint64 packed;
+    };
+    std::map<QString, Entry> entries;
+    std::vector<QString> order;
+    qint64 total = 0;
     const zip_int64_t n = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
@@ -284,19 +324,42 @@ Package readPackage(const QString& fileName) {
             continue;
         if (name.startsWith(u'/'))
             name.remove(0, 1);
-        if (!(st.valid & ZIP_STAT_SIZE) || qint64(st.size) > kMaxPartSize)
+        if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE) || qint64(st.size) > kMaxPartSize)
             damaged(fileName, QStringLiteral("%1: 大きすぎる部品です。").arg(name));
-        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
+        total += qint64(st.size);
+        if (!entries.count(name))
+            order.push_back(name);
+        entries[name] = {zip_uint64_t(i), qint64(st.size), qint64(st.comp_size)};
+    }
+    if (total > kMaxPackageSize)
+        damaged(fileName, QStringLiteral("展開後の大きさが %1 MB を超えます。").arg(kMaxPackageSize >> 20));
+    for (const auto& [name, e] : entries)
+        if (e.size > kRatioCheckedFrom && e.size / std::max<qint64>(e.packed, 1) > kMaxCompressionRatio)
+            damaged(fileName,
+                    QStringLiteral("%1: 圧縮率が異常です（%2 バイトが %3 バイトに圧縮されています）。")
+                        .arg(name)
+                        .arg(e.size)
+                        .arg(e.packed));
+
+    Package pkg;
+    auto load = [&](const QString& name) {
+        const auto e = entries.find(name);
+        if (e == entries.end() || pkg.has(name))
+            return;
+        zip_file_t* f = zip_fopen_index(za, e->second.index, 0);
         if (!f)
             damaged(fileName, QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(zip_strerror(za))));
-        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t got = zip_fread(f, data.data(), st.size);
+        QByteArray data(qsizetype(e->second.size), Qt::Uninitialized);
+        const zip_int64_t got = zip_fread(f, data.data(), zip_uint64_t(e->second.size));
+        // One byte more than declared would be a lie about the size.
+        char extra;
+        const bool longer = got == zip_int64_t(e->second.size) && zip_fread(f, &extra, 1) > 0;
         zip_fclose(f);
-        if (got != zip_int64_t(st.size))
+        if (got != zip_int64_t(e->second.size) || longer)
             damaged(fileName, QStringLiteral("%1: 読み込みに失敗しました。").arg(name));
-        pkg.order.push_back(name);
         pkg.parts[name] = std::move(data);
-    }
+    };
+    load(QStringLiteral("[Content_Types].xml"));
     const auto ct = pkg.parts.find(QStringLiteral("[Content_Types].xml"));
     if (ct == pkg.parts.end())
         damaged(fileName, QStringLiteral("[Content_Types].xml がありません。"));
@@ -309,6 +372,19 @@ Package readPackage(const QString& fileName) {
             pkg.overrides.insert(e.attribute(QStringLiteral("PartName")).mid(1),
                                  e.attribute(QStringLiteral("ContentType")));
     }
+    // Only the parts the relationships reach are read; anything else in the zip
+    // would be dropped on save anyway and never comes into memory.
+    load(QStringLiteral("_rels/.rels"));
+    walkRelationships(pkg, [&](const QString& t) {
+        if (pkg.has(t) || !entries.count(t))
+            return false;
+        load(t);
+        load(Package::relsPartOf(t));
+        return true;
+    });
+    for (const QString& name : order)
+        if (pkg.has(name))
+            pkg.order.push_back(name);
     return pkg;
 }
 
@@ -316,20 +392,7 @@ QByteArray zipPackage(const Package& pkg) {
     // Only what the relationships reach goes out: parts of deleted sheets and the
     // dropped calculation chain fall away with their content types.
     std::set<QString> reach;
-    std::vector<QString> todo{QString()};
-    while (!todo.empty()) {
-        const QString part = todo.back();
-        todo.pop_back();
-        for (const Rel& r : pkg.rels(part)) {
-            if (r.external)
-                continue;
-            const QString t = Package::resolve(part, r.target);
-            if (t.isEmpty() || !pkg.has(t) || reach.count(t))
-                continue;
-            reach.insert(t);
-            todo.push_back(t);
-        }
-    }
+    walkRelationships(pkg, [&](const QString& t) { return pkg.has(t) && reach.insert(t).second; });
     std::vector<QString> names;
     names.push_back(QStringLiteral("_rels/.rels"));
     for (const QString& p : pkg.order) {
@@ -1400,14 +1463,12 @@ QStringList WorkbookData::save(const QString& fileName) {
                        .arg(firstCut);
 
     const QByteArray bytes = zipPackage(out);
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside the target and renamed over it only when complete; a full
+    // disk or a missing right is told with the system's own reason.
+    const AtomicWriteResult written = writeFileAtomically(fileName, bytes);
+    if (!written.ok)
         throw ExcelError(
-            QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ExcelError(
-            QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, file.errorString()));
+            QStringLiteral("ファイル「%1」を書き込めません。\n%2").arg(fileName, written.reason));
     return notices;
 }
 

@@ -372,19 +372,28 @@ QByteArray numberText(double value) {
 }
 
 namespace {
+// Serials count from 1899-12-30, but the spreadsheet program holds 1900 to be a
+// leap year: serial 60 is a 29 February 1900 that never was, so every day before
+// 1 March 1900 sits one serial lower (1900-01-01 is 1).
 const QDate kEpoch(1899, 12, 30);
-}
+const QDate kFirstTrueSerial(1900, 3, 1);  // serial 61
+}  // namespace
 
 double dateSerial(const QDateTime& value) {
     const QDate d = value.date();
     const QTime t = value.time();
-    const double days = double(kEpoch.daysTo(d));
+    double days = double(kEpoch.daysTo(d));
+    if (d < kFirstTrueSerial && d.year() >= 1900)
+        days -= 1;
     return days + (t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0.0);
 }
 
 QDateTime dateFromSerial(double serial) {
-    const double days = std::floor(serial);
+    double days = std::floor(serial);
     const qint64 ms = qint64(std::llround((serial - days) * 86400000.0));
+    // Serial 60, the day that does not exist, reads as 28 February.
+    if (days >= 1 && days < 61)
+        days += days == 60 ? 0 : 1;
     return QDateTime(kEpoch.addDays(qint64(days)), QTime(0, 0).addMSecs(int(std::min<qint64>(ms, 86399999))));
 }
 
