@@ -1704,16 +1704,16 @@ void TfraStorage::Check() {
 
 bool TfraStorage::IsCreate() const {
     for (bool changed :
-         {cmbStorageType->IsChanged(), cmbTBS->IsChanged(),          txtInit->IsChanged(),
-          txtMin->IsChanged(),         txtList->IsChanged(),         txtListG->IsChanged(),
-          txtPartItem->IsChanged(),    cmbCluster->IsChanged(),      txtSubPartItem->IsChanged(),
-          rdoTransaction->IsChanged(), rdoSession->IsChanged(),      chkMapping->IsChanged(),
-          chkOverFlow->IsChanged(),    txtPctThreshold->IsChanged(), cmbIOTTBS->IsChanged(),
-          txtIOTPctFree->IsChanged(),  txtIOTPctUsed->IsChanged(),   txtIOTTrnInit->IsChanged(),
-          txtIOTTrnMax->IsChanged(),   txtIOTInit->IsChanged(),      cmbIOTInit->IsChanged(),
-          txtIOTNext->IsChanged(),     cmbIOTNext->IsChanged(),      txtIOTPctInc->IsChanged(),
-          txtIOTMin->IsChanged(),      txtIOTMax->IsChanged(),       txtIOTList->IsChanged(),
-          txtIOTListG->IsChanged(),    cmbIOTBufPool->IsChanged()})
+         {cmbStorageType->IsChanged(), cmbTBS->IsChanged(),         txtInit->IsChanged(),
+          cmbInit->IsChanged(),        txtMin->IsChanged(),         txtList->IsChanged(),
+          txtListG->IsChanged(),       txtPartItem->IsChanged(),    cmbCluster->IsChanged(),
+          txtSubPartItem->IsChanged(), rdoTransaction->IsChanged(), rdoSession->IsChanged(),
+          chkMapping->IsChanged(),     chkOverFlow->IsChanged(),    txtPctThreshold->IsChanged(),
+          cmbIOTTBS->IsChanged(),      txtIOTPctFree->IsChanged(),  txtIOTPctUsed->IsChanged(),
+          txtIOTTrnInit->IsChanged(),  txtIOTTrnMax->IsChanged(),   txtIOTInit->IsChanged(),
+          cmbIOTInit->IsChanged(),     txtIOTNext->IsChanged(),     cmbIOTNext->IsChanged(),
+          txtIOTPctInc->IsChanged(),   txtIOTMin->IsChanged(),      txtIOTMax->IsChanged(),
+          txtIOTList->IsChanged(),     txtIOTListG->IsChanged(),    cmbIOTBufPool->IsChanged()})
         if (changed)
             return true;
     if (grdPartition->IsChanged() && PartGridNeedsRecreate(GridRows(grdPartition), {1}))
@@ -1962,7 +1962,10 @@ void TfraStorage::GetSourceAlterM(QStringList& source, bool moveOnline) {
                   (moveOnline ? QStringLiteral(" ONLINE") : QString());
     if (pagStorage->currentWidget() == tabDefault && cmbTBS->IsChanged() && !cmbTBS->IsNull())
         source << QStringLiteral("TABLESPACE ") + QuoteName(cmbTBS->Text());
-    GetSourceAlterN(source);
+    if (!OutputGate())
+        return;
+    qzo::platform::WaitCursor wait;
+    StorageAlterN(Model(), source, true);
 }
 
 void TfraStorage::GetSourceAlterE(QStringList& source) {
