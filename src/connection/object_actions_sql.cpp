@@ -2,6 +2,7 @@
 
 #include "app/object_types.h"
 #include "app/text_services.h"
+#include "sqltext/sql_lex.h"
 
 #include <QVector>
 
@@ -45,7 +46,7 @@ QVector<char> regions(const QString& line, TLexState& state) {
                 state = TLexState::Code;
             continue;
         }
-        if (state == TLexState::Literal) {
+        if (state.kind == TLexState::Literal) {
             while (i < n) {
                 mask[i] = rLiteral;
                 if (line[i] == QLatin1Char('\'')) {
@@ -62,6 +63,21 @@ QVector<char> regions(const QString& line, TLexState& state) {
             }
             continue;
         }
+        if (state.kind == TLexState::QLiteral) {
+            // Only the closing character right before a quote ends it; doubled
+            // quotes mean nothing inside.
+            while (i < n) {
+                mask[i] = rLiteral;
+                if (line[i] == QChar(state.close) && i + 1 < n && line[i + 1] == QLatin1Char('\'')) {
+                    mask[i + 1] = rLiteral;
+                    i += 2;
+                    state = TLexState::Code;
+                    break;
+                }
+                ++i;
+            }
+            continue;
+        }
         const QChar c = line[i];
         if (c == QLatin1Char('-') && i + 1 < n && line[i + 1] == QLatin1Char('-')) {
             for (; i < n; ++i)
@@ -70,6 +86,13 @@ QVector<char> regions(const QString& line, TLexState& state) {
             mask[i] = mask[i + 1] = rComment;
             i += 2;
             state = TLexState::BlockComment;
+        } else if (c == QLatin1Char('\'') && sqllex::IsQQuoteStart(line, i)) {
+            // The prefix letters belong to the literal too.
+            for (int k = i - sqllex::LiteralPrefixLength(line, i); k < i; ++k)
+                mask[k] = rLiteral;
+            mask[i] = mask[i + 1] = rLiteral;
+            state = TLexState(TLexState::QLiteral, sqllex::QQuoteCloser(line[i + 1]).unicode());
+            i += 2;
         } else if (c == QLatin1Char('\'')) {
             mask[i++] = rLiteral;
             state = TLexState::Literal;
@@ -272,7 +295,11 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
     case otTrigger:
         return dbVer >= 70300 ? QStringLiteral("ALTER TRIGGER ") + sn + QStringLiteral(" COMPILE")
                               : QString();
-    case otSynonym: return QStringLiteral("ALTER SYNONYM ") + sn + QStringLiteral(" COMPILE");
+    case otSynonym:
+        // A public synonym has no schema: the server knows it by the PUBLIC keyword.
+        return schema == QLatin1String("PUBLIC")
+                   ? QStringLiteral("ALTER PUBLIC SYNONYM ") + Q(name) + QStringLiteral(" COMPILE")
+                   : QStringLiteral("ALTER SYNONYM ") + sn + QStringLiteral(" COMPILE");
     case otMaterializedView:
         return QStringLiteral("ALTER MATERIALIZED VIEW ") + sn + QStringLiteral(" COMPILE");
     default: return QString();
@@ -281,6 +308,10 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
 
 // ---------------------------------------------------------------------------
 // Grants
+
+QString GranteeName(const QString& grantee) {
+    return grantee == QLatin1String("PUBLIC") ? grantee : Q(grantee);
+}
 
 QString GrantQuery(bool dbaMode) {
     return QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME") +
@@ -297,8 +328,7 @@ QStringList GrantLines(const QList<TGrantRow>& rows, const QString& schema, int 
     for (const TGrantRow& row : rows) {
         const QString object = (prefix ? Q(schema) + QLatin1Char('.') : QString()) + Q(row.tableName);
         QString sql = QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") + object +
-                      QStringLiteral(" TO ") +
-                      (row.grantee == QLatin1String("PUBLIC") ? row.grantee : Q(row.grantee));
+                      QStringLiteral(" TO ") + GranteeName(row.grantee);
         if (row.grantable == QLatin1String("YES"))
             sql += QStringLiteral(" WITH GRANT OPTION");
         lines << sql << QStringLiteral("/");

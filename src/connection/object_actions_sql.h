@@ -67,6 +67,10 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
 
 // --- grants ---------------------------------------------------------------------
 
+// A grantee as a GRANT or REVOKE names it: PUBLIC is the keyword, every other
+// user or role a quoted name.
+QString GranteeName(const QString& grantee);
+
 // The privileges granted on one object. Names are compared exactly (no pattern
 // characters) and privilege names come whole.
 QString GrantQuery(bool dbaMode);
@@ -120,8 +124,17 @@ QString PasteNameProblem(const QString& newName, const QString& schema, const QS
 
 // --- token-aware text replacement ---------------------------------------------
 
-// Lexical state carried from one line of a script to the next.
-enum class TLexState { Code, BlockComment, Literal };
+// Lexical state carried from one line of a script to the next. A q'<c>...<c>'
+// literal that runs on carries the character that closes it.
+struct TLexState {
+    enum Kind : char { Code, BlockComment, Literal, QLiteral };
+    TLexState(Kind k = Code, char16_t c = 0) : kind(k), close(c) {}
+    Kind kind;
+    char16_t close;
+    friend bool operator==(const TLexState& a, const TLexState& b) {
+        return a.kind == b.kind && a.close == b.close;
+    }
+};
 
 // Replaces pattern by replacement where it stands as whole identifiers (no
 // identifier character right before or after it) in the code of line: outside

@@ -143,6 +143,9 @@ TEST(CompileStatement, EveryKindAndTheTriggerRelease) {
     for (const auto& c : cases)
         EXPECT_EQ(CompileStatement(c.code, QStringLiteral("S"), QStringLiteral("N"), c.ver),
                   QString::fromLatin1(c.sql));
+    // A public synonym has no schema to name: the keyword says whose it is.
+    EXPECT_EQ(CompileStatement(otSynonym, QStringLiteral("PUBLIC"), QStringLiteral("dual2"), 190000),
+              QStringLiteral("ALTER PUBLIC SYNONYM \"dual2\" COMPILE"));
     EXPECT_EQ(CompileStatement(otPackageBody, QStringLiteral("S"), QStringLiteral("my pkg"), 190000),
               QStringLiteral("ALTER PACKAGE S.\"my pkg\" COMPILE BODY"));
 }
@@ -199,6 +202,44 @@ TEST(ReplaceToken, WholeIdentifiersInCodeOnly) {
     ReplaceToken(line, QStringLiteral("EMP"), QStringLiteral("E2"), Qt::CaseSensitive, false, state);
     EXPECT_EQ(line, QStringLiteral("EMP' || E2"));
     EXPECT_EQ(LexStateAfter(QStringLiteral("/* EMP"), TLexState::Code), TLexState::BlockComment);
+}
+
+TEST(ReplaceToken, AlternativeQuotingLiteralsAreLeftAlone) {
+    // clang-format off
+    const struct { const char* line; const char* result; } cases[] = {
+        {"X := q'[it's EMP]' || EMP;",        "X := q'[it's EMP]' || E2;"},
+        {"X := Q'{EMP}' || nq'<EMP>' || EMP", "X := Q'{EMP}' || nq'<EMP>' || E2"},
+        {"X := q'!EMP's!' || EMP",            "X := q'!EMP's!' || E2"},
+        {"X := q'(a ')' EMP) || EMP",         "X := q'(a ')' E2) || E2"},
+        {"EMPq'x' := EMP",                    "EMPq'x' := E2"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        QString line = QString::fromUtf8(c.line);
+        ReplaceToken(line, QStringLiteral("EMP"), QStringLiteral("E2"), Qt::CaseSensitive, false);
+        EXPECT_EQ(line, QString::fromUtf8(c.result)) << c.line;
+    }
+    // One that runs on keeps its closing character to the next line.
+    const TLexState state = LexStateAfter(QStringLiteral("X := q'[EMP' "), TLexState::Code);
+    QString next = QStringLiteral("EMP ']' || EMP");
+    ReplaceToken(next, QStringLiteral("EMP"), QStringLiteral("E2"), Qt::CaseSensitive, false, state);
+    EXPECT_EQ(next, QStringLiteral("EMP ']' || E2"));
+    EXPECT_EQ(LexStateAfter(next, state), TLexState::Code);
+
+    // The paste rewrite of a procedure reads past a quote inside the literal and
+    // renames the closing name.
+    TPasteRewrite r;
+    r.objectType = otProcedure;
+    r.schema = QStringLiteral("SCOTT");
+    r.name = QStringLiteral("P");
+    r.targetSchema = QStringLiteral("HR");
+    r.newName = QStringLiteral("P2");
+    const QStringList out =
+        RewritePasteScript({QStringLiteral("CREATE OR REPLACE PROCEDURE SCOTT.P IS"), QStringLiteral("BEGIN"),
+                            QStringLiteral("  X := q'[it's P]';"), QStringLiteral("END P;")},
+                           r);
+    EXPECT_EQ(out, QStringList(
+                       {"CREATE OR REPLACE PROCEDURE HR.P2 IS", "BEGIN", "  X := q'[it's P]';", "END P2;"}));
 }
 
 namespace {

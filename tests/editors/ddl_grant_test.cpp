@@ -76,6 +76,12 @@ TEST(GrantSource, StatementsOfChangedMarks) {
     EXPECT_EQ(GrantSource(GrantObjectText(72, QStringLiteral("SYS"), QStringLiteral("DIR1")),
                           GrantPrivileges(72), {{QStringLiteral("SCOTT"), {"*", ""}, {"", ""}}}),
               QStringList({"GRANT READ ON DIRECTORY DIR1 TO SCOTT", "/"}));
+    // PUBLIC is the keyword, not a user's name: it goes out bare.
+    EXPECT_EQ(
+        GrantSource(obj, select,
+                    {{QStringLiteral("PUBLIC"), {QStringLiteral("*")}, {QString()}},
+                     {QStringLiteral("PUBLIC"), {QString()}, {QStringLiteral("*")}}}),
+        QStringList({"GRANT SELECT ON HR.EMP TO PUBLIC", "/", "REVOKE SELECT ON HR.EMP FROM PUBLIC", "/"}));
     // Rows in list order, privileges in column order.
     EXPECT_EQ(GrantSource(
                   obj, GrantPrivileges(58),

@@ -35,6 +35,18 @@ namespace {
 
 const QString kPathHead =
     QStringLiteral("SELECT DIRECTORY_PATH FROM ALL_DIRECTORIES WHERE OWNER = 'SYS' AND DIRECTORY_NAME = ");
+const QString kPathQuery = kPathHead + QStringLiteral(":NAME");
+
+// The path lookup of one directory: the name arrives bound, never in the text.
+qzo::test::Rule& PathOf(qzo::test::ScriptedServer& server, const QString& name,
+                        std::function<bool()> also = {}) {
+    return server.on(kPathQuery).when([name, also](const qzo::test::Call& c) {
+        for (const auto& b : c.binds)
+            if (b.name == QLatin1String("NAME") && !b.values.empty() && b.values.front().toString() == name)
+                return !also || also();
+        return false;
+    });
+}
 
 struct OptionGuard {
     TqzOption saved = G_Option;
@@ -89,11 +101,12 @@ TEST(DirectorySource, Statements) {
     // A double quote cannot be part of an identifier.
     EXPECT_THROW(DirectoryCreateSource("A\"B", "/x", true, false), EInvalidName);
 
-    bool bind = false;
-    EXPECT_EQ(DirectoryPathQuery(110200, "X'Y", &bind), kPathHead + ":NAME");
-    EXPECT_TRUE(bind);
-    EXPECT_EQ(DirectoryPathQuery(120100, "X'Y", &bind), kPathHead + "'X''Y'");
-    EXPECT_FALSE(bind);
+    // Every release binds the name: a quote in it stays a value.
+    for (int dbVer : {110200, 120100, 190000}) {
+        bool bind = false;
+        EXPECT_EQ(DirectoryPathQuery(dbVer, "X'Y", &bind), kPathQuery) << dbVer;
+        EXPECT_TRUE(bind) << dbVer;
+    }
 
     EXPECT_EQ(DirectorySourcePageScript("D", false, true, {"BEGIN", "END;", "/"}),
               QStringList({"DROP DIRECTORY D", "/", "BEGIN", "END;", "/"}));
@@ -131,7 +144,7 @@ protected:
         Exists(QStringLiteral("DATA_DIR"), QStringLiteral("C:\\data"));
     }
     void Exists(const QString& name, const QString& path) {
-        server.on(kPathHead + QuoteStr(name)).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{path}});
+        PathOf(server, name).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{path}});
     }
     QStringList Changes() const {
         QStringList out;
@@ -204,7 +217,7 @@ TEST_F(DirectoryEditorTest, ExistingDirectoryGetsANewPathAndMissingInputIsRefuse
 
 TEST_F(DirectoryEditorTest, LowerCaseNameKeepsItsCaseAndOlderServersBindTheName) {
     form->DBVer = 110200;
-    server.on(kPathHead + ":NAME").returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{"/x"}});
+    PathOf(server, QStringLiteral("Data_dir")).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{"/x"}});
     TfrmDir* w = OpenDir(QStringLiteral("Data_dir"));
     EXPECT_EQ(server.lastStatement(QStringLiteral("ALL_DIRECTORIES"))->bind(QStringLiteral("NAME")),
               qzo::db::Value(QStringLiteral("Data_dir")));
@@ -272,9 +285,9 @@ TEST_F(DirectoryEditorTest, ManagedCloudSourcePage) {
     bool dropped = false;
     server.on(QStringLiteral("DROP DIRECTORY DATA_DIR")).affects(0);
     server.onFragment(QStringLiteral("BOGUS")).fails(6550, QStringLiteral("ORA-06550: line 1"));
-    server.on(kPathHead + "'DATA_DIR'")
-        .when([&](const qzo::test::Call&) { return dropped; })
-        .returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {});
+    PathOf(server, QStringLiteral("DATA_DIR"), [&] {
+        return dropped;
+    }).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {});
     form->beforeExecute = [&](const QString& sql) {
         if (sql.startsWith(QLatin1String("DROP")))
             dropped = true;
@@ -321,7 +334,7 @@ TEST_F(DirectoryEditorTest, DeleteDropsAfterTheQuestionAndCloses) {
 }
 
 TEST_F(DirectoryEditorTest, MissingDirectoryIsToldAndGivesNoWindow) {
-    server.on(kPathHead + "'GONE'").returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {});
+    PathOf(server, QStringLiteral("GONE")).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {});
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     EXPECT_THROW(OpenDir(QStringLiteral("GONE")), qzo::platform::EAbort);
@@ -339,7 +352,7 @@ TEST_F(DirectoryEditorTest, GetScriptWritesTheStatement) {
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
 
     // A directory no longer there: the silent abort, no message.
-    server.on(kPathHead + "'GONE'").returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {});
+    PathOf(server, QStringLiteral("GONE")).returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {});
     qzo::test::ScriptedResponder responder;
     QBuffer none;
     none.open(QIODevice::WriteOnly);

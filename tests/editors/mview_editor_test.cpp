@@ -6,6 +6,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "counting_runner.h"
 #include "db/errors.h"
 #include "editors/common/data_page.h"
 #include "editors/mview/mview_editor.h"
@@ -155,16 +156,7 @@ TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     server.onRegex("^CREATE MATERIALIZED VIEW")
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     // The run counts the failure; the object is not there any more.
-    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
-        int errors = 0;
-        while (!script.IsEmpty())
-            try {
-                owner->ExecuteSQL(script.TakeFirst().run);
-            } catch (const qzo::db::DbError&) {
-                ++errors;
-            }
-        return errors;
-    });
+    ProvideCountingRunDDL();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     responder.allowUnused();
@@ -187,16 +179,7 @@ TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
     w->fraSourceMemo->txtSQL->SetText(edited);
     server.onRegex("^CREATE MATERIALIZED VIEW")
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
-        int errors = 0;
-        while (!script.IsEmpty())
-            try {
-                owner->ExecuteSQL(script.TakeFirst().run);
-            } catch (const qzo::db::DbError&) {
-                ++errors;
-            }
-        return errors;
-    });
+    ProvideCountingRunDDL();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();
@@ -214,46 +197,51 @@ TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
     EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
 }
 
-TEST_F(MViewEditorTest, DictionaryErrorOfTheInMemoryCheckEndsTheCompileQuietly) {
+TEST_F(MViewEditorTest, DictionaryErrorOfTheInMemoryCheckIsToldAndEndsTheCompile) {
     // An existing object: the in-memory frame is loaded on its page; a
-    // dictionary error there ends the compile without a word and without a run.
+    // dictionary error there ends the compile before anything runs, and says why.
     TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
     w->txtNextDate->setText(QStringLiteral("SYSDATE + 2"));
     server.on(InMemoryQueryText(TInMemoryQuery::ViewColumns))
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
     EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
-    EXPECT_TRUE(responder.messages().isEmpty());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().at(0).text.startsWith(
+        QStringLiteral("インメモリ設定を確認できませんでした。\nORA-00942")))
+        << responder.messages().at(0).text.toStdString();
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_TRUE(Changes().isEmpty());
     EXPECT_EQ(w->pagObject->currentWidget(), w->tabInMemory);
     EXPECT_TRUE(w->updatesEnabled());
 }
 
-TEST_F(MViewEditorTest, NewObjectQueryIsCheckedWithInMemoryChangesOnly) {
+TEST_F(MViewEditorTest, NewObjectWithoutAQueryIsRefusedFromEveryPage) {
     qzo::test::ScriptedResponder responder;
-    // A new object compiled from the storage page: with in-memory changes its
-    // query is checked on the definition page; without them it is not.
+    // A new object compiled from the storage page, with in-memory changes or
+    // without: its query is checked on the definition page before anything runs.
     TfrmMView* n = TfrmMView::Open(form.get(), "SCOTT", "", omDefine, 0);
-    n->pagObject->setCurrentWidget(n->tabStorage);
-    ASSERT_EQ(n->pagObject->currentWidget(), n->tabStorage);
     n->txtName->setText(QStringLiteral("NEW_MV"));
-    n->fraInMemory->chkTBLUse->setChecked(true);
-    ASSERT_TRUE(n->fraInMemory->IsChange());
-    responder.answer(mb::IDOK);
-    EXPECT_THROW(n->Compile(), qzo::platform::EAbort);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("問合せを入力して下さい。"));
-    EXPECT_EQ(n->pagObject->currentWidget(), n->tabDefine);
+    for (const bool inMemory : {false, true}) {
+        n->pagObject->setCurrentWidget(n->tabStorage);
+        ASSERT_EQ(n->pagObject->currentWidget(), n->tabStorage);
+        if (inMemory) {
+            n->fraInMemory->chkTBLUse->setChecked(true);
+            ASSERT_TRUE(n->fraInMemory->IsChange());
+        }
+        responder.answer(mb::IDOK);
+        EXPECT_THROW(n->Compile(), qzo::platform::EAbort);
+        EXPECT_EQ(responder.messages().last().text, QStringLiteral("問合せを入力して下さい。")) << inMemory;
+        EXPECT_EQ(n->pagObject->currentWidget(), n->tabDefine);
+        EXPECT_TRUE(Changes().isEmpty());
+    }
 
-    responder.answer(mb::IDNO);  // leaving the definition page: no compile there
-    n->pagObject->setCurrentWidget(n->tabStorage);
-    ASSERT_EQ(n->pagObject->currentWidget(), n->tabStorage);
-    n->fraInMemory->chkTBLUse->setChecked(false);
-    ASSERT_FALSE(n->fraInMemory->IsChange());
+    n->fraQueryMemo->txtSQL->SetText(QStringLiteral("SELECT * FROM SALES"));
     n->Compile();
     ASSERT_EQ(Changes().size(), 1);
     EXPECT_TRUE(Changes().at(0).startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.NEW_MV\n")));
+    EXPECT_TRUE(Changes().at(0).endsWith(QStringLiteral("\nAS\nSELECT * FROM SALES")));
     EXPECT_EQ(responder.messages().size(), 2);
 }
 

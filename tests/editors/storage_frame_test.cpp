@@ -907,3 +907,94 @@ TEST_F(StorageFrameTest, ReturningToTheStoredKindBringsTheStoredPartitionsBack) 
     EXPECT_EQ(frame->txtPartItem->text(), QStringLiteral("ORDER_ID"));
     EXPECT_FALSE(frame->IsCreate());
 }
+
+TEST_F(StorageFrameTest, TypingIntoTheDefaultBoundOfANewRowReplacesIt) {
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "T", true);
+    Choose(T::ptRange);
+    host->resize(900, 600);
+    host->show();
+    TqzStringGrid* grid = frame->grdPartition;
+    frame->pagStorage->setCurrentWidget(frame->tabPartition);
+    auto target = [grid]() -> QWidget* {
+        QWidget* editor = grid->InplaceEditor();
+        return editor && editor->isVisible() ? editor : static_cast<QWidget*>(grid);
+    };
+    // However the user moves on from the name, the bound cell's MAXVALUE is a
+    // default: what is typed there replaces it.
+    int row = 1;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(int(key));
+        grid->setFocus();
+        grid->setCurrentCell(0, row);
+        QTest::keyClicks(target(), QStringLiteral("P%1").arg(row));
+        QTest::keyClick(target(), key);
+        ASSERT_EQ(grid->Col(), 1);
+        EXPECT_EQ(grid->Cells(1, row), QStringLiteral("MAXVALUE"));
+        QTest::keyClicks(target(), QStringLiteral("TO_DATE('2030-01-01', 'YYYY-MM-DD')"));
+        QTest::keyClick(target(), Qt::Key_Tab);
+        EXPECT_EQ(grid->Cells(1, row), QStringLiteral("TO_DATE('2030-01-01', 'YYYY-MM-DD')"));
+        ++row;
+    }
+}
+
+TEST_F(StorageFrameTest, RenamingACompositePartitionTakesItsSubpartitionsAlong) {
+    const TStorageQueries q = StorageQueries(otTable, 210000, 21030000);
+    PlainTableRules(q);
+    server.on(q.partHeader).returns({{"P", V}, {"S", V}}, {{"RANGE", "HASH"}});
+    server.on(q.partItem).returns({{"COLUMN_NAME", V}}, {{"ID"}});
+    server.on(q.subPartItem).returns({{"COLUMN_NAME", V}}, {{"CODE"}});
+    server.on(q.partition).returns(PartitionColumns(), {PartRow("P1", "10"), PartRow("P2", "MAXVALUE")});
+    server.on(q.subPartition)
+        .returns({{"P", V}, {"S", V}, {"H", V}, {"I", V}, {"T", V}}, {{"P1", "S1", "", "DISABLED", "USERS"},
+                                                                      {"P1", "S2", "", "DISABLED", "USERS"},
+                                                                      {"P2", "S3", "", "DISABLED", "USERS"}});
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "SALES", false);
+    frame->ShowDefine();
+    frame->Save();
+    host->resize(900, 600);
+    host->show();
+    ASSERT_EQ(frame->ActiveStorageType(), T::ptRangeHash);
+    TqzStringGrid* grid = frame->grdPartition;
+    TqzStringGrid* sub = frame->grdSubPartition;
+
+    // The name typed over P1 in the grid.
+    frame->pagStorage->setCurrentWidget(frame->tabPartition);
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    ASSERT_TRUE(grid->Editing());
+    auto target = [grid]() -> QWidget* {
+        QWidget* editor = grid->InplaceEditor();
+        return editor && editor->isVisible() ? editor : static_cast<QWidget*>(grid);
+    };
+    for (const QChar c : QStringLiteral("Q1"))
+        QTest::keyClicks(target(), QString(c));
+    QTest::keyClick(target(), Qt::Key_Tab);
+    ASSERT_EQ(grid->Cells(0, 1), QStringLiteral("Q1"));
+    EXPECT_EQ(sub->Cells(0, 1), QStringLiteral("Q1"));
+    EXPECT_EQ(sub->Cells(0, 2), QStringLiteral("Q1"));
+    EXPECT_EQ(sub->Cells(0, 3), QStringLiteral("P2"));
+    EXPECT_FALSE(frame->IsCreate());
+
+    // The subpartition changes stay in the ALTER, after the rename.
+    sub->setCells(4, 1, QStringLiteral("DATA2"));
+    QStringList alter;
+    frame->GetSourceAlterP(alter);
+    EXPECT_EQ(alter, QStringList({"ALTER TABLE HR.SALES RENAME PARTITION P1 TO Q1", "/",
+                                  "ALTER TABLE HR.SALES MOVE SUBPARTITION S1 TABLESPACE DATA2", "/"}));
+    // And the CREATE text keeps the subpartition list under the new name.
+    QStringList create;
+    frame->GetSourceCreate(create);
+    const QString text = create.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("PARTITION Q1 VALUES LESS THAN (10)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SUBPARTITION S2"))) << text.toStdString();
+
+    // A row whose parent names no partition is refused by the check.
+    sub->setCells(0, 3, QStringLiteral("ZZ"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(frame->Check(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("パーティション ZZ は存在しません。"));
+    EXPECT_EQ(sub->Row(), 3);
+}

@@ -276,21 +276,24 @@ TEST(StorageAlter, ExistingPartitionStatements) {
     row.cells[2] = "20";
     row.cells[9] = "128";
     m.parts = {row};
+    // INITIAL only through the MOVE (MODIFY PARTITION refuses it, ORA-02203).
     EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T RENAME PARTITION P1 TO P_2023", "/",
-                                      "ALTER TABLE S.T MODIFY PARTITION P_2023", "        PCTFREE 20",
-                                      "        STORAGE(INITIAL 128K)", "/"}));
+                                      "ALTER TABLE S.T MOVE PARTITION P_2023 STORAGE(INITIAL 128K)", "/",
+                                      "ALTER TABLE S.T MODIFY PARTITION P_2023", "        PCTFREE 20", "/"}));
 
-    // A changed cell cleared to empty leaves only the head.
-    TStorageRow cleared = Part("P1", "10", {{2, "10"}}, 1);
-    cleared.cells[2].clear();
+    // Changed cells cleared to empty give no statement at all: no MODIFY
+    // without a clause, no empty STORAGE(), no TABLESPACE without a name.
+    TStorageRow cleared = Part("P1", "10", {{2, "10"}, {8, "USERS"}, {9, "64"}, {14, "2"}}, 1);
+    for (int c : {2, 8, 9, 14})
+        cleared.cells[c].clear();
     m.parts = {cleared};
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T MODIFY PARTITION P1", "/"}));
+    EXPECT_EQ(AlterP(m), QStringList());
 
-    // Only FREELIST GROUPS: the storage text starts with a blank.
+    // Only FREELIST GROUPS.
     TStorageRow lists = Part("P1", "10", {}, 1);
     lists.cells[15] = "2";
     m.parts = {lists};
-    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T MOVE PARTITION P1 STORAGE( FREELIST GROUPS 2)", "/"}));
+    EXPECT_EQ(AlterP(m), QStringList({"ALTER TABLE S.T MOVE PARTITION P1 STORAGE(FREELIST GROUPS 2)", "/"}));
 
     // External switched off: the partition is dropped, nothing else for it.
     TStorageRow ext = Part("P1", "10", {{8, "USERS"}}, 1);
@@ -373,7 +376,11 @@ TEST(StorageAlter, DefaultPageClausesAndCheckBoxes) {
     m.rowMovementOn = true;
     QStringList n;
     StorageAlterN(m, n);
-    EXPECT_EQ(n, QStringList({"INITRANS 1", "STORAGE(INITIAL 1G)", "NOLOGGING", "ENABLE ROW MOVEMENT"}));
+    // INITIAL is refused in an ALTER (ORA-02203); only the MOVE carries it.
+    EXPECT_EQ(n, QStringList({"INITRANS 1", "NOLOGGING", "ENABLE ROW MOVEMENT"}));
+    QStringList moved;
+    StorageAlterN(m, moved, true);
+    EXPECT_EQ(moved, QStringList({"INITRANS 1", "STORAGE(INITIAL 1G)", "NOLOGGING", "ENABLE ROW MOVEMENT"}));
 }
 
 TEST(StorageAlter, BlockchainLinesByPage) {

@@ -614,6 +614,32 @@ TEST_F(TableCompileTest, ARebuildKeepsRowsAndRecreatesWhatStandsOnTheTable) {
     EXPECT_EQ(Changes().last(), "DROP TABLE SCOTT." + copy);
 }
 
+TEST_F(TableCompileTest, AParentWithNothingOfItsOwnDropsWithCascadeAndRegrantsItsColumns) {
+    // No index or trigger stands on the table; only another table's foreign
+    // key references it, which the server would not let the DROP leave behind.
+    server.on(texts.const2).when(BindsAre({"SCOTT", "EMP"})).returns(kIndexCols, {});
+    server.on(ColumnPrivilegeQuery(false))
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
+                  {"GRANTABLE", FieldType::Varchar2},
+                  {"COLUMN_NAME", FieldType::Varchar2}},
+                 {{"HR", "UPDATE", "NO", "ENAME"}, {"PUBLIC", "REFERENCES", "YES", "EMPNO"}});
+    Scripts("", "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");
+    TfrmTable* w = Open("SCOTT", "EMP");
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    w->Compile();
+    const QStringList changes = Changes();
+    EXPECT_TRUE(changes.contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+    EXPECT_FALSE(changes.contains("DROP TABLE SCOTT.EMP"));
+    const int grants = int(changes.indexOf("GRANT UPDATE (ENAME) ON SCOTT.EMP TO HR"));
+    EXPECT_GT(grants, changes.indexOf("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+    EXPECT_TRUE(changes.contains("GRANT REFERENCES (EMPNO) ON SCOTT.EMP TO PUBLIC WITH GRANT OPTION"));
+    EXPECT_TRUE(changes.contains(
+        "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)"));
+}
+
 TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
     Scripts("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)\n/",
             "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)\n/");

@@ -7,6 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
+#include "counting_runner.h"
 #include "db/errors.h"
 #include "editors/tablespace/tablespace_editor.h"
 #include "editors/tablespace/tablespace_source.h"
@@ -204,13 +205,45 @@ TEST_F(TablespaceEditorTest, RebuildIsRefusedWhileSegmentsRemainThenDropsAndCrea
     const QStringList changes = Changes();
     ASSERT_EQ(changes.size(), 3);
     EXPECT_EQ(changes.at(0), QStringLiteral("ALTER TABLESPACE USERS OFFLINE"));
-    EXPECT_EQ(changes.at(1), QStringLiteral("DROP TABLESPACE USERS"));
+    EXPECT_EQ(changes.at(1), QStringLiteral("DROP TABLESPACE USERS INCLUDING CONTENTS AND DATAFILES"));
     EXPECT_EQ(
         changes.at(2),
         QStringLiteral("CREATE TABLESPACE USERS\n"
                        "DATAFILE '/u01/users01.dbf' SIZE 100M AUTOEXTEND ON NEXT 1M MAXSIZE UNLIMITED,\n"
                        "         '/u01/users02.dbf' SIZE 2M \nLOGGING\nONLINE\nBLOCKSIZE 8K\n"
                        "EXTENT MANAGEMENT LOCAL AUTOALLOCATE\nSEGMENT SPACE MANAGEMENT MANUAL"));
+}
+
+TEST_F(TablespaceEditorTest, ACreateThatFailsAfterTheDropKeepsTheEditsAndSaysTheTablespaceIsGone) {
+    ProvideCountingRunDDL();
+    server.on(QString::fromLatin1(kTablespaceSegmentCountQuery))
+        .returns({{"COUNT(*)", FieldType::Number}}, {{0}});
+    server.on(QString::fromLatin1(kTablespaceExistsQuery)).returns({{"COUNT(*)", FieldType::Number}}, {{0}});
+    auto& create = server.onRegex(QStringLiteral("^CREATE TABLESPACE USERS\\n"))
+                       .fails(1119, QStringLiteral("ORA-01119: error in creating database file"));
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    w->cmbSegManagement->setCurrentIndex(1);
+    w->grdFile->setCells(1, 2, "5");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(1).text,
+              QStringLiteral(
+                  "表領域 USERS は削除されましたが、作成に失敗しました。\n"
+                  "表領域は存在しません。編集内容は残っていますので、修正して再度コンパイルして下さい。"));
+    EXPECT_EQ(w->cmbSegManagement->currentIndex(), 1);
+    EXPECT_EQ(w->grdFile->Cells(1, 2), QStringLiteral("5"));
+    EXPECT_TRUE(w->Modified());
+
+    // The next compile only creates: there is nothing left to take offline or drop.
+    create.then().affects(0);
+    server.clearLog();
+    w->Compile();
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_TRUE(changes.at(0).startsWith(QStringLiteral("CREATE TABLESPACE USERS\n")))
+        << changes.at(0).toStdString();
+    EXPECT_TRUE(changes.at(0).contains(QStringLiteral("'/u01/users02.dbf' SIZE 5M")));
 }
 
 TEST_F(TablespaceEditorTest, NewTablespaceChecksItsCellsThenCreates) {
@@ -408,7 +441,7 @@ TEST_F(TablespaceEditorTest, SourcePageAlwaysRebuildsAndTypingInTheLastRowAddsOn
     w->Compile();
     const QStringList changes = Changes();
     ASSERT_EQ(changes.size(), 3);
-    EXPECT_EQ(changes.at(1), QStringLiteral("DROP TABLESPACE USERS"));
+    EXPECT_EQ(changes.at(1), QStringLiteral("DROP TABLESPACE USERS INCLUDING CONTENTS AND DATAFILES"));
     EXPECT_TRUE(changes.at(2).startsWith(QStringLiteral("CREATE TABLESPACE USERS\n")));
 
     w->pagObject->setCurrentWidget(w->tabDefine);

@@ -185,8 +185,17 @@ TEST(TablespaceSource, AlterStatements) {
         c.change(a);
         EXPECT_EQ(TablespaceAlterSource(a).join('\n'), c.lines.join('\n')) << c.name;
     }
-    EXPECT_EQ(TablespaceDropSource("users").join('\n'),
-              QStringLiteral("ALTER TABLESPACE \"users\" OFFLINE\n/\nDROP TABLESPACE \"users\"\n/"));
+    // The rebuild's CREATE names the same files: they go with the DROP. A
+    // TEMPORARY tablespace cannot be taken offline.
+    EXPECT_EQ(TablespaceDropSource("users", 0).join('\n'),
+              QStringLiteral("ALTER TABLESPACE \"users\" OFFLINE\n/\n"
+                             "DROP TABLESPACE \"users\" INCLUDING CONTENTS AND DATAFILES\n/"));
+    EXPECT_EQ(
+        TablespaceDropSource("UNDO2", 2).join('\n'),
+        QStringLiteral(
+            "ALTER TABLESPACE UNDO2 OFFLINE\n/\nDROP TABLESPACE UNDO2 INCLUDING CONTENTS AND DATAFILES\n/"));
+    EXPECT_EQ(TablespaceDropSource("TEMP2", 1).join('\n'),
+              QStringLiteral("DROP TABLESPACE TEMP2 INCLUDING CONTENTS AND DATAFILES\n/"));
 }
 
 TEST(TablespaceSource, FileGridCheck) {

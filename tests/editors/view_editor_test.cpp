@@ -421,11 +421,12 @@ TEST_F(ViewEditorTest, SourcePageCompileWritesTheViewsTriggersAgainAfterIt) {
                                  "  NULL;",
                                  "END;"};
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews.at(0), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS", "SELECT EMPNO FROM EMP;",
-                                           "/", "COMMENT ON TABLE SCOTT.EMP_V IS 'x';", "/"}) +
+    EXPECT_EQ(previews.at(0), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS", "SELECT EMPNO FROM EMP",
+                                           "/", "COMMENT ON TABLE SCOTT.EMP_V IS 'x'", "/"}) +
                                   trigger + QStringList({"/"}));
-    // Only the page's last statement loses its ";"; the trigger keeps END;.
-    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP;",
+    // Every SQL statement of the page loses its one trailing ";" (the server
+    // refuses it); the trigger, a PL/SQL unit, keeps END;.
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP",
                                       "COMMENT ON TABLE SCOTT.EMP_V IS 'x'", trigger.join('\n')}));
 }
 

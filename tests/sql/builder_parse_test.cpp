@@ -160,3 +160,49 @@ TEST_F(BuilderParse, CommentsAndBlankTextsClearTheDesignButKeepTheKind) {
     EXPECT_EQ(d.SQLType(), TqzSQLType::sqltSelect);
     EXPECT_EQ(d.Tables().size(), 1u);
 }
+
+TEST_F(BuilderParse, ConditionsWithATopLevelOrStayOneRowAndKeepTheirMeaning) {
+    // Split at AND only where no OR stands outside parentheses: "A OR B AND C"
+    // is "A OR (B AND C)", never "(A OR B) AND C".
+    struct Case {
+        const char* sql;
+        QStringList written;  // the lines from WHERE on
+    } cases[] = {
+        {"DELETE FROM EMP WHERE Y = 2 OR ID = 3 AND X = 1", L({"WHERE", "  (Y = 2 OR ID = 3 AND X = 1)"})},
+        {"UPDATE EMP SET SAL = 1 WHERE ID = 3 AND X = 1 OR Y = 2",
+         L({"WHERE", "  (ID = 3 AND X = 1 OR Y = 2)"})},
+        {"DELETE FROM EMP WHERE (Y = 2 OR ID = 3) AND X = 1",
+         L({"WHERE", "   (Y = 2 OR ID = 3) AND ", "  X = 1"})},
+        {"DELETE FROM EMP WHERE ID = 3 AND X BETWEEN 1 AND 5",
+         L({"WHERE", "  ID = 3 AND ", "  X BETWEEN 1 AND 5"})},
+        {"DELETE FROM EMP WHERE NAME = 'A OR B' AND X = 1",
+         L({"WHERE", "  NAME = 'A OR B' AND ", "  X = 1"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        read(QString::fromUtf8(c.sql));
+        const QStringList lines = d.BuildSQLLines();
+        const int where = int(lines.indexOf(QStringLiteral("WHERE")));
+        ASSERT_GE(where, 0) << lines.join('|').toStdString();
+        EXPECT_EQ(lines.mid(where), c.written) << lines.join('|').toStdString();
+    }
+
+    // HAVING follows the same rule.
+    read(QStringLiteral("SELECT a.X FROM T1 a GROUP BY a.X HAVING SUM(a.Y) > 1 OR a.X = 2 AND a.X < 9"));
+    const QStringList lines = d.BuildSQLLines();
+    const int having = int(lines.indexOf(QStringLiteral("HAVING")));
+    ASSERT_GE(having, 0);
+    EXPECT_EQ(lines.mid(having).size(), 2) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.at(having + 1).contains(QStringLiteral(" OR a.X = 2 AND a.X < 9")))
+        << lines.join('|').toStdString();
+}
+
+TEST_F(BuilderParse, InsertRowsWithAValueButNoColumnAreLeftOutOnceOneNamesItsColumn) {
+    read(QStringLiteral("INSERT INTO EMP (ENAME, SAL) VALUES ('KING', 5000)"));
+    d.Grid[d.RowCount() - 1] = L({"", "7839", "", "", "", "", ""});
+    d.AppendEmptyRow();
+    EXPECT_EQ(d.BuildSQLLines(), L({"INSERT INTO EMP", "  (ENAME, SAL)", "  VALUES('KING', 5000)"}));
+    // Without any column, values stand by position.
+    read(QStringLiteral("INSERT INTO EMP VALUES (1, 'KING')"));
+    EXPECT_EQ(d.BuildSQLLines(), L({"INSERT INTO EMP", "  VALUES(1, 'KING')"}));
+}

@@ -4,13 +4,13 @@
 
 namespace qzo::editors {
 
-QString DirectoryPathQuery(int dbVer, const QString& name, bool* bindName) {
-    const QString head = QStringLiteral(
-        "SELECT DIRECTORY_PATH FROM ALL_DIRECTORIES WHERE OWNER = 'SYS' AND DIRECTORY_NAME = ");
-    const bool bind = dbVer < 120100;
+QString DirectoryPathQuery(int /*dbVer*/, const QString& /*name*/, bool* bindName) {
+    // The name is a dictionary value like any other: bound on every release, so
+    // a quote in it can never change the statement.
     if (bindName)
-        *bindName = bind;
-    return bind ? head + QStringLiteral(":NAME") : head + QuoteStr(name);
+        *bindName = true;
+    return QStringLiteral(
+        "SELECT DIRECTORY_PATH FROM ALL_DIRECTORIES WHERE OWNER = 'SYS' AND DIRECTORY_NAME = :NAME");
 }
 
 QStringList DirectoryCreateSource(const QString& name, const QString& path, bool isNew, bool managedCloud) {

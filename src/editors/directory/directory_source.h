@@ -6,8 +6,8 @@
 
 namespace qzo::editors {
 
-// The path lookup. Below server 12.1 (DBVer 120100) the name is bound to :NAME
-// (*bindName set); from 12.1 on it is written into the text as a string literal.
+// The path lookup: the name is bound to :NAME on every release (*bindName is
+// always set; the release and the name no longer shape the text).
 QString DirectoryPathQuery(int dbVer, const QString& name, bool* bindName);
 
 // The statement of the definition page, followed by "/". A normal connection

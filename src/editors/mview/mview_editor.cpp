@@ -499,25 +499,36 @@ void TfrmMView::CheckQuery() {
 
 void TfrmMView::CheckCompile() {
     QWidget* page = pagObject->currentWidget();
-    if (page == tabDefine)
+    // Whatever page builds the CREATE needs the query: an empty one would send
+    // a statement that ends at AS.
+    const bool creates = (page == tabDefine || page == tabStorage || page == tabInMemory) && NeedsRebuild();
+    if (page == tabDefine || creates) {
+        if (TrimBlank(fraQueryMemo->txtSQL->Text()).isEmpty())
+            SetPage(tabDefine);
         CheckQuery();
-    // A frame's check either tells the user itself or fails on the dictionary;
-    // either way the compile ends quietly.
-    const auto quietly = [](const std::function<void()>& check) {
+    }
+    // A frame's check tells the user itself; when it fails on the dictionary
+    // instead, the compile says so before it stops.
+    const auto told = [](const QString& what, const std::function<void()>& check) {
         try {
             check();
         } catch (const qzo::platform::EAbort&) {
             throw;
-        } catch (...) {
+        } catch (const qzo::Error& e) {
+            ShowMessageBox(what + QLatin1Char('\n') + e.message(), mb::OK | mb::ICONERROR);
+            qzo::platform::Abort();
+        } catch (const std::exception& e) {
+            ShowMessageBox(what + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()),
+                           mb::OK | mb::ICONERROR);
             qzo::platform::Abort();
         }
     };
     if (page == tabStorage)
-        quietly([this] { fraStorage->Check(); });
+        told(QStringLiteral("ストレージ情報を確認できませんでした。"), [this] { fraStorage->Check(); });
     if (!fraInMemory->IsChange() && IsNew())
         return;
-    // The in-memory settings are checked on their own page, and a new object's
-    // query on the definition page, so a failure leaves its page in view.
+    // The in-memory settings are checked on their own page, so a failure
+    // leaves that page in view.
     qzo::platform::WaitCursor wait;
     setUpdatesEnabled(false);
     struct Thaw {
@@ -525,15 +536,11 @@ void TfrmMView::CheckCompile() {
         ~Thaw() { w->setUpdatesEnabled(true); }
     } thaw{this};
     SetPage(tabInMemory);
-    quietly([&] {
+    told(QStringLiteral("インメモリ設定を確認できませんでした。"), [&] {
         if (page != tabInMemory)
             ShowInMemory();
         fraInMemory->Check();
     });
-    if (IsNew()) {
-        SetPage(tabDefine);
-        CheckQuery();
-    }
     SetPage(page);
 }
 

@@ -1,8 +1,11 @@
 #include "editors/mview/mview_source.h"
 
 #include "app/text_services.h"
+#include "connection/object_actions_sql.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <span>
 
 namespace qzo::editors {
 
@@ -33,14 +36,121 @@ QString MViewQuery(int dbVer, int dbVerEx) {
                "A.OWNER = B.OWNER AND A.MVIEW_NAME = B.TABLE_NAME");
 }
 
+namespace {
+
+enum class TDatePart { Year4, Year2, Month, MonthName, Day, Hour, Minute, Second };
+
+// A regular expression for a date or time format: its fields become captures
+// (in parts, in order), every other character stands for itself. Letters are
+// read without regard to case, as both the program's and the server's formats
+// are written either way; a double-quoted run is literal text.
+QString FormatPattern(const QString& format, bool time, QList<TDatePart>& parts) {
+    struct Token {
+        const char* text;
+        TDatePart part;
+        const char* pattern;
+    };
+    // clang-format off
+    static const Token kDate[] = {
+        {"YYYY", TDatePart::Year4, "(\\d{4})"}, {"YY", TDatePart::Year2, "(\\d{2})"},
+        {"MON", TDatePart::MonthName, "([A-Za-z]{3})"}, {"MM", TDatePart::Month, "(\\d{1,2})"},
+        {"M", TDatePart::Month, "(\\d{1,2})"}, {"DD", TDatePart::Day, "(\\d{1,2})"},
+        {"D", TDatePart::Day, "(\\d{1,2})"}};
+    static const Token kTime[] = {
+        {"HH24", TDatePart::Hour, "(\\d{1,2})"}, {"HH", TDatePart::Hour, "(\\d{1,2})"},
+        {"H", TDatePart::Hour, "(\\d{1,2})"}, {"MI", TDatePart::Minute, "(\\d{1,2})"},
+        {"MM", TDatePart::Minute, "(\\d{1,2})"}, {"NN", TDatePart::Minute, "(\\d{1,2})"},
+        {"M", TDatePart::Minute, "(\\d{1,2})"}, {"SS", TDatePart::Second, "(\\d{1,2})"},
+        {"S", TDatePart::Second, "(\\d{1,2})"}};
+    // clang-format on
+    QString out;
+    int i = 0;
+    while (i < format.size()) {
+        if (format.at(i) == QLatin1Char('"')) {
+            const int close = int(format.indexOf(QLatin1Char('"'), i + 1));
+            const int stop = close < 0 ? int(format.size()) : close;
+            out += QRegularExpression::escape(format.mid(i + 1, stop - i - 1));
+            i = stop + 1;
+            continue;
+        }
+        bool matched = false;
+        for (const Token& t : time ? std::span<const Token>(kTime) : std::span<const Token>(kDate)) {
+            const QLatin1String text(t.text);
+            if (format.mid(i, text.size()).compare(text, Qt::CaseInsensitive) == 0) {
+                out += QLatin1String(t.pattern);
+                parts << t.part;
+                i += int(text.size());
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            out += QRegularExpression::escape(format.mid(i, 1));
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The date (and time) a text stands for in the formats; invalid when it does
+// not read as one.
+QDateTime ParseScheduleDate(const QString& text, const QString& dateFormat, const QString& timeFormat,
+                            bool* withTime) {
+    for (const bool time : {false, true}) {
+        if (time && timeFormat.trimmed().isEmpty())
+            break;
+        QList<TDatePart> parts;
+        QString pattern = FormatPattern(dateFormat, false, parts);
+        if (time)
+            pattern += QStringLiteral("\\s+") + FormatPattern(timeFormat, true, parts);
+        const QRegularExpression re(QLatin1Char('^') + pattern + QLatin1Char('$'),
+                                    QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = re.match(text);
+        if (!m.hasMatch())
+            continue;
+        int year = -1, month = -1, day = -1, hour = 0, minute = 0, second = 0;
+        for (int k = 0; k < parts.size(); ++k) {
+            const QString v = m.captured(k + 1);
+            switch (parts.at(k)) {
+            case TDatePart::Year4: year = v.toInt(); break;
+            case TDatePart::Year2: year = 2000 + v.toInt(); break;
+            case TDatePart::Month: month = v.toInt(); break;
+            case TDatePart::MonthName: {
+                static const QStringList kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+                month = int(kMonths.indexOf(v.toUpper())) + 1;
+                break;
+            }
+            case TDatePart::Day: day = v.toInt(); break;
+            case TDatePart::Hour: hour = v.toInt(); break;
+            case TDatePart::Minute: minute = v.toInt(); break;
+            case TDatePart::Second: second = v.toInt(); break;
+            }
+        }
+        const QDate d(year, month, day);
+        const QTime t(hour, minute, second);
+        if (year < 0 || !d.isValid() || !t.isValid())
+            continue;
+        *withTime = time;
+        return QDateTime(d, t);
+    }
+    return {};
+}
+
+}  // namespace
+
 QString MViewTimeText(const QString& text, const QString& dateFormat, const QString& timeFormat) {
-    static const QRegularExpression dateLike(QStringLiteral("^[0-9][0-9/\\-.: ]*$"));
     const QString trimmed = text.trimmed();
-    if (!dateLike.match(trimmed).hasMatch())
+    bool withTime = false;
+    const QDateTime at = ParseScheduleDate(trimmed, dateFormat, timeFormat, &withTime);
+    if (!at.isValid())
         return text;
-    const QString format =
-        trimmed.length() > dateFormat.length() ? dateFormat + QLatin1Char(' ') + timeFormat : dateFormat;
-    return QStringLiteral("TO_DATE(") + QuoteStr(trimmed) + QStringLiteral(", ") + QuoteStr(format) +
+    // The value goes out in a format of its own, so neither the display format's
+    // letters nor the session's date language can change what the server reads.
+    const QString format = withTime ? QStringLiteral("yyyy/MM/dd hh24:mi:ss") : QStringLiteral("yyyy/MM/dd");
+    const QString value = withTime ? at.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))
+                                   : at.date().toString(QStringLiteral("yyyy/MM/dd"));
+    return QStringLiteral("TO_DATE(") + QuoteStr(value) + QStringLiteral(", ") + QuoteStr(format) +
            QLatin1Char(')');
 }
 
@@ -149,7 +259,8 @@ QStringList MViewRegrantSource(const QString& schema, const QString& name,
     QStringList out;
     for (const THeldPrivilege& row : rows) {
         out << QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") +
-                   QualifiedName(schema, name) + QStringLiteral(" TO ") + QuoteName(row.grantee) +
+                   QualifiedName(schema, name) + QStringLiteral(" TO ") +
+                   qzo::connection::GranteeName(row.grantee) +
                    (row.grantable ? QStringLiteral(" WITH GRANT OPTION") : QString());
         out << QStringLiteral("/");
     }

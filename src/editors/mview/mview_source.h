@@ -42,9 +42,9 @@ struct TMViewCreate {
 };
 
 // A start or next time as written into a statement: a text that reads as a
-// date (digits with the separators / - . : and blanks) goes through TO_DATE
-// with the date format (and the time format when it is longer than the date
-// format); any other text is an expression and is written as typed.
+// date in the date format (or the date format, a blank and the time format)
+// goes through TO_DATE with a format of its own ('yyyy/MM/dd' or
+// 'yyyy/MM/dd hh24:mi:ss'); any other text is an expression, written as typed.
 QString MViewTimeText(const QString& text, const QString& dateFormat, const QString& timeFormat);
 
 QStringList MViewCreateSource(const TMViewCreate& c);

@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -460,6 +461,10 @@ void TfraStorage::BuildControls() {
         grid->OnEditButtonClick = [this](TqzStringGrid* sender) { grdEditButtonClick(sender); };
         grid->OnSetEditText = [this](TqzStringGrid* sender, int c, int r, const QString& value) {
             grdPartitionSetEditText(sender, c, r, value);
+        };
+        grid->OnBeforeSetEditText = [this](TqzStringGrid* sender, int c, int r, const QString& value) {
+            if (sender == grdPartition && c == 0)
+                CarryPartitionRename(sender->Cells(0, r), value);
         };
         grid->OnShowEditor = [this](TqzStringGrid* sender, int c, int, TqzInplaceEditor* editor) {
             // Names go in upper case unless the user writes lower-case names.
@@ -1029,6 +1034,22 @@ void TfraStorage::grdPartitionSetEditText(TqzStringGrid* sender, int, int row, c
     }
     if (FOwner)
         FOwner->SetModified(FOwner->Modified() || sender->IsChanged());
+}
+
+void TfraStorage::CarryPartitionRename(const QString& oldName, const QString& newName) {
+    // A cleared name carries nothing: its rows keep the old parent, which the
+    // check then names.
+    if (IsBlankText(oldName) || IsBlankText(newName) || oldName == newName)
+        return;
+    // Another partition that still carries the old name keeps the rows.
+    int same = 0;
+    for (int r = 1; r < grdPartition->RowCount(); ++r)
+        same += grdPartition->Cells(0, r) == oldName ? 1 : 0;
+    if (same > 1)
+        return;
+    for (int r = 1; r < grdSubPartition->RowCount(); ++r)
+        if (grdSubPartition->Cells(0, r) == oldName)
+            grdSubPartition->setCells(0, r, newName);
 }
 
 void TfraStorage::btnPartInsClick(QObject* sender) {
@@ -1669,12 +1690,21 @@ void TfraStorage::Check() {
         if (IsCompositeKind(ActiveStorageType())) {
             if (txtSubPartItem->IsNull())
                 fail(QStringLiteral("サブパーティション列名を指定して下さい。"), txtSubPartItem);
+            QStringList partitionNames;
+            for (int r = 1; r < grdPartition->RowCount(); ++r)
+                partitionNames << grdPartition->Cells(0, r);
             for (int r = 1; r < grdSubPartition->RowCount(); ++r) {
                 if (grdSubPartition->IsNull(0, r)) {
                     if (rowHasAny(grdSubPartition, r, 1, 4))
                         failCell(QStringLiteral("パーティション名を指定して下さい。"), grdSubPartition, 0, r);
                     continue;
                 }
+                // A row whose parent is no partition would drop out of every
+                // statement unseen.
+                if (!partitionNames.contains(grdSubPartition->Cells(0, r)))
+                    failCell(QStringLiteral("パーティション ") + grdSubPartition->Cells(0, r) +
+                                 QStringLiteral(" は存在しません。"),
+                             grdSubPartition, 0, r);
                 if (grdSubPartition->IsNull(1, r)) {
                     if (rowHasAny(grdSubPartition, r, 1, 4))
                         failCell(QStringLiteral("サブパーティション名を指定して下さい。"), grdSubPartition, 1,
@@ -1704,22 +1734,34 @@ void TfraStorage::Check() {
 
 bool TfraStorage::IsCreate() const {
     for (bool changed :
-         {cmbStorageType->IsChanged(), cmbTBS->IsChanged(),          txtInit->IsChanged(),
-          txtMin->IsChanged(),         txtList->IsChanged(),         txtListG->IsChanged(),
-          txtPartItem->IsChanged(),    cmbCluster->IsChanged(),      txtSubPartItem->IsChanged(),
-          rdoTransaction->IsChanged(), rdoSession->IsChanged(),      chkMapping->IsChanged(),
-          chkOverFlow->IsChanged(),    txtPctThreshold->IsChanged(), cmbIOTTBS->IsChanged(),
-          txtIOTPctFree->IsChanged(),  txtIOTPctUsed->IsChanged(),   txtIOTTrnInit->IsChanged(),
-          txtIOTTrnMax->IsChanged(),   txtIOTInit->IsChanged(),      cmbIOTInit->IsChanged(),
-          txtIOTNext->IsChanged(),     cmbIOTNext->IsChanged(),      txtIOTPctInc->IsChanged(),
-          txtIOTMin->IsChanged(),      txtIOTMax->IsChanged(),       txtIOTList->IsChanged(),
-          txtIOTListG->IsChanged(),    cmbIOTBufPool->IsChanged()})
+         {cmbStorageType->IsChanged(), cmbTBS->IsChanged(),         txtInit->IsChanged(),
+          cmbInit->IsChanged(),        txtMin->IsChanged(),         txtList->IsChanged(),
+          txtListG->IsChanged(),       txtPartItem->IsChanged(),    cmbCluster->IsChanged(),
+          txtSubPartItem->IsChanged(), rdoTransaction->IsChanged(), rdoSession->IsChanged(),
+          chkMapping->IsChanged(),     chkOverFlow->IsChanged(),    txtPctThreshold->IsChanged(),
+          cmbIOTTBS->IsChanged(),      txtIOTPctFree->IsChanged(),  txtIOTPctUsed->IsChanged(),
+          txtIOTTrnInit->IsChanged(),  txtIOTTrnMax->IsChanged(),   txtIOTInit->IsChanged(),
+          cmbIOTInit->IsChanged(),     txtIOTNext->IsChanged(),     cmbIOTNext->IsChanged(),
+          txtIOTPctInc->IsChanged(),   txtIOTMin->IsChanged(),      txtIOTMax->IsChanged(),
+          txtIOTList->IsChanged(),     txtIOTListG->IsChanged(),    cmbIOTBufPool->IsChanged()})
         if (changed)
             return true;
     if (grdPartition->IsChanged() && PartGridNeedsRecreate(GridRows(grdPartition), {1}))
         return true;
-    if (grdSubPartition->IsChanged() && PartGridNeedsRecreate(GridRows(grdSubPartition), {0, 2}))
-        return true;
+    if (grdSubPartition->IsChanged()) {
+        // A parent renamed with its partition is no move: compare it by the
+        // partition's loaded name.
+        QHash<QString, QString> loadedName;
+        for (int r = 1; r < grdPartition->RowCount() && r < grdPartition->SaveRowCount(); ++r)
+            if (LoadPos(grdPartition, r) != 0)
+                loadedName.insert(grdPartition->Cells(0, r), grdPartition->SaveCells(0, r));
+        TPartGridRows subs = GridRows(grdSubPartition);
+        for (int r = 1; r < subs.cells.size(); ++r)
+            if (!subs.cells[r].isEmpty())
+                subs.cells[r][0] = loadedName.value(subs.cells[r][0], subs.cells[r][0]);
+        if (PartGridNeedsRecreate(subs, {0, 2}))
+            return true;
+    }
     if (L_wHYPTObjInf.bChanged && L_wHYPTObjInf.bCreate)
         return true;
     if (L_wBCTObjInf.bChanged && L_wBCTObjInf.bCreate)
@@ -1962,7 +2004,10 @@ void TfraStorage::GetSourceAlterM(QStringList& source, bool moveOnline) {
                   (moveOnline ? QStringLiteral(" ONLINE") : QString());
     if (pagStorage->currentWidget() == tabDefault && cmbTBS->IsChanged() && !cmbTBS->IsNull())
         source << QStringLiteral("TABLESPACE ") + QuoteName(cmbTBS->Text());
-    GetSourceAlterN(source);
+    if (!OutputGate())
+        return;
+    qzo::platform::WaitCursor wait;
+    StorageAlterN(Model(), source, true);
 }
 
 void TfraStorage::GetSourceAlterE(QStringList& source) {

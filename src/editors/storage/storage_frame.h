@@ -127,6 +127,8 @@ public:
     void grdEditButtonClick(qzo::controls::TqzStringGrid* sender);
     void grdPartitionSetEditText(qzo::controls::TqzStringGrid* sender, int col, int row,
                                  const QString& value);
+    // A partition renamed in the grid takes its subpartition rows with it.
+    void CarryPartitionRename(const QString& oldName, const QString& newName);
     void grdGetPickListItems(qzo::controls::TqzStringGrid* sender, int col, int row, QStringList& items);
     void cmbTBSDropDown(qzo::controls::TqzComboBox* combo);
     void cmbClusterDropDown();

@@ -385,7 +385,7 @@ void StorageCreateSource(const TStorageModel& m, QStringList& src) {
     }
 }
 
-void StorageAlterN(const TStorageModel& m, QStringList& src) {
+void StorageAlterN(const TStorageModel& m, QStringList& src, bool move) {
     if (m.page == TStoragePage::Default) {
         if (m.blockChain && m.blockChainChanged)
             src << m.blockChainLines.mid(1);
@@ -400,7 +400,7 @@ void StorageAlterN(const TStorageModel& m, QStringList& src) {
         changed(c.trnInit, QStringLiteral("INITRANS "), v.trnInit);
         changed(c.trnMax, QStringLiteral("MAXTRANS "), v.trnMax);
         TSegmentValues d;
-        if (c.init || c.initUnit) {
+        if (move && (c.init || c.initUnit)) {
             d.init = v.init;
             d.initUnit = v.initUnit;
         }
@@ -472,38 +472,40 @@ void StorageAlterP(const TStorageModel& m, QStringList& src) {
                         << slash;
                 }
             }
-            if (row.changed(8))
+            // A cleared cell gives no clause, and a statement without one is
+            // not written.
+            if (row.changed(8) && !row.blank(8))
                 src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name +
                            QStringLiteral(" TABLESPACE ") + QuoteName(row.cell(8))
                     << slash;
-            if (row.changed(14) || row.changed(15)) {
-                QString text;
-                if (row.changed(14) && !row.blank(14))
-                    text += QStringLiteral("FREELISTS ") + row.cell(14);
-                if (row.changed(15) && !row.blank(15))
-                    text += QStringLiteral(" FREELIST GROUPS ") + row.cell(15);
+            // INITIAL and the free lists take effect only when the segment is
+            // made again: the server refuses them in MODIFY PARTITION.
+            QString moved;
+            if (row.changed(9) && !row.blank(9))
+                moved += QStringLiteral(" INITIAL ") + row.cell(9) + QLatin1Char('K');
+            if (row.changed(14) && !row.blank(14))
+                moved += QStringLiteral(" FREELISTS ") + row.cell(14);
+            if (row.changed(15) && !row.blank(15))
+                moved += QStringLiteral(" FREELIST GROUPS ") + row.cell(15);
+            if (!moved.isEmpty())
                 src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name + QStringLiteral(" STORAGE(") +
-                           text + QStringLiteral(")")
+                           moved.mid(1) + QStringLiteral(")")
                     << slash;
-            }
-            bool attrs = false;
-            for (int c : {2, 3, 4, 5, 9, 10, 11, 12, 13, 16})
-                attrs = attrs || row.changed(c);
-            if (attrs) {
-                src << p + QStringLiteral(" MODIFY PARTITION ") + name;
-                auto changedValue = [&](int c, const QString& head) {
-                    if (row.changed(c) && !row.blank(c))
-                        src << kIndent8 + head + row.cell(c);
-                };
-                changedValue(2, QStringLiteral("PCTFREE "));
-                changedValue(3, QStringLiteral("PCTUSED "));
-                changedValue(4, QStringLiteral("INITRANS "));
-                changedValue(5, QStringLiteral("MAXTRANS "));
-                const TStorageModel all;
-                addPartitionStorage(src, partitionStorageText(
-                                             all, row, [&](int c) { return row.changed(c); }, false));
-                src << slash;
-            }
+            QStringList clauses;
+            auto changedValue = [&](int c, const QString& head) {
+                if (row.changed(c) && !row.blank(c))
+                    clauses << kIndent8 + head + row.cell(c);
+            };
+            changedValue(2, QStringLiteral("PCTFREE "));
+            changedValue(3, QStringLiteral("PCTUSED "));
+            changedValue(4, QStringLiteral("INITRANS "));
+            changedValue(5, QStringLiteral("MAXTRANS "));
+            const TStorageModel all;
+            addPartitionStorage(clauses,
+                                partitionStorageText(
+                                    all, row, [&](int c) { return c != 9 && row.changed(c); }, false));
+            if (!clauses.isEmpty())
+                src << p + QStringLiteral(" MODIFY PARTITION ") + name << clauses << slash;
             if (composite || m.kind == T::ptLocal) {
                 for (int i : subs.value(row.cell(0))) {
                     const TStorageRow& s = m.subs[i];
@@ -528,7 +530,7 @@ void StorageAlterP(const TStorageModel& m, QStringList& src) {
                                 << slash;
                         }
                     }
-                    if (s.changed(4))
+                    if (s.changed(4) && !s.blank(4))
                         src << p + rebuildOrMove + QStringLiteral("SUBPARTITION ") + sub +
                                    QStringLiteral(" TABLESPACE ") + QuoteName(s.cell(4))
                             << slash;

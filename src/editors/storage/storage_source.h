@@ -107,8 +107,9 @@ QString SegmentStorageText(const TSegmentValues& v);
 // partition is one item with CR LF inside.
 void StorageCreateSource(const TStorageModel& m, QStringList& source);
 
-// Changed storage clauses, no head and no "/".
-void StorageAlterN(const TStorageModel& m, QStringList& source);
+// Changed storage clauses, no head and no "/". INITIAL is written only for a
+// MOVE (move true): the server refuses it in any other ALTER.
+void StorageAlterN(const TStorageModel& m, QStringList& source, bool move = false);
 // Complete partition statements, each followed by "/".
 void StorageAlterP(const TStorageModel& m, QStringList& source);
 // The move action on the partition page.

@@ -1,6 +1,7 @@
 #include "editors/table/table_alter.h"
 
 #include "app/text_services.h"
+#include "connection/object_actions_sql.h"
 #include "editors/table/table_sql.h"
 
 #include <QDateTime>
@@ -319,7 +320,7 @@ QString GrantStatement(const QString& privilege, const QString& column, const QS
     if (!column.isEmpty())
         s += QStringLiteral(" (") + QuoteName(column) + QLatin1Char(')');
     s += QStringLiteral(" ON ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(table) +
-         QStringLiteral(" TO ") + (grantee == QLatin1String("PUBLIC") ? grantee : QuoteName(grantee));
+         QStringLiteral(" TO ") + qzo::connection::GranteeName(grantee);
     if (grantable)
         s += QStringLiteral(" WITH GRANT OPTION");
     return s;

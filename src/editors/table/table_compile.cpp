@@ -178,6 +178,10 @@ QStringList TfrmTable::CaptureDependents(bool* cascade) {
         }
         if (DBVer() >= 120100)
             qryConstRef->SetSQL(TableQueryTexts(DBVer(), DBVerEx(), false).constRef);
+        // A parent table that other tables' foreign keys reference cannot be
+        // dropped without them; they are written again below.
+        if (!refs.isEmpty())
+            *cascade = true;
         for (const auto& ref : refs)
             lines << DependentScript(66, ref.first, ref.second).split(QLatin1Char('\n'));
     }

@@ -123,7 +123,7 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
                 continue;
             // Only a key node lends its name; any other node would give the key
             // another constraint's name.
-            const QString keyName = keyNode ? QuoteName(node.text) : QStringLiteral("PK_") + in.name;
+            const QString keyName = QuoteName(keyNode ? node.text : QStringLiteral("PK_") + in.name);
             QString line =
                 QStringLiteral("    CONSTRAINT ") + keyName + QStringLiteral(" PRIMARY KEY ") + pkCol;
             if (in.indexOrganized && in.tablespaceGiven) {
@@ -183,9 +183,10 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
 
 QStringList LobStorageLines(const TLobSegment& lob) {
     QStringList out;
-    out << QStringLiteral("LOB (") + lob.column + QStringLiteral(") STORE AS ") + lob.segment;
+    out << QStringLiteral("LOB (") + QuoteName(lob.column) + QStringLiteral(") STORE AS ") +
+               QuoteName(lob.segment);
     out << QStringLiteral("(");
-    out << QStringLiteral("    TABLESPACE ") + lob.tablespace;
+    out << QStringLiteral("    TABLESPACE ") + QuoteName(lob.tablespace);
     out << (lob.inRow == QLatin1String("YES") ? QStringLiteral("    ENABLE STORAGE IN ROW")
                                               : QStringLiteral("    DISABLE STORAGE IN ROW"));
     if (!lob.chunk.isEmpty())
@@ -215,7 +216,7 @@ QStringList LobStorageLines(const TLobSegment& lob) {
     part(lob.bufferPool, QStringLiteral("BUFFER_POOL "), QStringLiteral(" "));
     if (!storage.isEmpty())
         out << QStringLiteral("    STORAGE( ") + storage + QStringLiteral(")");
-    out << QStringLiteral("    INDEX ") + lob.indexName;
+    out << QStringLiteral("    INDEX ") + QuoteName(lob.indexName);
     out << QStringLiteral(")");
     return out;
 }

@@ -699,7 +699,7 @@ void TfrmTBS::MakeCreateSource(QStringList& lines) {
 }
 
 bool TfrmTBS::NeedsRebuild() const {
-    if (IsNew() || SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource)
+    if (IsNew() || m_dropped || SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource)
         return true;
     return cmbType->IsChanged() || txtBlockSize->IsChanged() || cmbBlockSize->IsChanged() ||
            cmbExtManagement->IsChanged() || txtLocalSize->IsChanged() || cmbLocalSize->IsChanged() ||
@@ -754,7 +754,7 @@ void TfrmTBS::MakeAlterSource(QStringList& lines) {
 
 void TfrmTBS::MakeDropSource(QStringList& lines) const {
     qzo::platform::WaitCursor wait;
-    lines << TablespaceDropSource(NameText());
+    lines << TablespaceDropSource(NameText(), m_loadedKind);
 }
 
 void TfrmTBS::CheckNumberCells() {
@@ -804,23 +804,23 @@ void TfrmTBS::CheckCompile() {
     }
 }
 
+qint64 TfrmTBS::CountByName(const char* sql) {
+    qzo::platform::WaitCursor wait;
+    TqzFormQuery query(this);
+    query.SetConnection(OwnerForm()->dbsMain());
+    query.SetSQL(QString::fromLatin1(sql));
+    query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+    Closer closer{&query};
+    query.Open();
+    return query.Eof() ? 0 : qint64(query.Fields(0).AsFloat());
+}
+
 void TfrmTBS::CheckNoSegments() {
     // A DROP of a tablespace that still holds segments fails after the OFFLINE
     // has run, which would leave it offline; refuse before anything runs.
     if (m_loadedKind != 0)
         return;
-    qint64 count = 0;
-    {
-        qzo::platform::WaitCursor wait;
-        TqzFormQuery query(this);
-        query.SetConnection(OwnerForm()->dbsMain());
-        query.SetSQL(QString::fromLatin1(kTablespaceSegmentCountQuery));
-        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-        Closer closer{&query};
-        query.Open();
-        count = query.Eof() ? 0 : qint64(query.Fields(0).AsFloat());
-    }
-    if (count > 0) {
+    if (CountByName(kTablespaceSegmentCountQuery) > 0) {
         ShowMessageBox(QStringLiteral("表領域にオブジェクトが格納されているため再作成できません。"),
                        mb::OK | mb::ICONWARNING);
         qzo::platform::Abort();
@@ -830,7 +830,8 @@ void TfrmTBS::CheckNoSegments() {
 void TfrmTBS::BuildStatements(QStringList& list) {
     QWidget* page = pagObject->currentWidget();
     const bool rebuild = NeedsRebuild();
-    if (!IsNew() && rebuild) {
+    m_rebuilding = !IsNew() && !m_dropped && rebuild;
+    if (m_rebuilding) {
         CheckNoSegments();
         if (ShowMessageBox(QStringLiteral("表領域が再作成されます。\n一度削除されますがよろしいでしょうか。"),
                            mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
@@ -848,7 +849,26 @@ void TfrmTBS::BuildStatements(QStringList& list) {
 }
 
 void TfrmTBS::AfterCompile() {
+    m_rebuilding = false;
+    m_dropped = false;
     fraInMemory->Save(true);
+}
+
+bool TfrmTBS::AfterFailedRun() {
+    if (!m_rebuilding && !m_dropped)
+        return TfrmObjectEditor::AfterFailedRun();
+    m_rebuilding = false;
+    if (CountByName(kTablespaceExistsQuery) > 0)
+        return TfrmObjectEditor::AfterFailedRun();
+    // The DROP ran and the CREATE did not: reloading would find nothing and
+    // throw the user's definition away with it.
+    m_dropped = true;
+    ShowMessageBox(QStringLiteral("表領域 ") + NameText() +
+                       QStringLiteral(" は削除されましたが、作成に失敗しました。\n"
+                                      "表領域は存在しません。編集内容は残っていますので、"
+                                      "修正して再度コンパイルして下さい。"),
+                   mb::OK | mb::ICONWARNING);
+    return true;
 }
 
 void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {

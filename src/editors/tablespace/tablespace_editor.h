@@ -121,6 +121,7 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     void AfterCompile() override;
+    bool AfterFailedRun() override;
     TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -139,10 +140,16 @@ private:
     int SaveRowCount() const;
     void CheckNumberCells();
     void CheckNoSegments();
+    // The COUNT(*) of a dictionary query that binds the tablespace's :NAME.
+    qint64 CountByName(const char* sql);
     // Fills a list from a query: one item per row, stopped by Esc.
     void LoadList(qzo::controls::TqzListView* list, TqzFormQuery* query, bool contents);
 
-    int m_loadedKind = -1;  // the kind read from the dictionary
+    int m_loadedKind = -1;      // the kind read from the dictionary
+    bool m_rebuilding = false;  // the compile's statements drop the tablespace first
+    // A rebuild dropped the tablespace and its CREATE failed: the next compile
+    // only creates it.
+    bool m_dropped = false;
 };
 
 }  // namespace qzo::editors

@@ -188,9 +188,16 @@ QStringList TablespaceAlterSource(const TTablespaceAlter& a) {
     return out;
 }
 
-QStringList TablespaceDropSource(const QString& name) {
-    return {QStringLiteral("ALTER TABLESPACE ") + QuoteName(name) + QStringLiteral(" OFFLINE"),
-            QStringLiteral("/"), QStringLiteral("DROP TABLESPACE ") + QuoteName(name), QStringLiteral("/")};
+QStringList TablespaceDropSource(const QString& name, int loadedKind) {
+    // The CREATE names the same files: a DROP that left them on disk would make
+    // it fail with the tablespace already gone. The tablespace was checked to be
+    // empty, so its files go with it.
+    QStringList out;
+    if (loadedKind != 1)
+        out << QStringLiteral("ALTER TABLESPACE ") + QuoteName(name) + QStringLiteral(" OFFLINE")
+            << QStringLiteral("/");
+    out << TablespaceDeleteStatement(name, true, false) << QStringLiteral("/");
+    return out;
 }
 
 QString TablespaceDeleteStatement(const QString& name, bool withDatafiles, bool cascadeConstraints) {
@@ -320,6 +327,8 @@ const char* const kTablespaceFreeSpaceQuery =
     "A.FILE_ID = B.FILE_ID";
 const char* const kTablespaceSegmentCountQuery =
     "SELECT COUNT(*) FROM DBA_SEGMENTS WHERE TABLESPACE_NAME = :NAME";
+const char* const kTablespaceExistsQuery =
+    "SELECT COUNT(*) FROM DBA_TABLESPACES WHERE TABLESPACE_NAME = :NAME";
 
 qint64 TablespaceUnlimitedThreshold(const QString& blockSizeText) {
     bool ok = false;

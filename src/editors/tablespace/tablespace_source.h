@@ -74,8 +74,10 @@ struct TTablespaceAlter {
 };
 
 QStringList TablespaceAlterSource(const TTablespaceAlter& a);
-// Taking the tablespace offline and dropping it, before it is created again.
-QStringList TablespaceDropSource(const QString& name);
+// Taking the tablespace offline and dropping it with its files, before it is
+// created again with the same file names. loadedKind is the kind the
+// dictionary gave (a TEMPORARY tablespace cannot be taken offline).
+QStringList TablespaceDropSource(const QString& name, int loadedKind);
 
 // Deleting the whole tablespace: its contents always go with it.
 QString TablespaceDeleteStatement(const QString& name, bool withDatafiles, bool cascadeConstraints);
@@ -102,6 +104,8 @@ extern const char* const kTablespaceContentsQuery;
 extern const char* const kTablespaceFreeSpaceQuery;
 // Segments still stored in a tablespace: a rebuild drops it, so it must be empty.
 extern const char* const kTablespaceSegmentCountQuery;
+// Whether the tablespace exists (after a rebuild that failed).
+extern const char* const kTablespaceExistsQuery;
 
 // The unlimited threshold of the file grid's maximum in kilobytes, from the
 // block-size box's number (kilobytes); -1 when the box holds no number above 0

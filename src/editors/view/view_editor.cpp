@@ -580,7 +580,7 @@ void TfrmView::BuildStatements(QStringList& list) {
     else if (page == tabGrant)
         fraGrant->GetSource(list);
     else if (page == tabSource)
-        list = MemoLines(fraMemo->txtSQL);
+        list = DropStatementSemicolons(MemoLines(fraMemo->txtSQL));
 }
 
 QStringList TfrmView::AppendedScripts() {

@@ -2,6 +2,8 @@
 
 #include "app/text_services.h"
 
+#include <QRegularExpression>
+
 namespace qzo::editors {
 
 const QString kViewTextQuery =
@@ -123,6 +125,78 @@ bool RenameInText(QStringList& lines, const QString& oldToken, const QString& ne
         return true;
     }
     return false;
+}
+
+namespace {
+
+// Whether the statement starting at its first words is a PL/SQL unit.
+bool IsPlsqlUnit(const QStringList& statement) {
+    QStringList words;
+    for (const QString& line : statement) {
+        const QString code = line.section(QStringLiteral("--"), 0, 0);
+        for (const QString& w : code.split(QRegularExpression(QStringLiteral("[\\s(]+")), Qt::SkipEmptyParts))
+            words << w.toUpper();
+        if (words.size() >= 6)
+            break;
+    }
+    if (words.isEmpty())
+        return false;
+    if (words.first() == QLatin1String("BEGIN") || words.first() == QLatin1String("DECLARE"))
+        return true;
+    if (words.first() != QLatin1String("CREATE"))
+        return false;
+    static const QStringList kUnits{QStringLiteral("PROCEDURE"), QStringLiteral("FUNCTION"),
+                                    QStringLiteral("PACKAGE"),   QStringLiteral("TYPE"),
+                                    QStringLiteral("TRIGGER"),   QStringLiteral("LIBRARY"),
+                                    QStringLiteral("JAVA")};
+    static const QStringList kBetween{QStringLiteral("OR"),          QStringLiteral("REPLACE"),
+                                      QStringLiteral("EDITIONABLE"), QStringLiteral("NONEDITIONABLE"),
+                                      QStringLiteral("AND"),         QStringLiteral("RESOLVE"),
+                                      QStringLiteral("COMPILE"),     QStringLiteral("NOFORCE")};
+    for (int i = 1; i < words.size(); ++i) {
+        if (kUnits.contains(words.at(i)))
+            return true;
+        if (!kBetween.contains(words.at(i)))
+            return false;
+    }
+    return false;
+}
+
+void DropLastSemicolon(QStringList& statement) {
+    for (int i = int(statement.size()) - 1; i >= 0; --i) {
+        QString& line = statement[i];
+        int end = int(line.size());
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        if (end == 0)
+            continue;
+        if (line.at(end - 1) == QLatin1Char(';'))
+            line.truncate(end - 1);
+        return;
+    }
+}
+
+}  // namespace
+
+QStringList DropStatementSemicolons(const QStringList& lines) {
+    QStringList out;
+    QStringList statement;
+    auto flush = [&] {
+        if (!IsPlsqlUnit(statement))
+            DropLastSemicolon(statement);
+        out << statement;
+        statement.clear();
+    };
+    for (const QString& line : lines) {
+        if (line == QLatin1String("/")) {
+            flush();
+            out << line;
+        } else {
+            statement << line;
+        }
+    }
+    flush();
+    return out;
 }
 
 }  // namespace qzo::editors

@@ -52,4 +52,10 @@ QString ViewRenameToken(bool schemaBox, const QString& value);
 // (found without regard to case) becomes newToken. False when no line holds it.
 bool RenameInText(QStringList& lines, const QString& oldToken, const QString& newToken);
 
+// The source page's statement list as the server takes it: one trailing ";"
+// comes off each SQL statement (the server refuses it there); a PL/SQL unit
+// (BEGIN, DECLARE, CREATE ... PROCEDURE, TRIGGER, ...) keeps its own, which ends
+// its last END. The "/" lines stay.
+QStringList DropStatementSemicolons(const QStringList& lines);
+
 }  // namespace qzo::editors

@@ -540,9 +540,14 @@ QStringList TqzSQLDesigner::BuildSQLLines() {
     }
     if (hasBox && FSQLType == TqzSQLType::sqltInsert) {
         lines << QStringLiteral("INSERT INTO ") + tableText(FTables.front().get());
+        // Values go by position: once one row names its column, a value without
+        // one would land in the next row's column, so such rows are left out.
+        bool named = false;
+        for (int row = 1; row < rows; ++row)
+            named = named || (!CellEmpty(gcAlias, row) && !CellEmpty(gcExpr, row));
         QString columns, values;
         for (int row = 1; row < rows; ++row) {
-            if (CellEmpty(gcAlias, row))
+            if (CellEmpty(gcAlias, row) || (named && CellEmpty(gcExpr, row)))
                 continue;
             if (!CellEmpty(gcExpr, row)) {
                 if (!columns.isEmpty())
@@ -719,6 +724,10 @@ void TqzSQLDesigner::completeCondition(QString L, QString O, QString R, bool lef
             return;
         }
     }
+    addConditionRow(L, O, R, having);
+}
+
+void TqzSQLDesigner::addConditionRow(QString L, QString O, QString R, bool having) {
     if (!isConditionOp(O)) {
         L = L + QLatin1Char(' ') + O + QLatin1Char(' ') + R;
         O.clear();
@@ -744,7 +753,36 @@ void TqzSQLDesigner::completeCondition(QString L, QString O, QString R, bool lef
     fillLastRow(cells);
 }
 
+namespace {
+
+// Whether a condition's tokens hold OR outside parentheses: its ANDs then bind
+// inside the ORs, and splitting at them would change which rows it selects.
+bool tokensHaveTopLevelOr(const QStringList& tokens) {
+    int depth = 0;
+    for (const QString& t : tokens) {
+        if (t.startsWith(QLatin1Char('\'')) || t.startsWith(QLatin1Char('"')))
+            continue;
+        if (depth == 0 && t.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0)
+            return true;
+        depth += int(t.count(QLatin1Char('('))) - int(t.count(QLatin1Char(')')));
+    }
+    return false;
+}
+
+}  // namespace
+
 void TqzSQLDesigner::readConditions(QStringList tokens, bool having) {
+    if (tokensHaveTopLevelOr(tokens)) {
+        // One row, read as it stands: a first word, an operator and the rest.
+        int i = 0;
+        QString L = tokens.value(i++);
+        while (i < tokens.size() &&
+               (L.endsWith(QLatin1Char('.')) || tokens.at(i).startsWith(QLatin1Char('.'))))
+            L += tokens.at(i++);
+        const QString O = tokens.value(i++);
+        addConditionRow(L, O, tokens.mid(i).join(QLatin1Char(' ')), having);
+        return;
+    }
     tokens << QStringLiteral("AND");
     QString L, O, R;
     bool leftOuter = false, rightOuter = false, between = false;

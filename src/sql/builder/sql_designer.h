@@ -220,6 +220,8 @@ public:
 private:
     void readConditions(QStringList tokens, bool having);
     void completeCondition(QString L, QString O, QString R, bool leftOuter, bool rightOuter, bool having);
+    // The grid row of a condition that is not a join.
+    void addConditionRow(QString L, QString O, QString R, bool having);
     int findRow(const QString& text) const;
     void fillLastRow(const QStringList& cells);
 
