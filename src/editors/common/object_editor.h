@@ -136,8 +136,9 @@ protected:
     virtual void AfterNames() {}
     virtual void AfterIsNew() {}
     // Runs when a statement of the compile's run failed (the run ended with
-    // errors or stopped at one). True when the window must keep its edited
-    // state: the compile then ends without the reload.
+    // errors or stopped at one). The window then keeps what the user typed, its
+    // page, its new state and its modified mark, and nothing is reloaded; an
+    // editor whose window must be reloaded all the same answers true.
     virtual bool AfterFailedRun() { return false; }
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}

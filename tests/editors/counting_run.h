@@ -1,0 +1,25 @@
+#pragma once
+// The DDL run as the pipeline does it: every statement is sent, a refused one is
+// counted and the run goes on; the count of failures is the answer.
+
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/base_form.h"
+#include "db/errors.h"
+
+namespace qzo::test {
+
+inline void ProvideCountingRun() {
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
+        int errors = 0;
+        while (!script.IsEmpty())
+            try {
+                owner->ExecuteSQL(script.TakeFirst().run);
+            } catch (const qzo::db::DbError&) {
+                ++errors;
+            }
+        return errors;
+    });
+}
+
+}  // namespace qzo::test
