@@ -2,9 +2,9 @@
 // The DDL run as the pipeline does it: every statement is sent, a refused one is
 // counted and the run goes on; the count of failures is the answer.
 
+#include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/ddl_services.h"
-#include "app/base_form.h"
 #include "db/errors.h"
 
 namespace qzo::test {
