@@ -331,8 +331,7 @@ void TfrmObjectEditor::CheckNames() {
 
 void TfrmObjectEditor::Compile() {
     qzo::controls::CommitActiveControl();
-    CheckNames();
-    CheckCompile();
+    CheckInputs();
     QStringList list;
     BuildStatements(list);
     const QString schema = SchemaText();
@@ -401,14 +400,18 @@ void TfrmObjectEditor::actDeleteExecute() {
         return;
     {
         qzo::platform::WaitCursor wait;
-        QString statement = m_kind.dropHead;
-        if (m_kind.hasSchema)
-            statement += QuoteName(SchemaText()) + QLatin1Char('.');
-        OwnerForm()->ExecuteSQL(statement + QuoteName(NameText()));
+        OwnerForm()->ExecuteSQL(DropStatement());
     }
     ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
+}
+
+QString TfrmObjectEditor::DropStatement() const {
+    QString statement = m_kind.dropHead;
+    if (m_kind.hasSchema)
+        statement += QuoteName(SchemaText()) + QLatin1Char('.');
+    return statement + QuoteName(NameText());
 }
 
 void TfrmObjectEditor::actExitExecute() {

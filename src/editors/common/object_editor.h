@@ -126,6 +126,12 @@ protected:
     // The editor's own checks before a compile; each failure tells the user and
     // ends with the silent abort.
     virtual void CheckCompile() {}
+    // Every check of a compile, in the editor's order: by default the names,
+    // then CheckCompile.
+    virtual void CheckInputs() {
+        CheckNames();
+        CheckCompile();
+    }
     // The statements of the page in view, each followed by a "/" line.
     virtual void BuildStatements(QStringList& list) = 0;
     // Complete statements run after the page's statements (and left out of
@@ -142,6 +148,8 @@ protected:
     virtual bool AfterFailedRun() { return false; }
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
+    // The statement of the delete action: the kind's DROP head and the quoted names.
+    virtual QString DropStatement() const;
     // The editor that code assist works in.
     virtual TqzMemo* CodeAssistMemo() const { return nullptr; }
     // Actions of the editor put on the tool bar before the name panel, and their
