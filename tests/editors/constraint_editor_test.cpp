@@ -10,6 +10,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "counting_run.h"
 #include "db/errors.h"
 #include "editors/constraint/constraint_editor.h"
 #include "editors/constraint/constraint_source.h"
@@ -149,18 +150,7 @@ protected:
             previews << script.ShownLines();
             return true;
         });
-        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
-            int errors = 0;
-            while (!script.IsEmpty()) {
-                const auto s = script.TakeFirst();
-                try {
-                    owner->ExecuteSQL(s.run);
-                } catch (const qzo::db::DbError&) {
-                    ++errors;
-                }
-            }
-            return errors;
-        });
+        qzo::test::ProvideCountingRun();
         form = std::make_unique<FakeDBForm>();
         server.on(ConstraintTableColumnsQuery())
             .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}, {"DEPTNO"}});
@@ -437,6 +427,9 @@ TEST_F(ConstraintEditorTest, AnyChangeDropsAndAddsAndAFailedAddIsRestored) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
     EXPECT_FALSE(dropped);
+    // The server has the old constraint again; the window keeps the typed condition.
+    EXPECT_EQ(w->fraMemo->txtSQL->Text(), "BOGUS > 0");
+    EXPECT_FALSE(w->IsNew());
 }
 
 TEST_F(ConstraintEditorTest, DeleteDropsAfterTheQuestion) {

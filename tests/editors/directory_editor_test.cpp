@@ -8,6 +8,7 @@
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "counting_run.h"
 #include "db/errors.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/directory/directory_source.h"
@@ -128,18 +129,7 @@ protected:
             });
         // Runs every statement on the owner, counting failures, as the execution
         // window does with its error-stop box unticked.
-        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
-            int errors = 0;
-            while (!script.IsEmpty()) {
-                const auto s = script.TakeFirst();
-                try {
-                    owner->ExecuteSQL(s.run);
-                } catch (const qzo::db::DbError&) {
-                    ++errors;
-                }
-            }
-            return errors;
-        });
+        qzo::test::ProvideCountingRun();
         form = std::make_unique<FakeDBForm>();
         Exists(QStringLiteral("DATA_DIR"), QStringLiteral("C:\\data"));
     }
@@ -305,6 +295,20 @@ TEST_F(DirectoryEditorTest, ManagedCloudSourcePage) {
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_EQ(responder.messages().at(1).icon(), mb::ICONWARNING);
     EXPECT_FALSE(dropped);
+    // The edited text stays for another try.
+    EXPECT_EQ(w->fraMemo->txtSQL->Text(), QStringLiteral("BEGIN\n  BOGUS;\nEND;\n/"));
+    EXPECT_TRUE(w->Modified());
+}
+
+TEST_F(DirectoryEditorTest, RefusedPathChangeKeepsTheTypedPath) {
+    TfrmDir* w = OpenDir(QStringLiteral("DATA_DIR"));
+    server.onFragment(QStringLiteral("/nowhere"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    w->txtDir->setText(QStringLiteral("/nowhere"));
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE DIRECTORY DATA_DIR\nAS '/nowhere'"}));
+    EXPECT_EQ(w->txtDir->text(), QStringLiteral("/nowhere"));
+    EXPECT_TRUE(w->Modified());
 }
 
 TEST_F(DirectoryEditorTest, ManagedCloudNewDirectoryNeedsNoPath) {

@@ -10,6 +10,7 @@
 #include "app/tool_runner.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "counting_run.h"
 #include "db/errors.h"
 #include "editors/editors_registration.h"
 #include "editors/index/index_editor.h"
@@ -190,18 +191,7 @@ protected:
             previews << script.ShownLines();
             return previewAnswer;
         });
-        catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
-            int errors = 0;
-            while (!script.IsEmpty()) {
-                const auto s = script.TakeFirst();
-                try {
-                    owner->ExecuteSQL(s.run);
-                } catch (const qzo::db::DbError&) {
-                    ++errors;
-                }
-            }
-            return errors;
-        });
+        qzo::test::ProvideCountingRun();
         form = std::make_unique<FakeDBForm>();
         server.on(IndexTableColumnsQuery())
             .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}, {"ENAME"}, {"JOB"}, {"SAL"}});
@@ -373,6 +363,17 @@ TEST_F(IndexEditorTest, VisibilityAloneIsAnAlterAndOtherChangesRebuild) {
                                       "CREATE INDEX HR.EMP_IX\nON HR.EMP\n(ENAME, JOB)\nVISIBLE"}));
 }
 
+TEST_F(IndexEditorTest, RefusedAlterKeepsTheEditAndRecreatesNothing) {
+    Exists("EMP_IX", IndexRow("NONUNIQUE", "TABLE", "NORMAL", "EMP"), {{"ENAME"}});
+    TfrmIndex* w = Open("EMP_IX");
+    server.on("ALTER INDEX HR.EMP_IX\nINVISIBLE").fails(1031, "ORA-01031: insufficient privileges");
+    w->chkVisibility->click();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER INDEX HR.EMP_IX\nINVISIBLE"}));
+    EXPECT_FALSE(w->chkVisibility->isChecked());
+    EXPECT_TRUE(w->Modified());
+}
+
 TEST_F(IndexEditorTest, AFailedRecreateRestoresTheLoadedIndex) {
     bool dropped = false;
     Exists("EMP_IX", IndexRow("UNIQUE", "TABLE", "NORMAL", "EMP"), {{"ENAME"}});
@@ -403,7 +404,9 @@ TEST_F(IndexEditorTest, AFailedRecreateRestoresTheLoadedIndex) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
     EXPECT_FALSE(dropped);
-    EXPECT_EQ(Items(w->lstIdxCol), QStringList({"ENAME"}));
+    // The server holds the old index again; the window keeps the edit for another try.
+    EXPECT_EQ(Items(w->lstIdxCol), QStringList({"ENAME", "SAL"}));
+    EXPECT_TRUE(w->Modified());
 }
 
 TEST_F(IndexEditorTest, SourcePageRunsOnlyAChangedText) {

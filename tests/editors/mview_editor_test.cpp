@@ -6,7 +6,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
-#include "counting_runner.h"
+#include "counting_run.h"
 #include "db/errors.h"
 #include "editors/common/data_page.h"
 #include "editors/mview/mview_editor.h"
@@ -156,7 +156,7 @@ TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     server.onRegex("^CREATE MATERIALIZED VIEW")
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
     // The run counts the failure; the object is not there any more.
-    ProvideCountingRunDDL();
+    qzo::test::ProvideCountingRun();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     responder.allowUnused();
@@ -168,6 +168,9 @@ TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
     EXPECT_EQ(
         responder.messages().at(1).text,
         QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+    // The edit stays for another try.
+    EXPECT_TRUE(w->chkUpdate->isChecked());
+    EXPECT_TRUE(w->Modified());
 }
 
 TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
@@ -179,7 +182,7 @@ TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
     w->fraSourceMemo->txtSQL->SetText(edited);
     server.onRegex("^CREATE MATERIALIZED VIEW")
         .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    ProvideCountingRunDDL();
+    qzo::test::ProvideCountingRun();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();

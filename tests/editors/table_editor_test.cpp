@@ -11,6 +11,8 @@
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
+#include "editors/common/key_storage.h"
+#include "editors/constraint/constraint_editor.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_alter.h"
@@ -97,6 +99,7 @@ Row ColumnRow(const char* name, const char* type, qzo::db::Value length, qzo::db
 class TableEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        qzo::app::catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);
         form = std::make_unique<FakeDBForm>();
         SetVersion(190000, 19030000);
     }

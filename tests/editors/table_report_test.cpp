@@ -10,6 +10,8 @@
 #include "app/startup.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
+#include "editors/common/key_storage.h"
+#include "editors/constraint/constraint_editor.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_report.h"
 #include "editors/table/table_sql.h"
@@ -301,6 +303,7 @@ Row ColumnRow(const char* name, const char* type, qzo::db::Value length, qzo::db
 class TableReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        qzo::app::catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);
         G_Option.InitShowDataGrid = false;
         G_Option.UseLowerName = false;
         G_sDataDir = data.path() + "/";

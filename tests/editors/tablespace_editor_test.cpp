@@ -7,7 +7,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/string_grid.h"
-#include "counting_runner.h"
+#include "counting_run.h"
 #include "db/errors.h"
 #include "editors/tablespace/tablespace_editor.h"
 #include "editors/tablespace/tablespace_source.h"
@@ -166,6 +166,18 @@ TEST_F(TablespaceEditorTest, FileChangesBecomeAlterStatements) {
     EXPECT_EQ(Changes(), QStringList({"ALTER DATABASE DATAFILE '/u01/users01.dbf' AUTOEXTEND OFF"}));
 }
 
+TEST_F(TablespaceEditorTest, RefusedResizeKeepsTheTypedSize) {
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    qzo::test::ProvideCountingRun();
+    server.onRegex("RESIZE 200M$").fails(1144, QStringLiteral("ORA-01144: File size exceeds maximum"));
+    w->grdFile->setCells(1, 1, "200");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER DATABASE DATAFILE '/u01/users01.dbf' RESIZE 200M"}));
+    // Not reloaded: the old size would come back.
+    EXPECT_EQ(w->grdFile->Cells(1, 1), QStringLiteral("200"));
+}
+
 TEST_F(TablespaceEditorTest, StateChangesComeInTheirOrder) {
     TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
     w->chkReadOnly->setChecked(true);
@@ -215,7 +227,7 @@ TEST_F(TablespaceEditorTest, RebuildIsRefusedWhileSegmentsRemainThenDropsAndCrea
 }
 
 TEST_F(TablespaceEditorTest, ACreateThatFailsAfterTheDropKeepsTheEditsAndSaysTheTablespaceIsGone) {
-    ProvideCountingRunDDL();
+    qzo::test::ProvideCountingRun();
     server.on(QString::fromLatin1(kTablespaceSegmentCountQuery))
         .returns({{"COUNT(*)", FieldType::Number}}, {{0}});
     server.on(QString::fromLatin1(kTablespaceExistsQuery)).returns({{"COUNT(*)", FieldType::Number}}, {{0}});

@@ -337,6 +337,22 @@ TEST_F(TriggerEditorTest, NewTriggerCompiledCleanlyBecomesTheExistingOne) {
     EXPECT_EQ(w->txtUpdCol->text(), QStringLiteral("SAL,ENAME"));
 }
 
+TEST_F(TriggerEditorTest, RefusedCreateKeepsTheNewTriggerAsTyped) {
+    TfrmTrigger* w = OpenTrigger(QString());
+    w->txtName->setText(QStringLiteral("EMP_T"));
+    w->chkDelete->setChecked(true);
+    server.onRegex("^CREATE TRIGGER")
+        .fails(4089, QStringLiteral("ORA-04089: cannot create triggers on objects owned by SYS"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    responder.allowUnused();
+    w->Compile();
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_TRUE(w->chkDelete->isChecked());
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("EMP_T"));
+}
+
 TEST_F(TriggerEditorTest, NewTriggerCompiledWithErrorsBecomesExistingWhenItWasCreated) {
     TfrmTrigger* w = OpenTrigger(QString());
     w->txtName->setText(QStringLiteral("EMP_T"));

@@ -8,6 +8,7 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "counting_run.h"
 #include "db/errors.h"
 #include "editors/trigger/trigger_source.h"
 #include "editors/view/view_editor.h"
@@ -428,6 +429,23 @@ TEST_F(ViewEditorTest, SourcePageCompileWritesTheViewsTriggersAgainAfterIt) {
     // refuses it); the trigger, a PL/SQL unit, keeps END;.
     EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMP",
                                       "COMMENT ON TABLE SCOTT.EMP_V IS 'x'", trigger.join('\n')}));
+}
+
+TEST_F(ViewEditorTest, RefusedReplaceKeepsTheEditedTextAndPage) {
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"), omSource);
+    const QString edited = QStringLiteral("CREATE OR REPLACE VIEW SCOTT.EMP_V AS\nSELECT EMPNO FROM EMPX");
+    w->fraMemo->txtSQL->SetText(edited);
+    server.onRegex("^CREATE OR REPLACE VIEW")
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    qzo::test::ProvideCountingRun();
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({edited}));
+    // Not reloaded: the server's old text would replace the user's.
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("ALL_VIEWS")).has_value());
+    EXPECT_EQ(w->fraMemo->txtSQL->Text(), edited);
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
 }
 
 TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAnythingRuns) {

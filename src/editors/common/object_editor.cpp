@@ -11,6 +11,7 @@
 #include "controls/code_assist_list.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
+#include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -297,26 +298,9 @@ void TfrmObjectEditor::Reload() {
 }
 
 void TfrmObjectEditor::pagObjectChanging(int from, int to) {
-    if (Modified()) {
-        // The question and the compile belong to the page being left.
-        m_switching = true;
-        pagObject->setCurrentIndex(from);
-        m_switching = false;
-        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
-                                          mb::YESNOCANCEL | mb::ICONQUESTION);
-        if (answer == mb::IDCANCEL)
-            return;
-        if (answer == mb::IDYES) {
-            Guard([this] { Compile(); });
-            if (Modified())
-                return;
-        } else {
-            SetModified(false);
-        }
-        m_switching = true;
-        pagObject->setCurrentIndex(to);
-        m_switching = false;
-    }
+    if (Modified() &&
+        !LeaveModifiedPage(this, pagObject, from, to, m_switching, [this] { Guard([this] { Compile(); }); }))
+        return;
     m_page = pagObject->currentIndex();
     Guard([this] { pagObjectChange(); });
 }
@@ -347,8 +331,7 @@ void TfrmObjectEditor::CheckNames() {
 
 void TfrmObjectEditor::Compile() {
     qzo::controls::CommitActiveControl();
-    CheckNames();
-    CheckCompile();
+    CheckInputs();
     QStringList list;
     BuildStatements(list);
     const QString schema = SchemaText();
@@ -390,10 +373,14 @@ void TfrmObjectEditor::Compile() {
             throw;
         }
         if (errors > 0) {
-            bool keep = false;
-            Guard([&] { keep = AfterFailedRun(); });
-            if (keep)
+            // A failed statement leaves the server's object as it was (or gone):
+            // reloading would replace the user's edits with it.
+            bool reload = false;
+            Guard([&] { reload = AfterFailedRun(); });
+            if (!reload)
                 return;
+            pagObjectChange();
+            return;
         }
         if (cw)
             cw->SaveAfterSource(schema, name, ObjType());
@@ -413,14 +400,18 @@ void TfrmObjectEditor::actDeleteExecute() {
         return;
     {
         qzo::platform::WaitCursor wait;
-        QString statement = m_kind.dropHead;
-        if (m_kind.hasSchema)
-            statement += QuoteName(SchemaText()) + QLatin1Char('.');
-        OwnerForm()->ExecuteSQL(statement + QuoteName(NameText()));
+        OwnerForm()->ExecuteSQL(DropStatement());
     }
     ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
+}
+
+QString TfrmObjectEditor::DropStatement() const {
+    QString statement = m_kind.dropHead;
+    if (m_kind.hasSchema)
+        statement += QuoteName(SchemaText()) + QLatin1Char('.');
+    return statement + QuoteName(NameText());
 }
 
 void TfrmObjectEditor::actExitExecute() {

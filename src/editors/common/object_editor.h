@@ -126,6 +126,12 @@ protected:
     // The editor's own checks before a compile; each failure tells the user and
     // ends with the silent abort.
     virtual void CheckCompile() {}
+    // Every check of a compile, in the editor's order: by default the names,
+    // then CheckCompile.
+    virtual void CheckInputs() {
+        CheckNames();
+        CheckCompile();
+    }
     // The statements of the page in view, each followed by a "/" line.
     virtual void BuildStatements(QStringList& list) = 0;
     // Complete statements run after the page's statements (and left out of
@@ -136,11 +142,14 @@ protected:
     virtual void AfterNames() {}
     virtual void AfterIsNew() {}
     // Runs when a statement of the compile's run failed (the run ended with
-    // errors or stopped at one). True when the window must keep its edited
-    // state: the compile then ends without the reload.
+    // errors or stopped at one). The window then keeps what the user typed, its
+    // page, its new state and its modified mark, and nothing is reloaded; an
+    // editor whose window must be reloaded all the same answers true.
     virtual bool AfterFailedRun() { return false; }
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
+    // The statement of the delete action: the kind's DROP head and the quoted names.
+    virtual QString DropStatement() const;
     // The editor that code assist works in.
     virtual TqzMemo* CodeAssistMemo() const { return nullptr; }
     // Actions of the editor put on the tool bar before the name panel, and their

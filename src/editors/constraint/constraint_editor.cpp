@@ -58,11 +58,16 @@ void ReplaceItems(TqzComboBox* box, const QStringList& items) {
     box->setText(text);
 }
 
+const TObjectEditorKind& ConstKind() {
+    static const TObjectEditorKind kind{QStringLiteral("CONSTRAINT - "), kObjType, QStringLiteral("CONST"),
+                                        QString(), QStringLiteral("CONSTRAINT(&O)")};
+    return kind;
+}
+
 }  // namespace
 
 QString TfrmConst::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
-    return QStringLiteral("CONSTRAINT - ") + schema + QLatin1Char('.') + objectName + QStringLiteral(" @ ") +
-           (owner ? owner->DatabaseName() : QString());
+    return TfrmObjectEditor::CaptionOf(ConstKind(), owner, schema, objectName);
 }
 
 TfrmConst* TfrmConst::Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
@@ -72,10 +77,9 @@ TfrmConst* TfrmConst::Open(TqzDBForm* owner, const QString& schema, const QStrin
 
 TfrmConst::TfrmConst(const QString& schema, const QString& objectName, const QString& tableName, TMode mode,
                      TSourceMode sourceMode)
-    : m_schema(schema), m_objectName(objectName), FTableName(tableName), m_mode(mode),
-      m_sourceMode(sourceMode) {
+    : TfrmObjectEditor(ConstKind(), schema, objectName, omDefine, mode != TMode::window),
+      FTableName(tableName), m_mode(mode), m_sourceMode(sourceMode) {
     setObjectName(QStringLiteral("frmConst"));
-    setWindowTitle(QStringLiteral("CONSTRAINT - 新規"));
     resize(600, 460);
     BuildComponents();
 }
@@ -83,94 +87,23 @@ TfrmConst::TfrmConst(const QString& schema, const QString& objectName, const QSt
 TfrmConst::~TfrmConst() = default;
 
 void TfrmConst::BuildComponents() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"), QString(), 15);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), QString(), 41);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"), QString(), 16);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QString(), 42);
-
-    pnlToolbarPersonalizeHeader = new QWidget(this);
-    pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
-    auto* header = new QHBoxLayout(pnlToolbarPersonalizeHeader);
-    header->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(pnlToolbarPersonalizeHeader);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const struct {
-        QAction* action;
-        const char* button;
-    } buttons[] = {{actCompile, "btnCompile"},
-                   {actDelete, "btnDelete"},
-                   {actRefresh, "btnRollback"},
-                   {actExit, "btnExit"}};
-    for (const auto& b : buttons) {
-        tolCmd->addAction(b.action);
-        if (QWidget* w = tolCmd->widgetForAction(b.action))
-            w->setObjectName(QString::fromLatin1(b.button));
-    }
-    tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
-    {
-        const TNamePanel panel = AddNamePanel(tolCmd, header, pnlToolbarPersonalizeHeader, true);
-        pnlName = panel.pnlName;
-        cmbSchema = panel.cmbSchema;
-        txtName = panel.txtName;
-        pnlPersonalColor = panel.pnlPersonalColor;
-        panel.cmbSchema->onDropDown = [this] { FillUsers(cmbSchema); };
-    }
-    layout->addWidget(pnlToolbarPersonalizeHeader);
-
-    pagObject = new QTabWidget(this);
-    pagObject->setObjectName(QStringLiteral("pagObject"));
     tabDefine = BuildDefinePage();
-    pagObject->addTab(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, QStringLiteral("定義情報"));
     tabStorage = new QWidget;
     tabStorage->setObjectName(QStringLiteral("tabStorage"));
     auto* stoLayout = new QVBoxLayout(tabStorage);
     stoLayout->setContentsMargins(0, 0, 0, 0);
     fraStorage = new TfraStorage(tabStorage);
     stoLayout->addWidget(fraStorage);
-    pagObject->addTab(tabStorage, QStringLiteral("領域情報"));
-    layout->addWidget(pagObject, 1);
-
-    mnuObject = new QMenu(QStringLiteral("CONSTRAINT(&O)"), this);
-    SetMergedMenu(this, mnuObject);
-    mnuObject->setObjectName(QStringLiteral("mnuObject"));
-    mnuObject->addAction(actCompile);
-    mnuObject->addAction(actDelete);
+    AddPage(tabStorage, QStringLiteral("領域情報"));
 
     qryConst = std::make_unique<TqzFormQuery>(this);
     qryIndex = std::make_unique<TqzFormQuery>(this);
     qryIdxCol = std::make_unique<TqzFormQuery>(this);
     qryTabCol = std::make_unique<TqzFormQuery>(this);
 
-    connect(actCompile, &QAction::triggered, this, [this] {
-        if (Modified())
-            Guard([this] { Compile(); });
-    });
-    connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
-    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
-    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    connect(txtName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!m_upperName || text == text.toUpper())
-            return;
-        const int pos = txtName->cursorPosition();
-        txtName->setText(text.toUpper());
-        txtName->setCursorPosition(pos);
-    });
     connect(txtName, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(pagObject, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!m_switching)
-            pagObjectChanging(m_page, index);
-    });
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("tmrActions"));
-    timer->setInterval(200);
-    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
-    timer->start();
 }
 
 QWidget* TfrmConst::BuildDefinePage() {
@@ -376,7 +309,7 @@ bool TfrmConst::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    return TqzForm::eventFilter(watched, e);
+    return TfrmObjectEditor::eventFilter(watched, e);
 }
 
 int TfrmConst::DBVer() const {
@@ -427,31 +360,19 @@ void TfrmConst::OpenConstRow() {
     qryConst->Open();
 }
 
-void TfrmConst::AfterCreate() {
-    SetObjType(kObjType);
-    if (m_mode != TMode::window) {
-        SetQueryTexts();
-        cmbSchema->setText(m_schema);
-        txtName->setText(m_objectName);
-        cmbTableName->setText(QString());
-        lstIdxCol->clear();
-        lstTabCol->clear();
-        SourceMode = m_mode == TMode::script ? TSourceMode::smText : m_sourceMode;
-        LoadDefinition();
+void TfrmConst::AfterNames() {
+    SetQueryTexts();
+    if (m_scriptMode) {
+        // A table script's key storage follows the table editor's source mode.
+        if (m_mode == TMode::storage)
+            SourceMode = m_sourceMode;
         return;
     }
-    CreateTaskButton();
-    SetQueryTexts();
-    cmbSchema->setText(m_schema);
-    m_upperName = m_objectName == m_objectName.toUpper();
-    txtName->setText(m_objectName);
     grdForeign->setGridMode(TqzGridEditorMode::geAccess);
     grdForeign->setEditStyles(1, TqzGridEditStyle::geDropList);
-    m_switching = true;
-    pagObject->setCurrentWidget(tabDefine);
-    m_switching = false;
-    m_page = pagObject->currentIndex();
-    SetIsNew(m_objectName.isEmpty());
+}
+
+void TfrmConst::AfterIsNew() {
     if (IsNew()) {
         cmbRefSchema->setText(m_schema);
         cmbConstType->setCurrentIndex(ctPrimary);
@@ -460,46 +381,19 @@ void TfrmConst::AfterCreate() {
     cmbTableName->setText(FTableName);
     lstIdxCol->clear();
     lstTabCol->clear();
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
-    LoadDefinition();
-    UpdateActions();
 }
 
 void TfrmConst::ChangedIsNew() {
-    const QString name = txtName->text();
-    if (IsNew()) {
-        setWindowTitle(QStringLiteral("CONSTRAINT - 新規"));
-        SetTaskCaption(QStringLiteral("新規"));
-    } else {
-        setWindowTitle(CaptionOf(OwnerForm(), cmbSchema->Text(), name));
-        SetTaskCaption(name);
-    }
-    if (Frame() != this)
-        Frame()->setWindowTitle(windowTitle());
-    pnlName->setEnabled(IsNew());
+    TfrmObjectEditor::ChangedIsNew();
     pnlObj->setEnabled(IsNew());
-    if (IsNew())
-        txtName->setFocus();
-    TqzForm::ChangedIsNew();
+    // Only a key has an index to store.
+    const int type = ConstType();
+    pagObject->setTabVisible(pagObject->indexOf(tabStorage), type == ctPrimary || type == ctUnique);
 }
 
 void TfrmConst::OnChange() {
     if (!m_loading)
         SetModified(true);
-}
-
-void TfrmConst::UpdateActions() {
-    actCompile->setEnabled(Modified());
-    actDelete->setEnabled(actDeleteUpdate());
-}
-
-bool TfrmConst::actDeleteUpdate() const {
-    return !IsNew();
 }
 
 void TfrmConst::LoadTableColumns() {
@@ -865,8 +759,7 @@ void TfrmConst::MakeDropSource(QStringList& lines) const {
     lines << ConstraintDropSource(cmbSchema->Text(), cmbTableName->Text(), txtName->text());
 }
 
-void TfrmConst::Compile() {
-    CommitActiveControl();
+void TfrmConst::CheckInputs() {
     auto refuse = [this](const QString& text, QWidget* focus) {
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);
         focus->setFocus();
@@ -899,45 +792,19 @@ void TfrmConst::Compile() {
         if (!any)
             refuse(QStringLiteral("参照先項目がありません。インデックスを確認して下さい。"), cmbRefIndex);
     }
-    if (txtName->IsNull())
-        refuse(QStringLiteral("名前を入力して下さい。"), txtName);
-    if (cmbSchema->IsNull())
-        refuse(QStringLiteral("スキーマ名を入力して下さい。"), cmbSchema);
+    CheckNames();
     QWidget* page = pagType->currentWidget();
     if (page == tabPrimary || page == tabUnique) {
         if (lstIdxCol->count() == 0)
             refuse(QStringLiteral("列を指定して下さい。"), lstIdxCol);
         fraStorage->Check();
     }
+}
 
-    const QString schema = cmbSchema->Text();
-    const QString name = txtName->text();
-    const bool existing = !IsNew();
-    QStringList list;
-    if (existing)
+void TfrmConst::BuildStatements(QStringList& list) {
+    if (!IsNew())
         MakeDropSource(list);
     MakeCreateSource(list);
-    qzo::app::TDDLScript script;
-    script.AppendLines(list);
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, schema, name))
-        return;
-    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
-    if (existing && cw)
-        cw->SaveBeforeSource(schema, name, kObjType);
-    int failures = 0;
-    try {
-        failures = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
-    } catch (...) {
-        if (existing)
-            Guard([this] { RestoreAfterFailedRebuild(); });
-        throw;
-    }
-    if (existing && failures > 0)
-        Guard([this] { RestoreAfterFailedRebuild(); });
-    if (cw)
-        cw->SaveAfterSource(schema, name, kObjType);
-    SetIsNew(false);
-    LoadDefinition();
 }
 
 bool TfrmConst::ConstraintExists() {
@@ -949,64 +816,17 @@ bool TfrmConst::ConstraintExists() {
     return !qryConst->Eof();
 }
 
-void TfrmConst::RestoreAfterFailedRebuild() {
-    RestoreLoadedDefinition(
-        OwnerForm(), [this] { return ConstraintExists(); }, m_loadedSource,
-        QStringLiteral("変更後の定義で追加できなかったため、制約を変更前の定義で追加し直しました。"));
+bool TfrmConst::AfterFailedRun() {
+    // The constraint was dropped and not added again: it comes back as loaded.
+    if (!IsNew())
+        RestoreLoadedDefinition(
+            OwnerForm(), [this] { return ConstraintExists(); }, m_loadedSource,
+            QStringLiteral("変更後の定義で追加できなかったため、制約を変更前の定義で追加し直しました。"));
+    return false;
 }
 
-void TfrmConst::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    LoadDefinition();
-}
-
-void TfrmConst::pagObjectChanging(int from, int to) {
-    if (Modified() && !qzo::editors::LeaveModifiedPage(this, pagObject, from, to, m_switching,
-                                                       [this] { Guard([this] { Compile(); }); }))
-        return;
-    m_page = pagObject->currentIndex();
-    setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
-    Guard([this] { LoadDefinition(); });
-}
-
-void TfrmConst::actDeleteExecute() {
-    if (!actDeleteUpdate())
-        return;
-    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
-        return;
-    {
-        qzo::platform::WaitCursor wait;
-        OwnerForm()->ExecuteSQL(
-            ConstraintDropStatement(cmbSchema->Text(), cmbTableName->Text(), txtName->text()));
-    }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
-    SetModified(false);
-    Frame()->close();
-}
-
-void TfrmConst::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
-void TfrmConst::showEvent(QShowEvent* e) {
-    TqzForm::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
-            b->setMinimumWidth(78);
+QString TfrmConst::DropStatement() const {
+    return ConstraintDropStatement(cmbSchema->Text(), cmbTableName->Text(), txtName->text());
 }
 
 void TfrmConst::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
@@ -1015,15 +835,7 @@ void TfrmConst::GetScript(TqzDBForm* owner, const QString& schema, const QString
     form->Initialize(owner);
     QStringList lines;
     form->MakeCreateSource(lines);
-    DeleteEmptyLines(lines);
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    const bool memory = qobject_cast<QBuffer*>(stream) != nullptr;
-    const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
-    const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
-    if (stream->write(bytes) != bytes.size())
-        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。"));
+    WriteScript(lines, stream);
 }
 
 void TfrmConst::GetStorageScript(TqzForm* tableEditor, const QString& schema, const QString& objectName,

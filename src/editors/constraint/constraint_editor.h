@@ -8,7 +8,7 @@
 // the ADD CONSTRAINT statement; GetStorageScript gives a table script the storage
 // lines of a key's USING INDEX clause.
 
-#include "app/base_form.h"
+#include "editors/common/object_editor.h"
 #include "editors/storage/storage_frame.h"
 
 #include <QString>
@@ -39,7 +39,7 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
-class TfrmConst : public TqzForm, public IStorageHost {
+class TfrmConst : public qzo::editors::TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
     // "CONSTRAINT - " schema "." name " @ " database.
@@ -66,12 +66,7 @@ public:
               TMode mode = TMode::window, TSourceMode sourceMode = TSourceMode::smShow);
     ~TfrmConst() override;
 
-    // TqzForm
     void ChangedIsNew() override;
-    void Compile() override;
-    void Reload() override;
-    QString LayoutKey() const override { return QStringLiteral("CONST"); }
-    bool IsMdiChild() const override { return m_mode == TMode::window; }
 
     // IStorageHost
     QString StorageBaseTableOwner() const override;
@@ -95,17 +90,8 @@ public:
     void btnDelClick();
     void btnDelAllClick();
     void btnTFindClick();
-    void actDeleteExecute();
-    bool actDeleteUpdate() const;
 
-    // Components, by their program names.
-    QWidget* pnlToolbarPersonalizeHeader = nullptr;
-    QToolBar* tolCmd = nullptr;
-    QWidget* pnlName = nullptr;
-    qzo::controls::TqzComboBox* cmbSchema = nullptr;
-    qzo::controls::TqzStrEdit* txtName = nullptr;
-    QWidget* pnlPersonalColor = nullptr;
-    QTabWidget* pagObject = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor).
     QWidget* tabDefine = nullptr;
     QWidget* tabStorage = nullptr;
     TfraStorage* fraStorage = nullptr;
@@ -135,11 +121,6 @@ public:
     QGroupBox* rdoDeleteAction = nullptr;
     qzo::controls::TqzStringGrid* grdForeign = nullptr;
     qzo::sql::TfraMemo* fraMemo = nullptr;
-    QAction* actCompile = nullptr;
-    QAction* actDelete = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actExit = nullptr;
-    QMenu* mnuObject = nullptr;
     std::unique_ptr<TqzFormQuery> qryConst;
     std::unique_ptr<TqzFormQuery> qryIndex;
     std::unique_ptr<TqzFormQuery> qryIdxCol;
@@ -149,28 +130,32 @@ public:
     const QStringList& LoadedSource() const { return m_loadedSource; }
 
 protected:
-    void AfterCreate() override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+    // TfrmObjectEditor
+    QWidget* FirstPage(int) const override { return tabDefine; }
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override { return {}; }
+    void LoadPage() override { LoadDefinition(); }
+    void CheckInputs() override;
+    void BuildStatements(QStringList& list) override;
+    void AfterNames() override;
+    void AfterIsNew() override;
+    bool AfterFailedRun() override;
+    QString DropStatement() const override;
 
 private:
     void BuildComponents();
     QWidget* BuildDefinePage();
-    void UpdateActions();
     void OnChange();
-    void pagObjectChanging(int from, int to);
-    void Guard(const std::function<void()>& fn);
     void ShowTypePage(int type);
     void OpenConstRow();
     void FillUsers(qzo::controls::TqzComboBox* box);
     void FillTables(qzo::controls::TqzComboBox* box, const QString& schema);
     void FillRefIndexes();
     bool ConstraintExists();
-    void RestoreAfterFailedRebuild();
     int DBVer() const;
 
-    QString m_schema;
-    QString m_objectName;
     QString FTableName;
     QString m_boundTabName;   // table last bound to qryTabCol
     QString m_gridRefSchema;  // the referenced key grdForeign was filled for
@@ -179,9 +164,5 @@ private:
     QList<QRadioButton*> m_deleteRules;
     TMode m_mode = TMode::window;
     TSourceMode m_sourceMode = TSourceMode::smShow;
-    bool m_upperName = true;
-    bool m_shown = false;
-    bool m_switching = false;
     bool m_loading = false;
-    int m_page = 0;
 };

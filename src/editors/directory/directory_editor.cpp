@@ -43,11 +43,17 @@ namespace {
 
 constexpr int kObjType = 72;  // otDirectory
 
+const qzo::editors::TObjectEditorKind& DirKind() {
+    static const qzo::editors::TObjectEditorKind kind{QStringLiteral("DIRECTORY - "),  kObjType,
+                                                      QStringLiteral("DIR"),           QString(),
+                                                      QStringLiteral("DIRECTORY(&O)"), false};
+    return kind;
+}
+
 }  // namespace
 
 QString TfrmDir::CaptionOf(TqzDBForm* owner, const QString& objectName) {
-    return QStringLiteral("DIRECTORY - ") + objectName + QStringLiteral(" @ ") +
-           (owner ? owner->DatabaseName() : QString());
+    return TfrmObjectEditor::CaptionOf(DirKind(), owner, QString(), objectName);
 }
 
 TfrmDir* TfrmDir::Open(TqzDBForm* owner, const QString& objectName) {
@@ -55,9 +61,8 @@ TfrmDir* TfrmDir::Open(TqzDBForm* owner, const QString& objectName) {
 }
 
 TfrmDir::TfrmDir(const QString& objectName, bool scriptMode)
-    : m_objectName(objectName), m_scriptMode(scriptMode) {
+    : TfrmObjectEditor(DirKind(), QString(), objectName, omDefine, scriptMode) {
     setObjectName(QStringLiteral("frmDir"));
-    setWindowTitle(QStringLiteral("DIRECTORY - 新規"));
     resize(657, 266);
     BuildComponents();
     SetQueryTexts();
@@ -66,49 +71,6 @@ TfrmDir::TfrmDir(const QString& objectName, bool scriptMode)
 TfrmDir::~TfrmDir() = default;
 
 void TfrmDir::BuildComponents() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"),
-                            QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。"), 15);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"),
-                            QStringLiteral("表示中の情報を変更前の状態に戻します。"), 16);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"),
-                           QStringLiteral("オブジェクトを削除します。"), 41);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
-
-    pnlToolbarPersonalizeHeader = new QWidget(this);
-    pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
-    auto* header = new QHBoxLayout(pnlToolbarPersonalizeHeader);
-    header->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(pnlToolbarPersonalizeHeader);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const struct {
-        QAction* action;
-        const char* button;
-    } buttons[] = {{actCompile, "btnCompile"},
-                   {actDelete, "btnDelete"},
-                   {actRefresh, "btnRollback"},
-                   {actExit, "btnExit"}};
-    for (const auto& b : buttons) {
-        tolCmd->addAction(b.action);
-        if (QWidget* w = tolCmd->widgetForAction(b.action))
-            w->setObjectName(QString::fromLatin1(b.button));
-    }
-    tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
-    {
-        const qzo::editors::TNamePanel panel = qzo::editors::AddNamePanel(
-            tolCmd, header, pnlToolbarPersonalizeHeader, false, QStringLiteral("　名前"));
-        pnlName = panel.pnlName;
-        txtName = panel.txtName;
-        pnlPersonalColor = panel.pnlPersonalColor;
-    }
-    layout->addWidget(pnlToolbarPersonalizeHeader);
-
-    pagObject = new QTabWidget(this);
-    pagObject->setObjectName(QStringLiteral("pagObject"));
     tabDefine = new QWidget;
     tabDefine->setObjectName(QStringLiteral("tabDefine"));
     auto* defLayout = new QVBoxLayout(tabDefine);
@@ -123,7 +85,7 @@ void TfrmDir::BuildComponents() {
     dirLayout->addWidget(txtDir, 1);
     defLayout->addWidget(pnlDefine);
     defLayout->addStretch(1);
-    pagObject->addTab(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, QStringLiteral("定義情報"));
 
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
@@ -131,7 +93,7 @@ void TfrmDir::BuildComponents() {
     srcLayout->setContentsMargins(0, 0, 0, 0);
     fraMemo = new qzo::sql::TfraMemo(tabSource);
     srcLayout->addWidget(fraMemo);
-    pagObject->addTab(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, QStringLiteral("ソース"));
 
     tabGrant = new QWidget;
     tabGrant->setObjectName(QStringLiteral("tabGrant"));
@@ -139,45 +101,13 @@ void TfrmDir::BuildComponents() {
     grantLayout->setContentsMargins(0, 0, 0, 0);
     fraGrant = new TfraGrant(tabGrant);
     grantLayout->addWidget(fraGrant);
-    pagObject->addTab(tabGrant, QStringLiteral("権限"));
-    layout->addWidget(pagObject, 1);
-
-    mnuObject = new QMenu(QStringLiteral("DIRECTORY(&O)"), this);
-    mnuObject->setObjectName(QStringLiteral("mnuObject"));
-    SetMergedMenu(this, mnuObject);
-    mnuObject->addAction(actCompile);
-    mnuObject->addAction(actDelete);
+    AddPage(tabGrant, QStringLiteral("権限"));
 
     qryDir = std::make_unique<TqzFormQuery>(this);
-    qrySQL = std::make_unique<TqzFormQuery>(this);
 
-    connect(actCompile, &QAction::triggered, this, [this] {
-        if (actCompileUpdate())
-            Guard([this] { Compile(); });
-    });
-    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
-    connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
-    connect(actExit, &QAction::triggered, this, [this] { actExitExecute(); });
-    connect(txtName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!m_upperName || text == text.toUpper())
-            return;
-        const int pos = txtName->cursorPosition();
-        txtName->setText(text.toUpper());
-        txtName->setCursorPosition(pos);
-    });
     connect(txtName, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(txtDir, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    connect(pagObject, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!m_switching)
-            pagObjectChanging(m_page, index);
-    });
-    // The enable rules follow the state the frames change as well.
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("tmrActions"));
-    timer->setInterval(200);
-    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
-    timer->start();
 }
 
 void TfrmDir::SetQueryTexts() {
@@ -189,78 +119,16 @@ bool TfrmDir::ManagedCloud() const {
     return OwnerForm() && OwnerForm()->G_nAcsPoint == 1;
 }
 
-void TfrmDir::AfterCreate() {
-    SetObjType(kObjType);
-    if (m_scriptMode) {
-        SourceMode = TSourceMode::smText;
-        txtName->setText(m_objectName);
-        m_switching = true;
-        pagObject->setCurrentWidget(tabDefine);
-        m_switching = false;
-        LoadDefinition();
+void TfrmDir::AfterIsNew() {
+    if (!ManagedCloud())
         return;
-    }
-    CreateTaskButton();
-    m_upperName = m_objectName == m_objectName.toUpper();
-    txtName->setText(m_objectName);
-    m_switching = true;
-    pagObject->setCurrentWidget(tabDefine);
-    m_switching = false;
-    m_page = pagObject->currentIndex();
-    SetIsNew(m_objectName.isEmpty());
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
-    pagObjectChange();
-    if (ManagedCloud()) {
-        if (IsNew()) {
-            libDir->setEnabled(false);
-            txtDir->setEnabled(false);
-        } else {
-            txtDir->setReadOnly(true);
-        }
-    }
-    UpdateActions();
-}
-
-void TfrmDir::ChangedIsNew() {
-    const QString name = txtName->text();
+    // The service chooses a new directory's path and keeps an existing one's.
     if (IsNew()) {
-        setWindowTitle(QStringLiteral("DIRECTORY - 新規"));
-        SetTaskCaption(QStringLiteral("新規"));
+        libDir->setEnabled(false);
+        txtDir->setEnabled(false);
     } else {
-        setWindowTitle(CaptionOf(OwnerForm(), name));
-        SetTaskCaption(name);
+        txtDir->setReadOnly(true);
     }
-    if (Frame() != this)
-        Frame()->setWindowTitle(windowTitle());
-    pnlName->setEnabled(IsNew());
-    pagObject->setTabVisible(pagObject->indexOf(tabGrant), !IsNew());
-    pagObject->setTabVisible(pagObject->indexOf(tabSource), !IsNew());
-    if (IsNew())
-        txtName->setFocus();
-    TqzForm::ChangedIsNew();
-}
-
-void TfrmDir::OnChange() {
-    SetModified(true);
-}
-
-void TfrmDir::UpdateActions() {
-    actCompile->setEnabled(actCompileUpdate());
-    actRefresh->setEnabled(true);
-    actDelete->setEnabled(actDeleteUpdate());
-}
-
-bool TfrmDir::actCompileUpdate() const {
-    return Modified() || pagObject->currentWidget() == tabSource;
-}
-
-bool TfrmDir::actDeleteUpdate() const {
-    return !IsNew();
 }
 
 void TfrmDir::LoadDefinition() {
@@ -307,69 +175,28 @@ void TfrmDir::MakeCreateSource(QStringList& s) const {
     s << qzo::editors::DirectoryCreateSource(txtName->text(), txtDir->text(), IsNew(), ManagedCloud());
 }
 
-void TfrmDir::Compile() {
-    qzo::controls::CommitActiveControl();
-    if (txtName->IsNull()) {
-        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
-        txtName->setFocus();
-        qzo::platform::Abort();
-    }
-    QWidget* page = pagObject->currentWidget();
-    if (page == tabDefine && txtDir->IsNull() && !ManagedCloud()) {
+void TfrmDir::CheckCompile() {
+    if (pagObject->currentWidget() == tabDefine && txtDir->IsNull() && !ManagedCloud()) {
         ShowMessageBox(QStringLiteral("外部ディレクトリ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         txtDir->setFocus();
         qzo::platform::Abort();
     }
-    const QString name = txtName->text();
-    QStringList list;
-    bool dropFirst = false;
+}
+
+void TfrmDir::BuildStatements(QStringList& list) {
+    QWidget* page = pagObject->currentWidget();
+    m_dropFirst = false;
     if (page == tabDefine) {
         MakeCreateSource(list);
     } else if (page == tabGrant) {
         fraGrant->GetSource(list);
     } else if (page == tabSource) {
-        dropFirst = !IsNew() && ManagedCloud();
+        m_dropFirst = !IsNew() && ManagedCloud();
         // On a managed-cloud connection the text runs after dropping the
         // directory: an unchanged text would drop it for nothing.
-        if (!dropFirst || fraMemo->txtSQL->IsChanged())
-            list = qzo::editors::DirectorySourcePageScript(name, IsNew(), ManagedCloud(),
+        if (!m_dropFirst || fraMemo->txtSQL->IsChanged())
+            list = qzo::editors::DirectorySourcePageScript(NameText(), IsNew(), ManagedCloud(),
                                                            fraMemo->txtSQL->Text().split(QLatin1Char('\n')));
-    }
-    if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
-        SetIsNew(false);
-        pagObjectChange();
-        return;
-    }
-    qzo::app::TDDLScript script;
-    script.AppendLines(list);
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, QString(), name))
-        return;
-    // Directories belong to no schema: the backups lie in the type's folder.
-    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
-    if (cw && !IsNew())
-        cw->SaveBeforeSource(QString(), name, kObjType);
-    std::exception_ptr error;
-    bool failed = false;
-    try {
-        failed = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script) > 0;
-    } catch (...) {
-        failed = true;
-        error = std::current_exception();
-    }
-    if (dropFirst && failed)
-        Guard([this] { RestoreAfterFailedSource(); });
-    if (error) {
-        qzo::platform::handleException(error);
-        return;
-    }
-    try {
-        if (cw)
-            cw->SaveAfterSource(QString(), name, kObjType);
-        SetIsNew(false);
-        pagObjectChange();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
     }
 }
 
@@ -386,104 +213,34 @@ bool TfrmDir::DirectoryExists() {
     return found;
 }
 
-void TfrmDir::RestoreAfterFailedSource() {
-    qzo::editors::RestoreLoadedDefinition(
-        OwnerForm(), [this] { return DirectoryExists(); }, m_loadedSource,
-        QStringLiteral("変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"));
+bool TfrmDir::AfterFailedRun() {
+    // The directory was dropped and not made again: it comes back as loaded.
+    if (m_dropFirst)
+        qzo::editors::RestoreLoadedDefinition(
+            OwnerForm(), [this] { return DirectoryExists(); }, m_loadedSource,
+            QStringLiteral(
+                "変更したソースの実行に失敗したため、ディレクトリを変更前の定義で作成し直しました。"));
+    return false;
 }
 
-void TfrmDir::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    pagObjectChange();
-}
-
-void TfrmDir::pagObjectChanging(int from, int to) {
-    if (Modified() && !qzo::editors::LeaveModifiedPage(this, pagObject, from, to, m_switching,
-                                                       [this] { Guard([this] { Compile(); }); }))
-        return;
-    m_page = pagObject->currentIndex();
-    Guard([this] { pagObjectChange(); });
-}
-
-void TfrmDir::pagObjectChange() {
-    setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+void TfrmDir::LoadPage() {
     LoadDefinition();
-    if (pagObject->currentWidget() == tabSource) {
+    if (!m_scriptMode && pagObject->currentWidget() == tabSource) {
         fraMemo->ShowData();
         fraMemo->txtSQL->SetCodeAssistTarget(this);
     }
-    UpdateActions();
 }
 
-void TfrmDir::actDeleteExecute() {
-    if (!actDeleteUpdate())
-        return;
-    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
-        return;
-    {
-        qzo::platform::WaitCursor wait;
-        OwnerForm()->ExecuteSQL(qzo::editors::DirectoryDropStatement(txtName->text()));
-    }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
-    SetModified(false);
-    Frame()->close();
+QString TfrmDir::DropStatement() const {
+    return qzo::editors::DirectoryDropStatement(NameText());
 }
 
-void TfrmDir::actExitExecute() {
-    Frame()->close();
-}
-
-void TfrmDir::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
-void TfrmDir::showEvent(QShowEvent* e) {
-    TqzForm::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->defaultAction() != nullptr &&
-            b->objectName().startsWith(QLatin1String("btn")))
-            b->setMinimumWidth(78);
-}
-
-bool TfrmDir::event(QEvent* e) {
-    if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
-        auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
-        if (TqzDBForm* cw = OwnerForm())
-            Guard([&] {
-                GetCodeAssistList(fraMemo->txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer,
-                                  qzo::editors::DBAModeOf(cw), int(request->wParam()),
-                                  int(request->lParam()));
-            });
-        return true;
-    }
-    return TqzForm::event(e);
+TqzMemo* TfrmDir::CodeAssistMemo() const {
+    return fraMemo->txtSQL;
 }
 
 void TfrmDir::GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream) {
     std::unique_ptr<TfrmDir> form(new TfrmDir(objectName, true));
     form->Initialize(owner);
-    QStringList lines = form->fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
-    DeleteEmptyLines(lines);
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    const bool memory = qobject_cast<QBuffer*>(stream) != nullptr;
-    const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
-    const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
-    if (stream->write(bytes) != bytes.size())
-        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。"));
+    WriteScript(form->fraMemo->txtSQL->Text().split(QLatin1Char('\n')), stream);
 }

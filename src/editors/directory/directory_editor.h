@@ -7,7 +7,7 @@
 // Opened by the catalog for code 72 (Open); GetScript builds it hidden and
 // writes the directory's DDL.
 
-#include "app/base_form.h"
+#include "editors/common/object_editor.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,7 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
-class TfrmDir : public TqzForm {
+class TfrmDir : public qzo::editors::TfrmObjectEditor {
     Q_OBJECT
 public:
     // The caption of a directory's window: "DIRECTORY - " name " @ " database.
@@ -47,31 +47,13 @@ public:
     explicit TfrmDir(const QString& objectName, bool scriptMode = false);
     ~TfrmDir() override;
 
-    void ChangedIsNew() override;
-    void Compile() override;
-    void Reload() override;
-    QString LayoutKey() const override { return QStringLiteral("DIR"); }
-    bool IsMdiChild() const override { return !m_scriptMode; }
-
     void SetQueryTexts();
     void LoadDefinition();
     void MakeCreateSource(QStringList& s) const;
 
-    void actDeleteExecute();
-    bool actDeleteUpdate() const;
-    bool actCompileUpdate() const;
-    void actExitExecute();
-    void pagObjectChange();
-    void OnChange();
     bool ManagedCloud() const;
 
-    // Components, by their program names.
-    QWidget* pnlToolbarPersonalizeHeader = nullptr;
-    QToolBar* tolCmd = nullptr;
-    QWidget* pnlName = nullptr;
-    qzo::controls::TqzStrEdit* txtName = nullptr;
-    QWidget* pnlPersonalColor = nullptr;
-    QTabWidget* pagObject = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor).
     QWidget* tabDefine = nullptr;
     QWidget* pnlDefine = nullptr;
     QLabel* libDir = nullptr;
@@ -80,35 +62,25 @@ public:
     qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabGrant = nullptr;
     TfraGrant* fraGrant = nullptr;
-    QAction* actCompile = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actDelete = nullptr;
-    QAction* actExit = nullptr;
-    QMenu* mnuObject = nullptr;
     std::unique_ptr<TqzFormQuery> qryDir;
-    std::unique_ptr<TqzFormQuery> qrySQL;
 
 protected:
-    void AfterCreate() override;
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    // TfrmObjectEditor
+    QWidget* FirstPage(int) const override { return tabDefine; }
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override { return {tabGrant, tabSource}; }
+    void LoadPage() override;
+    void CheckCompile() override;
+    void BuildStatements(QStringList& list) override;
+    void AfterIsNew() override;
+    bool AfterFailedRun() override;
+    QString DropStatement() const override;
+    TqzMemo* CodeAssistMemo() const override;
 
 private:
     void BuildComponents();
-    void UpdateActions();
-    void pagObjectChanging(int from, int to);
-    // Runs an action's handler; its errors go to the application's handler.
-    void Guard(const std::function<void()>& fn);
-    // After a failed run of an edited source text on a managed-cloud connection:
-    // when the directory is gone, makes it again from the loaded definition.
-    void RestoreAfterFailedSource();
     bool DirectoryExists();
 
-    QString m_objectName;
-    bool m_scriptMode = false;
-    bool m_upperName = true;
-    bool m_shown = false;
-    bool m_switching = false;
-    int m_page = 0;
+    bool m_dropFirst = false;    // the compile's text runs after dropping the directory
     QStringList m_loadedSource;  // the definition's statement as loaded
 };

@@ -58,19 +58,16 @@ QString ListText(const QListWidget* list) {
     return items.join(QLatin1Char('\n'));
 }
 
-QStringList MemoLines(const TqzMemo* memo) {
-    QStringList lines = memo->Text().split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines;
+const TObjectEditorKind& IndexKind() {
+    static const TObjectEditorKind kind{QStringLiteral("INDEX - "), kObjType, QStringLiteral("INDEX"),
+                                        QStringLiteral("DROP INDEX "), QStringLiteral("INDEX(&O)")};
+    return kind;
 }
 
 }  // namespace
 
 QString TfrmIndex::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
-    return QStringLiteral("INDEX - ") + schema + QLatin1Char('.') + objectName + QStringLiteral(" @ ") +
-           (owner ? owner->DatabaseName() : QString());
+    return TfrmObjectEditor::CaptionOf(IndexKind(), owner, schema, objectName);
 }
 
 TfrmIndex* TfrmIndex::Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
@@ -81,10 +78,8 @@ TfrmIndex* TfrmIndex::Open(TqzDBForm* owner, const QString& schema, const QStrin
 
 TfrmIndex::TfrmIndex(const QString& schema, const QString& objectName, TOpenMode openMode,
                      const QString& tableName, bool scriptMode)
-    : m_schema(schema), m_objectName(objectName), m_openMode(openMode), FTableName(tableName),
-      m_scriptMode(scriptMode) {
+    : TfrmObjectEditor(IndexKind(), schema, objectName, openMode, scriptMode), FTableName(tableName) {
     setObjectName(QStringLiteral("frmIndex"));
-    setWindowTitle(QStringLiteral("INDEX - 新規"));
     resize(640, 480);
     BuildComponents();
 }
@@ -92,61 +87,22 @@ TfrmIndex::TfrmIndex(const QString& schema, const QString& objectName, TOpenMode
 TfrmIndex::~TfrmIndex() = default;
 
 void TfrmIndex::BuildComponents() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"), QString(), 15);
-    actOutput = MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), QString(), 36);
-    actPrint = MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"), QString(), 98);
-    actSave = MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"), QString(), 18);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"), QString(), 41);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"), QString(), 16);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QString(), 42);
+    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"), QString(), 36);
+    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"), QString(), 98);
+    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"), QString(), 18);
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actPrint);
     popOutput->addAction(actSave);
     actOutput->setMenu(popOutput);
+    AddToolAction(actOutput, "btnOutput");
+    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
+        b->setPopupMode(QToolButton::InstantPopup);
+    mnuObject->insertAction(actDelete, actPrint);
+    mnuObject->insertAction(actDelete, actSave);
 
-    pnlToolbarPersonalizeHeader = new QWidget(this);
-    pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
-    auto* header = new QHBoxLayout(pnlToolbarPersonalizeHeader);
-    header->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(pnlToolbarPersonalizeHeader);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const struct {
-        QAction* action;
-        const char* button;
-    } buttons[] = {{actCompile, "btnCompile"},
-                   {actOutput, "btnOutput"},
-                   {actDelete, "btnDelete"},
-                   {actRefresh, "btnRollback"},
-                   {actExit, "btnExit"}};
-    for (const auto& b : buttons) {
-        tolCmd->addAction(b.action);
-        if (auto* w = qobject_cast<QToolButton*>(tolCmd->widgetForAction(b.action))) {
-            w->setObjectName(QString::fromLatin1(b.button));
-            if (b.action == actOutput)
-                w->setPopupMode(QToolButton::InstantPopup);
-        }
-    }
-    tolCmd->addSeparator()->setObjectName(QStringLiteral("btnSep"));
-    {
-        const TNamePanel panel = AddNamePanel(tolCmd, header, pnlToolbarPersonalizeHeader, true);
-        pnlName = panel.pnlName;
-        cmbSchema = panel.cmbSchema;
-        txtName = panel.txtName;
-        pnlPersonalColor = panel.pnlPersonalColor;
-        panel.cmbSchema->onDropDown = [this] { FillUsers(cmbSchema); };
-    }
-    layout->addWidget(pnlToolbarPersonalizeHeader);
-
-    pagObject = new QTabWidget(this);
-    pagObject->setObjectName(QStringLiteral("pagObject"));
     tabDefine = BuildDefinePage();
-    pagObject->addTab(tabDefine, QStringLiteral("定義情報"));
+    AddPage(tabDefine, QStringLiteral("定義情報"));
     tabSource = new QWidget;
     tabSource->setObjectName(QStringLiteral("tabSource"));
     auto* srcLayout = new QVBoxLayout(tabSource);
@@ -154,34 +110,20 @@ void TfrmIndex::BuildComponents() {
     fraSourceMemo = new qzo::sql::TfraMemo(tabSource);
     fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
     srcLayout->addWidget(fraSourceMemo);
-    pagObject->addTab(tabSource, QStringLiteral("ソース"));
+    AddPage(tabSource, QStringLiteral("ソース"));
     tabStorage = new QWidget;
     tabStorage->setObjectName(QStringLiteral("tabStorage"));
     auto* stoLayout = new QVBoxLayout(tabStorage);
     stoLayout->setContentsMargins(0, 0, 0, 0);
     fraStorage = new TfraStorage(tabStorage);
     stoLayout->addWidget(fraStorage);
-    pagObject->addTab(tabStorage, QStringLiteral("領域情報"));
-    layout->addWidget(pagObject, 1);
-
-    mnuObject = new QMenu(QStringLiteral("INDEX(&O)"), this);
-    SetMergedMenu(this, mnuObject);
-    mnuObject->setObjectName(QStringLiteral("mnuObject"));
-    mnuObject->addAction(actCompile);
-    mnuObject->addAction(actPrint);
-    mnuObject->addAction(actSave);
-    mnuObject->addAction(actDelete);
+    AddPage(tabStorage, QStringLiteral("領域情報"));
 
     qryIndex = std::make_unique<TqzFormQuery>(this);
     qryTabCol = std::make_unique<TqzFormQuery>(this);
     qryIdxCol = std::make_unique<TqzFormQuery>(this);
     qryIdxExp = std::make_unique<TqzFormQuery>(this);
-    qrySQL = std::make_unique<TqzFormQuery>(this);
 
-    connect(actCompile, &QAction::triggered, this, [this] {
-        if (actCompileUpdate())
-            Guard([this] { Compile(); });
-    });
     connect(actPrint, &QAction::triggered, this, [this] {
         if (actOutputUpdate())
             Guard([this] { actPrintExecute(); });
@@ -190,28 +132,9 @@ void TfrmIndex::BuildComponents() {
         if (actOutputUpdate())
             Guard([this] { actSaveExecute(); });
     });
-    connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
-    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
-    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    connect(txtName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!m_upperName || text == text.toUpper())
-            return;
-        const int pos = txtName->cursorPosition();
-        txtName->setText(text.toUpper());
-        txtName->setCursorPosition(pos);
-    });
     connect(txtName, &QLineEdit::textChanged, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     connect(fraSourceMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
-    connect(pagObject, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!m_switching)
-            pagObjectChanging(m_page, index);
-    });
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("tmrActions"));
-    timer->setInterval(200);
-    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
-    timer->start();
 }
 
 QWidget* TfrmIndex::BuildDefinePage() {
@@ -368,7 +291,7 @@ bool TfrmIndex::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    return TqzForm::eventFilter(watched, e);
+    return TfrmObjectEditor::eventFilter(watched, e);
 }
 
 int TfrmIndex::DBVer() const {
@@ -399,29 +322,14 @@ void TfrmIndex::BindOwnerName(qzo::db::Query* q, const QString& owner, const QSt
     q->ParamByName(QStringLiteral("NAME")).SetAsString(name);
 }
 
-void TfrmIndex::AfterCreate() {
-    SetObjType(kObjType);
-    if (m_scriptMode) {
-        cmbSchema->setText(m_schema);
-        txtName->setText(m_objectName);
-        SetQueryTexts();
-        SourceMode = TSourceMode::smText;
-        m_switching = true;
-        pagObject->setCurrentWidget(tabDefine);
-        m_switching = false;
-        LoadDefinition();
-        return;
-    }
-    CreateTaskButton();
-    cmbSchema->setText(m_schema);
-    m_upperName = m_objectName == m_objectName.toUpper();
-    txtName->setText(m_objectName);
+QWidget* TfrmIndex::FirstPage(int openMode) const {
+    return openMode == omSource && !m_objectName.isEmpty() ? tabSource : tabDefine;
+}
+
+void TfrmIndex::AfterNames() {
     SetQueryTexts();
-    SetIsNew(m_objectName.isEmpty());
-    m_switching = true;
-    pagObject->setCurrentWidget(m_openMode == omSource && !IsNew() ? tabSource : tabDefine);
-    m_switching = false;
-    m_page = pagObject->currentIndex();
+    if (m_scriptMode)
+        return;
     m_loading = true;
     cmbIndexType->clear();
     for (int i = 0; i < IndexKindTexts().size(); ++i)
@@ -436,31 +344,10 @@ void TfrmIndex::AfterCreate() {
     lstIdxCol->clear();
     fraFuncMemo->txtSQL->SetText(QString());
     m_loading = false;
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
-    pagObjectChange();
 }
 
-void TfrmIndex::ChangedIsNew() {
-    const QString name = txtName->text();
-    if (IsNew()) {
-        setWindowTitle(QStringLiteral("INDEX - 新規"));
-        SetTaskCaption(QStringLiteral("新規"));
-    } else {
-        setWindowTitle(CaptionOf(OwnerForm(), cmbSchema->Text(), name));
-        SetTaskCaption(name);
-    }
-    if (Frame() != this)
-        Frame()->setWindowTitle(windowTitle());
-    pnlName->setEnabled(IsNew());
-    pagObject->setTabVisible(pagObject->indexOf(tabSource), !IsNew());
-    if (IsNew())
-        txtName->setFocus();
-    TqzForm::ChangedIsNew();
+TqzMemo* TfrmIndex::CodeAssistMemo() const {
+    return fraSourceMemo->txtSQL;
 }
 
 void TfrmIndex::OnChange() {
@@ -469,24 +356,15 @@ void TfrmIndex::OnChange() {
 }
 
 void TfrmIndex::UpdateActions() {
-    actCompile->setEnabled(actCompileUpdate());
+    TfrmObjectEditor::UpdateActions();
     const bool output = actOutputUpdate();
     actOutput->setEnabled(output);
     actPrint->setEnabled(output);
     actSave->setEnabled(output);
-    actDelete->setEnabled(actDeleteUpdate());
-}
-
-bool TfrmIndex::actCompileUpdate() const {
-    return Modified() || pagObject->currentWidget() == tabSource;
 }
 
 bool TfrmIndex::actOutputUpdate() const {
     return !Modified() && !IsNew();
-}
-
-bool TfrmIndex::actDeleteUpdate() const {
-    return !IsNew();
 }
 
 int TfrmIndex::GetIndexKind() const {
@@ -805,17 +683,12 @@ void TfrmIndex::MakeDropSource(QStringList& lines) const {
     lines << IndexDropSource(cmbSchema->Text(), txtName->text());
 }
 
-void TfrmIndex::Compile() {
-    CommitActiveControl();
+void TfrmIndex::CheckCompile() {
     auto refuse = [this](const QString& text, QWidget* focus) {
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);
         focus->setFocus();
         qzo::platform::Abort();
     };
-    if (txtName->IsNull())
-        refuse(QStringLiteral("名前を入力して下さい。"), txtName);
-    if (cmbSchema->IsNull())
-        refuse(QStringLiteral("スキーマ名を入力して下さい。"), cmbSchema);
     QWidget* page = pagObject->currentWidget();
     const int kind = GetIndexKind();
     if (page == tabDefine) {
@@ -828,66 +701,30 @@ void TfrmIndex::Compile() {
     }
     if (page == tabStorage)
         fraStorage->Check();
+}
 
-    const QString schema = cmbSchema->Text();
-    const QString name = txtName->text();
+void TfrmIndex::BuildStatements(QStringList& list) {
     const bool existing = !IsNew();
-    QStringList list;
-    bool dropped = false;
-    if (page == tabSource) {
+    m_dropped = false;
+    if (pagObject->currentWidget() == tabSource) {
         // The source page runs its text after dropping the index: an unchanged
         // text would drop and re-create it for nothing.
         if (existing && fraSourceMemo->txtSQL->IsChanged()) {
             MakeDropSource(list);
-            dropped = true;
+            m_dropped = true;
             list << MemoLines(fraSourceMemo->txtSQL);
         }
-    } else {
-        const bool rebuild = NeedsRebuild();
-        if (existing && rebuild) {
-            MakeDropSource(list);
-            dropped = true;
-        }
-        if (rebuild)
-            MakeCreateSource(list);
-        else
-            MakeAlterSource(list);
-    }
-    if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
-        SetIsNew(false);
-        pagObjectChange();
         return;
     }
-    qzo::app::TDDLScript script;
-    script.AppendLines(list);
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, schema, name))
-        return;
-    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
-    std::exception_ptr error;
-    bool failed = false;
-    try {
-        if (existing && cw)
-            cw->SaveBeforeSource(schema, name, kObjType);
-        failed = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script) > 0;
-    } catch (...) {
-        failed = true;
-        error = std::current_exception();
+    const bool rebuild = NeedsRebuild();
+    if (existing && rebuild) {
+        MakeDropSource(list);
+        m_dropped = true;
     }
-    if (dropped && failed)
-        Guard([this] { RestoreAfterFailedRebuild(); });
-    if (error) {
-        qzo::platform::handleException(error);
-        return;
-    }
-    try {
-        if (cw)
-            cw->SaveAfterSource(schema, name, kObjType);
-        SetIsNew(false);
-        pagObjectChange();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
+    if (rebuild)
+        MakeCreateSource(list);
+    else
+        MakeAlterSource(list);
 }
 
 bool TfrmIndex::IndexExists() {
@@ -899,54 +736,21 @@ bool TfrmIndex::IndexExists() {
     return found;
 }
 
-void TfrmIndex::RestoreAfterFailedRebuild() {
-    RestoreLoadedDefinition(
-        OwnerForm(), [this] { return IndexExists(); }, m_loadedSource,
-        QStringLiteral("変更後の定義で作成できなかったため、索引を変更前の定義で作成し直しました。"));
+bool TfrmIndex::AfterFailedRun() {
+    // The index was dropped and not made again: it comes back as loaded.
+    if (m_dropped)
+        RestoreLoadedDefinition(
+            OwnerForm(), [this] { return IndexExists(); }, m_loadedSource,
+            QStringLiteral("変更後の定義で作成できなかったため、索引を変更前の定義で作成し直しました。"));
+    return false;
 }
 
-void TfrmIndex::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    pagObjectChange();
-}
-
-void TfrmIndex::pagObjectChanging(int from, int to) {
-    if (Modified() && !qzo::editors::LeaveModifiedPage(this, pagObject, from, to, m_switching,
-                                                       [this] { Guard([this] { Compile(); }); }))
-        return;
-    m_page = pagObject->currentIndex();
-    Guard([this] { pagObjectChange(); });
-}
-
-void TfrmIndex::pagObjectChange() {
-    setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+void TfrmIndex::LoadPage() {
     LoadDefinition();
-    if (pagObject->currentWidget() == tabSource) {
+    if (!m_scriptMode && pagObject->currentWidget() == tabSource) {
         fraSourceMemo->ShowData();
         fraSourceMemo->txtSQL->SetCodeAssistTarget(this);
     }
-    UpdateActions();
-}
-
-void TfrmIndex::actDeleteExecute() {
-    if (!actDeleteUpdate())
-        return;
-    if (ShowMessageBox(QStringLiteral("オブジェクトを削除しますか？"),
-                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
-        return;
-    {
-        qzo::platform::WaitCursor wait;
-        OwnerForm()->ExecuteSQL(IndexDropStatement(cmbSchema->Text(), txtName->text()));
-    }
-    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
-    SetModified(false);
-    Frame()->close();
 }
 
 void TfrmIndex::actPrintExecute() {
@@ -995,49 +799,9 @@ void TfrmIndex::actSaveExecute() {
     G_Option.FileDir = QFileInfo(path).absolutePath();
 }
 
-void TfrmIndex::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
-void TfrmIndex::showEvent(QShowEvent* e) {
-    TqzForm::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
-            b->setMinimumWidth(78);
-}
-
-bool TfrmIndex::event(QEvent* e) {
-    if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
-        auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
-        if (TqzDBForm* cw = OwnerForm())
-            Guard([&] {
-                GetCodeAssistList(fraSourceMemo->txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer,
-                                  DBAModeOf(cw), int(request->wParam()), int(request->lParam()));
-            });
-        return true;
-    }
-    return TqzForm::event(e);
-}
-
 void TfrmIndex::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream) {
     std::unique_ptr<TfrmIndex> form(new TfrmIndex(schema, objectName, omDefine, QString(), true));
     form->Initialize(owner);
-    QStringList lines = MemoLines(form->fraSourceMemo->txtSQL);
-    DeleteEmptyLines(lines);
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    const bool memory = qobject_cast<QBuffer*>(stream) != nullptr;
-    const auto encoding = memory ? qzo::platform::TextEncoding::Utf16LE : GetFileEncoding();
-    const QByteArray bytes = qzo::platform::encodeText(text, encoding).bytes;
-    if (stream->write(bytes) != bytes.size())
-        throw qzo::platform::Exception(QStringLiteral("スクリプトを書き込めませんでした。"));
+    WriteScript(MemoLines(form->fraSourceMemo->txtSQL), stream);
 }

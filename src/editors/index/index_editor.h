@@ -7,14 +7,13 @@
 // Opened by the catalog for code 46 (Open); GetScript builds it hidden and writes
 // the index's CREATE INDEX statement.
 
-#include "app/base_form.h"
 #include "app/options.h"
+#include "editors/common/object_editor.h"
 #include "editors/storage/storage_frame.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -22,8 +21,6 @@ class QIODevice;
 class QLabel;
 class QMenu;
 class QStackedWidget;
-class QTabWidget;
-class QToolBar;
 class QToolButton;
 class TqzFormQuery;
 class TqzMemo;
@@ -37,7 +34,7 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
-class TfrmIndex : public TqzForm, public IStorageHost {
+class TfrmIndex : public qzo::editors::TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
     // "INDEX - " schema "." name " @ " database.
@@ -57,13 +54,6 @@ public:
               bool scriptMode = false);
     ~TfrmIndex() override;
 
-    // TqzForm
-    void ChangedIsNew() override;
-    void Compile() override;
-    void Reload() override;
-    QString LayoutKey() const override { return QStringLiteral("INDEX"); }
-    bool IsMdiChild() const override { return !m_scriptMode; }
-
     // IStorageHost
     QString StorageBaseTableOwner() const override;
     QString StorageBaseTableName() const override;
@@ -79,29 +69,18 @@ public:
     // The key expressions' editor lines, without line-end characters.
     QStringList ExpressionLines() const;
 
-    void pagObjectChange();
     void cmbIndexTypeSelect(bool byUser);
     void cmbTableNameExit();
     void cmbTableOwnerExit();
     void btnInsClick();
     void btnDelClick();
     void btnTFindClick();
-    void actDeleteExecute();
     void actPrintExecute();
     void actSaveExecute();
     void PrintScript();
-    bool actCompileUpdate() const;
     bool actOutputUpdate() const;
-    bool actDeleteUpdate() const;
 
-    // Components, by their program names.
-    QWidget* pnlToolbarPersonalizeHeader = nullptr;
-    QToolBar* tolCmd = nullptr;
-    QWidget* pnlName = nullptr;
-    qzo::controls::TqzComboBox* cmbSchema = nullptr;
-    qzo::controls::TqzStrEdit* txtName = nullptr;
-    QWidget* pnlPersonalColor = nullptr;
-    QTabWidget* pagObject = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor).
     QWidget* tabDefine = nullptr;
     QWidget* tabSource = nullptr;
     QWidget* tabStorage = nullptr;
@@ -126,59 +105,50 @@ public:
     qzo::controls::TqzStrEdit* txtTFind = nullptr;
     QToolButton* btnTFind = nullptr;
     qzo::sql::TfraMemo* fraFuncMemo = nullptr;
-    QAction* actCompile = nullptr;
     QAction* actOutput = nullptr;
     QAction* actPrint = nullptr;
     QAction* actSave = nullptr;
-    QAction* actDelete = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actExit = nullptr;
     QMenu* popOutput = nullptr;
-    QMenu* mnuObject = nullptr;
     std::unique_ptr<TqzFormQuery> qryIndex;
     std::unique_ptr<TqzFormQuery> qryTabCol;
     std::unique_ptr<TqzFormQuery> qryIdxCol;
     std::unique_ptr<TqzFormQuery> qryIdxExp;
-    std::unique_ptr<TqzFormQuery> qrySQL;
 
     // The CREATE INDEX statement of the definition as last loaded (existing index).
     const QStringList& LoadedSource() const { return m_loadedSource; }
 
 protected:
-    void AfterCreate() override;
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+    // TfrmObjectEditor
+    QWidget* FirstPage(int openMode) const override;
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }
+    void LoadPage() override;
+    void CheckCompile() override;
+    void BuildStatements(QStringList& list) override;
+    void AfterNames() override;
+    bool AfterFailedRun() override;
+    TqzMemo* CodeAssistMemo() const override;
+    void UpdateActions() override;
 
 private:
     void BuildComponents();
     QWidget* BuildDefinePage();
-    void UpdateActions();
     void OnChange();
-    void pagObjectChanging(int from, int to);
-    void Guard(const std::function<void()>& fn);
     void BindOwnerName(qzo::db::Query* q, const QString& owner, const QString& name);
     void ApplyKind();
     void FillUsers(qzo::controls::TqzComboBox* box);
     void FillTables();
     bool IndexExists();
-    // After a failed run that dropped the index: makes it again as loaded.
-    void RestoreAfterFailedRebuild();
     int DBVer() const;
 
-    QString m_schema;
-    QString m_objectName;
-    TOpenMode m_openMode = omDefine;
     QString FTableName;
     QString FlstIdxColSave;
     QString FtxtFuncSave;
     QString m_boundTabOwner;  // owner and table last bound to qryTabCol
     QString m_boundTabName;
     QStringList m_loadedSource;
-    bool m_scriptMode = false;
-    bool m_upperName = true;
-    bool m_shown = false;
-    bool m_switching = false;
     bool m_loading = false;
-    int m_page = 0;
+    bool m_dropped = false;  // the compile's statements drop the index first
 };

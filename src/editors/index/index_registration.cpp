@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "editors/common/key_storage.h"
 #include "editors/constraint/constraint_editor.h"
 #include "editors/index/index_editor.h"
 
@@ -49,4 +50,5 @@ void RegisterIndexConstraintEditors() {
         return ScriptOf([&](QIODevice* stream) { TfrmConst::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(constraint));
+    catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);
 }

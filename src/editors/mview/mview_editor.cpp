@@ -598,13 +598,12 @@ bool TfrmMView::AfterFailedRun() {
     }
     if (exists)
         return false;
-    // Dropped but not created again: a reload would find nothing and throw the
-    // edits away, so the window keeps them (also the source page's text) for
-    // another try.
+    // Dropped but not created again: the window keeps the edits (also the
+    // source page's text) for another try, and says the view is gone.
     ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') +
                        NameText() + QStringLiteral(" は削除されましたが、作成できませんでした。"),
                    mb::OK | mb::ICONWARNING);
-    return true;
+    return false;
 }
 
 void TfrmMView::actMVRefreshExecute() {

@@ -1,11 +1,12 @@
 // The table editor's CREATE text: gathers the editor's values for the pure
 // builders and adds the clauses read from the dictionary and the frames.
+#include "app/catalog.h"
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/string_grid.h"
 #include "controls/tree_view.h"
 #include "db/query.h"
-#include "editors/constraint/constraint_editor.h"
+#include "editors/common/key_storage.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/storage/storage_frame.h"
 #include "editors/table/table_editor.h"
@@ -101,7 +102,8 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
     in.keyStorage = [this, schema](const QString& constraintName) {
         QStringList storage;
         try {
-            TfrmConst::GetStorageScript(this, schema, constraintName, storage);
+            qzo::app::catalog().Get<qzo::editors::SvcKeyStorageScript>()(this, schema, constraintName,
+                                                                         storage);
         } catch (const qzo::platform::EAbort&) {
             // A key whose index cannot be read keeps its line without storage.
         }

@@ -1,12 +1,15 @@
 #pragma once
-// An execution stand-in for compile tests: runs every statement on the owner,
-// counting the failures, as the execution window does with its error-stop box
-// unticked.
+// The DDL run as the pipeline does it: every statement is sent, a refused one is
+// counted and the run goes on; the count of failures is the answer.
+
+#include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "db/errors.h"
 
-inline void ProvideCountingRunDDL() {
+namespace qzo::test {
+
+inline void ProvideCountingRun() {
     qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
         int errors = 0;
         while (!script.IsEmpty())
@@ -18,3 +21,5 @@ inline void ProvideCountingRunDDL() {
         return errors;
     });
 }
+
+}  // namespace qzo::test
