@@ -868,7 +868,7 @@ bool TfrmTBS::AfterFailedRun() {
                                       "表領域は存在しません。編集内容は残っていますので、"
                                       "修正して再度コンパイルして下さい。"),
                    mb::OK | mb::ICONWARNING);
-    return true;
+    return false;
 }
 
 void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
