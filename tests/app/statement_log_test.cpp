@@ -66,6 +66,8 @@ TEST(StatementLog, EveryPasswordPositionIsMasked) {
 }
 
 TEST(StatementLog, CategoriesAreQuietBelowInformationUntilDebugIsAskedFor) {
+    if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        GTEST_SKIP() << "the run asks for its own logging rules";
     for (const QLoggingCategory* c :
          {&qzo::platform::lc(), &qzo::sqltext::lc(), &qzo::db::lc(), &qzo::app::lc()}) {
         EXPECT_FALSE(c->isDebugEnabled()) << c->categoryName();

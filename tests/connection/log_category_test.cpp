@@ -6,6 +6,8 @@
 // The connection window's folder logs through a category of its own, quiet below
 // information until debug output is asked for.
 TEST(ConnectionLog, HasItsOwnCategoryQuietBelowInformation) {
+    if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        GTEST_SKIP() << "the run asks for its own logging rules";
     for (const QLoggingCategory* c : {&qzo::connection::lc(), &qzo::controls::lc()}) {
         EXPECT_FALSE(c->isDebugEnabled()) << c->categoryName();
         EXPECT_TRUE(c->isInfoEnabled()) << c->categoryName();
