@@ -146,7 +146,9 @@ QString mask(const QString& sql) {
                 literals.append({{i + 1, innerEnd}, masked});
             i = end;
         } else if (c == u'"') {
-            i = quotedEnd(sql, i);
+            // A quote that never closes hides nothing after it from the scan.
+            const qsizetype end = quotedEnd(sql, i);
+            i = end < n || (end > i + 1 && sql[n - 1] == u'"') ? end : i + 1;
         } else if (isWordChar(c)) {
             const qsizetype end = wordEnd(sql, i);
             const QStringView word = QStringView(sql).mid(i, end - i);

@@ -38,6 +38,7 @@ const struct {
     {"CONN\n  system/\"p@ss9\"@//host:1521/svc AS SYSDBA", "CONN\n  system/********@//host:1521/svc AS SYSDBA"},
     {"CONNECT /* who */ sys/pw10 as sysdba", "CONNECT /* who */ sys/******** as sysdba"},
     {"BEGIN EXECUTE IMMEDIATE 'ALTER USER B IDENTIFIED BY pw11'; END;", "BEGIN EXECUTE IMMEDIATE 'ALTER USER B IDENTIFIED BY ********'; END;"},
+    {"SELECT \"A FROM T; ALTER USER B IDENTIFIED BY pw12", "SELECT \"A FROM T; ALTER USER B IDENTIFIED BY ********"},
     // No password: nothing changes.
     {"SELECT * FROM EMP WHERE ENAME = :NAME", "SELECT * FROM EMP WHERE ENAME = :NAME"},
     {"ALTER USER X IDENTIFIED EXTERNALLY", "ALTER USER X IDENTIFIED EXTERNALLY"},
@@ -49,9 +50,9 @@ const struct {
 };
 // clang-format on
 
-const QStringList kTestPasswords = {"tiger", "newpw", "oldpw", "new pw", "old\"\"pw", "lit;pw",
-                                    "pw1",   "pw2",   "pw3",   "pw4",    "pw5",       "p w6",
-                                    "pw7",   "pw8",   "p@ss9", "pw10",   "pw11",      "0A1B"};
+const QStringList kTestPasswords = {"tiger", "newpw", "oldpw", "new pw", "old\"\"pw", "lit;pw", "pw1",
+                                    "pw2",   "pw3",   "pw4",   "pw5",    "p w6",      "pw7",    "pw8",
+                                    "p@ss9", "pw10",  "pw11",  "pw12",   "0A1B"};
 
 QStringList g_log;
 void keepEverything(QtMsgType, const QMessageLogContext&, const QString& message) {
