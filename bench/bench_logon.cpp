@@ -1,9 +1,12 @@
 // Logon dialog speed: reading the net service names of a 5 MB tnsnames.ora with
-// 20,000 aliases (limit 0.5 s), and loading and reconciling a saved connection
-// list of 1,000 entries (limit 0.5 s).
+// 20,000 aliases (limit 0.5 s), loading and reconciling a saved connection list
+// of 1,000 entries (limit 0.5 s), writing 1,000 entries one by one in one list
+// save (limit 1 s), and importing 1,000 connections from an earlier version
+// (limit 1 s): each of the last two is one write of the settings file.
 #include "app/qz_registry.h"
 #include "app/scramble.h"
 #include "connection/client_discovery.h"
+#include "connection/connection_import.h"
 #include "connection/connection_list.h"
 #include "platform/registry.h"
 
@@ -88,6 +91,60 @@ void BM_LoadAndReconcile1000Entries(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndReconcile1000Entries)->Unit(benchmark::kMillisecond);
+
+TSavedConnection benchEntry(int i) {
+    TSavedConnection c;
+    c.UserID = QStringLiteral("user%1").arg(i);
+    c.Database = QStringLiteral("DB%1").arg(i);
+    c.Password = QStringLiteral("secret%1").arg(i);
+    c.Comment = QStringLiteral("entry %1").arg(i);
+    return c;
+}
+
+void BM_Write1000EntriesOneByOneInOneListSave(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        qzo::platform::RegistryStore::instance().setLocation(dir.path());
+        state.ResumeTiming();
+        UpdateSavedConnections([] {
+            QStringList order;
+            for (int i = 0; i < 1000; ++i) {
+                const QString key = QStringLiteral("DB%1").arg(i, 3, 10, QLatin1Char('0'));
+                const TSavedConnection c = benchEntry(i);
+                WriteEntryValues(key, c, ScramblePassword(c.Password), true);  // a key close each
+                order << key;
+            }
+            WriteListState(order, nullptr);
+        });
+        state.PauseTiming();
+        if (ReadSavedConnections().size() != 1000)
+            state.SkipWithError("wrong entry count");
+        qzo::platform::RegistryStore::instance().setLocation(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Write1000EntriesOneByOneInOneListSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Import1000Connections(benchmark::State& state) {
+    QList<TEarlierEntry> earlier;
+    for (int i = 0; i < 1000; ++i)
+        earlier << TEarlierEntry{QStringLiteral("QZO23"), benchEntry(i)};
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        qzo::platform::RegistryStore::instance().setLocation(dir.path());
+        QList<TSavedConnection> current;
+        state.ResumeTiming();
+        const QStringList created = ImportSelected(current, earlier);
+        state.PauseTiming();
+        if (created.size() != 1000 || ReadSavedConnections().size() != 1000)
+            state.SkipWithError("wrong entry count");
+        qzo::platform::RegistryStore::instance().setLocation(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Import1000Connections)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -42,6 +42,7 @@ void BM_SaveOneChange(benchmark::State& state) {
     QTemporaryDir dir;
     writeSettings(dir.path(), int(state.range(0)));
     RegistryStore store(dir.path());
+    benchmark::DoNotOptimize(store.valueNames(RegRoot::CurrentUser, QStringLiteral("Big")).size());  // loaded
     RegValue v;
     v.type = RegDataType::Integer;
     for (auto _ : state) {

@@ -145,28 +145,35 @@ TConnectionFileContent ParseConnectionFile(const QByteArray& bytes) {
 TConnectionFileApplied ApplyConnectionFile(const QList<TSavedConnection>& current,
                                            const QList<TConnectionFileEntry>& entries, bool overwrite) {
     TConnectionFileApplied applied;
-    for (const TConnectionFileEntry& e : entries) {
-        const TSavedConnection* match = nullptr;
-        for (const TSavedConnection& c : current) {
-            if (MatchesConnection(c.UserID, c.Database, e.values.UserID, e.values.Database)) {
-                match = &c;
-                break;
+    // One locked write for the whole file; each new entry's key is chosen from the
+    // keys on disk, those made earlier in this run included.
+    UpdateSavedConnections([&] {
+        QStringList taken = EntryKeyNames();
+        for (const TConnectionFileEntry& e : entries) {
+            const TSavedConnection* match = nullptr;
+            for (const TSavedConnection& c : current) {
+                if (MatchesConnection(c.UserID, c.Database, e.values.UserID, e.values.Database)) {
+                    match = &c;
+                    break;
+                }
             }
-        }
-        if (match && !match->Key.isEmpty()) {
-            if (overwrite) {
-                WriteEntryValues(match->Key, e.values, e.scrambledPassword, false);
-                ++applied.updated;
-            } else {
+            if (match && !match->Key.isEmpty()) {
+                if (overwrite) {
+                    WriteEntryValues(match->Key, e.values, e.scrambledPassword, false);
+                    ++applied.updated;
+                } else {
+                    ++applied.skipped;
+                }
+            } else if (match) {
                 ++applied.skipped;
+            } else {
+                const QString key = FreeKeyName(taken);
+                WriteEntryValues(key, e.values, e.scrambledPassword, true);
+                taken << key;
+                ++applied.created;
             }
-        } else if (match) {
-            ++applied.skipped;
-        } else {
-            CreateEntry(e.values, e.scrambledPassword);
-            ++applied.created;
         }
-    }
+    });
     return applied;
 }
 

@@ -142,34 +142,41 @@ QList<TEarlierEntry> ScanEarlierVersions() {
 }
 
 QStringList ImportSelected(QList<TSavedConnection>& current, const QList<TEarlierEntry>& selected) {
-    QStringList order;
-    {
-        TqzRegistry& reg = qzRegistry();
-        reg.CloseKey();
-        if (reg.OpenKey(DatabaseKey(), false))
-            order = reg.GetString(QStringLiteral("Sort"), QString())
-                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        reg.CloseKey();
-    }
     QStringList created;
-    for (const TEarlierEntry& e : selected) {
-        bool known = false;
-        for (const TSavedConnection& c : current)
-            if (c.UserID == e.values.UserID && c.Database == e.values.Database) {
-                known = true;
-                break;
-            }
-        if (known)
-            continue;
-        TSavedConnection added = e.values;
-        added.CharSet.clear();
-        const QString key = CreateEntry(added, ScramblePassword(added.Password), order);
-        added.Key.clear();
-        current << added;
-        order << key;
-        created << key;
-    }
-    WriteListState(order, nullptr);
+    // One locked write for the whole import: the order and the free key names
+    // are read as the file holds them, another instance's saves included.
+    UpdateSavedConnections([&] {
+        QStringList order;
+        {
+            TqzRegistry& reg = qzRegistry();
+            reg.CloseKey();
+            if (reg.OpenKey(DatabaseKey(), false))
+                order = reg.GetString(QStringLiteral("Sort"), QString())
+                            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            reg.CloseKey();
+        }
+        QStringList taken = EntryKeyNames() + order;
+        for (const TEarlierEntry& e : selected) {
+            bool known = false;
+            for (const TSavedConnection& c : current)
+                if (c.UserID == e.values.UserID && c.Database == e.values.Database) {
+                    known = true;
+                    break;
+                }
+            if (known)
+                continue;
+            TSavedConnection added = e.values;
+            added.CharSet.clear();
+            const QString key = FreeKeyName(taken);
+            WriteEntryValues(key, added, ScramblePassword(added.Password), true);
+            taken << key;
+            added.Key.clear();
+            current << added;
+            order << key;
+            created << key;
+        }
+        WriteListState(order, nullptr);
+    });
     return created;
 }
 

@@ -210,9 +210,20 @@ void WriteEntryValues(const QString& name, const TSavedConnection& e, const QStr
 
 QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassword,
                     const QStringList& extraTaken) {
-    const QString name = FreeKeyName(EntryKeyNames() + extraTaken);
-    WriteEntryValues(name, entry, scrambledPassword, true);
+    // The free name is chosen under the settings file's lock, from the keys as they
+    // are on disk: another running instance may have taken DB000 a moment ago.
+    QString name;
+    UpdateSavedConnections([&] {
+        name = FreeKeyName(EntryKeyNames() + extraTaken);
+        WriteEntryValues(name, entry, scrambledPassword, true);
+    });
     return name;
+}
+
+bool UpdateSavedConnections(const std::function<void()>& change) {
+    TqzRegistry& reg = qzRegistry();
+    reg.CloseKey();
+    return qzo::platform::RegistryStore::instance().update(change);
 }
 
 void DeleteEntry(const QString& name) {

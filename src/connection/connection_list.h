@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qzo::connection {
@@ -83,9 +84,16 @@ void WriteEntryValues(const QString& key, const TSavedConnection& entry, const Q
                       bool withIdentity);
 
 // A new entry under the first free key; returns the key's name. extraTaken are
-// names to avoid besides the existing keys.
+// names to avoid besides the existing keys. The key is chosen and written under
+// the settings file's lock, so two running instances never take the same one.
 QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassword,
                     const QStringList& extraTaken = {});
+
+// Runs a change of the list (several entries made or written) as one locked
+// read-merge-write of the settings file: what other instances saved meanwhile is
+// seen inside it, and the whole change reaches the file in one write. False
+// when the settings could not be written.
+bool UpdateSavedConnections(const std::function<void()>& change);
 
 // Deletes an entry's key with everything below it.
 void DeleteEntry(const QString& key);

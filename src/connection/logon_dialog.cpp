@@ -538,6 +538,11 @@ QList<TSavedConnection> TfrmLogon::ListEntries() const {
 }
 
 void TfrmLogon::SaveConnectionList(bool i_bLogon) {
+    // The order, the last values and the entry reach the settings file in one write.
+    UpdateSavedConnections([&] { saveConnectionListValues(i_bLogon); });
+}
+
+void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
     const QList<TSavedConnection> entries = ListEntries();
     QStringList order;
     for (const TSavedConnection& e : entries)

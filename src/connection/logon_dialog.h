@@ -126,6 +126,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void saveConnectionListValues(bool i_bLogon);
     void prefill(const TLogonRequest& request, QString* charSetToSelect);
     void prepare(const TLogonRequest& request, bool secondForm);
     void chkOSClick();

@@ -1,15 +1,20 @@
 #include "platform/atomic_file.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,15 +29,52 @@ const QRegularExpression& temporaryName() {
     return re;
 }
 
+// The longest a file name may be, in bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+
+// The start of `name` that takes at most `budget` bytes in the file system's
+// encoding, cut between two characters (never inside a surrogate pair).
+QString leadingBytes(const QString& name, qsizetype budget) {
+    if (QFile::encodeName(name).size() <= budget)
+        return name;
+    qsizetype used = 0, i = 0;
+    while (i < name.size()) {
+        const qsizetype len = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const qsizetype bytes = QFile::encodeName(name.mid(i, len)).size();
+        if (used + bytes > budget)
+            break;
+        used += bytes;
+        i += len;
+    }
+    return name.left(i);
+}
+
 QString temporaryPath(const QString& target) {
     const QFileInfo info(target);
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
     for (int i = 0; i < 6; ++i)
         suffix += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
-    // File names are limited to 255 bytes; a long target name is shortened.
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName().left(120) + QLatin1Char('.') +
-           QString::number(::getpid()) + QStringLiteral(".qzo-tmp-") + suffix;
+    const QString tail =
+        QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".qzo-tmp-") + suffix;
+    // Any name the target may have must give a temporary name the folder takes:
+    // the target's own name is shortened to what the bytes left allow.
+    const qsizetype budget = kMaxNameBytes - 1 - QFile::encodeName(tail).size();
+    return info.absolutePath() + QStringLiteral("/.") + leadingBytes(info.fileName(), budget) + tail;
+}
+
+// Folders this process has written to: the first write into each sweeps the
+// temporaries that killed writers left there.
+void sweepOnce(const QString& folder) {
+    static QMutex mutex;
+    static QSet<QString> swept;
+    {
+        const QMutexLocker lock(&mutex);
+        if (swept.contains(folder))
+            return;
+        swept.insert(folder);
+    }
+    removeStaleTemporaries(folder);
 }
 
 bool processAlive(qint64 pid) {
@@ -70,6 +112,8 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
+
+    sweepOnce(QFileInfo(target).absolutePath());
 
     QByteArray tempName;
     int fd = -1;
@@ -136,6 +180,32 @@ void syncFolder(const QString& folder) {
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+}
+
+FileLock::FileLock(const QString& path, int timeoutMs) {
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd < 0) {
+        m_error = systemErrorText(errno);
+        return;
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+            m_error = errno == EWOULDBLOCK ? QStringLiteral("another process holds the lock")
+                                           : systemErrorText(errno);
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        QThread::msleep(5);
+    }
+}
+
+FileLock::~FileLock() {
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
     }
 }
 

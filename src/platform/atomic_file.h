@@ -3,7 +3,9 @@
 // beside the target, every byte of it is checked and synced, and only then does a
 // rename put it in the target's place. A failure at any step (a full disk that
 // takes only part of the bytes, a commit that cannot be made) removes the
-// temporary and leaves the old file exactly as it was.
+// temporary and leaves the old file exactly as it was. The first write of a run
+// into a folder also removes what writers killed in the middle of a write left
+// there.
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +42,25 @@ void syncFolder(const QString& folder);
 // Removes the temporaries that writers killed in the middle of a write left in the
 // folder. Temporaries of writers still running are kept. Returns how many went.
 int removeStaleTemporaries(const QString& folder);
+
+// An exclusive lock on a lock file (made when missing, 0600) for the time one
+// process reads, changes and replaces the files it guards. flock() locks belong
+// to the open file, so two holders in one process exclude each other as two
+// processes do. Waits up to `timeoutMs` for another holder.
+class FileLock {
+public:
+    explicit FileLock(const QString& path, int timeoutMs = 10000);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool locked() const { return m_fd >= 0; }
+    QString error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_error;
+};
 
 // The text of a system error number, for messages.
 QString systemErrorText(int errorNumber);

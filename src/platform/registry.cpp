@@ -2,7 +2,6 @@
 
 #include "platform/atomic_file.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,20 +11,22 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
-#include <QThread>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qzo::platform {
@@ -52,8 +53,12 @@ bool sameValue(const RegValue& a, const RegValue& b) {
 
 struct Node {
     QString name;
-    std::vector<std::pair<QString, RegValue>> values;   // in order of first write
-    QHash<QString, qsizetype> valueIndex;               // folded name -> place in values
+    std::vector<std::pair<QString, RegValue>> values;  // in order of first write
+    QHash<QString, qsizetype> valueIndex;              // folded name -> place in values
+    // Each value as the file writes it, kept while the value stands, so that a
+    // save of one change does not format every other value again. Out of step
+    // with `values` (after a merge) means none is kept.
+    mutable std::vector<QByteArray> valueTexts;
     std::map<QString, std::unique_ptr<Node>> children;  // keyed by folded name
 
     RegValue* findValue(const QString& valueName) {
@@ -70,10 +75,14 @@ struct Node {
         const auto it = valueIndex.constFind(f);
         if (it != valueIndex.cend()) {
             values[size_t(*it)].second = v;
+            if (size_t(*it) < valueTexts.size())
+                valueTexts[size_t(*it)].clear();
             return;
         }
         valueIndex.insert(f, qsizetype(values.size()));
         values.emplace_back(valueName, v);
+        if (valueTexts.size() + 1 == values.size())
+            valueTexts.emplace_back();
     }
 
     bool removeValue(const QString& valueName) {
@@ -83,6 +92,10 @@ struct Node {
         const qsizetype at = *it;
         valueIndex.erase(it);
         values.erase(values.begin() + at);
+        if (size_t(at) < valueTexts.size() && valueTexts.size() == values.size() + 1)
+            valueTexts.erase(valueTexts.begin() + at);
+        else
+            valueTexts.clear();
         for (qsizetype i = at; i < qsizetype(values.size()); ++i)
             valueIndex[foldName(values[size_t(i)].first)] = i;
         return true;
@@ -200,28 +213,113 @@ RegDataType typeFromName(const QString& s) {
     return RegDataType::Unknown;
 }
 
-QJsonObject nodeToJson(const Node& node) {
-    QJsonObject o;
-    o.insert(QStringLiteral("name"), node.name);
-    QJsonArray values;
-    for (const auto& [n, v] : node.values) {
-        QJsonObject jv;
-        jv.insert(QStringLiteral("name"), n);
-        jv.insert(QStringLiteral("type"), QString::fromLatin1(typeName(v.type)));
-        switch (v.type) {
-        case RegDataType::Integer: jv.insert(QStringLiteral("data"), double(v.dword)); break;
-        case RegDataType::String:
-        case RegDataType::ExpandString: jv.insert(QStringLiteral("data"), v.text); break;
-        default: jv.insert(QStringLiteral("data"), QString::fromLatin1(v.binary.toHex())); break;
+// The file's text, written straight from the tree: a save costs one pass over
+// the values, without a document model in between.
+void appendJsonString(QByteArray& out, const QString& text) {
+    out += '"';
+    const QChar* data = text.constData();
+    const qsizetype n = text.size();
+    qsizetype runStart = 0;
+    auto flush = [&](qsizetype to) {
+        if (to > runStart)
+            out += QStringView(data + runStart, to - runStart).toUtf8();
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        flush(i);
+        runStart = i + 1;
+        switch (c) {
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            out += escaped;
         }
-        values.append(jv);
+        }
     }
-    o.insert(QStringLiteral("values"), values);
-    QJsonArray keys;
-    for (const auto& [f, child] : node.children)
-        keys.append(nodeToJson(*child));
-    o.insert(QStringLiteral("keys"), keys);
-    return o;
+    flush(n);
+    out += '"';
+}
+
+void appendIndent(QByteArray& out, int depth) {
+    out += '\n';
+    out.append(qsizetype(depth) * 2, ' ');
+}
+
+// One value on one line, its members in the order a JSON document model writes
+// them (readers of the file, people among them, find them where they were).
+QByteArray valueText(const QString& name, const RegValue& v) {
+    QByteArray out;
+    out += "{\"data\": ";
+    switch (v.type) {
+    case RegDataType::Integer: out += QByteArray::number(v.dword); break;
+    case RegDataType::String:
+    case RegDataType::ExpandString: appendJsonString(out, v.text); break;
+    default:
+        out += '"';
+        out += v.binary.toHex();
+        out += '"';
+        break;
+    }
+    out += ", \"name\": ";
+    appendJsonString(out, name);
+    out += ", \"type\": \"";
+    out += typeName(v.type);
+    out += "\"}";
+    return out;
+}
+
+void appendNode(QByteArray& out, const Node& node, int depth) {
+    out += '{';
+    appendIndent(out, depth + 1);
+    out += "\"keys\": [";
+    bool first = true;
+    for (const auto& [f, child] : node.children) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendIndent(out, depth + 2);
+        appendNode(out, *child, depth + 2);
+    }
+    if (!node.children.empty())
+        appendIndent(out, depth + 1);
+    out += "],";
+    appendIndent(out, depth + 1);
+    out += "\"name\": ";
+    appendJsonString(out, node.name);
+    out += ',';
+    appendIndent(out, depth + 1);
+    out += "\"values\": [";
+    if (node.valueTexts.size() != node.values.size())
+        node.valueTexts.assign(node.values.size(), QByteArray());
+    for (size_t i = 0; i < node.values.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendIndent(out, depth + 2);
+        QByteArray& text = node.valueTexts[i];
+        if (text.isEmpty())
+            text = valueText(node.values[i].first, node.values[i].second);
+        out += text;
+    }
+    if (!node.values.empty())
+        appendIndent(out, depth + 1);
+    out += ']';
+    appendIndent(out, depth);
+    out += '}';
+}
+
+QByteArray nodeToText(const Node& node, qsizetype sizeHint) {
+    QByteArray out;
+    out.reserve(sizeHint + (1 << 12));
+    appendNode(out, node, 0);
+    out += '\n';
+    return out;
 }
 
 // One value of the file; false when it is damaged (unknown kind, data of another
@@ -290,45 +388,6 @@ bool nodeFromJson(const QJsonObject& o, Node* node, int depth) {
     return true;
 }
 
-// What identifies one version of a file: every write replaces the file by a rename,
-// so a file that still has the same identity still has the same contents.
-// An exclusive lock on "<file>.lock" for the time one process merges its changes
-// into the file and replaces it. flock() locks belong to the open file, so two
-// stores in one process exclude each other as two processes do.
-class FileLock {
-public:
-    explicit FileLock(const QString& path) {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0) {
-            m_error = systemErrorText(errno);
-            return;
-        }
-        QDeadlineTimer deadline(10000);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-                m_error = errno == EWOULDBLOCK ? QStringLiteral("another process holds the settings lock")
-                                               : systemErrorText(errno);
-                ::close(m_fd);
-                m_fd = -1;
-                return;
-            }
-            QThread::msleep(5);
-        }
-    }
-    ~FileLock() {
-        if (m_fd >= 0) {
-            ::flock(m_fd, LOCK_UN);
-            ::close(m_fd);
-        }
-    }
-    bool locked() const { return m_fd >= 0; }
-    QString error() const { return m_error; }
-
-private:
-    int m_fd = -1;
-    QString m_error;
-};
-
 }  // namespace
 
 struct RegistryStore::Impl {
@@ -336,15 +395,27 @@ struct RegistryStore::Impl {
     QString location;
     struct RootState {
         std::unique_ptr<Node> node;  // what this process sees
-        std::unique_ptr<Node> base;  // the file as this process last read or wrote it
+        // The file as this process last read or wrote it, as bytes: parsed only
+        // when another process has replaced the file since, for the merge.
+        QByteArray baseText;
+        // That version of the file, held open: while it is, no other file can
+        // take its inode, so an unchanged inode, size and time stamp of the name
+        // mean nobody replaced the file since.
+        int versionFd = -1;
         bool loaded = false;
         bool dirty = false;
     } roots[2];
     bool temporariesCleaned = false;
     int batchDepth = 0;
+    int updateDepth = 0;
     QString lastError;
     QString recoveryNotice;
     std::function<void()> beforeCommit;
+
+    ~Impl() {
+        for (auto& s : roots)
+            forgetVersion(s);
+    }
 
     RootState& state(RegRoot r) { return roots[r == RegRoot::CurrentUser ? 0 : 1]; }
 
@@ -354,6 +425,19 @@ struct RegistryStore::Impl {
                                           : QStringLiteral("local-machine.json"));
     }
 
+    static void forgetVersion(RootState& s) {
+        if (s.versionFd >= 0)
+            ::close(s.versionFd);
+        s.versionFd = -1;
+    }
+
+    void reset() {
+        for (auto& s : roots) {
+            forgetVersion(s);
+            s = RootState{};
+        }
+    }
+
     Node* root(RegRoot r) {
         RootState& s = state(r);
         if (!s.loaded) {
@@ -361,7 +445,6 @@ struct RegistryStore::Impl {
             cleanTemporaries();
             s.node = std::make_unique<Node>();
             load(r, s);
-            s.base = s.node->clone();
         }
         return s.node.get();
     }
@@ -384,24 +467,52 @@ struct RegistryStore::Impl {
 
     enum class ReadOutcome { Missing, Read, Unreadable };
 
-    // Reads the file as it is now into `into`.
-    ReadOutcome read(RegRoot r, Node* into) {
+    // Reads the file as it is now into `into`, its bytes into `text`; a file read
+    // stays open in `fd` (the caller keeps or closes it).
+    ReadOutcome read(RegRoot r, Node* into, QByteArray* text, int* fd) {
+        *fd = -1;
         // Missing is told by the open itself: asking afterwards whether the file
         // exists would call a file another process has just created unreadable, and
         // set the good settings aside.
-        const int fd = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
+        const int opened = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
+        if (opened < 0)
             return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
         QFile f;
-        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
+        bool ok = f.open(opened, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+        if (ok) {
+            *text = f.readAll();
+            ok = f.error() == QFileDevice::NoError && parse(*text, into);
+            f.close();
+        }
+        if (!ok) {
+            ::close(opened);
             return ReadOutcome::Unreadable;
         }
+        *fd = opened;
+        return ReadOutcome::Read;
+    }
+
+    static bool parse(const QByteArray& text, Node* into) {
         QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-        if (f.error() != QFileDevice::NoError || err.error != QJsonParseError::NoError || !doc.isObject())
-            return ReadOutcome::Unreadable;
-        return nodeFromJson(doc.object(), into, 0) ? ReadOutcome::Read : ReadOutcome::Unreadable;
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+        if (err.error != QJsonParseError::NoError || !doc.isObject())
+            return false;
+        return nodeFromJson(doc.object(), into, 0);
+    }
+
+    // True when the file under its name is still the version this store holds
+    // open (or is still missing, as it was).
+    bool unchangedOnDisk(RegRoot r) const {
+        const RootState& s = roots[r == RegRoot::CurrentUser ? 0 : 1];
+        struct stat now {};
+        const bool exists = ::stat(QFile::encodeName(file(r)).constData(), &now) == 0;
+        if (s.versionFd < 0)
+            return !exists && s.baseText.isEmpty();
+        struct stat held {};
+        if (!exists || ::fstat(s.versionFd, &held) != 0)
+            return false;
+        return now.st_dev == held.st_dev && now.st_ino == held.st_ino && now.st_size == held.st_size &&
+               now.st_mtim.tv_sec == held.st_mtim.tv_sec && now.st_mtim.tv_nsec == held.st_mtim.tv_nsec;
     }
 
     // Keeps an unreadable file for the user under another name and says so once.
@@ -420,14 +531,53 @@ struct RegistryStore::Impl {
 
     void load(RegRoot r, RootState& s) {
         auto node = std::make_unique<Node>();
-        switch (read(r, node.get())) {
+        QByteArray text;
+        int fd = -1;
+        switch (read(r, node.get(), &text, &fd)) {
         case ReadOutcome::Missing: return;
-        case ReadOutcome::Read: s.node = std::move(node); return;
+        case ReadOutcome::Read:
+            s.node = std::move(node);
+            s.baseText = text;
+            s.versionFd = fd;
+            return;
         case ReadOutcome::Unreadable:
             // Go on with defaults.
             setAside(r);
             return;
         }
+    }
+
+    // Takes in what other processes wrote since this store last read or wrote the
+    // file, keeping this store's own changes on top. The caller holds the file lock.
+    void takeInDisk(RegRoot r) {
+        RootState& s = state(r);
+        root(r);
+        if (unchangedOnDisk(r))
+            return;
+        auto disk = std::make_unique<Node>();
+        QByteArray text;
+        int fd = -1;
+        switch (read(r, disk.get(), &text, &fd)) {
+        case ReadOutcome::Read: {
+            auto base = std::make_unique<Node>();
+            if (!s.baseText.isEmpty())
+                parse(s.baseText, base.get());
+            auto merged = mergeNode(base.get(), s.node.get(), disk.get());
+            s.node = merged ? std::move(merged) : std::make_unique<Node>();
+            // Whatever differs from the file now is this store's own change.
+            s.dirty = !s.node->sameTree(*disk);
+            forgetVersion(s);
+            s.baseText = text;
+            s.versionFd = fd;
+            return;
+        }
+        case ReadOutcome::Unreadable: setAside(r); break;
+        case ReadOutcome::Missing: break;
+        }
+        // Nothing to merge with: what this process holds is all there is.
+        forgetVersion(s);
+        s.baseText.clear();
+        s.dirty = true;
     }
 
     Node* find(RegRoot r, const QString& path) {
@@ -458,10 +608,7 @@ struct RegistryStore::Impl {
         return n;
     }
 
-    bool save(RegRoot r) {
-        RootState& s = state(r);
-        if (!s.dirty || !s.node)
-            return true;
+    bool prepareFolder(RegRoot r) {
         if (!QDir().mkpath(location)) {
             lastError =
                 QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\nフォルダ %2 を作成できません。")
@@ -471,42 +618,48 @@ struct RegistryStore::Impl {
         // The folder and the files hold the scrambled passwords: the owner's alone.
         QFile::setPermissions(location,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return true;
+    }
 
-        const QString path = file(r);
-        FileLock lock(path + QStringLiteral(".lock"));
-        if (!lock.locked()) {
-            lastError =
-                QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(path, lock.error());
+    QString lockPath(RegRoot r) const { return file(r) + QStringLiteral(".lock"); }
+
+    bool lockFailed(RegRoot r, const FileLock& lock) {
+        lastError = QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2").arg(file(r), lock.error());
+        return false;
+    }
+
+    bool save(RegRoot r) {
+        RootState& s = state(r);
+        if (!s.dirty || !s.node)
+            return true;
+        if (!prepareFolder(r))
             return false;
-        }
+        FileLock lock(lockPath(r));
+        if (!lock.locked())
+            return lockFailed(r, lock);
+        return saveLocked(r);
+    }
 
-        // Apply this process's changes to the file as it is now: another process may
-        // have written other values since this one last read or wrote it. The file is
-        // always read again: an inode, size and time stamp can all repeat when two
-        // other processes replace the file within one clock tick.
-        std::unique_ptr<Node> merged;
-        auto disk = std::make_unique<Node>();
-        switch (read(r, disk.get())) {
-        case ReadOutcome::Read: merged = mergeNode(s.base.get(), s.node.get(), disk.get()); break;
-        case ReadOutcome::Unreadable: setAside(r); break;
-        case ReadOutcome::Missing:
-            // Nothing to merge with: what this process holds is all there is.
-            break;
-        }
-        const Node& out = merged ? *merged : *s.node;
-
+    // Applies this process's changes to the file as it is now (another process
+    // may have written other values since this one last read or wrote it) and
+    // replaces it. The caller holds the file lock.
+    bool saveLocked(RegRoot r) {
+        RootState& s = state(r);
+        takeInDisk(r);
+        if (!s.dirty)
+            return true;
+        const QByteArray text = nodeToText(*s.node, s.baseText.size());
         AtomicWriteOptions options;
         options.privateFile = true;
         options.beforeCommit = beforeCommit;
-        const AtomicWriteResult written = writeFileAtomically(
-            path, QJsonDocument(nodeToJson(out)).toJson(QJsonDocument::Indented), options);
+        const AtomicWriteResult written = writeFileAtomically(file(r), text, options);
         if (!written.ok) {
             lastError = written.error;
             return false;
         }
-        if (merged)
-            s.node = std::move(merged);
-        s.base = s.node->clone();
+        forgetVersion(s);
+        s.versionFd = ::open(QFile::encodeName(file(r)).constData(), O_RDONLY | O_CLOEXEC);
+        s.baseText = text;
         s.dirty = false;
         return true;
     }
@@ -550,8 +703,7 @@ void RegistryStore::setLocation(const QString& folder) {
     QMutexLocker lock(&d->mutex);
     d->saveAll();
     d->location = folder;
-    for (auto& s : d->roots)
-        s = Impl::RootState{};
+    d->reset();
     d->temporariesCleaned = false;
 }
 
@@ -657,6 +809,36 @@ bool RegistryStore::flush() {
     return d->saveAll();
 }
 
+bool RegistryStore::update(const std::function<void()>& change) {
+    QMutexLocker lock(&d->mutex);
+    if (d->updateDepth > 0) {
+        change();
+        return true;
+    }
+    const RegRoot r = RegRoot::CurrentUser;
+    d->root(r);
+    std::optional<FileLock> fileLock;
+    if (d->prepareFolder(r))
+        fileLock.emplace(d->lockPath(r));
+    const bool locked = fileLock && fileLock->locked();
+    if (locked)
+        d->takeInDisk(r);
+    else if (fileLock)
+        d->lockFailed(r, *fileLock);
+    ++d->updateDepth;
+    ++d->batchDepth;
+    {
+        const auto leave = qScopeGuard([this] {
+            --d->batchDepth;
+            --d->updateDepth;
+        });
+        change();
+    }
+    // Written now, inside an outer batch too: the lock is let go only after the
+    // change is on disk, so that the next writer sees it.
+    return locked && d->saveLocked(r);
+}
+
 void RegistryStore::beginBatch() {
     QMutexLocker lock(&d->mutex);
     ++d->batchDepth;
@@ -728,8 +910,10 @@ QString Registry::resolve(const QString& key) const {
 bool Registry::OpenKey(const QString& key, bool canCreate) {
     const QString path = resolve(key);
     RegistryStore& store = RegistryStore::instance();
+    // The new key opens with the access the read-only key had suspended.
+    const Access access = m_readOnlyScope ? m_accessBefore : m_access;
     if (!store.keyExists(m_root, path)) {
-        if (!canCreate || m_access == Access::Read)
+        if (!canCreate || access == Access::Read)
             return false;
         if (!store.createKey(m_root, path))
             return false;
@@ -745,13 +929,23 @@ bool Registry::OpenKeyReadOnly(const QString& key) {
     if (!RegistryStore::instance().keyExists(m_root, path))
         return false;
     CloseKey();
+    m_accessBefore = m_access;
     m_access = Access::Read;
+    m_readOnlyScope = true;
     m_path = path;
     m_open = true;
     return true;
 }
 
+void Registry::endReadOnlyScope() {
+    if (m_readOnlyScope) {
+        m_readOnlyScope = false;
+        m_access = m_accessBefore;
+    }
+}
+
 void Registry::CloseKey() {
+    endReadOnlyScope();
     if (m_open) {
         m_open = false;
         m_path.clear();

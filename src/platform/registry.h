@@ -76,7 +76,18 @@ public:
 
     // Writes every changed root. Returns false and sets lastError() (naming the file
     // and the reason) on failure. Inside a batch it writes nothing and returns true.
+    // When the file is still the one this store last read or wrote, a write costs
+    // one pass over the values, not a read and merge of the file.
     bool flush();
+
+    // A change that depends on what is in the settings (the first free key name of
+    // a list): runs `change` holding the current-user file's lock, after taking in
+    // what other processes wrote since this store last read the file, and writes
+    // the result before the lock goes, inside a batch too. So two processes never
+    // choose the same name. A nested call runs inside the outer one. False (with
+    // lastError()) when the lock could not be had or the write failed; the change
+    // then stands in memory for the next write.
+    bool update(const std::function<void()>& change);
     QString lastError() const;
 
     // A settings file that could not be read is moved aside and the store starts
@@ -135,9 +146,15 @@ public:
     RegRoot RootKey() const { return m_root; }
     void SetRootKey(RegRoot root);
     Access GetAccess() const { return m_access; }
-    void SetAccess(Access access) { m_access = access; }
+    void SetAccess(Access access) {
+        m_access = access;
+        m_readOnlyScope = false;
+    }
 
     bool OpenKey(const QString& key, bool canCreate);
+    // Opens the key for reading only. The read-only access lasts while that key
+    // is open: closing it (or opening another) gives back the access held before,
+    // so a shared object is not left read-only for the rest of the run.
     bool OpenKeyReadOnly(const QString& key);
     void CloseKey();
     bool HasOpenKey() const { return m_open; }
@@ -182,8 +199,12 @@ private:
     RegValue readValue(const QString& name) const;
     void writeValue(const QString& name, const RegValue& value);
 
+    void endReadOnlyScope();
+
     RegRoot m_root;
     Access m_access = Access::All;
+    bool m_readOnlyScope = false;         // the open key came from OpenKeyReadOnly
+    Access m_accessBefore = Access::All;  // given back when it closes
     bool m_open = false;
     QString m_path;  // without leading backslash
 };

@@ -258,6 +258,19 @@ QStringList textEncodingLabels() {
 
 EncodedText encodeText(const QString& text, TextEncoding encoding) {
     EncodedText result;
+    // Text of ASCII alone is the same bytes in the ANSI code page and in UTF-8: a
+    // script of many rows is mostly such text, and opening a converter for each
+    // row would cost more than the row.
+    if (encoding == TextEncoding::Ansi || encoding == TextEncoding::Utf8) {
+        const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+        qsizetype i = 0;
+        while (i < text.size() && data[i] < 0x80)
+            ++i;
+        if (i == text.size()) {
+            result.bytes = text.toLatin1();
+            return result;
+        }
+    }
     RunEncoder runs(encoding);
     CharacterCheck check(encoding);
     bool loneSurrogate = false;

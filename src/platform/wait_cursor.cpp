@@ -2,8 +2,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +17,10 @@
 namespace qzo::platform {
 
 namespace {
+// How often escapePressed() looks at the event queue at most.
+constexpr qint64 kLookEveryMs = 50;
+QElapsedTimer g_lastLook;
+
 int g_depth = 0;  // wait cursor guards alive
 int g_busy = 0;   // busy scopes: guards and Esc polls
 bool g_escape = false;
@@ -189,10 +195,25 @@ void installEscapeWatch() {
 
 bool escapePressed() {
     installEscapeWatch();
-    if (onUiThread()) {
-        const BusyScope busy;
+    // Loops call this once per row: the queue is looked at no more often than
+    // every kLookEveryMs, which keeps the answer to Esc well under a second and
+    // the cost per row near nothing.
+    if (g_escape)
+        return std::exchange(g_escape, false);
+    if (g_lastLook.isValid() && !g_lastLook.hasExpired(kLookEveryMs))
+        return false;
+    g_lastLook.start();
+    if (!onUiThread()) {
+        QCoreApplication::processEvents();
+    } else if (g_busy > 0) {
+        // Inside work that is already busy the windows shown when it began hold:
+        // no need to list every window again.
+        ++g_busy;
+        g_shownBefore.push_back(g_shownBefore.back());
+        const auto leave = qScopeGuard([] { leaveBusy(); });
         QCoreApplication::processEvents();
     } else {
+        const BusyScope busy;
         QCoreApplication::processEvents();
     }
     return std::exchange(g_escape, false);
@@ -200,6 +221,8 @@ bool escapePressed() {
 
 void resetEscapePressed() {
     g_escape = false;
+    // The first look of new work goes to the queue at once.
+    g_lastLook.invalidate();
 }
 
 void busyWait(const std::function<bool()>& done, const std::function<void()>& onEscape) {

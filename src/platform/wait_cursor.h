@@ -39,10 +39,13 @@ bool isBusy();
 // Processes pending events (without the user's input, as in the busy state) and
 // reports whether the Esc key was pressed since the previous call. The key press
 // itself is not consumed: it still reaches the widget it was meant for. Long
-// loops call this once per pass and stop on true.
+// loops call this once per pass (per row) and stop on true: it looks at the
+// queue at most every 50 ms and answers from what it saw in between, so a call
+// costs next to nothing and Esc still ends the loop within a second.
 bool escapePressed();
 
-// Forgets an Esc press not yet reported.
+// Forgets an Esc press not yet reported; the next escapePressed() looks at the
+// queue at once.
 void resetEscapePressed();
 
 // Starts watching for Esc presses and filtering input in the busy state (the

@@ -30,6 +30,69 @@ QString& heldPassword() {
     return password;
 }
 
+// The logon of a "/U=" value. A password may be written in double quotes (a
+// doubled quote inside stands for one), so that it can hold "/" and "@"; the
+// database then follows the closing quote after "@".
+struct TLogonSpan {
+    QString UserName, Password, Database;
+    qsizetype passwordFrom = -1;  // the password as written, quotes included,
+    qsizetype passwordTo = -1;    // after the "/" that introduces it
+};
+
+// The end of a quoted password starting at `from` (past its closing quote), when
+// the quote closes and only "@database" or nothing follows; else -1.
+qsizetype quotedPasswordEnd(const QString& v, qsizetype from, QString* password) {
+    QString text;
+    for (qsizetype i = from + 1; i < v.size(); ++i) {
+        if (v[i] != u'"') {
+            text += v[i];
+            continue;
+        }
+        if (i + 1 < v.size() && v[i + 1] == u'"') {
+            text += u'"';
+            ++i;
+            continue;
+        }
+        if (i + 1 < v.size() && v[i + 1] != u'@')
+            return -1;
+        *password = text;
+        return i + 1;
+    }
+    return -1;
+}
+
+TLogonSpan SplitLogon(const QString& v) {
+    TLogonSpan r;
+    const qsizetype slash = v.indexOf(QLatin1Char('/'));
+    const qsizetype at = v.indexOf(QLatin1Char('@'));
+    if (slash < 0) {
+        r.UserName = at < 0 ? v : v.left(at);
+        if (at >= 0)
+            r.Database = v.mid(at + 1);
+        return r;
+    }
+    r.UserName = v.left(slash);
+    r.passwordFrom = slash + 1;
+    if (slash + 1 < v.size() && v[slash + 1] == u'"' && (at < 0 || at > slash)) {
+        const qsizetype end = quotedPasswordEnd(v, slash + 1, &r.Password);
+        if (end >= 0) {
+            r.passwordTo = end;
+            if (end < v.size())
+                r.Database = v.mid(end + 1);
+            return r;
+        }
+    }
+    QString password = v.mid(slash + 1);
+    const qsizetype pat = password.indexOf(QLatin1Char('@'));
+    if (pat >= 0)
+        password.truncate(pat);
+    r.Password = password;
+    r.passwordTo = slash + 1 + password.size();
+    if (at >= 0)
+        r.Database = v.mid(at + 1);
+    return r;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -37,27 +100,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         const QString u = argument.toUpper();
         if (u.startsWith(QLatin1String("/U="))) {
-            const QString v = argument.mid(3);
-            result.UserName.clear();
-            result.Password.clear();
-            result.Database.clear();
-            const int slash = v.indexOf(QLatin1Char('/'));
-            const int at = v.indexOf(QLatin1Char('@'));
-            if (slash < 0) {
-                result.UserName = at < 0 ? v : v.left(at);
-            } else {
-                result.UserName = v.left(slash);
-                QString password = v.mid(slash + 1);
-                const int pat = password.indexOf(QLatin1Char('@'));
-                if (pat >= 0)
-                    password.truncate(pat);
-                result.Password = password;
-            }
-            if (at >= 0)
-                result.Database = v.mid(at + 1);
-            result.UserName = throughAnsi(result.UserName);
-            result.Password = throughAnsi(result.Password);
-            result.Database = throughAnsi(result.Database);
+            const TLogonSpan logon = SplitLogon(argument.mid(3));
+            result.UserName = throughAnsi(logon.UserName);
+            result.Password = throughAnsi(logon.Password);
+            result.Database = throughAnsi(logon.Database);
         }
         if (u == QLatin1String("/SYSDBA"))
             result.Mode = 1;
@@ -84,24 +130,26 @@ void HideCommandLinePassword(int argc, char** argv) {
         if (!arg || std::strlen(arg) < 3 || std::toupper(static_cast<unsigned char>(arg[0])) != '/' ||
             std::toupper(static_cast<unsigned char>(arg[1])) != 'U' || arg[2] != '=')
             continue;
-        // The same split as ParseCommandLine: the password runs from the first "/"
-        // to the next "@" (or the end).
         heldPassword().clear();
-        char* value = arg + 3;
-        char* slash = std::strchr(value, '/');
-        char* firstAt = std::strchr(value, '@');
-        if (!slash || (firstAt && firstAt < slash))
-            continue;  // no password, or one that could not be cut out without changing the rest
-        char* end = std::strchr(slash + 1, '@');
         const std::size_t length = std::strlen(arg);
-        if (!end)
-            end = arg + length;
-        heldPassword() = QString::fromLocal8Bit(slash + 1, end - slash - 1);
-        // "/U=user" + "@database": the rest moves over the password, and what is left
-        // of the argument's bytes is cleared.
-        const std::size_t rest = std::strlen(end);
-        std::memmove(slash, end, rest);
-        std::memset(slash + rest, 0, std::size_t(arg + length - (slash + rest)));
+        const QByteArray bytes(arg, qsizetype(length));
+        const QString text = QString::fromLocal8Bit(bytes);
+        // The same split as ParseCommandLine, so a quoted password goes as a whole.
+        const TLogonSpan logon = SplitLogon(text.mid(3));
+        if (logon.passwordFrom < 0)
+            continue;
+        const qsizetype from = 3 + logon.passwordFrom, to = 3 + logon.passwordTo;
+        const qsizetype firstAt = text.indexOf(QLatin1Char('@'));
+        if (firstAt >= 0 && firstAt < from - 1)
+            continue;  // a password that could not be cut out without changing the rest
+        // "/U=user" + "@database": the rest moves over "/password", and what is
+        // left of the argument's bytes is cleared.
+        const QByteArray kept = (text.left(from - 1) + text.mid(to)).toLocal8Bit();
+        if (text.toLocal8Bit() != bytes || std::size_t(kept.size()) > length)
+            continue;  // not text in the locale's encoding: left as it came
+        heldPassword() = logon.Password;
+        std::memcpy(arg, kept.constData(), std::size_t(kept.size()));
+        std::memset(arg + kept.size(), 0, length - std::size_t(kept.size()));
     }
 }
 

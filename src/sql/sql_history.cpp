@@ -5,8 +5,12 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -24,6 +28,59 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 QByteArray WithBom(const QString& text) {
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+// Several running instances share the history folder: the index on disk, read and
+// written under this lock, is the truth about which names are taken.
+class HistoryLock {
+public:
+    explicit HistoryLock(const QString& folder) : m_lock(lockPath(folder)) {
+        if (!m_lock.locked())
+            throw qzo::platform::Exception(QStringLiteral("ファイルを書き込めませんでした。\r\n%1\r\n%2")
+                                               .arg(lockPath(folder), m_lock.error()));
+    }
+
+private:
+    static QString lockPath(const QString& folder) {
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("SQLLOG.LCK");
+    }
+    qzo::platform::FileLock m_lock;
+};
+
+QString EntryName(int n) {
+    return QStringLiteral("SQLLOG") + QString::number(n) + QStringLiteral(".SQL");
+}
+
+// An entry written by an instance killed before it wrote the index has no index
+// line and is newer than the index: it goes first in the index, as its run meant.
+// Entries whose lines went out of the ring are older than the index and stay out.
+void RecoverUnindexedEntries(QStringList& index, const QString& folder, int size) {
+    const QFileInfo indexFile(folder + QStringLiteral("SQLLOG.IDX"));
+    if (!indexFile.exists())
+        return;
+    const QDateTime indexed = indexFile.fileTime(QFileDevice::FileModificationTime);
+    QList<QFileInfo> found;
+    for (int n = 1; n <= size; ++n) {
+        const QString name = EntryName(n);
+        if (index.contains(name, Qt::CaseInsensitive))
+            continue;
+        const QFileInfo entry(folder + name);
+        if (entry.exists() && entry.fileTime(QFileDevice::FileModificationTime) >= indexed)
+            found << entry;
+    }
+    if (found.isEmpty())
+        return;
+    std::sort(found.begin(), found.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.fileTime(QFileDevice::FileModificationTime) < b.fileTime(QFileDevice::FileModificationTime);
+    });
+    QStringList next = index;
+    for (const QFileInfo& entry : found)
+        next.prepend(entry.fileName());
+    while (next.size() > size)
+        next.removeLast();
+    WriteIndexFile(folder + QStringLiteral("SQLLOG.IDX"), next);
+    index = next;
 }
 
 }  // namespace
@@ -63,26 +120,30 @@ bool ReadIndexFile(const QString& path, QStringList* lines) {
 QString AddHistoryEntry(QStringList& index, const QString& folder, int size, const QString& text) {
     if (size <= 0)
         return {};
-    // A second running instance shares the folder and writes the index at every
-    // run: the file, not this instance's copy, says which names are taken, so
-    // neither instance overwrites the other's entries.
+    const HistoryLock lock(folder);
+    const QString indexPath = folder + QStringLiteral("SQLLOG.IDX");
     QStringList onDisk;
-    if (ReadIndexFile(folder + QStringLiteral("SQLLOG.IDX"), &onDisk))
+    if (ReadIndexFile(indexPath, &onDisk))
         index = onDisk;
+    RecoverUnindexedEntries(index, folder, size);
     QStringList next = index;
     while (next.size() >= size)
         next.removeLast();
-    QDir().mkpath(folder);
     for (int n = 1; n <= size; ++n) {
-        const QString name = QStringLiteral("SQLLOG") + QString::number(n) + QStringLiteral(".SQL");
+        const QString name = EntryName(n);
         if (next.contains(name, Qt::CaseInsensitive))
             continue;
+        // The oldest entry's name is taken again: its line leaves the index before
+        // the file is overwritten, so a kill in between never shows the new text
+        // as the oldest entry.
+        if (index.contains(name, Qt::CaseInsensitive))
+            WriteIndexFile(indexPath, next);
         next.prepend(name);
         QString body = text;
         body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         body.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         WriteFile(folder + name, body.toUtf8());
-        WriteIndexFile(folder + QStringLiteral("SQLLOG.IDX"), next);
+        WriteIndexFile(indexPath, next);
         index = next;
         return name;
     }
@@ -100,7 +161,7 @@ void WriteHistoryIndexes() {
     if (G_Option.TempDir.trimmed().isEmpty())
         return;
     const QString folder = HistoryFolder();
-    QDir().mkpath(folder);
+    const HistoryLock lock(folder);
     // An index another instance wrote since this one started is taken, not
     // overwritten; only a missing one is written from memory.
     for (auto [name, index] : {std::pair{QStringLiteral("SQLLOG.IDX"), &G_SQLLogIndex},
@@ -111,6 +172,7 @@ void WriteHistoryIndexes() {
         else
             WriteIndexFile(folder + name, *index);
     }
+    RecoverUnindexedEntries(G_SQLLogIndex, folder, G_Option.SQLBuf);
 }
 
 }  // namespace qzo::sql
@@ -158,7 +220,7 @@ int FreeFavoriteNumber(const QStringList& favorites) {
 }
 
 void RegisterFavorite(QStringList& favorites, const QString& folder, const QString& historyFile) {
-    QDir().mkpath(folder);
+    const HistoryLock lock(folder);
     QFile source(folder + historyFile);
     if (!source.open(QIODevice::ReadOnly))
         throw qzo::platform::Exception(QStringLiteral("ファイルを読み込めませんでした。\r\n") +

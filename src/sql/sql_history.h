@@ -5,6 +5,9 @@
 // in "SQLLOGF.IDX". The indexes live in memory in G_SQLLogIndex and
 // G_SQLLogFIndex (the main window loads them at start). Every file is written
 // atomically and readable by the user only: the texts may hold passwords.
+// Running instances share the folder: each change reads the index, takes its
+// name and writes the entry and the index under one lock ("SQLLOG.LCK"), so no
+// instance overwrites another's entry.
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +23,8 @@ QString HistoryFolder();
 // case) goes first in the index, and the text and the index are written. No
 // name free or size <= 0: nothing changes. Returns the entry's file name, or an
 // empty text when nothing was written. A file that cannot be written raises the
-// platform's exception naming it.
+// platform's exception naming it. An entry that a killed instance wrote without
+// its index line is put first in the index here (and by WriteHistoryIndexes).
 QString AddHistoryEntry(QStringList& index, const QString& folder, int size, const QString& text);
 // The same on G_SQLLogIndex, TempDir and SQLBuf.
 void AddSQLHistory(const QString& text);

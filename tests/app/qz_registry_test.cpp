@@ -71,6 +71,42 @@ TEST_F(QzRegistryTest, ValueNamesIgnoreCase) {
     EXPECT_EQ(reg.GetValueNames().size(), 1);
 }
 
+// A key or value deleted stays deleted at the next start: when the file was this
+// store's own last write, and when another running instance wrote in between.
+TEST_F(QzRegistryTest, DeletedKeysAndValuesStayDeletedAfterARestart) {
+    for (const bool otherWrote : {false, true}) {
+        reg.CloseKey();
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Test\\Gone"), true));
+        reg.WriteString(QStringLiteral("v"), QStringLiteral("x"));
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Test"), false));
+        reg.WriteString(QStringLiteral("Kept"), QStringLiteral("k"));
+        reg.WriteString(QStringLiteral("Dropped"), QStringLiteral("d"));
+        reg.CloseKey();
+        restart();
+
+        if (otherWrote) {
+            RegistryStore other(RegistryStore::instance().location());
+            qzo::platform::RegValue v;
+            v.type = qzo::platform::RegDataType::String;
+            v.text = QStringLiteral("o");
+            ASSERT_TRUE(other.setValue(qzo::platform::RegRoot::CurrentUser, QStringLiteral("Software\\Other"),
+                                       QStringLiteral("v"), v));
+            ASSERT_TRUE(other.flush());
+        }
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Test"), false));
+        EXPECT_TRUE(reg.DeleteKey(QStringLiteral("Gone")));
+        EXPECT_TRUE(reg.DeleteValue(QStringLiteral("Dropped")));
+        reg.CloseKey();
+        restart();
+
+        EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software\\Test\\Gone"))) << otherWrote;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Test"), false));
+        EXPECT_FALSE(reg.ValueExists(QStringLiteral("Dropped"))) << otherWrote;
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("k"));
+        EXPECT_EQ(reg.KeyExists(QStringLiteral("\\Software\\Other")), otherWrote);
+    }
+}
+
 TEST_F(QzRegistryTest, SharedInstanceIsOneObjectOnTheCurrentUserWithFullAccess) {
     TqzRegistry& shared = qzRegistry();
     EXPECT_EQ(&shared, &qzRegistry());

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -327,6 +328,18 @@ protected:
 };
 }  // namespace
 
+namespace {
+// Asks as a long loop does, once per row, for at most `ms` milliseconds.
+bool escapeWithin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!t.hasExpired(ms))
+        if (IsEscapePressed())
+            return true;
+    return false;
+}
+}  // namespace
+
 TEST(TextServices, IsEscapePressed_SeesAPendingEscWithoutTakingItFromTheWindow) {
     KeyCounter w;
     w.show();
@@ -337,18 +350,18 @@ TEST(TextServices, IsEscapePressed_SeesAPendingEscWithoutTakingItFromTheWindow) 
     qzo::platform::WaitCursor loop;  // a long loop begins
     EXPECT_FALSE(IsEscapePressed());
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    EXPECT_TRUE(IsEscapePressed());
+    EXPECT_TRUE(escapeWithin(1000));
     EXPECT_EQ(w.escapes, 1);          // the window still got the key
-    EXPECT_FALSE(IsEscapePressed());  // reported once
+    EXPECT_FALSE(escapeWithin(120));  // reported once
 
     QCoreApplication::postEvent(
         &w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-    EXPECT_FALSE(IsEscapePressed());
+    EXPECT_FALSE(escapeWithin(120));
 
     w.hide();
     QApplication::setActiveWindow(nullptr);
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    EXPECT_FALSE(IsEscapePressed());  // no active window
+    EXPECT_FALSE(escapeWithin(120));  // no active window
 }
 
 TEST(TextServices, ApplyControlOptionsByControlClass) {

@@ -391,6 +391,24 @@ TEST_F(ActionsTest, Delete_TwoFailuresStaySelectedOrStopWithDelErrOff) {
     EXPECT_EQ(names(true), QStringList({"A", "B"}));
 }
 
+// With one object selected there is nothing to go on to: its drop error is shown
+// even while "ignore errors" is on from an earlier delete.
+TEST_F(ActionsTest, Delete_OneSelectedObjectReportsItsErrorWhateverDelErrSays) {
+    add("A", otView);
+    server->onFragment("DROP VIEW").fails(1031, "ORA-01031: insufficient privileges");
+    G_Option.DelErr = true;
+    qzo::test::ScriptedResponder responder;
+    QStringList captions;
+    responder.answerDialog(answerChecks(mb::IDYES, &captions));
+    responder.answer(mb::IDOK);
+    cw->Action("actDelete")->trigger();
+    EXPECT_FALSE(captions.contains("削除時のエラーを無視する"));
+    EXPECT_EQ(ran("DROP").size(), 1);
+    ASSERT_FALSE(responder.messages().isEmpty());
+    EXPECT_TRUE(responder.messages().last().text.contains("ORA-01031"));
+    EXPECT_EQ(names(true), QStringList({"A"}));
+}
+
 TEST_F(ActionsTest, Delete_OtherUsersLinkStopsAndRefreshGroupAsksAboutOpenWork) {
     add("L1", otDatabaseLink);
     add("L2", otDatabaseLink, "HR");

@@ -35,6 +35,7 @@ TEST(ObjectListSql, OwnerConditionAndNamePattern) {
     EXPECT_EQ(OwnerCondition("%", 2, {}), "LIKE '%'");  // an empty configured list: everyone
     EXPECT_EQ(OwnerCondition("%", 2, {"A", "O'B"}), "IN ('A','O''B')");
     EXPECT_EQ(OwnerCondition("SCOTT", 2, {"A"}), "LIKE 'SCOTT'");
+    EXPECT_EQ(OwnerCondition("O'BRIEN", 0, {}), "LIKE 'O''BRIEN'");  // a quote in a name is doubled
 
     struct Case {
         bool find, findAuto, isGrep;

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace qzo::editors;
@@ -509,6 +510,9 @@ TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
                                        w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
                                },
                                Qt::QueuedConnection);
+                       // Rows that keep coming for longer than the loop's look at the queue.
+                       if (i > 10)
+                           QThread::usleep(200);
                        row = {QStringLiteral("T%1").arg(i), "SCOTT", "TABLE", 65536};
                    });
     w->LoadContents();

@@ -108,3 +108,35 @@ TEST_F(AtomicFileTest, StaleTemporariesOfDeadWritersAreRemovedAndLiveOnesKept) {
     EXPECT_TRUE(QFile::exists(dir.filePath(live)));
     EXPECT_TRUE(QFile::exists(dir.filePath(unrelated)));
 }
+
+// A legal name of up to 255 bytes saves, however its characters are made up:
+// the temporary's name is cut in bytes, between two characters.
+TEST_F(AtomicFileTest, LongJapaneseNamesSave) {
+    for (int chars : {78, 80, 83, 84}) {
+        const QString name = QString(chars - 4, QChar(0x65E5)) + QStringLiteral(".sql");  // 3 bytes each
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        const QString path = dir.filePath(name);
+        const AtomicWriteResult r = writeFileAtomically(path, "x");
+        EXPECT_TRUE(r.ok) << chars << ": " << r.error.toStdString();
+        EXPECT_TRUE(QFile::exists(path)) << chars;
+    }
+    const QString mixed =
+        QString(60, QChar(0x3042)) + QStringLiteral("\U0001F600abc.txt");  // 4-byte character
+    EXPECT_TRUE(writeFileAtomically(dir.filePath(mixed), "y").ok);
+}
+
+// A save killed before its rename leaves a temporary; the next write of any run
+// into that folder removes it, whatever the folder is.
+TEST_F(AtomicFileTest, TheFirstWriteIntoAFolderSweepsDeadWritersTemporaries) {
+    const QString folder = dir.filePath(QStringLiteral("exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString dead = QStringLiteral(".qz_connections.xml.2147483646.qzo-tmp-AbC123");
+    const QString live = QStringLiteral(".qz_connections.xml.%1.qzo-tmp-XyZ789").arg(::getpid());
+    for (const QString& name : {dead, live}) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(writeFileAtomically(QDir(folder).filePath(QStringLiteral("qz_connections.xml")), "<x/>").ok);
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(dead)));
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(live)));
+}

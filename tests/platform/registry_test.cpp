@@ -171,11 +171,31 @@ TEST_F(RegistryTest, RelativeAndAbsoluteOpensAndRecursiveDelete) {
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\Software\\Q")));
 }
 
-TEST_F(RegistryTest, ReadOnlyAccessRefusesWrites) {
+TEST_F(RegistryTest, ReadOnlyAccessRefusesWritesWhileThatKeyIsOpenAndThenGivesTheAccessBack) {
     Registry reg;
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\R"), true));
     ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\R")));
+    EXPECT_EQ(reg.GetAccess(), Registry::Access::Read);
     EXPECT_THROW(reg.WriteInteger(QStringLiteral("x"), 1), ERegistryException);
+    EXPECT_THROW(reg.CreateKey(QStringLiteral("Sub")), ERegistryException);
+
+    // Opening another key ends the read-only scope: that key can be made and written.
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\R\\New"), true));
+    EXPECT_EQ(reg.GetAccess(), Registry::Access::All);
+    reg.WriteInteger(QStringLiteral("x"), 1);
+
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\R")));
+    reg.CloseKey();
+    EXPECT_EQ(reg.GetAccess(), Registry::Access::All);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\R"), false));
+    reg.WriteInteger(QStringLiteral("y"), 2);
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("y")), 2);
+
+    // An object read-only by choice stays so after a read-only open closes.
+    reg.SetAccess(Registry::Access::Read);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\R")));
+    reg.CloseKey();
+    EXPECT_EQ(reg.GetAccess(), Registry::Access::Read);
 }
 
 TEST_F(RegistryTest, OracleHomeOfTheMachineFallsBackToTheEnvironment) {

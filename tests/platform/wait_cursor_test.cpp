@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -32,6 +33,22 @@ protected:
 void postKey(QWidget* w, int key) {
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
 }
+
+// Asks as a long loop does, once per row, for at most `ms` milliseconds; the
+// number of asks in `calls`.
+bool escapeWithin(int ms, long* calls = nullptr) {
+    QElapsedTimer t;
+    t.start();
+    long n = 0;
+    bool pressed = false;
+    while (!pressed && !t.hasExpired(ms)) {
+        ++n;
+        pressed = escapePressed();
+    }
+    if (calls)
+        *calls = n;
+    return pressed;
+}
 }  // namespace
 
 TEST(WaitCursor, ShowsTheWaitCursorAndRestoresItOnEveryPathAlsoWhenNested) {
@@ -53,11 +70,30 @@ TEST(EscapePressed, ReportsAPendingEscOnceAndLetsTheKeyThrough) {
     resetEscapePressed();
     EXPECT_FALSE(escapePressed());
     postKey(&w, Qt::Key_A);
-    EXPECT_FALSE(escapePressed());
+    EXPECT_FALSE(escapeWithin(120));
     postKey(&w, Qt::Key_Escape);
-    EXPECT_TRUE(escapePressed());
+    EXPECT_TRUE(escapeWithin(1000));
     EXPECT_EQ(w.escapes, 1);  // not consumed
-    EXPECT_FALSE(escapePressed());
+    EXPECT_FALSE(escapeWithin(120));
+}
+
+// A loop asks once per row: the queue is looked at only now and then (a zero
+// timer ticks once per look), and an Esc still ends the loop within a second.
+TEST(EscapePressed, AskingPerRowLooksAtTheQueueOnlyNowAndThen) {
+    KeyCounter w;
+    WaitCursor busy;
+    int looks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++looks; });
+    timer.start(0);
+    long calls = 0;
+    EXPECT_FALSE(escapeWithin(300, &calls));
+    EXPECT_GT(looks, 0);
+    EXPECT_LE(looks, 300 / 50 + 2) << "the queue was looked at on every call";
+    EXPECT_GT(calls, looks);
+
+    QTimer::singleShot(100, &w, [&] { postKey(&w, Qt::Key_Escape); });
+    EXPECT_TRUE(escapeWithin(1000));
 }
 
 TEST(EscapePressed, AnEscBeforeTheWorkBeganDoesNotCancelIt) {

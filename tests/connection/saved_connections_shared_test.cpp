@@ -1,0 +1,165 @@
+// The saved connection list shared by running instances: keys chosen under the
+// settings file's lock, one write per import, passwords stored scrambled.
+#include "connection/connection_file.h"
+#include "connection/connection_import.h"
+#include "connection/connection_list.h"
+
+#include "app/scramble.h"
+#include "logon_fixture.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSet>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace qzo::connection;
+
+namespace {
+
+const char* const kSaveJob = "QZO_SAVE_CONNECTIONS_JOB";
+
+TSavedConnection entry(const QString& user, const QString& db, const QString& password = QString()) {
+    TSavedConnection c;
+    c.UserID = user;
+    c.Database = db;
+    c.Password = password;
+    return c;
+}
+
+// A second running instance: this test executable started again with a job in the
+// environment (settings folder, user name prefix, count). It saves that many
+// connections one by one, as the logon dialog does, before main runs, and exits.
+const bool kSaveJobDone = [] {
+    const QStringList job = qEnvironmentVariable(kSaveJob).split(QLatin1Char('|'));
+    if (job.size() != 3)
+        return false;
+    qzo::platform::RegistryStore::instance().setLocation(job[0]);
+    for (int i = 0; i < job[2].toInt(); ++i)
+        CreateEntry(entry(job[1] + QString::number(i), QStringLiteral("ORCL")), ScramblePassword("pw"));
+    const bool ok = qzo::platform::RegistryStore::instance().flush();
+    std::_Exit(ok ? 0 : 1);
+}();
+
+std::unique_ptr<QProcess> startInstance(const QString& folder, const QString& prefix, int count) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSaveJob), QStringList{folder, prefix, QString::number(count)}.join(u'|'));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), {});
+    return p;
+}
+
+class SharedConnectionList : public LogonTest {
+protected:
+    QString folder() const { return path(QStringLiteral("config")); }
+
+    // Counts the settings file's writes from here on.
+    int* countWrites() {
+        m_writes = 0;
+        qzo::platform::RegistryStore::instance().setBeforeCommitHookForTest([this] { ++m_writes; });
+        return &m_writes;
+    }
+    void TearDown() override {
+        qzo::platform::RegistryStore::instance().setBeforeCommitHookForTest({});
+        LogonTest::TearDown();
+    }
+    // What another instance saved since this one read the list: a store of its own.
+    void saveElsewhere(const QString& key, const QString& user) {
+        qzo::platform::RegistryStore other(folder());
+        qzo::platform::RegValue v;
+        v.type = qzo::platform::RegDataType::String;
+        v.text = user;
+        ASSERT_TRUE(other.setValue(qzo::platform::RegRoot::CurrentUser, DatabaseKey().mid(1) + u'\\' + key,
+                                   QStringLiteral("UserID"), v));
+        ASSERT_TRUE(other.flush());
+    }
+    static QStringList usersByKey() {
+        QStringList out;
+        for (const TSavedConnection& c : ReadSavedConnections())
+            out << c.Key + u'=' + c.UserID;
+        out.sort();
+        return out;
+    }
+
+    int m_writes = 0;
+};
+
+}  // namespace
+
+TEST_F(SharedConnectionList, TwoInstancesSavingAtOnceKeepEveryConnection) {
+    const int each = 15;
+    std::vector<std::unique_ptr<QProcess>> running;
+    running.push_back(startInstance(folder(), QStringLiteral("first"), each));
+    running.push_back(startInstance(folder(), QStringLiteral("second"), each));
+    for (auto& p : running) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    qzo::platform::RegistryStore::instance().setLocation(folder());  // read what they wrote
+    const QList<TSavedConnection> list = ReadSavedConnections();
+    QSet<QString> users, keys;
+    for (const TSavedConnection& c : list) {
+        users.insert(c.UserID);
+        keys.insert(c.Key);
+    }
+    EXPECT_EQ(list.size(), 2 * each);
+    EXPECT_EQ(users.size(), 2 * each) << "a save of one instance replaced the other's";
+    EXPECT_EQ(keys.size(), 2 * each);
+}
+
+// Each way of adding entries chooses its keys from the file as it is under the
+// lock, so an entry another instance saved after this one read the list stays.
+TEST_F(SharedConnectionList, NewEntriesTakeNoKeyAnotherInstanceSavedMeanwhile) {
+    CreateEntry(entry("scott", "ORCL"), ScramblePassword("a"));  // DB000, read by this instance
+    const QList<TSavedConnection> current = ReadSavedConnections();
+
+    saveElsewhere(QStringLiteral("DB001"), QStringLiteral("other1"));
+    EXPECT_EQ(CreateEntry(entry("hr", "ORCL"), ScramblePassword("b")), QStringLiteral("DB002"));
+
+    saveElsewhere(QStringLiteral("DB003"), QStringLiteral("other3"));
+    QList<TSavedConnection> importInto = current;
+    EXPECT_EQ(ImportSelected(importInto, {TEarlierEntry{QStringLiteral("QZO23"), entry("imp", "X", "p")}}),
+              QStringList{QStringLiteral("DB004")});
+
+    saveElsewhere(QStringLiteral("DB005"), QStringLiteral("other5"));
+    const TConnectionFileApplied applied =
+        ApplyConnectionFile(current, {{entry("file", "Y"), ScramblePassword("q")}}, false);
+    EXPECT_EQ(applied.created, 1);
+
+    EXPECT_EQ(usersByKey(), (QStringList{"DB000=scott", "DB001=other1", "DB002=hr", "DB003=other3",
+                                         "DB004=imp", "DB005=other5", "DB006=file"}));
+}
+
+TEST_F(SharedConnectionList, AnImportOrAConnectionFileIsOneWriteOfTheSettings) {
+    QList<TEarlierEntry> earlier;
+    QList<TConnectionFileEntry> file;
+    for (int i = 0; i < 50; ++i) {
+        earlier << TEarlierEntry{QStringLiteral("QZO23"), entry(QStringLiteral("u%1").arg(i), "DB", "pw")};
+        file << TConnectionFileEntry{entry(QStringLiteral("f%1").arg(i), "DB"), ScramblePassword("pw")};
+    }
+    const int* writes = countWrites();
+    QList<TSavedConnection> current;
+    EXPECT_EQ(ImportSelected(current, earlier).size(), 50);
+    EXPECT_EQ(*writes, 1);
+    writes = countWrites();
+    EXPECT_EQ(ApplyConnectionFile(current, file, false).created, 50);
+    EXPECT_EQ(*writes, 1);
+    EXPECT_EQ(ReadSavedConnections().size(), 100);
+}
+
+TEST_F(SharedConnectionList, AnUpdatedEntryKeepsItsPasswordScrambledInTheSettings) {
+    CreateEntry(entry("scott", "ORCL"), ScramblePassword("old"));
+    const QList<TSavedConnection> current = ReadSavedConnections();
+    const TConnectionFileApplied applied =
+        ApplyConnectionFile(current, {{entry("scott", "orcl", "tiger2"), ScramblePassword("tiger2")}}, true);
+    EXPECT_EQ(applied.updated, 1);
+    ASSERT_TRUE(qzRegistry().OpenKey(DatabaseKey() + QStringLiteral("\\DB000"), false));
+    const QString stored = qzRegistry().ReadString(QStringLiteral("Password"));
+    qzRegistry().CloseKey();
+    EXPECT_FALSE(stored.contains(QStringLiteral("tiger2"))) << "stored in the clear";
+    EXPECT_EQ(UnscramblePassword(stored), QStringLiteral("tiger2"));
+    EXPECT_EQ(ReadSavedConnections().value(0).Password, QStringLiteral("tiger2"));
+}
