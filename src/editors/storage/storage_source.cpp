@@ -353,6 +353,11 @@ void StorageCreateSource(const TStorageModel& m, QStringList& src) {
         src << m.hybridLines;
     switch (m.page) {
     case TStoragePage::Partition:
+        // Values typed on the default page before partitioning was chosen are
+        // the object's own attributes, the defaults of its partitions: they
+        // stay in the statement.
+        if (!m.hybrid)
+            addSegment(m.main, g, !isIndexHost(m.objType), src);
         if (g.cacheLog)
             addCachingLines(m, false, src);
         if (IsPartitionedKind(m.kind) || m.kind == T::ptLocal)
