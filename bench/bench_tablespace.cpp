@@ -1,5 +1,5 @@
 // The tablespace editor's contents page with 100,000 segments on the scripted
-// server: the list fills in one update (the bar is 2 s).
+// server: the list fills in one update, sorted as it goes in (the bar is 1 s).
 #include "app/base_form.h"
 #include "app/options.h"
 #include "controls/list_view.h"
@@ -91,8 +91,8 @@ void BM_ContentsOf100000Segments(benchmark::State& state) {
     }
     G_Option = saved;
     state.counters["worst_s"] = worst;
-    if (worst >= 2.0)
-        state.SkipWithError("listing 100,000 segments took two seconds or more");
+    if (worst >= 1.0)
+        state.SkipWithError("listing 100,000 segments took a second or more");
 }
 BENCHMARK(BM_ContentsOf100000Segments)->Unit(benchmark::kMillisecond)->Iterations(2);
 

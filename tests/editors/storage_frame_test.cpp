@@ -998,3 +998,24 @@ TEST_F(StorageFrameTest, RenamingACompositePartitionTakesItsSubpartitionsAlong) 
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("パーティション ZZ は存在しません。"));
     EXPECT_EQ(sub->Row(), 3);
 }
+
+TEST_F(StorageFrameTest, ValuesTypedBeforePartitioningStayInTheCreate) {
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "T", true);
+    frame->txtPctFree->setText("20");
+    frame->txtTrnInit->setText("3");
+    frame->txtInit->setText("64");
+    frame->cmbInit->setCurrentIndex(3);  // K
+    Choose(T::ptRange);
+    frame->txtPartItem->setText("ID");
+    frame->grdPartition->setCells(0, 1, "P1");
+    frame->grdPartitionSetEditText(frame->grdPartition, 0, 1, "P1");
+    QStringList create;
+    frame->GetSourceCreate(create);
+    const int partitionBy = int(create.indexOf(QStringLiteral("PARTITION BY RANGE(ID)")));
+    ASSERT_GE(partitionBy, 0) << create.join('|').toStdString();
+    const QStringList before = create.mid(0, partitionBy);
+    EXPECT_TRUE(before.contains(QStringLiteral("PCTFREE 20"))) << create.join('|').toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("INITRANS 3"))) << create.join('|').toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("STORAGE(INITIAL 64K)"))) << create.join('|').toStdString();
+}

@@ -519,6 +519,29 @@ TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
     EXPECT_LT(w->lstObject->topLevelItemCount(), kRows);
 }
 
+TEST_F(TablespaceEditorTest, ContentsGoInInTheOrderTheListsOwnSortGives) {
+    ServeContents({{"emp", "SCOTT", "TABLE", 65536},
+                   {"EMP", "SCOTT", "TABLE", 1048576},
+                   {"売上", "HR", "TABLE", 131072},
+                   {"Dept", "HR", "INDEX", 65536},
+                   {"", "HR", "LOBSEGMENT", 8192},
+                   {"ABC_2", "SYS", "ROLLBACK", 10240000},
+                   {"abc_10", "SYS", "INDEX", 65536},
+                   {"Émile", "HR", "TABLE", 2048}});
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    for (const int sortId : {1, -1, 2, 4, -4}) {
+        SCOPED_TRACE(sortId);
+        w->lstObject->setSortID(sortId);
+        w->LoadContents();
+        const QStringList loaded = Listed(w);
+        ASSERT_EQ(loaded.size(), 8);
+        w->lstObject->Sort();
+        EXPECT_EQ(loaded, Listed(w));
+    }
+    // Each row keeps its kind's code.
+    EXPECT_EQ(w->lstObject->findItems("ABC_2", Qt::MatchExactly).value(0)->data(0, Qt::UserRole).toInt(), 70);
+}
+
 TEST_F(TablespaceEditorTest, OlderServersHideWhatTheyCannotDo) {
     struct Case {
         int dbVer;

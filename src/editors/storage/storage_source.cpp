@@ -353,6 +353,11 @@ void StorageCreateSource(const TStorageModel& m, QStringList& src) {
         src << m.hybridLines;
     switch (m.page) {
     case TStoragePage::Partition:
+        // Values typed on the default page before partitioning was chosen are
+        // the object's own attributes, the defaults of its partitions: they
+        // stay in the statement.
+        if (!m.hybrid)
+            addSegment(m.main, g, !isIndexHost(m.objType), src);
         if (g.cacheLog)
             addCachingLines(m, false, src);
         if (IsPartitionedKind(m.kind) || m.kind == T::ptLocal)
@@ -479,25 +484,32 @@ void StorageAlterP(const TStorageModel& m, QStringList& src) {
                            QStringLiteral(" TABLESPACE ") + QuoteName(row.cell(8))
                     << slash;
             // INITIAL and the free lists take effect only when the segment is
-            // made again: the server refuses them in MODIFY PARTITION.
+            // made again: the server refuses them in MODIFY PARTITION. So does
+            // an index partition's PCTFREE, which its REBUILD takes.
+            const bool index = isIndexHost(m.objType);
             QString moved;
+            if (index && row.changed(2) && !row.blank(2))
+                moved += QStringLiteral(" PCTFREE ") + row.cell(2);
+            QString movedStorage;
             if (row.changed(9) && !row.blank(9))
-                moved += QStringLiteral(" INITIAL ") + row.cell(9) + QLatin1Char('K');
+                movedStorage += QStringLiteral(" INITIAL ") + row.cell(9) + QLatin1Char('K');
             if (row.changed(14) && !row.blank(14))
-                moved += QStringLiteral(" FREELISTS ") + row.cell(14);
+                movedStorage += QStringLiteral(" FREELISTS ") + row.cell(14);
             if (row.changed(15) && !row.blank(15))
-                moved += QStringLiteral(" FREELIST GROUPS ") + row.cell(15);
+                movedStorage += QStringLiteral(" FREELIST GROUPS ") + row.cell(15);
+            if (!movedStorage.isEmpty())
+                moved += QStringLiteral(" STORAGE(") + movedStorage.mid(1) + QLatin1Char(')');
             if (!moved.isEmpty())
-                src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name + QStringLiteral(" STORAGE(") +
-                           moved.mid(1) + QStringLiteral(")")
-                    << slash;
+                src << p + rebuildOrMove + QStringLiteral("PARTITION ") + name + moved << slash;
             QStringList clauses;
             auto changedValue = [&](int c, const QString& head) {
                 if (row.changed(c) && !row.blank(c))
                     clauses << kIndent8 + head + row.cell(c);
             };
-            changedValue(2, QStringLiteral("PCTFREE "));
-            changedValue(3, QStringLiteral("PCTUSED "));
+            if (!index) {
+                changedValue(2, QStringLiteral("PCTFREE "));
+                changedValue(3, QStringLiteral("PCTUSED "));
+            }
             changedValue(4, QStringLiteral("INITRANS "));
             changedValue(5, QStringLiteral("MAXTRANS "));
             const TStorageModel all;

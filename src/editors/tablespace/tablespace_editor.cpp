@@ -22,17 +22,24 @@
 #include "sql/editor_frame.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
@@ -871,6 +878,51 @@ bool TfrmTBS::AfterFailedRun() {
     return false;
 }
 
+namespace {
+
+// The order TqzListView::Sort gives the items (its sort column and direction,
+// right-aligned columns by value, others by the locale's collation, equal ones
+// as they came), with each item's key made once.
+void SortAsTheListDoes(const TqzListView* list, QList<QTreeWidgetItem*>& items) {
+    const int id = list->SortID();
+    const int column = std::abs(id) - 1;
+    if (id == 0 || column >= list->columnCount())
+        return;
+    const bool numeric = list->columnAlignment(column) & Qt::AlignRight;
+    struct Keyed {
+        QTreeWidgetItem* item;
+        double value;
+        QString text;
+        std::optional<QCollatorSortKey> key;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (QTreeWidgetItem* item : items) {
+        const QString text = column < item->columnCount() ? item->text(column) : QString();
+        Keyed k{item, 0, text, std::nullopt};
+        if (numeric)
+            k.value = qzo::controls::TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0);
+        else if (!text.isEmpty())
+            k.key = QCollator::defaultSortKey(text);
+        keyed.push_back(std::move(k));
+    }
+    auto compare = [numeric](const Keyed& a, const Keyed& b) {
+        if (numeric)
+            return a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+        // QString::localeAwareCompare: an empty text by code units, others by collation.
+        if (!a.key || !b.key)
+            return QString::compare(a.text, b.text);
+        return a.key->compare(*b.key);
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
+        return (id > 0 ? compare(x, y) : compare(y, x)) < 0;
+    });
+    for (int i = 0; i < items.size(); ++i)
+        items[i] = keyed[size_t(i)].item;
+}
+
+}  // namespace
+
 void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
     list->clear();
     qzo::platform::WaitCursor wait;
@@ -893,18 +945,36 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
     query->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
     query->Open();
     QList<QTreeWidgetItem*> items;
-    while (!query->Eof() && !IsEscapePressed()) {
+    // The same as FormatMessageText("%12.0n"), made once rather than per row.
+    QLocale numbers(QLocale::C);
+    numbers.setNumberOptions(QLocale::NumberOptions());
+    // A list holds few kinds: each kind's code and picture are looked up once.
+    struct Kind {
+        int code;
+        QIcon icon;
+    };
+    QHash<QString, Kind> kinds;
+    TqzMainServices* main = qzMain();
+    int row = 0;
+    while (!query->Eof()) {
+        // Esc is looked at every few rows: each look lets the events run.
+        if (row++ % 256 == 0 && IsEscapePressed())
+            break;
         const QString size =
-            FormatMessageText(QStringLiteral("%12.0n"), {query->Fields(contents ? 3 : 1).AsFloat() / 1024.0});
+            numbers.toString(query->Fields(contents ? 3 : 1).AsFloat() / 1024.0, 'f', 0).rightJustified(12);
         QStringList cells{query->Fields(0).AsString()};
         if (contents) {
             const QString type = query->Fields(2).AsString();
             cells << query->Fields(1).AsString() << type << size;
             auto* item = new QTreeWidgetItem(cells);
-            const int code = type == QLatin1String("ROLLBACK") ? 70 : GetObjectTypeCode(type);
-            item->setData(0, Qt::UserRole, code);
-            if (TqzMainServices* main = qzMain(); main && code >= 0)
-                item->setIcon(0, main->Image(code));
+            auto kind = kinds.find(type);
+            if (kind == kinds.end()) {
+                const int code = type == QLatin1String("ROLLBACK") ? 70 : GetObjectTypeCode(type);
+                kind = kinds.insert(type, {code, main && code >= 0 ? main->Image(code) : QIcon()});
+            }
+            item->setData(0, Qt::UserRole, kind->code);
+            if (!kind->icon.isNull())
+                item->setIcon(0, kind->icon);
             item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
             items.append(item);
         } else {
@@ -920,8 +990,15 @@ void TfrmTBS::LoadList(TqzListView* list, TqzFormQuery* query, bool contents) {
         }
         query->Next();
     }
-    list->addTopLevelItems(items);
-    list->Sort();
+    if (list->OnCompare) {
+        list->addTopLevelItems(items);
+        list->Sort();
+    } else {
+        // The rows go in already in the list's order: its own sort takes them
+        // out and compares their texts again for every pair.
+        SortAsTheListDoes(list, items);
+        list->addTopLevelItems(items);
+    }
 }
 
 void TfrmTBS::LoadContents() {
