@@ -256,6 +256,19 @@ int AIConnectTimeoutSeconds() {
     return seconds >= 1 && seconds <= 600 ? seconds : 5;
 }
 
+void SetAIConnectTimeoutSeconds(int seconds) {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey, true))
+        return;
+    try {
+        reg.WriteInteger(QStringLiteral("AIConnectTimeout"), seconds);
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
 TAIClient::TAIClient(QObject* parent) : QObject(parent) {
     m_net = new QNetworkAccessManager(this);
     m_connectDeadline = new QTimer(this);

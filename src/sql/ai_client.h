@@ -42,6 +42,7 @@ inline const QString kAIUnreachableText =
 // route out waits here), in seconds: the value "AIConnectTimeout" under the
 // program's settings key, 5 when it is not set or out of 1..600.
 int AIConnectTimeoutSeconds();
+void SetAIConnectTimeoutSeconds(int seconds);
 
 // The operation name appended to the base address ("syntaxcheck", ...).
 QString AIOperationName(TqzApiType apiType);
