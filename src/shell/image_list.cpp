@@ -2,10 +2,14 @@
 
 #include "app/object_types.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -95,6 +99,14 @@ QPixmap glyphPicture(const QString& text, bool mono) {
     return pixmap;
 }
 
+// Commands whose pictures the style draws as well as a file would: the SQL
+// window's file, history, output and SQL*Plus buttons.
+const std::pair<int, QStyle::StandardPixmap> kStylePictures[] = {
+    {7, QStyle::SP_DialogOpenButton}, {8, QStyle::SP_DialogSaveButton},    {42, QStyle::SP_DialogCloseButton},
+    {43, QStyle::SP_DriveFDIcon},     {99, QStyle::SP_FileDialogListView}, {100, QStyle::SP_ArrowBack},
+    {101, QStyle::SP_ArrowForward},   {102, QStyle::SP_ComputerIcon},
+};
+
 // A command without a picture of its own: a plain light tile.
 QPixmap plainPicture() {
     QPixmap pixmap(16, 16);
@@ -140,6 +152,10 @@ QIcon TImageList::Image(int index) const {
         if (QFile::exists(file))
             icon = QIcon(file);
     }
+    if (icon.isNull())
+        for (const auto& [picture, standard] : kStylePictures)
+            if (picture == index)
+                icon = QApplication::style()->standardIcon(standard);
     if (icon.isNull())
         icon = QIcon(plainPicture());
     m_cache.insert(index, icon);

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "shell/edit_commands.h"
 #include "shell/image_list.h"
+#include "sql/ai_client.h"
 #include "sqltext/sql_formatter.h"
 
 #include <QAction>
@@ -1145,6 +1146,18 @@ QWidget* TfrmOption::buildOther2Page() {
         },
         [chkUseAI] { G_Option.UseAI = chkUseAI->isChecked(); });
     connect(chkUseAI, &QCheckBox::toggled, this, [this] { chkUseAIClick(); });
+    // How long an AI request waits for the service to take it before it is
+    // given up as unreachable.
+    auto* aiWait = new QHBoxLayout;
+    aiWait->addWidget(new QLabel(QStringLiteral("AIサービス接続の待ち時間"), page));
+    auto* spnAIConnectTimeout = make<QSpinBox>("spnAIConnectTimeout", page);
+    spnAIConnectTimeout->setRange(1, 600);
+    spnAIConnectTimeout->setSuffix(QStringLiteral(" 秒"));
+    aiWait->addWidget(spnAIConnectTimeout);
+    aiWait->addStretch();
+    v->addLayout(aiWait);
+    m_form.Add([spnAIConnectTimeout] { spnAIConnectTimeout->setValue(qzo::sql::AIConnectTimeoutSeconds()); },
+               [spnAIConnectTimeout] { qzo::sql::SetAIConnectTimeoutSeconds(spnAIConnectTimeout->value()); });
     v->addStretch();
     return page;
 }

@@ -2,6 +2,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/qz_registry.h"
 #include "app/services.h"
 #include "app/system_info.h"
 #include "connection/object_window.h"
@@ -20,6 +21,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
@@ -240,8 +242,44 @@ QString GetTableDefinitionList(TfrmObject* connection, const QString& tables, in
 // ---------------------------------------------------------------------------
 // TAIClient
 
+int AIConnectTimeoutSeconds() {
+    int seconds = 5;
+    TqzRegistry& reg = qzRegistry();
+    try {
+        if (reg.OpenKey(kQzRegKey, false)) {
+            seconds = reg.GetInteger(QStringLiteral("AIConnectTimeout"), seconds);
+            reg.CloseKey();
+        }
+    } catch (...) {
+        reg.CloseKey();
+    }
+    return seconds >= 1 && seconds <= 600 ? seconds : 5;
+}
+
+void SetAIConnectTimeoutSeconds(int seconds) {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey, true))
+        return;
+    try {
+        reg.WriteInteger(QStringLiteral("AIConnectTimeout"), seconds);
+    } catch (...) {
+        reg.CloseKey();
+        throw;
+    }
+    reg.CloseKey();
+}
+
 TAIClient::TAIClient(QObject* parent) : QObject(parent) {
     m_net = new QNetworkAccessManager(this);
+    m_connectDeadline = new QTimer(this);
+    m_connectDeadline->setSingleShot(true);
+    connect(m_connectDeadline, &QTimer::timeout, this, [this] {
+        // Nobody took the request: no route to the service.
+        if (m_reply) {
+            m_unreachable = true;
+            m_reply->abort();
+        }
+    });
     m_deadline = new QTimer(this);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
@@ -260,9 +298,20 @@ TAIClient::~TAIClient() {
     }
 }
 
+void TAIClient::Cancel() {
+    if (m_finished)
+        return;
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();  // its end finishes the request
+    else
+        Finish({});
+}
+
 void TAIClient::Start(TqzApiType apiType, const QString& sql, const QString& prompt) {
     m_apiType = apiType;
     m_finished = false;
+    m_cancelled = false;
     m_result = {};
     if (IsBlankAIInput(apiType, sql, prompt)) {
         Finish({QStringLiteral("OK"), QString()});
@@ -282,19 +331,33 @@ void TAIClient::Post() {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
     request.setTransferTimeout(m_timeoutMs);
     m_timedOut = false;
+    m_unreachable = false;
     m_reply = m_net->post(request, m_json.ToJson());
     QNetworkReply* reply = m_reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { Completed(reply); });
+    connect(reply, &QNetworkReply::requestSent, m_connectDeadline, &QTimer::stop);
+    m_connectDeadline->start(m_connectTimeoutMs);
     // Connecting and answering each get the time-out; the deadline covers both.
     m_deadline->start(2 * m_timeoutMs);
 }
 
 void TAIClient::Completed(QNetworkReply* reply) {
     m_deadline->stop();
+    m_connectDeadline->stop();
     reply->deleteLater();
     m_reply = nullptr;
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (m_cancelled) {
+        Finish({});
+        return;
+    }
+    if (m_unreachable || error == QNetworkReply::HostNotFoundError ||
+        error == QNetworkReply::UnknownNetworkError || error == QNetworkReply::TemporaryNetworkFailureError ||
+        error == QNetworkReply::NetworkSessionFailedError) {
+        Finish({QString(), kAIUnreachableText});
+        return;
+    }
     if (m_timedOut || error == QNetworkReply::TimeoutError ||
         (error == QNetworkReply::OperationCanceledError && !status.isValid())) {
         Finish({QString(), kAITimeoutText});
@@ -337,7 +400,7 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
       m_apiType(apiType), m_sql(sql), m_prompt(prompt) {
     setObjectName(QStringLiteral("frmAI"));
     setWindowTitle(QStringLiteral("ChatGPTの実行"));
-    setFixedSize(203, 121);
+    setFixedSize(203, 151);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(16, 163, 127));
@@ -351,13 +414,24 @@ TfrmAI::TfrmAI(QWidget* owner, TqzApiType apiType, const QString& sql, const QSt
     lblGPT->setObjectName(QStringLiteral("lblGPT"));
     lblGPT->setWordWrap(true);
     lblGPT->setStyleSheet(QStringLiteral("color: white; background-color: black;"));
+    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { m_client->Cancel(); });
     layout->addWidget(indExec, 1);
     layout->addWidget(lblGPT);
+    layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
     timAI = new QTimer(this);
     timAI->setObjectName(QStringLiteral("timAI"));
     timAI->setInterval(500);
     connect(timAI, &QTimer::timeout, this, &TfrmAI::timAITimer);
     m_client = new TAIClient(this);
+    m_client->SetConnectTimeout(AIConnectTimeoutSeconds() * 1000);
+    // the outcome (a cancel too) closes the window at once
+    connect(m_client, &TAIClient::Finished, this, [this] {
+        if (isVisible())
+            timAITimer();
+    });
     m_client->SetTableDefinitions([this](const QString& tables) {
         TfrmObject* cw = ConnectionWindow();
         if (!cw)
@@ -400,7 +474,8 @@ void TfrmAI::showEvent(QShowEvent* e) {
 void TfrmAI::timAITimer() {
     if (IsFirst) {
         IsFirst = false;
-        m_client->Start(m_apiType, m_sql, m_prompt);
+        if (!m_client->IsFinished())  // not cancelled before it began
+            m_client->Start(m_apiType, m_sql, m_prompt);
     }
     if (m_client->IsFinished()) {
         timAI->stop();
@@ -416,8 +491,10 @@ void TfrmAI::closeEvent(QCloseEvent* e) {
 }
 
 void TfrmAI::reject() {
-    // Esc cannot end the wait; only the outcome closes the window.
-    if (m_client->IsFinished())
+    // Esc ends the wait as the cancel button does.
+    if (!m_client->IsFinished())
+        m_client->Cancel();
+    else
         QDialog::reject();
 }
 

@@ -25,6 +25,7 @@ class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 class TfrmObject;
 
@@ -34,6 +35,14 @@ namespace qzo::sql {
 inline const QString kAIErrorText = QStringLiteral("APIの実行中にエラーが発生しました。");
 inline const QString kAITimeoutText =
     QStringLiteral("APIがタイムアウトとなりました。\r\nしばらく待ってからもう一度実行してください。");
+inline const QString kAIUnreachableText =
+    QStringLiteral("インターネットに接続できないため、実行することができません。");
+
+// How long a request may wait for the service to take it (a machine without a
+// route out waits here), in seconds: the value "AIConnectTimeout" under the
+// program's settings key, 5 when it is not set or out of 1..600.
+int AIConnectTimeoutSeconds();
+void SetAIConnectTimeoutSeconds(int seconds);
 
 // The operation name appended to the base address ("syntaxcheck", ...).
 QString AIOperationName(TqzApiType apiType);
@@ -100,6 +109,11 @@ public:
 
     // Time-out of connection and answer, per HTTP request.
     void SetTimeout(int ms) { m_timeoutMs = ms; }
+    // How long the service may take to accept a request before it counts as
+    // unreachable.
+    void SetConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
+    // Ends the request now; the result is empty (nothing to tell the user).
+    void Cancel();
     // Reads the column definitions for the chained generation request.
     void SetTableDefinitions(std::function<QString(const QString& tables)> fn) {
         m_tableDefinitions = std::move(fn);
@@ -121,6 +135,10 @@ private:
     QNetworkAccessManager* m_net = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer* m_deadline = nullptr;
+    QTimer* m_connectDeadline = nullptr;
+    int m_connectTimeoutMs = 5000;
+    bool m_unreachable = false;
+    bool m_cancelled = false;
     std::function<QString(const QString&)> m_tableDefinitions;
     QString m_baseUrl;
     int m_timeoutMs = 100000;
@@ -132,8 +150,9 @@ private:
 };
 
 // The waiting window: borderless, with an activity indicator; it starts the
-// request on its first timer tick and closes itself with the outcome. It cannot
-// be closed while the request runs.
+// request on its first timer tick and closes itself with the outcome. Its
+// cancel button and Esc end the request; closing it otherwise waits for the
+// outcome.
 class TfrmAI : public QDialog {
     Q_OBJECT
 public:
@@ -150,6 +169,8 @@ public:
     QProgressBar* indExec = nullptr;
     QLabel* lblGPT = nullptr;
     QTimer* timAI = nullptr;
+    // Ends the wait (as Esc does).
+    QPushButton* btnCancel = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -46,11 +46,13 @@
 #include <QMimeData>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <algorithm>
 
 namespace mb = qzo::platform::mb;
@@ -61,6 +63,50 @@ using qzo::grid::TfraData;
 namespace qzo::sql {
 
 namespace {
+// The "»" of a tool bar outside a main window lists only the plain actions that
+// did not fit: the buttons, boxes and combo of this bar left it empty. Its menu
+// here offers every control that did not fit.
+void OfferOverflowMenu(QToolBar* bar) {
+    auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!more)
+        return;
+    QObject::disconnect(more, &QAbstractButton::clicked, nullptr, nullptr);
+    more->setMenu(nullptr);
+    more->setPopupMode(QToolButton::DelayedPopup);
+    more->setCheckable(false);
+    auto* menu = new QMenu(more);
+    menu->setObjectName(QStringLiteral("popOverflow"));
+    QObject::connect(more, &QAbstractButton::clicked, bar, [bar, more, menu] {
+        menu->clear();
+        for (QAction* a : bar->actions()) {
+            QWidget* w = bar->widgetForAction(a);
+            if (!w || w->isVisible() || !a->isVisible())
+                continue;
+            if (a->isSeparator()) {
+                menu->addSeparator();
+            } else if (auto* button = qobject_cast<QToolButton*>(w); button && !button->defaultAction()) {
+                // a button of its own: the entry presses it
+                QAction* item = menu->addAction(button->icon(), button->text());
+                item->setCheckable(button->isCheckable());
+                item->setChecked(button->isChecked());
+                item->setEnabled(button->isEnabled());
+                QObject::connect(item, &QAction::triggered, button, &QToolButton::click);
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                QAction* item = menu->addAction(check->text());
+                item->setCheckable(true);
+                item->setChecked(check->isChecked());
+                QObject::connect(item, &QAction::triggered, check, &QCheckBox::click);
+            } else if (!qobject_cast<QWidgetAction*>(a)) {
+                menu->addAction(a);
+            }
+        }
+        menu->popup(more->mapToGlobal(QPoint(0, more->height())));
+    });
+}
+
+const QString kNoSQLPlusText =
+    QStringLiteral("SQL*Plusが見つからないため使用できません。オプション画面 - 詳細設定 の「SQL*Plus」で"
+                   "SQL*Plusのパスを設定してください。");
 
 const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
 
@@ -159,7 +205,8 @@ void TfrmSQL::BuildComponents() {
     actSQLPlus = new QAction(MainImage(102), QStringLiteral("ORACLE SQL*Plus(&R)"), this);
     actSQLPlus->setObjectName(QStringLiteral("actSQLPlus"));
     actSQLPlus->setToolTip(QStringLiteral("ORACLE SQL*Plusを呼び出します。"));
-    actHideResult = new QAction(QStringLiteral("結果を閉じる"), this);
+    actHideResult = new QAction(style()->standardIcon(QStyle::SP_TitleBarMinButton),
+                                QStringLiteral("結果を閉じる"), this);
     actHideResult->setObjectName(QStringLiteral("actHideResult"));
     actHideResult->setToolTip(QStringLiteral("結果表示"));
     actLog = new QAction(MainImage(99), QStringLiteral("履歴(&L)"), this);
@@ -192,6 +239,8 @@ void TfrmSQL::BuildComponents() {
     btnExplan = new QToolButton(tolCmd);
     btnExplan->setObjectName(QStringLiteral("btnExplan"));
     btnExplan->setText(QStringLiteral("実行計画"));
+    btnExplan->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    btnExplan->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExplan->setCheckable(true);
     btnExplan->setToolTip(QStringLiteral("実行計画"));
     btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
@@ -218,6 +267,8 @@ void TfrmSQL::BuildComponents() {
     mnuTool->addAction(actNext);
     mnuTool->addAction(actLog);
     mnuTool->addSeparator();
+    mnuTool->addAction(actOpen);
+    mnuTool->addAction(actSave);
     for (QAction* a : {actOpen, actSave, actSQLPlus, actHideResult, actOutput}) {
         tolCmd->addAction(a);
         if (QWidget* w = tolCmd->widgetForAction(a))
@@ -287,6 +338,7 @@ void TfrmSQL::BuildComponents() {
     qryCommand = std::make_unique<TqzFormQuery>(this);
     BuildBuilder();
     splMain->insertWidget(0, pnlBuild);
+    OfferOverflowMenu(tolCmd);
 
     grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditing(col != 0); };
     grdParam->OnGetPickListitems = [](int col, int, QStringList& items) {
@@ -359,6 +411,11 @@ void TfrmSQL::AfterCreate() {
     m_sqlPlusPath = FindSQLPlusPath(G_Option.SQLPlus, OracleHomeDir, OCIDLL);
     G_Option.SQLPlus = m_sqlPlusPath;
     actSQLPlus->setEnabled(SQLPlusAvailable());
+    if (!SQLPlusAvailable()) {
+        // a greyed button says why, and where the user sets the path
+        actSQLPlus->setToolTip(kNoSQLPlusText);
+        actSQLPlus->setStatusTip(kNoSQLPlusText);
+    }
     fraMemo->ShowData();
     ShowResult(false);
     if (btnShowDesign->isChecked())

@@ -170,6 +170,8 @@ public:
     QAction* actInsTable = nullptr;
     QAction* actDelTable = nullptr;
     QToolButton* btnShowDesign = nullptr;
+    // The builder's entry in the window's menu, down with btnShowDesign.
+    QAction* actShowDesign = nullptr;
     QSplitter* pnlBuild = nullptr;
     QWidget* pnlDesign = nullptr;
     TqzSQLDesignerCanvas* SQLDesign = nullptr;

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -246,7 +247,18 @@ void TfrmSQL::BuildBuilder() {
     btnShowDesign->setToolTip(QStringLiteral("SQLビルダ"));
     btnShowDesign->setStatusTip(QStringLiteral("SQLビルダを表示します。"));
     btnShowDesign->setCheckable(true);
+    btnShowDesign->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnShowDesign->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tolCmd->addWidget(btnShowDesign);
+    // The builder from the window's menu too: the button may sit beyond the
+    // width of a narrow window.
+    actShowDesign = new QAction(btnShowDesign->icon(), QStringLiteral("SQLビルダ(&B)"), this);
+    actShowDesign->setObjectName(QStringLiteral("actShowDesign"));
+    actShowDesign->setCheckable(true);
+    actShowDesign->setStatusTip(btnShowDesign->statusTip());
+    mnuTool->addSeparator();
+    mnuTool->addAction(actShowDesign);
+    connect(btnShowDesign, &QToolButton::toggled, actShowDesign, &QAction::setChecked);
     auto guard = [this](const std::function<void()>& fn) {
         try {
             fn();
@@ -256,6 +268,10 @@ void TfrmSQL::BuildBuilder() {
     };
     connect(btnShowDesign, &QToolButton::clicked, this,
             [this, guard] { guard([this] { btnShowDesignClick(); }); });
+    connect(actShowDesign, &QAction::triggered, this, [this, guard](bool down) {
+        btnShowDesign->setChecked(down);
+        guard([this] { btnShowDesignClick(); });
+    });
     connect(actInsTable, &QAction::triggered, this, [this, guard] {
         if (actInsTableUpdate())
             guard([this] { actInsTableExecute(); });

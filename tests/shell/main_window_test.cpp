@@ -1,3 +1,4 @@
+#include "shell/image_list.h"
 #include "shell/main_window.h"
 
 #include "app/catalog.h"
@@ -670,4 +671,16 @@ TEST_F(MainWindowTest, TileCommands_SplitTheAreaIntoEqualStripsOfTheShownWindows
     main->findChild<QAction*>(QStringLiteral("actWindowTileV"))->trigger();  // side by side
     EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
     EXPECT_EQ(subs[2]->geometry(), QRect(client.width() / 2, 0, client.width() / 2, client.height()));
+}
+
+TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {
+    const TImageList images;
+    const QImage placeholder = images.Image(9999).pixmap(16, 16).toImage();
+    // open, save, close, output, history, previous, next, SQL*Plus (run and print
+    // are picture files of the program's resources)
+    for (int index : {7, 8, 42, 43, 99, 100, 101, 102}) {
+        const QIcon icon = images.Image(index);
+        ASSERT_FALSE(icon.isNull()) << index;
+        EXPECT_TRUE(icon.pixmap(16, 16).toImage() != placeholder) << "index " << index;
+    }
 }

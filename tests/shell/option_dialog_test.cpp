@@ -1,4 +1,5 @@
 #include "shell/option_dialog.h"
+#include "sql/ai_client.h"
 
 #include "app/catalog.h"
 #include "app/option_store.h"
@@ -505,6 +506,18 @@ TEST_F(OptionDialogTest, UseAI_CancelledQuestionLeavesTheBoxUnticked) {
     EXPECT_EQ(responder.messages()[0].buttons(), mb::OKCANCEL);
     EXPECT_EQ(responder.messages()[0].icon(), mb::ICONINFORMATION);
     EXPECT_TRUE(G_Option.UseAI);
+}
+
+TEST_F(OptionDialogTest, AIConnectTimeout_IsStoredOnOk) {
+    ScriptedResponder responder;
+    script(responder, [](TfrmOption* dialog) {
+        auto* wait = field<QSpinBox>(dialog, "spnAIConnectTimeout");
+        EXPECT_EQ(wait->value(), 5);
+        wait->setValue(12);
+        dialog->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmOption::ShowWindow(9));
+    EXPECT_EQ(qzo::sql::AIConnectTimeoutSeconds(), 12);
 }
 
 TEST_F(OptionDialogTest, FolderButton_RunsThePickerThroughTheDialogSeam) {

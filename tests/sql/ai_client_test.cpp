@@ -14,7 +14,11 @@
 #include "support/dialog_responder.h"
 #include <QVBoxLayout>
 
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -252,7 +256,6 @@ TEST_F(AIClientHttp, TheWaitingWindowIgnoresCloseUntilTheAnswerAndThenGivesIt) {
         EXPECT_NE(w, nullptr);
         QTimer::singleShot(0, d, [d, &closedEarly] {
             d->close();
-            d->reject();
             closedEarly = !d->isVisible();
         });
         return d->exec();
@@ -264,6 +267,93 @@ TEST_F(AIClientHttp, TheWaitingWindowIgnoresCloseUntilTheAnswerAndThenGivesIt) {
     EXPECT_EQ(r.Message, QStringLiteral("done"));
     ASSERT_EQ(stub.requests.size(), 1);
     EXPECT_EQ(stub.requests[0].path, "/api/anyprompt");
+}
+
+TEST_F(AIClientHttp, CancelAndEscEndAWaitForAServiceThatDoesNotAnswer) {
+    for (const char* how : {"button", "Esc"}) {
+        AIHttpStub::Answer hang;
+        hang.hang = true;
+        stub.Queue(hang);
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog([&](QDialog* d) {
+            auto* w = qobject_cast<TfrmAI*>(d);
+            EXPECT_NE(w, nullptr);
+            // once the request is out, the user gives up
+            QTimer::singleShot(300, d, [w, how] {
+                if (QByteArray(how) == "button")
+                    QTest::mouseClick(w->btnCancel, Qt::LeftButton);
+                else
+                    QTest::keyClick(w, Qt::Key_Escape);
+            });
+            return d->exec();
+        });
+        QElapsedTimer took;
+        took.start();
+        const TAIResult r =
+            TfrmAI::Run(nullptr, atAnyPrompt, QStringLiteral("SELECT 1 FROM DUAL"), QStringLiteral("x"));
+        EXPECT_LT(took.elapsed(), 5000) << how;
+        EXPECT_TRUE(r.MessageID.isEmpty()) << how;
+        EXPECT_TRUE(r.Message.isEmpty()) << how << " " << r.Message.toStdString();
+    }
+}
+
+TEST_F(AIClientHttp, AServiceNobodyReachesSaysTheInternetCannotBeReached) {
+    // an address that takes no connection: the wait ends at the connect time-out
+    // (or at once, where the machine knows it has no route); straight, not
+    // through a proxy the test machine may have
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    const auto restore = qScopeGuard([proxy] { QNetworkProxy::setApplicationProxy(proxy); });
+    TAIClient client;
+    client.SetBaseUrl(QStringLiteral("http://qzo-ai-service.invalid/api/"));
+    client.SetConnectTimeout(300);
+    const TAIResult r =
+        RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString(), 5000);
+    ASSERT_TRUE(client.IsFinished());
+    EXPECT_TRUE(r.MessageID.isEmpty());
+    EXPECT_EQ(r.Message, kAIUnreachableText);
+    EXPECT_EQ(kAIUnreachableText,
+              QStringLiteral("インターネットに接続できないため、実行することができません。"));
+}
+
+TEST_F(AIClientHttp, ARouteThatNeverConnectsEndsAtTheConnectTimeOut) {
+    // the way out takes the connection and then stays silent (a gateway with no
+    // route beyond it): the request is never sent
+    QTcpServer gateway;
+    ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), gateway.serverPort()));
+    const auto restore = qScopeGuard([proxy] { QNetworkProxy::setApplicationProxy(proxy); });
+    TAIClient client;
+    client.SetBaseUrl(QStringLiteral("http://ai-service.example/api/"));
+    client.SetConnectTimeout(300);
+    QElapsedTimer took;
+    took.start();
+    const TAIResult r =
+        RunClient(client, atSyntaxCheck, QStringLiteral("SELECT 1 FROM DUAL"), QString(), 5000);
+    ASSERT_TRUE(client.IsFinished());
+    EXPECT_LT(took.elapsed(), 3000);
+    EXPECT_EQ(r.Message, kAIUnreachableText);
+}
+
+TEST_F(AIClientHttp, TheConnectTimeOutIsTheUsersSettingInSeconds) {
+    const auto set = [](const QString& value) {
+        TqzRegistry& reg = qzRegistry();
+        ASSERT_TRUE(reg.OpenKey(kQzRegKey, true));
+        if (value.isEmpty())
+            reg.DeleteValue(QStringLiteral("AIConnectTimeout"));
+        else
+            reg.WriteInteger(QStringLiteral("AIConnectTimeout"), value.toInt());
+        reg.CloseKey();
+    };
+    set({});
+    EXPECT_EQ(AIConnectTimeoutSeconds(), 5);
+    set(QStringLiteral("12"));
+    EXPECT_EQ(AIConnectTimeoutSeconds(), 12);
+    set(QStringLiteral("0"));
+    EXPECT_EQ(AIConnectTimeoutSeconds(), 5);
+    set({});
 }
 
 class AITableDefinitions : public ConnectionTest {};

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTime>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -511,6 +512,69 @@ TEST_F(SqlWindowTest, FilesAreReadFirstAndLoadedInNameOrder) {
     EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual\nselect 2 from dual"));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages().first().text.contains(dir + "missing.sql"));
+}
+
+TEST_F(SqlWindowTest, WithoutSqlPlusItsButtonSaysWhyAndWhereToSetThePath) {
+    G_Option.SQLPlus = m_dir.path() + QStringLiteral("/no/sqlplus");
+    delete window;
+    window = TfrmSQL::Open(cw);
+    if (window->SQLPlusAvailable())
+        GTEST_SKIP() << "an Oracle home with SQL*Plus is installed here";
+    EXPECT_FALSE(window->actSQLPlus->isEnabled());
+    EXPECT_TRUE(window->actSQLPlus->toolTip().contains(QStringLiteral("SQL*Plusが見つからない")));
+    EXPECT_TRUE(window->actSQLPlus->toolTip().contains(QStringLiteral("詳細設定 の「SQL*Plus」")));
+    window->UpdateActions();
+    EXPECT_FALSE(window->actSQLPlus->isEnabled());
+}
+
+TEST_F(SqlWindowTest, BuilderIsReachedFromTheMenuAndFromTheBarsOverflow) {
+    // the window's menu: the builder entry goes with its button
+    QAction* entry = window->actShowDesign;
+    ASSERT_TRUE(window->mnuTool->actions().contains(entry));
+    entry->trigger();
+    EXPECT_TRUE(window->btnShowDesign->isChecked());
+    EXPECT_TRUE(window->pnlBuild->isVisibleTo(window));
+    window->btnShowDesign->click();
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_FALSE(window->pnlBuild->isVisibleTo(window));
+
+    // a window too narrow for its bar: the "»" lists what did not fit
+    QWidget* top = window->window();
+    top->show();
+    if (window->parentWidget())
+        window->parentWidget()->resize(420, 500);
+    window->resize(420, 500);
+    QApplication::processEvents();
+    auto* more = window->tolCmd->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(more);
+    ASSERT_TRUE(more->isVisible());
+    EXPECT_FALSE(window->btnShowDesign->isVisible());
+    more->click();
+    auto* menu = more->findChild<QMenu*>(QStringLiteral("popOverflow"));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    QAction* builder = nullptr;
+    QStringList captions;
+    for (QAction* a : menu->actions()) {
+        captions << a->text();
+        if (a->text() == window->btnShowDesign->text())
+            builder = a;
+    }
+    ASSERT_TRUE(builder) << captions.join(u',').toStdString();
+    EXPECT_TRUE(captions.contains(window->chkSemikoron->text()));
+    menu->hide();
+    builder->trigger();
+    EXPECT_TRUE(window->btnShowDesign->isChecked());
+    EXPECT_TRUE(window->pnlBuild->isVisibleTo(window));
+}
+
+TEST_F(SqlWindowTest, ButtonsWithoutAnImageIndexHavePictures) {
+    for (QToolButton* b :
+         {window->btnExplan, window->btnShowDesign,
+          qobject_cast<QToolButton*>(window->tolCmd->widgetForAction(window->actHideResult))}) {
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(SqlWindowTest, SqlPlusWritesAPrivateScriptAndStartsWithAnArgumentList) {
