@@ -284,6 +284,13 @@ TEST(CleanQueryText, DropsRemarkLinesAndTabsOfASelect) {
 
     QStringList empty{"REM", ""};
     EXPECT_TRUE(CleanQueryText(empty).isEmpty());
+
+    // a tab inside a literal or a quoted name is data, also over line breaks and in q'[..]'
+    QStringList literals{"select\t'a\tb' \"c\td\", q'[it's\t]'", "from t where x = 'one",
+                         "\ttwo'\tand y = 1"};
+    CleanQueryText(literals);
+    EXPECT_EQ(literals, (QStringList{"select 'a\tb' \"c\td\", q'[it's\t]'", "from t where x = 'one",
+                                     "\ttwo' and y = 1"}));
 }
 
 TEST(TrimStatementEnd, RemovesOneTerminator) {
@@ -291,6 +298,22 @@ TEST(TrimStatementEnd, RemovesOneTerminator) {
     EXPECT_EQ(TrimStatementEnd("SELECT 1;;", u';'), QStringLiteral("SELECT 1;"));
     EXPECT_EQ(TrimStatementEnd("END;\r\n/\r\n", u'/'), QStringLiteral("END;\r\n"));
     EXPECT_EQ(TrimStatementEnd("", u';'), QString());
+}
+
+TEST(TrimStatementEnd, LeavesAStatementWithoutTerminatorWhole) {
+    // trimmed, and nothing else goes: not a last character that only looks like one
+    EXPECT_EQ(TrimStatementEnd(" SELECT 1 FROM DUAL\r\n", u';'), QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_EQ(TrimStatementEnd("SELECT 1 FROM DUAL", u'/'), QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_EQ(TrimStatementEnd("SELECT A FROM T /* all rows */", u'/'),
+              QStringLiteral("SELECT A FROM T /* all rows */"));
+    EXPECT_EQ(TrimStatementEnd("SELECT A FROM T -- the end;", u';'),
+              QStringLiteral("SELECT A FROM T -- the end;"));
+    EXPECT_EQ(TrimStatementEnd("SELECT ';' FROM T WHERE A = q'[;]'", u';'),
+              QStringLiteral("SELECT ';' FROM T WHERE A = q'[;]'"));
+    EXPECT_EQ(TrimStatementEnd("SELECT 1 \"A;\" FROM T", u';'), QStringLiteral("SELECT 1 \"A;\" FROM T"));
+    // after a comment the terminator still counts
+    EXPECT_EQ(TrimStatementEnd("SELECT A FROM T /* x */ ;", u';'),
+              QStringLiteral("SELECT A FROM T /* x */ "));
 }
 
 }  // namespace
