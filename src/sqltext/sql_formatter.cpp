@@ -360,15 +360,13 @@ private:
         return IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
-    // Appends the word in word case straight to the output.
-    void PutWordCase(QStringView w) {
-        if (!LeaveCommentLine(w))
-            return;
+    // Appends the word in word case to a text, with no copy of its own.
+    void AppendWordCase(QString& to, QStringView w) {
         const int mode = CaseMode(w);
-        const qsizetype at = out.size();
-        out.append(w);
+        const qsizetype at = to.size();
+        to.append(w);
         if (mode != 2) {
-            QChar* d = out.data() + at;
+            QChar* d = to.data() + at;
             for (qsizetype k = 0; k < w.size(); ++k) {
                 const char16_t u = d[k].unicode();
                 if (mode == 0 && u >= 'a' && u <= 'z')
@@ -377,6 +375,12 @@ private:
                     d[k] = QChar(char16_t(u + 32));
             }
         }
+    }
+    // Appends the word in word case straight to the output.
+    void PutWordCase(QStringView w) {
+        if (!LeaveCommentLine(w))
+            return;
+        AppendWordCase(out, w);
         if (!w.isEmpty())
             lineStart = false;
     }
@@ -768,7 +772,15 @@ qsizetype Formatter::GluedPieces(qsizetype i, qsizetype wordStart) {
         } else {
             if (caseDepth > 0 && EqualsKeyword(w, u"END"))
                 StatementWord(e, w);
-            ItemWord(w);
+            if ((clause == Clause::Condition || clause == Clause::Having) &&
+                (EqualsKeyword(w, u"AND") || EqualsKeyword(w, u"OR"))) {
+                // glued to an operator it joins no conditions: it stays a word
+                if (!glued && !pending.isEmpty() && pending.back() != u' ' && pending.back() != u'(')
+                    pending.append(u' ');
+                AppendWordCase(pending, w);
+            } else {
+                ItemWord(w);
+            }
         }
         NoteWord(w);
         glued = true;
@@ -1509,12 +1521,11 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 void Formatter::ItemWord(QStringView w) {
     const bool listClause =
         !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
-    const QString cased = listClause ? QString() : WordCase(w);
     if (glued) {  // a piece of one word: no blank inside it
         if (listClause)
             PutWordCase(w);
         else
-            pending.append(cased);
+            AppendWordCase(pending, w);
         return;
     }
     if ((clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having) &&
@@ -1528,7 +1539,7 @@ void Formatter::ItemWord(QStringView w) {
                   last == u'>'))
                 pending.append(u' ');
         }
-        pending.append(cased);
+        AppendWordCase(pending, w);
         return;
     }
     case Clause::Condition:
@@ -1545,7 +1556,7 @@ void Formatter::ItemWord(QStringView w) {
                 if (!(last == u'(' || last == u')' || last == u';' || last == u' '))
                     pending.append(u' ');
             }
-            pending.append(cased);
+            AppendWordCase(pending, w);
             return;
         }
         if (!pending.isEmpty()) {
@@ -1554,7 +1565,7 @@ void Formatter::ItemWord(QStringView w) {
             if (!noBlank && last != u' ')
                 pending.append(u' ');
         }
-        pending.append(cased);
+        AppendWordCase(pending, w);
         if (EqualsKeyword(w, u"BETWEEN"))
             betweenAwait = true;
         return;

@@ -92,6 +92,18 @@ TEST(ParseSQL, UpdateAndDeleteGiveTheirTableSetItemsAndWhere) {
     EXPECT_EQ(Items(u.select), (Pairs{{"SAL", "SAL * 2"}, {"COMM", "0"}}));
     EXPECT_EQ(Items(u.table), (Pairs{{"EMP", "E"}}));
     EXPECT_EQ(u.where, (QStringList{"EMPNO", "=", "7839"}));
+    // a comparison inside the assigned value does not split the assignment
+    for (const char* sql : {"UPDATE T SET A = CASE WHEN B <= 1 THEN 0 ELSE A END, C = 2 WHERE D <= 3",
+                            "UPDATE T SET A = CASE WHEN B<=1 THEN 0 ELSE A END, C = 2 WHERE D<=3"}) {
+        Parsed c;
+        Parse(c, Q(sql));
+        ASSERT_EQ(c.select.Count(), 2) << sql;
+        EXPECT_EQ(c.select.ObjectName(0), QStringLiteral("A")) << sql;
+        EXPECT_TRUE(c.select.Alias(0).startsWith(QStringLiteral("CASE WHEN B"))) << sql;
+        EXPECT_TRUE(c.select.Alias(0).endsWith(QStringLiteral("1 THEN 0 ELSE A END"))) << sql;
+        EXPECT_EQ(Items(c.select)[1], (std::pair<QString, QString>{"C", "2"})) << sql;
+        EXPECT_EQ(c.where, (QStringList{"D", "<=", "3"})) << sql;
+    }
     for (const char* sql : {"DELETE FROM EMP WHERE EMPNO = 7839", "DELETE EMP WHERE EMPNO = 7839"}) {
         Parsed d;
         Parse(d, Q(sql));
