@@ -1030,8 +1030,10 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    // (a line break never makes what follows a SQL*Plus line or a directive:
+    // the next formatting would copy it as one)
     auto breakAfter = [&]() {
-        if (!RestOfLineEmpty(i))
+        if (!RestOfLineEmpty(i) && !IsPlusLine(SkipBlanks(i)))
             LineBreak();
     };
     // the keyword on a line of its own (or after what its line holds already)
@@ -1060,7 +1062,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         ResetBlocks();
         return false;
     }
-    if (is(u"PROCEDURE") || is(u"FUNCTION") || is(u"PACKAGE") || (is(u"TYPE") && nextIs(u"BODY"))) {
+    if ((is(u"PROCEDURE") || is(u"FUNCTION") || is(u"PACKAGE") || (is(u"TYPE") && nextIs(u"BODY"))) &&
+        !(header && parenDepth > headerParen)) {  // (inside a parameter list they are words)
         // a header: its IS or AS opens the declarations; a ";" first makes it a
         // declaration alone
         header = true;
@@ -1173,7 +1176,8 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
         // (not before a "/": on a line of its own it would end the unit)
-        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/')
+        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/' &&
+            !IsPlusLine(SkipBlanks(j + 1)))
             LineBreak();
         return true;
     }
@@ -1201,7 +1205,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         f.base = indent;
         frames.push_back(f);
         indent += opt.Indent;
-        if (!RestOfLineEmpty(i)) {
+        if (!RestOfLineEmpty(i) && !IsPlusLine(SkipBlanks(i))) {
             if (!OutEndsWith(u' ') && !lineStart)
                 Put(u' ');
             Put(WordCase(w));
