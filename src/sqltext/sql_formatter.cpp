@@ -416,7 +416,8 @@ private:
     void WritePending() {
         if (!pending.isEmpty()) {
             // two words never join (as a BETWEEN's AND collected first after a table)
-            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()))
+            // (after a line comment the text goes on the next line anyway)
+            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()) && !commentOpen)
                 pending.prepend(u' ');
             Put(pending);
             pending.clear();
