@@ -1074,9 +1074,11 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         return false;
     }
     if ((is(u"IS") || is(u"AS")) && header && parenDepth == headerParen) {
+        if (is(u"AS") && nextIs(u"RESULT"))
+            return false;  // RETURN SELF AS RESULT: the IS is still to come
         header = false;
-        if (nextIs(u"LANGUAGE") || nextIs(u"EXTERNAL") || (is(u"AS") && nextIs(u"RESULT")))
-            return false;  // a call specification, or RETURN SELF AS RESULT
+        if (nextIs(u"LANGUAGE") || nextIs(u"EXTERNAL"))
+            return false;  // a call specification has no body
         // IS on a line of its own, AS at the end of the header
         placeAt(headerBase, is(u"IS"));
         breakAfter();

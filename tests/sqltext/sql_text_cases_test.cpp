@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
             Crlf("CREATE OR REPLACE PROCEDURE OUTER_P(A NUMBER,\n                                    B "
                  "NUMBER) AS\n    V NUMBER;\n    PROCEDURE INNER_P\n    IS\n    BEGIN\n        "
                  "NULL;\n    END;\nBEGIN\n    INNER_P;\nEND;\n/")},
+        FormatCase{
+            "typeBodyWithAConstructor",
+            Q("create or replace type body tp as\n  constructor function tp(a number) return self as "
+              "result is\n  begin\n    return;\n  end;\nend;\n/"),
+            Crlf("CREATE OR REPLACE TYPE BODY TP AS\n    CONSTRUCTOR FUNCTION TP(A NUMBER) RETURN SELF AS "
+                 "RESULT\n    IS\n    BEGIN\n        RETURN;\n    END;\nEND;\n/")},
         FormatCase{"commentsPassThroughByteForByte",
                    Crlf("begin\n  /* first\n\t   second\t line\n        third */\n  x := 1; -- a\ttab\nend;\n"
                         "select a /* x\n\t y */ from t -- c\tc\n"),
