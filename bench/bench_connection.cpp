@@ -1,9 +1,10 @@
 // The connection window's script runner and the parameter-marker scan:
 // a 100,000-line script split and run statement by statement on the scripted
-// server (target: under 2 s), and the bind names of 1 MB of SQL text (target:
-// under 100 ms).
+// server (target: under 2 s; the cutting alone is measured apart), and the bind names of 1 MB of SQL text
+// (target: under 100 ms).
 
 #include "connection/client_info.h"
+#include "connection/connection_sql.h"
 #include "connection/object_window.h"
 #include "db/query.h"
 #include "db/sql_text.h"
@@ -61,6 +62,20 @@ void BM_RunScript100kLines(benchmark::State& state) {
     state.counters["lines"] = double(script.size());
 }
 BENCHMARK(BM_RunScript100kLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same script cut into its statements alone: the part of the run above that
+// is the script reader's, against the round trips of the statements.
+void BM_SplitScript100kLines(benchmark::State& state) {
+    const QStringList script = script100k();
+    qsizetype statements = 0;
+    for (auto _ : state) {
+        const QStringList pieces = qzo::connection::SplitScript(script);
+        statements = pieces.size();
+        benchmark::DoNotOptimize(pieces.constData());
+    }
+    state.counters["statements"] = double(statements);
+}
+BENCHMARK(BM_SplitScript100kLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 1 MB of statement text with a marker every few words, full-width digits among them.
 QString text1MB() {

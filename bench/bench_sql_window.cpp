@@ -1,5 +1,6 @@
 // SQL window: cutting a 5 MB script of 50,000 statements in semicolon mode (the
-// bar is one second), and a run of 10,000 INSERTs after a query on the scripted
+// bar is one second), the run text's lines of 800,000 CR LF lines against a
+// plain split (the bar is twice its time), and a run of 10,000 INSERTs after a query on the scripted
 // server (the bar is five seconds; no result widget is made for a non-query).
 #include "connection/connection_fixture.h"
 
@@ -67,6 +68,35 @@ void BM_SemicolonSplitOf5MB(benchmark::State& state) {
         state.SkipWithError("cutting the script took a second or more");
 }
 BENCHMARK(BM_SemicolonSplitOf5MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The run text of 800,000 lines with the editor's CR LF breaks, cut into lines
+// by RunTextLines and, for the bar, by a plain split at LF: the cut must stay
+// linear and within twice the plain split.
+QString CrLfText800k() {
+    QString text;
+    text.reserve(800000 * 24);
+    for (int i = 0; i < 800000; ++i)
+        text += QStringLiteral("SELECT %1 FROM DUAL\r\n").arg(i % 1000);
+    return text;
+}
+
+void BM_RunTextLines800kCrLf(benchmark::State& state) {
+    const QString text = CrLfText800k();
+    for (auto _ : state) {
+        const QStringList lines = qzo::sql::RunTextLines(text);
+        benchmark::DoNotOptimize(lines.constData());
+    }
+}
+BENCHMARK(BM_RunTextLines800kCrLf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PlainSplit800kCrLf(benchmark::State& state) {
+    const QString text = CrLfText800k();
+    for (auto _ : state) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        benchmark::DoNotOptimize(lines.constData());
+    }
+}
+BENCHMARK(BM_PlainSplit800kCrLf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TenThousandInsertsAfterAQuery(benchmark::State& state) {
     using qzo::db::FieldType;

@@ -4,8 +4,8 @@
 // - the formatter neither drops nor adds a non-blank character (ASCII case
 //   aside). Characters are compared as a multiset: an AND or OR that is followed
 //   by a comment is placed after the comment on purpose;
-// - comments come out in order (re-indented), literals and quoted names byte for
-//   byte, and SQL*Plus lines before and after the text byte for byte;
+// - comments, literals and quoted names come out in order and byte for byte,
+//   and so do SQL*Plus lines before and after the text;
 // - formatting the output again changes nothing.
 #include "sqltext/sql_formatter.h"
 #include "sqltext/sql_lex.h"
@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-// The comments of a text in order, white space runs folded to one blank: the
-// formatter re-indents them but must neither lose one nor let other text fall
-// into one (a line comment followed by text on the same line, or "- -" joined).
+// The comments of a text in order, as written: the formatter may move a
+// comment's first line with its statement, but passes the comment itself
+// through byte for byte (only the blanks that end a line comment's line may
+// go), and must neither lose one nor let other text fall into one (a line
+// comment followed by text on the same line, or "- -" joined).
 static QStringList Comments(const QString& t, bool* open = nullptr) {
     QStringList r;
     const qsizetype n = t.size();
@@ -43,14 +45,17 @@ static QStringList Comments(const QString& t, bool* open = nullptr) {
             qsizetype e = i;
             while (e < n && t[e] != u'\r' && t[e] != u'\n')
                 ++e;
-            r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
+            qsizetype b = e;
+            while (b > i && t[b - 1] == u' ')
+                --b;
+            r << t.mid(i, b - i);
             i = e;
         } else if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
             qsizetype e = t.indexOf(QStringLiteral("*/"), i + 2);
             if (e < 0 && open)
                 *open = true;
             e = e < 0 ? n : e + 2;
-            r << sqllex::TrimSql(t.mid(i, e - i)).simplified();  // control characters count as blanks
+            r << t.mid(i, e - i);
             i = e;
         } else {
             ++i;

@@ -1,6 +1,7 @@
 #include "grid/result_export.h"
 
 #include "app/text_services.h"
+#include "db/sql_text.h"
 #include "grid/grid_text.h"
 #include "platform/atomic_file.h"
 #include "platform/excel/excel.h"
@@ -188,11 +189,15 @@ CsvResult WriteCsvFile(const QString& path, const std::vector<ExportField>& fiel
 }
 
 QString AggregateSql(const QString& function, const QString& fieldName, const QString& statement) {
-    QString sql = statement.trimmed();
-    if (sql.endsWith(u';'))
-        sql.chop(1);
+    // The statement's own ";" goes, with a comment after it; the wrapper's ")"
+    // stands on a line of its own, so that a line comment that ends the
+    // statement cannot take it in.
+    QString sql = statement;
+    const std::vector<db::SqlToken> tokens = db::tokenizeSql(sql);
+    if (!tokens.empty() && tokens.back().type == db::SqlToken::Type::Symbol && tokens.back().text == u";")
+        sql.truncate(tokens.back().pos);
     return QStringLiteral("SELECT ") + function + u'(' + QuoteName(fieldName) + QStringLiteral(") FROM (") +
-           sql.trimmed() + u')';
+           sql.trimmed() + QStringLiteral("\n)");
 }
 
 QString AggregateLabel(const QString& function) {

@@ -75,7 +75,8 @@ CsvResult WriteCsvFile(const QString& path, const std::vector<ExportField>& fiel
                        const std::function<void(int record)>& progress = {});
 
 // The aggregate query over one column of a statement: the statement's final ";"
-// is dropped, the column name goes through the name-quoting service.
+// is dropped (with a comment after it), the column name goes through the
+// name-quoting service, and the closing ")" stands on its own line.
 QString AggregateSql(const QString& function, const QString& fieldName, const QString& statement);
 // The message after the column title for COUNT, SUM, AVG, MAX and MIN.
 QString AggregateLabel(const QString& function);

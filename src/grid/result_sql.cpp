@@ -31,7 +31,28 @@ QString trimRight(QString s) {
 // The state of the walk over the lines: inside a block comment, inside a quote.
 struct CleanState {
     bool inBlock = false;
-    QChar quote;  // '\'' or '"' while inside one, else null
+    QChar quote;   // '\'' or '"' while inside one, else null
+    QChar qClose;  // inside q'[..]': the delimiter before its closing quote
+
+    // At a quote character outside any quote: opens the literal or name.
+    // Returns how many characters it takes (q'[ takes the delimiter too).
+    int Open(const QString& line, qsizetype i) {
+        quote = line[i];
+        qClose = QChar();
+        if (quote == u'\'' && sqllex::IsQQuoteStart(line, i)) {
+            qClose = sqllex::QQuoteCloser(line[i + 1]);
+            return 2;
+        }
+        return 1;
+    }
+    // Inside a quote: how many characters at i close it (0: none, the
+    // character is text). A doubled '' closes and opens again, which keeps
+    // the walk right.
+    int Close(const QString& line, qsizetype i) const {
+        if (!qClose.isNull())
+            return line[i] == qClose && i + 1 < line.size() && line[i + 1] == u'\'' ? 2 : 0;
+        return line[i] == quote ? 1 : 0;
+    }
 };
 
 // A line without "--": the text before each block comment becomes a result line,
@@ -42,14 +63,14 @@ void stripBlockComment(const QString& line, CleanState& st, QStringList& out) {
     for (qsizetype i = 0; i < n;) {
         const QChar c = line[i];
         if (!st.quote.isNull()) {
-            if (c == st.quote)
+            const int close = st.Close(line, i);
+            if (close > 0)
                 st.quote = QChar();
-            ++i;
+            i += qMax(close, 1);
             continue;
         }
         if (c == u'\'' || c == u'"') {
-            st.quote = c;
-            ++i;
+            i += st.Open(line, i);
             continue;
         }
         if (c == u'/' && i + 1 < n && line[i + 1] == u'*') {
@@ -71,8 +92,15 @@ void stripBlockComment(const QString& line, CleanState& st, QStringList& out) {
 // A line with "--": comments removed from the trimmed line, cut at "--" and at
 // ";" (which ends the statement). Returns true when the statement ended.
 bool scanDashLine(QString line, CleanState& st, QStringList& out) {
-    if (st.quote.isNull())
-        line = trimLineBlanks(line);
+    // (the blanks at the ends of a line that starts or ends inside a literal are
+    // part of its value)
+    const bool startsInQuote = !st.quote.isNull();
+    if (!startsInQuote) {
+        qsizetype b = 0;
+        while (b < line.size() && isLineBlank(line[b]))
+            ++b;
+        line.remove(0, b);
+    }
     QString result;
     result.reserve(line.size());
     const qsizetype n = line.size();
@@ -90,16 +118,17 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
             continue;
         }
         if (!st.quote.isNull()) {
-            if (c == st.quote)
+            const int close = st.Close(line, i);
+            if (close > 0)
                 st.quote = QChar();
-            result += c;
-            ++i;
+            result += line.mid(i, qMax(close, 1));
+            i += qMax(close, 1);
             continue;
         }
         if (c == u'\'' || c == u'"') {
-            st.quote = c;
-            result += c;
-            ++i;
+            const int take = st.Open(line, i);
+            result += line.mid(i, take);
+            i += take;
             continue;
         }
         if (c == u'/' && next == u'*') {
@@ -120,6 +149,12 @@ bool scanDashLine(QString line, CleanState& st, QStringList& out) {
     }
     if (inComment)
         st.inBlock = true;
+    if (st.quote.isNull() && !inComment) {
+        qsizetype e = result.size();
+        while (e > 0 && isLineBlank(result[e - 1]))
+            --e;
+        result.truncate(e);
+    }
     out << result;
     return false;
 }
@@ -248,7 +283,23 @@ QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc) 
     QString text = lines.join(QLatin1Char('\n'));
     if (sortKey.isEmpty())
         return text;
-    const QString joined = lines.join(QLatin1Char(' '));
+    // one line for the ORDER BY search and the new clause; a line break inside
+    // a literal or quoted name is part of its value and stays
+    QString joined;
+    sqllex::SqlTextWalk walk;
+    for (qsizetype li = 0; li < lines.size(); ++li) {
+        const QString& line = lines[li];
+        if (li > 0) {
+            const auto in = walk.State();
+            joined += in == sqllex::SqlTextWalk::In::Literal || in == sqllex::SqlTextWalk::In::Quoted
+                          ? QLatin1Char('\n')
+                          : QLatin1Char(' ');
+            walk.LineBreak();
+        }
+        for (qsizetype k = 0; k < line.size(); ++k)
+            walk.Step(line, k);
+        joined += line;
+    }
     const qsizetype pos = FindOrderByPos(joined);
     if (pos >= 0)
         text = joined.left(pos);

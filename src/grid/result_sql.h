@@ -21,8 +21,9 @@ namespace qzo::grid {
 bool IsRemarkLine(const QString& line);
 
 // The statement's lines without comments, ended at the first ";" of a line that
-// holds "--". Quotes are respected everywhere: "/*", "--" and ";" inside a
-// literal or a quoted name are text. When any line holds "--", blank and remark
+// holds "--". Quotes are respected everywhere, q'[..]' with its own delimiters
+// too: "/*", "--", ";" and quotes inside a literal or a quoted name are text,
+// and literals and names come out as written. When any line holds "--", blank and remark
 // lines at both ends are dropped first.
 QStringList CleanStatementLines(const QString& sql);
 
@@ -33,8 +34,9 @@ QStringList CleanStatementLines(const QString& sql);
 qsizetype FindOrderByPos(const QString& joined);
 
 // The text the result query opens: the cleaned lines (joined by "\n"); with a
-// sort key the statement's own ORDER BY and what follows it are replaced, a
-// final ";" dropped, and " ORDER BY " key [" DESC"] appended.
+// sort key the lines are joined by blanks (a line break inside a literal or
+// quoted name stays), the statement's own ORDER BY and what follows it are
+// replaced, a final ";" dropped, and " ORDER BY " key [" DESC"] appended.
 QString PrepareStatement(const QString& sql, const QString& sortKey, bool desc);
 
 // The row limit of an editor's row-count box: a whole number above 0, else none.

@@ -902,7 +902,7 @@ void TfrmSQL::RunStatements(TRun& run) {
     } else {
         bool stopped = false;
         for (int i = 0; i < run.text.size(); ++i) {
-            if (IsSlashLine(run.text.at(i))) {
+            if (IsTerminatorLine(run.text.at(i))) {
                 run.endLine = i;
                 if (ExecuteStatement(run)) {
                     stopped = true;
@@ -934,7 +934,7 @@ void TfrmSQL::RunPlan(TRun& run) {
         TrimStatementBuffer(statement);
     } else {
         for (const QString& line : run.text) {
-            if (IsSlashLine(line))
+            if (IsTerminatorLine(line))
                 break;
             statement << line;
         }
@@ -1017,6 +1017,8 @@ void TfrmSQL::AskBindValues(qzo::db::Query& query) {
 
 bool TfrmSQL::ExecuteStatement(TRun& run) {
     CleanStatementLines(run.buffer);
+    for (const QString& notice : TakeSqlPlusCommands(run.buffer))
+        SetStatus(notice);
     const QString text = run.buffer.join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         return false;

@@ -1,5 +1,7 @@
 #include "sql/sql_window_exec.h"
 
+#include "sqltext/sql_parser.h"
+
 #include <QSet>
 #include <QTime>
 
@@ -83,7 +85,7 @@ struct Cursor {
             *slashLine = false;
         while (y < lines.size()) {
             const QString& line = lines.at(y);
-            if (x == 0 && slashLine && IsSlashLine(line)) {
+            if (x == 0 && slashLine && IsTerminatorLine(line)) {
                 *slashLine = true;
                 return true;
             }
@@ -148,6 +150,10 @@ bool UnitAfterCreate(Cursor& c) {
 TScriptReader::TScriptReader(const QStringList& lines) : m_lines(lines) {}
 
 TScriptReader::Mode TScriptReader::StatementMode(int y, int x) const {
+    return ModeAt(m_lines, y, x);
+}
+
+TScriptReader::Mode TScriptReader::ModeAt(const QStringList& m_lines, int y, int x) {
     Cursor c{m_lines, y, x};
     bool slash = false;
     if (!c.skipBlank(&slash) || slash)
@@ -161,6 +167,14 @@ TScriptReader::Mode TScriptReader::StatementMode(int y, int x) const {
     const QString w = c.word();
     if (w == QLatin1String("DECLARE") || w == QLatin1String("BEGIN"))
         return Mode::Block;
+    if (w == QLatin1String("WITH")) {
+        // a query with PL/SQL declarations holds ";" of its own, as a unit does
+        Cursor next = c;
+        const QString second = next.skipBlank() ? next.word() : QString();
+        if (second == QLatin1String("FUNCTION") || second == QLatin1String("PROCEDURE"))
+            return Mode::Block;
+        return Mode::Sql;
+    }
     if (w == QLatin1String("CREATE"))
         return UnitAfterCreate(c) ? Mode::Block : Mode::Sql;
     if (w == QLatin1String("SET")) {
@@ -212,7 +226,7 @@ bool TScriptReader::ValidateStep() {
         Cursor c{m_lines, m_y, m_x};
         c.skipBlank();
         for (int y = c.y + 1; y < n; ++y)
-            if (IsSlashLine(m_lines.at(y))) {
+            if (IsTerminatorLine(m_lines.at(y))) {
                 m_y = y + 1;
                 m_x = 0;
                 return true;
@@ -224,7 +238,7 @@ bool TScriptReader::ValidateStep() {
     int y = m_y, x = m_x;
     while (y < n) {
         const QString& line = m_lines.at(y);
-        if (x == 0 && IsSlashLine(line) && !(y == startY && startX > 0)) {
+        if (x == 0 && IsTerminatorLine(line) && !(y == startY && startX > 0)) {
             m_y = y + 1;
             m_x = 0;
             return true;
@@ -323,13 +337,27 @@ QStringList CopyBetween(const QStringList& lines, int oldX, int oldY, int newX, 
     return out;
 }
 
-bool IsSlashLine(const QString& line) {
+namespace {
+
+// The one character a line holds between blanks and control characters, or null.
+QChar LoneCharacter(const QString& line) {
     int a = 0, b = int(line.size());
     while (a < b && line.at(a) <= u' ')
         ++a;
     while (b > a && line.at(b - 1) <= u' ')
         --b;
-    return b - a == 1 && line.at(a) == u'/';
+    return b - a == 1 ? line.at(a) : QChar();
+}
+
+}  // namespace
+
+bool IsSlashLine(const QString& line) {
+    return LoneCharacter(line) == u'/';
+}
+
+bool IsTerminatorLine(const QString& line) {
+    const QChar c = LoneCharacter(line);
+    return c == u'/' || c == u'.';
 }
 
 int TrimStatementBuffer(QStringList& buffer) {
@@ -338,7 +366,7 @@ int TrimStatementBuffer(QStringList& buffer) {
         buffer.removeFirst();
         ++deleted;
     }
-    while (!buffer.isEmpty() && (buffer.last().trimmed().isEmpty() || IsSlashLine(buffer.last()))) {
+    while (!buffer.isEmpty() && (buffer.last().trimmed().isEmpty() || IsTerminatorLine(buffer.last()))) {
         buffer.removeLast();
         ++deleted;
     }
@@ -390,8 +418,7 @@ bool CleanStatementLines(QStringList& lines) {
     if (!lines.isEmpty() && StartsWithSelect(lines.last()))
         select = true;
     if (select)
-        for (QString& line : lines)
-            line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        BlankTabsOutsideQuotes(lines);  // a tab inside a literal is data
     return select;
 }
 
@@ -418,9 +445,49 @@ QString ApplyFinalSemicolonRule(const QString& sql, qzo::db::CommandKind kind) {
 }
 
 QStringList RunTextLines(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t.split(QLatin1Char('\n'));
+    // One pass: a line ends at LF, and a CR right before it goes with the break
+    // (rewriting CR LF to LF first costs a move of the rest of the text per line).
+    QStringList lines;
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (d[k] != u'\n')
+            continue;
+        const qsizetype end = k > start && d[k - 1] == u'\r' ? k - 1 : k;
+        lines.append(QString(d + start, end - start));
+        start = k + 1;
+    }
+    lines.append(QString(d + start, n - start));
+    return lines;
+}
+
+QStringList TakeSqlPlusCommands(QStringList& lines) {
+    QStringList notices;
+    while (!lines.isEmpty() && TScriptReader::ModeAt(lines, 0, 0) == TScriptReader::Mode::PlusLine) {
+        TScriptReader reader(lines);
+        reader.ValidateStep();
+        const int taken = std::min(reader.Y() + (reader.X() > 0 ? 1 : 0), int(lines.size()));
+        QStringList command = lines.mid(0, taken);
+        TrimStatementBuffer(command);
+        if (!command.isEmpty())
+            notices << SqlPlusCommandNotice(command);
+        lines.erase(lines.begin(), lines.begin() + taken);
+        TrimStatementBuffer(lines);
+    }
+    return notices;
+}
+
+QString SqlPlusCommandNotice(const QStringList& lines) {
+    QString text = lines.join(QLatin1Char(' ')).trimmed();
+    // PROMPT shows its text, as SQL*Plus does
+    qsizetype end = 0;
+    while (end < text.size() && IsWordChar(text.at(end)))
+        ++end;
+    const QString word = text.left(end).toUpper();
+    if (word == QLatin1String("PROMPT") || word == QLatin1String("PRO"))
+        return text.mid(end).trimmed();
+    return QStringLiteral("SQL*Plusのコマンドは実行しません：") + text;
 }
 
 const QString kSizeQuestionText =

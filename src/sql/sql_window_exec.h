@@ -22,7 +22,11 @@ namespace qzo::sql {
 //   FUNCTION, PACKAGE [BODY], TRIGGER, TYPE [BODY], LIBRARY, JAVA) and an
 //   anonymous block (DECLARE, BEGIN, a <<label>>) end only at a line holding
 //   nothing but "/"; comments before them do not change that.
+// - A query with PL/SQL declarations (WITH FUNCTION, WITH PROCEDURE) ends only
+//   at a "/" line too, whatever ";" its functions hold.
 // - A line holding only "/" also ends any statement written without ";".
+// - A line holding only "." ends the statement's input as "/" does (as in
+//   SQL*Plus); the line itself is never part of a statement.
 // - SQL*Plus command lines (REM, REMARK, PROMPT, SET other than SET
 //   TRANSACTION/ROLE/CONSTRAINT(S), @, @@, $, !, HOST, SPOOL, DEFINE, ...) at the
 //   start of a statement are a statement of their own line (continued by a
@@ -40,8 +44,11 @@ public:
     int X() const { return m_x; }
     int Y() const { return m_y; }
 
-private:
     enum class Mode { Sql, Block, PlusLine };
+    // How the statement that starts at line y, column x ends.
+    static Mode ModeAt(const QStringList& lines, int y, int x);
+
+private:
     Mode StatementMode(int y, int x) const;
     void SkipLineRest();
 
@@ -57,16 +64,18 @@ private:
 QStringList CopyBetween(const QStringList& lines, int oldX, int oldY, int newX, int newY);
 
 // Deletes leading lines that are blank after trimming and trailing lines that
-// are blank or exactly "/" after trimming; returns how many were deleted.
+// are blank or a terminator line after trimming; returns how many were deleted.
 int TrimStatementBuffer(QStringList& buffer);
 
 // A line that is exactly "/" after trimming blanks and control characters.
 bool IsSlashLine(const QString& line);
+// A line that ends a statement's input: exactly "/" or "." after trimming.
+bool IsTerminatorLine(const QString& line);
 
 // Drops leading and trailing lines that are blank, "REM" or "REMARK", or begin
 // with "REM"/"REMARK" and a blank, tab, CR or LF. When the first or the last line
-// left begins with "select" (any case), every tab becomes one blank. Returns
-// whether it did.
+// left begins with "select" (any case), every tab outside literals and quoted
+// names becomes one blank. Returns whether it did.
 bool CleanStatementLines(QStringList& lines);
 
 // A CREATE of a PL/SQL unit: CREATE [OR REPLACE] [EDITIONABLE|NONEDITIONABLE]
@@ -81,6 +90,15 @@ bool IsProgramUnitCreate(const QString& sql);
 // a PL/SQL unit. A comment after the ";" goes with it. Text without a final ";"
 // comes back unchanged.
 QString ApplyFinalSemicolonRule(const QString& sql, qzo::db::CommandKind kind);
+
+// Takes the SQL*Plus command lines (PROMPT, SET, DEFINE, SPOOL, @@file, ...,
+// each with its "-" continuation lines, as the script reader tells them) off
+// the front of a statement's lines: they are not SQL and never go to the
+// server. Returns their output lines, in order.
+QStringList TakeSqlPlusCommands(QStringList& lines);
+// The output line for a skipped SQL*Plus command: PROMPT's own text, else a
+// line naming the command.
+QString SqlPlusCommandNotice(const QStringList& lines);
 
 // The run text: a selection cut at each line break (the text after the last
 // one is the last line), or the editor's lines.

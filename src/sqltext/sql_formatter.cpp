@@ -136,18 +136,41 @@ enum class Clause {
 // output grow with the square of the input.
 constexpr int kMaxIndent = 160;
 
-// A CASE of PL/SQL text: a statement (its branches are indented like IF's) or an
-// expression (its END closes it).
-struct CaseFrame {
-    bool statement = false;
-    bool branch = false;  // a WHEN or ELSE of it was seen
-    size_t level = 0;     // the block level it stands in
+// What a PL/SQL line stands in: each construct knows the indentation of the
+// line that opened it, where its END (or ELSE, EXCEPTION, ...) goes back to, so
+// a construct the formatter reads wrongly cannot push the rest of the text
+// sideways.
+enum class FrameKind {
+    Unit,      // a subprogram, package or type body after its IS or AS
+    Block,     // DECLARE or BEGIN
+    If,        // IF ... END IF
+    Loop,      // LOOP ... END LOOP
+    CaseStmt,  // a CASE statement: its branches are indented like IF's
+    CaseExpr,  // a CASE expression: its END closes it wherever it stands
+};
+struct Frame {
+    FrameKind kind;
+    int base = 0;            // the indentation of the line that opened it
+    bool begun = false;      // Unit, Block: BEGIN was seen
+    bool exception = false;  // Unit, Block: in the EXCEPTION section
+    bool branch = false;     // CaseStmt: a WHEN or ELSE was seen
+    bool top = false;        // Block: a DECLARE at the top, declarations at the margin
+    int restore = -1;        // CaseExpr: the indentation after its END, when not its base
 };
 
-struct BlockLevel {
-    bool exception = false;  // its EXCEPTION section has begun
-    bool whenSeen = false;   // a WHEN of that section was seen
+// The statement around a subquery, taken up again at the subquery's ")".
+struct OuterStatement {
+    int kind;
+    int clause;
+    int indent;
+    int parenDepth;
+    int caseDepth;
+    bool insertParen, betweenAwait, byAwait;
 };
+
+// What the last word or delimiter outside comments was, as far as a CASE after
+// it cares (a statement or an expression) and a WHEN (a handler or EXIT WHEN).
+enum class Prev { Start, Semicolon, Label, StatementKeyword, Exit, Other };
 
 class Formatter {
 public:
@@ -182,7 +205,6 @@ public:
             }
         s.append(u'\r');         // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
-        levels.push_back({});
     }
 
     QString Run();
@@ -290,11 +312,41 @@ private:
         lineStart = true;
         indentWritten = false;
     }
+    // A "/" that is no "/" line must not come out alone on a line, or the next
+    // formatting would take it for one: when the layout broke the line before
+    // it and nothing follows it on its input line, it goes back on the line before.
+    void KeepSlashOffItsOwnLine(qsizetype i) {
+        if (commentOpen || !RestOfLineEmpty(i + 1))
+            return;
+        qsizetype b = out.size();
+        while (b > 0 && out[b - 1] == u' ')
+            --b;
+        if (b == 0 || out[b - 1] != u'\n')
+            return;
+        qsizetype e = b - 1;
+        if (e > 0 && out[e - 1] == u'\r')
+            --e;
+        const qsizetype lineFrom = out.lastIndexOf(u'\n', e - 1) + 1;
+        if (e == lineFrom || QStringView(out).mid(lineFrom, e - lineFrom).contains(u"--"))
+            return;  // (a line comment would take it in)
+        out.truncate(e);
+        TrimTrailingBlanks();
+        out.append(u' ');
+        lineStart = false;
+        indentWritten = false;
+    }
     void LineBreakIfNeeded() {
         if (!lineStart)
             LineBreak();
     }
     void WriteIndent() {
+        if (kind == Kind::None && header && paramColumn >= 0 && parenDepth > headerParen) {
+            // inside a subprogram header's parameter list: under the first parameter
+            PutBlanks(qMin(paramColumn, kMaxIndent));
+            indentWritten = true;
+            indentEnd = out.size();
+            return;
+        }
         PutBlanks(qMin(indent, kMaxIndent));
         indentWritten = true;
         indentEnd = out.size();
@@ -308,15 +360,13 @@ private:
         return IsReserved(w) ? opt.ReserveTrans : opt.ItemTrans;
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
-    // Appends the word in word case straight to the output.
-    void PutWordCase(QStringView w) {
-        if (!LeaveCommentLine(w))
-            return;
+    // Appends the word in word case to a text, with no copy of its own.
+    void AppendWordCase(QString& to, QStringView w) {
         const int mode = CaseMode(w);
-        const qsizetype at = out.size();
-        out.append(w);
+        const qsizetype at = to.size();
+        to.append(w);
         if (mode != 2) {
-            QChar* d = out.data() + at;
+            QChar* d = to.data() + at;
             for (qsizetype k = 0; k < w.size(); ++k) {
                 const char16_t u = d[k].unicode();
                 if (mode == 0 && u >= 'a' && u <= 'z')
@@ -325,6 +375,12 @@ private:
                     d[k] = QChar(char16_t(u + 32));
             }
         }
+    }
+    // Appends the word in word case straight to the output.
+    void PutWordCase(QStringView w) {
+        if (!LeaveCommentLine(w))
+            return;
+        AppendWordCase(out, w);
         if (!w.isEmpty())
             lineStart = false;
     }
@@ -360,7 +416,8 @@ private:
     void WritePending() {
         if (!pending.isEmpty()) {
             // two words never join (as a BETWEEN's AND collected first after a table)
-            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()))
+            // (after a line comment the text goes on the next line anyway)
+            if (IsWordChar(pending[0]) && !out.isEmpty() && IsWordChar(out.back()) && !commentOpen)
                 pending.prepend(u' ');
             Put(pending);
             pending.clear();
@@ -373,6 +430,8 @@ private:
         (void)ifNeeded;
         if (!lineStart)
             LineBreak();
+        else if (OutEndsWith(u' '))
+            TrimTrailingBlanks();  // a continuation indent written before the keyword was known
         lineStart = false;
         indentWritten = false;
         WriteIndent();
@@ -465,13 +524,81 @@ private:
     bool IsPlusLine(qsizetype q) const;
     qsizetype CopyPlusLines(qsizetype p);
     bool CreatesPlsqlUnit(qsizetype i);
+    // A "/" alone on its line (blanks around it allowed, as the SQL window reads it).
     bool IsSlashLine(qsizetype i) const {
-        return s[i] == u'/' && i > 0 && s[i - 1] == u'\n' && (i + 1 >= n || s[i + 1] == u'\r');
+        if (s[i] != u'/')
+            return false;
+        qsizetype b = i - 1;
+        while (b >= 0 && IsBlank(s[b]))
+            --b;
+        if (b < 0 || s[b] != u'\n')
+            return false;
+        qsizetype e = i + 1;
+        while (e < n && IsBlank(s[e]))
+            ++e;
+        return e >= n || s[e] == u'\r';
     }
 
     // ---- the rules
     bool PassThrough() const { return blockComment || lineComment || literal || quoted; }
     qsizetype Delimiter(qsizetype i, qsizetype wordStart);
+    qsizetype WordAndDelimiter(qsizetype i, qsizetype wordStart);
+    qsizetype GluedPieces(qsizetype i, qsizetype wordStart);
+    qsizetype CopyCommentBody(qsizetype i);
+    void NoteWord(QStringView w);
+    void NoteDelimiter(qsizetype i);
+    void PutOriginal(qsizetype a, qsizetype b) {
+        if (!LeaveCommentLine(QStringView(s).mid(a, b - a)))
+            return;
+        AppendOriginal(a, b);
+        if (b > a)
+            lineStart = false;
+    }
+    // ---- PL/SQL structure
+    Frame* Top() { return frames.empty() ? nullptr : &frames.back(); }
+    bool TopIs(FrameKind k) const { return !frames.empty() && frames.back().kind == k; }
+    // The innermost subprogram or block, or -1.
+    qsizetype BlockFrame() const {
+        for (qsizetype k = qsizetype(frames.size()) - 1; k >= 0; --k)
+            if (frames[size_t(k)].kind == FrameKind::Unit || frames[size_t(k)].kind == FrameKind::Block)
+                return k;
+        return -1;
+    }
+    // The innermost frame of this kind inside the innermost block, or -1.
+    qsizetype OpenFrame(FrameKind kind) const {
+        for (qsizetype k = qsizetype(frames.size()) - 1; k >= 0; --k) {
+            const FrameKind f = frames[size_t(k)].kind;
+            if (f == kind)
+                return k;
+            if (f == FrameKind::Unit || f == FrameKind::Block)
+                return -1;
+        }
+        return -1;
+    }
+    // Closes the frame at k and every frame above it; returns the closed one.
+    Frame CloseFrame(qsizetype k) {
+        const Frame f = frames[size_t(k)];
+        frames.resize(size_t(k));
+        return f;
+    }
+    // At a ";": a CASE expression cannot go on past it.
+    void CloseCaseExpressions() {
+        while (TopIs(FrameKind::CaseExpr)) {
+            indent = frames.back().restore >= 0 ? frames.back().restore : frames.back().base;
+            frames.pop_back();
+        }
+    }
+    void ResetBlocks() {
+        indent = 0;
+        frames.clear();
+        header = false;
+        forSeen = whileSeen = false;
+    }
+    qsizetype OutColumn() const {
+        const qsizetype nl = out.lastIndexOf(u'\n');
+        return out.size() - (nl + 1);
+    }
+    void BlockWord(QStringView w, bool verbatim);
     void PassThroughDelimiter(qsizetype i, QStringView w);
     bool BlockKeyword(qsizetype i, QStringView w);
     bool StatementWord(qsizetype i, QStringView w);
@@ -495,10 +622,13 @@ private:
         kind = Kind::None;
         lineStart = false;
         indentWritten = false;
-        cursorSeen = false;
         caseDepth = 0;
         parenDepth = 0;
         joinRun = false;
+        if (!subqueries.empty()) {  // (a statement that ended inside a subquery)
+            indent = subqueries.front().indent;
+            subqueries.clear();
+        }
     }
     void PlaceListComma(qsizetype& i);
 
@@ -523,9 +653,16 @@ private:
     bool insertInto = false;  // the INTO after INSERT is still to come
     bool insertParen = false, joinRun = false, betweenAwait = false, byAwait = false;
     int caseDepth = 0;
-    bool atTop = true, declareSeen = false, forSeen = false, whileSeen = false, cursorSeen = false;
-    std::vector<BlockLevel> levels;
-    std::vector<CaseFrame> cases;
+    bool forSeen = false, whileSeen = false;
+    std::vector<Frame> frames;
+    bool header = false;   // a subprogram or package header waits for its IS or AS
+    int headerBase = 0;    // the indentation of the header's line
+    int headerParen = 0;   // the parenthesis depth at the header
+    int paramColumn = -1;  // the column after the header's "(", or -1
+    std::vector<OuterStatement> subqueries;
+    bool glued = false;  // the word continues the one before it without a delimiter
+    Prev prev = Prev::Start;
+    QChar prevChar;                  // the last character of code before the current word
     bool skipLeadingBlanks = false;  // after a re-indented line break inside a comment
     bool commentOpen = false;        // the output's last line ends in a line comment
     qsizetype suppressed = -1;       // an input ";" already written
@@ -545,8 +682,8 @@ QString Formatter::Run() {
             ++i;
             continue;
         }
-        if (c == u'\t' && !literal && !quoted)
-            s[i] = u' ';  // a tab inside a literal or quoted name is part of its value
+        if (c == u'\t' && !PassThrough())
+            s[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
         const qsizetype next = Delimiter(i, wordStart);
         wordStart = i = next;
         if (verbatimFrom >= 0) {
@@ -566,7 +703,146 @@ QString Formatter::Run() {
     return out;
 }
 
+// Characters that make operators but are read as part of a word ("||", "+"):
+// a keyword glued to them ("end||'x'", "'a'||case") is still a keyword.
+bool IsGlueOperator(QChar c) {
+    return c == u'|' || c == u'+';
+}
+
 qsizetype Formatter::Delimiter(qsizetype i, qsizetype wordStart) {
+    const bool wasPass = PassThrough();
+    if (!wasPass && i - wordStart > 1)
+        wordStart = GluedPieces(i, wordStart);
+    const qsizetype next = WordAndDelimiter(i, wordStart);
+    glued = false;
+    if (wasPass)
+        return next;
+    if (i > wordStart)
+        NoteWord(QStringView(s).mid(wordStart, i - wordStart));
+    if (blockComment && blockCommentStar == i)
+        return CopyCommentBody(i);
+    if (lineComment && i > 0 && s[i - 1] == u'-' && s[i] == u'-')
+        return CopyCommentBody(i);
+    if (next == i + 1 && !PassThrough())
+        NoteDelimiter(i);
+    return next;
+}
+
+// Comments pass through byte for byte: the rest of one that just opened at i
+// (its "/*" or "--" is written) is copied as it stands. A line comment stops
+// before its line break, which the layout writes.
+qsizetype Formatter::CopyCommentBody(qsizetype i) {
+    WritePending();
+    qsizetype e;
+    if (lineComment) {
+        e = i + 1;
+        while (e < n && s[e] != u'\r')
+            ++e;
+        PutOriginal(i + 1, e);
+        return e;
+    }
+    e = i + 1;
+    while (e + 1 < n && !(s[e] == u'*' && s[e + 1] == u'/'))
+        ++e;
+    if (e + 1 >= n)
+        return i + 1;  // never closed: Run copies the rest
+    PutOriginal(i + 1, e + 2);
+    blockComment = false;
+    blockCommentEnd = e + 1;
+    return e + 2;
+}
+
+// A word with "||" or "+" inside: every piece but the last is placed on its
+// own, glued to the next; returns where the last piece starts.
+qsizetype Formatter::GluedPieces(qsizetype i, qsizetype wordStart) {
+    qsizetype k = wordStart;
+    for (;;) {
+        const bool op = IsGlueOperator(s[k]);
+        qsizetype e = k + 1;
+        while (e < i && IsGlueOperator(s[e]) == op)
+            ++e;
+        if (e >= i)
+            return k;
+        const QStringView w = QStringView(s).mid(k, e - k);
+        bool done = false;
+        if (kind == Kind::None) {
+            if (TopIs(FrameKind::CaseExpr) && EqualsKeyword(w, u"END"))
+                done = BlockKeyword(e, w);
+            if (!done)
+                BlockWord(w, false);
+        } else {
+            if (caseDepth > 0 && EqualsKeyword(w, u"END"))
+                StatementWord(e, w);
+            if ((clause == Clause::Condition || clause == Clause::Having) &&
+                (EqualsKeyword(w, u"AND") || EqualsKeyword(w, u"OR"))) {
+                // glued to an operator it joins no conditions: it stays a word
+                if (!glued && !pending.isEmpty() && pending.back() != u' ' && pending.back() != u'(')
+                    pending.append(u' ');
+                AppendWordCase(pending, w);
+            } else {
+                ItemWord(w);
+            }
+        }
+        NoteWord(w);
+        glued = true;
+        k = e;
+    }
+}
+
+void Formatter::NoteWord(QStringView w) {
+    prevChar = w.back();
+    prev = Prev::Other;
+    switch (w.size()) {
+    case 4:
+        if (EqualsKeyword(w, u"THEN") || EqualsKeyword(w, u"ELSE") || EqualsKeyword(w, u"LOOP"))
+            prev = Prev::StatementKeyword;
+        else if (EqualsKeyword(w, u"EXIT"))
+            prev = Prev::Exit;
+        break;
+    case 5:
+        if (EqualsKeyword(w, u"BEGIN"))
+            prev = Prev::StatementKeyword;
+        break;
+    case 7:
+        if (EqualsKeyword(w, u"DECLARE"))
+            prev = Prev::StatementKeyword;
+        break;
+    case 8:
+        if (EqualsKeyword(w, u"CONTINUE"))
+            prev = Prev::Exit;
+        break;
+    case 9:
+        if (EqualsKeyword(w, u"EXCEPTION"))
+            prev = Prev::StatementKeyword;
+        break;
+    default: break;
+    }
+}
+
+void Formatter::NoteDelimiter(qsizetype i) {
+    const QChar c = s[i];
+    if (IsLineSpace(c) || CommentStartsAt(i))
+        return;
+    prevChar = c;
+    if (IsSlashLine(i)) {
+        prev = Prev::Start;  // the next unit starts
+        return;
+    }
+    if (c == u';') {
+        prev = Prev::Semicolon;
+        forSeen = whileSeen = false;
+        if (kind == Kind::None) {
+            CloseCaseExpressions();
+            header = false;  // a declaration without a body ("PROCEDURE p;")
+        }
+    } else if (c == u'>' && i > 0 && s[i - 1] == u'>') {
+        prev = Prev::Label;
+    } else {
+        prev = Prev::Other;
+    }
+}
+
+qsizetype Formatter::WordAndDelimiter(qsizetype i, qsizetype wordStart) {
     const QStringView w = QStringView(s).mid(wordStart, i - wordStart);
     if (PassThrough()) {
         PassThroughDelimiter(i, w);
@@ -755,111 +1031,134 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
 bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     auto is = [&](const auto& k) { return EqualsKeyword(w, k); };
+    // (a line break never makes what follows a SQL*Plus line or a directive:
+    // the next formatting would copy it as one)
     auto breakAfter = [&]() {
-        if (!RestOfLineEmpty(i))
+        if (!RestOfLineEmpty(i) && !IsPlusLine(SkipBlanks(i)))
             LineBreak();
+    };
+    // the keyword on a line of its own (or after what its line holds already)
+    // at the indentation given
+    auto placeAt = [&](int at, bool ownLine) {
+        if (ownLine)
+            LineBreakIfNeeded();
+        indent = at;
+        if (lineStart) {
+            if (indentWritten && indentEnd == out.size())
+                TrimTrailingBlanks();  // written for another level
+            WriteIndent();
+        } else if (!OutEndsWith(u' ')) {
+            Put(u' ');
+        }
+        Put(Kw(w));
+    };
+    auto nextIs = [&](QStringView upper) {
+        const QStringView next = NextWord(i);
+        return next.size() >= upper.size() && MatchesAt(next, 0, upper) &&
+               (next.size() == upper.size() || !IsNameChar(next[upper.size()]));
     };
     if (is(u"CREATE")) {
         plsqlUnit = CreatesPlsqlUnit(i);
         LineBreakIfNeeded();
-        indent = 0;
-        atTop = true;
-        declareSeen = forSeen = whileSeen = cursorSeen = false;
-        levels.assign(1, BlockLevel{});
-        cases.clear();
+        ResetBlocks();
         return false;
+    }
+    if ((is(u"PROCEDURE") || is(u"FUNCTION") || is(u"PACKAGE") || (is(u"TYPE") && nextIs(u"BODY"))) &&
+        !(header && parenDepth > headerParen)) {  // (inside a parameter list they are words)
+        // a header: its IS or AS opens the declarations; a ";" first makes it a
+        // declaration alone
+        header = true;
+        headerBase = indent;
+        headerParen = parenDepth;
+        paramColumn = -1;
+        return false;
+    }
+    if ((is(u"IS") || is(u"AS")) && header && parenDepth == headerParen) {
+        if (is(u"AS") && nextIs(u"RESULT"))
+            return false;  // RETURN SELF AS RESULT: the IS is still to come
+        header = false;
+        if (nextIs(u"LANGUAGE") || nextIs(u"EXTERNAL"))
+            return false;  // a call specification has no body
+        // IS on a line of its own, AS at the end of the header
+        placeAt(headerBase, is(u"IS"));
+        breakAfter();
+        Frame f{FrameKind::Unit};
+        f.base = headerBase;
+        frames.push_back(f);
+        indent = headerBase + opt.Indent;
+        return true;
     }
     if (is(u"DECLARE")) {
         plsqlUnit = true;
-        declareSeen = true;
-        LineBreakIfNeeded();
-        if (!atTop) {
-            WriteIndent();
-            indent += opt.Indent;
-        }
-        Put(Kw(w));
+        forSeen = whileSeen = false;
+        Frame f{FrameKind::Block};
+        f.top = frames.empty();
+        f.base = f.top ? 0 : indent;
+        placeAt(f.base, true);
         breakAfter();
+        frames.push_back(f);
+        // a DECLARE at the top keeps its declarations at the margin
+        indent = f.top ? f.base : f.base + opt.Indent;
         return true;
     }
-    if ((is(u"IS") && indent == 0) || is(u"BEGIN")) {
-        if (is(u"IS") && cursorSeen) {
-            cursorSeen = false;
-            if (lineStart && !indentWritten)
-                WriteIndent();
-            return false;
-        }
-        if (is(u"BEGIN"))
-            plsqlUnit = true;
-        LineBreakIfNeeded();
-        if (atTop) {
-            indent = 0;
-            if (is(u"BEGIN"))
-                atTop = false;
-        } else if (declareSeen) {
-            indent -= opt.Indent;
-            WriteIndent();
+    if (is(u"BEGIN")) {
+        plsqlUnit = true;
+        forSeen = whileSeen = false;
+        CloseCaseExpressions();
+        Frame* f = Top();
+        if (f && (f->kind == FrameKind::Unit || f->kind == FrameKind::Block) && !f->begun) {
+            f->begun = true;  // the body of the declarations before
         } else {
-            WriteIndent();
+            Frame b{FrameKind::Block};
+            b.base = indent;
+            b.begun = true;
+            frames.push_back(b);
+            f = &frames.back();
         }
-        // The IS of a later subprogram of a package body opens a declaration
-        // section as DECLARE does, so that its BEGIN comes back to the IS.
-        declareSeen = is(u"IS") && !atTop;
-        Put(Kw(w));
+        const int base = f->base;
+        placeAt(base, true);
         breakAfter();
-        indent += opt.Indent;
-        if (is(u"BEGIN"))
-            levels.push_back({});
+        indent = base + opt.Indent;
         return true;
     }
     if (is(u"EXCEPTION") && !(SkipSpace(i) < n && s[SkipSpace(i)] == u';')) {
         // (an exception declaration "e_busy exception;" is no section)
-        levels.back().exception = true;
-        levels.back().whenSeen = false;
-        LineBreakIfNeeded();
-        indent -= opt.Indent;
-        if (!indentWritten)
-            WriteIndent();
-        Put(Kw(w));
+        const qsizetype k = BlockFrame();
+        int base = indent - opt.Indent;
+        if (k >= 0) {
+            frames.resize(size_t(k) + 1);  // whatever was left open inside the block
+            frames.back().exception = true;
+            base = frames.back().base;
+        }
+        placeAt(base, true);
         breakAfter();
-        indent += opt.Indent;
+        indent = base + opt.Indent;
         return true;
     }
-    CaseFrame* caseHere = !cases.empty() && cases.back().level == levels.size() ? &cases.back() : nullptr;
-    if (is(u"END") && caseHere) {
-        const QStringView nextWord = NextWord(i);
-        const bool endCase = nextWord.startsWith(u"CASE", Qt::CaseInsensitive) &&
-                             (nextWord.size() == 4 || !IsNameChar(nextWord[4]));
-        if (endCase || !caseHere->statement) {
-            LineBreakIfNeeded();
-            indent -= opt.Indent;
-            if (caseHere->statement && caseHere->branch)
-                indent -= opt.Indent;
-            cases.pop_back();
-            WriteIndent();
+    if (is(u"END")) {
+        const bool endIf = nextIs(u"IF"), endLoop = nextIs(u"LOOP"), endCase = nextIs(u"CASE");
+        if (TopIs(FrameKind::CaseExpr)) {
+            // the END of a CASE expression closes it wherever it stands
+            const Frame f = CloseFrame(qsizetype(frames.size()) - 1);
+            indent = f.base;
+            if (lineStart && !indentWritten)
+                WriteIndent();
             Put(Kw(w));
+            if (f.restore >= 0)
+                indent = f.restore;
             return true;
         }
-    }
-    if (is(u"END")) {
-        LineBreakIfNeeded();
-        indent -= opt.Indent;
-        const QStringView nextWord = NextWord(i);
-        const bool endsStatement = (nextWord.startsWith(u"IF", Qt::CaseInsensitive) &&
-                                    (nextWord.size() == 2 || !IsNameChar(nextWord[2]))) ||
-                                   (nextWord.startsWith(u"LOOP", Qt::CaseInsensitive) &&
-                                    (nextWord.size() == 4 || !IsNameChar(nextWord[4])));
-        if (!endsStatement) {
-            if (levels.back().exception && levels.back().whenSeen)
-                indent -= opt.Indent;
-            if (levels.size() > 1)
-                levels.pop_back();
-            else
-                levels.back() = BlockLevel{};
-            while (!cases.empty() && cases.back().level > levels.size())
-                cases.pop_back();
-        }
-        WriteIndent();
-        Put(Kw(w));
+        qsizetype k = -1;
+        if (endIf)
+            k = OpenFrame(FrameKind::If);
+        else if (endLoop)
+            k = OpenFrame(FrameKind::Loop);
+        else if (endCase)
+            k = OpenFrame(FrameKind::CaseStmt);
+        else
+            k = BlockFrame();
+        const int base = k >= 0 ? CloseFrame(k).base : qMax(0, indent - opt.Indent);
+        placeAt(base, true);
         return true;
     }
     if ((is(u"IF") || is(u"LOOP") || is(u"CASE")) && OutEndsWithWord(u"END")) {
@@ -874,15 +1173,29 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
                 InvalidateLookAhead();
             }
             suppressed = j;
+            prev = Prev::Semicolon;
+            prevChar = u';';
+            forSeen = whileSeen = false;
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
         // (not before a "/": on a line of its own it would end the unit)
-        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/')
+        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/' &&
+            !IsPlusLine(SkipBlanks(j + 1)))
             LineBreak();
         return true;
     }
-    if (is(u"IF") || is(u"LOOP")) {
-        if (is(u"LOOP") && (forSeen || whileSeen)) {
+    if (is(u"IF")) {
+        LineBreakIfNeeded();
+        if (!indentWritten)
+            WriteIndent();
+        Frame f{FrameKind::If};
+        f.base = indent;
+        frames.push_back(f);
+        return false;
+    }
+    if (is(u"LOOP")) {
+        if (forSeen || whileSeen) {
+            // the LOOP of a FOR or WHILE ends its header's line
             forSeen = whileSeen = false;
             if (lineStart && !indentWritten)
                 WriteIndent();
@@ -891,56 +1204,73 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             if (!indentWritten)
                 WriteIndent();
         }
-        if (is(u"LOOP")) {
-            indent += opt.Indent;
-            if (!RestOfLineEmpty(i)) {
-                if (!OutEndsWith(u' ') && !lineStart)
-                    Put(u' ');
-                Put(WordCase(w));
-                LineBreak();
-                WriteIndent();
-                return true;
-            }
+        Frame f{FrameKind::Loop};
+        f.base = indent;
+        frames.push_back(f);
+        indent += opt.Indent;
+        if (!RestOfLineEmpty(i) && !IsPlusLine(SkipBlanks(i))) {
+            if (!OutEndsWith(u' ') && !lineStart)
+                Put(u' ');
+            Put(WordCase(w));
+            LineBreak();
+            WriteIndent();
+            return true;
         }
         return false;
     }
     if (is(u"CASE")) {
-        CaseFrame f;
-        f.level = levels.size();
-        qsizetype e = out.size();
-        while (e > 0 && out[e - 1].unicode() <= ' ')
-            --e;
-        f.statement = lineStart || (e > 0 && out[e - 1] == u';');
-        cases.push_back(f);
-        if (!f.statement)
+        Frame f{TopIs(FrameKind::CaseExpr) || !(prev == Prev::Start || prev == Prev::Semicolon ||
+                                                prev == Prev::Label || prev == Prev::StatementKeyword)
+                    ? FrameKind::CaseExpr
+                    : FrameKind::CaseStmt};
+        f.base = indent;
+        if (f.kind == FrameKind::CaseExpr) {
+            if (lineStart && !indentWritten) {
+                // it starts a continuation line of its statement
+                f.restore = indent;
+                f.base = indent + opt.Indent;
+                indent = f.base;
+                WriteIndent();
+            }
+            frames.push_back(f);
+            indent = f.base + opt.Indent;  // its lines, one level under it
             return false;
+        }
+        frames.push_back(f);
         LineBreakIfNeeded();
         if (!indentWritten)
             WriteIndent();
+        indent = f.base + opt.Indent;
         Put(Kw(w));
-        indent += opt.Indent;
         return true;
     }
-    if (is(u"WHEN") && caseHere) {
-        if (caseHere->branch)
-            indent -= opt.Indent;  // back from the previous branch's THEN
-        caseHere->branch = true;
-        if (caseHere->statement)
+    if (is(u"WHEN")) {
+        if (TopIs(FrameKind::CaseStmt)) {
+            Frame& f = frames.back();
+            f.branch = true;
+            indent = f.base + opt.Indent;
             LineBreakIfNeeded();
+            return false;
+        }
+        const qsizetype k = BlockFrame();
+        if (k == qsizetype(frames.size()) - 1 && k >= 0 && frames.back().exception && prev != Prev::Exit)
+            indent = frames.back().base + opt.Indent;  // a handler
         return false;
     }
     if (is(u"ELSE") || is(u"ELSIF")) {
-        if (caseHere && is(u"ELSE"))
-            caseHere->branch = true;
-        LineBreakIfNeeded();
-        indent -= opt.Indent;
-        if (!indentWritten)
-            WriteIndent();
-        Put(Kw(w));
+        if (TopIs(FrameKind::CaseExpr))
+            return false;
+        int base = indent - opt.Indent;
+        if (TopIs(FrameKind::CaseStmt)) {
+            frames.back().branch = true;
+            base = frames.back().base + opt.Indent;
+        } else if (TopIs(FrameKind::If)) {
+            base = frames.back().base;
+        }
+        placeAt(base, true);
         if (is(u"ELSE")) {
-            if (!RestOfLineEmpty(i))
-                LineBreak();
-            indent += opt.Indent;
+            breakAfter();
+            indent = base + opt.Indent;
         }
         return true;
     }
@@ -953,23 +1283,21 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         return false;
     }
     if (is(u"THEN")) {
+        int body;
+        if (TopIs(FrameKind::If))
+            body = frames.back().base + opt.Indent;
+        else if (TopIs(FrameKind::CaseStmt))
+            body = frames.back().base + 2 * opt.Indent;
+        else if (BlockFrame() >= 0 && BlockFrame() == qsizetype(frames.size()) - 1 && frames.back().exception)
+            body = frames.back().base + 2 * opt.Indent;
+        else
+            return false;  // in a CASE expression, or no construct of ours (MERGE ... THEN)
         if (lineStart && !indentWritten)
             WriteIndent();
         Put(Kw(w));
-        indent += opt.Indent;
+        indent = body;
         breakAfter();
         return true;
-    }
-    if (is(u"CURSOR")) {
-        cursorSeen = true;
-        return false;
-    }
-    if (is(u"WHEN") && levels.back().exception) {
-        if (!levels.back().whenSeen)
-            levels.back().whenSeen = true;
-        else
-            indent -= opt.Indent;
-        return false;
     }
     return false;
 }
@@ -980,6 +1308,15 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     const bool sel = kind == Kind::Select;
     if (is(u"SELECT")) {
         WritePending();
+        if (prevChar == u'(') {
+            // a subquery: indented under where it stands, and its statement
+            // goes on after its ")"
+            subqueries.push_back(
+                {int(kind), int(clause), indent, parenDepth, caseDepth, insertParen, betweenAwait, byAwait});
+            indent += kind == Kind::None ? opt.Indent : 7;
+            caseDepth = 0;
+            betweenAwait = byAwait = false;
+        }
         kind = Kind::Select;
         clause = Clause::SelectList;
         if (!lineStart && !out.isEmpty())
@@ -1134,20 +1471,23 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
     return false;
 }
 
+// Block mode: a word, re-indented at the start of its line.
+void Formatter::BlockWord(QStringView w, bool verbatim) {
+    if (lineStart && !indentWritten)
+        WriteIndent();
+    if (verbatim)
+        out.append(w);
+    else
+        PutWordCase(w);
+    lineStart = false;
+}
+
 // Block mode: the word and its delimiter, re-indented.
 void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     const QChar c = s[i];
     const bool virtualEnd = i >= n;
-    const bool verbatim = blockComment || lineComment;
-    if (!w.isEmpty() && !wordDone) {
-        if (lineStart && !indentWritten)
-            WriteIndent();
-        if (verbatim)
-            out.append(w);
-        else
-            PutWordCase(w);
-        lineStart = false;
-    }
+    if (!w.isEmpty() && !wordDone)
+        BlockWord(w, blockComment || lineComment);
     if (virtualEnd || i == suppressed)
         return;
     if (c == u' ') {
@@ -1174,13 +1514,13 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (IsSlashLine(i) && !blockComment && !lineComment) {
         // the end of a stored program or block: what follows starts at the top again
         plsqlUnit = false;
-        indent = 0;
-        atTop = true;
-        declareSeen = forSeen = whileSeen = cursorSeen = false;
-        levels.assign(1, BlockLevel{});
-        cases.clear();
-    } else if ((w.isEmpty() || wordDone) && lineStart && !indentWritten) {
-        WriteIndent();  // (also after a keyword that ended its line, as "IS--")
+        ResetBlocks();
+        prev = Prev::Start;
+    } else {
+        if ((w.isEmpty() || wordDone) && lineStart && !indentWritten)
+            WriteIndent();  // (also after a keyword that ended its line, as "IS--")
+        if (c == u'/' && !blockComment && !lineComment)
+            KeepSlashOffItsOwnLine(i);
     }
     Put(c);
 }
@@ -1188,7 +1528,13 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
 void Formatter::ItemWord(QStringView w) {
     const bool listClause =
         !(clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having);
-    const QString cased = listClause ? QString() : WordCase(w);
+    if (glued) {  // a piece of one word: no blank inside it
+        if (listClause)
+            PutWordCase(w);
+        else
+            AppendWordCase(pending, w);
+        return;
+    }
     if ((clause == Clause::SetList || clause == Clause::Condition || clause == Clause::Having) &&
         pending.isEmpty() && (OutEndsWith(u'\'') || OutEndsWith(u'"')) && !w.startsWith(u'.'))
         pending.append(u' ');  // a word after a literal or quoted name is set apart
@@ -1200,7 +1546,7 @@ void Formatter::ItemWord(QStringView w) {
                   last == u'>'))
                 pending.append(u' ');
         }
-        pending.append(cased);
+        AppendWordCase(pending, w);
         return;
     }
     case Clause::Condition:
@@ -1217,7 +1563,7 @@ void Formatter::ItemWord(QStringView w) {
                 if (!(last == u'(' || last == u')' || last == u';' || last == u' '))
                     pending.append(u' ');
             }
-            pending.append(cased);
+            AppendWordCase(pending, w);
             return;
         }
         if (!pending.isEmpty()) {
@@ -1226,7 +1572,7 @@ void Formatter::ItemWord(QStringView w) {
             if (!noBlank && last != u' ')
                 pending.append(u' ');
         }
-        pending.append(cased);
+        AppendWordCase(pending, w);
         if (EqualsKeyword(w, u"BETWEEN"))
             betweenAwait = true;
         return;
@@ -1235,7 +1581,8 @@ void Formatter::ItemWord(QStringView w) {
         // a blank also where the input's was dropped before a clause keyword
         // that does not act in this statement ("E SET" in a query), so that
         // two words never join
-        if (OutEndsWith(u')') || (!lineStart && !out.isEmpty() && IsWordChar(out.back()) && IsWordChar(w[0])))
+        if (OutEndsWith(u')') ||
+            (!lineStart && !out.isEmpty() && out.back() != u' ' && !IsDelimiter(out.back())))
             Put(u' ');
         PutWordCase(w);
         return;
@@ -1248,13 +1595,13 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     copied = true;
     qsizetype e;
     const bool line = s[j] == u'-';
-    if (line && OutEndsWith(u'-'))
-        Put(u' ');  // a minus sign before it stays outside the comment
+    if (line && (OutEndsWith(u'-') || (!pendingAndOr.isEmpty() && !lineStart && !OutEndsWith(u' '))))
+        Put(u' ');  // a minus sign before it stays outside the comment; so does a condition
     if (line) {
         e = j;
         while (e < n && s[e] != u'\r' && s[e] != u'\n')
             ++e;
-        Put(QStringView(s).mid(j, e - j));
+        PutOriginal(j, e);
         // the comment's line break
         qsizetype after = e;
         if (after < n && s[after] == u'\r')
@@ -1286,7 +1633,7 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
         ++e;
     e = e + 1 < n ? e + 2 : n;
     blockCommentEnd = e - 1;
-    Put(QStringView(s).mid(j, e - j));
+    PutOriginal(j, e);
     if (!pendingAndOr.isEmpty()) {
         Put(u' ');
         Put(KeywordColumn(pendingAndOr).trimmed() + u' ');
@@ -1335,6 +1682,10 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
     const QChar c = s[i];
     if (c == u' ' || c == u'\r' || c == u'\n' || c == u';' || (setList && c == u',') || IsSlashLine(i))
         return;
+    // "IN (" keeps the blank the input has before its parenthesis
+    if (c == u'(' && !pending.isEmpty() && i > 0 && IsLineSpace(s[i - 1]) && pending.back() != u' ' &&
+        pending.back() != u'(')
+        pending.append(u' ');
     if (!pending.isEmpty() && c != u'(' && c != u')') {
         const QChar last = pending.back();
         // N'..', Q'..' and the like keep their prefix
@@ -1464,6 +1815,8 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 bool copied = false;
                 at = CopyComment(i, copied);
             } else if (!IsSlashLine(i)) {
+                if (c == u'/')
+                    KeepSlashOffItsOwnLine(i);
                 Put(c);
             }
             break;
@@ -1503,13 +1856,32 @@ void Formatter::AfterDelimiter(qsizetype i) {
     const bool outside = !blockComment && !lineComment && !literal && !quoted;
     // 2. parentheses
     if (outside && c == u'(') {
+        if (header && kind == Kind::None && parenDepth == headerParen && paramColumn < 0)
+            paramColumn = int(OutColumn());  // the continuation lines of the parameters go under the first
         if ((clause == Clause::InsertCols || clause == Clause::Values) && !insertParen && kind != Kind::None)
             insertParen = true;
         else
             ++parenDepth;
     } else if (outside && c == u')') {
-        if (parenDepth > 0)
+        if (parenDepth > 0) {
             --parenDepth;
+        } else if (!subqueries.empty() && kind != Kind::None) {
+            // the end of a subquery: its statement goes on
+            WritePending();
+            const OuterStatement o = subqueries.back();
+            subqueries.pop_back();
+            kind = Kind(o.kind);
+            clause = Clause(o.clause);
+            indent = o.indent;
+            parenDepth = o.parenDepth;
+            caseDepth = o.caseDepth;
+            insertParen = o.insertParen;
+            betweenAwait = o.betweenAwait;
+            byAwait = o.byAwait;
+            joinRun = false;
+            if (parenDepth > 0)
+                --parenDepth;
+        }
     }
     // 3. literals and quoted names
     if (c == u'\'' && !blockComment && !lineComment && !quoted) {

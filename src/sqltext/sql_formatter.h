@@ -18,8 +18,14 @@ struct SqlFormatOptions {
 };
 
 // Returns the formatted text; the line breaks it writes are CR LF (line breaks
-// of the input are taken as CR LF whatever their form). Literals and quoted
-// names come out byte for byte (tabs and line breaks included), and so do
-// SQL*Plus command lines, conditional compilation directives and the text after
-// a block comment that never ends. Formatting the result again changes nothing.
+// of the input are taken as CR LF whatever their form). Literals, quoted names
+// and comments come out byte for byte (tabs and line breaks included; a
+// comment's first line moves with its statement, a line comment loses the
+// blanks that end its line), and so do SQL*Plus command lines, conditional
+// compilation directives and the text after a block comment that never ends.
+// PL/SQL is indented by what each line stands in: declarations one level under
+// their subprogram's header, BEGIN, EXCEPTION and END at the header's level, a
+// parameter list's lines under its first parameter, a CASE expression's END
+// closing it wherever it stands; a subquery is indented under the clause it
+// stands in. Formatting the result again changes nothing.
 QString FormatSQLText(const QString& Text, const SqlFormatOptions& Options);

@@ -160,4 +160,106 @@ inline int LiteralPrefixLength(QStringView text, qsizetype quotePos) {
     return len;
 }
 
+// What a character of SQL text belongs to, walking the text from its start:
+// code, a string literal ('..' with doubled quotes, q'[..]' in every delimiter
+// form), a quoted name, or a comment. Lines may be fed one after the other
+// (call LineBreak between them): literals, names and block comments go on
+// over line breaks, a line comment ends there.
+class SqlTextWalk {
+public:
+    enum class In { Code, Literal, Quoted, LineComment, BlockComment };
+
+    // The state inside which the text of the next Step starts.
+    In State() const { return m_in; }
+
+    // Classifies text[pos] (positions must come in order, each once) and moves on.
+    In Step(QStringView text, qsizetype pos) {
+        const QChar c = text[pos];
+        if (m_skip > 0) {  // the second character of a pair already classified
+            --m_skip;
+            const In was = m_pairOf;
+            if (m_skip == 0 && m_endAfterPair)
+                m_in = In::Code;
+            m_endAfterPair = false;
+            return was;
+        }
+        switch (m_in) {
+        case In::Code:
+            if (c == u'-' && pos + 1 < text.size() && text[pos + 1] == u'-') {
+                m_in = In::LineComment;
+            } else if (c == u'/' && pos + 1 < text.size() && text[pos + 1] == u'*') {
+                m_in = In::BlockComment;
+                Pair(In::BlockComment, false);
+            } else if (c == u'\'') {
+                m_in = In::Literal;
+                m_qClose = QChar();
+                if (IsQQuoteStart(text, pos)) {
+                    m_qClose = QQuoteCloser(text[pos + 1]);
+                    Pair(In::Literal, false);  // the opening delimiter is no closing one
+                }
+            } else if (c == u'"') {
+                m_in = In::Quoted;
+            } else {
+                return In::Code;
+            }
+            return m_in;
+        case In::Literal:
+            if (m_qClose.isNull()) {
+                if (c == u'\'') {
+                    if (pos + 1 < text.size() && text[pos + 1] == u'\'')
+                        Pair(In::Literal, false);  // a doubled quote
+                    else
+                        m_in = In::Code;
+                }
+            } else if (c == m_qClose && pos + 1 < text.size() && text[pos + 1] == u'\'') {
+                Pair(In::Literal, true);
+            }
+            return In::Literal;
+        case In::Quoted:
+            if (c == u'"')
+                m_in = In::Code;
+            return In::Quoted;
+        case In::LineComment:
+            if (c == u'\n')
+                m_in = In::Code;
+            return In::LineComment;
+        case In::BlockComment:
+            if (c == u'*' && pos + 1 < text.size() && text[pos + 1] == u'/')
+                Pair(In::BlockComment, true);
+            return In::BlockComment;
+        }
+        return m_in;
+    }
+
+    // Between two lines fed one by one.
+    void LineBreak() {
+        m_skip = 0;
+        m_endAfterPair = false;
+        if (m_in == In::LineComment)
+            m_in = In::Code;
+    }
+
+private:
+    void Pair(In of, bool endAfter) {
+        m_skip = 1;
+        m_pairOf = of;
+        m_endAfterPair = endAfter;
+    }
+
+    In m_in = In::Code;
+    QChar m_qClose;
+    int m_skip = 0;
+    In m_pairOf = In::Code;
+    bool m_endAfterPair = false;
+};
+
+// Whether the character at pos is code (not part of a literal, a quoted name or
+// a comment; the closing "/" of "*/" belongs to its comment).
+inline bool IsCodeAt(QStringView text, qsizetype pos) {
+    SqlTextWalk walk;
+    for (qsizetype k = 0; k < pos; ++k)
+        walk.Step(text, k);
+    return walk.Step(text, pos) == SqlTextWalk::In::Code;
+}
+
 }  // namespace sqllex

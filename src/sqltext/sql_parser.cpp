@@ -1105,14 +1105,32 @@ QStringList& CleanQueryText(QStringList& Lines) {
     if (!Lines.isEmpty())
         select = select || startsWithSelect(Lines.last());
     if (select)
-        for (QString& line : Lines)
-            line.replace(u'\t', u' ');
+        BlankTabsOutsideQuotes(Lines);
     return Lines;
+}
+
+void BlankTabsOutsideQuotes(QStringList& Lines) {
+    SqlTextWalk walk;
+    for (QString& line : Lines) {
+        if (!line.contains(u'\t') && walk.State() == SqlTextWalk::In::Code && !line.contains(u'\'') &&
+            !line.contains(u'"') && !line.contains(u'-') && !line.contains(u'/')) {
+            walk.LineBreak();
+            continue;  // nothing to change, nothing that opens a literal, name or comment
+        }
+        for (qsizetype k = 0; k < line.size(); ++k) {
+            const SqlTextWalk::In in = walk.Step(line, k);
+            if (line[k] == u'\t' && in != SqlTextWalk::In::Literal && in != SqlTextWalk::In::Quoted)
+                line[k] = u' ';
+        }
+        walk.LineBreak();
+    }
 }
 
 QString TrimStatementEnd(const QString& Text, QChar Terminator) {
     QString t = TrimSql(Text);
-    if (!t.isEmpty() && t.back() == Terminator)
+    // only a terminator of the statement itself: not the last character of a
+    // literal, a quoted name or a comment (the "/" of a closing "*/")
+    if (!t.isEmpty() && t.back() == Terminator && IsCodeAt(t, t.size() - 1))
         t.chop(1);
     return t;
 }

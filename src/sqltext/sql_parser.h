@@ -83,8 +83,14 @@ TqzSQLType ParseSQL(const QString& SQLText, TqzParseList& SelectList, TqzParseLi
 void DeleteLeadingComments(QStringList& Lines, bool CutAtSemicolon);
 
 // Removes blank and REM lines at both ends of a view query; when the query
-// starts or ends with a SELECT line, tabs become blanks. Returns the same list.
+// starts or ends with a SELECT line, tabs outside literals and quoted names
+// become blanks. Returns the same list.
 QStringList& CleanQueryText(QStringList& Lines);
 
-// The trimmed text without one trailing terminator character.
+// Turns every tab into a blank, except inside literals and quoted names (their
+// text is data and goes to the server as written).
+void BlankTabsOutsideQuotes(QStringList& Lines);
+
+// The trimmed text without one trailing terminator character. A character that
+// ends a literal, a quoted name or a comment is no terminator.
 QString TrimStatementEnd(const QString& Text, QChar Terminator);

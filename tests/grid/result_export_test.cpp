@@ -194,10 +194,21 @@ TEST(ResultExport, CsvReadBackByPythonCsvReader) {
 TEST(ResultExport, AggregateStatementAndMessages) {
     EXPECT_EQ(
         AggregateSql(QStringLiteral("COUNT"), QStringLiteral("SAL"), QStringLiteral("  SELECT * FROM T ; ")),
-        QStringLiteral("SELECT COUNT(SAL) FROM (SELECT * FROM T)"));
+        QStringLiteral("SELECT COUNT(SAL) FROM (SELECT * FROM T\n)"));
     EXPECT_EQ(AggregateSql(QStringLiteral("MAX"), QStringLiteral("a b"),
                            QStringLiteral("SELECT 1 \"a b\" FROM DUAL")),
-              QStringLiteral("SELECT MAX(\"a b\") FROM (SELECT 1 \"a b\" FROM DUAL)"));
+              QStringLiteral("SELECT MAX(\"a b\") FROM (SELECT 1 \"a b\" FROM DUAL\n)"));
+    // a statement that ends in a line comment: the wrapper closes on its own line;
+    // a ";" before the comment goes with it, one inside a literal stays
+    EXPECT_EQ(AggregateSql(QStringLiteral("SUM"), QStringLiteral("SAL"),
+                           QStringLiteral("SELECT SAL FROM EMP -- all rows")),
+              QStringLiteral("SELECT SUM(SAL) FROM (SELECT SAL FROM EMP -- all rows\n)"));
+    EXPECT_EQ(AggregateSql(QStringLiteral("SUM"), QStringLiteral("SAL"),
+                           QStringLiteral("SELECT SAL FROM EMP; -- all rows")),
+              QStringLiteral("SELECT SUM(SAL) FROM (SELECT SAL FROM EMP\n)"));
+    EXPECT_EQ(AggregateSql(QStringLiteral("SUM"), QStringLiteral("SAL"),
+                           QStringLiteral("SELECT SAL FROM EMP WHERE NOTE = 'a;'")),
+              QStringLiteral("SELECT SUM(SAL) FROM (SELECT SAL FROM EMP WHERE NOTE = 'a;'\n)"));
     EXPECT_EQ(AggregateMessage(QStringLiteral("SUM"), QStringLiteral("SAL"), QStringLiteral("3345")),
               QStringLiteral("\"SAL\"列の合計 = 3,345"));
     EXPECT_EQ(AggregateMessage(QStringLiteral("AVG"), QStringLiteral("SAL"), QStringLiteral("1.5")),

@@ -144,7 +144,8 @@ TEST_F(ResultExportFrameTest, Aggregates_OnTheWholeStatementWithTheirMessages) {
     server.on(limited).returns(kCols, {rows()[0]});
     const std::vector<ColumnInfo> one = {{"V", FieldType::Number}};
     auto agg = [&](const QString& f) {
-        return QStringLiteral("SELECT ") + f + QStringLiteral("(\"NAME\") FROM (") + kSql + u')';
+        return QStringLiteral("SELECT ") + f + QStringLiteral("(\"NAME\") FROM (") + kSql +
+               QStringLiteral("\n)");
     };
     server.on(agg(QStringLiteral("COUNT"))).returns(one, {{Value(3345)}});
     server.on(agg(QStringLiteral("AVG"))).returns(one, {{Value(QStringLiteral("1.5"))}});

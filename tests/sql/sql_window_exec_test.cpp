@@ -106,6 +106,25 @@ TEST(ScriptReader, CutsStatementsWhereTheServerWould) {
         {"continued SQL*Plus line", "column a -\nformat a10\ncommit;", {"column a -\nformat a10", "commit;"}},
         {"unterminated last statement", "commit;\nselect 1\nfrom dual", {"commit;", "select 1\nfrom dual"}},
         {"blank and slash lines only", "\n/\n\n/\n", {}},
+        {"a dot line ends a statement and is no part of the next",
+         "select 1 from dual\n.\nselect 2 from dual;",
+         {"select 1 from dual", "select 2 from dual;"}},
+        {"a dot line after a semicolon is dropped", "commit;\n  .  \ncommit;", {"commit;", "commit;"}},
+        {"a dot line ends a unit; the slash after it runs nothing more",
+         "begin\n  null;\nend;\n.\n/\nselect 1 from dual;",
+         {"begin\n  null;\nend;", "select 1 from dual;"}},
+        {"a dot inside a line is text", "select a.b from t a;\ncommit;", {"select a.b from t a;", "commit;"}},
+        {"WITH FUNCTION ends only at its slash line",
+         "with function f return number is\nbegin\n  return 1;\nend;\nselect f from dual;\n/\ncommit;",
+         {"with function f return number is\nbegin\n  return 1;\nend;\nselect f from dual;", "commit;"}},
+        {"WITH PROCEDURE too, after a comment",
+         "-- helper\nWITH PROCEDURE p IS BEGIN NULL; END;\nFUNCTION f RETURN NUMBER IS BEGIN p; RETURN 1; "
+         "END;\nSELECT f FROM dual\n/",
+         {"-- helper\nWITH PROCEDURE p IS BEGIN NULL; END;\nFUNCTION f RETURN NUMBER IS BEGIN p; RETURN 1; "
+          "END;\nSELECT f FROM dual"}},
+        {"a plain WITH query ends at its semicolon",
+         "with x as (select 1 a from dual) select a from x;\ncommit;",
+         {"with x as (select 1 a from dual) select a from x;", "commit;"}},
     };
     for (const Case& c : cases) {
         QString joined;

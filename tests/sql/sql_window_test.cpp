@@ -669,14 +669,15 @@ TEST_F(SqlWindowTest, WorkSpaceDropAddsItsTablesAndViewsWithTheirSchemas) {
 
 TEST_F(SqlWindowTest, StatementThatReturnsRowsAfterAllIsOpenedInstead) {
     // a statement the layer cannot classify as a query, answered with rows
-    server->on(QStringLiteral("SHOW ME"))
+    // (not a SQL*Plus command: those never reach the server)
+    server->on(QStringLiteral("ANALYZE ME"))
         .fails(24374, QStringLiteral("ORA-24374: define not done before fetch or execute and fetch"))
         .then()
         .returns({{"A", FieldType::Number}}, {{1}});
     qzo::test::ScriptedResponder responder;
     box(responder);
-    run(QStringLiteral("SHOW ME"));
-    EXPECT_EQ(ran(), (QStringList{"SHOW ME", "SHOW ME"}));
+    run(QStringLiteral("ANALYZE ME"));
+    EXPECT_EQ(ran(), (QStringList{"ANALYZE ME", "ANALYZE ME"}));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().text.startsWith(qzo::sql::AffectedRowsText(0)));
 }

@@ -81,10 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
              "update emp e set sal = sal * 2, comm = 0 where empno = 7839",
              {},
              Lines({"UPDATE EMP E", "   SET SAL = SAL * 2", "      ,COMM = 0", " WHERE EMPNO = 7839"})},
+        Case{"comparisonInsideAnAssignedCase",
+             "update t set a = case when b<=1 then 0 else a end, c = 2 where d <= 3",
+             {},
+             Lines({"UPDATE T", "   SET A = CASE", "           WHEN B <= 1 THEN 0", "           ELSE A",
+                    "       END", "      ,C = 2", " WHERE D <= 3"})},
         Case{"inListAndBetween",
              "select a from t where x in (1, 2) and y between 1 and 5",
              {},
-             Lines({"SELECT A", "  FROM T", " WHERE X IN(1 , 2)", "   AND Y BETWEEN 1 AND 5"})},
+             Lines({"SELECT A", "  FROM T", " WHERE X IN (1 , 2)", "   AND Y BETWEEN 1 AND 5"})},
         Case{"betweenInsideParentheses",
              "select a from t where (x between lo and hi or y = 3)",
              {},
@@ -110,10 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
              "select * from emp e left outer join dept d on e.deptno = d.deptno",
              {},
              Lines({"SELECT *", "  FROM EMP E", "  LEFT OUTER JOIN DEPT D ON E.DEPTNO = D.DEPTNO"})},
-        Case{"subqueryAtStatementIndent",
-             "select a from t where x in (select b from u)",
+        Case{"subqueryUnderItsCondition",
+             "select a from t where x in (select b from u where c = 1) and y = 2",
              {},
-             Lines({"SELECT A", "  FROM T", " WHERE X IN(", "SELECT B", "  FROM U)"})}),
+             Lines({"SELECT A", "  FROM T", " WHERE X IN (", "       SELECT B", "         FROM U",
+                    "        WHERE C = 1)", "   AND Y = 2"})},
+        Case{"subqueryInAList",
+             "select a, (select max(b) from u) m from (select a from t) v",
+             {},
+             Lines({"SELECT A", "      ,(", "       SELECT MAX(B)", "         FROM U) M", "  FROM (",
+                    "       SELECT A", "         FROM T) V"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -143,10 +154,12 @@ TEST(FormatSQLText, EverySubprogramOfAPackageBodyIsLaidOutAlike) {
         "create or replace package body k as\n  procedure p is\n    v number;\n  begin\n    null;\n  end p;\n"
         "  function f return number is\n    n number;\n  begin\n    return n;\n  end f;\n"
         "  procedure q is\n  begin\n    null;\n  end q;\nend k;\n/\n");
-    const QString expected =
-        Crlf("CREATE OR REPLACE PACKAGE BODY K AS\nPROCEDURE P\nIS\n    V NUMBER;\nBEGIN\n    NULL;\nEND P;\n"
-             "FUNCTION F RETURN NUMBER\nIS\n    N NUMBER;\nBEGIN\n    RETURN N;\nEND F;\n"
-             "PROCEDURE Q\nIS\nBEGIN\n    NULL;\nEND Q;\nEND K;\n/\n");
+    // declarations one level under their header, BEGIN and END at the header's level
+    const QString expected = Crlf(
+        "CREATE OR REPLACE PACKAGE BODY K AS\n    PROCEDURE P\n    IS\n        V NUMBER;\n    BEGIN\n        "
+        "NULL;\n"
+        "    END P;\n    FUNCTION F RETURN NUMBER\n    IS\n        N NUMBER;\n    BEGIN\n        RETURN N;\n"
+        "    END F;\n    PROCEDURE Q\n    IS\n    BEGIN\n        NULL;\n    END Q;\nEND K;\n/\n");
     EXPECT_EQ(FormatSQLText(in, {}).toStdString(), expected.toStdString());
 }
 

@@ -92,6 +92,18 @@ TEST(ParseSQL, UpdateAndDeleteGiveTheirTableSetItemsAndWhere) {
     EXPECT_EQ(Items(u.select), (Pairs{{"SAL", "SAL * 2"}, {"COMM", "0"}}));
     EXPECT_EQ(Items(u.table), (Pairs{{"EMP", "E"}}));
     EXPECT_EQ(u.where, (QStringList{"EMPNO", "=", "7839"}));
+    // a comparison inside the assigned value does not split the assignment
+    for (const char* sql : {"UPDATE T SET A = CASE WHEN B <= 1 THEN 0 ELSE A END, C = 2 WHERE D <= 3",
+                            "UPDATE T SET A = CASE WHEN B<=1 THEN 0 ELSE A END, C = 2 WHERE D<=3"}) {
+        Parsed c;
+        Parse(c, Q(sql));
+        ASSERT_EQ(c.select.Count(), 2) << sql;
+        EXPECT_EQ(c.select.ObjectName(0), QStringLiteral("A")) << sql;
+        EXPECT_TRUE(c.select.Alias(0).startsWith(QStringLiteral("CASE WHEN B"))) << sql;
+        EXPECT_TRUE(c.select.Alias(0).endsWith(QStringLiteral("1 THEN 0 ELSE A END"))) << sql;
+        EXPECT_EQ(Items(c.select)[1], (std::pair<QString, QString>{"C", "2"})) << sql;
+        EXPECT_EQ(c.where, (QStringList{"D", "<=", "3"})) << sql;
+    }
     for (const char* sql : {"DELETE FROM EMP WHERE EMPNO = 7839", "DELETE EMP WHERE EMPNO = 7839"}) {
         Parsed d;
         Parse(d, Q(sql));
@@ -284,6 +296,13 @@ TEST(CleanQueryText, DropsRemarkLinesAndTabsOfASelect) {
 
     QStringList empty{"REM", ""};
     EXPECT_TRUE(CleanQueryText(empty).isEmpty());
+
+    // a tab inside a literal or a quoted name is data, also over line breaks and in q'[..]'
+    QStringList literals{"select\t'a\tb' \"c\td\", q'[it's\t]'", "from t where x = 'one",
+                         "\ttwo'\tand y = 1"};
+    CleanQueryText(literals);
+    EXPECT_EQ(literals, (QStringList{"select 'a\tb' \"c\td\", q'[it's\t]'", "from t where x = 'one",
+                                     "\ttwo' and y = 1"}));
 }
 
 TEST(TrimStatementEnd, RemovesOneTerminator) {
@@ -291,6 +310,22 @@ TEST(TrimStatementEnd, RemovesOneTerminator) {
     EXPECT_EQ(TrimStatementEnd("SELECT 1;;", u';'), QStringLiteral("SELECT 1;"));
     EXPECT_EQ(TrimStatementEnd("END;\r\n/\r\n", u'/'), QStringLiteral("END;\r\n"));
     EXPECT_EQ(TrimStatementEnd("", u';'), QString());
+}
+
+TEST(TrimStatementEnd, LeavesAStatementWithoutTerminatorWhole) {
+    // trimmed, and nothing else goes: not a last character that only looks like one
+    EXPECT_EQ(TrimStatementEnd(" SELECT 1 FROM DUAL\r\n", u';'), QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_EQ(TrimStatementEnd("SELECT 1 FROM DUAL", u'/'), QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_EQ(TrimStatementEnd("SELECT A FROM T /* all rows */", u'/'),
+              QStringLiteral("SELECT A FROM T /* all rows */"));
+    EXPECT_EQ(TrimStatementEnd("SELECT A FROM T -- the end;", u';'),
+              QStringLiteral("SELECT A FROM T -- the end;"));
+    EXPECT_EQ(TrimStatementEnd("SELECT ';' FROM T WHERE A = q'[;]'", u';'),
+              QStringLiteral("SELECT ';' FROM T WHERE A = q'[;]'"));
+    EXPECT_EQ(TrimStatementEnd("SELECT 1 \"A;\" FROM T", u';'), QStringLiteral("SELECT 1 \"A;\" FROM T"));
+    // after a comment the terminator still counts
+    EXPECT_EQ(TrimStatementEnd("SELECT A FROM T /* x */ ;", u';'),
+              QStringLiteral("SELECT A FROM T /* x */ "));
 }
 
 }  // namespace

@@ -89,11 +89,47 @@ INSTANTIATE_TEST_SUITE_P(
               "1;\nend;"),
             Crlf("BEGIN\n    CASE X\n        WHEN 1 THEN\n            A := 1;\n        WHEN 2 THEN\n"
                  "            A := 2;\n        ELSE\n            A := 0;\n    END CASE;\n    B := 1;\nEND;")},
-        FormatCase{"caseExpressionInACaseStatement",
-                   Q("begin\ncase\nwhen a = 1 then\nb := case when c then 1 else 2 end;\nend case;\nend;"),
-                   Crlf("BEGIN\n    CASE\n        WHEN A = 1 THEN\n            B := CASE WHEN C THEN\n       "
-                        "         1\n"
-                        "            ELSE\n                2\n            END;\n    END CASE;\nEND;")},
+        FormatCase{
+            "caseExpressionInACaseStatement",
+            Q("begin\ncase\nwhen a = 1 then\nb := case when c then 1 else 2 end;\nend case;\nend;"),
+            Crlf("BEGIN\n    CASE\n        WHEN A = 1 THEN\n            B := CASE WHEN C THEN 1 ELSE 2 "
+                 "END;\n    END CASE;\nEND;")},
+        // a CASE expression's END closes it wherever it stands, and one that
+        // starts a line has its branches one level under it
+        FormatCase{"caseEndGluedToAnOperator",
+                   Q("begin\n  v := case when a = 1 then 'x' end||'b';\n  w := 'a'||case when b then 'c' "
+                     "end;\n  z := 1;\nend;"),
+                   Crlf("BEGIN\n    V := CASE WHEN A = 1 THEN 'x' END||'b';\n    W := 'a'||CASE WHEN B THEN "
+                        "'c' END;\n    Z := 1;\nEND;")},
+        FormatCase{
+            "caseExpressionStartingALine",
+            Q("begin\n  v := 'a' ||\ncase when a = 1\nthen 'x'\nelse 'y'\nend;\n  w := 1;\nend;"),
+            Crlf("BEGIN\n    V := 'a' ||\n        CASE WHEN A = 1\n            THEN 'x'\n            ELSE "
+                 "'y'\n        END;\n    W := 1;\nEND;")},
+        FormatCase{
+            "cursorForLoop",
+            Q("begin\n  for r in (select a from t) loop\n    exit when r.a > 1;\n    null;\n  end "
+              "loop;\n  x := 1;\nend;"),
+            Crlf("BEGIN\n    FOR R IN (\n        SELECT A\n          FROM T) LOOP\n        EXIT WHEN R.A "
+                 "> 1;\n        NULL;\n    END LOOP;\n    X := 1;\nEND;")},
+        FormatCase{
+            "subprogramInsideASubprogram",
+            Q("create or replace procedure outer_p(a number,\nb number) as\n  v number;\n  procedure "
+              "inner_p is\n  begin\n    null;\n  end;\nbegin\n  inner_p;\nend;\n/"),
+            Crlf("CREATE OR REPLACE PROCEDURE OUTER_P(A NUMBER,\n                                    B "
+                 "NUMBER) AS\n    V NUMBER;\n    PROCEDURE INNER_P\n    IS\n    BEGIN\n        "
+                 "NULL;\n    END;\nBEGIN\n    INNER_P;\nEND;\n/")},
+        FormatCase{
+            "typeBodyWithAConstructor",
+            Q("create or replace type body tp as\n  constructor function tp(a number) return self as "
+              "result is\n  begin\n    return;\n  end;\nend;\n/"),
+            Crlf("CREATE OR REPLACE TYPE BODY TP AS\n    CONSTRUCTOR FUNCTION TP(A NUMBER) RETURN SELF AS "
+                 "RESULT\n    IS\n    BEGIN\n        RETURN;\n    END;\nEND;\n/")},
+        FormatCase{"commentsPassThroughByteForByte",
+                   Crlf("begin\n  /* first\n\t   second\t line\n        third */\n  x := 1; -- a\ttab\nend;\n"
+                        "select a /* x\n\t y */ from t -- c\tc\n"),
+                   Crlf("BEGIN\n    /* first\n\t   second\t line\n        third */\n    X := 1; -- a\ttab\n"
+                        "END;\nSELECT A /* x\n\t y */\n  FROM T -- c\tc")},
         // found by fuzzing: a blank dropped before a clause keyword that does not
         // act in the statement joined two words; a break after the column list or
         // after IS was lost or moved on the second formatting

@@ -1,0 +1,131 @@
+// The statement preparation of the SQL window: how a script is cut ("." and
+// "/" lines, queries with PL/SQL declarations), SQL*Plus command lines kept from
+// the server, literals kept byte for byte, and the run text's lines.
+
+#include "app/options.h"
+#include "connection/connection_fixture.h"
+#include "controls/memo.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
+#include "sql/sql_window_exec.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+using namespace qzo::sql;
+
+TEST(StatementPrep, DotLinesEndTheInput) {
+    EXPECT_TRUE(IsTerminatorLine(QStringLiteral(" .\t")));
+    EXPECT_TRUE(IsTerminatorLine(QStringLiteral("/")));
+    EXPECT_FALSE(IsTerminatorLine(QStringLiteral("..")));
+    EXPECT_FALSE(IsSlashLine(QStringLiteral(".")));
+}
+
+TEST(StatementPrep, SqlPlusCommandsAreTakenOffTheFrontWithTheirOutputLine) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList notices;
+        QStringList left;
+    };
+    const std::vector<Case> cases = {
+        {"PROMPT prints its text", {"prompt Installing the tables..."}, {"Installing the tables..."}, {}},
+        {"PRO without text", {"PRO"}, {""}, {}},
+        {"SET names itself", {"set define off"}, {"SQL*Plusのコマンドは実行しません：set define off"}, {}},
+        {"a script call", {"@@tables.sql"}, {"SQL*Plusのコマンドは実行しません：@@tables.sql"}, {}},
+        {"a continued command is one",
+         {"column name -", "format a30", "select name from t"},
+         {"SQL*Plusのコマンドは実行しません：column name - format a30"},
+         {"select name from t"}},
+        {"commands before a statement in slash mode",
+         {"spool out.log", "define x = 1", "", "select 1 from dual"},
+         {"SQL*Plusのコマンドは実行しません：spool out.log",
+          "SQL*Plusのコマンドは実行しません：define x = 1"},
+         {"select 1 from dual"}},
+        {"SET TRANSACTION is SQL", {"set transaction read only"}, {}, {"set transaction read only"}},
+        {"a command after SQL is part of the statement",
+         {"select 1 from dual", "prompt x"},
+         {},
+         {"select 1 from dual", "prompt x"}},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = c.lines;
+        EXPECT_EQ(TakeSqlPlusCommands(lines), c.notices) << c.name;
+        EXPECT_EQ(lines, c.left) << c.name;
+    }
+}
+
+TEST(StatementPrep, CleanStatementLinesKeepsTabsInsideLiteralsAndQuotedNames) {
+    QStringList lines = {"select\ta, 'x\ty' b,\t\"c\td\"", "from t where q = q'[it's\t]' and r = 'two",
+                         "\tlines\t'\t-- note\t"};
+    EXPECT_TRUE(CleanStatementLines(lines));
+    EXPECT_EQ(lines, (QStringList{"select a, 'x\ty' b, \"c\td\"", "from t where q = q'[it's\t]' and r = 'two",
+                                  "\tlines\t' -- note "}));
+}
+
+TEST(StatementPrep, RunTextLinesCutsAtEveryLineBreakForm) {
+    EXPECT_EQ(RunTextLines(QString()), QStringList{QString()});
+    EXPECT_EQ(RunTextLines(QStringLiteral("a\r\nb\nc\rd\r\n")), (QStringList{"a", "b", "c\rd", ""}));
+    EXPECT_EQ(RunTextLines(QStringLiteral("\r\n\r\n")), (QStringList{"", "", ""}));
+}
+
+class StatementPrepWindowTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        G_Option.UsePartial = false;
+        G_Option.SQLBuf = 0;
+        G_Option.UpdateMode = false;
+        G_Option.TempDir = m_dir.path() + QStringLiteral("/temp/");
+        cw = open();
+        window = TfrmSQL::Open(cw);
+        server->clearLog();
+    }
+    void TearDown() override {
+        delete window;
+        ConnectionTest::TearDown();
+    }
+    void run(const QString& text, bool semicolons) {
+        window->chkSemikoron->setChecked(semicolons);
+        window->chkSemikoronClick();
+        window->fraMemo->txtSQL->SetText(text);
+        window->actExecExecute();
+    }
+    QStringList ran() const {
+        QStringList out;
+        for (const QString& s : server->statements())
+            if (!s.contains(QLatin1String("ALL_OBJECTS")))
+                out << s;
+        return out;
+    }
+
+    TfrmObject* cw = nullptr;
+    TfrmSQL* window = nullptr;
+};
+
+TEST_F(StatementPrepWindowTest, AnInstallScriptRunsItsSqlAndSkipsItsSqlPlusLines) {
+    server->setStrict(true);
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    for (bool semicolons : {true, false}) {
+        server->clearLog();
+        host->statusLog.clear();
+        run(QStringLiteral(
+                "prompt Creating; the tables\nset define off\n@@sub.sql\nSELECT 1 FROM DUAL;\n/\n"),
+            semicolons);
+        EXPECT_EQ(ran(), QStringList{"SELECT 1 FROM DUAL"}) << semicolons;
+        EXPECT_TRUE(host->statusLog.contains(QStringLiteral("Creating; the tables"))) << semicolons;
+        EXPECT_TRUE(host->statusLog.contains(QStringLiteral("SQL*Plusのコマンドは実行しません：@@sub.sql")))
+            << semicolons;
+    }
+}
+
+TEST_F(StatementPrepWindowTest, ADotLineIsNeverSent) {
+    server->setStrict(true);
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", qzo::db::FieldType::Number}}, {{1}});
+    server->on(QStringLiteral("SELECT 2 FROM DUAL")).returns({{"2", qzo::db::FieldType::Number}}, {{2}});
+    for (bool semicolons : {true, false}) {
+        server->clearLog();
+        run(QStringLiteral("SELECT 1 FROM DUAL\n.\nSELECT 2 FROM DUAL\n/"), semicolons);
+        EXPECT_EQ(ran(), (QStringList{"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"})) << semicolons;
+    }
+}
