@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -16,6 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -274,10 +276,20 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
     message->setText(shown);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int maxTextWidth = (screen ? screen->availableGeometry().width() : 1024) / 2;
+    // Measured as the label lays it out (CR LF is one line break there), wide
+    // enough for the check boxes' own captions and tall enough for every line:
+    // the question and the boxes are never cut.
+    QString measured = shown;
+    measured.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QRect textRect = QFontMetrics(message->font())
                                .boundingRect(QRect(0, 0, maxTextWidth, 0),
-                                             Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs, shown);
-    message->setGeometry(hMargin + 32 + hSpacing, vMargin, textRect.width() + 2, textRect.height());
+                                             Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs, measured);
+    int textWidth = textRect.width() + 2;
+    for (const MessageCheck& c : checks)
+        textWidth = std::max(textWidth, QCheckBox(c.caption).sizeHint().width() + 2);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message->setGeometry(hMargin + 32 + hSpacing, vMargin, textWidth,
+                         std::max(textRect.height(), message->heightForWidth(textWidth)));
 
     QList<QPushButton*> buttons;
     for (int k = 0; k < ids.size(); ++k) {
@@ -304,7 +316,7 @@ int ShowMessageDlgCheck(const QString& text, unsigned flags, const QList<Message
         const int h = box->sizeHint().height();
         const QRect m = message->geometry();
         box->setGeometry(m.left(), m.top() + m.height() - (h + 2) * int(checks.size() - i),
-                         dialog->width() - 10, h);
+                         std::max(dialog->width() - 10 - m.left(), box->sizeHint().width()), h);
         boxes << box;
     }
 

@@ -162,7 +162,7 @@ QWidget* TObjectActions::OpenObject(int objectType, const QString& schema, const
 }
 
 QString TObjectActions::ScriptText(int objectType, const QString& schema, const QString& objectName,
-                                   const QString& newSchema, const QString& newObjectName) {
+                                   const QString& newSchema, const QString& newObjectName, QString* failure) {
     if (objectType == otJavaClass || objectType == otJavaResource || objectType == otTablePartition ||
         objectType == otIndexPartition)
         return QString();
@@ -182,8 +182,14 @@ QString TObjectActions::ScriptText(int objectType, const QString& schema, const 
     request.includeIndexes = G_ScriptOption.Index;
     try {
         return kind->getScript(m_form, request);
-    } catch (...) {
+    } catch (const qzo::Error& e) {
+        if (failure)
+            *failure = e.message();
         return QString();  // an object whose script cannot be built gives none
+    } catch (...) {
+        if (failure)
+            *failure = QStringLiteral("定義を読み込めませんでした。");
+        return QString();
     }
 }
 
@@ -709,6 +715,7 @@ void TObjectActions::PrintSelectedObjects() {
         return out;
     }();
     int count = 0;
+    QStringList failed;
     for (QTreeWidgetItem* item : items) {
         if (TObjectNavigator::EscapePoll()())
             break;
@@ -726,14 +733,24 @@ void TObjectActions::PrintSelectedObjects() {
             m_form->qryExec.Close();
         }
         if (print) {
-            const QString text = ScriptText(GetObjectTypeCode(item->text(2)), schema, name);
-            qzo::controls::TfrmPrint::PrintSource(
-                schema + u'.' + name, text.split(QRegularExpression(QStringLiteral("\r\n|\n"))), true);
+            // An object whose definition cannot be read is named afterwards,
+            // never printed as a blank page.
+            QString failure;
+            const QString text = ScriptText(GetObjectTypeCode(item->text(2)), schema, name, {}, {}, &failure);
+            if (!failure.isEmpty())
+                failed << schema + u'.' + name + QStringLiteral(": ") + failure;
+            else if (!text.isEmpty())
+                qzo::controls::TfrmPrint::PrintSource(
+                    schema + u'.' + name, text.split(QRegularExpression(QStringLiteral("\r\n|\n"))), true);
             if (!repeated)
                 m_form->FPreSelectedItem << item;
         }
         item->setSelected(false);
     }
+    if (!failed.isEmpty())
+        ShowMessageBox(QStringLiteral("次のオブジェクトは定義を読み込めなかったため、印刷しません。\r\n") +
+                           failed.join(QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONWARNING);
 }
 
 void TObjectActions::actPrintExecute() {

@@ -31,9 +31,11 @@ public:
                         bool showRefObject, int defTopRecord);
     // The object's DDL from its editor kind's script builder; empty when the
     // code has none. A kind not built yet is reported once per call; errors of
-    // the builder are swallowed (the object gives no script).
+    // the builder are swallowed (the object gives no script) and, when failure
+    // is given, told there.
     QString ScriptText(int objectType, const QString& schema, const QString& objectName,
-                       const QString& newSchema = QString(), const QString& newObjectName = QString());
+                       const QString& newSchema = QString(), const QString& newObjectName = QString(),
+                       QString* failure = nullptr);
     // Appends ScriptText to stream in the options' file encoding, without a
     // byte-order mark.
     void OutputScript(int objectType, const QString& schema, const QString& objectName, QIODevice* stream,

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -32,6 +33,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -41,6 +43,12 @@
 #include <memory>
 
 namespace qzo::controls {
+
+namespace {
+// The printer list's entry for a PDF file.
+const QString kPdfPrinter = QStringLiteral("PDFファイル");
+constexpr int kPdfEntry = -1;
+}  // namespace
 
 namespace {
 
@@ -301,17 +309,24 @@ void TfrmPrint::FillPrinters() {
     const QStringList names = TqzPrinter::Printers();
     for (int i = 0; i < names.size(); ++i)
         cmbPrinterName->addItem(names.at(i), i);
-    // A platform printer that writes a file is offered under the file's name.
+    // A PDF file is always offered: without a print queue it is the only way
+    // to print at all. Its file is named when printing starts.
     TqzPrinter& printer = qzPrinter();
-    if (printer.PrinterIndex() < 0 && printer.HasPrinter())
-        cmbPrinterName->addItem(QFileInfo(printer.CurrentPrinterName()).fileName(), -1);
+    const bool named = printer.IsPdf() && printer.HasPrinter();
+    cmbPrinterName->addItem(named ? QFileInfo(printer.CurrentPrinterName()).fileName() : kPdfPrinter,
+                            kPdfEntry);
 }
 
 void TfrmPrint::RefreshPrinter() {
     const QSignalBlocker blocker(cmbPrinterName);
     TqzPrinter& printer = qzPrinter();
-    if (cmbPrinterName->currentIndex() >= 0)
-        printer.SetPrinterIndex(cmbPrinterName->currentData().toInt());
+    if (cmbPrinterName->currentIndex() >= 0) {
+        const int entry = cmbPrinterName->currentData().toInt();
+        if (entry == kPdfEntry)
+            printer.SelectPdf();
+        else
+            printer.SetPrinterIndex(entry);
+    }
     printer.Refresh();
     cmbPrinterName->setCurrentIndex(cmbPrinterName->findData(printer.PrinterIndex()));
     btnCopies->SetRange(1, printer.MaxCopies());
@@ -392,6 +407,9 @@ void TfrmPrint::btnOkClick() {
         platform::showMessage(request);
         return;
     }
+    // A PDF file without a name is named now; without one nothing is printed.
+    if (qzPrinter().IsPdf() && !qzPrinter().HasPrinter() && !AskPdfFile())
+        return;
     // Without a printer there is nothing to send the pages to; the preview
     // still works.
     if (!qzPrinter().HasPrinter()) {
@@ -404,6 +422,30 @@ void TfrmPrint::btnOkClick() {
     }
     g_mode = DialogMode::Print;
     accept();
+}
+
+bool TfrmPrint::AskPdfFile() {
+    TqzPrinter& printer = qzPrinter();
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgPdfFile"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("すべてのファイル(*.*)")});
+    const QString previous = printer.Printer().outputFileName();
+    if (!previous.isEmpty()) {
+        dialog.setDirectory(QFileInfo(previous).absolutePath());
+        dialog.selectFile(QFileInfo(previous).fileName());
+    } else {
+        dialog.selectFile(QStringLiteral("print.pdf"));
+    }
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString file = dialog.selectedFiles().first();
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".pdf");
+    printer.Printer().setOutputFileName(file);
+    printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+    return true;
 }
 
 void TfrmPrint::btnPreviewClick() {

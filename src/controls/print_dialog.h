@@ -126,6 +126,8 @@ private:
 
     void btnOkClick();
     void btnPreviewClick();
+    // Names the PDF file to print into; false when the user cancels.
+    bool AskPdfFile();
     void btnHelpClick();
     void btnPropertyClick();
     void cmbPrinterNameSelect();

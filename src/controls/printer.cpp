@@ -137,6 +137,15 @@ void TqzPrinter::SetPrinterIndex(int v) {
     resetToDeviceMargins(FPrinter);
 }
 
+void TqzPrinter::SelectPdf() {
+    if (FPrinter.outputFormat() != QPrinter::PdfFormat)
+        FPrinter.setOutputFormat(QPrinter::PdfFormat);
+}
+
+bool TqzPrinter::IsPdf() const {
+    return FPrinter.outputFormat() == QPrinter::PdfFormat;
+}
+
 bool TqzPrinter::HasPrinter() const {
     if (FPrinter.outputFormat() == QPrinter::PdfFormat)
         return !FPrinter.outputFileName().isEmpty();

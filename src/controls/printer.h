@@ -87,6 +87,10 @@ public:
     // Selects printer v with its default settings; nothing when v is already
     // current or out of range.
     void SetPrinterIndex(int v);
+    // Prints into a PDF file (the platform's own PDF output), which is there
+    // whether or not a print queue is; the file is named before printing.
+    void SelectPdf();
+    bool IsPdf() const;
     // True when there is something to print on: an installed printer or an
     // output file.
     bool HasPrinter() const;

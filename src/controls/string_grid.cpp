@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -949,6 +950,13 @@ void TqzStringGrid::currentChanged(const QModelIndex& current, const QModelIndex
     } else if (m_alwaysShowEditor && hasFocus()) {
         showEditor();
     }
+}
+
+void TqzStringGrid::wheelEvent(QWheelEvent* e) {
+    // The wheel over a grid is the grid's, also when it has nothing left to
+    // scroll: handed on, it would scroll the page the grid sits on.
+    QTableView::wheelEvent(e);
+    e->accept();
 }
 
 void TqzStringGrid::scrollContentsBy(int dx, int dy) {

@@ -107,6 +107,10 @@ public:
     void setFixedRows(int count);
     int Col() const;
     int Row() const;
+    // The grid row and column of a model index (the header row and column are
+    // the view's headers, not model rows), for delegates.
+    int RowOf(const QModelIndex& index) const { return index.row() + headerRows(); }
+    int ColOf(const QModelIndex& index) const { return index.column() + headerCols(); }
     void setCol(int ACol);
     void setRow(int ARow);
     void setCurrentCell(int ACol, int ARow);
@@ -173,6 +177,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     friend class TqzInplaceEditor;

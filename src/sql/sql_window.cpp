@@ -651,12 +651,15 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
                 return false;
             }
             QString text = content.text;
+            m_loadedCrLf = text.contains(QLatin1String("\r\n"));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            if (text.endsWith(u'\n'))
+            m_loadedFinalBreak = text.endsWith(u'\n');
+            if (m_loadedFinalBreak)
                 text.chop(1);
             texts << text;
         }
     }
+    m_loadedFile = paths.size() == 1 ? QFileInfo(paths.first()).absoluteFilePath() : QString();
     TqzMemo* memo = fraMemo->txtSQL;
     memo->SetText(texts.join(QLatin1Char('\n')));
     memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
@@ -705,8 +708,18 @@ void TfrmSQL::actOpenExecute() {
 }
 
 bool TfrmSQL::SaveToFile(const QString& path) {
-    const qzo::platform::TextWriteResult result = qzo::platform::writeTextFile(
-        path, fraMemo->txtSQL->Text(), qzo::platform::textEncodingFromOption(G_Option.Encoding));
+    QString text = fraMemo->txtSQL->Text();
+    if (!m_loadedFile.isEmpty()) {
+        // The text of a file goes back with the file's own line breaks and its
+        // final one, which the editor does not show.
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (m_loadedFinalBreak && !text.endsWith(u'\n'))
+            text += u'\n';
+        if (m_loadedCrLf)
+            text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    }
+    const qzo::platform::TextWriteResult result =
+        qzo::platform::writeTextFile(path, text, qzo::platform::textEncodingFromOption(G_Option.Encoding));
     if (!result.ok) {
         ShowMessageBox(result.error, mb::OK | mb::ICONERROR);
         return false;
@@ -721,7 +734,12 @@ void TfrmSQL::actSaveExecute() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(FileFilters());
-    dialog.selectFile(QStringLiteral("Script.sql"));
+    if (m_loadedFile.isEmpty()) {
+        dialog.selectFile(QStringLiteral("Script.sql"));
+    } else {
+        dialog.setDirectory(QFileInfo(m_loadedFile).absolutePath());
+        dialog.selectFile(QFileInfo(m_loadedFile).fileName());
+    }
     if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().first();

@@ -228,6 +228,11 @@ private:
     bool FAllowSemikoron = false;
     bool m_shown = false;
     QString m_sqlPlusPath;
+    // The one file the text was read from: its name for the save dialog, and its
+    // line breaks, so that saving it unchanged gives back the same bytes.
+    QString m_loadedFile;
+    bool m_loadedCrLf = false;
+    bool m_loadedFinalBreak = false;
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<TqzFormQuery> qryCommand;

@@ -194,7 +194,8 @@ TEST_F(MessageBoxes, DlgCheck_ChecksAreLaidOverTheWidenedTextAndWrittenBackOnAny
         EXPECT_EQ(c1->geometry().bottom() + 1 + 2, message->geometry().bottom() + 1);
         EXPECT_EQ(c0->y() + c0->height() + 2, c1->y());
         EXPECT_EQ(c0->x(), message->x());
-        EXPECT_EQ(c0->width(), d->width() - 10);
+        EXPECT_LT(c0->geometry().right(), d->width());  // inside the dialog, caption whole
+        EXPECT_GE(c0->width(), c0->sizeHint().width());
         c0->setChecked(true);
         c1->setChecked(false);
         return press(d, "No");
@@ -361,4 +362,27 @@ TEST(DialogUnits, MulDivRoundsAndAverageCharSizeUsesTheFiftyTwoLetters) {
               fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
                   52);
     EXPECT_EQ(avg.height(), fm.height());
+}
+
+TEST_F(MessageBoxes, DlgCheck_TheDialogHoldsItsWholeQuestionAndItsCheckBoxes) {
+    bool cascade = false, purge = false;
+    responder.onDialog = [](QDialog* d) {
+        const QRect client = d->rect();
+        auto* message = d->findChild<QLabel*>(QStringLiteral("Message"));
+        EXPECT_TRUE(client.contains(message->geometry())) << "the question";
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+        EXPECT_TRUE(message->alignment() & Qt::AlignTop);  // a tight label never cuts the first line
+        for (QCheckBox* box : d->findChildren<QCheckBox*>()) {
+            SCOPED_TRACE(box->text().toStdString());
+            EXPECT_TRUE(client.contains(box->geometry()));
+            EXPECT_GE(box->width(), box->sizeHint().width());
+        }
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            EXPECT_GE(b->y(), message->geometry().bottom());
+        return press(d, "No");
+    };
+    ShowMessageDlgCheck(QStringLiteral("テーブル「SCOTT.EMPLOYEES_WITH_A_LONG_NAME」を削除しますか？"), 0x124,
+                        {{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade},
+                         {QStringLiteral("PURGE オプション（ごみ箱に入れずに削除する）"), &purge}});
+    EXPECT_EQ(responder.dialogs, 1);
 }

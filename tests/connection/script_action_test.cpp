@@ -10,6 +10,8 @@
 #include "connection/object_actions_sql.h"
 #include "connection/script_output.h"
 #include "controls/list_view.h"
+#include "controls/print_data.h"
+#include "support/dialog_responder.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -197,4 +199,26 @@ TEST_F(ScriptActionTest, GrantsOfATablePerGrantModeMatchTheExpectedFiles) {
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("HR")));
     EXPECT_EQ(last->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("DEPT")));
+}
+
+TEST_F(ScriptActionTest, PrintingNamesADefinitionThatCannotBeReadInsteadOfABlankPage) {
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("TfrmTestPrint");
+    kind.objectTypes = {otView};
+    kind.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) -> QString {
+        if (r.objectName == QLatin1String("V_BAD"))
+            throw qzo::platform::Exception(QStringLiteral("ORA-00942: table or view does not exist"));
+        return QStringLiteral("CREATE VIEW %1 AS\r\nSELECT 1 FROM DUAL").arg(r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    add("V_OK", otView);
+    add("V_BAD", otView);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    cw->ObjectActions()->PrintSelectedObjects();
+    EXPECT_EQ(qzo::controls::prtData().PageCount(), 1);  // the readable view only
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("HR.V_BAD: ORA-00942")))
+        << responder.messages()[0].text.toStdString();
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
 }

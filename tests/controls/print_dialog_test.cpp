@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,28 +180,36 @@ TEST_F(PrintDialogTest, TooManyCopies_WarnsAndKeepsTheDialogOpen) {
     EXPECT_EQ(m_printProcCalls, 0);
 }
 
-TEST_F(PrintDialogTest, NoPrinterInstalled_WarnsOnPrintWhileThePreviewWorks) {
+TEST_F(PrintDialogTest, NoPrintQueue_APdfFileIsOfferedAndNamedWhenPrinting) {
     if (!TqzPrinter::Printers().isEmpty())
         GTEST_SKIP() << "a printer is installed";
+    // The platform printer as a fresh start has it: no queue, no file.
     platformPrinter().setOutputFileName(QString());
     qzPrinter().Refresh();
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen"));
     ScriptedResponder responder;
     responder
         .answerDialogOf<TfrmPrint>([](TfrmPrint* d) {
-            EXPECT_EQ(d->cmbPrinterName->count(), 0);
+            EXPECT_EQ(d->cmbPrinterName->count(), 1);
+            EXPECT_EQ(d->cmbPrinterName->currentText(), QStringLiteral("PDFファイル"));
+            // The file dialog is cancelled: nothing is printed, the dialog stays.
             EXPECT_EQ(click(d, d->btnOk), QDialog::Rejected);
-            return click(d, d->btnPreview);
+            EXPECT_TRUE(d->isVisible() || d->result() != QDialog::Accepted);
+            return click(d, d->btnOk);
         })
-        .answer(platform::mb::IDOK)
-        .answerDialogOf<TfrmPreview>([](TfrmPreview* p) {
-            EXPECT_FALSE(p->imgPreview->pixmap().isNull());
-            p->actExit->trigger();
-            return p->result();
+        .answerDialog(QDialog::Rejected)
+        .answerDialog([&](QDialog* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            EXPECT_NE(fd, nullptr);
+            if (!fd)
+                return int(QDialog::Rejected);
+            fd->selectFile(chosen);
+            return int(QDialog::Accepted);
         });
     TfrmPrint::ShowWindow(QStringLiteral("T"), printProc());
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("プリンタがインストールされていません。"));
+    EXPECT_TRUE(responder.messages().isEmpty());
     EXPECT_EQ(m_printProcCalls, 1);
+    EXPECT_GE(test::pdfPageCount(chosen + QStringLiteral(".pdf")), 1);
 }
 
 TEST_F(PrintDialogTest, Preview_PagesZoomsAndPrintBringsTheDialogBackWithTheStoredSettings) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace qzo::controls;
@@ -405,4 +406,23 @@ TEST_F(GridFixture, EnterEventsRunOnEntryNotWhenTheWindowComesBack) {
     grid.clearFocus();
     grid.setFocus();
     EXPECT_EQ(selected, 1);
+}
+
+TEST(StringGridWheel, TheGridKeepsTheWheelAlsoWithNothingToScroll) {
+    // An ignored wheel event goes on to the parents: the editor page the grid
+    // sits on would scroll instead.
+    TqzStringGrid grid;
+    grid.setColCount(2);
+    grid.setRowCount(2);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QPoint at = grid.viewport()->rect().center();
+    for (int delta : {-120, 120}) {
+        QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.ignore();
+        QApplication::sendEvent(grid.viewport(), &wheel);
+        EXPECT_TRUE(wheel.isAccepted()) << delta;
+    }
 }

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -184,6 +185,23 @@ TEST_F(StorageFrameTest, Init_TableControlsByVersion) {
     frame->Init("HR", "L", true);
     EXPECT_TRUE(frame->txtList->isHidden());
     EXPECT_TRUE(frame->cmbBufPool->isHidden());
+}
+
+TEST_F(StorageFrameTest, LabelsAreWrittenInFullWidthKatakana) {
+    // Half-width katakana ("ｴｸｽﾃﾝﾄｻｲｽﾞ") is hard to read in the labels' font.
+    Make(otTable, 210000, 21030000);
+    frame->Init("HR", "T", true);
+    int labels = 0;
+    for (const QLabel* l : frame->findChildren<QLabel*>()) {
+        ++labels;
+        const QString text = l->text();
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(),
+                                 [](QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; }))
+            << l->objectName().toStdString() << " " << text.toStdString();
+    }
+    EXPECT_GT(labels, 10);
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblSize"))->text(),
+              QStringLiteral("エクステントサイズ"));
 }
 
 // ---------------------------------------------------------------------------

@@ -236,13 +236,13 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
         {"SYS_C001", "C", "\"EMPNO\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED", "GENERATED NAME"},
         {"SYS_C002", "C", "\"A\" IS NOT NULL OR \"B\" IS NOT NULL", nullptr, nullptr, nullptr, "ENABLED",
          "GENERATED NAME"},
-        {"UK_CODE", "U", nullptr, nullptr, nullptr, nullptr, "DISABLED", "USER NAME"},
+        {"UK_EMP_CODE_AND_SUB_CODE", "U", nullptr, nullptr, nullptr, nullptr, "DISABLED", "USER NAME"},
         {"X_REF", "O", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"},
     });
     ServeConsColumns("PK_EMP", {{"EMPNO"}});
     ServeConsColumns("FK_DEPT", {{"DEPTNO"}});
     ServeConsColumns("FK_MGR", {{"MGR"}});
-    ServeConsColumns("UK_CODE", {{"CODE"}, {"sub"}});
+    ServeConsColumns("UK_EMP_CODE_AND_SUB_CODE", {{"CODE"}, {"sub"}});
     const std::vector<qzo::db::ColumnInfo> refCols = {{"OWNER", FieldType::Varchar2},
                                                       {"TABLE_NAME", FieldType::Varchar2},
                                                       {"COLUMN_NAME", FieldType::Varchar2}};
@@ -289,7 +289,7 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
                   "CONSTRAINT/FK_MGR | FOREIGN KEY | (MGR) REFERENCES SCOTT.EMP (EMPNO) | DISABLED | "
                   "SCOTT | 66",
                   "CONSTRAINT/SYS_C002 | CHECK | (\"A\" IS NOT NULL OR \"B\" IS NOT NULL) | ENABLED | 66",
-                  "CONSTRAINT/UK_CODE | UNIQUE | (CODE, \"sub\") | DISABLED | 66",
+                  "CONSTRAINT/UK_EMP_CODE_AND_SUB_CODE | UNIQUE | (CODE, \"sub\") | DISABLED | 66",
                   "INDEX/PK_EMP | UNIQUE INDEX | EMPNO | VISIBLE | HR | 46",
                   "INDEX/EMP_FB | NONUNIQUE INDEX | ENAME, \"HIREDATE\" DESC | VISIBLE | SCOTT | 46",
                   "INDEX/EMP_INV | NONUNIQUE INDEX | SAL | INVISIBLE | SCOTT | 115",
@@ -297,6 +297,10 @@ TEST_F(TableEditorTest, ConstraintTreeShowsKeyFirstAndEveryNodeKind) {
                   "TRIGGER/EMP_BIU | TRIGGER |  | DISABLED | APP | 57",
               }));
     EXPECT_EQ(w->grdColumn->Cells(tcKey, 1), "1");
+    // The key names show whole, the longest too.
+    EXPECT_GE(w->lstConst->columnWidth(0),
+              w->lstConst->indentation() + 16 +
+                  w->lstConst->fontMetrics().horizontalAdvance(QStringLiteral("UK_EMP_CODE_AND_SUB_CODE")));
 }
 
 TEST_F(TableEditorTest, BelowRelease11IndexesShowEnabledAndConstraintsAreBound) {
@@ -349,6 +353,8 @@ TEST_F(TableEditorTest, NewTableShowsThreeEmptyCategoriesAndKeepsTypedColumns) {
     TfrmTable* w = Open(QString(), QString());
     EXPECT_TRUE(w->IsNew());
     EXPECT_EQ(w->windowTitle(), "TABLE - 新規");
+    EXPECT_EQ(w->cmbSchema->Text(), form->UserName());  // the logon user's schema
+    EXPECT_FALSE(form->UserName().isEmpty());
     EXPECT_EQ(w->lstConst->topLevelItemCount(), 3);
     EXPECT_TRUE(Nodes(w).isEmpty());
     EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabSource)));

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -573,4 +574,77 @@ TEST_F(TablespaceEditorTest, OlderServersHideWhatTheyCannotDo) {
         EXPECT_EQ(!w->cmbType->isHidden(), c.type);
         delete w;
     }
+}
+
+TEST_F(TablespaceEditorTest, UsageBarsStandInTheFilesOwnRows) {
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    w->window()->resize(900, 500);
+    w->window()->show();
+    QApplication::processEvents();
+    const QImage shot = w->grdFile->viewport()->grab().toImage();
+    auto blueIn = [&](int row) {
+        // The grid's header is the view's, so grid row r is model row r - 1.
+        const QRect cell = w->grdFile->visualRect(w->grdFile->model()->index(row - 1, 6));
+        int blue = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (shot.pixelColor(x * shot.width() / w->grdFile->viewport()->width(),
+                                    y * shot.height() / w->grdFile->viewport()->height()) == QColor(Qt::blue))
+                    ++blue;
+        return blue;
+    };
+    const int half = blueIn(1), full = blueIn(2);
+    EXPECT_GT(half, 0);       // 500 thousandths used
+    EXPECT_GT(full, half);    // the full file's bar is longer
+    EXPECT_EQ(blueIn(3), 0);  // the empty row for a new file has none
+}
+
+TEST_F(TablespaceEditorTest, FileCellsEditFromTheFirstClickWithRealKeys) {
+    TfrmTBS* w = TfrmTBS::Open(form.get(), "USERS", omDefine);
+    w->window()->resize(900, 500);
+    w->window()->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    // Focus starts elsewhere: the first thing the grid gets is a click.
+    w->cmbType->setFocus();
+    auto* grid = w->grdFile;
+    auto centre = [&](int col, int row) {
+        return grid->visualRect(grid->model()->index(row - 1, col)).center();
+    };
+    // Each key goes where the focus is at that moment, as typing does.
+    auto type = [](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    auto edited = [&](int col, int row) {
+        return grid->InplaceEditor() && grid->InplaceEditor()->isVisible() ? grid->InplaceEditor()->text()
+                                                                           : grid->Cells(col, row);
+    };
+
+    // Typing into a clicked size cell replaces it; Return keeps it.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(1, 1));
+    type("200");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("200"));
+
+    // F2 on a clicked cell opens its editor on the text as it stands.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(3, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_TRUE(grid->EditorMode());
+    EXPECT_EQ(edited(3, 1), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // A cell that may not change takes nothing, the next editable one does.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(0, 1));
+    type("x");
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("/u01/users01.dbf"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
+    type("/u01/new.dbf");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(0, 3), QStringLiteral("/u01/new.dbf"));
+
+    // Double-click opens the editor on the cell at once.
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre(1, 2));
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    EXPECT_TRUE(grid->InplaceEditor()->isVisible());
 }

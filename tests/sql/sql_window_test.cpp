@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -740,4 +741,42 @@ TEST_F(SqlWindowTest, CreateViewAsksForTheViewName) {
     // the design stays when switching between SELECT and CREATE VIEW
     EXPECT_EQ(window->Designer()->Tables().size(), 1u);
     EXPECT_TRUE(window->fraMemo->txtSQL->Text().contains(QLatin1String("EMP_V")));
+}
+
+TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
+    G_Option.Encoding = 2;  // UTF-8
+    const QString dir = m_dir.path() + QStringLiteral("/save/");
+    QDir().mkpath(dir);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"crlf.sql", "select 1 from dual;\r\n/\r\n"},
+                 {"lf.sql", "select '日本' from dual;\n"},
+                 {"nobreak.sql", "select 2 from dual"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir + QLatin1String(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        ASSERT_TRUE(window->LoadFiles({path}));
+        qzo::test::ScriptedResponder responder;
+        responder
+            .answerDialog([&](QDialog* d) {
+                auto* fd = qobject_cast<QFileDialog*>(d);
+                EXPECT_NE(fd, nullptr);
+                if (!fd)
+                    return int(QDialog::Rejected);
+                // The dialog proposes the opened file itself.
+                EXPECT_EQ(fd->selectedFiles().value(0), path);
+                return int(QDialog::Accepted);
+            })
+            .answer(mb::IDOK);
+        window->actSaveExecute();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes);
+    }
 }

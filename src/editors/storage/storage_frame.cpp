@@ -278,7 +278,7 @@ void TfraStorage::BuildControls() {
         QLabel* lUsed = label("PctUsed", QStringLiteral("使用"));
         b.pctUsed = MakeNum(parent, name("txt", "PctUsed").constData());
         QLabel* lUsed2 = label("PctUsed2", QStringLiteral("%"));
-        QLabel* lTrnInit = label("TrnInit", QStringLiteral("ﾄﾗﾝ数　初期"));
+        QLabel* lTrnInit = label("TrnInit", QStringLiteral("トラン数　初期"));
         b.trnInit = MakeNum(parent, name("txt", "TrnInit").constData());
         QLabel* lTrnMax = label("TrnMax", QStringLiteral("最大"));
         b.trnMax = MakeNum(parent, name("txt", "TrnMax").constData());
@@ -290,7 +290,7 @@ void TfraStorage::BuildControls() {
         b.tbs = MakeCombo(parent, name("cmb", "TBS").constData(), {}, true);
         g->addWidget(lTBS, 1, 0);
         g->addWidget(b.tbs, 1, 1, 1, 4);
-        QLabel* lSize = label("Size", QStringLiteral("ｴｸｽﾃﾝﾄｻｲｽﾞ"));
+        QLabel* lSize = label("Size", QStringLiteral("エクステントサイズ"));
         QLabel* lInit = label("Init", QStringLiteral("初期"));
         b.init = MakeNum(parent, name("txt", "Init").constData());
         b.initUnit = MakeCombo(parent, name("cmb", "Init").constData(), kUnits, false);
@@ -304,7 +304,7 @@ void TfraStorage::BuildControls() {
         for (QWidget* w : std::initializer_list<QWidget*>{lSize, lInit, b.init, b.initUnit, lNext, b.next,
                                                           b.nextUnit, lPctInc, b.pctInc, lPctInc2})
             g->addWidget(w, 2, col++);
-        QLabel* lSuu = label("Suu", QStringLiteral("ｴｸｽﾃﾝﾄ数"));
+        QLabel* lSuu = label("Suu", QStringLiteral("エクステント数"));
         QLabel* lMin = label("Min", QStringLiteral("初期"));
         b.min = MakeNum(parent, name("txt", "Min").constData());
         QLabel* lMax = label("Max", QStringLiteral("　最大"));
@@ -312,11 +312,11 @@ void TfraStorage::BuildControls() {
         col = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{lSuu, lMin, b.min, lMax, b.max})
             g->addWidget(w, 3, col++);
-        QLabel* lList = label("List", QStringLiteral("空きﾘｽﾄ数"));
+        QLabel* lList = label("List", QStringLiteral("空きリスト数"));
         b.list = MakeNum(parent, name("txt", "List").constData());
-        QLabel* lListG = label("ListG", QStringLiteral("ｸﾞﾙｰﾌﾟ"));
+        QLabel* lListG = label("ListG", QStringLiteral("グループ"));
         b.listG = MakeNum(parent, name("txt", "ListG").constData());
-        QLabel* lBuf = label("BufPool", QStringLiteral("ﾊﾞｯﾌｧﾌﾟｰﾙ"));
+        QLabel* lBuf = label("BufPool", QStringLiteral("バッファプール"));
         b.bufPool = MakeCombo(parent, name("cmb", "BufPool").constData(), kBufPools, false);
         col = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{lList, b.list, lListG, b.listG, lBuf, b.bufPool})

@@ -493,7 +493,9 @@ void TfrmTable::AfterCreate() {
         FCanOpenData = true;
     }
     SetQueryTexts();
-    cmbSchema->setText(m_schema);
+    // A new table goes into the logon user's schema unless another is chosen.
+    cmbSchema->setText(m_schema.isEmpty() && m_objectName.isEmpty() && OwnerForm() ? OwnerForm()->UserName()
+                                                                                   : m_schema);
     // A mixed-case name is kept as typed.
     txtName->setProperty("qzUpper", m_objectName == m_objectName.toUpper());
     txtName->setText(m_objectName);

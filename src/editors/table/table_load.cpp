@@ -24,6 +24,8 @@
 #include "platform/wait_cursor.h"
 #include "sql/editor_frame.h"
 
+#include <algorithm>
+
 #include <QTabWidget>
 
 namespace mb = qzo::platform::mb;
@@ -273,6 +275,10 @@ void TfrmTable::ShowConstraints() {
     auto finish = [&] {
         lstConst->expandAll();
         lstConst->scrollToTop();
+        // The names are what the tree is read by: never cut to "PK…".
+        const int before = lstConst->columnWidth(0);
+        lstConst->resizeColumnToContents(0);
+        lstConst->setColumnWidth(0, std::max(before, lstConst->columnWidth(0)));
     };
     if (IsNew()) {
         finish();

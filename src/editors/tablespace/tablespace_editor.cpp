@@ -22,6 +22,7 @@
 #include "sql/editor_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCollator>
 #include <QGridLayout>
 #include <QHash>
@@ -81,10 +82,18 @@ public:
     UsageBarDelegate(TqzStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        const int row = index.row();
-        if (row < 1 || row >= m_grid->RowCount() || m_grid->Cells(0, row).isEmpty())
+        const int row = m_grid->RowOf(index);
+        if (row < 1 || row >= m_grid->RowCount() || m_grid->Cells(0, row).isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
             return;
+        }
+        // A file's cell shows its bar, not the number behind it.
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        const QWidget* view = cell.widget;
+        (view ? view->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
         const QRect r = option.rect;
         painter->fillRect(QRect(r.left(), r.top() + 2, r.width(), 12), QColor(0xC0, 0xC0, 0xC0));
         const int value = m_grid->Cells(6, row).toInt();
@@ -289,6 +298,16 @@ void TfrmTBS::BuildPages() {
     grdFile->setEditStyles(2, qzo::controls::TqzGridEditStyle::geCheckBox);
     grdFile->setItemDelegateForColumn(6, new UsageBarDelegate(grdFile));
     grdFile->OnSelectCell = [this](TqzStringGrid*, int col, int row, bool&) { grdFileSelectCell(col, row); };
+    // Whether a cell takes typing, F2, a double-click or Return is decided for
+    // the cell the cursor moves to, not only when the grid gains the focus: a
+    // click into the grid moves the cursor after the focus has arrived.
+    // The cell asked about is the one current now: a move can set off another
+    // (Return skips a check cell) before this signal reaches us.
+    connect(grdFile->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                if (current.isValid())
+                    grdFileSelectCell(grdFile->Col(), grdFile->Row());
+            });
     grdFile->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString& value) {
         grdFileSetEditText(col, row, value);
     };
