@@ -180,6 +180,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    // Qt takes the MDI area, the task bar and the connection combo apart after
+    // this body, when this window is no longer a TfrmMain: the activation, tab
+    // and selection changes that emits must not reach its handlers (the menu
+    // merge of the activated child among them).
+    for (QObject* sender : {static_cast<QObject*>(mdiArea), static_cast<QObject*>(pagTaskBar),
+                            static_cast<QObject*>(cmbDBName)})
+        if (sender)
+            sender->disconnect(this);
     for (QToolBar* bar : std::as_const(m_bars))
         bar->removeEventFilter(this);
     if (mnuAdmin)
