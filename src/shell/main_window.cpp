@@ -1157,8 +1157,11 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     };
     for (const NewButton& b : kNewButtons)
         SetEnabledByName(QString::fromLatin1(b.name), n > 0);
-    set({"actDBCommit", "actDBRollback", "actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate",
-         "actViewComp", "actViewField"},
+    // A connection whose session was lost can neither end its transaction (the
+    // server has) nor open tool windows until it has logged on again.
+    const bool lost = cw && cw->dbsMain() && cw->dbsMain()->Lost();
+    set({"actDBCommit", "actDBRollback"}, n > 0 && !lost);
+    set({"actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate", "actViewComp", "actViewField"},
         n > 0);
     set({"actViewSQLCatch", "actViewSQLCRUD", "actViewSQLMonitor"}, n > 0 && cw && cw->G_nAcsPoint != 1);
     set({"actToolIndexAdviser", "actToolDBTest"}, n > 0);
@@ -1170,7 +1173,7 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     if (QMenu* commands = findChild<QMenu*>(QStringLiteral("mnuCommandMenu")))
         for (QAction* item : commands->actions())
             item->setEnabled(true);
-    if (!cw)
+    if (!cw || lost)
         return;
     set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
          "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},
