@@ -134,6 +134,22 @@ template <class F> void quietStep(F&& step) {
     }
 }
 
+// The loss of the main session, told once, with the offer to log on again.
+QString LostConnectionText(const QString& user, const QString& database, bool lostTransaction) {
+    QString text =
+        QStringLiteral("データベースとの接続が切断されました。（接続名：%1 @ %2）").arg(user, database);
+    if (lostTransaction)
+        text += QStringLiteral("\r\nCOMMITされていない変更はデータベースに反映されていません。");
+    return text +
+           QStringLiteral("\r\n開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
+}
+
+// The offer again, when the user asks for the window's data while it is lost.
+QString ReconnectQuestion(const QString& user, const QString& database) {
+    return QStringLiteral("データベースとの接続が切断されています。（接続名：%1 @ %2）\r\n再接続しますか？")
+        .arg(user, database);
+}
+
 // A registry key for the moment of one read or write.
 class RegKey {
 public:
@@ -159,12 +175,25 @@ TfrmObject::TfrmObject(const QString& sid, const QString& userId)
     setObjectName(QStringLiteral("frmObject"));
     setWindowTitle(ObjectWindowCaption(userId, sid));
     BuildComponents();
+    // The connection finds the loss inside the call that failed, on whatever
+    // thread made it; the window answers once that call has reported its error.
+    m_dbsMain->SetOnLost(
+        [this] { QMetaObject::invokeMethod(this, &TfrmObject::SessionLost, Qt::QueuedConnection); });
 }
 
 TfrmObject::~TfrmObject() {
+    m_dbsMain->SetOnLost(nullptr);
     if (tmrConnect)
         tmrConnect->stop();
     Unregister();
+    // Qt deletes the child widgets after this body, when this is no longer a
+    // TfrmObject. The helpers filter the list's keys and handle its signals by
+    // reaching into this window, so they go first, and with them their filters
+    // and connections.
+    delete std::exchange(m_report, nullptr);
+    delete std::exchange(m_tools, nullptr);
+    delete std::exchange(m_actions, nullptr);
+    delete std::exchange(m_navigator, nullptr);
 }
 
 void TfrmObject::BuildComponents() {
@@ -463,23 +492,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     } catch (const qzo::db::DbError&) {
     }
 
-    MYSID = 0;
-    try {
-        qzo::db::Query* q = OpenSQL(kSqlSessionId);
-        if (!q->Eof())
-            MYSID = int(q->Fields(0).AsInteger());
-        q->Close();
-    } catch (const qzo::db::DbError&) {
-        MYSID = 0;
-    }
-
-    try {
-        const QString sql =
-            NlsDateFormatSQL(G_Option.NLSDateFormat, G_Option.DateFormat, G_Option.TimeOracle);
-        if (!sql.isEmpty())
-            ExecuteSQL(sql);
-    } catch (const qzo::db::DbError&) {
-    }
+    SetUpSession();
 
     // the login name as the server spells it
     const QString serverName = GetMyUserName();
@@ -561,6 +574,25 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     if (qzMain())
         qzMain()->ShowWorkSpace(nullptr);
     SessionKilledQuery = false;
+}
+
+void TfrmObject::SetUpSession() {
+    MYSID = 0;
+    try {
+        qzo::db::Query* q = OpenSQL(kSqlSessionId);
+        if (!q->Eof())
+            MYSID = int(q->Fields(0).AsInteger());
+        q->Close();
+    } catch (const qzo::db::DbError&) {
+        MYSID = 0;
+    }
+    try {
+        const QString sql =
+            NlsDateFormatSQL(G_Option.NLSDateFormat, G_Option.DateFormat, G_Option.TimeOracle);
+        if (!sql.isEmpty())
+            ExecuteSQL(sql);
+    } catch (const qzo::db::DbError&) {
+    }
 }
 
 void TfrmObject::ReadServerVersion() {
@@ -970,7 +1002,12 @@ void TfrmObject::FormActivate() {
 bool TfrmObject::event(QEvent* e) {
     switch (qzo::platform::WindowMessage::messageOf(e)) {
     case qzo::platform::WM_DBCHANGE: return true;  // the connection window keeps no connection combo
-    case qzo::platform::WM_RELOAD: ShowObject(false); return true;
+    case qzo::platform::WM_RELOAD:
+        if (m_dbsMain->Lost())
+            OfferReconnect();
+        else
+            ShowObject(false);
+        return true;
     default: break;
     }
     if (e->type() == QEvent::WindowTitleChange) {
@@ -1048,6 +1085,77 @@ void TfrmObject::tmrConnectTimer() {
         qryKeepAlive.Close();
     }
     m_inTick = false;
+}
+
+void TfrmObject::SessionLost() {
+    if (m_closed || !m_dbsMain->Lost() || std::exchange(m_lostTold, true))
+        return;
+    tmrConnect->stop();
+    ShowLostState(true);
+    const QPointer<TfrmObject> self(this);
+    const int answer =
+        ShowMessageBox(LostConnectionText(UserName(), DatabaseName(), m_dbsMain->LostInTransaction()),
+                       mb::YESNO | mb::ICONWARNING);
+    if (self && answer == mb::IDYES)
+        Reconnect();
+}
+
+bool TfrmObject::OfferReconnect() {
+    if (!m_dbsMain->Lost())
+        return true;
+    const QPointer<TfrmObject> self(this);
+    const int answer =
+        ShowMessageBox(ReconnectQuestion(UserName(), DatabaseName()), mb::YESNO | mb::ICONQUESTION);
+    return self && answer == mb::IDYES && Reconnect();
+}
+
+bool TfrmObject::Reconnect() {
+    if (m_closed)
+        return false;
+    std::exception_ptr refused;
+    {
+        qzo::platform::WaitCursor wait;
+        try {
+            m_dbsMain->Open();
+        } catch (...) {
+            refused = std::current_exception();
+        }
+    }
+    if (refused) {
+        // Shown once the wait is over, so that the box takes the user's answer.
+        qzo::platform::handleException(refused);
+        return false;
+    }
+    {
+        qzo::platform::WaitCursor wait;
+        m_lostTold = false;  // a loss while setting up is a new one, told as such
+        // The other sessions of the logon were likely lost with it; those that
+        // know it log on afresh when next used.
+        for (qzo::db::Connection* c : {m_dbsBG.get(), m_dbsTrace.get()})
+            if (c->Lost())
+                quietStep([c] { c->Close(); });
+        SetUpSession();
+    }
+    if (m_dbsMain->Lost())
+        return false;  // lost again while being set up: that loss is told on its own
+    ShowLostState(false);
+    SetOptionKeepAlive();
+    if (qzMain())
+        qzMain()->SetStatusText(QStringLiteral("データベースに再接続しました。"));
+    return true;
+}
+
+void TfrmObject::ShowLostState(bool lost) {
+    // The list and the tree stay as they were, readable but not to be used
+    // until the session is back: each click would only fail again.
+    spl1->setEnabled(!lost);
+    for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        action->setEnabled(!lost);
+    if (!lost)
+        mnuObjectClick();
+    // The main window's commands for this connection follow its state.
+    if (qzMain() && qzMain()->CurrentForm() == this)
+        qzMain()->prcfObjectFrontShow(this);
 }
 
 void TfrmObject::dbsMainRestored() {

@@ -113,6 +113,16 @@ public:
     void SetOptionKeepAlive();
     void tmrConnectTimer();
     void dbsMainRestored();
+    // The main session was lost (a call failed with ORA-03113 and the like): the
+    // user is told once, the window's actions that need the session are greyed,
+    // and a new logon is offered. The window, the windows working for it and
+    // what they hold stay as they are.
+    void SessionLost();
+    // Asks whether to log on again; true when the session is back.
+    bool OfferReconnect();
+    // Logs the main session on again with the same parameters and sets it up as
+    // after the first logon; a failure is shown and the session stays lost.
+    bool Reconnect();
     // The close question: owned windows first, then an open transaction. False
     // keeps the window open.
     bool FormCloseQuery();
@@ -188,6 +198,11 @@ private:
     void ResetExec(bool paramCreate);
     void BindValues(const QStringList& paramData);
     void FillList(QStringList& listData, const QString& sql, const QStringList& paramData = {});
+    // What every logon of the main session reads and sets: its session id and
+    // the date format.
+    void SetUpSession();
+    // Greys or restores what needs the main session.
+    void ShowLostState(bool lost);
     bool MainSessionBusy() const;
     QMdiSubWindow* Frame() const;
 
@@ -249,4 +264,5 @@ private:
     bool m_comboEntry = false;
     bool m_notified = false;
     bool m_closed = false;
+    bool m_lostTold = false;  // the loss of the main session has been told
 };

@@ -1,6 +1,7 @@
 #include "db/connection.h"
 
 #include "db/errors.h"
+#include "db/log.h"
 #include "db/query.h"
 #include "platform/wait_cursor.h"
 
@@ -124,7 +125,36 @@ EOracleError userCancel() {
     return EOracleError(ora::UserCancel,
                         QStringLiteral("ORA-01013: user requested cancel of current operation"));
 }
+
+// What the client itself answers for a call on a session it knows is gone.
+EOracleError notConnected() {
+    return EOracleError(ora::NotConnected, QStringLiteral("ORA-03114: not connected to ORACLE"));
+}
 }  // namespace
+
+bool isLostConnection(int oraCode) {
+    switch (oraCode) {
+    case 28:     // your session has been killed
+    case 1012:   // not logged on
+    case 2396:   // exceeded maximum idle time
+    case 3113:   // end-of-file on communication channel
+    case 3114:   // not connected to ORACLE
+    case 3135:   // connection lost contact
+    case 12152:  // TNS:unable to send break message
+    case 12153:  // TNS:not connected
+    case 12537:  // TNS:connection closed
+    case 12547:  // TNS:lost contact
+    case 12570:  // TNS:packet reader failure
+    case 12571:  // TNS:packet writer failure
+    case 12583:  // TNS:no reader
+        return true;
+    default: return false;
+    }
+}
+
+bool isLostConnection(const std::exception& e) {
+    return isLostConnection(oraCode(e));
+}
 
 static bool sameName(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -218,9 +248,48 @@ bool Connection::stuck() {
     return m_stuck != nullptr;
 }
 
+void Connection::SetOnLost(std::function<void()> handler) {
+    std::lock_guard lock(m_cancelMutex);
+    m_onLost = std::move(handler);
+}
+
+void Connection::noteError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        if (!isLostConnection(e))
+            return;
+    } catch (...) {
+        return;
+    }
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(m_cancelMutex);
+        // A logon that fails has no session to lose, and a loss is told once.
+        if (!m_session || m_lost)
+            return;
+        m_lostInTransaction = m_inTransaction;
+        m_lost = true;
+        handler = m_onLost;
+    }
+    m_inTransaction = m_explicitTransaction = false;
+    qCWarning(lc).noquote() << "connection" << m_name << "lost";
+    if (handler)
+        handler();
+}
+
 void Connection::runCall(const std::function<void()>& call) {
+    // A session known to be gone is not asked again: each call would wait for
+    // the network only to fail the same way.
+    if (m_lost)
+        throw notConnected();
     if (!platform::onUiThread()) {
-        call();
+        try {
+            call();
+        } catch (...) {
+            noteError(std::current_exception());
+            throw;
+        }
         return;
     }
     // A session runs one call at a time; a timer or network handler that runs
@@ -257,13 +326,20 @@ void Connection::runCall(const std::function<void()>& call) {
             throw userCancel();
         }
     }
-    if (task->error)
+    if (task->error) {
+        noteError(task->error);
         std::rethrow_exception(task->error);
+    }
 }
 
 void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
     if (!statement)
         return;
+    if (m_lost) {
+        // Nothing to tell the server; the client side of the statement goes with
+        // the last reference, on the session's thread when a call still holds it.
+        return;
+    }
     if (m_worker && platform::onUiThread() && (m_calling || stuck())) {
         // Closed after the running call, without waiting for it.
         m_worker->post([statement] {
@@ -278,8 +354,21 @@ void Connection::closeStatement(std::shared_ptr<DriverStatement> statement) {
 }
 
 void Connection::Open() {
+    const bool wasLost = m_lost;
+    if (wasLost)
+        releaseLost();
     if (m_session)
         return;
+    // A logon again that fails leaves the connection lost, not merely closed:
+    // its owner still offers the logon and refuses calls as before.
+    struct StillLost {
+        Connection& c;
+        bool armed;
+        ~StillLost() {
+            if (armed)
+                c.m_lost = true;
+        }
+    } stillLost{*this, wasLost};
     QString driverName = m_params.DriverID().isEmpty() ? DriverRegistry::defaultName() : m_params.DriverID();
     std::shared_ptr<Driver> driver = DriverRegistry::find(driverName);
     if (!driver)
@@ -288,12 +377,17 @@ void Connection::Open() {
     p.name = m_name;
     auto s = std::make_shared<std::shared_ptr<DriverSession>>();
     runCall([driver, p, s] { *s = driver->connect(p); });
+    stillLost.armed = false;
     std::lock_guard lock(m_cancelMutex);
     m_session = std::move(*s);
     m_inTransaction = m_explicitTransaction = false;
 }
 
 void Connection::Close() {
+    if (m_lost) {
+        releaseLost();
+        return;
+    }
     if (!m_session)
         return;
     if (m_calling)
@@ -322,7 +416,46 @@ void Connection::Close() {
     runCall([s] { s->disconnect(); });
 }
 
+void Connection::releaseLost() {
+    for (Query* q : std::vector<Query*>(m_queries))
+        q->sessionGone();
+    std::shared_ptr<DriverSession> s;
+    {
+        std::lock_guard lock(m_cancelMutex);
+        s = std::move(m_session);
+        m_lost = false;
+    }
+    m_lostInTransaction = false;
+    m_inTransaction = m_explicitTransaction = false;
+    if (!s)
+        return;
+    // Ending a session whose network is gone can wait for a long time, so the
+    // user-interface thread does not wait for it: the session's thread ends it,
+    // and is left to finish on its own when that takes longer than a moment.
+    auto end = [s = std::move(s)]() mutable {
+        try {
+            s->disconnect();
+        } catch (...) {
+        }
+        s.reset();
+    };
+    if (!platform::onUiThread()) {
+        end();
+        return;
+    }
+    if (!m_worker)
+        m_worker = std::make_unique<SessionWorker>();
+    std::shared_ptr<SessionWorker::Task> task = m_worker->post(std::move(end));
+    if (!task->waitFor(kQuietWait)) {
+        m_worker->abandon();
+        m_worker.reset();
+        m_stuck.reset();
+    }
+}
+
 void Connection::requireOpen() const {
+    if (m_lost)
+        throw notConnected();
     if (!m_session)
         throw EDatabaseError(QStringLiteral("Connection %1 is not open.").arg(m_name));
 }

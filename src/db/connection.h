@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,6 +33,12 @@ namespace qzo::db {
 class Query;
 class SessionWorker;
 struct SessionTask;
+
+// Whether a server error says the session itself is gone: ended by the server or
+// an administrator, or the network connection to it broken. Every later call on
+// such a session fails the same way.
+bool isLostConnection(int oraCode);
+bool isLostConnection(const std::exception& e);
 
 class ConnectionParams {
 public:
@@ -76,12 +84,28 @@ public:
     ConnectionParams& Params() { return m_params; }
     const ConnectionParams& Params() const { return m_params; }
 
-    // Opens the session. Throws EOracleError for a refused logon and
-    // EDatabaseError when the driver is missing; the password never appears in
-    // either text.
+    // Opens the session (a lost one is let go first, so this logs on again).
+    // Throws EOracleError for a refused logon and EDatabaseError when the driver
+    // is missing; the password never appears in either text.
     void Open();
+    // Ends the session; a lost one is let go without waiting for the server.
     void Close();
-    bool Connected() const { return m_session != nullptr; }
+    bool Connected() const { return m_session != nullptr && !m_lost; }
+
+    // A call found the session lost (see isLostConnection). From then on the
+    // connection is not Connected(), every call is refused with ORA-03114 without
+    // reaching the server, the queries keep the rows they read, and the
+    // transaction is over (the server rolls it back). Open() logs on again with
+    // the same parameters; the queries prepare their texts afresh then.
+    bool Lost() const { return m_lost; }
+    // Whether a transaction was open when the session was lost: its changes are
+    // gone.
+    bool LostInTransaction() const { return m_lost && m_lostInTransaction; }
+    // Called once per loss, right after the call that found it and before its
+    // error reaches the caller, on that call's thread (any thread). The owner of
+    // the connection tells the user from here; it must not call the connection
+    // back from inside.
+    void SetOnLost(std::function<void()> handler);
     void SetConnected(bool on) { on ? Open() : Close(); }
 
     void StartTransaction();
@@ -123,6 +147,11 @@ public:
 private:
     void requireOpen() const;
     bool stuck();
+    // Marks the session lost when the error says so.
+    void noteError(const std::exception_ptr& error);
+    // Lets a lost session go: its statements and the session are ended without
+    // waiting for the server.
+    void releaseLost();
 
     QString m_name;
     ConnectionParams m_params;
@@ -132,6 +161,9 @@ private:
     bool m_explicitTransaction = false;
     bool m_autoCommit = false;
     bool m_calling = false;  // a call is running (user-interface thread)
+    std::atomic<bool> m_lost{false};
+    bool m_lostInTransaction = false;
+    std::function<void()> m_onLost;  // guarded by m_cancelMutex
     std::vector<Query*> m_queries;
     std::unique_ptr<SessionWorker> m_worker;
     std::shared_ptr<SessionTask> m_stuck;  // a cancelled call the server has not ended

@@ -47,6 +47,11 @@ void Query::connectionGone() {
     m_connection = nullptr;
 }
 
+void Query::sessionGone() {
+    m_stmt.reset();
+    m_moreRows = false;
+}
+
 void Query::SetSQL(const QString& sql) {
     Unprepare();
     m_sql = sql;

@@ -196,6 +196,10 @@ public:
     void setFieldValue(int col, const Value& v) override;
 
     void connectionGone();
+    // The session the statement was prepared on was lost: the statement is let go
+    // without a call to the server, the rows read so far stay readable and no
+    // more are fetched; the next run prepares the text afresh.
+    void sessionGone();
 
 private:
     std::vector<Bind> makeBinds(int iterations) const;

@@ -12,8 +12,15 @@ QList<QPointer<QObject>> mdiTargets(QMdiArea* area) {
     QList<QPointer<QObject>> targets;
     if (!area)
         return targets;
-    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        // A sub-window whose deletion is under way (a window that sends while it
+        // closes) is still listed, but is no longer a sub-window: its own part is
+        // gone, and so is the window inside it, or that is going too.
+        const QObject* object = sub;
+        if (!object->inherits("QMdiSubWindow"))
+            continue;
         targets << QPointer<QObject>(sub->widget() ? static_cast<QObject*>(sub->widget()) : sub);
+    }
     return targets;
 }
 }  // namespace

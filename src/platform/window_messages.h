@@ -50,7 +50,8 @@ qintptr sendWindowMessage(QObject* target, int message, qintptr wParam = 0, qint
 void postWindowMessage(QObject* target, int message, qintptr wParam = 0, qintptr lParam = 0);
 
 // The same, to the window inside every MDI child of the area, in the area's
-// creation order. A child closed by an earlier handler is skipped.
+// creation order. A child closed by an earlier handler, and one being deleted
+// (the window that sends from its destructor), is skipped.
 void sendToMdiChildren(QMdiArea* area, int message, qintptr wParam = 0, qintptr lParam = 0);
 void postToMdiChildren(QMdiArea* area, int message, qintptr wParam = 0, qintptr lParam = 0);
 

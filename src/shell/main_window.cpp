@@ -184,10 +184,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
-    // The children going with the window activate one another: nothing of this
-    // window is there to follow them.
-    if (mdiArea)
-        mdiArea->disconnect(this);
+    // Qt takes the MDI area, the task bar and the connection combo apart after
+    // this body, when this window is no longer a TfrmMain: the activation, tab
+    // and selection changes that emits must not reach its handlers (the menu
+    // merge of the activated child among them).
+    for (QObject* sender : {static_cast<QObject*>(mdiArea), static_cast<QObject*>(pagTaskBar),
+                            static_cast<QObject*>(cmbDBName)})
+        if (sender)
+            sender->disconnect(this);
     for (QToolBar* bar : std::as_const(m_bars))
         bar->removeEventFilter(this);
     if (mnuAdmin)
@@ -1189,8 +1193,11 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     };
     for (const NewButton& b : kNewButtons)
         SetEnabledByName(QString::fromLatin1(b.name), n > 0);
-    set({"actDBCommit", "actDBRollback", "actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate",
-         "actViewComp", "actViewField"},
+    // A connection whose session was lost can neither end its transaction (the
+    // server has) nor open tool windows until it has logged on again.
+    const bool lost = cw && cw->dbsMain() && cw->dbsMain()->Lost();
+    set({"actDBCommit", "actDBRollback"}, n > 0 && !lost);
+    set({"actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate", "actViewComp", "actViewField"},
         n > 0);
     set({"actViewSQLCatch", "actViewSQLCRUD", "actViewSQLMonitor"}, n > 0 && cw && cw->G_nAcsPoint != 1);
     set({"actToolIndexAdviser", "actToolDBTest"}, n > 0);
@@ -1202,7 +1209,7 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     if (QMenu* commands = findChild<QMenu*>(QStringLiteral("mnuCommandMenu")))
         for (QAction* item : commands->actions())
             item->setEnabled(!item->property(kNotBuilt).toBool());
-    if (!cw)
+    if (!cw || lost)
         return;
     set({"actAdminUser", "actAdminStorage", "actAdminSession", "actAdminLock", "actAdminJob",
          "actAdminDatabase", "actAdminPerform", "actAdminExport", "actAdminImport", "actAdminLoad"},

@@ -184,8 +184,10 @@ bool TAIPanel::eventFilter(QObject* watched, QEvent* event) {
             c.Get<qzo::app::SvcOpenUrl>()(QUrl(kAIHomepage));
         return true;
     }
-    if (watched == txtAnyPrompt || watched == txtSQLGenerate) {
-        auto* box = static_cast<QPlainTextEdit*>(watched);
+    // A box that is being destroyed is no longer a text box (its focus leaves
+    // as it goes): nothing of it is read then.
+    if (auto* box = qobject_cast<QPlainTextEdit*>(watched);
+        box && (box == txtAnyPrompt || box == txtSQLGenerate)) {
         bool& flag = box == txtAnyPrompt ? L_bAnyPromptTextEmpty : L_bSQLGenerateTextEmpty;
         if (event->type() == QEvent::KeyRelease) {
             // Blanks alone count as text in the description box while it is focused.

@@ -48,6 +48,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace mb = qzo::platform::mb;
 
 namespace qzo::sql {
@@ -287,6 +289,10 @@ TfraMemo::~TfraMemo() {
         reg.WriteInteger(QStringLiteral("ToolPalleteIndex"), L_iToolPalleteIndex);
         reg.CloseKey();
     }
+    // The AI panel watches boxes inside this frame and reads the frame's editor:
+    // it goes before Qt takes the frame's widgets apart (focus leaving them then
+    // would reach a frame that is half gone).
+    delete std::exchange(m_aiPanel, nullptr);
 }
 
 void TfraMemo::BuildHeader() {

@@ -203,7 +203,7 @@ TEST_F(CloseTest, KeepAliveTicks) {
     EXPECT_FALSE(cw->qryKeepAlive.Active());
 
     // errors are silent
-    server->on("SELECT 1 FROM DUAL").fails(3113, "ORA-03113: end-of-file on communication channel");
+    server->on("SELECT 1 FROM DUAL").fails(4031, "ORA-04031: unable to allocate 4064 bytes of shared memory");
     EXPECT_NO_THROW(cw->tmrConnectTimer());
     EXPECT_TRUE(cw->tmrConnect->isActive());
 

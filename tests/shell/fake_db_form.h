@@ -44,7 +44,7 @@ public:
     FakeDBForm(const QString& user, const QString& database) : m_user(user), m_database(database) {
         setWindowTitle(ConnectionText());
     }
-    qzo::db::Connection* dbsMain() const override { return nullptr; }
+    qzo::db::Connection* dbsMain() const override { return connection; }
     QString UserName() const override { return m_user; }
     QString DatabaseName() const override { return m_database; }
     int ObjectCount() const override { return items; }
@@ -67,6 +67,7 @@ public:
         return form;
     }
 
+    qzo::db::Connection* connection = nullptr;  // none unless a test gives one
     int items = 0;
     int selected = 0;
     TObjectViewStyle style = TObjectViewStyle::vsReport;

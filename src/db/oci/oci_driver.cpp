@@ -4,6 +4,8 @@
 #include "db/oci/oci_codec.h"
 #include "db/oci/oci_library.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -1059,9 +1061,25 @@ std::shared_ptr<Library> OciDriver::library() {
     std::lock_guard lock(m_mutex);
     if (!m_error.isEmpty())
         throw EDatabaseError(m_error);
-    if (!m_library)
+    if (!m_library) {
         m_library = Library::load(m_path);
+        // The client's environment is freed with the application object, after
+        // the windows (and so the sessions) have gone.
+        static const bool once = (qAddPostRoutine(&OciDriver::releaseClient), true);
+        Q_UNUSED(once);
+    }
     return m_library;
+}
+
+void OciDriver::releaseClient() {
+    std::shared_ptr<Library> library;
+    {
+        std::shared_ptr<OciDriver> driver = instance();
+        std::lock_guard lock(driver->m_mutex);
+        library = std::move(driver->m_library);
+    }
+    library.reset();
+    Library::forgetAll();
 }
 
 QString OciDriver::ClientLibraryVersion() {

@@ -49,6 +49,11 @@ public:
     // The loaded library; loads it on first use. Throws EDatabaseError.
     std::shared_ptr<Library> library();
 
+    // Lets go of the client library's environment: at once when no session is
+    // open, else when the last one ends. Runs by itself when the application
+    // object ends; a later logon loads the library afresh.
+    static void releaseClient();
+
 private:
     mutable std::mutex m_mutex;
     QString m_path;

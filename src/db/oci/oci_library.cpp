@@ -38,12 +38,22 @@ void checkElf(const QString& path) {
                 .arg(bits));
 }
 
+// The libraries loaded so far, by path.
+struct Loaded {
+    std::mutex mutex;
+    QHash<QString, std::shared_ptr<Library>> libraries;
+};
+Loaded& loadedLibraries() {
+    static Loaded loaded;
+    return loaded;
+}
+
 }  // namespace
 
 std::shared_ptr<Library> Library::load(const QString& path) {
-    static std::mutex mutex;
-    static QHash<QString, std::shared_ptr<Library>> loaded;
-    std::lock_guard lock(mutex);
+    Loaded& registry = loadedLibraries();
+    std::lock_guard lock(registry.mutex);
+    auto& loaded = registry.libraries;
     if (auto it = loaded.find(path); it != loaded.end())
         return *it;
 
@@ -120,6 +130,23 @@ QString Library::version() const {
     return QStringLiteral("%1.%2.%3.%4.%5").arg(major).arg(minor).arg(update).arg(patch).arg(port);
 }
 
+Library::~Library() {
+    // The library itself stays mapped (the client cannot be unloaded); only
+    // what it allocated for this process goes.
+    if (m_env)
+        HandleFree(m_env, HTYPE_ENV);
+}
+
+void Library::forgetAll() {
+    QHash<QString, std::shared_ptr<Library>> libraries;
+    {
+        Loaded& registry = loadedLibraries();
+        std::lock_guard lock(registry.mutex);
+        libraries.swap(registry.libraries);
+    }
+    // Freed here unless a session still holds its library.
+}
+
 void* Library::environment() {
     std::lock_guard lock(m_envMutex);
     if (m_env)
@@ -130,6 +157,8 @@ void* Library::environment() {
     if (rc != SUCCESS && rc != SUCCESS_WITH_INFO) {
         QString message;
         int code = env ? errorRecord(*this, env, HTYPE_ENV, &message) : 0;
+        if (env)
+            HandleFree(env, HTYPE_ENV);
         if (code)
             throw EOracleError(code, message);
         throw EDatabaseError(

@@ -20,6 +20,12 @@ public:
     // EDatabaseError when it cannot be loaded or lacks an entry point. The same
     // path gives the same library.
     static std::shared_ptr<Library> load(const QString& path);
+    // Forgets the loaded libraries: each frees its environment once no session
+    // holds it any more. The next load starts afresh.
+    static void forgetAll();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
 
     QString path() const { return m_path; }
     // "19.3.0.0.0"

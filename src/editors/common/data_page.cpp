@@ -358,8 +358,10 @@ void TDataPage::btnFieldClick() {
 }
 
 bool TDataPage::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == txtRecord || watched == cmbWhere || watched == cmbWhere->lineEdit()) &&
-        e->type() == QEvent::KeyPress) {
+    // The type first: the boxes are still watched while the host takes them
+    // apart, and a box being destroyed must not be asked for its line edit.
+    if (e->type() == QEvent::KeyPress &&
+        (watched == txtRecord || watched == cmbWhere || watched == cmbWhere->lineEdit())) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Guard(m_hooks.pageChange);

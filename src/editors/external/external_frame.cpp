@@ -92,7 +92,7 @@ TfraExternal::TfraExternal(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(4, 1);
     grid->setRowStretch(5, 1);
 
-    qryDir = new TqzFormQuery(this);
+    qryDir = std::make_unique<TqzFormQuery>(this);
 
     L_wValueInf = {};
     cmbDefDir->Save();

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class TfraLocation;
 class TqzForm;
@@ -83,5 +85,6 @@ private:
     bool L_bCreate = true;
     bool L_bIsEnabled = false;
     qzo::editors::GTEXPTInf L_wValueInf;
-    TqzFormQuery* qryDir = nullptr;
+    // Not a Qt object: the frame owns it and ends it with itself.
+    std::unique_ptr<TqzFormQuery> qryDir;
 };

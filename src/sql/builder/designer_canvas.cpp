@@ -125,8 +125,14 @@ void TqzSQLDesignerCanvas::SyncBoxes() {
             ++it;
             continue;
         }
-        delete it->second.alias.data();
-        delete it->second.scroll.data();
+        // Unwatched first: a widget being destroyed still sends events, and this
+        // filter must not meet it half gone.
+        for (QWidget* widget : {static_cast<QWidget*>(it->second.alias.data()),
+                                static_cast<QWidget*>(it->second.scroll.data())})
+            if (widget) {
+                widget->removeEventFilter(this);
+                delete widget;
+            }
         it = m_widgets.erase(it);
     }
     for (const auto& owned : m_model->Tables()) {
@@ -406,6 +412,10 @@ void TqzSQLDesignerCanvas::AliasEdited(TqzSQLBuildTable* box, const QString& tex
 }
 
 bool TqzSQLDesignerCanvas::eventFilter(QObject* watched, QEvent* e) {
+    // Only the boxes' own line edits are watched; anything else (one that is
+    // being destroyed is no line edit any more) is passed on untouched.
+    if (!qobject_cast<QLineEdit*>(watched))
+        return QWidget::eventFilter(watched, e);
     if (TqzSQLBuildTable* box = BoxOfWidget(watched)) {
         if (e->type() == QEvent::FocusIn) {
             if (TBoxWidgets* w = Widgets(box))

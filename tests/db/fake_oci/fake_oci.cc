@@ -45,6 +45,7 @@ enum : ub4 {
 
 std::atomic<fakeoci::Backend*> g_backend{nullptr};
 std::atomic<int> g_nextId{1};
+std::atomic<int> g_environments{0};  // environments created and not yet freed
 
 struct Handle {
     ub4 type;
@@ -489,7 +490,14 @@ __attribute__((visibility("default"))) void fakeoci_set_backend(fakeoci::Backend
 __attribute__((visibility("default"))) sword OCIEnvNlsCreate(void** envhpp, ub4, void*, void*, void*, void*,
                                                              size_t, void**, ub2, ub2) {
     *envhpp = new Handle(HENV);
+    ++g_environments;
     return SUCCESS;
+}
+
+// How many environments the process holds: a test checks that the driver frees
+// the one it made.
+__attribute__((visibility("default"))) int fakeoci_live_environments() {
+    return g_environments.load();
 }
 
 __attribute__((visibility("default"))) sword OCIHandleAlloc(const void* parent, void** h, ub4 type, size_t,
@@ -517,6 +525,8 @@ __attribute__((visibility("default"))) sword OCIHandleFree(void* h, ub4) {
     auto* handle = static_cast<Handle*>(h);
     if (handle && handle->type == HSTMT && static_cast<Stmt*>(handle)->executed && backend())
         backend()->release(static_cast<Stmt*>(handle)->id);
+    if (handle && handle->type == HENV)
+        --g_environments;
     delete handle;
     return SUCCESS;
 }

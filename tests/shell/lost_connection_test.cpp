@@ -1,0 +1,59 @@
+// The main window's commands for a connection whose session was lost.
+
+#include "shell/main_window.h"
+
+#include "db/connection.h"
+#include "db/errors.h"
+#include "shell/fake_db_form.h"
+#include "support/scripted_server.h"
+#include "support/settings_sandbox.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace {
+
+class LostConnectionCommands : public SettingsTest, public ShellCatalog {
+protected:
+    void TearDown() override {
+        m_main.reset();
+        SettingsTest::TearDown();
+    }
+    bool enabled(const char* name) {
+        QAction* a = m_main->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_TRUE(a) << name;
+        return a && a->isEnabled();
+    }
+    qzo::test::ScriptedServer m_server;
+    qzo::db::Connection m_conn{QStringLiteral("dbsMain")};
+    std::unique_ptr<TfrmMain> m_main;  // last: its windows go before the connection
+};
+
+}  // namespace
+
+TEST_F(LostConnectionCommands, CommandsThatNeedTheSessionAreGreyedUntilItIsBack) {
+    m_server.on(QStringLiteral("UPDATE T SET A = 1"))
+        .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
+    m_conn.Open();
+    m_main = std::make_unique<TfrmMain>();
+    FakeDBForm* cw = FakeDBForm::open(m_main.get(), "SCOTT", "ORCL", 10);
+    cw->connection = &m_conn;
+    const char* needSession[] = {"actDBCommit", "actDBRollback"};
+
+    m_main->prcfObjectFrontShow(cw);
+    for (const char* name : needSession)
+        EXPECT_TRUE(enabled(name)) << name;
+
+    EXPECT_THROW(m_conn.ExecSQL(QStringLiteral("UPDATE T SET A = 1")), qzo::db::EOracleError);
+    m_main->prcfObjectFrontShow(cw);
+    for (const char* name : needSession)
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(enabled("actDBLogoff"));  // closing the window needs no session
+
+    m_conn.Open();
+    m_main->prcfObjectFrontShow(cw);
+    for (const char* name : needSession)
+        EXPECT_TRUE(enabled(name)) << name;
+}
