@@ -538,6 +538,15 @@ protected:
             .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"COLUMN_ID", FieldType::Number}},
                      {{"EMPNO", 1}, {"ENAME", 2}});
     }
+    // A new column in the empty last row and a new comment: an ALTER.
+    static TqzStringGrid* AddBonusAndComment(TfrmTable* w) {
+        w->txtComment->setText("新");
+        TqzStringGrid* g = w->grdColumn;
+        g->setCells(tcName, 3, "BONUS");
+        g->setCells(tcType, 3, "NUMBER");
+        g->setRowCount(5);
+        return g;
+    }
     static QString ConstraintRefText() {
         return "SELECT A.OWNER, A.CONSTRAINT_NAME FROM ALL_CONSTRAINTS A, ALL_CONSTRAINTS B WHERE A.R_OWNER "
                "= B.OWNER "
@@ -571,11 +580,7 @@ protected:
 
 TEST_F(TableCompileTest, AnAlterRunsItsStatementsAndReloads) {
     TfrmTable* w = Open("SCOTT", "EMP");
-    w->txtComment->setText("新");
-    TqzStringGrid* g = w->grdColumn;
-    g->setCells(tcName, 3, "BONUS");
-    g->setCells(tcType, 3, "NUMBER");
-    g->setRowCount(5);
+    AddBonusAndComment(w);
     server.clearLog();
     w->Compile();
     ASSERT_EQ(previews.size(), 1);
@@ -585,6 +590,23 @@ TEST_F(TableCompileTest, AnAlterRunsItsStatementsAndReloads) {
     EXPECT_EQ(Changes(), QStringList({"ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)",
                                       "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
     EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(TableCompiling);
+}
+
+TEST_F(TableCompileTest, ARefusedAlterKeepsTheEditsAndIsNotReloaded) {
+    TfrmTable* w = Open("SCOTT", "EMP");
+    TqzStringGrid* g = AddBonusAndComment(w);
+    server.onRegex("^ALTER TABLE SCOTT\\.EMP\nADD")
+        .fails(1430, "ORA-01430: column being added already exists");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER TABLE SCOTT.EMP\nADD(BONUS" + QString(26, ' ') + "NUMBER)",
+                                      "COMMENT ON TABLE SCOTT.EMP IS '新'"}));
+    // The dictionary is not read again: the typed column and comment stay.
+    EXPECT_FALSE(server.lastStatement(texts.column).has_value());
+    EXPECT_EQ(g->Cells(tcName, 3), "BONUS");
+    EXPECT_EQ(w->txtComment->text(), "新");
+    EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(TableCompiling);
 }
 

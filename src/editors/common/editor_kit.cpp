@@ -46,7 +46,7 @@ QStringList ListItems(const QListWidget* list) {
 }
 
 bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool& switching,
-                       const std::function<void()>& compile) {
+                       const std::function<void()>& compile, const std::function<void()>& discard) {
     // The question and the compile belong to the page being left.
     switching = true;
     pages->setCurrentIndex(from);
@@ -61,6 +61,8 @@ bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool&
             return false;
     } else {
         form->SetModified(false);
+        if (discard)
+            discard();
     }
     switching = true;
     pages->setCurrentIndex(to);

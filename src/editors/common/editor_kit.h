@@ -32,10 +32,11 @@ QStringList ListItems(const QListWidget* list);
 
 // A modified editor's page is left for another: asks whether to compile first.
 // Cancel, or a compile that leaves the window modified, keeps the old page and
-// answers false; No drops the changes. `switching` is set while the pages are
-// moved back and forth, so the window's own page handler stays out of it.
+// answers false; No drops the changes (and runs discard when given). `switching`
+// is set while the pages are moved back and forth, so the window's own page
+// handler stays out of it.
 bool LeaveModifiedPage(TqzForm* form, QTabWidget* pages, int from, int to, bool& switching,
-                       const std::function<void()>& compile);
+                       const std::function<void()>& compile, const std::function<void()>& discard = {});
 
 // A combo box that fills its list just before it drops down; an error of the
 // filling is shown and the list drops down as it is.

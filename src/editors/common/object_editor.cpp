@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -59,11 +60,7 @@ TfrmObjectEditor::~TfrmObjectEditor() = default;
 
 QAction* TfrmObjectEditor::MakeAction(const char* name, const QString& caption, const QString& hint,
                                       int image) {
-    auto* a = new QAction(MainImage(image), caption, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    return a;
+    return qzo::editors::MakeAction(this, name, caption, hint, image);
 }
 
 void TfrmObjectEditor::BuildFrame() {
@@ -115,14 +112,8 @@ void TfrmObjectEditor::BuildFrame() {
             cmbSchema->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
         nameLayout->addWidget(schemaLabel);
         nameLayout->addWidget(cmbSchema);
-        connect(cmbSchema, &TDropDownCombo::dropDown, this, [this] {
-            Guard([this] {
-                const QString text = cmbSchema->Text();
-                cmbSchema->clear();
-                cmbSchema->addItems(UsersOf(OwnerForm(), false));
-                cmbSchema->setText(text);
-            });
-        });
+        connect(cmbSchema, &TDropDownCombo::dropDown, this,
+                [this] { Guard([this] { cmbSchemaDropDown(); }); });
     }
     auto* nameLabel = new QLabel(QStringLiteral("名前"), pnlName);
     nameLabel->setObjectName(QStringLiteral("lblName"));
@@ -177,6 +168,15 @@ void TfrmObjectEditor::BuildFrame() {
     timer->start();
 }
 
+void TfrmObjectEditor::cmbSchemaDropDown() {
+    const QStringList users = UsersOf(OwnerForm(), false);
+    const QString text = cmbSchema->Text();
+    const QSignalBlocker block(cmbSchema);
+    cmbSchema->clear();
+    cmbSchema->addItems(users);
+    cmbSchema->setText(text);
+}
+
 void TfrmObjectEditor::AddToolAction(QAction* action, const char* buttonName) {
     if (action != actCompile && action != actDelete && action != actRefresh && action != actExit) {
         // The editor's own buttons go after the compile button, in the order added.
@@ -199,6 +199,17 @@ void TfrmObjectEditor::SetPage(QWidget* page) {
     pagObject->setCurrentWidget(page);
     m_switching = false;
     m_page = pagObject->currentIndex();
+}
+
+QWidget* TfrmObjectEditor::PageOfOpenMode(int openMode, QWidget* define, QWidget* source, QWidget* data,
+                                          QWidget* cross, QWidget* grant) {
+    switch (openMode) {
+    case omSource: return source;
+    case omData: return data;
+    case omCross: return cross;
+    case omGrant: return grant;
+    default: return define;
+    }
 }
 
 QString TfrmObjectEditor::SchemaText() const {
@@ -298,8 +309,9 @@ void TfrmObjectEditor::Reload() {
 }
 
 void TfrmObjectEditor::pagObjectChanging(int from, int to) {
-    if (Modified() &&
-        !LeaveModifiedPage(this, pagObject, from, to, m_switching, [this] { Guard([this] { Compile(); }); }))
+    if (Modified() && !LeaveModifiedPage(
+                          this, pagObject, from, to, m_switching, [this] { Guard([this] { Compile(); }); },
+                          [this] { DiscardEdits(); }))
         return;
     m_page = pagObject->currentIndex();
     Guard([this] { pagObjectChange(); });
@@ -337,15 +349,18 @@ void TfrmObjectEditor::Compile() {
     const QString schema = SchemaText();
     const QString name = NameText();
     if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
+        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"),
+                       mb::OK | (m_kind.nothingChangedIsInformation ? mb::ICONINFORMATION : mb::ICONWARNING));
         SetIsNew(false);
         AfterCompile();
         pagObjectChange();
         return;
     }
+    if (!ConfirmStatements(list))
+        return;
     const QStringList appended = AppendedScripts();
     qzo::app::TDDLScript preview;
-    preview.AppendLines(list);
+    FillScript(preview, list);
     preview.AppendLines(appended);
     if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name))
         return;
@@ -363,7 +378,7 @@ void TfrmObjectEditor::Compile() {
             lines = text.split(QLatin1Char('\n'));
         }
         qzo::app::TDDLScript script;
-        script.AppendLines(lines);
+        FillScript(script, lines);
         script.AppendLines(appended);
         int errors = 0;
         try {

@@ -10,6 +10,7 @@
 // means and which statements a page gives.
 
 #include "app/base_form.h"
+#include "app/ddl_services.h"
 #include "controls/input_controls.h"
 
 #include <QString>
@@ -55,6 +56,8 @@ struct TObjectEditorKind {
     bool hasSchema = true;
     // The page's statements pass the query-text cleaning before they run.
     bool cleanQueryText = false;
+    // A compile that finds nothing to do says so as information, not as a warning.
+    bool nothingChangedIsInformation = false;
 };
 
 class TfrmObjectEditor : public TqzForm {
@@ -83,7 +86,10 @@ public:
 
     // Loads the page in view with the window's redrawing held off meanwhile.
     void pagObjectChange();
-    void actDeleteExecute();
+    // Refills the schema box with the connection's users, keeping its text; the
+    // refill is no edit of the user's.
+    void cmbSchemaDropDown();
+    virtual void actDeleteExecute();
     virtual bool actDeleteUpdate() const;
     virtual bool actCompileUpdate() const;
     void actExitExecute();
@@ -134,6 +140,16 @@ protected:
     }
     // The statements of the page in view, each followed by a "/" line.
     virtual void BuildStatements(QStringList& list) = 0;
+    // Asked once the statements are known, before the preview: false ends the
+    // compile quietly (the user declined a question).
+    virtual bool ConfirmStatements(const QStringList&) { return true; }
+    // Puts the statement list (each statement followed by a "/" line) into the
+    // script of the preview and of the run.
+    virtual void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
+        script.AppendLines(lines);
+    }
+    // The user chose to leave a modified page without compiling.
+    virtual void DiscardEdits() {}
     // Complete statements run after the page's statements (and left out of
     // their clean-up); asked only when the page gave statements. Each statement
     // is followed by a "/" line.
@@ -167,6 +183,10 @@ protected:
     QVBoxLayout* MainLayout() const { return m_layout; }
 
     void SetPage(QWidget* page);
+    // The page an open mode asks for among the usual ones: source, data, cross
+    // references, privileges; the definition page for any other.
+    static QWidget* PageOfOpenMode(int openMode, QWidget* define, QWidget* source, QWidget* data,
+                                   QWidget* cross, QWidget* grant);
     // A memo's text as lines.
     static QStringList MemoLines(const TqzMemo* memo);
     // Sets a memo's text, clears its undo history and puts the caret at the top.

@@ -215,11 +215,10 @@ void TfrmTable::Compile() {
     struct Flag {
         ~Flag() { TableCompiling = false; }
     } flag;
-    CommitActiveControl();
-    if (txtName->IsNull())
-        Refuse(QStringLiteral("名前を入力して下さい。"), txtName);
-    if (cmbSchema->IsNull())
-        Refuse(QStringLiteral("スキーマ名を入力して下さい。"), cmbSchema);
+    TfrmObjectEditor::Compile();
+}
+
+void TfrmTable::CheckCompile() {
     QWidget* page = pagObject->currentWidget();
     if (page == tabDefine)
         CheckColumnRows();
@@ -238,14 +237,19 @@ void TfrmTable::Compile() {
     if (G_Option.DefaultAutoQuote)
         for (int r = 1; r < grdColumn->RowCount(); ++r)
             grdColumn->setCells(tcDefault, r, DefaultAutoQuote(grdColumn->Cells(tcDefault, r), DBVer()));
+}
 
+void TfrmTable::BuildStatements(QStringList& lines) {
+    QWidget* page = pagObject->currentWidget();
+    const QString schema = cmbSchema->Text();
+    const QString name = txtName->text();
     const bool rebuild = NeedsRebuild();
     const QString storageType = fraStorage->cmbStorageType->Text();
     const QString temporary = QStringLiteral("一時表"), external = QStringLiteral("外部表");
-    const bool keepsNoRows = storageType == temporary || storageType == external ||
-                             fraStorage->cmbStorageType->SaveValue() == external;
-    const bool backup = G_Option.BackupData && !IsNew() && rebuild && !keepsNoRows;
-    bool hasLong = false;
+    m_plan = TCompilePlan{};
+    m_plan.keepsNoRows = storageType == temporary || storageType == external ||
+                         fraStorage->cmbStorageType->SaveValue() == external;
+    m_plan.backup = G_Option.BackupData && !IsNew() && rebuild && !m_plan.keepsNoRows;
     if (!IsNew()) {
         qzo::platform::WaitCursor wait;
         qryWork->Close();
@@ -256,26 +260,26 @@ void TfrmTable::Compile() {
         for (qryWork->Open(); !qryWork->Eof(); qryWork->Next()) {
             const QString type = qryWork->Fields(0).AsString();
             if (type == QLatin1String("LONG") || type == QLatin1String("LONG RAW"))
-                hasLong = true;
+                m_plan.hasLong = true;
         }
     }
+    const bool backup = m_plan.backup;
+    const bool hasLong = m_plan.hasLong;
 
-    QStringList lines;
     QStringList dependents;
-    QString copy, copyStatement;
     const bool createPage = page == tabDefine || page == tabStorage || page == tabInMemory;
-    const bool rebuildRun = !IsNew() && rebuild && (createPage || page == tabSource);
+    m_plan.rebuildRun = !IsNew() && rebuild && (createPage || page == tabSource);
     bool cascade = false;
-    if (rebuildRun) {
+    if (m_plan.rebuildRun) {
         qzo::platform::WaitCursor wait;
         dependents = CaptureDependents(&cascade);
         if (backup && !hasLong) {
             const QString cut = GetTempTableName(name, *qryTmpTblNm);
-            copy = BackupCopyName(cut.isEmpty() ? name.left(19) : cut, QDateTime::currentDateTime());
-            copyStatement = QStringLiteral("CREATE TABLE ") + QuoteName(schema) + QLatin1Char('.') +
-                            QuoteName(copy) + QStringLiteral("\n  AS SELECT * FROM ") + QuoteName(schema) +
-                            QLatin1Char('.') + QuoteName(name);
-            lines << copyStatement.split(QLatin1Char('\n')) << QStringLiteral("/");
+            m_plan.copy = BackupCopyName(cut.isEmpty() ? name.left(19) : cut, QDateTime::currentDateTime());
+            m_plan.copyStatement = QStringLiteral("CREATE TABLE ") + QuoteName(schema) + QLatin1Char('.') +
+                                   QuoteName(m_plan.copy) + QStringLiteral("\n  AS SELECT * FROM ") +
+                                   QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
+            lines << m_plan.copyStatement.split(QLatin1Char('\n')) << QStringLiteral("/");
         }
         MakeDropSource(lines, cascade);
     }
@@ -295,42 +299,37 @@ void TfrmTable::Compile() {
     } else if (page == tabSource) {
         lines << fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
     }
-    if (TrimBlank(lines.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONINFORMATION);
-        SetIsNew(false);
-        FShowFld.clear();
-        pagObjectChange();
+    if (!m_plan.rebuildRun)
         return;
-    }
-    if (rebuildRun) {
-        if (backup && !hasLong && (page == tabDefine || page == tabStorage)) {
-            QVector<TCurrentColumn> current;
-            qryWork->Close();
-            qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
-            BindOwnerName(*qryWork);
-            {
-                Closer closer{qryWork.get()};
-                for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
-                    current << TCurrentColumn{qryWork->Fields(0).AsString(),
-                                              int(qryWork->Fields(1).AsInteger())};
-            }
-            lines << CopyBackLines(schema, name, copy, current, GridRows());
+    if (backup && !hasLong && (page == tabDefine || page == tabStorage)) {
+        QVector<TCurrentColumn> current;
+        qryWork->Close();
+        qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
+        BindOwnerName(*qryWork);
+        {
+            Closer closer{qryWork.get()};
+            for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+                current << TCurrentColumn{qryWork->Fields(0).AsString(), int(qryWork->Fields(1).AsInteger())};
         }
-        // Only the rows of a LONG column are lost: what stands on the table is
-        // made again all the same.
-        lines << dependents;
+        lines << CopyBackLines(schema, name, m_plan.copy, current, GridRows());
     }
+    // Only the rows of a LONG column are lost: what stands on the table is
+    // made again all the same.
+    lines << dependents;
+}
 
-    const bool lossQuestion = rebuildRun && ((!backup && !hasLong && !keepsNoRows) || hasLong);
+bool TfrmTable::ConfirmStatements(const QStringList& lines) {
+    const TCompilePlan& p = m_plan;
+    const bool lossQuestion = p.rebuildRun && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
     const QString loss = QStringLiteral("テーブルを再作成する為、既存のデータは全て失われます。");
     if (lossQuestion && ShowMessageBox(loss, mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
-        return;
-    if (rebuildRun && backup && !hasLong && page == tabSource &&
+        return false;
+    if (p.rebuildRun && p.backup && !p.hasLong && pagObject->currentWidget() == tabSource &&
         ShowMessageBox(
             QStringLiteral(
                 "ソース修正時には、既存のデータは別テーブルに退避され、再作成後のテーブルは空になります。"),
             mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
-        return;
+        return false;
     if (!G_Option.ShowDDL) {
         // Without the preview nothing else would show that columns go.
         QStringList dropped;
@@ -342,46 +341,45 @@ void TfrmTable::Compile() {
         if (!dropped.isEmpty() && ShowMessageBox(QStringLiteral("次の列を削除します。よろしいですか？\n") +
                                                      dropped.join(QStringLiteral(", ")),
                                                  mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
-            return;
+            return false;
     }
+    return true;
+}
 
-    qzo::app::TDDLScript script;
+void TfrmTable::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
+    // The backup copy guards the run: the table is not dropped without it.
     for (const QString& s : qzo::app::SplitDDLLines(lines))
-        script.Append(s, s, !copyStatement.isEmpty() && s == copyStatement);
-    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, schema, name))
+        script.Append(s, s, !m_plan.copyStatement.isEmpty() && s == m_plan.copyStatement);
+}
+
+void TfrmTable::ShowBackupLeft(const QString& copy) {
+    ShowMessageBox(QStringLiteral("退避テーブルが残っています。\n") + QuoteName(cmbSchema->Text()) +
+                       QLatin1Char('.') + QuoteName(copy),
+                   mb::OK | mb::ICONINFORMATION);
+}
+
+bool TfrmTable::AfterFailedRun() {
+    if (!m_plan.copy.isEmpty())
+        ShowBackupLeft(m_plan.copy);
+    return false;
+}
+
+void TfrmTable::AfterCompile() {
+    const QString copy = m_plan.copy;
+    m_plan = TCompilePlan{};
+    FShowFld.clear();
+    fraInMemory->Save(true);
+    if (copy.isEmpty())
         return;
-    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
-    if (!IsNew() && cw)
-        cw->SaveBeforeSource(schema, name, ObjType());
-    try {
-        const int errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
-        if (cw)
-            cw->SaveAfterSource(schema, name, ObjType());
-        if (!copy.isEmpty()) {
-            if (errors == 0 && (page == tabDefine || page == tabStorage)) {
-                QString drop =
-                    QStringLiteral("DROP TABLE ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(copy);
-                if (G_Option.PurgeTable && DBVer() > 99999)
-                    drop += QStringLiteral(" PURGE");
-                qzo::platform::WaitCursor wait;
-                OwnerForm()->ExecuteSQL(drop);
-            } else {
-                ShowMessageBox(QStringLiteral("退避テーブルが残っています。\n") + QuoteName(schema) +
-                                   QLatin1Char('.') + QuoteName(copy),
-                               mb::OK | mb::ICONINFORMATION);
-            }
-        }
-        SetIsNew(false);
-        FShowFld.clear();
-        fraInMemory->Save(true);
-        pagObjectChange();
-    } catch (...) {
-        if (!copy.isEmpty() && script.Count() > 0)
-            Guard([&] {
-                ShowMessageBox(QStringLiteral("退避テーブルが残っています。\n") + QuoteName(schema) +
-                                   QLatin1Char('.') + QuoteName(copy),
-                               mb::OK | mb::ICONINFORMATION);
-            });
-        qzo::platform::handleException(std::current_exception());
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabDefine || page == tabStorage) {
+        const QString schema = cmbSchema->Text();
+        QString drop = QStringLiteral("DROP TABLE ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(copy);
+        if (G_Option.PurgeTable && DBVer() > 99999)
+            drop += QStringLiteral(" PURGE");
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(drop);
+    } else {
+        ShowBackupLeft(copy);
     }
 }

@@ -44,6 +44,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -63,6 +64,8 @@ constexpr int kObjType = 45;  // otTable
 QWidget* Page(QTabWidget* pages, const char* name, const QString& caption) {
     auto* w = new QWidget;
     w->setObjectName(QString::fromLatin1(name));
+    // Adding the first page makes it current: no page change of the user's.
+    const QSignalBlocker block(pages);
     pages->addTab(w, caption);
     return w;
 }
@@ -74,15 +77,16 @@ QVBoxLayout* Column(QWidget* w) {
     return l;
 }
 
-// Upper-cases what is typed into a name field, unless switched off.
-void UpperCaseTyping(TqzStrEdit* edit, const std::function<bool()>& on) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, on](const QString& text) {
-        if (!on() || text == text.toUpper())
-            return;
-        const int pos = edit->cursorPosition();
-        edit->setText(text.toUpper());
-        edit->setCursorPosition(pos);
-    });
+const qzo::editors::TObjectEditorKind& TableKind() {
+    static const qzo::editors::TObjectEditorKind kind{QStringLiteral("TABLE - "),
+                                                      kObjType,
+                                                      QStringLiteral("TABLE"),
+                                                      QStringLiteral("DROP TABLE "),
+                                                      QStringLiteral("TABLE(&O)"),
+                                                      true,
+                                                      false,
+                                                      true};
+    return kind;
 }
 
 }  // namespace
@@ -99,8 +103,7 @@ QString TfrmTable::InMemoryObjectName() const {
 }
 
 QString TfrmTable::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
-    return QStringLiteral("TABLE - ") + schema + QLatin1Char('.') + objectName + QStringLiteral(" @ ") +
-           (owner ? owner->DatabaseName() : QString());
+    return TfrmObjectEditor::CaptionOf(TableKind(), owner, schema, objectName);
 }
 
 TfrmTable* TfrmTable::Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int openMode,
@@ -111,10 +114,8 @@ TfrmTable* TfrmTable::Open(TqzDBForm* owner, const QString& schema, const QStrin
 
 TfrmTable::TfrmTable(const QString& schema, const QString& objectName, int openMode, int defTopRecord,
                      bool scriptMode)
-    : m_schema(schema), m_objectName(objectName), m_openMode(openMode), m_defTopRecord(defTopRecord),
-      m_scriptMode(scriptMode) {
+    : TfrmObjectEditor(TableKind(), schema, objectName, openMode, scriptMode), m_defTopRecord(defTopRecord) {
     setObjectName(QStringLiteral("frmTable"));
-    setWindowTitle(QStringLiteral("TABLE - 新規"));
     resize(820, 600);
     BuildComponents();
 }
@@ -122,71 +123,31 @@ TfrmTable::TfrmTable(const QString& schema, const QString& objectName, int openM
 TfrmTable::~TfrmTable() = default;
 
 void TfrmTable::BuildComponents() {
-    auto* layout = Column(this);
-
-    actCompile = MakeAction(this, "actCompile", QStringLiteral("作成(&C)"),
-                            QStringLiteral("現在の設定値を元にオブジェクトを作成・修正します。"), 15);
-    actMove =
-        MakeAction(this, "actMove", QStringLiteral("移動(&M)"), QStringLiteral("表を移動します。"), 174);
-    actDataGenerate = MakeAction(this, "actDataGenerate", QStringLiteral("生成(&W)"),
-                                 QStringLiteral("テストデータを生成します。"), 103);
-    actOutput =
-        MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), QStringLiteral("ソースを出力します。"), 36);
-    actPrint =
-        MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"), QStringLiteral("ソースを印刷します。"), 98);
-    actSave = MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"),
-                         QStringLiteral("ソースをファイルに保存します。"), 18);
-    actDelete = MakeAction(this, "actDelete", QStringLiteral("削除(&D)"),
-                           QStringLiteral("オブジェクトを削除します。"), 41);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("戻す(&R)"),
-                            QStringLiteral("表示中の情報を変更前の状態に戻します。"), 16);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
+    actMove = qzo::editors::MakeAction(this, "actMove", QStringLiteral("移動(&M)"),
+                                       QStringLiteral("表を移動します。"), 174);
+    actDataGenerate = qzo::editors::MakeAction(this, "actDataGenerate", QStringLiteral("生成(&W)"),
+                                               QStringLiteral("テストデータを生成します。"), 103);
+    actOutput = qzo::editors::MakeAction(this, "actOutput", QStringLiteral("出力(&P)"),
+                                         QStringLiteral("ソースを出力します。"), 36);
+    actPrint = qzo::editors::MakeAction(this, "actPrint", QStringLiteral("印刷(&P)"),
+                                        QStringLiteral("ソースを印刷します。"), 98);
+    actSave = qzo::editors::MakeAction(this, "actSave", QStringLiteral("ファイル保存(&S)"),
+                                       QStringLiteral("ソースをファイルに保存します。"), 18);
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actPrint);
     popOutput->addAction(actSave);
     actOutput->setMenu(popOutput);
-    mnuObject = new QMenu(QStringLiteral("TABLE(&O)"), this);
-    mnuObject->setObjectName(QStringLiteral("mnuObject"));
-    mnuObject->addAction(actCompile);
-    mnuObject->addAction(actDelete);
     mnuObject->addAction(actDataGenerate);
     mnuObject->addSeparator();
     mnuObject->addAction(actPrint);
 
-    pnlToolbarPersonalizeHeader = new QWidget(this);
-    pnlToolbarPersonalizeHeader->setObjectName(QStringLiteral("pnlToolbarPersonalizeHeader"));
-    auto* header = new QHBoxLayout(pnlToolbarPersonalizeHeader);
-    header->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(pnlToolbarPersonalizeHeader);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const struct {
-        QAction* action;
-        const char* button;
-    } buttons[] = {{actCompile, "btnCompile"}, {actMove, "btnMove"},     {actDataGenerate, "btnDataGenerate"},
-                   {actOutput, "btnOutput"},   {actDelete, "btnDelete"}, {actRefresh, "btnRollback"},
-                   {actExit, "btnExit"}};
-    for (const auto& b : buttons) {
-        tolCmd->addAction(b.action);
-        if (QWidget* w = tolCmd->widgetForAction(b.action))
-            w->setObjectName(QString::fromLatin1(b.button));
-    }
+    AddToolAction(actMove, "btnMove");
+    AddToolAction(actDataGenerate, "btnDataGenerate");
+    AddToolAction(actOutput, "btnOutput");
     if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
         b->setPopupMode(QToolButton::MenuButtonPopup);
-    tolCmd->addSeparator();
-    {
-        const qzo::editors::TNamePanel panel =
-            qzo::editors::AddNamePanel(tolCmd, header, pnlToolbarPersonalizeHeader, true);
-        pnlName = panel.pnlName;
-        cmbSchema = panel.cmbSchema;
-        txtName = panel.txtName;
-        pnlPersonalColor = panel.pnlPersonalColor;
-    }
-    layout->addWidget(pnlToolbarPersonalizeHeader);
 
-    pagObject = new QTabWidget(this);
-    pagObject->setObjectName(QStringLiteral("pagObject"));
     BuildDefinePage();
 
     tabSource = Page(pagObject, "tabSource", QStringLiteral("ソース"));
@@ -210,7 +171,6 @@ void TfrmTable::BuildComponents() {
     tabInMemory = Page(pagObject, "tabInMemory", QStringLiteral("IM列ストア"));
     fraInMemory = new TfraInMemory(tabInMemory);
     Column(tabInMemory)->addWidget(fraInMemory);
-    layout->addWidget(pagObject, 1);
 
     qryTable = std::make_unique<TqzFormQuery>(this);
     qryColumn = std::make_unique<TqzFormQuery>(this);
@@ -223,13 +183,8 @@ void TfrmTable::BuildComponents() {
     qryLobStrage = std::make_unique<TqzFormQuery>(this);
     qryLenSem = std::make_unique<TqzFormQuery>(this);
     qryTmpTblNm = std::make_unique<TqzFormQuery>(this);
-    qrySQL = std::make_unique<TqzFormQuery>(this);
     qryWork = std::make_unique<TqzFormQuery>(this);
 
-    connect(actCompile, &QAction::triggered, this, [this] { Guard([this] { Compile(); }); });
-    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
-    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    connect(actDelete, &QAction::triggered, this, [this] { Guard([this] { actDeleteExecute(); }); });
     connect(actMove, &QAction::triggered, this, [this] { Guard([this] { actMoveExecute(); }); });
     connect(actPrint, &QAction::triggered, this, [this] { Guard([this] { actPrintExecute(); }); });
     connect(actSave, &QAction::triggered, this, [this] { Guard([this] { actSaveExecute(); }); });
@@ -251,22 +206,10 @@ void TfrmTable::BuildComponents() {
     connect(btnColDelete, &QAction::triggered, this, [this] { btnColDeleteClick(); });
     connect(btnFind, &QAction::triggered, this, [this] { btnFindClick(); });
 
-    UpperCaseTyping(txtName, [this] { return txtName->property("qzUpper").toBool(); });
-    txtName->setProperty("qzUpper", true);
     connect(txtName, &QLineEdit::textChanged, this, [this] { Onchange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Onchange(); });
     connect(txtComment, &QLineEdit::textChanged, this, [this] { Onchange(); });
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Onchange(); });
-    connect(pagObject, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!m_switching)
-            pagObjectChanging(m_page, index);
-    });
-    cmbSchema->installEventFilter(this);
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("tmrActions"));
-    timer->setInterval(200);
-    connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
-    timer->start();
 }
 
 void TfrmTable::BuildDefinePage() {
@@ -282,12 +225,14 @@ void TfrmTable::BuildDefinePage() {
     txtComment->setObjectName(QStringLiteral("txtComment"));
     tolGrid = new QToolBar(top);
     tolGrid->setObjectName(QStringLiteral("tolGrid"));
-    btnColInsert =
-        MakeAction(this, "btnColInsert", QStringLiteral("列の追加"), QStringLiteral("列の追加"), 39);
-    btnColDelete =
-        MakeAction(this, "btnColDelete", QStringLiteral("列の削除"), QStringLiteral("列の削除"), 40);
-    actColUp = MakeAction(this, "actColUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
-    actColDown = MakeAction(this, "actColDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
+    btnColInsert = qzo::editors::MakeAction(this, "btnColInsert", QStringLiteral("列の追加"),
+                                            QStringLiteral("列の追加"), 39);
+    btnColDelete = qzo::editors::MakeAction(this, "btnColDelete", QStringLiteral("列の削除"),
+                                            QStringLiteral("列の削除"), 40);
+    actColUp = qzo::editors::MakeAction(this, "actColUp", QStringLiteral("上へ移動"),
+                                        QStringLiteral("上へ移動"), 35);
+    actColDown = qzo::editors::MakeAction(this, "actColDown", QStringLiteral("下へ移動"),
+                                          QStringLiteral("下へ移動"), 36);
     for (QAction* a : {btnColInsert, btnColDelete, actColUp, actColDown})
         tolGrid->addAction(a);
     auto* findPanel = new QWidget(top);
@@ -297,7 +242,8 @@ void TfrmTable::BuildDefinePage() {
     txtFind = new TqzStrEdit(findPanel);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     auto* findBar = new QToolBar(findPanel);
-    btnFind = MakeAction(this, "btnFind", QStringLiteral("項目名を検索"), QStringLiteral("項目名を検索"), 23);
+    btnFind = qzo::editors::MakeAction(this, "btnFind", QStringLiteral("項目名を検索"),
+                                       QStringLiteral("項目名を検索"), 23);
     findBar->addAction(btnFind);
     findLayout->addWidget(txtFind, 1);
     findLayout->addWidget(findBar);
@@ -398,17 +344,19 @@ void TfrmTable::BuildDataPage() {
     topLayout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QToolBar(top);
     bar->setObjectName(QStringLiteral("tolData"));
-    btnExec = MakeAction(this, "btnExec", QStringLiteral("データを表示"), QStringLiteral("データを表示"), 28);
-    btnField =
-        MakeAction(this, "btnField", QStringLiteral("表示項目の指定"), QStringLiteral("表示項目の指定"), 12);
-    btnWhere = MakeAction(this, "btnWhere", QStringLiteral("抽出条件・ソート順設定"),
-                          QStringLiteral("抽出条件・ソート順設定"), 96);
+    btnExec = qzo::editors::MakeAction(this, "btnExec", QStringLiteral("データを表示"),
+                                       QStringLiteral("データを表示"), 28);
+    btnField = qzo::editors::MakeAction(this, "btnField", QStringLiteral("表示項目の指定"),
+                                        QStringLiteral("表示項目の指定"), 12);
+    btnWhere = qzo::editors::MakeAction(this, "btnWhere", QStringLiteral("抽出条件・ソート順設定"),
+                                        QStringLiteral("抽出条件・ソート順設定"), 96);
     btnWhere->setCheckable(true);
-    btnGrdWhereClear = MakeAction(this, "btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"),
-                                  QStringLiteral("抽出条件・ソート順設定クリア"), 117);
-    btnExecSQL =
-        MakeAction(this, "btnExecSQL", QStringLiteral("指定した条件のSELECT文をクリップボードに出力"),
-                   QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
+    btnGrdWhereClear =
+        qzo::editors::MakeAction(this, "btnGrdWhereClear", QStringLiteral("抽出条件・ソート順設定クリア"),
+                                 QStringLiteral("抽出条件・ソート順設定クリア"), 117);
+    btnExecSQL = qzo::editors::MakeAction(this, "btnExecSQL",
+                                          QStringLiteral("指定した条件のSELECT文をクリップボードに出力"),
+                                          QStringLiteral("指定した条件のSELECT文をクリップボードに出力"), 10);
     for (QAction* a : {btnExec, btnField, btnWhere, btnGrdWhereClear, btnExecSQL})
         bar->addAction(a);
     topLayout->addWidget(bar);
@@ -467,38 +415,23 @@ void TfrmTable::BuildDataPage() {
     });
 }
 
-void TfrmTable::AfterCreate() {
-    SetObjType(kObjType);
+void TfrmTable::AfterNames() {
     FCanOpenData = G_Option.InitShowDataGrid;
-    if (m_scriptMode) {
-        SourceMode = TSourceMode::smText;
-        SetQueryTexts();
-        cmbSchema->setText(m_schema);
-        txtName->setText(m_objectName);
-        grdColumn->setEditStyles(tcKey, TqzGridEditStyle::geCheckBox);
-        grdColumn->setEditStyles(tcType, TqzGridEditStyle::gePickList);
-        grdColumn->setEditStyles(tcNotNull, TqzGridEditStyle::geCheckBox);
-        m_switching = true;
-        pagObject->setCurrentWidget(tabDefine);
-        m_switching = false;
-        LoadDefinition();
+    SetQueryTexts();
+    grdColumn->setEditStyles(tcKey, TqzGridEditStyle::geCheckBox);
+    grdColumn->setEditStyles(tcType, TqzGridEditStyle::gePickList);
+    grdColumn->setEditStyles(tcNotNull, TqzGridEditStyle::geCheckBox);
+    if (m_scriptMode)
         return;
-    }
-    CreateTaskButton();
-    SetMergedMenu(this, mnuObject);
     btnWhere->setChecked(G_Option.ShowWhereGrid);
     grdWhere->setVisible(G_Option.ShowWhereGrid);
     if (m_defTopRecord > 0) {
         txtRecord->setText(QString::number(m_defTopRecord));
         FCanOpenData = true;
     }
-    SetQueryTexts();
     // A new table goes into the logon user's schema unless another is chosen.
-    cmbSchema->setText(m_schema.isEmpty() && m_objectName.isEmpty() && OwnerForm() ? OwnerForm()->UserName()
-                                                                                   : m_schema);
-    // A mixed-case name is kept as typed.
-    txtName->setProperty("qzUpper", m_objectName == m_objectName.toUpper());
-    txtName->setText(m_objectName);
+    if (m_schema.isEmpty() && m_objectName.isEmpty() && OwnerForm())
+        cmbSchema->setText(OwnerForm()->UserName());
     CopySchema.clear();
     CopyTable.clear();
     CopyIndex = false;
@@ -507,43 +440,24 @@ void TfrmTable::AfterCreate() {
     grdWhere->setGridMode(TqzGridEditorMode::geAccess);
     grdColumn->setEditing(true);
     grdColumn->setColumnWidth(tcComment, std::max(120, grdColumn->viewport()->width() - 545));
-    grdColumn->setEditStyles(tcKey, TqzGridEditStyle::geCheckBox);
-    grdColumn->setEditStyles(tcType, TqzGridEditStyle::gePickList);
-    grdColumn->setEditStyles(tcNotNull, TqzGridEditStyle::geCheckBox);
     grdColumn->setEditStyles(tcDefault, TqzGridEditStyle::geEllipsis);
     grdColumn->setEditStyles(tcComment, TqzGridEditStyle::geEllipsis);
     L_wBeforeColWidths.clear();
     for (int c = 0; c < grdColumn->ColCount(); ++c)
         L_wBeforeColWidths << grdColumn->columnWidth(c);
-
-    QWidget* first = tabDefine;
-    switch (m_openMode) {
-    case omSource: first = tabSource; break;
-    case omData: first = tabData; break;
-    case omCross: first = tabCross; break;
-    case omGrant: first = tabGrant; break;
-    default: break;
-    }
-    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), DBVerEx() >= 12010002);
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette p = pnlPersonalColor->palette();
-        p.setColor(QPalette::Window,
-                   ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(p);
-    }
     TableCompiling = false;
     QStringList history;
     LoadWhereHistory(m_schema, m_objectName, history);
     cmbWhere->addItems(history);
     cmbWhere->setText(QString());
-    SetIsNew(m_objectName.isEmpty());
-    m_switching = true;
-    pagObject->setCurrentWidget(first);
-    m_switching = false;
-    m_page = pagObject->currentIndex();
-    pagObjectChange();
+}
+
+QWidget* TfrmTable::FirstPage(int openMode) const {
+    return PageOfOpenMode(openMode, tabDefine, tabSource, tabData, tabCross, tabGrant);
+}
+
+void TfrmTable::AfterIsNew() {
     SetReportList();
-    UpdateActions();
 }
 
 void TfrmTable::SetQueryTexts() {
@@ -576,21 +490,9 @@ bool TfrmTable::DBAMode() const {
 // State, actions and events
 
 void TfrmTable::ChangedIsNew() {
-    if (IsNew()) {
-        setWindowTitle(QStringLiteral("TABLE - 新規"));
-        SetTaskCaption(QStringLiteral("新規"));
-    } else {
-        setWindowTitle(CaptionOf(OwnerForm(), cmbSchema->Text(), txtName->text()));
-        SetTaskCaption(txtName->text());
-    }
-    if (Frame() != this)
-        Frame()->setWindowTitle(windowTitle());
-    pnlName->setEnabled(IsNew());
-    for (QWidget* page : {tabSource, tabData, tabGrant, tabCross})
-        pagObject->setTabVisible(pagObject->indexOf(page), !IsNew());
-    if (IsNew())
-        txtName->setFocus();
-    TqzForm::ChangedIsNew();
+    TfrmObjectEditor::ChangedIsNew();
+    // The In-Memory column store came with 12.1.0.2.
+    pagObject->setTabVisible(pagObject->indexOf(tabInMemory), DBVerEx() >= 12010002);
 }
 
 void TfrmTable::Onchange() {
@@ -599,11 +501,9 @@ void TfrmTable::Onchange() {
 }
 
 void TfrmTable::UpdateActions() {
-    actRefresh->setEnabled(true);
+    TfrmObjectEditor::UpdateActions();
     actColUp->setEnabled(actColUpUpdate());
     actColDown->setEnabled(actColDownUpdate());
-    actDelete->setEnabled(!IsNew() && pagObject->currentWidget() != tabData);
-    actCompile->setEnabled(Modified() || pagObject->currentWidget() == tabSource);
     actMove->setEnabled(actMoveUpdate());
     actSave->setEnabled(actSaveUpdate());
     actOutput->setEnabled(actSaveUpdate());
@@ -614,62 +514,26 @@ void TfrmTable::UpdateActions() {
             a->setEnabled(!IsNew());
 }
 
-void TfrmTable::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
-void TfrmTable::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    pagObjectChange();
+bool TfrmTable::actDeleteUpdate() const {
+    return !IsNew() && pagObject->currentWidget() != tabData;
 }
 
 bool TfrmTable::CloseQuery() {
     fraData->qryData.Close();
-    return TqzForm::CloseQuery();
+    return TfrmObjectEditor::CloseQuery();
 }
 
-void TfrmTable::pagObjectChanging(int from, int to) {
-    if (Modified()) {
-        // The question and the compile belong to the page being left.
-        m_switching = true;
-        pagObject->setCurrentIndex(from);
-        m_switching = false;
-        const int answer = ShowMessageBox(QStringLiteral("情報が変更されています。コンパイルしますか？"),
-                                          mb::YESNOCANCEL | mb::ICONQUESTION);
-        if (answer == mb::IDCANCEL)
-            return;
-        if (answer == mb::IDYES) {
-            Guard([this] { Compile(); });
-        } else {
-            SetModified(false);
-            fraStorage->InitObjInf();
-        }
-        if (Modified())
-            return;
-        m_switching = true;
-        pagObject->setCurrentIndex(to);
-        m_switching = false;
-    }
-    m_page = pagObject->currentIndex();
-    Guard([this] { pagObjectChange(); });
+void TfrmTable::DiscardEdits() {
+    fraStorage->InitObjInf();
 }
 
-void TfrmTable::pagObjectChange() {
-    setUpdatesEnabled(false);
-    struct Thaw {
-        QWidget* w;
-        ~Thaw() { w->setUpdatesEnabled(true); }
-    } thaw{this};
+void TfrmTable::LoadPage() {
     QWidget* page = pagObject->currentWidget();
     if (page == tabData && grdWhere->hasFocus())
         grdWhere->setEditorMode(false);
     LoadDefinition();
+    if (m_scriptMode)
+        return;
     if (page == tabSource) {
         fraMemo->ShowData();
         fraMemo->txtSQL->SetCodeAssistTarget(this);
@@ -679,17 +543,17 @@ void TfrmTable::pagObjectChange() {
     } else {
         FCanOpenData = G_Option.InitShowDataGrid;
     }
-    UpdateActions();
+}
+
+TqzMemo* TfrmTable::CodeAssistMemo() const {
+    return fraMemo->txtSQL;
 }
 
 void TfrmTable::showEvent(QShowEvent* e) {
-    TqzForm::showEvent(e);
+    TfrmObjectEditor::showEvent(e);
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
-            b->setMinimumWidth(78);
     FormResize();
     QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
@@ -712,7 +576,7 @@ void TfrmTable::FormActivate() {
 }
 
 void TfrmTable::resizeEvent(QResizeEvent* e) {
-    TqzForm::resizeEvent(e);
+    TfrmObjectEditor::resizeEvent(e);
     FormResize();
 }
 
@@ -726,35 +590,11 @@ void TfrmTable::FormResize() {
     grdColumn->setColumnWidth(tcComment, rest < 0 ? 120 : rest);
 }
 
-bool TfrmTable::event(QEvent* e) {
-    if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
-        auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
-        if (TqzDBForm* cw = OwnerForm())
-            Guard([&] {
-                GetCodeAssistList(fraMemo->txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer, DBAMode(),
-                                  int(request->wParam()), int(request->lParam()));
-            });
-        return true;
-    }
-    return TqzForm::event(e);
-}
-
-void TfrmTable::cmbSchemaDropDown() {
-    const QString text = cmbSchema->Text();
-    const QStringList users = qzo::editors::UsersOf(OwnerForm(), false);
-    const bool was = m_switching;
-    m_switching = true;
-    cmbSchema->clear();
-    cmbSchema->addItems(users);
-    cmbSchema->setText(text);
-    m_switching = was;
-}
-
 // ---------------------------------------------------------------------------
 // Layout
 
 void TfrmTable::LoadLayout() {
-    TqzForm::LoadLayout();
+    TfrmObjectEditor::LoadLayout();
     TqzRegistry& reg = qzRegistry();
     if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\TABLE"), true))
         return;
@@ -765,7 +605,7 @@ void TfrmTable::LoadLayout() {
 }
 
 void TfrmTable::SaveLayout() {
-    TqzForm::SaveLayout();
+    TfrmObjectEditor::SaveLayout();
     TqzRegistry& reg = qzRegistry();
     if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\TABLE"), true))
         return;

@@ -8,7 +8,7 @@
 // Opened by the catalog for code 45 (Open); GetScript builds it hidden and
 // writes the table's CREATE text.
 
-#include "app/base_form.h"
+#include "editors/common/object_editor.h"
 #include "editors/storage/inmemory_frame.h"
 #include "editors/table/table_alter.h"
 #include "editors/table/table_ddl.h"
@@ -55,7 +55,7 @@ struct TTableReportDef;
 struct TTableReportData;
 }  // namespace qzo::editors::table
 
-class TfrmTable : public TqzForm, public IInMemoryHost {
+class TfrmTable : public qzo::editors::TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT
 public:
     // What the in-memory frame reads of the window.
@@ -92,12 +92,10 @@ public:
     ~TfrmTable() override;
 
     void ChangedIsNew() override;
+    // A compile with the table editors' compiling mark set meanwhile.
     void Compile() override;
-    void Reload() override;
     void LoadLayout() override;
     void SaveLayout() override;
-    QString LayoutKey() const override { return QStringLiteral("TABLE"); }
-    bool IsMdiChild() const override { return !m_scriptMode; }
     bool CloseQuery() override;
 
     void SetQueryTexts();
@@ -127,8 +125,6 @@ public:
     void actColDownExecute();
     bool actColDownUpdate() const;
     void btnFindClick();
-    void cmbSchemaDropDown();
-    void pagObjectChange();
     void FormActivate();
     // The data page.
     QString MakeDataSelect();
@@ -140,7 +136,8 @@ public:
     void mnuConstOpenClick();
     void mnuConstNewClick();
     void mnuConstRun(int which);  // 0 drop, 1 enable, 2 disable
-    void actDeleteExecute();
+    void actDeleteExecute() override;
+    bool actDeleteUpdate() const override;
     bool actMoveUpdate() const;
     bool actSaveUpdate() const;
     void actSaveExecute();
@@ -175,14 +172,7 @@ public:
     bool FCanOpenData = false;
     QVector<int> L_wBeforeColWidths;
 
-    // Components, by their program names.
-    QWidget* pnlToolbarPersonalizeHeader = nullptr;
-    QToolBar* tolCmd = nullptr;
-    QWidget* pnlName = nullptr;
-    qzo::controls::TqzComboBox* cmbSchema = nullptr;
-    qzo::controls::TqzStrEdit* txtName = nullptr;
-    QWidget* pnlPersonalColor = nullptr;
-    QTabWidget* pagObject = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor).
     QWidget* tabDefine = nullptr;
     qzo::controls::TqzStrEdit* txtComment = nullptr;
     QToolBar* tolGrid = nullptr;
@@ -223,39 +213,48 @@ public:
     QAction* btnWhere = nullptr;
     QAction* btnField = nullptr;
     QAction* btnExec = nullptr;
-    QAction* actCompile = nullptr;
     QAction* actMove = nullptr;
     QAction* actDataGenerate = nullptr;
     QAction* actOutput = nullptr;
     QAction* actPrint = nullptr;
     QAction* actSave = nullptr;
-    QAction* actDelete = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actExit = nullptr;
     QMenu* popOutput = nullptr;
-    QMenu* mnuObject = nullptr;
 
     std::unique_ptr<TqzFormQuery> qryTable, qryColumn, qryConst1, qryConst2, qryConst3, qryIdxExp, qryNested,
-        qryConstRef, qryLobStrage, qryLenSem, qryTmpTblNm, qrySQL, qryWork;
+        qryConstRef, qryLobStrage, qryLenSem, qryTmpTblNm, qryWork;
 
     // The image index of a tree node (its kind).
     static int NodeImage(const qzo::controls::TqzTreeNode* node);
 
 protected:
-    void AfterCreate() override;
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+
+    // TfrmObjectEditor
+    QWidget* FirstPage(int openMode) const override;
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource, tabData, tabGrant, tabCross}; }
+    void LoadPage() override;
+    void CheckCompile() override;
+    void BuildStatements(QStringList& list) override;
+    bool ConfirmStatements(const QStringList& list) override;
+    void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
+    void DiscardEdits() override;
+    void AfterNames() override;
+    void AfterIsNew() override;
+    bool AfterFailedRun() override;
+    void AfterCompile() override;
+    TqzMemo* CodeAssistMemo() const override;
+    void UpdateActions() override;
 
 private:
     void BuildComponents();
     void BuildDefinePage();
     void BuildDataPage();
     void BuildConstMenu();
-    void UpdateActions();
-    void pagObjectChanging(int from, int to);
-    void Guard(const std::function<void()>& fn);
+    // Tells the user that the rebuild's backup copy is still there.
+    void ShowBackupLeft(const QString& copy);
     void SetGridRow(int row, const QStringList& cells);
     int DBVer() const;
     int DBVerEx() const;
@@ -275,15 +274,20 @@ private:
     qzo::controls::TqzTreeNode* AddNode(qzo::controls::TqzTreeNode* parent, const QString& text, int image,
                                         const QStringList& subItems);
 
-    QString m_schema;
-    QString m_objectName;
-    int m_openMode = 0;
     int m_defTopRecord = 0;
-    bool m_scriptMode = false;
     bool m_shown = false;
-    bool m_switching = false;
+    bool m_switching = false;  // the program, not the user, changes the controls
     bool m_settingCell = false;
     bool m_rebuildClauses = false;  // a rebuild's CREATE carries LOB and nested-table clauses
-    int m_page = 0;
+    // What the compile's statements hold: a rebuild (backup copy, drop, create,
+    // dependents) and the questions it needs before it runs.
+    struct TCompilePlan {
+        bool rebuildRun = false;
+        bool backup = false;
+        bool hasLong = false;
+        bool keepsNoRows = false;
+        QString copy;           // the backup copy's name
+        QString copyStatement;  // the statement that makes it
+    } m_plan;
     int m_selCol = 1, m_selRow = 1;
 };

@@ -217,14 +217,6 @@ bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
             Guard([this] { pagObjectChange(); });
             return true;
         }
-    } else if (watched == cmbSchema) {
-        bool drop = type == QEvent::MouseButtonPress;
-        if (type == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            drop = k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier));
-        }
-        if (drop)
-            Guard([this] { cmbSchemaDropDown(); });
     }
-    return TqzForm::eventFilter(watched, e);
+    return TfrmObjectEditor::eventFilter(watched, e);
 }

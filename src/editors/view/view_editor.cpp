@@ -305,13 +305,7 @@ void TfrmView::AfterNames() {
 }
 
 QWidget* TfrmView::FirstPage(int openMode) const {
-    switch (openMode) {
-    case omSource: return tabSource;
-    case omData: return tabData;
-    case omCross: return tabCross;
-    case omGrant: return tabGrant;
-    default: return tabDefine;
-    }
+    return PageOfOpenMode(openMode, tabDefine, tabSource, tabData, tabCross, tabGrant);
 }
 
 QList<QWidget*> TfrmView::PagesHiddenWhileNew() const {
