@@ -81,6 +81,9 @@ public:
     // either text.
     void Open();
     void Close();
+    // The server's warning given with the last Open (a password in its grace
+    // period: ORA-28002), empty when there was none.
+    QString LogonWarning() const { return m_logonWarning; }
     bool Connected() const { return m_session != nullptr; }
     void SetConnected(bool on) { on ? Open() : Close(); }
 
@@ -132,6 +135,7 @@ private:
     bool m_explicitTransaction = false;
     bool m_autoCommit = false;
     bool m_calling = false;  // a call is running (user-interface thread)
+    QString m_logonWarning;
     std::vector<Query*> m_queries;
     std::unique_ptr<SessionWorker> m_worker;
     std::shared_ptr<SessionTask> m_stuck;  // a cancelled call the server has not ended
