@@ -450,6 +450,10 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
         main.SetValue(QStringLiteral("CharacterSet"), charSet);
     main.SetValue(QStringLiteral("MetadefSchema"), userId);
     m_dbsMain->Open();
+    // A logon with a warning (a password in its grace period): the server's
+    // text, once; the background and trace sessions log on without a word.
+    if (!m_dbsMain->LogonWarning().isEmpty())
+        ShowMessageBox(m_dbsMain->LogonWarning(), mb::OK | mb::ICONWARNING);
     SetOptionKeepAlive();
 
     // the background and trace sessions: parameters only, their users connect them

@@ -295,12 +295,11 @@ void Connection::runCall(const std::function<void()>& call) {
     // A session runs one call at a time; a timer or network handler that runs
     // while a long call waits must not start another one on it.
     if (m_calling)
-        throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
+        throw EDatabaseError(QStringLiteral("接続 %1 は別の処理を実行中です。").arg(m_name));
     if (stuck())
-        throw EDatabaseError(
-            QStringLiteral("Connection %1 is still waiting for the server to end a cancelled call. "
-                           "Try again later, or disconnect.")
-                .arg(m_name));
+        throw EDatabaseError(QStringLiteral("接続 %1 は、中止した処理をサーバーが終えるのを待っています。"
+                                            "しばらくしてから実行し直すか、切断して下さい。")
+                                 .arg(m_name));
     m_calling = true;
     struct Reset {
         bool& flag;
@@ -372,7 +371,8 @@ void Connection::Open() {
     QString driverName = m_params.DriverID().isEmpty() ? DriverRegistry::defaultName() : m_params.DriverID();
     std::shared_ptr<Driver> driver = DriverRegistry::find(driverName);
     if (!driver)
-        throw EDatabaseError(QStringLiteral("The database driver \"%1\" is not available.").arg(driverName));
+        throw EDatabaseError(
+            QStringLiteral("データベースドライバ \"%1\" を使用できません。").arg(driverName));
     ConnectParams p = m_params.connectParams();
     p.name = m_name;
     auto s = std::make_shared<std::shared_ptr<DriverSession>>();
@@ -380,6 +380,7 @@ void Connection::Open() {
     stillLost.armed = false;
     std::lock_guard lock(m_cancelMutex);
     m_session = std::move(*s);
+    m_logonWarning = m_session->logonWarning();
     m_inTransaction = m_explicitTransaction = false;
 }
 
@@ -391,7 +392,7 @@ void Connection::Close() {
     if (!m_session)
         return;
     if (m_calling)
-        throw EDatabaseError(QStringLiteral("Connection %1 is busy with another call.").arg(m_name));
+        throw EDatabaseError(QStringLiteral("接続 %1 は別の処理を実行中です。").arg(m_name));
     for (Query* q : std::vector<Query*>(m_queries))
         q->Unprepare();
     std::shared_ptr<DriverSession> s;
@@ -457,7 +458,7 @@ void Connection::requireOpen() const {
     if (m_lost)
         throw notConnected();
     if (!m_session)
-        throw EDatabaseError(QStringLiteral("Connection %1 is not open.").arg(m_name));
+        throw EDatabaseError(QStringLiteral("接続 %1 は開かれていません。").arg(m_name));
 }
 
 DriverSession& Connection::session() {

@@ -106,6 +106,9 @@ public:
     // the connection tells the user from here; it must not call the connection
     // back from inside.
     void SetOnLost(std::function<void()> handler);
+    // The server's warning given with the last Open (a password in its grace
+    // period: ORA-28002), empty when there was none.
+    QString LogonWarning() const { return m_logonWarning; }
     void SetConnected(bool on) { on ? Open() : Close(); }
 
     void StartTransaction();
@@ -164,6 +167,7 @@ private:
     std::atomic<bool> m_lost{false};
     bool m_lostInTransaction = false;
     std::function<void()> m_onLost;  // guarded by m_cancelMutex
+    QString m_logonWarning;
     std::vector<Query*> m_queries;
     std::unique_ptr<SessionWorker> m_worker;
     std::shared_ptr<SessionTask> m_stuck;  // a cancelled call the server has not ended

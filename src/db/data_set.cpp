@@ -106,7 +106,7 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     while (!t.empty() && isSym(t.back(), ";"))
         t.pop_back();
     if (t.empty() || !isWord(t[0], "SELECT")) {
-        r.refusal = QStringLiteral("only a plain SELECT on one table can be edited");
+        r.refusal = QStringLiteral("編集できるのは1つの表に対する単純なSELECT文だけです");
         return r;
     }
     size_t from = 0;
@@ -115,20 +115,20 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
             continue;
         if (t[i].text == QLatin1String("UNION") || t[i].text == QLatin1String("INTERSECT") ||
             t[i].text == QLatin1String("MINUS") || t[i].text == QLatin1String("EXCEPT")) {
-            r.refusal = QStringLiteral("the query combines several results (%1)").arg(t[i].text);
+            r.refusal = QStringLiteral("問合せが複数の結果を組み合わせています（%1）").arg(t[i].text);
             return r;
         }
         if (!from && t[i].text == QLatin1String("FROM"))
             from = i;
     }
     if (!from) {
-        r.refusal = QStringLiteral("the query reads no table");
+        r.refusal = QStringLiteral("問合せが表を参照していません");
         return r;
     }
     // FROM name(.name)*[@name(.name)*] [alias] then a clause or the end
     size_t i = from + 1;
     if (i >= t.size() || !isName(t[i])) {
-        r.refusal = QStringLiteral("the query reads from a subquery or table expression");
+        r.refusal = QStringLiteral("問合せが副問合せまたは表式から読み込んでいます");
         return r;
     }
     size_t start = i;
@@ -139,7 +139,7 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
     if (i < t.size() && isName(t[i]) && !(t[i].type == T::Word && clauseWords().contains(t[i].text)))
         ++i;  // alias
     if (i < t.size() && !(t[i].depth == 0 && t[i].type == T::Word && clauseWords().contains(t[i].text))) {
-        r.refusal = QStringLiteral("the query reads more than one table");
+        r.refusal = QStringLiteral("問合せが複数の表を参照しています");
         r.table.clear();
         return r;
     }
@@ -209,7 +209,7 @@ UpdateTarget analyzeUpdateTarget(const QString& sql, const std::vector<ColumnInf
 
 DataSet::DataSet(Query& query) : m_query(&query) {
     if (!query.Active())
-        throw EDatabaseError(QStringLiteral("The query is not open."));
+        throw EDatabaseError(QStringLiteral("問合せが開かれていません。"));
     m_columns = query.columns();
     for (size_t i = 0; i < m_columns.size(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, int(i), m_columns[i]));
@@ -259,7 +259,7 @@ bool DataSet::ensureRow(int row) {
 
 void DataSet::requireBrowse() const {
     if (m_state != DataSetState::Browse)
-        throw EDatabaseError(QStringLiteral("The row being edited must be posted or cancelled first."));
+        throw EDatabaseError(QStringLiteral("編集中の行を先に確定するか取り消して下さい。"));
 }
 
 bool DataSet::MoveTo(int row) {
@@ -317,7 +317,7 @@ Field* DataSet::FindField(const QString& name) {
 Field& DataSet::FieldByName(const QString& name) {
     if (Field* f = FindField(name))
         return *f;
-    throw EDatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+    throw EDatabaseError(QStringLiteral("フィールド '%1' が見つかりません。").arg(name));
 }
 
 Value DataSet::value(int row, int col) const {
@@ -356,31 +356,30 @@ const UpdateTarget& DataSet::updateTarget() {
 
 QString DataSet::whyNotEditable() {
     if (m_readOnly)
-        return QStringLiteral("the result is read-only");
+        return QStringLiteral("結果は読み取り専用です");
     return updateTarget().refusal;
 }
 
 void DataSet::requireEditable() {
     QString why = whyNotEditable();
     if (!why.isEmpty())
-        throw EDatabaseError(QStringLiteral("The result cannot be edited: %1.").arg(why));
+        throw EDatabaseError(QStringLiteral("結果を編集できません：%1。").arg(why));
 }
 
 void DataSet::setFieldValue(int col, const Value& v) {
     if (m_state == DataSetState::Browse)
-        throw EDatabaseError(QStringLiteral("The data set is not in edit or insert mode."));
+        throw EDatabaseError(QStringLiteral("データセットが編集中でも挿入中でもありません。"));
     if (updateTarget().columns[size_t(col)].isEmpty())
         throw EDatabaseError(
-            QStringLiteral("Field '%1' cannot be modified.").arg(m_columns[size_t(col)].name));
+            QStringLiteral("フィールド '%1' は変更できません。").arg(m_columns[size_t(col)].name));
     m_buffer[size_t(col)] = v;
     m_assigned[size_t(col)] = true;
 }
 
 void DataSet::requireFindable() const {
     if (m_unread[size_t(m_current)])
-        throw EDatabaseError(
-            QStringLiteral("The inserted row cannot be changed until the result is read again: "
-                           "the query selects no ROWID by which it could be found."));
+        throw EDatabaseError(QStringLiteral("挿入した行は、結果を読み直すまで変更できません"
+                                            "（問合せが行を特定するROWIDを選択していません）。"));
 }
 
 void DataSet::Edit() {
@@ -389,7 +388,7 @@ void DataSet::Edit() {
     requireBrowse();
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
-        throw EDatabaseError(QStringLiteral("There is no row to edit."));
+        throw EDatabaseError(QStringLiteral("編集する行がありません。"));
     requireFindable();
     m_buffer = rowValues(m_current);
     m_assigned.assign(m_columns.size(), false);
@@ -451,7 +450,7 @@ bool DataSet::whereClause(QString& sql, std::vector<std::pair<QString, Value>>& 
         }
     }
     if (conds.isEmpty())
-        throw EDatabaseError(QStringLiteral("The row has no column by which it could be found."));
+        throw EDatabaseError(QStringLiteral("行を特定できる列がありません。"));
     sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
     return false;
 }
@@ -470,7 +469,7 @@ DmlStatement DataSet::insertStatement() {
         st.binds.emplace_back(b, m_buffer[c]);
     }
     if (cols.isEmpty())
-        throw EDatabaseError(QStringLiteral("The result has no column that can be inserted."));
+        throw EDatabaseError(QStringLiteral("挿入できる列がありません。"));
     st.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(t.table, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
     if (t.rowIdField >= 0) {
@@ -509,7 +508,7 @@ DmlStatement DataSet::deleteStatement() {
 qint64 DataSet::run(const DmlStatement& st, Value* rowIdOut) {
     Connection* conn = m_query->GetConnection();
     if (!conn)
-        throw EDatabaseError(QStringLiteral("The query has no connection."));
+        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
     Query q(conn);
     q.SetSQL(st.sql);
     for (const auto& [name, v] : st.binds) {
@@ -541,11 +540,11 @@ void DataSet::storeRow(int row, std::vector<Value> values) {
 
 static void requireOneRow(qint64 affected) {
     if (affected == 0)
-        throw EDatabaseError(QStringLiteral(
-            "The row was not found: another user changed or deleted it. Refresh the data and try again."));
+        throw EDatabaseError(QStringLiteral("行が見つかりません。他のユーザーが変更または削除しました。"
+                                            "データを再表示してから実行し直して下さい。"));
     if (affected > 1)
-        throw EDatabaseError(QStringLiteral("%1 rows matched the original values instead of one; "
-                                            "the change has been undone.")
+        throw EDatabaseError(QStringLiteral("元の値に一致した行が1行ではなく %1 行ありました。"
+                                            "変更は取り消しました。")
                                  .arg(affected));
 }
 
@@ -560,7 +559,7 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
     }
     Connection* conn = m_query->GetConnection();
     if (!conn)
-        throw EDatabaseError(QStringLiteral("The query has no connection."));
+        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
     static const QString savepoint = QStringLiteral("QZO_ROW_EDIT");
     const bool autoCommit = conn->AutoCommit();
     conn->SetAutoCommit(false);
@@ -588,15 +587,15 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
             conn->SetAutoCommit(autoCommit);
             if (!rollbackError.isEmpty())
                 throw EDatabaseError(
-                    QStringLiteral("%1 rows matched the original values instead of one, and the change "
-                                   "could not be undone (%2); rolling back the transaction failed as "
-                                   "well (%3). Do not commit: roll back or disconnect.")
+                    QStringLiteral("元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした"
+                                   "（%2）。トランザクションのロールバックにも失敗しました（%3）。"
+                                   "コミットせずに、ロールバックするか切断して下さい。")
                         .arg(affected)
                         .arg(why, rollbackError));
             throw EDatabaseError(
-                QStringLiteral("%1 rows matched the original values instead of one, and the change "
-                               "could not be undone (%2); the whole transaction has been rolled "
-                               "back, with every change not yet committed.")
+                QStringLiteral("元の値に一致した行が1行ではなく %1 行あり、変更を取り消せませんでした"
+                               "（%2）。コミットしていない変更を含め、トランザクション全体を"
+                               "ロールバックしました。")
                     .arg(affected)
                     .arg(why));
         }
@@ -676,7 +675,7 @@ void DataSet::Delete() {
     requireBrowse();
     requireEditable();
     if (m_current < 0 || m_current >= int(m_rows.size()))
-        throw EDatabaseError(QStringLiteral("There is no row to delete."));
+        throw EDatabaseError(QStringLiteral("削除する行がありません。"));
     requireFindable();
     runOnOneRow(deleteStatement());
     m_rows.erase(m_rows.begin() + m_current);

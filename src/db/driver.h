@@ -84,6 +84,9 @@ public:
     // May be called from any thread while another thread runs a call of this
     // session; that call then ends with ORA-01013.
     virtual void cancel() = 0;
+    // The server's warning given with the logon (for example ORA-28002, the
+    // password will expire); empty when the logon had none.
+    virtual QString logonWarning() const { return QString(); }
 };
 
 class Driver {

@@ -50,6 +50,12 @@ constexpr int TableOrViewMissing = 942;
 // "ORA-" + the code in five digits.
 QString oraCodeText(int code);
 
+// A server's text with every password it may hold masked: the word after
+// IDENTIFIED BY and after REPLACE (not CREATE OR REPLACE), and the password of a
+// connect string, "CONNECT name/password" or `user`/password. Only those
+// positions are touched, so the server's other words stay as they were.
+QString MaskPasswords(const QString& text, const QString& user = QString());
+
 // The ORA code of an error, 0 when it is not a server error.
 int oraCode(const std::exception& e);
 bool isOraError(const std::exception& e, int code);

@@ -94,7 +94,7 @@ Param* Query::FindParam(const QString& name) {
 Param& Query::ParamByName(const QString& name) {
     if (Param* p = FindParam(name))
         return *p;
-    throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name));
+    throw EDatabaseError(QStringLiteral("パラメータ '%1' が見つかりません。").arg(name));
 }
 
 void Query::SetArraySize(int n) {
@@ -107,9 +107,9 @@ void Query::Prepare() {
     if (m_stmt)
         return;
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("The query has no connection."));
+        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
     if (m_sql.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("The query has no SQL text."));
+        throw EDatabaseError(QStringLiteral("問合せにSQL文がありません。"));
     auto prepared = std::make_shared<std::shared_ptr<DriverStatement>>();
     m_connection->runCall(
         [session = m_connection->sessionPtr(), sql = m_sql, prepared] { *prepared = session->prepare(sql); });
@@ -174,7 +174,7 @@ void Query::Open() {
         return;
     if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
         GetCommandKind() != CommandKind::Other)
-        throw EDatabaseError(QStringLiteral("Cannot open a command that does not return a result set."));
+        throw EDatabaseError(QStringLiteral("結果セットを返さない文は開けません。"));
     // The statement, its description and the first rows in one call of the driver.
     auto first = std::make_shared<FirstRows>();
     ExecResult r =
@@ -203,10 +203,11 @@ void Query::takeFirstRows(std::vector<ColumnInfo> columns, std::shared_ptr<RowBl
 
 void Query::OpenCursor(Param& cursor) {
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("The query has no connection."));
+        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
     std::shared_ptr<DriverStatement> stmt = std::exchange(cursor.m_cursor, nullptr);
     if (!stmt)
-        throw EDatabaseError(QStringLiteral("Parameter '%1' holds no open cursor.").arg(cursor.Name()));
+        throw EDatabaseError(
+            QStringLiteral("パラメータ '%1' に開いているカーソルがありません。").arg(cursor.Name()));
     Close();
     Unprepare();
     m_sql.clear();
@@ -240,7 +241,7 @@ void Query::Execute(int times) {
     Close();
     if (returnsRows(GetCommandKind()))
         throw EDatabaseError(
-            QStringLiteral("Cannot execute command returning result sets. Use Open for a query."));
+            QStringLiteral("結果セットを返す文は実行できません。問合せとして開いて下さい。"));
     ExecResult r = run(times);
     m_rowsAffected = r.rowsAffected;
     m_connection->statementDone(GetCommandKind());
@@ -276,7 +277,7 @@ Field* Query::FindField(const QString& name) {
 Field& Query::FieldByName(const QString& name) {
     if (Field* f = FindField(name))
         return *f;
-    throw EDatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+    throw EDatabaseError(QStringLiteral("フィールド '%1' が見つかりません。").arg(name));
 }
 
 std::shared_ptr<RowBlock> Query::takeCurrentBlock() {
@@ -302,7 +303,7 @@ std::shared_ptr<RowBlock> Query::fetchBlock() {
 
 bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
     if (!m_connection)
-        throw EDatabaseError(QStringLiteral("The query has no connection."));
+        throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
     auto more = std::make_shared<bool>(false);
     m_connection->runCall(
         [stmt = m_stmt, block, more, rowsetSize = m_rowsetSize] { *more = stmt->fetch(*block, rowsetSize); });
@@ -310,7 +311,8 @@ bool Query::fetchInto(const std::shared_ptr<RowBlock>& block) {
 }
 
 void Query::setFieldValue(int, const Value&) {
-    throw EDatabaseError(QStringLiteral("The query's rows are read-only; edit them through a data set."));
+    throw EDatabaseError(
+        QStringLiteral("問合せの行は読み取り専用です。データセットを通して編集して下さい。"));
 }
 
 }  // namespace qzo::db

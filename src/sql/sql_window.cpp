@@ -1163,7 +1163,7 @@ qint64 TfrmSQL::CommandBranch(qzo::db::Query& query, TfraData* frame, const QStr
         } catch (const qzo::db::DbError& e) {
             const QString text = e.message();
             if (!text.contains(QLatin1String("ORA-24374")) &&
-                !text.contains(QLatin1String("Cannot execute command returning result sets.")))
+                !text.contains(QStringLiteral("結果セットを返す文は実行できません。")))
                 throw;
             query.Open();
             query.Close();

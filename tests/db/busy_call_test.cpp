@@ -196,7 +196,7 @@ TEST(BusyCall, AHandlerReachedDuringALongCallCannotUseTheSameSession) {
     driver.start(10);
     conn.ExecSQL(QStringLiteral("BEGIN SLOW; END;"));
     driver.stop();
-    EXPECT_TRUE(nested.contains(QStringLiteral("busy"))) << nested.toStdString();
+    EXPECT_TRUE(nested.contains(QStringLiteral("実行中"))) << nested.toStdString();
     EXPECT_EQ(server.statements(), QStringList{QStringLiteral("BEGIN SLOW; END;")});
 }
 

@@ -390,7 +390,7 @@ TEST_F(DataSetTest, FailedUndoOfAChangeToSeveralRowsRollsTheSessionBack) {
         ds->Post();
         ADD_FAILURE() << "a change to two rows was accepted";
     } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("rolled back"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ロールバックしました"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01092"))) << e.what();
     }
     EXPECT_EQ(serverSequence(server), (QStringList{"SAVEPOINT QZO_ROW_EDIT", update,

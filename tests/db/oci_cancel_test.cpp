@@ -60,6 +60,8 @@ TEST_F(OciTest, ACancelFromAnotherThreadEndsTheCallAndTheSessionGoesOn) {
     ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(result.get(), ora::UserCancel);
     EXPECT_LT(timer.elapsed(), 5000);
+    // Without a reset after the break the server refuses every later call.
+    EXPECT_NO_THROW(c->Commit());
 
     const QString ok = QStringLiteral("SELECT 'still here' AS S FROM DUAL");
     server.on(ok).returns({{"S", FieldType::Varchar2, 10}}, {{"still here"}});
@@ -74,10 +76,15 @@ TEST_F(OciTest, ACancelWithoutARunningCallChangesNothing) {
     server.on(ok).returns({{"S", FieldType::Varchar2, 1}}, {{"x"}});
     auto c = logon();
     c->cancel();
+    // A break the server got would end the next call with ORA-01013.
     Query q(c.get());
     q.SetSQL(ok);
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("x"));
+    if (!real()) {
+        for (const LogEntry& e : server.log())
+            EXPECT_NE(e.kind, LogEntry::Kind::Cancel);
+    }
 }
 
 TEST_F(OciTest, ACallOnABusySessionFailsAtOnce) {
@@ -97,7 +104,7 @@ TEST_F(OciTest, ACallOnABusySessionFailsAtOnce) {
         session->prepare(QStringLiteral("SELECT 1 FROM DUAL"));
         FAIL() << "a second call ran on a busy session";
     } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("busy"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("実行中"))) << e.message().toStdString();
     }
     EXPECT_LT(timer.elapsed(), 500);
     EXPECT_THROW(session->commit(), EDatabaseError);

@@ -44,14 +44,15 @@ TEST(OciLibraryTest, LibrariesThatCannotServeAreRefusedWithTheReason) {
         QString path;
         QString expected;
     } cases[] = {
-        {QStringLiteral("/nonexistent/libclntsh.so"), QStringLiteral("could not be loaded")},
-        {QStringLiteral(QZO_FAKE_OCI_NOBREAK_LIBRARY), QStringLiteral("lacks the entry point OCIBreak")},
+        {QStringLiteral("/nonexistent/libclntsh.so"), QStringLiteral("を読み込めませんでした")},
+        {QStringLiteral(QZO_FAKE_OCI_NOBREAK_LIBRARY),
+         QStringLiteral("にエントリポイント OCIBreak がありません")},
         {writeFile(dir, "libtext.so", "not a library\n"),
-         QStringLiteral("is not a 64-bit shared library; this 64-bit "
-                        "program needs the 64-bit Oracle client")},
+         QStringLiteral("は 64 ビットの共有ライブラリではありません。"
+                        "この 64 ビットのプログラムには 64 ビットの Oracle クライアントが必要です")},
         {writeFile(dir, "lib32.so", elf32),
-         QStringLiteral("is a 32-bit library; this 64-bit program needs the "
-                        "64-bit Oracle client")},
+         QStringLiteral("は 32 ビットのライブラリです。この 64 ビットのプログラムには "
+                        "64 ビットの Oracle クライアントが必要です")},
     };
     for (const auto& c : cases) {
         OciDriver d;

@@ -52,7 +52,7 @@ TEST_F(GridTest, FieldMapFindsFieldsByNameOrReportsTheMissingOne) {
         link.AddMapping(QStringLiteral("NOPE"));
         ADD_FAILURE() << "no error";
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Field 'NOPE' not found."));
+        EXPECT_EQ(e.message(), QStringLiteral("フィールド 'NOPE' が見つかりません。"));
     }
     link.SetSparseMap(true);
     link.AddMapping(QStringLiteral("NOPE"));

@@ -297,4 +297,33 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
         EXPECT_FALSE(cw->Action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
+TEST_F(EndToEnd, ALogonInThePasswordsGracePeriodShowsTheServersWarningOnce) {
+    if (qzo::test::againstRealDatabase())
+        GTEST_SKIP() << "needs an account in its grace period";
+    fakeOracleHome();
+    const QString warning = QStringLiteral("ORA-28002: the password will expire within 7 days");
+    m_backend->setLogonWarning(QStringLiteral("SCOTT"), 28002, warning);
+    m_main = std::make_unique<TfrmMain>();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<qzo::connection::TfrmLogon>([&](qzo::connection::TfrmLogon* d) {
+        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtUserID"))
+            ->setText(QStringLiteral("SCOTT"));
+        d->findChild<qzo::controls::TqzStrEdit*>(QStringLiteral("txtPassword"))
+            ->setText(QStringLiteral("tiger"));
+        d->findChild<qzo::controls::TqzComboBox*>(QStringLiteral("cmbDatabase"))
+            ->setText(QStringLiteral("ORCL"));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        return d->result();
+    });
+    responder.answer(qzo::platform::mb::IDOK);
+    m_main->actDBLogonExecute();
+    TfrmObject* cw = m_main->findChild<TfrmObject*>();
+    ASSERT_TRUE(cw) << "the warning stopped the logon";
+    // The background session logs on with the same password: no second box.
+    cw->dbsBG()->Open();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, warning);
+    EXPECT_EQ(responder.messages()[0].icon(), qzo::platform::mb::ICONWARNING);
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ QString numberToText(const QByteArray& bytes) {
 
 QByteArray numberFromText(QStringView text) {
     auto bad = [&] {
-        return EDatabaseError(QStringLiteral("\"%1\" is not a valid number.").arg(text.toString()));
+        return EDatabaseError(QStringLiteral("\"%1\" は正しい数値ではありません。").arg(text.toString()));
     };
     QStringView t = text.trimmed();
     int i = 0;
@@ -122,11 +122,10 @@ QByteArray numberFromText(QStringView text) {
         digits.push_back('0');
     const int pairs = int(digits.size() / 2);
     if (pairs > 20)
-        throw EDatabaseError(
-            QStringLiteral("\"%1\" has more digits than a NUMBER holds.").arg(text.toString()));
+        throw EDatabaseError(QStringLiteral("\"%1\" はNUMBERに収まらない桁数です。").arg(text.toString()));
     const int exp = point / 2 - 1;
     if (exp > 62 || exp < -65)
-        throw EDatabaseError(QStringLiteral("\"%1\" is out of the range of a NUMBER.").arg(text.toString()));
+        throw EDatabaseError(QStringLiteral("\"%1\" はNUMBERの範囲外です。").arg(text.toString()));
     QByteArray out;
     out.reserve(pairs + 2);
     out.append(char(negative ? 62 - exp : 193 + exp));

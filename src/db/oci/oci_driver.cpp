@@ -45,7 +45,8 @@ struct Core {
     void* usr = nullptr;
     bool attached = false;
     bool sessionBegun = false;
-    QByteArray password;  // only to keep it out of error texts; wiped after logon
+    QString user;     // to find its connect string in the server's texts
+    QString warning;  // what the server said with a logon that succeeded
 
     std::mutex callMutex;   // one call at a time
     std::mutex stateMutex;  // guards inCall and breakSent
@@ -73,10 +74,10 @@ struct Core {
         if (rc == SUCCESS || rc == SUCCESS_WITH_INFO || rc == NO_DATA)
             return;
         if (rc == INVALID_HANDLE)
-            throw EDatabaseError(QStringLiteral("The Oracle client reported an invalid handle."));
+            throw EDatabaseError(QStringLiteral("Oracle クライアントが無効なハンドルを報告しました。"));
         if (rc == NEED_DATA || rc == STILL_EXECUTING)
             throw EDatabaseError(
-                QStringLiteral("The Oracle client asked for data the driver does not supply."));
+                QStringLiteral("Oracle クライアントが、ドライバーの渡さないデータを要求しました。"));
         QString message;
         int code = errorRecord(*lib, err, HTYPE_ERROR, &message);
         int offset = -1;
@@ -86,10 +87,10 @@ struct Core {
                 off > 0)
                 offset = off;
         }
-        if (!password.isEmpty())
-            message.replace(QString::fromUtf8(password), QStringLiteral("********"));
+        message = MaskPasswords(message, user);
         if (code == 0)
-            throw EDatabaseError(QStringLiteral("The Oracle client call failed without an error record."));
+            throw EDatabaseError(
+                QStringLiteral("Oracle クライアントの呼び出しがエラー情報なしに失敗しました。"));
         throw EOracleError(code, message, offset);
     }
 };
@@ -101,7 +102,7 @@ public:
     explicit CallScope(Core& core) : m_core(core), m_lock(core.callMutex, std::try_to_lock) {
         if (!m_lock.owns_lock())
             throw EDatabaseError(
-                QStringLiteral("The session is busy with another call; calls cannot overlap."));
+                QStringLiteral("セッションは別の処理を実行中です。処理を重ねて実行することはできません。"));
         std::lock_guard lock(core.stateMutex);
         core.inCall = true;
         core.breakSent = false;
@@ -147,7 +148,7 @@ private:
     bool isFile() const { return m_type == FieldType::BFile; }
     void requireConnected() {
         if (!m_core->sessionBegun)
-            throw EDatabaseError(QStringLiteral("The session of this LOB value is closed."));
+            throw EDatabaseError(QStringLiteral("このLOB値のセッションは閉じられています。"));
     }
     oraub8 lengthInCall() {
         requireConnected();
@@ -176,7 +177,7 @@ private:
         // Characters of a CLOB take up to four bytes in UTF-8.
         const oraub8 capacity = isBinary() ? n : n * 4;
         if (capacity > oraub8(std::numeric_limits<int>::max()))
-            throw EDatabaseError(QStringLiteral("The LOB value is too large to read into memory."));
+            throw EDatabaseError(QStringLiteral("LOB値が大きすぎるため、メモリーに読み込めません。"));
         QByteArray buf(qsizetype(capacity), Qt::Uninitialized);
         oraub8 bytes = isBinary() ? n : 0;
         oraub8 chars = isBinary() ? 0 : n;
@@ -324,9 +325,11 @@ public:
         c.lib->Break(c.svc, c.cancelErr);
     }
 
+    QString logonWarning() const override { return m_core->warning; }
+
     void requireConnected() const {
         if (!m_core->sessionBegun)
-            throw EDatabaseError(QStringLiteral("The session is not connected."));
+            throw EDatabaseError(QStringLiteral("セッションが接続されていません。"));
     }
 
 private:
@@ -457,9 +460,9 @@ private:
     }
     void requireOpen() {
         if (!m_stmt)
-            throw EDatabaseError(QStringLiteral("The statement is closed."));
+            throw EDatabaseError(QStringLiteral("文が閉じられています。"));
         if (!m_core->sessionBegun)
-            throw EDatabaseError(QStringLiteral("The session is not connected."));
+            throw EDatabaseError(QStringLiteral("セッションが接続されていません。"));
     }
 
     void bindOne(Bind& bind, BindBuffer& buf, int count);
@@ -545,9 +548,9 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
     } else if (t == FieldType::Cursor) {
         if (count != 1 || bind.direction == ParamDirection::In)
             throw EDatabaseError(
-                QStringLiteral("The REF CURSOR :%1 can only be bound OUT, once.").arg(bind.name));
+                QStringLiteral("REF CURSOR :%1 はOUTとして1回だけバインドできます。").arg(bind.name));
         if (lib().HandleAlloc(m_core->env, &buf.cursor, HTYPE_STMT, 0, nullptr) != SUCCESS)
-            throw EDatabaseError(QStringLiteral("The Oracle client could not allocate a handle."));
+            throw EDatabaseError(QStringLiteral("Oracle クライアントがハンドルを割り当てられませんでした。"));
         buf.dty = SQLT_RSET;
         buf.size = 0;
         buf.ind.assign(1, 0);
@@ -580,7 +583,7 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             widest = std::max(widest, bind.size > 0 ? bind.size * (binary ? 1 : 4) : kOutTextSize);
         if (widest > kLongSize)
             throw EDatabaseError(
-                QStringLiteral("The value of :%1 is longer than %2 bytes.").arg(bind.name).arg(kLongSize));
+                QStringLiteral(":%1 の値が %2 バイトを超えています。").arg(bind.name).arg(kLongSize));
         buf.size = widest;
     }
     buf.data.assign(size_t(buf.size) * size_t(count), 0);
@@ -617,7 +620,7 @@ void OciStatement::bindOne(Bind& bind, BindBuffer& buf, int count) {
             bool ok = false;
             double d = v.toDouble(&ok);
             if (!ok)
-                throw EDatabaseError(QStringLiteral("The value of :%1 is not a number.").arg(bind.name));
+                throw EDatabaseError(QStringLiteral(":%1 の値が数値ではありません。").arg(bind.name));
             std::memcpy(p, &d, sizeof d);
             buf.len[size_t(i)] = sizeof d;
             break;
@@ -821,21 +824,33 @@ void OciStatement::describeColumns() {
     for (ub4 i = 0; i < count; ++i) {
         void* param = nullptr;
         m_core->check(lib().ParamGet(m_stmt, HTYPE_STMT, m_core->err, &param, i + 1));
+        // The descriptor is freed whatever the attributes give; a failed read
+        // raises the client's error rather than leaving a zero that would read
+        // the column wrongly.
+        struct FreeParam {
+            Library& lib;
+            void* param;
+            ~FreeParam() { lib.DescriptorFree(param, DTYPE_PARAM); }
+        } freeParam{lib(), param};
+        auto attr = [&](auto* value, ub4 attribute, ub4* size = nullptr) {
+            m_core->check(lib().AttrGet(param, DTYPE_PARAM, value, size, attribute, m_core->err));
+        };
         ub2 dty = 0, dataSize = 0, charSize = 0;
         sb2 precision = 0;
         sb1 scale = 0;
         ub1 nullable = 1, charsetForm = 1;
         OraText* name = nullptr;
         ub4 nameLen = 0;
-        lib().AttrGet(param, DTYPE_PARAM, &dty, nullptr, ATTR_DATA_TYPE, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &name, &nameLen, ATTR_NAME, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &dataSize, nullptr, ATTR_DATA_SIZE, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &charSize, nullptr, ATTR_CHAR_SIZE, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &precision, nullptr, ATTR_PRECISION, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &scale, nullptr, ATTR_SCALE, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &nullable, nullptr, ATTR_IS_NULL, m_core->err);
-        lib().AttrGet(param, DTYPE_PARAM, &charsetForm, nullptr, ATTR_CHARSET_FORM, m_core->err);
-        lib().DescriptorFree(param, DTYPE_PARAM);
+        attr(&dty, ATTR_DATA_TYPE);
+        attr(&name, ATTR_NAME, &nameLen);
+        attr(&dataSize, ATTR_DATA_SIZE);
+        attr(&precision, ATTR_PRECISION);
+        attr(&scale, ATTR_SCALE);
+        attr(&nullable, ATTR_IS_NULL);
+        attr(&charsetForm, ATTR_CHARSET_FORM);
+        // Only character columns have a size in characters.
+        if (isCharacterType(fieldTypeOf(dty, charsetForm)))
+            attr(&charSize, ATTR_CHAR_SIZE);
         Column& c = m_columns[i];
         c.info.name = QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLen));
         c.info.type = fieldTypeOf(dty, charsetForm);
@@ -936,8 +951,7 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
     if (col.ind[size_t(row)] != 0 || col.rcode[size_t(row)] == 1406)
         // A value cut to the buffer must not pass for the whole value.
         throw EDatabaseError(
-            QStringLiteral("The value of column %1 is longer than the %2 bytes the driver reads in "
-                           "one piece.")
+            QStringLiteral("列 %1 の値が、ドライバーが一度に読み込む %2 バイトを超えています。")
                 .arg(col.info.name)
                 .arg(col.size));
     const char* p = col.data.data() + size_t(row) * size_t(col.size);
@@ -1097,7 +1111,7 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     core->env = lib.environment();
     auto alloc = [&](void** h, ub4 type) {
         if (lib.HandleAlloc(core->env, h, type, 0, nullptr) != SUCCESS)
-            throw EDatabaseError(QStringLiteral("The Oracle client could not allocate a handle."));
+            throw EDatabaseError(QStringLiteral("Oracle クライアントがハンドルを割り当てられませんでした。"));
     };
     alloc(&core->err, HTYPE_ERROR);
     alloc(&core->cancelErr, HTYPE_ERROR);
@@ -1109,15 +1123,11 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
     // (as the logon dialog hands it on).
     const bool external = params.osAuthent || (params.userName.isEmpty() && params.password.isEmpty());
     QByteArray password = external ? QByteArray() : params.password.toUtf8();
-    core->password = password;
     struct Wipe {
-        QByteArray& a;
-        QByteArray& b;
-        ~Wipe() {
-            wipe(a);
-            wipe(b);
-        }
-    } wiper{password, core->password};
+        QByteArray& bytes;
+        ~Wipe() { wipe(bytes); }
+    } wiper{password};
+    core->user = params.userName;
 
     const QByteArray db = params.database.toUtf8();
     core->check(lib.ServerAttach(core->srv, core->err, reinterpret_cast<const OraText*>(db.constData()),
@@ -1144,6 +1154,13 @@ std::unique_ptr<DriverSession> OciDriver::connect(const ConnectParams& params) {
         }
     }
     core->sessionBegun = true;
+    if (rc == SUCCESS_WITH_INFO) {
+        // A logon with a warning, as in a password's grace period (ORA-28002):
+        // the server's text, for the logon to show.
+        QString message;
+        if (errorRecord(lib, core->err, HTYPE_ERROR, &message) != 0)
+            core->warning = MaskPasswords(message, core->user);
+    }
     core->check(lib.AttrSet(core->svc, HTYPE_SVCCTX, core->usr, 0, ATTR_SESSION, core->err));
     return std::make_unique<OciSession>(core);
 }

@@ -24,15 +24,15 @@ void checkElf(const QString& path) {
     if (head.size() < 5 || !head.startsWith("\x7f"
                                             "ELF"))
         throw EDatabaseError(
-            QStringLiteral("The Oracle client library \"%1\" is not a %2-bit shared library; this "
-                           "%2-bit program needs the %2-bit Oracle client.")
+            QStringLiteral("Oracle クライアントライブラリ \"%1\" は %2 ビットの共有ライブラリではありません。"
+                           "この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です。")
                 .arg(path)
                 .arg(bits));
     const int wanted = sizeof(void*) == 8 ? 2 : 1;  // ELF class: 1 = 32-bit, 2 = 64-bit
     if (head[4] != wanted)
         throw EDatabaseError(
-            QStringLiteral("The Oracle client library \"%1\" is a %2-bit library; this %3-bit "
-                           "program needs the %3-bit Oracle client.")
+            QStringLiteral("Oracle クライアントライブラリ \"%1\" は %2 ビットのライブラリです。"
+                           "この %3 ビットのプログラムには %3 ビットの Oracle クライアントが必要です。")
                 .arg(path)
                 .arg(head[4] == 1 ? 32 : 64)
                 .arg(bits));
@@ -63,13 +63,14 @@ std::shared_ptr<Library> Library::load(const QString& path) {
         const QString why = QString::fromLocal8Bit(dlerror());
         if (why.contains(QLatin1String("wrong ELF class")))
             throw EDatabaseError(
-                QStringLiteral("The Oracle client library \"%1\" is not a %2-bit library; this "
-                               "%2-bit program needs the %2-bit Oracle client (%3).")
+                QStringLiteral(
+                    "Oracle クライアントライブラリ \"%1\" は %2 ビットのライブラリではありません。"
+                    "この %2 ビットのプログラムには %2 ビットの Oracle クライアントが必要です（%3）。")
                     .arg(path)
                     .arg(sizeof(void*) * 8)
                     .arg(why));
         throw EDatabaseError(
-            QStringLiteral("The Oracle client library \"%1\" could not be loaded: %2").arg(path, why));
+            QStringLiteral("Oracle クライアントライブラリ \"%1\" を読み込めませんでした：%2").arg(path, why));
     }
     std::shared_ptr<Library> lib(new Library);
     lib->m_path = path;
@@ -78,8 +79,9 @@ std::shared_ptr<Library> Library::load(const QString& path) {
         void* p = dlsym(handle, name);
         if (!p) {
             dlclose(handle);
-            throw EDatabaseError(QStringLiteral("The Oracle client library \"%1\" lacks the entry point %2.")
-                                     .arg(path, QLatin1String(name)));
+            throw EDatabaseError(
+                QStringLiteral("Oracle クライアントライブラリ \"%1\" にエントリポイント %2 がありません。")
+                    .arg(path, QLatin1String(name)));
         }
         fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
     };
@@ -162,7 +164,8 @@ void* Library::environment() {
         if (code)
             throw EOracleError(code, message);
         throw EDatabaseError(
-            QStringLiteral("The Oracle client library \"%1\" could not create its environment.").arg(m_path));
+            QStringLiteral("Oracle クライアントライブラリ \"%1\" が環境を作成できませんでした。")
+                .arg(m_path));
     }
     m_env = env;
     return m_env;

@@ -24,7 +24,7 @@ using ub4 = std::uint32_t;
 using sb4 = std::int32_t;
 using sword = int;
 
-constexpr sword SUCCESS = 0, NO_DATA = 100, ERROR = -1, INVALID_HANDLE = -2;
+constexpr sword SUCCESS = 0, SUCCESS_WITH_INFO = 1, NO_DATA = 100, ERROR = -1, INVALID_HANDLE = -2;
 
 enum : ub4 {
     HENV = 1,
@@ -46,6 +46,9 @@ enum : ub4 {
 std::atomic<fakeoci::Backend*> g_backend{nullptr};
 std::atomic<int> g_nextId{1};
 std::atomic<int> g_environments{0};  // environments created and not yet freed
+// An attribute a client library does not know (an older release): asked for,
+// it fails as every unknown attribute does.
+std::atomic<ub4> g_refusedAttribute{0};
 
 struct Handle {
     ub4 type;
@@ -57,6 +60,7 @@ struct Err : Handle {
     Err() : Handle(HERROR) {}
     int code = 0;
     std::string message;
+    bool truncated = false;  // a fetch cut a value to its define's buffer
     void set(const fakeoci::Error& e) {
         code = e.code;
         message = e.message;
@@ -80,6 +84,14 @@ struct Svc : Handle {
     Svc() : Handle(HSVCCTX) {}
     Server* server = nullptr;
     Session* session = nullptr;
+    // Breaks as the server sees them: one during a round trip ends it and leaves
+    // the connection to be reset before the next call; one sent while nothing
+    // runs stays pending and ends the next call with ORA-01013.
+    std::atomic<int> running{0};
+    std::atomic<bool> needsReset{false};
+    std::atomic<bool> pendingBreak{false};
+    std::atomic<int> breaks{0};
+    std::atomic<int> resets{0};
 };
 
 struct DateTime : Handle {
@@ -173,6 +185,30 @@ sword fail(void* errhp, int code, const std::string& message) {
         e->set({code, message, -1});
     return ERROR;
 }
+
+// A round trip of the service context: refused while a break is not reset,
+// ended by a pending break.
+sword gate(Svc* svc, void* errhp) {
+    if (!svc)
+        return SUCCESS;
+    if (svc->needsReset.load())
+        return fail(errhp, 3127, "ORA-03127: no new operations allowed until the active operation ends");
+    if (svc->pendingBreak.exchange(false))
+        return fail(errhp, 1013, "ORA-01013: user requested cancel of current operation");
+    return SUCCESS;
+}
+
+struct RoundTrip {
+    Svc* svc;
+    explicit RoundTrip(Svc* s) : svc(s) {
+        if (svc)
+            ++svc->running;
+    }
+    ~RoundTrip() {
+        if (svc)
+            --svc->running;
+    }
+};
 
 std::string upper(std::string s) {
     for (char& c : s)
@@ -462,6 +498,8 @@ bool writeDefine(DefineSlot& d, ub2 serverType, int row, const fakeoci::Cell& c,
             std::memcpy(p, c.bytes.data(), n);
             len = ub2(n);
             if (n < c.bytes.size()) {
+                err->set({24345, "ORA-24345: A Truncation or null fetch error occurred", -1});
+                err->truncated = true;
                 if (d.rcode)
                     d.rcode[row] = 1406;
                 if (d.ind)
@@ -485,6 +523,10 @@ extern "C" {
 
 __attribute__((visibility("default"))) void fakeoci_set_backend(fakeoci::Backend* b) {
     g_backend.store(b);
+}
+
+__attribute__((visibility("default"))) void fakeoci_refuse_attribute(std::uint32_t attribute) {
+    g_refusedAttribute.store(attribute);
 }
 
 __attribute__((visibility("default"))) sword OCIEnvNlsCreate(void** envhpp, ub4, void*, void*, void*, void*,
@@ -590,6 +632,8 @@ __attribute__((visibility("default"))) sword OCIAttrGet(const void* h, ub4 type,
     auto* handle = static_cast<const Handle*>(h);
     if (!handle || handle->type != type)
         return INVALID_HANDLE;
+    if (attr == g_refusedAttribute.load())
+        return fail(errhp, 24315, "ORA-24315: illegal attribute type");
     if (type == HSTMT) {
         auto* s = static_cast<const Stmt*>(h);
         switch (attr) {
@@ -650,10 +694,14 @@ __attribute__((visibility("default"))) sword OCISessionBegin(void* svchp, void* 
     u->id = g_nextId++;
     fakeoci::Error e = b->logon(u->id, svc->server->database, u->user, u->password, credt == 2, mode);
     u->password.assign(u->password.size(), '\0');
-    if (e.code)
+    if (e.code && !e.warning)
         return fail(errhp, e.code, e.message);
     u->begun = true;
     svc->session = u;
+    if (e.warning) {
+        static_cast<Err*>(errhp)->set(e);
+        return SUCCESS_WITH_INFO;
+    }
     return SUCCESS;
 }
 
@@ -754,6 +802,9 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
     fakeoci::Backend* b = backend();
     if (!b || !svc->session || !svc->session->begun)
         return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (sword rc = gate(svc, errhp); rc != SUCCESS)
+        return rc;
+    RoundTrip trip(svc);
     if (s->kind != 1 && iters == 0)
         return fail(errhp, 24333, "ORA-24333: zero iteration count");
     const int count = s->kind == 1 ? 1 : int(iters);
@@ -830,6 +881,10 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
     s->rowsFetched = 0;
     if (!s->executed || s->kind != 1)
         return fail(errhp, 24374, "ORA-24374: define not done before fetch or execute and fetch");
+    if (sword rc = gate(s->svc, errhp); rc != SUCCESS)
+        return rc;
+    RoundTrip trip(s->svc);
+    err->truncated = false;
     fakeoci::Backend* b = backend();
     std::vector<fakeoci::Cell> row;
     while (s->rowsFetched < nrows && !s->done) {
@@ -859,13 +914,18 @@ __attribute__((visibility("default"))) sword OCIStmtFetch2(void* stmtp, void* er
         }
         ++s->rowsFetched;
     }
-    return s->rowsFetched < nrows ? NO_DATA : SUCCESS;
+    if (s->rowsFetched < nrows)
+        return NO_DATA;
+    return err->truncated ? SUCCESS_WITH_INFO : SUCCESS;
 }
 
 __attribute__((visibility("default"))) sword OCITransCommit(void* svchp, void* errhp, ub4) {
     auto* svc = static_cast<Svc*>(svchp);
     if (!backend() || !svc->session)
         return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (sword rc = gate(svc, errhp); rc != SUCCESS)
+        return rc;
+    RoundTrip trip(svc);
     fakeoci::Error e = backend()->commit(svc->session->id);
     return e.code ? fail(errhp, e.code, e.message) : SUCCESS;
 }
@@ -874,6 +934,9 @@ __attribute__((visibility("default"))) sword OCITransRollback(void* svchp, void*
     auto* svc = static_cast<Svc*>(svchp);
     if (!backend() || !svc->session)
         return fail(errhp, 3114, "ORA-03114: not connected to ORACLE");
+    if (sword rc = gate(svc, errhp); rc != SUCCESS)
+        return rc;
+    RoundTrip trip(svc);
     fakeoci::Error e = backend()->rollback(svc->session->id);
     return e.code ? fail(errhp, e.code, e.message) : SUCCESS;
 }
@@ -881,13 +944,27 @@ __attribute__((visibility("default"))) sword OCITransRollback(void* svchp, void*
 #ifndef FAKEOCI_WITHOUT_BREAK
 __attribute__((visibility("default"))) sword OCIBreak(void* h, void*) {
     auto* svc = static_cast<Svc*>(h);
+    if (!svc || svc->type != HSVCCTX)
+        return INVALID_HANDLE;
+    ++svc->breaks;
+    if (svc->running.load() == 0) {
+        svc->pendingBreak = true;
+        return SUCCESS;
+    }
+    svc->needsReset = true;
     if (backend() && svc->session)
         backend()->cancel(svc->session->id);
     return SUCCESS;
 }
 #endif
 
-__attribute__((visibility("default"))) sword OCIReset(void*, void*) {
+__attribute__((visibility("default"))) sword OCIReset(void* h, void*) {
+    auto* svc = static_cast<Svc*>(h);
+    if (!svc || svc->type != HSVCCTX)
+        return INVALID_HANDLE;
+    ++svc->resets;
+    svc->needsReset = false;
+    svc->pendingBreak = false;
     return SUCCESS;
 }
 

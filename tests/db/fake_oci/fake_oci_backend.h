@@ -32,6 +32,7 @@ struct Error {
     int code = 0;  // 0: no error
     std::string message;
     int offset = -1;
+    bool warning = false;  // logon: the session begins, with this as its warning
 };
 
 struct Cell {
@@ -92,4 +93,7 @@ public:
 extern "C" {
 // Installs the backend (nullptr: none; every logon then fails with ORA-12541).
 void fakeoci_set_backend(fakeoci::Backend* backend);
+// Makes OCIAttrGet answer the attribute (0: none) as one the library does not
+// know, with ORA-24315.
+void fakeoci_refuse_attribute(std::uint32_t attribute);
 }

@@ -30,11 +30,27 @@ ScriptedBackend::ScriptedBackend(const QString& libraryPath) {
     m_install = reinterpret_cast<void (*)(fakeoci::Backend*)>(dlsym(handle, "fakeoci_set_backend"));
     if (!m_install)
         throw std::runtime_error("the fake client library lacks fakeoci_set_backend");
+    m_refuse = reinterpret_cast<void (*)(std::uint32_t)>(dlsym(handle, "fakeoci_refuse_attribute"));
+    if (!m_refuse)
+        throw std::runtime_error("the fake client library lacks fakeoci_refuse_attribute");
     m_install(this);
 }
 
 ScriptedBackend::~ScriptedBackend() {
+    m_refuse(0);
     m_install(nullptr);
+}
+
+void ScriptedBackend::setLogonWarning(const QString& user, int code, const QString& message) {
+    std::lock_guard lock(m_mutex);
+    if (code == 0)
+        m_warnings.remove(user.toUpper());
+    else
+        m_warnings.insert(user.toUpper(), {code, message.toStdString(), -1, true});
+}
+
+void ScriptedBackend::refuseAttribute(std::uint32_t attribute) {
+    m_refuse(attribute);
 }
 
 void ScriptedBackend::setPassword(const QString& user, const QString& password) {
@@ -81,7 +97,7 @@ fakeoci::Error ScriptedBackend::logon(int session, const std::string& database, 
         std::shared_ptr<DriverSession> s = driver->connect(p);
         std::lock_guard lock(m_mutex);
         m_sessions[session] = std::move(s);
-        return {};
+        return m_warnings.value(p.userName.toUpper());
     } catch (const std::exception& e) {
         return errorOf(e);
     }

@@ -29,6 +29,12 @@ public:
     void setPassword(const QString& user, const QString& password);
     // The text and modes of the last logon, as the server saw them.
     std::string lastPassword() const;
+    // A logon of this user succeeds with the warning (OCI_SUCCESS_WITH_INFO), as
+    // in a password's grace period; code 0 takes the warning away.
+    void setLogonWarning(const QString& user, int code, const QString& message);
+    // The fake library answers this describe or statement attribute (0: none)
+    // as one it does not know.
+    void refuseAttribute(std::uint32_t attribute);
 
     fakeoci::Error logon(int session, const std::string& database, const std::string& user,
                          const std::string& password, bool external, std::uint32_t mode) override;
@@ -51,6 +57,8 @@ private:
     std::shared_ptr<db::DriverSession> session(int id);
 
     void (*m_install)(fakeoci::Backend*) = nullptr;
+    void (*m_refuse)(std::uint32_t) = nullptr;
+    QHash<QString, fakeoci::Error> m_warnings;
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_passwords;
     std::string m_lastPassword;
