@@ -237,6 +237,8 @@ void TfrmMain::ProvideOptionServices() {
 
 void TfrmMain::actToolOptionExecute() {
     TfrmOption::ShowWindow(opObjectList, this);
+    // the shortcuts just stored hold again what the active window keeps for itself
+    YieldShortcutsTo(mdiArea->activeSubWindow());
 }
 
 void TfrmMain::actToolEditorOptionExecute() {

@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "app/text_services.h"
 #include "controls/memo.h"
+#include "grid/db_grid_v.h"
 #include "shell/fake_db_form.h"
 #include "shell/main_window.h"
 #include "support/dialog_responder.h"
@@ -250,6 +251,9 @@ TEST_F(EditCommandsTest, ControlsOwnClipboardRulesComeFirst) {
     // none of them went to the plain edit
     EXPECT_EQ(cell->text(), QStringLiteral("abc"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1\tKING"));
+    // the grid's cell editor answers under these names
+    for (const char* method : {"WMCopy()", "WMPaste()", "WMClear()"})
+        EXPECT_GE(qzo::grid::TDBGridInplaceEdit::staticMetaObject.indexOfMethod(method), 0) << method;
 }
 
 TEST_F(EditCommandsTest, JumpChecksTheLineRange) {
