@@ -442,14 +442,29 @@ void TqzForm::CloseQueries() {
             closeQuery(query);
 }
 
+namespace {
+// The smallest size a child window opens at before the user has sized it.
+constexpr QSize kFirstOpenMinimum(640, 420);
+}  // namespace
+
 void TqzForm::LoadLayout() {
     const QString key = LayoutKey();
     if (key.isEmpty())
         return;
     TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(kGuiKey + key, false))
-        return;
     QWidget* frame = Frame();
+    if (!reg.OpenKey(kGuiKey + key, false)) {
+        // No layout stored yet: the window opens at a usable size that fits the
+        // workspace of a 1366 x 768 screen.
+        if (frame != this && !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+            QSize size = frame->size().expandedTo(kFirstOpenMinimum);
+            const QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
+            if (area && area->viewport()->width() >= kFirstOpenMinimum.width())
+                size = size.boundedTo(area->viewport()->size());
+            frame->resize(size);
+        }
+        return;
+    }
     if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
                       reg.GetInteger(QStringLiteral("Height"), frame->height()));

@@ -228,6 +228,18 @@ TEST_F(BaseFormTest, LoadLayout_ReadsTheSizeOfItsKind) {
     EXPECT_EQ(editor->parentWidget()->size(), QSize(700, 420));
 }
 
+TEST_F(BaseFormTest, LoadLayout_WithoutAStoredSizeOpensUsableAndWithinTheWorkspace) {
+    Editor* editor = CreateForm<Editor>(cw.get());
+    const QSize size = editor->parentWidget()->size();
+    EXPECT_GE(size.width(), 640);
+    EXPECT_GE(size.height(), 420);
+    const QSize area = host->MdiArea()->viewport()->size();
+    if (area.width() >= 640) {
+        EXPECT_LE(size.width(), area.width());
+        EXPECT_LE(size.height(), area.height());
+    }
+}
+
 TEST_F(BaseFormTest, WindowMessages_ReloadAndConnectionChange) {
     Editor* editor = CreateForm<Editor>(cw.get());
     qzo::platform::sendWindowMessage(editor, qzo::platform::WM_RELOAD);

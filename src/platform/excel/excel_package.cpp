@@ -1221,8 +1221,12 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
         if (!p.has(sheet->partName))
             damaged(where, QStringLiteral("シート「%1」の本体がありません。").arg(sheet->name));
         sheet->worksheet = relTypeEnd(rel->second.type) == QLatin1String("worksheet");
-        if (sheet->worksheet)
+        if (sheet->worksheet) {
             parseSheet(*sheet, *book, p.parts[sheet->partName], sst);
+            // The cells are in the model now and the part is written anew from
+            // them on save: its text is not kept beside them.
+            p.parts[sheet->partName] = QByteArray();
+        }
         book->sheets.push_back(sheet);
     }
     if (book->sheets.empty())
