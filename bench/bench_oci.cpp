@@ -247,8 +247,24 @@ void BM_BareFetchLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The first screen through the client driver: the query opened, its first block
+// in a data set, and the values of the rows a grid shows first.
+void BM_OciFirstScreen(benchmark::State& state) {
+    Connection& conn = *setup().conn;
+    for (auto _ : state) {
+        Query q(&conn);
+        q.SetSQL(QStringLiteral("SELECT * FROM SALES_ITEMS"));
+        q.Open();
+        DataSet ds(q);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 10; ++c)
+                benchmark::DoNotOptimize(ds.value(r, c));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_OciFirstScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareFetchLoop)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OciFetchIntoDataSet)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OciFetchBlocksOnly)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -10,8 +10,8 @@ namespace {
 
 using u8 = std::uint8_t;
 
-constexpr int kSeenSlots = 256;     // per text column and block
-constexpr int kSeenLimit = 192;     // texts remembered before the table stops taking more
+// Texts remembered per text column and block: a quarter of the slots stays free.
+constexpr size_t kSeenSlots = 256, kSmallBlockSlots = 64;
 constexpr int kShortestShared = 4;  // a reference costs two to four bytes
 
 quint64 zigzag(qint64 v) {
@@ -213,16 +213,17 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
     }
     if (len >= kShortestShared && col < 4096) {
         if (m_seen.size() <= size_t(col))
-            m_seen.resize(size_t(col) + 1);
+            m_seen.resize(std::max(size_t(col) + 1, size_t(m_columns)));
         Seen& seen = m_seen[size_t(col)];
         if (seen.table.empty())
-            seen.table.assign(kSeenSlots, Seen::Slot());
+            seen.table.assign(m_rowStart.capacity() <= kSmallBlockSlots ? kSmallBlockSlots : kSeenSlots,
+                              Seen::Slot());
         const quint32 here = quint32(m_size);
         const quint32 hash = textHash(data, len);
         for (quint32 i = hash;; ++i) {
-            Seen::Slot& slot = seen.table[i % kSeenSlots];
+            Seen::Slot& slot = seen.table[i % seen.table.size()];
             if (slot.offset == 0) {
-                if (seen.used < kSeenLimit) {
+                if (size_t(seen.used) < seen.table.size() * 3 / 4) {
                     slot = {here + 1, hash};
                     ++seen.used;
                 }
