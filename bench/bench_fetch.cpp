@@ -94,11 +94,10 @@ double valueBytesPerRow(const DataSet& ds) {
     return total / double(ds.RecordCount());
 }
 
-void BM_FetchIntoDataSet(benchmark::State& state) {
-    const int rowsetSize = int(state.range(0));
+// The server's answer: kRows rows of repeated names, codes and prices.
+void answerSalesItems(ScriptedServer& server) {
     static const Pool pool;
-    ScriptedServer server;
-    const OraDateTime created = OraDateTime::fromParts(QDate(2024, 4, 1), QTime(9, 30));
+    static const OraDateTime created = OraDateTime::fromParts(QDate(2024, 4, 1), QTime(9, 30));
     server.on("SELECT * FROM SALES_ITEMS").generates(kColumns, kRows, [&](qint64 r, Row& out) {
         size_t k = size_t(r % 97);
         out[0] = Value(r);
@@ -115,6 +114,12 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
         out[8] = Value(double(r) / 7.0);
         out[9] = Value(QStringLiteral("A"));
     });
+}
+
+void BM_FetchIntoDataSet(benchmark::State& state) {
+    const int rowsetSize = int(state.range(0));
+    ScriptedServer server;
+    answerSalesItems(server);
     Connection conn(QStringLiteral("dbsMain"));
     conn.Params().SetUserName(QStringLiteral("BENCH"));
     conn.Open();
@@ -153,8 +158,28 @@ void BM_FetchIntoDataSet(benchmark::State& state) {
     state.counters["peak_rss_bytes_per_row"] = peakPerRow;
 }
 
+// The first screen of the same result: the query opened, its first block in a
+// data set, and the values of the rows a grid shows first.
+void BM_FirstScreen(benchmark::State& state) {
+    ScriptedServer server;
+    answerSalesItems(server);
+    Connection conn(QStringLiteral("dbsMain"));
+    conn.Params().SetUserName(QStringLiteral("BENCH"));
+    conn.Open();
+    for (auto _ : state) {
+        Query q(&conn);
+        q.SetSQL(QStringLiteral("SELECT * FROM SALES_ITEMS"));
+        q.Open();
+        DataSet ds(q);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < int(kColumns.size()); ++c)
+                benchmark::DoNotOptimize(ds.value(r, c));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_FirstScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FetchIntoDataSet)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

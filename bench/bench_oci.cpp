@@ -2,13 +2,15 @@
 // from the fake client library, through a query into a data set. The fake's
 // server hands out ready-made values in the server's forms, so the time is the
 // driver's (binds, defines, conversions) plus the data set's. A second run
-// fetches into row blocks only, without the data set, to show the driver's part.
+// fetches into row blocks only, without the data set, to show the driver's part,
+// and a third reads the rows through the client library's own calls alone.
 
 #include "db/connection.h"
 #include "db/data_set.h"
 #include "db/fake_oci/fake_oci_backend.h"
 #include "db/oci/oci_codec.h"
 #include "db/oci/oci_driver.h"
+#include "db/oci/oci_library.h"
 #include "db/query.h"
 
 #include <benchmark/benchmark.h>
@@ -178,8 +180,92 @@ void BM_OciFetchBlocksOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The floor: the same rows through the client library's own calls into
+// defined buffers, with nothing kept.
+void BM_BareFetchLoop(benchmark::State& state) {
+    setup();
+    using namespace oci;
+    std::shared_ptr<Library> lib = Library::load(QStringLiteral(QZO_FAKE_OCI_LIBRARY));
+    void* env = lib->environment();
+    void *err = nullptr, *srv = nullptr, *svc = nullptr, *usr = nullptr;
+    lib->HandleAlloc(env, &err, HTYPE_ERROR, 0, nullptr);
+    lib->HandleAlloc(env, &srv, HTYPE_SERVER, 0, nullptr);
+    lib->HandleAlloc(env, &svc, HTYPE_SVCCTX, 0, nullptr);
+    lib->HandleAlloc(env, &usr, HTYPE_SESSION, 0, nullptr);
+    lib->ServerAttach(srv, err, reinterpret_cast<const OraText*>(""), 0, DEFAULT);
+    lib->AttrSet(svc, HTYPE_SVCCTX, srv, 0, ATTR_SERVER, err);
+    char user[] = "BENCH";
+    lib->AttrSet(usr, HTYPE_SESSION, user, 5, ATTR_USERNAME, err);
+    lib->SessionBegin(svc, err, usr, CRED_RDBMS, DEFAULT);
+    lib->AttrSet(svc, HTYPE_SVCCTX, usr, 0, ATTR_SESSION, err);
+    const int batch = int(state.range(0));
+    // clang-format off
+    struct Def { ub2 dty; sb4 size; };
+    const Def defs[10] = {{SQLT_VNU, 22}, {SQLT_CHR, 40}, {SQLT_CHR, 160}, {SQLT_VNU, 22}, {SQLT_VNU, 22},
+                          {SQLT_DAT, 7}, {SQLT_TIMESTAMP, sizeof(void*)}, {SQLT_CHR, 400},
+                          {SQLT_BDOUBLE, 8}, {SQLT_CHR, 4}};
+    // clang-format on
+    std::vector<std::vector<char>> data(10);
+    std::vector<std::vector<sb2>> ind(10, std::vector<sb2>(size_t(batch)));
+    std::vector<std::vector<ub2>> len(10, std::vector<ub2>(size_t(batch))), rcode = len;
+    std::vector<void*> stamps(static_cast<size_t>(batch), nullptr);
+    for (int c = 0; c < 10; ++c)
+        data[size_t(c)].resize(size_t(defs[c].size) * size_t(batch));
+    for (int r = 0; r < batch; ++r) {
+        lib->DescriptorAlloc(env, &stamps[size_t(r)], DTYPE_TIMESTAMP, 0, nullptr);
+        std::memcpy(data[6].data() + size_t(r) * sizeof(void*), &stamps[size_t(r)], sizeof(void*));
+    }
+    const QByteArray sql("SELECT * FROM SALES_ITEMS");
+    for (auto _ : state) {
+        void* stmt = nullptr;
+        lib->StmtPrepare2(svc, &stmt, err, reinterpret_cast<const OraText*>(sql.constData()), ub4(sql.size()),
+                          nullptr, 0, NTV_SYNTAX, DEFAULT);
+        lib->StmtExecute(svc, stmt, err, 0, 0, nullptr, nullptr, DEFAULT);
+        for (int c = 0; c < 10; ++c) {
+            void* define = nullptr;
+            lib->DefineByPos(stmt, &define, err, ub4(c + 1), data[size_t(c)].data(), defs[c].size,
+                             defs[c].dty, ind[size_t(c)].data(), len[size_t(c)].data(),
+                             rcode[size_t(c)].data(), DEFAULT);
+        }
+        qint64 rows = 0;
+        for (;;) {
+            const sword rc = lib->StmtFetch2(stmt, err, ub4(batch), FETCH_NEXT, 0, DEFAULT);
+            ub4 got = 0;
+            lib->AttrGet(stmt, HTYPE_STMT, &got, nullptr, ATTR_ROWS_FETCHED, err);
+            rows += got;
+            if (rc != SUCCESS)
+                break;
+        }
+        lib->StmtRelease(stmt, err, nullptr, 0, DEFAULT);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+    for (void* d : stamps)
+        lib->DescriptorFree(d, DTYPE_TIMESTAMP);
+    lib->SessionEnd(svc, err, usr, DEFAULT);
+    lib->ServerDetach(srv, err, DEFAULT);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The first screen through the client driver: the query opened, its first block
+// in a data set, and the values of the rows a grid shows first.
+void BM_OciFirstScreen(benchmark::State& state) {
+    Connection& conn = *setup().conn;
+    for (auto _ : state) {
+        Query q(&conn);
+        q.SetSQL(QStringLiteral("SELECT * FROM SALES_ITEMS"));
+        q.Open();
+        DataSet ds(q);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 10; ++c)
+                benchmark::DoNotOptimize(ds.value(r, c));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_OciFirstScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareFetchLoop)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OciFetchIntoDataSet)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OciFetchBlocksOnly)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

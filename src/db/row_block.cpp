@@ -1,38 +1,295 @@
 #include "db/row_block.h"
 
+#include "db/oci/oci_codec.h"
+
+#include <cstring>
+
 namespace qzo::db {
 
+namespace {
+
+using u8 = std::uint8_t;
+
+// Texts remembered per text column and block: a quarter of the slots stays free.
+constexpr size_t kSeenSlots = 256, kSmallBlockSlots = 64;
+constexpr int kShortestShared = 4;  // a reference costs two to four bytes
+
+quint64 zigzag(qint64 v) {
+    return (quint64(v) << 1) ^ quint64(v >> 63);
+}
+qint64 unzigzag(quint64 v) {
+    return qint64(v >> 1) ^ -qint64(v & 1);
+}
+
+const u8* getVarint(const u8* p, quint64& v) {
+    v = 0;
+    for (int shift = 0;; shift += 7) {
+        const u8 b = *p++;
+        v |= quint64(b & 0x7f) << shift;
+        if (!(b & 0x80))
+            return p;
+    }
+}
+
+char* putVarint(char* w, quint64 v) {
+    while (v >= 0x80) {
+        *w++ = char(u8(v) | 0x80);
+        v >>= 7;
+    }
+    *w++ = char(u8(v));
+    return w;
+}
+
+const u8* skipVarint(const u8* p) {
+    while (*p++ & 0x80) {
+    }
+    return p;
+}
+
+// The characters a NUMBER's text is packed from, four bits each.
+constexpr char kNibbles[] = "0123456789.-Ee+";
+
+int nibbleOf(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    switch (c) {
+    case u'.': return 10;
+    case u'-': return 11;
+    case u'E': return 12;
+    case u'e': return 13;
+    case u'+': return 14;
+    default: return -1;
+    }
+}
+
+// A hash of a text's bytes, eight at a time.
+quint32 textHash(const char* data, int len) {
+    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(len);
+    int i = 0;
+    for (; i + 8 <= len; i += 8) {
+        quint64 w;
+        std::memcpy(&w, data + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    quint64 w = 0;
+    std::memcpy(&w, data + i, size_t(len - i));
+    h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+    return quint32(h >> 32);
+}
+
+}  // namespace
+
+void RowBlock::reserveRows(int rows) {
+    m_rowStart.reserve(size_t(rows));
+    // A first guess of a row's size; growth takes care of the rest.
+    const size_t guess = size_t(rows) * size_t(m_columns) * 6;
+    if (guess > m_capacity)
+        reallocate(guess);
+}
+
+void RowBlock::grow(size_t needed) {
+    reallocate(std::max(needed, m_capacity + m_capacity / 2 + 64));
+}
+
+void RowBlock::reallocate(size_t capacity) {
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (m_size)
+        std::memcpy(data.get(), m_data.get(), m_size);
+    m_data = std::move(data);
+    m_capacity = capacity;
+}
+
+void RowBlock::setNull(int col) {
+    if (!place(col))
+        return rewrite(col, Value());
+    *room(1) = char(kNull);
+    ++m_size;
+}
+
+void RowBlock::setInteger(int col, qint64 v) {
+    if (!place(col))
+        return rewrite(col, Value(v));
+    char* w = room(11);
+    *w++ = char(kInteger);
+    setEnd(putVarint(w, zigzag(v)));
+}
+
+void RowBlock::setNumber(int col, qint64 v) {
+    if (!place(col))
+        return rewrite(col, Value::number(QString::number(v)));
+    char* w = room(11);
+    *w++ = char(kNumberInt);
+    setEnd(putVarint(w, zigzag(v)));
+}
+
+void RowBlock::setDouble(int col, double v) {
+    if (!place(col))
+        return rewrite(col, Value(v));
+    char* w = room(9);
+    *w++ = char(kFloat);
+    std::memcpy(w, &v, 8);
+    setEnd(w + 8);
+}
+
+void RowBlock::setNumber(int col, QStringView s) {
+    if (!place(col))
+        return rewrite(col, Value::number(s.toString()));
+    bool packs = s.size() <= 255;
+    for (qsizetype i = 0; packs && i < s.size(); ++i)
+        packs = nibbleOf(s[i].unicode()) >= 0;
+    if (!packs) {
+        const QByteArray utf8 = s.toUtf8();
+        putText(kNumberText, utf8.constData(), int(utf8.size()));
+        return;
+    }
+    char* w = room(2 + size_t(s.size() + 1) / 2);
+    *w++ = char(kNumberBcd);
+    *w++ = char(u8(s.size()));
+    for (qsizetype i = 0; i < s.size(); i += 2) {
+        const int hi = nibbleOf(s[i].unicode());
+        const int lo = i + 1 < s.size() ? nibbleOf(s[i + 1].unicode()) : 0;
+        *w++ = char(u8(hi << 4 | lo));
+    }
+    setEnd(w);
+}
+
+void RowBlock::setOraNumber(int col, const std::uint8_t* bytes, int len) {
+    if (!place(col)) {
+        char16_t text[96];
+        const int w = oci::numberToText(bytes, len, text);
+        return rewrite(col, w < 0 ? Value() : Value::number(QString::fromUtf16(text, w)));
+    }
+    if (len < 1 || len > 21)
+        len = 0;  // not a NUMBER: read as NULL
+    char* w = room(2 + size_t(len));
+    *w++ = char(kNumberOra);
+    *w++ = char(u8(len));
+    std::memcpy(w, bytes, size_t(len));
+    setEnd(w + len);
+}
+
+void RowBlock::setText(int col, Tag tag, QStringView s) {
+    // UTF-8 of a short text on the stack, without a temporary string.
+    char buf[3 * 256];
+    if (s.size() <= 256) {
+        char* w = buf;
+        const char16_t* p = s.utf16();
+        const char16_t* end = p + s.size();
+        bool valid = true;
+        while (p < end && valid) {
+            char32_t c = *p++;
+            if (c >= 0xd800 && c < 0xdc00 && p < end && *p >= 0xdc00 && *p < 0xe000)
+                c = 0x10000 + ((c - 0xd800) << 10) + (*p++ - 0xdc00);
+            else if (c >= 0xd800 && c < 0xe000)
+                valid = false;  // a lone surrogate: as the general conversion writes it
+            if (c < 0x80) {
+                *w++ = char(c);
+            } else if (c < 0x800) {
+                *w++ = char(0xc0 | c >> 6);
+                *w++ = char(0x80 | (c & 0x3f));
+            } else if (c < 0x10000) {
+                *w++ = char(0xe0 | c >> 12);
+                *w++ = char(0x80 | (c >> 6 & 0x3f));
+                *w++ = char(0x80 | (c & 0x3f));
+            } else {
+                *w++ = char(0xf0 | c >> 18);
+                *w++ = char(0x80 | (c >> 12 & 0x3f));
+                *w++ = char(0x80 | (c >> 6 & 0x3f));
+                *w++ = char(0x80 | (c & 0x3f));
+            }
+        }
+        if (valid)
+            return setUtf8(col, tag, buf, int(w - buf));
+    }
+    const QByteArray utf8 = s.toUtf8();
+    setUtf8(col, tag, utf8.constData(), int(utf8.size()));
+}
+
+void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
+    if (!place(col)) {
+        const QString text = QString::fromUtf8(data, len);
+        return rewrite(col, tag == kRowId ? Value::rowId(text) : Value(text));
+    }
+    if (len >= kShortestShared && col < 4096) {
+        if (m_seen.size() <= size_t(col))
+            m_seen.resize(std::max(size_t(col) + 1, size_t(m_columns)));
+        Seen& seen = m_seen[size_t(col)];
+        if (seen.table.empty())
+            seen.table.assign(m_rowStart.capacity() <= kSmallBlockSlots ? kSmallBlockSlots : kSeenSlots,
+                              Seen::Slot());
+        const quint32 here = quint32(m_size);
+        const quint32 hash = textHash(data, len);
+        for (quint32 i = hash;; ++i) {
+            Seen::Slot& slot = seen.table[i % seen.table.size()];
+            if (slot.offset == 0) {
+                if (size_t(seen.used) < seen.table.size() * 3 / 4) {
+                    slot = {here + 1, hash};
+                    ++seen.used;
+                }
+                break;
+            }
+            if (slot.hash != hash)
+                continue;
+            const u8* p = reinterpret_cast<const u8*>(m_data.get()) + slot.offset - 1;
+            if (*p != tag)
+                continue;
+            quint64 n = 0;
+            const u8* text = getVarint(p + 1, n);
+            if (int(n) == len && std::memcmp(text, data, size_t(len)) == 0) {
+                char* w = room(6);
+                *w++ = char(kShared);
+                setEnd(putVarint(w, here - (slot.offset - 1)));
+                return;
+            }
+        }
+    }
+    putText(tag, data, len);
+}
+
+void RowBlock::putText(Tag tag, const char* data, int len) {
+    char* w = room(6 + size_t(len));
+    *w++ = char(tag);
+    w = putVarint(w, quint64(len));
+    std::memcpy(w, data, size_t(len));
+    setEnd(w + len);
+}
+
 void RowBlock::setDateTime(int col, const OraDateTime& dt) {
-    Cell& c = last(col);
-    c = Cell();
-    c.kind = Value::Kind::DateTime;
-    c.i = dt.seconds;
-    c.len = dt.nanos;
-    c.hasTz = dt.hasTz;
-    c.tzMinutes = dt.tzMinutes;
+    if (!place(col))
+        return rewrite(col, Value(dt));
+    u8 tag = kDateTime;
+    if (dt.nanos)
+        tag |= kHasNanos;
+    if (dt.hasTz)
+        tag |= kHasTz;
+    char* w = room(19);
+    *w++ = char(tag);
+    w = putVarint(w, zigzag(dt.seconds));
+    if (dt.nanos)
+        w = putVarint(w, dt.nanos);
+    if (dt.hasTz) {
+        const quint16 tz = quint16(dt.tzMinutes);
+        *w++ = char(u8(tz & 0xff));
+        *w++ = char(u8(tz >> 8));
+    }
+    setEnd(w);
 }
 
 void RowBlock::setBytes(int col, const QByteArray& bytes) {
-    Cell& c = last(col);
-    c = Cell();
-    c.kind = Value::Kind::Bytes;
-    c.off = m_arena.size();
-    c.len = quint32(bytes.size());
-    size_t units = (size_t(bytes.size()) + 1) / 2;
-    m_arena.resize(m_arena.size() + units);
-    if (!bytes.isEmpty())
-        std::memcpy(m_arena.data() + c.off, bytes.constData(), size_t(bytes.size()));
+    if (!place(col))
+        return rewrite(col, Value(bytes));
+    putText(kBytes, bytes.constData(), int(bytes.size()));
 }
 
 void RowBlock::setLob(int col, LobPtr lob) {
-    if (!lob) {
-        setNull(col);
-        return;
-    }
-    Cell& c = last(col);
-    c = Cell();
-    c.kind = Value::Kind::Lob;
-    c.off = m_lobs.size();
+    if (!lob)
+        return setNull(col);
+    if (!place(col))
+        return rewrite(col, Value(std::move(lob)));
+    char* w = room(11);
+    *w++ = char(kLob);
+    setEnd(putVarint(w, m_lobs.size()));
     m_lobs.push_back(std::move(lob));
 }
 
@@ -50,51 +307,158 @@ void RowBlock::set(int col, const Value& v) {
     }
 }
 
-void RowBlock::setNumber(int col, qint64 v) {
-    // Digits straight into the arena: no string is made for the common case of
-    // integer NUMBER values.
-    char16_t buf[24];
-    int n = 0;
-    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
-    do {
-        buf[n++] = char16_t(u'0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (v < 0)
-        buf[n++] = u'-';
-    for (int i = 0; i < n / 2; ++i)
-        std::swap(buf[i], buf[n - 1 - i]);
-    setNumber(col, QStringView(buf, n));
+// A column of the last row written a second time: the row is written again
+// with the new value, which a fetch never needs.
+void RowBlock::rewrite(int col, const Value& v) {
+    const int row = rowCount() - 1;
+    std::vector<Value> values(size_t(std::max(m_columns, col + 1)));
+    for (int c = 0; c < m_next; ++c)
+        values[size_t(c)] = value(row, c);
+    values[size_t(col)] = v;
+    const int written = std::max(m_next, col + 1);
+    // The row's texts are not shared with others: earlier rows never refer to a
+    // later one, and the remembered texts of this row go with it.
+    for (Seen& seen : m_seen)
+        for (Seen::Slot& slot : seen.table)
+            if (slot.offset > m_rowStart.back()) {
+                slot = Seen::Slot();
+                --seen.used;
+            }
+    m_size = m_rowStart.back();
+    m_next = 0;
+    for (int c = 0; c < written; ++c)
+        set(c, values[size_t(c)]);
 }
 
 void RowBlock::finish() {
-    m_arena.shrink_to_fit();
-    m_cells.shrink_to_fit();
+    // A little slack stays: copying the block to save it costs more than it holds.
+    if (m_capacity - m_size > m_size / 8 + 64)
+        reallocate(m_size);
+    m_rowStart.shrink_to_fit();
     m_lobs.shrink_to_fit();
+    // Only writing needs the remembered texts.
+    m_seen.clear();
+    m_seen.shrink_to_fit();
+}
+
+const std::uint8_t* RowBlock::find(int row, int col) const {
+    if (col >= m_columns)
+        return nullptr;
+    const u8* base = reinterpret_cast<const u8*>(m_data.get());
+    if (row != m_walkedRow) {
+        // One walk over the row notes where each of its cells begins; a cell past
+        // the row's end is NULL.
+        const u8* p = base + m_rowStart[size_t(row)];
+        const u8* end = base + (size_t(row) + 1 < m_rowStart.size() ? m_rowStart[size_t(row) + 1] : m_size);
+        m_walked.resize(size_t(m_columns));
+        for (int c = 0; c < m_columns; ++c) {
+            if (p >= end) {
+                m_walked[size_t(c)] = 0;
+                continue;
+            }
+            m_walked[size_t(c)] = quint32(p - base) + 1;
+            const u8 tag = *p++;
+            switch (tag & 0x0f) {
+            case kNull: break;
+            case kInteger:
+            case kNumberInt:
+            case kShared:
+            case kLob: p = skipVarint(p); break;
+            case kNumberBcd: p += 1 + (*p + 1) / 2; break;
+            case kNumberOra: p += 1 + *p; break;
+            case kFloat: p += 8; break;
+            case kDateTime:
+                p = skipVarint(p);
+                if (tag & kHasNanos)
+                    p = skipVarint(p);
+                if (tag & kHasTz)
+                    p += 2;
+                break;
+            default: {  // texts and bytes
+                quint64 n = 0;
+                p = getVarint(p, n) + n;
+            }
+            }
+        }
+        m_walkedRow = row;
+    }
+    const quint32 at = m_walked[size_t(col)];
+    return at ? base + at - 1 : nullptr;
+}
+
+bool RowBlock::isNull(int row, int col) const {
+    const u8* p = find(row, col);
+    return !p || *p == kNull;
 }
 
 Value RowBlock::value(int row, int col) const {
-    const Cell& c = cell(row, col);
-    switch (c.kind) {
-    case Value::Kind::Null: return Value();
-    case Value::Kind::Integer: return Value(c.i);
-    case Value::Kind::Float: return Value(c.d);
-    case Value::Kind::Number: return Value::number(text(row, col).toString());
-    case Value::Kind::String: return Value(text(row, col).toString());
-    case Value::Kind::RowId: return Value::rowId(text(row, col).toString());
-    case Value::Kind::DateTime: {
+    const u8* p = find(row, col);
+    if (!p)
+        return Value();
+    u8 tag = *p++;
+    if (tag == kShared) {
+        quint64 back = 0;
+        getVarint(p, back);
+        p = p - 1 - back;
+        tag = *p++;
+    }
+    quint64 n = 0;
+    switch (tag & 0x0f) {
+    case kNull: return Value();
+    case kInteger: getVarint(p, n); return Value(unzigzag(n));
+    case kNumberInt: getVarint(p, n); return Value::number(QString::number(unzigzag(n)));
+    case kNumberBcd: {
+        const int count = *p++;
+        char16_t text[256];
+        for (int i = 0; i < count; ++i)
+            text[i] = char16_t(kNibbles[i % 2 ? p[i / 2] & 0x0f : p[i / 2] >> 4]);
+        return Value::number(QString::fromUtf16(text, count));
+    }
+    case kNumberOra: {
+        char16_t text[96];
+        const int w = oci::numberToText(p + 1, *p, text);
+        return w < 0 ? Value() : Value::number(QString::fromUtf16(text, w));
+    }
+    case kFloat: {
+        double d;
+        std::memcpy(&d, p, 8);
+        return Value(d);
+    }
+    case kDateTime: {
         OraDateTime dt;
-        dt.seconds = c.i;
-        dt.nanos = c.len;
-        dt.hasTz = c.hasTz;
-        dt.tzMinutes = c.tzMinutes;
+        p = getVarint(p, n);
+        dt.seconds = unzigzag(n);
+        if (tag & kHasNanos) {
+            p = getVarint(p, n);
+            dt.nanos = quint32(n);
+        }
+        if (tag & kHasTz) {
+            dt.hasTz = true;
+            dt.tzMinutes = qint16(quint16(p[0] | p[1] << 8));
+        }
         return Value(dt);
     }
-    case Value::Kind::Bytes:
-        return Value(QByteArray(reinterpret_cast<const char*>(m_arena.data() + c.off), qsizetype(c.len)));
-    case Value::Kind::Lob: return Value(m_lobs[c.off]);
+    case kLob: getVarint(p, n); return Value(m_lobs[size_t(n)]);
+    default: break;
+    }
+    p = getVarint(p, n);
+    const char* data = reinterpret_cast<const char*>(p);
+    switch (tag) {
+    case kNumberText: return Value::number(QString::fromUtf8(data, qsizetype(n)));
+    case kString: return Value(QString::fromUtf8(data, qsizetype(n)));
+    case kRowId: return Value::rowId(QString::fromUtf8(data, qsizetype(n)));
+    case kBytes: return Value(QByteArray(data, qsizetype(n)));
     }
     return Value();
+}
+
+size_t RowBlock::memoryUsage() const {
+    size_t n = sizeof(*this) + m_capacity + m_rowStart.capacity() * sizeof(quint32) +
+               m_lobs.capacity() * sizeof(LobPtr) + m_seen.capacity() * sizeof(Seen) +
+               m_walked.capacity() * sizeof(quint32);
+    for (const Seen& s : m_seen)
+        n += s.table.capacity() * sizeof(Seen::Slot);
+    return n;
 }
 
 }  // namespace qzo::db

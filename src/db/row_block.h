@@ -1,102 +1,137 @@
 #pragma once
-// Fetched rows, stored compactly: a block holds a run of rows as one vector of
-// 16-byte cells (row-major) and one character arena for the text, NUMBER, ROWID
-// and RAW values of all its rows. A row thus costs 16 bytes per column plus its
-// characters, with no allocation of its own.
+// Fetched rows, stored compactly: a block holds a run of rows as one byte string,
+// each row its cells one after the other, each cell a tag byte and its value in
+// a compact form: text and ROWIDs as UTF-8 (as the client hands them over), a
+// NUMBER as the server's own bytes or its digits packed two to a byte, integers
+// and dates as variable-length integers. A text that a column repeats within
+// the block is kept once and referred to. A row thus costs four bytes of index
+// plus its cells, with no allocation of its own; a cell is found by walking its
+// row, which for the width of a result is cheap against turning it into a Value.
 
 #include "db/value.h"
 
 #include <QStringView>
 
-#include <cstring>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qzo::db {
-
-struct Cell {
-    Value::Kind kind = Value::Kind::Null;
-    bool hasTz = false;
-    qint16 tzMinutes = 0;
-    quint32 len = 0;  // arena characters (text kinds), bytes (Bytes), nanoseconds (DateTime)
-    union {
-        qint64 i = 0;  // Integer; DateTime seconds
-        double d;      // Float
-        quint64 off;   // arena offset (text kinds, Bytes); LOB index
-    };
-};
-static_assert(sizeof(Cell) == 16);
 
 class RowBlock {
 public:
     explicit RowBlock(int columns = 0) : m_columns(columns) {}
 
     int columnCount() const { return m_columns; }
-    int rowCount() const { return m_columns ? int(m_cells.size() / size_t(m_columns)) : m_rowsNoColumns; }
-    void reserveRows(int rows) { m_cells.reserve(size_t(rows) * size_t(m_columns)); }
+    int rowCount() const { return int(m_rowStart.size()); }
+    void reserveRows(int rows);
 
-    // Writing: appendRow() adds a row of NULLs; the setters fill the last row.
+    // Writing: appendRow() adds a row of NULLs; the setters fill the last row,
+    // fastest in column order.
     void appendRow() {
-        if (m_columns == 0)
-            ++m_rowsNoColumns;
-        m_cells.resize(m_cells.size() + size_t(m_columns));
+        m_rowStart.push_back(quint32(m_size));
+        m_next = 0;
     }
-    void setNull(int col) { last(col) = Cell(); }
-    void setInteger(int col, qint64 v) {
-        Cell& c = last(col);
-        c = Cell();
-        c.kind = Value::Kind::Integer;
-        c.i = v;
-    }
-    void setDouble(int col, double v) {
-        Cell& c = last(col);
-        c = Cell();
-        c.kind = Value::Kind::Float;
-        c.d = v;
-    }
-    void setString(int col, QStringView s) { setText(col, Value::Kind::String, s); }
-    void setNumber(int col, QStringView s) { setText(col, Value::Kind::Number, s); }
+    void setNull(int col);
+    void setInteger(int col, qint64 v);
+    void setDouble(int col, double v);
+    void setString(int col, QStringView s) { setText(col, kString, s); }
+    void setNumber(int col, QStringView s);
     void setNumber(int col, qint64 v);
-    void setRowId(int col, QStringView s) { setText(col, Value::Kind::RowId, s); }
+    void setRowId(int col, QStringView s) { setText(col, kRowId, s); }
     void setDateTime(int col, const OraDateTime& dt);
     void setBytes(int col, const QByteArray& bytes);
     void setLob(int col, LobPtr lob);
     void set(int col, const Value& v);
-    // Gives back arena space that growth left unused; call when the block is full.
+    // The forms the client library hands over: UTF-8 text, and a NUMBER's bytes
+    // (exponent byte first, without length byte).
+    void setStringUtf8(int col, const char* data, int len) { setUtf8(col, kString, data, len); }
+    void setRowIdUtf8(int col, const char* data, int len) { setUtf8(col, kRowId, data, len); }
+    void setOraNumber(int col, const std::uint8_t* bytes, int len);
+    // Gives back space that growth left unused; call when the block is full.
     void finish();
 
-    const Cell& cell(int row, int col) const {
-        return m_cells[size_t(row) * size_t(m_columns) + size_t(col)];
-    }
-    bool isNull(int row, int col) const { return cell(row, col).kind == Value::Kind::Null; }
-    // Text of a String, Number or RowId cell without copying.
-    QStringView text(int row, int col) const {
-        const Cell& c = cell(row, col);
-        return QStringView(m_arena.data() + c.off, qsizetype(c.len));
-    }
+    bool isNull(int row, int col) const;
     Value value(int row, int col) const;
 
-    // Bytes held by the block (cells, arena and LOB slots), for measurement.
-    size_t memoryUsage() const {
-        return sizeof(*this) + m_cells.capacity() * sizeof(Cell) + m_arena.capacity() * sizeof(char16_t) +
-               m_lobs.capacity() * sizeof(LobPtr);
-    }
+    // Bytes held by the block (rows, index and LOB table), for measurement.
+    size_t memoryUsage() const;
 
 private:
-    Cell& last(int col) { return m_cells[m_cells.size() - size_t(m_columns) + size_t(col)]; }
-    void setText(int col, Value::Kind kind, QStringView s) {
-        Cell& c = last(col);
-        c = Cell();
-        c.kind = kind;
-        c.off = m_arena.size();
-        c.len = quint32(s.size());
-        m_arena.insert(m_arena.end(), s.utf16(), s.utf16() + s.size());
+    // Cell tags (the low four bits; the high bits carry a cell's flags).
+    enum Tag : std::uint8_t {
+        kNull,
+        kInteger,     // zig-zag varint
+        kNumberInt,   // a NUMBER that is an integer: zig-zag varint
+        kNumberBcd,   // a NUMBER's text, two characters to a byte: count, nibbles
+        kNumberOra,   // a NUMBER's server bytes: count, bytes
+        kNumberText,  // a NUMBER's text that packs no other way: UTF-8
+        kFloat,       // eight bytes
+        kString,      // varint length, UTF-8
+        kRowId,       // varint length, UTF-8
+        kShared,      // the text of an earlier cell of the block: varint offset back to its tag
+        kDateTime,    // zig-zag varint seconds [varint nanoseconds] [two bytes zone minutes]
+        kBytes,       // varint length, bytes
+        kLob,         // varint slot
+    };
+    static constexpr std::uint8_t kHasNanos = 0x10, kHasTz = 0x20;
+
+    // Makes the last row ready for a cell of `col` at its end; false when the
+    // row already holds that column (then the row is written again).
+    bool place(int col) {
+        m_walkedRow = -1;  // the last row changes
+        if (col < m_next)
+            return false;
+        if (m_next < col) {
+            char* w = room(size_t(col - m_next));
+            while (m_next < col) {
+                *w++ = char(kNull);
+                ++m_next;
+            }
+            m_size = size_t(w - m_data.get());
+        }
+        ++m_next;
+        return true;
     }
+    // Room for n more bytes at the end; write there, then set m_size.
+    char* room(size_t n) {
+        if (m_size + n > m_capacity)
+            grow(m_size + n);
+        return m_data.get() + m_size;
+    }
+    void grow(size_t needed);
+    void reallocate(size_t capacity);
+    void setEnd(const char* w) { m_size = size_t(w - m_data.get()); }
+    void rewrite(int col, const Value& v);
+    void setText(int col, Tag tag, QStringView s);
+    void setUtf8(int col, Tag tag, const char* data, int len);
+    void putText(Tag tag, const char* data, int len);
+    // The tag of a cell; nullptr for a cell past the end of its row (NULL).
+    const std::uint8_t* find(int row, int col) const;
 
     int m_columns;
-    int m_rowsNoColumns = 0;
-    std::vector<Cell> m_cells;
-    std::vector<char16_t> m_arena;
+    int m_next = 0;  // the next column of the last row
+    // The rows' bytes (not a std::string: growing it would clear each byte first).
+    std::unique_ptr<char[]> m_data;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+    std::vector<quint32> m_rowStart;
     std::vector<LobPtr> m_lobs;
+    // Per column, the offsets of texts seen in this block, by a hash of their
+    // bytes: a repeated text becomes a reference to the first.
+    struct Seen {
+        struct Slot {
+            quint32 offset = 0;  // of a text cell's tag, plus one; 0 when free
+            quint32 hash = 0;
+        };
+        std::vector<Slot> table;
+        int used = 0;
+    };
+    std::vector<Seen> m_seen;
+    // Where the cells of the row read last begin: a grid reads a row's cells one
+    // after the other, and each then costs no walk. A block is read by one thread.
+    mutable int m_walkedRow = -1;
+    mutable std::vector<quint32> m_walked;
 };
 
 }  // namespace qzo::db

@@ -259,27 +259,6 @@ ub2 timestampDty(FieldType t) {
                                           : SQLT_TIMESTAMP;
 }
 
-// UTF-8 into a block cell, without a temporary string for ASCII text.
-void setUtf8(RowBlock& block, int col, Value::Kind kind, const char* data, int len,
-             std::vector<char16_t>& scratch) {
-    if (scratch.size() < size_t(len))
-        scratch.resize(size_t(len));
-    int i = 0;
-    for (; i < len; ++i) {
-        unsigned char c = static_cast<unsigned char>(data[i]);
-        if (c >= 0x80)
-            break;
-        scratch[size_t(i)] = char16_t(c);
-    }
-    if (i == len) {
-        QStringView text(scratch.data(), len);
-        kind == Value::Kind::RowId ? block.setRowId(col, text) : block.setString(col, text);
-        return;
-    }
-    const QString text = QString::fromUtf8(data, len);
-    kind == Value::Kind::RowId ? block.setRowId(col, text) : block.setString(col, text);
-}
-
 class OciStatement;
 
 class OciSession : public DriverSession {
@@ -482,7 +461,6 @@ private:
     bool m_exhausted = false;
     bool m_cursorHandle = false;
     int m_batch = 0;
-    std::vector<char16_t> m_scratch;
 };
 
 std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
@@ -943,7 +921,7 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
         if (col.dty == SQLT_LBI)
             block.setBytes(c, buf.left(n));
         else
-            setUtf8(block, c, Value::Kind::String, buf.constData(), int(n), m_scratch);
+            block.setStringUtf8(c, buf.constData(), int(n));
         if (buf.size() > qsizetype(4 * kLongPiece))
             buf = QByteArray();  // a huge value's room is not kept for the next rows
         return;
@@ -957,15 +935,10 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
     const char* p = col.data.data() + size_t(row) * size_t(col.size);
     const int n = col.len[size_t(row)];
     switch (col.dty) {
-    case SQLT_VNU: {
-        char16_t text[96];
-        int w = numberToText(reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]), text);
-        if (w < 0)
-            block.setNull(c);
-        else
-            block.setNumber(c, QStringView(text, w));
+    case SQLT_VNU:
+        // Kept in the server's form; its text is made when the value is read.
+        block.setOraNumber(c, reinterpret_cast<const std::uint8_t*>(p) + 1, std::uint8_t(p[0]));
         break;
-    }
     case SQLT_BDOUBLE: {
         double d;
         std::memcpy(&d, p, sizeof d);
@@ -991,8 +964,10 @@ void OciStatement::readCell(Column& col, int row, RowBlock& block, int c) {
         break;
     }
     default:
-        setUtf8(block, c, col.info.type == FieldType::RowId ? Value::Kind::RowId : Value::Kind::String, p, n,
-                m_scratch);
+        if (col.info.type == FieldType::RowId)
+            block.setRowIdUtf8(c, p, n);
+        else
+            block.setStringUtf8(c, p, n);
     }
 }
 

@@ -1,0 +1,114 @@
+// Rows kept in their compact forms give back exactly the values they were given.
+#include "db/oci/oci_codec.h"
+#include "db/row_block.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace qzo::db;
+
+namespace {
+
+OraDateTime zoned(qint16 minutes) {
+    OraDateTime dt = OraDateTime::fromParts(QDate(2024, 2, 29), QTime(23, 59, 58), 123456789);
+    dt.hasTz = true;
+    dt.tzMinutes = minutes;
+    return dt;
+}
+
+}  // namespace
+
+TEST(RowBlockTest, EveryKindOfValueComesBackExactly) {
+    const QString longText = QString(300, QChar(u'長')) + QStringLiteral("x");
+    const std::vector<Value> values = {
+        Value(),
+        Value(qint64(0)),
+        Value(std::numeric_limits<qint64>::min()),
+        Value(std::numeric_limits<qint64>::max()),
+        Value(-0.1),
+        Value::number(QStringLiteral("-12345678901234567890.125")),
+        Value::number(QStringLiteral("1.5E+300")),
+        Value::number(QStringLiteral("007")),  // as the text stands, not as a number reads it
+        Value::number(QStringLiteral("1,5")),  // packs no other way than as text
+        Value(QString()),
+        Value(QStringLiteral("abc")),
+        Value(QStringLiteral("製品名 \U0001F600 Ä")),
+        Value(longText),
+        Value::rowId(QStringLiteral("AAAR3sAAEAAAACXAAA")),
+        Value(OraDateTime::fromParts(QDate(-4712, 1, 1), QTime(0, 0))),
+        Value(OraDateTime::fromParts(QDate(9999, 12, 31), QTime(23, 59, 59), 999999999)),
+        Value(zoned(-210)),
+        Value(zoned(840)),
+        Value(QByteArray("\x00\xff\x01", 3)),
+        Value(QByteArray()),
+        Value(makeMemoryLob(QStringLiteral("clob text"))),
+    };
+    const int n = int(values.size());
+    RowBlock block(n);
+    for (int row = 0; row < 3; ++row) {
+        block.appendRow();
+        for (int c = 0; c < n; ++c)
+            block.set(c, values[size_t((c + row) % n)]);
+    }
+    block.finish();
+    ASSERT_EQ(block.rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < n; ++c) {
+            const Value& want = values[size_t((c + row) % n)];
+            EXPECT_EQ(block.value(row, c), want)
+                << "row " << row << " column " << c << ": " << block.value(row, c).toString().toStdString();
+            EXPECT_EQ(block.isNull(row, c), want.isNull());
+        }
+}
+
+TEST(RowBlockTest, TheClientsFormsReadAsTheirValues) {
+    RowBlock block(4);
+    block.appendRow();
+    const QByteArray number = oci::numberFromText(u"-123.45");
+    block.setOraNumber(0, reinterpret_cast<const std::uint8_t*>(number.constData()), int(number.size()));
+    const QByteArray text = QStringLiteral("ä-1").toUtf8();
+    block.setStringUtf8(1, text.constData(), int(text.size()));
+    block.setRowIdUtf8(2, "AAAB", 4);
+    block.setNumber(3, qint64(-42));
+    EXPECT_EQ(block.value(0, 0), Value::number(QStringLiteral("-123.45")));
+    EXPECT_EQ(block.value(0, 1), Value(QStringLiteral("ä-1")));
+    EXPECT_EQ(block.value(0, 2), Value::rowId(QStringLiteral("AAAB")));
+    EXPECT_EQ(block.value(0, 3), Value::number(QStringLiteral("-42")));
+}
+
+TEST(RowBlockTest, CellsWrittenOutOfOrderOrTwiceAndColumnsLeftOut) {
+    RowBlock block(4);
+    block.appendRow();
+    block.setString(0, u"first text");
+    block.appendRow();
+    block.setString(2, u"first text");   // columns 0 and 1 left NULL
+    block.setInteger(0, 7);              // an earlier column after a later one
+    block.setString(2, u"second text");  // the same column again
+    block.appendRow();                   // a row of NULLs
+    EXPECT_EQ(block.value(0, 0), Value(QStringLiteral("first text")));
+    EXPECT_TRUE(block.isNull(0, 3));
+    EXPECT_EQ(block.value(1, 0), Value(qint64(7)));
+    EXPECT_TRUE(block.isNull(1, 1));
+    EXPECT_EQ(block.value(1, 2), Value(QStringLiteral("second text")));
+    EXPECT_TRUE(block.isNull(1, 3));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_TRUE(block.isNull(2, c));
+}
+
+TEST(RowBlockTest, ATextAColumnRepeatsIsKeptOnce) {
+    const QString name = QStringLiteral("製品名 12 Standard Edition, the long name of a product");
+    RowBlock once(1), repeated(1);
+    for (int r = 0; r < 1000; ++r) {
+        repeated.appendRow();
+        repeated.setString(0, r % 2 ? QStringView(name) : QStringView(u"other text"));
+        once.appendRow();
+        once.setString(0, r ? QStringView(u"x") : QStringView(name));
+    }
+    once.finish();
+    repeated.finish();
+    for (int r = 0; r < 1000; ++r)
+        ASSERT_EQ(repeated.value(r, 0), Value(r % 2 ? name : QStringLiteral("other text"))) << r;
+    // Each repeat costs a reference of a few bytes, not the text's 70.
+    EXPECT_LT(repeated.memoryUsage(), once.memoryUsage() + 1000 * 8);
+}
