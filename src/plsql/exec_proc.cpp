@@ -165,6 +165,17 @@ void TfrmExecProc::BuildComponents() {
     lstParam->setColumnHidden(kColDecl, true);
     lstParam->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstParam->setFrameShape(QFrame::NoFrame);
+    {
+        // The selected node stands out in white on the menu highlight, also
+        // while the value editor has the focus.
+        QPalette pal = lstParam->palette();
+        const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::Highlight, highlight);
+            pal.setColor(group, QPalette::HighlightedText, Qt::white);
+        }
+        lstParam->setPalette(pal);
+    }
     hedParam = lstParam->header();
     hedParam->setObjectName(QStringLiteral("hedParam"));
     hedParam->setStretchLastSection(false);
