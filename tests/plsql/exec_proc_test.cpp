@@ -67,6 +67,14 @@ TEST_F(ExecProcTest, Create_SecondRunnerForTheProgramIsRefused) {
     EXPECT_EQ(host->area.activeSubWindow()->widget(), first);
 }
 
+TEST_F(ExecProcTest, Create_DictionaryErrorLeavesNoWindow) {
+    server->on(procArgsSql("P")).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    const int tabs = host->tabs.count();
+    EXPECT_THROW(openRunner("P", otProcedure), qzo::db::DbError);
+    EXPECT_EQ(runners(), 0);
+    EXPECT_EQ(host->tabs.count(), tabs);
+}
+
 TEST_F(ExecProcTest, Create_PackageListsOverloadsAndTheSecondLoadsOverloadTwo) {
     const QString list = QStringLiteral(
         "SELECT CASE WHEN OBJECT_TYPE = 'PACKAGE' THEN PROCEDURE_NAME ELSE OBJECT_NAME END OBJECT_NAME, "
