@@ -1,6 +1,7 @@
 #include "plsql/dbms_output.h"
 
 #include "db/query.h"
+#include "platform/wait_cursor.h"
 
 namespace qzo::plsql {
 
@@ -31,6 +32,9 @@ QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
             if (status.IsNull() || status.Value().toInteger(&ok) != 0 || !ok)
                 break;
             lines << line.AsString();
+            // A program may have written a great many lines: Esc stops the listing.
+            if (lines.size() % 1000 == 0 && qzo::platform::escapePressed())
+                break;
         }
     } catch (...) {
         if (failed)

@@ -14,7 +14,7 @@ extern const char* const kSqlGetLine;
 
 // Runs GET_LINE on the query (its text and binds are replaced) until the status
 // is not 0 and returns the lines. An error ends the reading; the lines read until
-// then are kept and *failed is set.
+// then are kept and *failed is set. Esc stops a long listing with what it has.
 QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed = nullptr);
 
 }  // namespace qzo::plsql
