@@ -453,3 +453,17 @@ TEST_F(ExecProcTest, Layout_KeepsTheOutputHeight) {
     runner->LoadLayout();
     EXPECT_EQ(runner->spl1->sizes().value(1), 150);
 }
+
+TEST_F(ExecProcTest, DebugHooks_BlockWithItsErrorBindAndTheAbortedState) {
+    answerArgs(procArgsSql("P"), {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
+    openRunner("P", otProcedure);
+    EXPECT_FALSE(runner->BuildExecBlock(true));
+    EXPECT_TRUE(runner->qryExec.SQL().contains(QStringLiteral(":QZ_DEBUG_ERROR := SQLERRM;")));
+    qzo::db::Param* error = runner->qryExec.FindParam(QStringLiteral("QZ_DEBUG_ERROR"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ParamType(), qzo::db::ParamDirection::Out);
+    EXPECT_EQ(runner->qryExec.ParamByName(QStringLiteral("0")).Value(), Value::number("3"));
+    qzo::plsql::IDebugRunOwner* owner = runner;
+    owner->DebugAborted();
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+}
