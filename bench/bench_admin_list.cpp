@@ -79,7 +79,7 @@ public:
     void Reload() override {
         if (!fill)
             return;
-        TListFill f{list, kSql, {}, QString(), 45};
+        TListFill f{list, nullptr, kSql, {}, QString(), 45};
         for (int c = 0; c < kColumns; ++c)
             f.columns << TListColumn{QStringLiteral("COL%1").arg(c), 80};
         FillList(f);

@@ -303,6 +303,16 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     list->clear();
     list->setColumnCount(0);
     list->setUpdatesEnabled(true);
+    if (fill.page && list->parentWidget() != fill.page) {
+        auto* layout = qobject_cast<QVBoxLayout*>(fill.page->layout());
+        if (!layout) {
+            layout = new QVBoxLayout(fill.page);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+        }
+        layout->addWidget(pnlFind);
+        layout->addWidget(list, 1);
+    }
     pnlFind->setToolTip(fill.findHint);
     txtFind->setPlaceholderText(fill.findHint);
     setTabOrder(txtFind, list);
@@ -322,8 +332,10 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     // Without Progress the rows go in together at the end: one update.
     QList<QTreeWidgetItem*> pending;
     auto flush = [&] {
-        if (self && !pending.isEmpty())
+        if (self)
             list->addTopLevelItems(pending);
+        else
+            qDeleteAll(pending);
         pending.clear();
     };
     try {

@@ -45,6 +45,9 @@ struct TListColumn {
 // panel's hint; the picture of every row.
 struct TListFill {
     qzo::controls::TqzListView* list = nullptr;
+    // The page the list and the find panel move onto, for windows that share
+    // one list between their pages (null: they stay where they are).
+    QWidget* page = nullptr;
     QString sql;
     QList<TListColumn> columns;
     QString findHint;

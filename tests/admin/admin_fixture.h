@@ -43,12 +43,14 @@ public:
         tolCmd->addAction(actRefresh);
         tolCmd->addWidget(btnOutput);
         tolCmd->addWidget(pnlName);
-        Body()->addWidget(pnlFind);
-        Body()->addWidget(lstObject);
+        tabObject = new QWidget(this);
+        tabObject->setObjectName(QStringLiteral("tabObject"));
+        Body()->addWidget(tabObject);
     }
     void Reload() override {
         ++reloads;
         FillList({lstObject,
+                  tabObject,
                   kTestListSql,
                   {{QStringLiteral("名前"), 120}, {QStringLiteral("種類"), 80, Qt::AlignRight}},
                   QStringLiteral("名前を検索"),
@@ -58,6 +60,7 @@ public:
     using TfrmAdminBase::SelectionLoop;
 
     qzo::controls::TqzListView* lstObject = nullptr;
+    QWidget* tabObject = nullptr;  // the page the shared list moves onto
     int reloads = 0;
 };
 

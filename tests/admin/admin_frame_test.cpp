@@ -104,6 +104,9 @@ TEST_F(AdminTest, FillList_FiltersByTheFirstColumnAndPicturesEveryRow) {
     answerList({{"EMP", "T"}, {"DEPT", "T"}, {"EMP_HIST", "T"}});
     TfrmTestList* w = openList(open());
     EXPECT_EQ(w->lstObject->ItemCount(), 3);
+    EXPECT_EQ(w->lstObject->parentWidget(), w->tabObject);
+    EXPECT_EQ(w->pnlFind->parentWidget(), w->tabObject);
+    EXPECT_EQ(w->txtFind->placeholderText(), QStringLiteral("名前を検索"));
     EXPECT_EQ(w->lstObject->headerItem()->text(1), QStringLiteral("種類"));
     EXPECT_EQ(w->lstObject->Items(0)->textAlignment(1) & Qt::AlignRight, Qt::AlignRight);
     w->txtFind->setText(QStringLiteral("emp"));
