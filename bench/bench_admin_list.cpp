@@ -1,6 +1,9 @@
 // An administration list of 100,000 rows and 12 columns: the fill from the
 // query (one update of the list at the end), and its clipboard and Excel
-// outputs. Goals: the fill under 2 s, each output under 3 s.
+// outputs. Goals: the fill under 2 s, each output under 3 s. Argument 0: every
+// cell a text of its own (the worst case for the workbook's shared texts);
+// 1: as administration lists look, a unique name and repeating owners,
+// types, states and sizes.
 
 #include "admin/admin_frame.h"
 #include "admin/list_output.h"
@@ -93,13 +96,14 @@ struct Fixture {
     Connected connection;
     std::unique_ptr<BigList> window;
 
-    Fixture() {
+    explicit Fixture(bool typical) {
         std::vector<qzo::db::ColumnInfo> columns;
         for (int c = 0; c < kColumns; ++c)
             columns.push_back({QStringLiteral("COL%1").arg(c), FieldType::Varchar2, 40});
-        server.on(kSql).generates(columns, kRows, [](qint64 r, Row& out) {
+        server.on(kSql).generates(columns, kRows, [typical](qint64 r, Row& out) {
             for (int c = 0; c < kColumns; ++c)
-                out[size_t(c)] = QStringLiteral("R%1 C%2").arg(r).arg(c);
+                out[size_t(c)] = typical && c > 0 ? QStringLiteral("V%1_%2").arg(r % (7 * c)).arg(c)
+                                                  : QStringLiteral("R%1 C%2").arg(r).arg(c);
         });
         window.reset(CreateForm<BigList>(nullptr, &connection));
         window->fill = true;
@@ -108,7 +112,7 @@ struct Fixture {
 
 void BM_AdminListFill(benchmark::State& state) {
     app();
-    Fixture f;
+    Fixture f(state.range(0) == 1);
     for (auto _ : state) {
         f.window->Reload();
         benchmark::DoNotOptimize(f.window->list->ItemCount());
@@ -117,7 +121,7 @@ void BM_AdminListFill(benchmark::State& state) {
 
 void BM_AdminListClipboardText(benchmark::State& state) {
     app();
-    Fixture f;
+    Fixture f(state.range(0) == 1);
     f.window->Reload();
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < f.window->list->ItemCount(); ++i)
@@ -130,7 +134,7 @@ void BM_AdminListClipboardText(benchmark::State& state) {
 
 void BM_AdminListExcel(benchmark::State& state) {
     app();
-    Fixture f;
+    Fixture f(state.range(0) == 1);
     f.window->Reload();
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < f.window->list->ItemCount(); ++i)
@@ -142,8 +146,8 @@ void BM_AdminListExcel(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AdminListFill)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_AdminListClipboardText)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_AdminListExcel)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AdminListFill)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AdminListClipboardText)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AdminListExcel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 using namespace qzo::admin;
@@ -169,4 +170,24 @@ TEST_F(SupportTest, SaveAppendsTxtWritesAnsiAndRemembersTheFolder) {
         EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ファイルに出力しました。"));
     }
     EXPECT_EQ(G_Option.FileDir, dir.path() + u'/');
+}
+
+TEST_F(SupportTest, ShowWindowTakesEveryConnectedWindowInOrder) {
+    TfrmObject* scott = open();
+    answerServerFacts(QStringLiteral("19.3.0.0.0"), 66, QStringLiteral("HR"));
+    open(QStringLiteral("HR"));
+    scott->dbsMain()->Close();  // a lost connection gets no block and no number
+    QString text;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([&](QDialog* d) {
+        auto* w = qobject_cast<TfrmSupport*>(d);
+        EXPECT_NE(w, nullptr);
+        if (w)
+            text = w->txtSupport->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(TfrmSupport::ShowWindow(), int(QDialog::Rejected));
+    EXPECT_TRUE(text.contains(QStringLiteral("【接続情報1】\nユーザー名         ：HR")));
+    EXPECT_FALSE(text.contains(QStringLiteral("【接続情報2】")));
+    EXPECT_FALSE(text.contains(QStringLiteral("tiger")));
 }
