@@ -1,5 +1,6 @@
 #include "shell/composition.h"
 
+#include "admin/admin_registration.h"
 #include "app/catalog_plan.h"
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
@@ -15,5 +16,6 @@ void RegisterAllFolders() {
     RegisterSql();
     RegisterEditors();
     RegisterPlsql();
+    RegisterAdmin();
     RegisterShell();
 }
