@@ -5,10 +5,12 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "connection/ddl_pipeline.h"
+#include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/sequence/sequence_editor.h"
 #include "editors/table/table_registration.h"
 #include "editors/views_registration.h"
 #include <QBuffer>
@@ -54,18 +56,24 @@ void RegisterEditors() {
         return TfrmDir::Open(cw, r.newObject ? QString() : r.objectName);
     };
     dir.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        // The editor writes a memory buffer as UTF-16 LE.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TfrmDir::GetScript(cw, r.objectName, &buffer);
-        QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+        return qzo::editors::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmDir::GetScript(cw, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(dir));
+
+    TWindowKind seq;
+    seq.name = QStringLiteral("TfrmSeq");
+    seq.objectTypes = {otSequence};
+    seq.caption = GetObjectTypeName(otSequence);
+    seq.helpTopic = 11300;
+    seq.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return qzo::editors::TfrmSeq::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    seq.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return qzo::editors::ScriptInMemory(
+            [&](QIODevice* stream) { qzo::editors::TfrmSeq::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(seq));
 
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
