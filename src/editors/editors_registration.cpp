@@ -4,6 +4,8 @@
 
 #include "app/ddl_services.h"
 #include "app/object_types.h"
+#include "app/options.h"
+#include "app/services.h"
 #include "connection/ddl_pipeline.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_exec.h"
@@ -11,6 +13,7 @@
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
 #include "editors/sequence/sequence_editor.h"
+#include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
 #include "editors/views_registration.h"
 #include <QBuffer>
@@ -74,6 +77,32 @@ void RegisterEditors() {
             [&](QIODevice* stream) { qzo::editors::TfrmSeq::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(seq));
+
+    TWindowKind synonym;
+    synonym.name = QStringLiteral("TfrmSynonym");
+    synonym.objectTypes = {otSynonym};
+    synonym.caption = GetObjectTypeName(otSynonym);
+    synonym.helpTopic = 11500;
+    synonym.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        auto* w =
+            qzo::editors::TfrmSynonym::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+        // Asked for the referenced object: the synonym's target opens as well.
+        if (w && r.showRefObject)
+            w->actOpenExecute();
+        return w;
+    };
+    synonym.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return qzo::editors::ScriptInMemory([&](QIODevice* stream) {
+            qzo::editors::TfrmSynonym::GetScript(cw, r.schema, r.objectName, stream);
+        });
+    };
+    catalog().AddWindowKind(std::move(synonym));
+    // The object list's create-synonym action: a new synonym for each object.
+    catalog().Provide<SvcNewSynonymFor>([](TqzDBForm* cw, const QString& schema, const QString& tableSchema,
+                                           const QString& tableName, const QString& objectType) -> QWidget* {
+        return qzo::editors::TfrmSynonym::Open(cw, schema, QString(), omDefine, tableSchema, tableName,
+                                               objectType);
+    });
 
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
