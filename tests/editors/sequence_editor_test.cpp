@@ -323,6 +323,28 @@ TEST_F(SequenceEditorTest, EmptiedCacheIsOneAlterAndARefusedOneKeepsTheEdit) {
     EXPECT_TRUE(w->Modified());
 }
 
+TEST_F(SequenceEditorTest, AStoppedRunIsNotReloadedAndACancelledPreviewKeepsTheEdit) {
+    Serve(kEmpSeq);
+    TfrmSeq* w = Open("EMP_SEQ");
+    w->chkCycle->click();
+    qzo::app::catalog().Provide<qzo::app::SvcShowDDL>(
+        [](const qzo::app::TDDLScript&, const QString&, const QString&) { return false; });
+    w->Compile();
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(w->Modified());
+
+    // The run stops at an error (the silent abort of the execution window).
+    qzo::app::catalog().Provide<qzo::app::SvcShowDDL>(
+        [](const qzo::app::TDDLScript&, const QString&, const QString&) { return true; });
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>(
+        [](TqzDBForm*, qzo::app::TDDLScript&) -> int { qzo::platform::Abort(); });
+    server.clearLog();
+    w->Compile();
+    EXPECT_FALSE(server.lastStatement("ALL_SEQUENCES").has_value());
+    EXPECT_TRUE(w->chkCycle->isChecked());
+    EXPECT_TRUE(w->Modified());
+}
+
 TEST_F(SequenceEditorTest, DescendingSequenceLoadsWithoutLimitsAndCacheZeroIsEmpty) {
     Serve({"-1", "-999999999999999999999999999", "-1", "-1", "Y", "Y", "0", "Y", "Y"});
     TfrmSeq* w = Open("DOWN_SEQ");
