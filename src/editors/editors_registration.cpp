@@ -4,11 +4,16 @@
 
 #include "app/ddl_services.h"
 #include "app/object_types.h"
+#include "app/options.h"
+#include "app/services.h"
 #include "connection/ddl_pipeline.h"
+#include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/sequence/sequence_editor.h"
+#include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
 #include "editors/views_registration.h"
 #include <QBuffer>
@@ -54,18 +59,50 @@ void RegisterEditors() {
         return TfrmDir::Open(cw, r.newObject ? QString() : r.objectName);
     };
     dir.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        // The editor writes a memory buffer as UTF-16 LE.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TfrmDir::GetScript(cw, r.objectName, &buffer);
-        QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+        return qzo::editors::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmDir::GetScript(cw, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(dir));
+
+    TWindowKind seq;
+    seq.name = QStringLiteral("TfrmSeq");
+    seq.objectTypes = {otSequence};
+    seq.caption = GetObjectTypeName(otSequence);
+    seq.helpTopic = 11300;
+    seq.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return qzo::editors::TfrmSeq::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    seq.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return qzo::editors::ScriptInMemory(
+            [&](QIODevice* stream) { qzo::editors::TfrmSeq::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(seq));
+
+    TWindowKind synonym;
+    synonym.name = QStringLiteral("TfrmSynonym");
+    synonym.objectTypes = {otSynonym};
+    synonym.caption = GetObjectTypeName(otSynonym);
+    synonym.helpTopic = 11500;
+    synonym.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        auto* w =
+            qzo::editors::TfrmSynonym::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+        // Asked for the referenced object: the synonym's target opens as well.
+        if (w && r.showRefObject)
+            w->actOpenExecute();
+        return w;
+    };
+    synonym.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return qzo::editors::ScriptInMemory([&](QIODevice* stream) {
+            qzo::editors::TfrmSynonym::GetScript(cw, r.schema, r.objectName, stream);
+        });
+    };
+    catalog().AddWindowKind(std::move(synonym));
+    // The object list's create-synonym action: a new synonym for each object.
+    catalog().Provide<SvcNewSynonymFor>([](TqzDBForm* cw, const QString& schema, const QString& tableSchema,
+                                           const QString& tableName, const QString& objectType) -> QWidget* {
+        return qzo::editors::TfrmSynonym::Open(cw, schema, QString(), omDefine, tableSchema, tableName,
+                                               objectType);
+    });
 
     RegisterTableEditor();
     RegisterIndexConstraintEditors();

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "app/services.h"
+#include "editors/common/editor_kit.h"
 #include "editors/mview/mview_editor.h"
 #include "editors/tablespace/tablespace_editor.h"
 #include "editors/trigger/trigger_editor.h"
@@ -13,22 +14,6 @@
 #include <QVBoxLayout>
 
 using namespace qzo::editors;
-
-namespace {
-
-// Runs a script writer on a memory buffer, which the editors fill as UTF-16 LE.
-QString ScriptText(const std::function<void(QIODevice*)>& write) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    write(&buffer);
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
-}  // namespace
 
 void RegisterViewEditors() {
     using namespace qzo::app;
@@ -55,7 +40,7 @@ void RegisterViewEditors() {
                               r.defTopRecord);
     };
     view.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptText([&](QIODevice* stream) {
+        return ScriptInMemory([&](QIODevice* stream) {
             TfrmView::GetScript(cw, r.schema, r.objectName, stream, r.newSchema, r.newObjectName);
         });
     };
@@ -80,7 +65,7 @@ void RegisterViewEditors() {
                                  r.tableName);
     };
     trigger.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptText(
+        return ScriptInMemory(
             [&](QIODevice* stream) { TfrmTrigger::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(trigger));
@@ -94,7 +79,7 @@ void RegisterViewEditors() {
                                r.defTopRecord);
     };
     mview.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptText(
+        return ScriptInMemory(
             [&](QIODevice* stream) { TfrmMView::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(mview));
@@ -107,7 +92,7 @@ void RegisterViewEditors() {
         return TfrmTBS::Open(cw, r.newObject ? QString() : r.objectName, r.openMode);
     };
     tbs.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptText([&](QIODevice* stream) { TfrmTBS::GetScript(cw, r.objectName, stream); });
+        return ScriptInMemory([&](QIODevice* stream) { TfrmTBS::GetScript(cw, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(tbs));
 }

@@ -9,6 +9,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,17 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, 
     b->setText(hint);
     b->setIcon(MainImage(image));
     return b;
+}
+
+QString ScriptInMemory(const std::function<void(QIODevice*)>& write) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(&buffer);
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 QStringList ListItems(const QListWidget* list) {

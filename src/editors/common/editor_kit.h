@@ -13,6 +13,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QIODevice;
 class QListWidget;
 class QToolBar;
 class TqzDBForm;
@@ -27,6 +28,9 @@ namespace qzo::editors {
 QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint, int image);
 // A tool button named `name` showing the hint as its text and tool tip.
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image);
+// What a script writer puts into a memory buffer (the editors write one as
+// UTF-16 LE), as text without a byte-order mark.
+QString ScriptInMemory(const std::function<void(QIODevice*)>& write);
 // The items of a list box, in order.
 QStringList ListItems(const QListWidget* list);
 

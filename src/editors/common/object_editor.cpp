@@ -11,7 +11,9 @@
 #include "controls/code_assist_list.h"
 #include "controls/list_search.h"
 #include "controls/memo.h"
+#include "db/query.h"
 #include "editors/common/editor_kit.h"
+#include "editors/common/held_grants.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -192,6 +194,17 @@ void TfrmObjectEditor::AddPage(QWidget* page, const QString& caption) {
     m_switching = true;
     pagObject->addTab(page, caption);
     m_switching = false;
+}
+
+QWidget* TfrmObjectEditor::AddFramePage(const char* name, const QString& caption, QWidget* content) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    content->setParent(tab);
+    layout->addWidget(content);
+    AddPage(tab, caption);
+    return tab;
 }
 
 void TfrmObjectEditor::SetPage(QWidget* page) {
@@ -420,6 +433,25 @@ void TfrmObjectEditor::actDeleteExecute() {
     ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
+}
+
+void TfrmObjectEditor::MakeGrantSource(QStringList& lines) {
+    QList<THeldGrant> grants;
+    {
+        qzo::platform::WaitCursor wait;
+        qzo::db::Query query(OwnerForm()->dbsMain());
+        query.SetSQL(HeldGrantsQuery(DBAModeOf(OwnerForm())));
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        struct Closer {
+            qzo::db::Query& q;
+            ~Closer() { q.Close(); }
+        } closer{query};
+        for (query.Open(); !query.Eof(); query.Next())
+            grants.append({query.Fields(0).AsString(), query.Fields(1).AsString(),
+                           query.Fields(2).AsString() == QLatin1String("YES")});
+    }
+    lines << HeldGrantsSource(SchemaText(), NameText(), grants);
 }
 
 QString TfrmObjectEditor::DropStatement() const {

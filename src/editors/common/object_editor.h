@@ -172,11 +172,16 @@ protected:
     // enable rules.
     virtual void UpdateActions();
 
+    // Appends the privileges the object holds now as GRANT statements, so that
+    // they survive a drop and re-create before them in the list.
+    void MakeGrantSource(QStringList& lines);
     // The name and schema checks of a compile; each failure tells the user and
     // ends with the silent abort.
     void CheckNames();
     // Adds a page to the page control.
     void AddPage(QWidget* page, const QString& caption);
+    // Adds a page named `name` that holds content alone, edge to edge.
+    QWidget* AddFramePage(const char* name, const QString& caption, QWidget* content);
     // Adds an action button to the tool bar before the separator and name panel.
     void AddToolAction(QAction* action, const char* buttonName);
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint, int image);

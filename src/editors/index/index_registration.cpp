@@ -2,27 +2,12 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "editors/common/editor_kit.h"
 #include "editors/common/key_storage.h"
 #include "editors/constraint/constraint_editor.h"
 #include "editors/index/index_editor.h"
 
 #include <QBuffer>
-
-namespace {
-
-// The editors write a memory buffer as UTF-16 LE.
-QString ScriptOf(const std::function<void(QIODevice*)>& write) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    write(&buffer);
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
-}  // namespace
 
 void RegisterIndexConstraintEditors() {
     using namespace qzo::app;
@@ -35,7 +20,8 @@ void RegisterIndexConstraintEditors() {
                                r.tableName);
     };
     index.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptOf([&](QIODevice* stream) { TfrmIndex::GetScript(cw, r.schema, r.objectName, stream); });
+        return qzo::editors::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmIndex::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(index));
 
@@ -47,7 +33,8 @@ void RegisterIndexConstraintEditors() {
         return TfrmConst::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.tableName);
     };
     constraint.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return ScriptOf([&](QIODevice* stream) { TfrmConst::GetScript(cw, r.schema, r.objectName, stream); });
+        return qzo::editors::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmConst::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(constraint));
     catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);

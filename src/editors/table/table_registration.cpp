@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "editors/common/editor_kit.h"
 #include "editors/table/table_editor.h"
 #include "editors/table/table_report.h"
 
@@ -21,16 +22,10 @@ void RegisterTableEditor() {
         return TfrmTable::Open(cw, r.newObject ? QString() : r.schema, name, r.openMode, r.defTopRecord);
     };
     kind.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TfrmTable::GetScript(cw, r.schema, r.objectName, &buffer, r.newSchema, r.newObjectName,
-                             r.includeIndexes);
-        QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+        return qzo::editors::ScriptInMemory([&](QIODevice* stream) {
+            TfrmTable::GetScript(cw, r.schema, r.objectName, stream, r.newSchema, r.newObjectName,
+                                 r.includeIndexes);
+        });
     };
     catalog().AddWindowKind(std::move(kind));
     RegisterTableReport();
