@@ -279,9 +279,11 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
         }
     EXPECT_GT(menus, 10);
 
-    // the connection window's entries whose windows come later
-    for (const char* name : {"actGrep", "actSynonym", "actExport", "actExportdp", "actLoad", "actMatrix",
-                             "actGrant", "actComment", "actAnalyze", "actScript", "actUser", "actDBExport"}) {
+    // the connection window's entries whose windows come later (the synonym
+    // editor is built, so its entry works)
+    EXPECT_TRUE(cw->Action(QStringLiteral("actSynonym"))->toolTip() != qzo::app::NotBuiltTip());
+    for (const char* name : {"actGrep", "actExport", "actExportdp", "actLoad", "actMatrix", "actGrant",
+                             "actComment", "actAnalyze", "actScript", "actUser", "actDBExport"}) {
         QAction* a = cw->Action(QString::fromLatin1(name));
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
