@@ -1,0 +1,46 @@
+#include "plsql/dbms_output.h"
+
+#include "db/query.h"
+#include "platform/wait_cursor.h"
+
+namespace qzo::plsql {
+
+const char* const kSqlGetLine = "BEGIN\n  DBMS_OUTPUT.GET_LINE(:LINE, :STATUS);\nEND;";
+
+QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
+    QStringList lines;
+    if (failed)
+        *failed = false;
+    try {
+        query.Close();
+        query.ClearParams();
+        query.SetParamCreate(true);
+        query.SetSQL(QString::fromLatin1(kSqlGetLine));
+        db::Param& line = query.ParamByName(QStringLiteral("LINE"));
+        line.SetParamType(db::ParamDirection::Out);
+        line.SetDataType(db::FieldType::Varchar2);
+        // no size: the driver's widest OUT text, the longest line GET_LINE gives
+        db::Param& status = query.ParamByName(QStringLiteral("STATUS"));
+        status.SetParamType(db::ParamDirection::Out);
+        status.SetDataType(db::FieldType::Integer);
+        for (;;) {
+            line.Clear();
+            status.Clear();
+            query.ExecSQL();
+            // A status that does not come back is no line either.
+            bool ok = false;
+            if (status.IsNull() || status.Value().toInteger(&ok) != 0 || !ok)
+                break;
+            lines << line.AsString();
+            // A program may have written a great many lines: Esc stops the listing.
+            if (lines.size() % 1000 == 0 && qzo::platform::escapePressed())
+                break;
+        }
+    } catch (...) {
+        if (failed)
+            *failed = true;
+    }
+    return lines;
+}
+
+}  // namespace qzo::plsql

@@ -1,0 +1,404 @@
+#include "plsql/exec_block.h"
+
+#include "app/text_services.h"
+#include "db/sql_text.h"
+#include "grid/grid_text.h"
+#include "platform/application.h"
+
+#include <QSet>
+
+#include <limits>
+
+namespace qzo::plsql {
+
+using db::FieldType;
+using db::ParamDirection;
+
+namespace {
+
+const QString kBoolean = QStringLiteral("PL/SQL BOOLEAN");
+const QString kRecord = QStringLiteral("PL/SQL RECORD");
+const QString kPlsqlTable = QStringLiteral("PL/SQL TABLE");
+const QString kTable = QStringLiteral("TABLE");
+const QString kVarray = QStringLiteral("VARRAY");
+const QString kObject = QStringLiteral("OBJECT");
+
+bool isComposite(const QString& type) {
+    return type == kRecord || type == kPlsqlTable || type == kTable;
+}
+bool isNumber(const QString& type) {
+    return type == QLatin1String("NUMBER") || type == QLatin1String("FLOAT");
+}
+
+class Tree {
+public:
+    explicit Tree(const std::vector<TExecNode>& nodes) : m_nodes(nodes) {}
+
+    int size() const { return int(m_nodes.size()); }
+    const TExecNode& at(int i) const { return m_nodes[size_t(i)]; }
+    bool topLevel(int i) const { return at(i).parent < 0; }
+    const TExecNode* parentOf(int i) const { return topLevel(i) ? nullptr : &at(at(i).parent); }
+    bool inVarray(int i) const { return parentOf(i) && parentOf(i)->type == kVarray; }
+    bool isAttribute(int i) const { return parentOf(i) && parentOf(i)->declType == kObject; }
+    QString sqlType(int i) const { return at(i).sqlType.isEmpty() ? at(i).type : at(i).sqlType; }
+    std::vector<int> children(int i) const {
+        std::vector<int> out;
+        for (int k = i + 1; k < size(); ++k)
+            if (at(k).parent == i)
+                out.push_back(k);
+        return out;
+    }
+    // The path as the block writes it: only element 1 of an index-by table is reachable.
+    QString path(int i) const {
+        return GetVariablePath(m_nodes, i).replace(QStringLiteral("(i)"), QStringLiteral("(1)"));
+    }
+    QString display(int i) const { return GetDisplayPath(m_nodes, i); }
+
+private:
+    const std::vector<TExecNode>& m_nodes;
+};
+
+[[noreturn]] void refuse(const QString& what, const QString& parameter, const QString& value) {
+    throw qzo::platform::Exception(
+        QStringLiteral("パラメータ「%1」の値「%2」は%3。").arg(parameter, value, what));
+}
+
+// A typed number as the server reads it ('.' as decimal separator); refused when
+// it is not one, so a mistyped value never runs as NULL.
+db::Value numberValue(const Tree& tree, int i) {
+    try {
+        return grid::FieldValueFromText(db::ColumnInfo{tree.display(i), FieldType::Number}, tree.at(i).value);
+    } catch (const qzo::Error&) {
+        refuse(QStringLiteral("数値ではありません"), tree.display(i), tree.at(i).value);
+    }
+}
+
+db::Value integerValue(const Tree& tree, int i) {
+    bool ok = false;
+    const qint64 v = tree.at(i).value.trimmed().toLongLong(&ok);
+    if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        refuse(QStringLiteral("32 ビット整数ではありません"), tree.display(i), tree.at(i).value);
+    return db::Value(v);
+}
+
+db::Value parseDate(const QString& name, FieldType type, const QString& text, bool* ok) {
+    try {
+        *ok = true;
+        return grid::FieldValueFromText(db::ColumnInfo{name, type}, text);
+    } catch (const qzo::Error&) {
+        *ok = false;
+        return {};
+    }
+}
+
+// A date typed as a value, else as an expression the server evaluates (SYSDATE + 1).
+db::Value dateValue(const Tree& tree, int i, FieldType type, const TEvaluateExpression* evaluate) {
+    const QString& v = tree.at(i).value;
+    bool ok = false;
+    db::Value value = parseDate(tree.display(i), type, v, &ok);
+    if (!ok && evaluate && *evaluate)
+        value = parseDate(tree.display(i), type, (*evaluate)(v), &ok);
+    if (!ok)
+        refuse(QStringLiteral("日付として認識できません"), tree.display(i), v);
+    return value;
+}
+
+ParamDirection directionOf(int image) {
+    switch (image) {
+    case kImageResult:
+    case kImageOut: return ParamDirection::Out;
+    // IN arguments too: record fields are assigned from and read back into the same bind.
+    case kImageIn:
+    case kImageInOut: return ParamDirection::InOut;
+    default: return ParamDirection::In;
+    }
+}
+
+TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpression& evaluate) {
+    const TExecNode& n = tree.at(i);
+    TExecBind b;
+    b.name = QString::number(i);
+    b.direction = directionOf(n.image);
+    const bool hasValue = !n.value.isEmpty();
+    if (n.type == kBoolean) {
+        b.type = FieldType::Integer;
+        b.value = db::Value(0);  // the value itself is in the declaration
+    } else if (n.type == QLatin1String("BINARY_INTEGER")) {
+        b.type = FieldType::Integer;
+        if (hasValue)
+            b.value = integerValue(tree, i);
+    } else if (isNumber(n.type)) {
+        b.type = FieldType::Number;
+        if (hasValue)
+            b.value = numberValue(tree, i);
+    } else if (n.type == QLatin1String("DATE") || (!queryForm && n.type == QLatin1String("TIMESTAMP"))) {
+        b.type = n.type == QLatin1String("DATE") ? FieldType::Date : FieldType::Timestamp;
+        if (hasValue)
+            b.value = dateValue(tree, i, b.type, queryForm ? nullptr : &evaluate);
+    } else if (n.type == QLatin1String("RAW")) {
+        b.type = FieldType::Raw;
+        if (hasValue) {
+            try {
+                b.value = grid::FieldValueFromText(db::ColumnInfo{tree.display(i), FieldType::Raw}, n.value);
+            } catch (const qzo::Error&) {
+                refuse(QStringLiteral("16 進数ではありません"), tree.display(i), n.value);
+            }
+        }
+    } else {
+        b.type = FieldType::Varchar2;
+        if (hasValue)
+            b.value = db::Value(n.value);
+    }
+    return b;
+}
+
+QStringList queryForm(const Tree& tree, const TExecProgram& program) {
+    // Arguments in tree order; an object's attributes make its constructor call.
+    struct Arg {
+        int node;
+        QStringList attributes;
+    };
+    std::vector<Arg> args;
+    for (int i = 0; i < tree.size(); ++i) {
+        if (tree.topLevel(i) && tree.at(i).image == kImageResult)
+            continue;
+        if (tree.isAttribute(i)) {
+            for (Arg& a : args)
+                if (a.node == tree.at(i).parent)
+                    a.attributes << QStringLiteral(":%1").arg(i);
+            continue;
+        }
+        args.push_back({i, {}});
+    }
+    QStringList list;
+    for (const Arg& a : args) {
+        if (tree.topLevel(a.node) && tree.at(a.node).declType == kObject)
+            list << tree.sqlType(a.node) + QLatin1Char('(') + a.attributes.join(QStringLiteral(", ")) +
+                        QLatin1Char(')');
+        else
+            list << QStringLiteral(":%1").arg(a.node);
+    }
+    return {QStringLiteral("SELECT * "), QStringLiteral("  FROM TABLE(") + ProgramCallName(program) +
+                                             QLatin1Char('(') + list.join(QStringLiteral(", ")) +
+                                             QStringLiteral("))")};
+}
+
+QStringList declarations(const Tree& tree) {
+    QStringList out;
+    for (int i = 0; i < tree.size(); ++i) {
+        if (!tree.topLevel(i))
+            continue;
+        const TExecNode& n = tree.at(i);
+        const QString path = tree.path(i);
+        if (n.type == kBoolean) {
+            QString line = QStringLiteral("  P") + path + QStringLiteral(" BOOLEAN");
+            const QString v = n.value.toUpper();
+            if (v == QLatin1String("TRUE") || v == QLatin1String("1"))
+                line += QStringLiteral(" := TRUE");
+            else if (!v.isEmpty())
+                line += QStringLiteral(" := FALSE");
+            out << line + QLatin1Char(';');
+        } else if (isComposite(n.type) && !n.declType.isEmpty()) {
+            out << QStringLiteral("  P") + path + QLatin1Char(' ') + n.declType + QLatin1Char(';');
+        } else if (isComposite(n.type)) {
+            out << QStringLiteral("  TYPE T") + path + QStringLiteral(" IS RECORD (");
+            const std::vector<int> fields = tree.children(i);
+            for (size_t k = 0; k < fields.size(); ++k)
+                out << QStringLiteral("    ") + tree.at(fields[k]).text + QLatin1Char(' ') +
+                           tree.at(fields[k]).declType +
+                           (k + 1 < fields.size() ? QStringLiteral(",") : QString());
+            out << QStringLiteral("  );");
+            out << QStringLiteral("  P") + path + QStringLiteral(" T") + path + QLatin1Char(';');
+        } else if (n.type == kVarray) {
+            out << QStringLiteral("  A") + path + QLatin1Char(' ') + n.declType + QStringLiteral(" := ") +
+                       n.declType + QLatin1Char('(');
+            const std::vector<int> elements = tree.children(i);
+            for (size_t k = 0; k < elements.size(); ++k)
+                out << (isNumber(tree.at(elements[k]).type) ? QStringLiteral("    0")
+                                                            : QStringLiteral("    null")) +
+                           (k + 1 < elements.size() ? QStringLiteral(",") : QString());
+            out << QStringLiteral("  );");
+        } else if (n.declType == kObject) {
+            out << QStringLiteral("  A") + path + QLatin1Char(' ') + tree.sqlType(i) + QLatin1Char(';');
+        }
+    }
+    if (!out.isEmpty())
+        out.prepend(QStringLiteral("DECLARE"));
+    return out;
+}
+
+QStringList values(const Tree& tree) {
+    QStringList out;
+    std::vector<std::pair<int, QStringList>> objects;  // in the order met
+    for (int i = 0; i < tree.size(); ++i) {
+        const TExecNode& n = tree.at(i);
+        if (tree.inVarray(i)) {
+            const QString target = QStringLiteral("  A") + tree.path(i) + QStringLiteral(" := ");
+            if (isNumber(n.type))
+                out << target +
+                           (n.value.isEmpty() ? QStringLiteral("NULL") : numberValue(tree, i).toString()) +
+                           QLatin1Char(';');
+            else if ((n.type == QLatin1String("DATE") || n.type == QLatin1String("TIMESTAMP")) &&
+                     n.value.toUpper().contains(QLatin1String("SYSDATE")))
+                out << target + n.value + QLatin1Char(';');
+            else
+                out << target + QuoteStr(n.value) + QLatin1Char(';');
+        } else if (tree.isAttribute(i)) {
+            auto it = std::find_if(objects.begin(), objects.end(),
+                                   [&](const auto& o) { return o.first == n.parent; });
+            if (it == objects.end())
+                it = objects.insert(objects.end(), {n.parent, {}});
+            it->second << QStringLiteral(":%1").arg(i);
+        } else if (tree.topLevel(i) || n.value.isEmpty() || isComposite(n.type) || n.type == kVarray) {
+            continue;
+        } else {
+            out << QStringLiteral("  P") + tree.path(i) + QStringLiteral(" := :%1;").arg(i);
+        }
+    }
+    for (const auto& [object, list] : objects)
+        out << QStringLiteral("  A") + tree.path(object) + QStringLiteral(" := ") + tree.sqlType(object) +
+                   QLatin1Char('(') + list.join(QStringLiteral(", ")) + QStringLiteral(");");
+    return out;
+}
+
+QString variableOf(const Tree& tree, int i) {
+    const TExecNode& n = tree.at(i);
+    if (n.type == kBoolean || isComposite(n.type))
+        return QStringLiteral("P") + tree.path(i);
+    if (n.type == kVarray || n.declType == kObject)
+        return QStringLiteral("A") + tree.path(i);
+    return QStringLiteral(":%1").arg(i);
+}
+
+QStringList call(const Tree& tree, const TExecProgram& program) {
+    const QString name = ProgramCallName(program);
+    QStringList out;
+    int first = 0;
+    if (tree.size() == 0 || tree.at(0).text != QLatin1String("RESULT")) {
+        out << QStringLiteral("  ") + name;
+    } else {
+        out << QStringLiteral("  ") + variableOf(tree, 0) + QStringLiteral(" := ") + name;
+        first = 1;
+    }
+    QStringList args;
+    for (int i = first; i < tree.size(); ++i)
+        if (tree.topLevel(i))
+            args << QStringLiteral("    ") + variableOf(tree, i) + QLatin1Char(',');
+    if (!args.isEmpty()) {
+        args.last().chop(1);
+        out << QStringLiteral("  (") << args << QStringLiteral("  )");
+    }
+    out.last() += QLatin1Char(';');
+    return out;
+}
+
+QStringList readBack(const Tree& tree) {
+    QStringList out;
+    for (int i = 0; i < tree.size(); ++i) {
+        const TExecNode& n = tree.at(i);
+        const QString path = tree.path(i);
+        if (n.type == kBoolean) {
+            out << QStringLiteral("  IF P%1 IS NULL THEN :%2 := NULL;").arg(path).arg(i)
+                << QStringLiteral("  ELSIF P%1 THEN :%2 := 1;").arg(path).arg(i)
+                << QStringLiteral("  ELSIF NOT P%1 THEN :%2 := 0;").arg(path).arg(i)
+                << QStringLiteral("  END IF;");
+        } else if (tree.isAttribute(i)) {
+            out << QStringLiteral("  :%1 := A%2;").arg(i).arg(path);
+        } else if (!tree.topLevel(i) && !isComposite(n.type) && n.type != kVarray && !tree.inVarray(i)) {
+            out << QStringLiteral("  :%1 := P%2;").arg(i).arg(path);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString GetVariablePath(const std::vector<TExecNode>& nodes, int index) {
+    const TExecNode& n = nodes[size_t(index)];
+    QString path = n.text.isEmpty() ? QStringLiteral("(i)") : n.parent >= 0 ? n.text : QString::number(index);
+    for (int a = n.parent; a >= 0; a = nodes[size_t(a)].parent) {
+        const TExecNode& anc = nodes[size_t(a)];
+        if (anc.text.isEmpty())
+            path.prepend(QStringLiteral("(i)."));
+        else if (anc.parent >= 0)
+            path.prepend(anc.text + QLatin1Char('.'));
+        else if (anc.type != kVarray)
+            path.prepend(QString::number(a) + QLatin1Char('.'));
+        else
+            path = QString::number(a) + QLatin1Char('(') + path + QLatin1Char(')');
+    }
+    return path.replace(QStringLiteral(".(i)"), QStringLiteral("(i)"));
+}
+
+QString GetDisplayPath(const std::vector<TExecNode>& nodes, int index) {
+    const TExecNode& n = nodes[size_t(index)];
+    QString path = n.text.isEmpty() ? QStringLiteral("(i)") : n.text;
+    for (int a = n.parent; a >= 0; a = nodes[size_t(a)].parent) {
+        const TExecNode& anc = nodes[size_t(a)];
+        path.prepend(anc.text.isEmpty() ? QStringLiteral("(i).") : anc.text + QLatin1Char('.'));
+    }
+    return path.replace(QStringLiteral(".(i)"), QStringLiteral("(i)"));
+}
+
+QString ProgramCallName(const TExecProgram& program) {
+    QString name = QuoteName(program.name, program.useLowerName);
+    if (program.hasSubprogram)
+        name += QLatin1Char('.') + QuoteName(program.subprogram, program.useLowerName);
+    if (program.schema != program.userName)
+        name.prepend(QuoteName(program.schema, program.useLowerName) + QLatin1Char('.'));
+    return name;
+}
+
+TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgram& program, bool debug,
+                          const TEvaluateExpression& evaluate) {
+    const Tree tree(nodes);
+    TExecBlock block;
+    // The query form only for a function returning a nested table whose
+    // arguments are all IN values of scalar or object types.
+    bool canOpen = true;
+    bool isFunction = false;
+    for (int i = 0; i < tree.size() && canOpen; ++i) {
+        if (!tree.topLevel(i))
+            continue;
+        const TExecNode& n = tree.at(i);
+        if (n.image == kImageResult) {
+            isFunction = true;
+            canOpen = n.type == kTable;
+        } else if (n.type == kBoolean || isComposite(n.type) || n.type == kVarray) {
+            canOpen = false;
+        }
+        if (n.image == kImageOut || n.image == kImageInOut)
+            canOpen = false;
+    }
+    block.canOpen = canOpen && isFunction;
+    if (block.canOpen) {
+        block.lines = queryForm(tree, program);
+    } else {
+        block.lines << declarations(tree) << QStringLiteral("BEGIN") << values(tree) << call(tree, program)
+                    << readBack(tree);
+        if (debug)
+            block.lines << QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;") << QStringLiteral("  EXCEPTION")
+                        << QStringLiteral("    WHEN OTHERS THEN")
+                        << QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;")
+                        << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
+        block.lines << QStringLiteral("END;");
+    }
+
+    const QStringList markers = db::paramNames(block.sql());
+    const QSet<QString> used(markers.begin(), markers.end());
+    for (int i = 0; i < tree.size(); ++i) {
+        const TExecNode& n = tree.at(i);
+        if ((!tree.topLevel(i) && (isComposite(n.type) || n.type == kVarray)) ||
+            (tree.topLevel(i) && n.type == kVarray))
+            continue;
+        if (!used.contains(QString::number(i)))
+            continue;
+        block.binds.push_back(bindOf(tree, i, block.canOpen, evaluate));
+    }
+    if (debug && !block.canOpen)
+        block.binds.push_back(
+            {QStringLiteral("QZ_DEBUG_ERROR"), ParamDirection::Out, FieldType::Varchar2, db::Value()});
+    return block;
+}
+
+}  // namespace qzo::plsql

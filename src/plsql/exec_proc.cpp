@@ -1,0 +1,714 @@
+#include "plsql/exec_proc.h"
+
+#include "app/catalog.h"
+#include "app/connection_mgr.h"
+#include "app/db_probes.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/server_release.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/tree_view.h"
+#include "db/errors.h"
+#include "editors/common/editor_kit.h"
+#include "grid/grid_text.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "plsql/dbms_output.h"
+#include "plsql/exec_proc_sql.h"
+
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTime>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+using qzo::controls::TqzTreeNode;
+using qzo::controls::TqzTreeView;
+
+namespace qzo::plsql {
+
+namespace {
+
+// Columns of the tree: the name, then the sub-items type, value and the hidden
+// declaration type.
+constexpr int kColType = 1;
+constexpr int kColValue = 2;
+constexpr int kColDecl = 3;
+constexpr int kRoleSqlType = Qt::UserRole + 1;
+
+constexpr int kImageExec = 28;
+constexpr int kImageDebug = 43;
+constexpr int kImageExit = 42;
+
+// A handler's error goes to the application's error box, never into Qt.
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void SetStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+QString OutputText(const TExecNode& node, const db::Param& p) {
+    db::FieldType type = p.DataType();
+    if (node.type == QLatin1String("CHAR") || node.type == QLatin1String("NCHAR")) {
+        QString v = p.AsString();
+        while (v.endsWith(QLatin1Char(' ')))
+            v.chop(1);
+        return v;
+    }
+    return grid::FieldDisplayText(db::ColumnInfo{node.text, type}, p.Value());
+}
+
+}  // namespace
+
+QString TfrmExecProc::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return QStringLiteral("ストアドプログラム実行 - ") + schema + QLatin1Char('.') + objectName +
+           QStringLiteral(" @ ") + (owner ? owner->DatabaseName() : QString());
+}
+
+TfrmExecProc* TfrmExecProc::Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                                   int objectType) {
+    const QString caption = CaptionOf(owner, schema, objectName);
+    if (TqzMainServices* main = qzMain())
+        if (main->FindWindow(&TfrmExecProc::staticMetaObject, caption, true))
+            qzo::platform::Abort();
+    return CreateForm<TfrmExecProc>(owner, caption, schema, objectName, objectType);
+}
+
+TfrmExecProc::TfrmExecProc(const QString& caption, const QString& schema, const QString& objectName,
+                           int objectType)
+    : m_schema(schema), m_name(objectName) {
+    setObjectName(QStringLiteral("frmExecProc"));
+    setWindowTitle(caption);
+    FObjType = objectType;
+    resize(730, 404);
+    BuildComponents();
+}
+
+TfrmExecProc::~TfrmExecProc() = default;
+
+void TfrmExecProc::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto button = [this](const char* name, const QString& text, int image) {
+        QToolButton* b = qzo::editors::MakeButton(tolCmd, name, text, image);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(78);
+        tolCmd->addWidget(b);
+        return b;
+    };
+    btnExec = button("btnExec", QStringLiteral("実行(&E)"), kImageExec);
+    btnDebug = button("btnDebug", QStringLiteral("&DEBUG"), kImageDebug);
+    btnExit = button("btnExit", QStringLiteral("終了(&X)"), kImageExit);
+    const qzo::editors::TNamePanel names = qzo::editors::AddNamePanel(tolCmd, header, this, true);
+    pnlName = names.pnlName;
+    cmbSchema = names.cmbSchema;
+    txtName = names.txtName;
+    pnlPersonalColor = names.pnlPersonalColor;
+    lblOwner = pnlName->findChild<QLabel*>(QStringLiteral("lblSchema"));
+    lblOwner->setObjectName(QStringLiteral("lblOwner"));
+    lblName = pnlName->findChild<QLabel*>(QStringLiteral("lblName"));
+    layout->addLayout(header);
+
+    pnlObj = new QWidget(this);
+    pnlObj->setObjectName(QStringLiteral("pnlObj"));
+    auto* objLayout = new QHBoxLayout(pnlObj);
+    objLayout->setContentsMargins(4, 2, 4, 2);
+    objLayout->addWidget(new QLabel(QStringLiteral(" サブプログラム"), pnlObj));
+    cmbObj = new TqzComboBox(pnlObj);
+    cmbObj->setObjectName(QStringLiteral("cmbObj"));
+    cmbObj->setDropDownList(true);
+    objLayout->addWidget(cmbObj, 1);
+    layout->addWidget(pnlObj);
+
+    spl1 = new QSplitter(Qt::Vertical, this);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    pnlParam = new QWidget(spl1);
+    pnlParam->setObjectName(QStringLiteral("pnlParam"));
+    auto* paramLayout = new QVBoxLayout(pnlParam);
+    paramLayout->setContentsMargins(0, 0, 0, 0);
+    lstParam = new TqzTreeView(pnlParam);
+    lstParam->setObjectName(QStringLiteral("lstParam"));
+    lstParam->setColumnCount(4);
+    lstParam->setHeaderLabels(
+        {QStringLiteral("名前"), QStringLiteral("型"), QStringLiteral("値"), QString()});
+    lstParam->setColumnHidden(kColDecl, true);
+    lstParam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstParam->setFrameShape(QFrame::NoFrame);
+    {
+        // The selected node stands out in white on the menu highlight, also
+        // while the value editor has the focus.
+        QPalette pal = lstParam->palette();
+        const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::Highlight, highlight);
+            pal.setColor(group, QPalette::HighlightedText, Qt::white);
+        }
+        lstParam->setPalette(pal);
+    }
+    hedParam = lstParam->header();
+    hedParam->setObjectName(QStringLiteral("hedParam"));
+    hedParam->setStretchLastSection(false);
+    hedParam->resizeSection(0, 200);
+    hedParam->resizeSection(kColType, 110);
+    hedParam->resizeSection(kColValue, 416);
+    hedParam->setSectionResizeMode(kColValue, QHeaderView::Stretch);
+    paramLayout->addWidget(lstParam);
+    txtParam = new TqzStrEdit(lstParam->viewport());
+    txtParam->setObjectName(QStringLiteral("txtParam"));
+    // The form moves between the nodes with these keys.
+    txtParam->setWantArrow(false);
+    txtParam->setWantReturns(false);
+    txtParam->hide();
+    txtOutput = new TqzMemo(spl1);
+    txtOutput->setObjectName(QStringLiteral("txtOutput"));
+    txtOutput->SetText(QStringLiteral(
+        "【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
+    spl1->addWidget(pnlParam);
+    spl1->addWidget(txtOutput);
+    layout->addWidget(spl1, 1);
+
+    connect(btnExec, &QToolButton::clicked, this, [this] { Guarded([this] { btnExecClick(); }); });
+    connect(btnDebug, &QToolButton::clicked, this, [this] { Guarded([this] { btnDebugClick(); }); });
+    connect(btnExit, &QToolButton::clicked, this, [this] { btnExitClick(); });
+    connect(lstParam, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+        if (!m_loading)
+            lstParamChange(node);
+    });
+    lstParam->OnScroll = [this](TqzTreeView*) { pnlParamResize(); };
+    connect(hedParam, &QHeaderView::sectionResized, this, [this] { pnlParamResize(); });
+    txtParam->installEventFilter(this);
+    lstParam->installEventFilter(this);
+    lstParam->viewport()->installEventFilter(this);
+}
+
+TfrmObject* TfrmExecProc::ConnectionWindow() const {
+    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
+    if (!cw)
+        throw qzo::platform::Exception(QStringLiteral("接続ウィンドウがありません。"));
+    return cw;
+}
+
+void TfrmExecProc::AfterCreate() {
+    CreateTaskButton();
+    SetTaskImage(kImageExec);
+    SetTaskCaption(m_name);
+    FDebug = nullptr;
+    cmbSchema->setText(m_schema.toUpper());
+    txtName->setText(m_name.toUpper());
+    if (qzConectionMgr && OwnerForm()) {
+        QPalette pal = pnlPersonalColor->palette();
+        pal.setColor(QPalette::Window,
+                     ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
+        pnlPersonalColor->setPalette(pal);
+    }
+
+    if (FObjType == otProcedure || FObjType == otFunction || FObjType == otTrigger) {
+        pnlObj->hide();
+        cmbObj->clear();
+    } else {
+        pnlObj->show();
+        QStringList items;
+        LoadSubprogramList(m_schema, m_name, items);
+        cmbObj->addItems(items);
+        if (!items.isEmpty())
+            cmbObj->setCurrentIndex(0);
+    }
+    LoadParameterTree();
+    connect(cmbObj, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cmbObjChange(); }); });
+
+    FMajor = 0;
+    FMinor = 0;
+    try {
+        qryProbeVersion.Close();
+        qryProbeVersion.SetParamCreate(true);
+        qryProbeVersion.SetSQL(QStringLiteral("BEGIN\n  DBMS_DEBUG.PROBE_VERSION(:MAJOR, :MINOR);\nEND;"));
+        for (const char* name : {"MAJOR", "MINOR"}) {
+            db::Param& p = qryProbeVersion.ParamByName(QString::fromLatin1(name));
+            p.SetParamType(db::ParamDirection::Out);
+            p.SetDataType(db::FieldType::Integer);
+        }
+        qryProbeVersion.ExecSQL();
+        FMajor = int(qryProbeVersion.ParamByName(QStringLiteral("MAJOR")).AsInteger());
+        FMinor = int(qryProbeVersion.ParamByName(QStringLiteral("MINOR")).AsInteger());
+    } catch (const qzo::Error&) {
+        // a server without the debug package: no debugging, nothing else lost
+        FMajor = FMinor = 0;
+    }
+    bool debug = DebugVersion() > 2;
+    if (OwnerForm() && OwnerForm()->DBVer < qzo::app::release::kOracle8)
+        debug = false;
+    if (G_bDebugMode)
+        debug = true;
+    btnDebug->setEnabled(debug);
+}
+
+double TfrmExecProc::DebugVersion() const {
+    return FMajor + FMinor / 10.0;
+}
+
+void TfrmExecProc::LoadSubprogramList(const QString& schema, const QString& name, QStringList& items) {
+    TfrmObject* cw = ConnectionWindow();
+    qzo::platform::WaitCursor wait;
+    items.clear();
+    const QString sql = SubprogramListSQL(cw->DBVer, FObjType, schema, name);
+    db::Query* q = qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12_1)
+                       ? cw->OpenSQL(sql)
+                       : cw->OpenSQL(sql, QStringList{schema});
+    for (; !q->Eof(); q->Next())
+        items << q->Fields(0).AsString();
+    q->Close();
+}
+
+int TfrmExecProc::OverloadNumber() const {
+    if (pnlObj->isHidden())
+        return 0;
+    QStringList entries;
+    for (int i = 0; i < cmbObj->count(); ++i)
+        entries << cmbObj->itemText(i);
+    return qzo::plsql::OverloadNumber(entries, cmbObj->currentIndex());
+}
+
+void TfrmExecProc::cmbObjChange() {
+    if (!cmbObj->currentText().trimmed().isEmpty())
+        LoadParameterTree();
+}
+
+void TfrmExecProc::LoadParameterTree() {
+    TfrmObject* cw = ConnectionWindow();
+    txtParam->hide();
+    FPreNode = nullptr;
+    m_loading = true;
+    struct Reattach {
+        bool& loading;
+        ~Reattach() { loading = false; }
+    } reattach{m_loading};
+    qzo::platform::WaitCursor wait;
+
+    if (!m_lengthSemantics)
+        m_lengthSemantics = GetNLSParameter(qryLenSem);
+
+    TArgumentQuery query;
+    query.dbVer = cw->DBVer;
+    query.hasSubprogram = !pnlObj->isHidden();
+    query.schema = m_schema;
+    query.name = m_name;
+    query.subprogram = cmbObj->currentText();
+    query.overload = OverloadNumber();
+
+    lstParam->clear();
+    std::vector<TArgumentRow> rows;
+    {
+        db::Query* q = cw->OpenSQL(ArgumentSQL(query), ArgumentBindValues(query));
+        auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
+        for (; !q->Eof(); q->Next()) {
+            TArgumentRow r;
+            r.position = int(q->Fields(0).AsInteger());
+            r.argumentName = q->Fields(2).AsString();
+            r.dataType = q->Fields(3).AsString();
+            r.defaultValue = q->Fields(4).AsString();
+            r.inOut = q->Fields(5).AsString();
+            r.dataLevel = int(q->Fields(6).AsInteger());
+            r.dataLength = variant(q->Fields(7));
+            r.dataPrecision = variant(q->Fields(8));
+            r.dataScale = variant(q->Fields(9));
+            r.typeOwner = q->Fields(10).AsString().trimmed();
+            r.typeName = q->Fields(11).AsString().trimmed();
+            r.typeSubname = q->Fields(12).AsString().trimmed();
+            r.charUsed = q->Fields(13).AsString().trimmed();
+            rows.push_back(std::move(r));
+        }
+        q->Close();
+    }
+
+    TTreeLookups lookups;
+    lookups.varray = [this](const TArgumentRow& row) -> std::optional<TVarrayInfo> {
+        qryVarray.Close();
+        qryVarray.SetParamCreate(true);
+        qryVarray.SetSQL(QString::fromLatin1(kSqlVarray));
+        qryVarray.ParamByName(QStringLiteral("OWNER")).SetAsString(row.typeOwner);
+        qryVarray.ParamByName(QStringLiteral("NAME")).SetAsString(row.typeName);
+        qryVarray.Open();
+        std::optional<TVarrayInfo> info;
+        if (!qryVarray.Eof())
+            info = TVarrayInfo{int(qryVarray.Fields(0).AsInteger()), qryVarray.Fields(1).AsString()};
+        qryVarray.Close();
+        return info;
+    };
+    lookups.attributes = [this, query](const TArgumentRow& row, bool result) {
+        TAttributeQuery aq{query, row.typeOwner, row.typeName, result, row.argumentName};
+        qryObjectType.Close();
+        qryObjectType.SetParamCreate(true);
+        qryObjectType.SetSQL(ObjectTypeSQL(aq));
+        const QString subprogram = query.hasSubprogram ? query.subprogram : query.name;
+        const std::pair<const char*, QString> values[] = {
+            {"POWNER", query.schema},    {"PNAME", subprogram},
+            {"TOWNER", row.typeOwner},   {"TNAME", row.typeName},
+            {"ANAME", row.argumentName}, {"OVERLOAD", QString::number(query.overload)}};
+        for (const auto& [name, value] : values)
+            if (db::Param* p = qryObjectType.FindParam(QString::fromLatin1(name)))
+                p->SetAsString(value);
+        qryObjectType.Open();
+        std::vector<TAttributeRow> attributes;
+        auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
+        for (; !qryObjectType.Eof(); qryObjectType.Next())
+            attributes.push_back({qryObjectType.Fields(0).AsString(), qryObjectType.Fields(1).AsString(),
+                                  variant(qryObjectType.Fields(2)), variant(qryObjectType.Fields(3)),
+                                  variant(qryObjectType.Fields(4)), qryObjectType.Fields(5).AsString()});
+        qryObjectType.Close();
+        return attributes;
+    };
+
+    std::vector<TExecNode> nodes;
+    auto fill = [&] {
+        std::vector<QTreeWidgetItem*> items;
+        for (const TExecNode& n : nodes) {
+            TqzTreeNode* parent =
+                n.parent >= 0 ? static_cast<TqzTreeNode*>(items[size_t(n.parent)]) : nullptr;
+            TqzTreeNode* item = lstParam->AddChild(parent, n.text);
+            if (n.image >= 0)
+                item->setIcon(0, MainImage(n.image));
+            item->setData(0, Qt::UserRole, n.image);
+            item->setData(0, kRoleSqlType, n.sqlType);
+            item->setSubItems({n.type, n.value, n.declType});
+            items.push_back(item);
+        }
+        lstParam->expandAll();
+    };
+    try {
+        BuildParameterNodes(rows, cw->UserName(), *m_lengthSemantics, lookups, nodes);
+    } catch (...) {
+        fill();  // the tree as far as it was built
+        throw;
+    }
+    fill();
+}
+
+QList<QTreeWidgetItem*> TfrmExecProc::AllNodes() const {
+    QList<QTreeWidgetItem*> all;
+    for (QTreeWidgetItemIterator it(lstParam); *it; ++it)
+        all << *it;
+    return all;
+}
+
+std::vector<TExecNode> TfrmExecProc::ParameterNodes() const {
+    const QList<QTreeWidgetItem*> all = AllNodes();
+    std::vector<TExecNode> nodes;
+    nodes.reserve(size_t(all.size()));
+    for (QTreeWidgetItem* item : all) {
+        TExecNode n;
+        n.text = item->text(0);
+        n.parent = item->parent() ? int(all.indexOf(item->parent())) : -1;
+        n.image = item->data(0, Qt::UserRole).isValid() ? item->data(0, Qt::UserRole).toInt() : -1;
+        n.type = item->text(kColType);
+        n.value = item->text(kColValue);
+        n.declType = item->text(kColDecl);
+        n.sqlType = item->data(0, kRoleSqlType).toString();
+        nodes.push_back(std::move(n));
+    }
+    return nodes;
+}
+
+TExecProgram TfrmExecProc::Program() const {
+    TExecProgram p;
+    p.schema = cmbSchema->Text();
+    p.name = txtName->text();
+    p.hasSubprogram = !pnlObj->isHidden();
+    p.subprogram = cmbObj->currentText();
+    p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
+    p.useLowerName = UseLowerName();
+    return p;
+}
+
+QString TfrmExecProc::EvaluateExpression(const QString& text) {
+    QString result = text;
+    try {
+        qryGetDate.Close();
+        qryGetDate.SetParamCreate(false);
+        // The user's own expression, evaluated in the user's own session.
+        qryGetDate.SetSQL(QStringLiteral("SELECT ") + text + QStringLiteral(" FROM DUAL"));
+        qryGetDate.Open();
+        if (!qryGetDate.Eof() && qryGetDate.FieldCount() > 0)
+            result = qryGetDate.Fields(0).AsString();
+    } catch (...) {
+        result = text;
+    }
+    try {
+        qryGetDate.Close();
+    } catch (...) {
+    }
+    return result;
+}
+
+bool TfrmExecProc::BuildExecBlock(bool debug) {
+    const TExecBlock block = qzo::plsql::BuildExecBlock(
+        ParameterNodes(), Program(), debug, [this](const QString& t) { return EvaluateExpression(t); });
+    qryExec.Close();
+    qryExec.ClearParams();
+    qryExec.SetParamCreate(true);
+    qryExec.SetSQL(block.sql());
+    for (const TExecBind& b : block.binds) {
+        db::Param* p = qryExec.FindParam(b.name);
+        if (!p)
+            continue;
+        p->SetParamType(b.direction);
+        p->SetDataType(b.type);
+        p->SetValue(b.value);
+    }
+    return block.canOpen;
+}
+
+void TfrmExecProc::StorePreNode() {
+    if (FPreNode)
+        FPreNode->setText(kColValue, txtParam->text());
+}
+
+void TfrmExecProc::btnExecClick() {
+    TfrmObject* cw = ConnectionWindow();
+    qzo::platform::WaitCursor wait;
+    L_DebugErrors.clear();
+    StorePreNode();
+    // The statement first: a value that is not one of its type stops the run
+    // before anything reaches the server.
+    const bool canOpen = BuildExecBlock(false);
+    cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
+    SetStatus(QStringLiteral("ストアドプログラム実行中..."));
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        if (canOpen)
+            qryExec.Open();
+        else
+            qryExec.ExecSQL();
+        SetStatus(QStringLiteral("処理時間(HH:MM:SS.Ms)：") +
+                  QTime(0, 0).addMSecs(int(timer.elapsed())).toString(QStringLiteral("hh:mm:ss.zzz")));
+        ExecStatus = TExecStatus::esEndComplite;
+    } catch (...) {
+        ExecStatus = TExecStatus::esEndError;
+        qzo::platform::handleException(std::current_exception());
+    }
+    ShowExecResult();
+}
+
+void TfrmExecProc::btnDebugClick() {
+    throw qzo::app::ENotBuilt(QStringLiteral("デバッグ実行"));
+}
+
+void TfrmExecProc::btnExitClick() {
+    if (QWidget* frame = Frame())
+        frame->close();
+}
+
+void TfrmExecProc::ShowExecResult() {
+    TfrmObject* cw = ConnectionWindow();
+    if (TqzMainServices* main = qzMain())
+        if (QWidget* w = main->MainWidget())
+            w->setEnabled(true);
+    if (FDebug) {
+        FDebug->close();
+        FDebug = nullptr;
+        if (ExecStatus == TExecStatus::esEndError)
+            cw->dbsMain()->Close();
+    }
+
+    QStringList out{QStringLiteral("【 実行後パラメータ値 】")};
+    const std::vector<TExecNode> nodes = ParameterNodes();
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        const TExecNode& n = nodes[size_t(i)];
+        const bool composite = n.type == QLatin1String("PL/SQL RECORD") ||
+                               n.type == QLatin1String("PL/SQL TABLE") || n.type == QLatin1String("TABLE");
+        if (n.parent >= 0 && composite)
+            continue;
+        const QString path = GetDisplayPath(nodes, i);
+        if (n.parent < 0 && n.type == QLatin1String("TABLE")) {
+            out << path + QStringLiteral(" :");
+            if (!qryExec.Active() || qryExec.Eof()) {
+                out << QStringLiteral("(レコードが見つかりませんでした)");
+            } else {
+                QStringList names;
+                for (int f = 0; f < qryExec.FieldCount(); ++f)
+                    names << qryExec.Fields(f).FieldName();
+                out << names.join(QLatin1Char('\t'));
+                for (; !qryExec.Eof(); qryExec.Next()) {
+                    QStringList values;
+                    for (int f = 0; f < qryExec.FieldCount(); ++f)
+                        values << grid::FieldDisplayText(qryExec.Fields(f).info(), qryExec.Fields(f).Value());
+                    out << values.join(QLatin1Char('\t'));
+                }
+            }
+            qryExec.Close();
+            out << QString();
+        }
+        db::Param* p = qryExec.FindParam(QString::number(i));
+        if (!p)
+            continue;
+        if (p->IsNull()) {
+            out << path + QStringLiteral(" : (null)");
+        } else if (n.type == QLatin1String("PL/SQL BOOLEAN")) {
+            bool ok = false;
+            const qint64 v = p->Value().toInteger(&ok);
+            if (ok && v == 0)
+                out << path + QStringLiteral(" : FALSE");
+            else if (ok && v == 1)
+                out << path + QStringLiteral(" : TRUE");
+        } else {
+            out << path + QStringLiteral(" : ") + OutputText(n, *p);
+        }
+    }
+
+    out << QString() << QStringLiteral("【 DBMS_OUTPUT 値 】");
+    bool failed = false;
+    out << ReadDbmsOutput(qryOutput, &failed);
+    if (!failed && !L_DebugErrors.isEmpty())
+        out << QString() << QStringLiteral("【 デバッグ実行エラー 】") << L_DebugErrors;
+    txtOutput->SetText(out.join(QLatin1Char('\n')));
+
+    if (ExecStatus == TExecStatus::esEndComplite) {
+        cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
+        ShowMessageBox(QStringLiteral("プログラムを実行しました。"), mb::ICONINFORMATION);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Value editor
+
+void TfrmExecProc::PlaceEditor(QTreeWidgetItem* node) {
+    const QRect cell = lstParam->visualItemRect(node);
+    const int left = hedParam->sectionViewportPosition(kColValue) + 2;
+    const int right = std::min(lstParam->viewport()->width(), hedParam->sectionViewportPosition(kColValue) +
+                                                                  hedParam->sectionSize(kColValue));
+    txtParam->setGeometry(left, cell.top(), std::max(0, right - left), cell.height());
+}
+
+void TfrmExecProc::lstParamChange(QTreeWidgetItem* node) {
+    StorePreNode();
+    if (!node) {
+        txtParam->hide();
+        FPreNode = nullptr;
+        return;
+    }
+    PlaceEditor(node);
+    txtParam->setText(node->text(kColValue));
+    txtParam->show();
+    txtParam->raise();
+    txtParam->setFocus();
+    txtParam->selectAll();
+    FPreNode = node;
+    const QString type = node->text(kColType);
+    if (type == QLatin1String("VARRAY") || type == QLatin1String("PL/SQL RECORD") ||
+        (!node->parent() && node->text(kColDecl) == QLatin1String("OBJECT")))
+        txtParam->hide();
+}
+
+void TfrmExecProc::pnlParamResize() {
+    if (!FPreNode) {
+        txtParam->hide();
+        return;
+    }
+    PlaceEditor(FPreNode);
+    txtParam->show();
+    txtParam->raise();
+}
+
+bool TfrmExecProc::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    QTreeWidgetItem* current = lstParam->currentItem();
+    if (!current)
+        return false;
+    int step = 0;
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) ||
+        key == Qt::Key_Up)
+        step = -1;
+    else if (key == Qt::Key_Tab || key == Qt::Key_Down)
+        step = 1;
+    if (step == 0)
+        return false;
+    const QList<QTreeWidgetItem*> all = AllNodes();
+    const int at = int(all.indexOf(current)) + step;
+    if (at >= 0 && at < all.size())
+        lstParam->setCurrentItem(all[at]);
+    return true;
+}
+
+bool TfrmExecProc::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == txtParam || watched == lstParam)) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(k->key(), k->modifiers()))
+            return true;
+    }
+    if (watched == lstParam && event->type() == QEvent::FocusIn && lstParam->currentItem() &&
+        txtParam->isVisible())
+        txtParam->setFocus();  // the editor takes the focus for the selected node
+    if (watched == lstParam->viewport() && event->type() == QEvent::Resize)
+        pnlParamResize();
+    return TqzForm::eventFilter(watched, event);
+}
+
+bool TfrmExecProc::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate)
+        if (TqzMainServices* main = qzMain())
+            main->SetDefMessage();
+    return TqzForm::event(e);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void TfrmExecProc::LoadLayout() {
+    TqzForm::LoadLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECPROC"), false))
+        return;
+    const QList<int> sizes = spl1->sizes();
+    const int current = sizes.value(1, txtOutput->height());
+    const int height = reg.GetInteger(QStringLiteral("OutputHeight"), current);
+    reg.CloseKey();
+    int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0)
+        total = spl1->height();  // before the first layout
+    spl1->setSizes({std::max(0, total - height), height});
+}
+
+void TfrmExecProc::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECPROC"), true))
+        return;
+    try {
+        reg.WriteInteger(QStringLiteral("OutputHeight"), spl1->sizes().value(1, txtOutput->height()));
+    } catch (...) {
+        // a layout that cannot be stored is not worth a message
+    }
+    reg.CloseKey();
+}
+
+}  // namespace qzo::plsql

@@ -1,0 +1,148 @@
+#pragma once
+// The stored-program runner: one procedure, function, package subprogram or type
+// method of a connection window. Its parameter tree comes from ALL_ARGUMENTS,
+// the user types a value per node, and a run executes the generated call block
+// (exec_block.h) on the runner's own query, then lists the values that came
+// back, the rows of a table function and the DBMS_OUTPUT lines.
+
+#include "app/base_form.h"
+#include "plsql/exec_block.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+class QHeaderView;
+class QLabel;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QTreeWidgetItem;
+class TfrmObject;
+class TqzMemo;
+
+namespace qzo::controls {
+class TqzComboBox;
+class TqzStrEdit;
+class TqzTreeView;
+}  // namespace qzo::controls
+
+namespace qzo::plsql {
+
+enum class TExecStatus { esRunning, esEndComplite, esEndError };
+
+// What a debugger window needs of the runner that started it; the trigger
+// runner gives the same.
+class IDebugRunOwner {
+public:
+    virtual ~IDebugRunOwner() = default;
+    // The server's debug package version (2.2 for 2.2).
+    virtual double DebugVersion() const = 0;
+    // The user aborted the debugged program: the run counts as complete.
+    virtual void DebugAborted() = 0;
+};
+
+class TfrmExecProc : public TqzForm, public IDebugRunOwner {
+    Q_OBJECT
+public:
+    // Opens the runner for a program of the connection window. A runner already
+    // open for the same program and database comes to the front instead, and
+    // this ends with the silent abort.
+    static TfrmExecProc* Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                                int objectType);
+    TfrmExecProc(const QString& caption, const QString& schema, const QString& objectName, int objectType);
+    ~TfrmExecProc() override;
+
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+
+    // IDebugRunOwner
+    double DebugVersion() const override;
+    void DebugAborted() override { ExecStatus = TExecStatus::esEndComplite; }
+
+    // The subprogram names of the package or type, one per overload.
+    void LoadSubprogramList(const QString& schema, const QString& name, QStringList& items);
+    // Rebuilds the parameter tree for the program and the chosen subprogram.
+    void LoadParameterTree();
+    // The tree as plain nodes in depth-first order, typed values included.
+    std::vector<TExecNode> ParameterNodes() const;
+    // Puts the statement into qryExec with its binds; true when it is a query.
+    bool BuildExecBlock(bool debug);
+    // The value of an expression on the server as text; the text itself when that fails.
+    QString EvaluateExpression(const QString& text);
+
+    void btnExecClick();
+    void btnDebugClick();
+    void btnExitClick();
+    // Writes the values after a run, the table rows and the DBMS_OUTPUT lines.
+    void ShowExecResult();
+    // Stores the editor's text into the node it edits.
+    void StorePreNode();
+
+    QString LayoutKey() const override { return QStringLiteral("EXECPROC"); }
+    void LoadLayout() override;
+    void SaveLayout() override;
+
+    int FObjType = 0;
+    QTreeWidgetItem* FPreNode = nullptr;
+    QPointer<QWidget> FDebug;  // the debugger window of a running debug run
+    int FMajor = 0;
+    int FMinor = 0;
+    QStringList L_DebugErrors;
+    std::atomic<TExecStatus> ExecStatus{TExecStatus::esRunning};
+
+    // Components, by their program names.
+    QToolBar* tolCmd = nullptr;
+    QToolButton* btnExec = nullptr;
+    QToolButton* btnDebug = nullptr;
+    QToolButton* btnExit = nullptr;
+    QWidget* pnlName = nullptr;
+    QLabel* lblOwner = nullptr;
+    qzo::controls::TqzComboBox* cmbSchema = nullptr;
+    QLabel* lblName = nullptr;
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+    QWidget* pnlObj = nullptr;
+    qzo::controls::TqzComboBox* cmbObj = nullptr;
+    QWidget* pnlParam = nullptr;
+    QHeaderView* hedParam = nullptr;
+    qzo::controls::TqzTreeView* lstParam = nullptr;
+    qzo::controls::TqzStrEdit* txtParam = nullptr;
+    QSplitter* spl1 = nullptr;
+    TqzMemo* txtOutput = nullptr;
+
+    TqzFormQuery qryExec{this};
+    TqzFormQuery qryOutput{this};
+    TqzFormQuery qryProbeVersion{this};
+    TqzFormQuery qryInitialize{this};
+    TqzFormQuery qryVarray{this};
+    TqzFormQuery qryObjectType{this};
+    TqzFormQuery qryLenSem{this};
+    TqzFormQuery qryGetDate{this};
+
+protected:
+    void AfterCreate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* e) override;
+
+private:
+    void BuildComponents();
+    TfrmObject* ConnectionWindow() const;
+    TExecProgram Program() const;
+    int OverloadNumber() const;
+    void cmbObjChange();
+    void lstParamChange(QTreeWidgetItem* node);
+    void PlaceEditor(QTreeWidgetItem* node);
+    void pnlParamResize();
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    QList<QTreeWidgetItem*> AllNodes() const;
+
+    QString m_schema;
+    QString m_name;
+    bool m_loading = false;
+    std::optional<QString> m_lengthSemantics;
+};
+
+}  // namespace qzo::plsql

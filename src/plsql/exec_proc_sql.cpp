@@ -1,0 +1,240 @@
+#include "plsql/exec_proc_sql.h"
+
+#include "app/object_types.h"
+#include "app/server_release.h"
+#include "app/size_text.h"
+#include "app/text_services.h"
+
+namespace qzo::plsql {
+
+namespace rel = qzo::app::release;
+
+namespace {
+
+bool literals(int dbVer) {
+    return rel::AtLeast(dbVer, rel::kOracle12_1);
+}
+
+}  // namespace
+
+const char* const kSqlVarray =
+    "SELECT UPPER_BOUND, ELEM_TYPE_NAME FROM ALL_COLL_TYPES WHERE OWNER = :OWNER AND TYPE_NAME = :NAME";
+
+QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, const QString& name) {
+    if (!literals(dbVer))
+        return QStringLiteral("SELECT OBJECT_NAME, OVERLOAD FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND "
+                              "PACKAGE_NAME = ") +
+               QuoteStr(name) + QStringLiteral(" GROUP BY OBJECT_NAME, OVERLOAD ORDER BY OBJECT_NAME");
+    const bool package = objectType == otPackage || objectType == otPackageBody;
+    QString sql = QStringLiteral(" SELECT CASE") + QStringLiteral("          WHEN OBJECT_TYPE = ") +
+                  QuoteStr(QStringLiteral("PACKAGE")) + QStringLiteral(" THEN PROCEDURE_NAME") +
+                  QStringLiteral("          ELSE OBJECT_NAME") + QStringLiteral("        END OBJECT_NAME") +
+                  QStringLiteral(",       OVERLOAD") + QStringLiteral(" FROM   ALL_PROCEDURES") +
+                  QStringLiteral(" WHERE  OWNER           = ") + QuoteStr(schema) +
+                  QStringLiteral(" AND    OBJECT_NAME     = ") + QuoteStr(name) +
+                  QStringLiteral(" AND    OBJECT_TYPE     = ") +
+                  QuoteStr(package ? QStringLiteral("PACKAGE") : GetObjectTypeName(objectType));
+    if (package)
+        sql += QStringLiteral(" AND    PROCEDURE_NAME  IS NOT NULL");
+    sql += QStringLiteral(" GROUP BY     OBJECT_NAME,       PROCEDURE_NAME,       OBJECT_TYPE,       OVERLOAD"
+                          " ORDER BY     OBJECT_NAME,       PROCEDURE_NAME");
+    return sql;
+}
+
+QString ArgumentSQL(const TArgumentQuery& q) {
+    QString sql =
+        QStringLiteral("SELECT POSITION, SEQUENCE, ARGUMENT_NAME, DATA_TYPE, DEFAULT_VALUE, IN_OUT, "
+                       "DATA_LEVEL, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, ");
+    sql += rel::AtLeast(q.dbVer, rel::kOracle8) ? QStringLiteral("TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, ")
+                                                : QStringLiteral("' ', ' ', ' ', ");
+    sql += rel::AtLeast(q.dbVer, rel::kOracle9) ? QStringLiteral("CHAR_USED ") : QStringLiteral("' ' ");
+    sql += QStringLiteral("FROM ALL_ARGUMENTS ");
+    const bool lit = literals(q.dbVer);
+    const QString owner = lit ? QuoteStr(q.schema) : QStringLiteral(":OWNER");
+    if (q.hasSubprogram) {
+        sql += QStringLiteral("WHERE OWNER = ") + owner + QStringLiteral(" AND PACKAGE_NAME = ") +
+               QuoteStr(q.name) + QStringLiteral(" AND OBJECT_NAME = ") +
+               (lit ? QuoteStr(q.subprogram) : QStringLiteral(":SUBNAME")) +
+               QStringLiteral(" AND SEQUENCE > 0 ");
+        if (q.overload > 0)
+            sql += QStringLiteral("AND OVERLOAD = ") +
+                   (lit ? QuoteStr(QString::number(q.overload)) : QStringLiteral(":OVERLOAD")) +
+                   QLatin1Char(' ');
+    } else {
+        sql +=
+            QStringLiteral("WHERE OWNER = ") + owner +
+            QStringLiteral(" AND (PACKAGE_NAME IS NULL OR PACKAGE_NAME = OBJECT_NAME) AND OBJECT_NAME = ") +
+            (lit ? QuoteStr(q.name) : QStringLiteral(":NAME")) + QStringLiteral(" AND SEQUENCE > 0 ");
+    }
+    return sql + QStringLiteral("ORDER BY SEQUENCE");
+}
+
+QStringList ArgumentBindValues(const TArgumentQuery& q) {
+    if (literals(q.dbVer))
+        return {};
+    if (!q.hasSubprogram)
+        return {q.schema, q.name};
+    QStringList values{q.schema, q.subprogram};
+    if (q.overload > 0)
+        values << QString::number(q.overload);
+    return values;
+}
+
+QString ObjectTypeSQL(const TAttributeQuery& q) {
+    const bool lit = literals(q.program.dbVer);
+    const QString subprogram = q.program.hasSubprogram ? q.program.subprogram : q.program.name;
+    auto value = [&](const QString& v, const char* bind) {
+        return lit ? QuoteStr(v) : QString::fromLatin1(bind);
+    };
+    QString sql =
+        QStringLiteral("SELECT C.ATTR_NAME, C.ATTR_TYPE_NAME, C.LENGTH, C.PRECISION, C.SCALE, C.CHAR_USED "
+                       "FROM ALL_ARGUMENTS A "
+                       "INNER JOIN ALL_TYPES B ON A.TYPE_OWNER = B.OWNER AND A.TYPE_NAME = B.TYPE_NAME "
+                       "INNER JOIN ALL_TYPE_ATTRS C ON B.OWNER = C.OWNER AND B.TYPE_NAME = C.TYPE_NAME ");
+    sql += QStringLiteral("WHERE  A.OWNER       = ") + value(q.program.schema, ":POWNER") +
+           QStringLiteral(" AND    A.OBJECT_NAME = ") + value(subprogram, ":PNAME") +
+           QStringLiteral(" AND    B.OWNER       = ") + value(q.typeOwner, ":TOWNER") +
+           QStringLiteral(" AND    B.TYPE_NAME   = ") + value(q.typeName, ":TNAME") + QLatin1Char(' ');
+    if (q.result)
+        sql += QStringLiteral("AND A.ARGUMENT_NAME IS NULL ");
+    else
+        sql += QStringLiteral("AND A.ARGUMENT_NAME = ") + value(q.argumentName, ":ANAME") + QLatin1Char(' ');
+    if (q.program.hasSubprogram)
+        sql += QStringLiteral("AND A.PACKAGE_NAME = ") + QuoteStr(q.program.name) + QLatin1Char(' ');
+    // An overloaded subprogram lists its arguments once per overload.
+    if (q.program.overload > 0)
+        sql += QStringLiteral("AND A.OVERLOAD = ") + value(QString::number(q.program.overload), ":OVERLOAD") +
+               QLatin1Char(' ');
+    return sql + QStringLiteral("ORDER BY C.ATTR_NO");
+}
+
+int OverloadNumber(const QStringList& entries, int selected) {
+    if (selected < 0 || selected >= entries.size())
+        return 0;
+    const QString& text = entries[selected];
+    if (entries.count(text) <= 1)
+        return 0;
+    int n = 0;
+    for (int i = 0; i <= selected; ++i)
+        if (entries[i] == text)
+            ++n;
+    return n;
+}
+
+namespace {
+
+QString lengthText(const QString& type, const QVariant& length, const QVariant& precision,
+                   const QVariant& scale, const QString& charUsed, const QString& semantics) {
+    const QString len = GetColumnLengthText(type, length, precision, scale, length, charUsed, semantics);
+    return len.isEmpty() ? type : type + QLatin1Char('(') + len + QLatin1Char(')');
+}
+
+QString declarationType(const TArgumentRow& row, const QString& userName, const QString& semantics) {
+    const QString& t = row.dataType;
+    if (t == QLatin1String("PL/SQL RECORD") || t == QLatin1String("PL/SQL TABLE") ||
+        t == QLatin1String("TABLE")) {
+        if (row.typeName.trimmed().isEmpty())
+            return {};
+        QString d;
+        if (!row.typeOwner.trimmed().isEmpty() && row.typeOwner != userName)
+            d = QuoteName(row.typeOwner) + QLatin1Char('.');
+        d += QuoteName(row.typeName);
+        if (!row.typeSubname.trimmed().isEmpty())
+            d += QLatin1Char('.') + QuoteName(row.typeSubname);
+        return d;
+    }
+    if (t == QLatin1String("VARRAY"))
+        return row.typeName.trimmed().isEmpty() ? QString() : QuoteName(row.typeName);
+    return lengthText(t, row.dataLength, row.dataPrecision, row.dataScale, row.charUsed, semantics);
+}
+
+int imageOf(const TArgumentRow& row) {
+    if (row.position == 0)
+        return kImageResult;
+    if (row.inOut == QLatin1String("IN"))
+        return kImageIn;
+    if (row.inOut == QLatin1String("OUT"))
+        return kImageOut;
+    if (row.inOut == QLatin1String("IN/OUT"))
+        return kImageInOut;
+    return -1;
+}
+
+}  // namespace
+
+void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& userName,
+                         const QString& lengthSemantics, const TTreeLookups& lookups,
+                         std::vector<TExecNode>& nodes) {
+    nodes.clear();
+    int parent = -1, last = -1, depth = 0;
+    auto add = [&](TExecNode node) {
+        node.parent = parent;
+        nodes.push_back(std::move(node));
+        last = int(nodes.size()) - 1;
+        return last;
+    };
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const TArgumentRow& row = rows[r];
+        const int level = row.dataLevel;
+        if (level > depth) {
+            parent = last;
+            depth = level;
+        } else if (level < depth) {
+            for (int k = 0; k < depth - level + 1 && last >= 0; ++k)
+                last = nodes[size_t(last)].parent;
+            parent = last;
+            depth = level;
+        }
+        TExecNode node;
+        if (row.position == 0) {
+            node.text = QStringLiteral("RESULT");
+        } else {
+            if (last >= 0 && nodes[size_t(last)].parent >= 0 && row.argumentName.isEmpty() &&
+                nodes[size_t(nodes[size_t(last)].parent)].type == QLatin1String("VARRAY")) {
+                // the element row of a VARRAY whose elements are listed already
+                parent = -1;
+                continue;
+            }
+            node.text = row.argumentName;
+        }
+        node.image = imageOf(row);
+        if (row.dataType == QLatin1String("OBJECT")) {
+            node.type =
+                row.typeOwner.isEmpty() ? row.typeName : row.typeOwner + QLatin1Char('.') + row.typeName;
+            node.sqlType = row.typeOwner.isEmpty() ? QuoteName(row.typeName)
+                                                   : QualifyName(row.typeOwner, row.typeName, 1);
+        } else {
+            node.type = row.dataType;
+        }
+        node.value = row.defaultValue.trimmed();
+        node.declType = declarationType(row, userName, lengthSemantics);
+        const int index = add(node);
+
+        if (row.dataType == QLatin1String("TABLE")) {
+            // a nested table's element rows make no nodes
+            while (r + 1 < rows.size() && rows[r + 1].dataLevel != 0)
+                ++r;
+        } else if (row.dataType == QLatin1String("VARRAY")) {
+            if (const std::optional<TVarrayInfo> info = lookups.varray ? lookups.varray(row) : std::nullopt) {
+                parent = index;
+                for (int e = 1; e <= info->upperBound; ++e)
+                    add({QString::number(e), index, node.image, info->elemTypeName, {}, {}, {}});
+                parent = -1;
+            }
+        } else if (row.dataType == QLatin1String("OBJECT")) {
+            parent = index;
+            if (lookups.attributes)
+                for (const TAttributeRow& a : lookups.attributes(row, row.position == 0))
+                    add({a.name,
+                         index,
+                         node.image,
+                         lengthText(a.typeName, a.length, a.precision, a.scale, a.charUsed, lengthSemantics),
+                         {},
+                         {},
+                         {}});
+            parent = -1;
+        }
+    }
+}
+
+}  // namespace qzo::plsql

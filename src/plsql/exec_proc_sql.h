@@ -1,0 +1,89 @@
+#pragma once
+// The runner's dictionary queries, by server version, and the walk that turns
+// the rows of ALL_ARGUMENTS into the parameter tree. No widgets: the runner
+// window runs the queries and shows the nodes.
+
+#include "plsql/exec_block.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qzo::plsql {
+
+// The subprograms of a package or type, one row per overload (first column the name).
+// Below 12.1 the owner is the bind :OWNER.
+QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, const QString& name);
+
+// What the argument query selects.
+struct TArgumentQuery {
+    int dbVer = 0;
+    bool hasSubprogram = false;  // a package or type: the subprogram's arguments
+    QString schema;
+    QString name;
+    QString subprogram;
+    int overload = 0;  // 0: no overload condition
+};
+// The argument rows in SEQUENCE order. Below 12.1 the values are binds, in the
+// order :OWNER, :SUBNAME or :NAME, :OVERLOAD (ArgumentBindValues).
+QString ArgumentSQL(const TArgumentQuery& q);
+QStringList ArgumentBindValues(const TArgumentQuery& q);
+
+// A VARRAY type's bound and element type (binds :OWNER, :NAME).
+extern const char* const kSqlVarray;
+
+// The attributes of an object argument's type. Below 12.1 the values are binds
+// :POWNER, :PNAME, :TOWNER, :TNAME, :ANAME (none for the result) and :OVERLOAD.
+struct TAttributeQuery {
+    TArgumentQuery program;
+    QString typeOwner;
+    QString typeName;
+    bool result = false;  // the function result, which has no argument name
+    QString argumentName;
+};
+QString ObjectTypeSQL(const TAttributeQuery& q);
+
+// The overload number of the selected entry: 0 when its name occurs once, else
+// how many entries with that name there are up to and including it.
+int OverloadNumber(const QStringList& entries, int selected);
+
+// One row of the argument query.
+struct TArgumentRow {
+    int position = 0;
+    int dataLevel = 0;
+    QString argumentName;
+    QString dataType;
+    QString defaultValue;
+    QString inOut;
+    QVariant dataLength, dataPrecision, dataScale;
+    QString typeOwner, typeName, typeSubname, charUsed;
+};
+struct TVarrayInfo {
+    int upperBound = 0;
+    QString elemTypeName;
+};
+struct TAttributeRow {
+    QString name;
+    QString typeName;
+    QVariant length, precision, scale;
+    QString charUsed;
+};
+
+// Where the walk gets what ALL_ARGUMENTS does not hold.
+struct TTreeLookups {
+    std::function<std::optional<TVarrayInfo>(const TArgumentRow& row)> varray;
+    std::function<std::vector<TAttributeRow>(const TArgumentRow& row, bool result)> attributes;
+};
+
+// The parameter tree of the rows (DATA_LEVEL walk) into nodes. userName: the
+// logon user, whose own type owner is not written; lengthSemantics: the
+// session's. When a lookup fails, nodes holds the tree as far as it was built.
+void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& userName,
+                         const QString& lengthSemantics, const TTreeLookups& lookups,
+                         std::vector<TExecNode>& nodes);
+
+}  // namespace qzo::plsql

@@ -1,0 +1,5 @@
+#pragma once
+// Fills the catalog with what the PL/SQL execution subsystem provides: the
+// stored-program runner behind the connection windows' run commands.
+
+void RegisterPlsql();

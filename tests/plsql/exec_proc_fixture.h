@@ -1,0 +1,138 @@
+#pragma once
+// A runner window on a connection window of the scripted server, with helpers
+// for the dictionary rows it reads and a dump of its parameter tree.
+
+#include "connection/connection_fixture.h"
+
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/tree_view.h"
+#include "plsql/exec_proc.h"
+
+#include <QTreeWidgetItemIterator>
+
+using qzo::db::FieldType;
+using qzo::db::Value;
+using qzo::plsql::TfrmExecProc;
+using qzo::test::Row;
+
+inline const QString kSqlLenSem =
+    QStringLiteral("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'");
+inline const QString kSqlProbe = QStringLiteral("BEGIN\n  DBMS_DEBUG.PROBE_VERSION(:MAJOR, :MINOR);\nEND;");
+inline const QString kSqlGetLine = QStringLiteral("BEGIN\n  DBMS_OUTPUT.GET_LINE(:LINE, :STATUS);\nEND;");
+inline const QString kArgColumns = QStringLiteral(
+    "SELECT POSITION, SEQUENCE, ARGUMENT_NAME, DATA_TYPE, DEFAULT_VALUE, IN_OUT, DATA_LEVEL, DATA_LENGTH, "
+    "DATA_PRECISION, DATA_SCALE, TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, CHAR_USED FROM ALL_ARGUMENTS ");
+
+// One row of ALL_ARGUMENTS.
+struct Arg {
+    int position;
+    const char* name;
+    const char* type;
+    const char* inOut = "IN";
+    int level = 0;
+    Value length = {};
+    Value precision = {};
+    Value scale = {};
+    const char* typeOwner = "";
+    const char* typeName = "";
+    const char* typeSub = "";
+    Value defaultValue = {};
+};
+
+class ExecProcTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        if (version() != QLatin1String("12.1.0.2.0"))
+            restartServer(version(), 55, QStringLiteral("SCOTT"));
+        G_Option.OutputBuf = 20000;
+        G_Option.UseLowerName = false;
+        m_debugMode = G_bDebugMode;
+        G_bDebugMode = false;
+        cw = open();
+        server->on(kSqlLenSem)
+            .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
+                     {{"NLS_LENGTH_SEMANTICS", lengthSemantics()}});
+        server->on(kSqlProbe).setsOut("MAJOR", 2).setsOut("MINOR", 2);
+        server->setStrict(true);
+        server->clearLog();
+    }
+    void TearDown() override {
+        G_bDebugMode = m_debugMode;
+        ConnectionTest::TearDown();
+    }
+
+    virtual QString version() const { return QStringLiteral("12.1.0.2.0"); }
+    virtual QString lengthSemantics() const { return QStringLiteral("BYTE"); }
+
+    static std::vector<Row> argRows(const std::vector<Arg>& args) {
+        std::vector<Row> rows;
+        int seq = 1;
+        for (const Arg& a : args)
+            rows.push_back({a.position, seq++, a.name[0] ? Value(a.name) : Value(), a.type, a.defaultValue,
+                            a.inOut, a.level, a.length, a.precision, a.scale,
+                            a.typeOwner[0] ? Value(a.typeOwner) : Value(),
+                            a.typeName[0] ? Value(a.typeName) : Value(),
+                            a.typeSub[0] ? Value(a.typeSub) : Value(), Value()});
+        return rows;
+    }
+    static std::vector<qzo::db::ColumnInfo> argColumns() {
+        return {{"POSITION", FieldType::Number},        {"SEQUENCE", FieldType::Number},
+                {"ARGUMENT_NAME", FieldType::Varchar2}, {"DATA_TYPE", FieldType::Varchar2},
+                {"DEFAULT_VALUE", FieldType::Long},     {"IN_OUT", FieldType::Varchar2},
+                {"DATA_LEVEL", FieldType::Number},      {"DATA_LENGTH", FieldType::Number},
+                {"DATA_PRECISION", FieldType::Number},  {"DATA_SCALE", FieldType::Number},
+                {"TYPE_OWNER", FieldType::Varchar2},    {"TYPE_NAME", FieldType::Varchar2},
+                {"TYPE_SUBNAME", FieldType::Varchar2},  {"CHAR_USED", FieldType::Varchar2}};
+    }
+    // The argument query of a standalone program from 12.1.
+    static QString procArgsSql(const QString& name, const QString& schema = QStringLiteral("SCOTT")) {
+        return kArgColumns +
+               QStringLiteral("WHERE OWNER = '%1' AND (PACKAGE_NAME IS NULL OR PACKAGE_NAME = "
+                              "OBJECT_NAME) AND OBJECT_NAME = '%2' AND SEQUENCE > 0 ORDER BY SEQUENCE")
+                   .arg(schema, name);
+    }
+    void answerArgs(const QString& sql, const std::vector<Arg>& args) {
+        server->on(sql).returns(argColumns(), argRows(args));
+    }
+
+    TfrmExecProc* openRunner(const QString& name, int type, const QString& schema = QStringLiteral("SCOTT")) {
+        runner = TfrmExecProc::Create(cw, schema, name, type);
+        return runner;
+    }
+
+    // "text|type|value|decl|image", indented by two blanks per level.
+    QStringList tree() const {
+        QStringList out;
+        for (QTreeWidgetItemIterator it(runner->lstParam); *it; ++it) {
+            int depth = 0;
+            for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+                ++depth;
+            out << QString(depth * 2, QLatin1Char(' ')) + QStringList{(*it)->text(0), (*it)->text(1),
+                                                                      (*it)->text(2), (*it)->text(3),
+                                                                      (*it)->data(0, Qt::UserRole).toString()}
+                                                              .join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    QTreeWidgetItem* item(int index) const {
+        int i = 0;
+        for (QTreeWidgetItemIterator it(runner->lstParam); *it; ++it, ++i)
+            if (i == index)
+                return *it;
+        return nullptr;
+    }
+    int runners() const {
+        int n = 0;
+        for (QMdiSubWindow* child : host->area.subWindowList())
+            n += qobject_cast<TfrmExecProc*>(child->widget()) ? 1 : 0;
+        return n;
+    }
+    // The statements since the log was cleared, without the dictionary's.
+    QStringList ran() const { return server->statements(); }
+
+    TfrmObject* cw = nullptr;
+    TfrmExecProc* runner = nullptr;
+    bool m_debugMode = false;
+};

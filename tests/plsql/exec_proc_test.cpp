@@ -1,0 +1,469 @@
+// The stored-program runner on the scripted server: opening (subprogram list,
+// parameter tree, debug button), the tree's shapes from ALL_ARGUMENTS rows, the
+// value editor driven by real keys, the direct run with its output, the failure
+// paths, the catalog service and the layout.
+
+#include "exec_proc_fixture.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "app/services.h"
+#include "db/sql_text.h"
+#include "platform/application.h"
+#include "plsql/plsql_registration.h"
+
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kEnable = QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(20000); END;");
+const QString kDisable = QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;");
+const QString kVarraySql = QStringLiteral(
+    "SELECT UPPER_BOUND, ELEM_TYPE_NAME FROM ALL_COLL_TYPES WHERE OWNER = :OWNER AND TYPE_NAME = :NAME");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TEST_F(ExecProcTest, Create_ProcedureHasNoSubprogramPanelAndLoadsItsArguments) {
+    answerArgs(procArgsSql("P"), {{1, "A", "NUMBER", "IN", 0, {}, 10}});
+    openRunner("P", otProcedure);
+    EXPECT_EQ(runner->windowTitle(), QStringLiteral("ストアドプログラム実行 - SCOTT.P @ ORCL"));
+    EXPECT_TRUE(runner->pnlObj->isHidden());
+    EXPECT_EQ(runner->cmbObj->count(), 0);
+    EXPECT_EQ(runner->cmbSchema->Text(), QStringLiteral("SCOTT"));
+    EXPECT_EQ(runner->txtName->text(), QStringLiteral("P"));
+    EXPECT_EQ(tree(), QStringList{"A|NUMBER||NUMBER(10)|80"});
+    EXPECT_DOUBLE_EQ(runner->DebugVersion(), 2.2);
+    EXPECT_TRUE(runner->btnDebug->isEnabled());
+    EXPECT_EQ(ran(), (QStringList{kSqlLenSem, procArgsSql("P"), kSqlProbe}));
+}
+
+TEST_F(ExecProcTest, Create_DebugButtonFollowsTheDebugPackageAndTheSwitch) {
+    server->on(kSqlProbe).setsOut("MAJOR", 2).setsOut("MINOR", 0);
+    answerArgs(procArgsSql("P"), {});
+    openRunner("P", otProcedure);
+    EXPECT_FALSE(runner->btnDebug->isEnabled());
+    delete runner->parentWidget();
+
+    server->on(kSqlProbe).fails(6550, "ORA-06550: DBMS_DEBUG must be declared");
+    G_bDebugMode = true;
+    openRunner("P", otProcedure);
+    EXPECT_EQ(runner->DebugVersion(), 0.0);
+    EXPECT_TRUE(runner->btnDebug->isEnabled());
+}
+
+TEST_F(ExecProcTest, Create_SecondRunnerForTheProgramIsRefused) {
+    answerArgs(procArgsSql("P"), {});
+    openRunner("P", otProcedure);
+    TfrmExecProc* first = runner;
+    EXPECT_THROW(openRunner("P", otProcedure), qzo::platform::EAbort);
+    EXPECT_EQ(runners(), 1);
+    EXPECT_EQ(host->area.activeSubWindow()->widget(), first);
+}
+
+TEST_F(ExecProcTest, Create_DictionaryErrorLeavesNoWindow) {
+    server->on(procArgsSql("P")).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    const int tabs = host->tabs.count();
+    EXPECT_THROW(openRunner("P", otProcedure), qzo::db::DbError);
+    EXPECT_EQ(runners(), 0);
+    EXPECT_EQ(host->tabs.count(), tabs);
+}
+
+TEST_F(ExecProcTest, Create_PackageListsOverloadsAndTheSecondLoadsOverloadTwo) {
+    const QString list = QStringLiteral(
+        "SELECT CASE WHEN OBJECT_TYPE = 'PACKAGE' THEN PROCEDURE_NAME ELSE OBJECT_NAME END OBJECT_NAME, "
+        "OVERLOAD "
+        "FROM ALL_PROCEDURES WHERE OWNER = 'SCOTT' AND OBJECT_NAME = 'PKG' AND OBJECT_TYPE = 'PACKAGE' AND "
+        "PROCEDURE_NAME IS NOT NULL GROUP BY OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE, OVERLOAD ORDER BY "
+        "OBJECT_NAME, PROCEDURE_NAME");
+    server->on(list).returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}},
+                             {{"BAR", nullptr}, {"FOO", "1"}, {"FOO", "2"}});
+    const QString head =
+        kArgColumns + QStringLiteral("WHERE OWNER = 'SCOTT' AND PACKAGE_NAME = 'PKG' AND OBJECT_NAME = ");
+    answerArgs(head + QStringLiteral("'BAR' AND SEQUENCE > 0 ORDER BY SEQUENCE"), {{1, "X", "DATE"}});
+    answerArgs(head + QStringLiteral("'FOO' AND SEQUENCE > 0 AND OVERLOAD = '2' ORDER BY SEQUENCE"),
+               {{1, "Y", "VARCHAR2", "IN", 0, 30}});
+    openRunner("PKG", otPackageBody);
+    EXPECT_FALSE(runner->pnlObj->isHidden());
+    EXPECT_EQ(runner->cmbObj->currentText(), QStringLiteral("BAR"));
+    EXPECT_EQ(tree(), QStringList{"X|DATE||DATE|80"});
+
+    runner->cmbObj->setCurrentIndex(2);
+    EXPECT_EQ(tree(), QStringList{"Y|VARCHAR2||VARCHAR2(30)|80"});
+}
+
+TEST_F(ExecProcTest, Create_PackageWithoutSubprogramsGivesAnEmptyTree) {
+    server->onFragment("FROM   ALL_PROCEDURES")
+        .returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}});
+    server->onFragment("FROM ALL_ARGUMENTS").returns(argColumns());
+    openRunner("PKG", otPackage);
+    EXPECT_EQ(runner->cmbObj->count(), 0);
+    EXPECT_TRUE(tree().isEmpty());
+}
+
+class ExecProcBefore121Test : public ExecProcTest {
+protected:
+    QString version() const override { return QStringLiteral("11.2.0.4.0"); }
+    QString lengthSemantics() const override { return QStringLiteral("CHAR"); }
+};
+
+TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
+    const QString list =
+        QStringLiteral("SELECT OBJECT_NAME, OVERLOAD FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND "
+                       "PACKAGE_NAME = 'PKG' GROUP BY OBJECT_NAME, OVERLOAD ORDER BY OBJECT_NAME");
+    server->on(list).returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}},
+                             {{"FOO", "1"}, {"FOO", "2"}});
+    const QString args =
+        kArgColumns + QStringLiteral("WHERE OWNER = :OWNER AND PACKAGE_NAME = 'PKG' AND OBJECT_NAME = "
+                                     ":SUBNAME AND SEQUENCE > 0 AND OVERLOAD = :OVERLOAD ORDER BY "
+                                     "SEQUENCE");
+    answerArgs(args, {{1, "O", "OBJECT", "IN", 0, {}, {}, {}, "SCOTT", "POINT"}});
+    const QString attrs = QStringLiteral("SELECT C.ATTR_NAME, C.ATTR_TYPE_NAME, C.LENGTH, C.PRECISION, "
+                                         "C.SCALE, C.CHAR_USED FROM ALL_ARGUMENTS A "
+                                         "INNER JOIN ALL_TYPES B ON A.TYPE_OWNER = B.OWNER AND A.TYPE_NAME = "
+                                         "B.TYPE_NAME INNER JOIN ALL_TYPE_ATTRS C "
+                                         "ON B.OWNER = C.OWNER AND B.TYPE_NAME = C.TYPE_NAME WHERE A.OWNER = "
+                                         ":POWNER AND A.OBJECT_NAME = :PNAME AND "
+                                         "B.OWNER = :TOWNER AND B.TYPE_NAME = :TNAME AND A.ARGUMENT_NAME = "
+                                         ":ANAME AND A.PACKAGE_NAME = 'PKG' AND "
+                                         "A.OVERLOAD = :OVERLOAD ORDER BY C.ATTR_NO");
+    server->on(attrs).returns(
+        {{"ATTR_NAME", FieldType::Varchar2},
+         {"ATTR_TYPE_NAME", FieldType::Varchar2},
+         {"LENGTH", FieldType::Number},
+         {"PRECISION", FieldType::Number},
+         {"SCALE", FieldType::Number},
+         {"CHAR_USED", FieldType::Varchar2}},
+        {{"X", "NUMBER", nullptr, 5, nullptr, nullptr}, {"NAME", "VARCHAR2", 10, nullptr, nullptr, "C"}});
+    openRunner("PKG", otPackage);
+    ASSERT_EQ(runner->cmbObj->count(), 2);
+    EXPECT_EQ(tree(),
+              (QStringList{"O|SCOTT.POINT||OBJECT|80", "  X|NUMBER(5)|||80", "  NAME|VARCHAR2(10)|||80"}));
+    const auto argCall = server->lastStatement(QStringLiteral("AND OVERLOAD = :OVERLOAD"));
+    ASSERT_TRUE(argCall);
+    EXPECT_EQ(argCall->bind("OWNER"), Value("SCOTT"));
+    EXPECT_EQ(argCall->bind("SUBNAME"), Value("FOO"));
+    EXPECT_EQ(argCall->bind("OVERLOAD"), Value("1"));
+    const auto attrCall = server->lastStatement(QStringLiteral("ALL_TYPE_ATTRS"));
+    ASSERT_TRUE(attrCall);
+    for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{{"POWNER", "SCOTT"},
+                                                                              {"PNAME", "FOO"},
+                                                                              {"TOWNER", "SCOTT"},
+                                                                              {"TNAME", "POINT"},
+                                                                              {"ANAME", "O"},
+                                                                              {"OVERLOAD", "1"}})
+        EXPECT_EQ(attrCall->bind(name), Value(value)) << name.toStdString();
+    EXPECT_EQ(server->lastStatement(QStringLiteral("SELECT OBJECT_NAME"))->bind("OWNER"), Value("SCOTT"));
+}
+
+TEST_F(ExecProcBefore121Test, StandaloneProgramBindsOwnerAndName) {
+    const QString args =
+        kArgColumns + QStringLiteral("WHERE OWNER = :OWNER AND (PACKAGE_NAME IS NULL OR PACKAGE_NAME "
+                                     "= OBJECT_NAME) AND OBJECT_NAME = :NAME AND SEQUENCE > 0 ORDER "
+                                     "BY SEQUENCE");
+    answerArgs(args, {{0, "", "NUMBER", "OUT"}});
+    openRunner("F", otFunction);
+    EXPECT_EQ(tree(), QStringList{"RESULT|NUMBER||NUMBER|79"});
+    EXPECT_EQ(server->lastStatement(QStringLiteral("ALL_ARGUMENTS"))->bind("NAME"), Value("F"));
+}
+
+// ---------------------------------------------------------------------------
+// The tree
+
+TEST_F(ExecProcTest, LoadParameterTree_BuildsEveryKindOfNode) {
+    answerArgs(procArgsSql("P"), {
+                                     {1, "R", "PL/SQL RECORD", "IN", 0, {}, {}, {}, "SCOTT", "PKG", "REC"},
+                                     {1, "F1", "NUMBER", "IN", 1, 22, 10, 2},
+                                     {2, "F2", "VARCHAR2", "IN", 1, 20},
+                                     {2, "T", "PL/SQL TABLE", "IN", 0, {}, {}, {}, "OTHER", "PKG", "TAB"},
+                                     {1, "", "PL/SQL RECORD", "IN", 1, {}, {}, {}, "OTHER", "PKG", "REC"},
+                                     {1, "G1", "DATE", "IN", 2},
+                                     {3, "N", "TABLE", "IN", 0, {}, {}, {}, "SCOTT", "NUM_TAB"},
+                                     {1, "", "NUMBER", "IN", 1},
+                                     {4, "V", "VARRAY", "IN/OUT", 0, {}, {}, {}, "SCOTT", "ARR3"},
+                                     {1, "", "NUMBER", "IN/OUT", 1},
+                                     {5, "W", "VARRAY", "OUT", 0, {}, {}, {}, "SCOTT", "ARRX"},
+                                     {1, "", "VARCHAR2", "OUT", 1, 8},
+                                     {6, "O", "OBJECT", "IN", 0, {}, {}, {}, "SCOTT", "POINT"},
+                                     {7, "D", "DATE", "IN", 0, {}, {}, {}, "", "", "", "SYSDATE  "},
+                                 });
+    const std::vector<qzo::db::ColumnInfo> coll = {{"UPPER_BOUND", FieldType::Number},
+                                                   {"ELEM_TYPE_NAME", FieldType::Varchar2}};
+    auto typeNamed = [](const char* name) {
+        return [name](const qzo::test::Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == QLatin1String("NAME"))
+                    return b.values.at(0) == Value(name);
+            return false;
+        };
+    };
+    server->on(kVarraySql).when(typeNamed("ARR3")).returns(coll, {{3, "NUMBER"}});
+    server->on(kVarraySql).when(typeNamed("ARRX")).returns(coll);
+    server->onFragment("FROM ALL_ARGUMENTS A INNER JOIN ALL_TYPES B")
+        .returns({{"ATTR_NAME", FieldType::Varchar2},
+                  {"ATTR_TYPE_NAME", FieldType::Varchar2},
+                  {"LENGTH", FieldType::Number},
+                  {"PRECISION", FieldType::Number},
+                  {"SCALE", FieldType::Number},
+                  {"CHAR_USED", FieldType::Varchar2}},
+                 {{"X", "NUMBER", nullptr, nullptr, nullptr, nullptr},
+                  {"Y", "VARCHAR2", 10, nullptr, nullptr, "B"}});
+    openRunner("P", otProcedure);
+    EXPECT_EQ(tree(), (QStringList{
+                          "R|PL/SQL RECORD||PKG.REC|80",
+                          "  F1|NUMBER||NUMBER(10,2)|80",
+                          "  F2|VARCHAR2||VARCHAR2(20)|80",
+                          "T|PL/SQL TABLE||OTHER.PKG.TAB|80",
+                          "  |PL/SQL RECORD||OTHER.PKG.REC|80",
+                          "    G1|DATE||DATE|80",
+                          "N|TABLE||NUM_TAB|80",
+                          "V|VARRAY||ARR3|82",
+                          "  1|NUMBER|||82",
+                          "  2|NUMBER|||82",
+                          "  3|NUMBER|||82",
+                          "W|VARRAY||ARRX|81",
+                          "  |VARCHAR2||VARCHAR2(8)|81",
+                          "O|SCOTT.POINT||OBJECT|80",
+                          "  X|NUMBER|||80",
+                          "  Y|VARCHAR2(10)|||80",
+                          "D|DATE|SYSDATE|DATE|80",
+                      }));
+    const auto varray = server->lastStatement(QStringLiteral("ALL_COLL_TYPES"));
+    EXPECT_EQ(varray->bind("OWNER"), Value("SCOTT"));
+    const auto attrs = server->lastStatement(QStringLiteral("ALL_TYPE_ATTRS"));
+    EXPECT_EQ(qzo::db::normalizeWhitespace(attrs->sql),
+              QStringLiteral(
+                  "SELECT C.ATTR_NAME, C.ATTR_TYPE_NAME, C.LENGTH, C.PRECISION, C.SCALE, C.CHAR_USED FROM "
+                  "ALL_ARGUMENTS A INNER JOIN ALL_TYPES B ON A.TYPE_OWNER = B.OWNER AND A.TYPE_NAME = "
+                  "B.TYPE_NAME INNER JOIN ALL_TYPE_ATTRS C ON B.OWNER = C.OWNER AND B.TYPE_NAME = "
+                  "C.TYPE_NAME WHERE A.OWNER = 'SCOTT' AND A.OBJECT_NAME = 'P' AND B.OWNER = 'SCOTT' AND "
+                  "B.TYPE_NAME = 'POINT' AND A.ARGUMENT_NAME = 'O' ORDER BY C.ATTR_NO"));
+
+    // the editor stays away from VARRAY, record and top-level object nodes
+    const struct {
+        int node;
+        bool editor;
+    } cases[] = {{0, false}, {1, true},   {6, true},  {7, false},
+                 {8, true},  {13, false}, {14, true}, {16, true}};
+    for (const auto& c : cases) {
+        runner->lstParam->setCurrentItem(item(c.node));
+        EXPECT_EQ(runner->txtParam->isVisibleTo(runner), c.editor) << c.node;
+        EXPECT_EQ(runner->FPreNode, item(c.node));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Value editor
+
+TEST_F(ExecProcTest, Keys_TabShiftTabUpDownMoveTheEditorAndCarryTheTypedValue) {
+    answerArgs(procArgsSql("P"), {{1, "A", "NUMBER"}, {2, "B", "VARCHAR2", "IN", 0, 10}, {3, "C", "DATE"}});
+    openRunner("P", otProcedure);
+    host->area.show();
+    runner->lstParam->setCurrentItem(item(0));
+    QTest::keyClicks(runner->txtParam, QStringLiteral("42"));
+    QTest::keyClick(runner->txtParam, Qt::Key_Tab);
+    EXPECT_EQ(runner->lstParam->currentItem(), item(1));
+    EXPECT_EQ(item(0)->text(2), QStringLiteral("42"));
+    QTest::keyClicks(runner->txtParam, QStringLiteral("abc"));
+    QTest::keyClick(runner->txtParam, Qt::Key_Down);
+    EXPECT_EQ(runner->lstParam->currentItem(), item(2));
+    EXPECT_EQ(item(1)->text(2), QStringLiteral("abc"));
+    QTest::keyClick(runner->txtParam, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(runner->lstParam->currentItem(), item(1));
+    EXPECT_EQ(runner->txtParam->text(), QStringLiteral("abc"));
+    QTest::keyClick(runner->txtParam, Qt::Key_Up);
+    EXPECT_EQ(runner->lstParam->currentItem(), item(0));
+    QTest::keyClick(runner->txtParam, Qt::Key_Up);  // the first node stays
+    EXPECT_EQ(runner->lstParam->currentItem(), item(0));
+}
+
+// ---------------------------------------------------------------------------
+// Direct run
+
+TEST_F(ExecProcTest, Run_EnablesRunsReadsOutputAndDisablesInOrder) {
+    answerArgs(procArgsSql("P"),
+               {
+                   {1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", " 10 "},
+                   {2, "B", "VARCHAR2", "OUT"},
+                   {3, "C", "CHAR", "OUT", 0, 5},
+                   {4, "FLAG", "PL/SQL BOOLEAN", "OUT"},
+                   {5, "R", "PL/SQL RECORD", "IN/OUT", 0, {}, {}, {}, "SCOTT", "PKG", "REC"},
+                   {1, "F1", "NUMBER", "IN/OUT", 1},
+               });
+    openRunner("P", otProcedure);
+    host->area.show();
+    runner->lstParam->setCurrentItem(item(5));
+    QTest::keyClicks(runner->txtParam, QStringLiteral("7"));  // reaches its node at the run
+
+    const QString block = QStringLiteral("DECLARE\n  P3 BOOLEAN;\n  P4 PKG.REC;\nBEGIN\n  P4.F1 := :5;\n  "
+                                         "P\n  (\n    :0,\n    :1,\n    :2,\n    "
+                                         "P3,\n    P4\n  );\n  IF P3 IS NULL THEN :3 := NULL;\n  ELSIF P3 "
+                                         "THEN :3 := 1;\n  ELSIF NOT P3 THEN :3 := "
+                                         "0;\n  END IF;\n  :5 := P4.F1;\nEND;");
+    server->on(kEnable).affects(0);
+    server->on(block)
+        .setsOut("0", Value::number("11"))
+        .setsOut("1", Value("x  "))
+        .setsOut("2", Value("ab   "))
+        .setsOut("3", Value(1))
+        .setsOut("5", Value::number("8"));
+    server->on(kSqlGetLine)
+        .setsOut("LINE", Value("line one"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("LINE", Value("line two"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("LINE", Value())
+        .setsOut("STATUS", Value(1));
+    server->on(kDisable).affects(0);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+
+    EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kSqlGetLine, kSqlGetLine, kDisable}));
+    const auto call = server->lastStatement(QStringLiteral("P4.F1 := :5"));
+    EXPECT_EQ(call->bind("0"), Value::number("10"));
+    EXPECT_EQ(call->bind("5"), Value::number("7"));
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nA : 11\nB : x  \nC : ab\nFLAG : "
+                             "TRUE\nR.F1 : 8\n\n【 DBMS_OUTPUT 値 】\nline one\nline two"));
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_TRUE(host->status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)：00:00:")));
+}
+
+TEST_F(ExecProcTest, Run_TableFunctionListsItsRows) {
+    answerArgs(procArgsSql("F"), {{0, "", "TABLE", "OUT", 0, {}, {}, {}, "SCOTT", "NUM_TAB"},
+                                  {1, "X", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "5"}});
+    openRunner("F", otFunction);
+    const QString query = QStringLiteral("SELECT * \n  FROM TABLE(F(:1))");
+    server->on(kEnable).affects(0);
+    server->on(query).returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}},
+                              {{1, "a"}, {2, "b"}});
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable).affects(0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    runner->btnExecClick();
+    EXPECT_EQ(
+        runner->txtOutput->Text(),
+        QStringLiteral(
+            "【 実行後パラメータ値 】\nRESULT :\nID\tNAME\n1\ta\n2\tb\n\nX : 5\n\n【 DBMS_OUTPUT 値 】"));
+
+    server->on(query).returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}});
+    responder.answer(mb::IDOK);
+    runner->btnExecClick();
+    EXPECT_TRUE(
+        runner->txtOutput->Text().contains(QStringLiteral("RESULT :\n(レコードが見つかりませんでした)\n\n")));
+}
+
+TEST_F(ExecProcTest, Run_ServerErrorIsShownAndTheOutputStillWritten) {
+    answerArgs(procArgsSql("P"), {{1, "A", "VARCHAR2", "OUT"}});
+    openRunner("P", otProcedure);
+    server->on(kEnable).affects(0);
+    server->on(QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;"))
+        .fails(6502, QStringLiteral("ORA-06502: PL/SQL: numeric or value error"));
+    server->on(kSqlGetLine)
+        .setsOut("LINE", Value("before the error"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("STATUS", Value(1));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    runner->btnExecClick();
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-06502")));
+    EXPECT_EQ(ran().last(), kSqlGetLine);  // neither DISABLE nor the completion message
+    EXPECT_EQ(
+        runner->txtOutput->Text(),
+        QStringLiteral("【 実行後パラメータ値 】\nA : (null)\n\n【 DBMS_OUTPUT 値 】\nbefore the error"));
+}
+
+TEST_F(ExecProcTest, Run_ValueThatIsNotADateRunsNothing) {
+    answerArgs(procArgsSql("P"), {{1, "D", "DATE", "IN", 0, {}, {}, {}, "", "", "", "next week"}});
+    openRunner("P", otProcedure);
+    server->on(QStringLiteral("SELECT next week FROM DUAL"))
+        .fails(923, QStringLiteral("ORA-00923: FROM keyword not found"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+    EXPECT_EQ(ran(), QStringList{"SELECT next week FROM DUAL"});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text,
+              QStringLiteral("パラメータ「D」の値「next week」は日付として認識できません。"));
+}
+
+TEST_F(ExecProcTest, Run_DateExpressionIsEvaluatedOnTheServer) {
+    answerArgs(procArgsSql("P"), {{1, "D", "DATE", "IN", 0, {}, {}, {}, "", "", "", "SYSDATE+1"}});
+    openRunner("P", otProcedure);
+    server->on(QStringLiteral("SELECT SYSDATE+1 FROM DUAL"))
+        .returns({{"SYSDATE+1", FieldType::Date}},
+                 {{Value(qzo::db::OraDateTime::fromParts(QDate(2026, 12, 19), QTime(5, 0, 0)))}});
+    server->on(kEnable).affects(0);
+    server->on(QStringLiteral("BEGIN\n  P\n  (\n    :0\n  );\nEND;")).affects(0);
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable).affects(0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    runner->btnExecClick();
+    EXPECT_EQ(server->lastStatement(QStringLiteral("BEGIN\n  P"))->bind("0"),
+              Value(qzo::db::OraDateTime::fromParts(QDate(2026, 12, 19), QTime(5, 0, 0))));
+}
+
+// ---------------------------------------------------------------------------
+// Catalog, layout
+
+TEST_F(ExecProcTest, Service_ExecProcOpensTheRunner) {
+    qzo::app::CatalogSnapshot snapshot;
+    RegisterPlsql();
+    answerArgs(procArgsSql("P"), {});
+    qzo::app::catalog().Get<qzo::app::SvcExecProc>()(cw, QStringLiteral("SCOTT"), QStringLiteral("P"),
+                                                     otProcedure);
+    ASSERT_EQ(runners(), 1);
+    auto* opened = qobject_cast<TfrmExecProc*>(host->area.subWindowList().last()->widget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->OwnerForm(), cw);
+}
+
+TEST_F(ExecProcTest, Layout_KeepsTheOutputHeight) {
+    answerArgs(procArgsSql("P"), {});
+    openRunner("P", otProcedure);
+    host->area.show();
+    QApplication::processEvents();
+    const QList<int> sizes = runner->spl1->sizes();
+    runner->spl1->setSizes({sizes.value(0) + sizes.value(1) - 123, 123});
+    runner->SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECPROC"), false));
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("OutputHeight"), 0), 123);
+    reg.WriteInteger(QStringLiteral("OutputHeight"), 150);
+    reg.CloseKey();
+    runner->LoadLayout();
+    EXPECT_EQ(runner->spl1->sizes().value(1), 150);
+}
+
+TEST_F(ExecProcTest, DebugHooks_BlockWithItsErrorBindAndTheAbortedState) {
+    answerArgs(procArgsSql("P"), {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
+    openRunner("P", otProcedure);
+    EXPECT_FALSE(runner->BuildExecBlock(true));
+    EXPECT_TRUE(runner->qryExec.SQL().contains(QStringLiteral(":QZ_DEBUG_ERROR := SQLERRM;")));
+    qzo::db::Param* error = runner->qryExec.FindParam(QStringLiteral("QZ_DEBUG_ERROR"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ParamType(), qzo::db::ParamDirection::Out);
+    EXPECT_EQ(runner->qryExec.ParamByName(QStringLiteral("0")).Value(), Value::number("3"));
+    qzo::plsql::IDebugRunOwner* owner = runner;
+    owner->DebugAborted();
+    EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndComplite);
+}
