@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/qz_registry.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
 #include "db/connection.h"
@@ -96,17 +97,20 @@ TfrmDebug::TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerFo
     grdVariable->horizontalHeader()->setStretchLastSection(true);
     grdVariable->verticalHeader()->hide();
 
-    auto* bottom = new QSplitter(Qt::Horizontal);
-    bottom->setObjectName(QStringLiteral("pnlBottom"));
-    bottom->addWidget(grdVariable);
-    bottom->addWidget(txtLog);
-    auto* outer = new QSplitter(Qt::Vertical);
-    outer->addWidget(txtSource);
-    outer->addWidget(bottom);
+    spl2 = new QSplitter(Qt::Horizontal);
+    spl2->setObjectName(QStringLiteral("pnlBottom"));
+    spl2->addWidget(grdVariable);
+    spl2->addWidget(txtLog);
+    spl1 = new QSplitter(Qt::Vertical);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    spl1->addWidget(txtSource);
+    spl1->addWidget(spl2);
+    spl1->setSizes({300, 180});
+    spl2->setSizes({400, 343});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tolCmd);
-    layout->addWidget(outer);
+    layout->addWidget(spl1);
 
     auto addAction = [this](const char* name, const QString& caption, const QString& hint,
                             std::function<void()> fn) {
@@ -172,9 +176,54 @@ TfrmDebug::TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerFo
         tmrKeepAlive->start();
     }
     showRows();
+    LoadLayout();
 }
 
 TfrmDebug::~TfrmDebug() = default;
+
+namespace {
+const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\DEBUG");
+// The stored window states: normal, minimised, maximised.
+constexpr int kStateNormal = 0, kStateMaximized = 2;
+}  // namespace
+
+void TfrmDebug::LoadLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kLayoutKey, true))
+        return;
+    const int state = reg.GetInteger(QStringLiteral("WindowState"), kStateNormal);
+    if (state == kStateMaximized)
+        setWindowState(Qt::WindowMaximized);
+    else
+        resize(reg.GetInteger(QStringLiteral("Width"), width()),
+               reg.GetInteger(QStringLiteral("Height"), height()));
+    const QList<int> outer = spl1->sizes();
+    const int bottom = reg.GetInteger(QStringLiteral("BottomHeight"), outer.value(1));
+    spl1->setSizes({std::max(0, outer.value(0) + outer.value(1) - bottom), bottom});
+    const QList<int> inner = spl2->sizes();
+    const int log = reg.GetInteger(QStringLiteral("LogWidth"), inner.value(1));
+    spl2->setSizes({std::max(0, inner.value(0) + inner.value(1) - log), log});
+    reg.CloseKey();
+}
+
+void TfrmDebug::SaveLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kLayoutKey, true))
+        return;
+    try {
+        const bool maximized = windowState() & Qt::WindowMaximized;
+        reg.WriteInteger(QStringLiteral("WindowState"), maximized ? kStateMaximized : kStateNormal);
+        if (!maximized) {
+            reg.WriteInteger(QStringLiteral("Width"), width());
+            reg.WriteInteger(QStringLiteral("Height"), height());
+        }
+        reg.WriteInteger(QStringLiteral("BottomHeight"), spl1->sizes().value(1));
+        reg.WriteInteger(QStringLiteral("LogWidth"), spl2->sizes().value(1));
+    } catch (...) {
+        // a layout that cannot be stored is not worth a message
+    }
+    reg.CloseKey();
+}
 
 void TfrmDebug::guarded(const std::function<void()>& fn) {
     // One call at a time on the background session: an action pressed while
@@ -267,6 +316,7 @@ void TfrmDebug::closeEvent(QCloseEvent* event) {
     } catch (...) {
         platform::handleException(std::current_exception());
     }
+    SaveLayout();
     event->accept();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QSplitter;
 class QTableWidget;
 class QTimer;
 class QToolBar;
@@ -49,6 +50,8 @@ private:
     TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
               const QString& subProgram);
     void FormShow();
+    void LoadLayout();
+    void SaveLayout();
     void showRows();
     void showLog();
     void guarded(const std::function<void()>& fn);
@@ -60,6 +63,8 @@ private:
     QTableWidget* grdVariable = nullptr;
     QToolBar* tolCmd = nullptr;
     QTimer* tmrKeepAlive = nullptr;
+    QSplitter* spl1 = nullptr;  // source above the bottom panel
+    QSplitter* spl2 = nullptr;  // variables left of the log
     std::unique_ptr<Pane> m_pane;
     std::unique_ptr<TOracleDebugService> m_service;
     std::unique_ptr<TDebugSession> m_session;

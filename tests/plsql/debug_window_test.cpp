@@ -2,6 +2,7 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/qz_registry.h"
 #include "controls/memo.h"
 #include "plsql/debug_sql.h"
 #include "plsql/debug_window.h"
@@ -111,4 +112,36 @@ TEST_F(DebugWindowTest, MarginClickSetsABreakpointAndATextClickDoesNot) {
     EXPECT_EQ(server->lastStatement(QStringLiteral("SET_BREAKPOINT"))->bind(QStringLiteral("LINENUM")),
               qzo::db::Value(3));
     EXPECT_TRUE(memo->markersAtLine(2) & (1 << kMarkBreakpoint));
+}
+
+TEST_F(DebugWindowTest, Create_WithoutABackgroundSessionSaysSoAndLeavesNoWindow) {
+    cw->dbsBG()->Close();
+    server->onLogon().fails(12541, QStringLiteral("ORA-12541: TNS:no listener"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(TfrmDebug::Create(nullptr, &runner, cw, QStringLiteral("S1"), QString()),
+                 qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグセッションの接続に失敗しました。"));
+    EXPECT_EQ(responder.messages().at(0).flags, mb::ICONWARNING);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TfrmDebug*>(w));
+}
+
+TEST_F(DebugWindowTest, RunnersCloseDetachesAndKeepsTheLayout) {
+    server->on(sql::Synchronize()).setsOut("RET", 31);
+    start();
+    form->resize(700, 400);
+    form->AllowClose();
+    server->on(sql::DetachSession());
+    server->clearLog();
+    form->close();
+    QTest::qWait(10);
+    EXPECT_FALSE(form);
+    EXPECT_EQ(server->statements(), QStringList{sql::DetachSession()});
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\DEBUG"), false));
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("Width"), 0), 700);
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("Height"), 0), 400);
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("WindowState"), -1), 0);
+    reg.CloseKey();
 }
