@@ -1,0 +1,323 @@
+#include "plsql/debug_window.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "connection/object_window.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "plsql/debug_sql.h"
+#include "plsql/exec_proc.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qzo::plsql {
+
+namespace mb = qzo::platform::mb;
+using namespace debug_sql;
+
+// Marks 1 and 2 are the memo's row marks of those numbers.
+class TfrmDebug::Pane : public IDebugSourcePane {
+public:
+    explicit Pane(TqzMemo* memo) : m_memo(memo) {}
+    int LineCount() const override { return m_memo->text().isEmpty() ? 0 : m_memo->lines(); }
+    void SetLines(const QStringList& lines) override {
+        m_memo->SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, -1);
+        m_memo->setText(lines.join(QStringLiteral("\r\n")));
+    }
+    bool HasMark(int row, int mark) const override { return (m_memo->markersAtLine(row) >> mark) & 1; }
+    void SetMark(int row, int mark, bool on) override {
+        // the memo defines its row marks itself, outside QScintilla's own marker bookkeeping
+        if (on && !HasMark(row, mark))
+            m_memo->SendScintilla(QsciScintillaBase::SCI_MARKERADD, row, mark);
+        else if (!on)
+            m_memo->SendScintilla(QsciScintillaBase::SCI_MARKERDELETE, row, mark);
+    }
+    void ShowRow(int row) override {
+        m_memo->setFocus();
+        m_memo->setCursorPosition(row, 0);
+    }
+
+private:
+    TqzMemo* m_memo;
+};
+
+TfrmDebug* TfrmDebug::Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm,
+                             const QString& serial, const QString& subProgram) {
+    db::Connection* bg = ownerForm->dbsBG();
+    if (!bg->Connected()) {
+        try {
+            bg->Open();
+        } catch (...) {
+            // the message below says it
+        }
+    }
+    if (!bg->Connected()) {
+        ShowMessageBox(QStringLiteral("デバッグセッションの接続に失敗しました。"), mb::ICONWARNING);
+        platform::Abort();
+    }
+    auto* form = new TfrmDebug(runner, owner, ownerForm, serial, subProgram);
+    form->show();
+    return form;
+}
+
+TfrmDebug::TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+                     const QString& subProgram)
+    : QWidget(runner, Qt::Window | Qt::WindowStaysOnTopHint), FOwner(ownerForm) {
+    setObjectName(QStringLiteral("frmDebug"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("デバッグ実行"));
+    resize(743, 480);
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    txtSource = new TqzMemo(this);
+    txtSource->setObjectName(QStringLiteral("txtSource"));
+    txtSource->setReadOnly(true);
+    // a click in the line-number margin sets or deletes the row's breakpoint
+    txtSource->setMarginSensitivity(0, true);
+    txtLog = new TqzMemo(this);
+    txtLog->setObjectName(QStringLiteral("txtLog"));
+    txtLog->setReadOnly(true);
+    grdVariable = new QTableWidget(1, 3, this);
+    grdVariable->setObjectName(QStringLiteral("grdVariable"));
+    grdVariable->setHorizontalHeaderLabels(
+        {QStringLiteral("フレーム"), QStringLiteral("変数名"), QStringLiteral("値")});
+    grdVariable->setColumnWidth(0, 80);
+    grdVariable->setColumnWidth(1, 100);
+    grdVariable->horizontalHeader()->setStretchLastSection(true);
+    grdVariable->verticalHeader()->hide();
+
+    spl2 = new QSplitter(Qt::Horizontal);
+    spl2->setObjectName(QStringLiteral("pnlBottom"));
+    spl2->addWidget(grdVariable);
+    spl2->addWidget(txtLog);
+    spl1 = new QSplitter(Qt::Vertical);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    spl1->addWidget(txtSource);
+    spl1->addWidget(spl2);
+    spl1->setSizes({300, 180});
+    spl2->setSizes({400, 343});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tolCmd);
+    layout->addWidget(spl1);
+
+    auto addAction = [this](const char* name, const QString& caption, const QString& hint,
+                            std::function<void()> fn) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, [this, fn] { guarded(fn); });
+        return a;
+    };
+    tolCmd->addAction(addAction("actExec", QStringLiteral("実行(&E)"), QStringLiteral("継続して実行"),
+                                [this] { ContinueProgram(kBreakException); }));
+    tolCmd->addAction(addAction("actNextLine", QStringLiteral("ステップ(&S)"), QStringLiteral("ステップ実行"),
+                                [this] { ContinueProgram(kBreakNextLine); }));
+    tolCmd->addAction(addAction("actAnyCall", QStringLiteral("トレース(&T)"), QStringLiteral("トレース実行"),
+                                [this] { ContinueProgram(kBreakAnyCall); }));
+    tolCmd->addAction(addAction("actAnyReturn", QStringLiteral("戻る(&R)"),
+                                QStringLiteral("呼び出し元に戻るまで実行"),
+                                [this] { ContinueProgram(kBreakAnyReturn); }));
+    tolCmd->addAction(addAction("actAbort", QStringLiteral("中断(&A)"), QStringLiteral("処理を中断"),
+                                [this] { actAbortExecute(); }));
+    QAction* setBp =
+        addAction("actSetBreakPoint", QStringLiteral("ブレークポイントを追加"),
+                  QStringLiteral("ブレークポイントを追加"), [this] { actSetBreakPointExecute(); });
+    QAction* delBp =
+        addAction("actDeleteBreakPoint", QStringLiteral("ブレークポイントを解除"),
+                  QStringLiteral("ブレークポイントを解除"), [this] { actDeleteBreakPointExecute(); });
+    tolCmd->addAction(setBp);
+    tolCmd->addAction(delBp);
+    txtSource->setContextMenuPolicy(Qt::ActionsContextMenu);
+    txtSource->addAction(setBp);
+    txtSource->addAction(delBp);
+
+    connect(txtSource, &QsciScintilla::marginClicked, this, [this](int, int line, Qt::KeyboardModifiers) {
+        guarded([this, line] {
+            txtSource->setCursorPosition(line, 0);
+            m_session->ToggleBreakpoint(line);
+            txtSource->selectAll(false);
+        });
+    });
+    connect(grdVariable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_filling)
+            return;
+        guarded([this, item] {
+            m_session->CellEdited(item->column(), item->row(), item->text(), false);
+            showRows();
+        });
+    });
+
+    m_pane = std::make_unique<Pane>(txtSource);
+    m_service = std::make_unique<TOracleDebugService>(ownerForm->dbsBG(), ownerForm->DBVer);
+    TDebugSessionSetup setup;
+    setup.serial = serial;
+    setup.subProgram = subProgram;
+    setup.outputBuffer = G_Option.OutputBuf;
+    setup.keepAliveInvalidStandby = G_Option.KeepAliveInvalidStandby;
+    m_session = std::make_unique<TDebugSession>(*m_service, *m_pane, owner, setup);
+
+    tmrKeepAlive = new QTimer(this);
+    tmrKeepAlive->setObjectName(QStringLiteral("tmrKeepAlive"));
+    connect(tmrKeepAlive, &QTimer::timeout, this, [this] { tmrKeepAliveTimer(); });
+    if (G_Option.KeepAliveEnabled && G_Option.KeepAliveInterval > 0) {
+        tmrKeepAlive->setInterval(G_Option.KeepAliveInterval * 1000);
+        tmrKeepAlive->start();
+    }
+    showRows();
+    LoadLayout();
+}
+
+TfrmDebug::~TfrmDebug() = default;
+
+namespace {
+const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\DEBUG");
+// The stored window states: normal, minimised, maximised.
+constexpr int kStateNormal = 0, kStateMaximized = 2;
+}  // namespace
+
+void TfrmDebug::LoadLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kLayoutKey, true))
+        return;
+    const int state = reg.GetInteger(QStringLiteral("WindowState"), kStateNormal);
+    if (state == kStateMaximized)
+        setWindowState(Qt::WindowMaximized);
+    else
+        resize(reg.GetInteger(QStringLiteral("Width"), width()),
+               reg.GetInteger(QStringLiteral("Height"), height()));
+    const QList<int> outer = spl1->sizes();
+    const int bottom = reg.GetInteger(QStringLiteral("BottomHeight"), outer.value(1));
+    spl1->setSizes({std::max(0, outer.value(0) + outer.value(1) - bottom), bottom});
+    const QList<int> inner = spl2->sizes();
+    const int log = reg.GetInteger(QStringLiteral("LogWidth"), inner.value(1));
+    spl2->setSizes({std::max(0, inner.value(0) + inner.value(1) - log), log});
+    reg.CloseKey();
+}
+
+void TfrmDebug::SaveLayout() {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kLayoutKey, true))
+        return;
+    try {
+        const bool maximized = windowState() & Qt::WindowMaximized;
+        reg.WriteInteger(QStringLiteral("WindowState"), maximized ? kStateMaximized : kStateNormal);
+        if (!maximized) {
+            reg.WriteInteger(QStringLiteral("Width"), width());
+            reg.WriteInteger(QStringLiteral("Height"), height());
+        }
+        reg.WriteInteger(QStringLiteral("BottomHeight"), spl1->sizes().value(1));
+        reg.WriteInteger(QStringLiteral("LogWidth"), spl2->sizes().value(1));
+    } catch (...) {
+        // a layout that cannot be stored is not worth a message
+    }
+    reg.CloseKey();
+}
+
+void TfrmDebug::guarded(const std::function<void()>& fn) {
+    // One call at a time on the background session: an action pressed while
+    // a CONTINUE waits is not started.
+    if (m_busy)
+        return;
+    m_busy = true;
+    const bool timerWasActive = tmrKeepAlive->isActive();
+    tmrKeepAlive->stop();
+    try {
+        fn();
+    } catch (...) {
+        platform::handleException(std::current_exception());
+    }
+    if (timerWasActive)
+        tmrKeepAlive->start();
+    m_busy = false;
+    showRows();
+    showLog();
+}
+
+void TfrmDebug::ContinueProgram(int breakFlag) {
+    m_session->ContinueProgram(breakFlag);
+}
+
+void TfrmDebug::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
+}
+
+void TfrmDebug::FormShow() {
+    m_session->Start();
+}
+
+void TfrmDebug::showRows() {
+    m_filling = true;
+    const auto& rows = m_session->Rows();
+    grdVariable->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem* item = grdVariable->item(r, c);
+            if (!item)
+                grdVariable->setItem(r, c, item = new QTableWidgetItem);
+            item->setText(rows[size_t(r)][c]);
+        }
+    m_filling = false;
+}
+
+void TfrmDebug::showLog() {
+    if (txtLog->text() != m_session->LogText())
+        txtLog->setText(m_session->LogText());
+}
+
+void TfrmDebug::actSetBreakPointExecute() {
+    int row = 0, col = 0;
+    txtSource->getCursorPosition(&row, &col);
+    m_session->SetBreakpoint(row);
+}
+
+void TfrmDebug::actDeleteBreakPointExecute() {
+    int row = 0, col = 0;
+    txtSource->getCursorPosition(&row, &col);
+    m_session->DeleteBreakpoint(row);
+}
+
+void TfrmDebug::actAbortExecute() {
+    m_session->Abort();
+}
+
+void TfrmDebug::tmrKeepAliveTimer() {
+    if (m_busy)
+        return;
+    if (!m_session->KeepAliveTick())
+        tmrKeepAlive->stop();
+}
+
+void TfrmDebug::closeEvent(QCloseEvent* event) {
+    if (!m_allowClose) {
+        // the window never ends itself: closing it is the abort question
+        event->ignore();
+        guarded([this] { actAbortExecute(); });
+        return;
+    }
+    tmrKeepAlive->stop();
+    try {
+        m_session->Detach();
+    } catch (...) {
+        platform::handleException(std::current_exception());
+    }
+    SaveLayout();
+    event->accept();
+}
+
+}  // namespace qzo::plsql

@@ -1,0 +1,77 @@
+#pragma once
+// The debugger window: a stay-on-top window over the runner that steps a
+// stored program through the debug package on the connection window's
+// background session. The runner creates it once its worker has started and
+// closes it when the worker ends; the user leaves only through abort.
+
+#include "plsql/debug_service.h"
+#include "plsql/debug_session.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QSplitter;
+class QTableWidget;
+class QTimer;
+class QToolBar;
+class TfrmObject;
+class TqzMemo;
+
+namespace qzo::plsql {
+
+class IDebugRunOwner;
+
+class TfrmDebug : public QWidget {
+    Q_OBJECT
+public:
+    // Connects the background session first; when it cannot, says so and ends
+    // with the silent abort, leaving no window.
+    static TfrmDebug* Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm,
+                             const QString& serial, const QString& subProgram);
+    ~TfrmDebug() override;
+
+    TDebugSession& Session() { return *m_session; }
+    void ContinueProgram(int breakFlag);
+    // The runner's end of the run: the close request no longer turns into abort.
+    void AllowClose() { m_allowClose = true; }
+
+    void actSetBreakPointExecute();
+    void actDeleteBreakPointExecute();
+    void actAbortExecute();
+    void tmrKeepAliveTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+              const QString& subProgram);
+    void FormShow();
+    void LoadLayout();
+    void SaveLayout();
+    void showRows();
+    void showLog();
+    void guarded(const std::function<void()>& fn);
+
+    class Pane;
+    TfrmObject* FOwner;
+    TqzMemo* txtSource = nullptr;
+    TqzMemo* txtLog = nullptr;
+    QTableWidget* grdVariable = nullptr;
+    QToolBar* tolCmd = nullptr;
+    QTimer* tmrKeepAlive = nullptr;
+    QSplitter* spl1 = nullptr;  // source above the bottom panel
+    QSplitter* spl2 = nullptr;  // variables left of the log
+    std::unique_ptr<Pane> m_pane;
+    std::unique_ptr<TOracleDebugService> m_service;
+    std::unique_ptr<TDebugSession> m_session;
+    bool m_shown = false;
+    bool m_allowClose = false;
+    bool m_busy = false;
+    bool m_filling = false;
+};
+
+}  // namespace qzo::plsql
