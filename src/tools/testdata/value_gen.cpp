@@ -121,9 +121,12 @@ int FormatNumber(double v, char* buf) {
     const double magnitude = std::abs(v);
     if (magnitude < 1e15 && std::trunc(v) == v)
         return int(std::to_chars(buf, end, qint64(v)).ptr - buf);
-    if (magnitude >= 1e-5 && magnitude < 1e15) {
-        // The general form stays positional in this range and drops trailing zeros.
-        return int(std::to_chars(buf, end, v, std::chars_format::general, 15).ptr - buf);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        // The general form is positional in this range and drops trailing zeros,
+        // unless rounding to 15 digits carries the value up to 10^15.
+        const char* last = std::to_chars(buf, end, v, std::chars_format::general, 15).ptr;
+        if (std::find(static_cast<const char*>(buf), last, 'e') == last)
+            return int(last - buf);
     }
     // Fifteen significant digits in scientific form, then written out in full.
     char sci[40];
