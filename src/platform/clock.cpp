@@ -1,15 +1,25 @@
 #include "platform/clock.h"
 
-#include <QRandomGenerator>
+#include <atomic>
 
 namespace qzo::platform {
 
 namespace {
 std::function<QDateTime()> g_now;
-QRandomGenerator* g_random = nullptr;
 
-QRandomGenerator& generator() {
-    return g_random ? *g_random : *QRandomGenerator::global();
+quint32 clockSeed() {
+    const quint64 ms = quint64(QDateTime::currentMSecsSinceEpoch());
+    return quint32(ms) ^ quint32(ms >> 32);
+}
+
+// Relaxed loads and stores: a draw costs no more than the arithmetic, and two
+// threads drawing at once at worst get the same step.
+std::atomic<quint32> g_seed{clockSeed()};
+
+quint32 nextSeed() {
+    const quint32 seed = g_seed.load(std::memory_order_relaxed) * 134775813u + 1u;
+    g_seed.store(seed, std::memory_order_relaxed);
+    return seed;
 }
 }  // namespace
 
@@ -18,11 +28,20 @@ QDateTime now() {
 }
 
 int random(int bound) {
-    return bound <= 0 ? 0 : int(generator().bounded(bound));
+    const quint32 seed = nextSeed();
+    return bound <= 0 ? 0 : int((quint64(seed) * quint64(bound)) >> 32);
 }
 
 double randomDouble() {
-    return generator().generateDouble();
+    return nextSeed() / 4294967296.0;
+}
+
+qint64 random64(qint64 bound) {
+    const quint64 high = nextSeed();
+    const quint64 x = (high << 32) | nextSeed();
+    if (bound <= 0)
+        return 0;
+    return qint64((static_cast<unsigned __int128>(x) * quint64(bound)) >> 64);
 }
 
 ClockOverride::ClockOverride(const QDateTime& start) : m_time(start), m_previous(g_now) {
@@ -34,16 +53,15 @@ ClockOverride::~ClockOverride() {
 }
 
 struct RandomOverride::Impl {
-    QRandomGenerator generator;
-    QRandomGenerator* previous = nullptr;
+    quint32 previous = 0;
 };
 
-RandomOverride::RandomOverride(quint32 seed) : d(new Impl{QRandomGenerator(seed), g_random}) {
-    g_random = &d->generator;
+RandomOverride::RandomOverride(quint32 seed) : d(new Impl{g_seed.load()}) {
+    g_seed.store(seed);
 }
 
 RandomOverride::~RandomOverride() {
-    g_random = d->previous;
+    g_seed.store(d->previous);
 }
 
 }  // namespace qzo::platform
