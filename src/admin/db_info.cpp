@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "controls/size_edit.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "db/query.h"
@@ -12,13 +13,17 @@
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,11 +81,12 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
     page(tabVersion, "tabVersion", QStringLiteral("バージョン情報"));
     page(tabAlertLog, "tabAlertLog", QStringLiteral("アラート情報"));
     page(tabPdb, "tabPdb", QStringLiteral("プラガブル"));
-    // The memory, alert-log and pluggable pages are filled by parts of the
+    // The alert-log and pluggable pages are filled by parts of the
     // window that are not built yet: they stay hidden until then.
-    for (QWidget* hidden : {tabMemory, tabAlertLog, tabPdb})
+    for (QWidget* hidden : {tabAlertLog, tabPdb})
         pagDB->setTabVisible(pagDB->indexOf(hidden), false);
     AddSgaPage();
+    AddMemoryPage();
     AddParameterPage();
     AddLogFilePage();
     lstVersion = new QListWidget(tabVersion);
@@ -88,6 +94,7 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
     (new QVBoxLayout(tabVersion))->addWidget(lstVersion);
     Body()->addWidget(pagDB);
     pagDB->setCurrentWidget(tabSGA);
+    rdoKind->button(0)->setChecked(true);
     connect(pagDB, &QTabWidget::currentChanged, this, [this] { Reload(); });
 }
 
@@ -199,6 +206,8 @@ void TfrmDB::Reload() {
         hint->setText(BufferCacheHint(OwnerForm() ? OwnerForm()->DBVer : 0));
     if (page == tabVersion)
         ReloadVersion();
+    else if (page == tabMemory)
+        ReloadMemory();
     else if (page == tabParam)
         ReloadParameters();
     else if (page == tabLogFile)
@@ -486,6 +495,293 @@ bool TfrmDB::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return TfrmAdminBase::eventFilter(watched, e);
+}
+
+bool TfrmDB::TSizePair::Changed() const {
+    return edit->text() != savedText || unit->currentIndex() != savedUnit;
+}
+
+void TfrmDB::AddMemoryPage() {
+    auto* page = new QVBoxLayout(tabMemory);
+    auto group = [this, page](const QString& title) {
+        auto* box = new QGroupBox(title, tabMemory);
+        page->addWidget(box);
+        return new QGridLayout(box);
+    };
+    auto button = [this](QPushButton*& b, const char* name) {
+        b = new QPushButton(QStringLiteral("詳細"), tabMemory);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    auto freeLabel = [this](QLabel*& l, const char* name) {
+        l = new QLabel(tabMemory);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    struct Row {
+        TSize size;
+        const char* caption;
+        const char* edit;
+        const char* unit;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {szShared, "共有プールサイズ", "txtSharedPoolSize", "cmbSharedPoolSize"},
+        {szBuffer, "バッファキャッシュサイズ", "txtBufferCacheSize", "cmbBufferCacheSize"},
+        {szLarge, "ラージプールサイズ", "txtLargePoolSize", "cmbLargePoolSize"},
+        {szJava, "JAVAプールサイズ", "txtJavaPoolSize", "cmbJavaPoolSize"},
+        {szSGA, "SGAサイズ", "txtSGASize2", "cmbSGASize2"},
+        {szIM, "IM列ストアサイズ", "txtIMSize", "cmbIMSize"},
+        {szPGA, "集計PGAターゲット", "txtPGAAggregateTarget", "cmbPGAAggregateTarget"},
+        {szMemory, "メモリサイズ", "txtMemorySize", "cmbMemorySize"},
+        {szMemoryMax, "最大値", "txtMemoryMaxSize", "cmbMemoryMaxSize"},
+    };
+    // clang-format on
+    QGridLayout* sga = group(QStringLiteral(" SGA "));
+    sga->addWidget(new QLabel(QStringLiteral("設定値"), tabMemory), 0, 1);
+    sga->addWidget(new QLabel(QStringLiteral("空き状態"), tabMemory), 0, 3);
+    QGridLayout* pga = group(QStringLiteral(" PGA "));
+    QGridLayout* whole = group(QStringLiteral(" 全体 "));
+    for (const Row& r : rows) {
+        QGridLayout* grid = r.size <= szIM ? sga : r.size == szPGA ? pga : whole;
+        const int line = grid->rowCount();
+        TSizePair& pair = FSizes[r.size];
+        pair.edit = new controls::TqzNumEdit(tabMemory);
+        pair.edit->setObjectName(QString::fromLatin1(r.edit));
+        pair.unit = new controls::TqzComboBox(tabMemory);
+        pair.unit->setObjectName(QString::fromLatin1(r.unit));
+        pair.unit->addItems(
+            {QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"), QStringLiteral("B")});
+        pair.unit->setCurrentIndex(1);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.caption), tabMemory), line, 0);
+        grid->addWidget(pair.edit, line, 1);
+        grid->addWidget(pair.unit, line, 2);
+    }
+    FSizes[szSGA].unit->setEnabled(false);
+    sga->addWidget(freeLabel(pnlSharedPoolSize3, "pnlSharedPoolSize3"), 1, 3);
+    sga->addWidget(button(btnSharedPoolSize, "btnSharedPoolSize"), 1, 4);
+    sga->addWidget(button(btnBufferCacheSize, "btnBufferCacheSize"), 2, 4);
+    sga->addWidget(freeLabel(pnlLargePoolSize3, "pnlLargePoolSize3"), 3, 3);
+    sga->addWidget(freeLabel(pnlJavaPoolSize3, "pnlJavaPoolSize3"), 4, 3);
+    sga->addWidget(button(btnSGASize, "btnSGASize"), 5, 4);
+    sga->addWidget(new QLabel(QStringLiteral("SGA使用量"), tabMemory), 7, 0);
+    sga->addWidget(freeLabel(pnlSGAUsed2, "pnlSGAUsed2"), 7, 1);
+    pga->addWidget(button(btnPGAAggregateTarget, "btnPGAAggregateTarget"), 1, 4);
+    // The detail dialogs come with a later part of the window.
+    for (QPushButton* b : {btnSharedPoolSize, btnBufferCacheSize, btnSGASize, btnPGAAggregateTarget})
+        b->setVisible(false);
+
+    auto* kind = new QGroupBox(QStringLiteral("変更範囲"), tabMemory);
+    auto* kinds = new QHBoxLayout(kind);
+    rdoKind = new QButtonGroup(kind);
+    rdoKind->setObjectName(QStringLiteral("rdoKind"));
+    int id = 0;
+    for (const QString& caption :
+         {QStringLiteral("全体"), QStringLiteral("SGA/PGA"), QStringLiteral("個別")}) {
+        auto* radio = new QRadioButton(caption, kind);
+        rdoKind->addButton(radio, id++);
+        kinds->addWidget(radio);
+    }
+    connect(rdoKind, &QButtonGroup::idClicked, this, [this] { rdoKindClick(); });
+    page->addWidget(kind);
+    btnCommit = new QPushButton(QStringLiteral("設定値の変更"), tabMemory);
+    btnCommit->setObjectName(QStringLiteral("btnCommit"));
+    connect(btnCommit, &QPushButton::clicked, this, [this] { btnCommitClick(); });
+    page->addWidget(btnCommit);
+    page->addStretch();
+}
+
+void TfrmDB::ReloadMemory() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    bool allRead = true;
+    for (TSizePair& p : FSizes)
+        p.edit->clear();
+    for (QLabel* l : {pnlSharedPoolSize3, pnlLargePoolSize3, pnlJavaPoolSize3})
+        l->clear();
+    btnCommit->setEnabled(true);
+    for (TSize s : {szShared, szBuffer, szLarge, szJava, szPGA}) {
+        FSizes[s].edit->setEnabled(false);
+        FSizes[s].unit->setEnabled(false);
+    }
+    FSizes[szIM].unit->setEnabled(false);
+    btnPGAAggregateTarget->setEnabled(owner->DBVer >= 90000);
+    const int scope = rdoKind->checkedId();
+
+    db::Query q(owner->dbsMain());
+    auto step = [&](const QString& sql, const std::function<void()>& rows,
+                    const std::function<void()>& failed) {
+        try {
+            q.Close();
+            q.SetSQL(sql);
+            q.Open();
+            while (!q.Eof()) {
+                rows();
+                q.Next();
+            }
+        } catch (const db::EOracleError&) {
+            allRead = false;
+            if (failed)
+                failed();
+        }
+        q.Close();
+    };
+    auto show = [&](TSize s, int column) {
+        controls::SetSizeEdit(q.Fields(column).AsString(), FSizes[s].edit, FSizes[s].unit);
+    };
+    step(
+        QStringLiteral("SELECT P.NAME, P.VALUE, P.ISSYS_MODIFIABLE, SP.VALUE FROM V$PARAMETER P LEFT JOIN "
+                       "V$SPPARAMETER SP ON P.NAME = SP.NAME"),
+        [&] {
+            const QString name = q.Fields(0).AsString();
+            if (name == QLatin1String("shared_pool_size")) {
+                show(szShared, 1);
+                btnSharedPoolSize->setEnabled(true);
+            } else if (name == QLatin1String("db_cache_size")) {
+                show(szBuffer, 1);
+                btnBufferCacheSize->setEnabled(true);
+            } else if (name == QLatin1String("large_pool_size")) {
+                show(szLarge, 1);
+            } else if (name == QLatin1String("java_pool_size")) {
+                show(szJava, 1);
+            } else if (name == QLatin1String("inmemory_size")) {
+                show(szIM, 3);
+            } else if (name == QLatin1String("pga_aggregate_target")) {
+                show(szPGA, 1);
+                if (scope == 1)
+                    btnPGAAggregateTarget->setEnabled(true);
+            } else if (name == QLatin1String("sga_target")) {
+                show(szSGA, 1);
+                if (scope == 1)
+                    FSizes[szSGA].unit->setEnabled(q.Fields(2).AsString() != QLatin1String("FALSE"));
+            }
+        },
+        [&] {
+            for (QPushButton* b : {btnSharedPoolSize, btnBufferCacheSize, btnPGAAggregateTarget})
+                b->setEnabled(false);
+        });
+    if (FSizes[szBuffer].edit->text().isEmpty())
+        step(QStringLiteral("SELECT SUM(VALUE) FROM V$SGA WHERE NAME = 'Database Buffers'"),
+             [&] { show(szBuffer, 0); }, {});
+    step(
+        QStringLiteral("SELECT SUM(VALUE) FROM V$SGA"),
+        [&] {
+            pnlSGAUsed2->setText(SgaUsedText(q.Fields(0).AsInteger()));
+            btnSGASize->setEnabled(true);
+        },
+        [&] { btnSGASize->setEnabled(false); });
+    if (owner->DBVer < 80000) {
+        step(QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT"),
+             [&] {
+                 if (q.Fields(0).AsString() == QLatin1String("free memory"))
+                     pnlSharedPoolSize3->setText(FreeMemoryText(q.Fields(1).AsFloat()));
+             },
+             {});
+    } else {
+        step(QStringLiteral("SELECT POOL, NAME, BYTES FROM V$SGASTAT"),
+             [&] {
+                 if (q.Fields(1).AsString() != QLatin1String("free memory"))
+                     return;
+                 const QString pool = q.Fields(0).AsString();
+                 QLabel* l = pool == QLatin1String("shared pool")  ? pnlSharedPoolSize3
+                             : pool == QLatin1String("large pool") ? pnlLargePoolSize3
+                             : pool == QLatin1String("java pool")  ? pnlJavaPoolSize3
+                                                                   : nullptr;
+                 if (l)
+                     l->setText(FreeMemoryText(q.Fields(2).AsFloat()));
+             },
+             {});
+    }
+    if (owner->DBVer >= 110000)
+        step(
+            QStringLiteral(
+                "SELECT NAME, VALUE FROM V$SPPARAMETER WHERE NAME IN ('memory_max_target', 'memory_target')"),
+            [&] {
+                const QString name = q.Fields(0).AsString();
+                if (name == QLatin1String("memory_target"))
+                    show(szMemory, 1);
+                else if (name == QLatin1String("memory_max_target"))
+                    show(szMemoryMax, 1);
+            },
+            {});
+    for (TSizePair& p : FSizes) {
+        p.savedText = p.edit->text();
+        p.savedUnit = p.unit->currentIndex();
+    }
+    if (!allRead) {
+        btnCommit->setEnabled(false);
+        ShowMessageBox(QStringLiteral("権限が不足している為、一部の値は正しく表示されません。"),
+                       mb::OK | mb::ICONWARNING);
+    }
+    rdoKindClick();
+}
+
+void TfrmDB::rdoKindClick() {
+    auto enable = [this](std::initializer_list<TSize> sizes, bool on) {
+        for (TSize s : sizes) {
+            FSizes[s].edit->setEnabled(on);
+            if (s != szSGA)
+                FSizes[s].unit->setEnabled(on);
+        }
+    };
+    if (!btnCommit->isEnabled()) {
+        enable({szShared, szBuffer, szLarge, szJava, szSGA, szIM, szPGA, szMemory, szMemoryMax}, false);
+        return;
+    }
+    TqzDBForm* owner = OwnerForm();
+    switch (rdoKind->checkedId()) {
+    case 0:
+        enable({szMemory, szMemoryMax}, true);
+        enable({szShared, szBuffer, szLarge, szJava, szIM, szSGA, szPGA}, false);
+        break;
+    case 1:
+        enable({szSGA, szPGA}, true);
+        enable({szShared, szBuffer, szLarge, szJava, szIM, szMemory, szMemoryMax}, false);
+        break;
+    case 2:
+        enable({szShared, szBuffer, szLarge, szJava, szPGA}, true);
+        if (owner && owner->DBVerEx >= 12010002)
+            enable({szIM}, owner->G_wDBType != TDBType::dbtPDB);
+        enable({szSGA, szMemory, szMemoryMax}, false);
+        break;
+    }
+}
+
+void TfrmDB::btnCommitClick() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    auto value = [this](TSize s) {
+        const TSizePair& p = FSizes[s];
+        return TMemoryValue{p.edit->text(), p.unit->currentText(), p.Changed()};
+    };
+    const TMemoryValues values{value(szShared), value(szBuffer), value(szLarge),
+                               value(szJava),   value(szSGA),    value(szIM),
+                               value(szPGA),    value(szMemory), value(szMemoryMax)};
+    const auto scope = TMemoryScope(std::max(0, rdoKind->checkedId()));
+    const TMemoryCommit commit = MemoryCommitStatements(scope, owner->DBVerEx, values);
+    if (!commit.refusal.isEmpty()) {
+        ShowMessageBox(commit.refusal, mb::OK | mb::ICONWARNING);
+        return;
+    }
+    QPointer<TfrmDB> self(this);
+    try {
+        for (const QString& sql : commit.statements)
+            owner->ExecuteSQL(sql);
+    } catch (...) {
+        // The statements before the failing one stay applied: show what the
+        // server now has before the error is reported.
+        if (self)
+            Reload();
+        throw;
+    }
+    if (!self)
+        return;
+    if (!commit.statements.isEmpty())
+        ShowMessageBox(MemoryCommitMessage(scope), mb::OK | mb::ICONINFORMATION);
+    Reload();
 }
 
 }  // namespace qzo::admin

@@ -6,13 +6,17 @@
 
 #include "admin/admin_frame.h"
 
+class QButtonGroup;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QListWidget;
 
 namespace qzo::controls {
+class TqzComboBox;
+class TqzNumEdit;
 class TqzTreeView;
-}
+}  // namespace qzo::controls
 
 namespace qzo::admin {
 
@@ -27,6 +31,29 @@ public:
     // Ctrl+C on the parameter page: No., name, value and change text of the
     // selected parameter. False when the key is not this window's.
     bool CopyParameter();
+    // Applies the chosen change scope to the size edits of the memory page.
+    void rdoKindClick();
+    // Sends one statement per changed value of the scope, then reloads.
+    void btnCommitClick();
+
+    // One size edit of the memory page and its unit box, with the baseline
+    // taken at the end of the last reload.
+    struct TSizePair {
+        qzo::controls::TqzNumEdit* edit = nullptr;
+        qzo::controls::TqzComboBox* unit = nullptr;
+        QString savedText;
+        int savedUnit = -1;
+        bool Changed() const;
+    };
+    // In table order: shared pool, buffer cache, large pool, Java pool, SGA,
+    // In-Memory, PGA, memory, memory maximum.
+    enum TSize { szShared, szBuffer, szLarge, szJava, szSGA, szIM, szPGA, szMemory, szMemoryMax, szCount };
+    TSizePair FSizes[szCount];
+    QLabel *pnlSharedPoolSize3 = nullptr, *pnlLargePoolSize3 = nullptr, *pnlJavaPoolSize3 = nullptr,
+           *pnlSGAUsed2 = nullptr;
+    QPushButton *btnSharedPoolSize = nullptr, *btnBufferCacheSize = nullptr, *btnSGASize = nullptr,
+                *btnPGAAggregateTarget = nullptr, *btnCommit = nullptr;
+    QButtonGroup* rdoKind = nullptr;
 
     QTabWidget* pagDB = nullptr;
     QWidget *tabSGA = nullptr, *tabMemory = nullptr, *tabParam = nullptr, *tabLogFile = nullptr,
@@ -53,6 +80,8 @@ private:
     void AddSgaPage();
     void AddParameterPage();
     void AddLogFilePage();
+    void AddMemoryPage();
+    void ReloadMemory();
 
     QString m_lastFind;
 };

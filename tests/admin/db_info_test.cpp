@@ -10,7 +10,10 @@
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
 #include "controls/tree_view.h"
+#include "db/errors.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
@@ -279,4 +282,150 @@ TEST_F(DbInfoTest, Register_OpensOneWindowFromTheMenuAndTheTree) {
     c.RunCommand(QStringLiteral("actAdminDatabase"), cw);
     c.RunCommand(QStringLiteral("actAdminDatabase"), cw);
     EXPECT_EQ(windowsOf(&TfrmDB::staticMetaObject), 1) << "the second run brings the first up";
+}
+
+class DbInfoMemoryTest : public DbInfoTest {
+protected:
+    void answerMemory() {
+        answerSga();
+        server
+            ->on(QStringLiteral(
+                "SELECT P.NAME, P.VALUE, P.ISSYS_MODIFIABLE, SP.VALUE FROM V$PARAMETER P LEFT JOIN "
+                "V$SPPARAMETER SP ON P.NAME = SP.NAME"))
+            .returns({{"NAME", FieldType::Varchar2},
+                      {"VALUE", FieldType::Varchar2},
+                      {"ISSYS_MODIFIABLE", FieldType::Varchar2},
+                      {"VALUE", FieldType::Varchar2}},
+                     {{"shared_pool_size", "0", "IMMEDIATE", nullptr},
+                      {"db_cache_size", "1610612736", "IMMEDIATE", nullptr},
+                      {"large_pool_size", "0", "IMMEDIATE", nullptr},
+                      {"java_pool_size", "0", "IMMEDIATE", nullptr},
+                      {"sga_target", "2147483648", "IMMEDIATE", nullptr},
+                      {"pga_aggregate_target", "536870912", "IMMEDIATE", nullptr},
+                      {"inmemory_size", "0", "FALSE", "1073741824"}});
+        server->on(QStringLiteral("SELECT SUM(VALUE) FROM V$SGA"))
+            .returns({{"S", FieldType::Number}}, {{1048576LL * 1536 + 10486}});
+        server->on(QStringLiteral("SELECT POOL, NAME, BYTES FROM V$SGASTAT"))
+            .returns(
+                {{"POOL", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}, {"BYTES", FieldType::Number}},
+                {{"shared pool", "free memory", 1.5 * kMB}, {"java pool", "free memory", 4 * kMB}});
+        server
+            ->on(QStringLiteral(
+                "SELECT NAME, VALUE FROM V$SPPARAMETER WHERE NAME IN ('memory_max_target', 'memory_target')"))
+            .returns({{"NAME", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
+                     {{"memory_target", "0"}, {"memory_max_target", "4294967296"}});
+    }
+    TfrmDB* openMemory(TDBType type = TDBType::dbtNomal) {
+        TfrmObject* cw = open();
+        cw->DBVer = 120100;
+        cw->DBVerEx = 12010002;
+        cw->G_wDBType = type;
+        TfrmDB* w = TfrmAdminBase::Open<TfrmDB>(cw);
+        w->pagDB->setCurrentWidget(w->tabMemory);
+        w->window()->show();  // the scope is chosen by real clicks
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+        m_before = int(server->statements().size());
+        return w;
+    }
+    static QString shown(TfrmDB* w, TfrmDB::TSize s) {
+        return w->FSizes[s].edit->text() + QLatin1Char(' ') + w->FSizes[s].unit->currentText();
+    }
+    // Clicks the radio button on its indicator.
+    static void scope(TfrmDB* w, int id) {
+        QAbstractButton* radio = w->rdoKind->button(id);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        ASSERT_TRUE(radio->isChecked());
+    }
+    QStringList alters() const { return sgaStatements().filter(QStringLiteral("ALTER SYSTEM")); }
+};
+
+TEST_F(DbInfoMemoryTest, Reload_ShowsSizesInTheirLargestUnit) {
+    answerMemory();
+    TfrmDB* w = openMemory();
+    EXPECT_EQ(shown(w, TfrmDB::szShared), QStringLiteral("0 GB"));
+    EXPECT_EQ(shown(w, TfrmDB::szBuffer), QStringLiteral("1536 MB"));
+    EXPECT_EQ(shown(w, TfrmDB::szSGA), QStringLiteral("2 GB"));
+    EXPECT_EQ(shown(w, TfrmDB::szIM), QStringLiteral("1 GB")) << "the server parameter file's value";
+    EXPECT_EQ(shown(w, TfrmDB::szMemoryMax), QStringLiteral("4 GB"));
+    EXPECT_EQ(w->pnlSGAUsed2->text(), QStringLiteral("1,536.01 MB"));
+    EXPECT_EQ(w->pnlSharedPoolSize3->text(), QStringLiteral("      1.50 MB"));
+    EXPECT_TRUE(w->pnlLargePoolSize3->text().isEmpty());
+    EXPECT_TRUE(w->btnCommit->isEnabled());
+}
+
+TEST_F(DbInfoMemoryTest, ScopeEnablesItsEditsOnAPluggableConnection) {
+    answerMemory();
+    TfrmDB* w = openMemory(TDBType::dbtPDB);
+    using S = TfrmDB::TSize;
+    struct Case {
+        int scope;
+        std::vector<S> enabled;
+    };
+    const Case cases[] = {
+        {0, {S::szMemory, S::szMemoryMax}},
+        {1, {S::szSGA, S::szPGA}},
+        {2, {S::szShared, S::szBuffer, S::szLarge, S::szJava, S::szPGA}},
+    };
+    for (const Case& c : cases) {
+        scope(w, c.scope);
+        for (int s = 0; s < TfrmDB::szCount; ++s) {
+            const bool on = std::find(c.enabled.begin(), c.enabled.end(), S(s)) != c.enabled.end();
+            EXPECT_EQ(w->FSizes[s].edit->isEnabled(), on) << "scope " << c.scope << " size " << s;
+        }
+    }
+    EXPECT_FALSE(w->FSizes[TfrmDB::szIM].unit->isEnabled()) << "no In-Memory size on a pluggable database";
+}
+
+TEST_F(DbInfoMemoryTest, Commit_SendsTheChangedValuesOfTheScopeOnly) {
+    answerMemory();
+    server->onRegex(QStringLiteral("^ALTER SYSTEM")).affects(0);
+    TfrmDB* w = openMemory();
+    qzo::test::ScriptedResponder responder;
+
+    scope(w, 2);
+    QTest::mouseClick(w->btnCommit, Qt::LeftButton);
+    EXPECT_TRUE(alters().isEmpty()) << "nothing changed sends nothing";
+    EXPECT_TRUE(responder.messages().isEmpty());
+
+    w->FSizes[TfrmDB::szJava].unit->setCurrentIndex(1);           // only the unit: 0 GB -> 0 MB
+    w->FSizes[TfrmDB::szSGA].edit->setText(QStringLiteral("3"));  // another scope's edit
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(w->btnCommit, Qt::LeftButton);
+    EXPECT_EQ(alters(), QStringList{QStringLiteral("ALTER SYSTEM SET JAVA_POOL_SIZE = 0M")});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("設定値を変更しました。"));
+
+    m_before = int(server->statements().size());
+    scope(w, 0);
+    w->FSizes[TfrmDB::szMemory].edit->setText(QStringLiteral("1.5"));
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(w->btnCommit, Qt::LeftButton);
+    EXPECT_TRUE(alters().isEmpty()) << "a decimal is refused";
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("サイズには 0 以上の整数を指定して下さい。"));
+
+    w->FSizes[TfrmDB::szMemory].edit->setText(QStringLiteral("3"));
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(w->btnCommit, Qt::LeftButton);
+    EXPECT_EQ(alters(), QStringList{QStringLiteral("ALTER SYSTEM SET MEMORY_TARGET = 3G SCOPE = SPFILE")});
+    EXPECT_EQ(
+        responder.messages().last().text,
+        QStringLiteral("設定値を変更しました。\r\n変更した内容はインスタンス再起動後に有効になります。"));
+}
+
+TEST_F(DbInfoMemoryTest, Commit_AFailingStatementStopsReloadsAndReportsNoSuccess) {
+    answerMemory();
+    server->on(QStringLiteral("ALTER SYSTEM SET SGA_TARGET = 3G")).affects(0);
+    server->on(QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1G"))
+        .fails(2097, QStringLiteral("ORA-02097: parameter cannot be modified"));
+    TfrmDB* w = openMemory();
+    scope(w, 1);
+    w->FSizes[TfrmDB::szSGA].edit->setText(QStringLiteral("3"));
+    w->FSizes[TfrmDB::szPGA].edit->setText(QStringLiteral("1"));
+    w->FSizes[TfrmDB::szPGA].unit->setCurrentIndex(0);
+    qzo::test::ScriptedResponder responder;
+    EXPECT_THROW(w->btnCommitClick(), qzo::db::EOracleError);
+    EXPECT_EQ(alters(), (QStringList{QStringLiteral("ALTER SYSTEM SET SGA_TARGET = 3G"),
+                                     QStringLiteral("ALTER SYSTEM SET PGA_AGGREGATE_TARGET = 1G")}));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_EQ(shown(w, TfrmDB::szSGA), QStringLiteral("2 GB")) << "reloaded from the server";
 }
