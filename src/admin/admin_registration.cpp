@@ -1,5 +1,6 @@
 #include "admin/admin_registration.h"
 
+#include "admin/db_info.h"
 #include "admin/dust_box.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"
@@ -37,6 +38,21 @@ void RegisterAdmin() {
             openAdmin<qzo::admin::TfrmDustBox>(cw);
     };
     c.AddCommand(std::move(dustBoxCommand));
+
+    TWindowKind database;
+    database.name = QStringLiteral("TfrmDB");
+    database.caption = QStringLiteral("データベース情報");
+    database.helpTopic = 41200;
+    database.open = [](TqzDBForm* cw, const TOpenRequest&) { return openAdmin<qzo::admin::TfrmDB>(cw); };
+    c.AddWindowKind(std::move(database));
+
+    TCommand databaseCommand = c.Command(QStringLiteral("actAdminDatabase"));
+    databaseCommand.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    databaseCommand.run = [](TqzDBForm* cw) {
+        if (cw)
+            openAdmin<qzo::admin::TfrmDB>(cw);
+    };
+    c.AddCommand(std::move(databaseCommand));
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };

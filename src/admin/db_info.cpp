@@ -1,0 +1,787 @@
+#include "admin/db_info.h"
+
+#include "admin/db_info_sql.h"
+#include "app/message_boxes.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/size_edit.h"
+#include "controls/tree_view.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::admin {
+
+namespace mb = platform::mb;
+using controls::TqzListView;
+using controls::TqzTreeNode;
+using controls::TqzTreeView;
+
+namespace {
+
+constexpr int kTypeColumn = 4, kChangeColumn = 3;
+
+const QString& noPrivilege() {
+    static const QString text = QStringLiteral("権限が不足している為、情報を表示する事が出来ません。");
+    return text;
+}
+
+void colour(QLabel* label, TRateColour c) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, c == TRateColour::Red ? QColor(Qt::red)
+                                 : c == TRateColour::Yellow
+                                     ? QColor(Qt::yellow)
+                                     : QApplication::palette().color(QPalette::Window));
+    label->setAutoFillBackground(true);
+    label->setPalette(p);
+}
+
+}  // namespace
+
+TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), connection) {
+    resize(640, 520);
+    ZeroSizes();
+    actRefresh->setIcon(Picture(16));
+    tolCmd->addAction(actRefresh);
+    tolCmd->addWidget(btnOutput);
+    tolCmd->addAction(actExit);
+    tolCmd->addSeparator();
+    tolCmd->addWidget(pnlName);
+
+    pagDB = new QTabWidget(this);
+    pagDB->setObjectName(QStringLiteral("pagDB"));
+    auto page = [this](QWidget*& tab, const char* name, const QString& caption) {
+        tab = new QWidget(pagDB);
+        tab->setObjectName(QString::fromLatin1(name));
+        pagDB->addTab(tab, caption);
+    };
+    page(tabSGA, "tabSGA", QStringLiteral("ＳＧＡ"));
+    page(tabMemory, "tabMemory", QStringLiteral("メモリ"));
+    page(tabParam, "tabParam", QStringLiteral("初期化ﾊﾟﾗﾒｰﾀ"));
+    page(tabLogFile, "tabLogFile", QStringLiteral("ログファイル"));
+    page(tabVersion, "tabVersion", QStringLiteral("バージョン情報"));
+    page(tabAlertLog, "tabAlertLog", QStringLiteral("アラート情報"));
+    page(tabPdb, "tabPdb", QStringLiteral("プラガブル"));
+    // The alert-log and pluggable pages are filled by parts of the
+    // window that are not built yet: they stay hidden until then.
+    for (QWidget* hidden : {tabAlertLog, tabPdb})
+        pagDB->setTabVisible(pagDB->indexOf(hidden), false);
+    AddSgaPage();
+    AddMemoryPage();
+    AddParameterPage();
+    AddLogFilePage();
+    lstVersion = new QListWidget(tabVersion);
+    lstVersion->setObjectName(QStringLiteral("lstVersion"));
+    (new QVBoxLayout(tabVersion))->addWidget(lstVersion);
+    Body()->addWidget(pagDB);
+    pagDB->setCurrentWidget(tabSGA);
+    rdoKind->button(0)->setChecked(true);
+    connect(pagDB, &QTabWidget::currentChanged, this, [this] { Reload(); });
+}
+
+QLabel* TfrmDB::label(const char* name) const {
+    return findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+void TfrmDB::ZeroSizes() {
+    FFixed = FVariable = FLCBuf = FDCBuf = FDBBuf = FRLBuf = FFree = FJUsed = FJFree = FIMSize = 0;
+}
+
+void TfrmDB::AddSgaPage() {
+    auto* grid = new QGridLayout(tabSGA);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral(" 領域名・サイズ(MB)"), tabSGA), row, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("チューニング指標"), tabSGA), row++, 2, 1, 4);
+    // clang-format off
+    const std::pair<const char*, const char*> sizes[] = {
+        {"pnlTotal", "総SGAサイズ"}, {"pnlFixed", " Fixed "}, {"pnlVariable", "共有プール"},
+        {"pnlLCSize", "ﾗｲﾌﾞﾗﾘｷｬｯｼｭ "}, {"pnlDCSize", "DCｷｬｯｼｭ "}, {"pnlJVSize", "JAVAバッファ"},
+        {"pnlOther", "その他 "}, {"pnlFree", "空き "}, {"pnlDBSize", " DBバッファ"},
+        {"pnlRLSize", " REDOバッファ"}, {"pnlIMSize", " IM列ストア"},
+    };
+    struct Group { const char* title; std::vector<const char*> values; const char* hint; };
+    const Group groups[] = {
+        {"要求数，再読込数，ﾋｯﾄ率", {"pnlLCHit", "pnlLCMiss", "pnlLCRate"}, "ﾋｯﾄ率が低い場合(99%未満) → SHARED_POOL_SIZE を拡大"},
+        {"要求数，再読込数，ﾋｯﾄ率", {"pnlDCHit", "pnlDCMiss", "pnlDCRate"}, "ﾋｯﾄ率が低い場合(85%未満) → SHARED_POOL_SIZE を拡大"},
+        {"使用, 未使用, 空き領域率", {"pnlJVUsed", "pnlJVFree", "pnlJVRate"}, "使用状況に応じて JAVA_POOL_SIZE を拡大/縮小"},
+        {"空き領域率", {"pnlFreeRate"}, "空き領域が大きい場合(領域の過剰確保) → SHARED_POOL_SIZE を縮小"},
+        {"論理ﾘｰﾄﾞ，物理ﾘｰﾄﾞ，ﾋｯﾄ率", {"pnlDBHit", "pnlDBMiss", "pnlDBRate"}, nullptr},
+        {"空き待機回数", {"pnlRLRate"}, "回数が多い、または定期的に増える場合 → LOG_BUFFER を拡大"},
+    };
+    // clang-format on
+    auto value = [this](const char* name) {
+        auto* l = new QLabel(tabSGA);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        return l;
+    };
+    int sizeRow = row;
+    for (const auto& [name, caption] : sizes) {
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), tabSGA), sizeRow, 0);
+        grid->addWidget(value(name), sizeRow++, 1);
+    }
+    for (const Group& g : groups) {
+        grid->addWidget(new QLabel(QString::fromUtf8(g.title), tabSGA), row++, 2, 1, 4);
+        int column = 2;
+        for (const char* name : g.values)
+            grid->addWidget(value(name), row, column++);
+        auto* hint = new QLabel(g.hint ? QString::fromUtf8(g.hint) : QString(), tabSGA);
+        if (!g.hint)
+            hint->setObjectName(QStringLiteral("pnlDBHint"));
+        grid->addWidget(hint, ++row, 2, 1, 4);
+        ++row;
+    }
+    grid->addWidget(
+        new QLabel(QStringLiteral("※ＯＳ側でページング・スワップが多発する場合 → 各設定値を縮小"), tabSGA),
+        std::max(row, sizeRow), 0, 1, 6);
+}
+
+void TfrmDB::AddParameterPage() {
+    auto* layout = new QVBoxLayout(tabParam);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pnlFind->setParent(tabParam);
+    layout->addWidget(pnlFind);
+    lstParameter = new TqzListView(tabParam);
+    lstParameter->setObjectName(QStringLiteral("lstParameter"));
+    lstParameter->setHeaderLabels({QStringLiteral("No."), QStringLiteral("パラメータ名"),
+                                   QStringLiteral("値"), QStringLiteral("変更")});
+    lstParameter->setColumnWidth(1, 250);
+    lstParameter->setColumnWidth(2, 180);
+    lstParameter->setColumnAlignment(0, Qt::AlignRight);
+    AttachList(lstParameter);
+    lstParameter->installEventFilter(this);
+    connect(lstParameter, &QTreeWidget::itemDoubleClicked, this, [this] { lstParameterDblClick(); });
+    layout->addWidget(lstParameter);
+}
+
+void TfrmDB::AddLogFilePage() {
+    lstLogFile = new TqzTreeView(tabLogFile);
+    lstLogFile->setObjectName(QStringLiteral("lstLogFile"));
+    lstLogFile->setColumnCount(7);
+    lstLogFile->setHeaderLabels({QStringLiteral("グループ／ファイル名"), QStringLiteral("サイズ(KB)"),
+                                 QStringLiteral("THREAD"), QStringLiteral("SCN番号"),
+                                 QStringLiteral("SCN時刻"), QStringLiteral("LOG状態"),
+                                 QStringLiteral("FILE状態")});
+    const int widths[] = {200, 110, 70, 70, 150, 70, 70};
+    for (int i = 0; i < 7; ++i)
+        lstLogFile->setColumnWidth(i, widths[i]);
+    auto* layout = new QVBoxLayout(tabLogFile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lstLogFile);
+}
+
+TqzListView* TfrmDB::OutputList() const {
+    return pagDB && pagDB->currentWidget() == tabParam ? lstParameter : nullptr;
+}
+
+void TfrmDB::Reload() {
+    platform::WaitCursor wait;
+    UpdateCaption();
+    ZeroSizes();
+    QWidget* page = pagDB->currentWidget();
+    if (page == tabSGA)
+        ReloadSga();
+    if (QLabel* hint = label("pnlDBHint"))
+        hint->setText(BufferCacheHint(OwnerForm() ? OwnerForm()->DBVer : 0));
+    if (page == tabVersion)
+        ReloadVersion();
+    else if (page == tabMemory)
+        ReloadMemory();
+    else if (page == tabParam)
+        ReloadParameters();
+    else if (page == tabLogFile)
+        ReloadLogFiles();
+    UpdateOutputActions();
+}
+
+void TfrmDB::ReloadSga() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    const int ver = owner->DBVer;
+    db::Query q(owner->dbsMain());
+    bool allRead = true;
+    // Each read stands on its own: a view the user may not read clears the
+    // flag and the page goes on. Any other error ends the reload.
+    auto step = [&](const QString& sql, const std::function<void()>& rows) {
+        try {
+            q.Close();
+            q.SetSQL(sql);
+            q.Open();
+            rows();
+        } catch (const db::EOracleError&) {
+            allRead = false;
+        }
+        q.Close();
+    };
+    auto eachRow = [&](const std::function<void()>& row) {
+        while (!q.Eof()) {
+            row();
+            q.Next();
+        }
+    };
+    auto name = [&] { return q.Fields(0).AsString(); };
+    auto bytes = [&] { return q.Fields(1).AsFloat(); };
+
+    step(QStringLiteral("SELECT NAME, VALUE FROM V$SGA"), [&] {
+        eachRow([&] {
+            const QString n = name();
+            if (n == QLatin1String("Fixed Size"))
+                FFixed = bytes();
+            else if (n == QLatin1String("Variable Size"))
+                FVariable = bytes();
+            else if (n == QLatin1String("Database Buffers"))
+                FDBBuf = bytes();
+            else if (n == QLatin1String("Redo Buffers"))
+                FRLBuf = bytes();
+        });
+    });
+    const QString sharedPool = QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'shared pool'");
+    auto poolRows = [&](bool names) {
+        eachRow([&] {
+            const QString n = name();
+            if (names && n == QLatin1String("library cache"))
+                FLCBuf = bytes();
+            else if (names && n == QLatin1String("dictionary cache"))
+                FDCBuf = bytes();
+            else if (n == QLatin1String("free memory"))
+                FFree = bytes();
+        });
+    };
+    auto javaPool = [&] {
+        step(QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'java pool'"), [&] {
+            eachRow([&] {
+                if (name() == QLatin1String("memory in use"))
+                    FJUsed = bytes();
+                else if (name() == QLatin1String("free memory"))
+                    FJFree = bytes();
+            });
+        });
+        label("pnlJVRate")->setText(RateText(ShareRate(FJFree, FJFree + FJUsed)));
+    };
+    if (ver >= 110000) {
+        step(QStringLiteral(
+                 "SELECT SUM(LC_INUSE_MEMORY_SIZE + LC_FREEABLE_MEMORY_SIZE) FROM V$LIBRARY_CACHE_MEMORY"),
+             [&] {
+                 if (!q.Eof())
+                     FLCBuf = q.Fields(0).AsFloat() * 1048576.0;
+             });
+        step(QStringLiteral("SELECT BYTES FROM V$SGASTAT WHERE NAME = 'row cache'"),
+             [&] { eachRow([&] { FDCBuf = q.Fields(0).AsFloat(); }); });
+        step(sharedPool, [&] { poolRows(false); });
+        javaPool();
+    } else if (ver >= 80000) {
+        step(sharedPool, [&] { poolRows(true); });
+        javaPool();
+    } else {
+        step(QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT"), [&] { poolRows(true); });
+    }
+    auto rate = [&](const char* hit, const char* miss, const char* rateName, TRateColour (*rule)(double)) {
+        if (q.Eof())
+            return;
+        const double all = q.Fields(0).AsFloat(), part = q.Fields(1).AsFloat();
+        const double r = HitRate(part, all);
+        label(hit)->setText(CountText(all));
+        label(miss)->setText(CountText(part));
+        label(rateName)->setText(RateText(r));
+        colour(label(rateName), rule(r));
+    };
+    step(QStringLiteral("SELECT SUM(PINS), SUM(RELOADS) FROM V$LIBRARYCACHE"),
+         [&] { rate("pnlLCHit", "pnlLCMiss", "pnlLCRate", LibraryCacheColour); });
+    step(QStringLiteral("SELECT SUM(GETS), SUM(GETMISSES) FROM V$ROWCACHE"), [&] {
+        rate("pnlDCHit", "pnlDCMiss", "pnlDCRate", DictionaryCacheColour);
+        const double free = ShareRate(FFree, FVariable);
+        label("pnlFreeRate")->setText(RateText(free));
+        colour(label("pnlFreeRate"), FreeSpaceColour(free));
+    });
+    step(QStringLiteral(
+             "SELECT A.VALUE + B.VALUE, C.VALUE FROM V$SYSSTAT A, V$SYSSTAT B, V$SYSSTAT C WHERE "
+             "A.NAME = 'db block gets' AND B.NAME = 'consistent gets' AND C.NAME = 'physical reads'"),
+         [&] { rate("pnlDBHit", "pnlDBMiss", "pnlDBRate", BufferCacheColour); });
+    step(QStringLiteral("SELECT VALUE FROM V$SYSSTAT WHERE NAME = 'redo buffer allocation retries'"), [&] {
+        if (q.Eof())
+            return;
+        const double retries = q.Fields(0).AsFloat();
+        label("pnlRLRate")->setText(CountText(retries));
+        colour(label("pnlRLRate"), RedoRetryColour(retries));
+    });
+    if (owner->DBVerEx >= 12010002)
+        step(QStringLiteral("SELECT DISTINCT SUM(ALLOC_BYTES) FROM (SELECT DISTINCT ALLOC_BYTES FROM "
+                            "V$INMEMORY_AREA) T1"),
+             [&] { eachRow([&] { FIMSize = q.Fields(0).AsFloat(); }); });
+    // Any read that failed leaves some labels wrong, not only the last one.
+    if (!allRead)
+        ShowMessageBox(QStringLiteral("権限が不足している為、一部の値は正しく表示されません。"),
+                       mb::OK | mb::ICONWARNING);
+
+    label("pnlTotal")->setText(MegabyteText2(FFixed + FVariable + FDBBuf + FRLBuf + FIMSize));
+    // clang-format off
+    const std::pair<const char*, double> shown[] = {
+        {"pnlFixed", FFixed}, {"pnlVariable", FVariable}, {"pnlLCSize", FLCBuf}, {"pnlDCSize", FDCBuf},
+        {"pnlJVSize", FJUsed + FJFree}, {"pnlOther", FVariable - (FLCBuf + FDCBuf + FFree + FJFree + FJUsed)},
+        {"pnlFree", FFree}, {"pnlDBSize", FDBBuf}, {"pnlRLSize", FRLBuf}, {"pnlIMSize", FIMSize},
+        {"pnlJVUsed", FJUsed}, {"pnlJVFree", FJFree},
+    };
+    // clang-format on
+    for (const auto& [name, value] : shown)
+        label(name)->setText(MegabyteText(value));
+}
+
+void TfrmDB::ReloadParameters() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    m_lastFind = txtFind->text();
+    const QString find = m_lastFind.toUpper();
+    db::Query q(owner->dbsMain());
+    lstParameter->setUpdatesEnabled(false);
+    lstParameter->clear();
+    try {
+        q.SetSQL(ParameterListQuery());
+        q.Open();
+        while (!q.Eof()) {
+            const QString name = q.Fields(1).AsString();
+            if (find.isEmpty() || name.toUpper().contains(find)) {
+                auto* item = new QTreeWidgetItem(lstParameter);
+                item->setText(0, QString::asprintf("%4lld", q.Fields(0).AsInteger()));
+                item->setTextAlignment(0, Qt::AlignRight);
+                item->setText(1, name);
+                item->setText(2, q.Fields(2).AsString());
+                item->setText(kChangeColumn, ChangeText(q.Fields(3).AsString()));
+                item->setText(kTypeColumn, q.Fields(4).AsString());
+            }
+            q.Next();
+        }
+    } catch (const db::EOracleError&) {
+        ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
+    } catch (...) {
+        q.Close();
+        lstParameter->setUpdatesEnabled(true);
+        throw;
+    }
+    q.Close();
+    lstParameter->setUpdatesEnabled(true);
+    lstParameter->Sort();
+}
+
+void TfrmDB::ReloadLogFiles() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    db::Query q(owner->dbsMain());
+    lstLogFile->setUpdatesEnabled(false);
+    lstLogFile->clear();
+    auto end = [&] {
+        q.Close();
+        lstLogFile->setUpdatesEnabled(true);
+    };
+    try {
+        q.SetSQL(LogFileQuery());
+        q.Open();
+        while (!q.Eof()) {
+            const QString group = q.Fields(0).AsString();
+            TqzTreeNode* groupNode = nullptr;
+            for (int i = 0; i < lstLogFile->topLevelItemCount() && !groupNode; ++i)
+                if (lstLogFile->topLevelItem(i)->text(0) == group)
+                    groupNode = dynamic_cast<TqzTreeNode*>(lstLogFile->topLevelItem(i));
+            if (!groupNode) {
+                groupNode = new TqzTreeNode(lstLogFile);
+                groupNode->setText(group);
+                groupNode->setIcon(0, Picture(72));
+            }
+            auto* member = new TqzTreeNode(groupNode);
+            member->setText(q.Fields(1).AsString());
+            member->setIcon(0, Picture(71));
+            member->setSubItems({KilobyteText(q.Fields(2).AsFloat()), q.Fields(3).AsString(),
+                                 q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
+                                 q.Fields(7).AsString()});
+            for (int c = 1; c <= 4; ++c)
+                member->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            if (q.Fields(6).AsString() == QLatin1String("CURRENT"))
+                for (int c = 0; c < 7; ++c)
+                    member->setForeground(c, QColor(Qt::red));
+            groupNode->setExpanded(true);
+            q.Next();
+        }
+    } catch (const db::EOracleError&) {
+        ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
+void TfrmDB::ReloadVersion() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    db::Query q(owner->dbsMain());
+    lstVersion->clear();
+    try {
+        q.SetSQL(VersionQuery(owner->DBVer));
+        q.Open();
+        while (!q.Eof()) {
+            lstVersion->addItem(q.Fields(0).AsString());
+            q.Next();
+        }
+    } catch (const db::EOracleError&) {
+        ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
+    }
+    q.Close();
+}
+
+void TfrmDB::lstParameterDblClick() {
+    QTreeWidgetItem* item = lstParameter->currentItem();
+    if (!item || !item->isSelected() || item->text(kChangeColumn) == QStringLiteral("不可"))
+        return;
+    QString value = item->text(2);
+    if (!InputQueryEx(ApplicationTitle(), item->text(1) + QStringLiteral("の値を変更します。"), value))
+        return;
+    const TParameterStatement s =
+        ParameterChangeStatement({item->text(1), item->text(kTypeColumn), item->text(kChangeColumn), value});
+    if (!s.refusal.isEmpty()) {
+        ShowMessageBox(s.refusal, mb::OK | mb::ICONWARNING);
+        return;
+    }
+    QPointer<TfrmDB> self(this);
+    OwnerForm()->ExecuteSQL(s.sql);
+    if (self)
+        Reload();
+}
+
+bool TfrmDB::CopyParameter() {
+    if (pagDB->currentWidget() != tabParam)
+        return false;
+    QTreeWidgetItem* item = lstParameter->currentItem();
+    if (!item || !item->isSelected())
+        return false;
+    QGuiApplication::clipboard()->setText(item->text(0) + QLatin1Char('\t') + item->text(1) +
+                                          QLatin1Char('\t') + item->text(2) + QLatin1Char('\t') +
+                                          item->text(kChangeColumn));
+    return true;
+}
+
+bool TfrmDB::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstParameter && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->matches(QKeySequence::Copy) && CopyParameter())
+            return true;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            lstParameterDblClick();
+            return true;
+        }
+    }
+    return TfrmAdminBase::eventFilter(watched, e);
+}
+
+bool TfrmDB::TSizePair::Changed() const {
+    return edit->text() != savedText || unit->currentIndex() != savedUnit;
+}
+
+void TfrmDB::AddMemoryPage() {
+    auto* page = new QVBoxLayout(tabMemory);
+    auto group = [this, page](const QString& title) {
+        auto* box = new QGroupBox(title, tabMemory);
+        page->addWidget(box);
+        return new QGridLayout(box);
+    };
+    auto button = [this](QPushButton*& b, const char* name) {
+        b = new QPushButton(QStringLiteral("詳細"), tabMemory);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    auto freeLabel = [this](QLabel*& l, const char* name) {
+        l = new QLabel(tabMemory);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    struct Row {
+        TSize size;
+        const char* caption;
+        const char* edit;
+        const char* unit;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {szShared, "共有プールサイズ", "txtSharedPoolSize", "cmbSharedPoolSize"},
+        {szBuffer, "バッファキャッシュサイズ", "txtBufferCacheSize", "cmbBufferCacheSize"},
+        {szLarge, "ラージプールサイズ", "txtLargePoolSize", "cmbLargePoolSize"},
+        {szJava, "JAVAプールサイズ", "txtJavaPoolSize", "cmbJavaPoolSize"},
+        {szSGA, "SGAサイズ", "txtSGASize2", "cmbSGASize2"},
+        {szIM, "IM列ストアサイズ", "txtIMSize", "cmbIMSize"},
+        {szPGA, "集計PGAターゲット", "txtPGAAggregateTarget", "cmbPGAAggregateTarget"},
+        {szMemory, "メモリサイズ", "txtMemorySize", "cmbMemorySize"},
+        {szMemoryMax, "最大値", "txtMemoryMaxSize", "cmbMemoryMaxSize"},
+    };
+    // clang-format on
+    QGridLayout* sga = group(QStringLiteral(" SGA "));
+    sga->addWidget(new QLabel(QStringLiteral("設定値"), tabMemory), 0, 1);
+    sga->addWidget(new QLabel(QStringLiteral("空き状態"), tabMemory), 0, 3);
+    QGridLayout* pga = group(QStringLiteral(" PGA "));
+    QGridLayout* whole = group(QStringLiteral(" 全体 "));
+    for (const Row& r : rows) {
+        QGridLayout* grid = r.size <= szIM ? sga : r.size == szPGA ? pga : whole;
+        const int line = grid->rowCount();
+        TSizePair& pair = FSizes[r.size];
+        pair.edit = new controls::TqzNumEdit(tabMemory);
+        pair.edit->setObjectName(QString::fromLatin1(r.edit));
+        pair.unit = new controls::TqzComboBox(tabMemory);
+        pair.unit->setObjectName(QString::fromLatin1(r.unit));
+        pair.unit->addItems(
+            {QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"), QStringLiteral("B")});
+        pair.unit->setCurrentIndex(1);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.caption), tabMemory), line, 0);
+        grid->addWidget(pair.edit, line, 1);
+        grid->addWidget(pair.unit, line, 2);
+    }
+    FSizes[szSGA].unit->setEnabled(false);
+    sga->addWidget(freeLabel(pnlSharedPoolSize3, "pnlSharedPoolSize3"), 1, 3);
+    sga->addWidget(button(btnSharedPoolSize, "btnSharedPoolSize"), 1, 4);
+    sga->addWidget(button(btnBufferCacheSize, "btnBufferCacheSize"), 2, 4);
+    sga->addWidget(freeLabel(pnlLargePoolSize3, "pnlLargePoolSize3"), 3, 3);
+    sga->addWidget(freeLabel(pnlJavaPoolSize3, "pnlJavaPoolSize3"), 4, 3);
+    sga->addWidget(button(btnSGASize, "btnSGASize"), 5, 4);
+    sga->addWidget(new QLabel(QStringLiteral("SGA使用量"), tabMemory), 7, 0);
+    sga->addWidget(freeLabel(pnlSGAUsed2, "pnlSGAUsed2"), 7, 1);
+    pga->addWidget(button(btnPGAAggregateTarget, "btnPGAAggregateTarget"), 1, 4);
+    // The detail dialogs come with a later part of the window.
+    for (QPushButton* b : {btnSharedPoolSize, btnBufferCacheSize, btnSGASize, btnPGAAggregateTarget})
+        b->setVisible(false);
+
+    auto* kind = new QGroupBox(QStringLiteral("変更範囲"), tabMemory);
+    auto* kinds = new QHBoxLayout(kind);
+    rdoKind = new QButtonGroup(kind);
+    rdoKind->setObjectName(QStringLiteral("rdoKind"));
+    int id = 0;
+    for (const QString& caption :
+         {QStringLiteral("全体"), QStringLiteral("SGA/PGA"), QStringLiteral("個別")}) {
+        auto* radio = new QRadioButton(caption, kind);
+        rdoKind->addButton(radio, id++);
+        kinds->addWidget(radio);
+    }
+    connect(rdoKind, &QButtonGroup::idClicked, this, [this] { rdoKindClick(); });
+    page->addWidget(kind);
+    btnCommit = new QPushButton(QStringLiteral("設定値の変更"), tabMemory);
+    btnCommit->setObjectName(QStringLiteral("btnCommit"));
+    connect(btnCommit, &QPushButton::clicked, this, [this] { btnCommitClick(); });
+    page->addWidget(btnCommit);
+    page->addStretch();
+}
+
+void TfrmDB::ReloadMemory() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    bool allRead = true;
+    for (TSizePair& p : FSizes)
+        p.edit->clear();
+    for (QLabel* l : {pnlSharedPoolSize3, pnlLargePoolSize3, pnlJavaPoolSize3})
+        l->clear();
+    btnCommit->setEnabled(true);
+    for (TSize s : {szShared, szBuffer, szLarge, szJava, szPGA}) {
+        FSizes[s].edit->setEnabled(false);
+        FSizes[s].unit->setEnabled(false);
+    }
+    FSizes[szIM].unit->setEnabled(false);
+    btnPGAAggregateTarget->setEnabled(owner->DBVer >= 90000);
+    const int scope = rdoKind->checkedId();
+
+    db::Query q(owner->dbsMain());
+    auto step = [&](const QString& sql, const std::function<void()>& rows,
+                    const std::function<void()>& failed) {
+        try {
+            q.Close();
+            q.SetSQL(sql);
+            q.Open();
+            while (!q.Eof()) {
+                rows();
+                q.Next();
+            }
+        } catch (const db::EOracleError&) {
+            allRead = false;
+            if (failed)
+                failed();
+        }
+        q.Close();
+    };
+    auto show = [&](TSize s, int column) {
+        controls::SetSizeEdit(q.Fields(column).AsString(), FSizes[s].edit, FSizes[s].unit);
+    };
+    step(
+        QStringLiteral("SELECT P.NAME, P.VALUE, P.ISSYS_MODIFIABLE, SP.VALUE FROM V$PARAMETER P LEFT JOIN "
+                       "V$SPPARAMETER SP ON P.NAME = SP.NAME"),
+        [&] {
+            const QString name = q.Fields(0).AsString();
+            if (name == QLatin1String("shared_pool_size")) {
+                show(szShared, 1);
+                btnSharedPoolSize->setEnabled(true);
+            } else if (name == QLatin1String("db_cache_size")) {
+                show(szBuffer, 1);
+                btnBufferCacheSize->setEnabled(true);
+            } else if (name == QLatin1String("large_pool_size")) {
+                show(szLarge, 1);
+            } else if (name == QLatin1String("java_pool_size")) {
+                show(szJava, 1);
+            } else if (name == QLatin1String("inmemory_size")) {
+                show(szIM, 3);
+            } else if (name == QLatin1String("pga_aggregate_target")) {
+                show(szPGA, 1);
+                if (scope == 1)
+                    btnPGAAggregateTarget->setEnabled(true);
+            } else if (name == QLatin1String("sga_target")) {
+                show(szSGA, 1);
+                if (scope == 1)
+                    FSizes[szSGA].unit->setEnabled(q.Fields(2).AsString() != QLatin1String("FALSE"));
+            }
+        },
+        [&] {
+            for (QPushButton* b : {btnSharedPoolSize, btnBufferCacheSize, btnPGAAggregateTarget})
+                b->setEnabled(false);
+        });
+    if (FSizes[szBuffer].edit->text().isEmpty())
+        step(QStringLiteral("SELECT SUM(VALUE) FROM V$SGA WHERE NAME = 'Database Buffers'"),
+             [&] { show(szBuffer, 0); }, {});
+    step(
+        QStringLiteral("SELECT SUM(VALUE) FROM V$SGA"),
+        [&] {
+            pnlSGAUsed2->setText(SgaUsedText(q.Fields(0).AsInteger()));
+            btnSGASize->setEnabled(true);
+        },
+        [&] { btnSGASize->setEnabled(false); });
+    if (owner->DBVer < 80000) {
+        step(QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT"),
+             [&] {
+                 if (q.Fields(0).AsString() == QLatin1String("free memory"))
+                     pnlSharedPoolSize3->setText(FreeMemoryText(q.Fields(1).AsFloat()));
+             },
+             {});
+    } else {
+        step(QStringLiteral("SELECT POOL, NAME, BYTES FROM V$SGASTAT"),
+             [&] {
+                 if (q.Fields(1).AsString() != QLatin1String("free memory"))
+                     return;
+                 const QString pool = q.Fields(0).AsString();
+                 QLabel* l = pool == QLatin1String("shared pool")  ? pnlSharedPoolSize3
+                             : pool == QLatin1String("large pool") ? pnlLargePoolSize3
+                             : pool == QLatin1String("java pool")  ? pnlJavaPoolSize3
+                                                                   : nullptr;
+                 if (l)
+                     l->setText(FreeMemoryText(q.Fields(2).AsFloat()));
+             },
+             {});
+    }
+    if (owner->DBVer >= 110000)
+        step(
+            QStringLiteral(
+                "SELECT NAME, VALUE FROM V$SPPARAMETER WHERE NAME IN ('memory_max_target', 'memory_target')"),
+            [&] {
+                const QString name = q.Fields(0).AsString();
+                if (name == QLatin1String("memory_target"))
+                    show(szMemory, 1);
+                else if (name == QLatin1String("memory_max_target"))
+                    show(szMemoryMax, 1);
+            },
+            {});
+    for (TSizePair& p : FSizes) {
+        p.savedText = p.edit->text();
+        p.savedUnit = p.unit->currentIndex();
+    }
+    if (!allRead) {
+        btnCommit->setEnabled(false);
+        ShowMessageBox(QStringLiteral("権限が不足している為、一部の値は正しく表示されません。"),
+                       mb::OK | mb::ICONWARNING);
+    }
+    rdoKindClick();
+}
+
+void TfrmDB::rdoKindClick() {
+    auto enable = [this](std::initializer_list<TSize> sizes, bool on) {
+        for (TSize s : sizes) {
+            FSizes[s].edit->setEnabled(on);
+            if (s != szSGA)
+                FSizes[s].unit->setEnabled(on);
+        }
+    };
+    if (!btnCommit->isEnabled()) {
+        enable({szShared, szBuffer, szLarge, szJava, szSGA, szIM, szPGA, szMemory, szMemoryMax}, false);
+        return;
+    }
+    TqzDBForm* owner = OwnerForm();
+    switch (rdoKind->checkedId()) {
+    case 0:
+        enable({szMemory, szMemoryMax}, true);
+        enable({szShared, szBuffer, szLarge, szJava, szIM, szSGA, szPGA}, false);
+        break;
+    case 1:
+        enable({szSGA, szPGA}, true);
+        enable({szShared, szBuffer, szLarge, szJava, szIM, szMemory, szMemoryMax}, false);
+        break;
+    case 2:
+        enable({szShared, szBuffer, szLarge, szJava, szPGA}, true);
+        if (owner && owner->DBVerEx >= 12010002)
+            enable({szIM}, owner->G_wDBType != TDBType::dbtPDB);
+        enable({szSGA, szMemory, szMemoryMax}, false);
+        break;
+    }
+}
+
+void TfrmDB::btnCommitClick() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    auto value = [this](TSize s) {
+        const TSizePair& p = FSizes[s];
+        return TMemoryValue{p.edit->text(), p.unit->currentText(), p.Changed()};
+    };
+    const TMemoryValues values{value(szShared), value(szBuffer), value(szLarge),
+                               value(szJava),   value(szSGA),    value(szIM),
+                               value(szPGA),    value(szMemory), value(szMemoryMax)};
+    const auto scope = TMemoryScope(std::max(0, rdoKind->checkedId()));
+    const TMemoryCommit commit = MemoryCommitStatements(scope, owner->DBVerEx, values);
+    if (!commit.refusal.isEmpty()) {
+        ShowMessageBox(commit.refusal, mb::OK | mb::ICONWARNING);
+        return;
+    }
+    QPointer<TfrmDB> self(this);
+    try {
+        for (const QString& sql : commit.statements)
+            owner->ExecuteSQL(sql);
+    } catch (...) {
+        // The statements before the failing one stay applied: show what the
+        // server now has before the error is reported.
+        if (self)
+            Reload();
+        throw;
+    }
+    if (!self)
+        return;
+    if (!commit.statements.isEmpty())
+        ShowMessageBox(MemoryCommitMessage(scope), mb::OK | mb::ICONINFORMATION);
+    Reload();
+}
+
+}  // namespace qzo::admin

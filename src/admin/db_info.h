@@ -1,0 +1,89 @@
+#pragma once
+// The database information window "データベース情報": the SGA sizes with their
+// tuning rates, the initialization parameters (changed by double click), the
+// redo log files and the version banner of one connection. Every read runs on
+// the owner's main connection; every change goes through its ExecuteSQL.
+
+#include "admin/admin_frame.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QListWidget;
+
+namespace qzo::controls {
+class TqzComboBox;
+class TqzNumEdit;
+class TqzTreeView;
+}  // namespace qzo::controls
+
+namespace qzo::admin {
+
+class TfrmDB : public TfrmAdminBase {
+    Q_OBJECT
+public:
+    explicit TfrmDB(TqzDBForm* connection);
+
+    void Reload() override;
+    // Changes the selected parameter after asking for its value.
+    void lstParameterDblClick();
+    // Ctrl+C on the parameter page: No., name, value and change text of the
+    // selected parameter. False when the key is not this window's.
+    bool CopyParameter();
+    // Applies the chosen change scope to the size edits of the memory page.
+    void rdoKindClick();
+    // Sends one statement per changed value of the scope, then reloads.
+    void btnCommitClick();
+
+    // One size edit of the memory page and its unit box, with the baseline
+    // taken at the end of the last reload.
+    struct TSizePair {
+        qzo::controls::TqzNumEdit* edit = nullptr;
+        qzo::controls::TqzComboBox* unit = nullptr;
+        QString savedText;
+        int savedUnit = -1;
+        bool Changed() const;
+    };
+    // In table order: shared pool, buffer cache, large pool, Java pool, SGA,
+    // In-Memory, PGA, memory, memory maximum.
+    enum TSize { szShared, szBuffer, szLarge, szJava, szSGA, szIM, szPGA, szMemory, szMemoryMax, szCount };
+    TSizePair FSizes[szCount];
+    QLabel *pnlSharedPoolSize3 = nullptr, *pnlLargePoolSize3 = nullptr, *pnlJavaPoolSize3 = nullptr,
+           *pnlSGAUsed2 = nullptr;
+    QPushButton *btnSharedPoolSize = nullptr, *btnBufferCacheSize = nullptr, *btnSGASize = nullptr,
+                *btnPGAAggregateTarget = nullptr, *btnCommit = nullptr;
+    QButtonGroup* rdoKind = nullptr;
+
+    QTabWidget* pagDB = nullptr;
+    QWidget *tabSGA = nullptr, *tabMemory = nullptr, *tabParam = nullptr, *tabLogFile = nullptr,
+            *tabVersion = nullptr, *tabAlertLog = nullptr, *tabPdb = nullptr;
+    qzo::controls::TqzListView* lstParameter = nullptr;
+    qzo::controls::TqzTreeView* lstLogFile = nullptr;
+    QListWidget* lstVersion = nullptr;
+
+    // Sizes of the SGA page, bytes.
+    double FFixed = 0, FVariable = 0, FLCBuf = 0, FDCBuf = 0, FDBBuf = 0, FRLBuf = 0, FFree = 0, FJUsed = 0,
+           FJFree = 0, FIMSize = 0;
+
+protected:
+    qzo::controls::TqzListView* OutputList() const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QLabel* label(const char* name) const;
+    void ZeroSizes();
+    void ReloadSga();
+    void ReloadParameters();
+    void ReloadLogFiles();
+    void ReloadVersion();
+    void AddSgaPage();
+    void AddParameterPage();
+    void AddLogFilePage();
+    void AddMemoryPage();
+    void ReloadMemory();
+
+    QString m_lastFind;
+};
+
+}  // namespace qzo::admin
