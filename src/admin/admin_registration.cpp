@@ -1,6 +1,7 @@
 #include "admin/admin_registration.h"
 
 #include "admin/dust_box.h"
+#include "admin/session_window.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"
 #include "platform/application.h"
@@ -37,6 +38,21 @@ void RegisterAdmin() {
             openAdmin<qzo::admin::TfrmDustBox>(cw);
     };
     c.AddCommand(std::move(dustBoxCommand));
+
+    TWindowKind session;
+    session.name = QStringLiteral("TfrmSession");
+    session.caption = QStringLiteral("セッション情報");
+    session.helpTopic = 40900;
+    session.open = [](TqzDBForm* cw, const TOpenRequest&) { return openAdmin<qzo::admin::TfrmSession>(cw); };
+    c.AddWindowKind(std::move(session));
+
+    TCommand sessionCommand = c.Command(QStringLiteral("actAdminSession"));
+    sessionCommand.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    sessionCommand.run = [](TqzDBForm* cw) {
+        if (cw)
+            openAdmin<qzo::admin::TfrmSession>(cw);
+    };
+    c.AddCommand(std::move(sessionCommand));
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };
