@@ -2,6 +2,7 @@
 
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
+#include "admin/session_window.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"
 #include "platform/application.h"
@@ -18,41 +19,36 @@ template <class T> QWidget* openAdmin(TqzDBForm* connection) {
     }
 }
 
+// A list window's kind and the command that opens it for the current connection
+// window.
+template <class T>
+void AddListWindow(const char* kindName, const char* caption, int helpTopic, const char* command) {
+    using namespace qzo::app;
+    TWindowKind kind;
+    kind.name = QString::fromUtf8(kindName);
+    kind.caption = QString::fromUtf8(caption);
+    kind.helpTopic = helpTopic;
+    kind.open = [](TqzDBForm* cw, const TOpenRequest&) { return openAdmin<T>(cw); };
+    catalog().AddWindowKind(std::move(kind));
+
+    TCommand open = catalog().Command(QString::fromUtf8(command));
+    open.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    open.run = [](TqzDBForm* cw) {
+        if (cw)
+            openAdmin<T>(cw);
+    };
+    catalog().AddCommand(std::move(open));
+}
+
 }  // namespace
 
 void RegisterAdmin() {
     using namespace qzo::app;
     Catalog& c = catalog();
 
-    TWindowKind dustBox;
-    dustBox.name = QStringLiteral("TfrmDustBox");
-    dustBox.caption = QStringLiteral("ごみ箱");
-    dustBox.helpTopic = 51500;
-    dustBox.open = [](TqzDBForm* cw, const TOpenRequest&) { return openAdmin<qzo::admin::TfrmDustBox>(cw); };
-    c.AddWindowKind(std::move(dustBox));
-
-    TCommand dustBoxCommand = c.Command(QStringLiteral("actAdminDustBox"));
-    dustBoxCommand.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
-    dustBoxCommand.run = [](TqzDBForm* cw) {
-        if (cw)
-            openAdmin<qzo::admin::TfrmDustBox>(cw);
-    };
-    c.AddCommand(std::move(dustBoxCommand));
-
-    TWindowKind database;
-    database.name = QStringLiteral("TfrmDB");
-    database.caption = QStringLiteral("データベース情報");
-    database.helpTopic = 41200;
-    database.open = [](TqzDBForm* cw, const TOpenRequest&) { return openAdmin<qzo::admin::TfrmDB>(cw); };
-    c.AddWindowKind(std::move(database));
-
-    TCommand databaseCommand = c.Command(QStringLiteral("actAdminDatabase"));
-    databaseCommand.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
-    databaseCommand.run = [](TqzDBForm* cw) {
-        if (cw)
-            openAdmin<qzo::admin::TfrmDB>(cw);
-    };
-    c.AddCommand(std::move(databaseCommand));
+    AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", "ごみ箱", 51500, "actAdminDustBox");
+    AddListWindow<qzo::admin::TfrmDB>("TfrmDB", "データベース情報", 41200, "actAdminDatabase");
+    AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };

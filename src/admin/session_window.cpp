@@ -1,0 +1,678 @@
+#include "admin/session_window.h"
+
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::admin {
+
+namespace mb = platform::mb;
+using controls::TqzListView;
+
+namespace {
+
+constexpr int kSerialColumn = 8;
+constexpr int kStatusColumn = 1;
+constexpr int kObjectIdColumn = 2;
+constexpr int kLockStateImage = 6;
+const QString kListHeight = QStringLiteral("ListHeight");
+
+struct Column {
+    const char* caption;
+    int width;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+void setColumns(TqzListView* list, std::initializer_list<Column> columns) {
+    QStringList captions;
+    for (const Column& c : columns)
+        captions << QString::fromUtf8(c.caption);
+    list->setHeaderLabels(captions);
+    int i = 0;
+    for (const Column& c : columns) {
+        if (c.width >= 0)
+            list->setColumnWidth(i, c.width);
+        if (c.width == 0)
+            list->setColumnHidden(i, true);
+        list->setColumnAlignment(i, c.align);
+        ++i;
+    }
+}
+
+// The program's file name: the text after the last backslash or colon.
+QString programFile(const QString& program) {
+    const qsizetype cut = std::max(program.lastIndexOf(u'\\'), program.lastIndexOf(u':'));
+    return program.mid(cut + 1);
+}
+
+bool ask(const QString& text) {
+    return ShowMessageBox(text, mb::YESNO | mb::ICONQUESTION) == mb::IDYES;
+}
+
+// A list filled between begin-update and end-update, whatever happens.
+class UpdateGuard {
+public:
+    explicit UpdateGuard(TqzListView* list) : m_list(list) { m_list->setUpdatesEnabled(false); }
+    ~UpdateGuard() {
+        if (m_list)
+            m_list->setUpdatesEnabled(true);
+    }
+
+private:
+    QPointer<TqzListView> m_list;
+};
+
+}  // namespace
+
+TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmSession"), connection) {
+    resize(760, 520);
+    auto action = [this](const char* name, const QString& caption, int image, const QString& hint = {}) {
+        auto* a = image >= 0 ? new QAction(Picture(image), caption, this) : new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!hint.isEmpty())
+            a->setToolTip(hint);
+        return a;
+    };
+    actKill = action("actKill", QStringLiteral("切断(&D)"), 41,
+                     QStringLiteral("選択中のセッションをデータベースより切断します。"));
+    actSQLCancel = action("actSQLCancel", QStringLiteral("SQLのキャンセル(&C)"), -1,
+                          QStringLiteral("選択中のセッションのSQLをキャンセルします。"));
+    actTraceOn = action("actTraceOn", QStringLiteral("トレース開始(&S)"), -1, QStringLiteral("トレース開始"));
+    actTraceOn->setStatusTip(QStringLiteral("選択中のセッションにトレースを行います。"));
+    actTraceOff =
+        action("actTraceOff", QStringLiteral("トレース終了(&E)"), -1, QStringLiteral("トレース終了"));
+    actTraceOff->setStatusTip(QStringLiteral("選択したセッションのトレースを終了します。"));
+    actRefresh->setIcon(Picture(16));
+    connect(actKill, &QAction::triggered, this, [this] { actKillExecute(); });
+    connect(actSQLCancel, &QAction::triggered, this, [this] { actSQLCancelExecute(); });
+    connect(actTraceOn, &QAction::triggered, this, [this] { actTraceOnExecute(); });
+    connect(actTraceOff, &QAction::triggered, this, [this] { actTraceOffExecute(); });
+
+    auto check = [&](const char* name, const char* hint, int image, bool down) {
+        QAction* a = action(name, QString(), image, QString::fromUtf8(hint));
+        a->setCheckable(true);
+        a->setChecked(down);
+        return a;
+    };
+    btnUser = check("btnUser", "ユーザーセッションを表示", 3, true);
+    btnBG = check("btnBG", "バックグラウンドセッションを表示", 5, false);
+    btnLock = check("btnLock", "表ロック状態を表示する", 6, false);
+    btnSys = check("btnSys", "使用中オブジェクトにSYSオブジェクトも表示する", 77, false);
+    btnPublic = check("btnPublic", "使用中オブジェクトにPUBLICオブジェクトも表示する", 78, false);
+    connect(btnUser, &QAction::triggered, this, [this] { btnUserClick(btnUser); });
+    connect(btnBG, &QAction::triggered, this, [this] { btnUserClick(btnBG); });
+    for (QAction* a : {btnLock, btnSys, btnPublic})
+        connect(a, &QAction::triggered, this, [this] { btnSysClick(); });
+
+    for (QAction* a : {actKill, actRefresh, actExit})
+        tolCmd->addAction(a);
+    tolCmd->addSeparator();
+    for (QAction* a : {btnUser, btnBG, btnLock, btnSys, btnPublic})
+        tolCmd->addAction(a);
+    tolCmd->addWidget(btnOutput);
+    tolCmd->addWidget(pnlName);
+
+    mnuObject->setTitle(QStringLiteral("セッション情報(&O)"));
+    popSession = new QMenu(this);
+    popSession->setObjectName(QStringLiteral("popSession"));
+    for (QMenu* m : {mnuObject, popSession}) {
+        m->addAction(actKill);
+        m->addAction(actSQLCancel);
+        m->addSeparator();
+        m->addAction(actTraceOn);
+        m->addAction(actTraceOff);
+    }
+
+    lstSession = new TqzListView(this);
+    lstSession->setObjectName(QStringLiteral("lstSession"));
+    AttachList(lstSession);
+    lstSession->setMultiSelect(false);
+    setColumns(lstSession, {{"ｾｯｼｮﾝID", 70},
+                            {"状態", 70},
+                            {"ｲﾝｽﾀﾝｽ名", 90},
+                            {"ユーザー", 90},
+                            {"スキーマ", 90},
+                            {"OSユーザー", 90},
+                            {"マシン名", 100},
+                            {"実行プログラム", 120},
+                            {"ｼﾘｱﾙNo.", 70, Qt::AlignRight},
+                            {"実行コマンド", 200}});
+    lstSession->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstSession, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popSession->popup(lstSession->viewport()->mapToGlobal(at)); });
+    connect(lstSession, &QTreeWidget::itemSelectionChanged, this, [this] {
+        UpdateActions();
+        LoadPage();
+    });
+    lstSession->installEventFilter(this);
+
+    pagSession = new QTabWidget(this);
+    pagSession->setObjectName(QStringLiteral("pagSession"));
+    pagSession->setTabPosition(QTabWidget::South);
+    auto page = [this](const char* name, const QString& caption, TqzListView*& list, const char* listName) {
+        auto* tab = new QWidget(pagSession);
+        tab->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QVBoxLayout(tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+        list = new TqzListView(tab);
+        list->setObjectName(QString::fromLatin1(listName));
+        AttachList(list);
+        layout->addWidget(list);
+        pagSession->addTab(tab, caption);
+        return tab;
+    };
+    tabStat = page("tabStat", QStringLiteral("統計情報"), lstStat, "lstStat");
+    tabCursor = page("tabCursor", QStringLiteral("カーソル"), lstCursor, "lstCursor");
+    tabAccess = page("tabAccess", QStringLiteral("オブジェクト"), lstAccess, "lstAccess");
+    static_cast<QVBoxLayout*>(tabStat->layout())->insertWidget(0, pnlFind);
+    btnFind->setToolTip(QStringLiteral("検索"));
+    lstStat->setMultiSelect(false);
+    lstAccess->setMultiSelect(false);
+    setColumns(lstStat, {{"No.", 60},
+                         {"CLASS", 60, Qt::AlignRight},
+                         {"項目名", 320},
+                         {"現在値", 100, Qt::AlignRight},
+                         {"増分値", 100, Qt::AlignRight}});
+    setColumns(lstCursor, {{"現在オープン中のカーソル", -1}});
+    setColumns(lstAccess, {{"現在使用中のオブジェクト", 180}, {"所有者", -1}, {"OBJECT_ID", 0}});
+
+    popAccess = new QMenu(this);
+    popAccess->setObjectName(QStringLiteral("popAccess"));
+    mnuOpen = action("mnuOpen", QStringLiteral("開く(&O)"), 17);
+    popAccess->addAction(mnuOpen);
+    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpenClick(); });
+    lstAccess->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstAccess, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        mnuOpen->setVisible(lstAccess->ItemIndex() >= 0);
+        popAccess->popup(lstAccess->viewport()->mapToGlobal(at));
+    });
+    connect(lstAccess, &QTreeWidget::itemDoubleClicked, this, [this] { mnuOpenClick(); });
+    lstAccess->installEventFilter(this);
+    connect(pagSession, &QTabWidget::currentChanged, this, [this] {
+        m_listFocused = false;
+        pagSessionChange();
+    });
+    for (TqzListView* l : {lstStat, lstCursor, lstAccess})
+        connect(l, &QTreeWidget::itemSelectionChanged, this, [this] { m_listFocused = false; });
+    connect(lstSession, &QTreeWidget::itemSelectionChanged, this, [this] { m_listFocused = true; });
+
+    splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(lstSession);
+    splitter->addWidget(pagSession);
+    Body()->addWidget(splitter);
+    UpdateActions();
+}
+
+int TfrmSession::DbVer() const {
+    return OwnerForm() ? OwnerForm()->DBVer : 0;
+}
+
+void TfrmSession::PrepareConnection() {
+    actSQLCancel->setVisible(CanCancelSql(DbVer()));
+}
+
+void TfrmSession::LoadLayout() {
+    TfrmAdminBase::LoadLayout();
+    int height = Frame()->height() / 2;
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), false)) {
+        height = reg.GetInteger(kListHeight, height);
+        reg.CloseKey();
+    }
+    height = std::max(height, lstSession->minimumSizeHint().height());
+    splitter->setSizes({height, std::max(1, splitter->height() - height)});
+}
+
+void TfrmSession::SaveLayout() {
+    TfrmAdminBase::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), true))
+        return;
+    reg.WriteInteger(kListHeight, lstSession->height());
+    reg.CloseKey();
+}
+
+std::optional<TSessionKey> TfrmSession::SelectedSession() const {
+    const int index = lstSession->ItemIndex();
+    if (index < 0)
+        return std::nullopt;
+    const QTreeWidgetItem* item = lstSession->Items(index);
+    return ParseSessionKey(item->text(0), item->text(kSerialColumn));
+}
+
+QString TfrmSession::SelectedSid() const {
+    const int index = lstSession->ItemIndex();
+    return index < 0 ? QString() : lstSession->Items(index)->text(0).trimmed();
+}
+
+void TfrmSession::UpdateActions() {
+    const bool selected = lstSession->ItemIndex() >= 0;
+    for (QAction* a : {actKill, actSQLCancel, actTraceOn, actTraceOff})
+        a->setEnabled(selected);
+    actSQLCancel->setVisible(CanCancelSql(DbVer()));
+}
+
+void TfrmSession::btnUserClick(QAction* clicked) {
+    if (!btnUser->isChecked() && !btnBG->isChecked())
+        clicked->setChecked(true);
+    Reload();
+}
+
+void TfrmSession::btnSysClick() {
+    if (lstSession->ItemIndex() >= 0 && pagSession->currentWidget() == tabAccess)
+        LoadAccess();
+}
+
+void TfrmSession::Reload() {
+    platform::WaitCursor wait;
+    QPointer<TfrmSession> self(this);
+    UpdateCaption();
+    TqzDBForm* owner = OwnerForm();
+    const int ownSid = owner ? owner->MYSID : 0;
+    const QString remembered = SelectedSid();
+    db::Query query(owner ? owner->dbsMain() : nullptr);
+    {
+        UpdateGuard guard(lstSession);
+        const QSignalBlocker block(lstSession);
+        lstSession->clear();
+        {
+            db::QueryCloser closer(query);
+            GuardPrivilege([&] {
+                QString instance;
+                query.SetSQL(InstanceNameQuery());
+                query.Open();
+                if (!query.Eof())
+                    instance = query.Fields(0).AsString();
+                query.Close();
+                query.SetSQL(SessionListQuery(btnUser->isChecked(), btnBG->isChecked()));
+                query.Open();
+                while (!query.Eof()) {
+                    const qint64 sid = query.FieldByName(QStringLiteral("SID")).AsInteger();
+                    const QString status = query.FieldByName(QStringLiteral("STATUS")).AsString();
+                    auto* item = new QTreeWidgetItem;
+                    item->setText(0, QString::asprintf("%8lld", sid));
+                    item->setText(1, status);
+                    item->setText(2, instance);
+                    item->setText(3, query.FieldByName(QStringLiteral("USERNAME")).AsString());
+                    item->setText(4, query.FieldByName(QStringLiteral("SCHEMANAME")).AsString());
+                    item->setText(5, query.FieldByName(QStringLiteral("OSUSER")).AsString());
+                    item->setText(6, query.FieldByName(QStringLiteral("MACHINE")).AsString());
+                    item->setText(7, programFile(query.FieldByName(QStringLiteral("PROGRAM")).AsString()));
+                    item->setText(kSerialColumn, query.FieldByName(QStringLiteral("SERIAL#")).AsString());
+                    item->setTextAlignment(kSerialColumn, Qt::AlignRight | Qt::AlignVCenter);
+                    item->setText(9,
+                                  CommandName(int(query.FieldByName(QStringLiteral("COMMAND")).AsInteger())));
+                    const bool own = sid == ownSid;
+                    for (int c = 0; c < 10; ++c)
+                        if (const auto colour = SessionCellColour(own, c, status))
+                            item->setForeground(c, *colour);
+                    lstSession->addTopLevelItem(item);
+                    query.Next();
+                }
+            });
+        }
+        if (!self)
+            return;
+        lstSession->Sort();
+        for (int i = 0; i < lstSession->ItemCount(); ++i)
+            if (!remembered.isEmpty() && lstSession->Items(i)->text(0).trimmed() == remembered) {
+                lstSession->setCurrentItem(lstSession->Items(i));
+                break;
+            }
+    }
+    UpdateActions();
+    UpdateOutputActions();
+    LoadPage();
+}
+
+void TfrmSession::pagSessionChange() {
+    LoadPage();
+}
+
+void TfrmSession::LoadPage() {
+    QWidget* page = pagSession->currentWidget();
+    if (page == tabStat)
+        LoadStatistics();
+    else if (page == tabCursor)
+        LoadCursors();
+    else if (page == tabAccess)
+        LoadAccess();
+}
+
+void TfrmSession::LoadStatistics() {
+    const QString sid = SelectedSid();
+    if (sid.isEmpty())
+        return;
+    platform::WaitCursor wait;
+    auto* owner = qobject_cast<TfrmObject*>(OwnerForm());
+    const bool lookups = UsesRowLookups(DbVer());
+    const QString find = txtFind->text().toUpper();
+    db::Query query(OwnerForm()->dbsMain());
+    UpdateGuard guard(lstStat);
+    db::QueryCloser closer(query);
+    GuardPrivilege([&] {
+        query.SetSQL(StatisticsQuery(DbVer()));
+        query.ParamByName(QStringLiteral("SID")).SetAsString(sid);
+        query.Open();
+        lstStat->clear();
+        while (!query.Eof()) {
+            const qint64 number = query.FieldByName(QStringLiteral("STATISTIC#")).AsInteger();
+            const QString value = query.FieldByName(QStringLiteral("VALUE")).AsString();
+            QString cls, name;
+            if (lookups) {
+                db::Query* look = owner->OpenSQL(StatisticNameLookup(), {QString::number(number)});
+                if (!look->Eof()) {
+                    cls = look->Fields(0).AsString();
+                    name = look->Fields(1).AsString();
+                }
+                look->Close();
+            } else {
+                cls = query.FieldByName(QStringLiteral("CLASS")).AsString();
+                name = query.FieldByName(QStringLiteral("NAME")).AsString();
+            }
+            if (find.isEmpty() || name.toUpper().contains(find)) {
+                QTreeWidgetItem* item =
+                    lstStat->AddItem(QString::asprintf("%4lld", number), {cls, name, value, value});
+                for (int c = 1; c < 5; ++c)
+                    if (c != 2)
+                        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            }
+            query.Next();
+        }
+    });
+    lstStat->Sort();
+}
+
+void TfrmSession::LoadCursors() {
+    platform::WaitCursor wait;
+    UpdateGuard guard(lstCursor);
+    lstCursor->clear();
+    const QString sid = SelectedSid();
+    if (sid.isEmpty())
+        return;
+    auto* owner = qobject_cast<TfrmObject*>(OwnerForm());
+    const bool lookups = UsesRowLookups(DbVer());
+    db::Query query(OwnerForm()->dbsMain());
+    db::QueryCloser closer(query);
+    GuardPrivilege([&] {
+        query.SetSQL(CursorQuery(DbVer()));
+        query.ParamByName(QStringLiteral("SID")).SetAsString(sid);
+        query.Open();
+        QString lastKey;
+        QTreeWidgetItem* current = nullptr;
+        while (!query.Eof()) {
+            const QString address = query.FieldByName(QStringLiteral("ADDRESS")).AsString();
+            const QString hash = query.FieldByName(QStringLiteral("HASH_VALUE")).AsString();
+            const QString key = address + u'\n' + hash;
+            QStringList pieces;
+            if (lookups) {
+                db::Query* look = owner->OpenSQL(CursorTextLookup(), {hash});
+                while (!look->Eof()) {
+                    pieces << look->Fields(0).AsString();
+                    look->Next();
+                }
+                look->Close();
+            } else {
+                pieces << query.FieldByName(QStringLiteral("SQL_TEXT")).AsString();
+            }
+            for (const QString& piece : pieces) {
+                if (!current || key != lastKey)
+                    current = lstCursor->AddItem(piece);
+                else
+                    current->setText(0, current->text(0) + piece);
+                lastKey = key;
+            }
+            query.Next();
+        }
+    });
+}
+
+void TfrmSession::LoadAccess() {
+    platform::WaitCursor wait;
+    UpdateGuard guard(lstAccess);
+    lstAccess->clear();
+    const QString sid = SelectedSid();
+    if (sid.isEmpty())
+        return;
+    auto* owner = qobject_cast<TfrmObject*>(OwnerForm());
+    const bool lookups = UsesRowLookups(DbVer());
+    db::Query query(OwnerForm()->dbsMain());
+    auto add = [this](const QString& name, const QString& schema, const QString& type, const QString& id) {
+        QTreeWidgetItem* item = lstAccess->AddItem(name, {schema, id});
+        const int code = GetObjectTypeCode(type);
+        item->setData(0, Qt::UserRole + 1, code);
+        if (code >= 0)
+            item->setIcon(0, Picture(code));
+    };
+    db::QueryCloser closer(query);
+    GuardPrivilege([&] {
+        query.SetSQL(AccessQuery(DbVer(), btnPublic->isChecked(), btnSys->isChecked()));
+        query.ParamByName(QStringLiteral("SID")).SetAsString(sid);
+        query.Open();
+        while (!query.Eof()) {
+            const QString name = query.Fields(0).AsString();
+            const QString schema = query.Fields(1).AsString();
+            if (lookups) {
+                const QString type = query.Fields(3).AsString();
+                db::Query* look =
+                    owner->OpenSQL(AccessObjectLookup(), {schema, query.Fields(2).AsString(), type});
+                const bool found = !look->Eof();
+                const QString id = found ? look->Fields(0).AsString() : QString();
+                look->Close();
+                if (found)
+                    add(name, schema, type, id);
+            } else {
+                add(name, schema, query.Fields(2).AsString(), query.Fields(3).AsString());
+            }
+            query.Next();
+        }
+        query.Close();
+        if (!btnLock->isChecked())
+            return;
+        query.SetSQL(TableLockQuery());
+        query.ParamByName(QStringLiteral("SID")).SetAsString(sid);
+        query.Open();
+        while (!query.Eof()) {
+            const QString id = query.Fields(0).AsString().trimmed();
+            for (int i = 0; i < lstAccess->ItemCount(); ++i)
+                if (lstAccess->Items(i)->text(kObjectIdColumn).trimmed() == id)
+                    lstAccess->Items(i)->setData(0, Qt::DecorationRole, Picture(kLockStateImage));
+            query.Next();
+        }
+    });
+}
+
+void TfrmSession::mnuOpenClick() {
+    const int index = lstAccess->ItemIndex();
+    if (index < 0 || !OwnerForm())
+        return;
+    const QTreeWidgetItem* item = lstAccess->Items(index);
+    app::TOpenRequest request;
+    request.objectType = item->data(0, Qt::UserRole + 1).toInt();
+    request.schema = item->text(1);
+    request.objectName = item->text(0);
+    request.openMode = G_Option.OpenMode;
+    request.showRefObject = true;
+    request.defTopRecord = 0;
+    app::catalog().OpenObject(OwnerForm(), request);
+}
+
+bool TfrmSession::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (watched == lstSession && key == Qt::Key_Delete) {
+            actKillExecute();
+            return true;
+        }
+        if (watched == lstAccess && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            mnuOpenClick();
+            return true;
+        }
+    }
+    return TfrmAdminBase::eventFilter(watched, e);
+}
+
+TqzListView* TfrmSession::OutputList() const {
+    if (m_listFocused)
+        return lstSession;
+    QWidget* page = pagSession->currentWidget();
+    return page == tabStat ? lstStat : page == tabCursor ? lstCursor : lstAccess;
+}
+
+QString TfrmSession::OutputPrefix() const {
+    const QStringList& prefixes = Member().excelPrefixes;
+    if (m_listFocused)
+        return prefixes.value(0);
+    return prefixes.value(1 + pagSession->currentIndex());
+}
+
+void TfrmSession::RunOnTraceConnection(const QString& sql) {
+    auto* owner = qobject_cast<TfrmObject*>(OwnerForm());
+    db::Connection* trace = owner->dbsTrace();
+    // The SYSDBA session serves this one statement only: it is closed whatever happens.
+    try {
+        trace->Open();
+        owner->qryExecTrace.SetSQL(sql);
+        owner->qryExecTrace.ExecSQL();
+    } catch (...) {
+        owner->qryExecTrace.Close();
+        if (trace->Connected())
+            trace->Close();
+        throw;
+    }
+    owner->qryExecTrace.Close();
+    if (trace->Connected())
+        trace->Close();
+}
+
+void TfrmSession::actKillExecute() {
+    const auto key = SelectedSession();
+    TqzDBForm* owner = OwnerForm();
+    if (!key || !owner)
+        return;
+    if (!ask(QStringLiteral("指定したセッションを切断しますか？")))
+        return;
+    QPointer<TfrmSession> self(this);
+    const QString sql = KillStatement(*key, owner->G_nAcsPoint != 0, owner->DBVer);
+    if (owner->G_nAcsPoint != 0) {
+        try {
+            platform::WaitCursor wait;
+            owner->ExecuteSQL(sql);
+        } catch (const Error& e) {
+            QString text = e.message();
+            if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
+                text += QStringLiteral("\n\nログイン時の[接続先]コンボボックスの選択が「AMAZON RDS "
+                                       "への接続」で接続されている可能性があります。");
+            ShowMessageBox(text, mb::OK | mb::ICONERROR);
+            throw platform::EAbort();
+        }
+        if (self)
+            Reload();
+        return;
+    }
+    QString firstError;
+    try {
+        platform::WaitCursor wait;
+        owner->ExecuteSQL(sql);
+    } catch (const Error& e) {
+        firstError = e.message();
+    }
+    if (firstError.isNull()) {
+        if (self)
+            Reload();
+        return;
+    }
+    if (!ask(QStringLiteral("ログインユーザーでのセッションの切断に失敗しました。\n"
+                            "SYSDBA接続を試行し,セッションの切断を実行しますか？")))
+        return;
+    try {
+        platform::WaitCursor wait;
+        RunOnTraceConnection(sql);
+    } catch (const Error& e) {
+        // A refused SYSDBA logon says nothing about the session: the first error does.
+        const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
+        ShowMessageBox(text, mb::OK | mb::ICONWARNING);
+    }
+    if (self)
+        Reload();
+}
+
+void TfrmSession::actSQLCancelExecute() {
+    const auto key = SelectedSession();
+    TqzDBForm* owner = OwnerForm();
+    if (!key || !owner || !CanCancelSql(owner->DBVer))
+        return;
+    if (!ask(QStringLiteral("指定したセッションの実行中SQLをキャンセルしますか？")))
+        return;
+    QPointer<TfrmSession> self(this);
+    try {
+        platform::WaitCursor wait;
+        owner->ExecuteSQL(CancelSqlStatement(*key));
+    } catch (const Error& e) {
+        ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
+        throw platform::EAbort();
+    }
+    ShowMessageBox(QStringLiteral("処理が終了しました。"), mb::OK | mb::ICONINFORMATION);
+    if (self)
+        Reload();
+}
+
+void TfrmSession::Trace(bool on) {
+    const auto key = SelectedSession();
+    TqzDBForm* owner = OwnerForm();
+    if (!key || !owner)
+        return;
+    const QString sql = TraceStatement(*key, on);
+    bool failed = false;
+    try {
+        platform::WaitCursor wait;
+        owner->ExecuteSQL(sql);
+    } catch (const Error&) {
+        failed = true;
+    }
+    if (failed) {
+        // Logging on AS SYSDBA is the user's choice, as it is for ending a session.
+        if (!ask(QStringLiteral("ログインユーザーでのトレースの切替に失敗しました。\n"
+                                "SYSDBA接続を試行し,トレースの切替を実行しますか？")))
+            return;
+        platform::WaitCursor wait;
+        RunOnTraceConnection(sql);
+    }
+    ShowMessageBox(on ? QStringLiteral("トレースを開始しました。")
+                      : QStringLiteral("トレースを終了しました。"),
+                   mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmSession::actTraceOnExecute() {
+    Trace(true);
+}
+
+void TfrmSession::actTraceOffExecute() {
+    Trace(false);
+}
+
+}  // namespace qzo::admin

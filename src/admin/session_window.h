@@ -1,0 +1,83 @@
+#pragma once
+// The session monitor "セッション情報": the sessions of the owner's database, and
+// for the selected one its statistics, open cursors and objects in use; ends a
+// session, cancels its SQL and switches SQL trace for it.
+
+#include "admin/admin_frame.h"
+#include "admin/session_sql.h"
+
+#include <optional>
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+
+namespace qzo::admin {
+
+class TfrmSession : public TfrmAdminBase {
+    Q_OBJECT
+public:
+    explicit TfrmSession(TqzDBForm* connection);
+
+    void Reload() override;
+    void LoadLayout() override;
+    void SaveLayout() override;
+
+    void pagSessionChange();
+    void btnSysClick();
+    void btnUserClick(QAction* clicked);
+    void mnuOpenClick();
+    void actKillExecute();
+    void actSQLCancelExecute();
+    void actTraceOnExecute();
+    void actTraceOffExecute();
+    void UpdateActions();
+
+    // The selected session's key; nothing without a selection or with a row
+    // whose id or serial number is not a whole number.
+    std::optional<TSessionKey> SelectedSession() const;
+
+    qzo::controls::TqzListView* lstSession = nullptr;
+    qzo::controls::TqzListView* lstStat = nullptr;
+    qzo::controls::TqzListView* lstCursor = nullptr;
+    qzo::controls::TqzListView* lstAccess = nullptr;
+    QSplitter* splitter = nullptr;
+    QTabWidget* pagSession = nullptr;
+    QWidget* tabStat = nullptr;
+    QWidget* tabCursor = nullptr;
+    QWidget* tabAccess = nullptr;
+    QMenu* popSession = nullptr;
+    QMenu* popAccess = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* actKill = nullptr;
+    QAction* actSQLCancel = nullptr;
+    QAction* actTraceOn = nullptr;
+    QAction* actTraceOff = nullptr;
+    QAction* btnUser = nullptr;
+    QAction* btnBG = nullptr;
+    QAction* btnLock = nullptr;
+    QAction* btnSys = nullptr;
+    QAction* btnPublic = nullptr;
+
+protected:
+    void PrepareConnection() override;
+    qzo::controls::TqzListView* OutputList() const override;
+    QString OutputPrefix() const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int DbVer() const;
+    QString SelectedSid() const;
+    void LoadPage();
+    void LoadStatistics();
+    void LoadCursors();
+    void LoadAccess();
+    // Runs one statement on the trace connection (AS SYSDBA), closing it after.
+    void RunOnTraceConnection(const QString& sql);
+    void Trace(bool on);
+
+    bool m_listFocused = true;  // the outputs write the session list, else the page's
+};
+
+}  // namespace qzo::admin
