@@ -8,6 +8,7 @@
 #include "db/errors.h"
 #include "grid/csv_dialog.h"
 #include "grid/excel_dialog.h"
+#include "grid/paste_flow.h"
 #include "grid/result_export.h"
 #include "grid/result_frame.h"
 #include "platform/dialogs.h"
@@ -39,27 +40,6 @@ void defaultStatus() {
     if (TqzMainServices* m = qzMain())
         m->SetDefMessage();
 }
-
-// The status text of a long walk, repainted at most every 100 ms: painting it
-// for every record costs more than the record itself. Esc is looked at as often.
-class ThrottledProgress {
-public:
-    explicit ThrottledProgress(int count) : m_count(count) { m_clock.start(); }
-    // True when the walk is to stop.
-    bool operator()(int record) {
-        if (m_clock.elapsed() < 100 && record + 1 < m_count)
-            return false;
-        m_clock.restart();
-        if (IsEscapePressed())
-            return true;
-        setStatus(QStringLiteral("%1 / %2").arg(record + 1).arg(m_count));
-        return false;
-    }
-
-private:
-    int m_count;
-    QElapsedTimer m_clock;
-};
 
 // Grids stop repainting while a walk goes over all rows.
 struct FrozenGrids {
@@ -117,21 +97,10 @@ QString TfraData::selectedFieldName() {
 void TfraData::btnCopyClick() {
     if (!m_ds)
         return;
-    bool header = G_Option.PasteHeader;
-    bool comma = G_Option.PasteColumn == 1;
-    if (G_Option.PasteDialog) {
-        bool h = header, c = comma;
-        const int answer = ShowMessageDlgCheck(
-            QStringLiteral("結果をクリップボードにコピーしますか？"), mb::YESNO | mb::ICONQUESTION,
-            {{QStringLiteral("列タイトルを出力する"), &h},
-             {QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"), &c}});
-        if (answer != mb::IDYES)
-            return;
-        header = h;
-        comma = c;
-    }
+    bool header = false, comma = false;
+    if (!AskPasteChoices(header, comma))
+        return;
     platform::WaitCursor wait;
-    G_Option.PasteColumn = comma ? 1 : 0;
     QString text;
     {
         FrozenGrids frozen(grdData1, grdData2);
@@ -143,13 +112,7 @@ void TfraData::btnCopyClick() {
             exportFields(), header, comma, count, [ds](int r, int f) { return ds->value(r, f); },
             ThrottledProgress(count));
     }
-    QGuiApplication::clipboard()->setText(text);
-    if (G_Option.PasteCompDialog) {
-        ShowMessageBox(QStringLiteral("クリップボードに出力しました。"), mb::OK | mb::ICONINFORMATION);
-        defaultStatus();
-    } else {
-        setStatus(QStringLiteral("クリップボードに出力しました。"));
-    }
+    FinishPaste(text);
 }
 
 void TfraData::mnuEditCopyClick() {

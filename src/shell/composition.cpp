@@ -1,5 +1,6 @@
 #include "shell/composition.h"
 
+#include "admin/admin_registration.h"
 #include "app/catalog_plan.h"
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
@@ -13,5 +14,6 @@ void RegisterAllFolders() {
     RegisterConnection();
     RegisterSql();
     RegisterEditors();
+    RegisterAdmin();
     RegisterShell();
 }

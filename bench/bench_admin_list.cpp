@@ -1,0 +1,153 @@
+// An administration list of 100,000 rows and 12 columns: the fill from the
+// query (one update of the list at the end), and its clipboard and Excel
+// outputs. Goals: the fill under 2 s, each output under 3 s. Argument 0: every
+// cell a text of its own (the worst case for the workbook's shared texts);
+// 1: as administration lists look, a unique name and repeating owners,
+// types, states and sizes.
+
+#include "admin/admin_frame.h"
+#include "admin/list_output.h"
+#include "controls/list_view.h"
+#include "db/connection.h"
+#include "support/scripted_server.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+using namespace qzo::admin;
+using qzo::db::FieldType;
+using qzo::test::Row;
+using qzo::test::ScriptedServer;
+
+namespace {
+
+QApplication* app() {
+    static int argc = 1;
+    static char arg0[] = "bench_admin_list";
+    static char* argv[] = {arg0, nullptr};
+    static QApplication* instance = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return instance;
+}
+
+constexpr int kRows = 100000, kColumns = 12;
+const QString kSql = QStringLiteral("SELECT * FROM BIG_LIST");
+
+class Connected : public TqzDBForm {
+public:
+    Connected() : m_conn(QStringLiteral("dbsMain")) {
+        m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
+        m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
+        m_conn.Open();
+    }
+    qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
+    QString UserName() const override { return m_conn.Params().UserName(); }
+    QString DatabaseName() const override { return m_conn.Params().Database(); }
+    int ObjectCount() const override { return 0; }
+    int SelectedObjectCount() const override { return 0; }
+    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
+    void actNewExecute(int) override {}
+
+private:
+    qzo::db::Connection m_conn;
+};
+
+TAdminMember& row() {
+    static TAdminMember r{QStringLiteral("TfrmBigList"),
+                          QStringLiteral("一覧 - "),
+                          45,
+                          QString(),
+                          {},
+                          TRowsOutput::All,
+                          TFindStyle::None,
+                          false,
+                          false,
+                          true};
+    return r;
+}
+
+class BigList : public TfrmAdminBase {
+public:
+    explicit BigList(TqzDBForm* connection) : TfrmAdminBase(row(), connection) {
+        list = new qzo::controls::TqzListView(this);
+        Body()->addWidget(list);
+    }
+    void Reload() override {
+        if (!fill)
+            return;
+        TListFill f{list, nullptr, kSql, {}, QString(), 45};
+        for (int c = 0; c < kColumns; ++c)
+            f.columns << TListColumn{QStringLiteral("COL%1").arg(c), 80};
+        FillList(f);
+    }
+    qzo::controls::TqzListView* list = nullptr;
+    bool fill = false;
+};
+
+struct Fixture {
+    ScriptedServer server;
+    Connected connection;
+    std::unique_ptr<BigList> window;
+
+    explicit Fixture(bool typical) {
+        std::vector<qzo::db::ColumnInfo> columns;
+        for (int c = 0; c < kColumns; ++c)
+            columns.push_back({QStringLiteral("COL%1").arg(c), FieldType::Varchar2, 40});
+        server.on(kSql).generates(columns, kRows, [typical](qint64 r, Row& out) {
+            for (int c = 0; c < kColumns; ++c)
+                out[size_t(c)] = typical && c > 0 ? QStringLiteral("V%1_%2").arg(r % (7 * c)).arg(c)
+                                                  : QStringLiteral("R%1 C%2").arg(r).arg(c);
+        });
+        window.reset(CreateForm<BigList>(nullptr, &connection));
+        window->fill = true;
+    }
+};
+
+void BM_AdminListFill(benchmark::State& state) {
+    app();
+    Fixture f(state.range(0) == 1);
+    for (auto _ : state) {
+        f.window->Reload();
+        benchmark::DoNotOptimize(f.window->list->ItemCount());
+    }
+}
+
+void BM_AdminListClipboardText(benchmark::State& state) {
+    app();
+    Fixture f(state.range(0) == 1);
+    f.window->Reload();
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < f.window->list->ItemCount(); ++i)
+        items << f.window->list->Items(i);
+    for (auto _ : state) {
+        const QString text = ListCopyText(ListRows(f.window->list, items), true, true);
+        benchmark::DoNotOptimize(text.size());
+    }
+}
+
+void BM_AdminListExcel(benchmark::State& state) {
+    app();
+    Fixture f(state.range(0) == 1);
+    f.window->Reload();
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < f.window->list->ItemCount(); ++i)
+        items << f.window->list->Items(i);
+    QTemporaryDir dir;
+    for (auto _ : state)
+        WriteListWorkbook(ListRows(f.window->list, items), dir.filePath(QStringLiteral("list.xlsx")));
+}
+
+}  // namespace
+
+BENCHMARK(BM_AdminListFill)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AdminListClipboardText)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AdminListExcel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,496 @@
+#include "admin/admin_frame.h"
+
+#include "admin/list_output.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "connection/object_navigator.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "grid/paste_flow.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/excel/excel.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::admin {
+
+namespace mb = platform::mb;
+using controls::TqzListView;
+
+namespace {
+
+void setStatus(const QString& text) {
+    if (TqzMainServices* m = qzMain())
+        m->SetStatusText(text);
+}
+void defaultStatus() {
+    if (TqzMainServices* m = qzMain())
+        m->SetDefMessage();
+}
+
+// The loop message of a walk over the rows, with the Esc check.
+grid::ThrottledProgress loopMessage(int count) {
+    return grid::ThrottledProgress(count, connection::NavigatorLoopMessage);
+}
+
+}  // namespace
+
+TfrmAdminBase::TfrmAdminBase(const QString& className, TqzDBForm* connection, QWidget* parent)
+    : TfrmAdminBase(AdminMember(className), connection, parent) {}
+
+TfrmAdminBase::TfrmAdminBase(const TAdminMember& member, TqzDBForm* connection, QWidget* parent)
+    : TqzForm(parent), m_member(member), m_connection(connection) {
+    setObjectName(member.className);
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    top->addWidget(tolCmd);
+
+    auto action = [this](const char* name, const QString& caption, int image) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (image >= 0)
+            a->setIcon(Picture(image));
+        return a;
+    };
+    actRefresh = action("actRefresh", QStringLiteral("最新(&R)"), 16);
+    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
+    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
+    actOutputExcel = action("actOutputExcel", QStringLiteral("Excel出力(&E)"), 44);
+    actOutputClipboard = action("actOutputClipboard", QStringLiteral("クリップボード出力(&C)"), 21);
+    connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actOutputClipboard, &QAction::triggered, this, [this] { actOutputClipboardExecute(); });
+    connect(actOutputExcel, &QAction::triggered, this, [this] { actOutputExcelExecute(); });
+
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actOutputExcel);
+    popOutput->addAction(actOutputClipboard);
+    connect(popOutput, &QMenu::aboutToShow, this, [this] { UpdateOutputActions(); });
+    actOutput->setMenu(popOutput);
+    btnOutput = new QToolButton(this);
+    btnOutput->setObjectName(QStringLiteral("btnOutput"));
+    btnOutput->setDefaultAction(actOutput);
+    btnOutput->setPopupMode(QToolButton::InstantPopup);
+    btnOutput->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    mnuObject = new QMenu(this);
+    mnuObject->setObjectName(QStringLiteral("mnuObject"));
+
+    pnlName = new QWidget(this);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameRow = new QHBoxLayout(pnlName);
+    nameRow->setContentsMargins(4, 0, 4, 0);
+    cmbDBName = new TqzDBComboBox(pnlName);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    nameRow->addWidget(cmbDBName);
+    // Only the user's choice switches the connection; filling the combo does not.
+    connect(cmbDBName, &QComboBox::activated, this, [this] { cmbDBNameChange(); });
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(0);
+    top->addLayout(m_body, 1);
+
+    pnlFind = new QWidget(this);
+    pnlFind->setObjectName(QStringLiteral("pnlFind"));
+    auto* findRow = new QHBoxLayout(pnlFind);
+    findRow->setContentsMargins(0, 0, 0, 0);
+    findRow->setSpacing(0);
+    txtFind = new controls::TqzStrEdit(pnlFind);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    tolFind = new QToolBar(pnlFind);
+    tolFind->setObjectName(QStringLiteral("tolFind"));
+    btnFind = action("btnFind", QString(), 23);
+    tolFind->addAction(btnFind);
+    // The edit takes the panel's width beside the button.
+    findRow->addWidget(txtFind, 1);
+    findRow->addWidget(tolFind);
+    txtFind->installEventFilter(this);
+    connect(btnFind, &QAction::triggered, this, [this] { FindEntered(); });
+    pnlFind->setVisible(m_member.find != TFindStyle::None);
+}
+
+TfrmAdminBase::~TfrmAdminBase() = default;
+
+QString TfrmAdminBase::ClassName(const QMetaObject* cls) {
+    const QString name = QString::fromLatin1(cls->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+QIcon TfrmAdminBase::Picture(int index) {
+    return MainImage(index);
+}
+
+void TfrmAdminBase::CheckOpen(const QMetaObject* cls, const TAdminMember& member, TqzDBForm* connection) {
+    if (!connection)
+        throw platform::EAbort();
+    const QString caption = member.title + connection->ConnectionText();
+    if (TqzMainServices* main = qzMain())
+        if (main->FindWindow(cls, caption, true))
+            throw platform::EAbort();
+}
+
+QString TfrmAdminBase::CaptionText() const {
+    return m_member.title + (OwnerForm() ? OwnerForm()->ConnectionText() : QString());
+}
+
+void TfrmAdminBase::UpdateCaption() {
+    setWindowTitle(CaptionText());
+    if (OwnerForm())
+        SetTaskCaption(OwnerForm()->ConnectionText());
+}
+
+void TfrmAdminBase::AfterCreate() {
+    // The window works for the connection window it was opened for, whichever
+    // connection the main window has in front: its caption names that one.
+    if (m_connection)
+        SetOwnerForm(m_connection);
+    UpdateCaption();
+    CreateTaskButton();
+    SetTaskImage(m_member.imageCode);
+    UpdateCaption();
+    WindowSettings();
+    FillCombo();
+    cmbDBNameChange();
+}
+
+void TfrmAdminBase::FillCombo() {
+    const QSignalBlocker block(cmbDBName);
+    cmbDBName->clear();
+    if (QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr)
+        for (int i = 0; i < main->count(); ++i)
+            cmbDBName->addItem(main->itemText(i), main->itemData(i));
+    // By session id: two connection windows of one session select the first.
+    int selected = -1;
+    if (TqzDBForm* owner = OwnerForm())
+        for (int i = 0; i < cmbDBName->count() && selected < 0; ++i)
+            if (TqzDBForm* f = ComboDBForm(cmbDBName, i); f && f->MYSID == owner->MYSID)
+                selected = i;
+    cmbDBName->setCurrentIndex(selected);
+}
+
+void TfrmAdminBase::cmbDBNameChange() {
+    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
+        SetOwnerForm(selected);
+        m_connection = selected;
+    }
+    ChangeOwnerSession();
+    PrepareConnection();
+    Reload();
+}
+
+void TfrmAdminBase::DBChange() {
+    // The owner may be gone already: its session id is not read through a
+    // dangling pointer, and a window whose connection window went closes.
+    if (!m_connection || m_connection != OwnerForm()) {
+        Frame()->close();
+        return;
+    }
+    const int sid = m_connection->MYSID;
+    const QSignalBlocker block(cmbDBName);
+    cmbDBName->clear();
+    int selected = -1;
+    if (QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr)
+        for (int i = 0; i < main->count(); ++i) {
+            cmbDBName->addItem(main->itemText(i), main->itemData(i));
+            if (TqzDBForm* f = ComboDBForm(main, i); selected < 0 && f && f->MYSID == sid)
+                selected = i;
+        }
+    if (selected < 0) {
+        Frame()->close();
+        return;
+    }
+    cmbDBName->setCurrentIndex(selected);
+}
+
+void TfrmAdminBase::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        b->setMinimumWidth(78);
+}
+
+void TfrmAdminBase::AttachList(TqzListView* list) {
+    list->setMultiSelect(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setRootIsDecorated(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (m_member.contextMenu) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint&) { mnuObject->popup(QCursor::pos()); });
+    }
+    if (m_member.listKeys)
+        list->installEventFilter(this);
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateOutputActions(); });
+}
+
+bool TfrmAdminBase::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (watched == txtFind && enter) {
+            FindEntered();
+            return true;
+        }
+        if (qobject_cast<TqzListView*>(watched) && m_member.listKeys) {
+            QAction* a = enter ? OpenAction() : k->key() == Qt::Key_Delete ? DeleteAction() : nullptr;
+            if (a) {
+                if (a->isEnabled())
+                    a->trigger();
+                return true;
+            }
+        }
+    }
+    return TqzForm::eventFilter(watched, e);
+}
+
+void TfrmAdminBase::FindEntered() {
+    if (m_member.find == TFindStyle::Enter) {
+        Reload();
+        return;
+    }
+    // A second Enter on the same text does not read the list again.
+    const bool changed = txtFind->IsChanged();
+    txtFind->Save();
+    if (changed)
+        Reload();
+}
+
+void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const db::EOracleError&) {
+        if (!m_member.privilegeMessage)
+            throw;
+        ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
+                       mb::OK | mb::ICONWARNING);
+    }
+}
+
+void TfrmAdminBase::FillList(const TListFill& fill) {
+    platform::WaitCursor wait;
+    QPointer<TfrmAdminBase> self(this);
+    UpdateCaption();
+    TqzListView* list = fill.list;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->setColumnCount(0);
+    list->setUpdatesEnabled(true);
+    if (fill.page && list->parentWidget() != fill.page) {
+        auto* layout = qobject_cast<QVBoxLayout*>(fill.page->layout());
+        if (!layout) {
+            layout = new QVBoxLayout(fill.page);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+        }
+        layout->addWidget(pnlFind);
+        layout->addWidget(list, 1);
+    }
+    pnlFind->setToolTip(fill.findHint);
+    txtFind->setPlaceholderText(fill.findHint);
+    setTabOrder(txtFind, list);
+    QStringList captions;
+    for (const TListColumn& c : fill.columns)
+        captions << c.caption;
+    list->setHeaderLabels(captions);
+    for (int i = 0; i < fill.columns.size(); ++i) {
+        list->setColumnWidth(i, fill.columns[i].width);
+        list->setColumnAlignment(i, fill.columns[i].align);
+    }
+    setStatus(connection::NavigatorLoopMessage(0, 0));
+    const bool progress = G_Option.Progress;
+    const QString find = txtFind->text().toUpper();
+    const QIcon picture = fill.image >= 0 ? Picture(fill.image) : QIcon();
+    db::Query query(OwnerForm() ? OwnerForm()->dbsMain() : nullptr);
+    // Without Progress the rows go in together at the end: one update.
+    QList<QTreeWidgetItem*> pending;
+    auto flush = [&] {
+        if (self)
+            list->addTopLevelItems(pending);
+        else
+            qDeleteAll(pending);
+        pending.clear();
+    };
+    try {
+        GuardPrivilege([&] {
+            query.SetSQL(fill.sql);
+            query.Open();
+            const int n = query.FieldCount();
+            while (!query.Eof() && !IsEscapePressed() && self) {
+                const QString caption = query.Fields(0).AsString();
+                if (find.isEmpty() || caption.toUpper().contains(find)) {
+                    auto* item = new QTreeWidgetItem;
+                    item->setText(0, caption);
+                    for (int c = 1; c < n; ++c)
+                        item->setText(c, query.Fields(c).AsString());
+                    for (int c = 0; c < fill.columns.size(); ++c)
+                        item->setTextAlignment(c, fill.columns[c].align);
+                    if (!picture.isNull())
+                        item->setIcon(0, picture);
+                    if (progress) {
+                        list->addTopLevelItem(item);
+                        repaint();
+                    } else {
+                        pending << item;
+                    }
+                }
+                query.Next();
+            }
+        });
+    } catch (...) {
+        flush();
+        query.Close();
+        defaultStatus();
+        throw;
+    }
+    flush();
+    query.Close();
+    defaultStatus();
+    if (self)
+        UpdateOutputActions();
+}
+
+bool TfrmAdminBase::SelectionLoop(TqzListView* list, bool scroll,
+                                  const std::function<void(QTreeWidgetItem*)>& action) {
+    QPointer<TfrmAdminBase> self(this);
+    const int count = int(list->selectedItems().size());
+    int number = 0;
+    int index = list->ItemIndex();
+    struct StatusBack {
+        ~StatusBack() { defaultStatus(); }
+    } back;
+    while (index >= 0 && !IsEscapePressed()) {
+        if (!self)
+            return false;
+        QTreeWidgetItem* item = list->Items(index);
+        if (scroll)
+            list->scrollToItem(item);
+        setStatus(connection::NavigatorLoopMessage(++number, count));
+        action(item);
+        if (!self)
+            return false;
+        item->setSelected(false);
+        int next = -1;
+        for (int i = index + 1; i < list->ItemCount() && next < 0; ++i)
+            if (list->Items(i)->isSelected())
+                next = i;
+        index = next;
+    }
+    return static_cast<bool>(self);
+}
+
+QString TfrmAdminBase::OutputPrefix() const {
+    return m_member.excelPrefixes.value(0);
+}
+
+QList<QTreeWidgetItem*> TfrmAdminBase::OutputRows(TqzListView* list) const {
+    QList<QTreeWidgetItem*> rows;
+    if (!list)
+        return rows;
+    for (int i = 0; i < list->ItemCount(); ++i)
+        if (m_member.rows == TRowsOutput::All || list->Items(i)->isSelected())
+            rows << list->Items(i);
+    return rows;
+}
+
+void TfrmAdminBase::UpdateOutputActions() {
+    TqzListView* list = OutputList();
+    const bool any =
+        list && m_member.rows != TRowsOutput::None &&
+        (m_member.rows == TRowsOutput::All ? list->ItemCount() > 0 : !list->selectedItems().isEmpty());
+    actOutputClipboard->setEnabled(any);
+    actOutputExcel->setEnabled(any);
+}
+
+void TfrmAdminBase::actOutputClipboardExecute() {
+    UpdateOutputActions();
+    if (!actOutputClipboard->isEnabled())
+        return;
+    bool header = false, comma = false;
+    if (!grid::AskPasteChoices(header, comma))
+        return;
+    TqzListView* list = OutputList();
+    if (!list)
+        return;
+    platform::WaitCursor wait;
+    setStatus(connection::NavigatorLoopMessage(0, 0));
+    const TListRows rows = ListRows(list, OutputRows(list));
+    const QString text = ListCopyText(rows, header, comma, loopMessage(list->ItemCount()));
+    grid::FinishPaste(text);
+}
+
+void TfrmAdminBase::actOutputExcelExecute() {
+    UpdateOutputActions();
+    if (!actOutputExcel->isEnabled())
+        return;
+    TqzListView* list = OutputList();
+    if (!list)
+        return;
+    const QString proposal =
+        ProposeExcelName(G_Option.ExcelDir, OutputPrefix(), platform::now().date(), G_Option.ExcelExt);
+    const QString ext = G_Option.ExcelExt.toLower();
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("Excelファイル(*%1)")
+                               .arg(ext == QLatin1String(".xls") ? ext : QStringLiteral(".xlsx")),
+                           QStringLiteral("すべてのファイル(*.*)")});
+    dialog.selectFile(QFileInfo(proposal).fileName());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = CompleteExcelName(dialog.selectedFiles().front(), G_Option.ExcelExt);
+    if (file.isEmpty()) {
+        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    const TListRows rows = ListRows(list, OutputRows(list));
+    {
+        platform::WaitCursor wait;
+        try {
+            WriteListWorkbook(rows, file, loopMessage(int(rows.rows.size())));
+        } catch (const platform::excel::ExcelError& e) {
+            defaultStatus();
+            // Names the file and why it could not be written; an old file of that
+            // name is still there.
+            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
+                               QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + e.message(),
+                           mb::OK | mb::ICONWARNING);
+            return;
+        } catch (...) {
+            defaultStatus();
+            throw;
+        }
+    }
+    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    defaultStatus();
+}
+
+}  // namespace qzo::admin

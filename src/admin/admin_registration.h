@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the administration windows and their commands into the catalog.
+void RegisterAdmin();

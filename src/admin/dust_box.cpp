@@ -1,0 +1,230 @@
+#include "admin/dust_box.h"
+
+#include "admin/dust_box_sql.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "connection/object_window.h"
+#include "controls/list_view.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qzo::admin {
+
+namespace mb = platform::mb;
+using controls::TqzListView;
+
+namespace {
+
+constexpr int kCodeRole = Qt::UserRole + 1;
+constexpr int kOwnerColumn = 1, kBinNameColumn = 2;
+
+const QList<TListColumn>& dustBoxColumns() {
+    // clang-format off
+    static const QList<TListColumn> columns = {
+        {QStringLiteral("オブジェクト名"), 140},   {QStringLiteral("所有者"), 120},
+        {QStringLiteral("現在の名前"), 120},       {QStringLiteral("操作"), 80},
+        {QStringLiteral("タイプ"), 100},           {QStringLiteral("表領域名"), 120},
+        {QStringLiteral("作成日"), 160},           {QStringLiteral("削除日"), 160},
+        {QStringLiteral("パーティション名"), 120}, {QStringLiteral("復元"), 50},
+        {QStringLiteral("削除"), 50},              {QStringLiteral("ブロック数"), 80, Qt::AlignRight},
+    };
+    // clang-format on
+    return columns;
+}
+
+// Asks a question with No as the default button; true for Yes.
+bool confirm(const QString& text) {
+    return ShowMessageBox(text, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+}  // namespace
+
+TfrmDustBox::TfrmDustBox(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDustBox"), connection) {
+    setWindowTitle(QStringLiteral("ごみ箱"));
+    resize(727, 290);
+
+    actRefresh->setIcon(Picture(16));
+    actFlashBack = new QAction(Picture(19), QStringLiteral("復元(&U)"), this);
+    actFlashBack->setObjectName(QStringLiteral("actFlashBack"));
+    actPurge = new QAction(Picture(41), QStringLiteral("削除(&D)"), this);
+    actPurge->setObjectName(QStringLiteral("actPurge"));
+    actAllPurge = new QAction(QStringLiteral("ごみ箱を空にする(&B)"), this);
+    actAllPurge->setObjectName(QStringLiteral("actAllPurge"));
+    connect(actFlashBack, &QAction::triggered, this, [this] { actFlashBackExecute(); });
+    connect(actPurge, &QAction::triggered, this, [this] { actPurgeExecute(); });
+    connect(actAllPurge, &QAction::triggered, this, [this] { actAllPurgeExecute(); });
+
+    auto button = [this](QAction* a, const char* name) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QString::fromLatin1(name));
+    };
+    button(actRefresh, "btnRefresh");
+    button(actFlashBack, "btnFlashBack");
+    button(actPurge, "btnPurge");
+    button(actExit, "btnExit");
+    tolCmd->addSeparator();
+    tolCmd->addWidget(pnlName);
+
+    popDustBox = new QMenu(this);
+    popDustBox->setObjectName(QStringLiteral("popDustBox"));
+    popDustBox->addAction(actFlashBack);
+    popDustBox->addAction(actPurge);
+    popDustBox->addSeparator();
+    popDustBox->addAction(actAllPurge);
+
+    lstDustBox = new TqzListView(this);
+    lstDustBox->setObjectName(QStringLiteral("lstDustBox"));
+    AttachList(lstDustBox);
+    lstDustBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstDustBox, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popDustBox->popup(lstDustBox->viewport()->mapToGlobal(at)); });
+    connect(lstDustBox, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+    QStringList captions;
+    for (const TListColumn& c : dustBoxColumns())
+        captions << c.caption;
+    lstDustBox->setHeaderLabels(captions);
+    for (int i = 0; i < dustBoxColumns().size(); ++i) {
+        lstDustBox->setColumnWidth(i, dustBoxColumns()[i].width);
+        lstDustBox->setColumnAlignment(i, dustBoxColumns()[i].align);
+    }
+    Body()->addWidget(lstDustBox);
+    UpdateActions();
+}
+
+bool TfrmDustBox::DbaMode() const {
+    auto* window = qobject_cast<TfrmObject*>(OwnerForm());
+    return window && window->DBAMODE;
+}
+
+int TfrmDustBox::RowCode(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kCodeRole).toInt() : -1;
+}
+
+int TfrmDustBox::FirstSelectedCode() const {
+    const int index = lstDustBox->ItemIndex();
+    return index < 0 ? -1 : RowCode(lstDustBox->Items(index));
+}
+
+void TfrmDustBox::UpdateActions() {
+    const int code = FirstSelectedCode();
+    actFlashBack->setEnabled(code == otTable);
+    actPurge->setEnabled(code == otTable || code == otIndex);
+    actAllPurge->setEnabled(lstDustBox->ItemCount() > 0);
+}
+
+void TfrmDustBox::Reload() {
+    platform::WaitCursor wait;
+    QPointer<TfrmDustBox> self(this);
+    UpdateCaption();
+    TqzDBForm* owner = OwnerForm();
+    const QString user = owner ? owner->UserName().toUpper() : QString();
+    db::Query query(owner ? owner->dbsMain() : nullptr);
+    QList<QTreeWidgetItem*> rows;
+    auto finish = [&] {
+        query.Close();
+        if (!self) {
+            qDeleteAll(rows);
+            return;
+        }
+        lstDustBox->addTopLevelItems(rows);
+        lstDustBox->setUpdatesEnabled(true);
+        lstDustBox->Sort();
+        UpdateActions();
+    };
+    lstDustBox->setUpdatesEnabled(false);
+    lstDustBox->clear();
+    try {
+        GuardPrivilege([&] {
+            query.SetSQL(DustBoxQuery(DbaMode()));
+            query.Open();
+            const int n = std::min(query.FieldCount(), int(dustBoxColumns().size()));
+            while (!query.Eof()) {
+                auto* item = new QTreeWidgetItem;
+                for (int c = 0; c < n; ++c) {
+                    item->setText(c, query.Fields(c).AsString());
+                    item->setTextAlignment(c, dustBoxColumns()[c].align);
+                }
+                if (item->text(kOwnerColumn).isEmpty())
+                    item->setText(kOwnerColumn, user);
+                const int code = GetObjectTypeCode(item->text(4));
+                item->setData(0, kCodeRole, code);
+                if (code >= 0)
+                    item->setIcon(0, Picture(code));
+                rows << item;
+                query.Next();
+            }
+        });
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TfrmDustBox::actFlashBackExecute() {
+    if (FirstSelectedCode() != otTable)
+        return;
+    if (!confirm(QStringLiteral("オブジェクトを復元しますか？")))
+        return;
+    TqzDBForm* owner = OwnerForm();
+    const bool open = SelectionLoop(lstDustBox, true, [owner](QTreeWidgetItem* item) {
+        if (RowCode(item) == otTable)
+            owner->ExecuteSQL(FlashbackStatement(item->text(kOwnerColumn), item->text(kBinNameColumn)));
+    });
+    if (!open)
+        return;
+    Reload();
+    ShowMessageBox(QStringLiteral("オブジェクトが復元されました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmDustBox::actPurgeExecute() {
+    const int first = FirstSelectedCode();
+    if (first != otTable && first != otIndex)
+        return;
+    if (!confirm(QStringLiteral("オブジェクトをごみ箱から削除しますか？")))
+        return;
+    TqzDBForm* owner = OwnerForm();
+    const bool open = SelectionLoop(lstDustBox, true, [owner](QTreeWidgetItem* item) {
+        const QString sql =
+            PurgeStatement(RowCode(item), item->text(kOwnerColumn), item->text(kBinNameColumn));
+        if (!sql.isEmpty())
+            owner->ExecuteSQL(sql);
+    });
+    if (!open)
+        return;
+    Reload();
+    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmDustBox::actAllPurgeExecute() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    const bool sys = IsSysPrivileged(owner->dbsMain()->Params().Values(QStringLiteral("AuthMode")));
+    // The list shows every user's objects, but without SYSDBA or SYSOPER only the
+    // login user's own recycle bin can be emptied: the question says so.
+    const bool ownOnly = !sys && DbaMode();
+    if (!confirm(ownOnly ? QStringLiteral("ログインユーザーのごみ箱にあるオブジェクトをすべて削除します。"
+                                          "他のユーザーのオブジェクトは削除されません。よろしいですか？")
+                         : QStringLiteral("ごみ箱にあるオブジェクトをすべて削除します。よろしいですか？")))
+        return;
+    QPointer<TfrmDustBox> self(this);
+    owner->ExecuteSQL(EmptyRecycleBinStatement(sys));
+    if (!self)
+        return;
+    Reload();
+    ShowMessageBox(ownOnly ? QStringLiteral("ログインユーザーのごみ箱のオブジェクトが削除されました。")
+                           : QStringLiteral("オブジェクトが削除されました。"),
+                   mb::OK | mb::ICONINFORMATION);
+}
+
+}  // namespace qzo::admin

@@ -1,0 +1,81 @@
+#include "admin/list_output.h"
+
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "controls/list_view.h"
+#include "grid/result_export.h"
+
+#include <QFileInfo>
+
+namespace qzo::admin {
+
+namespace {
+
+std::vector<grid::ExportField> fieldsOf(const TListRows& rows) {
+    std::vector<grid::ExportField> fields;
+    for (int i = 0; i < rows.titles.size(); ++i) {
+        grid::ExportField f;
+        f.field = i;
+        f.title = rows.titles[i];
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+}  // namespace
+
+TListRows ListRows(const controls::TqzListView* list, const QList<QTreeWidgetItem*>& items) {
+    TListRows out;
+    const int n = list->columnCount();
+    for (int c = 0; c < n; ++c)
+        out.titles << list->headerItem()->text(c);
+    out.rows.reserve(items.size());
+    for (const QTreeWidgetItem* item : items) {
+        QStringList row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row << item->text(c);
+        out.rows << row;
+    }
+    return out;
+}
+
+QString ListCopyText(const TListRows& rows, bool header, bool comma, const TRowStop& stop) {
+    return grid::FormatResultCopy(
+        fieldsOf(rows), header, comma, int(rows.rows.size()),
+        [&rows](int r, int f) { return db::Value(rows.rows[r].value(f)); }, stop);
+}
+
+QString ProposeExcelName(const QString& dir, const QString& prefix, const QDate& today, const QString& ext) {
+    QString folder = dir;
+    if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\'))
+        folder += u'/';
+    return GetUniqueFileName(folder + prefix + today.toString(QStringLiteral("yyyyMMdd")) + ext.toLower());
+}
+
+QString CompleteExcelName(const QString& chosen, const QString& ext) {
+    const QString name = HasKnownFileExt(chosen) ? chosen : chosen + ext.toLower();
+    const QFileInfo info(name);
+    if (info.completeBaseName().trimmed().isEmpty())
+        return {};
+    return name;
+}
+
+void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowStop& stop) {
+    grid::ExcelExportOptions o;
+    o.file = file;
+    o.header = true;
+    grid::WriteExcelFile(
+        fieldsOf(rows), int(rows.rows.size()),
+        [&rows](int r, int f) {
+            QString text = rows.rows[r].value(f);
+            // A line break in the first column is part of the name; elsewhere the
+            // row stays one line high.
+            if (f > 0)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            return db::Value(text);
+        },
+        o, stop);
+}
+
+}  // namespace qzo::admin
