@@ -1,0 +1,139 @@
+#include "scheduler/job_history_sql.h"
+
+#include "app/text_services.h"
+#include "platform/error.h"
+#include "scheduler/job_sql.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace qzo::scheduler {
+
+namespace {
+
+const QString kNewLine = QStringLiteral("\r\n");
+
+// One FROM / TO / NULL group: the NULL box wins over the dates.
+void AddDateRange(QStringList& lines, TJobLogQuery& q, const QString& column, const QString& startVar,
+                  const QString& endVar, const TJobLogDateRange& r) {
+    const QString toDate = QStringLiteral("TO_DATE(:%1, 'yyyy/mm/dd hh24:mi:ss')");
+    const QString col = QStringLiteral(" AND d.") + column;
+    if (r.isNull) {
+        lines << col + QStringLiteral(" IS NULL");
+    } else if (r.from && r.to) {
+        lines << col + QStringLiteral(" BETWEEN ") + toDate.arg(startVar) + QStringLiteral(" AND ") +
+                     toDate.arg(endVar);
+        q.binds.append({startVar, db::Value(JobLogDateText(r.fromValue))});
+        q.binds.append({endVar, db::Value(JobLogDateText(r.toValue))});
+    } else if (r.from) {
+        lines << col + QStringLiteral(" >= ") + toDate.arg(startVar);
+        q.binds.append({startVar, db::Value(JobLogDateText(r.fromValue))});
+    } else if (r.to) {
+        lines << col + QStringLiteral(" <= ") + toDate.arg(endVar);
+        q.binds.append({endVar, db::Value(JobLogDateText(r.toValue))});
+    }
+}
+
+QString Block(int kind, const TJobStructure& s, int dbVerEx) {
+    return QStringLiteral("BEGIN ") + BuildJobSQL(kind, s, dbVerEx) + QStringLiteral(" END;");
+}
+
+}  // namespace
+
+QString JobLogDateText(const QDateTime& value) {
+    return value.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+TJobLogQuery BuildJobLogQuery(const TJobLogFilter& f, int dbVerEx) {
+    TJobLogQuery q;
+    QStringList lines;
+    lines << BuildJobSQL(sqlSelListJobLog, TJobStructure{}, dbVerEx);
+    lines << QStringLiteral(" WHERE 1=1");
+    if (!f.owner.isEmpty()) {
+        lines << QStringLiteral(" AND l.OWNER LIKE :OWNER");
+        q.binds.append({QStringLiteral("OWNER"), db::Value(f.owner)});
+    }
+    auto like = [&](const QString& text, const QString& column, const QString& var) {
+        lines << QStringLiteral(" AND %1 LIKE :%2").arg(column, var);
+        q.binds.append({var, db::Value(QStringLiteral("%") + text + QStringLiteral("%"))});
+    };
+    if (!f.jobName.isEmpty())
+        like(f.jobName, QStringLiteral("l.JOB_NAME"), QStringLiteral("JOB_NAME"));
+    if (f.jobSubNameNull)
+        lines << QStringLiteral(" AND l.JOB_SUBNAME IS NULL");
+    else if (!f.jobSubName.isEmpty())
+        like(f.jobSubName, QStringLiteral("l.JOB_SUBNAME"), QStringLiteral("JOB_SUBNAME"));
+    QStringList statuses;
+    if (f.succeeded)
+        statuses << QStringLiteral("'SUCCEEDED'");
+    if (f.failed)
+        statuses << QStringLiteral("'FAILED'");
+    if (f.stopped)
+        statuses << QStringLiteral("'STOPPED'");
+    if (!statuses.isEmpty()) {
+        lines << QStringLiteral(" AND l.STATUS IN(");
+        lines << statuses.join(QStringLiteral(", ")) + QStringLiteral(")");
+    }
+    if (f.errorNull)
+        lines << QStringLiteral(" AND d.ERROR# IS NULL");
+    else if (!f.error.isEmpty())
+        like(f.error, QStringLiteral("d.ERROR#"), QStringLiteral("ERROR"));
+    AddDateRange(lines, q, QStringLiteral("REQ_START_DATE"), QStringLiteral("REQ_START_DATE"),
+                 QStringLiteral("REQ_END_DATE"), f.requested);
+    AddDateRange(lines, q, QStringLiteral("ACTUAL_START_DATE"), QStringLiteral("ACTUAL_START_DATE"),
+                 QStringLiteral("ACTUAL_END_DATE"), f.actual);
+    lines << QStringLiteral(" ORDER BY d.REQ_START_DATE DESC");
+    q.sql = lines.join(kNewLine);
+    const QString record = f.record.trimmed();
+    if (!record.isEmpty()) {
+        bool ok = false;
+        const qlonglong limit = record.toLongLong(&ok);
+        if (!ok || limit < 0)
+            throw Error(QStringLiteral("表示件数には整数を入力してください。"));
+        // The limit cuts the ordered rows, so the newest entries are kept.
+        q.sql = QStringLiteral("SELECT * FROM (") + kNewLine + q.sql + kNewLine +
+                QStringLiteral(") WHERE ROWNUM <= :RECORD_LIMIT");
+        q.binds.append({QStringLiteral("RECORD_LIMIT"), qint64(limit)});
+    }
+    return q;
+}
+
+QList<TRunningStep> DistinctRunningJobs(const QList<TRunningStep>& rows) {
+    QList<TRunningStep> jobs;
+    QSet<QString> seen;
+    for (const TRunningStep& r : rows) {
+        const QString key = QualifyName(r.owner, r.job, 1);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        jobs << r;
+    }
+    return jobs;
+}
+
+QString BuildStopChainBlock(const QList<TRunningStep>& rows, bool force, int dbVerEx) {
+    TJobStructure s;
+    for (const TRunningStep& r : DistinctRunningJobs(rows)) {
+        TChainInf c;
+        c.sSchema = r.owner;
+        c.sObject = r.job;
+        s.ChainInf.append(c);
+    }
+    s.StopOption.bForce = force;
+    return Block(sqlStopChain, s, dbVerEx);
+}
+
+QString BuildStopStepBlock(const QList<TRunningStep>& rows, bool force, int dbVerEx) {
+    TJobStructure s;
+    for (const TRunningStep& r : rows) {
+        TChainStepInf st;
+        st.sSchema = r.owner;
+        st.sObject = r.stepJobSubName.isEmpty() ? r.step : r.stepJobSubName;
+        st.sJobObject = r.job;
+        s.ChainStepInf.append(st);
+    }
+    s.StopOption.bForce = force;
+    return Block(sqlStopChainStep, s, dbVerEx);
+}
+
+}  // namespace qzo::scheduler
