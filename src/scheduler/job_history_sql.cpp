@@ -2,6 +2,7 @@
 
 #include "app/text_services.h"
 #include "platform/error.h"
+#include "scheduler/job_list_sql.h"
 #include "scheduler/job_sql.h"
 
 #include <QSet>
@@ -32,10 +33,6 @@ void AddDateRange(QStringList& lines, TJobLogQuery& q, const QString& column, co
         lines << col + QStringLiteral(" <= ") + toDate.arg(endVar);
         q.binds.append({endVar, db::Value(JobLogDateText(r.toValue))});
     }
-}
-
-QString Block(int kind, const TJobStructure& s, int dbVerEx) {
-    return QStringLiteral("BEGIN ") + BuildJobSQL(kind, s, dbVerEx) + QStringLiteral(" END;");
 }
 
 }  // namespace
@@ -120,7 +117,7 @@ QString BuildStopChainBlock(const QList<TRunningStep>& rows, bool force, int dbV
         s.ChainInf.append(c);
     }
     s.StopOption.bForce = force;
-    return Block(sqlStopChain, s, dbVerEx);
+    return JobBlock(sqlStopChain, s, dbVerEx);
 }
 
 QString BuildStopStepBlock(const QList<TRunningStep>& rows, bool force, int dbVerEx) {
@@ -133,7 +130,7 @@ QString BuildStopStepBlock(const QList<TRunningStep>& rows, bool force, int dbVe
         s.ChainStepInf.append(st);
     }
     s.StopOption.bForce = force;
-    return Block(sqlStopChainStep, s, dbVerEx);
+    return JobBlock(sqlStopChainStep, s, dbVerEx);
 }
 
 }  // namespace qzo::scheduler

@@ -5,6 +5,7 @@
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
 #include "editors/editors_registration.h"
+#include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
 
@@ -15,5 +16,6 @@ void RegisterAllFolders() {
     RegisterSql();
     RegisterEditors();
     RegisterAdmin();
+    RegisterScheduler();
     RegisterShell();
 }

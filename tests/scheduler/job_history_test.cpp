@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "job_window_fixture.h"
 #include "platform/clock.h"
 #include "scheduler/job_history.h"
 #include "scheduler/job_sql.h"
@@ -23,6 +24,8 @@
 using namespace qzo::scheduler;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
+using qzo::scheduler::test::Columns;
+using qzo::scheduler::test::Headers;
 
 namespace {
 
@@ -48,13 +51,6 @@ const QStringList kLogFields = {"OWNER",        "JOB_NAME", "JOB_SUBNAME",    "J
                                 "DESTINATION",  "ERROR#",   "REQ_START_DATE", "ACTUAL_START_DATE",
                                 "RUN_DURATION", "CPU_USED", "INSTANCE_ID",    "SESSION_ID"};
 
-std::vector<qzo::db::ColumnInfo> Columns(const QStringList& names) {
-    std::vector<qzo::db::ColumnInfo> c;
-    for (const QString& n : names)
-        c.push_back({n, FieldType::Varchar2});
-    return c;
-}
-
 // A running step: every field is its name's text except the identity.
 qzo::test::Row Running(const char* owner, const char* job, const char* step, const char* sub) {
     qzo::test::Row r;
@@ -71,13 +67,6 @@ qzo::test::Row Running(const char* owner, const char* job, const char* step, con
             r.push_back(f + QStringLiteral("_V"));
     }
     return r;
-}
-
-QStringList Headers(const qzo::controls::TqzListView* list) {
-    QStringList h;
-    for (int i = 0; i < list->headerItem()->columnCount(); ++i)
-        h << list->headerItem()->text(i);
-    return h;
 }
 
 }  // namespace
