@@ -1,5 +1,6 @@
 #include "scheduler/job_history.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/text_services.h"
@@ -146,6 +147,10 @@ TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), 
     // The window keeps the connection it was opened for.
     pnlName->setEnabled(false);
 
+    actlstChangeAttribute = new QAction(QStringLiteral("属性変更(&C)"), this);
+    actlstChangeAttribute->setObjectName(QStringLiteral("actlstChangeAttribute"));
+    actlstChangeAttribute->setToolTip(QStringLiteral("選択中のオブジェクトの属性を変更します。"));
+    connect(actlstChangeAttribute, &QAction::triggered, this, [this] { actlstChangeAttributeExecute(); });
     actStopChain = new QAction(Picture(175), QStringLiteral("チェーンを停止(&H)"), this);
     actStopChain->setObjectName(QStringLiteral("actStopChain"));
     actStopStep = new QAction(Picture(175), QStringLiteral("ステップを停止(&T)"), this);
@@ -153,6 +158,7 @@ TfrmJobHistory::TfrmJobHistory(TqzDBForm* connection) : TfrmAdminBase(Member(), 
     connect(actStopChain, &QAction::triggered, this, [this] { actStopChainExecute(); });
     connect(actStopStep, &QAction::triggered, this, [this] { actStopStepExecute(); });
     mnuObject->setTitle(QStringLiteral("ジョブ履歴(&O)"));
+    mnuObject->addAction(actlstChangeAttribute);
     mnuObject->addAction(actStopChain);
     mnuObject->addAction(actStopStep);
 
@@ -410,6 +416,7 @@ TJobLogFilter TfrmJobHistory::LogFilter() const {
 
 void TfrmJobHistory::UpdateActions() {
     const bool on = pagObject->currentWidget() == tabRunning && !lstRunning->selectedItems().isEmpty();
+    actlstChangeAttribute->setEnabled(on);
     actStopChain->setEnabled(on);
     actStopStep->setEnabled(on);
 }
@@ -473,6 +480,12 @@ void TfrmJobHistory::FillLog() {
     SetColumns(lstLog, columns);
     const TJobLogQuery q = BuildJobLogQuery(LogFilter(), ver);
     ReadRows(owner, lstLog, columns, q, [this](const std::function<void()>& read) { GuardPrivilege(read); });
+}
+
+void TfrmJobHistory::actlstChangeAttributeExecute() {
+    if (pagObject->currentWidget() != tabRunning || lstRunning->selectedItems().isEmpty())
+        return;
+    throw app::ENotBuilt(QStringLiteral("TfrmJobAttributeMsg"));
 }
 
 void TfrmJobHistory::prcJobStop(QAction* action) {

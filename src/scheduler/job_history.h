@@ -33,6 +33,8 @@ public:
     static const admin::TAdminMember& Member();
 
     void Reload() override;
+    // The step-attribute dialog comes with the scheduler editors.
+    void actlstChangeAttributeExecute();
     void actStopChainExecute() { prcJobStop(actStopChain); }
     void actStopStepExecute() { prcJobStop(actStopStep); }
     // The search conditions as the filter area holds them.
@@ -48,6 +50,7 @@ public:
     QScrollArea* scbLogFind = nullptr;
     QSplitter* splFind = nullptr;
     QMenu* popRunning = nullptr;
+    QAction* actlstChangeAttribute = nullptr;
     QAction* actStopChain = nullptr;
     QAction* actStopStep = nullptr;
 

@@ -108,6 +108,74 @@ QList<TRunningStep> DistinctRunningJobs(const QList<TRunningStep>& rows) {
     return jobs;
 }
 
+namespace {
+
+int ErrorNumber(const QString& text, const QString& steps) {
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw Error(QStringLiteral("ステップ「%1」のエラー番号には整数を指定してください。").arg(steps));
+    return number;
+}
+
+}  // namespace
+
+QString BuildStepAttributeBlock(const QString& owner, const QString& job, const QStringList& steps,
+                                const TStepAttributeChange& change, int dbVerEx) {
+    TJobStructure s;
+    const bool on = change.value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+    QString state = change.value;
+    if (change.attribute == TStepAttribute::State && state == QLatin1String("FAILED"))
+        state += u' ' + QString::number(ErrorNumber(change.errorCode, steps.join(QStringLiteral("」「"))));
+    for (const QString& step : steps) {
+        TChainStepInf n;
+        n.sJobSchema = owner;
+        n.sJobObject = job;
+        n.sObject = step;
+        TChainStepInf o = n;
+        // New and old differ in exactly the chosen attribute.
+        switch (change.attribute) {
+        case TStepAttribute::Skip: n.bSkip = on, o.bSkip = !on; break;
+        case TStepAttribute::Pause: n.bPause = on, o.bPause = !on; break;
+        case TStepAttribute::PauseBefore: n.bPauseBefore = on, o.bPauseBefore = !on; break;
+        case TStepAttribute::RestartOnRecovery: n.bRestartOnRecovery = on, o.bRestartOnRecovery = !on; break;
+        case TStepAttribute::RestartOnFailure: n.bRestartOnFailure = on, o.bRestartOnFailure = !on; break;
+        case TStepAttribute::State: n.sState = state, o.sState = QStringLiteral(" "); break;
+        }
+        s.ChainStepInf.append(n);
+        s.ChainStepInfOld.append(o);
+    }
+    return JobBlock(sqlAlterRunChainStep, s, dbVerEx);
+}
+
+TRunChainOption ChainFromMiddle(const QString& owner, const QString& chain, const QString& job,
+                                const QList<TStepGridRow>& grid) {
+    TRunChainOption o;
+    o.sChainSchema = owner;
+    o.sChainName = chain;
+    o.sJobName = job;
+    o.bMiddle = true;
+    for (const TStepGridRow& row : grid) {
+        if (row.state != QLatin1String("SUCCEEDED") && row.state != QLatin1String("FAILED"))
+            continue;
+        TStepInf st;
+        st.sStepName = row.step;
+        st.sState = row.state;
+        if (row.state == QLatin1String("FAILED"))
+            st.iErrNo = ErrorNumber(row.error, row.step);
+        o.wStepInf.append(st);
+    }
+    return o;
+}
+
+QString BuildRunChainBlock(const TRunChainOption& option, int dbVerEx) {
+    TJobStructure s;
+    s.RunChainOption = option;
+    const QString block = JobBlock(sqlRunChain, s, dbVerEx);
+    return option.bMiddle ? QStringLiteral("DECLARE wStepList sys.scheduler$_step_type_list; ") + block
+                          : block;
+}
+
 QString BuildStopChainBlock(const QList<TRunningStep>& rows, bool force, int dbVerEx) {
     TJobStructure s;
     for (const TRunningStep& r : DistinctRunningJobs(rows)) {

@@ -68,4 +68,43 @@ QList<TRunningStep> DistinctRunningJobs(const QList<TRunningStep>& rows);
 QString BuildStopChainBlock(const QList<TRunningStep>& rows, bool force, int dbVerEx);
 QString BuildStopStepBlock(const QList<TRunningStep>& rows, bool force, int dbVerEx);
 
+// The attributes the step-attribute dialog offers for a running chain, by their
+// position in its list.
+enum class TStepAttribute {
+    Skip = 1,
+    Pause = 2,
+    PauseBefore = 3,
+    RestartOnRecovery = 4,
+    RestartOnFailure = 5,
+    State = 8
+};
+
+struct TStepAttributeChange {
+    TStepAttribute attribute = TStepAttribute::Skip;
+    QString value;      // "TRUE" or "FALSE"; for State the state's text
+    QString errorCode;  // State "FAILED": the error number as typed
+};
+
+// The block that changes one attribute of the chosen steps of one running chain
+// job. A FAILED state needs a whole error number: otherwise qzo::Error names the
+// steps and nothing is built.
+QString BuildStepAttributeBlock(const QString& owner, const QString& job, const QStringList& steps,
+                                const TStepAttributeChange& change, int dbVerEx);
+
+// A row of the run-chain dialog's step grid: step, state, error number as typed.
+struct TStepGridRow {
+    QString step;
+    QString state;
+    QString error;
+};
+
+// Starting a chain from the middle: the steps whose state is SUCCEEDED or FAILED,
+// in grid order. A FAILED row whose error number is not a whole number throws
+// qzo::Error naming the step.
+TRunChainOption ChainFromMiddle(const QString& owner, const QString& chain, const QString& job,
+                                const QList<TStepGridRow>& grid);
+
+// The block that runs a chain; a start from the middle declares the step list.
+QString BuildRunChainBlock(const TRunChainOption& option, int dbVerEx);
+
 }  // namespace qzo::scheduler

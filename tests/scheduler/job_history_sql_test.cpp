@@ -171,3 +171,64 @@ TEST(JobStopBlocks, ChainsNamedOncePerJobAndStepsBySubNameOrStepName) {
             L({"DBMS_SCHEDULER.STOP_JOB(", " job_name          => 'SCOTT.J1.S1, SCOTT.J1.J1_S2_77'", ");"}) +
             " END;");
 }
+
+TEST(JobStepAttributes, OneAttributeOfTheChosenStepsAndAFailedStateNeedsAWholeErrorNumber) {
+    const QStringList steps = {"A", "b c"};
+    auto call = [](const QString& attribute, const QString& value) {
+        return "BEGIN DBMS_SCHEDULER.ALTER_RUNNING_CHAIN(\r\n JOB_NAME        =>  'SCOTT.J1'"
+               "\r\n,STEP_NAME       =>  'A, \"b c\"'\r\n,ATTRIBUTE       =>  '" +
+               attribute + "'\r\n,VALUE           =>  " + value + "\r\n);\r\n\r\n END;";
+    };
+    struct Case {
+        TStepAttributeChange change;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{TStepAttribute::Skip, "TRUE", ""}, call("SKIP", "True")},
+        {{TStepAttribute::Pause, "FALSE", ""}, call("PAUSE", "False")},
+        {{TStepAttribute::RestartOnFailure, "TRUE", ""}, call("RESTART_ON_FAILURE", "True")},
+        {{TStepAttribute::State, "SUCCEEDED", "12"}, call("STATE", "'SUCCEEDED'")},
+        {{TStepAttribute::State, "FAILED", "27365"}, call("STATE", "'FAILED 27365'")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        EXPECT_EQ(BuildStepAttributeBlock("SCOTT", "J1", steps, c.change, k19), c.expected);
+    }
+    for (const char* bad : {"", "1.5", "x"}) {
+        SCOPED_TRACE(bad);
+        try {
+            BuildStepAttributeBlock("SCOTT", "J1", steps, {TStepAttribute::State, "FAILED", bad}, k19);
+            ADD_FAILURE() << "built with a bad error number";
+        } catch (const qzo::Error& e) {
+            EXPECT_TRUE(e.message().contains("A") && e.message().contains("b c"))
+                << e.message().toStdString();
+        }
+    }
+}
+
+TEST(JobRunChain, FromTheMiddleTakesSucceededAndFailedRowsInGridOrder) {
+    const TRunChainOption o = ChainFromMiddle(
+        "SCOTT", "CH", "",
+        {{"S1", "SUCCEEDED", ""}, {"S2", "", ""}, {"S3", "FAILED", "100"}, {"S4", "RUNNING", ""}});
+    EXPECT_EQ(
+        BuildRunChainBlock(o, k19),
+        "DECLARE wStepList sys.scheduler$_step_type_list; BEGIN " +
+            L({"wStepList := sys.scheduler$_step_type_list(", "sys.scheduler$_step_type('S1', 'SUCCEEDED')",
+               ", sys.scheduler$_step_type('S3', 'FAILED 100')", ");", "DBMS_SCHEDULER.RUN_CHAIN(",
+               " CHAIN_NAME      => 'SCOTT.CH'", ",STEP_STATE_LIST => wStepList", ");"}) +
+            " END;");
+    for (const char* bad : {"", "100.0"}) {
+        SCOPED_TRACE(bad);
+        try {
+            ChainFromMiddle("SCOTT", "CH", "", {{"S1", "SUCCEEDED", ""}, {"S3", "FAILED", bad}});
+            ADD_FAILURE() << "built with a bad error number";
+        } catch (const qzo::Error& e) {
+            EXPECT_TRUE(e.message().contains("S3")) << e.message().toStdString();
+        }
+    }
+    TRunChainOption specified;
+    specified.sChainSchema = "SCOTT";
+    specified.sChainName = "CH";
+    specified.bSpecify = true;
+    EXPECT_TRUE(BuildRunChainBlock(specified, k19).startsWith("BEGIN DBMS_SCHEDULER.RUN_CHAIN("));
+}

@@ -2,6 +2,7 @@
 
 #include "connection/connection_fixture.h"
 
+#include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "controls/input_controls.h"
@@ -228,6 +229,11 @@ TEST_F(JobHistoryTest, StopNamesEachRunningJobOnceOrEachStep) {
         EXPECT_EQ(server->statements().count(expected), 1);
         EXPECT_TRUE(server->lastStatement(QStringLiteral("ALL_SCHEDULER_RUNNING_CHAINS"))) << "reloaded";
     }
+    // Step attributes go through a dialog that is not built yet: a clear message.
+    select(w, {0});
+    server->clearLog();
+    EXPECT_THROW(w->actlstChangeAttributeExecute(), qzo::app::ENotBuilt);
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("ALTER_RUNNING_CHAIN")));
     // No: nothing runs.
     select(w, {0});
     qzo::test::ScriptedResponder responder;
