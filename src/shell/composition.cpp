@@ -6,6 +6,7 @@
 #include "controls/register_controls.h"
 #include "editors/editors_registration.h"
 #include "plsql/plsql_registration.h"
+#include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
 
@@ -17,5 +18,6 @@ void RegisterAllFolders() {
     RegisterEditors();
     RegisterPlsql();
     RegisterAdmin();
+    RegisterScheduler();
     RegisterShell();
 }

@@ -1,0 +1,485 @@
+#include "scheduler/job_list.h"
+
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "db/query.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "scheduler/job_history.h"
+#include "scheduler/job_sql.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::scheduler {
+
+namespace mb = platform::mb;
+using controls::TqzListView;
+
+namespace {
+
+enum class TValue { Plain, Integer, Dotted, Qualified };
+
+struct TCol {
+    const char16_t* caption;
+    int width;
+    const char* field;
+    TValue kind = TValue::Plain;
+    const char* second = nullptr;  // Dotted and Qualified: the name after the owner
+    int above = 0;                 // shown only on servers above this version
+};
+
+struct TTabSpec {
+    const char* word;
+    const char16_t* caption;
+    int image;
+    int listKind;
+    int dropKind;
+    bool from112;
+    QList<TCol> columns;
+};
+
+constexpr int kAbove112 = 11019999, kAbove12102 = 12010001;
+
+// clang-format off
+const std::array<TTabSpec, kJobTabCount>& Tabs() {
+    static const std::array<TTabSpec, kJobTabCount> tabs = {{
+        {"Job", u"ジョブ", 97, sqlSelListJob, sqlDropJob, false,
+         {{u"名前", 100, "JOB_NAME"}, {u"タイプ", 70, "JOB_TYPE"}, {u"アクション", 90, "JOB_ACTION"},
+          {u"引数の数", 70, "NUMBER_OF_ARGUMENTS", TValue::Integer},
+          {u"プログラム名", 100, "PROGRAM_OWNER", TValue::Dotted, "PROGRAM_NAME"},
+          {u"スケジュール名", 110, "SCHEDULE_OWNER", TValue::Dotted, "SCHEDULE_NAME"},
+          {u"クラス名", 100, "JOB_CLASS"}, {u"開始日", 70, "START_DATE"}, {u"繰り返し間隔", 100, "REPEAT_INTERVAL"},
+          {u"期限日", 70, "END_DATE"}, {u"スタイル", 70, "JOB_STYLE", TValue::Plain, nullptr, kAbove112},
+          {u"使用可能", 70, "ENABLED"}, {u"自動削除", 70, "AUTO_DROP"}, {u"状態", 120, "STATE"},
+          {u"コメント", 150, "COMMENTS"}}},
+        {"JobClass", u"ジョブクラス", 161, sqlSelListJobCls, sqlDropJobCls, false,
+         {{u"名前", 100, "JOB_CLASS_NAME"}, {u"リソースコンシューマグループ", 210, "RESOURCE_CONSUMER_GROUP"},
+          {u"データベースサービス", 160, "SERVICE"}, {u"ログ情報量", 90, "LOGGING_LEVEL"},
+          {u"ログ保持日数", 100, "LOG_HISTORY", TValue::Integer}, {u"コメント", 150, "COMMENTS"}}},
+        {"Program", u"プログラム", 162, sqlSelListProgram, sqlDropProgram, false,
+         {{u"名前", 100, "PROGRAM_NAME"}, {u"タイプ", 70, "PROGRAM_TYPE"}, {u"アクション", 90, "PROGRAM_ACTION"},
+          {u"引数の数", 70, "NUMBER_OF_ARGUMENTS", TValue::Integer}, {u"使用可能", 70, "ENABLED"},
+          {u"コメント", 150, "COMMENTS"}}},
+        {"Schedule", u"スケジュール", 163, sqlSelListSchedule, sqlDropSchedule, false,
+         {{u"名前", 100, "SCHEDULE_NAME"}, {u"開始日", 70, "START_DATE"}, {u"繰り返し間隔", 100, "REPEAT_INTERVAL"},
+          {u"停止日時", 70, "END_DATE"}, {u"コメント", 150, "COMMENTS"}}},
+        {"Credentials", u"資格証明", 165, sqlSelListCredentials, sqlDropCredentials, true,
+         {{u"名前", 100, "CREDENTIAL_NAME"}, {u"ユーザー名", 90, "USERNAME"},
+          {u"データベース・ロール", 160, "DATABASE_ROLE"}, {u"Windowsドメイン", 120, "WINDOWS_DOMAIN"},
+          {u"使用可能", 70, "ENABLED", TValue::Plain, nullptr, kAbove12102}, {u"コメント", 150, "COMMENTS"}}},
+        {"FileWatcher", u"ファイル・ウォッチャ", 166, sqlSelListFileWatcher, sqlDropFileWatcher, true,
+         {{u"名前", 100, "FILE_WATCHER_NAME"}, {u"ディレクトリ・パス", 140, "DIRECTORY_PATH"},
+          {u"ファイル名", 90, "FILE_NAME"}, {u"資格証明", 70, "CREDENTIAL_OWNER", TValue::Qualified, "CREDENTIAL_NAME"},
+          {u"宛先", 70, "DESTINATION_OWNER", TValue::Qualified, "DESTINATION"},
+          {u"ファイル最小サイズ", 140, "MIN_FILE_SIZE", TValue::Integer},
+          {u"ファイル安定期間", 130, "STEADY_STATE_DURATION"}, {u"使用可能", 70, "ENABLED"},
+          {u"コメント", 150, "COMMENTS"}}},
+        {"DBConnect", u"データベース接続先", 167, sqlSelListDBConnect, sqlDropDBConnect, true,
+         {{u"名前", 100, "DESTINATION_NAME"}, {u"接続情報", 70, "CONNECT_INFO"}, {u"エージェント", 100, "AGENT"},
+          {u"使用可能", 70, "ENABLED"}, {u"コメント", 150, "COMMENTS"}}},
+        {"Group", u"グループ", 168, sqlSelListGroup, sqlDropGroup, true,
+         {{u"名前", 100, "GROUP_NAME"}, {u"タイプ", 70, "GROUP_TYPE"}, {u"メンバー", 100, "MEMBER_NAME"},
+          {u"使用可能", 70, "ENABLED"}, {u"コメント", 150, "COMMENTS"}}},
+        {"Chain", u"チェーン", 169, sqlSelListChain, sqlDropChain, false,
+         {{u"名前", 100, "CHAIN_NAME"}, {u"ルール数", 90, "NUMBER_OF_RULES", TValue::Integer},
+          {u"ステップ数", 90, "NUMBER_OF_STEPS", TValue::Integer}, {u"再評価間隔", 90, "EVALUATION_INTERVAL"},
+          {u"ルール・セットの使用", 160, "USER_RULE_SET"},
+          {u"ルール・セット", 110, "RULE_SET_OWNER", TValue::Qualified, "RULE_SET_NAME"},
+          {u"使用可能", 70, "ENABLED"}, {u"コメント", 150, "COMMENTS"}}},
+    }};
+    return tabs;
+}
+// clang-format on
+
+QList<TCol> ColumnsAt(TJobTab tab, int ver) {
+    QList<TCol> shown;
+    for (const TCol& c : Tabs()[size_t(tab)].columns)
+        if (ver > c.above || c.above == 0)
+            shown << c;
+    return shown;
+}
+
+void SetColumns(TqzListView* list, const QList<TCol>& columns) {
+    list->setColumnCount(0);
+    QStringList captions;
+    for (const TCol& c : columns)
+        captions << QString::fromUtf16(c.caption);
+    list->setHeaderLabels(captions);
+    for (int i = 0; i < columns.size(); ++i)
+        list->setColumnWidth(i, columns[i].width);
+}
+
+QString ValueOf(db::Query& q, const TCol& c) {
+    const QString first = q.FieldByName(QString::fromLatin1(c.field)).AsString();
+    switch (c.kind) {
+    case TValue::Plain: return first;
+    case TValue::Integer: return QString::number(first.trimmed().toLongLong());
+    case TValue::Dotted: {
+        const QString name = q.FieldByName(QString::fromLatin1(c.second)).AsString();
+        return name.isEmpty() ? QString() : first + u'.' + name;
+    }
+    case TValue::Qualified:
+        return QualifyName(first, q.FieldByName(QString::fromLatin1(c.second)).AsString(), 0);
+    }
+    return first;
+}
+
+bool Confirm(const QString& text, QList<MessageCheck> checks = {}) {
+    const unsigned flags = mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2;
+    const int answer =
+        checks.isEmpty() ? ShowMessageBox(text, flags) : ShowMessageDlgCheck(text, flags, checks);
+    return answer == mb::IDYES;
+}
+
+// The main status bar's default text comes back however an action ends.
+auto DefaultStatusAtEnd() {
+    return qScopeGuard([] {
+        if (TqzMainServices* m = qzMain())
+            m->SetDefMessage();
+    });
+}
+
+}  // namespace
+
+TfrmJobList* TfrmJobList::Open(TqzDBForm* connection) {
+    return admin::TfrmAdminBase::Open<TfrmJobList>(connection);
+}
+
+TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmJobList"), connection) {
+    setWindowTitle(QStringLiteral("ジョブ情報"));
+    resize(800, 450);
+
+    auto action = [this](const char* name, const QString& caption, int image, const QString& hint,
+                         void (TfrmJobList::*run)()) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (image >= 0)
+            a->setIcon(Picture(image));
+        if (!hint.isEmpty())
+            a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        return a;
+    };
+    actNew = action("actNew", QStringLiteral("新規(&N)"), 97,
+                    QStringLiteral("新しいオブジェクトを作成します。"), &TfrmJobList::actNewExecute);
+    actOpen = action("actOpen", QStringLiteral("開く(&O)"), 17,
+                     QStringLiteral("選択中のオブジェクトを開きます。"), &TfrmJobList::actOpenExecute);
+    actDelete = action("actDelete", QStringLiteral("削除(&D)"), 41,
+                       QStringLiteral("選択中のオブジェクトを削除します。"), &TfrmJobList::actDeleteExecute);
+    actRun = action("actRun", QStringLiteral("実行(&R)"), 28,
+                    QStringLiteral("選択中のオブジェクトを実行します。"), &TfrmJobList::actRunExecute);
+    actStop = action("actStop", QStringLiteral("停止(&S)"), 175,
+                     QStringLiteral("選択中のオブジェクトを停止します。"), &TfrmJobList::actStopExecute);
+    actShowHist =
+        action("actShowHist", QStringLiteral("履歴(&H)"), 172, {}, &TfrmJobList::actShowHistExecute);
+    actEnable = action("actEnable", QStringLiteral("使用可能にする"), -1, {}, &TfrmJobList::actEnableExecute);
+    actDisable =
+        action("actDisable", QStringLiteral("使用不可にする"), -1, {}, &TfrmJobList::actDisableExecute);
+    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
+
+    auto button = [this](QAction* a, const char* name) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QString::fromLatin1(name));
+    };
+    button(actNew, "btnNew");
+    button(actOpen, "btnOpen");
+    tolCmd->addWidget(btnOutput);
+    button(actDelete, "btnDel");
+    button(actRefresh, "btnRefresh");
+    button(actShowHist, "btnHist");
+    button(actExit, "btnExit");
+    tolCmd->addSeparator();
+    tolCmd->addWidget(pnlName);
+
+    mnuObject->setTitle(QStringLiteral("ジョブ情報(&O)"));
+    mnuObject->addAction(actNew);
+    mnuObject->addAction(actOpen);
+    mnuObject->addMenu(popOutput)->setText(actOutput->text());
+    mnuObject->addAction(actDelete);
+    mnuObject->addAction(actRun);
+    mnuObject->addAction(actStop);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actEnable);
+    mnuObject->addAction(actDisable);
+
+    pagJobList = new QTabWidget(this);
+    pagJobList->setObjectName(QStringLiteral("pagJobList"));
+    for (int i = 0; i < kJobTabCount; ++i) {
+        const TTabSpec& spec = Tabs()[size_t(i)];
+        const QString word = QString::fromLatin1(spec.word);
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("tab") + word);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* list = new TqzListView(page);
+        list->setObjectName(QStringLiteral("lst") + word);
+        AttachList(list);
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { actOpenExecute(); });
+        layout->addWidget(list, 1);
+        SetColumns(list, ColumnsAt(TJobTab(i), 0));
+        pagJobList->addTab(page, Picture(spec.image), QString::fromUtf16(spec.caption));
+        tabs[size_t(i)] = page;
+        lists[size_t(i)] = list;
+    }
+    Body()->addWidget(pagJobList);
+    connect(pagJobList, &QTabWidget::currentChanged, this, [this] { Reload(); });
+    UpdateActions();
+}
+
+TJobTab TfrmJobList::ActiveTab() const {
+    return TJobTab(std::max(0, pagJobList->currentIndex()));
+}
+
+TqzListView* TfrmJobList::ActiveList() const {
+    return lists[size_t(ActiveTab())];
+}
+
+QString TfrmJobList::OutputPrefix() const {
+    return Member().excelPrefixes.value(int(ActiveTab()));
+}
+
+int TfrmJobList::Version() const {
+    return OwnerForm() ? OwnerForm()->DBVerEx : 0;
+}
+
+QString TfrmJobList::UserName() const {
+    // The logon name as typed; the dictionary and the scheduler keep it upper case.
+    return OwnerForm() ? OwnerForm()->UserName().toUpper() : QString();
+}
+
+void TfrmJobList::PrepareConnection() {
+    const bool v112 = Version() > kAbove112;
+    const QSignalBlocker block(pagJobList);
+    if (!v112 && Tabs()[size_t(ActiveTab())].from112)
+        pagJobList->setCurrentIndex(int(TJobTab::Job));
+    for (int i = 0; i < kJobTabCount; ++i)
+        if (Tabs()[size_t(i)].from112)
+            pagJobList->setTabVisible(i, v112);
+}
+
+void TfrmJobList::UpdateActions() {
+    const TJobTab tab = ActiveTab();
+    const bool selected = !ActiveList()->selectedItems().isEmpty();
+    actNew->setIcon(Picture(Tabs()[size_t(tab)].image));
+    actOpen->setEnabled(selected);
+    actDelete->setEnabled(selected);
+    actRun->setEnabled(selected && (tab == TJobTab::Job || tab == TJobTab::Chain));
+    actStop->setEnabled(selected && tab == TJobTab::Job);
+    const bool switchable = tab != TJobTab::JobClass && tab != TJobTab::Schedule &&
+                            (tab != TJobTab::Credentials || Version() > kAbove12102);
+    actEnable->setEnabled(selected && switchable);
+    actDisable->setEnabled(selected && switchable);
+    actOutput->setEnabled(selected);
+    UpdateOutputActions();
+}
+
+void TfrmJobList::Reload() {
+    platform::WaitCursor wait;
+    QPointer<TfrmJobList> self(this);
+    UpdateCaption();
+    const TJobTab tab = ActiveTab();
+    const TTabSpec& spec = Tabs()[size_t(tab)];
+    TqzListView* list = ActiveList();
+    // The find box goes with the active tab.
+    if (auto* layout = qobject_cast<QVBoxLayout*>(tabs[size_t(tab)]->layout());
+        pnlFind->parentWidget() != tabs[size_t(tab)])
+        layout->insertWidget(0, pnlFind);
+    pnlFind->setVisible(true);
+    const int ver = Version();
+    const QList<TCol> columns = ColumnsAt(tab, ver);
+    list->setUpdatesEnabled(false);
+    list->clear();
+    if (tab == TJobTab::Job || tab == TJobTab::Credentials)
+        SetColumns(list, columns);
+    const QString find = txtFind->text();
+    const QIcon picture = Picture(spec.image);
+    db::Query query(OwnerForm() ? OwnerForm()->dbsMain() : nullptr);
+    auto finish = qScopeGuard([&] {
+        query.Close();
+        if (!self)
+            return;
+        list->setUpdatesEnabled(true);
+        list->Sort();
+        UpdateActions();
+    });
+    GuardPrivilege([&] {
+        query.SetSQL(BuildJobSQL(spec.listKind, {}, ver));
+        if (tab != TJobTab::JobClass)
+            query.ParamByName(QStringLiteral("OWNER")).SetValue(UserName());
+        else if (ver > kAbove12102)
+            query.ParamByName(QStringLiteral("OWNER")).SetValue(QStringLiteral("SYS"));
+        query.Open();
+        while (!query.Eof()) {
+            const QString name = query.Fields(1).AsString();
+            if (JobNameMatches(name, find)) {
+                QStringList values;
+                for (const TCol& c : columns)
+                    values << ValueOf(query, c);
+                QTreeWidgetItem* item = list->AddItem(name, values.mid(1));
+                item->setIcon(0, picture);
+            }
+            query.Next();
+        }
+    });
+}
+
+bool TfrmJobList::SelectedNames(QStringList& names) const {
+    TqzListView* list = ActiveList();
+    for (int i = 0; i < list->ItemCount(); ++i) {
+        if (!list->Items(i)->isSelected())
+            continue;
+        // Esc abandons the action: a statement naming only some of the
+        // selected objects is not what the user asked for.
+        if (IsEscapePressed())
+            return false;
+        names << list->Items(i)->text(0);
+    }
+    return !names.isEmpty();
+}
+
+void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options) {
+    auto status = DefaultStatusAtEnd();
+    platform::WaitCursor wait;
+    QStringList names;
+    if (!SelectedNames(names))
+        return;
+    TJobStructure s = JobTabObjects(ActiveTab(), UserName(), names);
+    options(s);
+    QPointer<TfrmJobList> self(this);
+    OwnerForm()->ExecuteSQL(JobBlock(sqlType, s, Version()));
+    if (self)
+        Reload();
+}
+
+app::TOpenRequest TfrmJobList::EditorRequest() const {
+    // The tab's image is the object-type code of its editor.
+    const TJobTab tab = ActiveTab();
+    app::TOpenRequest request;
+    request.objectType = Tabs()[size_t(tab)].image;
+    request.schema = JobTabSchema(tab, UserName());
+    request.openMode = G_Option.OpenMode;
+    return request;
+}
+
+void TfrmJobList::actNewExecute() {
+    if (!OwnerForm())
+        return;
+    app::TOpenRequest request = EditorRequest();
+    request.newObject = true;
+    app::catalog().OpenObject(OwnerForm(), request);
+}
+
+void TfrmJobList::actOpenExecute() {
+    TqzDBForm* owner = OwnerForm();
+    TqzListView* list = ActiveList();
+    if (!owner || list->selectedItems().isEmpty())
+        return;
+    app::TOpenRequest request = EditorRequest();
+    // An editor already open comes to the front and ends the walk with the
+    // silent abort; that row stays selected.
+    SelectionLoop(list, false, [&](QTreeWidgetItem* item) {
+        request.objectName = item->text(0);
+        app::catalog().OpenObject(owner, request);
+    });
+}
+
+void TfrmJobList::actDeleteExecute() {
+    if (!OwnerForm() || ActiveList()->selectedItems().isEmpty())
+        return;
+    const TJobTab tab = ActiveTab();
+    bool force = false, defer = false;
+    QList<MessageCheck> checks;
+    if (tab != TJobTab::DBConnect)
+        checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
+    if (tab == TJobTab::Job)
+        checks << MessageCheck{QStringLiteral("DEFER オプション"), &defer};
+    if (!Confirm(QStringLiteral("オブジェクトを削除しますか？"), checks))
+        return;
+    auto status = DefaultStatusAtEnd();
+    platform::WaitCursor wait;
+    QStringList names;
+    if (!SelectedNames(names))
+        return;
+    TJobStructure s = JobTabObjects(tab, UserName(), names);
+    s.DropOption.bForce = force;
+    s.DropOption.bDefer = defer;
+    QPointer<TfrmJobList> self(this);
+    OwnerForm()->ExecuteSQL(JobBlock(Tabs()[size_t(tab)].dropKind, s, Version()));
+    if (!self)
+        return;
+    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    if (self)
+        Reload();
+}
+
+void TfrmJobList::actRunExecute() {
+    const TJobTab tab = ActiveTab();
+    if (!OwnerForm() || ActiveList()->selectedItems().isEmpty())
+        return;
+    if (tab == TJobTab::Chain)
+        // The run-chain dialog comes with the scheduler editors.
+        throw app::ENotBuilt(QStringLiteral("TfrmJobRunMsg"));
+    if (tab != TJobTab::Job)
+        return;
+    AskAndRun(QStringLiteral("ジョブを実行しますか？"), QStringLiteral("USE CURRENT SESSION オプション"),
+              sqlRunJob, [](TJobStructure& s, bool on) { s.RunOption.bUseCurrent = on; });
+}
+
+void TfrmJobList::actStopExecute() {
+    if (!OwnerForm() || ActiveTab() != TJobTab::Job || ActiveList()->selectedItems().isEmpty())
+        return;
+    AskAndRun(QStringLiteral("ジョブを停止しますか？"), QStringLiteral("FORCE オプション"), sqlStopJob,
+              [](TJobStructure& s, bool on) { s.StopOption.bForce = on; });
+}
+
+void TfrmJobList::actEnableExecute() {
+    if (!OwnerForm() || !actEnable->isEnabled())
+        return;
+    if (!Confirm(QStringLiteral("オブジェクトを使用可能にしますか？")))
+        return;
+    RunOnSelected(ActiveTab() == TJobTab::Credentials ? sqlEnableCredential : sqlEnable,
+                  [](TJobStructure&) {});
+}
+
+void TfrmJobList::actDisableExecute() {
+    if (!OwnerForm() || !actDisable->isEnabled())
+        return;
+    AskAndRun(QStringLiteral("オブジェクトを使用不可にしますか？"), QStringLiteral("FORCE オプション"),
+              ActiveTab() == TJobTab::Credentials ? sqlDisableCredential : sqlDisable,
+              [](TJobStructure& s, bool on) { s.DisableOption.bForce = on; });
+}
+
+void TfrmJobList::AskAndRun(const QString& question, const QString& option, int sqlType,
+                            void (*apply)(TJobStructure&, bool)) {
+    bool on = false;
+    if (!Confirm(question, {MessageCheck{option, &on}}))
+        return;
+    RunOnSelected(sqlType, [&](TJobStructure& s) { apply(s, on); });
+}
+
+void TfrmJobList::actShowHistExecute() {
+    if (!OwnerForm())
+        return;
+    try {
+        TfrmJobHistory::Open(OwnerForm());
+    } catch (const platform::EAbort&) {
+        // The open history window of this connection came to the front.
+    }
+}
+
+}  // namespace qzo::scheduler

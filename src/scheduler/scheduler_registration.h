@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the scheduler windows and their commands into the catalog.
+void RegisterScheduler();
