@@ -4,6 +4,7 @@
 #include "connection/connection_registration.h"
 #include "controls/register_controls.h"
 #include "editors/editors_registration.h"
+#include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
 
@@ -13,5 +14,6 @@ void RegisterAllFolders() {
     RegisterConnection();
     RegisterSql();
     RegisterEditors();
+    RegisterScheduler();
     RegisterShell();
 }
