@@ -41,9 +41,7 @@ QString TfrmJobClass::CaptionOf(TqzDBForm* owner, const QString& schema, const Q
 }
 
 TfrmJobClass* TfrmJobClass::Open(TqzDBForm* owner, const QString& schema, const QString& objectName) {
-    if (objectName.isEmpty())
-        return CreateForm<TfrmJobClass>(owner, schema, objectName);
-    return OpenForm<TfrmJobClass>(owner, CaptionOf(owner, schema, objectName), schema, objectName);
+    return OpenSchedulerEditor<TfrmJobClass>(owner, JobClassKind(), schema, objectName);
 }
 
 TfrmJobClass::TfrmJobClass(const QString& schema, const QString& objectName)

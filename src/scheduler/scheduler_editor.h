@@ -91,4 +91,17 @@ private:
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
 };
 
+// Brings up the open window of the object or makes one; an empty name always
+// makes a new window. Errors of the loading reach the caller (an object not
+// found gives no window: the silent abort).
+template <class T>
+T* OpenSchedulerEditor(TqzDBForm* owner, const TSchedulerKind& kind, const QString& schema,
+                       const QString& objectName) {
+    if (objectName.isEmpty())
+        return CreateForm<T>(owner, schema, objectName);
+    return OpenForm<T>(owner,
+                       qzo::editors::TfrmObjectEditor::CaptionOf(kind.frame, owner, schema, objectName),
+                       schema, objectName);
+}
+
 }  // namespace qzo::scheduler

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "scheduler/credential_editor.h"
 #include "scheduler/job_class_editor.h"
 
 namespace {
@@ -23,4 +24,5 @@ template <class Editor> void AddEditor(const char* name, int code, const QString
 void RegisterScheduler() {
     using namespace qzo::scheduler;
     AddEditor<TfrmJobClass>("TfrmJobClass", otJobClass, QStringLiteral("JOB CLASS"), 52000);
+    AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
 }
