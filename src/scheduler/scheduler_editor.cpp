@@ -77,10 +77,10 @@ void TfrmSchedulerEditor::ChangedIsNew() {
     pagObject->setTabVisible(pagObject->indexOf(tabSource), false);
 }
 
-void TfrmSchedulerEditor::AddInput(const QString& label, QWidget* input) {
-    auto* lbl = new QLabel(label, tabDefine);
+void TfrmSchedulerEditor::AddInput(const QString& label, QWidget* input, QFormLayout* layout) {
+    auto* lbl = new QLabel(label, input->parentWidget());
     lbl->setObjectName(QStringLiteral("lbl") + input->objectName().mid(3));
-    m_form->addRow(lbl, input);
+    (layout ? layout : m_form)->addRow(lbl, input);
     m_inputs << input;
     if (auto* check = qobject_cast<QCheckBox*>(input))
         connect(check, &QCheckBox::clicked, this, [this] { OnChange(); });

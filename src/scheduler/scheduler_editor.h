@@ -66,7 +66,9 @@ protected:
 
     // A labelled row of the definition page; the input's edits mark the window
     // modified and its baseline is saved after each load.
-    void AddInput(const QString& label, QWidget* input);
+    // layout: a group's own rows (null: the page's).
+    void AddInput(const QString& label, QWidget* input, QFormLayout* layout = nullptr);
+    QFormLayout* DefineLayout() const { return m_form; }
     // Stops the compile on a failed check: message, focus, silent abort.
     static void Refuse(const QString& message, QWidget* control);
 

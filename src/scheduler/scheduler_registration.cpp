@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "scheduler/credential_editor.h"
+#include "scheduler/db_destination_editor.h"
 #include "scheduler/job_class_editor.h"
 
 namespace {
@@ -25,4 +26,6 @@ void RegisterScheduler() {
     using namespace qzo::scheduler;
     AddEditor<TfrmJobClass>("TfrmJobClass", otJobClass, QStringLiteral("JOB CLASS"), 52000);
     AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
+    AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
+                                52500);
 }

@@ -12,6 +12,7 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "editors/main_stub.h"
+#include "job_sql_fixture.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
@@ -72,6 +73,27 @@ protected:
         });
         form = std::make_unique<SchedulerDBForm>();
     }
+    // A compile's block as lines, the empty lines between its calls left out.
+    static QStringList BlockLines(const QString& block) {
+        QStringList lines;
+        for (const QString& line : block.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line;
+        return lines;
+    }
+    static QStringList Block(const QStringList& calls) {
+        return QStringList{"BEGIN"} + calls + QStringList{"END;"};
+    }
+    // A row of the kind's single-object query, answered when the name bound is name.
+    qzo::test::Rule& Exists(const QString& viewFragment, const QString& name) {
+        return server.onFragment(viewFragment).when([name](const qzo::test::Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == QLatin1String("NAME") && !b.values.empty() &&
+                    b.values.front().toString() == name)
+                    return true;
+            return false;
+        });
+    }
     // What reached the server beside the dictionary queries.
     QStringList Changes() const {
         QStringList out;
@@ -94,3 +116,8 @@ protected:
 };
 
 }  // namespace qzo::scheduler::test
+
+// Statement lists print one line a line.
+inline void PrintTo(const QStringList& lines, std::ostream* os) {
+    *os << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
