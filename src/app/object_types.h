@@ -41,6 +41,11 @@ enum ObjectTypeCode : int {
     otIndexPartition = 74,
     otTableSubpartition = 129,
     otColumn = 138,
+    // Scheduler objects: codes of their own, with no Oracle type name.
+    otJobClass = 161,
+    otCredential = 165,
+    otFileWatcher = 166,
+    otDBDestination = 167,
 };
 
 struct ObjectTypeEntry {

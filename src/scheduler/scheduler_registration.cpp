@@ -1,7 +1,11 @@
 #include "scheduler/scheduler_registration.h"
 
 #include "app/catalog.h"
+#include "app/object_types.h"
 #include "platform/application.h"
+#include "scheduler/credential_editor.h"
+#include "scheduler/db_destination_editor.h"
+#include "scheduler/job_class_editor.h"
 #include "scheduler/job_list.h"
 
 namespace {
@@ -16,10 +20,23 @@ QWidget* openJobList(TqzDBForm* connection) {
     }
 }
 
+template <class Editor> void AddEditor(const char* name, int code, const QString& caption, int helpTopic) {
+    qzo::app::TWindowKind kind;
+    kind.name = QString::fromLatin1(name);
+    kind.objectTypes = {code};
+    kind.caption = caption;
+    kind.helpTopic = helpTopic;
+    kind.open = [](TqzDBForm* cw, const qzo::app::TOpenRequest& r) -> QWidget* {
+        return Editor::Open(cw, r.schema, r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(std::move(kind));
+}
+
 }  // namespace
 
 void RegisterScheduler() {
     using namespace qzo::app;
+    using namespace qzo::scheduler;
     Catalog& c = catalog();
 
     TWindowKind jobList;
@@ -36,4 +53,9 @@ void RegisterScheduler() {
             openJobList(cw);
     };
     c.AddCommand(std::move(command));
+
+    AddEditor<TfrmJobClass>("TfrmJobClass", otJobClass, QStringLiteral("JOB CLASS"), 52000);
+    AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
+    AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
+                                52500);
 }

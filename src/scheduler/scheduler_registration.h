@@ -1,4 +1,5 @@
 #pragma once
 
-// Puts the scheduler windows and their commands into the catalog.
+// Puts the scheduler windows, their commands and the scheduler object editors
+// into the catalog.
 void RegisterScheduler();

@@ -1,0 +1,129 @@
+#include "scheduler/credential_editor.h"
+
+#include "app/base_form.h"
+#include "app/object_types.h"
+#include "controls/input_controls.h"
+#include "scheduler/job_sql.h"
+
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+
+namespace qzo::scheduler {
+
+namespace {
+
+// What a loaded credential's password field holds: the server never gives the
+// password back.
+const QString kPasswordMask = QStringLiteral("****");
+
+const TSchedulerKind& CredentialKind() {
+    static const TSchedulerKind kind{{QStringLiteral("CREDENTIAL - "), otCredential,
+                                      QStringLiteral("JOBCREDENTIALS"), QString(),
+                                      QStringLiteral("CREDENTIALS(&O)")},
+                                     sqlSelCredentials,
+                                     sqlDropCredentials,
+                                     QStringLiteral("資格証明を削除しますか？"),
+                                     QStringLiteral("資格証明が削除されました。"),
+                                     true};
+    return kind;
+}
+
+}  // namespace
+
+TfrmJobCredentials* TfrmJobCredentials::Open(TqzDBForm* owner, const QString& schema,
+                                             const QString& objectName) {
+    return OpenSchedulerEditor<TfrmJobCredentials>(owner, CredentialKind(), schema, objectName);
+}
+
+TfrmJobCredentials::TfrmJobCredentials(const QString& schema, const QString& objectName)
+    : TfrmSchedulerEditor(CredentialKind(), schema, objectName) {
+    setObjectName(QStringLiteral("frmJobCredentials"));
+    resize(520, 300);
+    txtUserName = new TqzStrEdit(tabDefine);
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    AddInput(QStringLiteral("ユーザー名"), txtUserName);
+    txtPassword = new TqzStrEdit(tabDefine);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    AddInput(QStringLiteral("パスワード"), txtPassword);
+    cmbDBRole = new TqzComboBox(tabDefine);
+    cmbDBRole->setObjectName(QStringLiteral("cmbDBRole"));
+    cmbDBRole->setEditable(false);
+    cmbDBRole->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    cmbDBRole->addItems({QString(), QStringLiteral("SYSDBA"), QStringLiteral("SYSOPER")});
+    AddInput(QStringLiteral("データベース・ロール"), cmbDBRole);
+    txtWinDomain = new TqzStrEdit(tabDefine);
+    txtWinDomain->setObjectName(QStringLiteral("txtWinDomain"));
+    AddInput(QStringLiteral("Windowsドメイン"), txtWinDomain);
+    chkEnabled = new TqzCheckBox(tabDefine);
+    chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
+    chkEnabled->setText(QStringLiteral("使用可能"));
+    AddInput(QString(), chkEnabled);
+    txtComment = new TqzStrEdit(tabDefine);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    AddInput(QStringLiteral("コメント"), txtComment);
+}
+
+void TfrmJobCredentials::ClearDefinition() {
+    txtUserName->clear();
+    txtPassword->clear();
+    cmbDBRole->setCurrentIndex(0);
+    txtWinDomain->clear();
+    // Older servers keep no enabled state for a credential.
+    chkEnabled->setVisible(DBVerEx() >= kV12102);
+    chkEnabled->setChecked(false);
+    txtComment->clear();
+}
+
+void TfrmJobCredentials::LoadColumns(TqzFormQuery& query) {
+    txtUserName->setText(query.Fields(2).AsString());
+    txtPassword->setText(kPasswordMask);
+    const QString role = query.Fields(3).AsString();
+    const int index = cmbDBRole->findText(role);
+    cmbDBRole->setCurrentIndex(role.isEmpty() || index < 0 ? 0 : index);
+    txtWinDomain->setText(query.Fields(4).AsString());
+    if (DBVerEx() >= kV12102)
+        chkEnabled->setChecked(query.Fields(5).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(query.Fields(6).AsString());
+}
+
+void TfrmJobCredentials::CheckCompile() {
+    if (txtUserName->IsNull())
+        Refuse(QStringLiteral("ユーザー名を入力して下さい。"), txtUserName);
+    if (DBVerEx() < kV12102 && txtPassword->text().isEmpty())
+        Refuse(QStringLiteral("パスワードを入力して下さい。"), txtPassword);
+}
+
+TCredentialInf TfrmJobCredentials::ValuesOf(bool baseline) const {
+    TCredentialInf inf;
+    inf.sSchema = SchemaText();
+    inf.sObject = NameText();
+    inf.sUserName = baseline ? txtUserName->SaveValue() : txtUserName->text();
+    inf.sPassword = baseline ? txtPassword->SaveValue() : txtPassword->text();
+    inf.sDBRole = baseline ? cmbDBRole->SaveValue() : cmbDBRole->Text();
+    inf.sWinDomain = baseline ? txtWinDomain->SaveValue() : txtWinDomain->text();
+    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
+    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    return inf;
+}
+
+int TfrmJobCredentials::MakeCreateSource(TJobStructure& s) const {
+    s.CredentialsInf = {ValuesOf(false)};
+    return sqlCreateCredentials;
+}
+
+int TfrmJobCredentials::MakeAlterSource(TJobStructure& s) const {
+    s.CredentialsInf = {ValuesOf(false)};
+    s.CredentialsInfOld = {ValuesOf(true)};
+    return sqlAlterCredentials;
+}
+
+void TfrmJobCredentials::FillDropTarget(TJobStructure& s) const {
+    TCredentialInf inf;
+    inf.sSchema = SchemaText();
+    inf.sObject = NameText();
+    s.CredentialsInf = {inf};
+}
+
+}  // namespace qzo::scheduler

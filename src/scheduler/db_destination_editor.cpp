@@ -1,0 +1,174 @@
+#include "scheduler/db_destination_editor.h"
+
+#include "app/base_form.h"
+#include "app/object_types.h"
+#include "controls/input_controls.h"
+#include "editors/ddl/ddl_connection.h"
+#include "platform/wait_cursor.h"
+#include "scheduler/job_sql.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+using qzo::editors::TDropDownCombo;
+
+namespace qzo::scheduler {
+
+namespace {
+
+const TSchedulerKind& DBConnectKind() {
+    static const TSchedulerKind kind{{QStringLiteral("DATABASE DESTINATION - "), otDBDestination,
+                                      QStringLiteral("JOBDBCONNECT"), QString(),
+                                      QStringLiteral("DATABASE DESTINATION(&O)")},
+                                     sqlSelDBConnect,
+                                     sqlDropDBConnect,
+                                     QStringLiteral("データベース接続先を削除しますか？"),
+                                     QStringLiteral("データベース接続先が削除されました。"),
+                                     false};
+    return kind;
+}
+
+TDropDownCombo* MakePicker(QWidget* parent, const char* name) {
+    auto* combo = new TDropDownCombo(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    combo->setMaxVisibleItems(20);
+    return combo;
+}
+
+}  // namespace
+
+TfrmJobDBConnect* TfrmJobDBConnect::Open(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return OpenSchedulerEditor<TfrmJobDBConnect>(owner, DBConnectKind(), schema, objectName);
+}
+
+TfrmJobDBConnect::TfrmJobDBConnect(const QString& schema, const QString& objectName)
+    : TfrmSchedulerEditor(DBConnectKind(), schema, objectName) {
+    setObjectName(QStringLiteral("frmJobDBConnect"));
+    resize(520, 300);
+    grpAgent = new QGroupBox(QStringLiteral("エージェント"), tabDefine);
+    grpAgent->setObjectName(QStringLiteral("grpAgent"));
+    auto* agentRows = new QFormLayout(grpAgent);
+    DefineLayout()->addRow(grpAgent);
+    cmbAgtSchema = MakePicker(grpAgent, "cmbAgtSchema");
+    AddInput(QStringLiteral("スキーマ"), cmbAgtSchema, agentRows);
+    cmbAgtObject = MakePicker(grpAgent, "cmbAgtObject");
+    AddInput(QStringLiteral("オブジェクト"), cmbAgtObject, agentRows);
+    txtConnect = new TqzStrEdit(tabDefine);
+    txtConnect->setObjectName(QStringLiteral("txtConnect"));
+    AddInput(QStringLiteral("接続情報"), txtConnect);
+    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
+    AddInput(QString(), chkEnabled);
+    txtComment = new TqzStrEdit(tabDefine);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    AddInput(QStringLiteral("コメント"), txtComment);
+    qryAgent = std::make_unique<TqzFormQuery>(this);
+    connect(cmbAgtSchema, &TDropDownCombo::dropDown, this,
+            [this] { Guard([this] { cmbAgtSchemaDropDown(); }); });
+    connect(cmbAgtObject, &TDropDownCombo::dropDown, this,
+            [this] { Guard([this] { cmbAgtObjectDropDown(); }); });
+}
+
+void TfrmJobDBConnect::cmbAgtSchemaDropDown() {
+    const QString text = cmbAgtSchema->Text();
+    const QSignalBlocker block(cmbAgtSchema);
+    cmbAgtSchema->clear();
+    cmbAgtSchema->addItems(qzo::editors::UsersOf(OwnerForm(), false));
+    cmbAgtSchema->setText(text);
+}
+
+void TfrmJobDBConnect::cmbAgtObjectDropDown() {
+    qzo::platform::WaitCursor wait;
+    const QString text = cmbAgtObject->Text();
+    const QSignalBlocker block(cmbAgtObject);
+    cmbAgtObject->clear();
+    cmbAgtObject->setText(text);
+    qryAgent->Close();
+    // Older releases keep no owner for an external destination.
+    if (DBVerEx() >= kV12102) {
+        qryAgent->SetSQL(QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS "
+                                        "WHERE OWNER LIKE :OWNER ORDER BY DESTINATION_NAME"));
+        qryAgent->ParamByName(QStringLiteral("OWNER")).SetAsString(cmbAgtSchema->Text());
+    } else {
+        qryAgent->SetSQL(QStringLiteral(
+            "SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS ORDER BY DESTINATION_NAME"));
+    }
+    struct Closer {
+        qzo::db::Query* q;
+        ~Closer() { q->Close(); }
+    } closer{qryAgent.get()};
+    qryAgent->Open();
+    QStringList names;
+    for (; !qryAgent->Eof(); qryAgent->Next())
+        names << qryAgent->Fields(0).AsString();
+    cmbAgtObject->addItems(names);
+    cmbAgtObject->setText(text);
+}
+
+void TfrmJobDBConnect::ClearDefinition() {
+    const bool owners = DBVerEx() >= kV12102;
+    cmbAgtSchema->setVisible(owners);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lblAgtSchema")))
+        label->setVisible(owners);
+    cmbAgtSchema->setText(QString());
+    cmbAgtObject->setText(QString());
+    txtConnect->clear();
+    chkEnabled->setChecked(false);
+    txtComment->clear();
+}
+
+void TfrmJobDBConnect::LoadColumns(TqzFormQuery& query) {
+    txtConnect->setText(query.Fields(2).AsString());
+    cmbAgtSchema->setText(query.Fields(3).AsString());
+    cmbAgtObject->setText(query.Fields(4).AsString());
+    chkEnabled->setChecked(query.Fields(5).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(query.Fields(6).AsString());
+}
+
+void TfrmJobDBConnect::CheckCompile() {
+    if (DBVerEx() >= kV12102 && cmbAgtSchema->IsNull())
+        Refuse(QStringLiteral("エージェントのスキーマ名を入力して下さい。"), cmbAgtSchema);
+    if (cmbAgtObject->IsNull())
+        Refuse(QStringLiteral("エージェントのオブジェクト名を入力して下さい。"), cmbAgtObject);
+}
+
+TDBConnectInf TfrmJobDBConnect::ValuesOf(bool baseline) const {
+    TDBConnectInf inf;
+    inf.sSchema = SchemaText();
+    inf.sObject = NameText();
+    // Hidden on older servers: an agent there has no owner.
+    const bool owners = DBVerEx() >= kV12102;
+    inf.sAgtSchema = !owners ? QString() : baseline ? cmbAgtSchema->SaveValue() : cmbAgtSchema->Text();
+    inf.sAgtObject = baseline ? cmbAgtObject->SaveValue() : cmbAgtObject->Text();
+    inf.sConnect = baseline ? txtConnect->SaveValue() : txtConnect->text();
+    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
+    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    return inf;
+}
+
+int TfrmJobDBConnect::MakeCreateSource(TJobStructure& s) const {
+    s.DBConnectInf = {ValuesOf(false)};
+    return sqlCreateDBConnect;
+}
+
+int TfrmJobDBConnect::MakeAlterSource(TJobStructure& s) const {
+    s.DBConnectInf = {ValuesOf(false)};
+    s.DBConnectInfOld = {ValuesOf(true)};
+    return sqlAlterDBConnect;
+}
+
+void TfrmJobDBConnect::FillDropTarget(TJobStructure& s) const {
+    TDBConnectInf inf;
+    inf.sSchema = SchemaText();
+    inf.sObject = NameText();
+    s.DBConnectInf = {inf};
+}
+
+}  // namespace qzo::scheduler

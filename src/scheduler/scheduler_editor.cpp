@@ -1,0 +1,183 @@
+#include "scheduler/scheduler_editor.h"
+
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/message_boxes.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "scheduler/job_sql.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+
+namespace qzo::scheduler {
+
+QString SchedulerBlock(const QString& builderText) {
+    if (TrimBlank(builderText).isEmpty())
+        return {};
+    // The builder ends every line with CR LF; the pipeline's statements are
+    // lines joined by LF.
+    QStringList lines = builderText.split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty() && TrimBlank(lines.last()).isEmpty())
+        lines.removeLast();
+    lines.prepend(QStringLiteral("BEGIN"));
+    lines.append(QStringLiteral("END;"));
+    return lines.join(QLatin1Char('\n'));
+}
+
+TfrmSchedulerEditor::TfrmSchedulerEditor(const TSchedulerKind& kind, const QString& schema,
+                                         const QString& objectName)
+    : TfrmObjectEditor(kind.frame, schema, objectName, 0, false), m_skind(kind) {
+    tabDefine = new QWidget;
+    tabDefine->setObjectName(QStringLiteral("tabDefine"));
+    auto* defLayout = new QVBoxLayout(tabDefine);
+    m_form = new QFormLayout;
+    defLayout->addLayout(m_form);
+    defLayout->addStretch(1);
+    AddPage(tabDefine, QStringLiteral("定義情報"));
+    // The source page exists as on every editor but is never offered: the
+    // scheduler objects are edited through their attributes only.
+    tabSource = new QWidget;
+    tabSource->setObjectName(QStringLiteral("tabSource"));
+    AddPage(tabSource, QStringLiteral("ソース"));
+    pagObject->setTabVisible(pagObject->indexOf(tabSource), false);
+    qryObject = std::make_unique<TqzFormQuery>(this);
+    connect(txtName, &QLineEdit::textChanged, this, [this] { OnChange(); });
+}
+
+TfrmSchedulerEditor::~TfrmSchedulerEditor() = default;
+
+int TfrmSchedulerEditor::DBVerEx() const {
+    return OwnerForm() ? OwnerForm()->DBVerEx : 0;
+}
+
+void TfrmSchedulerEditor::AfterNames() {
+    // The schema is always the caller's: the scheduler list opens its own
+    // user's objects (SYS for job classes).
+    if (cmbSchema)
+        cmbSchema->setEnabled(false);
+}
+
+void TfrmSchedulerEditor::ChangedIsNew() {
+    TfrmObjectEditor::ChangedIsNew();
+    pagObject->setTabVisible(pagObject->indexOf(tabSource), false);
+}
+
+void TfrmSchedulerEditor::AddInput(const QString& label, QWidget* input, QFormLayout* layout) {
+    auto* lbl = new QLabel(label, input->parentWidget());
+    lbl->setObjectName(QStringLiteral("lbl") + input->objectName().mid(3));
+    (layout ? layout : m_form)->addRow(lbl, input);
+    m_inputs << input;
+    if (auto* check = qobject_cast<QCheckBox*>(input))
+        connect(check, &QCheckBox::clicked, this, [this] { OnChange(); });
+    else if (auto* combo = qobject_cast<QComboBox*>(input))
+        connect(combo, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
+    else if (auto* edit = qobject_cast<QLineEdit*>(input))
+        connect(edit, &QLineEdit::textChanged, this, [this] { OnChange(); });
+}
+
+void TfrmSchedulerEditor::SaveBaselines() {
+    for (QWidget* w : m_inputs) {
+        if (auto* e = qobject_cast<TqzStrEdit*>(w))
+            e->Save();
+        else if (auto* c = qobject_cast<TqzComboBox*>(w))
+            c->Save();
+        else if (auto* b = qobject_cast<TqzCheckBox*>(w))
+            b->Save();
+    }
+}
+
+void TfrmSchedulerEditor::Refuse(const QString& message, QWidget* control) {
+    ShowMessageBox(message, mb::OK | mb::ICONWARNING);
+    if (control)
+        control->setFocus();
+    qzo::platform::Abort();
+}
+
+void TfrmSchedulerEditor::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    struct End {
+        TfrmSchedulerEditor* self;
+        ~End() { self->SetModified(false); }
+    } end{this};
+    ClearDefinition();
+    if (!IsNew()) {
+        qryObject->Close();
+        qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
+        // Some releases' queries name no owner (job classes are SYS's).
+        if (qryObject->FindParam(QStringLiteral("OWNER")))
+            qryObject->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        qryObject->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        struct Closer {
+            qzo::db::Query* q;
+            ~Closer() { q->Close(); }
+        } closer{qryObject.get()};
+        qryObject->Open();
+        if (qryObject->Eof()) {
+            ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+            qzo::platform::Abort();
+        }
+        LoadColumns(*qryObject);
+    }
+    SaveBaselines();
+}
+
+void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
+    m_shownBlock.clear();
+    if (pagObject->currentWidget() != tabDefine)
+        return;
+    TJobStructure s;
+    const int type = IsNew() ? MakeCreateSource(s) : MakeAlterSource(s);
+    const QString run = SchedulerBlock(BuildJobSQL(type, s, DBVerEx()));
+    if (run.isEmpty())
+        return;
+    m_shownBlock = SchedulerBlock(BuildJobSQLShown(type, s, DBVerEx()));
+    list = run.split(QLatin1Char('\n'));
+}
+
+void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
+    // One block, run as one statement; the preview, its saved file and the log
+    // get the masked text.
+    script.Append(m_shownBlock, lines.join(QLatin1Char('\n')));
+}
+
+void TfrmSchedulerEditor::actDeleteExecute() {
+    if (!actDeleteUpdate())
+        return;
+    bool force = false;
+    QList<MessageCheck> checks;
+    if (m_skind.forceBox)
+        checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
+    const unsigned flags = mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2;
+    const int answer = checks.isEmpty() ? ShowMessageBox(m_skind.deleteQuestion, flags)
+                                        : ShowMessageDlgCheck(m_skind.deleteQuestion, flags, checks);
+    if (answer != mb::IDYES)
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        TJobStructure s;
+        FillDropTarget(s);
+        s.DropOption.bForce = force;
+        OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
+                                QStringLiteral(" END;"));
+    }
+    ShowMessageBox(m_skind.deletedMessage, mb::OK | mb::ICONINFORMATION);
+    SetModified(false);
+    Frame()->close();
+}
+
+}  // namespace qzo::scheduler

@@ -1,0 +1,109 @@
+#pragma once
+// The frame of the scheduler object editors: the object editor skeleton with a
+// schema handed over by the caller (never typed), one definition page (the
+// source page stays hidden), the kind's single-object query, and compiles that
+// run one PL/SQL block "BEGIN" / package calls / "END;" whose shown text masks
+// what the server gets (a credential's password).
+//
+// A kind supplies its reset, its columns, its checks and the structure of the
+// statement builder for a create or an alter; the frame does the rest.
+
+#include "editors/common/object_editor.h"
+#include "scheduler/job_structure.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFormLayout;
+class TqzFormQuery;
+
+namespace qzo::scheduler {
+
+// What differs between the scheduler editors beyond the skeleton's kind.
+struct TSchedulerKind {
+    qzo::editors::TObjectEditorKind frame;
+    int selectType = 0;  // the kind's single-object query of BuildJobSQL
+    int dropType = 0;    // the kind's drop call
+    QString deleteQuestion;
+    QString deletedMessage;
+    bool forceBox = true;  // the delete question carries "FORCE オプション"
+};
+
+// The compile's block: "BEGIN", the builder's lines, "END;" as one statement;
+// empty when the builder gave nothing.
+QString SchedulerBlock(const QString& builderText);
+
+class TfrmSchedulerEditor : public qzo::editors::TfrmObjectEditor {
+    Q_OBJECT
+public:
+    TfrmSchedulerEditor(const TSchedulerKind& kind, const QString& schema, const QString& objectName);
+    ~TfrmSchedulerEditor() override;
+
+    // The server version the statements are written for.
+    int DBVerEx() const;
+    // Reads the object (existing only) and saves every input's baseline.
+    void LoadDefinition();
+    void ChangedIsNew() override;
+
+    QWidget* tabDefine = nullptr;
+    QWidget* tabSource = nullptr;
+    std::unique_ptr<TqzFormQuery> qryObject;
+
+protected:
+    // --- hooks of a kind
+    // Resets the inputs to their defaults.
+    virtual void ClearDefinition() = 0;
+    // Copies the query's row into the inputs.
+    virtual void LoadColumns(TqzFormQuery& query) = 0;
+    // Fills the structure for a new object and answers the builder's create kind.
+    virtual int MakeCreateSource(TJobStructure& s) const = 0;
+    // Fills new and old values for an existing object and answers the alter kind.
+    virtual int MakeAlterSource(TJobStructure& s) const = 0;
+    // Fills the kind's element 0 with schema and name for the drop.
+    virtual void FillDropTarget(TJobStructure& s) const = 0;
+
+    // A labelled row of the definition page; the input's edits mark the window
+    // modified and its baseline is saved after each load.
+    // layout: a group's own rows (null: the page's).
+    void AddInput(const QString& label, QWidget* input, QFormLayout* layout = nullptr);
+    QFormLayout* DefineLayout() const { return m_form; }
+    // Stops the compile on a failed check: message, focus, silent abort.
+    static void Refuse(const QString& message, QWidget* control);
+
+    // TfrmObjectEditor
+    QWidget* FirstPage(int) const override { return tabDefine; }
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override { return {}; }
+    void LoadPage() override { LoadDefinition(); }
+    void AfterNames() override;
+    void BuildStatements(QStringList& list) override;
+    void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
+
+public:
+    void actDeleteExecute() override;
+
+private:
+    void SaveBaselines();
+
+    TSchedulerKind m_skind;
+    QFormLayout* m_form = nullptr;
+    QList<QWidget*> m_inputs;
+    QString m_shownBlock;  // the preview's text of the block BuildStatements gave
+};
+
+// Brings up the open window of the object or makes one; an empty name always
+// makes a new window. Errors of the loading reach the caller (an object not
+// found gives no window: the silent abort).
+template <class T>
+T* OpenSchedulerEditor(TqzDBForm* owner, const TSchedulerKind& kind, const QString& schema,
+                       const QString& objectName) {
+    if (objectName.isEmpty())
+        return CreateForm<T>(owner, schema, objectName);
+    return OpenForm<T>(owner,
+                       qzo::editors::TfrmObjectEditor::CaptionOf(kind.frame, owner, schema, objectName),
+                       schema, objectName);
+}
+
+}  // namespace qzo::scheduler

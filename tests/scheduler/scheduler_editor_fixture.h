@@ -1,0 +1,123 @@
+#pragma once
+// The scheduler editors' test bench: a connection window on the scripted
+// server with a settable server version, a main window stand-in, the DDL
+// preview recording what it shows, and the run that sends each statement and
+// counts the refused ones.
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/db_form.h"
+#include "app/ddl_services.h"
+#include "app/options.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "editors/main_stub.h"
+#include "job_sql_fixture.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "support/dialog_responder.h"
+#include "support/scripted_server.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qzo::scheduler::test {
+
+// The editors' connection window: its moc output lives with the editors' tests,
+// so the scheduler's tests keep their own, without signals.
+class SchedulerDBForm : public TqzDBForm {
+public:
+    SchedulerDBForm() : m_conn(QStringLiteral("dbsMain")) {
+        m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
+        m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
+        m_conn.Open();
+        DBVer = 190000;
+        DBVerEx = 19030000;
+    }
+    qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
+    QString UserName() const override { return m_conn.Params().UserName(); }
+    QString DatabaseName() const override { return m_conn.Params().Database(); }
+    int ObjectCount() const override { return 0; }
+    int SelectedObjectCount() const override { return 0; }
+    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
+    void actNewExecute(int) override {}
+
+private:
+    qzo::db::Connection m_conn;
+};
+
+class SchedulerEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace qzo::app;
+        G_Option.UseLowerName = false;
+        catalog().Provide<SvcShowDDL>([this](const TDDLScript& script, const QString&, const QString&) {
+            previews << script.ShownLines().join(QLatin1Char('\n'));
+            return previewAnswer;
+        });
+        // The execution window with its stop box unticked: every statement is
+        // sent, refused ones are counted.
+        catalog().Provide<SvcRunDDL>([this](TqzDBForm* owner, TDDLScript& script) {
+            if (stopRun)
+                qzo::platform::Abort();
+            int errors = 0;
+            while (!script.IsEmpty())
+                try {
+                    owner->ExecuteSQL(script.TakeFirst().run);
+                } catch (const qzo::db::DbError&) {
+                    ++errors;
+                }
+            return errors;
+        });
+        form = std::make_unique<SchedulerDBForm>();
+    }
+    // A compile's block as lines, the empty lines between its calls left out.
+    static QStringList BlockLines(const QString& block) {
+        QStringList lines;
+        for (const QString& line : block.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line;
+        return lines;
+    }
+    static QStringList Block(const QStringList& calls) {
+        return QStringList{"BEGIN"} + calls + QStringList{"END;"};
+    }
+    // A row of the kind's single-object query, answered when the name bound is name.
+    qzo::test::Rule& Exists(const QString& viewFragment, const QString& name) {
+        return server.onFragment(viewFragment).when([name](const qzo::test::Call& c) {
+            for (const auto& b : c.binds)
+                if (b.name == QLatin1String("NAME") && !b.values.empty() &&
+                    b.values.front().toString() == name)
+                    return true;
+            return false;
+        });
+    }
+    // What reached the server beside the dictionary queries.
+    QStringList Changes() const {
+        QStringList out;
+        for (const QString& s : server.statements())
+            if (!s.trimmed().startsWith(QLatin1String("SELECT")))
+                out << s;
+        return out;
+    }
+
+    TqzOption savedOptions = G_Option;
+    qzo::app::CatalogSnapshot snapshot;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<SchedulerDBForm> form;
+    QStringList previews;
+    bool previewAnswer = true;
+    bool stopRun = false;
+
+    void TearDown() override { G_Option = savedOptions; }
+};
+
+}  // namespace qzo::scheduler::test
+
+// Statement lists print one line a line.
+inline void PrintTo(const QStringList& lines, std::ostream* os) {
+    *os << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
