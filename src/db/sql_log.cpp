@@ -125,6 +125,30 @@ qsizetype maskConnectLine(const QString& s, qsizetype i, Ranges& ranges) {
     return end;
 }
 
+// A named argument's value: "=>" after the name, then the value as written.
+qsizetype maskArrowValue(const QString& s, qsizetype i, Ranges& ranges) {
+    i = skipGap(s, i);
+    if (i + 1 >= s.size() || s[i] != u'=' || s[i + 1] != u'>')
+        return i;
+    i = skipGap(s, i + 2);
+    const qsizetype end = passwordEnd(s, i, false);
+    addMask(ranges, i, end);
+    return end;
+}
+
+// The scheduler's credential calls: "password => '...'", and an attribute named
+// 'PASSWORD' whose new value follows as ", VALUE => '...'".
+qsizetype maskPasswordAttribute(const QString& s, qsizetype i, Ranges& ranges) {
+    qsizetype j = skipGap(s, i);
+    if (j >= s.size() || s[j] != u',')
+        return i;
+    qsizetype e = 0;
+    j = skipGap(s, j + 1);
+    if (!wordAt(s, j, QLatin1String("VALUE"), &e) && !wordAt(s, j, QLatin1String("CHAR_VALUE"), &e))
+        return i;
+    return std::max(i, maskArrowValue(s, e, ranges));
+}
+
 QString mask(const QString& sql) {
     Ranges ranges;
     QList<std::pair<std::pair<qsizetype, qsizetype>, QString>> literals;
@@ -144,7 +168,9 @@ QString mask(const QString& sql) {
             const QString masked = mask(inner);
             if (masked != inner)
                 literals.append({{i + 1, innerEnd}, masked});
-            i = end;
+            i = inner.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0
+                    ? maskPasswordAttribute(sql, end, ranges)
+                    : end;
         } else if (c == u'"') {
             // A quote that never closes hides nothing after it from the scan.
             const qsizetype end = quotedEnd(sql, i);
@@ -154,6 +180,8 @@ QString mask(const QString& sql) {
             const QStringView word = QStringView(sql).mid(i, end - i);
             if (word.compare(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive) == 0)
                 i = maskIdentifiedBy(sql, end, ranges);
+            else if (word.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0)
+                i = std::max(end, maskArrowValue(sql, end, ranges));
             else if (word.compare(QLatin1String("CONNECT"), Qt::CaseInsensitive) == 0 ||
                      word.compare(QLatin1String("CONN"), Qt::CaseInsensitive) == 0)
                 i = std::max(end, maskConnectLine(sql, end, ranges));

@@ -24,6 +24,17 @@ TEST(SqlForLog, PasswordsWrittenIntoAStatementAreMasked) {
          "CREATE DATABASE LINK L CONNECT TO U IDENTIFIED BY ******** USING 'ORCL'"},
         {"CONNECT scott/tiger@orcl", "CONNECT scott/********@orcl"},
         {"ALTER USER X IDENTIFIED EXTERNALLY", "ALTER USER X IDENTIFIED EXTERNALLY"},
+        // the scheduler's credential calls, created and altered
+        {"BEGIN\nDBMS_CREDENTIAL.CREATE_CREDENTIAL(\n credential_name => 'S.C'\n,username        => 'u'\n"
+         ",password        => 's3cr''et'\n);\nEND;",
+         "BEGIN\nDBMS_CREDENTIAL.CREATE_CREDENTIAL(\n credential_name => 'S.C'\n,username        => 'u'\n"
+         ",password        => ********\n);\nEND;"},
+        {"DBMS_SCHEDULER.SET_ATTRIBUTE(\n NAME      =>  'S.C'\n,ATTRIBUTE =>  'PASSWORD'\n,VALUE     =>  "
+         "'n3w'\n);",
+         "DBMS_SCHEDULER.SET_ATTRIBUTE(\n NAME      =>  'S.C'\n,ATTRIBUTE =>  'PASSWORD'\n,VALUE     =>  "
+         "********\n);"},
+        {"DBMS_SCHEDULER.SET_ATTRIBUTE(NAME => 'S.C', ATTRIBUTE => 'USERNAME', VALUE => 'scott')",
+         "DBMS_SCHEDULER.SET_ATTRIBUTE(NAME => 'S.C', ATTRIBUTE => 'USERNAME', VALUE => 'scott')"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SqlForLog(QString::fromUtf8(c.sql)), QString::fromUtf8(c.logged)) << c.sql;
