@@ -29,7 +29,7 @@ QString LogLevelConstant(TJobLevel level);
 // The job or program action: a block or script text, an executable path, or a
 // procedure or chain name. A program's chain action is empty.
 QString ActionText(const TActionInf& action, bool forJob);
-// Queue specification of an event-based job or schedule; empty for other timings.
+// The queue_spec value of an event-based job or schedule; empty for other timings.
 QString QueueSpec(TRunTimeType type, const QString& queSchema, const QString& queObject,
                   const QString& queAgent, const QString& fwSchema, const QString& fwObject);
 // Members joined by ",": credential "@" destination, or the destination alone.

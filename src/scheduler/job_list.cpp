@@ -40,7 +40,7 @@ struct TCol {
     int above = 0;                 // shown only on servers above this version
 };
 
-struct TTabSpec {
+struct TTabDef {
     const char* word;
     const char16_t* caption;
     int image;
@@ -53,8 +53,8 @@ struct TTabSpec {
 constexpr int kAbove112 = 11019999, kAbove12102 = 12010001;
 
 // clang-format off
-const std::array<TTabSpec, kJobTabCount>& Tabs() {
-    static const std::array<TTabSpec, kJobTabCount> tabs = {{
+const std::array<TTabDef, kJobTabCount>& Tabs() {
+    static const std::array<TTabDef, kJobTabCount> tabs = {{
         {"Job", u"ジョブ", 97, sqlSelListJob, sqlDropJob, false,
          {{u"名前", 100, "JOB_NAME"}, {u"タイプ", 70, "JOB_TYPE"}, {u"アクション", 90, "JOB_ACTION"},
           {u"引数の数", 70, "NUMBER_OF_ARGUMENTS", TValue::Integer},
@@ -218,8 +218,8 @@ TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     pagJobList = new QTabWidget(this);
     pagJobList->setObjectName(QStringLiteral("pagJobList"));
     for (int i = 0; i < kJobTabCount; ++i) {
-        const TTabSpec& spec = Tabs()[size_t(i)];
-        const QString word = QString::fromLatin1(spec.word);
+        const TTabDef& tab = Tabs()[size_t(i)];
+        const QString word = QString::fromLatin1(tab.word);
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("tab") + word);
         auto* layout = new QVBoxLayout(page);
@@ -232,7 +232,7 @@ TfrmJobList::TfrmJobList(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { actOpenExecute(); });
         layout->addWidget(list, 1);
         SetColumns(list, ColumnsAt(TJobTab(i), 0));
-        pagJobList->addTab(page, Picture(spec.image), QString::fromUtf16(spec.caption));
+        pagJobList->addTab(page, Picture(tab.image), QString::fromUtf16(tab.caption));
         tabs[size_t(i)] = page;
         lists[size_t(i)] = list;
     }
@@ -293,7 +293,7 @@ void TfrmJobList::Reload() {
     QPointer<TfrmJobList> self(this);
     UpdateCaption();
     const TJobTab tab = ActiveTab();
-    const TTabSpec& spec = Tabs()[size_t(tab)];
+    const TTabDef& def = Tabs()[size_t(tab)];
     TqzListView* list = ActiveList();
     // The find box goes with the active tab.
     if (auto* layout = qobject_cast<QVBoxLayout*>(tabs[size_t(tab)]->layout());
@@ -307,7 +307,7 @@ void TfrmJobList::Reload() {
     if (tab == TJobTab::Job || tab == TJobTab::Credentials)
         SetColumns(list, columns);
     const QString find = txtFind->text();
-    const QIcon picture = Picture(spec.image);
+    const QIcon picture = Picture(def.image);
     db::Query query(OwnerForm() ? OwnerForm()->dbsMain() : nullptr);
     auto finish = qScopeGuard([&] {
         query.Close();
@@ -318,7 +318,7 @@ void TfrmJobList::Reload() {
         UpdateActions();
     });
     GuardPrivilege([&] {
-        query.SetSQL(BuildJobSQL(spec.listKind, {}, ver));
+        query.SetSQL(BuildJobSQL(def.listKind, {}, ver));
         if (tab != TJobTab::JobClass)
             query.ParamByName(QStringLiteral("OWNER")).SetValue(UserName());
         else if (ver > kAbove12102)

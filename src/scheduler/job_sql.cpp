@@ -83,13 +83,13 @@ QString ActionText(const TActionInf& action, bool forJob) {
 QString QueueSpec(TRunTimeType type, const QString& queSchema, const QString& queObject,
                   const QString& queAgent, const QString& fwSchema, const QString& fwObject) {
     if (type == rttQUE) {
-        QString spec = Qualified(queSchema, queObject);
+        QString queue = Qualified(queSchema, queObject);
         if (!queAgent.isEmpty()) {
-            if (!spec.isEmpty())
-                spec += QLatin1String(", ");
-            spec += QuoteName(queAgent);
+            if (!queue.isEmpty())
+                queue += QLatin1String(", ");
+            queue += QuoteName(queAgent);
         }
-        return spec;
+        return queue;
     }
     if (type == rttFILEWATCHER)
         return Qualified(fwSchema, fwObject);

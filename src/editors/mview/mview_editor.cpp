@@ -157,19 +157,9 @@ void TfrmMView::BuildPages() {
     defLayout->addWidget(fraQueryMemo, 1);
     AddPage(tabDefine, QStringLiteral("定義情報"));
 
-    auto page = [this](const char* name, const QString& caption, QWidget* content) {
-        auto* tab = new QWidget;
-        tab->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(tab);
-        layout->setContentsMargins(0, 0, 0, 0);
-        content->setParent(tab);
-        layout->addWidget(content);
-        AddPage(tab, caption);
-        return tab;
-    };
     fraSourceMemo = new qzo::sql::TfraMemo;
     fraSourceMemo->setObjectName(QStringLiteral("fraSourceMemo"));
-    tabSource = page("tabSource", QStringLiteral("ソース"), fraSourceMemo);
+    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraSourceMemo);
     tabData = new QWidget;
     tabData->setObjectName(QStringLiteral("tabData"));
     dataPage = new TDataPage(this, tabData, false,
@@ -180,13 +170,13 @@ void TfrmMView::BuildPages() {
     dataPage->fraData->btnUpdate->setEnabled(false);
     AddPage(tabData, QStringLiteral("データ"));
     fraStorage = new TfraStorage;
-    tabStorage = page("tabStorage", QStringLiteral("領域情報"), fraStorage);
+    tabStorage = AddFramePage("tabStorage", QStringLiteral("領域情報"), fraStorage);
     fraGrant = new TfraGrant;
-    tabGrant = page("tabGrant", QStringLiteral("権限"), fraGrant);
+    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
     fraCross = new TfraCross;
-    tabCross = page("tabCross", QStringLiteral("相関"), fraCross);
+    tabCross = AddFramePage("tabCross", QStringLiteral("相関"), fraCross);
     fraInMemory = new TfraInMemory;
-    tabInMemory = page("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
+    tabInMemory = AddFramePage("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
 
     qryMView = std::make_unique<TqzFormQuery>(this);
 

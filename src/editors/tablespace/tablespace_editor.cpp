@@ -316,19 +316,9 @@ void TfrmTBS::BuildPages() {
     defLayout->addWidget(pnlStorage);
     AddPage(tabDefine, QStringLiteral("定義情報"));
 
-    auto page = [this](const char* name, const QString& caption, QWidget* content) {
-        auto* tab = new QWidget;
-        tab->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(tab);
-        layout->setContentsMargins(0, 0, 0, 0);
-        content->setParent(tab);
-        layout->addWidget(content);
-        AddPage(tab, caption);
-        return tab;
-    };
     fraMemo = new qzo::sql::TfraMemo;
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = page("tabSource", QStringLiteral("ソース"), fraMemo);
+    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
 
     auto list = [](const char* name) {
         auto* l = new TqzListView;
@@ -348,7 +338,7 @@ void TfrmTBS::BuildPages() {
         lstObject->setColumnWidth(i, objectWidths[i]);
     lstObject->installEventFilter(this);
     lstObject->setContextMenuPolicy(Qt::CustomContextMenu);
-    tabContents = page("tabContents", QStringLiteral("格納オブジェクト"), lstObject);
+    tabContents = AddFramePage("tabContents", QStringLiteral("格納オブジェクト"), lstObject);
     mnuContents = new QMenu(this);
     mnuContents->setObjectName(QStringLiteral("mnuContents"));
     popOpen = mnuContents->addAction(QStringLiteral("開く(&O)"));
@@ -370,10 +360,10 @@ void TfrmTBS::BuildPages() {
     lstFreeSpace->setColumnAlignment(1, Qt::AlignRight);
     lstFreeSpace->setColumnWidth(0, 300);
     lstFreeSpace->setColumnWidth(1, 120);
-    tabFreeSpace = page("tabFreeSpace", QStringLiteral("空き容量"), lstFreeSpace);
+    tabFreeSpace = AddFramePage("tabFreeSpace", QStringLiteral("空き容量"), lstFreeSpace);
 
     fraInMemory = new TfraInMemory;
-    tabInMemory = page("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
+    tabInMemory = AddFramePage("tabInMemory", QStringLiteral("IM列ストア"), fraInMemory);
 
     qryTBS = std::make_unique<TqzFormQuery>(this);
     qryFile = std::make_unique<TqzFormQuery>(this);
