@@ -1078,7 +1078,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             return false;  // RETURN SELF AS RESULT: the IS is still to come
         header = false;
         if (nextIs(u"LANGUAGE") || nextIs(u"EXTERNAL"))
-            return false;  // a call spec (LANGUAGE/EXTERNAL) has no body
+            return false;  // LANGUAGE or EXTERNAL: the unit has no body
         // IS on a line of its own, AS at the end of the header
         placeAt(headerBase, is(u"IS"));
         breakAfter();
