@@ -3,17 +3,13 @@
 #include "app/base_form.h"
 #include "app/object_types.h"
 #include "controls/input_controls.h"
-#include "editors/ddl/ddl_connection.h"
-#include "platform/wait_cursor.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalBlocker>
 
 using qzo::controls::TqzCheckBox;
-using qzo::controls::TqzComboBox;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::TDropDownCombo;
 
@@ -31,15 +27,6 @@ const TSchedulerKind& DBConnectKind() {
                                      QStringLiteral("データベース接続先が削除されました。"),
                                      false};
     return kind;
-}
-
-TDropDownCombo* MakePicker(QWidget* parent, const char* name) {
-    auto* combo = new TDropDownCombo(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
-    combo->setMaxVisibleItems(20);
-    return combo;
 }
 
 }  // namespace
@@ -69,7 +56,6 @@ TfrmJobDBConnect::TfrmJobDBConnect(const QString& schema, const QString& objectN
     txtComment = new TqzStrEdit(tabDefine);
     txtComment->setObjectName(QStringLiteral("txtComment"));
     AddInput(QStringLiteral("コメント"), txtComment);
-    qryAgent = std::make_unique<TqzFormQuery>(this);
     connect(cmbAgtSchema, &TDropDownCombo::dropDown, this,
             [this] { Guard([this] { cmbAgtSchemaDropDown(); }); });
     connect(cmbAgtObject, &TDropDownCombo::dropDown, this,
@@ -77,39 +63,24 @@ TfrmJobDBConnect::TfrmJobDBConnect(const QString& schema, const QString& objectN
 }
 
 void TfrmJobDBConnect::cmbAgtSchemaDropDown() {
-    const QString text = cmbAgtSchema->Text();
-    const QSignalBlocker block(cmbAgtSchema);
-    cmbAgtSchema->clear();
-    cmbAgtSchema->addItems(qzo::editors::UsersOf(OwnerForm(), false));
-    cmbAgtSchema->setText(text);
+    FillUserPicker(cmbAgtSchema);
 }
 
 void TfrmJobDBConnect::cmbAgtObjectDropDown() {
-    qzo::platform::WaitCursor wait;
-    const QString text = cmbAgtObject->Text();
-    const QSignalBlocker block(cmbAgtObject);
-    cmbAgtObject->clear();
-    cmbAgtObject->setText(text);
-    qryAgent->Close();
     // Older releases keep no owner for an external destination.
     if (DBVerEx() >= kV12102) {
-        qryAgent->SetSQL(QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS "
-                                        "WHERE OWNER LIKE :OWNER ORDER BY DESTINATION_NAME"));
-        qryAgent->ParamByName(QStringLiteral("OWNER")).SetAsString(cmbAgtSchema->Text());
+        const QString owner = cmbAgtSchema->Text();
+        FillNamePicker(cmbAgtObject,
+                       QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS "
+                                      "WHERE OWNER LIKE :OWNER ORDER BY DESTINATION_NAME"),
+                       &owner);
     } else {
-        qryAgent->SetSQL(QStringLiteral(
-            "SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS ORDER BY DESTINATION_NAME"));
+        FillNamePicker(
+            cmbAgtObject,
+            QStringLiteral(
+                "SELECT DESTINATION_NAME FROM ALL_SCHEDULER_EXTERNAL_DESTS ORDER BY DESTINATION_NAME"),
+            nullptr);
     }
-    struct Closer {
-        qzo::db::Query* q;
-        ~Closer() { q->Close(); }
-    } closer{qryAgent.get()};
-    qryAgent->Open();
-    QStringList names;
-    for (; !qryAgent->Eof(); qryAgent->Next())
-        names << qryAgent->Fields(0).AsString();
-    cmbAgtObject->addItems(names);
-    cmbAgtObject->setText(text);
 }
 
 void TfrmJobDBConnect::ClearDefinition() {

@@ -42,8 +42,6 @@ protected:
 
 private:
     TDBConnectInf ValuesOf(bool baseline) const;
-
-    std::unique_ptr<TqzFormQuery> qryAgent;
 };
 
 }  // namespace qzo::scheduler

@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -15,6 +16,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -81,6 +83,10 @@ void TfrmSchedulerEditor::AddInput(const QString& label, QWidget* input, QFormLa
     auto* lbl = new QLabel(label, input->parentWidget());
     lbl->setObjectName(QStringLiteral("lbl") + input->objectName().mid(3));
     (layout ? layout : m_form)->addRow(lbl, input);
+    TrackInput(input);
+}
+
+void TfrmSchedulerEditor::TrackInput(QWidget* input) {
     m_inputs << input;
     if (auto* check = qobject_cast<QCheckBox*>(input))
         connect(check, &QCheckBox::clicked, this, [this] { OnChange(); });
@@ -106,6 +112,48 @@ void TfrmSchedulerEditor::Refuse(const QString& message, QWidget* control) {
     if (control)
         control->setFocus();
     qzo::platform::Abort();
+}
+
+qzo::editors::TDropDownCombo* TfrmSchedulerEditor::MakePicker(QWidget* parent, const char* name) {
+    auto* combo = new qzo::editors::TDropDownCombo(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    combo->setMaxVisibleItems(20);
+    return combo;
+}
+
+void TfrmSchedulerEditor::FillUserPicker(qzo::editors::TDropDownCombo* picker) const {
+    const QString text = picker->Text();
+    const QSignalBlocker block(picker);
+    picker->clear();
+    picker->addItems(qzo::editors::UsersOf(OwnerForm(), false));
+    picker->setText(text);
+}
+
+void TfrmSchedulerEditor::FillNamePicker(qzo::editors::TDropDownCombo* picker, const QString& sql,
+                                         const QString* owner) {
+    qzo::platform::WaitCursor wait;
+    const QString text = picker->Text();
+    const QSignalBlocker block(picker);
+    picker->clear();
+    picker->setText(text);
+    if (!m_qryPicker)
+        m_qryPicker = std::make_unique<TqzFormQuery>(this);
+    m_qryPicker->Close();
+    m_qryPicker->SetSQL(sql);
+    if (owner)
+        m_qryPicker->ParamByName(QStringLiteral("OWNER")).SetAsString(*owner);
+    struct Closer {
+        qzo::db::Query* q;
+        ~Closer() { q->Close(); }
+    } closer{m_qryPicker.get()};
+    m_qryPicker->Open();
+    QStringList names;
+    for (; !m_qryPicker->Eof(); m_qryPicker->Next())
+        names << m_qryPicker->Fields(0).AsString();
+    picker->addItems(names);
+    picker->setText(text);
 }
 
 void TfrmSchedulerEditor::LoadDefinition() {

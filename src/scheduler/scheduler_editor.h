@@ -68,9 +68,19 @@ protected:
     // modified and its baseline is saved after each load.
     // layout: a group's own rows (null: the page's).
     void AddInput(const QString& label, QWidget* input, QFormLayout* layout = nullptr);
+    // An input placed by the kind itself: its edits mark the window modified and
+    // its baseline is saved after each load.
+    void TrackInput(QWidget* input);
     QFormLayout* DefineLayout() const { return m_form; }
     // Stops the compile on a failed check: message, focus, silent abort.
     static void Refuse(const QString& message, QWidget* control);
+    // An editable upper-case picker of 20 rows whose list is read on opening.
+    static qzo::editors::TDropDownCombo* MakePicker(QWidget* parent, const char* name);
+    // Fills a picker with the user names of the database (without PUBLIC).
+    void FillUserPicker(qzo::editors::TDropDownCombo* picker) const;
+    // Fills a picker with the first column of sql under the wait cursor, the
+    // typed text kept; owner, when not null, is bound as :OWNER.
+    void FillNamePicker(qzo::editors::TDropDownCombo* picker, const QString& sql, const QString* owner);
 
     // TfrmObjectEditor
     QWidget* FirstPage(int) const override { return tabDefine; }
@@ -91,6 +101,7 @@ private:
     QFormLayout* m_form = nullptr;
     QList<QWidget*> m_inputs;
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
+    std::unique_ptr<TqzFormQuery> m_qryPicker;
 };
 
 // Brings up the open window of the object or makes one; an empty name always

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "scheduler/credential_editor.h"
 #include "scheduler/db_destination_editor.h"
+#include "scheduler/file_watcher_editor.h"
 #include "scheduler/job_class_editor.h"
 #include "scheduler/job_list.h"
 
@@ -58,4 +59,5 @@ void RegisterScheduler() {
     AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
     AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
                                 52500);
+    AddEditor<TfrmJobFileWatcher>("TfrmJobFileWatcher", otFileWatcher, QStringLiteral("FILE WATCHER"), 52400);
 }
