@@ -1,6 +1,7 @@
 #include "admin/db_info.h"
 
 #include "admin/db_info_sql.h"
+#include "admin/memory_advice.h"
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -568,9 +569,10 @@ void TfrmDB::AddMemoryPage() {
     sga->addWidget(new QLabel(QStringLiteral("SGA使用量"), tabMemory), 7, 0);
     sga->addWidget(freeLabel(pnlSGAUsed2, "pnlSGAUsed2"), 7, 1);
     pga->addWidget(button(btnPGAAggregateTarget, "btnPGAAggregateTarget"), 1, 4);
-    // The detail dialogs come with a later part of the window.
-    for (QPushButton* b : {btnSharedPoolSize, btnBufferCacheSize, btnSGASize, btnPGAAggregateTarget})
-        b->setVisible(false);
+    connect(btnSharedPoolSize, &QPushButton::clicked, this, [this] { btnAdviceClick(szShared); });
+    connect(btnBufferCacheSize, &QPushButton::clicked, this, [this] { btnAdviceClick(szBuffer); });
+    connect(btnPGAAggregateTarget, &QPushButton::clicked, this, [this] { btnAdviceClick(szPGA); });
+    connect(btnSGASize, &QPushButton::clicked, this, [this] { btnSGASizeClick(); });
 
     auto* kind = new QGroupBox(QStringLiteral("変更範囲"), tabMemory);
     auto* kinds = new QHBoxLayout(kind);
@@ -590,6 +592,49 @@ void TfrmDB::AddMemoryPage() {
     connect(btnCommit, &QPushButton::clicked, this, [this] { btnCommitClick(); });
     page->addWidget(btnCommit);
     page->addStretch();
+}
+
+void TfrmDB::btnAdviceClick(TSize size) {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    const qint64 bytes = controls::GetSizeEditValue(FSizes[size].edit, FSizes[size].unit, 0);
+    if (size == szShared)
+        TfrmSharedAdvice::ShowWindow(owner, bytes);
+    else if (size == szBuffer)
+        TfrmCacheAdvice::ShowWindow(owner, bytes);
+    else
+        TfrmPGAAdvice::ShowWindow(owner, bytes);
+}
+
+void TfrmDB::btnSGASizeClick() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    QStringList names, values;
+    QList<bool> isChild;
+    {
+        qzo::platform::WaitCursor wait;
+        db::Query q(owner->dbsMain());
+        auto section = [&](const QString& heading, const QString& sql) {
+            names << heading;
+            values << QString();
+            isChild << false;
+            q.Close();
+            q.SetSQL(sql);
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                names << q.Fields(0).AsString();
+                values << q.Fields(1).AsString();
+                isChild << true;
+            }
+            q.Close();
+        };
+        section(QStringLiteral("V$SGA値"), QStringLiteral("SELECT NAME, VALUE FROM V$SGA"));
+        section(QStringLiteral("V$SGASTAT値"),
+                QStringLiteral("SELECT NAME, BYTES FROM V$SGASTAT WHERE POOL = 'shared pool' ORDER BY NAME"));
+    }
+    TfrmPerformHint::ShowWindow(this, names, isChild, values);
 }
 
 void TfrmDB::ReloadMemory() {

@@ -49,6 +49,9 @@ public:
     // In-Memory, PGA, memory, memory maximum.
     enum TSize { szShared, szBuffer, szLarge, szJava, szSGA, szIM, szPGA, szMemory, szMemoryMax, szCount };
     TSizePair FSizes[szCount];
+    // The "詳細" buttons: the advice dialog of a pool, the SGA's names and values.
+    void btnAdviceClick(TSize size);
+    void btnSGASizeClick();
     QLabel *pnlSharedPoolSize3 = nullptr, *pnlLargePoolSize3 = nullptr, *pnlJavaPoolSize3 = nullptr,
            *pnlSGAUsed2 = nullptr;
     QPushButton *btnSharedPoolSize = nullptr, *btnBufferCacheSize = nullptr, *btnSGASize = nullptr,
