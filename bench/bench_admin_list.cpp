@@ -7,11 +7,19 @@
 
 #include "admin/admin_frame.h"
 #include "admin/list_output.h"
+#include "admin/perform.h"
+#include "admin/perform_sql.h"
+#include "app/startup.h"
+#include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "db/connection.h"
 #include "support/scripted_server.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -146,6 +154,54 @@ void BM_AdminListExcel(benchmark::State& state) {
 
 }  // namespace
 
+// The performance window's I/O page per object: 200,000 rows beside 10 snapshot
+// files (goal under 3 s), each value finding its row by key.
+void BM_PerformIoPage(benchmark::State& state) {
+    app();
+    constexpr int rows = 200000, files = 10;
+    QTemporaryDir data;
+    const QString saved = G_sDataDir;
+    G_sDataDir = data.path() + QLatin1Char('/');
+    ScriptedServer server;
+    server.onFragment(QStringLiteral("FROM V$SEGMENT_STATISTICS"))
+        .generates({{QStringLiteral("NAME"), FieldType::Varchar2, 60},
+                    {QStringLiteral("OBJECT_TYPE"), FieldType::Varchar2, 20},
+                    {QStringLiteral("TABLESPACE_NAME"), FieldType::Varchar2, 30},
+                    {QStringLiteral("STATISTIC_NAME"), FieldType::Varchar2, 40},
+                    {QStringLiteral("VALUE"), FieldType::Number}},
+                   rows, [names = SegStatColumns()](qint64 r, Row& out) {
+                       out[0] = QStringLiteral("HR.T%1").arg(r / 11);
+                       out[1] = QStringLiteral("TABLE");
+                       out[2] = QStringLiteral("USERS");
+                       out[3] = names.at(int(r % 11));
+                       out[4] = r * 3;
+                   });
+    QDir().mkpath(data.filePath(QStringLiteral("stat")));
+    for (int f = 0; f < files; ++f) {
+        QStringList keys, values;
+        // Saved in reverse order: nothing lines up by position.
+        for (qint64 r = rows - 1; r >= 0; --r) {
+            keys << QStringLiteral("HR.T%1TABLEUSERS").arg(r / 11) + SegStatColumns().at(int(r % 11));
+            values << QString::number(r * 2 + f);
+        }
+        QFile out(data.filePath(
+            QStringLiteral("stat/SEGSTOBORCL2024050100%1.log").arg(f, 2, 10, QLatin1Char('0'))));
+        out.open(QIODevice::WriteOnly);
+        out.write(SnapshotText(keys, values).toUtf8());
+    }
+    Connected connection;
+    connection.DBVer = 190000;
+    std::unique_ptr<TfrmPerform> window(CreateForm<TfrmPerform>(nullptr, &connection));
+    window->rdoGrouping->button(2)->setChecked(true);
+    window->pagStat->setCurrentWidget(window->tabSegStat);
+    for (auto _ : state) {
+        window->Reload();
+        benchmark::DoNotOptimize(window->lstSegStat->ItemCount());
+    }
+    G_sDataDir = saved;
+}
+
+BENCHMARK(BM_PerformIoPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AdminListFill)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AdminListClipboardText)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AdminListExcel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -455,8 +455,13 @@ void TfrmAdminBase::actOutputExcelExecute() {
         return;
     const QString proposal =
         ProposeExcelName(G_Option.ExcelDir, OutputPrefix(), platform::now().date(), G_Option.ExcelExt);
+    SaveListWorkbook([this, list] { return ListRows(list, OutputRows(list)); }, proposal, QString());
+}
+
+void TfrmAdminBase::SaveListWorkbook(const std::function<TListRows()>& rowsOf, const QString& proposal,
+                                     const QString& startFolder) {
     const QString ext = G_Option.ExcelExt.toLower();
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), startFolder);
     dialog.setObjectName(QStringLiteral("dlgSave"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -471,7 +476,7 @@ void TfrmAdminBase::actOutputExcelExecute() {
         ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    const TListRows rows = ListRows(list, OutputRows(list));
+    const TListRows rows = rowsOf();
     {
         platform::WaitCursor wait;
         try {

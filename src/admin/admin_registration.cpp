@@ -2,9 +2,11 @@
 
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
+#include "admin/perform.h"
 #include "admin/session_window.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"
+#include "app/services.h"
 #include "platform/application.h"
 
 namespace {
@@ -49,6 +51,8 @@ void RegisterAdmin() {
     AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", "ごみ箱", 51500, "actAdminDustBox");
     AddListWindow<qzo::admin::TfrmDB>("TfrmDB", "データベース情報", 41200, "actAdminDatabase");
     AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
+    AddListWindow<qzo::admin::TfrmPerform>("TfrmPerform", "パフォーマンス情報", 0, "actAdminPerform");
+    c.Provide<SvcPerformAutoSave>([](TqzDBForm* cw) { qzo::admin::TfrmPerform::AutoSave(cw); });
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };
