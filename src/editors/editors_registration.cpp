@@ -12,6 +12,8 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/pdb/pdb_registration.h"
+#include "editors/refresh/refresh_registration.h"
 #include "editors/sequence/sequence_editor.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
@@ -107,4 +109,6 @@ void RegisterEditors() {
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
+    RegisterRefreshEditors();
+    RegisterPdbEditors();
 }

@@ -1,0 +1,5 @@
+#pragma once
+// Puts the pluggable database window into the catalog, where the container
+// database window finds it by its name.
+
+void RegisterPdbEditors();

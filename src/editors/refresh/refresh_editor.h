@@ -1,0 +1,121 @@
+#pragma once
+// The refresh group editor (object-type code 63): the schedule, rollback segment
+// and options of a group of materialized views refreshed together, and the two
+// lists between which the user moves its members. A group is never altered:
+// compiling an existing group destroys it and makes it again (after asking), then
+// commits. Its own action refreshes the group at once.
+
+#include "editors/common/object_editor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QIODevice;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QTreeWidgetItem;
+namespace qzo::controls {
+class TqzCheckBox;
+class TqzListView;
+class TqzStrEdit;
+}  // namespace qzo::controls
+namespace qzo::sql {
+class TfraMemo;
+}
+
+namespace qzo::editors {
+
+class TfrmRefresh : public TfrmObjectEditor {
+    Q_OBJECT
+public:
+    static const TObjectEditorKind& RefreshKind();
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+    // Brings up the open window of the group or makes one; an empty name makes a
+    // new group. A missing group is told and gives none.
+    static TfrmRefresh* Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                             int openMode);
+    // Writes the group's MAKE block into stream; nothing for a missing group.
+    static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                          QIODevice* stream);
+
+    TfrmRefresh(const QString& schema, const QString& objectName, int openMode, bool scriptMode = false);
+    ~TfrmRefresh() override;
+
+    void SetQueryTexts();
+    void LoadDefinition();
+    void MakeCreateSource(QStringList& lines) const;
+    void MakeDropSource(QStringList& lines) const;
+
+    void actUpdateExecute();
+    bool actUpdateUpdate() const;
+    void cmbRBSDropDown();
+    void btnInsAllClick();
+    void btnInsClick();
+    void btnDelClick();
+    void btnDelAllClick();
+    void btnFindClick();
+    void FormResize();
+
+    // Components, by their program names (the frame's are in TfrmObjectEditor).
+    QWidget* tabDefine = nullptr;
+    qzo::controls::TqzStrEdit* txtStartDate = nullptr;
+    qzo::controls::TqzStrEdit* txtNextDate = nullptr;
+    qzo::controls::TqzCheckBox* chk1 = nullptr;
+    qzo::controls::TqzCheckBox* chk2 = nullptr;
+    TDropDownCombo* cmbRBS = nullptr;
+    QWidget* pnlBody = nullptr;
+    QLabel* lblChild = nullptr;
+    qzo::controls::TqzListView* lstChild = nullptr;
+    QWidget* tolInsDel = nullptr;
+    QToolButton* btnInsAll = nullptr;
+    QToolButton* btnIns = nullptr;
+    QToolButton* btnDel = nullptr;
+    QToolButton* btnDelAll = nullptr;
+    QLabel* lblSnap = nullptr;
+    QWidget* pnlFind = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QToolButton* btnFind = nullptr;
+    qzo::controls::TqzListView* lstSnap = nullptr;
+    QWidget* tabSource = nullptr;
+    qzo::sql::TfraMemo* fraMemo = nullptr;
+    QAction* actUpdate = nullptr;
+    std::unique_ptr<TqzFormQuery> qryRefresh;
+    std::unique_ptr<TqzFormQuery> qryChild;
+    std::unique_ptr<TqzFormQuery> qrySnap;
+
+protected:
+    QWidget* FirstPage(int openMode) const override;
+    QWidget* ScriptPage() const override { return tabDefine; }
+    QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }
+    void LoadPage() override;
+    void BuildStatements(QStringList& list) override;
+    bool ConfirmStatements(const QStringList& list) override;
+    bool AfterFailedRun() override;
+    void AfterNames() override;
+    QString DropStatement() const override;
+    TqzMemo* CodeAssistMemo() const override;
+    void UpdateActions() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildPages();
+    void FillLists();
+    bool GroupExists();
+    void OpenGroup(TqzFormQuery* query);
+    // Moves items from one list to the other, keeping the target in its order.
+    bool MoveItems(qzo::controls::TqzListView* from, qzo::controls::TqzListView* to, bool all);
+
+    // The group existed when the compile's DESTROY was built.
+    bool m_destroying = false;
+};
+
+// Items in the order TqzListView::Sort gives them (its sort column and
+// direction, equal ones as they came), comparing each distinct text once.
+void SortItemsForList(qzo::controls::TqzListView* list, QList<QTreeWidgetItem*>& items);
+// Puts item into a sorted list after the items that do not sort behind it.
+void InsertItemSorted(qzo::controls::TqzListView* list, QTreeWidgetItem* item);
+
+}  // namespace qzo::editors

@@ -1,0 +1,4 @@
+#pragma once
+// Puts the refresh group editor into the catalog.
+
+void RegisterRefreshEditors();
