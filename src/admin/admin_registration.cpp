@@ -2,6 +2,7 @@
 
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
+#include "admin/lock_window.h"
 #include "admin/session_window.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"
@@ -49,6 +50,7 @@ void RegisterAdmin() {
     AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", "ごみ箱", 51500, "actAdminDustBox");
     AddListWindow<qzo::admin::TfrmDB>("TfrmDB", "データベース情報", 41200, "actAdminDatabase");
     AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
+    AddListWindow<qzo::admin::TfrmLock>("TfrmLock", "ロック情報", 41100, "actAdminLock");
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };

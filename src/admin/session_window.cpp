@@ -87,6 +87,15 @@ private:
 
 }  // namespace
 
+QAction* MakeCheckButton(QObject* parent, const char* name, const char* hint, int image, bool down) {
+    auto* a = new QAction(MainImage(image), QString(), parent);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(QString::fromUtf8(hint));
+    a->setCheckable(true);
+    a->setChecked(down);
+    return a;
+}
+
 TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmSession"), connection) {
     resize(760, 520);
     auto action = [this](const char* name, const QString& caption, int image, const QString& hint = {}) {
@@ -115,11 +124,8 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     connect(actTraceOff, &QAction::triggered, this, [this] { actTraceOffExecute(); });
     connect(actTraceView, &QAction::triggered, this, [this] { actTraceViewExecute(); });
 
-    auto check = [&](const char* name, const char* hint, int image, bool down) {
-        QAction* a = action(name, QString(), image, QString::fromUtf8(hint));
-        a->setCheckable(true);
-        a->setChecked(down);
-        return a;
+    auto check = [this](const char* name, const char* hint, int image, bool down) {
+        return MakeCheckButton(this, name, hint, image, down);
     };
     btnUser = check("btnUser", "ユーザーセッションを表示", 3, true);
     btnBG = check("btnBG", "バックグラウンドセッションを表示", 5, false);

@@ -21,6 +21,9 @@ namespace qzo::admin {
 // the trace connection AS SYSDBA after asking. The window reloads afterwards.
 void KillSession(TfrmAdminBase* window, const TSessionKey& key);
 
+// A tool-bar check button of a monitor window, with its hint and picture.
+QAction* MakeCheckButton(QObject* parent, const char* name, const char* hint, int image, bool down);
+
 class TfrmSession : public TfrmAdminBase {
     Q_OBJECT
 public:
