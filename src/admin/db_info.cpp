@@ -1,6 +1,7 @@
 #include "admin/db_info.h"
 
 #include "admin/db_info_sql.h"
+#include "admin/redo_log.h"
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,6 +191,103 @@ void TfrmDB::AddLogFilePage() {
     auto* layout = new QVBoxLayout(tabLogFile);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lstLogFile);
+
+    popLogFile = new QMenu(this);
+    popLogFile->setObjectName(QStringLiteral("popLogFile"));
+    auto item = [this](QAction*& a, const char* name, const QString& caption, void (TfrmDB::*handler)()) {
+        a = popLogFile->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    item(mnuAddGroup, "mnuAddGroup", QStringLiteral("グループの追加"), &TfrmDB::mnuAddGroupClick);
+    item(mnuAddMember, "mnuAddMember", QStringLiteral("メンバーの追加"), &TfrmDB::mnuAddMemberClick);
+    item(mnuDropGroup, "mnuDropGroup", QStringLiteral("グループの削除"), &TfrmDB::mnuDropGroupClick);
+    item(mnuDropMember, "mnuDropMember", QStringLiteral("メンバーの削除"), &TfrmDB::mnuDropMemberClick);
+    popLogFile->addSeparator();
+    item(mnuSwitch, "mnuSwitch", QStringLiteral("REDOロググループの切替"), &TfrmDB::mnuSwitchClick);
+    lstLogFile->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstLogFile, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // A right click selects the node under it.
+        if (QTreeWidgetItem* node = lstLogFile->itemAt(at))
+            lstLogFile->setCurrentItem(node);
+        popLogFilePopup();
+        popLogFile->popup(lstLogFile->viewport()->mapToGlobal(at));
+    });
+}
+
+QTreeWidgetItem* TfrmDB::SelectedLogNode() const {
+    QTreeWidgetItem* node = lstLogFile->currentItem();
+    return node && node->isSelected() ? node : nullptr;
+}
+
+QString TfrmDB::SelectedLogGroup() const {
+    QTreeWidgetItem* node = SelectedLogNode();
+    if (!node)
+        return QString();
+    return node->parent() ? node->parent()->text(0) : node->text(0);
+}
+
+void TfrmDB::popLogFilePopup() {
+    TqzDBForm* owner = OwnerForm();
+    const bool redo = owner && owner->G_wDBType != TDBType::dbtPDB;
+    const bool cloud = owner && owner->G_nAcsPoint != 0;
+    QTreeWidgetItem* node = SelectedLogNode();
+    mnuAddGroup->setEnabled(redo);
+    mnuDropGroup->setEnabled(redo && node);
+    mnuAddMember->setEnabled(!cloud && redo && node);
+    mnuDropMember->setEnabled(!cloud && redo && node && node->parent());
+    mnuSwitch->setEnabled(redo);
+}
+
+void TfrmDB::mnuAddGroupClick() {
+    QPointer<TfrmDB> self(this);
+    if (TfrmRedoLog::ShowWindow(OwnerForm()) && self)
+        Reload();
+}
+
+void TfrmDB::mnuAddMemberClick() {
+    if (!SelectedLogNode())
+        return;
+    QPointer<TfrmDB> self(this);
+    if (TfrmRedoLog::ShowWindow(OwnerForm(), RedoGroupNumber(SelectedLogGroup())) && self)
+        Reload();
+}
+
+void TfrmDB::RunLogFileStatement(const QString& question, const QString& sql) {
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    QPointer<TfrmDB> self(this);
+    {
+        platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(sql);
+    }
+    if (self)
+        Reload();
+}
+
+void TfrmDB::mnuDropGroupClick() {
+    bool ok = false;
+    const qint64 group = SelectedLogGroup().trimmed().toLongLong(&ok);
+    // The group's number comes from the server; anything else names no group.
+    if (!ok || group <= 0 || !OwnerForm())
+        return;
+    RunLogFileStatement(QStringLiteral("REDOロググループを削除しますか？"),
+                        DropLogGroupStatement(OwnerForm()->G_nAcsPoint != 0, group));
+}
+
+void TfrmDB::mnuDropMemberClick() {
+    QTreeWidgetItem* node = SelectedLogNode();
+    if (!node || !node->parent() || !OwnerForm())
+        return;
+    RunLogFileStatement(QStringLiteral("REDOログメンバーを削除しますか？"),
+                        DropLogMemberStatement(node->text(0)));
+}
+
+void TfrmDB::mnuSwitchClick() {
+    if (!OwnerForm())
+        return;
+    RunLogFileStatement(QStringLiteral("REDOロググループを切替ますか？"),
+                        SwitchLogFileStatement(OwnerForm()->G_nAcsPoint != 0));
 }
 
 TqzListView* TfrmDB::OutputList() const {

@@ -6,11 +6,14 @@
 
 #include "admin/admin_frame.h"
 
+class QAction;
 class QButtonGroup;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QListWidget;
+class QTreeWidgetItem;
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -35,6 +38,18 @@ public:
     void rdoKindClick();
     // Sends one statement per changed value of the scope, then reloads.
     void btnCommitClick();
+
+    // The log-file page's context menu: enabled by the connection's kind and the
+    // selected node; each item runs one statement and reloads the page.
+    void popLogFilePopup();
+    void mnuAddGroupClick();
+    void mnuAddMemberClick();
+    void mnuDropGroupClick();
+    void mnuDropMemberClick();
+    void mnuSwitchClick();
+    QMenu* popLogFile = nullptr;
+    QAction *mnuAddGroup = nullptr, *mnuAddMember = nullptr, *mnuDropGroup = nullptr,
+            *mnuDropMember = nullptr, *mnuSwitch = nullptr;
 
     // One size edit of the memory page and its unit box, with the baseline
     // taken at the end of the last reload.
@@ -82,6 +97,11 @@ private:
     void AddLogFilePage();
     void AddMemoryPage();
     void ReloadMemory();
+    // The selected node of the log-file tree and its group's text; none without one.
+    QTreeWidgetItem* SelectedLogNode() const;
+    QString SelectedLogGroup() const;
+    // Runs a statement after a question (No preselected), then reloads.
+    void RunLogFileStatement(const QString& question, const QString& sql);
 
     QString m_lastFind;
 };
