@@ -5,12 +5,17 @@
 // the owner's main connection; every change goes through its ExecuteSQL.
 
 #include "admin/admin_frame.h"
+#include "admin/db_info_sql.h"
+
+#include <memory>
 
 class QAction;
 class QButtonGroup;
 class QMenu;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class TqzMemo;
 class QTabWidget;
 class QListWidget;
 class QTreeWidgetItem;
@@ -48,6 +53,29 @@ public:
     void mnuDropMemberClick();
     void mnuSwitchClick();
     QMenu* popLogFile = nullptr;
+
+    // The alert-log page: the first "*.log" file of the database's folder.
+    void GetAlertLog();
+    // Chooses the database's alert-log folder and reads the log again.
+    void actSelectFolderExecute();
+    // The pluggable page: the current pluggable database (a failed read warns
+    // and ends with the silent abort) and its logging state.
+    void prcGetCurrentPdb();
+    void prcShowPdbStatus();
+    bool fncIsPdbLoggingChanged() const;
+    void prcMakePdbLoggingSQL(QStringList& list) const;
+    // Sends the logging changes through the statement preview and execution.
+    void btnPdbCommitClick();
+    TclsPdbStatusBase* L_wPdbStatus() const { return m_pdbStatus.get(); }
+    QAction* actSelectFolder = nullptr;
+    TqzMemo* txtLog = nullptr;
+    QWidget *pnlStatus = nullptr, *pnlLogging = nullptr, *pnlForceLogging = nullptr,
+            *pnlForceNoLogging = nullptr, *pnlMessage = nullptr;
+    QLabel* lblPdbOpenModeValue = nullptr;
+    QRadioButton *rdoPdbLogging = nullptr, *rdoPdbNoLogging = nullptr, *rdoPdbForceLoggingYes = nullptr,
+                 *rdoPdbForceLoggingNo = nullptr, *rdoPdbForceNoLoggingYes = nullptr,
+                 *rdoPdbForceNoLoggingNo = nullptr;
+    QPushButton* btnPdbCommit = nullptr;
     QAction *mnuAddGroup = nullptr, *mnuAddMember = nullptr, *mnuDropGroup = nullptr,
             *mnuDropMember = nullptr, *mnuSwitch = nullptr;
 
@@ -82,6 +110,7 @@ public:
            FJFree = 0, FIMSize = 0;
 
 protected:
+    void AfterCreate() override;
     qzo::controls::TqzListView* OutputList() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -103,7 +132,13 @@ private:
     // Runs a statement after a question (No preselected), then reloads.
     void RunLogFileStatement(const QString& question, const QString& sql);
 
+    void AddAlertLogPage();
+    void AddPdbPage();
+    // Shows or hides the pluggable page by the server and reads its state.
+    void ReloadPdb();
+
     QString m_lastFind;
+    std::unique_ptr<TclsPdbStatusBase> m_pdbStatus = std::make_unique<TclsPdbStatusBase>();
 };
 
 }  // namespace qzo::admin
