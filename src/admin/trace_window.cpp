@@ -589,12 +589,17 @@ void TfrmTrace::RunTkprof() {
     if (TqzMainServices* m = qzMain())
         m->SetStatusText(kLoopMessage);
     QPointer<TfrmTrace> self(this);
-    const ConsoleToolResult result = RunConsoleToolEx(TkprofCommandLine(run), {}, QString());
+    // What the tool says (its logon masked by the runner) explains a run without a report.
+    QStringList said;
+    const ConsoleToolResult result = RunConsoleToolEx(
+        TkprofCommandLine(run), [&said](const QString& line) { said << line; }, QString());
     if (!self)
         return;
     if (!QFileInfo::exists(run.outputFile)) {
         txtTKPROF->clear();
         QString text = QStringLiteral("TKPROF の出力ファイルが作成されませんでした。");
+        for (const QString& line : said.mid(std::max<qsizetype>(0, said.size() - 5)))
+            text += QStringLiteral("\r\n") + line;
         if (!result.error.isEmpty())
             text += QStringLiteral("\r\n") + result.error;
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);

@@ -48,11 +48,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // Records its arguments; writes a report with NUL bytes into its second
-// argument unless told to stay silent.
+// argument unless told to fail, which it says on standard error.
 const char* kFakeTkprof = R"SH(#!/bin/sh
 : > "$0.args"
 for a in "$@"; do printf '%s\n' "$a" >> "$0.args"; done
-[ -e "$0.silent" ] && exit 1
+[ -e "$0.silent" ] && { echo "could not open trace file" >&2; exit 1; }
 printf 'TKPROF: Release 19\000\000report\n' > "$2"
 exit 0
 )SH";
@@ -341,6 +341,8 @@ TEST_F(TraceWindowTest, Tkprof_RefusedInputAndAStaleReportNeverShown) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_TRUE(responder.messages()[0].text.startsWith(
         QStringLiteral("TKPROF の出力ファイルが作成されませんでした。")));
+    EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("could not open trace file")))
+        << "what the tool said";
     EXPECT_FALSE(QFile::exists(report()));
     EXPECT_TRUE(w->txtTKPROF->text().isEmpty());
     EXPECT_EQ(toolArgs().size(), 4) << "no explain, Aggregate and sys";
