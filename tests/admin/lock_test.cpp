@@ -324,6 +324,20 @@ TEST_F(LockWindowTest, DeadLocks_FolderAskedWhenMissingCancelKeepsRowsAndTraceOp
     }
     EXPECT_EQ(w->lstDeadLock->ItemCount(), 1);
 
+    // Choosing the folder stores it without scanning.
+    const QString other = folder("other logs");
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            d->setDirectory(other);
+            d->selectFile(other);
+            return int(QDialog::Accepted);
+        });
+        w->actSelectFolder->trigger();
+    }
+    EXPECT_EQ(G_Option.AlertLogPas, QStringList{QStringLiteral("ORCL=") + other + QLatin1Char('/')});
+    EXPECT_EQ(w->lstDeadLock->ItemCount(), 1);
+
     w->lstDeadLock->setCurrentItem(w->lstDeadLock->Items(0));
     ASSERT_TRUE(w->actTraceView->isEnabled());
     w->actTraceView->trigger();

@@ -16,11 +16,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qzo::admin;
 using namespace qzo::admin::test;
@@ -269,6 +271,22 @@ TEST_F(TraceWindowTest, OpensOnceWithTheOptionsAndTheEnablingRules) {
     EXPECT_EQ(G_TrcOption.Path,
               QStringList{QStringLiteral("ORCL=") + m_dir.filePath(QStringLiteral("trace dir/"))});
     EXPECT_EQ(G_TrcOption.Sort.split(QStringLiteral("\r\n")).size(), 2);
+
+    // A file chosen in the dialog is shown at once.
+    const QString other = m_dir.filePath(QStringLiteral("other.trc"));
+    writeBytes(other, "OTHER\n");
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("トレースファイルの選択"));
+            EXPECT_EQ(d->directory().absolutePath(), m_dir.filePath(QStringLiteral("trace dir")));
+            d->selectFile(other);
+            return int(QDialog::Accepted);
+        });
+        w->btnTraceFile->click();
+    }
+    EXPECT_EQ(w->txtTraceFile->text(), other);
+    EXPECT_EQ(w->txtLog->text(), QStringLiteral("OTHER\n"));
 
     EXPECT_THROW(openFile(cw), qzo::platform::EAbort);
     EXPECT_EQ(windowsOf(&TfrmTrace::staticMetaObject), 1);
