@@ -3,6 +3,7 @@
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
 #include "admin/perform.h"
+#include "admin/lock_window.h"
 #include "admin/session_window.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"
@@ -53,6 +54,7 @@ void RegisterAdmin() {
     AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
     AddListWindow<qzo::admin::TfrmPerform>("TfrmPerform", "パフォーマンス情報", 0, "actAdminPerform");
     c.Provide<SvcPerformAutoSave>([](TqzDBForm* cw) { qzo::admin::TfrmPerform::AutoSave(cw); });
+    AddListWindow<qzo::admin::TfrmLock>("TfrmLock", "ロック情報", 41100, "actAdminLock");
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };

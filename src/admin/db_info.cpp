@@ -1,16 +1,23 @@
 #include "admin/db_info.h"
 
+#include "admin/alert_log.h"
 #include "admin/db_info_sql.h"
 #include "admin/memory_advice.h"
+#include "admin/redo_log.h"
+#include "app/catalog.h"
+#include "app/ddl_services.h"
 #include "app/message_boxes.h"
+#include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "controls/memo.h"
 #include "controls/size_edit.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
@@ -22,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,7 +70,13 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
     resize(640, 520);
     ZeroSizes();
     actRefresh->setIcon(Picture(16));
+    actSelectFolder = new QAction(Picture(17), QStringLiteral("選択(&D)"), this);
+    actSelectFolder->setObjectName(QStringLiteral("actSelectFolder"));
+    actSelectFolder->setToolTip(QStringLiteral("アラートログ格納フォルダを選択します。"));
+    actSelectFolder->setEnabled(false);
+    connect(actSelectFolder, &QAction::triggered, this, [this] { actSelectFolderExecute(); });
     tolCmd->addAction(actRefresh);
+    tolCmd->addAction(actSelectFolder);
     tolCmd->addWidget(btnOutput);
     tolCmd->addAction(actExit);
     tolCmd->addSeparator();
@@ -82,14 +96,14 @@ TfrmDB::TfrmDB(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmDB"), 
     page(tabVersion, "tabVersion", QStringLiteral("バージョン情報"));
     page(tabAlertLog, "tabAlertLog", QStringLiteral("アラート情報"));
     page(tabPdb, "tabPdb", QStringLiteral("プラガブル"));
-    // The alert-log and pluggable pages are filled by parts of the
-    // window that are not built yet: they stay hidden until then.
-    for (QWidget* hidden : {tabAlertLog, tabPdb})
-        pagDB->setTabVisible(pagDB->indexOf(hidden), false);
+    // The pluggable page shows from release 12 on, outside a container's root.
+    pagDB->setTabVisible(pagDB->indexOf(tabPdb), false);
     AddSgaPage();
     AddMemoryPage();
     AddParameterPage();
     AddLogFilePage();
+    AddAlertLogPage();
+    AddPdbPage();
     lstVersion = new QListWidget(tabVersion);
     lstVersion->setObjectName(QStringLiteral("lstVersion"));
     (new QVBoxLayout(tabVersion))->addWidget(lstVersion);
@@ -190,6 +204,103 @@ void TfrmDB::AddLogFilePage() {
     auto* layout = new QVBoxLayout(tabLogFile);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lstLogFile);
+
+    popLogFile = new QMenu(this);
+    popLogFile->setObjectName(QStringLiteral("popLogFile"));
+    auto item = [this](QAction*& a, const char* name, const QString& caption, void (TfrmDB::*handler)()) {
+        a = popLogFile->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    item(mnuAddGroup, "mnuAddGroup", QStringLiteral("グループの追加"), &TfrmDB::mnuAddGroupClick);
+    item(mnuAddMember, "mnuAddMember", QStringLiteral("メンバーの追加"), &TfrmDB::mnuAddMemberClick);
+    item(mnuDropGroup, "mnuDropGroup", QStringLiteral("グループの削除"), &TfrmDB::mnuDropGroupClick);
+    item(mnuDropMember, "mnuDropMember", QStringLiteral("メンバーの削除"), &TfrmDB::mnuDropMemberClick);
+    popLogFile->addSeparator();
+    item(mnuSwitch, "mnuSwitch", QStringLiteral("REDOロググループの切替"), &TfrmDB::mnuSwitchClick);
+    lstLogFile->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstLogFile, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // A right click selects the node under it.
+        if (QTreeWidgetItem* node = lstLogFile->itemAt(at))
+            lstLogFile->setCurrentItem(node);
+        popLogFilePopup();
+        popLogFile->popup(lstLogFile->viewport()->mapToGlobal(at));
+    });
+}
+
+QTreeWidgetItem* TfrmDB::SelectedLogNode() const {
+    QTreeWidgetItem* node = lstLogFile->currentItem();
+    return node && node->isSelected() ? node : nullptr;
+}
+
+QString TfrmDB::SelectedLogGroup() const {
+    QTreeWidgetItem* node = SelectedLogNode();
+    if (!node)
+        return QString();
+    return node->parent() ? node->parent()->text(0) : node->text(0);
+}
+
+void TfrmDB::popLogFilePopup() {
+    TqzDBForm* owner = OwnerForm();
+    const bool redo = owner && owner->G_wDBType != TDBType::dbtPDB;
+    const bool cloud = owner && owner->G_nAcsPoint != 0;
+    QTreeWidgetItem* node = SelectedLogNode();
+    mnuAddGroup->setEnabled(redo);
+    mnuDropGroup->setEnabled(redo && node);
+    mnuAddMember->setEnabled(!cloud && redo && node);
+    mnuDropMember->setEnabled(!cloud && redo && node && node->parent());
+    mnuSwitch->setEnabled(redo);
+}
+
+void TfrmDB::mnuAddGroupClick() {
+    QPointer<TfrmDB> self(this);
+    if (TfrmRedoLog::ShowWindow(OwnerForm()) && self)
+        Reload();
+}
+
+void TfrmDB::mnuAddMemberClick() {
+    if (!SelectedLogNode())
+        return;
+    QPointer<TfrmDB> self(this);
+    if (TfrmRedoLog::ShowWindow(OwnerForm(), RedoGroupNumber(SelectedLogGroup())) && self)
+        Reload();
+}
+
+void TfrmDB::RunLogFileStatement(const QString& question, const QString& sql) {
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    QPointer<TfrmDB> self(this);
+    {
+        platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(sql);
+    }
+    if (self)
+        Reload();
+}
+
+void TfrmDB::mnuDropGroupClick() {
+    bool ok = false;
+    const qint64 group = SelectedLogGroup().trimmed().toLongLong(&ok);
+    // The group's number comes from the server; anything else names no group.
+    if (!ok || group <= 0 || !OwnerForm())
+        return;
+    RunLogFileStatement(QStringLiteral("REDOロググループを削除しますか？"),
+                        DropLogGroupStatement(OwnerForm()->G_nAcsPoint != 0, group));
+}
+
+void TfrmDB::mnuDropMemberClick() {
+    QTreeWidgetItem* node = SelectedLogNode();
+    if (!node || !node->parent() || !OwnerForm())
+        return;
+    RunLogFileStatement(QStringLiteral("REDOログメンバーを削除しますか？"),
+                        DropLogMemberStatement(node->text(0)));
+}
+
+void TfrmDB::mnuSwitchClick() {
+    if (!OwnerForm())
+        return;
+    RunLogFileStatement(QStringLiteral("REDOロググループを切替ますか？"),
+                        SwitchLogFileStatement(OwnerForm()->G_nAcsPoint != 0));
 }
 
 TqzListView* TfrmDB::OutputList() const {
@@ -200,7 +311,19 @@ void TfrmDB::Reload() {
     platform::WaitCursor wait;
     UpdateCaption();
     ZeroSizes();
+    ReloadPdb();
     QWidget* page = pagDB->currentWidget();
+    actSelectFolder->setEnabled(page == tabAlertLog);
+    if (page == tabAlertLog) {
+        TqzDBForm* owner = OwnerForm();
+        if (owner && AlertLogFolder(G_Option.AlertLogPas, owner->DatabaseName()).isEmpty()) {
+            const QString folder = AskAlertLogFolder(this, QString());
+            if (!folder.isEmpty())
+                G_Option.AlertLogPas =
+                    WithAlertLogFolder(G_Option.AlertLogPas, owner->DatabaseName(), folder);
+        }
+        GetAlertLog();
+    }
     if (page == tabSGA)
         ReloadSga();
     if (QLabel* hint = label("pnlDBHint"))
@@ -827,6 +950,242 @@ void TfrmDB::btnCommitClick() {
     if (!commit.statements.isEmpty())
         ShowMessageBox(MemoryCommitMessage(scope), mb::OK | mb::ICONINFORMATION);
     Reload();
+}
+
+// --- Alert log ----------------------------------------------------------------------
+
+void TfrmDB::AfterCreate() {
+    TfrmAdminBase::AfterCreate();
+    GetAlertLog();
+}
+
+void TfrmDB::AddAlertLogPage() {
+    txtLog = new TqzMemo(tabAlertLog);
+    txtLog->setObjectName(QStringLiteral("txtLog"));
+    txtLog->SetReadOnly(true);
+    txtLog->setWrapMode(QsciScintilla::WrapNone);
+    txtLog->setMarginWidth(0, 0);
+    txtLog->setMarginWidth(1, 0);
+    txtLog->setEolVisibility(false);
+    txtLog->setWhitespaceVisibility(QsciScintilla::WsInvisible);
+    auto* layout = new QVBoxLayout(tabAlertLog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtLog);
+}
+
+void TfrmDB::GetAlertLog() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    const QString folder = AlertLogFolder(G_Option.AlertLogPas, owner->DatabaseName());
+    platform::WaitCursor wait;
+    const QStringList files = folder.isEmpty() ? QStringList() : AlertLogFiles(folder);
+    if (files.isEmpty()) {
+        txtLog->setText(QStringLiteral("指定先にアラートファイルが存在しません。"));
+        return;
+    }
+    const platform::TextFileContent content =
+        platform::readTextFile(files.first(), platform::TextEncoding::Ansi);
+    txtLog->setText(content.ok ? content.text : QStringLiteral("アラートファイルを取得できません。"));
+}
+
+void TfrmDB::actSelectFolderExecute() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || pagDB->currentWidget() != tabAlertLog)
+        return;
+    const QString database = owner->DatabaseName();
+    const QString folder = AskAlertLogFolder(this, AlertLogFolder(G_Option.AlertLogPas, database));
+    if (folder.isEmpty())
+        return;
+    G_Option.AlertLogPas = WithAlertLogFolder(G_Option.AlertLogPas, database, folder);
+    GetAlertLog();
+}
+
+// --- Pluggable database logging ---------------------------------------------------
+
+void TfrmDB::AddPdbPage() {
+    auto* page = new QVBoxLayout(tabPdb);
+    auto row = [this, page](QWidget*& panel, const char* name, const QString& caption) {
+        panel = new QWidget(tabPdb);
+        panel->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QHBoxLayout(panel);
+        auto* label = new QLabel(caption, panel);
+        label->setMinimumWidth(110);
+        layout->addWidget(label);
+        page->addWidget(panel);
+        return layout;
+    };
+    auto radio = [](QRadioButton*& button, QWidget* panel, const char* name, const QString& caption) {
+        button = new QRadioButton(caption, panel);
+        button->setObjectName(QString::fromLatin1(name));
+        panel->layout()->addWidget(button);
+    };
+    row(pnlStatus, "pnlStatus", QStringLiteral("Openﾓｰﾄﾞ"));
+    lblPdbOpenModeValue = new QLabel(pnlStatus);
+    lblPdbOpenModeValue->setObjectName(QStringLiteral("lblPdbOpenModeValue"));
+    pnlStatus->layout()->addWidget(lblPdbOpenModeValue);
+    row(pnlLogging, "pnlLogging", QStringLiteral("ﾛｸﾞ出力"));
+    radio(rdoPdbLogging, pnlLogging, "rdoPdbLogging", QStringLiteral("LOGGING"));
+    radio(rdoPdbNoLogging, pnlLogging, "rdoPdbNoLogging", QStringLiteral("NO LOGGING"));
+    row(pnlForceLogging, "pnlForceLogging", QStringLiteral("強制ﾛｸﾞ出力"));
+    radio(rdoPdbForceLoggingYes, pnlForceLogging, "rdoPdbForceLoggingYes", QStringLiteral("YES"));
+    radio(rdoPdbForceLoggingNo, pnlForceLogging, "rdoPdbForceLoggingNo", QStringLiteral("NO"));
+    row(pnlForceNoLogging, "pnlForceNoLogging", QStringLiteral("強制ﾛｸﾞ出力なし"));
+    radio(rdoPdbForceNoLoggingYes, pnlForceNoLogging, "rdoPdbForceNoLoggingYes", QStringLiteral("YES"));
+    radio(rdoPdbForceNoLoggingNo, pnlForceNoLogging, "rdoPdbForceNoLoggingNo", QStringLiteral("NO"));
+    for (QWidget* panel : {pnlStatus, pnlLogging, pnlForceLogging, pnlForceNoLogging})
+        static_cast<QHBoxLayout*>(panel->layout())->addStretch();
+    btnPdbCommit = new QPushButton(QStringLiteral("設定値の変更"), tabPdb);
+    btnPdbCommit->setObjectName(QStringLiteral("btnPdbCommit"));
+    page->addWidget(btnPdbCommit, 0, Qt::AlignLeft);
+    pnlMessage = new QLabel(
+        QStringLiteral("ログ出力の設定を行う場合は、プラガブルDBを制限モードでOPENする必要があります。"),
+        tabPdb);
+    pnlMessage->setObjectName(QStringLiteral("pnlMessage"));
+    page->addWidget(pnlMessage);
+    page->addStretch();
+    rdoPdbLogging->setChecked(true);
+    rdoPdbForceLoggingNo->setChecked(true);
+    rdoPdbForceNoLoggingNo->setChecked(true);
+    // Force logging and force nologging exclude each other.
+    connect(rdoPdbForceLoggingYes, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rdoPdbForceNoLoggingNo->setChecked(true);
+    });
+    connect(rdoPdbForceNoLoggingYes, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rdoPdbForceLoggingNo->setChecked(true);
+    });
+    connect(btnPdbCommit, &QPushButton::clicked, this, [this] { btnPdbCommitClick(); });
+}
+
+void TfrmDB::ReloadPdb() {
+    TqzDBForm* owner = OwnerForm();
+    const bool pluggable = owner && owner->DBVerEx >= m_pdbStatus->L_DBVersion;
+    const bool shown = pluggable && owner->G_wDBType != TDBType::dbtCDB;
+    if (!shown && pagDB->currentWidget() == tabPdb) {
+        const QSignalBlocker block(pagDB);
+        pagDB->setCurrentWidget(tabSGA);
+    }
+    pagDB->setTabVisible(pagDB->indexOf(tabPdb), shown);
+    if (!pluggable)
+        return;
+    prcGetCurrentPdb();
+    prcShowPdbStatus();
+}
+
+void TfrmDB::prcGetCurrentPdb() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || owner->DBVerEx < m_pdbStatus->L_DBVersion)
+        return;
+    db::Query qrySub(owner->dbsMain());
+    try {
+        qrySub.SetSQL(PdbCurrentQuery());
+        qrySub.Open();
+        if (!qrySub.Eof())
+            m_pdbStatus->prcSetCurrentValue(qrySub.FieldByName(QStringLiteral("NAME")).AsString(),
+                                            qrySub.FieldByName(QStringLiteral("OPENMODE")).AsString(),
+                                            qint32(qrySub.FieldByName(QStringLiteral("CON_ID")).AsInteger()),
+                                            qrySub.FieldByName(QStringLiteral("MODE")).AsString() ==
+                                                QLatin1String("YES"));
+    } catch (const std::exception&) {
+        qrySub.Close();
+        ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
+        throw platform::EAbort();
+    }
+    qrySub.Close();
+}
+
+void TfrmDB::prcShowPdbStatus() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || owner->DBVerEx < m_pdbStatus->L_DBVersion)
+        return;
+    TclsPdbStatusBase& st = *m_pdbStatus;
+    pnlStatus->setVisible(st.L_bolEnabledStatus);
+    pnlLogging->setVisible(st.L_bolEnabledLogging);
+    pnlForceLogging->setVisible(st.L_bolEnabledForceLogging);
+    pnlForceNoLogging->setVisible(st.L_bolEnabledNoForceLogging);
+    btnPdbCommit->setEnabled(st.L_bIsPDBModeRestricted);
+    pnlMessage->setVisible(!st.L_bIsPDBModeRestricted);
+    for (QRadioButton* r : {rdoPdbLogging, rdoPdbNoLogging, rdoPdbForceLoggingYes, rdoPdbForceLoggingNo,
+                            rdoPdbForceNoLoggingYes, rdoPdbForceNoLoggingNo})
+        r->setEnabled(btnPdbCommit->isEnabled());
+    db::Query qrySub(owner->dbsMain());
+    try {
+        qrySub.SetSQL(st.fncGetLoggingStatusQuery());
+        qrySub.Open();
+        if (!qrySub.Eof()) {
+            lblPdbOpenModeValue->setText(st.L_sCurrentPDBOpenMode);
+            const bool logging =
+                qrySub.FieldByName(QStringLiteral("LOGGING")).AsString() != QLatin1String("NOLOGGING");
+            (logging ? rdoPdbLogging : rdoPdbNoLogging)->setChecked(true);
+            bool forceLogging = st.L_bolEnabledForceLoggingLastValue;
+            bool forceNoLogging = st.L_bolEnabledForceNoLoggingLastValue;
+            if (st.L_bolEnabledForceLogging) {
+                forceLogging =
+                    qrySub.FieldByName(QStringLiteral("FORCE_LOGGING")).AsString() != QLatin1String("NO");
+                rdoPdbForceLoggingYes->setChecked(true);
+                if (!forceLogging)
+                    rdoPdbForceLoggingNo->setChecked(true);
+            }
+            if (st.L_bolEnabledNoForceLogging) {
+                forceNoLogging =
+                    qrySub.FieldByName(QStringLiteral("FORCE_NOLOGGING")).AsString() != QLatin1String("NO");
+                (forceNoLogging ? rdoPdbForceNoLoggingYes : rdoPdbForceNoLoggingNo)->setChecked(true);
+            }
+            st.prcSetLastValue(logging, forceLogging, forceNoLogging);
+        }
+    } catch (const std::exception&) {
+        // The page keeps what it showed.
+    }
+    qrySub.Close();
+    SetModified(false);
+}
+
+bool TfrmDB::fncIsPdbLoggingChanged() const {
+    return IsPdbLoggingChanged(*m_pdbStatus, {rdoPdbLogging->isChecked(), rdoPdbForceLoggingNo->isChecked(),
+                                              rdoPdbForceNoLoggingYes->isChecked()});
+}
+
+void TfrmDB::prcMakePdbLoggingSQL(QStringList& list) const {
+    platform::WaitCursor wait;
+    list << PdbLoggingStatements(
+        *m_pdbStatus,
+        {rdoPdbLogging->isChecked(), rdoPdbForceLoggingNo->isChecked(), rdoPdbForceNoLoggingYes->isChecked()},
+        G_FormatOption.Indent);
+}
+
+void TfrmDB::btnPdbCommitClick() {
+    if (!fncIsPdbLoggingChanged()) {
+        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONINFORMATION);
+        SetModified(false);
+        return;
+    }
+    QStringList lines;
+    prcMakePdbLoggingSQL(lines);
+    app::TDDLScript script;
+    script.AppendLines(lines);
+    const QString name = m_pdbStatus->L_sCurrentPDBName;
+    if (!app::catalog().Get<app::SvcShowDDL>()(script, QString(), name))
+        return;
+    QPointer<TfrmDB> self(this);
+    int failed = 0;
+    try {
+        failed = app::catalog().Get<app::SvcRunDDL>()(OwnerForm(), script);
+    } catch (...) {
+        // A stopped run leaves part of the change made: show what the server has now.
+        if (self)
+            prcShowPdbStatus();
+        throw;
+    }
+    if (!self)
+        return;
+    // Only a run without a failure changed what was asked.
+    if (failed == 0) {
+        ShowMessageBox(name + QStringLiteral(" を更新しました。"), mb::OK | mb::ICONINFORMATION);
+        SetModified(false);
+    }
+    prcShowPdbStatus();
 }
 
 }  // namespace qzo::admin

@@ -5,12 +5,20 @@
 // the owner's main connection; every change goes through its ExecuteSQL.
 
 #include "admin/admin_frame.h"
+#include "admin/db_info_sql.h"
 
+#include <memory>
+
+class QAction;
 class QButtonGroup;
+class QMenu;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class TqzMemo;
 class QTabWidget;
 class QListWidget;
+class QTreeWidgetItem;
 
 namespace qzo::controls {
 class TqzComboBox;
@@ -35,6 +43,41 @@ public:
     void rdoKindClick();
     // Sends one statement per changed value of the scope, then reloads.
     void btnCommitClick();
+
+    // The log-file page's context menu: enabled by the connection's kind and the
+    // selected node; each item runs one statement and reloads the page.
+    void popLogFilePopup();
+    void mnuAddGroupClick();
+    void mnuAddMemberClick();
+    void mnuDropGroupClick();
+    void mnuDropMemberClick();
+    void mnuSwitchClick();
+    QMenu* popLogFile = nullptr;
+
+    // The alert-log page: the first "*.log" file of the database's folder.
+    void GetAlertLog();
+    // Chooses the database's alert-log folder and reads the log again.
+    void actSelectFolderExecute();
+    // The pluggable page: the current pluggable database (a failed read warns
+    // and ends with the silent abort) and its logging state.
+    void prcGetCurrentPdb();
+    void prcShowPdbStatus();
+    bool fncIsPdbLoggingChanged() const;
+    void prcMakePdbLoggingSQL(QStringList& list) const;
+    // Sends the logging changes through the statement preview and execution.
+    void btnPdbCommitClick();
+    TclsPdbStatusBase* L_wPdbStatus() const { return m_pdbStatus.get(); }
+    QAction* actSelectFolder = nullptr;
+    TqzMemo* txtLog = nullptr;
+    QWidget *pnlStatus = nullptr, *pnlLogging = nullptr, *pnlForceLogging = nullptr,
+            *pnlForceNoLogging = nullptr, *pnlMessage = nullptr;
+    QLabel* lblPdbOpenModeValue = nullptr;
+    QRadioButton *rdoPdbLogging = nullptr, *rdoPdbNoLogging = nullptr, *rdoPdbForceLoggingYes = nullptr,
+                 *rdoPdbForceLoggingNo = nullptr, *rdoPdbForceNoLoggingYes = nullptr,
+                 *rdoPdbForceNoLoggingNo = nullptr;
+    QPushButton* btnPdbCommit = nullptr;
+    QAction *mnuAddGroup = nullptr, *mnuAddMember = nullptr, *mnuDropGroup = nullptr,
+            *mnuDropMember = nullptr, *mnuSwitch = nullptr;
 
     // One size edit of the memory page and its unit box, with the baseline
     // taken at the end of the last reload.
@@ -70,6 +113,7 @@ public:
            FJFree = 0, FIMSize = 0;
 
 protected:
+    void AfterCreate() override;
     qzo::controls::TqzListView* OutputList() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -85,8 +129,19 @@ private:
     void AddLogFilePage();
     void AddMemoryPage();
     void ReloadMemory();
+    // The selected node of the log-file tree and its group's text; none without one.
+    QTreeWidgetItem* SelectedLogNode() const;
+    QString SelectedLogGroup() const;
+    // Runs a statement after a question (No preselected), then reloads.
+    void RunLogFileStatement(const QString& question, const QString& sql);
+
+    void AddAlertLogPage();
+    void AddPdbPage();
+    // Shows or hides the pluggable page by the server and reads its state.
+    void ReloadPdb();
 
     QString m_lastFind;
+    std::unique_ptr<TclsPdbStatusBase> m_pdbStatus = std::make_unique<TclsPdbStatusBase>();
 };
 
 }  // namespace qzo::admin

@@ -276,4 +276,63 @@ std::vector<THintNode> HintTree(const QStringList& names, const QList<bool>& isC
     return out;
 }
 
+// --- Pluggable database logging --------------------------------------------------
+
+QString PdbCurrentQuery() {
+    return QStringLiteral(" SELECT    VP.CON_ID AS \"CON_ID\" ,  VP.NAME AS \"NAME\" ,  VP.OPEN_MODE AS "
+                          "\"OPENMODE\" ,  VP.RESTRICTED AS \"MODE\" FROM    V$PDBS VP");
+}
+
+QString TclsPdbStatusBase::fncGetLoggingStatusQuery() const {
+    return QStringLiteral("SELECT PDB_NAME, STATUS, LOGGING, FORCE_LOGGING, FORCE_NOLOGGING   FROM DBA_PDBS "
+                          "WHERE PDB_ID = ") +
+           QString::number(L_nCurrentPDBCID);
+}
+
+void TclsPdbStatusBase::prcSetCurrentValue(const QString& i_sName, const QString& i_sOpenMode, qint32 i_nCID,
+                                           bool i_bRestricted) {
+    L_sCurrentPDBName = i_sName;
+    L_sCurrentPDBOpenMode = i_sOpenMode;
+    L_nCurrentPDBCID = i_nCID;
+    L_bIsPDBModeRestricted = i_bRestricted;
+}
+
+void TclsPdbStatusBase::prcSetLastValue(bool i_bLogging, bool i_bForceLogging, bool i_bForceNoLogging) {
+    L_bolEnabledLoggingLastValue = i_bLogging;
+    L_bolEnabledForceLoggingLastValue = i_bForceLogging;
+    L_bolEnabledForceNoLoggingLastValue = i_bForceNoLogging;
+}
+
+bool IsPdbLoggingChanged(const TclsPdbStatusBase& s, const TPdbLoggingChoice& c) {
+    return c.logging != s.L_bolEnabledLoggingLastValue ||
+           !c.forceLoggingNo != s.L_bolEnabledForceLoggingLastValue ||
+           c.forceNoLoggingYes != s.L_bolEnabledForceNoLoggingLastValue;
+}
+
+QStringList PdbLoggingStatements(const TclsPdbStatusBase& s, const TPdbLoggingChoice& c, int indent) {
+    QStringList clauses;
+    if (c.logging && !s.L_bolEnabledLoggingLastValue)
+        clauses << QStringLiteral(" LOGGING ");
+    else if (!c.logging && s.L_bolEnabledLoggingLastValue)
+        clauses << QStringLiteral(" NOLOGGING ");
+    if (c.forceLoggingNo) {
+        if (s.L_bolEnabledForceLoggingLastValue)
+            clauses << QStringLiteral(" DISABLE FORCE LOGGING ");
+        if (c.forceNoLoggingYes && !s.L_bolEnabledForceNoLoggingLastValue)
+            clauses << QStringLiteral(" ENABLE FORCE NOLOGGING ");
+        else if (!c.forceNoLoggingYes && s.L_bolEnabledForceNoLoggingLastValue)
+            clauses << QStringLiteral(" DISABLE FORCE NOLOGGING ");
+    } else {
+        if (s.L_bolEnabledForceNoLoggingLastValue)
+            clauses << QStringLiteral(" DISABLE FORCE NOLOGGING ");
+        if (!s.L_bolEnabledForceLoggingLastValue)
+            clauses << QStringLiteral(" ENABLE FORCE LOGGING ");
+    }
+    QStringList lines;
+    const QString head = QStringLiteral("ALTER PLUGGABLE DATABASE ") + QuoteName(s.L_sCurrentPDBName);
+    for (const QString& clause : clauses)
+        lines << head << QString(std::max(0, indent), QLatin1Char(' ')) + clause << QStringLiteral("/");
+    return lines;
+}
+
 }  // namespace qzo::admin

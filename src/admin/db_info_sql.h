@@ -123,4 +123,53 @@ struct THintNode {
 std::vector<THintNode> HintTree(const QStringList& names, const QList<bool>& isChild,
                                 const QStringList& values);
 
+// --- Pluggable database logging --------------------------------------------------
+
+// The pluggable database the connection is in: CON_ID, NAME, OPENMODE, MODE.
+QString PdbCurrentQuery();
+
+// The state of the current pluggable database as last read from the server.
+class TclsPdbStatusBase {
+public:
+    virtual ~TclsPdbStatusBase() = default;
+
+    // The first server version (DBVerEx) whose pluggable state is read.
+    qint32 L_DBVersion = 12000000;
+    // Which rows of the page are shown; the force rows also decide what is read.
+    bool L_bolEnabledStatus = true;
+    bool L_bolEnabledLogging = true;
+    bool L_bolEnabledForceLogging = true;
+    bool L_bolEnabledNoForceLogging = true;
+    // LOGGING, FORCE LOGGING on, FORCE NOLOGGING on.
+    bool L_bolEnabledLoggingLastValue = false;
+    bool L_bolEnabledForceLoggingLastValue = false;
+    bool L_bolEnabledForceNoLoggingLastValue = false;
+    QString L_sCurrentPDBName;
+    QString L_sCurrentPDBOpenMode;
+    qint32 L_nCurrentPDBCID = 0;
+    bool L_bIsPDBModeRestricted = false;
+
+    // The logging state of the current pluggable database (its container id is a number).
+    virtual QString fncGetLoggingStatusQuery() const;
+    void prcSetCurrentValue(const QString& i_sName, const QString& i_sOpenMode, qint32 i_nCID,
+                            bool i_bRestricted);
+    void prcSetLastValue(bool i_bLogging, bool i_bForceLogging, bool i_bForceNoLogging);
+};
+
+// The page's choices: LOGGING, force logging NO, force nologging YES.
+struct TPdbLoggingChoice {
+    bool logging = true;
+    bool forceLoggingNo = true;
+    bool forceNoLoggingYes = false;
+};
+
+// Whether the choice differs from the state last read.
+bool IsPdbLoggingChanged(const TclsPdbStatusBase& status, const TPdbLoggingChoice& choice);
+
+// The statement list that brings the pluggable database from the state last read
+// to the choice: per clause "ALTER PLUGGABLE DATABASE " + the quoted name, the
+// clause after indent blanks, and "/".
+QStringList PdbLoggingStatements(const TclsPdbStatusBase& status, const TPdbLoggingChoice& choice,
+                                 int indent);
+
 }  // namespace qzo::admin

@@ -1,5 +1,6 @@
 #include "admin/session_window.h"
 
+#include "admin/trace_window.h"
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
@@ -86,6 +87,15 @@ private:
 
 }  // namespace
 
+QAction* MakeCheckButton(QObject* parent, const char* name, const char* hint, int image, bool down) {
+    auto* a = new QAction(MainImage(image), QString(), parent);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(QString::fromUtf8(hint));
+    a->setCheckable(true);
+    a->setChecked(down);
+    return a;
+}
+
 TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmSession"), connection) {
     resize(760, 520);
     auto action = [this](const char* name, const QString& caption, int image, const QString& hint = {}) {
@@ -104,17 +114,18 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
     actTraceOff =
         action("actTraceOff", QStringLiteral("トレース終了(&E)"), -1, QStringLiteral("トレース終了"));
     actTraceOff->setStatusTip(QStringLiteral("選択したセッションのトレースを終了します。"));
+    actTraceView =
+        action("actTraceView", QStringLiteral("トレースの表示(&V)"), -1, QStringLiteral("トレースの表示"));
+    actTraceView->setStatusTip(QStringLiteral("選択したセッションのトレース結果を表示します。"));
     actRefresh->setIcon(Picture(16));
     connect(actKill, &QAction::triggered, this, [this] { actKillExecute(); });
     connect(actSQLCancel, &QAction::triggered, this, [this] { actSQLCancelExecute(); });
     connect(actTraceOn, &QAction::triggered, this, [this] { actTraceOnExecute(); });
     connect(actTraceOff, &QAction::triggered, this, [this] { actTraceOffExecute(); });
+    connect(actTraceView, &QAction::triggered, this, [this] { actTraceViewExecute(); });
 
-    auto check = [&](const char* name, const char* hint, int image, bool down) {
-        QAction* a = action(name, QString(), image, QString::fromUtf8(hint));
-        a->setCheckable(true);
-        a->setChecked(down);
-        return a;
+    auto check = [this](const char* name, const char* hint, int image, bool down) {
+        return MakeCheckButton(this, name, hint, image, down);
     };
     btnUser = check("btnUser", "ユーザーセッションを表示", 3, true);
     btnBG = check("btnBG", "バックグラウンドセッションを表示", 5, false);
@@ -143,6 +154,7 @@ TfrmSession::TfrmSession(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("
         m->addSeparator();
         m->addAction(actTraceOn);
         m->addAction(actTraceOff);
+        m->addAction(actTraceView);
     }
 
     lstSession = new TqzListView(this);
@@ -271,7 +283,7 @@ QString TfrmSession::SelectedSid() const {
 
 void TfrmSession::UpdateActions() {
     const bool selected = lstSession->ItemIndex() >= 0;
-    for (QAction* a : {actKill, actSQLCancel, actTraceOn, actTraceOff})
+    for (QAction* a : {actKill, actSQLCancel, actTraceOn, actTraceOff, actTraceView})
         a->setEnabled(selected);
     actSQLCancel->setVisible(CanCancelSql(DbVer()));
 }
@@ -550,10 +562,13 @@ QString TfrmSession::OutputPrefix() const {
     return prefixes.value(1 + pagSession->currentIndex());
 }
 
-void TfrmSession::RunOnTraceConnection(const QString& sql) {
-    auto* owner = qobject_cast<TfrmObject*>(OwnerForm());
+namespace {
+
+// Runs one statement on the trace connection (AS SYSDBA). That session serves
+// this one statement only: it is closed whatever happens.
+void runOnTraceConnection(TqzDBForm* form, const QString& sql) {
+    auto* owner = qobject_cast<TfrmObject*>(form);
     db::Connection* trace = owner->dbsTrace();
-    // The SYSDBA session serves this one statement only: it is closed whatever happens.
     try {
         trace->Open();
         owner->qryExecTrace.SetSQL(sql);
@@ -569,15 +584,16 @@ void TfrmSession::RunOnTraceConnection(const QString& sql) {
         trace->Close();
 }
 
-void TfrmSession::actKillExecute() {
-    const auto key = SelectedSession();
-    TqzDBForm* owner = OwnerForm();
-    if (!key || !owner)
+}  // namespace
+
+void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
+    TqzDBForm* owner = window->OwnerForm();
+    if (!owner)
         return;
     if (!ask(QStringLiteral("指定したセッションを切断しますか？")))
         return;
-    QPointer<TfrmSession> self(this);
-    const QString sql = KillStatement(*key, owner->G_nAcsPoint != 0, owner->DBVer);
+    QPointer<TfrmAdminBase> self(window);
+    const QString sql = KillStatement(key, owner->G_nAcsPoint != 0, owner->DBVer);
     if (owner->G_nAcsPoint != 0) {
         try {
             platform::WaitCursor wait;
@@ -591,7 +607,7 @@ void TfrmSession::actKillExecute() {
             throw platform::EAbort();
         }
         if (self)
-            Reload();
+            window->Reload();
         return;
     }
     QString firstError;
@@ -603,7 +619,7 @@ void TfrmSession::actKillExecute() {
     }
     if (firstError.isNull()) {
         if (self)
-            Reload();
+            window->Reload();
         return;
     }
     if (!ask(QStringLiteral("ログインユーザーでのセッションの切断に失敗しました。\n"
@@ -611,14 +627,19 @@ void TfrmSession::actKillExecute() {
         return;
     try {
         platform::WaitCursor wait;
-        RunOnTraceConnection(sql);
+        runOnTraceConnection(owner, sql);
     } catch (const Error& e) {
         // A refused SYSDBA logon says nothing about the session: the first error does.
         const QString text = e.message().contains(QLatin1String("ORA-01017")) ? firstError : e.message();
         ShowMessageBox(text, mb::OK | mb::ICONWARNING);
     }
     if (self)
-        Reload();
+        window->Reload();
+}
+
+void TfrmSession::actKillExecute() {
+    if (const auto key = SelectedSession())
+        KillSession(this, *key);
 }
 
 void TfrmSession::actSQLCancelExecute() {
@@ -660,7 +681,7 @@ void TfrmSession::Trace(bool on) {
                                 "SYSDBA接続を試行し,トレースの切替を実行しますか？")))
             return;
         platform::WaitCursor wait;
-        RunOnTraceConnection(sql);
+        runOnTraceConnection(owner, sql);
     }
     ShowMessageBox(on ? QStringLiteral("トレースを開始しました。")
                       : QStringLiteral("トレースを終了しました。"),
@@ -673,6 +694,21 @@ void TfrmSession::actTraceOnExecute() {
 
 void TfrmSession::actTraceOffExecute() {
     Trace(false);
+}
+
+void TfrmSession::actTraceViewExecute() {
+    const int index = lstSession->ItemIndex();
+    if (index < 0 || !OwnerForm())
+        return;
+    const QTreeWidgetItem* item = lstSession->Items(index);
+    // A text that is no number names no session: 0, as the viewer expects.
+    const int sid = item->text(0).trimmed().toInt();
+    const int serial = item->text(kSerialColumn).trimmed().toInt();
+    try {
+        TfrmTrace::ShowWindow(OwnerForm(), sid, serial);
+    } catch (const platform::EAbort&) {
+        // The window of that session was open and has been brought up.
+    }
 }
 
 }  // namespace qzo::admin

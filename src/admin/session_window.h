@@ -15,6 +15,15 @@ class QTabWidget;
 
 namespace qzo::admin {
 
+// Ends a session from a monitor window: asks first; on a managed Amazon RDS
+// connection through RDSADMIN (a failure ends with the silent abort, no reload);
+// elsewhere by ALTER SYSTEM KILL SESSION, and when the login user may not, on
+// the trace connection AS SYSDBA after asking. The window reloads afterwards.
+void KillSession(TfrmAdminBase* window, const TSessionKey& key);
+
+// A tool-bar check button of a monitor window, with its hint and picture.
+QAction* MakeCheckButton(QObject* parent, const char* name, const char* hint, int image, bool down);
+
 class TfrmSession : public TfrmAdminBase {
     Q_OBJECT
 public:
@@ -32,6 +41,8 @@ public:
     void actSQLCancelExecute();
     void actTraceOnExecute();
     void actTraceOffExecute();
+    // Opens the selected session's trace file in the trace window.
+    void actTraceViewExecute();
     void UpdateActions();
 
     // The selected session's key; nothing without a selection or with a row
@@ -54,6 +65,7 @@ public:
     QAction* actSQLCancel = nullptr;
     QAction* actTraceOn = nullptr;
     QAction* actTraceOff = nullptr;
+    QAction* actTraceView = nullptr;
     QAction* btnUser = nullptr;
     QAction* btnBG = nullptr;
     QAction* btnLock = nullptr;
@@ -73,8 +85,6 @@ private:
     void LoadStatistics();
     void LoadCursors();
     void LoadAccess();
-    // Runs one statement on the trace connection (AS SYSDBA), closing it after.
-    void RunOnTraceConnection(const QString& sql);
     void Trace(bool on);
 
     bool m_listFocused = true;  // the outputs write the session list, else the page's

@@ -1,0 +1,83 @@
+// Alert logs: the dead-lock scan over 500 MB of logs holding 1,000 dead-locks
+// (goal: under 5 s, memory flat: the scan keeps one block and one line), and a
+// 100 MB alert log read for its page (goal: under 3 s).
+#include "admin/alert_log.h"
+#include "controls/memo.h"
+#include "platform/text_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication* app() {
+    static int argc = 1;
+    static char name[] = "bench_alert_log";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return instance;
+}
+
+// A log of about megabytes MB with deadLocks dead-lock messages spread through it.
+void writeLog(const QString& path, int megabytes, int deadLocks) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    const QByteArray row("Thread 1 advanced to log sequence 4711 (LGWR switch)  Current log# 2 seq# 4711\n");
+    const qint64 rows = qint64(megabytes) * 1024 * 1024 / row.size();
+    const qint64 every = deadLocks > 0 ? rows / deadLocks : rows + 1;
+    QByteArray block;
+    for (qint64 i = 0; i < rows; ++i) {
+        block += row;
+        if (i % every == every - 1)
+            block += "Mon Dec 14 10:00:00 2026\nORA-00060: Deadlock detected. More info in file "
+                     "/u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_4711.trc.\n";
+        if (block.size() > (1 << 20)) {
+            f.write(block);
+            block.clear();
+        }
+    }
+    f.write(block);
+}
+
+void BM_ScanDeadLocks500MB(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 5; ++i)
+        writeLog(dir.filePath(QStringLiteral("alert_%1.log").arg(i)), 100, 200);
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString& file : qzo::admin::AlertLogFiles(dir.path()))
+            qzo::admin::ScanDeadLocks(file, [&found](const qzo::admin::TDeadLockEntry&) { ++found; });
+        benchmark::DoNotOptimize(found);
+        state.counters["deadlocks"] = found;
+    }
+    state.SetBytesProcessed(state.iterations() * 500LL * 1024 * 1024);
+}
+BENCHMARK(BM_ScanDeadLocks500MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ShowAlertLog100MB(benchmark::State& state) {
+    app();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alert_orcl.log"));
+    writeLog(path, 100, 10);
+    TqzMemo memo;
+    memo.SetReadOnly(true);
+    memo.resize(800, 600);
+    memo.show();
+    for (auto _ : state) {
+        const auto content = qzo::platform::readTextFile(path, qzo::platform::TextEncoding::Ansi);
+        memo.setText(content.text);
+        QApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * 100LL * 1024 * 1024);
+}
+BENCHMARK(BM_ShowAlertLog100MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

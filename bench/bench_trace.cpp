@@ -1,0 +1,62 @@
+// The trace window's report: a 100 MB TKPROF report holding NUL bytes cleaned
+// (in the file too) and shown in the report editor. Goal: under 3 s.
+#include "admin/trace_sql.h"
+#include "controls/memo.h"
+#include "platform/text_file.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication* app() {
+    static int argc = 1;
+    static char name[] = "bench_trace";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return instance;
+}
+
+QByteArray report(int bytes) {
+    const QByteArray row("SELECT EMPNO, ENAME FROM EMP WHERE DEPTNO = :B1\0\0 call count cpu elapsed disk\n",
+                         80);
+    QByteArray text;
+    text.reserve(bytes + row.size());
+    while (text.size() < bytes)
+        text += row;
+    return text;
+}
+
+void BM_CleanAndShow100MBReport(benchmark::State& state) {
+    app();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orcl_ora_1.prf"));
+    const QByteArray content = report(100 * 1024 * 1024);
+    TqzMemo memo;
+    memo.SetReadOnly(true);
+    memo.resize(800, 600);
+    memo.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(content);
+        }
+        state.ResumeTiming();
+        const qzo::admin::TCleanReport clean = qzo::admin::ReadCleanReport(path);
+        memo.setText(qzo::platform::decodeText(clean.bytes, qzo::platform::TextEncoding::Ansi).text);
+        QApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+BENCHMARK(BM_CleanAndShow100MBReport)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,357 @@
+#include "admin/lock_window.h"
+
+#include "admin/alert_log.h"
+#include "admin/lock_sql.h"
+#include "admin/session_window.h"
+#include "admin/trace_window.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "connection/object_navigator.h"
+#include "controls/list_view.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::admin {
+
+namespace mb = platform::mb;
+using controls::TqzListView;
+
+namespace {
+
+constexpr int kColumnCount = 13;  // "ｾｯｼｮﾝID" to "経過時間"
+
+void setStatus(const QString& text) {
+    if (TqzMainServices* m = qzMain())
+        m->SetStatusText(text);
+}
+
+[[noreturn]] void stopped() {
+    ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
+    throw platform::EAbort();
+}
+
+}  // namespace
+
+TfrmLock::TfrmLock(TqzDBForm* connection) : TfrmAdminBase(QStringLiteral("TfrmLock"), connection) {
+    resize(760, 520);
+    auto action = [this](const char* name, const QString& caption, int image, const QString& hint = {}) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (image >= 0)
+            a->setIcon(Picture(image));
+        if (!hint.isEmpty())
+            a->setToolTip(hint);
+        return a;
+    };
+    actKill = action("actKill", QStringLiteral("切断(&D)"), 41,
+                     QStringLiteral("選択中のセッションをデータベースより切断します。"));
+    actRefresh->setToolTip(QStringLiteral("リストの内容を最新の状態に変更します。"));
+    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    btnUser = MakeCheckButton(this, "btnUser", "ユーザーセッションを表示", 3, true);
+    btnBG = MakeCheckButton(this, "btnBG", "バックグラウンドセッションを表示", 5, false);
+    btnDeadLock = MakeCheckButton(this, "btnDeadLock", "デッドロック履歴を表示", 114, false);
+    actTraceView =
+        action("actTraceView", QStringLiteral("トレース表示(&V)"), -1, QStringLiteral("トレースの表示"));
+    actTraceView->setStatusTip(QStringLiteral("選択したセッションのトレース結果を表示します。"));
+    actSelectFolder = action("actSelectFolder", QStringLiteral("アラートログフォルダ選択(&Z)"), -1,
+                             QStringLiteral("アラートログフォルダ選択"));
+    actSelectFolder->setStatusTip(
+        QStringLiteral("アラートログファイルが格納されているフォルダを選択します。"));
+    actExcelDeadLock = action("actExcelDeadLock", QStringLiteral("Excel出力(&E)"), 44);
+    actClipboardDeadLock = action("actClipboardDeadLock", QStringLiteral("クリップボード出力(&C)"), 21);
+    connect(actKill, &QAction::triggered, this, [this] { actKillExecute(); });
+    connect(btnUser, &QAction::triggered, this, [this] { btnUserClick(btnUser); });
+    connect(btnBG, &QAction::triggered, this, [this] { btnUserClick(btnBG); });
+    connect(btnDeadLock, &QAction::triggered, this, [this] { btnDeadLockClick(); });
+    connect(actTraceView, &QAction::triggered, this, [this] { actTraceViewExecute(); });
+    connect(actSelectFolder, &QAction::triggered, this, [this] { actSelectFolderExecute(); });
+    connect(actExcelDeadLock, &QAction::triggered, this,
+            [this] { OutputDeadLocks(&TfrmAdminBase::actOutputExcelExecute); });
+    connect(actClipboardDeadLock, &QAction::triggered, this,
+            [this] { OutputDeadLocks(&TfrmAdminBase::actOutputClipboardExecute); });
+
+    for (QAction* a : {actKill, actRefresh, actExit})
+        tolCmd->addAction(a);
+    tolCmd->addSeparator();
+    for (QAction* a : {btnUser, btnBG, btnDeadLock})
+        tolCmd->addAction(a);
+    tolCmd->addWidget(pnlName);
+
+    mnuObject->setTitle(QStringLiteral("ロック情報(&O)"));
+    mnuObject->addAction(actTraceView);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actSelectFolder);
+
+    auto pane = [this](QWidget*& panel, const char* name, TqzListView*& list, const char* listName,
+                       QAction* excel, QAction* clipboard) {
+        panel = new QWidget(this);
+        panel->setObjectName(QString::fromLatin1(name));
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        list = new TqzListView(panel);
+        list->setObjectName(QString::fromLatin1(listName));
+        AttachList(list);
+        list->setMultiSelect(false);
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        row->addWidget(list, 1);
+        auto* bar = new QToolBar(panel);
+        bar->setOrientation(Qt::Vertical);
+        bar->addAction(excel);
+        bar->addAction(clipboard);
+        row->addWidget(bar);
+    };
+    pane(pnlLock, "pnlLock", lstLock, "lstLock", actOutputExcel, actOutputClipboard);
+    pane(pnlDeadLock, "pnlDeadLock", lstDeadLock, "lstDeadLock", actExcelDeadLock, actClipboardDeadLock);
+    lstLock->addAction(actKill);
+    lstDeadLock->addAction(actTraceView);
+    // clang-format off
+    const std::pair<const char*, int> columns[kColumnCount] = {
+        {"ｾｯｼｮﾝID", 70}, {"状態", 70}, {"ｲﾝｽﾀﾝｽ名", 90}, {"ユーザー", 85}, {"OSユーザー", 110},
+        {"実行プログラム", 120}, {"実行コマンド", 110}, {"オブジェクト名", 150}, {"所有者", 87},
+        {"タイプ", 66}, {"保持ﾛｯｸ", 72}, {"要求ﾛｯｸ", 69}, {"経過時間", 90},
+    };
+    // clang-format on
+    QStringList captions;
+    for (const auto& [caption, width] : columns)
+        captions << QString::fromUtf8(caption);
+    lstLock->setHeaderLabels(captions);
+    for (int c = 0; c < kColumnCount; ++c)
+        lstLock->setColumnWidth(c, columns[c].second);
+    lstLock->setColumnAlignment(12, Qt::AlignRight);
+    lstDeadLock->setHeaderLabels(
+        {QStringLiteral("デッドロック発生日時"), QStringLiteral("トレースファイル")});
+    lstDeadLock->setColumnWidth(0, 200);
+    lstDeadLock->setColumnWidth(1, 800);
+    lstLock->installEventFilter(this);
+    connect(lstLock, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+    connect(lstDeadLock, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+    connect(lstDeadLock, &QTreeWidget::itemDoubleClicked, this, [this] { actTraceViewExecute(); });
+
+    splLock = new QSplitter(Qt::Vertical, this);
+    splLock->setObjectName(QStringLiteral("splLock"));
+    splLock->setChildrenCollapsible(false);
+    splLock->addWidget(pnlLock);
+    splLock->addWidget(pnlDeadLock);
+    pnlDeadLock->setVisible(false);
+    Body()->addWidget(splLock);
+    UpdateActions();
+}
+
+void TfrmLock::UpdateActions() {
+    actKill->setEnabled(lstLock->ItemIndex() >= 0);
+    actTraceView->setEnabled(lstDeadLock->ItemIndex() >= 0);
+    const bool deadLocks = lstDeadLock->ItemCount() > 0;
+    actExcelDeadLock->setEnabled(deadLocks);
+    actClipboardDeadLock->setEnabled(deadLocks);
+    UpdateOutputActions();
+}
+
+std::optional<TSessionKey> TfrmLock::SelectedSession() const {
+    const int index = lstLock->ItemIndex();
+    if (index < 0)
+        return std::nullopt;
+    const QTreeWidgetItem* item = lstLock->Items(index);
+    return ParseSessionKey(item->text(lcSid), item->data(0, kSerialRole).toString());
+}
+
+void TfrmLock::btnUserClick(QAction* clicked) {
+    if (!btnUser->isChecked() && !btnBG->isChecked())
+        clicked->setChecked(true);
+    Reload();
+}
+
+void TfrmLock::Reload() {
+    platform::WaitCursor wait;
+    QPointer<TfrmLock> self(this);
+    UpdateCaption();
+    TqzDBForm* owner = OwnerForm();
+    const int ownSid = owner ? owner->MYSID : 0;
+    db::Query query(owner ? owner->dbsMain() : nullptr);
+    {
+        struct Updates {
+            QPointer<TqzListView> list;
+            ~Updates() {
+                if (list)
+                    list->setUpdatesEnabled(true);
+            }
+        } updates{lstLock};
+        lstLock->setUpdatesEnabled(false);
+        const QSignalBlocker block(lstLock);
+        lstLock->clear();
+        db::QueryCloser closer(query);
+        auto text = [&](int field) { return query.Fields(field).AsString(); };
+        GuardPrivilege([&] {
+            QString instance;
+            query.SetSQL(InstanceNameQuery());
+            query.Open();
+            if (!query.Eof())
+                instance = text(0);
+            query.Close();
+            query.SetSQL(LockListQuery(btnUser->isChecked(), btnBG->isChecked()));
+            query.Open();
+            while (!query.Eof()) {
+                const qint64 sid = query.Fields(0).AsInteger();
+                const QString block = text(12);
+                const QString requested = text(10);
+                auto* item = new QTreeWidgetItem;
+                const QStringList cells = {QString::asprintf("%8lld", sid),
+                                           text(1),
+                                           instance,
+                                           text(2),
+                                           text(3),
+                                           text(4),
+                                           CommandName(int(query.Fields(5).AsInteger())),
+                                           text(6),
+                                           text(7),
+                                           text(8),
+                                           text(9),
+                                           requested,
+                                           text(11)};
+                for (int c = 0; c < kColumnCount; ++c) {
+                    item->setText(c, cells[c]);
+                    if (const auto colour = LockCellColour(sid == ownSid, c, block, requested))
+                        item->setForeground(c, *colour);
+                }
+                item->setTextAlignment(12, Qt::AlignRight | Qt::AlignVCenter);
+                item->setData(0, kBlockRole, block);
+                item->setData(0, kSerialRole, text(13));
+                lstLock->addTopLevelItem(item);
+                query.Next();
+            }
+        });
+        if (!self)
+            return;
+    }
+    lstLock->Sort();
+    UpdateActions();
+    if (!pnlDeadLock->isHidden())
+        ShowDeadLockData();
+}
+
+void TfrmLock::btnDeadLockClick() {
+    const bool show = btnDeadLock->isChecked();
+    pnlDeadLock->setVisible(show);
+    if (show)
+        ShowDeadLockData();
+}
+
+void TfrmLock::ShowDeadLockData() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    const QString database = owner->DatabaseName();
+    QString folder = AlertLogFolder(G_Option.AlertLogPas, database);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = AskAlertLogFolder(this, folder);
+        if (folder.isEmpty())
+            throw platform::EAbort();
+    }
+    G_Option.AlertLogPas = WithAlertLogFolder(G_Option.AlertLogPas, database, folder);
+
+    platform::WaitCursor wait;
+    setStatus(connection::NavigatorLoopMessage(0, 0));
+    struct End {
+        TqzListView* list;
+        ~End() {
+            list->setUpdatesEnabled(true);
+            if (TqzMainServices* m = qzMain())
+                m->SetDefMessage();
+        }
+    } end{lstDeadLock};
+    lstDeadLock->setUpdatesEnabled(false);
+    lstDeadLock->clear();
+    TDeadLockList found;
+    for (const QString& file : AlertLogFiles(folder)) {
+        // A file that cannot be read is passed over.
+        const TScanResult result = ScanDeadLocks(
+            file,
+            [&found](const TDeadLockEntry& e) {
+                const int i = found.Add(e.date);
+                found.SetPath(i, e.path);
+            },
+            [] { return IsEscapePressed(); });
+        if (result == TScanResult::Stopped)
+            stopped();
+    }
+    for (int i = 0; i < found.Count(); ++i) {
+        if (IsEscapePressed())
+            stopped();
+        lstDeadLock->AddItem(found.GetDate(i), {found.GetPath(i)});
+    }
+    UpdateActions();
+}
+
+void TfrmLock::actSelectFolderExecute() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    const QString database = owner->DatabaseName();
+    const QString folder = AskAlertLogFolder(this, AlertLogFolder(G_Option.AlertLogPas, database));
+    if (!folder.isEmpty())
+        G_Option.AlertLogPas = WithAlertLogFolder(G_Option.AlertLogPas, database, folder);
+}
+
+void TfrmLock::actTraceViewExecute() {
+    const int index = lstDeadLock->ItemIndex();
+    if (index < 0 || !OwnerForm())
+        return;
+    try {
+        TfrmTrace::ShowWindow(OwnerForm(), lstDeadLock->Items(index)->text(1));
+    } catch (const platform::EAbort&) {
+        // That file's window was open and has been brought up.
+    }
+}
+
+void TfrmLock::actKillExecute() {
+    if (const auto key = SelectedSession())
+        KillSession(this, *key);
+}
+
+bool TfrmLock::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstLock && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        actKillExecute();
+        return true;
+    }
+    return TfrmAdminBase::eventFilter(watched, e);
+}
+
+TqzListView* TfrmLock::OutputList() const {
+    return m_outputDeadLocks ? lstDeadLock : lstLock;
+}
+
+QString TfrmLock::OutputPrefix() const {
+    return Member().excelPrefixes.value(m_outputDeadLocks ? 1 : 0);
+}
+
+void TfrmLock::OutputDeadLocks(void (TfrmAdminBase::*output)()) {
+    QPointer<TfrmLock> self(this);
+    m_outputDeadLocks = true;
+    struct Back {
+        QPointer<TfrmLock> window;
+        ~Back() {
+            if (window) {
+                window->m_outputDeadLocks = false;
+                window->UpdateOutputActions();
+            }
+        }
+    } back{self};
+    (this->*output)();
+}
+
+}  // namespace qzo::admin

@@ -1,0 +1,193 @@
+#include "admin/trace_sql.h"
+
+#include "platform/atomic_file.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qzo::admin {
+
+namespace {
+
+using platform::TextEncoding;
+
+constexpr int kCodeColumn = 40;  // bytes before the code
+
+QByteArray ansi(const QString& text) {
+    return platform::encodeText(text, TextEncoding::Ansi).bytes;
+}
+
+QString entry(const char* label, const char* code) {
+    QString text = QString::fromUtf8(label);
+    text += QString(std::max<qsizetype>(1, kCodeColumn - ansi(text).size()), QLatin1Char(' '));
+    text += QString::fromLatin1(code);
+    if (qstrlen(code) == 5)
+        text += QLatin1Char(' ');
+    return text;
+}
+
+// A path as one argument of the runner's command line: in double quotes, a
+// quote inside and the backslashes before a quote escaped as the runner reads them.
+QString quotedArgument(const QString& text) {
+    QString out = QStringLiteral("\"");
+    qsizetype backslashes = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\')) {
+            ++backslashes;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            out += QString(backslashes * 2 + 1, QLatin1Char('\\'));
+        } else {
+            out += QString(backslashes, QLatin1Char('\\'));
+        }
+        backslashes = 0;
+        out += c;
+    }
+    out += QString(backslashes * 2, QLatin1Char('\\'));
+    out += QLatin1Char('"');
+    return out;
+}
+
+// A bare argument whose double quotes reach the tool as they stand (a quoted
+// plan-table name).
+QString bareArgument(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return out;
+}
+
+}  // namespace
+
+const QStringList& TraceSortEntries() {
+    // clang-format off
+    static const QStringList entries = {
+        entry("解析処理 回数", "PRSCNT"), entry("解析処理 CPU時間", "PRSCPU"),
+        entry("解析処理 経過時間", "PRSELA"), entry("解析処理 ﾃﾞｨｽｸｱｸｾｽ数", "PRSDSK"),
+        entry("解析処理 consistent 読込数", "PRSQRY"), entry("解析処理 current 読込数", "PRSCU"),
+        entry("解析処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数", "PRSMIS"), entry("実行処理 回数", "EXECNT"),
+        entry("実行処理 CPU時間", "EXECPU"), entry("実行処理 経過時間", "EXEELA"),
+        entry("実行処理 ﾃﾞｨｽｸｱｸｾｽ数", "EXEDSK"), entry("実行処理 consistent 読込数", "EXEQRY"),
+        entry("実行処理 current 読込数", "EXECU"), entry("実行処理 処理行数", "EXEROW"),
+        entry("実行処理 ﾗｲﾌﾞﾗﾘｷｬｯｼｭﾐｽ数", "EXEMIS"), entry("読込処理 回数", "FCHCNT"),
+        entry("読込処理 CPU時間", "FCHCPU"), entry("読込処理 経過時間", "FCHELA"),
+        entry("読込処理 ﾃﾞｨｽｸｱｸｾｽ数", "FCHDSK"), entry("読込処理 consistent 読込数", "FCHQRY"),
+        entry("読込処理 current 読込数", "FCHCU"), entry("読込処理 読込行数", "FCHROW"),
+        entry("ﾕｰｻﾞｰID", "USERID"),
+    };
+    // clang-format on
+    return entries;
+}
+
+QString TraceSortCode(const QString& entry) {
+    const QString text = entry.trimmed();
+    return text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+bool TraceSortLess(const QString& a, const QString& b) {
+    return ansi(a) < ansi(b);
+}
+
+QString TkprofExplainLogon(const QString& userId, const QString& password, const QString& database,
+                           const QString& connectString) {
+    if (userId.isEmpty())
+        return connectString;
+    return userId.trimmed() + QLatin1Char('/') + password.trimmed() + QLatin1Char('@') + database;
+}
+
+QString TkprofCommandLine(const TTkprofRun& run) {
+    QString line = quotedArgument(run.tool) + QLatin1Char(' ') + quotedArgument(run.traceFile) +
+                   QLatin1Char(' ') + quotedArgument(run.outputFile);
+    if (run.explain) {
+        QString logon = run.explainLogon;
+        logon.replace(QLatin1Char('\''), QStringLiteral("''"));
+        line += QStringLiteral(" explain='") + logon + QLatin1Char('\'');
+        if (!run.planTable.isEmpty())
+            line += QStringLiteral(" table=") + bareArgument(run.planTable);
+    }
+    if (run.print.trimmed().toLongLong() > 0)
+        line += QStringLiteral(" print=") + run.print.trimmed();
+    line += run.aggregate ? QStringLiteral(" Aggregate=yes") : QStringLiteral(" Aggregate=no");
+    line += run.sys ? QStringLiteral(" sys=yes") : QStringLiteral(" sys=no");
+    if (!run.sortEntries.isEmpty()) {
+        QStringList codes;
+        for (const QString& e : run.sortEntries)
+            codes << TraceSortCode(e);
+        line += QStringLiteral(" sort=") + codes.join(QLatin1Char(','));
+    }
+    return line;
+}
+
+QString TkprofOutputFile(const QString& folder, const QString& traceFile) {
+    return folder + QFileInfo(traceFile).completeBaseName() + QStringLiteral(".prf");
+}
+
+TTraceCheck CheckTkprofRun(const TTraceCheckInput& in) {
+    if (in.traceFile.isEmpty())
+        return TTraceCheck::NoTraceFile;
+    if (!in.traceFileExists)
+        return TTraceCheck::TraceFileMissing;
+    if (in.explain && in.selectUser && in.userId.isEmpty())
+        return TTraceCheck::NoPlanUser;
+    if (in.explain && in.selectUser && in.password.isEmpty())
+        return TTraceCheck::NoPlanPassword;
+    if (in.tool.isEmpty())
+        return TTraceCheck::NoTool;
+    if (!in.toolExists)
+        return TTraceCheck::ToolMissing;
+    return TTraceCheck::None;
+}
+
+QString TraceCheckMessage(TTraceCheck check) {
+    switch (check) {
+    case TTraceCheck::NoTraceFile: return QStringLiteral("トレースファイル名を入力して下さい。");
+    case TTraceCheck::TraceFileMissing:
+        return QStringLiteral(
+            "指定したトレースファイルが見つかりません。\r\nトレースファイル名を入力して下さい。");
+    case TTraceCheck::NoPlanUser: return QStringLiteral("ユーザーを入力して下さい。");
+    case TTraceCheck::NoPlanPassword: return QStringLiteral("パスワードを入力して下さい。");
+    case TTraceCheck::NoTool: return QStringLiteral("使用ツールを入力して下さい。");
+    case TTraceCheck::ToolMissing: return QStringLiteral("使用ツールで指定されたパスが見つかりません。");
+    case TTraceCheck::None: break;
+    }
+    return QString();
+}
+
+QStringList WithTraceFolder(const QStringList& lines, const QString& database, const QString& folder) {
+    QStringList out;
+    bool stored = false;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).compare(database, Qt::CaseInsensitive) == 0) {
+            if (!stored && !folder.isEmpty())
+                out << database + QLatin1Char('=') + folder;
+            stored = true;
+            continue;
+        }
+        out << line;
+    }
+    if (!stored && !folder.isEmpty())
+        out << database + QLatin1Char('=') + folder;
+    return out;
+}
+
+TCleanReport ReadCleanReport(const QString& path) {
+    TCleanReport report;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report.error = path + QStringLiteral(": ") + file.errorString();
+        return report;
+    }
+    report.bytes = file.readAll();
+    file.close();
+    report.ok = true;
+    if (report.bytes.contains('\0')) {
+        report.bytes.replace('\0', ' ');
+        // The report stays readable by other tools; a failed rewrite keeps the old file.
+        platform::writeFileAtomically(path, report.bytes);
+    }
+    return report;
+}
+
+}  // namespace qzo::admin
