@@ -12,6 +12,7 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/misc/misc_registration.h"
 #include "editors/sequence/sequence_editor.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
@@ -107,4 +108,5 @@ void RegisterEditors() {
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
+    RegisterMiscEditors();
 }

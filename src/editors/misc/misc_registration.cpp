@@ -1,0 +1,28 @@
+#include "editors/misc/misc_registration.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "editors/common/editor_kit.h"
+#include "editors/misc/dblink_editor.h"
+
+#include <QIODevice>
+
+using namespace qzo::editors;
+
+void RegisterMiscEditors() {
+    using namespace qzo::app;
+
+    TWindowKind link;
+    link.name = QStringLiteral("TfrmDBLink");
+    link.objectTypes = {otDatabaseLink};
+    link.caption = GetObjectTypeName(otDatabaseLink);
+    link.helpTopic = 11900;
+    link.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmDBLink::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    link.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptInMemory(
+            [&](QIODevice* stream) { TfrmDBLink::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(link));
+}
