@@ -11,6 +11,7 @@
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/misc/dblink_source.h"
+#include "editors/misc/load_steps.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -194,21 +195,13 @@ void TfrmDBLink::LoadPage() {
 
 void TfrmDBLink::LoadDefinition() {
     qzo::platform::WaitCursor wait;
-    struct End {
-        TfrmDBLink* self;
-        ~End() { self->SetModified(false); }
-    } end{this};
+    TLoadEnd end(this);
     if (!IsNew()) {
         qryDBLink->Close();
         qryDBLink->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
         qryDBLink->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
         qzo::db::QueryCloser closer(*qryDBLink);
-        qryDBLink->Open();
-        if (qryDBLink->Eof()) {
-            if (SourceMode == TSourceMode::smShow)
-                ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
-            qzo::platform::Abort();
-        }
+        OpenDefinition(this, *qryDBLink);
         cmbUser->setText(qryDBLink->Fields(0).AsString());
         txtPassword->setText(kDBLinkPasswordPlaceholder);
         txtUsing->setText(qryDBLink->Fields(1).AsString());

@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "editors/common/editor_kit.h"
 #include "editors/misc/dblink_editor.h"
+#include "editors/misc/profile_editor.h"
 
 #include <QIODevice>
 
@@ -25,4 +26,17 @@ void RegisterMiscEditors() {
             [&](QIODevice* stream) { TfrmDBLink::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(link));
+
+    TWindowKind profile;
+    profile.name = QStringLiteral("TfrmProfile");
+    profile.objectTypes = {otProfile};
+    profile.caption = GetObjectTypeName(otProfile);
+    profile.helpTopic = 40300;
+    profile.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmProfile::Open(cw, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    profile.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptInMemory([&](QIODevice* stream) { TfrmProfile::GetScript(cw, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(profile));
 }
