@@ -48,7 +48,7 @@ protected:
     QStringList Changes() const {
         QStringList out;
         for (const QString& s : server.statements())
-            if (!s.startsWith(QLatin1String("SELECT")))
+            if (!s.trimmed().startsWith(QLatin1String("SELECT")))
                 out << s;
         return out;
     }

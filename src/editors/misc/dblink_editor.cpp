@@ -11,7 +11,7 @@
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "editors/misc/dblink_source.h"
-#include "editors/misc/load_steps.h"
+#include "editors/misc/shared_steps.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"

@@ -5,6 +5,7 @@
 #include "editors/common/editor_kit.h"
 #include "editors/misc/dblink_editor.h"
 #include "editors/misc/profile_editor.h"
+#include "editors/misc/rbs_editor.h"
 
 #include <QIODevice>
 
@@ -39,4 +40,17 @@ void RegisterMiscEditors() {
         return ScriptInMemory([&](QIODevice* stream) { TfrmProfile::GetScript(cw, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(profile));
+
+    TWindowKind rbs;
+    rbs.name = QStringLiteral("TfrmRBS");
+    rbs.objectTypes = {otRollbackSegment};
+    rbs.caption = GetObjectTypeName(otRollbackSegment);
+    rbs.helpTopic = 40700;
+    rbs.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmRBS::Open(cw, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    rbs.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptInMemory([&](QIODevice* stream) { TfrmRBS::GetScript(cw, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(rbs));
 }

@@ -7,8 +7,8 @@
 #include "controls/memo.h"
 #include "db/query.h"
 #include "db/query_closer.h"
-#include "editors/misc/load_steps.h"
 #include "editors/misc/profile_source.h"
+#include "editors/misc/shared_steps.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -264,11 +264,7 @@ void TfrmProfile::BuildStatements(QStringList& list) {
     } else if (page == tabSource) {
         list << MemoLines(fraMemo->txtSQL);
     }
-    // Nothing changed: the window stays as it is, unreloaded.
-    if (TrimBlank(list.join(QLatin1Char('\n'))).isEmpty()) {
-        ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"), mb::OK | mb::ICONWARNING);
-        qzo::platform::Abort();
-    }
+    StopWhenNothingChanged(list);
 }
 
 void TfrmProfile::actDeleteExecute() {

@@ -1,8 +1,10 @@
 #pragma once
 // The steps the database-link, profile, rollback-segment and library editors
-// share when they load their object.
+// share when they load and compile their object.
 
 #include "app/base_form.h"
+
+#include <QStringList>
 
 namespace qzo::db {
 class Query;
@@ -26,5 +28,9 @@ private:
 // row the user is told (not while a script is written) and the silent abort
 // ends the load.
 void OpenDefinition(const TqzForm* form, qzo::db::Query& query);
+
+// A compile whose statement list is blank says that nothing changed and ends
+// with the silent abort: the window keeps its state and is not reloaded.
+void StopWhenNothingChanged(const QStringList& list);
 
 }  // namespace qzo::editors

@@ -1,6 +1,7 @@
-#include "editors/misc/load_steps.h"
+#include "editors/misc/shared_steps.h"
 
 #include "app/message_boxes.h"
+#include "app/text_services.h"
 #include "db/query.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,14 @@ void OpenDefinition(const TqzForm* form, qzo::db::Query& query) {
     if (form->SourceMode == TSourceMode::smShow)
         ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"),
                        qzo::platform::mb::OK | qzo::platform::mb::ICONERROR);
+    qzo::platform::Abort();
+}
+
+void StopWhenNothingChanged(const QStringList& list) {
+    if (!TrimBlank(list.join(QLatin1Char('\n'))).isEmpty())
+        return;
+    ShowMessageBox(QStringLiteral("変更箇所が見つかりませんでした。"),
+                   qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
     qzo::platform::Abort();
 }
 
