@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "editors/common/editor_kit.h"
 #include "editors/misc/dblink_editor.h"
+#include "editors/misc/library_editor.h"
 #include "editors/misc/profile_editor.h"
 #include "editors/misc/rbs_editor.h"
 
@@ -53,4 +54,18 @@ void RegisterMiscEditors() {
         return ScriptInMemory([&](QIODevice* stream) { TfrmRBS::GetScript(cw, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(rbs));
+
+    TWindowKind library;
+    library.name = QStringLiteral("TfrmLibrary");
+    library.objectTypes = {otLibrary};
+    library.caption = GetObjectTypeName(otLibrary);
+    library.helpTopic = 12000;
+    library.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmLibrary::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
+    };
+    library.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return ScriptInMemory(
+            [&](QIODevice* stream) { TfrmLibrary::GetScript(cw, r.schema, r.objectName, stream); });
+    };
+    catalog().AddWindowKind(std::move(library));
 }
