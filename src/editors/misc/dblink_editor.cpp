@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
@@ -65,13 +64,11 @@ TfrmDBLink* TfrmDBLink::Open(TqzDBForm* owner, const QString& schema, const QStr
 
 void TfrmDBLink::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                            QIODevice* stream) {
-    std::unique_ptr<TfrmDBLink> form(new TfrmDBLink(schema, objectName, omDefine, true));
-    form->Initialize(owner);
-    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+    WriteHiddenScript<TfrmDBLink>(owner, stream, schema, objectName, omDefine);
 }
 
 TfrmDBLink::TfrmDBLink(const QString& schema, const QString& objectName, int openMode, bool scriptMode)
-    : TfrmObjectEditor(DBLinkKind(), schema, objectName, openMode, scriptMode) {
+    : TDefineSourceEditor(DBLinkKind(), schema, objectName, openMode, scriptMode) {
     setObjectName(QStringLiteral("frmDBLink"));
     resize(480, 260);
     BuildPages();
@@ -85,11 +82,7 @@ void TfrmDBLink::BuildPages() {
     AddToolAction(actOpen, "btnConnect");
     mnuObject->insertAction(actDelete, actOpen);
 
-    tabDefine = new QWidget;
-    tabDefine->setObjectName(QStringLiteral("tabDefine"));
-    auto* defineLayout = new QVBoxLayout(tabDefine);
-    pnlDefine = new QWidget(tabDefine);
-    pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
+    AddDefinePage();
     auto* grid = new QGridLayout(pnlDefine);
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, pnlDefine);
@@ -124,24 +117,17 @@ void TfrmDBLink::BuildPages() {
     grid->addWidget(label("lblTableName", QStringLiteral("データベース")), 3, 0);
     grid->addWidget(txtUsing, 3, 1);
     grid->setColumnStretch(1, 1);
-    defineLayout->addWidget(pnlDefine);
-    defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
-
-    fraMemo = new qzo::sql::TfraMemo;
-    fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    AddSourcePage();
 
     qryDBLink = std::make_unique<TqzFormQuery>(this);
 
     cmbUser->onDropDown = [this] { cmbUserDropDown(); };
     connect(chkPublic, &QCheckBox::clicked, this, [this] { chkPublicClick(); });
-    connect(cmbUser, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(txtPassword, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    connect(txtUsing, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
-    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    connect(cmbUser, &QComboBox::editTextChanged, this, [this] { Edited(); });
+    connect(txtPassword, &QLineEdit::textChanged, this, [this] { Edited(); });
+    connect(txtUsing, &QLineEdit::textChanged, this, [this] { Edited(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
+    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Edited(); });
     connect(actOpen, &QAction::triggered, this, [this] {
         if (actOpenUpdate())
             Guard([this] { actOpenExecute(); });
@@ -160,10 +146,6 @@ void TfrmDBLink::AfterNames() {
     }
 }
 
-QWidget* TfrmDBLink::FirstPage(int openMode) const {
-    return openMode == omSource ? tabSource : tabDefine;
-}
-
 void TfrmDBLink::ChangedIsNew() {
     TfrmObjectEditor::ChangedIsNew();
     chkPublic->setEnabled(IsNew());
@@ -173,7 +155,7 @@ void TfrmDBLink::chkPublicClick() {
     const bool isPublic = chkPublic->isChecked();
     cmbSchema->setEnabled(!isPublic);
     cmbSchema->setText(isPublic ? kPublic : LogonUser());
-    OnChange();
+    Edited();
 }
 
 void TfrmDBLink::cmbUserDropDown() {
@@ -185,12 +167,6 @@ void TfrmDBLink::cmbUserDropDown() {
     cmbUser->clear();
     cmbUser->addItems(users);
     cmbUser->setText(text);
-}
-
-void TfrmDBLink::LoadPage() {
-    LoadDefinition();
-    if (!m_scriptMode && pagObject->currentWidget() == tabSource)
-        fraMemo->ShowData();
 }
 
 void TfrmDBLink::LoadDefinition() {
@@ -206,11 +182,7 @@ void TfrmDBLink::LoadDefinition() {
         txtPassword->setText(kDBLinkPasswordPlaceholder);
         txtUsing->setText(qryDBLink->Fields(1).AsString());
     }
-    if (pagObject->currentWidget() == tabSource || SourceMode == TSourceMode::smText) {
-        QStringList lines;
-        MakeCreateSource(lines);
-        LoadMemo(fraMemo->txtSQL, lines);
-    }
+    LoadSourceText();
 }
 
 void TfrmDBLink::MakeCreateSource(QStringList& lines) const {
@@ -263,13 +235,7 @@ void TfrmDBLink::BuildStatements(QStringList& list) {
     m_ran = false;
     m_compiledNew = false;
     // A link cannot be altered: an existing one is dropped and made again.
-    if (!IsNew())
-        MakeDropSource(list);
-    QWidget* page = pagObject->currentWidget();
-    if (page == tabDefine)
-        MakeCreateSource(list);
-    else if (page == tabSource)
-        list << MemoLines(fraMemo->txtSQL);
+    AppendPageStatements(list, true);
 }
 
 bool TfrmDBLink::ConfirmStatements(const QStringList&) {
@@ -338,10 +304,6 @@ void TfrmDBLink::AfterCompile() {
     cmbSchema->setText(chkPublic->isChecked() ? kPublic : LogonUser());
     // The caption follows the completed name.
     SetIsNew(false);
-}
-
-TqzMemo* TfrmDBLink::CodeAssistMemo() const {
-    return fraMemo->txtSQL;
 }
 
 void TfrmDBLink::UpdateActions() {

@@ -5,7 +5,7 @@
 // reaches the server only: the preview and the log show it masked, and a loaded
 // link holds a placeholder, never its password. Its own action tries the link.
 
-#include "editors/common/object_editor.h"
+#include "editors/misc/define_source_editor.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,15 +17,12 @@ namespace qzo::controls {
 class TqzCheckBox;
 class TqzStrEdit;
 }  // namespace qzo::controls
-namespace qzo::sql {
-class TfraMemo;
-}
 
 namespace qzo::editors {
 
 class TFillOnDropCombo;
 
-class TfrmDBLink : public TfrmObjectEditor {
+class TfrmDBLink : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& DBLinkKind();
@@ -46,32 +43,26 @@ public:
     void actDeleteExecute() override;
 
     void SetQueryTexts();
-    void LoadDefinition();
-    void MakeCreateSource(QStringList& lines) const;
-    void MakeDropSource(QStringList& lines) const;
+    void LoadDefinition() override;
+    void MakeCreateSource(QStringList& lines) const override;
+    void MakeDropSource(QStringList& lines) const override;
 
     void actOpenExecute();
     bool actOpenUpdate() const;
     void chkPublicClick();
     void cmbUserDropDown();
 
-    // Components, by their program names (the frame's are in TfrmObjectEditor).
-    QWidget* tabDefine = nullptr;
-    QWidget* pnlDefine = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor,
+    // the pages in TDefineSourceEditor).
     qzo::controls::TqzCheckBox* chkPublic = nullptr;
     TFillOnDropCombo* cmbUser = nullptr;
     qzo::controls::TqzStrEdit* txtPassword = nullptr;
     qzo::controls::TqzStrEdit* txtUsing = nullptr;
-    QWidget* tabSource = nullptr;
-    qzo::sql::TfraMemo* fraMemo = nullptr;
     QAction* actOpen = nullptr;
     std::unique_ptr<TqzFormQuery> qryDBLink;
 
 protected:
-    QWidget* FirstPage(int openMode) const override;
-    QWidget* ScriptPage() const override { return tabDefine; }
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }
-    void LoadPage() override;
     void CheckInputs() override;
     void BuildStatements(QStringList& list) override;
     bool ConfirmStatements(const QStringList& list) override;
@@ -79,7 +70,6 @@ protected:
     void AfterNames() override;
     void AfterCompile() override;
     QString DropStatement() const override;
-    TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
 private:

@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzStrEdit;
@@ -50,13 +49,11 @@ TfrmLibrary* TfrmLibrary::Open(TqzDBForm* owner, const QString& schema, const QS
 
 void TfrmLibrary::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                             QIODevice* stream) {
-    std::unique_ptr<TfrmLibrary> form(new TfrmLibrary(schema, objectName, omDefine, true));
-    form->Initialize(owner);
-    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+    WriteHiddenScript<TfrmLibrary>(owner, stream, schema, objectName, omDefine);
 }
 
 TfrmLibrary::TfrmLibrary(const QString& schema, const QString& objectName, int openMode, bool scriptMode)
-    : TfrmObjectEditor(LibraryKind(), schema, objectName, openMode, scriptMode) {
+    : TDefineSourceEditor(LibraryKind(), schema, objectName, openMode, scriptMode) {
     setObjectName(QStringLiteral("frmLibrary"));
     resize(600, 240);
     BuildPages();
@@ -65,11 +62,7 @@ TfrmLibrary::TfrmLibrary(const QString& schema, const QString& objectName, int o
 TfrmLibrary::~TfrmLibrary() = default;
 
 void TfrmLibrary::BuildPages() {
-    tabDefine = new QWidget;
-    tabDefine->setObjectName(QStringLiteral("tabDefine"));
-    auto* defineLayout = new QVBoxLayout(tabDefine);
-    pnlDefine = new QWidget(tabDefine);
-    pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
+    AddDefinePage();
     auto* row = new QHBoxLayout(pnlDefine);
     auto* label = new QLabel(QStringLiteral("外部ファイル名"), pnlDefine);
     label->setObjectName(QStringLiteral("lblFileName"));
@@ -77,23 +70,16 @@ void TfrmLibrary::BuildPages() {
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
     row->addWidget(label);
     row->addWidget(txtFileName, 1);
-    defineLayout->addWidget(pnlDefine);
-    defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
-
-    fraMemo = new qzo::sql::TfraMemo;
-    fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    AddSourcePage();
     fraGrant = new TfraGrant;
     fraGrant->setObjectName(QStringLiteral("fraGrant"));
     tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
 
     qryLibrary = std::make_unique<TqzFormQuery>(this);
 
-    connect(txtFileName, &QLineEdit::textChanged, this, [this] { OnChange(); });
-    connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
-    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
-    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    connect(txtFileName, &QLineEdit::textChanged, this, [this] { Edited(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
+    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Edited(); });
 }
 
 void TfrmLibrary::SetQueryTexts() {
@@ -103,16 +89,6 @@ void TfrmLibrary::SetQueryTexts() {
 
 void TfrmLibrary::AfterNames() {
     SetQueryTexts();
-}
-
-QWidget* TfrmLibrary::FirstPage(int openMode) const {
-    return openMode == omSource ? tabSource : tabDefine;
-}
-
-void TfrmLibrary::LoadPage() {
-    LoadDefinition();
-    if (!m_scriptMode && pagObject->currentWidget() == tabSource)
-        fraMemo->ShowData();
 }
 
 void TfrmLibrary::LoadDefinition() {
@@ -165,10 +141,6 @@ void TfrmLibrary::BuildStatements(QStringList& list) {
         fraGrant->GetSource(list);
     else if (page == tabSource)
         list << MemoLines(fraMemo->txtSQL);
-}
-
-TqzMemo* TfrmLibrary::CodeAssistMemo() const {
-    return fraMemo->txtSQL;
 }
 
 }  // namespace qzo::editors

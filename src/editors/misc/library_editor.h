@@ -4,7 +4,7 @@
 // library is never altered: compiling the definition writes it whole, an
 // existing one by CREATE OR REPLACE.
 
-#include "editors/common/object_editor.h"
+#include "editors/misc/define_source_editor.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,13 +13,10 @@
 
 class QIODevice;
 class TfraGrant;
-namespace qzo::sql {
-class TfraMemo;
-}
 
 namespace qzo::editors {
 
-class TfrmLibrary : public TfrmObjectEditor {
+class TfrmLibrary : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& LibraryKind();
@@ -38,30 +35,23 @@ public:
     ~TfrmLibrary() override;
 
     void SetQueryTexts();
-    void LoadDefinition();
-    void MakeCreateSource(QStringList& lines) const;
+    void LoadDefinition() override;
+    void MakeCreateSource(QStringList& lines) const override;
 
-    // Components, by their program names (the frame's are in TfrmObjectEditor).
-    QWidget* tabDefine = nullptr;
-    QWidget* pnlDefine = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor,
+    // the pages in TDefineSourceEditor).
     qzo::controls::TqzStrEdit* txtFileName = nullptr;
-    QWidget* tabSource = nullptr;
-    qzo::sql::TfraMemo* fraMemo = nullptr;
     QWidget* tabGrant = nullptr;
     TfraGrant* fraGrant = nullptr;
     std::unique_ptr<TqzFormQuery> qryLibrary;
 
 protected:
-    QWidget* FirstPage(int openMode) const override;
-    QWidget* ScriptPage() const override { return tabDefine; }
     // The privilege page waits for the library too: compiled unchanged there, a
     // new library's window would turn into one for a library that is not there.
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource, tabGrant}; }
-    void LoadPage() override;
     void CheckInputs() override;
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
-    TqzMemo* CodeAssistMemo() const override;
 
 private:
     void BuildPages();

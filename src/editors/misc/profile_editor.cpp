@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
@@ -89,13 +88,11 @@ TfrmProfile* TfrmProfile::Open(TqzDBForm* owner, const QString& objectName, int 
 }
 
 void TfrmProfile::GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream) {
-    std::unique_ptr<TfrmProfile> form(new TfrmProfile(objectName, omDefine, true));
-    form->Initialize(owner);
-    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+    WriteHiddenScript<TfrmProfile>(owner, stream, objectName, omDefine);
 }
 
 TfrmProfile::TfrmProfile(const QString& objectName, int openMode, bool scriptMode)
-    : TfrmObjectEditor(ProfileKind(), QString(), objectName, openMode, scriptMode) {
+    : TDefineSourceEditor(ProfileKind(), QString(), objectName, openMode, scriptMode) {
     setObjectName(QStringLiteral("frmProfile"));
     resize(640, 480);
     BuildPages();
@@ -104,11 +101,7 @@ TfrmProfile::TfrmProfile(const QString& objectName, int openMode, bool scriptMod
 TfrmProfile::~TfrmProfile() = default;
 
 void TfrmProfile::BuildPages() {
-    tabDefine = new QWidget;
-    tabDefine->setObjectName(QStringLiteral("tabDefine"));
-    auto* defineLayout = new QVBoxLayout(tabDefine);
-    pnlDefine = new QWidget(tabDefine);
-    pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
+    AddDefinePage();
     auto* panel = new QGridLayout(pnlDefine);
     QGridLayout* groups[4] = {};
     for (int g = 0; g < 4; ++g) {
@@ -143,20 +136,13 @@ void TfrmProfile::BuildPages() {
         m_boxes.insert(resource, box);
         if (resource == QLatin1String("PASSWORD_ROLLOVER_TIME"))
             lblPasswordRolloverTime = label;
-        connect(box, &QComboBox::editTextChanged, this, [this] { OnChange(); });
+        connect(box, &QComboBox::editTextChanged, this, [this] { Edited(); });
     }
-    defineLayout->addWidget(pnlDefine);
-    defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
-
-    fraMemo = new qzo::sql::TfraMemo;
-    fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    AddSourcePage();
 
     qryProfile = std::make_unique<TqzFormQuery>(this);
 
-    connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
-    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
 }
 
 int TfrmProfile::DBVer() const {
@@ -177,16 +163,6 @@ void TfrmProfile::AfterNames() {
     }
 }
 
-QWidget* TfrmProfile::FirstPage(int openMode) const {
-    return openMode == omSource ? tabSource : tabDefine;
-}
-
-void TfrmProfile::LoadPage() {
-    LoadDefinition();
-    if (!m_scriptMode && pagObject->currentWidget() == tabSource)
-        fraMemo->ShowData();
-}
-
 void TfrmProfile::LoadDefinition() {
     qzo::platform::WaitCursor wait;
     TLoadEnd end(this);
@@ -203,11 +179,7 @@ void TfrmProfile::LoadDefinition() {
     }
     for (TqzComboBox* box : std::as_const(m_boxes))
         box->Save();
-    if (pagObject->currentWidget() == tabSource || SourceMode == TSourceMode::smText) {
-        QStringList lines;
-        MakeCreateSource(lines);
-        LoadMemo(fraMemo->txtSQL, lines);
-    }
+    LoadSourceText();
 }
 
 QMap<QString, QString> TfrmProfile::Limits() const {
@@ -252,18 +224,7 @@ void TfrmProfile::CheckCompile() {
 }
 
 void TfrmProfile::BuildStatements(QStringList& list) {
-    QWidget* page = pagObject->currentWidget();
-    const bool rebuild = NeedsRebuild();
-    if (!IsNew() && rebuild)
-        MakeDropSource(list);
-    if (page == tabDefine) {
-        if (rebuild)
-            MakeCreateSource(list);
-        else
-            MakeAlterSource(list);
-    } else if (page == tabSource) {
-        list << MemoLines(fraMemo->txtSQL);
-    }
+    AppendPageStatements(list, NeedsRebuild());
     StopWhenNothingChanged(list);
 }
 
@@ -282,10 +243,6 @@ void TfrmProfile::actDeleteExecute() {
     ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
     SetModified(false);
     Frame()->close();
-}
-
-TqzMemo* TfrmProfile::CodeAssistMemo() const {
-    return fraMemo->txtSQL;
 }
 
 }  // namespace qzo::editors

@@ -4,7 +4,7 @@
 // page and dropped and created again from its source page; its delete may
 // cascade to the users assigned to it.
 
-#include "editors/common/object_editor.h"
+#include "editors/misc/define_source_editor.h"
 
 #include <QMap>
 #include <QString>
@@ -15,13 +15,10 @@
 class QGroupBox;
 class QIODevice;
 class QLabel;
-namespace qzo::sql {
-class TfraMemo;
-}
 
 namespace qzo::editors {
 
-class TfrmProfile : public TfrmObjectEditor {
+class TfrmProfile : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& ProfileKind();
@@ -39,34 +36,26 @@ public:
     void actDeleteExecute() override;
 
     void SetQueryTexts();
-    void LoadDefinition();
+    void LoadDefinition() override;
     bool NeedsRebuild() const;
-    void MakeCreateSource(QStringList& lines) const;
-    void MakeAlterSource(QStringList& lines) const;
-    void MakeDropSource(QStringList& lines) const;
+    void MakeCreateSource(QStringList& lines) const override;
+    void MakeAlterSource(QStringList& lines) const override;
+    void MakeDropSource(QStringList& lines) const override;
 
     // The limit box of a RESOURCE_NAME (cmbConnectTime for CONNECT_TIME, ...).
     qzo::controls::TqzComboBox* Box(const QString& resource) const { return m_boxes.value(resource); }
 
-    // Components, by their program names (the frame's are in TfrmObjectEditor;
-    // the limit boxes through Box).
-    QWidget* tabDefine = nullptr;
-    QWidget* pnlDefine = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor,
+    // the pages in TDefineSourceEditor).
     QGroupBox* grpPassword = nullptr;
     QLabel* lblPasswordRolloverTime = nullptr;
-    QWidget* tabSource = nullptr;
-    qzo::sql::TfraMemo* fraMemo = nullptr;
     std::unique_ptr<TqzFormQuery> qryProfile;
 
 protected:
-    QWidget* FirstPage(int openMode) const override;
-    QWidget* ScriptPage() const override { return tabDefine; }
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }
-    void LoadPage() override;
     void CheckCompile() override;
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
-    TqzMemo* CodeAssistMemo() const override;
 
 private:
     void BuildPages();

@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
@@ -56,13 +55,11 @@ TfrmRBS* TfrmRBS::Open(TqzDBForm* owner, const QString& objectName, int openMode
 }
 
 void TfrmRBS::GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* stream) {
-    std::unique_ptr<TfrmRBS> form(new TfrmRBS(objectName, omDefine, true));
-    form->Initialize(owner);
-    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+    WriteHiddenScript<TfrmRBS>(owner, stream, objectName, omDefine);
 }
 
 TfrmRBS::TfrmRBS(const QString& objectName, int openMode, bool scriptMode)
-    : TfrmObjectEditor(RBSKind(), QString(), objectName, openMode, scriptMode) {
+    : TDefineSourceEditor(RBSKind(), QString(), objectName, openMode, scriptMode) {
     setObjectName(QStringLiteral("frmRBS"));
     resize(520, 320);
     BuildPages();
@@ -76,11 +73,7 @@ void TfrmRBS::BuildPages() {
     AddToolAction(actShrink, "btnShrink");
     mnuObject->insertAction(actDelete, actShrink);
 
-    tabDefine = new QWidget;
-    tabDefine->setObjectName(QStringLiteral("tabDefine"));
-    auto* defineLayout = new QVBoxLayout(tabDefine);
-    pnlDefine = new QWidget(tabDefine);
-    pnlDefine->setObjectName(QStringLiteral("pnlDefine"));
+    AddDefinePage();
     auto* grid = new QGridLayout(pnlDefine);
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, pnlDefine);
@@ -90,7 +83,7 @@ void TfrmRBS::BuildPages() {
     auto number = [this](const char* name) {
         auto* e = new TqzNumEdit(pnlDefine);
         e->setObjectName(QString::fromLatin1(name));
-        connect(e, &QLineEdit::textChanged, this, [this] { Changed(); });
+        connect(e, &QLineEdit::textChanged, this, [this] { Edited(); });
         return e;
     };
     auto unit = [this](const char* name) {
@@ -98,13 +91,13 @@ void TfrmRBS::BuildPages() {
         c->setObjectName(QString::fromLatin1(name));
         c->addItems(kUnits);
         c->setCurrentIndex(-1);
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { Edited(); });
         return c;
     };
     auto check = [this](const char* name, const QString& caption) {
         auto* c = new TqzCheckBox(caption, pnlDefine);
         c->setObjectName(QString::fromLatin1(name));
-        connect(c, &QCheckBox::clicked, this, [this] { Changed(); });
+        connect(c, &QCheckBox::clicked, this, [this] { Edited(); });
         return c;
     };
     cmbTBS = new TFillOnDropCombo(pnlDefine);
@@ -112,7 +105,7 @@ void TfrmRBS::BuildPages() {
     cmbTBS->setEditable(true);
     cmbTBS->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
     cmbTBS->onDropDown = [this] { cmbTBSDropDown(); };
-    connect(cmbTBS, &QComboBox::editTextChanged, this, [this] { Changed(); });
+    connect(cmbTBS, &QComboBox::editTextChanged, this, [this] { Edited(); });
     txtInit = number("txtInit");
     cmbInit = unit("cmbInit");
     txtNext = number("txtNext");
@@ -143,26 +136,19 @@ void TfrmRBS::BuildPages() {
     grid->addWidget(cmbOptimal, 5, 3);
     grid->addWidget(chkPublic, 6, 1);
     grid->addWidget(chkOnline, 6, 2);
-    defineLayout->addWidget(pnlDefine);
-    defineLayout->addStretch(1);
-    AddPage(tabDefine, QStringLiteral("定義情報"));
-
-    fraMemo = new qzo::sql::TfraMemo;
-    fraMemo->setObjectName(QStringLiteral("fraMemo"));
-    tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
+    AddSourcePage();
 
     qryRBS = std::make_unique<TqzFormQuery>(this);
     qryAny = std::make_unique<TqzFormQuery>(this);
 
-    connect(txtName, &QLineEdit::textEdited, this, [this] { Changed(); });
-    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Changed(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
     connect(actShrink, &QAction::triggered, this, [this] {
         if (actShrinkUpdate())
             Guard([this] { actShrinkExecute(); });
     });
 }
 
-void TfrmRBS::Changed() {
+void TfrmRBS::Edited() {
     if (!L_bSysPrmUndoAuto)
         OnChange();
 }
@@ -184,10 +170,6 @@ void TfrmRBS::SetQueryTexts() {
     qryRBS->SetSQL(RBSLoadQuery());
 }
 
-QWidget* TfrmRBS::FirstPage(int openMode) const {
-    return openMode == omSource ? tabSource : tabDefine;
-}
-
 void TfrmRBS::cmbTBSDropDown() {
     QStringList names;
     if (TfrmObject* cw = OwnerObjectWindow())
@@ -198,12 +180,6 @@ void TfrmRBS::cmbTBSDropDown() {
     cmbTBS->clear();
     cmbTBS->addItems(names);
     cmbTBS->setText(text);
-}
-
-void TfrmRBS::LoadPage() {
-    LoadDefinition();
-    if (!m_scriptMode && pagObject->currentWidget() == tabSource)
-        fraMemo->ShowData();
 }
 
 void TfrmRBS::LoadDefinition() {
@@ -236,11 +212,7 @@ void TfrmRBS::LoadDefinition() {
         e->Save();
     for (TqzComboBox* c : {cmbInit, cmbNext, cmbOptimal})
         c->Save();
-    if (pagObject->currentWidget() == tabSource || SourceMode == TSourceMode::smText) {
-        QStringList lines;
-        MakeCreateSource(lines);
-        LoadMemo(fraMemo->txtSQL, lines);
-    }
+    LoadSourceText();
 }
 
 TRBSValues TfrmRBS::Values() const {
@@ -304,23 +276,8 @@ void TfrmRBS::CheckCompile() {
 }
 
 void TfrmRBS::BuildStatements(QStringList& list) {
-    QWidget* page = pagObject->currentWidget();
-    const bool rebuild = NeedsRebuild();
-    if (!IsNew() && rebuild)
-        MakeDropSource(list);
-    if (page == tabDefine) {
-        if (rebuild)
-            MakeCreateSource(list);
-        else
-            MakeAlterSource(list);
-    } else if (page == tabSource) {
-        list << MemoLines(fraMemo->txtSQL);
-    }
+    AppendPageStatements(list, NeedsRebuild());
     StopWhenNothingChanged(list);
-}
-
-TqzMemo* TfrmRBS::CodeAssistMemo() const {
-    return fraMemo->txtSQL;
 }
 
 bool TfrmRBS::actCompileUpdate() const {

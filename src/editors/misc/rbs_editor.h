@@ -6,7 +6,7 @@
 // it and create it again. Its own action shrinks the segment. On a server that
 // manages undo itself the window only shows.
 
-#include "editors/common/object_editor.h"
+#include "editors/misc/define_source_editor.h"
 #include "editors/misc/rbs_source.h"
 
 #include <QString>
@@ -19,15 +19,12 @@ namespace qzo::controls {
 class TqzCheckBox;
 class TqzNumEdit;
 }  // namespace qzo::controls
-namespace qzo::sql {
-class TfraMemo;
-}
 
 namespace qzo::editors {
 
 class TFillOnDropCombo;
 
-class TfrmRBS : public TfrmObjectEditor {
+class TfrmRBS : public TDefineSourceEditor {
     Q_OBJECT
 public:
     static const TObjectEditorKind& RBSKind();
@@ -47,11 +44,11 @@ public:
     bool actDeleteUpdate() const override;
 
     void SetQueryTexts();
-    void LoadDefinition();
+    void LoadDefinition() override;
     bool NeedsRebuild() const;
-    void MakeCreateSource(QStringList& lines) const;
-    void MakeAlterSource(QStringList& lines) const;
-    void MakeDropSource(QStringList& lines) const;
+    void MakeCreateSource(QStringList& lines) const override;
+    void MakeAlterSource(QStringList& lines) const override;
+    void MakeDropSource(QStringList& lines) const override;
     TRBSValues Values() const;
     TRBSChanges Changes() const;
 
@@ -62,9 +59,8 @@ public:
     // The server manages undo itself: the window changes nothing.
     bool L_bSysPrmUndoAuto = false;
 
-    // Components, by their program names (the frame's are in TfrmObjectEditor).
-    QWidget* tabDefine = nullptr;
-    QWidget* pnlDefine = nullptr;
+    // Components, by their program names (the frame's are in TfrmObjectEditor,
+    // the pages in TDefineSourceEditor).
     TFillOnDropCombo* cmbTBS = nullptr;
     qzo::controls::TqzNumEdit* txtInit = nullptr;
     qzo::controls::TqzComboBox* cmbInit = nullptr;
@@ -76,8 +72,6 @@ public:
     qzo::controls::TqzComboBox* cmbOptimal = nullptr;
     qzo::controls::TqzCheckBox* chkPublic = nullptr;
     qzo::controls::TqzCheckBox* chkOnline = nullptr;
-    QWidget* tabSource = nullptr;
-    qzo::sql::TfraMemo* fraMemo = nullptr;
     QAction* actShrink = nullptr;
     std::unique_ptr<TqzFormQuery> qryRBS;
     std::unique_ptr<TqzFormQuery> qryAny;
@@ -85,20 +79,16 @@ public:
 protected:
     void AfterCreate() override;
     void AfterNames() override;
-    QWidget* FirstPage(int openMode) const override;
-    QWidget* ScriptPage() const override { return tabDefine; }
     QList<QWidget*> PagesHiddenWhileNew() const override { return {tabSource}; }
-    void LoadPage() override;
     void CheckCompile() override;
     void BuildStatements(QStringList& list) override;
     QString DropStatement() const override;
-    TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
+    // None while the window only shows.
+    void Edited() override;
 
 private:
     void BuildPages();
-    // An edit of the user's; none while the window only shows.
-    void Changed();
 };
 
 }  // namespace qzo::editors
