@@ -323,3 +323,15 @@ TEST_F(DBLinkEditorTest, DeleteDropsThePublicLinkAndScriptsCarryThePlaceholder) 
     EXPECT_THROW(TfrmDBLink::GetScript(form.get(), "SCOTT", "GONE", &gone), qzo::platform::EAbort);
     EXPECT_TRUE(gone.data().isEmpty());
 }
+
+TEST_F(DBLinkEditorTest, RefusedCreateKeepsTheEditsAndTakesNoDomain) {
+    server.onRegex("^CREATE DATABASE LINK").fails(2011, "ORA-02011: duplicate database link name");
+    TfrmDBLink* w = NewLink("REMOTE");
+    w->Compile();
+    EXPECT_EQ(Changes().size(), 1);
+    EXPECT_FALSE(server.lastStatement("db_domain").has_value());
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->txtName->text(), "REMOTE");
+    EXPECT_EQ(w->txtPassword->text(), "Tiger2");
+}

@@ -140,3 +140,15 @@ TEST_F(LibraryEditorTest, CatalogOpensAndScriptsTheFourKinds) {
     for (int code : {otDatabaseLink, otProfile, otRollbackSegment, otLibrary})
         EXPECT_TRUE(qzo::app::catalog().WindowKindFor(code).Built()) << code;
 }
+
+TEST_F(LibraryEditorTest, RefusedCreateKeepsTheNewLibrary) {
+    server.onRegex("^CREATE LIBRARY").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmLibrary* w = TfrmLibrary::Open(form.get(), "APP", QString(), omDefine);
+    w->txtName->setText("MYLIB");
+    w->txtFileName->setText("x.dll");
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"CREATE LIBRARY APP.MYLIB\nAS 'x.dll'"}));
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->windowTitle(), "LIBRARY - 新規");
+}

@@ -256,3 +256,13 @@ TEST_F(ProfileEditorTest, ScriptIsTheCreateStatement) {
         << text.toStdString();
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
 }
+
+TEST_F(ProfileEditorTest, RefusedAlterKeepsTheEdits) {
+    server.onRegex("^ALTER PROFILE").fails(2377, "ORA-02377: invalid profile limit CONNECT_TIME");
+    TfrmProfile* w = OpenApp();
+    w->Box("CONNECT_TIME")->setText("0");
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER PROFILE APP LIMIT\nCONNECT_TIME 0"}));
+    EXPECT_EQ(w->Box("CONNECT_TIME")->Text(), "0");
+    EXPECT_TRUE(w->Modified());
+}

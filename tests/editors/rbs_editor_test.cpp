@@ -291,3 +291,14 @@ TEST_F(RBSEditorTest, ScriptFollowsTheTablespaceAndStorageOptions) {
     // No undo question for a script.
     EXPECT_FALSE(server.lastStatement("UNDO_MANAGEMENT").has_value());
 }
+
+TEST_F(RBSEditorTest, RefusedAlterKeepsTheEdits) {
+    server.onRegex("^ALTER ROLLBACK SEGMENT R1 OFFLINE")
+        .fails(1598, "ORA-01598: rollback segment 'R1' is not online");
+    TfrmRBS* w = TfrmRBS::Open(form.get(), "R1", omDefine);
+    w->chkOnline->click();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER ROLLBACK SEGMENT R1 OFFLINE"}));
+    EXPECT_FALSE(w->chkOnline->isChecked());
+    EXPECT_TRUE(w->Modified());
+}
