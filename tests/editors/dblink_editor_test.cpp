@@ -155,7 +155,15 @@ TEST_F(DBLinkEditorTest, PublicCurrentUserAndNoUserLinksAskNoPassword) {
     EXPECT_TRUE(w->cmbSchema->isEnabled());
     w->chkPublic->click();
     w->txtName->setText("CU");
+    // The user list: every user and CURRENT_USER, sorted; the typed text stays.
+    server.on("SELECT USERNAME FROM ALL_USERS ORDER BY 1")
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}});
     w->cmbUser->setText("CURRENT_USER");
+    w->cmbUserDropDown();
+    QStringList items;
+    for (int i = 0; i < w->cmbUser->count(); ++i)
+        items << w->cmbUser->itemText(i);
+    EXPECT_EQ(items, QStringList({"CURRENT_USER", "HR", "SCOTT"}));
     w->txtUsing->setText("ORCL2");
     w->Compile();
     EXPECT_EQ(Changes(),
