@@ -2,8 +2,8 @@
 
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
-#include "admin/perform.h"
 #include "admin/lock_window.h"
+#include "admin/perform.h"
 #include "admin/session_window.h"
 #include "admin/support_info.h"
 #include "app/catalog.h"

@@ -12,6 +12,7 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/misc/misc_registration.h"
 #include "editors/pdb/pdb_registration.h"
 #include "editors/refresh/refresh_registration.h"
 #include "editors/sequence/sequence_editor.h"
@@ -111,4 +112,5 @@ void RegisterEditors() {
     RegisterViewEditors();
     RegisterRefreshEditors();
     RegisterPdbEditors();
+    RegisterMiscEditors();
 }

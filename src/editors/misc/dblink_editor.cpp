@@ -1,0 +1,341 @@
+#include "editors/misc/dblink_editor.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "db/sql_log.h"
+#include "editors/common/editor_kit.h"
+#include "editors/ddl/ddl_connection.h"
+#include "editors/misc/dblink_source.h"
+#include "editors/misc/shared_steps.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace mb = qzo::platform::mb;
+using namespace qzo::controls;
+
+namespace qzo::editors {
+
+namespace {
+
+constexpr int kDBLinkObjType = 64;  // otDatabaseLink
+constexpr int kRelease11 = 110000;
+
+const QString kPublic = QStringLiteral("PUBLIC");
+
+[[noreturn]] void Refuse(const QString& message, QWidget* focus) {
+    ShowMessageBox(message, mb::OK | mb::ICONWARNING);
+    if (focus)
+        focus->setFocus();
+    qzo::platform::Abort();
+}
+
+}  // namespace
+
+const TObjectEditorKind& TfrmDBLink::DBLinkKind() {
+    static const TObjectEditorKind kind{QStringLiteral("DATABASE LINK - "), kDBLinkObjType,
+                                        QStringLiteral("DBLINK"), QString(),
+                                        QStringLiteral("DATABASE LINK(&O)")};
+    return kind;
+}
+
+QString TfrmDBLink::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return TfrmObjectEditor::CaptionOf(DBLinkKind(), owner, schema, objectName);
+}
+
+TfrmDBLink* TfrmDBLink::Open(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                             int openMode) {
+    return OpenForm<TfrmDBLink>(owner, CaptionOf(owner, schema, objectName), schema, objectName, openMode,
+                                false);
+}
+
+void TfrmDBLink::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                           QIODevice* stream) {
+    WriteHiddenScript<TfrmDBLink>(owner, stream, schema, objectName, omDefine);
+}
+
+TfrmDBLink::TfrmDBLink(const QString& schema, const QString& objectName, int openMode, bool scriptMode)
+    : TDefineSourceEditor(DBLinkKind(), schema, objectName, openMode, scriptMode) {
+    setObjectName(QStringLiteral("frmDBLink"));
+    resize(480, 260);
+    BuildPages();
+}
+
+TfrmDBLink::~TfrmDBLink() = default;
+
+void TfrmDBLink::BuildPages() {
+    actOpen = MakeAction("actOpen", QStringLiteral("接続(&O)"),
+                         QStringLiteral("データベースリンクの接続チェックを行います。"), 64);
+    AddToolAction(actOpen, "btnConnect");
+    mnuObject->insertAction(actDelete, actOpen);
+
+    AddDefinePage();
+    auto* grid = new QGridLayout(pnlDefine);
+    auto label = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, pnlDefine);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    chkPublic = new TqzCheckBox(QStringLiteral("パブリック"), pnlDefine);
+    chkPublic->setObjectName(QStringLiteral("chkPublic"));
+    cmbUser = new TFillOnDropCombo(pnlDefine);
+    cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    cmbUser->setEditable(true);
+    cmbUser->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    cmbUser->setMaxVisibleItems(20);
+    // The password keeps the case it is typed in: it is always written quoted.
+    txtPassword = new TqzStrEdit(pnlDefine);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtUsing = new TqzStrEdit(pnlDefine);
+    txtUsing->setObjectName(QStringLiteral("txtUsing"));
+    connect(txtUsing, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text == text.toUpper())
+            return;
+        const int pos = txtUsing->cursorPosition();
+        txtUsing->setText(text.toUpper());
+        txtUsing->setCursorPosition(pos);
+    });
+    grid->addWidget(chkPublic, 0, 1);
+    grid->addWidget(label("lblUser", QStringLiteral("ユーザー")), 1, 0);
+    grid->addWidget(cmbUser, 1, 1);
+    grid->addWidget(label("lblPassword", QStringLiteral("パスワード")), 2, 0);
+    grid->addWidget(txtPassword, 2, 1);
+    grid->addWidget(label("lblTableName", QStringLiteral("データベース")), 3, 0);
+    grid->addWidget(txtUsing, 3, 1);
+    grid->setColumnStretch(1, 1);
+    AddSourcePage();
+
+    qryDBLink = std::make_unique<TqzFormQuery>(this);
+
+    cmbUser->onDropDown = [this] { cmbUserDropDown(); };
+    connect(chkPublic, &QCheckBox::clicked, this, [this] { chkPublicClick(); });
+    connect(cmbUser, &QComboBox::editTextChanged, this, [this] { Edited(); });
+    connect(txtPassword, &QLineEdit::textChanged, this, [this] { Edited(); });
+    connect(txtUsing, &QLineEdit::textChanged, this, [this] { Edited(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this] { Edited(); });
+    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { Edited(); });
+    connect(actOpen, &QAction::triggered, this, [this] {
+        if (actOpenUpdate())
+            Guard([this] { actOpenExecute(); });
+    });
+}
+
+void TfrmDBLink::SetQueryTexts() {
+    qryDBLink->SetSQL(DBLinkLoadQuery(DBAModeOf(OwnerForm())));
+}
+
+void TfrmDBLink::AfterNames() {
+    SetQueryTexts();
+    if (m_schema == kPublic) {
+        chkPublic->setChecked(true);
+        chkPublicClick();
+    }
+}
+
+void TfrmDBLink::ChangedIsNew() {
+    TfrmObjectEditor::ChangedIsNew();
+    chkPublic->setEnabled(IsNew());
+}
+
+void TfrmDBLink::chkPublicClick() {
+    const bool isPublic = chkPublic->isChecked();
+    cmbSchema->setEnabled(!isPublic);
+    cmbSchema->setText(isPublic ? kPublic : LogonUser());
+    Edited();
+}
+
+void TfrmDBLink::cmbUserDropDown() {
+    QStringList users = UsersOf(OwnerForm(), false);
+    users << QStringLiteral("CURRENT_USER");
+    users.sort();
+    const QString text = cmbUser->Text();
+    const QSignalBlocker block(cmbUser);
+    cmbUser->clear();
+    cmbUser->addItems(users);
+    cmbUser->setText(text);
+}
+
+void TfrmDBLink::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    TLoadEnd end(this);
+    if (!IsNew()) {
+        qryDBLink->Close();
+        qryDBLink->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        qryDBLink->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        qzo::db::QueryCloser closer(*qryDBLink);
+        OpenDefinition(this, *qryDBLink);
+        cmbUser->setText(qryDBLink->Fields(0).AsString());
+        txtPassword->setText(kDBLinkPasswordPlaceholder);
+        txtUsing->setText(qryDBLink->Fields(1).AsString());
+    }
+    LoadSourceText();
+}
+
+void TfrmDBLink::MakeCreateSource(QStringList& lines) const {
+    TDBLinkDefinition d;
+    d.isPublic = chkPublic->isChecked();
+    d.name = NameText();
+    d.user = cmbUser->Text();
+    d.password = txtPassword->text();
+    d.connectString = txtUsing->text();
+    lines << DBLinkCreateSource(d);
+}
+
+void TfrmDBLink::MakeDropSource(QStringList& lines) const {
+    lines << DropStatement() << QStringLiteral("/");
+}
+
+QString TfrmDBLink::DropStatement() const {
+    return DBLinkDropStatement(SchemaText(), NameText());
+}
+
+QString TfrmDBLink::LogonUser() const {
+    return OwnerForm() ? OwnerForm()->UserName() : QString();
+}
+
+bool TfrmDBLink::CheckOwner() const {
+    const QString schema = SchemaText().trimmed();
+    if (schema == kPublic || schema == LogonUser())
+        return true;
+    ShowMessageBox(QStringLiteral("他ユーザー所有のデータベースリンクは変更できません。"),
+                   mb::OK | mb::ICONWARNING);
+    return false;
+}
+
+void TfrmDBLink::CheckInputs() {
+    if (!CheckOwner())
+        qzo::platform::Abort();
+    if (txtName->IsNull())
+        Refuse(QStringLiteral("名前を入力して下さい。"), txtName);
+    if (pagObject->currentWidget() == tabSource)
+        return;
+    const bool namedUser = !cmbUser->Text().isEmpty() && cmbUser->Text().trimmed() != "CURRENT_USER";
+    if (namedUser && txtPassword->IsNull())
+        Refuse(QStringLiteral("パスワードを入力して下さい。"), txtPassword);
+    // The password is written in double quotes, which it cannot hold itself.
+    if (namedUser && txtPassword->text().contains(u'"'))
+        Refuse(QStringLiteral("パスワードに「\"」は使用できません。"), txtPassword);
+}
+
+void TfrmDBLink::BuildStatements(QStringList& list) {
+    m_ran = false;
+    m_compiledNew = false;
+    // A link cannot be altered: an existing one is dropped and made again.
+    AppendPageStatements(list, true);
+}
+
+bool TfrmDBLink::ConfirmStatements(const QStringList&) {
+    if (pagObject->currentWidget() == tabSource && DBLinkSourceLacksPassword(MemoLines(fraMemo->txtSQL))) {
+        ShowMessageBox(QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。"),
+                       mb::OK | mb::ICONWARNING);
+        SetIsNew(false);
+        pagObjectChange();
+        return false;
+    }
+    m_ran = true;
+    m_compiledNew = IsNew();
+    return true;
+}
+
+void TfrmDBLink::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
+    // The password goes to the server only; the preview, its saved file and the
+    // execution log get the statement with it masked.
+    for (const QString& statement : qzo::app::SplitDDLLines(lines))
+        script.Append(qzo::db::SqlForLog(statement), statement);
+}
+
+void TfrmDBLink::CloseAfterCompile() {
+    SetModified(false);
+    Frame()->close();
+    qzo::platform::Abort();
+}
+
+bool TfrmDBLink::CompleteName() {
+    try {
+        QString domain;
+        {
+            qzo::platform::WaitCursor wait;
+            qzo::db::Query q(OwnerForm()->dbsMain());
+            q.SetSQL(DBLinkDomainQuery());
+            qzo::db::QueryCloser closer(q);
+            q.Open();
+            if (!q.Eof())
+                domain = q.Fields(0).AsString().toUpper();
+        }
+        const TDBLinkCompletedName completed = CompleteDBLinkName(NameText(), domain);
+        if (completed.lowerCase)
+            ShowMessageBox(QStringLiteral("名前に小文字が含まれた為、大文字に変換しました。"),
+                           mb::OK | mb::ICONWARNING);
+        txtName->setText(completed.name);
+        return true;
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (...) {
+        // The server gave the link a name this window cannot know.
+        ShowMessageBox(QStringLiteral("ドメイン名が追加された為、一度終了します。"),
+                       mb::OK | mb::ICONINFORMATION);
+        return false;
+    }
+}
+
+void TfrmDBLink::AfterCompile() {
+    // Nothing ran (the list was empty): the frame reloads as it is.
+    if (!m_ran)
+        return;
+    // Before 11.0 the server completes a new link's name itself.
+    if (m_compiledNew && OwnerForm() && OwnerForm()->DBVer < kRelease11)
+        CloseAfterCompile();
+    if (!NameText().contains(u'.') && !CompleteName())
+        CloseAfterCompile();
+    cmbSchema->setText(chkPublic->isChecked() ? kPublic : LogonUser());
+    // The caption follows the completed name.
+    SetIsNew(false);
+}
+
+void TfrmDBLink::UpdateActions() {
+    TfrmObjectEditor::UpdateActions();
+    actOpen->setEnabled(actOpenUpdate());
+}
+
+bool TfrmDBLink::actOpenUpdate() const {
+    return !IsNew() && !Modified();
+}
+
+void TfrmDBLink::actOpenExecute() {
+    try {
+        qzo::platform::WaitCursor wait;
+        qzo::db::Query q(OwnerForm()->dbsMain());
+        q.SetSQL(DBLinkTestQuery(NameText()));
+        qzo::db::QueryCloser closer(q);
+        q.Open();
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const qzo::Error& e) {
+        ShowMessageBox(QStringLiteral("下記エラーにより接続できません。\r\n\r\n") + e.message(),
+                       mb::OK | mb::ICONWARNING);
+        return;
+    }
+    ShowMessageBox(QStringLiteral("接続可能です。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmDBLink::actDeleteExecute() {
+    if (!actDeleteUpdate() || !CheckOwner())
+        return;
+    TfrmObjectEditor::actDeleteExecute();
+}
+
+}  // namespace qzo::editors

@@ -1,0 +1,6 @@
+#pragma once
+// Gives the catalog the database-link, profile, rollback-segment and library
+// editors (object-type codes 64, 67, 70 and 65): their openers and script
+// writers.
+
+void RegisterMiscEditors();
