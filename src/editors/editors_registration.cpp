@@ -15,6 +15,7 @@
 #include "editors/sequence/sequence_editor.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
+#include "editors/user/user_registration.h"
 #include "editors/views_registration.h"
 #include <QBuffer>
 
@@ -107,4 +108,5 @@ void RegisterEditors() {
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
+    RegisterUserEditors();
 }
