@@ -23,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qzo::editors;
@@ -133,6 +135,11 @@ TEST_F(UserEditorTest, ExistingUserOpensWithThePlaceholderQuotasAndPrivileges) {
               QStringList({"INSERT ON SCOTT.BONUS", "UPDATE ON SCOTT.DEPT", "SELECT ON SCOTT.EMP"}));
     EXPECT_EQ(w->lstObj->item(1)->foreground().color(), QColor(Qt::red));
     EXPECT_FALSE(w->Modified());
+    // The role and system-privilege lists take a third of the width each.
+    w->pnlDefine->resize(903, 200);
+    w->pnlDefineResize();
+    EXPECT_EQ(w->pnlRoleBack->maximumWidth(), 301);
+    EXPECT_EQ(w->pnlSysBack->maximumWidth(), 301);
 
     // A change of the profile alone: no IDENTIFIED BY clause.
     w->cmbProfile->setText("APP_PROFILE");
@@ -446,4 +453,49 @@ TEST_F(UserEditorTest, DoubleClickOnARoleOpensItsEditor) {
     for (QMdiSubWindow* sub : main.area.subWindowList())
         titles << sub->windowTitle();
     EXPECT_TRUE(titles.contains("ROLE - APP_ROLE @ ORCL")) << titles.join('|').toStdString();
+}
+
+TEST_F(UserEditorTest, SearchBoxesFindOnEnterAndTheDeleteKeyRevokes) {
+    TfrmUser* w = Open("HR");
+    w->txtRFind->setText("conn");
+    QTest::keyClick(w->txtRFind, Qt::Key_Return);
+    EXPECT_EQ(w->chkRole->currentRow(), 1);
+    w->txtSFind->setText("unlimited");
+    w->btnSFind->click();
+    EXPECT_EQ(w->chkSys->currentRow(), 2);
+    w->txtOFind->setText("dept");
+    QTest::keyClick(w->txtOFind, Qt::Key_Enter);
+    EXPECT_EQ(w->lstObj->currentRow(), 1);
+
+    qzo::test::ScriptedResponder responder;
+    QStringList offered;
+    responder.answerDialog(qzo::test::TickAndAnswer(mb::IDNO, {}, &offered));
+    QTest::keyClick(w->lstObj, Qt::Key_Delete);
+    EXPECT_EQ(offered.size(), 2);
+    EXPECT_TRUE(Changes().isEmpty());
+}
+
+TEST_F(UserEditorTest, OlderServersHideWhatTheyDoNotKnow) {
+    form->DBVer = 73400;
+    for (int dbVer : {73400, 120100})
+        server.on(UserQuery(dbVer))
+            .returns({{"USER_ID", FieldType::Number},
+                      {"DEFAULT_TABLESPACE", FieldType::Varchar2},
+                      {"TEMPORARY_TABLESPACE", FieldType::Varchar2},
+                      {"PROFILE", FieldType::Varchar2},
+                      {"PASSWORD", FieldType::Varchar2},
+                      {"EXTERNAL_NAME", FieldType::Varchar2},
+                      {"ACCOUNT_STATUS", FieldType::Varchar2}},
+                     {{105, "USERS", "TEMP", "DEFAULT", "GLOBAL", " ", " "}});
+    TfrmUser* w = Open("HR");
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{w->chkSchemaLimited, w->rdoGlobally, w->chkLock, w->chkPass})
+        EXPECT_FALSE(hidden->isVisibleTo(w)) << hidden->objectName().toStdString();
+    EXPECT_TRUE(server.statements().contains(UserQuery(73400)));
+    EXPECT_TRUE(server.statements().contains(ObjectPrivilegesQuery(73400)));
+
+    form->DBVer = 120100;
+    TfrmUser* w12 = Open("HR2");
+    EXPECT_FALSE(w12->chkSchemaLimited->isVisibleTo(w12));
+    EXPECT_TRUE(w12->chkLock->isVisibleTo(w12));
 }
