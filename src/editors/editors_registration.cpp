@@ -18,6 +18,7 @@
 #include "editors/sequence/sequence_editor.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
+#include "editors/user/user_registration.h"
 #include "editors/views_registration.h"
 #include <QBuffer>
 
@@ -113,4 +114,5 @@ void RegisterEditors() {
     RegisterRefreshEditors();
     RegisterPdbEditors();
     RegisterMiscEditors();
+    RegisterUserEditors();
 }

@@ -1,0 +1,270 @@
+#include "editors/user/user_source.h"
+
+#include "app/text_services.h"
+
+#include <QRegularExpression>
+
+namespace qzo::editors {
+
+namespace {
+
+const QString kSlash = QStringLiteral("/");
+
+QString PrivilegeName(const QString& name, bool quote) {
+    return quote ? QuoteName(name) : name;
+}
+
+}  // namespace
+
+QString PasswordPlaceholder() {
+    return QString(10, QLatin1Char(' '));
+}
+
+QString UserQuery(int dbVer) {
+    if (dbVer >= 180000)
+        return QStringLiteral(
+            "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, EXTERNAL_NAME, "
+            "ACCOUNT_STATUS, AUTHENTICATION_TYPE FROM DBA_USERS WHERE USERNAME = :NAME");
+    return QStringLiteral("SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, ") +
+           (dbVer >= 80000 ? QStringLiteral("EXTERNAL_NAME, ACCOUNT_STATUS ")
+                           : QStringLiteral("' ' EXTERNAL_NAME, ' ' ACCOUNT_STATUS ")) +
+           QStringLiteral("FROM DBA_USERS WHERE USERNAME = :NAME");
+}
+
+QString QuotaQuery() {
+    return QStringLiteral(
+        "SELECT TS.NAME, DECODE(Q.MAXBLOCKS, -1, -1, Q.MAXBLOCKS * TS.BLOCKSIZE / 1024), Q.BLOCKS * "
+        "TS.BLOCKSIZE / 1024 FROM SYS.TS$ TS, SYS.TSQ$ Q WHERE TS.ONLINE$ != 3 AND TS.TS# = Q.TS#(+) AND "
+        ":USERID = Q.USER#(+) ORDER BY TS.NAME");
+}
+
+const char* const kAllRolesQuery = "SELECT ROLE FROM DBA_ROLES ORDER BY ROLE";
+const char* const kGrantedRolesQuery =
+    "SELECT GRANTED_ROLE, ADMIN_OPTION FROM DBA_ROLE_PRIVS WHERE GRANTEE = :NAME ORDER BY GRANTED_ROLE";
+const char* const kAllSysPrivsQuery = "SELECT NAME FROM SYSTEM_PRIVILEGE_MAP ORDER BY NAME";
+const char* const kGrantedSysPrivsQuery =
+    "SELECT PRIVILEGE, ADMIN_OPTION FROM DBA_SYS_PRIVS WHERE GRANTEE = :NAME ORDER BY PRIVILEGE";
+const char* const kPasswordFileQuery = "SELECT * FROM V$PWFILE_USERS WHERE USERNAME = :NAME";
+const char* const kOSPrefixQuery = "SELECT VALUE FROM V$PARAMETER WHERE NAME = 'os_authent_prefix'";
+const char* const kCompileOSPrefixQuery =
+    "SELECT VALUE FROM V$SYSTEM_PARAMETER WHERE NAME = 'os_authent_prefix'";
+const char* const kRoleQuery = "SELECT PASSWORD_REQUIRED from DBA_ROLES WHERE ROLE = :NAME";
+
+QString ObjectPrivilegesQuery(int dbVer) {
+    // The whole privilege name: a padded or cut one ("INHERIT PR") cannot be
+    // granted or revoked again.
+    if (dbVer >= 120100)
+        return QStringLiteral(
+            "SELECT OWNER, TABLE_NAME, PRIVILEGE, GRANTABLE, TYPE FROM DBA_TAB_PRIVS WHERE GRANTEE = :NAME "
+            "ORDER BY OWNER, TABLE_NAME, PRIVILEGE");
+    return QStringLiteral(
+        "SELECT OWNER, TABLE_NAME, PRIVILEGE, GRANTABLE, CASE WHEN PRIVILEGE IN ('READ', 'WRITE') THEN "
+        "'DIRECTORY' ELSE '' END AS TYPE FROM DBA_TAB_PRIVS WHERE GRANTEE = :NAME ORDER BY OWNER, "
+        "TABLE_NAME, PRIVILEGE");
+}
+
+QString ObjectPrivilegeText(const QString& owner, const QString& objectName, const QString& privilege,
+                            const QString& type) {
+    const QString head = privilege.trimmed() + QStringLiteral(" ON ");
+    if (type == QLatin1String("DIRECTORY") || type == QLatin1String("USER"))
+        return head + type + QLatin1Char(' ') + QuoteName(objectName);
+    return head + QuoteName(owner) + QLatin1Char('.') + QuoteName(objectName);
+}
+
+QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QString& grantee,
+                                 bool quoteNames) {
+    QStringList lines;
+    const QString to = QStringLiteral(" TO ") + QuoteName(grantee);
+    for (const TPrivilegeMark& m : marks) {
+        if (!m.granted)
+            continue;
+        lines << QStringLiteral("GRANT ") + PrivilegeName(m.name, quoteNames) + to +
+                     (m.admin ? QStringLiteral(" WITH ADMIN OPTION") : QString())
+              << kSlash;
+    }
+    return lines;
+}
+
+QStringList PrivilegeAlterSource(const QList<TPrivilegeMark>& marks, const QString& grantee,
+                                 bool quoteNames) {
+    QStringList lines;
+    const QString who = QuoteName(grantee);
+    for (const TPrivilegeMark& m : marks) {
+        if (!m.changed)
+            continue;
+        const QString name = PrivilegeName(m.name, quoteNames);
+        if (m.granted) {
+            if (!m.admin && m.wasAdmin)
+                lines << QStringLiteral("REVOKE ") + name + QStringLiteral(" FROM ") + who << kSlash;
+            lines << QStringLiteral("GRANT ") + name + QStringLiteral(" TO ") + who +
+                         (m.admin ? QStringLiteral(" WITH ADMIN OPTION") : QString());
+        } else {
+            lines << QStringLiteral("REVOKE ") + name + QStringLiteral(" FROM ") + who;
+        }
+        lines << kSlash;
+    }
+    return lines;
+}
+
+QStringList ObjectGrantSource(const QList<TObjectPrivilege>& privileges, const QString& grantee) {
+    QStringList lines;
+    const QString to = QStringLiteral(" TO ") + QuoteName(grantee);
+    for (const TObjectPrivilege& p : privileges)
+        lines << QStringLiteral("GRANT ") + p.text + to +
+                     (p.grantable ? QStringLiteral(" WITH GRANT OPTION") : QString())
+              << kSlash;
+    return lines;
+}
+
+QString ObjectRevokeStatement(const QString& privilegeText, const QString& grantee, bool cascadeConstraints,
+                              bool force) {
+    return QStringLiteral("REVOKE ") + privilegeText + QStringLiteral(" FROM ") + QuoteName(grantee) +
+           (cascadeConstraints ? QStringLiteral(" CASCADE CONSTRAINTS") : QString()) +
+           (force ? QStringLiteral(" FORCE") : QString());
+}
+
+QString PasswordClause(const QString& password) {
+    // Quoted whatever it holds: a password keeps its case, and one starting
+    // with a digit or holding a symbol still reads as one password.
+    return QStringLiteral("IDENTIFIED BY \"") + password + QLatin1Char('"');
+}
+
+QString UserAuthClause(const TUserValues& v) {
+    if (v.schemaOnly)
+        return QStringLiteral(" NO AUTHENTICATION ");
+    switch (v.auth) {
+    case TAuthentication::External: return QStringLiteral("IDENTIFIED EXTERNALLY");
+    case TAuthentication::Global: return QStringLiteral("IDENTIFIED GLOBALLY AS ") + QuoteStr(v.externalName);
+    default: return PasswordClause(v.password);
+    }
+}
+
+bool IsValidQuota(const QString& quota) {
+    static const QRegularExpression re(QStringLiteral("^(UNLIMITED|[0-9]+[KMGT]?)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(quota.trimmed()).hasMatch();
+}
+
+QString QuotaClause(const QString& tablespace, const QString& quota) {
+    const QString q = quota.trimmed();
+    bool number = false;
+    const qint64 value = q.toLongLong(&number);
+    // A plain number is a size in KB; a size with its unit, UNLIMITED and 0
+    // stand as typed.
+    const QString size = number && value >= 1 ? q + QLatin1Char('K') : q;
+    return QStringLiteral("QUOTA ") + size + QStringLiteral(" ON ") + QuoteName(tablespace);
+}
+
+namespace {
+
+void AppendTablespaceLines(QStringList& lines, const TUserValues& v, bool defaultTbs, bool temporaryTbs,
+                           bool profile) {
+    if (defaultTbs && !v.defaultTablespace.trimmed().isEmpty())
+        lines << QStringLiteral("DEFAULT TABLESPACE ") + QuoteName(v.defaultTablespace);
+    if (temporaryTbs && !v.temporaryTablespace.trimmed().isEmpty())
+        lines << QStringLiteral("TEMPORARY TABLESPACE ") + QuoteName(v.temporaryTablespace);
+    if (profile && !v.profile.trimmed().isEmpty())
+        lines << QStringLiteral("PROFILE ") + QuoteName(v.profile);
+}
+
+}  // namespace
+
+QStringList UserCreateSource(const TUserValues& v) {
+    QStringList lines;
+    lines << QStringLiteral("CREATE USER ") + QuoteName(v.name) << UserAuthClause(v);
+    AppendTablespaceLines(lines, v, true, true, true);
+    if (v.lock)
+        lines << QStringLiteral("ACCOUNT LOCK");
+    if (v.expire)
+        lines << QStringLiteral("PASSWORD EXPIRE");
+    if (v.quotasEditable)
+        for (const TQuota& q : v.quotas)
+            if (!q.quota.trimmed().isEmpty())
+                lines << QuotaClause(q.tablespace, q.quota);
+    lines << kSlash;
+    lines << PrivilegeGrantSource(v.roles, v.name, true);
+    lines << PrivilegeGrantSource(v.systemPrivileges, v.name, false);
+    lines << ObjectGrantSource(v.objectPrivileges, v.name);
+    return lines;
+}
+
+QStringList UserAlterSource(const TUserValues& v, const TUserChanges& c) {
+    QStringList clauses;
+    if (c.authentication)
+        clauses << UserAuthClause(v);
+    AppendTablespaceLines(clauses, v, c.defaultTablespace, c.temporaryTablespace, c.profile);
+    if (c.lock)
+        clauses << (v.lock ? QStringLiteral("ACCOUNT LOCK") : QStringLiteral("ACCOUNT UNLOCK"));
+    if (c.expire && v.expire)
+        clauses << QStringLiteral("PASSWORD EXPIRE");
+    for (const TQuota& q : v.quotas)
+        if (q.changed && !q.quota.trimmed().isEmpty())
+            clauses << QuotaClause(q.tablespace, q.quota);
+    QStringList lines;
+    if (!clauses.isEmpty())
+        lines << QStringLiteral("ALTER USER ") + QuoteName(v.name) << clauses << kSlash;
+    if (c.roles)
+        lines << PrivilegeAlterSource(v.roles, v.name, true);
+    if (c.systemPrivileges)
+        lines << PrivilegeAlterSource(v.systemPrivileges, v.name, false);
+    return lines;
+}
+
+QString UserDropStatement(const QString& name, bool cascade) {
+    return QStringLiteral("DROP USER ") + QuoteName(name) +
+           (cascade ? QStringLiteral(" CASCADE") : QString());
+}
+
+QString RoleAuthClause(const TRoleValues& v) {
+    switch (v.auth) {
+    case TAuthentication::Password: return PasswordClause(v.password);
+    case TAuthentication::External: return QStringLiteral("IDENTIFIED EXTERNALLY");
+    case TAuthentication::Global: return QStringLiteral("IDENTIFIED GLOBALLY");
+    default: return QStringLiteral("NOT IDENTIFIED");
+    }
+}
+
+QStringList RoleCreateSource(const TRoleValues& v) {
+    QStringList lines;
+    lines << QStringLiteral("CREATE ROLE ") + QuoteName(v.name) << RoleAuthClause(v) << kSlash;
+    lines << PrivilegeGrantSource(v.roles, v.name, true);
+    lines << PrivilegeGrantSource(v.systemPrivileges, v.name, false);
+    lines << ObjectGrantSource(v.objectPrivileges, v.name);
+    return lines;
+}
+
+QStringList RoleAlterSource(const TRoleValues& v, bool authChanged, bool rolesChanged, bool sysChanged) {
+    QStringList lines;
+    if (authChanged)
+        lines << QStringLiteral("ALTER ROLE ") + QuoteName(v.name) << RoleAuthClause(v) << kSlash;
+    if (rolesChanged)
+        lines << PrivilegeAlterSource(v.roles, v.name, true);
+    if (sysChanged)
+        lines << PrivilegeAlterSource(v.systemPrivileges, v.name, false);
+    return lines;
+}
+
+QString RoleDropStatement(const QString& name) {
+    return QStringLiteral("DROP ROLE ") + QuoteName(name);
+}
+
+bool LacksPassword(const QString& line, bool emptyCounts) {
+    static const QRegularExpression re(QStringLiteral("IDENTIFIED\\s+BY"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (auto it = re.globalMatch(line); it.hasNext();) {
+        const QString rest = line.mid(it.next().capturedEnd()).trimmed();
+        if (rest.isEmpty()) {
+            if (emptyCounts)
+                return true;
+            continue;
+        }
+        if (!rest.startsWith(QLatin1Char('"')))
+            continue;
+        const qsizetype close = rest.indexOf(QLatin1Char('"'), 1);
+        if (close >= 1 && rest.mid(1, close - 1).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace qzo::editors

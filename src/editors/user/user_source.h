@@ -1,0 +1,131 @@
+#pragma once
+// The statements and dictionary queries of the user and role editors, as pure
+// functions of plain values, so tests compare them exactly.
+//
+// A password is always written in double quotes, exactly as typed; the window
+// refuses one holding a double quote before anything is built. What the
+// preview and the log show is the statement log's masked form of these texts.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qzo::editors {
+
+// What the password boxes hold for an existing user or role: the server never
+// gives a password back, so ten blanks stand for "unchanged".
+QString PasswordPlaceholder();
+
+// --- queries
+QString UserQuery(int dbVer);
+QString QuotaQuery();
+extern const char* const kAllRolesQuery;
+extern const char* const kGrantedRolesQuery;
+extern const char* const kAllSysPrivsQuery;
+extern const char* const kGrantedSysPrivsQuery;
+extern const char* const kPasswordFileQuery;
+extern const char* const kOSPrefixQuery;         // read once per window
+extern const char* const kCompileOSPrefixQuery;  // read at each compile
+extern const char* const kRoleQuery;
+// The object privileges held by :NAME: owner, object, whole privilege name,
+// grantable, object type.
+QString ObjectPrivilegesQuery(int dbVer);
+
+// --- privilege lists
+// One line of the role or system-privilege list.
+struct TPrivilegeMark {
+    QString name;
+    bool granted = false;   // left box
+    bool admin = false;     // right box: WITH ADMIN OPTION
+    bool wasAdmin = false;  // held WITH ADMIN OPTION at the last load
+    bool changed = false;   // the line differs from the last load
+};
+
+struct TObjectPrivilege {
+    QString text;  // what follows GRANT and REVOKE: "SELECT ON HR.EMP"
+    bool grantable = false;
+};
+
+// The text of an object privilege line: directories and users have no owner
+// part ("READ ON DIRECTORY D", "INHERIT PRIVILEGES ON USER U").
+QString ObjectPrivilegeText(const QString& owner, const QString& objectName, const QString& privilege,
+                            const QString& type);
+
+// GRANT statements of the ticked lines, each followed by "/". System privilege
+// names are written as listed, role names quoted.
+QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QString& grantee, bool quoteNames);
+// The changed lines: REVOKE for a cleared line; a granted line whose ADMIN
+// OPTION is taken away is revoked first and granted again.
+QStringList PrivilegeAlterSource(const QList<TPrivilegeMark>& marks, const QString& grantee, bool quoteNames);
+QStringList ObjectGrantSource(const QList<TObjectPrivilege>& privileges, const QString& grantee);
+QString ObjectRevokeStatement(const QString& privilegeText, const QString& grantee, bool cascadeConstraints,
+                              bool force);
+
+// --- users
+enum class TAuthentication { None, Password, External, Global };
+
+struct TQuota {
+    QString tablespace;
+    QString quota;  // as typed: "", "UNLIMITED", "100" (KB), "10M"
+    bool changed = false;
+};
+
+struct TUserValues {
+    QString name;
+    TAuthentication auth = TAuthentication::Password;
+    bool schemaOnly = false;
+    QString password;
+    QString externalName;
+    QString defaultTablespace;
+    QString temporaryTablespace;
+    QString profile;
+    bool lock = false;
+    bool expire = false;
+    bool quotasEditable = false;  // quotas are written into CREATE
+    QList<TQuota> quotas;
+    QList<TPrivilegeMark> roles;
+    QList<TPrivilegeMark> systemPrivileges;
+    QList<TObjectPrivilege> objectPrivileges;
+};
+
+struct TUserChanges {
+    bool authentication = false;
+    bool defaultTablespace = false;
+    bool temporaryTablespace = false;
+    bool profile = false;
+    bool lock = false;
+    bool expire = false;
+    bool roles = false;
+    bool systemPrivileges = false;
+};
+
+QString PasswordClause(const QString& password);
+QString UserAuthClause(const TUserValues& v);
+// A quota cell is UNLIMITED, a whole number of KB, or a whole number with K, M,
+// G or T. Blanks around it do not count.
+bool IsValidQuota(const QString& quota);
+QString QuotaClause(const QString& tablespace, const QString& quota);
+QStringList UserCreateSource(const TUserValues& v);
+QStringList UserAlterSource(const TUserValues& v, const TUserChanges& c);
+QString UserDropStatement(const QString& name, bool cascade);
+
+// --- roles
+struct TRoleValues {
+    QString name;
+    TAuthentication auth = TAuthentication::None;
+    QString password;
+    QList<TPrivilegeMark> roles;
+    QList<TPrivilegeMark> systemPrivileges;
+    QList<TObjectPrivilege> objectPrivileges;
+};
+
+QString RoleAuthClause(const TRoleValues& v);
+QStringList RoleCreateSource(const TRoleValues& v);
+QStringList RoleAlterSource(const TRoleValues& v, bool authChanged, bool rolesChanged, bool sysChanged);
+QString RoleDropStatement(const QString& name);
+
+// A source line whose IDENTIFIED BY clause carries no password: nothing after
+// it (when emptyCounts) or the placeholder, a double-quoted text of blanks.
+bool LacksPassword(const QString& line, bool emptyCounts);
+
+}  // namespace qzo::editors

@@ -1,0 +1,178 @@
+// The role editor window on the scripted server: how a role is identified, the
+// password it never takes from the placeholder, its grants, script and delete.
+#include "app/catalog.h"
+#include "controls/check_list_box.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "editors/common/editor_kit.h"
+#include "editors/user/role_editor.h"
+#include "fake_db_form.h"
+#include "main_stub.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "sql/editor_frame.h"
+#include "support/dialog_responder.h"
+#include "user_dictionary.h"
+
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace qzo::editors;
+using qzo::test::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kMissing = QStringLiteral("パスワードを入力して下さい。");
+
+class RoleEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<FakeDBForm>(QStringLiteral("SYSTEM"));
+        qzo::test::ServePrivilegeLists(server);
+        qzo::test::ServeGrants(server, {{"CONNECT", "NO"}}, {{"CREATE SESSION", "YES"}},
+                               {{"HR", "EMP", "SELECT", "NO", "TABLE"}});
+        ServeRole("YES");
+    }
+    void ServeRole(const char* required) {
+        server.on(QString::fromLatin1(kRoleQuery))
+            .returns({{"PASSWORD_REQUIRED", FieldType::Varchar2}}, {{required}});
+    }
+    TfrmRole* Open(const QString& name, int openMode = omDefine) {
+        return TfrmRole::Open(form.get(), name, openMode);
+    }
+    QStringList Changes() const { return qzo::test::Changes(server); }
+
+    qzo::test::UserOptionGuard options;
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::test::RecordingPipeline pipeline;
+    MainStub main;
+    qzo::test::ScriptedServer server;
+    std::unique_ptr<FakeDBForm> form;
+};
+
+}  // namespace
+
+TEST_F(RoleEditorTest, FreshRoleIsNotIdentifiedAndGrantsItsTickedLines) {
+    TfrmRole* w = Open(QString());
+    EXPECT_EQ(w->windowTitle(), "ROLE - 新規");
+    EXPECT_TRUE(w->rdoPassNo->isChecked());
+    EXPECT_FALSE(w->txtPassword1->isEnabled());
+    EXPECT_FALSE(w->txtPassword2->isEnabled());
+    w->txtName->setText("R");
+    w->chkSys->ToggleLeft(0);
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"CREATE ROLE R\nNOT IDENTIFIED", "GRANT CREATE SESSION TO R"}));
+    EXPECT_EQ(w->windowTitle(), "ROLE - R @ ORCL");
+}
+
+TEST_F(RoleEditorTest, PasswordRoleAsksForThePasswordBeforeAnyChange) {
+    TfrmRole* w = Open("R");
+    EXPECT_TRUE(w->rdoPassYes->isChecked());
+    EXPECT_EQ(w->txtPassword1->text(), PasswordPlaceholder());
+    EXPECT_TRUE(w->chkSys->CheckedR(0));
+    EXPECT_EQ(w->chkSys->item(0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(ListItems(w->lstObj), QStringList({"SELECT ON HR.EMP"}));
+    w->chkRole->ToggleLeft(0);  // APP_ROLE granted
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+        EXPECT_EQ(responder.messages().at(0).text, kMissing);
+        EXPECT_TRUE(Changes().isEmpty());
+    }
+    // Typed twice, the password keeps its case and stands quoted.
+    w->txtPassword1->setText("Mixed#Pw");
+    w->txtPassword2->setText("Mixed#Pw");
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER ROLE R\nIDENTIFIED BY \"Mixed#Pw\"", "GRANT APP_ROLE TO R"}));
+    EXPECT_EQ(pipeline.previews.last(),
+              QStringList({"ALTER ROLE R", "IDENTIFIED BY ********", "/", "GRANT APP_ROLE TO R", "/"}));
+}
+
+TEST_F(RoleEditorTest, IdentificationChangesAndGrantChangesWithoutAPasswordQuestion) {
+    struct Case {
+        const char* what;
+        const char* required;
+        std::function<void(TfrmRole*)> edit;
+        QStringList sent;
+    };
+    const std::vector<Case> cases = {
+        {"password to none",
+         "YES",
+         [](TfrmRole* w) { w->rdoPassNo->click(); },
+         {"ALTER ROLE R\nNOT IDENTIFIED"}},
+        {"to global",
+         "NO",
+         [](TfrmRole* w) { w->rdoGlobally->click(); },
+         {"ALTER ROLE R\nIDENTIFIED GLOBALLY"}},
+        {"external, grant taken away",
+         "EXTERNAL",
+         [](TfrmRole* w) { w->chkRole->ToggleLeft(1); },
+         {"REVOKE \"CONNECT\" FROM R"}},
+        // An unknown value opens as not identified.
+        {"unknown value, admin option taken away",
+         "UNKNOWN",
+         [](TfrmRole* w) {
+             EXPECT_TRUE(w->rdoPassNo->isChecked());
+             w->chkSys->ToggleRight(0);
+         },
+         {"REVOKE CREATE SESSION FROM R", "GRANT CREATE SESSION TO R"}},
+    };
+    for (const Case& c : cases) {
+        ServeRole(c.required);
+        TfrmRole* w = Open(QStringLiteral("R_") + QString::fromLatin1(c.required));
+        w->txtName->setText("R");  // the statements name the role R
+        server.clearLog();
+        c.edit(w);
+        w->Compile();
+        EXPECT_EQ(Changes(), c.sent) << c.what;
+    }
+}
+
+TEST_F(RoleEditorTest, UseLowerNameNoLongerChangesThePassword) {
+    for (bool lower : {false, true}) {
+        G_Option.UseLowerName = lower;
+        TfrmRole* w = Open(lower ? "R2" : "R1");
+        w->txtPassword1->setText("abc1");
+        w->txtPassword2->setText("abc1");
+        server.clearLog();
+        w->Compile();
+        const QString name = lower ? "\"R2\"" : "R1";
+        EXPECT_EQ(Changes(), QStringList({"ALTER ROLE " + name + "\nIDENTIFIED BY \"abc1\""})) << lower;
+    }
+}
+
+TEST_F(RoleEditorTest, ScriptCarriesThePlaceholderWhichTheSourcePageRefuses) {
+    const QString script =
+        ScriptInMemory([&](QIODevice* stream) { TfrmRole::GetScript(form.get(), "R", stream); });
+    EXPECT_EQ(script,
+              "CREATE ROLE R\r\nIDENTIFIED BY \"          \"\r\n/\r\nGRANT \"CONNECT\" TO R\r\n/\r\n"
+              "GRANT CREATE SESSION TO R WITH ADMIN OPTION\r\n/\r\nGRANT SELECT ON HR.EMP TO R\r\n/\r\n");
+
+    TfrmRole* w = Open("R", omSource);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "パスワード（IDENTIFIED BY句）を入力してください。");
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_FALSE(w->Modified());
+
+    // Given a password, the source page drops the role and creates it again.
+    w->fraMemo->txtSQL->SetText(w->fraMemo->txtSQL->Text().replace("\"          \"", "\"Pw1\""));
+    w->Compile();
+    const QStringList sent = Changes();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(sent.mid(0, 2), QStringList({"DROP ROLE R", "CREATE ROLE R\nIDENTIFIED BY \"Pw1\""}));
+}
+
+TEST_F(RoleEditorTest, DeleteDropsTheRoleWithoutOptions) {
+    TfrmRole* w = Open("R");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actDeleteExecute();
+    EXPECT_EQ(responder.messages().at(0).text, "オブジェクトを削除しますか？");
+    EXPECT_EQ(responder.messages().at(0).defaultButton(), unsigned(mb::DEFBUTTON2));
+    EXPECT_EQ(Changes(), QStringList({"DROP ROLE R"}));
+}

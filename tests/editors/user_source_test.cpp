@@ -1,0 +1,220 @@
+// The user and role editors' statements and queries, compared exactly.
+#include "app/options.h"
+#include "db/sql_log.h"
+#include "editors/user/user_source.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace qzo::editors;
+
+namespace {
+
+struct OptionGuard {
+    TqzOption saved = G_Option;
+    OptionGuard() { G_Option.UseLowerName = false; }
+    ~OptionGuard() { G_Option = saved; }
+};
+
+TUserValues NewUser(const QString& name) {
+    TUserValues v;
+    v.name = name;
+    v.password = QStringLiteral("Tiger#1");
+    return v;
+}
+
+}  // namespace
+
+TEST(UserSource, QueriesReadWholePrivilegeNamesAndFollowTheRelease) {
+    EXPECT_EQ(UserQuery(190000),
+              "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, EXTERNAL_NAME, "
+              "ACCOUNT_STATUS, AUTHENTICATION_TYPE FROM DBA_USERS WHERE USERNAME = :NAME");
+    EXPECT_EQ(UserQuery(120100),
+              "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, EXTERNAL_NAME, "
+              "ACCOUNT_STATUS FROM DBA_USERS WHERE USERNAME = :NAME");
+    EXPECT_EQ(
+        UserQuery(73400),
+        "SELECT USER_ID, DEFAULT_TABLESPACE, TEMPORARY_TABLESPACE, PROFILE, PASSWORD, ' ' EXTERNAL_NAME, "
+        "' ' ACCOUNT_STATUS FROM DBA_USERS WHERE USERNAME = :NAME");
+    EXPECT_EQ(ObjectPrivilegesQuery(190000),
+              "SELECT OWNER, TABLE_NAME, PRIVILEGE, GRANTABLE, TYPE FROM DBA_TAB_PRIVS WHERE GRANTEE = :NAME "
+              "ORDER BY OWNER, TABLE_NAME, PRIVILEGE");
+    EXPECT_EQ(ObjectPrivilegesQuery(112000),
+              "SELECT OWNER, TABLE_NAME, PRIVILEGE, GRANTABLE, CASE WHEN PRIVILEGE IN ('READ', 'WRITE') THEN "
+              "'DIRECTORY' ELSE '' END AS TYPE FROM DBA_TAB_PRIVS WHERE GRANTEE = :NAME ORDER BY OWNER, "
+              "TABLE_NAME, PRIVILEGE");
+}
+
+TEST(UserSource, ObjectPrivilegeLinesAndTheirRevoke) {
+    OptionGuard options;
+    EXPECT_EQ(ObjectPrivilegeText("HR", "EMP", "SELECT", "TABLE"), "SELECT ON HR.EMP");
+    EXPECT_EQ(ObjectPrivilegeText("SYS", "data_dir", "READ", "DIRECTORY"), "READ ON DIRECTORY \"data_dir\"");
+    // A grant on a user has no owner part: the whole name and ON USER.
+    EXPECT_EQ(ObjectPrivilegeText("SCOTT", "SCOTT", "INHERIT PRIVILEGES", "USER"),
+              "INHERIT PRIVILEGES ON USER SCOTT");
+    EXPECT_EQ(ObjectPrivilegeText("Hr", "EMP", "UPDATE", ""), "UPDATE ON \"Hr\".EMP");
+
+    EXPECT_EQ(ObjectRevokeStatement("SELECT ON HR.EMP", "SCOTT", false, false),
+              "REVOKE SELECT ON HR.EMP FROM SCOTT");
+    EXPECT_EQ(ObjectRevokeStatement("REFERENCES ON HR.EMP", "app user", true, true),
+              "REVOKE REFERENCES ON HR.EMP FROM \"app user\" CASCADE CONSTRAINTS FORCE");
+    EXPECT_EQ(ObjectGrantSource({{"SELECT ON HR.EMP", false}, {"EXECUTE ON HR.PKG", true}}, "SCOTT"),
+              QStringList({"GRANT SELECT ON HR.EMP TO SCOTT", "/",
+                           "GRANT EXECUTE ON HR.PKG TO SCOTT WITH GRANT OPTION", "/"}));
+}
+
+TEST(UserSource, PrivilegeDiffRevokesBeforeItGrantsWithoutAdminOption) {
+    OptionGuard options;
+    struct Case {
+        const char* what;
+        TPrivilegeMark mark;
+        QStringList roleLines;
+        QStringList sysLines;
+    };
+    const std::vector<Case> cases = {
+        {"ADMIN OPTION taken away",
+         {"dba_x", true, false, true, true},
+         {"REVOKE \"dba_x\" FROM HR", "/", "GRANT \"dba_x\" TO HR", "/"},
+         {"REVOKE dba_x FROM HR", "/", "GRANT dba_x TO HR", "/"}},
+        {"ADMIN OPTION added",
+         {"APP_ROLE", true, true, false, true},
+         {"GRANT APP_ROLE TO HR WITH ADMIN OPTION", "/"},
+         {"GRANT APP_ROLE TO HR WITH ADMIN OPTION", "/"}},
+        {"line cleared",
+         {"APP_ROLE", false, false, true, true},
+         {"REVOKE APP_ROLE FROM HR", "/"},
+         {"REVOKE APP_ROLE FROM HR", "/"}},
+        {"right box only",
+         {"APP_ROLE", false, true, false, true},
+         {"REVOKE APP_ROLE FROM HR", "/"},
+         {"REVOKE APP_ROLE FROM HR", "/"}},
+        {"unchanged line", {"APP_ROLE", true, true, true, false}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PrivilegeAlterSource({c.mark}, "HR", true), c.roleLines) << c.what;
+        // System privilege names go as listed, never quoted.
+        EXPECT_EQ(PrivilegeAlterSource({c.mark}, "HR", false), c.sysLines) << c.what;
+    }
+}
+
+TEST(UserSource, CreateWritesEachAuthenticationAndTheQuotasAsTyped) {
+    OptionGuard options;
+    TUserValues v = NewUser("HR");
+    v.defaultTablespace = "USERS";
+    v.temporaryTablespace = "TEMP";
+    v.profile = "app_profile";
+    v.lock = true;
+    v.expire = true;
+    v.quotasEditable = true;
+    v.quotas = {{"USERS", "100"}, {"DATA_TS", "UNLIMITED"}, {"IDX", "10M"}, {"ARCH", "0"}, {"LOBS", ""},
+                {"low", " 5 "}};
+    v.roles = {{"CONNECT", true, true}, {"APP_ROLE", false}};
+    v.systemPrivileges = {{"CREATE SESSION", true}, {"ALTER SYSTEM", false}};
+    v.objectPrivileges = {{"SELECT ON SCOTT.EMP", true}};
+    EXPECT_EQ(UserCreateSource(v),
+              QStringList({"CREATE USER HR", "IDENTIFIED BY \"Tiger#1\"", "DEFAULT TABLESPACE USERS",
+                           "TEMPORARY TABLESPACE TEMP", "PROFILE \"app_profile\"", "ACCOUNT LOCK",
+                           "PASSWORD EXPIRE", "QUOTA 100K ON USERS", "QUOTA UNLIMITED ON DATA_TS",
+                           "QUOTA 10M ON IDX", "QUOTA 0 ON ARCH", "QUOTA 5K ON \"low\"", "/",
+                           "GRANT \"CONNECT\" TO HR WITH ADMIN OPTION", "/", "GRANT CREATE SESSION TO HR",
+                           "/", "GRANT SELECT ON SCOTT.EMP TO HR WITH GRANT OPTION", "/"}));
+
+    // Without editable quotas (UNLIMITED TABLESPACE, no tablespace rows) none is written.
+    TUserValues plain = NewUser("OPS$HR");
+    plain.auth = TAuthentication::External;
+    plain.quotas = {{"USERS", "100"}};
+    EXPECT_EQ(UserCreateSource(plain), QStringList({"CREATE USER OPS$HR", "IDENTIFIED EXTERNALLY", "/"}));
+
+    TUserValues global = NewUser("G");
+    global.auth = TAuthentication::Global;
+    global.externalName = "CN=O'Hara,O=ACME";
+    EXPECT_EQ(UserAuthClause(global), "IDENTIFIED GLOBALLY AS 'CN=O''Hara,O=ACME'");
+    TUserValues schemaOnly = NewUser("APP");
+    schemaOnly.schemaOnly = true;
+    EXPECT_EQ(UserCreateSource(schemaOnly), QStringList({"CREATE USER APP", " NO AUTHENTICATION ", "/"}));
+    // The password keeps its case and stands in quotes even when it starts with
+    // a digit or holds symbols; the placeholder is the ten blanks quoted.
+    EXPECT_EQ(PasswordClause("1abc"), "IDENTIFIED BY \"1abc\"");
+    EXPECT_EQ(PasswordClause("a!b"), "IDENTIFIED BY \"a!b\"");
+    EXPECT_EQ(PasswordClause(PasswordPlaceholder()), "IDENTIFIED BY \"          \"");
+}
+
+TEST(UserSource, AlterWritesOnlyWhatChangedAndTheLogMasksThePassword) {
+    OptionGuard options;
+    TUserValues v = NewUser("HR");
+    v.profile = "APP";
+    v.defaultTablespace = "USERS";
+    v.quotas = {{"USERS", "10M", true}, {"DATA", "", true}, {"IDX", "5", false}};
+    TUserChanges profileOnly;
+    profileOnly.profile = true;
+    EXPECT_EQ(UserAlterSource(v, profileOnly),
+              QStringList({"ALTER USER HR", "PROFILE APP", "QUOTA 10M ON USERS", "/"}));
+
+    v.quotas.clear();
+    TUserChanges c;
+    c.authentication = true;
+    c.lock = true;
+    c.expire = true;
+    EXPECT_EQ(UserAlterSource(v, c),
+              QStringList({"ALTER USER HR", "IDENTIFIED BY \"Tiger#1\"", "ACCOUNT UNLOCK", "/"}));
+    const QStringList lines = UserAlterSource(v, c);
+    EXPECT_EQ(qzo::db::SqlForLog(lines.mid(0, 3).join('\n')),
+              "ALTER USER HR\nIDENTIFIED BY ********\nACCOUNT UNLOCK");
+    EXPECT_TRUE(UserAlterSource(v, TUserChanges{}).isEmpty());
+
+    EXPECT_EQ(UserDropStatement("HR", false), "DROP USER HR");
+    EXPECT_EQ(UserDropStatement("hr", true), "DROP USER \"hr\" CASCADE");
+}
+
+TEST(UserSource, QuotaTextsThatStopTheCompile) {
+    for (const char* good : {"UNLIMITED", "unlimited", "0", "100", "10M", "2g", " 7T "})
+        EXPECT_TRUE(IsValidQuota(QString::fromLatin1(good))) << good;
+    for (const char* bad : {"ten", "-5", "1.5M", "10 M", "10P", "10MB", "UNLIMITED;DROP", "M"})
+        EXPECT_FALSE(IsValidQuota(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(UserSource, RoleStatements) {
+    OptionGuard options;
+    TRoleValues v;
+    v.name = "APP_ROLE";
+    v.systemPrivileges = {{"CREATE SESSION", true, true}};
+    v.objectPrivileges = {{"SELECT ON HR.EMP", false}};
+    EXPECT_EQ(RoleCreateSource(v), QStringList({"CREATE ROLE APP_ROLE", "NOT IDENTIFIED", "/",
+                                                "GRANT CREATE SESSION TO APP_ROLE WITH ADMIN OPTION", "/",
+                                                "GRANT SELECT ON HR.EMP TO APP_ROLE", "/"}));
+    v.auth = TAuthentication::Password;
+    v.password = "MixedCase";
+    v.systemPrivileges = {{"CREATE SESSION", true, false, false, true}};
+    EXPECT_EQ(RoleAlterSource(v, true, false, true),
+              QStringList({"ALTER ROLE APP_ROLE", "IDENTIFIED BY \"MixedCase\"", "/",
+                           "GRANT CREATE SESSION TO APP_ROLE", "/"}));
+    v.auth = TAuthentication::Global;
+    EXPECT_EQ(RoleAuthClause(v), "IDENTIFIED GLOBALLY");
+    v.auth = TAuthentication::External;
+    EXPECT_EQ(RoleAuthClause(v), "IDENTIFIED EXTERNALLY");
+    EXPECT_TRUE(RoleAlterSource(v, false, false, false).isEmpty());
+    EXPECT_EQ(RoleDropStatement("app_role"), "DROP ROLE \"app_role\"");
+}
+
+TEST(UserSource, SourceLinesWithoutAPassword) {
+    struct Case {
+        const char* line;
+        bool user;  // IDENTIFIED BY with nothing after it counts
+        bool role;
+    };
+    const std::vector<Case> cases = {
+        {"IDENTIFIED BY \"          \"", true, true},
+        {"  identified by \"   \"", true, true},
+        {"ALTER USER HR IDENTIFIED BY \"\" ACCOUNT LOCK", true, true},
+        {"IDENTIFIED BY", true, false},
+        {"IDENTIFIED BY \"s3cret\"", false, false},
+        {"IDENTIFIED BY s3cret", false, false},
+        {"IDENTIFIED BY VALUES 'S:0A1B'", false, false},
+        {"IDENTIFIED EXTERNALLY", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LacksPassword(QString::fromLatin1(c.line), true), c.user) << c.line;
+        EXPECT_EQ(LacksPassword(QString::fromLatin1(c.line), false), c.role) << c.line;
+    }
+}
