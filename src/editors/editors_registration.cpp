@@ -13,6 +13,7 @@
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
 #include "editors/sequence/sequence_editor.h"
+#include "editors/source/source_registration.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
 #include "editors/views_registration.h"
@@ -107,4 +108,5 @@ void RegisterEditors() {
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
+    RegisterSourceEditors();
 }
