@@ -12,6 +12,7 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/java/java_registration.h"
 #include "editors/sequence/sequence_editor.h"
 #include "editors/source/source_registration.h"
 #include "editors/synonym/synonym_editor.h"
@@ -109,4 +110,5 @@ void RegisterEditors() {
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
     RegisterSourceEditors();
+    RegisterJavaEditors();
 }
