@@ -6,6 +6,7 @@
 #include "app/object_types.h"
 #include "app/options.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "editors/source/source_editor.h"
@@ -390,4 +391,28 @@ TEST_F(SourceEditorTest, SaveWritesTheTextWithoutMarkAndRefusesWhatTheEncodingCa
     responder.answer(mb::IDOK);
     EXPECT_FALSE(w->SaveSource(dir.filePath("no/such/p1.sql")));
     EXPECT_TRUE(responder.messages().last().text.contains("p1.sql"));
+}
+
+TEST_F(SourceEditorTest, SampleViewerBelongsToTheEditor) {
+    QTemporaryDir data;
+    const QString saved = G_sDataDir;
+    G_sDataDir = data.path() + QLatin1Char('/');
+    QDir().mkpath(G_sDataDir + "sample");
+    QFile file(G_sDataDir + "sample/procedure.sql");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CREATE PROCEDURE sample\n");
+    file.close();
+
+    TfrmSource* w = OpenP1();
+    w->actSampleExecute();
+    QPointer<TfrmSample> viewer = w->SampleWindow();
+    ASSERT_FALSE(viewer.isNull());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("PROCEDURE - サンプル"));
+    w->actSampleExecute();
+    EXPECT_EQ(w->SampleWindow(), viewer);
+    // The viewer goes with its editor.
+    main.area.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    G_sDataDir = saved;
 }
