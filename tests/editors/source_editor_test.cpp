@@ -7,8 +7,11 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "controls/check_list_box.h"
 #include "controls/input_controls.h"
+#include "controls/list_view.h"
 #include "controls/memo.h"
+#include "editors/ddl/grant_frame.h"
 #include "editors/source/source_editor.h"
 #include "editors/source/source_text.h"
 #include "fake_db_form.h"
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -115,6 +119,12 @@ TEST_F(SourceEditorTest, OpenShowsTheRunnableSourceAndReusesTheWindow) {
     EXPECT_TRUE(w->actSample->isVisible());
     EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);
     EXPECT_EQ(OpenP1(), w);
+    // Code assist offers the arguments of the unit the window holds.
+    QString schema, name;
+    int type = 0;
+    ASSERT_TRUE(w->EditedProgram(schema, name, type));
+    EXPECT_EQ(schema + "." + name, QStringLiteral("SCOTT.P1"));
+    EXPECT_EQ(type, int(otProcedure));
 
     // The run action opens the runner for the unit.
     w->actExecExecute();
@@ -216,6 +226,14 @@ TEST_F(SourceEditorTest, CompileWithErrorsListsThemAndKeepsTheEdit) {
     EXPECT_FALSE(w->actExecUpdate());
     EXPECT_EQ(Text(w), edited);
 
+    // A second compile keeps the height the list was given.
+    w->spl1->setSizes({300, 77});
+    errors->then().returns(kErrorColumns, {{1, 4, 8, "PLS-00201: identifier 'X' must be declared"}});
+    responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(w->SaveHeight, 77);
+    EXPECT_EQ(w->ErrorListHeight(), 77);
+
     // The entry moves the caret to line 4, position 8.
     w->lstError->setCurrentRow(0);
     w->lstErrorDblClick();
@@ -235,6 +253,38 @@ TEST_F(SourceEditorTest, StatementIgnoredAloneIsACleanCompile) {
     EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONINFORMATION));
     EXPECT_EQ(w->lstError->count(), 0);
     EXPECT_EQ(w->ErrorListHeight(), 0);
+    EXPECT_FALSE(w->Modified());
+}
+
+TEST_F(SourceEditorTest, PrivilegeChangesRunAfterTheText) {
+    server.setStrict(false);
+    server.on("SELECT USERNAME FROM ALL_USERS ORDER BY 1")
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    server
+        .on("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER AND "
+            "TABLE_NAME = "
+            ":NAME")
+        .returns({{"GRANTEE", FieldType::Varchar2},
+                  {"PRIVILEGE", FieldType::Varchar2},
+                  {"GRANTABLE", FieldType::Varchar2}},
+                 {{"HR", "EXECUTE", "NO"}});
+    TfrmSource* w = OpenP1(omGrant);
+    ASSERT_EQ(w->pagObject->currentWidget(), w->tabGrant);
+    // The text is loaded on every page.
+    EXPECT_EQ(Text(w), kP1);
+    ASSERT_EQ(w->fraGrant->lstGrant->ItemCount(), 1);
+    w->fraGrant->lstGrant->Items(0)->setSelected(true);
+    w->fraGrant->chkGrant->ToggleLeft(0);
+    EXPECT_TRUE(w->Modified());
+    server.onRegex("^CREATE OR REPLACE procedure").affects(0);
+    server.onRegex("^REVOKE").affects(0);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(),
+              QStringList({kP1.mid(0, 5).join("\r\n") + "\r\n", "REVOKE EXECUTE ON SCOTT.P1 FROM HR\r\n"}));
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
     EXPECT_FALSE(w->Modified());
 }
 
@@ -264,6 +314,9 @@ TEST_F(SourceEditorTest, NewUnitGetsItsSkeletonIsRenamedAndBecomesTheStoredOne) 
     EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabGrant)));
     EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabCross)));
     EXPECT_FALSE(w->actOutputUpdate());
+    QString schema, name;
+    int type = 0;
+    EXPECT_FALSE(w->EditedProgram(schema, name, type));
 
     // Leaving the schema box before a name is typed writes the skeleton.
     w->txtNameExit(w->cmbSchema);
