@@ -22,6 +22,7 @@
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
@@ -468,4 +469,22 @@ TEST_F(SourceEditorTest, SampleViewerBelongsToTheEditor) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
     G_sDataDir = saved;
+}
+
+TEST_F(SourceEditorTest, LeavingTheNameBoxWritesTheSkeleton) {
+    TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", QString(), otFunction, omSource);
+    main.area.show();
+    w->parentWidget()->showMaximized();
+    QApplication::setActiveWindow(&main.area);
+    QApplication::processEvents();
+    w->cmbSchema->setFocus();
+    QApplication::processEvents();
+    w->txtName->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(w), SourceSkeleton(otFunction, "SCOTT", ""));
+    w->txtName->setText("F1");
+    w->fraMemo->txtSQL->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(w).first(), QStringLiteral("CREATE FUNCTION SCOTT.F1 /* (引数, 引数...) */"));
+    EXPECT_EQ(Text(w).last(), QStringLiteral("END F1;"));
 }

@@ -3,6 +3,8 @@
 #include "app/object_types.h"
 #include "app/text_services.h"
 
+#include <QRegularExpression>
+
 namespace qzo::editors {
 
 const QString kSourceQuery = QStringLiteral(
@@ -125,14 +127,22 @@ int FindWhole(const QString& line, const QString& needle, bool checkBefore, bool
     return -1;
 }
 
+// Replaces oldText in the first line that holds it. An empty old value can
+// only stem from a skeleton written while its box was empty: then only the
+// skeleton's head line, the first line that is not blank, is looked at, so a
+// lone dot further down stays.
 bool ReplaceFirstLine(QStringList& lines, const QString& oldText, const QString& newText, bool checkBefore,
-                      bool checkAfter) {
+                      bool checkAfter, bool headOnly) {
     for (QString& line : lines) {
+        if (headOnly && line.trimmed().isEmpty())
+            continue;
         const int at = FindWhole(line, oldText, checkBefore, checkAfter);
         if (at >= 0) {
             line.replace(at, oldText.size(), newText);
             return true;
         }
+        if (headOnly)
+            return false;
     }
     return false;
 }
@@ -280,17 +290,29 @@ QStringList SourceSkeleton(int objType, const QString& s, const QString& n) {
 }
 
 bool RenameSourceSchema(QStringList& lines, const QString& oldSchema, const QString& newSchema) {
-    return ReplaceFirstLine(lines, oldSchema + QLatin1Char('.'), newSchema + QLatin1Char('.'), true, false);
+    return ReplaceFirstLine(lines, oldSchema + QLatin1Char('.'), newSchema + QLatin1Char('.'), true, false,
+                            oldSchema.isEmpty());
 }
 
 bool RenameSourceName(QStringList& lines, const QString& oldName, const QString& newName,
                       bool withClosingLine) {
-    bool changed =
-        ReplaceFirstLine(lines, QLatin1Char('.') + oldName, QLatin1Char('.') + newName, false, true);
+    bool changed = ReplaceFirstLine(lines, QLatin1Char('.') + oldName, QLatin1Char('.') + newName, false,
+                                    true, oldName.isEmpty());
     if (!withClosingLine)
         return changed;
+    // A skeleton written before a name was typed closes with "END ;".
+    static const QRegularExpression emptyEnd(QStringLiteral("\\bEND\\s*;"),
+                                             QRegularExpression::CaseInsensitiveOption);
     for (int i = int(lines.size()) - 1; i >= 0; --i) {
         QString& line = lines[i];
+        if (oldName.isEmpty()) {
+            const QRegularExpressionMatch m = emptyEnd.match(line);
+            if (m.hasMatch()) {
+                line.replace(m.capturedStart(), m.capturedLength(),
+                             QStringLiteral("END ") + newName + QLatin1Char(';'));
+                return true;
+            }
+        }
         const int at = FindWhole(line, oldName, true, true);
         if (at >= 0) {
             line.replace(at, oldName.size(), newName);
