@@ -130,11 +130,18 @@ TEST_F(SourceEditorTest, OpenShowsTheRunnableSourceAndReusesTheWindow) {
     // The run action opens the runner for the unit.
     w->actExecExecute();
     EXPECT_EQ(runs, QStringList({"1 SCOTT.P1 51"}));
+    // Printing asks for the printer first; cancelled, nothing is printed.
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog(QDialog::Rejected);
+    w->actPrintExecute();
+    EXPECT_EQ(responder.dialogs().size(), 1);
     // A change disables the run and the outputs.
     w->fraMemo->txtSQL->SetText("x");
     EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(w->actExecUpdate());
     EXPECT_FALSE(w->actOutputUpdate());
+    w->actPrintExecute();
+    EXPECT_EQ(responder.dialogs().size(), 1);
 }
 
 TEST_F(SourceEditorTest, OlderServersBindTheQueryAndKindsDecideTheActions) {
