@@ -12,10 +12,12 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/java/java_registration.h"
 #include "editors/misc/misc_registration.h"
 #include "editors/pdb/pdb_registration.h"
 #include "editors/refresh/refresh_registration.h"
 #include "editors/sequence/sequence_editor.h"
+#include "editors/source/source_registration.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
 #include "editors/user/user_registration.h"
@@ -115,4 +117,6 @@ void RegisterEditors() {
     RegisterPdbEditors();
     RegisterMiscEditors();
     RegisterUserEditors();
+    RegisterSourceEditors();
+    RegisterJavaEditors();
 }

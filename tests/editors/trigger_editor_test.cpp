@@ -145,8 +145,8 @@ TEST(TriggerSource, LoadedParts) {
 
 TEST(TriggerSource, ErrorLinesAndCaret) {
     QString line;
-    EXPECT_FALSE(TriggerErrorLine("3", "5", "PL/SQL: Statement ignored", &line));
-    ASSERT_TRUE(TriggerErrorLine("3", "5", "PLS-00201: identifier 'X' must be declared", &line));
+    EXPECT_FALSE(CompileErrorLine("3", "5", "PL/SQL: Statement ignored", &line));
+    ASSERT_TRUE(CompileErrorLine("3", "5", "PLS-00201: identifier 'X' must be declared", &line));
     EXPECT_EQ(line, QStringLiteral("3,5:PLS-00201: identifier 'X' must be declared"));
 
     const QStringList lines = {
@@ -163,7 +163,7 @@ TEST(TriggerSource, ErrorLinesAndCaret) {
         {"1,1:x", 0, {0, 0}},          {"x,y:garbage", 0, {0, 0}},  // unreadable numbers count 0, raised to 0
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TriggerErrorCaret(c.error, c.header, lines), c.caret) << c.error.toStdString();
+        EXPECT_EQ(CompileErrorCaret(c.error, c.header, lines), c.caret) << c.error.toStdString();
 }
 
 namespace {

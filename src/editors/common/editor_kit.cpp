@@ -4,12 +4,14 @@
 #include "app/db_form.h"
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
+#include "app/options.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -48,6 +50,21 @@ QString ScriptInMemory(const std::function<void(QIODevice*)>& write) {
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text;
+}
+
+QString AskScriptFileName(QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
+    if (!G_Option.FileDir.isEmpty())
+        dialog.setDirectory(G_Option.FileDir);
+    dialog.selectFile(proposed);
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QStringList ListItems(const QListWidget* list) {

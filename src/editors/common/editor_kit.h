@@ -31,6 +31,11 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, 
 // What a script writer puts into a memory buffer (the editors write one as
 // UTF-16 LE), as text without a byte-order mark.
 QString ScriptInMemory(const std::function<void(QIODevice*)>& write);
+// The save dialog of an object's script ("名前を付けて保存", SQL files or all
+// files, opening in the option's file folder with proposed chosen): the chosen
+// path, or empty when the user cancelled.
+QString AskScriptFileName(QWidget* parent, const QString& proposed);
+
 // The items of a list box, in order.
 QStringList ListItems(const QListWidget* list);
 

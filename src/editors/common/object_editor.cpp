@@ -413,6 +413,8 @@ void TfrmObjectEditor::Compile() {
         if (cw)
             cw->SaveAfterSource(schema, name, ObjType());
         SetIsNew(false);
+        if (!ContinueAfterRun())
+            return;
         AfterCompile();
         pagObjectChange();
     } catch (...) {

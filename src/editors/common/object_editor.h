@@ -164,6 +164,10 @@ protected:
     virtual bool AfterFailedRun() { return false; }
     // Runs after a compile found nothing or ran its statements, before the reload.
     virtual void AfterCompile() {}
+    // Runs once every statement of a compile ran and IsNew was cleared; false
+    // when the editor has finished its window itself (closed it), so nothing
+    // follows.
+    virtual bool ContinueAfterRun() { return true; }
     // The statement of the delete action: the kind's DROP head and the quoted names.
     virtual QString DropStatement() const;
     // The editor that code assist works in.

@@ -28,7 +28,6 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -769,18 +768,11 @@ void TfrmIndex::PrintScript() {
 }
 
 void TfrmIndex::actSaveExecute() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-    if (!G_Option.FileDir.isEmpty())
-        dialog.setDirectory(G_Option.FileDir);
-    dialog.selectFile(cmbSchema->Text() + QLatin1Char('.') + txtName->text() + QStringLiteral(".sql"));
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = AskScriptFileName(this, cmbSchema->Text() + QLatin1Char('.') + txtName->text() +
+                                                       QStringLiteral(".sql"));
+    if (chosen.isEmpty())
         return;
-    const QString path = DDLSaveFileName(dialog.selectedFiles().first());
+    const QString path = DDLSaveFileName(chosen);
     QStringList lines;
     MakeCreateSource(lines);
     QString text;

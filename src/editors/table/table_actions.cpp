@@ -14,11 +14,11 @@
 #include "app/ddl_services.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
+#include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_preview.h"
 #include "platform/text_file.h"
 
 #include "editors/storage/storage_frame.h"
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <QAction>
@@ -226,18 +226,11 @@ bool TfrmTable::actSaveUpdate() const {
 void TfrmTable::actSaveExecute() {
     if (!actSaveUpdate())
         return;
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-    if (!G_Option.FileDir.isEmpty())
-        dialog.setDirectory(G_Option.FileDir);
-    dialog.selectFile(cmbSchema->Text() + QLatin1Char('.') + txtName->text() + QStringLiteral(".sql"));
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = AskScriptFileName(this, cmbSchema->Text() + QLatin1Char('.') + txtName->text() +
+                                                       QStringLiteral(".sql"));
+    if (chosen.isEmpty())
         return;
-    const QString path = DDLSaveFileName(dialog.selectedFiles().first());
+    const QString path = DDLSaveFileName(chosen);
     QStringList lines;
     MakeCreateSource(lines);
     const auto result = qzo::platform::writeTextFile(

@@ -512,7 +512,7 @@ bool TfrmTrigger::ShowErrorList() {
     bool any = false;
     while (!qryError->Eof()) {
         QString line;
-        if (TriggerErrorLine(qryError->Fields(1).AsString(), qryError->Fields(2).AsString(),
+        if (CompileErrorLine(qryError->Fields(1).AsString(), qryError->Fields(2).AsString(),
                              qryError->Fields(3).AsString(), &line)) {
             lstError->addItem(line);
             SetErrorListHeight(std::max(40, (height() - pnlToolbarPersonalizeHeader->height() - 3) / 2));
@@ -605,7 +605,7 @@ void TfrmTrigger::lstErrorDblClick() {
     // Error lines count from the body. The body editor holds the body alone;
     // the source editor has the statement's header lines above it.
     const int header = memo == fraBodyMemo->txtSQL ? 0 : FHeaderCount;
-    const TCaret c = TriggerErrorCaret(item->text(), header, MemoLines(memo));
+    const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
     memo->setFocus();
     if (memo == fraBodyMemo->txtSQL)
         memo->SetRowCol(c.row, c.col);

@@ -5,6 +5,8 @@
 // the body of a CALL trigger, and the compile-error lines with the caret they
 // lead to.
 
+#include "editors/common/compile_errors.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,17 +53,5 @@ void ParseReferencingNames(const QString& referencingNames, QString* oldName, QS
 // feed followed by a semicolon, when there is one not preceded by a carriage
 // return; otherwise nothing (the body is left as it was).
 bool TriggerCallBody(const QString& triggerBody, QString* body);
-
-// "LINE,POSITION:TEXT"; the server's "PL/SQL: Statement ignored" gives nothing.
-bool TriggerErrorLine(const QString& line, const QString& position, const QString& text, QString* out);
-
-struct TCaret {
-    int row = 0;
-    int col = 0;
-    bool operator==(const TCaret&) const = default;
-};
-// Where an error line puts the caret in an editor holding lines: the body starts
-// after headerCount header lines; rows and columns from 0.
-TCaret TriggerErrorCaret(const QString& errorLine, int headerCount, const QStringList& lines);
 
 }  // namespace qzo::editors

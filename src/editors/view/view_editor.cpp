@@ -19,6 +19,7 @@
 #include "db/query.h"
 #include "editors/common/data_page.h"
 #include "editors/common/data_select.h"
+#include "editors/common/editor_kit.h"
 #include "editors/common/field_list.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
@@ -387,19 +388,11 @@ bool TfrmView::SaveScript(QString path) {
 }
 
 void TfrmView::actSaveExecute() {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")});
-    if (!G_Option.FileDir.isEmpty())
-        dialog.setDirectory(G_Option.FileDir);
-    dialog.selectFile(
-        SanitizeFileName(SchemaText() + QLatin1Char('.') + NameText() + QStringLiteral(".sql")));
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = AskScriptFileName(
+        this, SanitizeFileName(SchemaText() + QLatin1Char('.') + NameText() + QStringLiteral(".sql")));
+    if (chosen.isEmpty())
         return;
-    SaveScript(dialog.selectedFiles().first());
+    SaveScript(chosen);
 }
 
 TqzMemo* TfrmView::CodeAssistMemo() const {

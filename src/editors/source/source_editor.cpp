@@ -1,0 +1,545 @@
+#include "editors/source/source_editor.h"
+
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/services.h"
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/connection_sql.h"
+#include "connection/object_window.h"
+#include "controls/list_search.h"
+#include "controls/memo.h"
+#include "controls/print_dialog.h"
+#include "db/query.h"
+#include "editors/common/compile_errors.h"
+#include "editors/common/editor_kit.h"
+#include "editors/ddl/cross_frame.h"
+#include "editors/ddl/grant_frame.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+
+namespace qzo::editors {
+
+namespace {
+
+// Servers from 12.1 on are asked for the source with the values written in.
+constexpr int kLiteralSourceQueryVersion = 120100;
+
+}  // namespace
+
+TObjectEditorKind TfrmSource::SourceKind(int objType) {
+    const QString typeName = GetObjectTypeName(objType);
+    TObjectEditorKind kind;
+    kind.kindWord = typeName + QStringLiteral(" - ");
+    kind.objType = objType;
+    kind.layoutKey = QStringLiteral("SOURCE");
+    kind.dropHead = SourceKindOf(objType).dropHead;
+    kind.menuCaption = typeName + QStringLiteral("(&O)");
+    return kind;
+}
+
+QString TfrmSource::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                              int objType) {
+    return TfrmObjectEditor::CaptionOf(SourceKind(objType), owner, schema, objectName);
+}
+
+TfrmSource* TfrmSource::Open(TqzDBForm* owner, const QString& schema, const QString& objectName, int objType,
+                             int openMode) {
+    return OpenForm<TfrmSource>(owner, CaptionOf(owner, schema, objectName, objType), schema, objectName,
+                                objType, openMode, false);
+}
+
+void TfrmSource::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName, int objType,
+                           QIODevice* stream) {
+    std::unique_ptr<TfrmSource> form(new TfrmSource(schema, objectName, objType, omSource, true));
+    form->Initialize(owner);
+    WriteScript(MemoLines(form->fraMemo->txtSQL), stream);
+}
+
+TfrmSource::TfrmSource(const QString& schema, const QString& objectName, int objType, int openMode,
+                       bool scriptMode)
+    : TfrmObjectEditor(SourceKind(objType), schema, objectName, openMode, scriptMode),
+      m_source(SourceKindOf(objType)) {
+    setObjectName(QStringLiteral("frmSource"));
+    setProperty("HelpContext", m_source.helpContext);
+    resize(760, 560);
+    BuildPages();
+    SetQueryTexts();
+}
+
+TfrmSource::~TfrmSource() = default;
+
+void TfrmSource::BuildPages() {
+    actExec =
+        MakeAction("actExec", QStringLiteral("実行(&E)"), QStringLiteral("プログラムを実行します。"), 28);
+    actOutput = MakeAction("actOutput", QStringLiteral("出力(&P)"),
+                           QStringLiteral("プログラムの内容を外部に出力します。"), 36);
+    actPrint = MakeAction("actPrint", QStringLiteral("印刷(&P)"),
+                          QStringLiteral("オブジェクトの情報を印刷します。"), 98);
+    actPrint->setToolTip(QStringLiteral("印刷"));
+    actSave = MakeAction("actSave", QStringLiteral("ファイル保存(&S)"),
+                         QStringLiteral("プログラムソースをファイルに保存します。"), 18);
+    actSave->setToolTip(QStringLiteral("ファイル保存"));
+    actSample = MakeAction("actSample", QStringLiteral("サンプル"),
+                           QStringLiteral("サンプルコードを表示します。"), 99);
+    AddToolAction(actExec, "btnExec");
+    AddToolAction(actOutput, "btnOutput");
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actPrint);
+    popOutput->addAction(actSave);
+    if (auto* button = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput))) {
+        button->setMenu(popOutput);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    btnSep2 = tolCmd->addSeparator();
+    btnSep2->setObjectName(QStringLiteral("btnSep2"));
+    tolCmd->addAction(actSample);
+    if (auto* button = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSample))) {
+        button->setObjectName(QStringLiteral("btnSample"));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    // The sample exists for the PL/SQL kinds only.
+    btnSep2->setVisible(m_source.hasSample);
+    actSample->setVisible(m_source.hasSample);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actPrint);
+    mnuObject->addAction(actSave);
+
+    tabSource = new QWidget;
+    tabSource->setObjectName(QStringLiteral("tabSource"));
+    auto* sourceLayout = new QVBoxLayout(tabSource);
+    sourceLayout->setContentsMargins(0, 0, 0, 0);
+    spl1 = new QSplitter(Qt::Vertical, tabSource);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    fraMemo = new qzo::sql::TfraMemo(spl1);
+    fraMemo->setObjectName(QStringLiteral("fraMemo"));
+    lstError = new QListWidget(spl1);
+    lstError->setObjectName(QStringLiteral("lstError"));
+    spl1->addWidget(fraMemo);
+    spl1->addWidget(lstError);
+    spl1->setCollapsible(0, false);
+    spl1->setStretchFactor(0, 1);
+    sourceLayout->addWidget(spl1);
+    AddPage(tabSource, QStringLiteral("ソース"));
+    fraGrant = new TfraGrant;
+    tabGrant = AddFramePage("tabGrant", QStringLiteral("権限"), fraGrant);
+    fraCross = new TfraCross;
+    tabCross = AddFramePage("tabCross", QStringLiteral("相関"), fraCross);
+    SetErrorListHeight(0);
+
+    qrySource = std::make_unique<TqzFormQuery>(this);
+    qryError = std::make_unique<TqzFormQuery>(this);
+
+    connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
+    connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
+    txtName->installEventFilter(this);
+    cmbSchema->installEventFilter(this);
+    connect(lstError, &QListWidget::itemDoubleClicked, this, [this] { lstErrorDblClick(); });
+    connect(actExec, &QAction::triggered, this, [this] {
+        if (actExecUpdate())
+            Guard([this] { actExecExecute(); });
+    });
+    connect(actOutput, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            actOutputExecute();
+    });
+    connect(actPrint, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            Guard([this] { actPrintExecute(); });
+    });
+    connect(actSave, &QAction::triggered, this, [this] {
+        if (actOutputUpdate())
+            Guard([this] { actSaveExecute(); });
+    });
+    connect(actSample, &QAction::triggered, this, [this] { Guard([this] { actSampleExecute(); }); });
+}
+
+void TfrmSource::SetQueryTexts() {
+    qrySource->SetSQL(kSourceQuery);
+    qryError->SetSQL(kSourceErrorQuery);
+}
+
+QWidget* TfrmSource::FirstPage(int openMode) const {
+    switch (openMode) {
+    case omCross: return tabCross;
+    case omGrant: return tabGrant;
+    default: return tabSource;
+    }
+}
+
+TqzMemo* TfrmSource::CodeAssistMemo() const {
+    return fraMemo->txtSQL;
+}
+
+bool TfrmSource::EditedProgram(QString& schema, QString& name, int& objectType) const {
+    if (IsNew())
+        return false;
+    schema = SchemaText();
+    name = NameText();
+    objectType = ObjType();
+    return true;
+}
+
+void TfrmSource::LoadPage() {
+    LoadDefinition();
+    if (!m_scriptMode && pagObject->currentWidget() == tabSource) {
+        fraMemo->ShowData();
+        fraMemo->txtSQL->SetCodeAssistTarget(this);
+    }
+}
+
+void TfrmSource::LoadDefinition() {
+    qzo::platform::WaitCursor wait;
+    TqzMemo* memo = fraMemo->txtSQL;
+    // The text goes first, so a unit that has gone leaves an empty editor.
+    memo->SetText(QString());
+    QStringList lines;
+    LoadSource(lines);
+    LoadMemo(memo, lines);
+    SetModified(false);
+    if (m_scriptMode)
+        return;
+    LoadErrors();
+    QWidget* page = pagObject->currentWidget();
+    if (page == tabGrant)
+        fraGrant->ShowData(SchemaText(), NameText());
+    else if (page == tabCross)
+        fraCross->ShowData(SchemaText(), NameText());
+}
+
+void TfrmSource::LoadSource(QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    struct End {
+        TfrmSource* self;
+        ~End() {
+            self->qrySource->Close();
+            self->SetModified(false);
+        }
+    } end{this};
+    if (IsNew())
+        return;
+    const QString typeName = GetObjectTypeName(ObjType());
+    qrySource->Close();
+    if (OwnerForm() && OwnerForm()->DBVer >= kLiteralSourceQueryVersion) {
+        qrySource->SetSQL(SourceLiteralQuery(SchemaText(), NameText(), typeName));
+    } else {
+        qrySource->SetSQL(kSourceQuery);
+        qrySource->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+        qrySource->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        qrySource->ParamByName(QStringLiteral("TYPE")).SetAsString(typeName);
+    }
+    qrySource->Open();
+    if (qrySource->Eof()) {
+        if (SourceMode == TSourceMode::smShow)
+            ShowMessageBox(QStringLiteral("定義情報を読み込めませんでした。"), mb::OK | mb::ICONERROR);
+        qzo::platform::Abort();
+    }
+    QStringList stored;
+    for (; !qrySource->Eof(); qrySource->Next())
+        stored << qrySource->Fields(0).AsString();
+    TUnitSourceRequest request;
+    request.objType = ObjType();
+    request.name = NameText();
+    request.schemaPrefix = GetSchemaPrefix(SchemaText());
+    if (SourceMode == TSourceMode::smText) {
+        switch (G_ScriptOption.Owner) {
+        case 0: request.addPrefix = true; break;
+        case 1: request.addPrefix = !OwnerForm() || SchemaText() != OwnerForm()->UserName(); break;
+        default: request.addPrefix = false; break;
+        }
+    }
+    lines << UnitSourceLines(stored, request);
+}
+
+int TfrmSource::ErrorListHeight() const {
+    if (lstError->isHidden())
+        return 0;
+    return spl1->sizes().value(1);
+}
+
+int TfrmSource::HalfPageHeight() const {
+    return std::max(40, (tabSource->height() - spl1->handleWidth()) / 2);
+}
+
+void TfrmSource::SetErrorListHeight(int height) {
+    lstError->setVisible(height > 0);
+    if (height > 0) {
+        const int total = std::max(spl1->height(), height + 40);
+        spl1->setSizes({total - height, height});
+    }
+}
+
+bool TfrmSource::LoadErrors() {
+    SetErrorListHeight(0);
+    lstError->clear();
+    qryError->Close();
+    struct Closer {
+        qzo::db::Query* q;
+        ~Closer() { q->Close(); }
+    } closer{qryError.get()};
+    qryError->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+    qryError->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+    qryError->ParamByName(QStringLiteral("TYPE")).SetAsString(GetObjectTypeName(ObjType()));
+    qryError->Open();
+    bool any = false;
+    for (; !qryError->Eof(); qryError->Next()) {
+        QString entry;
+        if (!CompileErrorLine(qryError->Fields(1).AsString(), qryError->Fields(2).AsString(),
+                              qryError->Fields(3).AsString(), &entry))
+            continue;
+        lstError->addItem(entry);
+        any = true;
+    }
+    if (any)
+        SetErrorListHeight(HalfPageHeight());
+    return any;
+}
+
+void TfrmSource::RunScript(const QStringList& lines) {
+    qzo::platform::WaitCursor wait;
+    for (const QString& statement : qzo::connection::SplitScript(lines))
+        OwnerForm()->ExecuteSQL(statement);
+}
+
+void TfrmSource::Compile() {
+    qzo::controls::CommitActiveControl();
+    if (const int height = ErrorListHeight(); height > 0)
+        SaveHeight = height;
+    if (txtName->IsNull()) {
+        ShowMessageBox(QStringLiteral("名前を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        txtName->setFocus();
+        return;
+    }
+    if (cmbSchema->IsNull()) {
+        ShowMessageBox(QStringLiteral("スキーマ名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        cmbSchema->setFocus();
+        return;
+    }
+    const QString schema = SchemaText();
+    const QString name = NameText();
+    TfrmObject* cw = OwnerObjectWindow();
+    // Taken before anything runs, so the copy holds the unit as the server has it.
+    if (!IsNew() && cw)
+        cw->SaveBeforeSource(schema, name, ObjType());
+    try {
+        RunScript(MemoLines(fraMemo->txtSQL));
+        QStringList grants;
+        fraGrant->GetSource(grants);
+        RunScript(grants);
+        if (IsNew()) {
+            SetIsNew(false);
+            QStringList lines;
+            fraMemo->txtSQL->SetText(QString());
+            LoadSource(lines);
+            LoadMemo(fraMemo->txtSQL, lines);
+            SetModified(false);
+        }
+        // A unit stored with compile errors is no failure of the run: the
+        // server lists them in the dictionary.
+        if (LoadErrors()) {
+            SetErrorListHeight(SaveHeight != 0 ? SaveHeight : HalfPageHeight());
+            ShowMessageBox(QStringLiteral("コンパイルエラーが発生しました。"), mb::OK | mb::ICONWARNING);
+        } else {
+            ShowMessageBox(QStringLiteral("コンパイルは正常に終了しました。"), mb::OK | mb::ICONINFORMATION);
+            if (cw)
+                cw->SaveAfterSource(schema, name, ObjType());
+            SetModified(false);
+        }
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+    UpdateActions();
+}
+
+void TfrmSource::txtNameExit(QWidget* box) {
+    TqzMemo* memo = fraMemo->txtSQL;
+    if (TrimBlank(memo->Text()).isEmpty()) {
+        const QStringList skeleton =
+            SourceSkeleton(ObjType(), QuoteName(SchemaText()), QuoteName(NameText()));
+        QString text = memo->Text();
+        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+            text += QLatin1Char('\n');
+        memo->SetText(text + skeleton.join(QLatin1Char('\n')));
+        return;
+    }
+    try {
+        QStringList lines = MemoLines(memo);
+        bool changed = false;
+        if (box == cmbSchema) {
+            changed = RenameSourceSchema(lines, QuoteName(cmbSchema->SaveValue()), QuoteName(SchemaText()));
+            cmbSchema->Save();
+        } else if (box == txtName) {
+            const bool closing = ObjType() == otProcedure || ObjType() == otFunction ||
+                                 ObjType() == otPackage || ObjType() == otPackageBody;
+            changed =
+                RenameSourceName(lines, QuoteName(txtName->SaveValue()), QuoteName(NameText()), closing);
+            // Leaving the box again renames from what it holds now.
+            txtName->Save();
+        }
+        if (!changed)
+            return;
+        const int row = memo->Row();
+        const int col = memo->Col();
+        memo->SetText(lines.join(QLatin1Char('\n')));
+        memo->SetRowCol(row, col);
+    } catch (...) {
+        // A rename that fails leaves the text as it was.
+    }
+}
+
+bool TfrmSource::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && (watched == txtName || watched == cmbSchema) &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        Guard([&] { txtNameExit(static_cast<QWidget*>(watched)); });
+    return TfrmObjectEditor::eventFilter(watched, e);
+}
+
+void TfrmSource::lstErrorDblClick() {
+    QListWidgetItem* item = lstError->currentItem();
+    if (!item)
+        return;
+    // A Java source's line 1 stands under the header line the editor adds.
+    const int header = ObjType() == otJavaSource ? 1 : 0;
+    TqzMemo* memo = fraMemo->txtSQL;
+    const TCaret c = CompileErrorCaret(item->text(), header, MemoLines(memo));
+    memo->setFocus();
+    memo->SetSelIndex(c.row, c.col);
+}
+
+bool TfrmSource::actExecUpdate() const {
+    return !Modified() && !IsNew() && lstError->count() == 0 && m_source.canRun;
+}
+
+bool TfrmSource::actOutputUpdate() const {
+    return !Modified() && !IsNew();
+}
+
+void TfrmSource::UpdateActions() {
+    TfrmObjectEditor::UpdateActions();
+    actExec->setEnabled(actExecUpdate());
+    const bool output = actOutputUpdate();
+    actOutput->setEnabled(output);
+    actPrint->setEnabled(output);
+    actSave->setEnabled(output);
+}
+
+void TfrmSource::actExecExecute() {
+    qzo::app::catalog().Get<qzo::app::SvcExecProc>()(OwnerForm(), SchemaText(), NameText(), ObjType());
+}
+
+void TfrmSource::actOutputExecute() {
+    if (auto* button = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput)))
+        button->showMenu();
+}
+
+void TfrmSource::actPrintExecute() {
+    if (!actOutputUpdate())
+        return;
+    using qzo::controls::TfrmPrint;
+    const QString title = SchemaText() + QLatin1Char('.') + NameText();
+    const QStringList lines = MemoLines(fraMemo->txtSQL);
+    TfrmPrint::ShowWindow(title, [title, lines] {
+        struct End {
+            ~End() { TfrmPrint::EndPrint(); }
+        } end;
+        TfrmPrint::BeginPrint();
+        TfrmPrint::PrintSource(title, lines, true);
+    });
+}
+
+bool TfrmSource::SaveSource(QString path) {
+    if (!HasKnownFileExt(path))
+        path += QStringLiteral(".sql");
+    QString text;
+    for (const QString& line : MemoLines(fraMemo->txtSQL))
+        text += line + QStringLiteral("\r\n");
+    // No byte-order mark: the file is read back as a script by other tools.
+    const qzo::platform::EncodedText encoded = qzo::platform::encodeText(text, GetFileEncoding());
+    if (!encoded.ok()) {
+        ShowMessageBox(
+            QStringLiteral(
+                "次の文字は保存する文字コードで表せないため、ファイルを保存できませんでした。\r\n") +
+                encoded.unencodable + QStringLiteral("\r\n") + path,
+            mb::OK | mb::ICONWARNING);
+        return false;
+    }
+    qzo::platform::AtomicWriteResult result;
+    {
+        qzo::platform::WaitCursor wait;
+        result = qzo::platform::writeFileAtomically(path, encoded.bytes);
+    }
+    if (!result.ok) {
+        ShowMessageBox(result.error, mb::OK | mb::ICONWARNING);
+        return false;
+    }
+    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    G_Option.FileDir = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void TfrmSource::actSaveExecute() {
+    if (!actOutputUpdate())
+        return;
+    const QString chosen = AskScriptFileName(
+        this, SanitizeFileName(SchemaText() + QLatin1Char('.') + NameText() + QStringLiteral(".sql")));
+    if (chosen.isEmpty())
+        return;
+    SaveSource(chosen);
+}
+
+void TfrmSource::actDeleteExecute() {
+    if (IsNew())
+        return;
+    bool force = false;
+    QList<MessageCheck> checks;
+    if (m_source.dropForce)
+        checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
+    if (ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
+                            mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks) != mb::IDYES)
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(SourceDropStatement(m_source, SchemaText(), NameText(), force));
+    }
+    ShowMessageBox(QStringLiteral("オブジェクトが削除されました。"), mb::OK | mb::ICONINFORMATION);
+    SetModified(false);
+    Frame()->close();
+}
+
+void TfrmSource::actSampleExecute() {
+    TfrmSample::ShowWindow(this, ObjType());
+}
+
+void TfrmSource::showEvent(QShowEvent* e) {
+    TfrmObjectEditor::showEvent(e);
+    if (m_focused)
+        return;
+    m_focused = true;
+    if (!txtName->text().isEmpty() && pagObject->currentWidget() == tabSource)
+        fraMemo->txtSQL->setFocus();
+}
+
+}  // namespace qzo::editors

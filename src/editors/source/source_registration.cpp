@@ -1,0 +1,35 @@
+#include "editors/source/source_registration.h"
+
+#include "app/catalog.h"
+#include "app/object_types.h"
+#include "app/startup.h"
+#include "editors/common/editor_kit.h"
+#include "editors/sample/sample_viewer.h"
+#include "editors/source/source_editor.h"
+
+#include <QIODevice>
+
+void RegisterSourceEditors() {
+    using namespace qzo::app;
+    using qzo::editors::TfrmSource;
+    TWindowKind source;
+    source.name = QStringLiteral("TfrmSource");
+    source.objectTypes = {otJavaSource,  otProcedure, otFunction, otPackage,
+                          otPackageBody, otType,      otTypeBody};
+    source.caption = QStringLiteral("ソース");
+    source.helpTopic = 10800;
+    source.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmSource::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.objectType,
+                                r.openMode);
+    };
+    source.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
+        return qzo::editors::ScriptInMemory([&](QIODevice* stream) {
+            TfrmSource::GetScript(cw, r.schema, r.objectName, r.objectType, stream);
+        });
+    };
+    catalog().AddWindowKind(std::move(source));
+
+    // The program carries the sample texts; the viewer reads them from the
+    // data folder, where a user may adapt them.
+    qzo::editors::InstallSampleFiles(QStringLiteral(":/sample"), G_sDataDir);
+}

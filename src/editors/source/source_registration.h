@@ -1,0 +1,5 @@
+#pragma once
+// The stored-program source editor in the catalog, and the sample texts it
+// shows installed into the data folder.
+
+void RegisterSourceEditors();

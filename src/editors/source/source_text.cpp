@@ -1,0 +1,334 @@
+#include "editors/source/source_text.h"
+
+#include "app/object_types.h"
+#include "app/text_services.h"
+
+#include <QRegularExpression>
+
+namespace qzo::editors {
+
+const QString kSourceQuery = QStringLiteral(
+    "SELECT TEXT, LINE FROM ALL_SOURCE WHERE OWNER = :OWNER AND NAME = :NAME AND TYPE = :TYPE ORDER BY LINE");
+const QString kSourceErrorQuery = QStringLiteral(
+    "SELECT SEQUENCE, LINE, POSITION, TEXT FROM ALL_ERRORS WHERE OWNER = :OWNER AND NAME = :NAME AND TYPE = "
+    ":TYPE");
+
+QString SourceLiteralQuery(const QString& owner, const QString& name, const QString& typeName) {
+    return QStringLiteral("SELECT TEXT, LINE FROM ALL_SOURCE WHERE OWNER = ") + QuoteStr(owner) +
+           QStringLiteral(" AND NAME = ") + QuoteStr(name) + QStringLiteral(" AND TYPE = ") +
+           QuoteStr(typeName) + QStringLiteral(" ORDER BY LINE");
+}
+
+TSourceKind SourceKindOf(int objType) {
+    TSourceKind k;
+    switch (objType) {
+    case otJavaSource: k = {objType, 10500, false, false, false, false, {}}; break;
+    case otProcedure: k = {objType, 10800, true, true, false, false, {}}; break;
+    case otFunction: k = {objType, 10900, true, true, false, false, {}}; break;
+    case otPackage: k = {objType, 11000, true, true, false, false, {}}; break;
+    case otPackageBody: k = {objType, 11000, true, true, false, true, {}}; break;
+    case otType: k = {objType, 51504, false, true, true, false, {}}; break;
+    case otTypeBody: k = {objType, 51504, false, true, false, true, {}}; break;
+    default: return {};
+    }
+    k.dropHead = QStringLiteral("DROP ") + GetObjectTypeName(objType) + QLatin1Char(' ');
+    return k;
+}
+
+namespace {
+
+bool IsIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+bool IsBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+int SkipBlanks(const QString& s, int pos) {
+    while (pos < s.size() && IsBlank(s.at(pos)))
+        ++pos;
+    return pos;
+}
+
+// An identifier at pos, quoted (doubled quotes inside) or not: the index after
+// it, or -1 when none stands there.
+int ReadIdentifier(const QString& s, int pos, QString* value, bool* quoted) {
+    if (pos >= s.size())
+        return -1;
+    value->clear();
+    if (s.at(pos) == QLatin1Char('"')) {
+        *quoted = true;
+        for (int i = pos + 1; i < s.size(); ++i) {
+            if (s.at(i) != QLatin1Char('"')) {
+                value->append(s.at(i));
+                continue;
+            }
+            if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('"')) {
+                value->append(QLatin1Char('"'));
+                ++i;
+                continue;
+            }
+            return value->isEmpty() ? -1 : i + 1;
+        }
+        return -1;
+    }
+    *quoted = false;
+    int end = pos;
+    while (end < s.size() && IsIdentChar(s.at(end)))
+        ++end;
+    if (end == pos)
+        return -1;
+    *value = s.mid(pos, end - pos);
+    return end;
+}
+
+bool NameMatches(const QString& value, bool quoted, const QString& name) {
+    return quoted ? value == name : value.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the line holds the name as a whole identifier, quoted or not.
+bool HoldsName(const QString& line, const QString& name) {
+    if (name.isEmpty())
+        return false;
+    int pos = 0;
+    while (pos < line.size()) {
+        if (line.at(pos) != QLatin1Char('"') && !IsIdentChar(line.at(pos))) {
+            ++pos;
+            continue;
+        }
+        QString value;
+        bool quoted = false;
+        const int end = ReadIdentifier(line, pos, &value, &quoted);
+        if (end < 0)
+            return false;
+        if (NameMatches(value, quoted, name))
+            return true;
+        pos = end;
+    }
+    return false;
+}
+
+// The first place at or after from where needle stands with no identifier
+// character (or quote) just before it (checkBefore) and just after it
+// (checkAfter); -1 when there is none.
+int FindWhole(const QString& line, const QString& needle, bool checkBefore, bool checkAfter, int from = 0) {
+    if (needle.isEmpty())
+        return -1;
+    auto joins = [](QChar c) { return IsIdentChar(c) || c == QLatin1Char('"'); };
+    for (int at = int(line.indexOf(needle, from)); at >= 0; at = int(line.indexOf(needle, at + 1))) {
+        const int end = at + int(needle.size());
+        if (checkBefore && at > 0 && joins(line.at(at - 1)))
+            continue;
+        if (checkAfter && end < line.size() && joins(line.at(end)))
+            continue;
+        return at;
+    }
+    return -1;
+}
+
+// Replaces oldText in the first line that holds it. An empty old value can
+// only stem from a skeleton written while its box was empty: then only the
+// skeleton's head line, the first line that is not blank, is looked at, so a
+// lone dot further down stays.
+bool ReplaceFirstLine(QStringList& lines, const QString& oldText, const QString& newText, bool checkBefore,
+                      bool checkAfter, bool headOnly) {
+    for (QString& line : lines) {
+        if (headOnly && line.trimmed().isEmpty())
+            continue;
+        const int at = FindWhole(line, oldText, checkBefore, checkAfter);
+        if (at >= 0) {
+            line.replace(at, oldText.size(), newText);
+            return true;
+        }
+        if (headOnly)
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ParseDeclaration(const QString& line, const QString& name, bool bodyKind, TDeclaration* out) {
+    TDeclaration d;
+    d.keywordStart = SkipBlanks(line, 0);
+    d.keywordEnd = d.keywordStart;
+    while (d.keywordEnd < line.size() && IsIdentChar(line.at(d.keywordEnd)))
+        ++d.keywordEnd;
+    if (d.keywordEnd == d.keywordStart || d.keywordEnd >= line.size() || !IsBlank(line.at(d.keywordEnd)))
+        return false;
+    int pos = SkipBlanks(line, d.keywordEnd);
+    QString value;
+    bool quoted = false;
+    if (bodyKind) {
+        const int end = ReadIdentifier(line, pos, &value, &quoted);
+        if (end > 0 && !quoted && value.compare(QLatin1String("BODY"), Qt::CaseInsensitive) == 0 &&
+            end < line.size() && IsBlank(line.at(end))) {
+            d.hasBody = true;
+            pos = SkipBlanks(line, end);
+        }
+    }
+    const int first = pos;
+    int end = ReadIdentifier(line, pos, &value, &quoted);
+    if (end < 0)
+        return false;
+    const int dot = SkipBlanks(line, end);
+    if (dot < line.size() && line.at(dot) == QLatin1Char('.')) {
+        d.owner = line.mid(first, end - first);
+        pos = SkipBlanks(line, dot + 1);
+        end = ReadIdentifier(line, pos, &value, &quoted);
+        if (end < 0)
+            return false;
+    }
+    if (!NameMatches(value, quoted, name))
+        return false;
+    // The name must end there: "P1X" is no declaration of P1.
+    if (end < line.size() && (IsIdentChar(line.at(end)) || line.at(end) == QLatin1Char('"')))
+        return false;
+    d.nameStart = pos;
+    *out = d;
+    return true;
+}
+
+QString WithoutLineEnd(const QString& text) {
+    if (text.endsWith(QLatin1String("\r\n")))
+        return text.left(text.size() - 2);
+    if (text.endsWith(QLatin1Char('\n')))
+        return text.left(text.size() - 1);
+    return text;
+}
+
+QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest& request) {
+    QStringList lines;
+    lines.reserve(stored.size() + 2);
+    for (const QString& text : stored)
+        lines << WithoutLineEnd(text);
+    if (request.objType == otJavaSource) {
+        // Java is never rewritten: its header goes above the stored text.
+        lines.prepend(QStringLiteral("CREATE OR REPLACE JAVA SOURCE NAMED ") + request.schemaPrefix +
+                      QuoteName(request.name) + QStringLiteral(" AS"));
+        lines << QStringLiteral("/");
+        return lines;
+    }
+    const bool body = SourceKindOf(request.objType).body;
+    auto rebuild = [&](const QString& line, const TDeclaration& d, const QString& qualifier) {
+        QString out = line.mid(d.keywordStart, d.keywordEnd - d.keywordStart) + QLatin1Char(' ');
+        if (body && (request.addPrefix || d.hasBody))
+            out += QStringLiteral("BODY ");
+        return out + qualifier + line.mid(d.nameStart);
+    };
+    if (request.addPrefix) {
+        for (QString& line : lines) {
+            if (!HoldsName(line, request.name))
+                continue;
+            TDeclaration d;
+            if (ParseDeclaration(line, request.name, body, &d))
+                line = rebuild(line, d, request.schemaPrefix);
+            break;
+        }
+    } else if (!lines.isEmpty()) {
+        TDeclaration d;
+        if (ParseDeclaration(lines.first(), request.name, body, &d))
+            lines.first() =
+                rebuild(lines.first(), d, d.owner.isEmpty() ? QString() : d.owner + QLatin1Char('.'));
+    }
+    if (!lines.isEmpty())
+        lines.first().prepend(QStringLiteral("CREATE OR REPLACE "));
+    lines << QStringLiteral("/");
+    return lines;
+}
+
+QStringList SourceSkeleton(int objType, const QString& s, const QString& n) {
+    const QString sn = s + QLatin1Char('.') + n;
+    switch (objType) {
+    case otProcedure:
+        return {QStringLiteral("CREATE PROCEDURE ") + sn + QStringLiteral(" /* (引数, 引数...) */"),
+                QStringLiteral("IS"), QStringLiteral("BEGIN"), QStringLiteral("  NULL;"),
+                QStringLiteral("END ") + n + QLatin1Char(';')};
+    case otFunction:
+        return {QStringLiteral("CREATE FUNCTION ") + sn + QStringLiteral(" /* (引数, 引数...) */"),
+                QStringLiteral("RETURN -- 戻り値のデータ型"),
+                QStringLiteral("IS"),
+                QStringLiteral("BEGIN"),
+                QStringLiteral("  NULL;"),
+                QStringLiteral("END ") + n + QLatin1Char(';')};
+    case otPackage:
+        return {QStringLiteral("CREATE PACKAGE ") + sn,
+                QStringLiteral("IS"),
+                QStringLiteral("  -- グローバル変数宣言"),
+                QStringLiteral("  /* 変数名 データ型; */"),
+                QStringLiteral("  -- プロシージャ、関数宣言"),
+                QStringLiteral("  /* PROCEDURE 名前(引数...); */"),
+                QStringLiteral("  /* FUNCTION  名前(引数...) RETURN データ型; */"),
+                QStringLiteral("END ") + n + QLatin1Char(';')};
+    case otPackageBody:
+        return {QStringLiteral("CREATE PACKAGE BODY ") + sn, QStringLiteral("IS"),
+                QStringLiteral("END ") + n + QLatin1Char(';')};
+    case otType:
+        return {QStringLiteral("CREATE TYPE ") + sn,
+                QStringLiteral("-- オブジェクト型の場合"),
+                QStringLiteral("AS OBJECT ("),
+                QStringLiteral("  属性名 データ型,"),
+                QStringLiteral("  MEMBER PROCEDURE 名前(引数...),"),
+                QStringLiteral("  MEMBER FUNCTION 名前(引数...) RETURN データ型"),
+                QStringLiteral(")"),
+                QStringLiteral("-- テーブル型の場合"),
+                QStringLiteral("AS TABLE OF データ型"),
+                QStringLiteral("-- 配列型の場合"),
+                QStringLiteral("AS VARRAY( 最大要素数 ) OF データ型")};
+    case otTypeBody:
+        return {QStringLiteral("CREATE TYPE BODY ") + sn + QStringLiteral(" AS"), QStringLiteral("END;")};
+    case otJavaSource:
+        return {QStringLiteral("CREATE JAVA SOURCE NAMED ") + sn,
+                QStringLiteral("-- 外部ファイル読み込みの場合"),
+                QStringLiteral("USING BFILE(ディレクトリ名, 'ファイル名');"),
+                QStringLiteral("-- 直接記述の場合"),
+                QStringLiteral("AS"),
+                QStringLiteral("public class クラス名 {};")};
+    default: return {};
+    }
+}
+
+bool RenameSourceSchema(QStringList& lines, const QString& oldSchema, const QString& newSchema) {
+    return ReplaceFirstLine(lines, oldSchema + QLatin1Char('.'), newSchema + QLatin1Char('.'), true, false,
+                            oldSchema.isEmpty());
+}
+
+bool RenameSourceName(QStringList& lines, const QString& oldName, const QString& newName,
+                      bool withClosingLine) {
+    bool changed = ReplaceFirstLine(lines, QLatin1Char('.') + oldName, QLatin1Char('.') + newName, false,
+                                    true, oldName.isEmpty());
+    if (!withClosingLine)
+        return changed;
+    // A skeleton written before a name was typed closes with "END ;".
+    static const QRegularExpression emptyEnd(QStringLiteral("\\bEND\\s*;"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        QString& line = lines[i];
+        if (oldName.isEmpty()) {
+            const QRegularExpressionMatch m = emptyEnd.match(line);
+            if (m.hasMatch()) {
+                line.replace(m.capturedStart(), m.capturedLength(),
+                             QStringLiteral("END ") + newName + QLatin1Char(';'));
+                return true;
+            }
+        }
+        const int at = FindWhole(line, oldName, true, true);
+        if (at >= 0) {
+            line.replace(at, oldName.size(), newName);
+            return true;
+        }
+        if (FindWhole(line.toUpper(), QStringLiteral("END"), true, true) >= 0)
+            break;
+    }
+    return changed;
+}
+
+QString SourceDropStatement(const TSourceKind& kind, const QString& schema, const QString& name, bool force) {
+    QString statement = kind.dropHead + QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
+    if (force && kind.dropForce)
+        statement += QStringLiteral(" FORCE");
+    return statement;
+}
+
+}  // namespace qzo::editors
