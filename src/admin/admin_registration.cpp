@@ -4,6 +4,7 @@
 #include "admin/dust_box.h"
 #include "admin/session_window.h"
 #include "admin/support_info.h"
+#include "admin/user_list_registration.h"
 #include "app/catalog.h"
 #include "platform/application.h"
 
@@ -49,6 +50,7 @@ void RegisterAdmin() {
     AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", "ごみ箱", 51500, "actAdminDustBox");
     AddListWindow<qzo::admin::TfrmDB>("TfrmDB", "データベース情報", 41200, "actAdminDatabase");
     AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
+    RegisterUserListWindows();
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };
