@@ -66,13 +66,7 @@ TfrmUserList::TfrmUserList(TqzDBForm* connection)
 
     auto action = [this](const char* name, const QString& caption, int image, const QString& hint,
                          void (TfrmUserList::*run)()) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        if (image >= 0)
-            a->setIcon(Picture(image));
-        a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
-        return a;
+        return ListAction(this, name, caption, image, hint, [this, run] { (this->*run)(); });
     };
     actNew = action("actNew", QStringLiteral("新規(&N)"), otLoginUser,
                     QStringLiteral("新しいユーザー・プロファイル・ロールを作成します。"),
@@ -98,21 +92,9 @@ TfrmUserList::TfrmUserList(TqzDBForm* connection)
     actExit->setToolTip(QStringLiteral("画面を閉じます。"));
     actOutput->setToolTip(QStringLiteral("外部出力を行います。"));
 
-    auto button = [this](QAction* a, const char* name) {
-        tolCmd->addAction(a);
-        if (QWidget* w = tolCmd->widgetForAction(a))
-            w->setObjectName(QString::fromLatin1(name));
-    };
-    button(actNew, "btnNew");
-    button(actOpen, "btnOpen");
-    tolCmd->addWidget(btnOutput);
-    button(actDelete, "btnDelete");
-    button(actRefresh, "btnRefresh");
-    button(actExit, "btnExit");
-    tolCmd->addSeparator();
     if (auto* row = qobject_cast<QHBoxLayout*>(pnlName->layout()))
         row->insertWidget(0, new QLabel(QStringLiteral("　データベース"), pnlName));
-    tolCmd->addWidget(pnlName);
+    FillListToolBar(tolCmd, actNew, actOpen, btnOutput, actDelete, actRefresh, actExit, pnlName);
 
     mnuObject->setTitle(QStringLiteral("ユーザー情報(&O)"));
     mnuObject->addAction(actNew);

@@ -18,9 +18,12 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace qzo::admin {
 
@@ -49,6 +52,34 @@ void setStatus(const QString& text) {
 }
 
 }  // namespace
+
+QAction* ListAction(QWidget* window, const char* name, const QString& caption, int image, const QString& hint,
+                    std::function<void()> run) {
+    auto* a = new QAction(caption, window);
+    a->setObjectName(QString::fromLatin1(name));
+    if (image >= 0)
+        a->setIcon(MainImage(image));
+    a->setToolTip(hint);
+    QObject::connect(a, &QAction::triggered, window, std::move(run));
+    return a;
+}
+
+void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButton* btnOutput,
+                     QAction* actDelete, QAction* actRefresh, QAction* actExit, QWidget* pnlName) {
+    const auto button = [bar](QAction* a, const char* name) {
+        bar->addAction(a);
+        if (QWidget* w = bar->widgetForAction(a))
+            w->setObjectName(QString::fromLatin1(name));
+    };
+    button(actNew, "btnNew");
+    button(actOpen, "btnOpen");
+    bar->addWidget(btnOutput);
+    button(actDelete, "btnDelete");
+    button(actRefresh, "btnRefresh");
+    button(actExit, "btnExit");
+    bar->addSeparator();
+    bar->addWidget(pnlName);
+}
 
 void DropSelected(TqzListView* list, bool ignoreErrors, const std::function<void(QTreeWidgetItem*)>& drop) {
     QPointer<TqzListView> alive(list);

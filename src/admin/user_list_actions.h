@@ -9,7 +9,11 @@
 
 #include <functional>
 
+class QAction;
+class QToolBar;
+class QToolButton;
 class QTreeWidgetItem;
+class QWidget;
 class TfrmObject;
 
 namespace qzo::controls {
@@ -17,6 +21,14 @@ class TqzListView;
 }
 
 namespace qzo::admin {
+
+// An action of a list window with its picture (none below 0), tip and handler.
+QAction* ListAction(QWidget* window, const char* name, const QString& caption, int image, const QString& hint,
+                    std::function<void()> run);
+// The tool bar both windows show: new, open, output, delete, refresh, exit, then
+// the connection panel.
+void FillListToolBar(QToolBar* bar, QAction* actNew, QAction* actOpen, QToolButton* btnOutput,
+                     QAction* actDelete, QAction* actRefresh, QAction* actExit, QWidget* pnlName);
 
 // Drops the selected rows of list from the first, each by drop (which throws on
 // failure), removing a dropped row. A failure with more than one row selected

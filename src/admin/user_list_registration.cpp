@@ -1,5 +1,6 @@
 #include "admin/user_list_registration.h"
 
+#include "admin/storage.h"
 #include "admin/user_list.h"
 #include "app/catalog.h"
 #include "connection/object_window.h"
@@ -41,6 +42,7 @@ template <class T> void addList(const char* kindName, const char* caption, const
 
 void RegisterUserListWindows() {
     addList<qzo::admin::TfrmUserList>("TfrmUserList", "ユーザー情報", "actAdminUser");
+    addList<qzo::admin::TfrmStorage>("TfrmStorage", "表領域情報", "actAdminStorage");
     // The grid layer has no registration of its own: its editor of the
     // script-name table is handed to the dialog from here.
     qzo::app::catalog().Provide<qzo::connection::SvcNameTableEditor>(

@@ -3,6 +3,7 @@
 // script output into a temporary folder.
 
 #include "admin_fixture.h"
+#include "user_list_fixture.h"
 
 #include "admin/user_list.h"
 #include "admin/user_list_actions.h"
@@ -67,25 +68,6 @@ protected:
             if (s.startsWith(head))
                 out << s;
         return out;
-    }
-    // Answers the delete question: sets its check boxes and records their captions.
-    static std::function<int(QDialog*)> checksAnswer(int result, QList<bool> states, QStringList* captions) {
-        return [=](QDialog* d) {
-            for (int i = 0;; ++i) {
-                auto* box = d->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(i));
-                if (!box)
-                    break;
-                if (captions)
-                    *captions << box->text();
-                if (i < states.size())
-                    box->setChecked(states[i]);
-            }
-            return result;
-        };
-    }
-    static void selectAll(TfrmUserList* w) {
-        for (int i = 0; i < w->lstObject->ItemCount(); ++i)
-            w->lstObject->Items(i)->setSelected(true);
     }
     QStringList captions(const TfrmUserList* w) const {
         QStringList out;
@@ -152,7 +134,7 @@ TEST_F(UserListTest, BelowEightTheStatusIsBlankAndTheAccountActionsStayOff) {
     TfrmUserList* w = openUsers();
     ASSERT_EQ(w->lstObject->ItemCount(), 2);
     EXPECT_EQ(TfrmUserList::RowImage(w->lstObject->Items(0)), 2) << "no status is no locked account";
-    selectAll(w);
+    selectAll(w->lstObject);
     EXPECT_TRUE(w->actExport->isEnabled());
     for (QAction* a : {w->actExpire, w->actLock, w->actUnlock, w->actExportdp})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
@@ -188,7 +170,7 @@ TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
     server->on(QStringLiteral("DROP USER B"))
         .fails(1940, QStringLiteral("ORA-01940: cannot drop a user that is currently connected"));
     TfrmUserList* w = openUsers();
-    selectAll(w);
+    selectAll(w->lstObject);
     qzo::test::ScriptedResponder responder;
     QStringList checks;
     responder.answerDialog(checksAnswer(mb::IDYES, {true, false}, &checks));
@@ -198,7 +180,8 @@ TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
     EXPECT_EQ(captions(w), QStringList{"B"});
     EXPECT_TRUE(w->lstObject->Items(0)->isSelected());
     EXPECT_TRUE(responder.messages().isEmpty()) << "no completion message";
-    EXPECT_EQ(checks, (QStringList{QStringLiteral("削除時のエラーを無視する"),
+    EXPECT_EQ(checks, (QStringList{QStringLiteral("オブジェクトを削除しますか？"),
+                                   QStringLiteral("削除時のエラーを無視する"),
                                    QStringLiteral("CASCADE オプション")}));
     EXPECT_TRUE(G_Option.DelErr) << "the choice is kept";
 }
@@ -208,7 +191,7 @@ TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
     server->on(QStringLiteral("DROP USER B")).fails(1940, QStringLiteral("ORA-01940: connected"));
     G_Option.DelErr = true;
     TfrmUserList* w = openUsers();
-    selectAll(w);
+    selectAll(w->lstObject);
     qzo::test::ScriptedResponder responder;
     responder.answerDialog(checksAnswer(mb::IDYES, {}, nullptr));
     EXPECT_THROW(w->actDeleteExecute(), qzo::db::DbError);
@@ -232,14 +215,14 @@ TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
     };
     for (const Case& c : cases) {
         w->pagUsrList->setCurrentIndex(c.page);
-        selectAll(w);
+        selectAll(w->lstObject);
         qzo::test::ScriptedResponder responder;
         QStringList checks;
         responder.answerDialog(checksAnswer(mb::IDYES, c.checks, &checks)).answer(mb::IDOK);
         w->actDeleteExecute();
         EXPECT_EQ(server->statements().filter(QStringLiteral("DROP ")), c.statements);
         server->clearLog();
-        EXPECT_EQ(checks.size(), c.checks.size());
+        EXPECT_EQ(checks.size(), 1 + c.checks.size()) << "the question and its check boxes";
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_EQ(responder.messages()[0].text, QStringLiteral("オブジェクトが削除されました。"));
         EXPECT_EQ(w->lstObject->ItemCount(), 0) << "dropped rows leave the list without a reload";
@@ -261,7 +244,7 @@ TEST_F(UserListTest, AccountActionsAskThenAlterEachUserAndReload) {
     };
     for (const Case& c : cases) {
         server->clearLog();
-        selectAll(w);
+        selectAll(w->lstObject);
         qzo::test::ScriptedResponder responder;
         responder.answer(mb::IDYES);
         (w->*c.run)();
@@ -278,7 +261,7 @@ TEST_F(UserListTest, AccountActionsAskThenAlterEachUserAndReload) {
     server->clearLog();
     server->on(QStringLiteral("ALTER USER A ACCOUNT LOCK"))
         .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
-    selectAll(w);
+    selectAll(w->lstObject);
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES);
     EXPECT_THROW(w->actLockExecute(), qzo::db::DbError);
@@ -308,7 +291,7 @@ TEST_F(UserListTest, NewAndOpenGoThroughTheCatalog) {
     qzo::app::RegisterPlanned();
     answerUsers(190300, {user("A", "OPEN"), user("B", "OPEN")});
     TfrmUserList* w = openUsers();
-    selectAll(w);
+    selectAll(w->lstObject);
     EXPECT_THROW(w->actNewExecute(), qzo::app::ENotBuilt) << "a clear message until the user editor exists";
     QList<qzo::app::TOpenRequest> requests;
     qzo::app::TWindowKind kind;
@@ -323,7 +306,7 @@ TEST_F(UserListTest, NewAndOpenGoThroughTheCatalog) {
     qzo::app::catalog().AddWindowKind(kind);
     server->on(RoleListQuery()).returns({{"ROLE", FieldType::Varchar2}}, {{"R1"}, {"R2"}, {"R3"}});
     w->pagUsrList->setCurrentIndex(2);
-    selectAll(w);
+    selectAll(w->lstObject);
     EXPECT_THROW(w->actOpenExecute(), qzo::platform::EAbort);
     w->actNewExecute();
     ASSERT_EQ(requests.size(), 3);
@@ -378,7 +361,7 @@ protected:
         return out;
     }
     void run() {
-        selectAll(w);
+        selectAll(w->lstObject);
         qzo::test::ScriptedResponder responder;
         responder.answer(mb::IDOK);
         w->actScriptExecute();
