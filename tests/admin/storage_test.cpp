@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -293,6 +295,28 @@ TEST_F(StorageTest, TablespacePage_CellsByTagAndTheInMemoryColumnFrom121002) {
     // The unit box reads the list again in its unit.
     w->cmbSize->setCurrentText(QStringLiteral("B"));
     EXPECT_EQ(w->lstObject->Items(1)->text(1), QStringLiteral("104,857,600"));
+}
+
+TEST_F(StorageTest, UsageBarsAreDrawnInTheUsageColumnWhereverItStands) {
+    answerTablespaces(120102, 12010002, {tbs("USERS", "1000", "0", "250")});
+    TfrmStorage* w = openStorage();
+    w->lstObject->resize(1400, 200);
+    const auto colourAt = [w](int column, double across) {
+        const QImage image = w->lstObject->viewport()->grab().toImage();
+        const QRect row = w->lstObject->visualItemRect(w->lstObject->Items(0));
+        const int left = w->lstObject->header()->sectionViewportPosition(column);
+        const int x = left + int(w->lstObject->columnWidth(column) * across);
+        return image.pixelColor(image.width() * x / w->lstObject->viewport()->width(),
+                                row.center().y() * image.height() / w->lstObject->viewport()->height());
+    };
+    const QColor blue(0, 0, 0xFF), silver(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(colourAt(4, 0.1), blue) << "three quarters used";
+    EXPECT_EQ(colourAt(4, 0.7), blue);
+    EXPECT_EQ(colourAt(4, 0.8), silver);
+    chooserItem(w, QStringLiteral("最大値"))->trigger();
+    EXPECT_EQ(w->ColumnTag(3), 4);
+    EXPECT_EQ(colourAt(3, 0.1), blue) << "the bar follows its tag";
+    EXPECT_NE(colourAt(4, 0.1), blue);
 }
 
 TEST_F(StorageTest, Before121002NoInMemoryColumn) {
