@@ -11,6 +11,7 @@
 #include "controls/input_controls.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -310,4 +311,35 @@ TEST_F(ScriptOptionDialogTest, NameTableDropsDownTheLoginUsersTablesAndOpensTheE
     QString path, table;
     TfrmScriptOption::ShowWindow(cw, path, table);
     EXPECT_EQ(seen, QStringList{QStringLiteral("ORCL=HR.X")}) << "the editor reads the combo's table";
+}
+
+TEST_F(ScriptOptionDialogTest, BrowseAsksForTheScriptFileOrTheFolder) {
+    const QString dir = m_dir.path();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmScriptOption>([&](TfrmScriptOption* d) {
+        struct Case {
+            bool oneScript;
+            QString chosen, shown;
+        };
+        const Case cases[] = {
+            {true, dir + QStringLiteral("/all"), dir + QStringLiteral("/all.sql")},
+            {true, dir + QStringLiteral("/all.txt"), dir + QStringLiteral("/all.txt")},
+            {false, dir, dir},
+        };
+        for (const Case& c : cases) {
+            d->chkOneScript->setChecked(c.oneScript);
+            qzo::test::ScriptedResponder browse;
+            browse.answerDialogOf<QFileDialog>([&](QFileDialog* f) {
+                EXPECT_EQ(f->objectName(),
+                          c.oneScript ? QStringLiteral("dlgSave") : QStringLiteral("dlgFolder"));
+                f->selectFile(c.chosen);
+                return int(QDialog::Accepted);
+            });
+            d->btnDialogClick();
+            EXPECT_EQ(d->txtDir->text(), c.shown) << c.chosen.toStdString();
+        }
+        return int(QDialog::Rejected);
+    });
+    QString path, table;
+    EXPECT_FALSE(TfrmScriptOption::ShowWindow(cw, path, table));
 }
