@@ -6,6 +6,7 @@
 #include "admin/perform.h"
 #include "admin/session_window.h"
 #include "admin/support_info.h"
+#include "admin/user_list_registration.h"
 #include "app/catalog.h"
 #include "app/services.h"
 #include "platform/application.h"
@@ -55,6 +56,7 @@ void RegisterAdmin() {
     AddListWindow<qzo::admin::TfrmPerform>("TfrmPerform", "パフォーマンス情報", 0, "actAdminPerform");
     c.Provide<SvcPerformAutoSave>([](TqzDBForm* cw) { qzo::admin::TfrmPerform::AutoSave(cw); });
     AddListWindow<qzo::admin::TfrmLock>("TfrmLock", "ロック情報", 41100, "actAdminLock");
+    RegisterUserListWindows();
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };

@@ -9,6 +9,8 @@
 #include "connection/object_actions.h"
 #include "connection/object_report.h"
 #include "connection/object_window.h"
+#include "connection/script_option_dialog.h"
+#include "connection/script_output.h"
 #include "db/oci/oci_driver.h"
 #include "platform/application.h"
 
@@ -118,6 +120,19 @@ void RegisterConnection() {
             window->GetRole(roles);
         return roles;
     });
+
+    c.Provide<qzo::connection::SvcScriptOptionDialog>([](QWidget* owner, QString& path, QString& nameTable) {
+        return qzo::connection::TfrmScriptOption::ShowWindow(qobject_cast<TfrmObject*>(owner), path,
+                                                             nameTable);
+    });
+    // The tool menu's entry keeps the caption and place it was planned with.
+    TCommand scriptOption;
+    if (const TCommand* planned = c.FindCommand(QStringLiteral("actToolScriptOption")))
+        scriptOption = *planned;
+    scriptOption.name = QStringLiteral("actToolScriptOption");
+    scriptOption.enabled = nullptr;
+    scriptOption.run = [](TqzDBForm*) { qzo::connection::TfrmScriptOption::ShowWindow(); };
+    c.AddCommand(std::move(scriptOption));
 
     TCommand commit;
     commit.name = QStringLiteral("actDBCommit");

@@ -89,7 +89,7 @@ TScriptOutput::TScriptOutput(TScriptRunOptions options, TextOf script, TextOf gr
 
 void TScriptOutput::Append(const QString& path, const QString& text) {
     if (!m_files.contains(path)) {
-        // First time in this run: emptied by SameName, otherwise continued.
+        // First time in this run: replaced by SameName, otherwise continued.
         QByteArray start;
         if (!m_options.sameName && QFileInfo::exists(path)) {
             QFile f(path);
@@ -105,13 +105,13 @@ void TScriptOutput::Append(const QString& path, const QString& text) {
 }
 
 bool TScriptOutput::Add(const TScriptEntry& e) {
-    if (!InScriptSet(e.code))
+    if (!m_options.anyCode && !InScriptSet(e.code))
         return false;
     const QString name = m_options.oneScript
                              ? QString()
                              : ScriptFileName(e, m_options.dir, m_scriptName ? m_scriptName(e) : QString());
     Append(ScriptFilePath(m_options, e, name), m_script(e));
-    if (m_options.grant && e.code != kMViewLog)
+    if (m_options.grant && e.withGrants && e.code != kMViewLog)
         Append(GrantFilePath(m_options, e, name), m_grants(e));
     return true;
 }

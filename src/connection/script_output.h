@@ -2,9 +2,11 @@
 // Script output of the selected objects: the file names (one file, one per object,
 // sub-folders per schema and type, grants beside, in a folder or in one file) and
 // a run that gathers each file's contents and writes every file atomically at the
-// end. A file is started once per run (emptied or continued by SameName) and every
-// later object of the run that maps to it appends, so a table and a synonym of one
-// name both end in it.
+// end. A file is started once per run and every later object of the run that maps
+// to it appends, so a table and a synonym of one name both end in it. SameName
+// decides what happens to a file of that name from before the run: replaced when
+// on; when off the run continues it (the earlier scripts stay in front), so
+// repeated runs collect every version rather than scattering numbered copies.
 //
 // Every name part goes through SanitizeFileName, so no schema, object or
 // script-name-table value can leave the chosen folder.
@@ -39,6 +41,7 @@ struct TScriptEntry {
     QString name;
     QString typeName;
     int code = 0;
+    bool withGrants = true;  // false: the object's grants are never written
 };
 
 struct TScriptRunOptions {
@@ -48,7 +51,10 @@ struct TScriptRunOptions {
     bool grant = false;
     int grantMode = 0;      // 0 own script, 1 grant folder, 2 one grant file
     bool userFirst = true;  // sub-folder order schema/type (else type/schema)
-    QString path;           // the file (one-script mode) or the folder
+    // Every code is written, not only the schema objects' set: the user and
+    // storage lists choose their objects (users, tablespaces ...) themselves.
+    bool anyCode = false;
+    QString path;  // the file (one-script mode) or the folder
 };
 
 // Codes whose scripts are written: 45 to 48 and 51 to 66.
@@ -71,7 +77,8 @@ public:
     // name (empty when none).
     TScriptOutput(TScriptRunOptions options, TextOf script, TextOf grants, TextOf scriptName = {});
 
-    // Adds one object; codes outside the script set are skipped. False when skipped.
+    // Adds one object; codes outside the script set are skipped unless anyCode.
+    // False when skipped.
     bool Add(const TScriptEntry& e);
     // Writes every file of the run atomically in the options' text-file encoding,
     // creating missing folders. Throws naming the first file that failed.

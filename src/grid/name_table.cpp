@@ -8,6 +8,7 @@
 #include "connection/client_info.h"
 #include "connection/connection_sql.h"
 #include "connection/object_window.h"
+#include "connection/script_option_dialog.h"
 #include "connection/source_backup.h"
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
@@ -143,21 +144,7 @@ QStringList NameTableFillBlock(bool allObjects, const QString& loginUser, const 
 }
 
 QStringList SetNameTableSetting(const QStringList& setting, const QString& database, const QString& ref) {
-    QStringList out;
-    bool set = false;
-    for (const QString& line : setting) {
-        const int eq = line.indexOf(u'=');
-        if (eq > 0 && line.left(eq).trimmed().compare(database.trimmed(), Qt::CaseInsensitive) == 0) {
-            if (!set)
-                out << database + u'=' + ref;
-            set = true;
-            continue;
-        }
-        out << line;
-    }
-    if (!set)
-        out << database + u'=' + ref;
-    return out;
+    return qzo::connection::NameTableSettingWith(setting, database, ref);
 }
 
 // ---------------------------------------------------------------------------

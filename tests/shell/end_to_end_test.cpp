@@ -280,10 +280,12 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     EXPECT_GT(menus, 10);
 
     // the connection window's entries whose windows come later (the synonym
-    // editor is built, so its entry works)
-    EXPECT_TRUE(cw->Action(QStringLiteral("actSynonym"))->toolTip() != qzo::app::NotBuiltTip());
+    // editor, the script-option dialog and the user list are built, so their
+    // entries work)
+    for (const char* name : {"actSynonym", "actScript", "actUser"})
+        EXPECT_TRUE(cw->Action(QString::fromLatin1(name))->toolTip() != qzo::app::NotBuiltTip()) << name;
     for (const char* name : {"actGrep", "actExport", "actExportdp", "actLoad", "actMatrix", "actGrant",
-                             "actComment", "actAnalyze", "actScript", "actUser", "actDBExport"}) {
+                             "actComment", "actAnalyze", "actDBExport"}) {
         QAction* a = cw->Action(QString::fromLatin1(name));
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isEnabled()) << name;

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the user list and the storage window (kinds and their
+// administration-menu commands) and the script-name table editor that the
+// script-option dialog opens.
+
+void RegisterUserListWindows();
