@@ -72,7 +72,10 @@ TfrmDebug* TfrmDebug::Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject*
 
 TfrmDebug::TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
                      const QString& subProgram)
-    : QWidget(runner, Qt::Window | Qt::WindowStaysOnTopHint), FOwner(ownerForm) {
+    // Not a child of the runner: the main window, and with it the runner, is
+    // disabled while this window steps the program. The runner closes it.
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), FOwner(ownerForm) {
+    Q_UNUSED(runner);
     setObjectName(QStringLiteral("frmDebug"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("デバッグ実行"));

@@ -106,6 +106,14 @@ TfrmExecProc::TfrmExecProc(const QString& caption, const QString& schema, const 
     FObjType = objectType;
     resize(730, 404);
     BuildComponents();
+    TDebugRunHooks hooks;
+    hooks.running = [this] { ExecStatus = TExecStatus::esRunning; };
+    hooks.ended = [this](bool error) {
+        ExecStatus = error ? TExecStatus::esEndError : TExecStatus::esEndComplite;
+    };
+    hooks.completed = [this] { return ExecStatus == TExecStatus::esEndComplite; };
+    hooks.showResult = [this] { ShowExecResult(); };
+    m_debugRun = std::make_unique<TDebugRun>(this, this, L_DebugErrors, std::move(hooks));
 }
 
 TfrmExecProc::~TfrmExecProc() = default;
@@ -223,7 +231,6 @@ void TfrmExecProc::AfterCreate() {
     CreateTaskButton();
     SetTaskImage(kImageExec);
     SetTaskCaption(m_name);
-    FDebug = nullptr;
     cmbSchema->setText(m_schema.toUpper());
     txtName->setText(m_name.toUpper());
     if (qzConectionMgr && OwnerForm()) {
@@ -521,7 +528,33 @@ void TfrmExecProc::btnExecClick() {
 }
 
 void TfrmExecProc::btnDebugClick() {
-    throw qzo::app::ENotBuilt(QStringLiteral("デバッグ実行"));
+    TfrmObject* cw = ConnectionWindow();
+    if (m_debugRun->Running())
+        return;
+    L_DebugErrors.clear();
+    StorePreNode();
+    TDebugStartEnd end(cw);
+    bool recompile = false;
+    bool compileAll = false;
+    if (G_Option.DebugDialog) {
+        if (ShowMessageDlgCheck(QStringLiteral("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
+                                {{QStringLiteral("再コンパイルを行いデバッグ情報を生成する"), &recompile},
+                                 {QStringLiteral("サブプログラムを一括コンパイル"), &compileAll}}) !=
+            mb::IDYES)
+            return;
+    } else {
+        recompile = G_Option.DebugCompile;
+    }
+    // The statement before anything else: a value that is not one of its type
+    // stops the run before the server is asked to compile or debug.
+    const bool canOpen = BuildExecBlock(true);
+    TCompileObject program;
+    program.sOwner = cmbSchema->Text();
+    program.sName = txtName->text();
+    program.sTypeName = GetObjectTypeName(FObjType);
+    RecompileForDebug(cw, program, recompile, compileAll, false, UseLowerName());
+    m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, QStringLiteral("ストアドプログラム実行中..."),
+                      pnlObj->isHidden() ? QString() : cmbObj->currentText());
 }
 
 void TfrmExecProc::btnExitClick() {
@@ -531,15 +564,7 @@ void TfrmExecProc::btnExitClick() {
 
 void TfrmExecProc::ShowExecResult() {
     TfrmObject* cw = ConnectionWindow();
-    if (TqzMainServices* main = qzMain())
-        if (QWidget* w = main->MainWidget())
-            w->setEnabled(true);
-    if (FDebug) {
-        FDebug->close();
-        FDebug = nullptr;
-        if (ExecStatus == TExecStatus::esEndError)
-            cw->dbsMain()->Close();
-    }
+    m_debugRun->EndOfRun(cw, ExecStatus == TExecStatus::esEndError);
 
     QStringList out{QStringLiteral("【 実行後パラメータ値 】")};
     const std::vector<TExecNode> nodes = ParameterNodes();

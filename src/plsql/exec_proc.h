@@ -6,12 +6,13 @@
 // back, the rows of a table function and the DBMS_OUTPUT lines.
 
 #include "app/base_form.h"
+#include "plsql/debug_run.h"
 #include "plsql/exec_block.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     QString EvaluateExpression(const QString& text);
 
     void btnExecClick();
+    // The debug run: the question or the options, the recompile, the start on
+    // the main session, the worker and the debugger window.
     void btnDebugClick();
     void btnExitClick();
     // Writes the values after a run, the table rows and the DBMS_OUTPUT lines.
@@ -87,7 +90,6 @@ public:
 
     int FObjType = 0;
     QTreeWidgetItem* FPreNode = nullptr;
-    QPointer<QWidget> FDebug;  // the debugger window of a running debug run
     int FMajor = 0;
     int FMinor = 0;
     QStringList L_DebugErrors;
@@ -122,6 +124,9 @@ public:
     TqzFormQuery qryLenSem{this};
     TqzFormQuery qryGetDate{this};
 
+    // The debug run with its worker and the debugger window (FDebug).
+    TDebugRun& DebugRun() { return *m_debugRun; }
+
 protected:
     void AfterCreate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,6 +148,7 @@ private:
     QString m_name;
     bool m_loading = false;
     std::optional<QString> m_lengthSemantics;
+    std::unique_ptr<TDebugRun> m_debugRun;
 };
 
 }  // namespace qzo::plsql
