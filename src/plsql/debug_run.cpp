@@ -13,6 +13,7 @@
 #include "platform/wait_cursor.h"
 #include "plsql/debug_sql.h"
 #include "plsql/debug_window.h"
+#include "plsql/runner_kit.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ void CloseMainSession(TfrmObject* cw) {
     db::Connection* main = cw->dbsMain();
     if (!main->Connected())
         return;
-    if (main->InTransaction()) {
+    if (HasOpenTransaction(cw)) {
         const int answer = ShowMessageBox(
             QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断します。\r\n"
                            "COMMIT/ROLLBACKされていない変更があります。COMMITしますか？\r\n"

@@ -21,7 +21,16 @@ class TqzMemo;
 
 namespace qzo::plsql {
 
-class IDebugRunOwner;
+// What a debugger window needs of the runner that started it; both runners
+// give it.
+class IDebugRunOwner {
+public:
+    virtual ~IDebugRunOwner() = default;
+    // The server's debug package version (2.2 for 2.2).
+    virtual double DebugVersion() const = 0;
+    // The user aborted the debugged program: the run counts as complete.
+    virtual void DebugAborted() = 0;
+};
 
 class TfrmDebug : public QWidget {
     Q_OBJECT

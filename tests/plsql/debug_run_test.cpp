@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "plsql/debug_run.h"
 #include "plsql/debug_sql.h"
+#include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
 
 #include <QTest>
@@ -120,6 +121,8 @@ const QString kDebugBlock = QStringLiteral(
     "BEGIN\n  P\n  (\n    :0\n  );\n  DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION\n    WHEN OTHERS THEN\n      "
     ":QZ_DEBUG_ERROR := SQLERRM;\n      DBMS_DEBUG.DEBUG_OFF;\nEND;");
 
+const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
+
 bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
     for (int waited = 0; !done() && waited < ms; waited += 10)
         QTest::qWait(10);
@@ -164,6 +167,9 @@ protected:
         server->on(QStringLiteral("ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"));
     }
     QStringList ranMain() const { return server->statements(mainSession); }
+    void answerOpenTransaction() {
+        server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{"3.17.1204"}});
+    }
     // Clicks DEBUG and waits for the end of the run.
     void debugAndWait() {
         QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
@@ -425,6 +431,7 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsClosedAft
     answerStart();
     answerDebugger();
     server->on(kDebugBlock).fails(6543, QStringLiteral("ORA-06543: PL/SQL: execution aborted"));
+    answerOpenTransaction();
     server->on(QStringLiteral("COMMIT"));
     server->clearLog();
     qzo::test::ScriptedResponder responder;
@@ -438,7 +445,8 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsClosedAft
     EXPECT_EQ(responder.messages().at(2).text,
               QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。"));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
-    EXPECT_EQ(ranMain().mid(ranMain().indexOf(kDebugBlock)), (QStringList{kDebugBlock, "COMMIT"}));
+    EXPECT_EQ(ranMain().mid(ranMain().indexOf(kDebugBlock)),
+              (QStringList{kDebugBlock, kTransactionId, "COMMIT"}));
     EXPECT_FALSE(cw->dbsMain()->Connected());
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
@@ -449,9 +457,19 @@ TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWin
     answerStart();
     qzo::test::Rule& block = server->on(kDebugBlock).hold();
     server->on(QStringLiteral("ROLLBACK"));
+    answerOpenTransaction();
     server->onLogon(QStringLiteral("SCOTT")).fails(12541, QStringLiteral("ORA-12541: TNS:no listener"));
     server->clearLog();
-    qzo::test::ScriptedResponder responder;
+    // The worker's call is under way when the debugger says it cannot connect.
+    struct Responder : qzo::test::ScriptedResponder {
+        std::function<void()> first;
+        int answerMessage(qzo::platform::MessageRequest& request) override {
+            if (first)
+                std::exchange(first, nullptr)();
+            return ScriptedResponder::answerMessage(request);
+        }
+    } responder;
+    responder.first = [&block] { EXPECT_TRUE(block.waitHeld()); };
     responder.answer(mb::IDOK).answer(mb::IDNO).answer(mb::IDOK);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
     EXPECT_FALSE(host->main.isEnabled());

@@ -14,6 +14,11 @@
 #include <QLabel>
 #include <QTreeWidgetItemIterator>
 
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 using qzo::db::FieldType;
 using qzo::db::Value;
 using qzo::plsql::TfrmExecProc;
