@@ -281,8 +281,7 @@ void TtrdExec::run() {
 // The run
 
 TDebugRun::TDebugRun(QWidget* runner, IDebugRunOwner* owner, QStringList& debugErrors, TDebugRunHooks hooks)
-    : QObject(runner), m_runner(runner), m_owner(owner), m_debugErrors(debugErrors),
-      m_hooks(std::move(hooks)) {
+    : QObject(runner), m_owner(owner), m_debugErrors(debugErrors), m_hooks(std::move(hooks)) {
     m_cancelTimer.setInterval(200);
     // a cancel that came before the call started is not seen by the server
     connect(&m_cancelTimer, &QTimer::timeout, this, [this] {
@@ -343,7 +342,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
     if (QWidget* main = MainWindow())
         main->setEnabled(false);
     try {
-        FDebug = TfrmDebug::Create(m_runner, m_owner, cw, serial, subProgram);
+        FDebug = TfrmDebug::Create(m_owner, cw, serial, subProgram);
     } catch (...) {
         CancelWorker();
         throw;

@@ -157,7 +157,6 @@ private:
     void WorkerDone();
     void CancelWorker();
 
-    QWidget* m_runner;
     IDebugRunOwner* m_owner;
     QStringList& m_debugErrors;
     TDebugRunHooks m_hooks;

@@ -37,8 +37,8 @@ class TfrmDebug : public QWidget {
 public:
     // Connects the background session first; when it cannot, says so and ends
     // with the silent abort, leaving no window.
-    static TfrmDebug* Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm,
-                             const QString& serial, const QString& subProgram);
+    static TfrmDebug* Create(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+                             const QString& subProgram);
     ~TfrmDebug() override;
 
     TDebugSession& Session() { return *m_session; }
@@ -56,8 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
-              const QString& subProgram);
+    TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial, const QString& subProgram);
     void FormShow();
     void LoadLayout();
     void SaveLayout();

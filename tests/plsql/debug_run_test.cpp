@@ -338,6 +338,28 @@ TEST_F(DebugRunBefore12Test, Start_CompilesWithoutPLScope) {
     EXPECT_FALSE(ranMain().join('\n').contains(QStringLiteral("PLSCOPE")));
 }
 
+TEST_F(DebugRunTest, Worker_TableFunctionIsOpenedThenDebugModeSwitchedOffAndItsRowsListed) {
+    answerArgs(procArgsSql("F"), {{0, "", "TABLE", "OUT", 0, {}, {}, {}, "SCOTT", "NUM_TAB"},
+                                  {1, "X", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "5"}});
+    openRunner("F", otFunction);
+    answerStart();
+    answerDebugger();
+    const QString query = QStringLiteral("SELECT * \n  FROM TABLE(F(:1))");
+    server->on(query).returns({{"ID", FieldType::Number}}, {{1}, {2}});
+    server->on(QString::fromLatin1(kSqlDebugOff));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    const QStringList main = ranMain();
+    EXPECT_EQ(main.mid(main.indexOf(kDebugOn)),
+              (QStringList{kDebugOn, query, QString::fromLatin1(kSqlDebugOff), kSqlGetLine, kDisable}));
+    EXPECT_EQ(server->lastStatement(QStringLiteral("FROM TABLE"))->bind("1"), Value::number("5"));
+    EXPECT_EQ(
+        runner->txtOutput->Text(),
+        QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n1\n2\n\nX : 5\n\n【 DBMS_OUTPUT 値 】"));
+}
+
 // ---------------------------------------------------------------------------
 // The held worker
 
