@@ -89,6 +89,14 @@ struct SvcExecProc {
                                   int objectType)>;
 };
 
+// Opens the trigger runner for a trigger of the connection and its table (the
+// trigger editor's run action); the runners' subsystem provides it.
+struct SvcExecTrigger {
+    static constexpr const char* name = "ExecTrigger";
+    using Fn = std::function<void(TqzDBForm* connection, const QString& schema, const QString& triggerName,
+                                  int objectType, const QString& tableOwner, const QString& tableName)>;
+};
+
 // A generated user-command or report item was clicked (its caption names the file).
 struct SvcUserCommandClick {
     static constexpr const char* name = "UserCommandClick";

@@ -51,8 +51,8 @@ private:
     TqzMemo* m_memo;
 };
 
-TfrmDebug* TfrmDebug::Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm,
-                             const QString& serial, const QString& subProgram) {
+TfrmDebug* TfrmDebug::Create(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+                             const QString& subProgram) {
     db::Connection* bg = ownerForm->dbsBG();
     if (!bg->Connected()) {
         try {
@@ -65,14 +65,16 @@ TfrmDebug* TfrmDebug::Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject*
         ShowMessageBox(QStringLiteral("デバッグセッションの接続に失敗しました。"), mb::ICONWARNING);
         platform::Abort();
     }
-    auto* form = new TfrmDebug(runner, owner, ownerForm, serial, subProgram);
+    auto* form = new TfrmDebug(owner, ownerForm, serial, subProgram);
     form->show();
     return form;
 }
 
-TfrmDebug::TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+TfrmDebug::TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
                      const QString& subProgram)
-    : QWidget(runner, Qt::Window | Qt::WindowStaysOnTopHint), FOwner(ownerForm) {
+    // Not a child of the runner: the main window, and with it the runner, is
+    // disabled while this window steps the program. The runner closes it.
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), FOwner(ownerForm) {
     setObjectName(QStringLiteral("frmDebug"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("デバッグ実行"));

@@ -21,15 +21,24 @@ class TqzMemo;
 
 namespace qzo::plsql {
 
-class IDebugRunOwner;
+// What a debugger window needs of the runner that started it; both runners
+// give it.
+class IDebugRunOwner {
+public:
+    virtual ~IDebugRunOwner() = default;
+    // The server's debug package version (2.2 for 2.2).
+    virtual double DebugVersion() const = 0;
+    // The user aborted the debugged program: the run counts as complete.
+    virtual void DebugAborted() = 0;
+};
 
 class TfrmDebug : public QWidget {
     Q_OBJECT
 public:
     // Connects the background session first; when it cannot, says so and ends
     // with the silent abort, leaving no window.
-    static TfrmDebug* Create(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm,
-                             const QString& serial, const QString& subProgram);
+    static TfrmDebug* Create(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
+                             const QString& subProgram);
     ~TfrmDebug() override;
 
     TDebugSession& Session() { return *m_session; }
@@ -47,8 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TfrmDebug(QWidget* runner, IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial,
-              const QString& subProgram);
+    TfrmDebug(IDebugRunOwner* owner, TfrmObject* ownerForm, const QString& serial, const QString& subProgram);
     void FormShow();
     void LoadLayout();
     void SaveLayout();

@@ -340,6 +340,12 @@ QString GetDisplayPath(const std::vector<TExecNode>& nodes, int index) {
     return path.replace(QStringLiteral(".(i)"), QStringLiteral("(i)"));
 }
 
+QStringList DebugHandlerLines() {
+    return {QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;"), QStringLiteral("  EXCEPTION"),
+            QStringLiteral("    WHEN OTHERS THEN"), QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;"),
+            QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;")};
+}
+
 QString ProgramCallName(const TExecProgram& program) {
     QString name = QuoteName(program.name, program.useLowerName);
     if (program.hasSubprogram)
@@ -377,10 +383,7 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
         block.lines << declarations(tree) << QStringLiteral("BEGIN") << values(tree) << call(tree, program)
                     << readBack(tree);
         if (debug)
-            block.lines << QStringLiteral("  DBMS_DEBUG.DEBUG_OFF;") << QStringLiteral("  EXCEPTION")
-                        << QStringLiteral("    WHEN OTHERS THEN")
-                        << QStringLiteral("      :QZ_DEBUG_ERROR := SQLERRM;")
-                        << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
+            block.lines << DebugHandlerLines();
         block.lines << QStringLiteral("END;");
     }
 

@@ -71,6 +71,10 @@ using TEvaluateExpression = std::function<QString(const QString& text)>;
 TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgram& program, bool debug,
                           const TEvaluateExpression& evaluate);
 
+// The lines a debug block ends with before END;: debug mode off, and an error
+// handed back through the output bind QZ_DEBUG_ERROR with debug mode off too.
+QStringList DebugHandlerLines();
+
 // The node's variable path inside the block ("3", "0.F1", "1(2)", "0(i).F1").
 QString GetVariablePath(const std::vector<TExecNode>& nodes, int index);
 // The node's path as the output shows it ("P_REC.F1", "P_TAB(i).F1", "P_ARR.3").

@@ -1,6 +1,5 @@
 #include "plsql/exec_proc.h"
 
-#include "app/catalog.h"
 #include "app/connection_mgr.h"
 #include "app/db_probes.h"
 #include "app/message_boxes.h"
@@ -18,8 +17,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
-#include "plsql/dbms_output.h"
 #include "plsql/exec_proc_sql.h"
+#include "plsql/runner_kit.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -52,24 +50,6 @@ constexpr int kColType = 1;
 constexpr int kColValue = 2;
 constexpr int kColDecl = 3;
 constexpr int kRoleSqlType = Qt::UserRole + 1;
-
-constexpr int kImageExec = 28;
-constexpr int kImageDebug = 43;
-constexpr int kImageExit = 42;
-
-// A handler's error goes to the application's error box, never into Qt.
-void Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
 
 QString OutputText(const TExecNode& node, const db::Param& p) {
     db::FieldType type = p.DataType();
@@ -100,45 +80,24 @@ TfrmExecProc* TfrmExecProc::Create(TqzDBForm* owner, const QString& schema, cons
 
 TfrmExecProc::TfrmExecProc(const QString& caption, const QString& schema, const QString& objectName,
                            int objectType)
-    : m_schema(schema), m_name(objectName) {
+    : TfrmRunner(schema, objectName, objectType) {
     setObjectName(QStringLiteral("frmExecProc"));
     setWindowTitle(caption);
-    FObjType = objectType;
     resize(730, 404);
     BuildComponents();
+    InitDebugRun(ExecStatus, TExecStatus::esRunning, TExecStatus::esEndComplite, TExecStatus::esEndError);
 }
 
-TfrmExecProc::~TfrmExecProc() = default;
+TfrmExecProc::~TfrmExecProc() {
+    EndDebugRun();
+}
 
 void TfrmExecProc::BuildComponents() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto button = [this](const char* name, const QString& text, int image) {
-        QToolButton* b = qzo::editors::MakeButton(tolCmd, name, text, image);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(78);
-        tolCmd->addWidget(b);
-        return b;
-    };
-    btnExec = button("btnExec", QStringLiteral("実行(&E)"), kImageExec);
-    btnDebug = button("btnDebug", QStringLiteral("&DEBUG"), kImageDebug);
-    btnExit = button("btnExit", QStringLiteral("終了(&X)"), kImageExit);
-    const qzo::editors::TNamePanel names = qzo::editors::AddNamePanel(tolCmd, header, this, true);
-    pnlName = names.pnlName;
-    cmbSchema = names.cmbSchema;
-    txtName = names.txtName;
-    pnlPersonalColor = names.pnlPersonalColor;
-    lblOwner = pnlName->findChild<QLabel*>(QStringLiteral("lblSchema"));
-    lblOwner->setObjectName(QStringLiteral("lblOwner"));
-    lblName = pnlName->findChild<QLabel*>(QStringLiteral("lblName"));
-    layout->addLayout(header);
+    AddHeader(layout);
 
     pnlObj = new QWidget(this);
     pnlObj->setObjectName(QStringLiteral("pnlObj"));
@@ -198,9 +157,6 @@ void TfrmExecProc::BuildComponents() {
     spl1->addWidget(txtOutput);
     layout->addWidget(spl1, 1);
 
-    connect(btnExec, &QToolButton::clicked, this, [this] { Guarded([this] { btnExecClick(); }); });
-    connect(btnDebug, &QToolButton::clicked, this, [this] { Guarded([this] { btnDebugClick(); }); });
-    connect(btnExit, &QToolButton::clicked, this, [this] { btnExitClick(); });
     connect(lstParam, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
         if (!m_loading)
             lstParamChange(node);
@@ -212,26 +168,8 @@ void TfrmExecProc::BuildComponents() {
     lstParam->viewport()->installEventFilter(this);
 }
 
-TfrmObject* TfrmExecProc::ConnectionWindow() const {
-    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
-    if (!cw)
-        throw qzo::platform::Exception(QStringLiteral("接続ウィンドウがありません。"));
-    return cw;
-}
-
 void TfrmExecProc::AfterCreate() {
-    CreateTaskButton();
-    SetTaskImage(kImageExec);
-    SetTaskCaption(m_name);
-    FDebug = nullptr;
-    cmbSchema->setText(m_schema.toUpper());
-    txtName->setText(m_name.toUpper());
-    if (qzConectionMgr && OwnerForm()) {
-        QPalette pal = pnlPersonalColor->palette();
-        pal.setColor(QPalette::Window,
-                     ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
-        pnlPersonalColor->setPalette(pal);
-    }
+    ShowNames();
 
     if (FObjType == otProcedure || FObjType == otFunction || FObjType == otTrigger) {
         pnlObj->hide();
@@ -247,34 +185,7 @@ void TfrmExecProc::AfterCreate() {
     LoadParameterTree();
     connect(cmbObj, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cmbObjChange(); }); });
 
-    FMajor = 0;
-    FMinor = 0;
-    try {
-        qryProbeVersion.Close();
-        qryProbeVersion.SetParamCreate(true);
-        qryProbeVersion.SetSQL(QStringLiteral("BEGIN\n  DBMS_DEBUG.PROBE_VERSION(:MAJOR, :MINOR);\nEND;"));
-        for (const char* name : {"MAJOR", "MINOR"}) {
-            db::Param& p = qryProbeVersion.ParamByName(QString::fromLatin1(name));
-            p.SetParamType(db::ParamDirection::Out);
-            p.SetDataType(db::FieldType::Integer);
-        }
-        qryProbeVersion.ExecSQL();
-        FMajor = int(qryProbeVersion.ParamByName(QStringLiteral("MAJOR")).AsInteger());
-        FMinor = int(qryProbeVersion.ParamByName(QStringLiteral("MINOR")).AsInteger());
-    } catch (const qzo::Error&) {
-        // a server without the debug package: no debugging, nothing else lost
-        FMajor = FMinor = 0;
-    }
-    bool debug = DebugVersion() > 2;
-    if (OwnerForm() && OwnerForm()->DBVer < qzo::app::release::kOracle8)
-        debug = false;
-    if (G_bDebugMode)
-        debug = true;
-    btnDebug->setEnabled(debug);
-}
-
-double TfrmExecProc::DebugVersion() const {
-    return FMajor + FMinor / 10.0;
+    ReadDebugVersion();
 }
 
 void TfrmExecProc::LoadSubprogramList(const QString& schema, const QString& name, QStringList& items) {
@@ -495,6 +406,8 @@ void TfrmExecProc::StorePreNode() {
 
 void TfrmExecProc::btnExecClick() {
     TfrmObject* cw = ConnectionWindow();
+    if (m_debugRun->Running())
+        return;  // the worker has the main session
     qzo::platform::WaitCursor wait;
     L_DebugErrors.clear();
     StorePreNode();
@@ -502,7 +415,7 @@ void TfrmExecProc::btnExecClick() {
     // before anything reaches the server.
     const bool canOpen = BuildExecBlock(false);
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
-    SetStatus(QStringLiteral("ストアドプログラム実行中..."));
+    SetMainStatus(QStringLiteral("ストアドプログラム実行中..."));
     try {
         QElapsedTimer timer;
         timer.start();
@@ -510,8 +423,7 @@ void TfrmExecProc::btnExecClick() {
             qryExec.Open();
         else
             qryExec.ExecSQL();
-        SetStatus(QStringLiteral("処理時間(HH:MM:SS.Ms)：") +
-                  QTime(0, 0).addMSecs(int(timer.elapsed())).toString(QStringLiteral("hh:mm:ss.zzz")));
+        SetMainStatus(ElapsedStatus(timer.elapsed()));
         ExecStatus = TExecStatus::esEndComplite;
     } catch (...) {
         ExecStatus = TExecStatus::esEndError;
@@ -521,25 +433,38 @@ void TfrmExecProc::btnExecClick() {
 }
 
 void TfrmExecProc::btnDebugClick() {
-    throw qzo::app::ENotBuilt(QStringLiteral("デバッグ実行"));
-}
-
-void TfrmExecProc::btnExitClick() {
-    if (QWidget* frame = Frame())
-        frame->close();
+    TfrmObject* cw = ConnectionWindow();
+    if (m_debugRun->Running())
+        return;
+    L_DebugErrors.clear();
+    StorePreNode();
+    TDebugStartEnd end(cw);
+    bool recompile = false;
+    bool compileAll = false;
+    if (G_Option.DebugDialog) {
+        if (ShowMessageDlgCheck(QStringLiteral("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
+                                {{QStringLiteral("再コンパイルを行いデバッグ情報を生成する"), &recompile},
+                                 {QStringLiteral("サブプログラムを一括コンパイル"), &compileAll}}) !=
+            mb::IDYES)
+            return;
+    } else {
+        recompile = G_Option.DebugCompile;
+    }
+    // The statement before anything else: a value that is not one of its type
+    // stops the run before the server is asked to compile or debug.
+    const bool canOpen = BuildExecBlock(true);
+    TCompileObject program;
+    program.sOwner = cmbSchema->Text();
+    program.sName = txtName->text();
+    program.sTypeName = GetObjectTypeName(FObjType);
+    RecompileForDebug(cw, program, recompile, compileAll, false, UseLowerName());
+    m_debugRun->Start(cw, qryInitialize, qryExec, canOpen, QStringLiteral("ストアドプログラム実行中..."),
+                      pnlObj->isHidden() ? QString() : cmbObj->currentText());
 }
 
 void TfrmExecProc::ShowExecResult() {
     TfrmObject* cw = ConnectionWindow();
-    if (TqzMainServices* main = qzMain())
-        if (QWidget* w = main->MainWidget())
-            w->setEnabled(true);
-    if (FDebug) {
-        FDebug->close();
-        FDebug = nullptr;
-        if (ExecStatus == TExecStatus::esEndError)
-            cw->dbsMain()->Close();
-    }
+    m_debugRun->EndOfRun(cw, ExecStatus == TExecStatus::esEndError);
 
     QStringList out{QStringLiteral("【 実行後パラメータ値 】")};
     const std::vector<TExecNode> nodes = ParameterNodes();
@@ -586,17 +511,10 @@ void TfrmExecProc::ShowExecResult() {
         }
     }
 
-    out << QString() << QStringLiteral("【 DBMS_OUTPUT 値 】");
-    bool failed = false;
-    out << ReadDbmsOutput(qryOutput, &failed);
-    if (!failed && !L_DebugErrors.isEmpty())
-        out << QString() << QStringLiteral("【 デバッグ実行エラー 】") << L_DebugErrors;
+    out << QString() << OutputSection(qryOutput, L_DebugErrors);
     txtOutput->SetText(out.join(QLatin1Char('\n')));
-
-    if (ExecStatus == TExecStatus::esEndComplite) {
-        cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
-        ShowMessageBox(QStringLiteral("プログラムを実行しました。"), mb::ICONINFORMATION);
-    }
+    if (ExecStatus == TExecStatus::esEndComplite)
+        ConfirmRunComplete(cw);
 }
 
 // ---------------------------------------------------------------------------
@@ -673,25 +591,15 @@ bool TfrmExecProc::eventFilter(QObject* watched, QEvent* event) {
     return TqzForm::eventFilter(watched, event);
 }
 
-bool TfrmExecProc::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate)
-        if (TqzMainServices* main = qzMain())
-            main->SetDefMessage();
-    return TqzForm::event(e);
-}
-
 // ---------------------------------------------------------------------------
 // Layout
 
 void TfrmExecProc::LoadLayout() {
     TqzForm::LoadLayout();
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECPROC"), false))
-        return;
     const QList<int> sizes = spl1->sizes();
-    const int current = sizes.value(1, txtOutput->height());
-    const int height = reg.GetInteger(QStringLiteral("OutputHeight"), current);
-    reg.CloseKey();
+    int height = sizes.value(1, txtOutput->height());
+    if (!ReadLayoutHeight(LayoutKey(), QStringLiteral("OutputHeight"), height))
+        return;
     int total = sizes.value(0) + sizes.value(1);
     if (total <= 0)
         total = spl1->height();  // before the first layout
@@ -700,15 +608,8 @@ void TfrmExecProc::LoadLayout() {
 
 void TfrmExecProc::SaveLayout() {
     TqzForm::SaveLayout();
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECPROC"), true))
-        return;
-    try {
-        reg.WriteInteger(QStringLiteral("OutputHeight"), spl1->sizes().value(1, txtOutput->height()));
-    } catch (...) {
-        // a layout that cannot be stored is not worth a message
-    }
-    reg.CloseKey();
+    WriteLayoutHeights(LayoutKey(),
+                       {{QStringLiteral("OutputHeight"), spl1->sizes().value(1, txtOutput->height())}});
 }
 
 }  // namespace qzo::plsql

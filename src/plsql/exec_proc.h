@@ -5,13 +5,13 @@
 // (exec_block.h) on the runner's own query, then lists the values that came
 // back, the rows of a table function and the DBMS_OUTPUT lines.
 
-#include "app/base_form.h"
 #include "plsql/exec_block.h"
+#include "plsql/runner_form.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,18 +34,7 @@ namespace qzo::plsql {
 
 enum class TExecStatus { esRunning, esEndComplite, esEndError };
 
-// What a debugger window needs of the runner that started it; the trigger
-// runner gives the same.
-class IDebugRunOwner {
-public:
-    virtual ~IDebugRunOwner() = default;
-    // The server's debug package version (2.2 for 2.2).
-    virtual double DebugVersion() const = 0;
-    // The user aborted the debugged program: the run counts as complete.
-    virtual void DebugAborted() = 0;
-};
-
-class TfrmExecProc : public TqzForm, public IDebugRunOwner {
+class TfrmExecProc : public TfrmRunner {
     Q_OBJECT
 public:
     // Opens the runner for a program of the connection window. A runner already
@@ -59,7 +48,6 @@ public:
     static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
 
     // IDebugRunOwner
-    double DebugVersion() const override;
     void DebugAborted() override { ExecStatus = TExecStatus::esEndComplite; }
 
     // The subprogram names of the package or type, one per overload.
@@ -73,11 +61,12 @@ public:
     // The value of an expression on the server as text; the text itself when that fails.
     QString EvaluateExpression(const QString& text);
 
-    void btnExecClick();
-    void btnDebugClick();
-    void btnExitClick();
+    void btnExecClick() override;
+    // The debug run: the question or the options, the recompile, the start on
+    // the main session, the worker and the debugger window.
+    void btnDebugClick() override;
     // Writes the values after a run, the table rows and the DBMS_OUTPUT lines.
-    void ShowExecResult();
+    void ShowExecResult() override;
     // Stores the editor's text into the node it edits.
     void StorePreNode();
 
@@ -85,25 +74,10 @@ public:
     void LoadLayout() override;
     void SaveLayout() override;
 
-    int FObjType = 0;
     QTreeWidgetItem* FPreNode = nullptr;
-    QPointer<QWidget> FDebug;  // the debugger window of a running debug run
-    int FMajor = 0;
-    int FMinor = 0;
-    QStringList L_DebugErrors;
     std::atomic<TExecStatus> ExecStatus{TExecStatus::esRunning};
 
-    // Components, by their program names.
-    QToolBar* tolCmd = nullptr;
-    QToolButton* btnExec = nullptr;
-    QToolButton* btnDebug = nullptr;
-    QToolButton* btnExit = nullptr;
-    QWidget* pnlName = nullptr;
-    QLabel* lblOwner = nullptr;
-    qzo::controls::TqzComboBox* cmbSchema = nullptr;
-    QLabel* lblName = nullptr;
-    qzo::controls::TqzStrEdit* txtName = nullptr;
-    QWidget* pnlPersonalColor = nullptr;
+    // Components, by their program names (the tool bar's in TfrmRunner).
     QWidget* pnlObj = nullptr;
     qzo::controls::TqzComboBox* cmbObj = nullptr;
     QWidget* pnlParam = nullptr;
@@ -113,10 +87,6 @@ public:
     QSplitter* spl1 = nullptr;
     TqzMemo* txtOutput = nullptr;
 
-    TqzFormQuery qryExec{this};
-    TqzFormQuery qryOutput{this};
-    TqzFormQuery qryProbeVersion{this};
-    TqzFormQuery qryInitialize{this};
     TqzFormQuery qryVarray{this};
     TqzFormQuery qryObjectType{this};
     TqzFormQuery qryLenSem{this};
@@ -125,11 +95,9 @@ public:
 protected:
     void AfterCreate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* e) override;
 
 private:
     void BuildComponents();
-    TfrmObject* ConnectionWindow() const;
     TExecProgram Program() const;
     int OverloadNumber() const;
     void cmbObjChange();
@@ -139,8 +107,6 @@ private:
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     QList<QTreeWidgetItem*> AllNodes() const;
 
-    QString m_schema;
-    QString m_name;
     bool m_loading = false;
     std::optional<QString> m_lengthSemantics;
 };

@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
+#include "app/services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "db/errors.h"
@@ -400,4 +401,21 @@ TEST_F(TriggerEditorTest, MissingTriggerWritesNoScriptAndOpensNoWindow) {
     EXPECT_THROW(OpenTrigger(QStringLiteral("GONE")), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("定義情報を読み込めませんでした。"));
     EXPECT_TRUE(main.area.subWindowList().isEmpty());
+}
+
+TEST_F(TriggerEditorTest, RunActionHandsTheTriggerAndItsTableToTheTriggerRunner) {
+    QStringList calls;
+    TqzDBForm* owner = nullptr;
+    qzo::app::catalog().Provide<qzo::app::SvcExecTrigger>([&](TqzDBForm* cw, const QString& schema,
+                                                              const QString& name, int type,
+                                                              const QString& tableOwner,
+                                                              const QString& table) {
+        owner = cw;
+        calls << QStringList{schema, name, QString::number(type), tableOwner, table}.join(QLatin1Char('|'));
+    });
+    TfrmTrigger* w = OpenTrigger(QStringLiteral("EMP_T"));
+    ASSERT_TRUE(w->actExec->isEnabled());
+    w->actExec->trigger();
+    EXPECT_EQ(calls, QStringList{"SCOTT|EMP_T|57|SCOTT|EMP"});
+    EXPECT_EQ(owner, form.get());
 }

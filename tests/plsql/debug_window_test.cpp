@@ -43,7 +43,7 @@ protected:
         ConnectionTest::TearDown();
     }
     TfrmDebug* start() {
-        form = TfrmDebug::Create(nullptr, &runner, cw, QStringLiteral("S1"), QString());
+        form = TfrmDebug::Create(&runner, cw, QStringLiteral("S1"), QString());
         QTest::qWait(20);
         return form;
     }
@@ -119,8 +119,7 @@ TEST_F(DebugWindowTest, Create_WithoutABackgroundSessionSaysSoAndLeavesNoWindow)
     server->onLogon().fails(12541, QStringLiteral("ORA-12541: TNS:no listener"));
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
-    EXPECT_THROW(TfrmDebug::Create(nullptr, &runner, cw, QStringLiteral("S1"), QString()),
-                 qzo::platform::EAbort);
+    EXPECT_THROW(TfrmDebug::Create(&runner, cw, QStringLiteral("S1"), QString()), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグセッションの接続に失敗しました。"));
     EXPECT_EQ(responder.messages().at(0).flags, mb::ICONWARNING);
     for (QWidget* w : QApplication::topLevelWidgets())

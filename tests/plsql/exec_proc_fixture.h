@@ -9,7 +9,15 @@
 #include "controls/tree_view.h"
 #include "plsql/exec_proc.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
 #include <QTreeWidgetItemIterator>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using qzo::db::FieldType;
 using qzo::db::Value;
@@ -23,6 +31,31 @@ inline const QString kSqlGetLine = QStringLiteral("BEGIN\n  DBMS_OUTPUT.GET_LINE
 inline const QString kArgColumns = QStringLiteral(
     "SELECT POSITION, SEQUENCE, ARGUMENT_NAME, DATA_TYPE, DEFAULT_VALUE, IN_OUT, DATA_LEVEL, DATA_LENGTH, "
     "DATA_PRECISION, DATA_SCALE, TYPE_OWNER, TYPE_NAME, TYPE_SUBNAME, CHAR_USED FROM ALL_ARGUMENTS ");
+
+// What a question with check boxes showed.
+struct CheckQuestion {
+    QString text;
+    QStringList captions;
+    QList<bool> states;  // as the question came up
+};
+
+// Answers a ShowMessageDlgCheck question: ticks the boxes as given, returns result.
+inline std::function<int(QDialog*)> answerChecks(int result, QList<bool> ticks, CheckQuestion* seen) {
+    return [result, ticks, seen](QDialog* d) {
+        if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
+            seen->text = label->text();
+        for (int i = 0;; ++i) {
+            auto* box = d->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(i));
+            if (!box)
+                break;
+            seen->captions << box->text();
+            seen->states << box->isChecked();
+            if (i < ticks.size())
+                box->setChecked(ticks[i]);
+        }
+        return result;
+    };
+}
 
 // One row of ALL_ARGUMENTS.
 struct Arg {

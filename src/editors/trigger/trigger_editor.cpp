@@ -4,6 +4,7 @@
 #include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/services.h"
 #include "app/text_services.h"
 #include "connection/object_window.h"
 #include "controls/list_search.h"
@@ -39,11 +40,6 @@ namespace qzo::editors {
 
 namespace {
 
-TfrmTrigger::TRunnerOpener& RunnerOpener() {
-    static TfrmTrigger::TRunnerOpener opener;
-    return opener;
-}
-
 // The statements of a statement list: the runs of lines up to a line that is
 // "/" once blanks are trimmed.
 QStringList SplitStatements(const QStringList& lines) {
@@ -65,10 +61,6 @@ QStringList SplitStatements(const QStringList& lines) {
 }
 
 }  // namespace
-
-void TfrmTrigger::SetRunnerOpener(TRunnerOpener opener) {
-    RunnerOpener() = std::move(opener);
-}
 
 const TObjectEditorKind& TfrmTrigger::TriggerKind() {
     static const TObjectEditorKind kind{QStringLiteral("TRIGGER - "),
@@ -360,7 +352,7 @@ bool TfrmTrigger::actExecUpdate() const {
 
 void TfrmTrigger::UpdateActions() {
     TfrmObjectEditor::UpdateActions();
-    actExec->setEnabled(actExecUpdate() && static_cast<bool>(RunnerOpener()));
+    actExec->setEnabled(actExecUpdate());
 }
 
 void TfrmTrigger::BindNames(qzo::db::Query& q) {
@@ -634,9 +626,8 @@ void TfrmTrigger::btnFieldClick() {
 }
 
 void TfrmTrigger::actExecExecute() {
-    if (RunnerOpener())
-        RunnerOpener()(OwnerForm(), SchemaText(), NameText(), ObjType(), cmbTableOwner->Text(),
-                       cmbTableName->Text());
+    qzo::app::catalog().Get<qzo::app::SvcExecTrigger>()(OwnerForm(), SchemaText(), NameText(), ObjType(),
+                                                        cmbTableOwner->Text(), cmbTableName->Text());
 }
 
 }  // namespace qzo::editors

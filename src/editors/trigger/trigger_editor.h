@@ -36,11 +36,6 @@ public:
     // the silent abort and writes nothing.
     static void GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream);
-    // Opens the trigger runner of a trigger; the runner's window registers it.
-    using TRunnerOpener = std::function<void(TqzDBForm* owner, const QString& schema, const QString& name,
-                                             int objType, const QString& tableOwner, const QString& table)>;
-    static void SetRunnerOpener(TRunnerOpener opener);
-
     TfrmTrigger(const QString& schema, const QString& objectName, int openMode, const QString& tableName,
                 bool scriptMode = false);
     ~TfrmTrigger() override;

@@ -1,0 +1,375 @@
+#include "plsql/exec_trigger.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "db/connection.h"
+#include "editors/common/editor_kit.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "plsql/runner_kit.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputMethod>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzGridEditorMode;
+using qzo::controls::TqzGridEditStyle;
+using qzo::controls::TqzStringGrid;
+
+namespace qzo::plsql {
+
+namespace {
+constexpr int kColName = 0;
+constexpr int kColType = 1;
+constexpr int kColValue = 2;
+}  // namespace
+
+QString TfrmExecTrigger::CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return QStringLiteral("トリガー実行 - ") + schema + QLatin1Char('.') + objectName +
+           QStringLiteral(" @ ") + (owner ? owner->DatabaseName() : QString());
+}
+
+TfrmExecTrigger* TfrmExecTrigger::Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                                         int objectType, const QString& tableOwner,
+                                         const QString& tableName) {
+    const QString caption = CaptionOf(owner, schema, objectName);
+    if (TqzMainServices* main = qzMain())
+        if (main->FindWindow(&TfrmExecTrigger::staticMetaObject, caption, true))
+            qzo::platform::Abort();
+    return CreateForm<TfrmExecTrigger>(owner, caption, schema, objectName, objectType, tableOwner, tableName);
+}
+
+TfrmExecTrigger::TfrmExecTrigger(const QString& caption, const QString& schema, const QString& objectName,
+                                 int objectType, const QString& tableOwner, const QString& tableName)
+    : TfrmRunner(schema, objectName, objectType), FTableOwner(tableOwner), FTableName(tableName) {
+    setObjectName(QStringLiteral("frmExecTrigger"));
+    setWindowTitle(caption);
+    resize(709, 526);
+    BuildComponents();
+    InitDebugRun(ExecStatus, TTriggerStatus::tsRunning, TTriggerStatus::tsEndComplite,
+                 TTriggerStatus::tsEndError);
+}
+
+TfrmExecTrigger::~TfrmExecTrigger() {
+    EndDebugRun();
+}
+
+void TfrmExecTrigger::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    AddHeader(layout);
+
+    pnlSetting = new QWidget(this);
+    pnlSetting->setObjectName(QStringLiteral("pnlSetting"));
+    auto* setting = new QHBoxLayout(pnlSetting);
+    setting->setContentsMargins(4, 2, 4, 2);
+    lblDMLType = new QLabel(QStringLiteral("DML種別"), pnlSetting);
+    lblDMLType->setObjectName(QStringLiteral("lblDMLType"));
+    cmbDMLType = new TqzComboBox(pnlSetting);
+    cmbDMLType->setObjectName(QStringLiteral("cmbDMLType"));
+    cmbDMLType->setDropDownList(true);
+    cmbDMLType->addItems({QStringLiteral("INSERT"), QStringLiteral("DELETE"), QStringLiteral("UPDATE")});
+    setting->addWidget(lblDMLType);
+    setting->addWidget(cmbDMLType);
+    setting->addStretch(1);
+    layout->addWidget(pnlSetting);
+
+    splOuter = new QSplitter(Qt::Vertical, this);
+    splOuter->setObjectName(QStringLiteral("splOuter"));
+    splInner = new QSplitter(Qt::Vertical, splOuter);
+    splInner->setObjectName(QStringLiteral("splInner"));
+    grdColumn = new TqzStringGrid(splInner);
+    grdColumn->setObjectName(QStringLiteral("grdColumn"));
+    grdColumn->setColCount(3);
+    grdColumn->setRowCount(2);
+    grdColumn->setFixedRows(1);
+    grdColumn->setFixedCols(0);
+    grdColumn->setHeader({QStringLiteral("列名"), QStringLiteral("型"), QStringLiteral("値")});
+    grdColumn->setColumnWidth(kColName, 169);
+    grdColumn->setColumnWidth(kColType, 183);
+    grdColumn->setColumnWidth(kColValue, 419);
+    grdColumn->verticalHeader()->setDefaultSectionSize(18);
+    grdColumn->setEditing(true);
+    grpWhere = new QGroupBox(QStringLiteral("WHERE条件(UPDATE/DELETE)"), splInner);
+    grpWhere->setObjectName(QStringLiteral("grpWhere"));
+    auto* whereLayout = new QVBoxLayout(grpWhere);
+    whereLayout->setContentsMargins(2, 2, 2, 2);
+    txtWhere = new TqzMemo(grpWhere);
+    txtWhere->setObjectName(QStringLiteral("txtWhere"));
+    whereLayout->addWidget(txtWhere);
+    splInner->addWidget(grdColumn);
+    splInner->addWidget(grpWhere);
+    txtOutput = new TqzMemo(splOuter);
+    txtOutput->setObjectName(QStringLiteral("txtOutput"));
+    txtOutput->SetText(QStringLiteral(
+        "【 デバッグ情報 】\n\nDBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します。"));
+    splOuter->addWidget(splInner);
+    splOuter->addWidget(txtOutput);
+    // the grid takes what the window gains or loses; the panels below keep their heights
+    splInner->setStretchFactor(0, 1);
+    splInner->setStretchFactor(1, 0);
+    splOuter->setStretchFactor(0, 1);
+    splOuter->setStretchFactor(1, 0);
+    layout->addWidget(splOuter, 1);
+
+    // Only the value is typed, and it is typed without the input method. The
+    // grid asks on entry; a move inside it is a change of its current cell.
+    grdColumn->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdColumnSelectCell(col); };
+    connect(grdColumn->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { grdColumnSelectCell(grdColumn->ColOf(current)); });
+    grdColumn->OnGetPickListitems = [](int col, int, QStringList& items) {
+        items.clear();
+        if (col == kColValue)
+            items << kNotTarget;
+    };
+}
+
+void TfrmExecTrigger::AfterCreate() {
+    ShowNames();
+    ReadDebugVersion();
+
+    LoadDMLTypes(m_schema, m_name);
+    cmbDMLTypeChange();
+    connect(cmbDMLType, &QComboBox::currentIndexChanged, this, [this] { cmbDMLTypeChange(); });
+    grdColumn->setGridMode(TqzGridEditorMode::geAccess);
+    grdColumn->setEditStyles(kColValue, TqzGridEditStyle::gePickList);
+    LoadColumns();
+}
+
+void TfrmExecTrigger::LoadDMLTypes(const QString& schema, const QString& name) {
+    cmbDMLType->clear();
+    QString event;
+    try {
+        qryTrigger.Close();
+        qryTrigger.SetParamCreate(true);
+        qryTrigger.SetSQL(QString::fromLatin1(kSqlTriggerEvent));
+        qryTrigger.ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+        qryTrigger.ParamByName(QStringLiteral("NAME")).SetAsString(name);
+        qryTrigger.Open();
+        if (!qryTrigger.Eof())
+            event = qryTrigger.Fields(0).AsString();
+    } catch (...) {
+        qryTrigger.Close();
+        throw;
+    }
+    qryTrigger.Close();
+    cmbDMLType->addItems(DmlTypesOf(event));
+    if (cmbDMLType->count() > 0)
+        cmbDMLType->setCurrentIndex(0);
+}
+
+void TfrmExecTrigger::LoadColumns() {
+    qzo::platform::WaitCursor wait;
+    qryColumn.Close();
+    qryColumn.SetParamCreate(true);
+    qryColumn.SetSQL(QString::fromLatin1(kSqlTableColumns));
+    qryColumn.ParamByName(QStringLiteral("OWNER")).SetAsString(FTableOwner);
+    qryColumn.ParamByName(QStringLiteral("TABLE_NAME")).SetAsString(FTableName);
+    qryColumn.Open();
+    QList<std::pair<QString, QString>> columns;
+    for (; !qryColumn.Eof(); qryColumn.Next())
+        columns.append({qryColumn.Fields(0).AsString(), qryColumn.Fields(1).AsString()});
+    qryColumn.Close();
+    grdColumn->setRowCount(int(columns.size()) + 1);
+    for (int r = 0; r < columns.size(); ++r) {
+        grdColumn->setCells(kColName, r + 1, columns[r].first);
+        grdColumn->setCells(kColType, r + 1, columns[r].second);
+    }
+}
+
+void TfrmExecTrigger::grdColumnSelectCell(int col) {
+    const bool value = col == kColValue;
+    grdColumn->setEditing(value);
+    if (!value)
+        return;
+    if (grdColumn->hasFocus() || grdColumn->EditorMode())
+        grdColumn->setEditorMode(true);
+    QGuiApplication::inputMethod()->hide();
+}
+
+void TfrmExecTrigger::cmbDMLTypeChange() {
+    const QString type = cmbDMLType->currentText();
+    grdColumn->setEnabled(type == QLatin1String("INSERT") || type == QLatin1String("UPDATE"));
+    txtWhere->setEnabled(type == QLatin1String("DELETE") || type == QLatin1String("UPDATE"));
+}
+
+std::vector<TTriggerColumn> TfrmExecTrigger::Columns() const {
+    std::vector<TTriggerColumn> columns;
+    for (int r = 1; r < grdColumn->RowCount(); ++r)
+        columns.push_back(
+            {grdColumn->Cells(kColName, r), grdColumn->Cells(kColType, r), grdColumn->Cells(kColValue, r)});
+    return columns;
+}
+
+TTriggerDml TfrmExecTrigger::Dml() const {
+    TTriggerDml dml;
+    dml.dmlType = cmbDMLType->currentText();
+    dml.tableOwner = FTableOwner;
+    dml.tableName = FTableName;
+    dml.columns = Columns();
+    const QString where = txtWhere->Text();
+    if (!where.isEmpty())
+        dml.whereLines = where.split(QLatin1Char('\n'));
+    for (QString& line : dml.whereLines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    dml.useLowerName = UseLowerName();
+    return dml;
+}
+
+bool TfrmExecTrigger::ValidateValues() {
+    // a value still in the cell editor counts
+    if (grdColumn->EditorMode() && grdColumn->InplaceEditor())
+        grdColumn->InplaceEditor()->InputComplite();
+    const std::optional<TValueProblem> problem = qzo::plsql::ValidateValues(Columns());
+    if (!problem)
+        return true;
+    ShowMessageBox(problem->message, mb::ICONWARNING);
+    grdColumn->setFocus();
+    grdColumn->setCurrentCell(kColValue, problem->row + 1);
+    return false;
+}
+
+void TfrmExecTrigger::BuildExecBlock(bool debug, bool rollback) {
+    qryExec.Close();
+    qryExec.ClearParams();
+    qryExec.SetParamCreate(debug);
+    qryExec.SetSQL(BuildTriggerBlock(Dml(), debug, rollback).join(QLatin1Char('\n')));
+    if (debug) {
+        db::Param& error = qryExec.ParamByName(QStringLiteral("QZ_DEBUG_ERROR"));
+        error.SetParamType(db::ParamDirection::Out);
+        error.SetDataType(db::FieldType::Varchar2);
+    }
+}
+
+bool TfrmExecTrigger::ConfirmOpenTransaction(bool rollback) {
+    if (!HasOpenTransaction(ConnectionWindow()))
+        return true;
+    const QString text =
+        rollback ? QStringLiteral("COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にROLLBACKを"
+                                  "実行するため、その変更も取り消されます。続行しますか？")
+                 : QStringLiteral("COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にCOMMITを"
+                                  "実行するため、その変更も確定されます。続行しますか？");
+    return ShowMessageBox(text, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+void TfrmExecTrigger::btnExecClick() {
+    TfrmObject* cw = ConnectionWindow();
+    if (m_debugRun->Running())
+        return;  // the worker has the main session
+    L_DebugErrors.clear();
+    if (!ValidateValues() || !ConfirmOpenTransaction(false))
+        return;
+    qzo::platform::WaitCursor wait;
+    BuildExecBlock(false, false);
+    cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
+    SetMainStatus(QStringLiteral("トリガー実行中..."));
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        qryExec.ExecSQL();
+        SetMainStatus(ElapsedStatus(timer.elapsed()));
+        ExecStatus = TTriggerStatus::tsEndComplite;
+    } catch (...) {
+        ExecStatus = TTriggerStatus::tsEndError;
+        qzo::platform::handleException(std::current_exception());
+    }
+    ShowExecResult();
+}
+
+void TfrmExecTrigger::btnDebugClick() {
+    TfrmObject* cw = ConnectionWindow();
+    if (m_debugRun->Running())
+        return;
+    L_DebugErrors.clear();
+    if (!ValidateValues())
+        return;
+    TDebugStartEnd end(cw);
+    bool rollback = true;
+    bool recompile = false;
+    bool compileAll = false;
+    if (G_Option.DebugDialog) {
+        if (ShowMessageDlgCheck(QStringLiteral("デバッグ実行を行いますか？"), mb::YESNO | mb::ICONQUESTION,
+                                {{QStringLiteral("DEBUG実行後にROLLBACKする"), &rollback},
+                                 {QStringLiteral("再コンパイルを行いデバッグ情報を生成する"), &recompile},
+                                 {QStringLiteral("サブプログラムを一括コンパイル"), &compileAll}}) !=
+            mb::IDYES)
+            return;
+    } else {
+        recompile = G_Option.DebugCompile;
+    }
+    if (!ConfirmOpenTransaction(rollback))
+        return;
+    BuildExecBlock(true, rollback);
+    TCompileObject trigger;
+    trigger.sOwner = cmbSchema->Text();
+    trigger.sName = txtName->text();
+    trigger.sTypeName = QStringLiteral("TRIGGER");
+    RecompileForDebug(cw, trigger, recompile, compileAll, true, UseLowerName());
+    m_debugRun->Start(cw, qryInitialize, qryExec, false, QStringLiteral("トリガー実行中..."), QString());
+}
+
+void TfrmExecTrigger::ShowExecResult() {
+    TfrmObject* cw = ConnectionWindow();
+    m_debugRun->EndOfRun(cw, ExecStatus == TTriggerStatus::tsEndError);
+    txtOutput->SetText(OutputSection(qryOutput, L_DebugErrors).join(QLatin1Char('\n')));
+    if (ExecStatus == TTriggerStatus::tsEndComplite)
+        ConfirmRunComplete(cw);
+}
+
+// ---------------------------------------------------------------------------
+// Window
+
+void TfrmExecTrigger::FitValueColumn() {
+    const int width = grdColumn->viewport()->width() - grdColumn->columnWidth(kColName) -
+                      grdColumn->columnWidth(kColType) - 5;
+    grdColumn->setColumnWidth(kColValue, width < 0 ? 120 : width);
+}
+
+void TfrmExecTrigger::resizeEvent(QResizeEvent* e) {
+    TqzForm::resizeEvent(e);
+    FitValueColumn();
+}
+
+void TfrmExecTrigger::LoadLayout() {
+    TqzForm::LoadLayout();
+    const QList<int> outer = splOuter->sizes();
+    int output = outer.value(1, txtOutput->height());
+    int where = splInner->sizes().value(1, grpWhere->height());
+    if (!ReadLayoutHeight(LayoutKey(), QStringLiteral("OutputHeight"), output) ||
+        !ReadLayoutHeight(LayoutKey(), QStringLiteral("WhereHeight"), where))
+        return;
+    int outerTotal = outer.value(0) + outer.value(1);
+    if (outerTotal <= 0)
+        outerTotal = splOuter->height();  // before the first layout
+    splOuter->setSizes({std::max(0, outerTotal - output), output});
+    // the upper pane as it is now, less the inner splitter's handle
+    const int innerTotal = splOuter->sizes().value(0) - splInner->handleWidth();
+    splInner->setSizes({std::max(0, innerTotal - where), where});
+}
+
+void TfrmExecTrigger::SaveLayout() {
+    TqzForm::SaveLayout();
+    WriteLayoutHeights(LayoutKey(),
+                       {{QStringLiteral("WhereHeight"), splInner->sizes().value(1, grpWhere->height())},
+                        {QStringLiteral("OutputHeight"), splOuter->sizes().value(1, txtOutput->height())}});
+}
+
+}  // namespace qzo::plsql

@@ -1,0 +1,103 @@
+#pragma once
+// The trigger runner: fires one DML trigger by an INSERT, UPDATE or DELETE on
+// its table, built from a grid of the table's columns and a WHERE text, in a
+// block that commits (a direct run) or by default rolls back (a debug run). It
+// lists the DBMS_OUTPUT lines afterwards and debugs like the stored-program
+// runner.
+
+#include "plsql/exec_trigger_sql.h"
+#include "plsql/runner_form.h"
+
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class TfrmObject;
+class TqzMemo;
+
+namespace qzo::controls {
+class TqzComboBox;
+class TqzStrEdit;
+class TqzStringGrid;
+}  // namespace qzo::controls
+
+namespace qzo::plsql {
+
+enum class TTriggerStatus { tsRunning, tsEndComplite, tsEndError };
+
+class TfrmExecTrigger : public TfrmRunner {
+    Q_OBJECT
+public:
+    // Opens the runner for a trigger of the connection window and its table. A
+    // runner already open for the trigger and database comes to the front
+    // instead, and this ends with the silent abort.
+    static TfrmExecTrigger* Create(TqzDBForm* owner, const QString& schema, const QString& objectName,
+                                   int objectType, const QString& tableOwner, const QString& tableName);
+    TfrmExecTrigger(const QString& caption, const QString& schema, const QString& objectName, int objectType,
+                    const QString& tableOwner, const QString& tableName);
+    ~TfrmExecTrigger() override;
+
+    static QString CaptionOf(TqzDBForm* owner, const QString& schema, const QString& objectName);
+
+    // IDebugRunOwner
+    void DebugAborted() override { ExecStatus = TTriggerStatus::tsEndComplite; }
+
+    void LoadDMLTypes(const QString& schema, const QString& name);
+    void LoadColumns();
+    // The grid's rows as typed.
+    std::vector<TTriggerColumn> Columns() const;
+    TTriggerDml Dml() const;
+    // Says what does not fit, with the focus on its cell; false then.
+    bool ValidateValues();
+    // Puts the block into qryExec (with the error bind of a debug block).
+    void BuildExecBlock(bool debug, bool rollback);
+
+    void btnExecClick() override;
+    void btnDebugClick() override;
+    void cmbDMLTypeChange();
+    // A cell of the value column is edited; the other columns are not.
+    void grdColumnSelectCell(int col);
+    // Writes the DBMS_OUTPUT lines and the errors of a debug run.
+    void ShowExecResult() override;
+
+    QString LayoutKey() const override { return QStringLiteral("EXECTRIGGER"); }
+    void LoadLayout() override;
+    void SaveLayout() override;
+
+    QString FTableOwner;
+    QString FTableName;
+    std::atomic<TTriggerStatus> ExecStatus{TTriggerStatus::tsRunning};
+
+    // Components, by their program names (the tool bar's in TfrmRunner).
+    QWidget* pnlSetting = nullptr;
+    QLabel* lblDMLType = nullptr;
+    qzo::controls::TqzComboBox* cmbDMLType = nullptr;
+    QSplitter* splOuter = nullptr;  // the statement's panes above the output
+    QSplitter* splInner = nullptr;  // the grid above the WHERE panel
+    qzo::controls::TqzStringGrid* grdColumn = nullptr;
+    QGroupBox* grpWhere = nullptr;
+    TqzMemo* txtWhere = nullptr;
+    TqzMemo* txtOutput = nullptr;
+
+    TqzFormQuery qryColumn{this};
+    TqzFormQuery qryTrigger{this};
+
+protected:
+    void AfterCreate() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BuildComponents();
+    // An open transaction ends with the block's COMMIT or ROLLBACK: the user says whether to go on.
+    bool ConfirmOpenTransaction(bool rollback);
+    void FitValueColumn();
+};
+
+}  // namespace qzo::plsql

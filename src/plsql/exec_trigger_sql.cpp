@@ -1,0 +1,199 @@
+#include "plsql/exec_trigger_sql.h"
+
+#include "app/text_services.h"
+#include "db/errors.h"
+#include "db/value.h"
+#include "grid/grid_text.h"
+#include "plsql/exec_block.h"
+
+namespace qzo::plsql {
+
+const char* const kSqlTriggerEvent =
+    "SELECT TRIGGERING_EVENT FROM ALL_TRIGGERS WHERE OWNER = :OWNER AND TRIGGER_NAME = :NAME";
+const char* const kSqlTableColumns =
+    "SELECT\n  COLUMN_NAME,\n  DATA_TYPE,\n  DATA_LENGTH,\n  DATA_PRECISION,\n  DATA_SCALE,\n  CHAR_LENGTH,\n"
+    "  CHAR_USED\nFROM\n  ALL_TAB_COLUMNS\nWHERE\n  OWNER = :OWNER AND\n  TABLE_NAME = :TABLE_NAME\n"
+    "ORDER BY COLUMN_ID";
+
+namespace {
+
+const QString kDmlTypes[] = {QStringLiteral("INSERT"), QStringLiteral("DELETE"), QStringLiteral("UPDATE")};
+
+bool IsDateType(const QString& type) {
+    return type == QLatin1String("DATE") || type.contains(QLatin1String("TIMESTAMP"));
+}
+
+bool IsNumber(const QString& value) {
+    try {
+        grid::FieldValueFromText(db::ColumnInfo{QString(), db::FieldType::Number}, value);
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+// The date or timestamp of a value, typed with or without a time of day.
+std::optional<db::OraDateTime> DateOf(const QString& type, const QString& value) {
+    const db::FieldType field =
+        type == QLatin1String("DATE") ? db::FieldType::Date : db::FieldType::Timestamp;
+    try {
+        const db::Value v = grid::FieldValueFromText(db::ColumnInfo{QString(), field}, value);
+        if (v.kind() == db::Value::Kind::DateTime)
+            return v.toOraDateTime();
+    } catch (const db::DbError&) {
+    }
+    return std::nullopt;
+}
+
+// The WHERE lines without the blank lines around them.
+QStringList WhereLines(const QStringList& lines) {
+    qsizetype first = 0;
+    qsizetype last = lines.size();
+    while (first < last && lines[first].trimmed().isEmpty())
+        ++first;
+    while (last > first && lines[last - 1].trimmed().isEmpty())
+        --last;
+    return lines.mid(first, last - first);
+}
+
+}  // namespace
+
+QStringList DmlTypesOf(const QString& triggeringEvent) {
+    const QString event = triggeringEvent.toUpper();
+    QStringList out;
+    for (const QString& type : kDmlTypes)
+        if (event.trimmed().isEmpty() || event.contains(type))
+            out << type;
+    return out;
+}
+
+bool IsSqlExpression(const QString& value) {
+    static const QStringList keywords{QStringLiteral("CURRENT_DATE"), QStringLiteral("CURRENT_TIMESTAMP"),
+                                      QStringLiteral("SYSDATE"),      QStringLiteral("SYSTIMESTAMP"),
+                                      QStringLiteral("UID"),          QStringLiteral("USER")};
+    const QString v = value.trimmed();
+    if (keywords.contains(v.toUpper()))
+        return true;
+    // name or name.name..., then "(" at once
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+    for (;;) {
+        if (i >= n || !v[i].isLetter())
+            return false;
+        while (i < n && (v[i].isLetterOrNumber() || v[i] == u'_' || v[i] == u'$' || v[i] == u'#'))
+            ++i;
+        if (i < n && v[i] == u'.') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (i >= n || v[i] != u'(')
+        return false;
+    // the parenthesis it opens closes at the end; parentheses in literals do not count
+    int depth = 0;
+    bool inLiteral = false;
+    for (qsizetype j = i; j < n; ++j) {
+        const QChar c = v[j];
+        if (inLiteral) {
+            if (c == u'\'') {
+                if (j + 1 < n && v[j + 1] == u'\'')
+                    ++j;
+                else
+                    inLiteral = false;
+            }
+        } else if (c == u'\'') {
+            inLiteral = true;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && --depth == 0) {
+            return j == n - 1;
+        }
+    }
+    return false;
+}
+
+std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& columns) {
+    for (int row = 0; row < int(columns.size()); ++row) {
+        const TTriggerColumn& c = columns[size_t(row)];
+        if (c.value.isEmpty() || c.value == kNotTarget || IsSqlExpression(c.value))
+            continue;
+        if (c.type == QLatin1String("NUMBER") && !IsNumber(c.value))
+            return TValueProblem{row, QStringLiteral("数値型を入力して下さい。")};
+        if (c.type == QLatin1String("FLOAT") && !IsNumber(c.value))
+            return TValueProblem{row, QStringLiteral("小数型を入力して下さい。")};
+        if (IsDateType(c.type) && !DateOf(c.type, c.value))
+            return TValueProblem{row, QStringLiteral("日付型を入力して下さい。")};
+    }
+    return std::nullopt;
+}
+
+QString GetValueText(const QString& type, const QString& value) {
+    if (value.isEmpty())
+        return QStringLiteral("NULL");
+    if (IsSqlExpression(value))
+        return value;
+    if (type == QLatin1String("NUMBER") && IsNumber(value))
+        return value.trimmed();
+    // The date as typed, whatever date format the session has.
+    if (IsDateType(type)) {
+        if (const std::optional<db::OraDateTime> date = DateOf(type, value)) {
+            if (type == QLatin1String("DATE"))
+                return QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(date->toString(false));
+            return QStringLiteral("TO_TIMESTAMP('%1', 'YYYY-MM-DD HH24:MI:SS.FF9')")
+                .arg(date->toString(true));
+        }
+    }
+    return QuoteStr(value);
+}
+
+QStringList BuildTriggerDML(const TTriggerDml& dml, bool rollback) {
+    const QString table = dml.tableOwner.isEmpty()
+                              ? QuoteName(dml.tableName, dml.useLowerName)
+                              : QuoteName(dml.tableOwner, dml.useLowerName) + QLatin1Char('.') +
+                                    QuoteName(dml.tableName, dml.useLowerName);
+    QStringList names;
+    QStringList values;
+    for (const TTriggerColumn& c : dml.columns) {
+        if (c.value == kNotTarget)
+            continue;
+        names << QuoteName(c.name, dml.useLowerName);
+        values << GetValueText(c.type, c.value);
+    }
+    const QStringList where = WhereLines(dml.whereLines);
+    QStringList lines;
+    if (dml.dmlType == QLatin1String("INSERT")) {
+        lines << QStringLiteral("INSERT INTO ") + table;
+        if (!names.isEmpty())
+            lines << QLatin1Char('(') + names.join(QLatin1Char(',')) + QLatin1Char(')');
+        lines << QStringLiteral(" VALUES ");
+        if (!values.isEmpty())
+            lines << QLatin1Char('(') + values.join(QLatin1Char(',')) + QLatin1Char(')');
+    } else if (dml.dmlType == QLatin1String("UPDATE")) {
+        lines << QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ");
+        for (qsizetype i = 0; i < names.size(); ++i)
+            lines << names[i] + QLatin1Char('=') + values[i] +
+                         (i + 1 < names.size() ? QStringLiteral(",") : QString());
+    } else if (dml.dmlType == QLatin1String("DELETE")) {
+        lines << QStringLiteral("DELETE FROM ") + table;
+    }
+    // One condition line per line typed: a "--" comment ends with its own line.
+    if (!where.isEmpty() &&
+        (dml.dmlType == QLatin1String("UPDATE") || dml.dmlType == QLatin1String("DELETE")))
+        lines << QStringLiteral(" WHERE ") << where;
+    if (!lines.isEmpty() && !lines.last().contains(QLatin1Char(';')))
+        lines.last() += QLatin1Char(';');
+    lines << (rollback ? QStringLiteral("ROLLBACK;") : QStringLiteral("COMMIT;"));
+    return lines;
+}
+
+QStringList BuildTriggerBlock(const TTriggerDml& dml, bool debug, bool rollback) {
+    QStringList lines{QStringLiteral("BEGIN")};
+    lines << BuildTriggerDML(dml, rollback);
+    if (debug)
+        lines << DebugHandlerLines();
+    lines << QStringLiteral("END;");
+    return lines;
+}
+
+}  // namespace qzo::plsql

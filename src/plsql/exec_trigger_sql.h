@@ -1,0 +1,64 @@
+#pragma once
+// The statement of the trigger runner: an INSERT, UPDATE or DELETE on the
+// trigger's table built from the typed column values and the WHERE lines, in a
+// block that ends with COMMIT or ROLLBACK. Pure functions over plain values, so
+// the window only gathers them.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace qzo::plsql {
+
+// The pick-list entry that leaves a column out of the statement.
+inline const QString kNotTarget = QStringLiteral("対象外");
+
+extern const char* const kSqlTriggerEvent;
+extern const char* const kSqlTableColumns;
+
+// The DML types a TRIGGERING_EVENT offers, in the order INSERT, DELETE, UPDATE;
+// all three when the text is empty.
+QStringList DmlTypesOf(const QString& triggeringEvent);
+
+// One column of the trigger's table with the value typed for it.
+struct TTriggerColumn {
+    QString name;
+    QString type;  // DATA_TYPE
+    QString value;
+};
+
+// A value that goes into the statement as typed: one of the keywords
+// CURRENT_DATE, CURRENT_TIMESTAMP, SYSDATE, SYSTIMESTAMP, UID and USER, or a
+// call of the form name(...), the parenthesis right after the name and closing
+// at the end. "Tokyo (HQ)" is text.
+bool IsSqlExpression(const QString& value);
+
+// The first value that does not fit its column: the row's index and the message.
+struct TValueProblem {
+    int row = -1;
+    QString message;
+};
+std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& columns);
+
+// How a value stands in the statement: NULL when empty, as typed when it is an
+// expression or a number of a NUMBER column, a date or timestamp through
+// TO_DATE or TO_TIMESTAMP, anything else as a string literal.
+QString GetValueText(const QString& type, const QString& value);
+
+struct TTriggerDml {
+    QString dmlType;  // INSERT, DELETE or UPDATE
+    QString tableOwner;
+    QString tableName;
+    std::vector<TTriggerColumn> columns;
+    QStringList whereLines;  // the WHERE condition, one entry per line
+    bool useLowerName = false;
+};
+
+// The statement's lines and then COMMIT; or ROLLBACK;.
+QStringList BuildTriggerDML(const TTriggerDml& dml, bool rollback);
+// BEGIN, the statement, with debug the switch-off and the error hand-back, END;.
+QStringList BuildTriggerBlock(const TTriggerDml& dml, bool debug, bool rollback);
+
+}  // namespace qzo::plsql

@@ -1,0 +1,77 @@
+#include "plsql/runner_form.h"
+
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "editors/common/editor_kit.h"
+#include "platform/application.h"
+#include "plsql/runner_kit.h"
+
+#include <QEvent>
+#include <QToolButton>
+
+namespace qzo::plsql {
+
+namespace {
+constexpr int kImageExec = 28;
+}  // namespace
+
+TfrmRunner::TfrmRunner(const QString& schema, const QString& objectName, int objectType)
+    : FObjType(objectType), m_schema(schema), m_name(objectName) {}
+
+TfrmRunner::~TfrmRunner() = default;
+
+double TfrmRunner::DebugVersion() const {
+    return FMajor + FMinor / 10.0;
+}
+
+void TfrmRunner::AddHeader(QVBoxLayout* layout) {
+    const TRunnerHeader header = AddRunnerHeader(this, layout);
+    tolCmd = header.tolCmd;
+    btnExec = header.btnExec;
+    btnDebug = header.btnDebug;
+    btnExit = header.btnExit;
+    pnlName = header.pnlName;
+    lblOwner = header.lblOwner;
+    cmbSchema = header.cmbSchema;
+    lblName = header.lblName;
+    txtName = header.txtName;
+    pnlPersonalColor = header.pnlPersonalColor;
+    connect(btnExec, &QToolButton::clicked, this, [this] { Guarded([this] { btnExecClick(); }); });
+    connect(btnDebug, &QToolButton::clicked, this, [this] { Guarded([this] { btnDebugClick(); }); });
+    connect(btnExit, &QToolButton::clicked, this, [this] { btnExitClick(); });
+}
+
+void TfrmRunner::ShowNames() {
+    CreateTaskButton();
+    SetTaskImage(kImageExec);
+    SetTaskCaption(m_name);
+    cmbSchema->setText(m_schema.toUpper());
+    txtName->setText(m_name.toUpper());
+    PaintConnectionColor(pnlPersonalColor, OwnerForm());
+}
+
+void TfrmRunner::ReadDebugVersion() {
+    std::tie(FMajor, FMinor) = ProbeDebugVersion(qryProbeVersion);
+    btnDebug->setEnabled(DebugButtonEnabled(DebugVersion(), OwnerForm() ? OwnerForm()->DBVer : 0));
+}
+
+void TfrmRunner::btnExitClick() {
+    if (QWidget* frame = Frame())
+        frame->close();
+}
+
+TfrmObject* TfrmRunner::ConnectionWindow() const {
+    auto* cw = qobject_cast<TfrmObject*>(OwnerForm());
+    if (!cw)
+        throw qzo::platform::Exception(QStringLiteral("接続ウィンドウがありません。"));
+    return cw;
+}
+
+bool TfrmRunner::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate)
+        if (TqzMainServices* main = qzMain())
+            main->SetDefMessage();
+    return TqzForm::event(e);
+}
+
+}  // namespace qzo::plsql

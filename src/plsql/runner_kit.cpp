@@ -1,0 +1,172 @@
+#include "plsql/runner_kit.h"
+
+#include "app/base_form.h"
+#include "app/connection_mgr.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/server_release.h"
+#include "app/startup.h"
+#include "connection/object_window.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "editors/common/editor_kit.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "plsql/dbms_output.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTime>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+
+namespace qzo::plsql {
+
+namespace {
+constexpr int kImageExec = 28;
+constexpr int kImageDebug = 43;
+constexpr int kImageExit = 42;
+}  // namespace
+
+TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout) {
+    TRunnerHeader h;
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    h.tolCmd = new QToolBar(form);
+    h.tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    h.tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto button = [&h](const char* name, const QString& text, int image) {
+        QToolButton* b = qzo::editors::MakeButton(h.tolCmd, name, text, image);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(78);
+        h.tolCmd->addWidget(b);
+        return b;
+    };
+    h.btnExec = button("btnExec", QStringLiteral("実行(&E)"), kImageExec);
+    h.btnDebug = button("btnDebug", QStringLiteral("&DEBUG"), kImageDebug);
+    h.btnExit = button("btnExit", QStringLiteral("終了(&X)"), kImageExit);
+    const qzo::editors::TNamePanel names = qzo::editors::AddNamePanel(h.tolCmd, header, form, true);
+    h.pnlName = names.pnlName;
+    h.cmbSchema = names.cmbSchema;
+    h.txtName = names.txtName;
+    h.pnlPersonalColor = names.pnlPersonalColor;
+    h.lblOwner = h.pnlName->findChild<QLabel*>(QStringLiteral("lblSchema"));
+    h.lblOwner->setObjectName(QStringLiteral("lblOwner"));
+    h.lblName = h.pnlName->findChild<QLabel*>(QStringLiteral("lblName"));
+    layout->addLayout(header);
+    return h;
+}
+
+void PaintConnectionColor(QWidget* panel, TqzDBForm* owner) {
+    if (!qzConectionMgr || !owner)
+        return;
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window,
+                 ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->ConnectionKey())));
+    panel->setPalette(pal);
+}
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+std::pair<int, int> ProbeDebugVersion(qzo::db::Query& probe) {
+    try {
+        probe.Close();
+        probe.SetParamCreate(true);
+        probe.SetSQL(QStringLiteral("BEGIN\n  DBMS_DEBUG.PROBE_VERSION(:MAJOR, :MINOR);\nEND;"));
+        for (const char* name : {"MAJOR", "MINOR"}) {
+            db::Param& p = probe.ParamByName(QString::fromLatin1(name));
+            p.SetParamType(db::ParamDirection::Out);
+            p.SetDataType(db::FieldType::Integer);
+        }
+        probe.ExecSQL();
+        return {int(probe.ParamByName(QStringLiteral("MAJOR")).AsInteger()),
+                int(probe.ParamByName(QStringLiteral("MINOR")).AsInteger())};
+    } catch (const qzo::Error&) {
+        // a server without the debug package: no debugging, nothing else lost
+        return {0, 0};
+    }
+}
+
+bool DebugButtonEnabled(double debugVersion, int dbVer) {
+    if (G_bDebugMode)
+        return true;
+    return debugVersion > 2 && dbVer >= qzo::app::release::kOracle8;
+}
+
+void SetMainStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+QString ElapsedStatus(qint64 milliseconds) {
+    return QStringLiteral("処理時間(HH:MM:SS.Ms)：") +
+           QTime(0, 0).addMSecs(int(milliseconds)).toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors) {
+    QStringList out{QStringLiteral("【 DBMS_OUTPUT 値 】")};
+    bool failed = false;
+    out << ReadDbmsOutput(output, &failed);
+    if (!failed && !debugErrors.isEmpty())
+        out << QString() << QStringLiteral("【 デバッグ実行エラー 】") << debugErrors;
+    return out;
+}
+
+void ConfirmRunComplete(TfrmObject* cw) {
+    cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
+    ShowMessageBox(QStringLiteral("プログラムを実行しました。"), mb::ICONINFORMATION);
+}
+
+const char* const kSqlTransactionId = "SELECT DBMS_TRANSACTION.LOCAL_TRANSACTION_ID FROM DUAL";
+
+bool HasOpenTransaction(TfrmObject* cw) {
+    db::Connection* main = cw->dbsMain();
+    if (!main->Connected() || !main->InTransaction())
+        return false;
+    try {
+        db::Query q(main);
+        q.SetParamCreate(false);
+        q.SetSQL(QString::fromLatin1(kSqlTransactionId));
+        q.Open();
+        const bool open = q.Eof() || !q.Fields(0).IsNull();
+        q.Close();
+        return open;
+    } catch (const db::DbError&) {
+        return true;
+    }
+}
+
+bool ReadLayoutHeight(const QString& key, const QString& name, int& height) {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\") + key, false))
+        return false;
+    height = reg.GetInteger(name, height);
+    reg.CloseKey();
+    return true;
+}
+
+void WriteLayoutHeights(const QString& key, const std::vector<std::pair<QString, int>>& heights) {
+    TqzRegistry& reg = qzRegistry();
+    if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\") + key, true))
+        return;
+    try {
+        for (const auto& [name, height] : heights)
+            reg.WriteInteger(name, height);
+    } catch (...) {
+        // a layout that cannot be stored is not worth a message
+    }
+    reg.CloseKey();
+}
+
+}  // namespace qzo::plsql

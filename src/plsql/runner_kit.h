@@ -1,0 +1,87 @@
+#pragma once
+// What the stored-program runner and the trigger runner share around their own
+// statements: the tool bar with the name panel, the connection's colour, the
+// debug package's version and the DEBUG button's rule, the status texts and the
+// DBMS_OUTPUT part of the output.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+class TfrmObject;
+class TqzDBForm;
+
+namespace qzo::db {
+class Query;
+}
+
+namespace qzo::editors {
+class TFillOnDropCombo;
+}
+
+namespace qzo::controls {
+class TqzStrEdit;
+}
+
+namespace qzo::plsql {
+
+// The tool bar of a runner: run, DEBUG, exit and the schema and name panel.
+struct TRunnerHeader {
+    QToolBar* tolCmd = nullptr;
+    QToolButton* btnExec = nullptr;
+    QToolButton* btnDebug = nullptr;
+    QToolButton* btnExit = nullptr;
+    QWidget* pnlName = nullptr;
+    QLabel* lblOwner = nullptr;
+    qzo::editors::TFillOnDropCombo* cmbSchema = nullptr;
+    QLabel* lblName = nullptr;
+    qzo::controls::TqzStrEdit* txtName = nullptr;
+    QWidget* pnlPersonalColor = nullptr;
+};
+TRunnerHeader AddRunnerHeader(QWidget* form, QVBoxLayout* layout);
+
+// Paints the panel in the background colour of the owner's connection.
+void PaintConnectionColor(QWidget* panel, TqzDBForm* owner);
+
+// A handler's error goes to the application's error box, never into Qt.
+void Guarded(const std::function<void()>& handler);
+
+// DBMS_DEBUG.PROBE_VERSION on the query: the package's major and minor version,
+// 0 and 0 when it cannot be read.
+std::pair<int, int> ProbeDebugVersion(qzo::db::Query& probe);
+// Whether DEBUG may be used: package 2.2 or later on a server from 8.0, or the
+// start switch in any case.
+bool DebugButtonEnabled(double debugVersion, int dbVer);
+
+// Status panel 2 of the main window.
+void SetMainStatus(const QString& text);
+// "処理時間(HH:MM:SS.Ms)：" and the time a run took.
+QString ElapsedStatus(qint64 milliseconds);
+
+// The DBMS_OUTPUT part of a runner's output: its heading, the lines the run
+// wrote and, when the listing ended normally, the errors of a debug run.
+QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors);
+// After a complete run: DBMS_OUTPUT off and the completion message.
+void ConfirmRunComplete(TfrmObject* cw);
+
+extern const char* const kSqlTransactionId;
+// Whether the main session holds changes not ended yet. The driver counts every
+// PL/SQL block as the start of a transaction, the runners' own DBMS_OUTPUT and
+// debug calls too, so when it says so the server is asked; an answer that
+// cannot be read counts as an open transaction.
+bool HasOpenTransaction(TfrmObject* cw);
+
+// An extra height of a runner's layout below GUI\<key>; nothing when the key
+// cannot be opened.
+bool ReadLayoutHeight(const QString& key, const QString& name, int& height);
+void WriteLayoutHeights(const QString& key, const std::vector<std::pair<QString, int>>& heights);
+
+}  // namespace qzo::plsql

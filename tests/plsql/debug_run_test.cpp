@@ -1,0 +1,514 @@
+// The debug run of the stored-program runner on the scripted server: the units
+// compiled for debugging and their order, the start sequence on the main
+// session, the worker held inside the server while the debugger window stands,
+// and the end of the run with its messages and output.
+
+#include "exec_proc_fixture.h"
+
+#include "app/object_types.h"
+#include "db/connection.h"
+#include "platform/application.h"
+#include "plsql/debug_run.h"
+#include "plsql/debug_sql.h"
+#include "plsql/runner_kit.h"
+#include "support/dialog_responder.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+
+using namespace qzo::plsql;
+namespace sql = qzo::plsql::debug_sql;
+namespace mb = qzo::platform::mb;
+using qzo::test::LogEntry;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// What is compiled, and in which order
+
+TEST(DebugCompile, StatementsOfEveryUnitType) {
+    struct Case {
+        const char* type;
+        int dbVer;
+        QStringList expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"PROCEDURE", 120100, {"ALTER PROCEDURE S.U COMPILE", "ALTER PROCEDURE S.U COMPILE DEBUG"}},
+        {"FUNCTION", 120100, {"ALTER FUNCTION S.U COMPILE", "ALTER FUNCTION S.U COMPILE DEBUG"}},
+        {"PACKAGE", 120100, {"ALTER PACKAGE S.U COMPILE PACKAGE", "ALTER PACKAGE S.U COMPILE DEBUG"}},
+        {"PACKAGE BODY", 120100, {"ALTER PACKAGE S.U COMPILE BODY", "ALTER PACKAGE S.U COMPILE DEBUG BODY"}},
+        {"TYPE", 120100, {"ALTER TYPE S.U COMPILE SPECIFICATION", "ALTER TYPE S.U COMPILE DEBUG"}},
+        {"TYPE BODY", 120100, {"ALTER TYPE S.U COMPILE BODY", "ALTER TYPE S.U COMPILE DEBUG BODY"}},
+        {"TRIGGER", 120100, {"ALTER TRIGGER S.U COMPILE", "ALTER TRIGGER S.U COMPILE DEBUG"}},
+        {"TRIGGER", 70200, {"ALTER TRIGGER S.U COMPILE DEBUG"}},
+        {"VIEW", 120100, {"ALTER VIEW S.U COMPILE"}},
+        {"JAVA SOURCE", 120100, {"ALTER JAVA SOURCE S.U COMPILE"}},
+        {"JAVA CLASS", 120100, {"ALTER JAVA CLASS  S.U COMPILE"}},
+        {"SYNONYM", 120100, {"ALTER SYNONYM S.U COMPILE"}},
+        {"MATERIALIZED VIEW", 120100, {"ALTER MATERIALIZED VIEW S.U COMPILE"}},
+        {"TABLE", 120100, {}},
+        {"SEQUENCE", 120100, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        TCompileObject item{0, "S", "U", QString::fromLatin1(c.type), {}, {}};
+        EXPECT_EQ(DebugCompileStatements(item, c.dbVer, false), c.expected) << c.type << " " << c.dbVer;
+    }
+    // Names that cannot stand unquoted are quoted.
+    EXPECT_EQ(DebugCompileStatements({0, "Dev", "MY PROC", "PROCEDURE", {}, {}}, 120100, false).first(),
+              QStringLiteral("ALTER PROCEDURE \"Dev\".\"MY PROC\" COMPILE"));
+}
+
+// A dependency table: unit "OWNER.NAME TYPE" -> the rows ALL_DEPENDENCIES gives.
+TReadDependencies Reader(const std::map<QString, std::vector<TDependencyRow>>& table, QStringList* asked) {
+    return [table, asked](const TCompileObject& item) {
+        const QString key = item.sOwner + QLatin1Char('.') + item.sName + QLatin1Char(' ') + item.sTypeName;
+        *asked << key;
+        const auto it = table.find(key);
+        return it == table.end() ? std::vector<TDependencyRow>{} : it->second;
+    };
+}
+
+QStringList Units(const TAryCompileObj& list) {
+    QStringList out;
+    for (const TCompileObject& c : list)
+        out << QStringLiteral("%1 %2.%3 %4").arg(c.nRefLevel).arg(c.sOwner, c.sName, c.sTypeName);
+    return out;
+}
+
+TEST(DebugCompile, DependencyWalkOfTwoPackagesCallingEachOtherEndsAndCompilesDeepestFirst) {
+    const std::map<QString, std::vector<TDependencyRow>> table{
+        {"S.P PROCEDURE", {{"S", "A", "PACKAGE"}}},
+        {"S.A PACKAGE BODY", {{"S", "A", "PACKAGE"}, {"S", "B", "PACKAGE"}}},
+        {"S.B PACKAGE BODY", {{"S", "B", "PACKAGE"}, {"S", "A", "PACKAGE"}}},
+    };
+    QStringList asked;
+    const TCompileObject program{0, "S", "P", "PROCEDURE", {}, {}};
+    TAryCompileObj list{program};
+    GetDependencyList(Reader(table, &asked), program, list, false);
+    EXPECT_EQ(Units(list), (QStringList{"0 S.P PROCEDURE", "1 S.A PACKAGE BODY", "2 S.A PACKAGE",
+                                        "2 S.B PACKAGE BODY", "3 S.B PACKAGE", "3 S.A PACKAGE BODY"}));
+    // A's body is met again below B's body: listed, not walked again.
+    EXPECT_EQ(asked, (QStringList{"S.P PROCEDURE", "S.A PACKAGE BODY", "S.A PACKAGE", "S.B PACKAGE BODY",
+                                  "S.B PACKAGE"}));
+    EXPECT_EQ(Units(CompileOrder(list)),
+              (QStringList{"3 S.B PACKAGE", "3 S.A PACKAGE BODY", "2 S.A PACKAGE", "2 S.B PACKAGE BODY",
+                           "1 S.A PACKAGE BODY", "0 S.P PROCEDURE"}));
+
+    // The trigger runner compiles a referenced package as its specification.
+    asked.clear();
+    const TCompileObject trigger{0, "S", "T", "TRIGGER", {}, {}};
+    TAryCompileObj triggerList{trigger};
+    GetDependencyList(Reader({{"S.T TRIGGER", {{"S", "A", "PACKAGE"}}}}, &asked), trigger, triggerList, true);
+    EXPECT_EQ(Units(triggerList), (QStringList{"0 S.T TRIGGER", "1 S.A PACKAGE"}));
+}
+
+// ---------------------------------------------------------------------------
+// The runner's debug run
+
+const QString kEnable = QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(20000); END;");
+const QString kDisable = QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;");
+const QString kInitialize = QString::fromLatin1(kSqlInitialize);
+const QString kTimeout = QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 600; END;");
+const QString kDebugOn = QStringLiteral("BEGIN DBMS_DEBUG.DEBUG_ON; END;");
+const QString kPLScope = QStringLiteral("SELECT VALUE FROM V$PARAMETER WHERE NAME = 'plscope_settings'");
+const QString kDebugBlock = QStringLiteral(
+    "BEGIN\n  P\n  (\n    :0\n  );\n  DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION\n    WHEN OTHERS THEN\n      "
+    ":QZ_DEBUG_ERROR := SQLERRM;\n      DBMS_DEBUG.DEBUG_OFF;\nEND;");
+
+const QString kTransactionId = QString::fromLatin1(kSqlTransactionId);
+
+bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
+    for (int waited = 0; !done() && waited < ms; waited += 10)
+        QTest::qWait(10);
+    return done();
+}
+
+class DebugRunTest : public ExecProcTest {
+protected:
+    void SetUp() override {
+        ExecProcTest::SetUp();
+        mainSession = server->sessions().front().id;
+        m_options = G_Option;
+        G_Option.DebugDialog = false;
+        G_Option.DebugCompile = false;
+        answerArgs(procArgsSql("P"), {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
+    }
+    void TearDown() override {
+        G_Option.DebugDialog = m_options.DebugDialog;
+        G_Option.DebugCompile = m_options.DebugCompile;
+        ExecProcTest::TearDown();
+    }
+
+    // The main session's part of a start, and the output's statements.
+    void answerStart() {
+        server->on(kEnable);
+        server->on(kInitialize).setsOut("RET", Value("S1"));
+        server->on(kTimeout);
+        server->on(kDebugOn);
+        server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+        server->on(kDisable);
+    }
+    // The debugger window on the background session, up to where it waits for the user.
+    void answerDebugger() {
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.DEFAULT_TIMEOUT := 10; END;"));
+        server->on(QStringLiteral("BEGIN DBMS_DEBUG.ATTACH_SESSION('S1'); END;"));
+        server->on(sql::Synchronize()).setsOut("RET", 31);
+        server->on(sql::DetachSession());
+    }
+    void answerPLScope() {
+        server->on(kPLScope).returns({{"VALUE", FieldType::Varchar2}}, {{"IDENTIFIERS:NONE"}});
+        server->on(QStringLiteral("ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'"));
+        server->on(QStringLiteral("ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"));
+    }
+    QStringList ranMain() const { return server->statements(mainSession); }
+    void answerOpenTransaction() {
+        server->on(kTransactionId).returns({{"ID", FieldType::Varchar2}}, {{"3.17.1204"}});
+    }
+    // Clicks DEBUG and waits for the end of the run.
+    void debugAndWait() {
+        QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+        QApplication::processEvents();
+    }
+
+    // A run with DebugCompile on whose block ends at once.
+    void debugRecompiled() {
+        G_Option.DebugCompile = true;
+        openRunner("P", otProcedure);
+        answerStart();
+        answerDebugger();
+        server->on(QStringLiteral("ALTER PROCEDURE SCOTT.P COMPILE"));
+        server->on(QStringLiteral("ALTER PROCEDURE SCOTT.P COMPILE DEBUG"));
+        server->on(kDebugBlock);
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        debugAndWait();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+    }
+
+    int mainSession = 0;
+    TqzOption m_options;
+};
+
+TEST_F(DebugRunTest, Start_NoInTheQuestionRunsNothing) {
+    G_Option.DebugDialog = true;
+    openRunner("P", otProcedure);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    CheckQuestion shown;
+    responder.answerDialog(answerChecks(mb::IDNO, {true, true}, &shown));
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    EXPECT_TRUE(server->statements().isEmpty());
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("デバッグ実行を行いますか？")));
+    EXPECT_EQ(shown.captions,
+              (QStringList{"再コンパイルを行いデバッグ情報を生成する", "サブプログラムを一括コンパイル"}));
+    EXPECT_EQ(shown.states, (QList<bool>{false, false}));
+}
+
+TEST_F(DebugRunTest, Start_DebugCompileAloneRecompilesTheProgramUnderPLScopeThenStarts) {
+    answerPLScope();
+    debugRecompiled();
+    EXPECT_EQ(ranMain(),
+              (QStringList{kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
+                           "ALTER PROCEDURE SCOTT.P COMPILE", "ALTER PROCEDURE SCOTT.P COMPILE DEBUG",
+                           kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'", kEnable,
+                           kInitialize, kTimeout, kDebugOn, kDebugBlock, kSqlGetLine, kDisable}));
+    EXPECT_EQ(server->lastStatement(QStringLiteral("DBMS_DEBUG.DEBUG_OFF;\n  EXCEPTION"))->bind("0"),
+              Value::number("3"));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+}
+
+TEST_F(DebugRunTest, Start_CompileAllWalksTheDependenciesAndCompilesTheDeepestFirst) {
+    G_Option.DebugDialog = true;
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    answerPLScope();
+    const QString deps = QString::fromLatin1(kSqlDependencies);
+    const std::vector<qzo::db::ColumnInfo> depColumns{{"REFERENCED_OWNER", FieldType::Varchar2},
+                                                      {"REFERENCED_NAME", FieldType::Varchar2},
+                                                      {"REFERENCED_TYPE", FieldType::Varchar2}};
+    auto unit = [](const char* name, const char* type) {
+        return [name, type](const qzo::test::Call& call) {
+            QString n, t;
+            for (const auto& b : call.binds) {
+                if (b.name == QLatin1String("P_NAME"))
+                    n = b.values.at(0).toString();
+                if (b.name == QLatin1String("P_TYPE"))
+                    t = b.values.at(0).toString();
+            }
+            return n == QLatin1String(name) && t == QLatin1String(type);
+        };
+    };
+    server->on(deps).returns(depColumns);  // what the others give: nothing
+    server->on(deps).when(unit("P", "PROCEDURE")).returns(depColumns, {{"SCOTT", "A", "PACKAGE"}});
+    server->on(deps)
+        .when(unit("A", "PACKAGE BODY"))
+        .returns(depColumns, {{"SCOTT", "A", "PACKAGE"}, {"SCOTT", "B", "PACKAGE"}});
+    server->on(deps)
+        .when(unit("B", "PACKAGE BODY"))
+        .returns(depColumns, {{"SCOTT", "B", "PACKAGE"}, {"SCOTT", "A", "PACKAGE"}});
+    server->onRegex(QStringLiteral("^ALTER (PACKAGE|PROCEDURE) "));
+    server->on(kDebugBlock);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    CheckQuestion shown;
+    responder.answerDialog(answerChecks(mb::IDYES, {false, true}, &shown));
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    QStringList compiles;
+    for (const QString& s : ranMain())
+        if (s.startsWith(QLatin1String("ALTER P")))
+            compiles << s;
+    EXPECT_EQ(compiles, (QStringList{
+                            "ALTER PACKAGE SCOTT.B COMPILE PACKAGE",
+                            "ALTER PACKAGE SCOTT.B COMPILE DEBUG",
+                            "ALTER PACKAGE SCOTT.A COMPILE BODY",
+                            "ALTER PACKAGE SCOTT.A COMPILE DEBUG BODY",
+                            "ALTER PACKAGE SCOTT.A COMPILE PACKAGE",
+                            "ALTER PACKAGE SCOTT.A COMPILE DEBUG",
+                            "ALTER PACKAGE SCOTT.B COMPILE BODY",
+                            "ALTER PACKAGE SCOTT.B COMPILE DEBUG BODY",
+                            "ALTER PACKAGE SCOTT.A COMPILE BODY",
+                            "ALTER PACKAGE SCOTT.A COMPILE DEBUG BODY",
+                            "ALTER PROCEDURE SCOTT.P COMPILE",
+                            "ALTER PROCEDURE SCOTT.P COMPILE DEBUG",
+                        }));
+    EXPECT_EQ(ranMain().count(deps), 5);
+    EXPECT_EQ(ranMain().last(), kDisable);
+}
+
+TEST_F(DebugRunTest, Start_FailedCompileRestoresPLScopeAndStartsNothing) {
+    G_Option.DebugCompile = true;
+    openRunner("P", otProcedure);
+    answerPLScope();
+    server->on(QStringLiteral("ALTER PROCEDURE SCOTT.P COMPILE"))
+        .fails(24344, QStringLiteral("ORA-24344: success with compilation error"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    EXPECT_EQ(ranMain(), (QStringList{kPLScope, "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:ALL'",
+                                      "ALTER PROCEDURE SCOTT.P COMPILE", kPLScope,
+                                      "ALTER SESSION SET PLSCOPE_SETTINGS = 'IDENTIFIERS:NONE'"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-24344")));
+    EXPECT_FALSE(runner->DebugRun().Running());
+}
+
+TEST_F(DebugRunTest, Start_InitializeFailingSaysSoAndRunsNothingMore) {
+    openRunner("P", otProcedure);
+    server->on(kEnable);
+    server->on(kInitialize).fails(6550, QStringLiteral("ORA-06550: DBMS_DEBUG must be declared"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    EXPECT_EQ(ranMain(), (QStringList{kEnable, kInitialize}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text,
+              QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。"));
+    EXPECT_EQ(responder.messages().first().icon(), unsigned(mb::ICONERROR));
+    EXPECT_FALSE(runner->DebugRun().Running());
+    EXPECT_TRUE(host->main.isEnabled());
+}
+
+class DebugRunBefore12Test : public DebugRunTest {
+protected:
+    QString version() const override { return QStringLiteral("11.2.0.4.0"); }
+};
+
+TEST_F(DebugRunBefore12Test, Start_CompilesWithoutPLScope) {
+    const QString args =
+        kArgColumns + QStringLiteral("WHERE OWNER = :OWNER AND (PACKAGE_NAME IS NULL OR PACKAGE_NAME "
+                                     "= OBJECT_NAME) AND OBJECT_NAME = :NAME AND SEQUENCE > 0 ORDER "
+                                     "BY SEQUENCE");
+    answerArgs(args, {{1, "A", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "3"}});
+    debugRecompiled();
+    EXPECT_EQ(ranMain().mid(0, 3), (QStringList{"ALTER PROCEDURE SCOTT.P COMPILE",
+                                                "ALTER PROCEDURE SCOTT.P COMPILE DEBUG", kEnable}));
+    EXPECT_FALSE(ranMain().join('\n').contains(QStringLiteral("PLSCOPE")));
+}
+
+TEST_F(DebugRunTest, Worker_TableFunctionIsOpenedThenDebugModeSwitchedOffAndItsRowsListed) {
+    answerArgs(procArgsSql("F"), {{0, "", "TABLE", "OUT", 0, {}, {}, {}, "SCOTT", "NUM_TAB"},
+                                  {1, "X", "NUMBER", "IN", 0, {}, {}, {}, "", "", "", "5"}});
+    openRunner("F", otFunction);
+    answerStart();
+    answerDebugger();
+    const QString query = QStringLiteral("SELECT * \n  FROM TABLE(F(:1))");
+    server->on(query).returns({{"ID", FieldType::Number}}, {{1}, {2}});
+    server->on(QString::fromLatin1(kSqlDebugOff));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    debugAndWait();
+    const QStringList main = ranMain();
+    EXPECT_EQ(main.mid(main.indexOf(kDebugOn)),
+              (QStringList{kDebugOn, query, QString::fromLatin1(kSqlDebugOff), kSqlGetLine, kDisable}));
+    EXPECT_EQ(server->lastStatement(QStringLiteral("FROM TABLE"))->bind("1"), Value::number("5"));
+    EXPECT_EQ(
+        runner->txtOutput->Text(),
+        QStringLiteral("【 実行後パラメータ値 】\nRESULT :\nID\n1\n2\n\nX : 5\n\n【 DBMS_OUTPUT 値 】"));
+}
+
+// ---------------------------------------------------------------------------
+// The held worker
+
+TEST_F(DebugRunTest, Worker_HeldCallKeepsTheMainWindowAndKeepAliveOffUntilItEnds) {
+    G_Option.KeepAliveEnabled = true;
+    openRunner("P", otProcedure);
+    cw->SetOptionKeepAlive();
+    ASSERT_TRUE(cw->tmrConnect->isActive());
+    answerStart();
+    answerDebugger();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    server->on(kSqlGetLine)
+        .setsOut("LINE", Value("inside"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("STATUS", Value(1));
+    qzo::test::ScriptedResponder responder;
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esRunning);
+    EXPECT_FALSE(host->main.isEnabled());
+    EXPECT_FALSE(cw->tmrConnect->isActive());
+    EXPECT_EQ(host->status, QStringLiteral("ストアドプログラム実行中..."));
+    QPointer<TfrmDebug> debugger = runner->DebugRun().Debugger();
+    ASSERT_TRUE(debugger);
+    EXPECT_TRUE(debugger->isVisible());
+    // The debugger attaches on its own session while the worker waits.
+    ASSERT_TRUE(
+        WaitUntil([this] { return server->lastStatement(QStringLiteral("SYNCHRONIZE")).has_value(); }));
+    EXPECT_NE(server->lastStatement(QStringLiteral("SYNCHRONIZE"))->session, mainSession);
+
+    responder.answer(mb::IDOK);
+    block.release();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    ASSERT_TRUE(WaitUntil([&debugger] { return debugger.isNull(); }));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndComplite);
+    EXPECT_TRUE(host->main.isEnabled());
+    EXPECT_TRUE(cw->tmrConnect->isActive());
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("DETACH_SESSION")).has_value());
+    EXPECT_EQ(runner->txtOutput->Text(),
+              QStringLiteral("【 実行後パラメータ値 】\nA : 3\n\n【 DBMS_OUTPUT 値 】\ninside"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_TRUE(cw->dbsMain()->Connected());
+}
+
+TEST_F(DebugRunTest, Worker_ErrorCaughtInTheBlockIsShownFirstAndListedInTheOutput) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    server->on(kDebugBlock)
+        .setsOut("QZ_DEBUG_ERROR",
+                 Value("ORA-01476: divisor is equal to zero\nORA-06512: at \"SCOTT.P\", line 3"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    debugAndWait();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().at(0).text,
+              QStringLiteral("デバッグ実行時にエラーが発生しました。\r\nデバッグ実行画面を終了します。\r\n"
+                             "ORA-01476: divisor is equal to zero\r\nORA-06512: at \"SCOTT.P\", line 3"));
+    EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONWARNING));
+    EXPECT_EQ(responder.messages().at(1).text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_EQ(runner->L_DebugErrors,
+              (QStringList{"ORA-01476: divisor is equal to zero", "ORA-06512: at \"SCOTT.P\", line 3"}));
+    EXPECT_TRUE(runner->txtOutput->Text().endsWith(
+        QStringLiteral("【 DBMS_OUTPUT 値 】\n\n【 デバッグ実行エラー 】\nORA-01476: divisor is equal to "
+                       "zero\nORA-06512: at \"SCOTT.P\", line 3")));
+}
+
+TEST_F(DebugRunTest, Worker_ErrorAfterTheUsersAbortIsNeitherShownNorListed) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    qzo::test::Rule& block = server->on(kDebugBlock)
+                                 .hold()
+                                 .setsOut("QZ_DEBUG_ERROR", Value("ORA-06543: PL/SQL: execution aborted"));
+    qzo::test::ScriptedResponder responder;
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    ASSERT_TRUE(block.waitHeld());
+    static_cast<IDebugRunOwner*>(runner)->DebugAborted();  // what the debugger's abort does
+    responder.answer(mb::IDOK);
+    block.release();
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+    EXPECT_TRUE(runner->L_DebugErrors.isEmpty());
+}
+
+TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsClosedAfterTheQuestion) {
+    openRunner("P", otProcedure);
+    answerStart();
+    answerDebugger();
+    server->on(kDebugBlock).fails(6543, QStringLiteral("ORA-06543: PL/SQL: execution aborted"));
+    answerOpenTransaction();
+    server->on(QStringLiteral("COMMIT"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDYES).answer(mb::IDOK);
+    debugAndWait();
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグを終了しました。"));
+    EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONWARNING));
+    EXPECT_TRUE(responder.messages().at(1).text.contains(QStringLiteral("COMMITしますか？")));
+    EXPECT_EQ(responder.messages().at(1).icon(), unsigned(mb::ICONQUESTION));
+    EXPECT_EQ(responder.messages().at(2).text,
+              QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。"));
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+    EXPECT_EQ(ranMain().mid(ranMain().indexOf(kDebugBlock)),
+              (QStringList{kDebugBlock, kTransactionId, "COMMIT"}));
+    EXPECT_FALSE(cw->dbsMain()->Connected());
+    EXPECT_TRUE(host->main.isEnabled());
+    EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
+}
+
+TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWindowOff) {
+    openRunner("P", otProcedure);
+    answerStart();
+    qzo::test::Rule& block = server->on(kDebugBlock).hold();
+    server->on(QStringLiteral("ROLLBACK"));
+    answerOpenTransaction();
+    server->onLogon(QStringLiteral("SCOTT")).fails(12541, QStringLiteral("ORA-12541: TNS:no listener"));
+    server->clearLog();
+    // The worker's call is under way when the debugger says it cannot connect.
+    struct Responder : qzo::test::ScriptedResponder {
+        std::function<void()> first;
+        int answerMessage(qzo::platform::MessageRequest& request) override {
+            if (first)
+                std::exchange(first, nullptr)();
+            return ScriptedResponder::answerMessage(request);
+        }
+    } responder;
+    responder.first = [&block] { EXPECT_TRUE(block.waitHeld()); };
+    responder.answer(mb::IDOK).answer(mb::IDNO).answer(mb::IDOK);
+    QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+    EXPECT_FALSE(host->main.isEnabled());
+    EXPECT_EQ(runner->DebugRun().Debugger(), nullptr);
+    ASSERT_TRUE(WaitUntil([this] { return !runner->DebugRun().Running(); }));
+    EXPECT_EQ(block.calls(), 1);
+    bool cancelled = false;
+    for (const LogEntry& e : server->log())
+        cancelled |= e.kind == LogEntry::Kind::Cancel && e.session == mainSession;
+    EXPECT_TRUE(cancelled);
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグセッションの接続に失敗しました。"));
+    EXPECT_TRUE(responder.messages().at(1).text.contains(QStringLiteral("COMMITしますか？")));
+    EXPECT_EQ(ranMain().last(), QStringLiteral("ROLLBACK"));
+    EXPECT_FALSE(cw->dbsMain()->Connected());
+    EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+    EXPECT_TRUE(host->main.isEnabled());
+}
+
+}  // namespace
