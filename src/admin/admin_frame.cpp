@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace qzo::admin {
 
@@ -165,6 +166,15 @@ void TfrmAdminBase::UpdateCaption() {
 }
 
 void TfrmAdminBase::AfterCreate() {
+    // A member that offers its outputs elsewhere (its own menus or panes) never
+    // placed the output button: left where it was made, it would cover the tool
+    // bar's first button.
+    bool placed = btnOutput->parentWidget() != this;
+    for (QAction* a : tolCmd->actions())
+        if (auto* w = qobject_cast<QWidgetAction*>(a); w && w->defaultWidget() == btnOutput)
+            placed = true;
+    if (!placed)
+        btnOutput->hide();
     // The window works for the connection window it was opened for, whichever
     // connection the main window has in front: its caption names that one.
     if (m_connection)

@@ -23,6 +23,9 @@ TEST_F(AdminTest, Open_SameCaptionTwiceKeepsOneWindow) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("テスト一覧 - SCOTT @ ORCL"));
     EXPECT_EQ(first->TaskCaption(), QStringLiteral("SCOTT @ ORCL"));
+    first->window()->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(first->btnOutput->isVisible()) << "placed in the tool bar, it stays";
     EXPECT_THROW(openList(cw), qzo::platform::EAbort);
     EXPECT_EQ(windowsOf(&TfrmTestList::staticMetaObject), 1);
 }

@@ -204,6 +204,12 @@ protected:
 TEST_F(PerformTest, PagesReadTheirRowsWithMarksAndFind) {
     TfrmPerform* w = openPerform();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("パフォーマンス情報 - SCOTT @ ORCL"));
+    // Its outputs are its own menu: the frame's output button, never placed in
+    // the tool bar, must not cover the tool bar's first button.
+    w->window()->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->btnOutput->isVisible());
+    EXPECT_TRUE(w->tolCmd->isVisible());
     EXPECT_EQ(column(w->lstSysStat, 0), (QStringList{"   1", "  13"}));
     EXPECT_EQ(column(w->lstSysStat, 1), (QStringList{"USER ", "CACHE "}));
     EXPECT_FALSE(TfrmPerform::Marked(w->lstSysStat->Items(0)));
