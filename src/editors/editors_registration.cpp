@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "connection/ddl_pipeline.h"
+#include "editors/cluster/cluster_registration.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
@@ -107,4 +108,5 @@ void RegisterEditors() {
     RegisterTableEditor();
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
+    RegisterClusterEditors();
 }
