@@ -13,6 +13,7 @@
 #include "editors/ddl/ddl_preview.h"
 #include "editors/directory/directory_editor.h"
 #include "editors/index/index_registration.h"
+#include "editors/mviewlog/mviewlog_registration.h"
 #include "editors/sequence/sequence_editor.h"
 #include "editors/synonym/synonym_editor.h"
 #include "editors/table/table_registration.h"
@@ -109,4 +110,5 @@ void RegisterEditors() {
     RegisterIndexConstraintEditors();
     RegisterViewEditors();
     RegisterClusterEditors();
+    RegisterMViewlogEditors();
 }
