@@ -24,6 +24,7 @@
 #include "support/scripted_server.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QListWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -352,6 +353,21 @@ TEST_F(MViewLogEditorTest, LogPageShowsTheJoinedRowsReadOnlyOrTheLogAlone) {
     EXPECT_EQ(w->grdLog->Options() & (qzo::grid::dgEditing | qzo::grid::dgAlwaysShowEditor), 0u);
     EXPECT_TRUE(w->grdLog->ReadOnly());
     EXPECT_FALSE(w->grdLog->CanEditModify());
+    // The NULL of SNAPTIME$$ is drawn as "(NULL)" in blue only while the option asks.
+    w->window()->resize(900, 500);
+    w->window()->show();
+    const auto bluePixels = [w] {
+        const QImage shot = w->grdLog->viewport()->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                blue += shot.pixelColor(x, y) == QColor(Qt::blue);
+        return blue;
+    };
+    G_Option.ShowNull = true;
+    EXPECT_GT(bluePixels(), 0);
+    G_Option.ShowNull = false;
+    EXPECT_EQ(bluePixels(), 0);
 
     // The master cannot be read: the log table alone.
     server.on(joined).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));

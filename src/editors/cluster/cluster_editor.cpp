@@ -92,10 +92,11 @@ void TfrmCluster::BuildPages() {
 
     tolField = new QToolBar(tabDefine);
     tolField->setObjectName(QStringLiteral("tolField"));
-    btnIns = MakeAction("btnIns", QString(), QStringLiteral("列の追加"), 39);
-    btnDel = MakeAction("btnDel", QString(), QStringLiteral("列の削除"), 40);
-    actColUp = MakeAction("actColUp", QString(), QStringLiteral("上へ移動"), 35);
-    actColDown = MakeAction("actColDown", QString(), QStringLiteral("下へ移動"), 36);
+    // The hints are the captions too: the moves also stand in the window's menu.
+    btnIns = MakeAction("btnIns", QStringLiteral("列の追加"), QStringLiteral("列の追加"), 39);
+    btnDel = MakeAction("btnDel", QStringLiteral("列の削除"), QStringLiteral("列の削除"), 40);
+    actColUp = MakeAction("actColUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
+    actColDown = MakeAction("actColDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
     for (QAction* a : {btnIns, btnDel, actColUp, actColDown})
         tolField->addAction(a);
     if (QWidget* w = tolField->widgetForAction(actColUp))
