@@ -5,6 +5,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/qz_registry.h"
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "controls/input_controls.h"
@@ -327,6 +328,30 @@ TEST_F(ClusterEditorTest, HashClusterLoadsItsFunctionAndNeedsItsHashKeys) {
     EXPECT_TRUE(
         Changes().at(1).contains(QStringLiteral("\n)\nHASHKEYS 500 HASH IS MOD(ID, 1000)\nSIZE 8K\n")));
     EXPECT_TRUE(Changes().at(1).endsWith(QStringLiteral("\nCACHE")));
+
+    // The built-in hash function: an empty box after every load.
+    server.on(ClusterHashQuery()).returns({{"HASH_EXPRESSION", FieldType::Long}}, {});
+    w->Reload();
+    EXPECT_TRUE(w->txtHashis->text().isEmpty());
+    EXPECT_EQ(w->txtHashKey->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(w->Modified());
+}
+
+TEST_F(ClusterEditorTest, GridColumnWidthsAreKeptUnderTheClusterKey) {
+    TfrmCluster* w = OpenEmpDept();
+    w->grdColumn->setColumnWidth(1, 150);
+    w->grdColumn->setColumnWidth(2, 60);
+    w->SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\CLUSTER"), false));
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("COL1"), 0), 150);
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("COL2"), 0), 60);
+    reg.CloseKey();
+    w->grdColumn->setColumnWidth(1, 100);
+    w->grdColumn->setColumnWidth(2, 100);
+    w->LoadLayout();
+    EXPECT_EQ(w->grdColumn->columnWidth(1), 150);
+    EXPECT_EQ(w->grdColumn->columnWidth(2), 60);
 }
 
 TEST_F(ClusterEditorTest, GridProblemsAreToldWithTheCursorOnTheCell) {
