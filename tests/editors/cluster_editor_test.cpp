@@ -560,4 +560,24 @@ TEST_F(ClusterEditorTest, OpensFromTheCatalogOnTheSourcePage) {
     EXPECT_EQ(n->pagObject->currentWidget(), n->tabDefine);
     EXPECT_FALSE(w->Modified());
     EXPECT_FALSE(n->Modified());
+
+    // A new hash cluster from its definition page.
+    n->txtName->setText(QStringLiteral("NEW_C"));
+    n->grdColumn->setCells(0, 1, QStringLiteral("EMPNO"));
+    n->grdColumn->setCells(1, 1, QStringLiteral("NUMBER"));
+    n->rdoHash->click();
+    EXPECT_TRUE(n->txtHashKey->isEnabled());
+    n->txtHashKey->setText(QStringLiteral("64"));
+    server.on(ClusterQuery(190000))
+        .returns(columns, {{"HASH", "64", nullptr, "N", "10", "40", "2", "255", "USERS", "65536", nullptr,
+                            "1", "2147483645", nullptr, "1", "1", "DEFAULT"}})
+        .when([](const qzo::test::Call& c) {
+            return c.binds.size() == 2 && c.binds[1].values.at(0) == qzo::db::Value("NEW_C");
+        });
+    n->Compile();
+    EXPECT_EQ(server.statements().filter(QStringLiteral("CREATE CLUSTER")),
+              QStringList({"CREATE CLUSTER SCOTT.NEW_C\n(\n    EMPNO" + Blanks(26) +
+                           "NUMBER\n)\nHASHKEYS 64\nNOCACHE"}));
+    EXPECT_EQ(n->windowTitle(), QStringLiteral("CLUSTER - SCOTT.NEW_C @ ORCL"));
+    EXPECT_FALSE(n->pnlName->isEnabled());
 }
