@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "connection/ddl_pipeline.h"
+#include "editors/cluster/cluster_registration.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
@@ -14,6 +15,7 @@
 #include "editors/index/index_registration.h"
 #include "editors/java/java_registration.h"
 #include "editors/misc/misc_registration.h"
+#include "editors/mviewlog/mviewlog_registration.h"
 #include "editors/pdb/pdb_registration.h"
 #include "editors/refresh/refresh_registration.h"
 #include "editors/sequence/sequence_editor.h"
@@ -119,4 +121,6 @@ void RegisterEditors() {
     RegisterUserEditors();
     RegisterSourceEditors();
     RegisterJavaEditors();
+    RegisterClusterEditors();
+    RegisterMViewlogEditors();
 }

@@ -379,7 +379,7 @@ void TfrmObjectEditor::Compile() {
         return;
     TfrmObject* cw = OwnerObjectWindow();
     if (!IsNew() && cw)
-        cw->SaveBeforeSource(schema, name, ObjType());
+        cw->SaveBeforeSource(LoadedSchema(), LoadedName(), ObjType());
     try {
         QStringList lines = list;
         if (m_kind.cleanQueryText) {

@@ -168,6 +168,11 @@ protected:
     // when the editor has finished its window itself (closed it), so nothing
     // follows.
     virtual bool ContinueAfterRun() { return true; }
+    // The names the backup before a change is taken under: the object as it was
+    // loaded. By default the names in the boxes, which cannot change for an
+    // existing object.
+    virtual QString LoadedSchema() const { return SchemaText(); }
+    virtual QString LoadedName() const { return NameText(); }
     // The statement of the delete action: the kind's DROP head and the quoted names.
     virtual QString DropStatement() const;
     // The editor that code assist works in.

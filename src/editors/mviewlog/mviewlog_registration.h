@@ -1,0 +1,5 @@
+#pragma once
+// Gives the catalog the materialized-view log editor (object-type code 62): its
+// opener and script writer.
+
+void RegisterMViewlogEditors();
