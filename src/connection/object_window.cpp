@@ -185,7 +185,13 @@ TfrmObject::~TfrmObject() {
     m_dbsMain->SetOnLost(nullptr);
     if (tmrConnect)
         tmrConnect->stop();
-    Unregister();
+    {
+        // Closing the session waits for the server; an event dispatched during
+        // that wait could reach a widget already half destroyed (this window is
+        // going from inside its parent's destructor).
+        const qzo::platform::QuietWaitScope quiet;
+        Unregister();
+    }
     // Qt deletes the child widgets after this body, when this is no longer a
     // TfrmObject. The helpers filter the list's keys and handle its signals by
     // reaching into this window, so they go first, and with them their filters

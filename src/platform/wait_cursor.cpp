@@ -8,8 +8,11 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
+
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 
 #include <utility>
 #include <vector>
@@ -225,7 +228,34 @@ void resetEscapePressed() {
     g_lastLook.invalidate();
 }
 
+namespace {
+thread_local int g_quietWaits = 0;
+constexpr qint64 kQuietCancelMs = 10000;
+}  // namespace
+
+QuietWaitScope::QuietWaitScope() {
+    ++g_quietWaits;
+}
+
+QuietWaitScope::~QuietWaitScope() {
+    --g_quietWaits;
+}
+
 void busyWait(const std::function<bool()>& done, const std::function<void()>& onEscape) {
+    if (g_quietWaits > 0) {
+        // No Esc can come: a wait that goes on too long cancels as Esc would.
+        QElapsedTimer waited;
+        waited.start();
+        bool cancelled = false;
+        while (!done()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!cancelled && waited.hasExpired(kQuietCancelMs) && onEscape) {
+                cancelled = true;
+                onEscape();
+            }
+        }
+        return;
+    }
     const WaitCursor cursor;
     // Looks at the condition at least this often, also when nothing happens.
     QTimer tick;

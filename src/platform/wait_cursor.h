@@ -62,4 +62,16 @@ void busyWait(const std::function<bool()>& done, const std::function<void()>& on
 // Wakes busyWait() to look at its condition again. Any thread.
 void wakeBusyWait();
 
+// While alive, busyWait() on this thread dispatches no events: it polls its
+// condition and sleeps. For waits inside a destructor, where an event handed to
+// a half-destroyed window would crash. Esc cannot reach such a wait, so after
+// ten seconds it runs the wait's Esc action once itself.
+class QuietWaitScope {
+public:
+    QuietWaitScope();
+    ~QuietWaitScope();
+    QuietWaitScope(const QuietWaitScope&) = delete;
+    QuietWaitScope& operator=(const QuietWaitScope&) = delete;
+};
+
 }  // namespace qzo::platform

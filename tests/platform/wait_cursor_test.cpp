@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <stdexcept>
 
@@ -199,4 +201,22 @@ TEST(BusyState, AModalDialogOpenedDuringTheWorkTakesInput) {
         EXPECT_EQ(answers, 1);
     }
     ask.hide();
+}
+
+TEST(BusyWait, AQuietScopeDispatchesNothingWhileItWaits) {
+    for (const bool quiet : {true, false}) {
+        bool dispatched = false;
+        QTimer::singleShot(0, [&] { dispatched = true; });
+        QElapsedTimer since;
+        since.start();
+        {
+            std::optional<qzo::platform::QuietWaitScope> scope;
+            if (quiet)
+                scope.emplace();
+            qzo::platform::busyWait([&] { return since.hasExpired(60); }, {});
+        }
+        EXPECT_EQ(dispatched, !quiet) << (quiet ? "quiet" : "normal");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dispatched);
+    }
 }
