@@ -1,5 +1,6 @@
 #include "admin/admin_registration.h"
 
+#include "admin/container_registration.h"
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
 #include "admin/session_window.h"
@@ -49,6 +50,7 @@ void RegisterAdmin() {
     AddListWindow<qzo::admin::TfrmDustBox>("TfrmDustBox", "ごみ箱", 51500, "actAdminDustBox");
     AddListWindow<qzo::admin::TfrmDB>("TfrmDB", "データベース情報", 41200, "actAdminDatabase");
     AddListWindow<qzo::admin::TfrmSession>("TfrmSession", "セッション情報", 40900, "actAdminSession");
+    RegisterContainerAndInMemoryWindows();
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };
