@@ -1,6 +1,7 @@
 #include "admin/container_registration.h"
 
 #include "admin/container_window.h"
+#include "admin/inmemory_mng.h"
 #include "app/catalog.h"
 #include "app/server_release.h"
 
@@ -45,4 +46,8 @@ void RegisterContainerAndInMemoryWindows() {
         "TfrmContainer", "コンテナデータベース", 41700, "actAdminCDB", [](TqzDBForm* cw) {
             return release::AtLeast(cw->DBVer, release::kOracle12) && cw->G_wDBType == TDBType::dbtCDB;
         });
+    // The In-Memory column store came with 12.1.0.2.
+    AddWindow<qzo::admin::TfrmInMemoryMng>(
+        "TfrmInMemoryMng", "インメモリ情報", 41900, "actAdminInMemory",
+        [](TqzDBForm* cw) { return cw->DBVerEx >= release::kOracle12_1_0_2Ex; });
 }

@@ -1,5 +1,11 @@
 #include "admin/container_units.h"
 
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -121,9 +127,33 @@ void shrink(Int& a, int& scaleA) {
 
 }  // namespace
 
+void SetListColumns(controls::TqzListView* list, const QList<TListColumn>& columns) {
+    QStringList captions;
+    for (const TListColumn& c : columns)
+        captions << c.caption;
+    list->setHeaderLabels(captions);
+    for (int i = 0; i < columns.size(); ++i) {
+        list->setColumnWidth(i, columns[i].width);
+        list->setColumnAlignment(i, columns[i].align);
+    }
+}
+
 QStringList SizeUnitItems() {
     return {QStringLiteral("TB"), QStringLiteral("GB"), QStringLiteral("MB"), QStringLiteral("KB"),
             QStringLiteral("B")};
+}
+
+void AddSizeUnitBox(QWidget* parent, QBoxLayout* row, QLabel*& lblSize, controls::TqzComboBox*& cmbSize) {
+    lblSize = new QLabel(QStringLiteral("サイズ"), parent);
+    lblSize->setObjectName(QStringLiteral("lblSize"));
+    cmbSize = new controls::TqzComboBox(parent);
+    cmbSize->setObjectName(QStringLiteral("cmbSize"));
+    cmbSize->setEditable(false);
+    const QSignalBlocker block(cmbSize);
+    cmbSize->addItems(SizeUnitItems());
+    cmbSize->setCurrentIndex(int(SizeUnitItems().indexOf(QStringLiteral("KB"))));
+    row->addWidget(lblSize);
+    row->addWidget(cmbSize);
 }
 
 TSizeUnit SizeUnitOf(const QString& text) {

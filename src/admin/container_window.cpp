@@ -245,19 +245,11 @@ TfrmContainer::TfrmContainer(TqzDBForm* connection)
     // The find box stays hidden in this window; its panel carries the size unit.
     txtFind->setVisible(false);
     tolFind->setVisible(false);
-    lblSize = new QLabel(QStringLiteral("サイズ"), pnlFind);
-    lblSize->setObjectName(QStringLiteral("lblSize"));
-    cmbSize = new controls::TqzComboBox(pnlFind);
-    cmbSize->setObjectName(QStringLiteral("cmbSize"));
-    cmbSize->setEditable(false);
-    cmbSize->addItems(SizeUnitItems());
-    if (auto* row = qobject_cast<QHBoxLayout*>(pnlFind->layout())) {
-        row->setContentsMargins(0, 0, 8, 0);
-        row->setSpacing(8);
-        row->addStretch(1);
-        row->addWidget(lblSize);
-        row->addWidget(cmbSize);
-    }
+    auto* row = qobject_cast<QBoxLayout*>(pnlFind->layout());
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    AddSizeUnitBox(pnlFind, row, lblSize, cmbSize);
     pnlFind->setVisible(true);
     lstDataFile = makeList(tabDataFile, "lstDataFile");
     auto* fileLayout = new QVBoxLayout(tabDataFile);
@@ -377,14 +369,7 @@ void TfrmContainer::ShowSelectedPage() {
 void TfrmContainer::ClearList(TqzListView* list, const QList<TListColumn>& columns) {
     list->clear();
     list->setColumnCount(0);
-    QStringList captions;
-    for (const TListColumn& c : columns)
-        captions << c.caption;
-    list->setHeaderLabels(captions);
-    for (int i = 0; i < columns.size(); ++i) {
-        list->setColumnWidth(i, columns[i].width);
-        list->setColumnAlignment(i, columns[i].align);
-    }
+    SetListColumns(list, columns);
 }
 
 void TfrmContainer::LoadContainerList() {
