@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace qzo::admin;
 using namespace qzo::admin::test;
@@ -468,6 +469,32 @@ TEST_F(InMemoryObjectTest, NoInMemory_AFailureStopsUnlessSeveralRowsAndDelErr) {
         EXPECT_GT(host->defMessages, 0) << "the status text returns";
         delete w->parentWidget();
     }
+}
+
+TEST_F(InMemoryObjectTest, NoInMemory_StartsAgainWhenTheSelectionChangedDuringTheRun) {
+    TfrmInMemoryMng* w = openSettings();
+    qzo::test::Rule& emp =
+        server->on(S("ALTER TABLE SCOTT.EMP NO INMEMORY")).affects(0).hold().then().affects(0);
+    server->on(S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")).affects(0);
+    select(w->lstImObject, {0});
+    // While the first statement runs, the user adds a row to the selection.
+    QTimer during(w);
+    QObject::connect(&during, &QTimer::timeout, w, [&] {
+        if (emp.heldCount() == 0)
+            return;
+        during.stop();
+        w->lstImObject->Items(4)->setSelected(true);
+        emp.release();
+    });
+    during.start(1);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->CancelInMemory();
+    EXPECT_EQ(alters(), (QStringList{S("ALTER TABLE SCOTT.EMP NO INMEMORY"),
+                                     S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY"),
+                                     S("ALTER TABLE SCOTT.EMP NO INMEMORY"),
+                                     S("ALTER TABLESPACE USERS DEFAULT NO INMEMORY")}));
+    EXPECT_EQ(responder.messages().last().text, S("IM列ストアの設定を解除しました。"));
 }
 
 TEST_F(InMemoryObjectTest, Open_EachSelectedRowsEditorByEnterThenDeselectsIt) {
