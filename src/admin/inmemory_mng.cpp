@@ -265,6 +265,16 @@ TfrmInMemoryMng::TfrmInMemoryMng(TqzDBForm* connection)
                               {QStringLiteral("DUPLICATE"), 120}}));
     pnlFind->setToolTip(QStringLiteral("オブジェクト名を検索"));
     pnlImcuHead->layout()->addWidget(pnlFind);
+    // Names are found whatever their case; the edit shows what it looks for in
+    // capitals, as the dictionary writes names.
+    connect(txtFind, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int at = txtFind->cursorPosition();
+        txtFind->setText(upper);
+        txtFind->setCursorPosition(at);
+    });
     Body()->addWidget(pagInMemoryMng);
 
     connect(pagInMemoryMng, &QTabWidget::currentChanged, this, [this] {

@@ -352,10 +352,11 @@ TEST_F(InMemoryObjectTest, Settings_RowsByTypeWithThePdbColumnOnContainersOnly) 
 TEST_F(InMemoryObjectTest, Find_ANameFilterBoundAsAnyPartOfTheName) {
     TfrmInMemoryMng* w = openSettings();
     answerSettings(true, {setting("EMP", nullptr, "SCOTT", "TABLE")});
-    w->txtFind->setText(S(" emp\t"));
+    QTest::keyClicks(w->txtFind, S(" emp "));
+    EXPECT_EQ(w->txtFind->text(), S(" EMP ")) << "typed in capitals";
     QTest::keyClick(w->txtFind, Qt::Key_Return);
     EXPECT_EQ(server->lastStatement(S(" SELECT X.OBJECT_NAME"))->sql, ObjectSettingQuery(true));
-    EXPECT_EQ(server->lastStatement(S(" SELECT X.OBJECT_NAME"))->bind(S("S_OBJ_NAME")), Value(S("%emp%")));
+    EXPECT_EQ(server->lastStatement(S(" SELECT X.OBJECT_NAME"))->bind(S("S_OBJ_NAME")), Value(S("%EMP%")));
     EXPECT_EQ(w->lstImObject->ItemCount(), 1);
 
     // The find text goes with the page; a blank one lists everything.
