@@ -1,5 +1,6 @@
 #include "admin/admin_registration.h"
 
+#include "admin/container_registration.h"
 #include "admin/db_info.h"
 #include "admin/dust_box.h"
 #include "admin/lock_window.h"
@@ -57,6 +58,7 @@ void RegisterAdmin() {
     c.Provide<SvcPerformAutoSave>([](TqzDBForm* cw) { qzo::admin::TfrmPerform::AutoSave(cw); });
     AddListWindow<qzo::admin::TfrmLock>("TfrmLock", "ロック情報", 41100, "actAdminLock");
     RegisterUserListWindows();
+    RegisterContainerAndInMemoryWindows();
 
     TCommand support = c.Command(QStringLiteral("actHelpSupport"));
     support.run = [](TqzDBForm*) { qzo::admin::TfrmSupport::ShowWindow(); };
