@@ -1,0 +1,452 @@
+#include "tools/objtools/grant_window.h"
+
+#include "app/catalog.h"
+#include "app/connection_mgr.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "connection/object_navigator.h"
+#include "connection/object_window.h"
+#include "controls/check_list_box.h"
+#include "controls/list_view.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "tools/objtools/objtools_sql.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qzo::tools {
+
+namespace mb = qzo::platform::mb;
+using controls::TqzListView;
+
+namespace {
+
+constexpr int kTypeRole = Qt::UserRole + 1;  // the grant row's object type name
+
+QString CaptionOf(const TfrmObject* owner) {
+    return QStringLiteral("権限付与 - ") + owner->UserName() + QStringLiteral(" @ ") + owner->DatabaseName();
+}
+
+QIcon Image(int index) {
+    return qzMain() ? qzMain()->Image(index) : QIcon();
+}
+
+// The statement's error is one the grantor cannot undo (not granted by him).
+bool NotGrantedByThisUser(const std::exception_ptr& error) {
+    return platform::exceptionText(error).contains(QLatin1String("ORA-01927"));
+}
+
+}  // namespace
+
+TfrmGrant* TfrmGrant::Open(TfrmObject* owner) {
+    return OpenForm<TfrmGrant>(qzMain() ? static_cast<QObject*>(qzMain()->MainWidget()) : nullptr,
+                               CaptionOf(owner), owner);
+}
+
+TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner) {
+    setObjectName(QStringLiteral("frmGrant"));
+    setWindowTitle(CaptionOf(owner));
+    resize(720, 520);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    auto* pnlPersonalColor = new QWidget(this);
+    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
+    pnlPersonalColor->setFixedWidth(8);
+    pnlPersonalColor->setAutoFillBackground(true);
+    if (qzConectionMgr) {
+        QPalette p = pnlPersonalColor->palette();
+        p.setColor(QPalette::Window, ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(owner->MYSID)));
+        pnlPersonalColor->setPalette(p);
+    }
+    top->addWidget(pnlPersonalColor);
+    auto* tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    actExec = new QAction(Image(28), QStringLiteral("実行(&E)"), this);
+    actExec->setObjectName(QStringLiteral("actExec"));
+    actExec->setToolTip(QStringLiteral("権限の付与を行います。"));
+    actExit = new QAction(Image(42), QStringLiteral("終了(&X)"), this);
+    actExit->setObjectName(QStringLiteral("actExit"));
+    actExit->setToolTip(QStringLiteral("画面を閉じます。"));
+    tolCmd->addAction(actExec);
+    tolCmd->addAction(actExit);
+    top->addWidget(tolCmd, 1);
+    layout->addLayout(top);
+    connect(actExec, &QAction::triggered, this, [this] {
+        try {
+            Compile();
+        } catch (const platform::EAbort&) {
+        }
+    });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    auto* mnuObject = new QMenu(QStringLiteral("権限付与(&O)"), this);
+    mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    mnuObject->addAction(actExec);
+    SetMergedMenu(this, mnuObject);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* upper = new QWidget(split);
+    auto* upperRows = new QVBoxLayout(upper);
+    upperRows->setContentsMargins(0, 0, 0, 0);
+    auto* captions = new QHBoxLayout;
+    captions->addWidget(new QLabel(QStringLiteral(" ユーザー一覧"), upper), 1);
+    auto* lblTopRight = new QLabel(QStringLiteral(" 権限一覧"), upper);
+    lblTopRight->setObjectName(QStringLiteral("lblTopRight"));
+    captions->addWidget(lblTopRight, 1);
+    upperRows->addLayout(captions);
+    auto* lists = new QHBoxLayout;
+    lstUser = new TqzListView(upper);
+    lstUser->setObjectName(QStringLiteral("lstUser"));
+    lstUser->setMultiSelect(false);
+    lstUser->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("タイプ")});
+    lstUser->header()->setStretchLastSection(false);
+    lstUser->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstUser->setColumnWidth(1, 60);
+    lists->addWidget(lstUser, 1);
+    chkGrant = new controls::TqzCheckListBox(upper);
+    chkGrant->setObjectName(QStringLiteral("chkGrant"));
+    chkGrant->setAllowGrayed(true);
+    for (const TObjectPrivilegeDef& d : ObjectPrivilegeDefs())
+        chkGrant->addItem(d.caption);
+    lists->addWidget(chkGrant, 1);
+    upperRows->addLayout(lists);
+    auto* lower = new QWidget(split);
+    auto* lowerRows = new QVBoxLayout(lower);
+    lowerRows->setContentsMargins(0, 0, 0, 0);
+    lowerRows->addWidget(new QLabel(QStringLiteral(" 付与済みの権限"), lower));
+    lstGrant = new TqzListView(lower);
+    lstGrant->setObjectName(QStringLiteral("lstGrant"));
+    lstGrant->setMultiSelect(true);
+    lstGrant->setHeaderLabels({QStringLiteral("権限付与先"), QStringLiteral("権限名"),
+                               QStringLiteral("GRANT"), QStringLiteral("オブジェクト名")});
+    lstGrant->setColumnWidth(0, 140);
+    lstGrant->setColumnWidth(1, 120);
+    lstGrant->setColumnWidth(2, 124);
+    lowerRows->addWidget(lstGrant, 1);
+    layout->addWidget(split, 1);
+
+    auto* popObj = new QMenu(this);
+    popObj->setObjectName(QStringLiteral("popObj"));
+    popRevoke = popObj->addAction(QStringLiteral("権限の取消(&R)"));
+    popRevoke->setObjectName(QStringLiteral("popRevoke"));
+    lstGrant->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstGrant, &QWidget::customContextMenuRequested, this,
+            [this, popObj](const QPoint& at) { popObj->popup(lstGrant->viewport()->mapToGlobal(at)); });
+    connect(popRevoke, &QAction::triggered, this, [this] { popRevokeClick(); });
+    lstGrant->installEventFilter(this);
+    connect(lstUser, &QTreeWidget::itemSelectionChanged, this, [this] { lstUserSelectItem(); });
+    connect(lstUser, &QTreeWidget::itemDoubleClicked, this, [this] { lstUserDblClick(); });
+    chkGrant->OnClickCheckL = [this](controls::TqzCheckListBox*) { SetModified(true); };
+    chkGrant->OnClickCheckR = [this](controls::TqzCheckListBox*) { SetModified(true); };
+    actExec->setEnabled(false);
+}
+
+void TfrmGrant::AfterCreate() {
+    SetOwnerForm(m_owner);
+    CreateTaskButton();
+    SetTaskImage(91);
+    SetTaskCaption(m_owner->UserName() + QStringLiteral(" @ ") + m_owner->DatabaseName());
+    QStringList users, roles;
+    m_owner->GetUser(users, true);
+    const QSignalBlocker block(lstUser);
+    for (const QString& u : users) {
+        QTreeWidgetItem* item = lstUser->AddItem(u, {QStringLiteral("USER")});
+        item->setIcon(0, Image(u == m_owner->UserName() ? 3 : 2));
+        item->setData(0, kTypeRole, u == m_owner->UserName() ? 3 : 2);
+    }
+    if (m_owner->DBAMODE)
+        m_owner->GetRole(roles);
+    for (const QString& r : roles) {
+        QTreeWidgetItem* item = lstUser->AddItem(r, {QStringLiteral("ROLE")});
+        item->setIcon(0, Image(68));
+        item->setData(0, kTypeRole, 68);
+    }
+    FormActivate();
+}
+
+void TfrmGrant::Activate() {
+    TqzForm::Activate();
+    // Works on the objects selected in the connection window now.
+    FormActivate();
+}
+
+QString TfrmGrant::Grantee() const {
+    const QList<QTreeWidgetItem*> selected = lstUser->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(0);
+}
+
+void TfrmGrant::ResolveSynonym(TItem& item, int position) {
+    QString owner = item.owner, name = item.name;
+    for (;;) {
+        QString tOwner, tName, tType;
+        {
+            db::Query* q = m_owner->OpenSQL(SynonymTargetQuery(m_owner->DBAMODE), {owner, name});
+            if (!q->Eof()) {
+                tOwner = q->Fields(0).AsString();
+                tName = q->Fields(1).AsString();
+                tType = q->Fields(2).AsString();
+            }
+            m_owner->qryExec.Close();
+        }
+        if (tType != QLatin1String("SYNONYM")) {
+            item.targetOwner = tOwner;
+            item.targetName = tName;
+            item.targetType = GetObjectTypeCode(tType);
+            return;
+        }
+        const QString key = QString::number(position) + QLatin1Char(':') + QuoteName(tOwner) +
+                            QLatin1Char('.') + QuoteName(tName);
+        if (Synonyms.contains(key)) {
+            Synonyms.clear();
+            ShowMessageBox(QStringLiteral("シノニムが循環参照しているため権限付与ができません。"),
+                           mb::OK | mb::ICONWARNING);
+            Frame()->close();
+            platform::Abort();
+        }
+        Synonyms.insert(key, 1);
+        owner = tOwner;
+        name = tName;
+    }
+}
+
+void TfrmGrant::LoadItems() {
+    FItems.clear();
+    TqzListView* list = m_owner->lstObject;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* entry = list->topLevelItem(i);
+        if (!entry->isSelected())
+            continue;
+        TItem item;
+        item.owner = entry->text(1);
+        item.name = entry->text(0);
+        item.type = connection::TObjectNavigator::EntryCode(entry);
+        item.targetOwner = item.owner;
+        item.targetName = item.name;
+        item.targetType = item.type;
+        if (item.type == otSynonym)
+            ResolveSynonym(item, int(FItems.size()));
+        FItems << item;
+    }
+    Synonyms.clear();
+}
+
+QString TfrmGrant::ObjectText(const TItem& item) const {
+    return GrantObjectText(item.type, QuoteName(item.owner), QuoteName(item.name));
+}
+
+void TfrmGrant::FormActivate() {
+    platform::WaitCursor wait;
+    LoadItems();
+    LoadGrantList();
+}
+
+void TfrmGrant::LoadGrantList() {
+    platform::WaitCursor wait;
+    lstGrant->clear();
+    for (int k = 0; k < chkGrant->count(); ++k) {
+        chkGrant->setItemEnabledL(k, false);
+        chkGrant->setItemEnabledR(k, false);
+        chkGrant->setCheckedL(k, false);
+        chkGrant->setCheckedR(k, false);
+    }
+    blAryRoleR.fill(false);
+    const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
+    for (const TItem& item : FItems) {
+        const QString objectText =
+            item.type == otSynonym
+                ? QuoteName(item.targetOwner) + QLatin1Char('.') + QuoteName(item.targetName)
+                : QuoteName(item.owner) + QLatin1Char('.') + QuoteName(item.name);
+        db::Query* q =
+            m_owner->OpenSQL(GrantListQuery(m_owner->DBAMODE), {item.targetOwner, item.targetName});
+        struct Closer {
+            TfrmObject* o;
+            ~Closer() { o->qryExec.Close(); }
+        } closer{m_owner};
+        for (; !q->Eof(); q->Next()) {
+            const QString grantee = q->Fields(0).AsString();
+            const QString privilege = q->Fields(1).AsString();
+            const QString key =
+                QuoteName(grantee) + QLatin1Char(':') + privilege + QLatin1Char(':') + objectText;
+            if (Grants.contains(key))
+                continue;
+            Grants.insert(key, 1);
+            QTreeWidgetItem* row =
+                lstGrant->AddItem(grantee, {privilege, q->Fields(2).AsString(), objectText});
+            row->setData(0, kTypeRole, GetObjectTypeName(item.type));
+        }
+        for (int k = 0; k < defs.size(); ++k)
+            if (defs.at(k).enabledFor.contains(item.targetType))
+                chkGrant->setItemEnabledL(k, true);
+    }
+    Synonyms.clear();
+    Grants.clear();
+    for (int k = 0; k < chkGrant->count(); ++k)
+        chkGrant->setItemEnabledR(k, chkGrant->ItemEnabledL(k));
+    lstGrant->sortItems(0, Qt::AscendingOrder);
+    lstUserSelectItem();
+}
+
+void TfrmGrant::lstUserSelectItem() {
+    platform::WaitCursor wait;
+    actExec->setEnabled(!Grantee().isEmpty());
+    std::array<qint64, 10> held{}, grantable{};
+    const QString grantee = Grantee();
+    if (grantee.isEmpty())
+        return;
+    for (const TItem& item : FItems) {
+        db::Query q(m_owner->dbsMain());
+        q.SetSQL(GrantCountQuery(m_owner->DBAMODE));
+        q.ParamByName(QStringLiteral("GRANTNAME")).SetAsString(grantee);
+        q.ParamByName(QStringLiteral("OWNER")).SetAsString(item.targetOwner);
+        q.ParamByName(QStringLiteral("TABNAME")).SetAsString(item.targetName);
+        q.Open();
+        if (!q.Eof())
+            for (int k = 0; k < 10; ++k) {
+                if (!q.Fields(k).IsNull())
+                    held[k] += q.Fields(k).AsInteger();
+                if (!q.Fields(k + 10).IsNull())
+                    grantable[k] += q.Fields(k + 10).AsInteger();
+            }
+    }
+    const qint64 objects = FItems.size();
+    auto state = [objects](qint64 n) {
+        // With no object selected nothing is held.
+        if (objects == 0 || n == 0)
+            return Qt::Unchecked;
+        return n == objects ? Qt::Checked : Qt::PartiallyChecked;
+    };
+    for (int k = 0; k < 10; ++k) {
+        chkGrant->setStateL(k, state(held[k]));
+        chkGrant->setStateR(k, state(grantable[k]));
+        blAryRoleR[size_t(k)] = chkGrant->StateR(k) == Qt::Checked;
+    }
+    chkGrant->Save();
+    SetModified(false);
+}
+
+void TfrmGrant::lstUserDblClick() {
+    const QList<QTreeWidgetItem*> selected = lstUser->selectedItems();
+    if (selected.isEmpty())
+        return;
+    app::TOpenRequest request;
+    request.objectType = selected.first()->data(0, kTypeRole).toInt() == 68 ? otRole : otOtherUser;
+    request.objectName = selected.first()->text(0);
+    request.openMode = G_Option.OpenMode;
+    try {
+        app::catalog().OpenObject(m_owner, request);
+    } catch (const platform::EAbort&) {
+    }
+}
+
+void TfrmGrant::Compile() {
+    const QString name = Grantee();
+    if (name.isEmpty()) {
+        ShowMessageBox(QStringLiteral("ユーザーを選択して下さい。"), mb::OK | mb::ICONWARNING);
+        platform::Abort();
+    }
+    if (ShowMessageBox(QStringLiteral("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    const QString grantee = QuoteName(name);
+    const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
+    try {
+        platform::WaitCursor wait;
+        struct Finally {
+            ~Finally() {
+                if (qzMain())
+                    qzMain()->SetDefMessage();
+            }
+        } finally;
+        int count = 0;
+        for (const TItem& item : FItems) {
+            if (connection::TObjectNavigator::EscapePoll()())
+                break;
+            if (qzMain())
+                qzMain()->SetStatusText(connection::NavigatorLoopMessage(++count, int(FItems.size())));
+            const QString object = ObjectText(item);
+            for (int k = 0; k < defs.size(); ++k) {
+                if (!defs.at(k).issuedFor.contains(item.type) || !chkGrant->IsChangedLines(k) ||
+                    !chkGrant->ItemEnabledL(k))
+                    continue;
+                const QStringList statements =
+                    GrantStatements(defs.at(k).name, object, grantee, chkGrant->StateL(k) == Qt::Checked,
+                                    chkGrant->StateR(k) == Qt::Checked, blAryRoleR[size_t(k)]);
+                for (const QString& sql : statements) {
+                    try {
+                        m_owner->ExecuteSQL(sql);
+                    } catch (...) {
+                        if (!NotGrantedByThisUser(std::current_exception()))
+                            throw;
+                        break;  // the rest of this privilege on this object
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        // The statements run so far stay; no reload and no completion message.
+        platform::handleException(std::current_exception());
+        return;
+    }
+    LoadGrantList();
+    ShowMessageBox(QStringLiteral("権限を付与しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmGrant::popRevokeClick() {
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < lstGrant->topLevelItemCount(); ++i)
+        if (lstGrant->topLevelItem(i)->isSelected())
+            rows << lstGrant->topLevelItem(i);
+    if (rows.isEmpty())
+        return;
+    bool cascade = false, force = false;
+    if (ShowMessageDlgCheck(QStringLiteral("オブジェクト権限を取り消しますか？"),
+                            mb::YESNO | mb::ICONQUESTION,
+                            {MessageCheck{QStringLiteral("CASCADE CONSTRAINTS オプション"), &cascade},
+                             MessageCheck{QStringLiteral("FORCE オプション"), &force}}) != mb::IDYES)
+        return;
+    try {
+        platform::WaitCursor wait;
+        for (QTreeWidgetItem* row : rows) {
+            const QString typeName = row->data(0, kTypeRole).toString();
+            QString object = row->text(3);
+            if (typeName == GetObjectTypeName(otDirectory)) {
+                const qsizetype dot = object.indexOf(QLatin1Char('.'));
+                object = QStringLiteral("DIRECTORY ") + object.mid(dot + 1);
+            }
+            // The list keeps whole privilege names.
+            m_owner->ExecuteSQL(
+                RevokeStatement(row->text(1).trimmed(), object, QuoteName(row->text(0)), cascade, force));
+            delete row;
+        }
+    } catch (...) {
+        platform::handleException(std::current_exception());
+        return;
+    }
+    LoadGrantList();
+    ShowMessageBox(QStringLiteral("権限を取り消しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+bool TfrmGrant::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstGrant && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        popRevokeClick();
+        return true;
+    }
+    return TqzForm::eventFilter(watched, e);
+}
+
+}  // namespace qzo::tools

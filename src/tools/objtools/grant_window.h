@@ -1,0 +1,76 @@
+#pragma once
+// The object privilege editor "権限付与": grants and revokes the ten object
+// privileges on the objects selected in a connection window's object list for
+// one grantee, and lists every grant on them, from which grants can be revoked.
+// Statements run one by one on the connection window's main connection.
+
+#include "app/base_form.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QTreeWidgetItem;
+class TfrmObject;
+namespace qzo::controls {
+class TqzCheckListBox;
+class TqzListView;
+}  // namespace qzo::controls
+
+namespace qzo::tools {
+
+class TfrmGrant : public TqzForm {
+    Q_OBJECT
+public:
+    // Opens the editor for a connection window; an open one (same caption) is
+    // brought up and the silent abort ends the call.
+    static TfrmGrant* Open(TfrmObject* owner);
+    explicit TfrmGrant(TfrmObject* owner);
+
+    void Compile() override;
+    void Activate() override;
+    QString LayoutKey() const override { return QStringLiteral("GRANT"); }
+
+    // Reloads the selected objects, the grant list, the enabled privileges and
+    // the selected grantee's states.
+    void FormActivate();
+    void lstUserSelectItem();
+    void lstUserDblClick();
+    void popRevokeClick();
+
+    qzo::controls::TqzListView* lstUser = nullptr;
+    qzo::controls::TqzCheckListBox* chkGrant = nullptr;
+    qzo::controls::TqzListView* lstGrant = nullptr;
+    QAction* actExec = nullptr;
+    QAction* actExit = nullptr;
+    QAction* popRevoke = nullptr;
+
+protected:
+    void AfterCreate() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct TItem {
+        QString owner, name;  // as listed
+        int type = -1;
+        // What grants name: for a synonym the object it finally names.
+        QString targetOwner, targetName;
+        int targetType = -1;
+    };
+    void LoadItems();
+    void LoadGrantList();
+    void ResolveSynonym(TItem& item, int position);
+    QString ObjectText(const TItem& item) const;
+    QString Grantee() const;
+
+    TfrmObject* m_owner;
+    QList<TItem> FItems;
+    QHash<QString, int> Synonyms;
+    QHash<QString, int> Grants;
+    std::array<bool, 10> blAryRoleR{};
+};
+
+}  // namespace qzo::tools

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the connection window's object tools: the privilege editor, the
+// statistics dialog and the full-text search question.
+void RegisterObjectTools();

@@ -1,0 +1,51 @@
+#pragma once
+// The statements of the object tools without their windows: the statistics
+// and structure runs per object, and the object privileges' grants and revokes.
+
+#include <QString>
+#include <QStringList>
+
+namespace qzo::tools {
+
+// The statistics dialog's choice.
+enum class TAnalyzeAction { Compute, Estimate, Delete, Check, Chain };
+
+// The statement for one object of the object list (its type code, owner and
+// name as listed); empty for a kind that has none. sample: the checked percent.
+QString AnalyzeStatement(TAnalyzeAction action, int objectType, const QString& owner, const QString& name,
+                         int sample, bool cascade);
+QString AnalyzeDoneMessage(TAnalyzeAction action);
+// The sample check: empty when the text is a whole number from 1 to 100, else
+// the warning.
+QString AnalyzeSampleRefusal(const QString& text);
+
+// The ten object privileges in the list's order.
+struct TObjectPrivilegeDef {
+    QString caption;        // "ALTER(定義変更権)"
+    QString name;           // "ALTER"
+    QList<int> enabledFor;  // object types that enable it
+    QList<int> issuedFor;   // object types its statements go to
+};
+const QList<TObjectPrivilegeDef>& ObjectPrivilegeDefs();
+
+// The grantee-count query and the all-grants query of an object.
+QString GrantCountQuery(bool dbaMode);
+QString GrantListQuery(bool dbaMode);
+QString SynonymTargetQuery(bool dbaMode);
+
+// The object as a GRANT or REVOKE names it: "DIRECTORY name" for a directory,
+// a public synonym without "PUBLIC.", else owner.name (parts already quoted).
+QString GrantObjectText(int objectType, const QString& quotedOwner, const QString& quotedName);
+
+// One privilege of one object: the statements that move the grantee from the
+// loaded state (held, with grant option) to the ticked state. A grayed box
+// (partly held) counts as not ticked only when changed; untouched it issues
+// nothing (the caller passes changed = false).
+QStringList GrantStatements(const QString& privilege, const QString& object, const QString& grantee,
+                            bool left, bool right, bool heldWithOption);
+
+// A revoke from the grant list.
+QString RevokeStatement(const QString& privilege, const QString& object, const QString& grantee,
+                        bool cascadeConstraints, bool force);
+
+}  // namespace qzo::tools
