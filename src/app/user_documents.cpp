@@ -1,8 +1,7 @@
-#include "shell/user_menus.h"
+#include "app/user_documents.h"
 
 #include "app/qzdoc.h"
 #include "app/report_items.h"
-#include "controls/key_map.h"
 
 #include <QCollator>
 #include <QDir>
@@ -92,20 +91,4 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir) {
         list.append(entry);
     }
     return list;
-}
-
-QKeySequence ShortCutFromCode(int code) {
-    bool keypad = false;
-    int key = qzo::controls::qtKeyFromVirtualKey(code & 0xFF, &keypad);
-    if (keypad)
-        key |= Qt::KeypadModifier;
-    if (key == 0 || code <= 0)
-        return QKeySequence();
-    if (code & 0x2000)
-        key |= Qt::SHIFT;
-    if (code & 0x4000)
-        key |= Qt::CTRL;
-    if (code & 0x8000)
-        key |= Qt::ALT;
-    return QKeySequence(key);
 }
