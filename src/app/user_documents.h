@@ -29,6 +29,10 @@ struct TReportEntry {
 // shortcut 0. Nothing is reported.
 QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir);
 
+// The order of the command editor and of the menu: by name ignoring case, then
+// the exchange pass below.
+void SortCommandEntries(QList<TUserCommandEntry>& list);
+
 // The exchange pass: for every i and every later j, entries i and j change places
 // when j's SEQ is smaller. Entries with equal SEQ keep whatever order this leaves.
 void OrderBySeq(QList<TUserCommandEntry>& list);

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "tools/reports/xls_setup.h"
+#include "tools/usercmd/user_command_window.h"
 
 #include <functional>
 
@@ -18,5 +19,6 @@ void Build(const char* name, std::function<void()> show) {
 }  // namespace
 
 void RegisterSettingsTools() {
+    Build("actToolCommandSetup", [] { qzo::tools::TfrmUserCommand::ShowWindow(); });
     Build("actToolReportSetup", [] { qzo::tools::TfrmXLSSetup::ShowWindow(); });
 }

@@ -12,6 +12,7 @@
 #include "controls/string_grid.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "tools/document_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,16 +43,6 @@ const QString kAskSave = QStringLiteral("情報が変更されています。保
 const char* const kGridKeys[kReportAreaCount] = {"HEADER", "BODY1", "BODY2"};
 enum { rowAdd, rowDelete, rowUp, rowDown };
 
-// Runs an action's handler: a check's silent abort ends it quietly, any other
-// error is shown by the application's handler.
-template <class F> void guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        platform::handleException(std::current_exception());
-    }
-}
-
 QList<TReportCell> gridCells(const TqzStringGrid* grid) {
     QList<TReportCell> cells;
     for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
@@ -62,12 +53,7 @@ QList<TReportCell> gridCells(const TqzStringGrid* grid) {
 }  // namespace
 
 void TfrmXLSSetup::ShowWindow() {
-    struct MenuRebuild {
-        ~MenuRebuild() {
-            if (app::catalog().Has<app::SvcRebuildReportMenu>())
-                guarded([] { app::catalog().Get<app::SvcRebuildReportMenu>()(); });
-        }
-    } rebuild;
+    TMenuRebuild rebuild([] { app::catalog().Get<app::SvcRebuildReportMenu>()(); });
     TfrmXLSSetup window(qzMain() ? qzMain()->MainWidget() : nullptr);
     window.Prepare();
     platform::execModal(&window);
@@ -82,33 +68,21 @@ TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    layout->addWidget(tolCmd);
-    auto action = [this](const char* name, const QString& caption, const QString& hint, int image) {
-        auto* a = new QAction(MainImage(image), caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint);
-        a->setStatusTip(hint);
-        tolCmd->addAction(a);
-        if (auto* button = qobject_cast<QToolButton*>(tolCmd->widgetForAction(a)))
-            button->setFixedWidth(78);
-        return a;
+    tolCmd = AddCommandBar(this, layout);
+    auto action = [this](const char* name, const QString& caption, const QString& hint, int image,
+                         std::function<void()> handler) {
+        return AddCommand(tolCmd, name, caption, hint, image, std::move(handler));
     };
-    actOk = action("actOk", QStringLiteral("登録(&C)"), QStringLiteral("レポート定義を登録します。"), 28);
-    actAdd = action("actAdd", QStringLiteral("追加(&A)"), QStringLiteral("レポートを追加します。"), 3);
-    actDelete =
-        action("actDelete", QStringLiteral("削除(&D)"), QStringLiteral("選択中のレポートを削除します。"), 5);
-    actRefresh =
-        action("actRefresh", QStringLiteral("戻す(&R)"), QStringLiteral("編集前の状態に戻します。"), 16);
-    actExit =
-        action("actExit", QStringLiteral("終了(&X)"), QStringLiteral("編集を中断し画面を閉じます。"), 42);
-    connect(actOk, &QAction::triggered, this, [this] { guarded([this] { actOkExecute(); }); });
-    connect(actAdd, &QAction::triggered, this, [this] { guarded([this] { actAddExecute(); }); });
-    connect(actDelete, &QAction::triggered, this, [this] { guarded([this] { actDeleteExecute(); }); });
-    connect(actRefresh, &QAction::triggered, this, [this] { guarded([this] { actRefreshExecute(); }); });
-    connect(actExit, &QAction::triggered, this, &QDialog::reject);
+    actOk = action("actOk", QStringLiteral("登録(&C)"), QStringLiteral("レポート定義を登録します。"), 28,
+                   [this] { actOkExecute(); });
+    actAdd = action("actAdd", QStringLiteral("追加(&A)"), QStringLiteral("レポートを追加します。"), 3,
+                    [this] { actAddExecute(); });
+    actDelete = action("actDelete", QStringLiteral("削除(&D)"),
+                       QStringLiteral("選択中のレポートを削除します。"), 5, [this] { actDeleteExecute(); });
+    actRefresh = action("actRefresh", QStringLiteral("戻す(&R)"), QStringLiteral("編集前の状態に戻します。"),
+                        16, [this] { actRefreshExecute(); });
+    actExit = action("actExit", QStringLiteral("終了(&X)"), QStringLiteral("編集を中断し画面を閉じます。"),
+                     42, [this] { reject(); });
 
     tabReport = new QTabBar(this);
     tabReport->setObjectName(QStringLiteral("tabReport"));
@@ -185,9 +159,10 @@ TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
     connect(m_outputGroup, &QButtonGroup::idToggled, this, changed);
     connect(cmbDataType, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_loading)
-            guarded([this] { cmbDataTypeChange(); });
+            RunShowingErrors([this] { cmbDataTypeChange(); });
     });
-    connect(btnXLSFile, &QToolButton::clicked, this, [this] { guarded([this] { btnXLSFileClick(); }); });
+    connect(btnXLSFile, &QToolButton::clicked, this,
+            [this] { RunShowingErrors([this] { btnXLSFileClick(); }); });
     updateActions();
 }
 
@@ -230,7 +205,7 @@ QWidget* TfrmXLSSetup::makeGridGroup(TReportArea area, const QString& title, con
         a->setObjectName(base + suffix);
         bar->addAction(a);
         connect(a, &QAction::triggered, this,
-                [this, area, what] { guarded([&] { rowAction(area, what); }); });
+                [this, area, what] { RunShowingErrors([&] { rowAction(area, what); }); });
         return a;
     };
     actions.add = add(QStringLiteral("Add"), QStringLiteral("追加"), rowAdd);
@@ -527,7 +502,7 @@ void TfrmXLSSetup::actRefreshExecute() {
 void TfrmXLSSetup::tabReportChange(int index) {
     if (m_switchGuard)
         return;
-    guarded([&] {
+    RunShowingErrors([&] {
         if (FChanged) {
             const int answer = ShowMessageBox(kAskSave, mb::YESNOCANCEL | mb::ICONQUESTION);
             if (answer == mb::IDCANCEL) {
@@ -566,21 +541,11 @@ void TfrmXLSSetup::btnXLSFileClick() {
 
 void TfrmXLSSetup::done(int result) {
     controls::CommitActiveControl();
-    if (FChanged) {
-        const int answer = ShowMessageBox(kAskSave, mb::YESNOCANCEL | mb::ICONQUESTION);
-        if (answer == mb::IDCANCEL)
-            return;
-        if (answer == mb::IDYES) {
-            try {
-                SaveDefinition();
-            } catch (...) {
-                platform::handleException(std::current_exception());
-                return;
-            }
-            result = QDialog::Accepted;
-        }
-    }
-    QDialog::done(result);
+    bool saved = false;
+    if (FChanged && !MayCloseAfterAsking(
+                        kAskSave, [this] { SaveDefinition(); }, &saved))
+        return;
+    QDialog::done(saved ? int(QDialog::Accepted) : result);
 }
 
 void TfrmXLSSetup::keyPressEvent(QKeyEvent* e) {
