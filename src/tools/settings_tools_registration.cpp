@@ -1,6 +1,7 @@
 #include "tools/settings_tools_registration.h"
 
 #include "app/catalog.h"
+#include "tools/migration/option_migration.h"
 #include "tools/reports/xls_setup.h"
 #include "tools/usercmd/user_command_window.h"
 
@@ -21,4 +22,5 @@ void Build(const char* name, std::function<void()> show) {
 void RegisterSettingsTools() {
     Build("actToolCommandSetup", [] { qzo::tools::TfrmUserCommand::ShowWindow(); });
     Build("actToolReportSetup", [] { qzo::tools::TfrmXLSSetup::ShowWindow(); });
+    Build("actToolOptionMigration", [] { qzo::tools::TfrmOptionMigration::ShowWindow(); });
 }
