@@ -306,9 +306,12 @@ TEST_F(XlsSetupTest, CtrlPageDownMovesToTheNextTab) {
     save("A");
     save("B");
     auto w = open();
-    w->txtName->setFocus();
-    QTest::keyClick(w->txtName, Qt::Key_PageDown, Qt::ControlModifier);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->grdBodyCol1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(w->tabReport->currentIndex(), 1);
+    EXPECT_TRUE(w->tabReport->hasFocus());
     QTest::keyClick(w->tabReport, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(w->tabReport->currentIndex(), 0);
 }

@@ -23,7 +23,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -161,6 +160,16 @@ TfrmXLSSetup::TfrmXLSSetup(QWidget* owner) : QDialog(owner) {
         if (!m_loading)
             RunShowingErrors([this] { cmbDataTypeChange(); });
     });
+    // Ctrl+PgUp / Ctrl+PgDn step through the tabs wherever the focus is, the
+    // grids included (their editors would take the keys otherwise).
+    for (const auto& [key, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [this, step = step] { stepTab(step); });
+        addAction(a);
+    }
     connect(btnXLSFile, &QToolButton::clicked, this,
             [this] { RunShowingErrors([this] { btnXLSFileClick(); }); });
     updateActions();
@@ -548,18 +557,12 @@ void TfrmXLSSetup::done(int result) {
     QDialog::done(saved ? int(QDialog::Accepted) : result);
 }
 
-void TfrmXLSSetup::keyPressEvent(QKeyEvent* e) {
-    // Ctrl+PgUp / Ctrl+PgDn step through the tabs from anywhere in the dialog.
-    if (e->modifiers() == Qt::ControlModifier &&
-        (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)) {
-        tabReport->setFocus();
-        const int step = e->key() == Qt::Key_PageUp ? -1 : 1;
-        const int target = tabReport->currentIndex() + step;
-        if (target >= 0 && target < tabReport->count())
-            tabReport->setCurrentIndex(target);
-        return;
-    }
-    QDialog::keyPressEvent(e);
+void TfrmXLSSetup::stepTab(int step) {
+    const int target = tabReport->currentIndex() + step;
+    if (target >= 0 && target < tabReport->count())
+        tabReport->setCurrentIndex(target);
+    // After loading, which shows the grids' editors.
+    tabReport->setFocus();
 }
 
 void TfrmXLSSetup::LoadLayout() {

@@ -72,9 +72,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     struct RowActions {
         QAction* add = nullptr;
@@ -90,7 +87,8 @@ private:
     void cmbDataTypeChange();
     void tabReportChange(int index);
     void selectTab(int index);
-    void fillTabs();  // one tab per definition file
+    void stepTab(int step);  // previous or next tab
+    void fillTabs();         // one tab per definition file
     void rowAction(TReportArea area, int what);
     void gridSetEditText(controls::TqzStringGrid* grid, int row, const QString& value);
     void btnXLSFileClick();
