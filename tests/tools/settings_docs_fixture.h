@@ -18,6 +18,12 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         G_sDataDir = m_data.path() + u'/';
     }
+    void TearDown() override {
+        // What a test set is written now, into its own folder: a store left with
+        // changes would write them while the process ends.
+        qzo::platform::RegistryStore::instance().flush();
+        SettingsTest::TearDown();
+    }
 
     QString dataPath(const QString& relative) const { return QDir(m_data.path()).filePath(relative); }
 

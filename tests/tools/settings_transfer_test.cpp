@@ -9,6 +9,7 @@
 #include "app/option_store.h"
 #include "app/options.h"
 #include "support/dialog_responder.h"
+#include "support/disk_full.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -200,6 +201,13 @@ TEST_F(RegistryText, CarriesEveryKindOfValueBothWays) {
         EXPECT_EQ(a.binary, b.binary);
     }
     EXPECT_TRUE(copy.keyExists(RegRoot::CurrentUser, key + "\\EDITOR\\SEARCH"));
+
+    // A write that fails is reported, not taken for done.
+    QTemporaryDir full;
+    RegistryStore target(full.path());
+    qzo::test::DiskFull disk(16);
+    EXPECT_FALSE(ApplyRegImport(target, items, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 namespace {
