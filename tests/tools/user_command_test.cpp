@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QKeySequenceEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -140,6 +141,10 @@ TEST_F(UserCommandTest, FirstCommandIsAddedIntoANewFolder) {
     auto w = open();
     EXPECT_EQ(w->lstCommand->count(), 0);
     EXPECT_EQ(w->txtName->text(), "");
+    QStringList help;
+    for (const QLabel* label : w->pnlBind->findChildren<QLabel*>())
+        help << label->text();
+    EXPECT_EQ(help[1], QStringLiteral("&0 または &NAME  →オブジェクト名"));
     EXPECT_FALSE(w->actAdd->isEnabled());
     EXPECT_FALSE(w->actDelete->isEnabled());
     w->txtName->setFocus();

@@ -106,14 +106,15 @@ TfrmUserCommand::TfrmUserCommand(QWidget* owner) : QDialog(owner) {
     pnlBind = new QWidget(top);
     pnlBind->setObjectName(QStringLiteral("pnlBind"));
     auto* bind = new QVBoxLayout(pnlBind);
-    // The substitutions a command's run understands; the labels show single ampersands.
+    // The substitutions a command's run understands.
     for (const QString& line :
          {QStringLiteral("【 利用可能な置換変数 】"), QStringLiteral("&0 または &&NAME  →オブジェクト名"),
           QStringLiteral("&1 または &&OWNER →スキーマ名"),
           QStringLiteral("&2 または &&TYPE  →オブジェクトタイプ"),
           QStringLiteral("&3～ 　　        →その他の情報"),
           QStringLiteral("※数値はオブジェクトリスト中の詳細情報の連番です。")}) {
-        auto* label = new QLabel(line, pnlBind);
+        // A doubled ampersand in the captions stands for one.
+        auto* label = new QLabel(QString(line).replace(QStringLiteral("&&"), QStringLiteral("&")), pnlBind);
         label->setTextFormat(Qt::PlainText);
         bind->addWidget(label);
     }
