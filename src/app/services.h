@@ -107,6 +107,18 @@ struct SvcReportClick {
     using Fn = std::function<void(TqzDBForm* connection, QAction* item)>;
 };
 
+// The main window rebuilds its user-command or report menu from the files of the
+// data folder and has every connection window rebuild its copy: the editors of
+// those files ask for it when they close.
+struct SvcRebuildCommandMenu {
+    static constexpr const char* name = "RebuildCommandMenu";
+    using Fn = std::function<void()>;
+};
+struct SvcRebuildReportMenu {
+    static constexpr const char* name = "RebuildReportMenu";
+    using Fn = std::function<void()>;
+};
+
 // A connection window rebuilds its copies of the user-command and report menus,
 // re-applies the shortcuts, restarts its keep-alive timer, takes changed options.
 struct SvcSetCommandList {

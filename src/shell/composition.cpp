@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
 #include "tools/objtools/objtools_registration.h"
+#include "tools/settings_tools_registration.h"
 
 void RegisterAllFolders() {
     qzo::app::RegisterPlanned();
@@ -21,5 +22,6 @@ void RegisterAllFolders() {
     RegisterAdmin();
     RegisterScheduler();
     RegisterObjectTools();
+    RegisterSettingsTools();
     RegisterShell();
 }

@@ -11,15 +11,16 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "app/text_services.h"
+#include "app/user_documents.h"
 #include "controls/memo.h"
 #include "controls/memo_prop.h"
 #include "controls/memo_settings.h"
+#include "controls/shortcut_code.h"
 #include "platform/dialogs.h"
 #include "shell/edit_commands.h"
 #include "shell/editor_option_dialog.h"
 #include "shell/option_dialog.h"
 #include "shell/tips_check.h"
-#include "shell/user_menus.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1484,6 +1484,14 @@ void RegisterShell() {
         if (TfrmMain* main = frmMain())
             main->ShowWorkSpace(eraseForm);
     });
+    c.Provide<SvcRebuildCommandMenu>([] {
+        if (TfrmMain* main = frmMain())
+            main->SetCommandList();
+    });
+    c.Provide<SvcRebuildReportMenu>([] {
+        if (TfrmMain* main = frmMain())
+            main->SetReportList();
+    });
     // The shown-schemas dialog, for the object navigator's and the editor frame's
     // "設定" entries.
     c.Provide<qzo::sql::SvcShownSchemas>(

@@ -1,4 +1,5 @@
-#include "shell/user_menus.h"
+#include "app/user_documents.h"
+#include "controls/shortcut_code.h"
 
 #include "app/catalog.h"
 #include "app/options.h"

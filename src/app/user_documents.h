@@ -1,10 +1,10 @@
 #pragma once
-// The menus the main window builds from files: the user commands
-// ("USERCMD/*.cmd") and the report definitions ("xlsdef/*.def") below the data
-// folder, both in the QZDOC envelope. The reading and ordering rules live here,
-// apart from the menus, so they can be checked on their own.
+// The user commands ("USERCMD/*.cmd") and the report definitions
+// ("xlsdef/*.def") below the data folder, both in the QZDOC envelope, as the
+// main window's menus and the editors of both list them. The reading and
+// ordering rules live here, apart from the menus and the editors, so that both
+// agree and can be checked on their own.
 
-#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +29,10 @@ struct TReportEntry {
 // shortcut 0. Nothing is reported.
 QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir);
 
+// The order of the command editor and of the menu: by name ignoring case, then
+// the exchange pass below.
+void SortCommandEntries(QList<TUserCommandEntry>& list);
+
 // The exchange pass: for every i and every later j, entries i and j change places
 // when j's SEQ is smaller. Entries with equal SEQ keep whatever order this leaves.
 void OrderBySeq(QList<TUserCommandEntry>& list);
@@ -40,7 +44,3 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir);
 // The file names matching the pattern in a folder, ordinary files only, sorted
 // by their names without extension, ignoring case.
 QStringList ListDataFiles(const QString& folder, const QString& pattern);
-
-// A shortcut in the stored encoding (virtual-key code plus modifier bits) as a key
-// sequence; empty for 0 or a key code that has no key.
-QKeySequence ShortCutFromCode(int code);

@@ -1,8 +1,7 @@
-#include "shell/user_menus.h"
+#include "app/user_documents.h"
 
 #include "app/qzdoc.h"
 #include "app/report_items.h"
-#include "controls/key_map.h"
 
 #include <QCollator>
 #include <QDir>
@@ -30,6 +29,20 @@ bool loadDocument(const QString& path, TQzDocElement* root) {
 
 }  // namespace
 
+namespace {
+
+// Names as the menus show them, ignoring case.
+bool nameBefore(const QString& a, const QString& b) {
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a, b) < 0;
+}
+
+}  // namespace
+
 QStringList ListDataFiles(const QString& folder, const QString& pattern) {
     QDir dir(folder);
     const QFileInfoList files =
@@ -39,12 +52,17 @@ QStringList ListDataFiles(const QString& folder, const QString& pattern) {
         names << info.fileName();
     // By the names the menu shows (without the extension), so "a.cmd" comes
     // before "a-b.cmd" as "a" comes before "a-b".
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(QFileInfo(a).completeBaseName(), QFileInfo(b).completeBaseName()) < 0;
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return nameBefore(QFileInfo(a).completeBaseName(), QFileInfo(b).completeBaseName());
     });
     return names;
+}
+
+void SortCommandEntries(QList<TUserCommandEntry>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const TUserCommandEntry& a, const TUserCommandEntry& b) {
+        return nameBefore(a.Name, b.Name);
+    });
+    OrderBySeq(list);
 }
 
 void OrderBySeq(QList<TUserCommandEntry>& list) {
@@ -92,20 +110,4 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir) {
         list.append(entry);
     }
     return list;
-}
-
-QKeySequence ShortCutFromCode(int code) {
-    bool keypad = false;
-    int key = qzo::controls::qtKeyFromVirtualKey(code & 0xFF, &keypad);
-    if (keypad)
-        key |= Qt::KeypadModifier;
-    if (key == 0 || code <= 0)
-        return QKeySequence();
-    if (code & 0x2000)
-        key |= Qt::SHIFT;
-    if (code & 0x4000)
-        key |= Qt::CTRL;
-    if (code & 0x8000)
-        key |= Qt::ALT;
-    return QKeySequence(key);
 }

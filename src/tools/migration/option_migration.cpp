@@ -1,0 +1,233 @@
+#include "tools/migration/option_migration.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "app/help_topics.h"
+#include "app/message_boxes.h"
+#include "app/option_store.h"
+#include "app/services.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/dialogs.h"
+#include "platform/registry.h"
+#include "platform/wait_cursor.h"
+#include "tools/document_dialog.h"
+#include "tools/migration/settings_transfer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::tools {
+
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kFilter = QStringLiteral("QZ設定ファイル(*.qzdat)");
+const QString kExt = QStringLiteral(".qzdat");
+const QString kReadFailed = QStringLiteral("ファイルの読み取りに失敗しました。");
+
+[[noreturn]] void readFailed() {
+    ShowMessageBox(kReadFailed, mb::OK | mb::ICONERROR);
+    platform::Abort();
+}
+
+}  // namespace
+
+void TfrmOptionMigration::ShowWindow() {
+    TfrmOptionMigration window(qzMain() ? qzMain()->MainWidget() : nullptr);
+    window.ListInstalledVersions();
+    platform::execModal(&window);
+}
+
+TfrmOptionMigration::TfrmOptionMigration(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmOptionMigration"));
+    setWindowTitle(QStringLiteral("設定移行"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    pagOption = new QTabWidget(this);
+    pagOption->setObjectName(QStringLiteral("pagOption"));
+    layout->addWidget(pagOption, 1);
+
+    tabOutput = new QWidget(pagOption);
+    tabOutput->setObjectName(QStringLiteral("tabOutput"));
+    auto* output = new QVBoxLayout(tabOutput);
+    output->addWidget(new QLabel(QStringLiteral("設定値情報を出力します。"), tabOutput));
+    auto* versions = new QGroupBox(QStringLiteral("対象バージョン一覧"), tabOutput);
+    auto* versionsLayout = new QVBoxLayout(versions);
+    lstInstalledQz = new QListWidget(versions);
+    lstInstalledQz->setObjectName(QStringLiteral("lstInstalledQz"));
+    versionsLayout->addWidget(lstInstalledQz);
+    output->addWidget(versions, 1);
+    pagOption->addTab(tabOutput, QStringLiteral("設定出力"));
+
+    tabInput = new QWidget(pagOption);
+    tabInput->setObjectName(QStringLiteral("tabInput"));
+    auto* input = new QVBoxLayout(tabInput);
+    input->addWidget(new QLabel(QStringLiteral("設定値ファイルを取り込みます。"), tabInput));
+    chkContainsPath = new QCheckBox(QStringLiteral("パス・フォルダの情報を含める"), tabInput);
+    chkContainsPath->setObjectName(QStringLiteral("chkContainsPath"));
+    chkContainsFont = new QCheckBox(QStringLiteral("フォント情報を含める"), tabInput);
+    chkContainsFont->setObjectName(QStringLiteral("chkContainsFont"));
+    chkContainsFont->setToolTip(
+        QStringLiteral("フォント情報を含めて取込を行います。取込先の環境にフォントファイル"
+                       "がない場合にエラーとなる可能性がございます。"));
+    input->addWidget(chkContainsPath);
+    input->addWidget(chkContainsFont);
+    auto* file = new QGroupBox(QStringLiteral("取込設定ファイルを選択"), tabInput);
+    auto* fileLayout = new QHBoxLayout(file);
+    txtInputFile = new QLineEdit(file);
+    txtInputFile->setObjectName(QStringLiteral("txtInputFile"));
+    btnOpenFolder = new QToolButton(file);
+    btnOpenFolder->setObjectName(QStringLiteral("btnOpenFolder"));
+    btnOpenFolder->setText(QStringLiteral("..."));
+    fileLayout->addWidget(txtInputFile, 1);
+    fileLayout->addWidget(btnOpenFolder);
+    input->addWidget(file);
+    input->addStretch(1);
+    pagOption->addTab(tabInput, QStringLiteral("設定取込"));
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    btnHelp = new QPushButton(QStringLiteral("ヘルプ"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnExecute = new QPushButton(this);
+    btnExecute->setObjectName(QStringLiteral("btnExecute"));
+    btnExit = new QPushButton(QStringLiteral("終了"), this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    buttons->addWidget(btnHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(btnExecute);
+    buttons->addWidget(btnExit);
+    actExec = new QAction(this);
+    actExec->setObjectName(QStringLiteral("actExec"));
+    connect(actExec, &QAction::triggered, this, [this] {
+        RunShowingErrors([this] {
+            if (pagOption->currentWidget() == tabOutput)
+                ExportSettings();
+            else
+                ImportSettings();
+        });
+    });
+    connect(btnExecute, &QPushButton::clicked, actExec, &QAction::trigger);
+    connect(actExec, &QAction::changed, this, [this] {
+        btnExecute->setEnabled(actExec->isEnabled());
+        btnExecute->setText(actExec->text());
+    });
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [] {
+        RunShowingErrors([] { app::catalog().Get<app::SvcShowHelp>()(app::help_topic::kOptions); });
+    });
+    connect(btnOpenFolder, &QToolButton::clicked, this,
+            [this] { RunShowingErrors([this] { btnOpenFolderClick(); }); });
+    connect(pagOption, &QTabWidget::currentChanged, this, [this] { updateExec(); });
+    connect(lstInstalledQz, &QListWidget::currentRowChanged, this, [this] { updateExec(); });
+    connect(txtInputFile, &QLineEdit::textChanged, this, [this] { updateExec(); });
+    pagOption->setCurrentWidget(tabOutput);
+    updateExec();
+}
+
+void TfrmOptionMigration::updateExec() {
+    const bool exporting = pagOption->currentWidget() == tabOutput;
+    actExec->setText(exporting ? QStringLiteral("出力") : QStringLiteral("取込"));
+    actExec->setEnabled(exporting ? lstInstalledQz->currentRow() >= 0 : !txtInputFile->text().isEmpty());
+}
+
+void TfrmOptionMigration::ListInstalledVersions() {
+    lstInstalledQz->clear();
+    const platform::RegistryStore& store = platform::RegistryStore::instance();
+    lstInstalledQz->addItems(InstalledReleases(
+        [&](const QString& path) { return store.keyExists(platform::RegRoot::CurrentUser, path); }));
+    updateExec();
+}
+
+void TfrmOptionMigration::ExportSettings() {
+    if (!lstInstalledQz->currentItem())
+        return;
+    const QString entry = lstInstalledQz->currentItem()->text();
+    QStringList exported;
+    if (!ExportRegText(platform::RegistryStore::instance(), ReleaseKeyPath(ReleaseOfEntry(entry)),
+                       &exported)) {
+        ShowMessageBox(QStringLiteral("選択されたバージョンの設定が見つかりません。"),
+                       mb::OK | mb::ICONWARNING);
+        return;
+    }
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({kFilter});
+    dialog.selectFile(entry + kExt);
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    if (!path.endsWith(kExt))
+        path += kExt;
+    const platform::AtomicWriteResult written =
+        platform::writeFileAtomically(path, QzDatBytes(FilterRegExport(exported)));
+    if (!written.ok)
+        throw platform::Exception(written.error);
+    ShowMessageBox(QStringLiteral("出力が完了しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmOptionMigration::ImportSettings() {
+    QFile file(txtInputFile->text());
+    if (!file.open(QIODevice::ReadOnly))
+        readFailed();
+    QStringList encoded, decoded, lines;
+    if (!QzDatLines(file.readAll(), &encoded) || encoded.isEmpty())
+        readFailed();
+    for (const QString& line : encoded)
+        decoded << DecodeLine(line);
+    QList<TRegImportItem> items;
+    int badLine = 0;
+    // Everything is checked before anything is set: a file is taken whole or not at all.
+    if (!FilterImportLines(decoded, chkContainsPath->isChecked(), chkContainsFont->isChecked(), &lines) ||
+        !ParseRegText(lines, &items, &badLine))
+        readFailed();
+
+    const int answer =
+        chkContainsPath->isChecked() || chkContainsFont->isChecked()
+            ? ShowMessageBox(
+                  QStringLiteral("現行の端末に存在しないフォルダやフォントの情報が含まれている場合、\r\n"
+                                 "エラーや意図しないフォルダにファイルが出力されることがあります。\r\n"
+                                 "取込を行いますか?"),
+                  mb::YESNO | mb::ICONWARNING)
+            : ShowMessageBox(QStringLiteral("設定を取り込みますか?"), mb::YESNO | mb::ICONQUESTION);
+    if (answer == mb::IDYES) {
+        QString error;
+        platform::WaitCursor wait;
+        if (ApplyRegImport(platform::RegistryStore::instance(), items, &error))
+            ShowMessageBox(QStringLiteral("設定を取り込みました。"), mb::OK | mb::ICONINFORMATION);
+        else
+            ShowMessageBox(QStringLiteral("設定を取り込めませんでした。\r\n") + error,
+                           mb::OK | mb::ICONERROR);
+    }
+    LoadOptions();
+}
+
+void TfrmOptionMigration::btnOpenFolderClick() {
+    QFileDialog dialog(this, QStringLiteral("ファイル選択"));
+    dialog.setObjectName(QStringLiteral("dlgOpen"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters({kFilter});
+    dialog.setSizeGripEnabled(true);
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    txtInputFile->setText(dialog.selectedFiles().first());
+}
+
+}  // namespace qzo::tools
