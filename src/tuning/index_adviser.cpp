@@ -545,16 +545,16 @@ TqzTreeNode* TfrmIndexAdviser::SelectedProposal() const {
     TqzTreeNode* node = lstNewIndex->Selected();
     if (!node || !node->Parent() || node->SubItems().size() < 3)
         return nullptr;
-    return node->SubItems().at(2) == QLatin1String("未作成") ? node : nullptr;
+    return node->SubItems().at(2) == QStringLiteral("未作成") ? node : nullptr;
 }
 
 void TfrmIndexAdviser::Recolor(TqzTreeNode* node) {
     const QStringList sub = node->SubItems();
     bool red = false, grey = false;
     if (node->treeWidget() == lstIndex)
-        red = node->Parent() && (sub.isEmpty() || (sub.size() > 2 && sub.at(2) == QLatin1String("未使用")));
+        red = node->Parent() && (sub.isEmpty() || (sub.size() > 2 && sub.at(2) == QStringLiteral("未使用")));
     else
-        grey = node->Parent() && sub.size() > 2 && sub.at(2) == QLatin1String("作成済");
+        grey = node->Parent() && sub.size() > 2 && sub.at(2) == QStringLiteral("作成済");
     const QBrush brush = red ? QBrush(Qt::red) : grey ? QBrush(Qt::gray) : QBrush();
     for (int c = 0; c < 4; ++c)
         node->setForeground(c, brush);

@@ -61,7 +61,7 @@ void TfrmIndexAdviser::mnuIndexDeleteClick() {
         return;
     const QStringList sub = node->SubItems();
     const QString question =
-        sub.value(2) == QLatin1String("使用")
+        sub.value(2) == QStringLiteral("使用")
             ? QStringLiteral("インデックスを削除しますか？")
             : QStringLiteral(
                   "このインデックスが他のSQLで使用される場合もありますが、\r\nインデックスを削除しますか？");
