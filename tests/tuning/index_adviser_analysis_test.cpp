@@ -291,3 +291,28 @@ TEST_F(IndexAdviserTest, AnalysedTextGoesIntoTheHistoryAndTheButtonsWalkIt) {
     EXPECT_EQ(window->txtSQL->Text(), QStringLiteral("SELECT 'second' FROM DUAL"));
     EXPECT_EQ(window->Log(), 1);
 }
+
+TEST_F(IndexAdviserTest, ThePlanTableOptionReachesTheStatementsOnlyAsQuotedNames) {
+    server->setStrict(false);
+    struct Case {
+        const char* option;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"scott.plan_table", "SCOTT.PLAN_TABLE"},
+        {"PLAN_TABLE WHERE 1=0; --", "\"PLAN_TABLE WHERE 1=0; --\""},
+    };
+    for (const Case& c : cases) {
+        server->clearLog();
+        G_Option.PlanTable = QString::fromUtf8(c.option);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);  // no table behind EMP here
+        analyse("SELECT * FROM EMP");
+        const QString table = QString::fromUtf8(c.written);
+        const QStringList sent = server->statements();
+        ASSERT_GE(sent.size(), 4) << c.option;
+        EXPECT_EQ(sent[1], "DELETE FROM " + table + " WHERE STATEMENT_ID = 'QZO'");
+        EXPECT_EQ(sent[2], "EXPLAIN PLAN SET STATEMENT_ID = 'QZO' INTO " + table + " FOR SELECT * FROM EMP");
+        EXPECT_EQ(sent[3], PlanIndexSQL(table, "QZO"));
+    }
+}
