@@ -222,8 +222,7 @@ bool TfrmIndexAdviser::ExecutePlan() {
     } end{this};
     try {
         const QString selection = G_Option.UsePartial ? CurrentSelection(txtSQL) : QString();
-        const QStringList source =
-            selection.isEmpty() ? TextLines(txtSQL->Text()) : selection.split(QStringLiteral("\r\n"));
+        const QStringList source = TextLines(selection.isEmpty() ? txtSQL->Text() : selection);
         QStringList lines;
         for (const QString& line : source) {
             if (line.trimmed() == QLatin1String("/"))

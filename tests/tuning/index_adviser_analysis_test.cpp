@@ -239,6 +239,23 @@ TEST_F(IndexAdviserTest, AnUnusablePlanTableIsToldAndTheAnalysisEndsAfterTheRoll
     EXPECT_FALSE(server->lastStatement("EXPLAIN PLAN"));
 }
 
+TEST_F(IndexAdviserTest, AFailingPlanReadIsShownAfterTheRollbackAndTheTreesStay) {
+    addTable("SCOTT", "EMP", {}, {});
+    analyse("SELECT * FROM EMP");
+    const QStringList before = dump(window->lstIndex);
+    server->clearLog();
+    server->on(PlanIndexSQL(QStringLiteral("PLAN_TABLE"), QStringLiteral("QZO")))
+        .fails(1031, "ORA-01031: insufficient privileges");
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    analyse("SELECT * FROM EMP WHERE EMPNO = 1");
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith(QStringLiteral("ORA-01031")));
+    EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONERROR));
+    EXPECT_EQ(server->statements().last(), RollbackToSavepointSQL());
+    EXPECT_EQ(dump(window->lstIndex), before);
+}
+
 TEST_F(IndexAdviserTest, ANewBindVariableFirstShowsTheGridAndTheNextAnalysisExplains) {
     addTable("SCOTT", "EMP", {"EMPNO"}, {});
     window->txtSQL->SetText("SELECT * FROM EMP WHERE EMPNO = :NO");
@@ -314,5 +331,33 @@ TEST_F(IndexAdviserTest, ThePlanTableOptionReachesTheStatementsOnlyAsQuotedNames
         EXPECT_EQ(sent[1], "DELETE FROM " + table + " WHERE STATEMENT_ID = 'QZO'");
         EXPECT_EQ(sent[2], "EXPLAIN PLAN SET STATEMENT_ID = 'QZO' INTO " + table + " FOR SELECT * FROM EMP");
         EXPECT_EQ(sent[3], PlanIndexSQL(table, "QZO"));
+    }
+}
+
+TEST_F(IndexAdviserTest, ASelectionIsExplainedWithThePartialOptionAndAlwaysParsed) {
+    addTable("SCOTT", "EMP", {}, {});
+    struct Case {
+        bool usePartial;
+        bool explained;
+        int messages;
+    };
+    // the selection holds only a comment
+    const Case cases[] = {{false, true, 1}, {true, false, 0}};
+    for (const Case& c : cases) {
+        server->clearLog();
+        G_Option.UsePartial = c.usePartial;
+        window->txtSQL->SetText(QStringLiteral("SELECT * FROM EMP\n-- note"));
+        window->txtSQL->setSelection(1, 0, 1, 7);
+        qzo::test::ScriptedResponder responder;
+        if (c.messages)
+            responder.answer(mb::IDOK);
+        window->actExecExecute();
+        const auto explain = server->lastStatement("EXPLAIN PLAN");
+        EXPECT_EQ(bool(explain), c.explained) << c.usePartial;
+        if (explain)
+            EXPECT_TRUE(explain->sql.trimmed().endsWith(QStringLiteral(" FOR SELECT * FROM EMP")));
+        ASSERT_EQ(responder.messages().size(), c.messages) << c.usePartial;
+        if (c.messages)
+            EXPECT_EQ(responder.messages()[0].text, QStringLiteral("この SQL を解析することが出来ません。"));
     }
 }
