@@ -7,6 +7,7 @@
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/object_types.h"
+#include "db/errors.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
@@ -316,4 +317,29 @@ TEST_F(IndexActionsTest, CostTestIsRefusedWhileTheUsersTransactionIsOpen) {
     analyse("SELECT * FROM EMP");
     EXPECT_TRUE(server->transactionCalls().isEmpty());
     EXPECT_TRUE(cw->dbsMain()->InTransaction());
+}
+
+TEST_F(IndexActionsTest, FailedIndexStatementsReachTheCallerWithoutAnotherAnalysis) {
+    server->onRegex(QStringLiteral("^(DROP|ALTER) INDEX "))
+        .fails(1418, "ORA-01418: specified index does not exist");
+    select(window->lstIndex, "IDX_IDLE");
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        EXPECT_THROW(window->mnuIndexDeleteClick(), qzo::db::DbError);
+    }
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        EXPECT_THROW(window->mnuIndexInvisibleClick(), qzo::db::DbError);
+    }
+    // a run the execution window stopped at its error ends the create action
+    qzo::app::catalog().Provide<qzo::app::SvcShowDDL>(
+        [](const qzo::app::TDDLScript&, const QString&, const QString&) { return true; });
+    qzo::app::catalog().Provide<qzo::app::SvcRunDDL>(
+        [](TqzDBForm*, qzo::app::TDDLScript&) -> int { qzo::platform::Abort(); });
+    select(window->lstNewIndex, "IDX_EMP");
+    EXPECT_THROW(window->actCreateExecute(), qzo::platform::EAbort);
+    EXPECT_FALSE(server->lastStatement("SAVEPOINT"));
+    EXPECT_EQ(node(window->lstNewIndex, "IDX_EMP")->SubItems().value(2), QStringLiteral("未作成"));
 }
