@@ -11,6 +11,7 @@
 #include "sql/sql_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
+#include "tuning/tuning_registration.h"
 
 void RegisterAllFolders() {
     qzo::app::RegisterPlanned();
@@ -23,5 +24,6 @@ void RegisterAllFolders() {
     RegisterScheduler();
     RegisterObjectTools();
     RegisterSettingsTools();
+    RegisterTuning();
     RegisterShell();
 }

@@ -1,0 +1,29 @@
+#include "tuning/adviser_savepoint.h"
+
+#include "connection/object_window.h"
+#include "tuning/index_adviser_sql.h"
+
+namespace qzo::tuning {
+
+TAdviserSavepoint::TAdviserSavepoint(TfrmObject* cw) : m_cw(cw) {
+    m_hadTransaction = cw->dbsMain()->InTransaction();
+    cw->ExecuteSQL(SavepointSQL());
+    m_open = true;
+}
+
+TAdviserSavepoint::~TAdviserSavepoint() {
+    if (m_open)
+        try {
+            Rollback();
+        } catch (...) {
+        }
+}
+
+void TAdviserSavepoint::Rollback() {
+    m_open = false;
+    m_cw->ExecuteSQL(RollbackToSavepointSQL());
+    if (!m_hadTransaction && m_cw->dbsMain()->InTransaction())
+        m_cw->dbsMain()->Rollback();
+}
+
+}  // namespace qzo::tuning

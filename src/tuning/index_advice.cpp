@@ -1,0 +1,138 @@
+#include "tuning/index_advice.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace qzo::tuning {
+
+QString ExtractDQuote(const QString& text) {
+    if (!text.startsWith(u'"'))
+        return text;
+    // The text up to the closing quote; a doubled quote stands for one. Without
+    // a closing quote the rest is taken.
+    QString out;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'"') {
+                out += c;
+                ++i;
+                continue;
+            }
+            break;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString EraseStr(const QString& name) {
+    QString n = name;
+    if (n.endsWith(u';'))
+        n.chop(1);
+    if (n.startsWith(u'"'))
+        return ExtractDQuote(n);
+    return QLocale().toUpper(n);
+}
+
+QString TTableEntry::NodeText() const {
+    return qualified ? owner + u'.' + name : name;
+}
+
+TTableEntry SplitTableEntry(const QString& entry, const QString& defaultOwner) {
+    const qsizetype dot = entry.indexOf(u'.');
+    if (dot < 0)
+        return {defaultOwner, EraseStr(entry), false};
+    return {EraseStr(entry.left(dot)), EraseStr(entry.mid(dot + 1)), true};
+}
+
+bool TIndexAnalysis::IsUsed(const QString& owner, const QString& name) const {
+    return std::any_of(m_used.begin(), m_used.end(),
+                       [&](const TqzIndexList& i) { return i.IndexOwner == owner && i.IndexName == name; });
+}
+
+void TIndexAnalysis::BuildCandidates(const QStringList& conditions) {
+    m_candidates.clear();
+    m_orCount = 0;
+    for (const QString& item : conditions) {
+        TqzNewIndexList c;
+        const qsizetype dot = item.indexOf(u'.');
+        if (dot < 0) {
+            c.ColumnName = EraseStr(item);
+        } else {
+            c.TableName = EraseStr(item.left(dot));
+            c.ColumnName = EraseStr(item.mid(dot + 1));
+        }
+        if (item.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0)
+            ++m_orCount;
+        c.IndexNo = m_orCount;
+        m_candidates.push_back(c);
+    }
+}
+
+QStringList TIndexAnalysis::TakeColumns(int alternative, const QString& qualifier,
+                                        const std::function<bool(const QString&)>& isColumn) {
+    QStringList columns;
+    for (TqzNewIndexList& c : m_candidates) {
+        if (c.IndexNo != alternative || c.Find)
+            continue;
+        const bool found = c.TableName.isEmpty() ? isColumn(c.ColumnName) : c.TableName == qualifier;
+        if (!found)
+            continue;
+        c.Find = true;
+        if (!c.ColumnName.trimmed().isEmpty() && !columns.contains(c.ColumnName, Qt::CaseInsensitive))
+            columns << c.ColumnName;
+    }
+    return columns;
+}
+
+QList<QStringList> ProposalColumnSets(const QStringList& columns, int limit) {
+    QList<QStringList> lists;
+    const int n = int(columns.size());
+    const int width = std::min(std::max(limit, 0), n);
+    for (int k = 0; k < n; ++k) {
+        QStringList part;
+        for (int j = 0; j < width; ++j)
+            part << columns.at((k + j) % n);
+        lists << part;
+    }
+    return lists;
+}
+
+QString ColumnListText(const QStringList& columns) {
+    return columns.join(QStringLiteral(", "));
+}
+
+QString ProposalName(const QString& table, const std::function<bool(const QString&)>& taken) {
+    const QString base = QStringLiteral("IDX_") + table;
+    QString name = base;
+    for (int counter = 1; taken(name);)
+        name = base + QString::number(++counter);
+    return name;
+}
+
+int FindCreatedIndex(const std::vector<TExistingIndex>& indexes, const QString& columns) {
+    for (size_t i = 0; i < indexes.size(); ++i)
+        if (indexes[i].columns == columns)
+            return int(i);
+    return -1;
+}
+
+QString CostDifferenceText(qint64 before, qint64 after) {
+    if (after < before)
+        return QStringLiteral("-") + QString::number(before - after);
+    if (after > before)
+        return QStringLiteral("+") + QString::number(after - before);
+    return QStringLiteral(" ±0");
+}
+
+QString CostTestReport(const QString& before, const QString& after, const QString& difference) {
+    return QStringLiteral("              【テスト結果】              \r\n\r\n[インデックス作成前]　　") +
+           before + QStringLiteral("\r\n[インデックス作成後]　　") + after +
+           QStringLiteral("\r\n-------------------------\r\n[　 　 　結果      　] 　") + difference +
+           QStringLiteral("\r\n\r\n※単位：コスト　(実行計画より算出します。\r\n"
+                          "コストが少ないほど処理時間は早くなります。)");
+}
+
+}  // namespace qzo::tuning

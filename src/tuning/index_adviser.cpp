@@ -1,0 +1,593 @@
+#include "tuning/index_adviser.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/startup.h"
+#include "connection/object_window.h"
+#include "controls/code_assist_list.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "controls/tree_view.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/sql_history.h"
+#include "sql/sql_history_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qzo::controls::TqzNumEdit;
+using qzo::controls::TqzStringGrid;
+using qzo::controls::TqzTreeNode;
+using qzo::controls::TqzTreeView;
+namespace mb = qzo::platform::mb;
+
+namespace qzo::tuning {
+
+namespace {
+
+const QString kCaption = QStringLiteral("インデックスアドバイザ");
+const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\INDEXADVISER");
+
+// The names of the bind grid's first column, drawn as the fixed cells are.
+class NameColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QPalette& pal = option.palette;
+        painter->fillRect(option.rect, pal.color(QPalette::Button));
+        painter->setPen(pal.color(QPalette::WindowText));
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+    }
+};
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
+                    int image) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    if (image >= 0)
+        a->setIcon(MainImage(image));
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    return a;
+}
+
+TqzTreeView* MakeTree(QWidget* parent, const char* name, const QStringList& labels) {
+    auto* tree = new TqzTreeView(parent);
+    tree->setObjectName(QString::fromLatin1(name));
+    tree->setHeaderLabels(labels);
+    // A fifth column holds the index owner; no header shows it.
+    tree->setColumnCount(5);
+    tree->hideColumn(4);
+    tree->header()->resizeSection(0, 220);
+    tree->header()->resizeSection(1, 120);
+    tree->header()->resizeSection(3, 110);
+    tree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    tree->header()->setStretchLastSection(false);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QPalette pal = tree->palette();
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    tree->setPalette(pal);
+    return tree;
+}
+
+}  // namespace
+
+TfrmIndexAdviser* TfrmIndexAdviser::Open(TqzDBForm* connection) {
+    TqzMainServices* main = qzMain();
+    QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
+    TfrmIndexAdviser* form = CreateForm<TfrmIndexAdviser>(owner);
+    if (connection && form->OwnerForm() != connection) {
+        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
+        if (index >= 0) {
+            form->cmbDBName->setCurrentIndex(index);
+            form->cmbDBNameChange(index);
+        } else {
+            form->SetOwnerForm(connection);
+            form->WatchConnection(connection);
+        }
+    }
+    return form;
+}
+
+TfrmIndexAdviser* TfrmIndexAdviser::OpenAndAnalyze(TqzDBForm* connection, const QString& sql) {
+    TfrmIndexAdviser* form = Open(connection);
+    form->txtSQL->SetText(sql);
+    form->actExecExecute();
+    return form;
+}
+
+TfrmIndexAdviser::TfrmIndexAdviser() {
+    setObjectName(QStringLiteral("frmIndexAdviser"));
+    setWindowTitle(kCaption);
+    resize(800, 640);
+    BuildComponents();
+}
+
+TfrmIndexAdviser::~TfrmIndexAdviser() {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+}
+
+void TfrmIndexAdviser::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    actExec = MakeAction(this, "actExec", QStringLiteral("解析(&E)"),
+                         QStringLiteral("入力したSQL文を解析します。"), 28);
+    actPrev = MakeAction(this, "actPrev", QStringLiteral("前(&P)"),
+                         QStringLiteral("過去に実行したSQL文を呼び出します。"), 29);
+    actNext = MakeAction(this, "actNext", QStringLiteral("次(&N)"),
+                         QStringLiteral("過去に実行したSQL文を呼び出します。"), 30);
+    actLog = MakeAction(this, "actLog", QStringLiteral("履歴(&L)"),
+                        QStringLiteral("過去に実行したSQL文を一覧表示します。"), 86);
+    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
+    actCreate = MakeAction(this, "actCreate", QStringLiteral("作成"),
+                           QStringLiteral("インデックスを作成します。"), 15);
+    actTest =
+        MakeAction(this, "actTest", QStringLiteral("テスト"),
+                   QStringLiteral("インデックス作成前と作成後の、それぞれの実行コストを計測します。"), 43);
+    actNameChange = MakeAction(this, "actNameChange", QStringLiteral("名前の変更"),
+                               QStringLiteral("インデックス名を変更します。"), -1);
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QAction* a : {actExec, actPrev, actNext, actLog, actExit}) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+    }
+    tolCmd->addSeparator();
+    pnlName = new QWidget(tolCmd);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameLayout = new QHBoxLayout(pnlName);
+    nameLayout->setContentsMargins(2, 0, 2, 0);
+    nameLayout->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
+    cmbDBName = new TqzDBComboBox(pnlName);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    nameLayout->addWidget(cmbDBName);
+    nameLayout->addWidget(new QLabel(QStringLiteral("作成するインデックス列の上限数"), pnlName));
+    txtColCount = new TqzNumEdit(pnlName);
+    txtColCount->setObjectName(QStringLiteral("txtColCount"));
+    txtColCount->setText(QStringLiteral("2"));
+    txtColCount->setMaximumWidth(50);
+    nameLayout->addWidget(txtColCount);
+    tolCmd->addWidget(pnlName);
+    layout->addWidget(tolCmd);
+
+    pnlMain = new QSplitter(Qt::Vertical, this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlSQL = new QSplitter(Qt::Horizontal, pnlMain);
+    pnlSQL->setObjectName(QStringLiteral("pnlSQL"));
+    txtSQL = new TqzMemo(pnlSQL);
+    txtSQL->setObjectName(QStringLiteral("txtSQL"));
+    txtSQL->SetCodeAssistTarget(this);
+    grdParam = new TqzStringGrid(pnlSQL);
+    grdParam->setObjectName(QStringLiteral("grdParam"));
+    grdParam->setColCount(2);
+    grdParam->setRowCount(2);
+    grdParam->setFixedRows(1);
+    grdParam->setFixedCols(0);
+    grdParam->setItemDelegateForColumn(0, new NameColumnDelegate(grdParam));
+    grdParam->setVisible(false);
+    pnlSQL->addWidget(txtSQL);
+    pnlSQL->addWidget(grdParam);
+    pnlSQL->setStretchFactor(0, 1);
+    pnlSQL->handle(1)->setObjectName(QStringLiteral("splParam"));
+
+    pnlIndex = new QWidget(pnlMain);
+    pnlIndex->setObjectName(QStringLiteral("pnlIndex"));
+    auto* indexLayout = new QVBoxLayout(pnlIndex);
+    indexLayout->setContentsMargins(0, 0, 0, 0);
+    lstIndex = MakeTree(pnlIndex, "lstIndex",
+                        {QStringLiteral("現在のインデックス"), QStringLiteral("タイプ"),
+                         QStringLiteral("パラメータ"), QStringLiteral("使用 / 未使用")});
+    indexLayout->addWidget(lstIndex);
+
+    pnlNewIndex = new QWidget(pnlMain);
+    pnlNewIndex->setObjectName(QStringLiteral("pnlNewIndex"));
+    auto* newLayout = new QVBoxLayout(pnlNewIndex);
+    newLayout->setContentsMargins(0, 0, 0, 0);
+    lstNewIndex = MakeTree(pnlNewIndex, "lstNewIndex",
+                           {QStringLiteral("作成するインデックス"), QStringLiteral("タイプ"),
+                            QStringLiteral("パラメータ"), QStringLiteral("未作成/作成済")});
+    newLayout->addWidget(lstNewIndex);
+    pnlButton = new QWidget(pnlNewIndex);
+    pnlButton->setObjectName(QStringLiteral("pnlButton"));
+    auto* buttonLayout = new QHBoxLayout(pnlButton);
+    buttonLayout->setContentsMargins(2, 2, 2, 2);
+    btnCreate = new QToolButton(pnlButton);
+    btnCreate->setObjectName(QStringLiteral("btnCreate"));
+    btnCreate->setDefaultAction(actCreate);
+    btnCreate->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnTest = new QToolButton(pnlButton);
+    btnTest->setObjectName(QStringLiteral("btnTest"));
+    btnTest->setDefaultAction(actTest);
+    btnTest->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    buttonLayout->addWidget(btnCreate);
+    buttonLayout->addWidget(btnTest);
+    buttonLayout->addStretch(1);
+    newLayout->addWidget(pnlButton);
+
+    pnlMain->addWidget(pnlSQL);
+    pnlMain->addWidget(pnlIndex);
+    pnlMain->addWidget(pnlNewIndex);
+    layout->addWidget(pnlMain, 1);
+
+    popIndex = new QMenu(this);
+    popIndex->setObjectName(QStringLiteral("popIndex"));
+    mnuIndexOpen = popIndex->addAction(MainImage(17), QStringLiteral("開く(&O)"));
+    mnuIndexOpen->setObjectName(QStringLiteral("mnuIndexOpen"));
+    mnuIndexDelete = popIndex->addAction(MainImage(41), QStringLiteral("削除(&D)"));
+    mnuIndexDelete->setObjectName(QStringLiteral("mnuIndexDelete"));
+    mnuIndexVisible = popIndex->addAction(QStringLiteral("有効にする(&V)"));
+    mnuIndexVisible->setObjectName(QStringLiteral("mnuIndexVisible"));
+    mnuIndexInvisible = popIndex->addAction(QStringLiteral("無効にする(&I)"));
+    mnuIndexInvisible->setObjectName(QStringLiteral("mnuIndexInvisible"));
+
+    popNewIndex = new QMenu(this);
+    popNewIndex->setObjectName(QStringLiteral("popNewIndex"));
+    mnuIndexCreate = popNewIndex->addAction(actCreate->icon(), actCreate->text());
+    mnuIndexCreate->setObjectName(QStringLiteral("mnuIndexCreate"));
+    mnuIndexTest = popNewIndex->addAction(actTest->icon(), actTest->text());
+    mnuIndexTest->setObjectName(QStringLiteral("mnuIndexTest"));
+    mnuIndexNameChange = popNewIndex->addAction(actNameChange->text());
+    mnuIndexNameChange->setObjectName(QStringLiteral("mnuIndexNameChange"));
+
+    qrySQL = std::make_unique<TqzFormQuery>(this);
+    qryIdxExp = std::make_unique<TqzFormQuery>(this);
+
+    auto guarded = [this](void (TfrmIndexAdviser::*fn)()) {
+        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+    };
+    connect(actExec, &QAction::triggered, this, [this] {
+        if (actExecUpdate())
+            Guard([this] { actExecExecute(); });
+    });
+    connect(actPrev, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actPrevExecute));
+    connect(actNext, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actNextExecute));
+    connect(actLog, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actLogExecute));
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actCreate, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actCreateExecute));
+    connect(actTest, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actTestExecute));
+    connect(actNameChange, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actNameChangeExecute));
+    connect(mnuIndexCreate, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actCreateExecute));
+    connect(mnuIndexTest, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actTestExecute));
+    connect(mnuIndexNameChange, &QAction::triggered, this, guarded(&TfrmIndexAdviser::actNameChangeExecute));
+    connect(mnuIndexOpen, &QAction::triggered, this, guarded(&TfrmIndexAdviser::mnuIndexOpenClick));
+    connect(mnuIndexDelete, &QAction::triggered, this, guarded(&TfrmIndexAdviser::mnuIndexDeleteClick));
+    connect(mnuIndexVisible, &QAction::triggered, this, guarded(&TfrmIndexAdviser::mnuIndexVisibleClick));
+    connect(mnuIndexInvisible, &QAction::triggered, this, guarded(&TfrmIndexAdviser::mnuIndexInvisibleClick));
+    connect(txtColCount, &QLineEdit::textChanged, this, [this] { txtColCountChange(); });
+    connect(txtSQL, &TqzMemo::textChanged, this, [this] { UpdateActions(); });
+    connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+    connect(lstIndex, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        popIndexPopup();
+        popIndex->popup(lstIndex->viewport()->mapToGlobal(p));
+    });
+    connect(lstNewIndex, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        popNewIndexPopup();
+        popNewIndex->popup(lstNewIndex->viewport()->mapToGlobal(p));
+    });
+    connect(lstIndex, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem*, int) { Guard([this] { mnuIndexOpenClick(); }); });
+    connect(lstNewIndex, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem*, int) { Guard([this] { actNameChangeExecute(); }); });
+    connect(lstNewIndex, &QTreeWidget::currentItemChanged, this, [this] { UpdateActions(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
+    lstIndex->installEventFilter(this);
+
+    grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditing(col != 0); };
+}
+
+void TfrmIndexAdviser::Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmIndexAdviser::AfterCreate() {
+    CreateTaskButton();
+    SetTaskImage(kIndexImage);
+    FLog = -1;
+    FillConnectionCombo(false);
+    UpdateActions();
+}
+
+void TfrmIndexAdviser::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        if (b->defaultAction())
+            b->setMinimumWidth(78);
+    txtSQL->setFocus();
+}
+
+bool TfrmIndexAdviser::event(QEvent* e) {
+    if (e->type() == TqzCodeAssistRequestEvent::eventType()) {
+        auto* request = static_cast<TqzCodeAssistRequestEvent*>(e);
+        if (TfrmObject* cw = Connection())
+            Guard([&] {
+                GetCodeAssistList(txtSQL, this, qrySQL.get(), cw->UserName(), cw->DBVer, cw->DBAMODE,
+                                  int(request->wParam()), int(request->lParam()));
+            });
+        return true;
+    }
+    return TqzForm::event(e);
+}
+
+bool TfrmIndexAdviser::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstIndex && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Guard([this] { mnuIndexOpenClick(); });
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            Guard([this] { mnuIndexDeleteClick(); });
+            return true;
+        }
+    }
+    return TqzForm::eventFilter(watched, e);
+}
+
+TfrmObject* TfrmIndexAdviser::Connection() const {
+    return qobject_cast<TfrmObject*>(OwnerForm());
+}
+
+QString TfrmIndexAdviser::LoginUser() const {
+    return OwnerForm() ? OwnerForm()->UserName() : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Connection combo and layout
+
+void TfrmIndexAdviser::FillConnectionCombo(bool closeWhenGone) {
+    TqzDBForm* current = OwnerForm();
+    cmbDBName->clear();
+    int selected = -1;
+    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
+        QComboBox* source = main->DBCombo();
+        for (int i = 0; i < source->count(); ++i) {
+            cmbDBName->addItem(source->itemText(i), source->itemData(i));
+            if (TqzDBForm* form = ComboDBForm(source, i); form && current && form->MYSID == current->MYSID)
+                selected = i;
+        }
+    }
+    if (selected < 0) {
+        if (closeWhenGone) {
+            Frame()->close();
+        } else if (current) {
+            WatchConnection(current);
+            setWindowTitle(kCaption + QStringLiteral(" - ") + current->ConnectionText());
+        }
+        return;
+    }
+    cmbDBName->setCurrentIndex(selected);
+    if (!closeWhenGone)
+        cmbDBNameChange(selected);
+}
+
+void TfrmIndexAdviser::DBChange() {
+    FillConnectionCombo(true);
+}
+
+void TfrmIndexAdviser::WatchConnection(TqzDBForm* form) {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+    // The window cannot work without its connection window: it goes with it.
+    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
+        m_ownerGone = {};
+        delete Frame();
+    });
+}
+
+void TfrmIndexAdviser::cmbDBNameChange(int index) {
+    TqzDBForm* form = ComboDBForm(cmbDBName, index);
+    if (!form)
+        return;
+    SetOwnerForm(form);
+    ChangeOwnerSession();
+    qrySQL->Close();
+    WatchConnection(form);
+    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
+    setWindowTitle(caption);
+    if (Frame() != this)
+        Frame()->setWindowTitle(caption);
+    SetTaskCaption(form->ConnectionText());
+}
+
+void TfrmIndexAdviser::LoadLayout() {
+    TqzForm::LoadLayout();
+    int colCount = 2;
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kLayoutKey, false)) {
+        colCount = std::max(reg.GetInteger(QStringLiteral("ColCount"), 2), 1);
+        reg.CloseKey();
+    }
+    txtColCount->setValueInt(colCount);
+    grdParam->setVisible(false);
+    // The statement takes the upper third at first, the two trees the rest.
+    QList<int> sizes = pnlMain->sizes();
+    if (sizes.size() == 3 && sizes[0] > 0) {
+        const int fromSQL = sizes[0] / 2;
+        sizes[0] -= fromSQL;
+        sizes[1] += fromSQL;
+        const int fromNew = sizes[2] / 2;
+        sizes[2] -= fromNew;
+        sizes[1] += fromNew;
+        pnlMain->setSizes(sizes);
+    }
+}
+
+void TfrmIndexAdviser::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kLayoutKey, true)) {
+        try {
+            reg.WriteInteger(QStringLiteral("ColCount"), txtColCount->ValueInt());
+        } catch (...) {
+            // a layout that cannot be stored is not worth a message
+        }
+        reg.CloseKey();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Small rules of the window
+
+bool TfrmIndexAdviser::actExecUpdate() const {
+    const QString text = txtSQL->Text();
+    return !text.isEmpty() && text != QLatin1String("\r\n") && text != QLatin1String("\n");
+}
+
+void TfrmIndexAdviser::txtColCountChange() {
+    if (txtColCount->text() != QLatin1String("0"))
+        return;
+    ShowMessageBox(QStringLiteral("作成するインデックス列の上限数は1以上の整数で入力して下さい。"),
+                   mb::OK | mb::ICONWARNING);
+    txtColCount->setFocus();
+    txtColCount->selectAll();
+}
+
+void TfrmIndexAdviser::UpdateActions() {
+    if (m_updatingActions)
+        return;
+    m_updatingActions = true;
+    actExec->setEnabled(actExecUpdate());
+    const bool create = actCreateUpdate();
+    actCreate->setEnabled(create);
+    actTest->setEnabled(create);
+    actNameChange->setEnabled(create);
+    m_updatingActions = false;
+}
+
+// ---------------------------------------------------------------------------
+// The history
+
+void TfrmIndexAdviser::LoadEntry(const QString& path) {
+    qzo::platform::WaitCursor wait;
+    txtSQL->SetText(path.isEmpty() ? QString() : qzo::sql::ReadEntryFile(path));
+    txtSQL->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    txtSQL->setModified(false);
+    txtSQL->SetRowCol(0, 0);
+}
+
+void TfrmIndexAdviser::actPrevExecute() {
+    if (FLog < int(G_SQLLogIndex.size()) - 1) {
+        ++FLog;
+        LoadEntry(qzo::sql::HistoryFolder() + G_SQLLogIndex.at(FLog));
+    }
+}
+
+void TfrmIndexAdviser::actNextExecute() {
+    if (FLog < 0)
+        return;
+    --FLog;
+    if (FLog >= 0 && FLog < int(G_SQLLogIndex.size()))
+        LoadEntry(qzo::sql::HistoryFolder() + G_SQLLogIndex.at(FLog));
+    else
+        LoadEntry(QString());
+}
+
+void TfrmIndexAdviser::actLogExecute() {
+    const QString result = qzo::sql::TfrmSQLLog::ShowWindow(this);
+    if (result.size() < 2)
+        return;
+    const int index = result.mid(1).toInt();
+    if (index < 0)
+        return;
+    FLog = index;
+    if (result.at(0) == u'H') {
+        if (index < G_SQLLogIndex.size())
+            LoadEntry(qzo::sql::HistoryFolder() + G_SQLLogIndex.at(index));
+    } else if (index < G_SQLLogFIndex.size()) {
+        LoadEntry(qzo::sql::HistoryFolder() + qzo::sql::FavoriteFile(G_SQLLogFIndex.at(index)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Selection and painting of the trees
+
+TqzTreeNode* TfrmIndexAdviser::SelectedIndex() const {
+    TqzTreeNode* node = lstIndex->Selected();
+    if (!node || !node->Parent())
+        return nullptr;
+    const int image = node->data(0, Qt::UserRole + 1).toInt();
+    if ((image != kIndexImage && image != kInvisibleIndexImage) || node->SubItems().isEmpty())
+        return nullptr;
+    return node;
+}
+
+TqzTreeNode* TfrmIndexAdviser::SelectedProposal() const {
+    TqzTreeNode* node = lstNewIndex->Selected();
+    if (!node || !node->Parent() || node->SubItems().size() < 3)
+        return nullptr;
+    return node->SubItems().at(2) == QStringLiteral("未作成") ? node : nullptr;
+}
+
+void TfrmIndexAdviser::Recolor(TqzTreeNode* node) {
+    const QStringList sub = node->SubItems();
+    bool red = false, grey = false;
+    if (node->treeWidget() == lstIndex)
+        red = node->Parent() && (sub.isEmpty() || (sub.size() > 2 && sub.at(2) == QStringLiteral("未使用")));
+    else
+        grey = node->Parent() && sub.size() > 2 && sub.at(2) == QStringLiteral("作成済");
+    const QBrush brush = red ? QBrush(Qt::red) : grey ? QBrush(Qt::gray) : QBrush();
+    for (int c = 0; c < 4; ++c)
+        node->setForeground(c, brush);
+}
+
+void TfrmIndexAdviser::popIndexPopup() {
+    for (QAction* a : {mnuIndexOpen, mnuIndexDelete, mnuIndexVisible, mnuIndexInvisible})
+        a->setEnabled(false);
+    TqzDBForm* cw = OwnerForm();
+    const bool versionKnowsVisibility = cw && cw->DBVer >= 110000;
+    mnuIndexVisible->setVisible(versionKnowsVisibility);
+    mnuIndexInvisible->setVisible(versionKnowsVisibility);
+    TqzTreeNode* node = SelectedIndex();
+    if (!node)
+        return;
+    mnuIndexOpen->setEnabled(true);
+    mnuIndexDelete->setEnabled(true);
+    const int image = node->data(0, Qt::UserRole + 1).toInt();
+    mnuIndexVisible->setEnabled(image == kInvisibleIndexImage);
+    mnuIndexInvisible->setEnabled(image == kIndexImage);
+}
+
+bool TfrmIndexAdviser::actCreateUpdate() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != lstNewIndex && focus != btnCreate && focus != btnTest)
+        return false;
+    return SelectedProposal() != nullptr;
+}
+
+void TfrmIndexAdviser::popNewIndexPopup() {
+    const bool on = SelectedProposal() != nullptr;
+    for (QAction* a : {mnuIndexCreate, mnuIndexTest, mnuIndexNameChange})
+        a->setEnabled(on);
+}
+
+}  // namespace qzo::tuning

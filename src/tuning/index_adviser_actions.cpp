@@ -1,0 +1,208 @@
+// The index adviser's actions on existing indexes (open, drop, visible,
+// invisible) and on proposals (create, rename, cost test).
+
+#include "tuning/index_adviser.h"
+
+#include "app/catalog.h"
+#include "app/ddl_services.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/options.h"
+#include "connection/object_window.h"
+#include "controls/tree_view.h"
+#include "db/query.h"
+#include "platform/dialogs.h"
+#include "sql/explain_frame.h"
+#include "tuning/adviser_savepoint.h"
+#include "tuning/index_adviser_sql.h"
+
+using qzo::controls::TqzTreeNode;
+namespace mb = qzo::platform::mb;
+
+namespace qzo::tuning {
+
+namespace {
+
+const QString kNoCostText = QStringLiteral("コストを計算できません。");
+
+// The highest cost of the plan just explained; empty when there is none.
+QString ReadCost(qzo::db::Query& query) {
+    query.Close();
+    query.SetParamCreate(false);
+    query.SetSQL(PlanCostSQL(qzo::sql::PlanTableSQLName(G_Option.PlanTable), G_Option.PlanTableID));
+    query.Open();
+    const QString cost = query.Eof() || query.Fields(0).IsNull() ? QString() : query.Fields(0).AsString();
+    query.Close();
+    return cost;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Existing indexes
+
+void TfrmIndexAdviser::mnuIndexOpenClick() {
+    TqzTreeNode* node = SelectedIndex();
+    TfrmObject* cw = Connection();
+    if (!node || !cw)
+        return;
+    qzo::app::TOpenRequest request;
+    request.objectType = otIndex;
+    request.schema = node->SubItems().value(3);
+    request.objectName = node->Text();
+    request.openMode = G_Option.OpenMode;
+    qzo::app::catalog().OpenObject(cw, request);
+}
+
+void TfrmIndexAdviser::mnuIndexDeleteClick() {
+    TqzTreeNode* node = SelectedIndex();
+    TfrmObject* cw = Connection();
+    if (!node || !cw)
+        return;
+    const QStringList sub = node->SubItems();
+    const QString question =
+        sub.value(2) == QStringLiteral("使用")
+            ? QStringLiteral("インデックスを削除しますか？")
+            : QStringLiteral(
+                  "このインデックスが他のSQLで使用される場合もありますが、\r\nインデックスを削除しますか？");
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    cw->ExecuteSQL(DropIndexSQL(sub.value(3), node->Text()));
+    actExecExecute();
+    ShowMessageBox(QStringLiteral("インデックスが削除されました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmIndexAdviser::mnuIndexVisibleClick() {
+    SetIndexVisibility(true);
+}
+
+void TfrmIndexAdviser::mnuIndexInvisibleClick() {
+    SetIndexVisibility(false);
+}
+
+void TfrmIndexAdviser::SetIndexVisibility(bool visible) {
+    TqzTreeNode* node = SelectedIndex();
+    TfrmObject* cw = Connection();
+    if (!node || !cw)
+        return;
+    const QString question = visible ? QStringLiteral("インデックスを有効にしますか？")
+                                     : QStringLiteral("インデックスを無効にしますか？");
+    if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    cw->ExecuteSQL(IndexVisibilitySQL(node->SubItems().value(3), node->Text(), visible));
+    actExecExecute();
+}
+
+// ---------------------------------------------------------------------------
+// Proposals
+
+QString TfrmIndexAdviser::ProposalTable(const TqzTreeNode* proposal) const {
+    const QStringList parts = proposal->parent()->data(0, Qt::UserRole).toStringList();
+    return ProposalTablePath(parts.value(0), parts.value(1));
+}
+
+QString TfrmIndexAdviser::ProposalColumns(const TqzTreeNode* proposal) const {
+    return ProposalColumnPath(proposal->data(0, Qt::UserRole).toStringList());
+}
+
+void TfrmIndexAdviser::actCreateExecute() {
+    TqzTreeNode* node = SelectedProposal();
+    TfrmObject* cw = Connection();
+    if (!node || !cw)
+        return;
+    const QString name = node->Text();
+    qzo::app::TDDLScript script;
+    script.AppendLines(CreateIndexScript(name, ProposalTable(node), ProposalColumns(node)));
+    using qzo::app::catalog;
+    if (catalog().Get<qzo::app::SvcShowDDL>()(script, LoginUser(), name))
+        catalog().Get<qzo::app::SvcRunDDL>()(cw, script);
+    actExecExecute();
+}
+
+void TfrmIndexAdviser::actNameChangeExecute() {
+    TqzTreeNode* node = SelectedProposal();
+    if (!node)
+        return;
+    for (;;) {
+        QString value = node->Text();
+        if (!InputQueryEx(QStringLiteral("インデックス名の変更"),
+                          QStringLiteral("新しいインデックス名を入力して下さい。"), value))
+            return;
+        if (!value.trimmed().isEmpty()) {
+            node->setText(value);
+            return;
+        }
+    }
+}
+
+void TfrmIndexAdviser::actTestExecute() {
+    TqzTreeNode* node = SelectedProposal();
+    TfrmObject* cw = Connection();
+    if (!node || !cw)
+        return;
+    // CREATE INDEX and DROP INDEX commit: the user's open work must not go with them.
+    if (cw->dbsMain()->InTransaction()) {
+        ShowMessageBox(QStringLiteral("トランザクションが実行中のため、テストできません。\r\n"
+                                      "コミットまたはロールバックしてから実行して下さい。"),
+                       mb::OK | mb::ICONWARNING);
+        return;
+    }
+    if (ShowMessageBox(QStringLiteral("作成前と作成後でコストを比較します。\r\n"
+                                      "(インデックスを作成し、比較後にインデックスを削除します。)\r\n"
+                                      "よろしいですか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+
+    const QString name = node->Text();
+    auto explainCost = [this, cw](QString& cost) {
+        TAdviserSavepoint savepoint(cw);
+        if (!ExecutePlan())
+            return false;
+        cost = ReadCost(*qrySQL);
+        savepoint.Rollback();
+        return true;
+    };
+    QString before, after;
+    if (!explainCost(before))
+        return;
+    if (before.isEmpty()) {
+        ShowMessageBox(kNoCostText, mb::OK | mb::ICONERROR);
+        return;
+    }
+
+    cw->ExecuteSQL(CostTestCreateSQL(name, ProposalTable(node), ProposalColumns(node)));
+    // From here on the test index goes again on every path.
+    const QString drop = CostTestDropSQL(EraseStr(LoginUser()), name);
+    struct DropIndex {
+        TfrmObject* cw;
+        QString sql;
+        bool done = false;
+        void Run() {
+            done = true;
+            cw->ExecuteSQL(sql);
+        }
+        ~DropIndex() {
+            if (!done)
+                try {
+                    cw->ExecuteSQL(sql);
+                } catch (...) {
+                    // the error that ended the test is the one to report
+                }
+        }
+    } dropIndex{cw, drop};
+    const bool explained = explainCost(after);
+    dropIndex.Run();
+    if (!explained)
+        return;
+
+    bool beforeOk = false, afterOk = false;
+    const qint64 b = before.toLongLong(&beforeOk);
+    const qint64 a = after.toLongLong(&afterOk);
+    if (!beforeOk || !afterOk) {
+        ShowMessageBox(kNoCostText, mb::OK | mb::ICONERROR);
+        return;
+    }
+    ShowMessageBox(CostTestReport(before, after, CostDifferenceText(b, a)), mb::OK);
+}
+
+}  // namespace qzo::tuning

@@ -1,0 +1,50 @@
+#pragma once
+// The statements of the index adviser. Dictionary values go in as binds; names
+// the statements carry go through the name quoting; the plan table is the
+// option's name as the plan frame writes it (PlanTableSQLName).
+
+#include <QString>
+#include <QStringList>
+
+namespace qzo::tuning {
+
+// The savepoint that brackets the adviser's own work on the user's session: a
+// name of the program's own, so that a user's savepoint is never moved.
+extern const QString kAdviserSavepoint;
+QString SavepointSQL();
+QString RollbackToSavepointSQL();
+
+// The INDEX operations of the explained plan. The literal's closing quote ends
+// the last word before ORDER BY.
+QString PlanIndexSQL(const QString& planTable, const QString& statementId);
+// The highest cost of the explained plan.
+QString PlanCostSQL(const QString& planTable, const QString& statementId);
+
+// :OWNER, :NAME
+extern const QString kTableExistsSQL;
+// :OWNER, :TABLENAME; INDEX_TYPE from 8.0, VISIBILITY from 11.1 (blanks before)
+QString IndexListSQL(int dbVer, int dbVerEx);
+// :OWNER, :NAME
+extern const QString kIndexColumnsSQL;
+// :OWNER, :NAME, :COLUMN_NAME
+extern const QString kIndexExpressionSQL;
+// :OWNER, :NAME, :COLUMN_NAME
+extern const QString kTableColumnSQL;
+
+// owner.index as the server takes it.
+QString QualifiedIndexName(const QString& owner, const QString& name);
+QString DropIndexSQL(const QString& owner, const QString& name);
+QString IndexVisibilitySQL(const QString& owner, const QString& name, bool visible);
+
+// The table of a proposal (owner empty: the login user's) and its columns, each
+// name through the name quoting.
+QString ProposalTablePath(const QString& owner, const QString& table);
+QString ProposalColumnPath(const QStringList& columns);
+
+// The create action's statement list: the statement on two lines, then "/".
+QStringList CreateIndexScript(const QString& name, const QString& tablePath, const QString& columnPath);
+// The cost test's statements.
+QString CostTestCreateSQL(const QString& name, const QString& tablePath, const QString& columnPath);
+QString CostTestDropSQL(const QString& userName, const QString& name);
+
+}  // namespace qzo::tuning

@@ -1,0 +1,24 @@
+#include "tuning/tuning_registration.h"
+
+#include "app/catalog.h"
+#include "tuning/index_adviser.h"
+
+void RegisterTuning() {
+    using namespace qzo::app;
+    using qzo::tuning::TfrmIndexAdviser;
+
+    // Each use opens a new adviser: several may be open at once.
+    TWindowKind adviser;
+    adviser.name = QStringLiteral("TfrmIndexAdviser");
+    adviser.caption = QStringLiteral("インデックスアドバイザ");
+    adviser.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmIndexAdviser::Open(cw); };
+    catalog().AddWindowKind(std::move(adviser));
+
+    TCommand open = catalog().Command(QStringLiteral("actToolIndexAdviser"));
+    open.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    open.run = [](TqzDBForm* cw) {
+        if (cw)
+            TfrmIndexAdviser::Open(cw);
+    };
+    catalog().AddCommand(std::move(open));
+}
