@@ -6,6 +6,7 @@
 #include "scheduler/credential_editor.h"
 #include "scheduler/db_destination_editor.h"
 #include "scheduler/job_class_editor.h"
+#include "scheduler/job_editor.h"
 #include "scheduler/job_list.h"
 
 namespace {
@@ -54,6 +55,7 @@ void RegisterScheduler() {
     };
     c.AddCommand(std::move(command));
 
+    AddEditor<TfrmJob>("TfrmJob", otJob, QStringLiteral("JOB"), 51900);
     AddEditor<TfrmJobClass>("TfrmJobClass", otJobClass, QStringLiteral("JOB CLASS"), 52000);
     AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
     AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
