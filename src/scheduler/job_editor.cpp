@@ -357,8 +357,12 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     grdArgument->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString&) {
         grdArgumentSetEditText(col, row);
     };
-    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row()); });
+    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row());
+        // The moves follow the row at once, not at the next update round.
+        actArgUp->setEnabled(actArgUpUpdate());
+        actArgDown->setEnabled(actArgDownUpdate());
+    });
 
     grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
     QuietPageChanges();

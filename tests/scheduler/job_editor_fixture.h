@@ -30,11 +30,17 @@ inline QString BindOf(const qzo::test::Call& c, const char* name) {
 
 class JobEditorTest : public SchedulerEditorTest {
 protected:
+    // What the date inputs are preset to: the session time of the bench.
+    const QString kPreset =
+        QStringLiteral("TO_TIMESTAMP_TZ('2026/12/18 08:05:09 +09:00','YYYY/MM/DD HH24:MI:SS TZR')");
     // A job as the single-job query gives it: column name -> value.
     using JobRow = std::map<QString, qzo::db::Value>;
     // A stored argument: position (0 for the job's row without one), value,
     // and the program argument's name, type and default at that position.
     struct StoredArg {
+        StoredArg(int p, const QString& v, const QString& name = {}, const QString& type = {},
+                  const QString& def = {})
+            : pos(p), value(v), prgName(name), prgType(type), prgDefault(def) {}
         int pos;
         QString value;
         QString prgName, prgType, prgDefault;
@@ -250,6 +256,43 @@ protected:
     }
     QString asked;
     QStringList boxes;
+
+    // The calls of a compile's block, line by line, on SCOTT.name.
+    static QStringList Set(const QString& name, const char* attribute, const QString& value,
+                           const QString& value2 = QString()) {
+        QStringList l = {"DBMS_SCHEDULER.SET_ATTRIBUTE(", " NAME      =>  'SCOTT." + name + "'",
+                         QStringLiteral(",ATTRIBUTE =>  '%1'").arg(QLatin1String(attribute)),
+                         ",VALUE     =>  " + value};
+        if (!value2.isNull())
+            l << ",VALUE2    =>  " + value2;
+        return l << ");";
+    }
+    static QStringList SetNull(const QString& name, const char* attribute) {
+        return {"DBMS_SCHEDULER.SET_ATTRIBUTE_NULL(", " NAME      =>  'SCOTT." + name + "'",
+                QStringLiteral(",ATTRIBUTE =>  '%1'").arg(QLatin1String(attribute)), ");"};
+    }
+    static QStringList ArgValue(const QString& name, int pos, const QString& value) {
+        return {"DBMS_SCHEDULER.SET_JOB_ARGUMENT_VALUE(", " JOB_NAME          =>  'SCOTT." + name + "'",
+                ",ARGUMENT_POSITION =>  " + QString::number(pos), ",ARGUMENT_VALUE    =>  '" + value + "'",
+                ");"};
+    }
+    static QStringList ArgReset(const QString& name, int pos) {
+        return {"DBMS_SCHEDULER.RESET_JOB_ARGUMENT_VALUE(", " JOB_NAME          =>  'SCOTT." + name + "'",
+                ",ARGUMENT_POSITION =>  " + QString::number(pos), ");"};
+    }
+    // The block that clears a job attribute only while the dictionary holds it.
+    static QStringList ClearIfSet(const QString& name, const char* variable, const char* column) {
+        const QString var = QLatin1String(variable), col = QLatin1String(column);
+        return QStringList{"DECLARE  " + var + " SYS.ALL_SCHEDULER_JOBS." + col + "%TYPE;", "   BEGIN",
+                           "     SELECT " + col + " INTO " + var +
+                               " FROM SYS.ALL_SCHEDULER_JOBS WHERE OWNER = 'SCOTT' AND JOB_NAME = '" + name +
+                               "';",
+                           "     IF " + var + " IS NOT NULL THEN"} +
+               SetNull(name, column) + QStringList{"     END IF;", "   END;"};
+    }
+    static QStringList Enable(const QString& procedure, const QString& name) {
+        return {"DBMS_SCHEDULER." + procedure + "(", " name             => 'SCOTT." + name + "'", ");"};
+    }
 };
 
 }  // namespace qzo::scheduler::test

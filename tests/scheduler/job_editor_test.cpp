@@ -318,8 +318,6 @@ TEST_F(JobEditorLoadTest, SplitProcedureActionProbesTheDictionaryInOrder) {
 TEST_F(JobEditorLoadTest, EachKindShowsItsInputsAndStartsTheDatesFromTheSessionTime) {
     G_Option.DateFormat = QStringLiteral("dd.MM.yyyy");
     TfrmJob* w = Open(QString());
-    const QString preset =
-        QStringLiteral("TO_TIMESTAMP_TZ('2026/12/18 08:05:09 +09:00','YYYY/MM/DD HH24:MI:SS TZR')");
     w->cmbRunTimeType->setFocus();
     struct Step {
         QString kind;
@@ -345,8 +343,8 @@ TEST_F(JobEditorLoadTest, EachKindShowsItsInputsAndStartsTheDatesFromTheSessionT
         shown.removeAll(QStringLiteral("pnlPLSQL"));
         shown.removeAll(QStringLiteral("cmbStyle"));
         EXPECT_EQ(shown, s.shown) << s.kind.toStdString();
-        EXPECT_EQ(w->txtStDate->text(), s.dated ? preset : QString()) << s.kind.toStdString();
-        EXPECT_EQ(w->txtEdDate->text(), s.dated ? preset : QString()) << s.kind.toStdString();
+        EXPECT_EQ(w->txtStDate->text(), s.dated ? kPreset : QString()) << s.kind.toStdString();
+        EXPECT_EQ(w->txtEdDate->text(), s.dated ? kPreset : QString()) << s.kind.toStdString();
         // Hidden inputs are emptied.
         EXPECT_EQ(w->txtRepeat->text().isEmpty(), !shown.contains(QStringLiteral("txtRepeat")));
         EXPECT_EQ(w->txtCond->text().isEmpty(), !shown.contains(QStringLiteral("txtCond")));

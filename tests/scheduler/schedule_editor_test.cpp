@@ -14,8 +14,6 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-const QString kPreset =
-    QStringLiteral("TO_TIMESTAMP_TZ('2026/12/18 08:05:09 +09:00','YYYY/MM/DD HH24:MI:SS TZR')");
 const QString kStart =
     QStringLiteral("TO_TIMESTAMP_TZ('2026-12-18 08:00:00 +09:00','YYYY-MM-DD HH24:MI:SS TZR')");
 
@@ -42,19 +40,6 @@ protected:
     }
     TfrmJobSchedule* OpenSchedule(const QString& name) {
         return TfrmJobSchedule::Open(form.get(), QStringLiteral("SCOTT"), name);
-    }
-    static QStringList Set(const QString& name, const char* attribute, const QString& value,
-                           const QString& value2 = QString()) {
-        QStringList l = {"DBMS_SCHEDULER.SET_ATTRIBUTE(", " NAME      =>  'SCOTT." + name + "'",
-                         QStringLiteral(",ATTRIBUTE =>  '%1'").arg(QLatin1String(attribute)),
-                         ",VALUE     =>  " + value};
-        if (!value2.isNull())
-            l << ",VALUE2    =>  " + value2;
-        return l << ");";
-    }
-    static QStringList SetNull(const QString& name, const char* attribute) {
-        return {"DBMS_SCHEDULER.SET_ATTRIBUTE_NULL(", " NAME      =>  'SCOTT." + name + "'",
-                QStringLiteral(",ATTRIBUTE =>  '%1'").arg(QLatin1String(attribute)), ");"};
     }
 };
 
