@@ -920,6 +920,9 @@ QVector<TDeclaredParam> TfrmJob::ReadDeclaredParameters(const TProcedureName& na
 }
 
 QVector<TArgRow> TfrmJob::ArgumentSourceRows(TArgLayout layout) {
+    // Blocks, scripts and chains take no argument values.
+    if (layout == TArgLayout::Other)
+        return {};
     const QVector<TStoredArg> stored = IsNew() ? QVector<TStoredArg>() : ReadStoredArguments();
     const bool objectChanged =
         cmbObjSchema->IsChanged() || cmbObjPackage->IsChanged() || cmbObjObject->IsChanged();

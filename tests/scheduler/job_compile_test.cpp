@@ -152,6 +152,17 @@ TEST_F(JobCompileTest, PageChangesKeepTypedValuesUntilTheActionChanges) {
     w->txtRemote->setText(QStringLiteral("HR.LOAD@FAR"));
     ShowArguments(w);
     EXPECT_EQ(GridRows(w), (QStringList{"a", "b"}));
+
+    // Revert reads the job again, after asking.
+    TypeValue(w, 2, QStringLiteral("y"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO).answer(mb::IDYES);
+    w->Reload();
+    EXPECT_EQ(GridRows(w), (QStringList{"a", "y"}));
+    w->Reload();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("全ての変更を取り消しますか？"));
+    EXPECT_EQ(GridRows(w), (QStringList{"a", "b"}));
+    EXPECT_FALSE(w->Modified());
 }
 
 TEST_F(JobCompileTest, RowActionsMoveInsertAndDeleteValues) {
