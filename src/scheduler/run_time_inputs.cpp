@@ -111,6 +111,9 @@ QString ReadPresetDate(TqzDBForm* owner) {
         ~Closer() { q.Close(); }
     } closer{q};
     q.Open();
+    // DUAL has its row; a server that gives none leaves the dates to the user.
+    if (q.Eof())
+        return QString();
     return PresetDateExpression(q.Fields(0).Value(), q.Fields(1).AsString());
 }
 

@@ -121,6 +121,10 @@ TEST_F(JobCompileTest, TheArgumentRowsFollowTheAction) {
         EXPECT_FALSE(w->Modified() && !w->IsNew()) << c.name;
         EXPECT_FALSE(w->grdArgument->IsChanged()) << c.name;
     }
+    // Function results (position 0) are never asked for.
+    const auto declared = server.lastStatement(QStringLiteral("INNER JOIN ALL_ARGUMENTS"));
+    ASSERT_TRUE(declared);
+    EXPECT_TRUE(declared->sql.contains(QLatin1String("WHERE  TARG.POSITION           > 0")));
     // The package's procedure is asked for by name.
     const auto detail = server.lastStatement(QStringLiteral("PROCEDURE_NAME     = :PRCNAME"));
     ASSERT_TRUE(detail);
@@ -251,6 +255,42 @@ TEST_F(JobCompileTest, NewJobsAreCreatedDisabledAndEnabledAfterTheirValues) {
              w->cmbSchObject->setText(QStringLiteral("NIGHTS"));
          },
          head({",program_name        => 'SCOTT.PG'", ",schedule_name       => 'HR.NIGHTS'"}) +
+             QStringList{",enabled             => FALSE", ",auto_drop           => FALSE",
+                         ",job_style           => 'REGULAR'", ");"} +
+             ArgValue("J1", 1, "") + ArgValue("J1", 2, "") + Enable("ENABLE", "J1")},
+        {"block by a named schedule",
+         [](TfrmJob* w) {
+             w->fraPLSQL->txtSQL->SetText(QStringLiteral("NULL;"));
+             w->cmbRunTimeType->setText(QStringLiteral("スケジュール"));
+             w->cmbSchSchema->setText(QStringLiteral("HR"));
+             w->cmbSchObject->setText(QStringLiteral("NIGHTS"));
+         },
+         head({",schedule_name       => 'HR.NIGHTS'", ",job_type            => 'PLSQL_BLOCK'",
+               ",job_action          => 'NULL;", "'", ",number_of_arguments => 0"}) +
+             tail},
+        {"remote procedure on a file watcher",
+         [](TfrmJob* w) {
+             w->cmbType->setText(QStringLiteral("STORED_PROCEDURE"));
+             QTest::mouseClick(w->rdoRemote, Qt::LeftButton);
+             w->txtRemote->setText(QStringLiteral("HR.LOAD@FAR"));
+             w->cmbRunTimeType->setText(QStringLiteral("ファイル・ウォッチャ"));
+             w->cmbFilSchema->setText(QStringLiteral("HR"));
+             w->cmbFilObject->setText(QStringLiteral("FW1"));
+             w->txtCond->setText(QStringLiteral("c"));
+         },
+         head({",job_type            => 'STORED_PROCEDURE'", ",job_action          => 'HR.LOAD@FAR'",
+               ",number_of_arguments => 0", ",start_date          => " + kPreset,
+               ",event_condition     => 'c'", ",queue_spec          => 'HR.FW1'",
+               ",end_date            => " + kPreset}) +
+             tail},
+        {"program by interval",
+         [&](TfrmJob* w) {
+             program(w);
+             w->cmbRunTimeType->setText(QStringLiteral("繰返し"));
+             w->txtRepeat->setText(QStringLiteral("FREQ=DAILY"));
+         },
+         head({",program_name        => 'SCOTT.PG'", ",start_date          => " + kPreset,
+               ",repeat_interval     => 'FREQ=DAILY'", ",end_date            => " + kPreset}) +
              QStringList{",enabled             => FALSE", ",auto_drop           => FALSE",
                          ",job_style           => 'REGULAR'", ");"} +
              ArgValue("J1", 1, "") + ArgValue("J1", 2, "") + Enable("ENABLE", "J1")},
