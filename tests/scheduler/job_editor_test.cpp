@@ -8,8 +8,10 @@
 #include "platform/application.h"
 #include "sql/editor_frame.h"
 
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -442,4 +444,100 @@ TEST_F(JobEditorLoadTest, RunStopAndDeleteAskWithTheirBoxes) {
     EXPECT_EQ(responder.messages().last().text, QStringLiteral("ジョブが削除されました。"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull() || !frame->isVisible());
+}
+
+TEST_F(JobEditorLoadTest, PickersListByTheGroupsSchemaAndTheActionsRadio) {
+    server.onFragment(QStringLiteral("FROM ALL_QUEUES"))
+        .returns({{"NAME", FieldType::Varchar2}}, {{"Q1"}, {"Q2"}});
+    server.onFragment(QStringLiteral("TPRC.PROCEDURE_NAME"))
+        .returns({{"PROCEDURE_NAME", FieldType::Varchar2}}, {{"RUN"}});
+    server.onFragment(QStringLiteral("FROM ALL_OBJECTS"))
+        .returns({{"OBJECT_NAME", FieldType::Varchar2}}, {{"OBJ1"}});
+    TfrmJob* w = Open(QString());
+    w->cmbType->setText(QStringLiteral("STORED_PROCEDURE"));
+    struct Case {
+        const char* name;
+        std::function<void()> drop;
+        QString fragment;
+        std::vector<std::pair<const char*, QString>> binds;
+        int items;
+    };
+    const std::vector<Case> cases = {
+        {"procedures",
+         [&] { emit w->cmbObjObject->dropDown(); },
+         "FROM ALL_OBJECTS",
+         {{"OWNER", "SCOTT"}, {"TYPENAME", "PROCEDURE"}},
+         1},
+        {"package procedures of a blank package",
+         [&] {
+             w->rdoPackage->click();
+             emit w->cmbObjObject->dropDown();
+         },
+         "TPRC.PROCEDURE_NAME",
+         {{"OWNER", "SCOTT"}, {"OBJNM", "%"}},
+         1},
+        {"programs",
+         [&] {
+             w->rdoName->click();
+             emit w->cmbObjObject->dropDown();
+         },
+         "FROM ALL_OBJECTS",
+         {{"OWNER", "SCOTT"}, {"TYPENAME", "PROGRAM"}},
+         1},
+        {"queues of the schema as typed",
+         [&] {
+             w->cmbQueSchema->setText(QStringLiteral("H%"));
+             emit w->cmbQueObject->dropDown();
+         },
+         "FROM ALL_QUEUES",
+         {{"OWNER", "H%"}},
+         2},
+    };
+    w->cmbObjSchema->setText(QStringLiteral("SCOTT"));
+    for (const Case& c : cases) {
+        server.clearLog();
+        c.drop();
+        const auto sent = server.lastStatement(c.fragment);
+        ASSERT_TRUE(sent) << c.name;
+        for (const auto& [name, value] : c.binds)
+            EXPECT_EQ(sent->bind(QLatin1String(name)), qzo::db::Value(value)) << c.name << " " << name;
+        const auto* combo = c.fragment == "FROM ALL_QUEUES" ? w->cmbQueObject : w->cmbObjObject;
+        EXPECT_EQ(combo->count(), c.items) << c.name;
+    }
+    // The package's procedures are asked for in the job editor's own text, each
+    // line after one blank.
+    w->rdoPackage->click();
+    server.clearLog();
+    emit w->cmbObjObject->dropDown();
+    ASSERT_EQ(server.statements().size(), 1);
+    EXPECT_TRUE(server.statements().first().startsWith(
+        QLatin1String(" SELECT DISTINCT        TPRC.PROCEDURE_NAME FROM   ALL_PROCEDURES    TPRC LEFT JOIN "
+                      "ALL_ARGUMENTS  TARG  ON  TPRC.OBJECT_ID        = TARG.OBJECT_ID")));
+    EXPECT_TRUE(server.statements().first().endsWith(
+        QLatin1String(" AND     POSITION      = 0              )        )")));
+}
+
+TEST_F(JobEditorLoadTest, TheFileButtonPutsTheChosenPathIntoTheAction) {
+    TfrmJob* w = Open(QString());
+    w->cmbType->setText(QStringLiteral("EXECUTABLE"));
+    w->txtFile->setText(QStringLiteral("/usr/bin/env"));
+    qzo::test::ScriptedResponder responder;
+    QString title;
+    responder.answerDialog([&](QDialog* d) {
+        title = d->windowTitle();
+        auto* files = qobject_cast<QFileDialog*>(d);
+        EXPECT_TRUE(files);
+        files->selectFile(QStringLiteral("/usr/bin/true"));
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(w->btnFile, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("ファイル選択"));
+    EXPECT_EQ(w->txtFile->text(), QStringLiteral("/usr/bin/true"));
+    EXPECT_TRUE(w->Modified());
+    w->pagObject->setCurrentWidget(w->tabArgument);
+    EXPECT_EQ(w->txtFncName->text(), QStringLiteral("/usr/bin/true"));
+    // Cancelled: the path stays.
+    responder.answerDialog(int(QDialog::Rejected));
+    w->btnFileClick();
+    EXPECT_EQ(w->txtFile->text(), QStringLiteral("/usr/bin/true"));
 }
