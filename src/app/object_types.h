@@ -42,7 +42,9 @@ enum ObjectTypeCode : int {
     otTableSubpartition = 129,
     otColumn = 138,
     // Scheduler objects: codes of their own, with no Oracle type name.
+    otJob = 97,
     otJobClass = 161,
+    otSchedule = 163,
     otCredential = 165,
     otFileWatcher = 166,
     otDBDestination = 167,

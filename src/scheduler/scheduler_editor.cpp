@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -24,6 +25,7 @@
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
 using qzo::controls::TqzComboBox;
+using qzo::controls::TqzRadioButton;
 using qzo::controls::TqzStrEdit;
 
 namespace qzo::scheduler {
@@ -94,6 +96,24 @@ void TfrmSchedulerEditor::TrackInput(QWidget* input) {
         connect(combo, &QComboBox::currentTextChanged, this, [this] { OnChange(); });
     else if (auto* edit = qobject_cast<QLineEdit*>(input))
         connect(edit, &QLineEdit::textChanged, this, [this] { OnChange(); });
+    else if (auto* radio = qobject_cast<TqzRadioButton*>(input))
+        connect(radio, &QRadioButton::toggled, this, [this] { OnChange(); });
+    else if (auto* memo = qobject_cast<TqzMemo*>(input))
+        connect(memo, &TqzMemo::textChanged, this, [this] { OnChange(); });
+}
+
+void TfrmSchedulerEditor::QuietPageChanges() {
+    disconnect(pagObject, &QTabWidget::currentChanged, this, nullptr);
+    connect(pagObject, &QTabWidget::currentChanged, this, [this] {
+        if (!m_quietSwitch)
+            Guard([this] { pagObjectChange(); });
+    });
+}
+
+void TfrmSchedulerEditor::ShowPageQuietly(QWidget* page) {
+    m_quietSwitch = true;
+    SetPage(page);
+    m_quietSwitch = false;
 }
 
 void TfrmSchedulerEditor::SaveBaselines() {
@@ -104,6 +124,10 @@ void TfrmSchedulerEditor::SaveBaselines() {
             c->Save();
         else if (auto* b = qobject_cast<TqzCheckBox*>(w))
             b->Save();
+        else if (auto* r = qobject_cast<TqzRadioButton*>(w))
+            r->Save();
+        else if (auto* m = qobject_cast<TqzMemo*>(w))
+            m->Save();
     }
 }
 
@@ -186,7 +210,7 @@ void TfrmSchedulerEditor::LoadDefinition() {
 
 void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
     m_shownBlock.clear();
-    if (pagObject->currentWidget() != tabDefine)
+    if (!CompilesOnPage(pagObject->currentWidget()))
         return;
     TJobStructure s;
     const int type = IsNew() ? MakeCreateSource(s) : MakeAlterSource(s);
@@ -206,10 +230,12 @@ void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QString
 void TfrmSchedulerEditor::actDeleteExecute() {
     if (!actDeleteUpdate())
         return;
-    bool force = false;
+    bool force = false, defer = false;
     QList<MessageCheck> checks;
     if (m_skind.forceBox)
         checks << MessageCheck{QStringLiteral("FORCE オプション"), &force};
+    if (m_skind.deferBox)
+        checks << MessageCheck{QStringLiteral("DEFER オプション"), &defer};
     const unsigned flags = mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2;
     const int answer = checks.isEmpty() ? ShowMessageBox(m_skind.deleteQuestion, flags)
                                         : ShowMessageDlgCheck(m_skind.deleteQuestion, flags, checks);
@@ -220,6 +246,7 @@ void TfrmSchedulerEditor::actDeleteExecute() {
         TJobStructure s;
         FillDropTarget(s);
         s.DropOption.bForce = force;
+        s.DropOption.bDefer = defer;
         OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(m_skind.dropType, s, DBVerEx()) +
                                 QStringLiteral(" END;"));
     }

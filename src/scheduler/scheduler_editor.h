@@ -28,7 +28,8 @@ struct TSchedulerKind {
     int dropType = 0;    // the kind's drop call
     QString deleteQuestion;
     QString deletedMessage;
-    bool forceBox = true;  // the delete question carries "FORCE オプション"
+    bool forceBox = true;   // the delete question carries "FORCE オプション"
+    bool deferBox = false;  // and "DEFER オプション"
 };
 
 // The compile's block: "BEGIN", the builder's lines, "END;" as one statement;
@@ -68,9 +69,16 @@ protected:
     // modified and its baseline is saved after each load.
     // layout: a group's own rows (null: the page's).
     void AddInput(const QString& label, QWidget* input, QFormLayout* layout = nullptr);
-    // An input placed by the kind itself: its edits mark the window modified and
-    // its baseline is saved after each load.
+    // An input placed by the kind itself (radio buttons, a memo): its edits mark
+    // the window modified and its baseline is saved after each load.
     void TrackInput(QWidget* input);
+    // Page changes neither ask to compile nor are refused: they load the page
+    // as it is (editors whose pages share unsaved values).
+    void QuietPageChanges();
+    // Brings a page up without loading it (a failed check shows its input).
+    void ShowPageQuietly(QWidget* page);
+    // The pages whose compile gives the kind's create or alter block.
+    virtual bool CompilesOnPage(const QWidget* page) const { return page == tabDefine; }
     QFormLayout* DefineLayout() const { return m_form; }
     // Stops the compile on a failed check: message, focus, silent abort.
     static void Refuse(const QString& message, QWidget* control);
@@ -102,6 +110,7 @@ private:
     QList<QWidget*> m_inputs;
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
     std::unique_ptr<TqzFormQuery> m_qryPicker;
+    bool m_quietSwitch = false;
 };
 
 // Brings up the open window of the object or makes one; an empty name always

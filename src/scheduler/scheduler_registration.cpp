@@ -7,7 +7,9 @@
 #include "scheduler/db_destination_editor.h"
 #include "scheduler/file_watcher_editor.h"
 #include "scheduler/job_class_editor.h"
+#include "scheduler/job_editor.h"
 #include "scheduler/job_list.h"
+#include "scheduler/schedule_editor.h"
 
 namespace {
 
@@ -55,7 +57,9 @@ void RegisterScheduler() {
     };
     c.AddCommand(std::move(command));
 
+    AddEditor<TfrmJob>("TfrmJob", otJob, QStringLiteral("JOB"), 51900);
     AddEditor<TfrmJobClass>("TfrmJobClass", otJobClass, QStringLiteral("JOB CLASS"), 52000);
+    AddEditor<TfrmJobSchedule>("TfrmJobSchedule", otSchedule, QStringLiteral("SCHEDULE"), 52200);
     AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
     AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
                                 52500);

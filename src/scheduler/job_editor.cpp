@@ -1,0 +1,1118 @@
+#include "scheduler/job_editor.h"
+
+#include "app/base_form.h"
+#include "app/message_boxes.h"
+#include "app/object_types.h"
+#include "app/text_services.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "controls/string_grid.h"
+#include "editors/common/editor_kit.h"
+#include "editors/ddl/ddl_connection.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "scheduler/job_sql.h"
+#include "sql/editor_frame.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzRadioButton;
+using qzo::controls::TqzStrEdit;
+using qzo::controls::TqzStringGrid;
+using qzo::editors::TDropDownCombo;
+
+namespace qzo::scheduler {
+
+namespace {
+
+const QString kArgNumHead = QStringLiteral("引数の数：");
+const QString kStateHead = QStringLiteral("状態：");
+
+const TSchedulerKind& JobKind() {
+    static const TSchedulerKind kind{
+        {QStringLiteral("JOB - "), otJob, QStringLiteral("JOB"), QString(), QStringLiteral("JOB(&O)")},
+        sqlSelJob,
+        sqlDropJob,
+        QStringLiteral("ジョブを削除しますか？"),
+        QStringLiteral("ジョブが削除されました。"),
+        true,
+        true};
+    return kind;
+}
+
+// The dictionary's kinds of schedule as the kind list names them; a window or
+// window group is timed by its window, which the job's own timing leaves alone.
+QString RunTimeTextOfScheduleType(const QString& scheduleType) {
+    // clang-format off
+    static const QHash<QString, TRunTimeType> map = {
+        {QStringLiteral("IMMEDIATE"), rttIMMEDIATE},
+        {QStringLiteral("ONCE"), rttONETIME},
+        {QStringLiteral("CALENDAR"), rttREPEAT},
+        {QStringLiteral("EVENT"), rttQUE},
+        {QStringLiteral("FILE_WATCHER"), rttFILEWATCHER},
+        {QStringLiteral("NAMED"), rttSCHEDULE},
+    };
+    // clang-format on
+    return RunTimeText(map.value(scheduleType, rttIMMEDIATE));
+}
+
+// The package's procedures: subprograms without a result at position 0.
+const QString kPackageProceduresSQL = [] {
+    const char* lines[] = {
+        "SELECT DISTINCT",
+        "       TPRC.PROCEDURE_NAME",
+        "FROM   ALL_PROCEDURES    TPRC",
+        "LEFT JOIN ALL_ARGUMENTS  TARG",
+        " ON  TPRC.OBJECT_ID        = TARG.OBJECT_ID",
+        " AND TPRC.SUBPROGRAM_ID    = TARG.SUBPROGRAM_ID",
+        "WHERE  TPRC.OWNER          =   :OWNER",
+        "AND    TPRC.OBJECT_NAME    =   :OBJNM",
+        "AND    TPRC.SUBPROGRAM_ID  >   0",
+        "AND    (     TARG.POSITION       IS  NULL",
+        "         OR  TARG.SUBPROGRAM_ID  NOT IN (",
+        "               SELECT  DISTINCT",
+        "                       SUBPROGRAM_ID",
+        "               FROM    ALL_ARGUMENTS",
+        "               WHERE   OWNER         = :OWNER",
+        "               AND     PACKAGE_NAME  = :OBJNM",
+        "               AND     POSITION      = 0",
+        "             )",
+        "       )",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QLatin1Char(' ') + QString::fromLatin1(line);
+    return text;
+}();
+
+const QString kUserProbe = QStringLiteral("SELECT USERNAME FROM ALL_USERS WHERE USERNAME = :SCHEMA");
+const QString kPackageProbe = QStringLiteral(
+    "SELECT OBJECT_NAME FROM ALL_PROCEDURES WHERE OWNER = :SCHEMA AND OBJECT_NAME = :OBJNM AND "
+    "OBJECT_TYPE = 'PACKAGE'");
+const QString kPackageProcedureProbe = QStringLiteral(
+    "SELECT OBJECT_NAME FROM ALL_PROCEDURES WHERE OWNER = :SCHEMA AND OBJECT_NAME = :OBJNM AND "
+    "PROCEDURE_NAME = :PRCNM AND OBJECT_TYPE = 'PACKAGE'");
+const QString kProcedureProbe = QStringLiteral(
+    "SELECT OBJECT_NAME FROM ALL_PROCEDURES WHERE OWNER = :SCHEMA AND OBJECT_NAME = :OBJNM AND "
+    "OBJECT_TYPE = 'PROCEDURE'");
+const QString kChainProbe = QStringLiteral(
+    "SELECT CHAIN_NAME FROM ALL_SCHEDULER_CHAINS WHERE OWNER = :SCHEMA AND CHAIN_NAME = :OBJNM");
+
+TqzRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
+    auto* radio = new TqzRadioButton(caption, parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    return radio;
+}
+
+QWidget* Panel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    return panel;
+}
+
+bool IsBlockType(TJobType type) {
+    return type == typPLSQL_BLOCK || type == typEXTERNAL_SCRIPT || type == typSQL_SCRIPT ||
+           type == typBACKUP_SCRIPT;
+}
+
+std::optional<int> OptionalInt(const qzo::db::Field& field) {
+    if (field.IsNull())
+        return std::nullopt;
+    return int(field.AsInteger());
+}
+
+struct QueryCloser {
+    qzo::db::Query* q;
+    ~QueryCloser() { q->Close(); }
+};
+
+}  // namespace
+
+TfrmJob* TfrmJob::Open(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return OpenSchedulerEditor<TfrmJob>(owner, JobKind(), schema, objectName);
+}
+
+TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
+    : TfrmSchedulerEditor(JobKind(), schema, objectName) {
+    setObjectName(QStringLiteral("frmJob"));
+    resize(760, 720);
+    qryArgument = std::make_unique<TqzFormQuery>(this);
+    qrySchema = std::make_unique<TqzFormQuery>(this);
+    const auto add = [this](const QString& label, QWidget* input, QFormLayout* rows) {
+        AddInput(label, input, rows);
+    };
+    const auto label = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, tabDefine);
+        l->setObjectName(QString::fromLatin1(name));
+        DefineLayout()->addRow(l);
+        return l;
+    };
+    lblState = label("lblState", kStateHead);
+    lblArgNum = label("lblArgNum", kArgNumHead);
+    cmbType = new TqzComboBox(tabDefine);
+    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType->setEditable(false);
+    cmbType->addItems(JobTypeTexts());
+    AddInput(QStringLiteral("タイプ"), cmbType);
+
+    grpClass = new QGroupBox(QStringLiteral("クラス"), tabDefine);
+    grpClass->setObjectName(QStringLiteral("grpClass"));
+    auto* classRows = new QFormLayout(grpClass);
+    DefineLayout()->addRow(grpClass);
+    cmbClsSchema = MakePicker(grpClass, "cmbClsSchema");
+    // Job classes belong to SYS.
+    cmbClsSchema->setEnabled(false);
+    AddInput(QStringLiteral("スキーマ"), cmbClsSchema, classRows);
+    cmbClsObject = MakePicker(grpClass, "cmbClsObject");
+    AddInput(QStringLiteral("オブジェクト"), cmbClsObject, classRows);
+
+    cmbStyle = new TqzComboBox(tabDefine);
+    cmbStyle->setObjectName(QStringLiteral("cmbStyle"));
+    cmbStyle->setEditable(false);
+    cmbStyle->addItems({QString(), QStringLiteral("REGULAR"), QStringLiteral("LIGHTWEIGHT")});
+    AddInput(QStringLiteral("スタイル"), cmbStyle);
+    chkEnabled = new TqzCheckBox(QStringLiteral("使用可能"), tabDefine);
+    chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
+    AddInput(QString(), chkEnabled);
+    chkAutoDrop = new TqzCheckBox(QStringLiteral("自動削除"), tabDefine);
+    chkAutoDrop->setObjectName(QStringLiteral("chkAutoDrop"));
+    AddInput(QString(), chkAutoDrop);
+    txtComment = new TqzStrEdit(tabDefine);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    AddInput(QStringLiteral("コメント"), txtComment);
+
+    grpRunTime = new QGroupBox(QStringLiteral("実行時期"), tabDefine);
+    grpRunTime->setObjectName(QStringLiteral("grpRunTime"));
+    auto* runTimeRows = new QFormLayout(grpRunTime);
+    DefineLayout()->addRow(grpRunTime);
+    BuildRunTimeInputs(this, grpRunTime, runTimeRows, true, add);
+
+    grpAction = new QGroupBox(QStringLiteral("アクション"), tabDefine);
+    grpAction->setObjectName(QStringLiteral("grpAction"));
+    auto* actionLayout = new QVBoxLayout(grpAction);
+    DefineLayout()->addRow(grpAction);
+    pnlPLSQL = Panel(grpAction, "pnlPLSQL");
+    auto* plsqlLayout = new QVBoxLayout(pnlPLSQL);
+    plsqlLayout->setContentsMargins(0, 0, 0, 0);
+    fraPLSQL = new qzo::sql::TfraMemo(pnlPLSQL);
+    fraPLSQL->setObjectName(QStringLiteral("fraPLSQL"));
+    fraPLSQL->setMinimumHeight(160);
+    plsqlLayout->addWidget(fraPLSQL);
+    TrackInput(fraPLSQL->txtSQL);
+    actionLayout->addWidget(pnlPLSQL);
+
+    pnlObject = Panel(grpAction, "pnlObject");
+    auto* objectLayout = new QVBoxLayout(pnlObject);
+    objectLayout->setContentsMargins(0, 0, 0, 0);
+    grpOption = new QGroupBox(pnlObject);
+    grpOption->setObjectName(QStringLiteral("grpOption"));
+    auto* optionLayout = new QGridLayout(grpOption);
+    rdoProcedure = Radio(grpOption, "rdoProcedure", QStringLiteral("ストアド・プロシージャ"));
+    rdoRemote = Radio(grpOption, "rdoRemote", QStringLiteral("リモート・ストアド・プロシージャ"));
+    rdoName = Radio(grpOption, "rdoName", QStringLiteral("名前付きプログラム"));
+    rdoPackage = Radio(grpOption, "rdoPackage", QStringLiteral("ストアド・プロシージャ（パッケージ）"));
+    optionLayout->addWidget(rdoProcedure, 0, 0);
+    optionLayout->addWidget(rdoPackage, 0, 1);
+    optionLayout->addWidget(rdoRemote, 1, 0);
+    optionLayout->addWidget(rdoName, 1, 1);
+    objectLayout->addWidget(grpOption);
+    pnlProcedure = Panel(pnlObject, "pnlProcedure");
+    auto* procedureRows = new QFormLayout(pnlProcedure);
+    cmbObjSchema = MakePicker(pnlProcedure, "cmbObjSchema");
+    AddInput(QStringLiteral("スキーマ"), cmbObjSchema, procedureRows);
+    cmbObjPackage = MakePicker(pnlProcedure, "cmbObjPackage");
+    AddInput(QStringLiteral("パッケージ"), cmbObjPackage, procedureRows);
+    cmbObjObject = MakePicker(pnlProcedure, "cmbObjObject");
+    AddInput(QStringLiteral("オブジェクト"), cmbObjObject, procedureRows);
+    objectLayout->addWidget(pnlProcedure);
+    pnlRemoto = Panel(pnlObject, "pnlRemoto");
+    auto* remoteRows = new QFormLayout(pnlRemoto);
+    txtRemote = new TqzStrEdit(pnlRemoto);
+    txtRemote->setObjectName(QStringLiteral("txtRemote"));
+    AddInput(QStringLiteral("プロシージャ"), txtRemote, remoteRows);
+    objectLayout->addWidget(pnlRemoto);
+    actionLayout->addWidget(pnlObject);
+
+    pnlFile = Panel(grpAction, "pnlFile");
+    auto* fileLayout = new QHBoxLayout(pnlFile);
+    auto* fileRows = new QFormLayout;
+    fileLayout->addLayout(fileRows, 1);
+    txtFile = new TqzStrEdit(pnlFile);
+    txtFile->setObjectName(QStringLiteral("txtFile"));
+    AddInput(QStringLiteral("ファイル"), txtFile, fileRows);
+    btnFile = new QPushButton(QStringLiteral("..."), pnlFile);
+    btnFile->setObjectName(QStringLiteral("btnFile"));
+    fileLayout->addWidget(btnFile);
+    actionLayout->addWidget(pnlFile);
+    for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoName, rdoPackage}) {
+        TrackInput(r);
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !m_loading)
+                RadioClick();
+        });
+    }
+
+    // The argument page.
+    tabArgument = new QWidget;
+    tabArgument->setObjectName(QStringLiteral("tabArgument"));
+    auto* argLayout = new QVBoxLayout(tabArgument);
+    auto* pnlFncName = Panel(tabArgument, "pnlFncName");
+    auto* fncLayout = new QHBoxLayout(pnlFncName);
+    fncLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lblFncName = new QLabel(QStringLiteral("名前"), pnlFncName);
+    lblFncName->setObjectName(QStringLiteral("lblFncName"));
+    txtFncName = new TqzStrEdit(pnlFncName);
+    txtFncName->setObjectName(QStringLiteral("txtFncName"));
+    txtFncName->setEnabled(false);
+    fncLayout->addWidget(lblFncName);
+    fncLayout->addWidget(txtFncName, 1);
+    argLayout->addWidget(pnlFncName);
+    tolInsDel = new QToolBar(tabArgument);
+    tolInsDel->setObjectName(QStringLiteral("tolInsDel"));
+    actArgInsert = MakeAction("actArgInsert", QStringLiteral("引数の追加"), QStringLiteral("引数の追加"), 39);
+    actArgDelete = MakeAction("actArgDelete", QStringLiteral("引数の削除"), QStringLiteral("引数の削除"), 40);
+    actArgUp = MakeAction("actArgUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
+    actArgDown = MakeAction("actArgDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
+    const std::pair<QAction*, const char*> argButtons[] = {{actArgInsert, "btnArgInsert"},
+                                                           {actArgDelete, "btnArgDelete"},
+                                                           {actArgUp, "btnArgUp"},
+                                                           {actArgDown, "btnArgDown"}};
+    for (const auto& [action, button] : argButtons) {
+        tolInsDel->addAction(action);
+        if (QWidget* w = tolInsDel->widgetForAction(action))
+            w->setObjectName(QString::fromLatin1(button));
+    }
+    argLayout->addWidget(tolInsDel);
+    grdArgument = new TqzStringGrid(tabArgument);
+    grdArgument->setObjectName(QStringLiteral("grdArgument"));
+    grdArgument->verticalHeader()->setDefaultSectionSize(18);
+    grdArgument->horizontalHeader()->setDefaultSectionSize(100);
+    argLayout->addWidget(grdArgument, 1);
+    AddPage(tabArgument, QStringLiteral("引数"));
+
+    actRun = MakeAction("actRun", QStringLiteral("実行(&E)"), QStringLiteral("ジョブを実行します。"), 28);
+    actStop = MakeAction("actStop", QStringLiteral("停止(&S)"), QStringLiteral("ジョブを停止します。"), 175);
+    AddToolAction(actRun, "btnRun");
+    AddToolAction(actStop, "btnStop");
+    mnuObject->insertAction(actDelete, actRun);
+    mnuObject->insertAction(actDelete, actStop);
+
+    // Wiring.
+    connect(cmbType, &QComboBox::currentTextChanged, this, [this] {
+        if (!m_loading)
+            Guard([this] { TypeChanged(); });
+    });
+    connect(cmbRunTimeType, &QComboBox::currentTextChanged, this, [this] {
+        if (!m_loading)
+            Guard([this] { ShowRunTimeControls(); });
+    });
+    for (TqzComboBox* c : {static_cast<TqzComboBox*>(cmbObjSchema), static_cast<TqzComboBox*>(cmbObjPackage),
+                           static_cast<TqzComboBox*>(cmbObjObject)})
+        connect(c, &QComboBox::currentTextChanged, this, [this] { L_bTypeChange = true; });
+    for (TqzStrEdit* e : {txtRemote, txtFile})
+        connect(e, &QLineEdit::textChanged, this, [this] { L_bTypeChange = true; });
+    const auto users = [this] { return qzo::editors::UsersOf(OwnerForm(), false); };
+    FillOnDropDown(this, cmbObjSchema, users);
+    FillOnDropDown(this, cmbClsSchema, users);
+    FillOnDropDown(this, cmbObjPackage, [this] {
+        return SchemaObjects(OwnerForm(), cmbObjSchema->Text(), QStringLiteral("PACKAGE"));
+    });
+    FillOnDropDown(this, cmbClsObject, [this] {
+        return SchemaObjects(OwnerForm(), cmbClsSchema->Text(), QStringLiteral("JOB CLASS"));
+    });
+    connect(cmbObjObject, &TDropDownCombo::dropDown, this,
+            [this] { Guard([this] { cmbObjObjectDropDown(); }); });
+    connect(btnFile, &QPushButton::clicked, this, [this] { Guard([this] { btnFileClick(); }); });
+    const auto trigger = [this](QAction* a, void (TfrmJob::*fn)(), bool (TfrmJob::*enabled)() const) {
+        connect(a, &QAction::triggered, this, [this, fn, enabled] {
+            if (!enabled || (this->*enabled)())
+                Guard([this, fn] { (this->*fn)(); });
+        });
+    };
+    trigger(actRun, &TfrmJob::actRunExecute, &TfrmJob::actRunUpdate);
+    trigger(actStop, &TfrmJob::actStopExecute, &TfrmJob::actRunUpdate);
+    trigger(actArgInsert, &TfrmJob::actArgInsertExecute, nullptr);
+    trigger(actArgDelete, &TfrmJob::actArgDeleteExecute, nullptr);
+    trigger(actArgUp, &TfrmJob::actArgUpExecute, &TfrmJob::actArgUpUpdate);
+    trigger(actArgDown, &TfrmJob::actArgDownExecute, &TfrmJob::actArgDownUpdate);
+    grdArgument->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString&) {
+        grdArgumentSetEditText(col, row);
+    };
+    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row());
+        // The moves follow the row at once, not at the next update round.
+        actArgUp->setEnabled(actArgUpUpdate());
+        actArgDown->setEnabled(actArgDownUpdate());
+    });
+
+    grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
+    QuietPageChanges();
+    L_bReadFlg = true;
+}
+
+TfrmJob::~TfrmJob() = default;
+
+// ---------------------------------------------------------------- definition page
+
+void TfrmJob::AfterNames() {
+    TfrmSchedulerEditor::AfterNames();
+    SetRunTimeKinds({rttIMMEDIATE, rttONETIME, rttREPEAT, rttQUE, rttFILEWATCHER, rttSCHEDULE}, DBVerEx());
+}
+
+TJobOption TfrmJob::Option() const {
+    if (rdoRemote->isChecked())
+        return TJobOption::Remote;
+    if (rdoName->isChecked())
+        return TJobOption::Program;
+    if (rdoPackage->isChecked())
+        return TJobOption::Package;
+    return TJobOption::Procedure;
+}
+
+void TfrmJob::ShowProcedureRows() {
+    const bool remote = rdoRemote->isChecked() && JobTypeOf(cmbType->Text()) == typSTORED_PROCEDURE;
+    pnlProcedure->setVisible(!remote);
+    pnlRemoto->setVisible(remote);
+    auto* rows = static_cast<QFormLayout*>(pnlProcedure->layout());
+    rows->setRowVisible(cmbObjPackage,
+                        rdoPackage->isChecked() && JobTypeOf(cmbType->Text()) == typSTORED_PROCEDURE);
+}
+
+void TfrmJob::ShowActionPanel() {
+    const TJobType type = JobTypeOf(cmbType->Text());
+    pnlPLSQL->setVisible(IsBlockType(type));
+    pnlObject->setVisible(type == typSTORED_PROCEDURE || type == typCHAIN);
+    grpOption->setVisible(type == typSTORED_PROCEDURE);
+    pnlFile->setVisible(type == typEXECUTABLE);
+    ShowProcedureRows();
+}
+
+void TfrmJob::TypeChanged() {
+    ShowActionPanel();
+    if (IsBlockType(JobTypeOf(cmbType->Text())))
+        fraPLSQL->ShowData();
+    L_bTypeChange = true;
+}
+
+void TfrmJob::RadioClick() {
+    OnChange();
+    ShowProcedureRows();
+    L_bTypeChange = true;
+}
+
+void TfrmJob::ClearDefinition() {
+    L_iGridColName = L_iGridColType = L_iGridColDefault = L_iGridColValue = -1;
+    lblState->setText(kStateHead);
+    lblArgNum->setText(kArgNumHead);
+    cmbType->setText(QStringLiteral("PLSQL_BLOCK"));
+    cmbClsSchema->setText(QStringLiteral("SYS"));
+    cmbClsObject->setText(QString());
+    rdoProcedure->setChecked(true);
+    for (TqzComboBox* c : {static_cast<TqzComboBox*>(cmbObjSchema), static_cast<TqzComboBox*>(cmbObjPackage),
+                           static_cast<TqzComboBox*>(cmbObjObject)})
+        c->setText(QString());
+    txtRemote->clear();
+    txtFile->clear();
+    ShowActionPanel();
+    cmbStyle->setCurrentIndex(0);
+    cmbStyle->setEnabled(IsNew());
+    // Job styles came with 11.2.
+    DefineLayout()->setRowVisible(cmbStyle, DBVerEx() > 11019999);
+    chkEnabled->setChecked(false);
+    chkAutoDrop->setChecked(false);
+    txtComment->clear();
+    cmbRunTimeType->setText(RunTimeText(rttIMMEDIATE));
+    txtStDate->clear();
+    txtEdDate->clear();
+    fraPLSQL->ShowData();
+    fraPLSQL->txtSQL->SetText(QString());
+    ShowRunTimeControls();
+}
+
+void TfrmJob::ShowRunTimeControls() {
+    const QString preset = ReadPresetDate(OwnerForm());
+    const TRunTimeType kind = RunTimeKind();
+    ShowRunTimeInputs(kind, DBVerEx());
+    // Every change of kind starts the dates afresh from the session's time.
+    txtStDate->setText(HasStartDate(kind) ? preset : QString());
+    txtEdDate->setText(HasStartDate(kind) ? preset : QString());
+}
+
+void TfrmJob::LoadColumns(TqzFormQuery& q) {
+    lblState->setText(kStateHead + q.Fields(24).AsString());
+    lblArgNum->setText(kArgNumHead +
+                       (q.Fields(7).IsNull() ? QStringLiteral("NULL") : q.Fields(7).AsString()));
+    const QString jobType = q.Fields(5).AsString();
+    const bool program = !q.Fields(4).AsString().isEmpty();
+    if (JobTypeTexts().contains(jobType))
+        cmbType->setText(jobType);
+    else if (program)
+        cmbType->setText(QStringLiteral("STORED_PROCEDURE"));
+    cmbClsSchema->setText(QStringLiteral("SYS"));
+    cmbClsObject->setText(q.Fields(20).AsString());
+
+    const QString action = q.Fields(6).AsString();
+    const TJobType type = JobTypeOf(cmbType->Text());
+    if (IsBlockType(type)) {
+        fraPLSQL->txtSQL->SetText(action);
+    } else if (type == typEXECUTABLE) {
+        txtFile->setText(action);
+    } else if (type == typCHAIN) {
+        const TProcedureName name = SplitProcedureAction(action);
+        cmbObjSchema->setText(name.schema);
+        cmbObjObject->setText(name.object);
+    } else if (program) {
+        rdoName->setChecked(true);
+        cmbObjSchema->setText(q.Fields(3).AsString());
+        cmbObjObject->setText(q.Fields(4).AsString());
+    } else {
+        const TProcedureName name = SplitProcedureAction(action);
+        if (!name.found) {
+            rdoRemote->setChecked(true);
+            txtRemote->setText(action);
+        } else {
+            (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
+            cmbObjSchema->setText(name.schema);
+            cmbObjPackage->setText(name.package);
+            cmbObjObject->setText(name.object);
+        }
+    }
+    ShowActionPanel();
+
+    const QString scheduleType = q.Fields(10).AsString();
+    if (scheduleType == QLatin1String("PLSQL")) {
+        ShowMessageBox(QStringLiteral("SCHEDULE_TYPE「PLSQL」が含まれている為、画面を表示できません。"),
+                       mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    cmbRunTimeType->setText(RunTimeTextOfScheduleType(scheduleType));
+    ShowRunTimeControls();
+    const TRunTimeType kind = RunTimeKind();
+    const bool event = kind == rttQUE || kind == rttFILEWATCHER;
+    if (kind == rttREPEAT)
+        txtRepeat->setText(q.Fields(12).AsString());
+    if (HasStartDate(kind))
+        txtStDate->setText(StoredDateExpression(q.Fields(11).Value(), q.Fields(26).AsString()));
+    if (kind == rttREPEAT || event)
+        txtEdDate->setText(StoredDateExpression(q.Fields(19).Value(), q.Fields(27).AsString()));
+    if (event)
+        txtCond->setText(q.Fields(16).AsString());
+    if (kind == rttQUE) {
+        cmbQueSchema->setText(q.Fields(13).AsString());
+        cmbQueObject->setText(q.Fields(14).AsString());
+        cmbAgent->setText(q.Fields(15).AsString());
+    }
+    if (kind == rttFILEWATCHER && DBVerEx() > 11019999) {
+        cmbFilSchema->setText(q.Fields(17).AsString());
+        cmbFilObject->setText(q.Fields(18).AsString());
+    }
+    if (kind == rttSCHEDULE) {
+        cmbSchSchema->setText(q.Fields(8).AsString());
+        cmbSchObject->setText(q.Fields(9).AsString());
+    }
+    const QString style = q.Fields(2).AsString();
+    cmbStyle->setText(style == QLatin1String("REGULAR") || style == QLatin1String("LIGHTWEIGHT") ? style
+                                                                                                 : QString());
+    chkEnabled->setChecked(q.Fields(21).AsString() == QLatin1String("TRUE"));
+    chkAutoDrop->setChecked(q.Fields(22).AsString() == QLatin1String("TRUE"));
+    txtComment->setText(q.Fields(25).AsString());
+}
+
+void TfrmJob::LoadPage() {
+    m_loading = true;
+    struct End {
+        TfrmJob* w;
+        ~End() {
+            w->L_bReadFlg = false;
+            w->L_bTypeChange = false;
+            w->m_loading = false;
+        }
+    } end{this};
+    if (L_bReadFlg)
+        LoadDefinition();
+    if (L_bReadFlg || L_bTypeChange)
+        BuildArgumentGrid();
+}
+
+TProcedureName TfrmJob::SplitProcedureAction(const QString& action) {
+    QStringList parts = action.split(QLatin1Char('.')).mid(0, 3);
+    for (QString& p : parts)
+        p.remove(QLatin1Char('"'));
+    TProcedureName name;
+    if (parts.isEmpty() || parts.first().isEmpty())
+        return name;
+    const auto found = [this](const QString& sql, const QList<QPair<QString, QString>>& binds) {
+        qrySchema->Close();
+        qrySchema->SetSQL(sql);
+        for (const auto& [param, value] : binds)
+            qrySchema->ParamByName(param).SetAsString(value);
+        QueryCloser closer{qrySchema.get()};
+        qrySchema->Open();
+        return !qrySchema->Eof();
+    };
+    const auto next = [&parts] { return parts.isEmpty() ? QString() : parts.takeFirst(); };
+    if (found(kUserProbe, {{QStringLiteral("SCHEMA"), parts.first()}}))
+        name.schema = next();
+    else
+        name.schema = SchemaText();
+    const QString schema = QStringLiteral("SCHEMA"), objnm = QStringLiteral("OBJNM");
+    if (found(kPackageProbe, {{schema, name.schema}, {objnm, parts.value(0)}}))
+        name.package = next();
+    const QString part = parts.value(0);
+    if (!name.package.isEmpty())
+        name.found = found(kPackageProcedureProbe,
+                           {{schema, name.schema}, {objnm, name.package}, {QStringLiteral("PRCNM"), part}});
+    else
+        name.found = found(kProcedureProbe, {{schema, name.schema}, {objnm, part}});
+    if (found(kChainProbe, {{schema, name.schema}, {objnm, part}}))
+        name.found = true;
+    if (name.found)
+        name.object = part;
+    else
+        name = TProcedureName{};
+    return name;
+}
+
+void TfrmJob::cmbObjObjectDropDown() {
+    QStringList items;
+    const QString schema = cmbObjSchema->Text();
+    switch (JobTypeOf(cmbType->Text())) {
+    case typSTORED_PROCEDURE:
+        switch (Option()) {
+        case TJobOption::Procedure:
+            items = SchemaObjects(OwnerForm(), schema, QStringLiteral("PROCEDURE"));
+            break;
+        case TJobOption::Package: items = GetPackageProcedures(schema, cmbObjPackage->Text()); break;
+        case TJobOption::Program:
+            items = SchemaObjects(OwnerForm(), schema, QStringLiteral("PROGRAM"));
+            break;
+        case TJobOption::Remote: return;
+        }
+        break;
+    case typCHAIN: items = SchemaObjects(OwnerForm(), schema, QStringLiteral("CHAIN")); break;
+    default: return;
+    }
+    RefillKeepingText(cmbObjObject, items);
+}
+
+QStringList TfrmJob::GetPackageProcedures(const QString& schema, const QString& package) {
+    const auto orAll = [](const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("%") : s; };
+    return FirstColumnOf(
+        OwnerForm(), kPackageProceduresSQL,
+        {{QStringLiteral("OWNER"), orAll(schema)}, {QStringLiteral("OBJNM"), orAll(package)}});
+}
+
+void TfrmJob::btnFileClick() {
+    QFileDialog dialog(this, QStringLiteral("ファイル選択"));
+    dialog.setObjectName(QStringLiteral("dlgFile"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("すべてのファイル(*.*)"));
+    const QFileInfo current(txtFile->text());
+    if (!txtFile->text().isEmpty()) {
+        dialog.setDirectory(current.absolutePath());
+        dialog.selectFile(current.fileName());
+    }
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    txtFile->setText(dialog.selectedFiles().first());
+}
+
+TJobInputs TfrmJob::Inputs(bool baseline) const {
+    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
+    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
+    const auto radio = [baseline](const TqzRadioButton* r) {
+        return baseline ? r->SaveValue() : r->isChecked();
+    };
+    const auto check = [baseline](const TqzCheckBox* c) {
+        return baseline ? c->SaveValue() == Qt::Checked : c->isChecked();
+    };
+    TJobInputs in;
+    in.type = text(cmbType);
+    in.option = radio(rdoRemote)    ? TJobOption::Remote
+                : radio(rdoName)    ? TJobOption::Program
+                : radio(rdoPackage) ? TJobOption::Package
+                                    : TJobOption::Procedure;
+    in.clsSchema = text(cmbClsSchema);
+    in.clsObject = text(cmbClsObject);
+    in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
+    in.objSchema = text(cmbObjSchema);
+    in.objPackage = text(cmbObjPackage);
+    in.objObject = text(cmbObjObject);
+    in.remote = edit(txtRemote);
+    in.file = edit(txtFile);
+    in.runTimeType = text(cmbRunTimeType);
+    in.repeat = edit(txtRepeat);
+    in.stDate = edit(txtStDate);
+    in.edDate = edit(txtEdDate);
+    in.cond = edit(txtCond);
+    in.queSchema = text(cmbQueSchema);
+    in.queObject = text(cmbQueObject);
+    in.queAgent = text(cmbAgent);
+    in.fwSchema = text(cmbFilSchema);
+    in.fwObject = text(cmbFilObject);
+    in.schSchema = text(cmbSchSchema);
+    in.schObject = text(cmbSchObject);
+    in.style = text(cmbStyle);
+    in.enabled = check(chkEnabled);
+    in.autoDrop = check(chkAutoDrop);
+    in.comment = edit(txtComment);
+    return in;
+}
+
+// ---------------------------------------------------------------- compile
+
+bool TfrmJob::CompilesOnPage(const QWidget* page) const {
+    return page == tabDefine || page == tabArgument;
+}
+
+void TfrmJob::CheckCompile() {
+    const auto refuse = [this](const QString& message, QWidget* control) {
+        if (pagObject->currentWidget() != tabDefine)
+            ShowPageQuietly(tabDefine);
+        Refuse(message, control);
+    };
+    const auto require = [&](bool empty, const char* message, QWidget* control) {
+        if (empty)
+            refuse(QString::fromUtf8(message), control);
+    };
+    switch (JobTypeOf(cmbType->Text())) {
+    case typSTORED_PROCEDURE:
+        switch (Option()) {
+        case TJobOption::Procedure:
+            require(cmbObjSchema->IsNull(), "プロシージャのスキーマ名を入力して下さい。", cmbObjSchema);
+            require(cmbObjObject->IsNull(), "プロシージャ名を入力して下さい。", cmbObjObject);
+            break;
+        case TJobOption::Package:
+            require(cmbObjSchema->IsNull(), "プロシージャのスキーマ名を入力して下さい。", cmbObjSchema);
+            require(cmbObjPackage->IsNull(), "パッケージ名を入力して下さい。", cmbObjPackage);
+            require(cmbObjObject->IsNull(), "プロシージャ名を入力して下さい。", cmbObjObject);
+            break;
+        case TJobOption::Remote:
+            require(txtRemote->IsNull(), "リモート・ストアド・プロシージャ名を入力して下さい。", txtRemote);
+            break;
+        case TJobOption::Program:
+            require(cmbObjSchema->IsNull(), "プログラムのスキーマ名を入力して下さい。", cmbObjSchema);
+            require(cmbObjObject->IsNull(), "プログラム名を入力して下さい。", cmbObjObject);
+            break;
+        }
+        break;
+    case typCHAIN:
+        require(cmbObjSchema->IsNull(), "チェーンスキーマ名を入力して下さい。", cmbObjSchema);
+        require(cmbObjObject->IsNull(), "チェーンオブジェクト名を入力して下さい。", cmbObjObject);
+        break;
+    case typEXECUTABLE: require(txtFile->IsNull(), "ファイル名を入力して下さい。", txtFile); break;
+    default:
+        require(TrimBlank(fraPLSQL->txtSQL->Text()).isEmpty(), "PL/SQLブロックを入力して下さい。",
+                fraPLSQL->txtSQL);
+        break;
+    }
+    // Only an empty name fails here; the server judges the rest.
+    switch (RunTimeKind()) {
+    case rttQUE:
+        require(cmbQueSchema->Text().isEmpty(), "キューのスキーマを入力して下さい。", cmbQueSchema);
+        require(cmbQueObject->Text().isEmpty(), "キューのオブジェクトを入力して下さい。", cmbQueObject);
+        break;
+    case rttFILEWATCHER:
+        require(cmbFilSchema->Text().isEmpty(), "ファイル・ウォッチャのスキーマを入力して下さい。",
+                cmbFilSchema);
+        require(cmbFilObject->Text().isEmpty(), "ファイル・ウォッチャのオブジェクトを入力して下さい。",
+                cmbFilObject);
+        break;
+    case rttSCHEDULE:
+        require(cmbSchSchema->Text().isEmpty(), "スケジュールのスキーマを入力して下さい。", cmbSchSchema);
+        require(cmbSchObject->Text().isEmpty(), "スケジュールのオブジェクトを入力して下さい。", cmbSchObject);
+        break;
+    default: break;
+    }
+}
+
+void TfrmJob::BuildStatements(QStringList& list) {
+    // The argument rows follow a changed action before they are read.
+    if (pagObject->currentWidget() == tabDefine && L_bTypeChange)
+        pagObjectChange();
+    TfrmSchedulerEditor::BuildStatements(list);
+}
+
+int TfrmJob::MakeCreateSource(TJobStructure& s) const {
+    TJobInf job = JobRecordOf(Inputs(false), SchemaText(), NameText());
+    job.wArgument = CountedArguments(ArgumentLayout(), ArgumentRows(false));
+    job.wJobStyle = JobStyleOf(cmbStyle->Text());
+    s.JobInf = {job};
+    return sqlCreateJob;
+}
+
+int TfrmJob::MakeAlterSource(TJobStructure& s) const {
+    const TJobInputs now = Inputs(false), old = Inputs(true);
+    const TArgLayout layout = ArgumentLayout();
+    const QVector<TArgRow> rows = ArgumentRows(false);
+    TJobInf n = JobRecordOf(now, SchemaText(), NameText());
+    n.wArgument = CountedArguments(layout, rows);
+    TJobInf o = JobRecordOf(old, SchemaText(), NameText());
+    bool counted = false;
+    const int stored = lblArgNum->text().mid(kArgNumHead.size()).toInt(&counted);
+    // A null stored count: the named program's arguments.
+    const int oldCount = counted ? stored : CountProgramArguments(old.objSchema, old.objObject);
+    o.wArgument.iArgumentNum = oldCount;
+    o.wArgument.wDetails.resize(qMax(0, oldCount));
+    const TJobChangeFlags flags = JobChangeFlags(now, old, n.wArgument.iArgumentNum, oldCount,
+                                                 CountedValueChanged(layout, rows, ArgumentRows(true)));
+    n.bTypeChange = flags.typeChange;
+    n.bActionChange = flags.actionChange;
+    n.bArgInit = flags.argInit;
+    n.bArgUpd = flags.argUpd;
+    s.JobInf = {n};
+    s.JobInfOld = {o};
+    return sqlAlterJob;
+}
+
+int TfrmJob::CountProgramArguments(const QString& schema, const QString& name) const {
+    qzo::platform::WaitCursor wait;
+    qryArgument->Close();
+    qryArgument->SetSQL(BuildJobSQL(sqlSelProgramArg, TJobStructure{}, DBVerEx()));
+    qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
+    qryArgument->ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    QueryCloser closer{qryArgument.get()};
+    int count = 0;
+    for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next())
+        ++count;
+    return count;
+}
+
+void TfrmJob::FillDropTarget(TJobStructure& s) const {
+    TJobInf job;
+    job.sSchema = SchemaText();
+    job.sObject = NameText();
+    s.JobInf = {job};
+}
+
+void TfrmJob::AfterCompile() {
+    L_bReadFlg = true;
+}
+
+void TfrmJob::Reload() {
+    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
+                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    L_bReadFlg = true;
+    pagObjectChange();
+}
+
+// ---------------------------------------------------------------- run and stop
+
+void TfrmJob::RunJobCall(const QString& question, const QString& box, int sqlType) {
+    bool ticked = false;
+    if (ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, {MessageCheck{box, &ticked}}) !=
+        mb::IDYES)
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        TJobStructure s;
+        FillDropTarget(s);
+        s.RunOption.bUseCurrent = ticked;
+        s.StopOption.bForce = ticked;
+        OwnerForm()->ExecuteSQL(QStringLiteral("BEGIN ") + BuildJobSQL(sqlType, s, DBVerEx()) +
+                                QStringLiteral(" END;"));
+    }
+    // State and argument count as the run left them.
+    L_bReadFlg = true;
+    pagObjectChange();
+}
+
+void TfrmJob::actRunExecute() {
+    RunJobCall(QStringLiteral("実行しますか？"), QStringLiteral("USE CURRENT SESSION オプション"), sqlRunJob);
+}
+
+void TfrmJob::actStopExecute() {
+    RunJobCall(QStringLiteral("停止しますか？"), QStringLiteral("FORCE オプション"), sqlStopJob);
+}
+
+bool TfrmJob::actRunUpdate() const {
+    return !Modified() && !IsNew();
+}
+
+void TfrmJob::UpdateActions() {
+    TfrmSchedulerEditor::UpdateActions();
+    actRun->setEnabled(actRunUpdate());
+    actStop->setEnabled(actRunUpdate());
+    actArgUp->setEnabled(actArgUpUpdate());
+    actArgDown->setEnabled(actArgDownUpdate());
+}
+
+// ---------------------------------------------------------------- argument page
+
+TArgLayout TfrmJob::ArgumentLayout() const {
+    return ArgLayoutOf(cmbType->Text(), Option());
+}
+
+QVector<TArgRow> TfrmJob::ArgumentRows(bool baseline) const {
+    QVector<TArgRow> rows;
+    const int count = baseline ? grdArgument->SaveRowCount() : grdArgument->RowCount();
+    const auto cell = [&](int col, int row) {
+        if (col < 0)
+            return QString();
+        if (!baseline)
+            return grdArgument->Cells(col, row);
+        const QStringList saved = grdArgument->SaveRows(row);
+        return col < saved.size() ? saved.at(col) : QString();
+    };
+    for (int r = 1; r < count; ++r) {
+        TArgRow row{cell(L_iGridColName, r), cell(L_iGridColType, r), cell(L_iGridColDefault, r),
+                    cell(L_iGridColValue, r), 0};
+        if (!baseline && L_iGridColValue >= 0)
+            row.pos = grdArgument->Objects(L_iGridColValue, r).toInt();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVector<TStoredArg> TfrmJob::ReadStoredArguments() {
+    QVector<TStoredArg> stored;
+    qryArgument->Close();
+    qryArgument->SetSQL(BuildJobSQL(sqlSelJobArg, TJobStructure{}, DBVerEx()));
+    qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+    qryArgument->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+    QueryCloser closer{qryArgument.get()};
+    for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next()) {
+        const auto f = [this](int i) { return qryArgument->Fields(i).AsString(); };
+        stored.append(
+            {f(4), f(5), f(6), OptionalInt(qryArgument->Fields(7)), f(8), f(9), f(10), f(12), f(13)});
+    }
+    return stored;
+}
+
+QVector<TDeclaredParam> TfrmJob::ReadDeclaredParameters(const TProcedureName& name) {
+    TJobStructure s;
+    s.ArgumentOption.bPackage = !name.package.isEmpty();
+    qryArgument->Close();
+    qryArgument->SetSQL(BuildJobSQL(sqlSelJobArgDetail, s, DBVerEx()));
+    qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(name.schema);
+    qryArgument->ParamByName(QStringLiteral("NAME"))
+        .SetAsString(s.ArgumentOption.bPackage ? name.package : name.object);
+    if (s.ArgumentOption.bPackage)
+        qryArgument->ParamByName(QStringLiteral("PRCNAME")).SetAsString(name.object);
+    QueryCloser closer{qryArgument.get()};
+    QVector<TDeclaredParam> declared;
+    for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next())
+        declared.append({qryArgument->Fields(3).AsString(), OptionalInt(qryArgument->Fields(4)),
+                         qryArgument->Fields(5).AsString()});
+    return declared;
+}
+
+QVector<TArgRow> TfrmJob::ArgumentSourceRows(TArgLayout layout) {
+    // Blocks, scripts and chains take no argument values.
+    if (layout == TArgLayout::Other)
+        return {};
+    const QVector<TStoredArg> stored = IsNew() ? QVector<TStoredArg>() : ReadStoredArguments();
+    const bool objectChanged =
+        cmbObjSchema->IsChanged() || cmbObjPackage->IsChanged() || cmbObjObject->IsChanged();
+    const bool fresh = IsNew() || !HasStoredValues(stored) || objectChanged;
+    switch (layout) {
+    case TArgLayout::Procedure: {
+        if (fresh || rdoProcedure->IsChanged() || rdoPackage->IsChanged()) {
+            QString action = cmbObjSchema->Text();
+            if (rdoPackage->isChecked())
+                action += QLatin1Char('.') + cmbObjPackage->Text();
+            action += QLatin1Char('.') + cmbObjObject->Text();
+            return DeclaredRows(ReadDeclaredParameters(SplitProcedureAction(action)));
+        }
+        const TProcedureName name = SplitProcedureAction(stored.first().jobAction);
+        return MergedRows(stored, name.found ? ReadDeclaredParameters(name) : QVector<TDeclaredParam>());
+    }
+    case TArgLayout::Program: {
+        if (!fresh)
+            return StoredProgramRows(stored);
+        qryArgument->Close();
+        qryArgument->SetSQL(BuildJobSQL(sqlSelProgramArg, TJobStructure{}, DBVerEx()));
+        qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(cmbObjSchema->Text());
+        qryArgument->ParamByName(QStringLiteral("NAME")).SetAsString(cmbObjObject->Text());
+        QueryCloser closer{qryArgument.get()};
+        QVector<TProgramArg> arguments;
+        for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next())
+            arguments.append({qryArgument->Fields(2).AsString(), qryArgument->Fields(4).AsString(),
+                              qryArgument->Fields(5).AsString()});
+        return ProgramRows(arguments);
+    }
+    case TArgLayout::Remote: {
+        // The stored values belong to the job's own remote name only; every row
+        // names the same action, so it is looked up once.
+        std::optional<bool> known;
+        return StoredValueRows(stored, [&](const TStoredArg& a) {
+            if (a.jobType != cmbType->Text() || a.jobAction != txtRemote->text())
+                return false;
+            if (!known)
+                known = SplitProcedureAction(a.jobAction).found;
+            return !*known;
+        });
+    }
+    case TArgLayout::Executable:
+        return StoredValueRows(stored, [&](const TStoredArg& a) {
+            return a.jobType == cmbType->Text() && a.jobAction == txtFile->text();
+        });
+    case TArgLayout::Other: break;
+    }
+    return {};
+}
+
+void TfrmJob::SetPlaceholder(bool on) {
+    m_placeholder = on;
+    // The grid's own resets show every row again: the placeholder is hidden
+    // after each change of the rows.
+    grdArgument->setRowHidden(0, on);
+}
+
+bool TfrmJob::RowShown(int row) const {
+    return row >= 1 && !(row == 1 && m_placeholder);
+}
+
+void TfrmJob::BuildArgumentGrid() {
+    const TArgLayout layout = ArgumentLayout();
+    const TArgLayoutInfo info = ArgLayoutInfoOf(layout);
+    grdArgument->setUpdatesEnabled(false);
+    grdArgument->setFixedCols(0);
+    grdArgument->Clear();
+    grdArgument->setColCount(int(info.headers.size()));
+    grdArgument->setRowCount(2);
+    L_iGridColName = info.colName;
+    L_iGridColType = info.colType;
+    L_iGridColDefault = info.colDefault;
+    L_iGridColValue = info.colValue;
+    grdArgument->setHeader(info.headers);
+    switch (layout) {
+    case TArgLayout::Procedure:
+    case TArgLayout::Program: txtFncName->setText(cmbObjObject->Text()); break;
+    case TArgLayout::Remote: txtFncName->setText(txtRemote->text()); break;
+    case TArgLayout::Executable: txtFncName->setText(txtFile->text()); break;
+    case TArgLayout::Other: txtFncName->clear(); break;
+    }
+    tolInsDel->setVisible(info.toolBar);
+    int found = 0;
+    // A failing query still leaves a finished grid, without a new baseline.
+    const auto finish = [&] {
+        if (found > 0)
+            grdArgument->setRowCount(grdArgument->RowCount() - 1);
+        grdArgument->setFixedCols(info.fixedCols);
+        SetPlaceholder(found == 0);
+        const bool wasModified = Modified();
+        if (grdArgument->RowCount() > 2)
+            grdArgument->setRow(2);
+        grdArgument->setRow(1);
+        if (!wasModified)
+            SetModified(false);
+        grdArgumentSelectCell(L_iGridColValue, grdArgument->Row());
+        grdArgument->setUpdatesEnabled(true);
+        grdArgument->viewport()->update();
+    };
+    try {
+        for (const TArgRow& row : ArgumentSourceRows(layout)) {
+            const int r = ++found;
+            const auto put = [&](int col, const QString& text) {
+                if (col >= 0)
+                    grdArgument->setCells(col, r, text);
+            };
+            put(L_iGridColName, row.name);
+            put(L_iGridColType, row.type);
+            put(L_iGridColDefault, row.def);
+            put(L_iGridColValue, row.value);
+            grdArgument->setObjects(L_iGridColValue, r, row.pos);
+            grdArgument->setRowCount(grdArgument->RowCount() + 1);
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    grdArgument->Save();
+}
+
+void TfrmJob::grdArgumentSelectCell(int col, int row) {
+    const bool editable = row >= grdArgument->FixedRows() && L_iGridColValue >= 0 && col == L_iGridColValue &&
+                          grdArgument->FixedRows() == 1;
+    if (editable) {
+        grdArgument->setEditing(true);
+        if (grdArgument->hasFocus())
+            grdArgument->setEditorMode(true);
+    } else {
+        grdArgument->setEditing(false);
+    }
+}
+
+void TfrmJob::grdArgumentSetEditText(int col, int row) {
+    if (grdArgument->IsChangedCell(col, row))
+        SetModified(true);
+}
+
+void TfrmJob::actArgInsertExecute() {
+    grdArgument->setFocus();
+    const int row = grdArgument->Row();
+    if (RowShown(row))
+        grdArgument->InsertRow(row);
+    else
+        SetPlaceholder(false);
+}
+
+void TfrmJob::actArgDeleteExecute() {
+    const int row = grdArgument->Row();
+    if (row < 1 || row >= grdArgument->RowCount() || !RowShown(row))
+        return;
+    if (grdArgument->RowCount() == 2) {
+        // The last row stays as the invisible placeholder: an empty value is no
+        // argument, so nothing changed.
+        grdArgument->setCells(L_iGridColValue, row, QString());
+        SetPlaceholder(true);
+        return;
+    }
+    grdArgument->setFocus();
+    grdArgument->DeleteRow(row);
+    grdArgument->viewport()->update();
+    SetModified(true);
+}
+
+void TfrmJob::actArgUpExecute() {
+    const int row = grdArgument->Row();
+    if (row <= 1 || row >= grdArgument->RowCount())
+        return;
+    grdArgument->MoveRow(row, row - 1);
+    grdArgument->scrollTo(grdArgument->currentIndex());
+    SetModified(true);
+}
+
+void TfrmJob::actArgDownExecute() {
+    const int row = grdArgument->Row();
+    if (row >= grdArgument->RowCount() - 1)
+        return;
+    grdArgument->MoveRow(row, row + 1);
+    grdArgument->scrollTo(grdArgument->currentIndex(), QAbstractItemView::PositionAtBottom);
+    SetModified(true);
+}
+
+bool TfrmJob::actArgUpUpdate() const {
+    const int row = grdArgument->Row();
+    return row > 1 && row < grdArgument->RowCount();
+}
+
+bool TfrmJob::actArgDownUpdate() const {
+    return grdArgument->Row() < grdArgument->RowCount() - grdArgument->FixedRows();
+}
+
+}  // namespace qzo::scheduler

@@ -1,0 +1,171 @@
+#include "scheduler/schedule_editor.h"
+
+#include "app/base_form.h"
+#include "app/object_types.h"
+#include "controls/input_controls.h"
+#include "editors/common/object_editor.h"
+#include "scheduler/job_sql.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+
+namespace qzo::scheduler {
+
+namespace {
+
+const TSchedulerKind& ScheduleKind() {
+    static const TSchedulerKind kind{{QStringLiteral("SCHEDULE - "), otSchedule, QStringLiteral("SCHEDULE"),
+                                      QString(), QStringLiteral("SCHEDULE(&O)")},
+                                     sqlSelSchedule,
+                                     sqlDropSchedule,
+                                     QStringLiteral("スケジュールを削除しますか？"),
+                                     QStringLiteral("スケジュールが削除されました。"),
+                                     true};
+    return kind;
+}
+
+}  // namespace
+
+TfrmJobSchedule* TfrmJobSchedule::Open(TqzDBForm* owner, const QString& schema, const QString& objectName) {
+    return OpenSchedulerEditor<TfrmJobSchedule>(owner, ScheduleKind(), schema, objectName);
+}
+
+TfrmJobSchedule::TfrmJobSchedule(const QString& schema, const QString& objectName)
+    : TfrmSchedulerEditor(ScheduleKind(), schema, objectName) {
+    setObjectName(QStringLiteral("frmJobSchedule"));
+    resize(560, 460);
+    grpRunTime = new QGroupBox(QStringLiteral("実行時期"), tabDefine);
+    grpRunTime->setObjectName(QStringLiteral("grpRunTime"));
+    auto* rows = new QFormLayout(grpRunTime);
+    DefineLayout()->addRow(grpRunTime);
+    BuildRunTimeInputs(this, grpRunTime, rows, false,
+                       [this](const QString& label, QWidget* input, QFormLayout* layout) {
+                           AddInput(label, input, layout);
+                       });
+    txtComment = new TqzStrEdit(tabDefine);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    AddInput(QStringLiteral("コメント"), txtComment);
+    // Another kind empties the inputs of the kind before.
+    connect(cmbRunTimeType, &QComboBox::currentTextChanged, this,
+            [this] { ShowRunTimeInputs(RunTimeKind(), DBVerEx()); });
+}
+
+void TfrmJobSchedule::AfterNames() {
+    TfrmSchedulerEditor::AfterNames();
+    SetRunTimeKinds({rttREPEAT, rttQUE, rttFILEWATCHER}, DBVerEx());
+}
+
+void TfrmJobSchedule::ClearDefinition() {
+    const QString preset = ReadPresetDate(OwnerForm());
+    cmbRunTimeType->setText(RunTimeText(rttREPEAT));
+    txtRepeat->clear();
+    txtComment->clear();
+    // A new schedule starts and ends at the session's current time.
+    txtStDate->setText(preset);
+    txtEdDate->setText(preset);
+    ShowRunTimeInputs(RunTimeKind(), DBVerEx());
+}
+
+void TfrmJobSchedule::LoadColumns(TqzFormQuery& q) {
+    const QString type = q.Fields(2).AsString();
+    const TRunTimeType kind = type == QLatin1String("EVENT")          ? rttQUE
+                              : type == QLatin1String("FILE_WATCHER") ? rttFILEWATCHER
+                                                                      : rttREPEAT;
+    cmbRunTimeType->setText(RunTimeText(kind));
+    ShowRunTimeInputs(kind, DBVerEx());
+    if (kind == rttREPEAT)
+        txtRepeat->setText(q.Fields(4).AsString());
+    txtStDate->setText(StoredDateExpression(q.Fields(3).Value(), q.Fields(13).AsString()));
+    txtEdDate->setText(StoredDateExpression(q.Fields(11).Value(), q.Fields(14).AsString()));
+    if (kind != rttREPEAT)
+        txtCond->setText(q.Fields(8).AsString());
+    if (kind == rttQUE) {
+        cmbQueSchema->setText(q.Fields(5).AsString());
+        cmbQueObject->setText(q.Fields(6).AsString());
+        cmbAgent->setText(q.Fields(7).AsString());
+    }
+    if (kind == rttFILEWATCHER && DBVerEx() >= kV11200) {
+        cmbFilSchema->setText(q.Fields(9).AsString());
+        cmbFilObject->setText(q.Fields(10).AsString());
+    }
+    txtComment->setText(q.Fields(12).AsString());
+}
+
+void TfrmJobSchedule::CheckCompile() {
+    switch (RunTimeKind()) {
+    case rttREPEAT:
+        if (IsNew() && txtRepeat->IsNull())
+            Refuse(QStringLiteral("繰り返し間隔を入力して下さい。"), txtRepeat);
+        if (!IsNew() && txtRepeat->IsNull() && txtStDate->IsNull())
+            Refuse(QStringLiteral("繰り返し間隔か開始日のどちらか入力して下さい。"), txtRepeat);
+        break;
+    case rttQUE:
+        if (cmbQueSchema->IsNull())
+            Refuse(QStringLiteral("キューのスキーマ名を入力して下さい。"), cmbQueSchema);
+        if (cmbQueObject->IsNull())
+            Refuse(QStringLiteral("キュー名を入力して下さい。"), cmbQueObject);
+        if (!IsNew() && txtCond->IsNull())
+            Refuse(QStringLiteral("条件を入力して下さい。"), txtCond);
+        break;
+    case rttFILEWATCHER:
+        if (cmbFilSchema->IsNull())
+            Refuse(QStringLiteral("ファイル・ウォッチャのスキーマ名を入力して下さい。"), cmbFilSchema);
+        if (cmbFilObject->IsNull())
+            Refuse(QStringLiteral("ファイル・ウォッチャ名を入力して下さい。"), cmbFilObject);
+        if (!IsNew() && txtCond->IsNull())
+            Refuse(QStringLiteral("条件を入力して下さい。"), txtCond);
+        break;
+    default: break;
+    }
+}
+
+TScheduleInf TfrmJobSchedule::ValuesOf(bool baseline) const {
+    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
+    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
+    TScheduleInf inf;
+    inf.sSchema = SchemaText();
+    inf.sObject = NameText();
+    inf.wRunTimeType = RunTimeTypeOf(text(cmbRunTimeType));
+    inf.sStDate = edit(txtStDate);
+    inf.sEdDate = edit(txtEdDate);
+    switch (inf.wRunTimeType) {
+    case rttREPEAT: inf.sRepeat = edit(txtRepeat); break;
+    case rttQUE:
+        inf.sCond = edit(txtCond);
+        inf.sQueSchema = text(cmbQueSchema);
+        inf.sQueObject = text(cmbQueObject);
+        inf.sQueAgent = text(cmbAgent);
+        break;
+    case rttFILEWATCHER:
+        inf.sCond = edit(txtCond);
+        inf.sFWSchema = text(cmbFilSchema);
+        inf.sFWObject = text(cmbFilObject);
+        break;
+    default: break;
+    }
+    inf.sComment = edit(txtComment);
+    return inf;
+}
+
+int TfrmJobSchedule::MakeCreateSource(TJobStructure& s) const {
+    s.ScheduleInf = {ValuesOf(false)};
+    return sqlCreateSchedule;
+}
+
+int TfrmJobSchedule::MakeAlterSource(TJobStructure& s) const {
+    s.ScheduleInf = {ValuesOf(false)};
+    s.ScheduleInfOld = {ValuesOf(true)};
+    return sqlAlterSchedule;
+}
+
+void TfrmJobSchedule::FillDropTarget(TJobStructure& s) const {
+    TScheduleInf inf;
+    inf.sSchema = SchemaText();
+    inf.sObject = NameText();
+    s.ScheduleInf = {inf};
+}
+
+}  // namespace qzo::scheduler
