@@ -41,28 +41,6 @@ const QString kCaption = QStringLiteral("エクスポート DataPump - ");
 constexpr int kOptionWidth = 699;
 constexpr int kOptionHeight = 600;
 
-QComboBox* upperList(QWidget* parent, const char* name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(false);
-    return combo;
-}
-
-QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& items, const QString& value) {
-    auto* combo = upperList(parent, name);
-    combo->addItems(items);
-    combo->setCurrentText(value);
-    return combo;
-}
-
-TqzStrEdit* digitsEdit(QWidget* parent, const char* name, const QString& value) {
-    auto* edit = new TqzStrEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    edit->setText(value);
-    return edit;
-}
-
 QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
@@ -79,14 +57,7 @@ QString TfrmExpdp::CaptionOf(const TqzDBForm* connection) {
 }
 
 TfrmExpdp* TfrmExpdp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
-    if (!owner)
-        throw platform::EAbort();
-    if (TqzMainServices* main = qzMain())
-        if (main->FindWindow(&staticMetaObject, CaptionOf(owner), true))
-            throw platform::EAbort();
-    // The main window owns it: it outlives its connection window and closes itself
-    // when the connection list changes.
-    return CreateForm<TfrmExpdp>(qzMain() ? qzMain()->MainWidget() : nullptr, owner, mode, items);
+    return OpenWindow<TfrmExpdp>(owner, mode, items);
 }
 
 TfrmExpdp::TfrmExpdp(TqzDBForm* connection, int mode, const QString& items)
@@ -119,7 +90,7 @@ void TfrmExpdp::BuildSelectPage() {
     rdoMode->setObjectName(QStringLiteral("rdoMode"));
     page->addWidget(rdoMode);
     auto* fileRow = new QHBoxLayout;
-    cmbExpdpDirObj = upperList(tabSelect, "cmbExpdpDirObj");
+    cmbExpdpDirObj = ListCombo(tabSelect, "cmbExpdpDirObj");
     fileRow->addWidget(labelled(QStringLiteral("ディレクトリオブジェクト"), cmbExpdpDirObj, tabSelect), 1);
     txtExpdpFile = new TqzStrEdit(tabSelect);
     txtExpdpFile->setObjectName(QStringLiteral("txtExpdpFile"));
@@ -133,147 +104,45 @@ void TfrmExpdp::BuildSelectPage() {
 }
 
 void TfrmExpdp::BuildOptionPage() {
-    sbxOption = new QScrollArea(this);
-    sbxOption->setObjectName(QStringLiteral("sbxOption"));
-    sbxOption->setWidgetResizable(true);
-    tabOption->setMinimumSize(kOptionWidth, kOptionHeight);
-    auto* grid = new QGridLayout(tabOption);
+    QGridLayout* grid = BeginOptionPage(kOptionWidth, kOptionHeight);
 
-    auto* pgmRow = new QHBoxLayout;
-    pgmRow->addWidget(txtPgm, 1);
-    pgmRow->addWidget(btnPgm);
-    grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabOption), 0, 0);
-    grid->addLayout(pgmRow, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("NLS_LANG"), tabOption), 1, 0);
-    grid->addWidget(txtNLSLANG, 1, 1, 1, 3);
-
-    auto* logGroup = new QGroupBox(tabOption);
-    logGroup->setObjectName(QStringLiteral("grpLog"));
-    auto* logLayout = new QGridLayout(logGroup);
-    logLayout->addWidget(chkLog, 0, 0, 1, 2);
-    logLayout->addWidget(new QLabel(QStringLiteral("ログファイル名"), logGroup), 1, 0);
-    logLayout->addWidget(txtLogFile, 1, 1);
-    cmbExpdpLogDirObj = upperList(logGroup, "cmbExpdpLogDirObj");
-    logLayout->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), logGroup), 2, 0);
-    logLayout->addWidget(cmbExpdpLogDirObj, 2, 1);
-    grid->addWidget(logGroup, 2, 0, 1, 2);
+    grid->addWidget(MakeLogGroup("cmbExpdpLogDirObj", cmbExpdpLogDirObj), 2, 0, 1, 2);
     grid->addWidget(chkBackground, 3, 0, 1, 2);
-
-    auto* objects = new QGroupBox(QStringLiteral(" 同時にエクスポートするオブジェクト "), tabOption);
-    objects->setObjectName(QStringLiteral("grpObjects"));
-    auto* objectRow = new QHBoxLayout(objects);
-    auto check = [objects, objectRow](const char* name, const QString& caption) {
-        auto* box = new QCheckBox(caption, objects);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setChecked(true);
-        objectRow->addWidget(box);
-        return box;
-    };
-    chkGrants = check("chkGrants", QStringLiteral("権限"));
-    chkIndexes = check("chkIndexes", QStringLiteral("索引"));
-    chkRows = check("chkRows", QStringLiteral("データ行"));
-    chkConstraints = check("chkConstraints", QStringLiteral("制約"));
-    grid->addWidget(objects, 4, 0, 1, 2);
-
-    auto* logon = new QWidget(tabOption);
-    auto* logonLayout = new QGridLayout(logon);
-    logonLayout->setContentsMargins(0, 0, 0, 0);
-    logonLayout->addWidget(rdoUserID, 0, 0, 1, 2);
-    logonLayout->addWidget(lblUserID, 1, 0);
-    logonLayout->addWidget(txtUserID, 1, 1);
-    logonLayout->addWidget(lblPass, 2, 0);
-    logonLayout->addWidget(txtPass, 2, 1);
-    grid->addWidget(logon, 2, 2, 3, 2);
+    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にエクスポートするオブジェクト ")), 4, 0, 1, 2);
+    grid->addWidget(MakeLogonPanel(), 2, 2, 3, 2);
 
     auto* compression = new QGroupBox(QStringLiteral("圧縮設定"), tabOption);
     compression->setObjectName(QStringLiteral("grpCompression"));
     auto* compLayout = new QHBoxLayout(compression);
-    cmbCompTarget = fixedList(compression, "cmbCompTarget",
+    cmbCompTarget = ListCombo(compression, "cmbCompTarget",
                               {QStringLiteral("ALL"), QStringLiteral("DATA_ONLY"),
                                QStringLiteral("METADATA_ONLY"), QStringLiteral("NONE")},
                               QStringLiteral("METADATA_ONLY"));
-    cmbCompLevel = fixedList(
+    cmbCompLevel = ListCombo(
         compression, "cmbCompLevel",
         {QStringLiteral("BASIC"), QStringLiteral("HIGH"), QStringLiteral("LOW"), QStringLiteral("MEDIUM")},
         QStringLiteral("BASIC"));
     compLayout->addWidget(labelled(QStringLiteral("対象"), cmbCompTarget, compression));
     compLayout->addWidget(labelled(QStringLiteral("圧縮レベル"), cmbCompLevel, compression));
     grid->addWidget(compression, 5, 0, 1, 2);
-
-    auto* parallel = new QGroupBox(QStringLiteral("並列化設定"), tabOption);
-    parallel->setObjectName(QStringLiteral("grpParallel"));
-    auto* parallelLayout = new QHBoxLayout(parallel);
-    txtProcessMax = digitsEdit(parallel, "txtProcessMax", QStringLiteral("1"));
-    txtThreshold = digitsEdit(parallel, "txtThreshold", QStringLiteral("250"));
-    cmbUnit =
-        fixedList(parallel, "cmbUnit", {QStringLiteral("B"), QStringLiteral("KB"), QStringLiteral("MB")},
-                  QStringLiteral("MB"));
-    parallelLayout->addWidget(labelled(QStringLiteral("プロセス最大数"), txtProcessMax, parallel));
-    parallelLayout->addWidget(labelled(QStringLiteral("並列化の閾値"), txtThreshold, parallel));
-    parallelLayout->addWidget(cmbUnit);
-    grid->addWidget(parallel, 5, 2, 1, 2);
-
-    grid->addWidget(btnHelp, 6, 3);
-    grid->addWidget(lblOption, 7, 0, 1, 4);
-    grid->addWidget(txtOption, 8, 0, 1, 4);
-    grid->setRowStretch(8, 1);
-    sbxOption->setWidget(tabOption);
-}
-
-void TfrmExpdp::LoadLayout() {
-    Frame()->resize(846, Frame()->height());
-    TfrmToolRun::LoadLayout();
-}
-
-void TfrmExpdp::FillDirectoryCombo(QComboBox* combo, const QString& wanted) {
-    QStringList names;
-    GetExpdpDirectoryObject(names);
-    combo->clear();
-    combo->addItems(names);
-    combo->setCurrentIndex(names.isEmpty() ? -1 : 0);
-    if (wanted.isEmpty())
-        return;
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].contains(wanted)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
+    grid->addWidget(MakeParallelGroup(), 5, 2, 1, 2);
+    FinishOptionPage(grid, 6);
 }
 
 void TfrmExpdp::GetExpdpDirectoryObject(QStringList& list) {
-    list.clear();
-    TqzDBForm* owner = OwnerForm();
-    if (!owner || !owner->dbsMain())
-        return;
-    platform::WaitCursor wait;
-    db::Query q(owner->dbsMain());
-    db::QueryCloser closer(q);
-    q.SetSQL(kDirectoryObjectsSql);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        list << q.Fields(0).AsString();
+    list = DirectoryObjects(kDirectoryObjectsSql);
 }
 
 void TfrmExpdp::AfterCreate() {
-    if (m_connection)
-        SetOwnerForm(m_connection);
-    CreateTaskButton();
-    SetTaskImage(kExpdpImage);
-    UpdateCaption();
+    OpenForOwner(kExpdpImage);
 
     const TExpdpOption& o = G_ExpdpOption;
-    FillDirectoryCombo(cmbExpdpDirObj, o.ExpdpDirObj);
+    QStringList directories;
+    GetExpdpDirectoryObject(directories);
+    FillDirectoryCombo(cmbExpdpDirObj, directories, o.ExpdpDirObj);
     txtExpdpFile->setText(o.ExpdpFile);
     chkReuseDump->setChecked(o.ReuseDump);
-    if (!o.UserID.trimmed().isEmpty()) {
-        rdoUserID->SetItemIndex(1);
-        rdoUserIDClick();
-        txtUserID->setText(o.UserID);
-        txtPass->setText(o.Pass);
-    } else {
-        rdoUserID->SetItemIndex(0);
-        rdoUserIDClick();
-    }
+    LoadLogon(o.UserID, o.Pass);
     chkGrants->setChecked(o.Grants);
     chkIndexes->setChecked(o.Indexes);
     chkRows->setChecked(o.Rows);
@@ -286,7 +155,7 @@ void TfrmExpdp::AfterCreate() {
     txtPgm->setText(o.ExpPgm);
     chkBackground->setChecked(o.Background);
 
-    FillDirectoryCombo(cmbExpdpLogDirObj, o.ExpdpLogDirObj);
+    FillDirectoryCombo(cmbExpdpLogDirObj, directories, o.ExpdpLogDirObj);
     chkLog->setChecked(!o.LogFile.isEmpty());
     chkLogClick();
     txtLogFile->setText(o.LogFile);
@@ -377,10 +246,11 @@ void TfrmExpdp::pagExpdpChange() {
 
 void TfrmExpdp::OwnerChanged() {
     rdoModeClick();
-    FillDirectoryCombo(cmbExpdpDirObj, QString());
+    QStringList directories;
+    GetExpdpDirectoryObject(directories);
+    FillDirectoryCombo(cmbExpdpDirObj, directories, QString());
     // The log directory belongs to the connection as much as the dump directory.
-    const QString logDir = cmbExpdpLogDirObj->currentText();
-    FillDirectoryCombo(cmbExpdpLogDirObj, logDir);
+    FillDirectoryCombo(cmbExpdpLogDirObj, directories, cmbExpdpLogDirObj->currentText());
     if (!chkLog->isChecked())
         cmbExpdpLogDirObj->setCurrentIndex(-1);
 }
@@ -400,16 +270,8 @@ bool TfrmExpdp::Check() {
                     cmbExpdpLogDirObj);
     if (!CheckUser())
         return false;
-    if (txtProcessMax->text().isEmpty())
-        return Fail(QStringLiteral("並列化設定のプロセス最大数を入力して下さい。"), sbxOption, txtProcessMax);
-    if (ParallelValue(txtProcessMax->text()) < 1)
-        return Fail(QStringLiteral("並列化設定のプロセス最大数は1以上の整数値を入力して下さい。"), sbxOption,
-                    txtProcessMax);
-    if (txtThreshold->text().isEmpty())
-        return Fail(QStringLiteral("並列化設定の閾値を入力して下さい。"), sbxOption, txtThreshold);
-    if (ParallelValue(txtThreshold->text()) < 1)
-        return Fail(QStringLiteral("並列化設定の閾値には1以上の整数値を入力して下さい。"), sbxOption,
-                    txtThreshold);
+    if (!CheckParallel(txtProcessMax, txtThreshold))
+        return false;
     return CheckLogFile() && CheckTool();
 }
 

@@ -3,11 +3,10 @@
 // tablespaces into a dump file of a server directory object, with log,
 // compression, parallelism and object-kind options, run through expdp.
 
-#include "transfer/expdp_params.h"
+#include "transfer/datapump_params.h"
 #include "transfer/tool_window.h"
 
 class QComboBox;
-class QScrollArea;
 
 namespace qzo::transfer {
 
@@ -37,7 +36,6 @@ public:
     TExpdpRun RunValues() const;
 
     QString LayoutKey() const override { return QStringLiteral("EXPORT_DP"); }
-    void LoadLayout() override;
 
     // The server folder of the dump directory, set by the existence check.
     QString ImpdpFilePath;
@@ -49,17 +47,9 @@ public:
     qzo::controls::TqzStrEdit* txtExpdpFile = nullptr;
     QCheckBox* chkReuseDump = nullptr;
     TfraSelect* pnlSelect2 = nullptr;
-    QScrollArea* sbxOption = nullptr;
     QComboBox* cmbExpdpLogDirObj = nullptr;
-    QCheckBox* chkGrants = nullptr;
-    QCheckBox* chkIndexes = nullptr;
-    QCheckBox* chkRows = nullptr;
-    QCheckBox* chkConstraints = nullptr;
     QComboBox* cmbCompTarget = nullptr;
     QComboBox* cmbCompLevel = nullptr;
-    qzo::controls::TqzStrEdit* txtProcessMax = nullptr;
-    qzo::controls::TqzStrEdit* txtThreshold = nullptr;
-    QComboBox* cmbUnit = nullptr;
 
 protected:
     QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
@@ -69,9 +59,6 @@ protected:
 private:
     void BuildSelectPage();
     void BuildOptionPage();
-    // Fills a directory combo and selects its first entry, then the first that
-    // holds wanted.
-    void FillDirectoryCombo(QComboBox* combo, const QString& wanted);
     void Preselect(const QString& items);
     bool Check();
     // True when the dump file is there and may not be overwritten (told).

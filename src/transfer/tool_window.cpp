@@ -9,21 +9,30 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "db/connection.h"
+#include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "transfer/datapump_params.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -174,6 +183,149 @@ TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* par
 
 TfrmToolRun::~TfrmToolRun() = default;
 
+void TfrmToolRun::CheckOpen(const QMetaObject* cls, TqzDBForm* owner, const QString& caption) {
+    if (!owner)
+        throw platform::EAbort();
+    if (TqzMainServices* main = qzMain())
+        if (main->FindWindow(cls, caption, true))
+            throw platform::EAbort();
+}
+
+void TfrmToolRun::OpenForOwner(int image) {
+    if (m_connection)
+        SetOwnerForm(m_connection);
+    CreateTaskButton();
+    SetTaskImage(image);
+    UpdateCaption();
+}
+
+void TfrmToolRun::LoadLogon(const QString& user, const QString& password) {
+    const bool specify = !user.trimmed().isEmpty();
+    rdoUserID->SetItemIndex(specify ? 1 : 0);
+    rdoUserIDClick();
+    if (specify) {
+        txtUserID->setText(user);
+        txtPass->setText(password);
+    }
+}
+
+void TfrmToolRun::LoadLayout() {
+    Frame()->resize(846, Frame()->height());
+    TqzForm::LoadLayout();
+}
+
+QComboBox* TfrmToolRun::ListCombo(QWidget* parent, const char* name, const QStringList& items,
+                                  const QString& value) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(false);
+    combo->addItems(items);
+    if (!value.isEmpty())
+        combo->setCurrentText(value);
+    return combo;
+}
+
+QCheckBox* TfrmToolRun::NamedCheck(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton* TfrmToolRun::NamedButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QGridLayout* TfrmToolRun::BeginOptionPage(int designWidth, int designHeight) {
+    sbxOption = new QScrollArea(this);
+    sbxOption->setObjectName(QStringLiteral("sbxOption"));
+    sbxOption->setWidgetResizable(true);
+    // The scroll ranges never shrink below the page's design size.
+    tabOption->setMinimumSize(designWidth, designHeight);
+    auto* grid = new QGridLayout(tabOption);
+    auto* pgmRow = new QHBoxLayout;
+    pgmRow->addWidget(txtPgm, 1);
+    pgmRow->addWidget(btnPgm);
+    grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabOption), 0, 0);
+    grid->addLayout(pgmRow, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("NLS_LANG"), tabOption), 1, 0);
+    grid->addWidget(txtNLSLANG, 1, 1, 1, 3);
+    return grid;
+}
+
+void TfrmToolRun::FinishOptionPage(QGridLayout* grid, int row) {
+    grid->addWidget(btnHelp, row, 3);
+    grid->addWidget(lblOption, row + 1, 0, 1, 4);
+    grid->addWidget(txtOption, row + 2, 0, 1, 4);
+    grid->setRowStretch(row + 2, 1);
+    sbxOption->setWidget(tabOption);
+}
+
+QGroupBox* TfrmToolRun::MakeObjectGroup(const QString& title) {
+    auto* group = new QGroupBox(title, tabOption);
+    group->setObjectName(QStringLiteral("grpObjects"));
+    auto* row = new QHBoxLayout(group);
+    chkGrants = NamedCheck(group, "chkGrants", QStringLiteral("権限"));
+    chkIndexes = NamedCheck(group, "chkIndexes", QStringLiteral("索引"));
+    chkRows = NamedCheck(group, "chkRows", QStringLiteral("データ行"));
+    chkConstraints = NamedCheck(group, "chkConstraints", QStringLiteral("制約"));
+    for (QCheckBox* box : {chkGrants, chkIndexes, chkRows, chkConstraints}) {
+        box->setChecked(true);
+        row->addWidget(box);
+    }
+    return group;
+}
+
+QGroupBox* TfrmToolRun::MakeLogGroup(const char* comboName, QComboBox*& directoryCombo) {
+    auto* group = new QGroupBox(tabOption);
+    group->setObjectName(QStringLiteral("grpLog"));
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(chkLog, 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("ログファイル名"), group), 1, 0);
+    grid->addWidget(txtLogFile, 1, 1);
+    directoryCombo = ListCombo(group, comboName);
+    grid->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), group), 2, 0);
+    grid->addWidget(directoryCombo, 2, 1);
+    return group;
+}
+
+QGroupBox* TfrmToolRun::MakeParallelGroup() {
+    auto* group = new QGroupBox(QStringLiteral("並列化設定"), tabOption);
+    group->setObjectName(QStringLiteral("grpParallel"));
+    auto* row = new QHBoxLayout(group);
+    const auto digits = [group](const char* name, const QString& value) {
+        auto* edit = new TqzStrEdit(group);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setText(value);
+        return edit;
+    };
+    txtProcessMax = digits("txtProcessMax", QStringLiteral("1"));
+    txtThreshold = digits("txtThreshold", QStringLiteral("250"));
+    cmbUnit = ListCombo(group, "cmbUnit", {QStringLiteral("B"), QStringLiteral("KB"), QStringLiteral("MB")},
+                        QStringLiteral("MB"));
+    row->addWidget(new QLabel(QStringLiteral("プロセス最大数"), group));
+    row->addWidget(txtProcessMax);
+    row->addWidget(new QLabel(QStringLiteral("並列化の閾値"), group));
+    row->addWidget(txtThreshold);
+    row->addWidget(cmbUnit);
+    return group;
+}
+
+QWidget* TfrmToolRun::MakeLogonPanel() {
+    auto* panel = new QWidget(tabOption);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(rdoUserID, 0, 0, 1, 2);
+    grid->addWidget(lblUserID, 1, 0);
+    grid->addWidget(txtUserID, 1, 1);
+    grid->addWidget(lblPass, 2, 0);
+    grid->addWidget(txtPass, 2, 1);
+    return panel;
+}
+
 bool TfrmToolRun::Fail(const QString& message, QWidget* page, QWidget* focus) {
     warn(message);
     // The control may sit deeper than the page itself (in a scroll box).
@@ -213,6 +365,48 @@ bool TfrmToolRun::CheckTool() {
     if (!QFileInfo(txtPgm->text()).isFile())
         return Fail(QStringLiteral("使用ツールで指定されたパスが見つかりません。"), tabOption, txtPgm);
     return true;
+}
+
+bool TfrmToolRun::CheckParallel(TqzStrEdit* processMax, TqzStrEdit* threshold) {
+    if (processMax->text().isEmpty())
+        return Fail(QStringLiteral("並列化設定のプロセス最大数を入力して下さい。"), tabOption, processMax);
+    if (ParallelValue(processMax->text()) < 1)
+        return Fail(QStringLiteral("並列化設定のプロセス最大数は1以上の整数値を入力して下さい。"), tabOption,
+                    processMax);
+    if (threshold->text().isEmpty())
+        return Fail(QStringLiteral("並列化設定の閾値を入力して下さい。"), tabOption, threshold);
+    if (ParallelValue(threshold->text()) < 1)
+        return Fail(QStringLiteral("並列化設定の閾値には1以上の整数値を入力して下さい。"), tabOption,
+                    threshold);
+    return true;
+}
+
+QStringList TfrmToolRun::DirectoryObjects(const QString& sql) {
+    QStringList names;
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || !owner->dbsMain())
+        return names;
+    platform::WaitCursor wait;
+    db::Query q(owner->dbsMain());
+    db::QueryCloser closer(q);
+    q.SetSQL(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        names << q.Fields(0).AsString();
+    return names;
+}
+
+void TfrmToolRun::FillDirectoryCombo(QComboBox* combo, const QStringList& names, const QString& wanted) {
+    combo->clear();
+    combo->addItems(names);
+    combo->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    if (wanted.isEmpty())
+        return;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].contains(wanted)) {
+            combo->setCurrentIndex(i);
+            return;
+        }
 }
 
 bool TfrmToolRun::Confirm() {

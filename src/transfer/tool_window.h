@@ -16,6 +16,9 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QScrollArea;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -64,6 +67,9 @@ public:
     // The tool's option list in the window's help viewer.
     void actHelpExecute();
     bool actHelpUpdate() const;
+    // Width 846, then the stored size below the window's layout key.
+    void LoadLayout() override;
+
     // Loads the log file named in the log field into the log page: quietly or
     // with an error naming the file when it cannot be read.
     void LoadLogFile(bool quiet);
@@ -98,9 +104,50 @@ public:
     QLabel* lblOption = nullptr;
     TqzMemo* txtOption = nullptr;
     TqzMemo* txtLog = nullptr;
+    // The Data Pump windows' option page and its shared groups.
+    QScrollArea* sbxOption = nullptr;
+    QCheckBox* chkGrants = nullptr;
+    QCheckBox* chkIndexes = nullptr;
+    QCheckBox* chkRows = nullptr;
+    QCheckBox* chkConstraints = nullptr;
+    qzo::controls::TqzStrEdit* txtProcessMax = nullptr;
+    qzo::controls::TqzStrEdit* txtThreshold = nullptr;
+    QComboBox* cmbUnit = nullptr;
 
 protected:
     TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* parent = nullptr);
+
+    // Opens a window of class T for a connection window, made with the main
+    // window as its owner so that it outlives the connection window and closes
+    // itself on the next connection change. Ends with the silent abort when a
+    // window with T's caption for that connection is open (brought up).
+    template <class T, class... Args> static T* OpenWindow(TqzDBForm* owner, Args&&... args) {
+        CheckOpen(&T::staticMetaObject, owner, T::CaptionOf(owner));
+        return CreateForm<T>(qzMain() ? qzMain()->MainWidget() : nullptr, owner, std::forward<Args>(args)...);
+    }
+    static void CheckOpen(const QMetaObject* cls, TqzDBForm* owner, const QString& caption);
+
+    // The first steps of the opening: the owner, the task-bar tab and its image,
+    // the caption.
+    void OpenForOwner(int image);
+    // The logon choice from the option record: the typed user when one is stored.
+    void LoadLogon(const QString& user, const QString& password);
+
+    // Controls with their program names.
+    static QComboBox* ListCombo(QWidget* parent, const char* name, const QStringList& items = {},
+                                const QString& value = {});
+    static QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption);
+    static QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
+    // The option page in its scroll box (design size), with the tool and NLS_LANG
+    // rows; the window adds its groups from row 2 on.
+    QGridLayout* BeginOptionPage(int designWidth, int designHeight);
+    // The help button, the free option lines below it, and the page into its box.
+    void FinishOptionPage(QGridLayout* grid, int row);
+    QGroupBox* MakeObjectGroup(const QString& title);
+    // The log switch, file name and directory combo (made with comboName).
+    QGroupBox* MakeLogGroup(const char* comboName, QComboBox*& directoryCombo);
+    QGroupBox* MakeParallelGroup();
+    QWidget* MakeLogonPanel();
 
     // The window's caption for its owner connection ("エクスポート DataPump - user @ db").
     virtual QString CaptionFor(const TqzDBForm* connection) const = 0;
@@ -114,6 +161,8 @@ protected:
     bool CheckUser();
     bool CheckLogFile();
     bool CheckTool();
+    // The Data Pump windows' process count and threshold: filled in, 1 or more.
+    bool CheckParallel(qzo::controls::TqzStrEdit* processMax, qzo::controls::TqzStrEdit* threshold);
     // "<action word>を開始します。よろしいですか？", No by default.
     bool Confirm();
     // Writes the parameter file (the window's lines, then the free option lines)
@@ -121,6 +170,12 @@ protected:
     void RunTool(const QStringList& ownLines);
     // The trimmed NLS_LANG field (empty for a window without it).
     QString NlsValue() const;
+
+    // The names a directory query gives on the owner's connection.
+    QStringList DirectoryObjects(const QString& sql);
+    // Fills a directory combo and selects its first entry, then the first that
+    // holds wanted.
+    static void FillDirectoryCombo(QComboBox* combo, const QStringList& names, const QString& wanted);
 
     void UpdateCaption();
     void FillDBCombo();

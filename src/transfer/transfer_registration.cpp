@@ -8,8 +8,19 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "transfer/expdp_window.h"
+#include "transfer/impdp_window.h"
 
 namespace {
+
+// Data Pump works through directory objects: without the right to read them
+// nothing of its windows would work.
+bool directoryRights(TfrmObject* form) {
+    if (form->chkDirObjGrant())
+        return true;
+    ShowMessageBox(QStringLiteral("権限不足により機能を利用できません。"),
+                   qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
+    return false;
+}
 
 void showExpdp(TqzDBForm* cw, int mode, const QString& items) {
     try {
@@ -40,16 +51,26 @@ void RegisterTransfer() {
         auto* form = qobject_cast<TfrmObject*>(cw);
         if (!form)
             return;
-        // Data Pump works through directory objects: without the right to read
-        // them nothing of the window would work.
-        if (!form->chkDirObjGrant()) {
-            ShowMessageBox(QStringLiteral("権限不足により機能を利用できません。"),
-                           qzo::platform::mb::OK | qzo::platform::mb::ICONWARNING);
+        if (!directoryRights(form))
             return;
-        }
         showExpdp(form, qzo::transfer::emSchemas,
                   form->dbsMain() ? form->dbsMain()->Params().Values(QStringLiteral("User_Name"))
                                   : QString());
     };
     c.AddCommand(std::move(exportDp));
+
+    TCommand importDp = c.Command(QStringLiteral("actAdminImportdp"));
+    importDp.helpTopic = qzo::transfer::kImpdpHelpTopic;
+    importDp.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    importDp.run = [](TqzDBForm* cw) {
+        auto* form = qobject_cast<TfrmObject*>(cw);
+        if (!form || !directoryRights(form))
+            return;
+        try {
+            qzo::transfer::TfrmImpdp::ShowWindow(form);
+        } catch (const qzo::platform::EAbort&) {
+            // the window for this connection was open and has been brought up
+        }
+    };
+    c.AddCommand(std::move(importDp));
 }

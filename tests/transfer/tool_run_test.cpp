@@ -2,7 +2,7 @@
 // lines and file bytes, the connect argument, the tool lookup, the help
 // recognition and the server-folder separator.
 
-#include "transfer/expdp_params.h"
+#include "transfer/datapump_params.h"
 #include "transfer/tool_run.h"
 
 #include "app/options.h"

@@ -1,4 +1,4 @@
-#include "transfer/expdp_params.h"
+#include "transfer/datapump_params.h"
 
 namespace qzo::transfer {
 
@@ -24,32 +24,45 @@ QString ExpdpListEntry(int mode, const TListEntry& entry, bool useLowerName) {
     return quoted(caption, useLowerName) + QLatin1Char('.') + quoted(name, useLowerName);
 }
 
+QString DirectoryPrefix(const QString& dirObj) {
+    return dirObj.isEmpty() ? QString() : dirObj + QLatin1Char(':');
+}
+
+QString LogLine(bool log, const QString& dirObj, const QString& file) {
+    return log ? QStringLiteral("LOGFILE=\"") + DirectoryPrefix(dirObj) + file + QLatin1Char('"')
+               : QStringLiteral("NOLOGFILE=YES");
+}
+
+QStringList ParallelLines(const QString& processMax, const QString& threshold, const QString& unit) {
+    if (ParallelValue(processMax) <= 0)
+        return {};
+    return {QStringLiteral("PARALLEL=") + processMax,
+            QStringLiteral("PARALLEL_THRESHOLD=") + threshold + unit};
+}
+
+QStringList ObjectKindLines(bool grants, bool indexes, bool rows, bool constraints) {
+    QStringList lines;
+    if (!grants)
+        lines << QStringLiteral("EXCLUDE=GRANT");
+    if (!indexes)
+        lines << QStringLiteral("EXCLUDE=INDEX");
+    lines << (rows ? QStringLiteral("CONTENT=ALL") : QStringLiteral("CONTENT=METADATA_ONLY"));
+    if (!constraints)
+        lines << QStringLiteral("EXCLUDE=CONSTRAINT");
+    return lines;
+}
+
 QStringList ExpdpParameterLines(const TExpdpRun& run) {
     QStringList lines;
-    const auto prefix = [](const QString& dirObj) {
-        return dirObj.isEmpty() ? QString() : dirObj + QLatin1Char(':');
-    };
-    lines << QStringLiteral("DUMPFILE=\"") + prefix(run.dirObj) + run.file + QLatin1Char('"');
+    lines << QStringLiteral("DUMPFILE=\"") + DirectoryPrefix(run.dirObj) + run.file + QLatin1Char('"');
     if (run.reuse)
         lines << QStringLiteral("REUSE_DUMPFILES=YES");
-    if (run.log)
-        lines << QStringLiteral("LOGFILE=\"") + prefix(run.logDirObj) + run.logFile + QLatin1Char('"');
-    else
-        lines << QStringLiteral("NOLOGFILE=YES");
+    lines << LogLine(run.log, run.logDirObj, run.logFile);
     lines << QStringLiteral("COMPRESSION=") + run.compTarget;
     if (run.dbVer >= 120000)
         lines << QStringLiteral("COMPRESSION_ALGORITHM=") + run.compLevel;
-    if (ParallelValue(run.processMax) > 0) {
-        lines << QStringLiteral("PARALLEL=") + run.processMax;
-        lines << QStringLiteral("PARALLEL_THRESHOLD=") + run.threshold + run.unit;
-    }
-    if (!run.grants)
-        lines << QStringLiteral("EXCLUDE=GRANT");
-    if (!run.indexes)
-        lines << QStringLiteral("EXCLUDE=INDEX");
-    lines << (run.rows ? QStringLiteral("CONTENT=ALL") : QStringLiteral("CONTENT=METADATA_ONLY"));
-    if (!run.constraints)
-        lines << QStringLiteral("EXCLUDE=CONSTRAINT");
+    lines << ParallelLines(run.processMax, run.threshold, run.unit);
+    lines << ObjectKindLines(run.grants, run.indexes, run.rows, run.constraints);
     if (run.mode == emFull) {
         lines << QStringLiteral("FULL=Y");
         return lines;

@@ -1,6 +1,7 @@
 #pragma once
 // The Data Pump export's parameter file and the dictionary queries of its window,
-// built from plain values so that tests compare them line by line.
+// and the lines both Data Pump tools share, built from plain values so that tests
+// compare them line by line.
 
 #include <QList>
 #include <QPair>
@@ -37,6 +38,15 @@ struct TExpdpRun {
     int dbVer = 0;
     bool useLowerName = false;
 };
+
+// "DIR:" before a file name, or nothing without a directory object.
+QString DirectoryPrefix(const QString& dirObj);
+// LOGFILE="DIR:file", or NOLOGFILE=YES without a log.
+QString LogLine(bool log, const QString& dirObj, const QString& file);
+// PARALLEL and PARALLEL_THRESHOLD when the process count is a number above 0.
+QStringList ParallelLines(const QString& processMax, const QString& threshold, const QString& unit);
+// The EXCLUDE lines of the kinds left out and the CONTENT line.
+QStringList ObjectKindLines(bool grants, bool indexes, bool rows, bool constraints);
 
 // The window's lines of EXPDP.PRM (the free option lines follow them).
 QStringList ExpdpParameterLines(const TExpdpRun& run);
