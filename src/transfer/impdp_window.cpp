@@ -2,15 +2,23 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/text_services.h"
 #include "connection/object_window.h"
+#include "controls/console_memo.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "db/query_closer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 #include "transfer/datapump_params.h"
+#include "transfer/impdp_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,6 +83,7 @@ TfrmImpdp::TfrmImpdp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Impdp, 
     connect(chkInfo, &QCheckBox::clicked, this, [this] { chkInfoClick(); });
     connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
     connect(txtImpdpFile, &QLineEdit::textChanged, this, [this] { txtImpdpFileChange(); });
+    connect(btnList, &QPushButton::clicked, this, [this] { btnListClick(); });
     connect(btnImpdpFile, &QPushButton::clicked, this, [this] { btnImpdpFileClick(); });
     connect(lstUser, &QListWidget::itemClicked, this, [this] { lstUserClick(); });
     connect(btnAddUser, &QPushButton::clicked, this, [this] { btnAddUserClick(); });
@@ -480,6 +490,111 @@ TImpdpRun TfrmImpdp::RunValues() const {
     run.skipError = chkSkipError->isChecked();
     run.useLowerName = G_Option.UseLowerName;
     return run;
+}
+
+bool TfrmImpdp::AskForListing() {
+    return ShowMessageBox(QStringLiteral("全DBを出力した場合など、Dumpファイルのサイズにより、\n"
+                                         "一覧表示まで数分～数十分かかる場合があります。よろしいですか？"),
+                          platform::mb::YESNO | platform::mb::ICONQUESTION | platform::mb::DEFBUTTON2) ==
+           platform::mb::IDYES;
+}
+
+void TfrmImpdp::btnListClick() {
+    if (ImpdpFilePath + txtImpdpFile->text() != FImpdpBack) {
+        if (!AskForListing())
+            return;
+        ReadData();
+    }
+    TfrmImpdpList::ShowWindow(this);
+}
+
+void TfrmImpdp::GetImportFilePath() {
+    // The folder only serves to find the SQL file: when it cannot be asked, the
+    // reading says which file it missed.
+    try {
+        db::Query q(OwnerForm()->dbsMain());
+        db::QueryCloser closer(q);
+        q.SetSQL(kImpdpDirectoryPathSql);
+        q.ParamByName(QStringLiteral("DIRECTORY_NAME")).SetAsString(cmbImpdpDirObj->currentText());
+        q.Open();
+        if (!q.Eof())
+            ImpdpFilePath = ServerFolderWithSeparator(q.Fields(0).AsString());
+    } catch (const qzo::Error&) {
+    }
+}
+
+void TfrmImpdp::ReadData() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || !owner->dbsMain())
+        throw platform::EAbort();
+    GetImportFilePath();
+    if (!CheckTool())
+        throw platform::EAbort();
+    const QString dir = cmbImpdpDirObj->currentText();
+    const QString dump = txtImpdpFile->text();
+    const QString sqlFile = DumpSqlFileName(dump);
+    // The window's own tool, with the logon in single quotes as one argument: the
+    // runner hands it over in a private file, never on the command line.
+    const QString commandLine = ProgramWord(txtPgm->text()) + QLatin1Char(' ') +
+                                QuoteStr(ListingLogon(*owner->dbsMain())) + QStringLiteral(" DUMPFILE=\"") +
+                                dir + QLatin1Char(':') + dump + QStringLiteral("\" SQLFILE=\"") + dir +
+                                QLatin1Char(':') + sqlFile + QLatin1Char('"');
+    if (controls::RunConsoleTool(commandLine, txtLog, QString()))
+        txtLog->clear();
+
+    const QString path = ImpdpFilePath + sqlFile;
+    const auto missing = [&] {
+        ShowMessageBox(QStringLiteral("ファイル ") + path +
+                           QStringLiteral(" は開けません。指定されたファイルが見つかりません。 "),
+                       platform::mb::OK | platform::mb::ICONERROR);
+        throw platform::EAbort();
+    };
+    const bool cloud = owner->G_nAcsPoint != 0;
+    db::Query q(owner->dbsMain());
+    db::QueryCloser closer(q);
+    QFile file(path);
+    if (cloud) {
+        q.SetSQL(kRdsListDirSql);
+        q.ParamByName(QStringLiteral("DIRNAME")).SetAsString(dir);
+        q.ParamByName(QStringLiteral("FNAME")).SetAsString(sqlFile);
+        q.Open();
+        if (q.Eof())
+            missing();
+        q.Close();
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        missing();
+    }
+
+    platform::WaitCursor wait;
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(QStringLiteral(" [ESC]キーを押すと処理を中断"));
+    m_listing = TDumpListing();
+    const auto done = qScopeGuard([this, dump] {
+        m_listing.Sort();
+        if (TqzMainServices* main = qzMain())
+            main->SetDefMessage();
+        FImpdpBack = ImpdpFilePath + dump;
+    });
+    TSqlFileScanner scanner(m_listing);
+    if (cloud) {
+        q.SetSQL(kRdsReadTextSql);
+        q.ParamByName(QStringLiteral("DIRNAME")).SetAsString(dir);
+        q.ParamByName(QStringLiteral("FNAME")).SetAsString(sqlFile);
+        q.Open();
+        for (; !q.Eof() && !IsEscapePressed(); q.Next())
+            scanner.FeedLine(q.Fields(0).AsString());
+        return;
+    }
+    constexpr qint64 kBlock = 32768;
+    for (;;) {
+        const QByteArray block = file.read(kBlock);
+        if (block.isEmpty())
+            break;
+        scanner.Feed(block);
+        if (block.size() < kBlock || IsEscapePressed())
+            break;
+    }
+    scanner.Finish();
 }
 
 void TfrmImpdp::btnExecClick() {

@@ -4,6 +4,7 @@
 // log, parallelism, object-kind, existing-table, data-file and error options, or
 // only the dump's DDL into an SQL file, run through impdp.
 
+#include "transfer/dump_contents.h"
 #include "transfer/impdp_params.h"
 #include "transfer/tool_window.h"
 
@@ -43,6 +44,21 @@ public:
     void btnDelTableClick();
     void pagImpdpChange();
     void GetImpdpDirectoryObject(QStringList& list);
+
+    // "一覧": the pick list of what the dump holds, read first (after asking)
+    // unless this dump was listed already.
+    void btnListClick();
+    // The question before a listing; true on Yes.
+    bool AskForListing();
+    // Runs the tool in its SQL-file mode and reads the owners and tables of the
+    // SQL file it writes (from the server folder, or through the cloud file
+    // package). Ends with the silent abort after telling what stopped it.
+    void ReadData();
+    // ImpdpFilePath from the dump directory object; errors leave it as it was.
+    void GetImportFilePath();
+    const TDumpListing& Listing() const { return m_listing; }
+    // The server folder and dump file of the last listing.
+    QString FImpdpBack;
     // The run as the controls hold it.
     TImpdpRun RunValues() const;
 
@@ -90,6 +106,8 @@ private:
     void StoreOptions();
     // Puts a mapping entry in place of the first one with its from-user, or adds it.
     void PutMapping(const QString& entry, bool addWhenMissing);
+
+    TDumpListing m_listing;
 };
 
 }  // namespace qzo::transfer

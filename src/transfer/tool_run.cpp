@@ -47,6 +47,22 @@ QString ConnectArgument(const TToolKind& kind, const qzo::db::Connection& connec
                       trimmed(connection.Params().Values(QStringLiteral("Database")), kind.trimDatabase));
 }
 
+QString ListingLogon(const qzo::db::Connection& connection) {
+    const auto& params = connection.Params();
+    const QString database = params.Values(QStringLiteral("Database"));
+    const bool local = database.toUpper().contains(QStringLiteral("<LOCAL>"));
+    QString logon;
+    if (params.Values(QStringLiteral("OSAuthent")).compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0)
+        logon = local ? QStringLiteral("/") : QStringLiteral("/@") + database;
+    else
+        logon = params.Values(QStringLiteral("User_Name")) + QLatin1Char('/') +
+                params.Values(QStringLiteral("Password")) + (local ? QString() : QLatin1Char('@') + database);
+    const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
+    if (mode == QLatin1String("SYSDBA") || mode == QLatin1String("SYSOPER"))
+        logon += QStringLiteral(" AS ") + mode;
+    return logon;
+}
+
 QString ProgramWord(const QString& toolPath) {
     if (toolPath.contains(QLatin1Char(' ')) || toolPath.contains(QLatin1Char('\t')))
         return QLatin1Char('"') + toolPath + QLatin1Char('"');

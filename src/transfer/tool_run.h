@@ -39,6 +39,11 @@ const TToolKind& ToolKind(TTransferTool tool);
 // command line.
 QString ConnectArgument(const TToolKind& kind, const qzo::db::Connection& connection, bool specifyUser,
                         const QString& user, const QString& password);
+// The logon of a dump listing, from the connection's parameters: "/" and the
+// database under OS authentication, else user/password@database; no "@" part
+// for a local database; AS SYSDBA / SYSOPER by the connect mode. Not quoted.
+QString ListingLogon(const qzo::db::Connection& connection);
+
 // The quoting and "@<LOCAL>" rule alone, for a logon already put together.
 QString QuoteLogon(const QString& logon);
 

@@ -2,7 +2,8 @@
 // The transfer windows' tests: a connection window on the scripted server, a
 // temporary Oracle home whose bin folder holds a fake Data Pump tool, and a work
 // folder of the test's own. The fake tool records its arguments, its NLS_LANG and
-// the parameter file it was given, answers -help with the text of help.txt, and
+// the parameter file it was given, answers -help with the text of help.txt,
+// writes sqlfile.txt as the SQL file it is asked for into the dump folder, and
 // ends with the code in the file "exit" (or crashes while "crash" exists).
 
 #include "connection/connection_fixture.h"
@@ -41,6 +42,7 @@ for a in "$@"; do
   case "$a" in
     PARFILE=*) f="${a#*=}"; cat "$f" > "$d/$n.parfile"; printf '%s' "$f" > "$d/$n.parpath" ;;
     -help) [ -f "$d/help.txt" ] && cat "$d/help.txt"; exit 0 ;;
+    SQLFILE=*) s="${a#*:}"; [ -f "$d/sqlfile.txt" ] && cp "$d/sqlfile.txt" "$d/../dump/$s" ;;
   esac
 done
 printf '%s' "${NLS_LANG-<unset>}" > "$d/$n.nls"
