@@ -3,11 +3,13 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qzo::transfer {
 
 namespace {
 const QString kPhrase = QStringLiteral("CREATE TABLE ");
+constexpr qsizetype kLongLine = 64 * 1024;
 
 bool containsNoCase(const QStringList& list, const QString& text) {
     return std::any_of(list.cbegin(), list.cend(),
@@ -64,19 +66,29 @@ void TSqlFileScanner::Feed(const QByteArray& block) {
     qsizetype start = 0;
     for (qsizetype nl = m_pending.indexOf(QLatin1Char('\n')); nl >= 0;
          nl = m_pending.indexOf(QLatin1Char('\n'), start)) {
-        // A statement's heading starts its line.
-        if (QStringView(m_pending).mid(start, nl - start).startsWith(kPhrase))
+        // A statement's heading starts its line (not the rest of a skipped one).
+        if (!std::exchange(m_skipping, false) &&
+            QStringView(m_pending).mid(start, nl - start).startsWith(kPhrase))
             m_listing.AddHeading(m_pending.mid(start + kPhrase.size(), nl - start - kPhrase.size()));
         start = nl + 1;
     }
     m_pending.remove(0, start);
+    // A line without end (a huge literal) would grow without bound: only its
+    // start can be a heading, and a heading's names fit in its first part.
+    if (m_pending.size() > kLongLine) {
+        if (!m_skipping && m_pending.startsWith(kPhrase))
+            m_listing.AddHeading(m_pending.mid(kPhrase.size()));
+        m_pending.clear();
+        m_skipping = true;
+    }
 }
 
 void TSqlFileScanner::Finish() {
     m_pending += m_decoder.decode(QByteArray());
-    if (m_pending.startsWith(kPhrase))
+    if (!m_skipping && m_pending.startsWith(kPhrase))
         m_listing.AddHeading(m_pending.mid(kPhrase.size()));
     m_pending.clear();
+    m_skipping = false;
 }
 
 }  // namespace qzo::transfer

@@ -40,7 +40,8 @@ public:
 private:
     TDumpListing& m_listing;
     QStringDecoder m_decoder;
-    QString m_pending;  // the unfinished last line
+    QString m_pending;        // the unfinished last line
+    bool m_skipping = false;  // m_pending continues a line too long to keep
 };
 
 // The server folder of a directory object (bind DIRECTORY_NAME).

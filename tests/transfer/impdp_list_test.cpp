@@ -66,6 +66,18 @@ TEST(DumpContents, ScannerFindsEveryHeadingWhereverABlockEnds) {
     }
 }
 
+TEST(DumpContents, ScannerKeepsNoHugeLineYetFindsTheHeadingsAroundIt) {
+    TDumpListing listing;
+    TSqlFileScanner scanner(listing);
+    scanner.Feed("CREATE TABLE \"A\".\"T1\" ('");
+    for (int i = 0; i < 40; ++i)
+        scanner.Feed(QByteArray(32768, 'x') + "CREATE TABLE \"B\".\"NOT_A_HEADING\" (");
+    scanner.Feed("');\nCREATE TABLE \"C\".\"T2\" (\n");
+    scanner.Finish();
+    listing.Sort();
+    EXPECT_EQ(listing.tables, (QStringList{"A.T1", "C.T2"}));
+}
+
 namespace {
 
 const QByteArray kSqlFile = qzo::platform::encodeText(QStringLiteral("-- CONNECT SCOTT\n"

@@ -249,3 +249,27 @@ TEST(ToolRun, CommandLineKeepsProgramAndParameterFileWhole) {
               QStringLiteral("\"/opt/my tools/expdp\" 'u/p@db' PARFILE=\"") + work +
                   QStringLiteral("/EXPDP.PRM\""));
 }
+
+TEST(ToolRun, ListingLogonFollowsAuthenticationLocalDatabaseAndMode) {
+    struct Case {
+        const char* os;
+        const char* database;
+        const char* mode;
+        QString logon;
+    };
+    const std::vector<Case> cases = {
+        {"NO", "ORCL", "Normal", QStringLiteral("scott/ti ger@ORCL")},
+        {"no", "<local>", "SYSDBA", QStringLiteral("scott/ti ger AS SYSDBA")},
+        {"Yes", "ORCL", "SysOper", QStringLiteral("/@ORCL AS SYSOPER")},
+        {"YES", "<LOCAL>", "Normal", QStringLiteral("/")},
+    };
+    for (const Case& c : cases) {
+        qzo::db::Connection conn;
+        conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("scott"));
+        conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("ti ger"));
+        conn.Params().SetValue(QStringLiteral("Database"), QString::fromLatin1(c.database));
+        conn.Params().SetValue(QStringLiteral("AuthMode"), QString::fromLatin1(c.mode));
+        conn.Params().SetValue(QStringLiteral("OSAuthent"), QString::fromLatin1(c.os));
+        EXPECT_EQ(ListingLogon(conn), c.logon) << c.os << " " << c.database << " " << c.mode;
+    }
+}
