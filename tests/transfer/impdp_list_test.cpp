@@ -220,3 +220,28 @@ TEST_F(ImpdpListTest, ReadData_CloudReadsTheFileThroughThePackageWithBoundNames)
     EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXPDPDAT.SQL は開けません。")));
     EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.EMP"}));
 }
+
+TEST_F(ImpdpListTest, Refresh_AsksThenReadsTheDumpAgainThroughTheReloadMessage) {
+    qzo::test::ScriptedResponder responder;
+    QStringList before, after;
+    responder.answer(mb::IDYES).answerDialogOf<TfrmImpdpList>([&](TfrmImpdpList* list) {
+        for (int i = 0; i < list->lstObject->count(); ++i)
+            before << list->lstObject->item(i)->text();
+        QFile::remove(bin(QStringLiteral("impdp.args")));
+        writeBinFile(QStringLiteral("sqlfile.txt"), "CREATE TABLE \"NEW\".\"T\" (\n");
+        responder.answer(mb::IDYES);
+        list->actRefreshExecute();
+        QCoreApplication::sendPostedEvents(list);
+        for (int i = 0; i < list->lstObject->count(); ++i)
+            after << list->lstObject->item(i)->text();
+        return int(QDialog::Rejected);
+    });
+    w->btnListClick();
+    EXPECT_EQ(before, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
+    EXPECT_EQ(after, QStringList{"NEW.T"});
+    EXPECT_TRUE(QFile::exists(bin(QStringLiteral("impdp.args"))));
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text, kQuestion);
+    // Closed with "終了(&X)": the lists are as they were.
+    EXPECT_EQ(w->lstTable->count(), 0);
+}
