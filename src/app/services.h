@@ -7,6 +7,7 @@
 #include "app/startup.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -152,6 +153,14 @@ struct SvcApplyOptions {
 struct SvcShowExport {
     static constexpr const char* name = "ShowExport";
     using Fn = std::function<void(TqzDBForm* connection, bool dataPump, int mode, const QString& items)>;
+};
+
+// A Data Pump window's tool help (the lines the tool printed for -help) in the
+// window's own help viewer, made on first use and reused; exportWindow tells the
+// export window from the import window. Provided with the viewer.
+struct SvcShowToolHelp {
+    static constexpr const char* name = "ShowToolHelp";
+    using Fn = std::function<void(QWidget* window, bool exportWindow, const QStringList& lines)>;
 };
 
 // The SQL*Loader window with the OWNER.NAME lines (CR LF separated) as its tables.

@@ -9,13 +9,19 @@
 #include "platform/process_runner.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <optional>
+
+#include <cerrno>
+#include <signal.h>
 
 using qzo::platform::TextEncoding;
 
@@ -44,7 +50,9 @@ QString toolKind(const QString& program) {
     return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
-QString oracleHomeInUse() {
+}  // namespace
+
+QString OracleHomeInUse() {
     if (!G_Option.OracleHome.trimmed().isEmpty())
         return G_Option.OracleHome.trimmed();
     if (!G_sRegOracleHome.trimmed().isEmpty())
@@ -52,13 +60,15 @@ QString oracleHomeInUse() {
     return qEnvironmentVariable("ORACLE_HOME");
 }
 
+namespace {
+
 // A bare program name is taken from the Oracle home's bin folder when it is there
 // (as written, in lower case, and without ".exe", since the tool windows name the
 // Windows files); anything else is left to the system search path.
 QString resolveProgram(const QString& program) {
     if (program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\')))
         return program;
-    const QString home = oracleHomeInUse();
+    const QString home = OracleHomeInUse();
     if (home.isEmpty())
         return program;
     const QDir bin(QDir(home).filePath(QStringLiteral("bin")));
@@ -115,10 +125,12 @@ QString logonPassword(const QString& logon) {
     return password;
 }
 
-// "KEY=value" of an argument, key upper-cased; nullopt when it has no "=".
+// "KEY=value" of an argument, key upper-cased; nullopt when it has no "=" after a
+// plain keyword (a logon whose password holds "=" is no keyword argument).
 std::optional<std::pair<QString, QString>> keyValue(const QString& arg) {
+    static const QRegularExpression keyword(QStringLiteral("^\\s*[A-Za-z0-9_]+\\s*$"));
     const qsizetype eq = arg.indexOf(QLatin1Char('='));
-    if (eq <= 0)
+    if (eq <= 0 || !keyword.match(arg.left(eq)).hasMatch())
         return std::nullopt;
     return std::make_pair(arg.left(eq).trimmed().toUpper(), arg.mid(eq + 1));
 }
@@ -298,6 +310,50 @@ QString masked(QString line, const PreparedRun& run) {
     return line;
 }
 
+// --- Background runs ----------------------------------------------------------------
+
+// Whether a detached child is still there. It is no child of ours (detached), so
+// it is looked at from outside; a zombie waiting for a parent that does not reap
+// it has ended all the same.
+bool processRunning(qint64 pid) {
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close >= 0 && close + 2 < line.size() && line[close + 2] == 'Z')
+            return false;
+    }
+    return true;
+}
+
+// Holds the private logon files of a tool started in the background until the
+// tool has ended. Should the program end first, the folder stays for the tool and
+// the next start removes it (it is named after this process).
+class BackgroundRun : public QObject {
+public:
+    BackgroundRun(qint64 pid, std::unique_ptr<QTemporaryDir> dir)
+        : QObject(QCoreApplication::instance()), m_pid(pid), m_dir(std::move(dir)) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (processRunning(m_pid))
+                return;
+            m_dir.reset();
+            deleteLater();
+        });
+        timer->start(250);
+    }
+    ~BackgroundRun() override {
+        if (m_dir && processRunning(m_pid))
+            m_dir->setAutoRemove(false);
+    }
+
+private:
+    qint64 m_pid;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
 // --- WHERE history file -----------------------------------------------------------
 
 struct IniSection {
@@ -338,6 +394,36 @@ QString historyFolder() {
 }
 
 }  // namespace
+
+ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nlsLang) {
+    ConsoleToolResult result;
+    PreparedRun run = prepare(commandLine);
+    if (!run.error.isEmpty()) {
+        result.error = run.error;
+        return result;
+    }
+    QProcess process;
+    process.setProgram(run.program);
+    process.setArguments(run.arguments);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!nlsLang.trimmed().isEmpty())
+        env.insert(QStringLiteral("NLS_LANG"), nlsLang.trimmed());
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        result.error = QFileInfo(run.program).fileName() + QStringLiteral(": ") + process.errorString();
+        return result;
+    }
+    result.started = true;
+    if (run.privateDir && (QCoreApplication::instance() == nullptr || pid <= 0))
+        run.privateDir->setAutoRemove(false);  // nobody to watch the tool: the next start cleans up
+    else if (run.privateDir)
+        new BackgroundRun(pid, std::move(run.privateDir));
+    return result;
+}
 
 QStringList SplitToolCommandLine(const QString& commandLine) {
     QStringList args;

@@ -52,6 +52,15 @@ ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLine
 // True when the tool could be started. The caller judges the run from the output.
 bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang);
 
+// Starts a tool command line as RunConsoleToolEx runs it, without waiting and
+// without its output. The logon's private files stay until the tool has ended.
+// started tells whether it could be started, error why not.
+ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nlsLang);
+
+// The Oracle home the tools are taken from: the option OracleHome, else the
+// registered home, else $ORACLE_HOME.
+QString OracleHomeInUse();
+
 // A command line split into its arguments as RunConsoleTool splits it.
 QStringList SplitToolCommandLine(const QString& commandLine);
 

@@ -11,6 +11,7 @@
 #include "sql/sql_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
+#include "transfer/transfer_registration.h"
 #include "tuning/tuning_registration.h"
 
 void RegisterAllFolders() {
@@ -25,5 +26,6 @@ void RegisterAllFolders() {
     RegisterObjectTools();
     RegisterSettingsTools();
     RegisterTuning();
+    RegisterTransfer();
     RegisterShell();
 }

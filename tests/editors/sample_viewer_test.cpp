@@ -155,6 +155,18 @@ TEST_F(SampleViewerTest, HelpReplacesTheTextAndReturnsToTheMouse) {
               QStringLiteral("インポート DataPump -ヘルプ-"));
 }
 
+TEST_F(SampleViewerTest, ToolHelpOfAnyWindowKeepsOneViewerThatGoesWithTheWindow) {
+    auto window = std::make_unique<QWidget>();
+    QPointer<TfrmSample> viewer = TfrmSample::ShowToolHelp(window.get(), true, {"Export: Release 19"});
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("エクスポート DataPump -ヘルプ-"));
+    EXPECT_EQ(TfrmSample::ShowToolHelp(window.get(), true, {"again"}), viewer.data());
+    EXPECT_EQ(viewer->txtSample->Text(), QStringLiteral("again"));
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+}
+
 TEST_F(SampleViewerTest, LayoutIsKeptBetweenViewers) {
     SampleOwner owner;
     TfrmSample* viewer = TfrmSample::ShowWindow(&owner, otProcedure);

@@ -48,7 +48,30 @@ TfrmSample* MakeViewer(QWidget* owner, QPointer<TfrmSample>& field) {
     return field;
 }
 
+// The viewer holder of a window that keeps no viewer field of its own.
+class ToolHelpHolder : public QWidget, public IHelpWindowOwner {
+public:
+    ToolHelpHolder(QWidget* window, bool exportWindow) : QWidget(window), m_export(exportWindow) {
+        setObjectName(QStringLiteral("toolHelpHolder"));
+        hide();
+    }
+    QPointer<TfrmSample>& HelpWindow() override { return m_viewer; }
+    bool IsDataPumpExport() const override { return m_export; }
+
+private:
+    QPointer<TfrmSample> m_viewer;
+    bool m_export;
+};
+
 }  // namespace
+
+TfrmSample* TfrmSample::ShowToolHelp(QWidget* window, bool exportWindow, const QStringList& help) {
+    auto* holder =
+        window->findChild<ToolHelpHolder*>(QStringLiteral("toolHelpHolder"), Qt::FindDirectChildrenOnly);
+    if (!holder)
+        holder = new ToolHelpHolder(window, exportWindow);
+    return ShowHelp(holder, help);
+}
 
 QString TfrmSample::SampleFile(int objectType) {
     if (objectType < otProcedure || objectType > otTypeBody)

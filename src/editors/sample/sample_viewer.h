@@ -46,6 +46,9 @@ public:
     // Shows help in owner's viewer (made when it has none), placed again at the
     // mouse. owner must be an IHelpWindowOwner.
     static TfrmSample* ShowHelp(QWidget* owner, const QStringList& help);
+    // The tool help of any window (the Data Pump windows): the viewer belongs
+    // to a holder made once below the window, so one viewer serves it.
+    static TfrmSample* ShowToolHelp(QWidget* window, bool exportWindow, const QStringList& help);
 
     // The sample file of an object-type code below the data folder
     // ("sample/procedure.sql"); empty for a kind without one.

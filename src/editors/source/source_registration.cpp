@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "editors/common/editor_kit.h"
 #include "editors/sample/sample_viewer.h"
@@ -10,6 +11,12 @@
 #include <QIODevice>
 
 void RegisterSourceEditors() {
+    // The Data Pump windows' tool help shows in the sample viewer.
+    qzo::app::catalog().Provide<qzo::app::SvcShowToolHelp>(
+        [](QWidget* window, bool exportWindow, const QStringList& lines) {
+            qzo::editors::TfrmSample::ShowToolHelp(window, exportWindow, lines);
+        });
+
     using namespace qzo::app;
     using qzo::editors::TfrmSource;
     TWindowKind source;

@@ -1,0 +1,103 @@
+#include "transfer/datapump_params.h"
+
+namespace qzo::transfer {
+
+namespace {
+QString quoted(const QString& name, bool escaped) {
+    const QString q = escaped ? QStringLiteral("\\\"") : QStringLiteral("\"");
+    return q + name + q;
+}
+}  // namespace
+
+QString ExpdpListEntry(int mode, const TListEntry& entry, bool useLowerName) {
+    const QString caption = entry.first.trimmed();
+    if (mode == emSchemas)
+        return quoted(caption, useLowerName);
+    if (mode == emTablespaces)
+        return quoted(caption, false);
+    const QString name = entry.second.trimmed();
+    if (caption.isEmpty())
+        return quoted(name, useLowerName && name != name.toUpper());
+    const QString whole = caption + QLatin1Char('.') + name;
+    if (whole == whole.toUpper())
+        return quoted(whole, false);
+    return quoted(caption, useLowerName) + QLatin1Char('.') + quoted(name, useLowerName);
+}
+
+QString DirectoryPrefix(const QString& dirObj) {
+    return dirObj.isEmpty() ? QString() : dirObj + QLatin1Char(':');
+}
+
+QString LogLine(bool log, const QString& dirObj, const QString& file) {
+    return log ? QStringLiteral("LOGFILE=\"") + DirectoryPrefix(dirObj) + file + QLatin1Char('"')
+               : QStringLiteral("NOLOGFILE=YES");
+}
+
+QStringList ParallelLines(const QString& processMax, const QString& threshold, const QString& unit) {
+    if (ParallelValue(processMax) <= 0)
+        return {};
+    return {QStringLiteral("PARALLEL=") + processMax,
+            QStringLiteral("PARALLEL_THRESHOLD=") + threshold + unit};
+}
+
+QStringList ObjectKindLines(bool grants, bool indexes, bool rows, bool constraints) {
+    QStringList lines;
+    if (!grants)
+        lines << QStringLiteral("EXCLUDE=GRANT");
+    if (!indexes)
+        lines << QStringLiteral("EXCLUDE=INDEX");
+    lines << (rows ? QStringLiteral("CONTENT=ALL") : QStringLiteral("CONTENT=METADATA_ONLY"));
+    if (!constraints)
+        lines << QStringLiteral("EXCLUDE=CONSTRAINT");
+    return lines;
+}
+
+QStringList ExpdpParameterLines(const TExpdpRun& run) {
+    QStringList lines;
+    lines << QStringLiteral("DUMPFILE=\"") + DirectoryPrefix(run.dirObj) + run.file + QLatin1Char('"');
+    if (run.reuse)
+        lines << QStringLiteral("REUSE_DUMPFILES=YES");
+    lines << LogLine(run.log, run.logDirObj, run.logFile);
+    lines << QStringLiteral("COMPRESSION=") + run.compTarget;
+    if (run.dbVer >= 120000)
+        lines << QStringLiteral("COMPRESSION_ALGORITHM=") + run.compLevel;
+    lines << ParallelLines(run.processMax, run.threshold, run.unit);
+    lines << ObjectKindLines(run.grants, run.indexes, run.rows, run.constraints);
+    if (run.mode == emFull) {
+        lines << QStringLiteral("FULL=Y");
+        return lines;
+    }
+    static const char* const heads[] = {"", "SCHEMAS=(", "TABLES=(", "TABLESPACES=("};
+    lines << QString::fromLatin1(heads[run.mode]);
+    for (int i = 0; i < run.entries.size(); ++i) {
+        if (i > 0)
+            lines << QStringLiteral(",");
+        lines << ExpdpListEntry(run.mode, run.entries[i], run.useLowerName);
+    }
+    lines << QStringLiteral(")");
+    return lines;
+}
+
+QString ExpdpListSql(int mode, int dbVer) {
+    switch (mode) {
+    case emSchemas: return QStringLiteral("SELECT USERNAME FROM ALL_USERS");
+    case emTables: {
+        QString sql =
+            QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'");
+        // Dropped tables waiting in the recycle bin are no export candidates.
+        if (dbVer >= 100000)
+            sql += QStringLiteral(" AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
+        return sql;
+    }
+    case emTablespaces: return QStringLiteral("SELECT TABLESPACE_NAME FROM USER_TABLESPACES ORDER BY 1");
+    default: return QString();
+    }
+}
+
+int ParallelValue(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+}  // namespace qzo::transfer

@@ -1,0 +1,94 @@
+#include "transfer/dump_contents.h"
+
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qzo::transfer {
+
+namespace {
+const QString kPhrase = QStringLiteral("CREATE TABLE ");
+constexpr qsizetype kLongLine = 64 * 1024;
+
+bool containsNoCase(const QStringList& list, const QString& text) {
+    return std::any_of(list.cbegin(), list.cend(),
+                       [&](const QString& s) { return s.compare(text, Qt::CaseInsensitive) == 0; });
+}
+}  // namespace
+
+QString DumpSqlFileName(const QString& dumpFile) {
+    const qsizetype dot = dumpFile.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? dumpFile : dumpFile.left(dot)) + QStringLiteral(".SQL");
+}
+
+QString HeadingTable(const QString& heading) {
+    const qsizetype end = heading.indexOf(QStringLiteral("\" "));
+    if (end < 0)
+        return QString();
+    QString table = heading.left(end + 1);
+    if (table.startsWith(QLatin1Char('"')))
+        table.remove(0, 1);
+    table.replace(QStringLiteral("\".\""), QStringLiteral("."));
+    if (table.endsWith(QLatin1Char('"')))
+        table.chop(1);
+    return table;
+}
+
+void TDumpListing::AddHeading(const QString& heading) {
+    const QString table = HeadingTable(heading);
+    if (table.isEmpty())
+        return;
+    if (!containsNoCase(tables, table))
+        tables << table;
+    const QString owner = table.left(table.indexOf(QLatin1Char('.')));
+    if (!containsNoCase(users, owner))
+        users << owner;
+}
+
+void TDumpListing::Sort() {
+    users.sort();
+    tables.sort();
+}
+
+TSqlFileScanner::TSqlFileScanner(TDumpListing& listing)
+    : m_listing(listing), m_decoder(qzo::platform::textEncodingCodec(qzo::platform::TextEncoding::Ansi)) {}
+
+void TSqlFileScanner::FeedLine(const QString& line) {
+    const qsizetype at = line.indexOf(kPhrase);
+    if (at >= 0)
+        m_listing.AddHeading(line.mid(at + kPhrase.size()));
+}
+
+void TSqlFileScanner::Feed(const QByteArray& block) {
+    // The decoder keeps the first byte of a character cut by the block's end.
+    m_pending += m_decoder.decode(block);
+    qsizetype start = 0;
+    for (qsizetype nl = m_pending.indexOf(QLatin1Char('\n')); nl >= 0;
+         nl = m_pending.indexOf(QLatin1Char('\n'), start)) {
+        // A statement's heading starts its line (not the rest of a skipped one).
+        if (!std::exchange(m_skipping, false) &&
+            QStringView(m_pending).mid(start, nl - start).startsWith(kPhrase))
+            m_listing.AddHeading(m_pending.mid(start + kPhrase.size(), nl - start - kPhrase.size()));
+        start = nl + 1;
+    }
+    m_pending.remove(0, start);
+    // A line without end (a huge literal) would grow without bound: only its
+    // start can be a heading, and a heading's names fit in its first part.
+    if (m_pending.size() > kLongLine) {
+        if (!m_skipping && m_pending.startsWith(kPhrase))
+            m_listing.AddHeading(m_pending.mid(kPhrase.size()));
+        m_pending.clear();
+        m_skipping = true;
+    }
+}
+
+void TSqlFileScanner::Finish() {
+    m_pending += m_decoder.decode(QByteArray());
+    if (!m_skipping && m_pending.startsWith(kPhrase))
+        m_listing.AddHeading(m_pending.mid(kPhrase.size()));
+    m_pending.clear();
+    m_skipping = false;
+}
+
+}  // namespace qzo::transfer

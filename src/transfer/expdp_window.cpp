@@ -1,0 +1,359 @@
+#include "transfer/expdp_window.h"
+
+#include "app/options.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/application.h"
+#include "platform/wait_cursor.h"
+#include "transfer/select_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace qzo::transfer {
+
+using controls::TqzListView;
+using controls::TqzStrEdit;
+
+namespace {
+
+const QString kCaption = QStringLiteral("エクスポート DataPump - ");
+// The option page's design size: its scroll ranges never shrink below it.
+constexpr int kOptionWidth = 699;
+constexpr int kOptionHeight = 600;
+
+QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(caption, box));
+    row->addWidget(control, 1);
+    return box;
+}
+
+}  // namespace
+
+QString TfrmExpdp::CaptionOf(const TqzDBForm* connection) {
+    return kCaption + (connection ? connection->ConnectionText() : QString());
+}
+
+TfrmExpdp* TfrmExpdp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
+    return OpenWindow<TfrmExpdp>(owner, mode, items);
+}
+
+TfrmExpdp::TfrmExpdp(TqzDBForm* connection, int mode, const QString& items)
+    : TfrmToolRun(TTransferTool::Expdp, connection), m_mode(mode), m_items(items) {
+    setObjectName(QStringLiteral("TfrmExpdp"));
+    pagMain->setObjectName(QStringLiteral("pagExpdp"));
+    txtPgm->setObjectName(QStringLiteral("txtExpdpPgm"));
+    btnPgm->setObjectName(QStringLiteral("btnExpdpPgm"));
+    BuildSelectPage();
+    BuildOptionPage();
+    pagMain->addTab(tabSelect, QStringLiteral("選択"));
+    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
+    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
+    connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
+    connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
+    connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagExpdpChange(); });
+}
+
+TfrmExpdp::~TfrmExpdp() = default;
+
+void TfrmExpdp::BuildSelectPage() {
+    tabSelect = new QWidget(this);
+    tabSelect->setObjectName(QStringLiteral("tabSelect"));
+    auto* page = new QVBoxLayout(tabSelect);
+    rdoMode = new TRadioGroup(QStringLiteral(" エクスポート方法 "),
+                              {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"),
+                               QStringLiteral("テーブル指定"), QStringLiteral("表領域指定")},
+                              4, tabSelect);
+    rdoMode->setObjectName(QStringLiteral("rdoMode"));
+    page->addWidget(rdoMode);
+    auto* fileRow = new QHBoxLayout;
+    cmbExpdpDirObj = ListCombo(tabSelect, "cmbExpdpDirObj");
+    fileRow->addWidget(labelled(QStringLiteral("ディレクトリオブジェクト"), cmbExpdpDirObj, tabSelect), 1);
+    txtExpdpFile = new TqzStrEdit(tabSelect);
+    txtExpdpFile->setObjectName(QStringLiteral("txtExpdpFile"));
+    fileRow->addWidget(labelled(QStringLiteral("ファイル名"), txtExpdpFile, tabSelect), 1);
+    chkReuseDump = new QCheckBox(QStringLiteral("ダンプファイルを上書きする"), tabSelect);
+    chkReuseDump->setObjectName(QStringLiteral("chkReuseDump"));
+    fileRow->addWidget(chkReuseDump);
+    page->addLayout(fileRow);
+    pnlSelect2 = new TfraSelect(tabSelect);
+    page->addWidget(pnlSelect2, 1);
+}
+
+void TfrmExpdp::BuildOptionPage() {
+    QGridLayout* grid = BeginOptionPage(kOptionWidth, kOptionHeight);
+
+    grid->addWidget(MakeLogGroup("cmbExpdpLogDirObj", cmbExpdpLogDirObj), 2, 0, 1, 2);
+    grid->addWidget(chkBackground, 3, 0, 1, 2);
+    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にエクスポートするオブジェクト ")), 4, 0, 1, 2);
+    grid->addWidget(MakeLogonPanel(), 2, 2, 3, 2);
+
+    auto* compression = new QGroupBox(QStringLiteral("圧縮設定"), tabOption);
+    compression->setObjectName(QStringLiteral("grpCompression"));
+    auto* compLayout = new QHBoxLayout(compression);
+    cmbCompTarget = ListCombo(compression, "cmbCompTarget",
+                              {QStringLiteral("ALL"), QStringLiteral("DATA_ONLY"),
+                               QStringLiteral("METADATA_ONLY"), QStringLiteral("NONE")},
+                              QStringLiteral("METADATA_ONLY"));
+    cmbCompLevel = ListCombo(
+        compression, "cmbCompLevel",
+        {QStringLiteral("BASIC"), QStringLiteral("HIGH"), QStringLiteral("LOW"), QStringLiteral("MEDIUM")},
+        QStringLiteral("BASIC"));
+    compLayout->addWidget(labelled(QStringLiteral("対象"), cmbCompTarget, compression));
+    compLayout->addWidget(labelled(QStringLiteral("圧縮レベル"), cmbCompLevel, compression));
+    grid->addWidget(compression, 5, 0, 1, 2);
+    grid->addWidget(MakeParallelGroup(), 5, 2, 1, 2);
+    FinishOptionPage(grid, 6);
+}
+
+void TfrmExpdp::GetExpdpDirectoryObject(QStringList& list) {
+    list = DirectoryObjects(kDirectoryObjectsSql);
+}
+
+void TfrmExpdp::AfterCreate() {
+    OpenForOwner(kExpdpImage);
+
+    const TExpdpOption& o = G_ExpdpOption;
+    QStringList directories;
+    GetExpdpDirectoryObject(directories);
+    FillDirectoryCombo(cmbExpdpDirObj, directories, o.ExpdpDirObj);
+    txtExpdpFile->setText(o.ExpdpFile);
+    chkReuseDump->setChecked(o.ReuseDump);
+    LoadLogon(o.UserID, o.Pass);
+    chkGrants->setChecked(o.Grants);
+    chkIndexes->setChecked(o.Indexes);
+    chkRows->setChecked(o.Rows);
+    chkConstraints->setChecked(o.Constraints);
+    cmbCompTarget->setCurrentIndex(o.CompTarget);
+    cmbCompLevel->setCurrentIndex(o.CompLevel);
+    txtProcessMax->setText(o.ProcessMax);
+    txtThreshold->setText(o.Threshold);
+    cmbUnit->setCurrentIndex(o.ParaUnit);
+    txtPgm->setText(o.ExpPgm);
+    chkBackground->setChecked(o.Background);
+
+    FillDirectoryCombo(cmbExpdpLogDirObj, directories, o.ExpdpLogDirObj);
+    chkLog->setChecked(!o.LogFile.isEmpty());
+    chkLogClick();
+    txtLogFile->setText(o.LogFile);
+
+    txtNLSLANG->setText(G_Option.NLS_LANG);
+    txtOption->setText(o.Parameter);
+    FindToolPath();
+    actHelp->setEnabled(actHelpUpdate());
+    btnHelp->setEnabled(actHelp->isEnabled());
+
+    FillDBCombo();
+    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
+        SetOwnerForm(selected);
+        m_connection = selected;
+    }
+
+    rdoMode->SetItemIndex(m_mode);
+    rdoModeClick();
+    Preselect(m_items);
+}
+
+void TfrmExpdp::Preselect(const QString& items) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n"));
+    TqzListView* all = pnlSelect2->lstAll;
+    const auto takeFirst = [all](const std::function<bool(QTreeWidgetItem*)>& match) {
+        for (int i = 0; i < all->ItemCount(); ++i)
+            if (match(all->Items(i))) {
+                delete all->takeTopLevelItem(i);
+                return;
+            }
+    };
+    for (const QString& line : items.split(breaks, Qt::SkipEmptyParts)) {
+        if (m_mode == emSchemas) {
+            pnlSelect2->lstSelect->AddItem(line, {QString()});
+            takeFirst([&](QTreeWidgetItem* it) { return it->text(0) == line; });
+        } else if (m_mode == emTables) {
+            const qsizetype dot = line.indexOf(QLatin1Char('.'));
+            const QString owner = dot < 0 ? line : line.left(dot);
+            const QString name = dot < 0 ? QString() : line.mid(dot + 1);
+            if (owner.isEmpty())
+                continue;
+            pnlSelect2->lstSelect->AddItem(owner, {name});
+            takeFirst([&](QTreeWidgetItem* it) { return it->text(0) == owner && it->text(1) == name; });
+        }
+    }
+}
+
+void TfrmExpdp::rdoModeClick() {
+    const int mode = rdoMode->ItemIndex();
+    platform::WaitCursor wait;
+    TqzListView* all = pnlSelect2->lstAll;
+    all->setUpdatesEnabled(false);
+    pnlSelect2->lstSelect->setUpdatesEnabled(false);
+    const auto unlock = qScopeGuard([&] {
+        all->setUpdatesEnabled(true);
+        pnlSelect2->lstSelect->setUpdatesEnabled(true);
+    });
+    pnlSelect2->Clear();
+    TqzDBForm* owner = OwnerForm();
+    const QString sql = owner ? ExpdpListSql(mode, owner->DBVer) : QString();
+    if (!sql.isEmpty() && owner->dbsMain()) {
+        db::Query q(owner->dbsMain());
+        db::QueryCloser closer(q);
+        q.SetSQL(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            all->AddItem(q.Fields(0).AsString(), {mode == emTables ? q.Fields(1).AsString() : QString()});
+    }
+    pnlSelect2->SetTwoColumns(mode == emTables);
+    TfraSelect::SortList(all);
+}
+
+void TfrmExpdp::chkLogClick() {
+    const bool on = chkLog->isChecked();
+    if (!on) {
+        txtLogFile->clear();
+        cmbExpdpLogDirObj->setCurrentIndex(-1);
+    }
+    txtLogFile->setEnabled(on);
+    cmbExpdpLogDirObj->setEnabled(on);
+}
+
+void TfrmExpdp::pagExpdpChange() {
+    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
+        return;
+    LoadLogFile(true);
+}
+
+void TfrmExpdp::OwnerChanged() {
+    rdoModeClick();
+    QStringList directories;
+    GetExpdpDirectoryObject(directories);
+    FillDirectoryCombo(cmbExpdpDirObj, directories, QString());
+    // The log directory belongs to the connection as much as the dump directory.
+    FillDirectoryCombo(cmbExpdpLogDirObj, directories, cmbExpdpLogDirObj->currentText());
+    if (!chkLog->isChecked())
+        cmbExpdpLogDirObj->setCurrentIndex(-1);
+}
+
+bool TfrmExpdp::Check() {
+    const int mode = rdoMode->ItemIndex();
+    if (mode < 0)
+        return Fail(QStringLiteral("エクスポート方法を選択して下さい。"), tabSelect, rdoMode);
+    if (cmbExpdpDirObj->currentText().trimmed().isEmpty())
+        return Fail(QStringLiteral("ディレクトリオブジェクトを入力して下さい。"), tabSelect, cmbExpdpDirObj);
+    if (txtExpdpFile->text().trimmed().isEmpty())
+        return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpdpFile);
+    if (mode != emFull && pnlSelect2->lstSelect->ItemCount() == 0)
+        return Fail(QStringLiteral("対象オブジェクトを選択して下さい。"), tabSelect, txtExpdpFile);
+    if (chkLog->isChecked() && cmbExpdpLogDirObj->currentText().trimmed().isEmpty())
+        return Fail(QStringLiteral("ログのディレクトリオブジェクトを入力して下さい。"), sbxOption,
+                    cmbExpdpLogDirObj);
+    if (!CheckUser())
+        return false;
+    if (!CheckParallel(txtProcessMax, txtThreshold))
+        return false;
+    return CheckLogFile() && CheckTool();
+}
+
+bool TfrmExpdp::DumpExists() {
+    TqzDBForm* owner = OwnerForm();
+    bool exists = false;
+    // The look is a courtesy: when the folder cannot be read the tool reports a
+    // clash itself, so no error here stops the run.
+    try {
+        db::Query q(owner->dbsMain());
+        db::QueryCloser closer(q);
+        q.SetSQL(kDirectoryPathSql);
+        q.ParamByName(QStringLiteral("DIRECTORY_NAME")).SetAsString(cmbExpdpDirObj->currentText());
+        q.Open();
+        if (!q.Eof()) {
+            ImpdpFilePath = ServerFolderWithSeparator(q.Fields(0).AsString());
+            exists = QFileInfo::exists(ImpdpFilePath + txtExpdpFile->text()) && !chkReuseDump->isChecked();
+        }
+    } catch (const qzo::Error&) {
+        return false;
+    }
+    if (exists)
+        Fail(QStringLiteral("指定したファイルは既に存在しています。別名で保存してください。"), tabSelect,
+             txtExpdpFile);
+    return exists;
+}
+
+void TfrmExpdp::StoreOptions() {
+    TExpdpOption& o = G_ExpdpOption;
+    o.ExpdpDirObj = cmbExpdpDirObj->currentText();
+    o.ExpdpFile = txtExpdpFile->text();
+    o.ReuseDump = chkReuseDump->isChecked();
+    o.UserID = txtUserID->text();
+    o.Pass = txtPass->text();
+    o.Grants = chkGrants->isChecked();
+    o.Indexes = chkIndexes->isChecked();
+    o.Rows = chkRows->isChecked();
+    o.Constraints = chkConstraints->isChecked();
+    o.CompTarget = cmbCompTarget->currentIndex();
+    o.CompLevel = cmbCompLevel->currentIndex();
+    o.ProcessMax = txtProcessMax->text();
+    o.Threshold = txtThreshold->text();
+    o.ParaUnit = cmbUnit->currentIndex();
+    o.ExpPgm = txtPgm->text();
+    o.Background = chkBackground->isChecked();
+    o.ExpdpLogDirObj = cmbExpdpLogDirObj->currentText().trimmed();
+    o.LogFile = txtLogFile->text().trimmed();
+    o.Parameter = txtOption->text().trimmed();
+    G_Option.NLS_LANG = txtNLSLANG->text().trimmed();
+}
+
+TExpdpRun TfrmExpdp::RunValues() const {
+    TExpdpRun run;
+    run.mode = rdoMode->ItemIndex();
+    run.dirObj = cmbExpdpDirObj->currentText();
+    run.file = txtExpdpFile->text();
+    run.reuse = chkReuseDump->isChecked();
+    run.log = chkLog->isChecked();
+    run.logDirObj = cmbExpdpLogDirObj->currentText();
+    run.logFile = txtLogFile->text();
+    run.compTarget = cmbCompTarget->currentText();
+    run.compLevel = cmbCompLevel->currentText();
+    run.processMax = txtProcessMax->text();
+    run.threshold = txtThreshold->text();
+    run.unit = cmbUnit->currentText();
+    run.grants = chkGrants->isChecked();
+    run.indexes = chkIndexes->isChecked();
+    run.rows = chkRows->isChecked();
+    run.constraints = chkConstraints->isChecked();
+    const TqzListView* chosen = pnlSelect2->lstSelect;
+    for (int i = 0; i < chosen->ItemCount(); ++i)
+        run.entries << TListEntry(chosen->Items(i)->text(0), chosen->Items(i)->text(1));
+    run.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+    run.useLowerName = G_Option.UseLowerName;
+    return run;
+}
+
+void TfrmExpdp::btnExecClick() {
+    if (!Check() || !Confirm() || DumpExists())
+        return;
+    StoreOptions();
+    RunTool(ExpdpParameterLines(RunValues()));
+}
+
+}  // namespace qzo::transfer

@@ -1,0 +1,43 @@
+#pragma once
+// The pick list of what a Data Pump dump holds: the users or the tables the
+// import window's listing found, from which the user picks what to import.
+
+#include <QDialog>
+
+class QAction;
+class QListWidget;
+class QToolBar;
+
+namespace qzo::transfer {
+
+class TfrmImpdp;
+
+class TfrmImpdpList : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the list modally for the import window's mode and puts the picked
+    // names into its mapping and table lists.
+    static void ShowWindow(TfrmImpdp* owner);
+
+    explicit TfrmImpdpList(TfrmImpdp* owner);
+
+    // "最新(&R)": asks, then reads the dump again (through the reload message).
+    void actRefreshExecute();
+    // The names of the owner's listing for its mode.
+    void FillList();
+
+    QToolBar* tolCmd = nullptr;
+    QAction* actSelect = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actExit = nullptr;
+    QListWidget* lstObject = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void Apply();
+    TfrmImpdp* m_owner;
+};
+
+}  // namespace qzo::transfer

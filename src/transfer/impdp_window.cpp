@@ -1,0 +1,607 @@
+#include "transfer/impdp_window.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "connection/object_window.h"
+#include "controls/console_memo.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "transfer/datapump_params.h"
+#include "transfer/impdp_list.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qzo::transfer {
+
+using controls::TqzStrEdit;
+
+namespace {
+
+const QString kCaption = QStringLiteral("インポート DataPump - ");
+// The option page's design size: its scroll ranges never shrink below it.
+constexpr int kOptionWidth = 683;
+constexpr int kOptionHeight = 680;
+
+QStringList listLines(const QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+void removeSelected(QListWidget* list) {
+    for (QListWidgetItem* item : list->selectedItems())
+        delete item;
+}
+
+}  // namespace
+
+QString TfrmImpdp::CaptionOf(const TqzDBForm* connection) {
+    return kCaption + (connection ? connection->ConnectionText() : QString());
+}
+
+TfrmImpdp* TfrmImpdp::ShowWindow(TqzDBForm* owner) {
+    return OpenWindow<TfrmImpdp>(owner);
+}
+
+TfrmImpdp::TfrmImpdp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Impdp, connection) {
+    setObjectName(QStringLiteral("TfrmImpdp"));
+    pagMain->setObjectName(QStringLiteral("pagImpdp"));
+    txtPgm->setObjectName(QStringLiteral("txtImpdpPgm"));
+    btnPgm->setObjectName(QStringLiteral("btnImpdpPgm"));
+    BuildSelectPage();
+    BuildOptionPage();
+    pagMain->addTab(tabSelect, QStringLiteral("選択"));
+    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
+    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
+    connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
+    connect(chkIgnore, &QCheckBox::clicked, this, [this] { chkIgnoreClick(); });
+    connect(chkInfo, &QCheckBox::clicked, this, [this] { chkInfoClick(); });
+    connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
+    connect(txtImpdpFile, &QLineEdit::textChanged, this, [this] { txtImpdpFileChange(); });
+    connect(btnList, &QPushButton::clicked, this, [this] { btnListClick(); });
+    connect(btnImpdpFile, &QPushButton::clicked, this, [this] { btnImpdpFileClick(); });
+    connect(lstUser, &QListWidget::itemClicked, this, [this] { lstUserClick(); });
+    connect(btnAddUser, &QPushButton::clicked, this, [this] { btnAddUserClick(); });
+    connect(btnDelUser, &QPushButton::clicked, this, [this] { btnDelUserClick(); });
+    connect(cmbToUser, &QComboBox::activated, this, [this] { cmbToUserChange(); });
+    connect(btnAddTable, &QPushButton::clicked, this, [this] { btnAddTableClick(); });
+    connect(btnDelTable, &QPushButton::clicked, this, [this] { btnDelTableClick(); });
+    connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagImpdpChange(); });
+}
+
+TfrmImpdp::~TfrmImpdp() = default;
+
+void TfrmImpdp::BuildSelectPage() {
+    tabSelect = new QWidget(this);
+    tabSelect->setObjectName(QStringLiteral("tabSelect"));
+    auto* page = new QVBoxLayout(tabSelect);
+    rdoMode = new TRadioGroup(
+        QStringLiteral(" インポート方法 "),
+        {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"), QStringLiteral("テーブル指定")}, 3,
+        tabSelect);
+    rdoMode->setObjectName(QStringLiteral("rdoMode"));
+    rdoMode->SetItemIndex(imTables);
+    page->addWidget(rdoMode);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
+    txtImpdpFile = new TqzStrEdit(tabSelect);
+    txtImpdpFile->setObjectName(QStringLiteral("txtImpdpFile"));
+    fileRow->addWidget(txtImpdpFile, 1);
+    btnImpdpFile = NamedButton(tabSelect, "btnImpdpFile", QStringLiteral("..."));
+    fileRow->addWidget(btnImpdpFile);
+    btnList = NamedButton(tabSelect, "btnList", QStringLiteral("一覧"));
+    fileRow->addWidget(btnList);
+    fileRow->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), tabSelect));
+    cmbImpdpDirObj = ListCombo(tabSelect, "cmbImpdpDirObj");
+    fileRow->addWidget(cmbImpdpDirObj, 1);
+    page->addLayout(fileRow);
+
+    auto* groups = new QHBoxLayout;
+    grpUser = new QGroupBox(QStringLiteral(" 対象ユーザー指定 "), tabSelect);
+    grpUser->setObjectName(QStringLiteral("grpUser"));
+    auto* userLayout = new QGridLayout(grpUser);
+    lstUser = new QListWidget(grpUser);
+    lstUser->setObjectName(QStringLiteral("lstUser"));
+    lstUser->setSortingEnabled(true);
+    lstUser->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstUser->setFont(QFont(QStringLiteral("Monospace")));
+    txtFromUser = new TqzStrEdit(grpUser);
+    txtFromUser->setObjectName(QStringLiteral("txtFromUser"));
+    connect(txtFromUser, &QLineEdit::textEdited, txtFromUser, [this](const QString& text) {
+        const int at = txtFromUser->cursorPosition();
+        txtFromUser->setText(text.toUpper());
+        txtFromUser->setCursorPosition(at);
+    });
+    cmbToUser = ListCombo(grpUser, "cmbToUser");
+    btnAddUser = NamedButton(grpUser, "btnAddUser", QStringLiteral("追加"));
+    btnDelUser = NamedButton(grpUser, "btnDelUser", QStringLiteral("取消"));
+    userLayout->addWidget(lstUser, 0, 0, 1, 5);
+    userLayout->addWidget(txtFromUser, 1, 0);
+    userLayout->addWidget(new QLabel(QStringLiteral("→"), grpUser), 1, 1);
+    userLayout->addWidget(cmbToUser, 1, 2);
+    userLayout->addWidget(btnAddUser, 1, 3);
+    userLayout->addWidget(btnDelUser, 1, 4);
+    groups->addWidget(grpUser, 1);
+
+    grpTable = new QGroupBox(QStringLiteral(" 対象テーブル指定 "), tabSelect);
+    grpTable->setObjectName(QStringLiteral("grpTable"));
+    auto* tableLayout = new QGridLayout(grpTable);
+    lstTable = new QListWidget(grpTable);
+    lstTable->setObjectName(QStringLiteral("lstTable"));
+    lstTable->setSortingEnabled(true);
+    lstTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    txtFromTable = new QPlainTextEdit(grpTable);
+    txtFromTable->setObjectName(QStringLiteral("txtFromTable"));
+    txtFromTable->setMaximumHeight(60);
+    btnAddTable = NamedButton(grpTable, "btnAddTable", QStringLiteral("追加"));
+    btnDelTable = NamedButton(grpTable, "btnDelTable", QStringLiteral("取消"));
+    tableLayout->addWidget(lstTable, 0, 0, 1, 3);
+    tableLayout->addWidget(txtFromTable, 1, 0);
+    tableLayout->addWidget(btnAddTable, 1, 1);
+    tableLayout->addWidget(btnDelTable, 1, 2);
+    groups->addWidget(grpTable, 1);
+    page->addLayout(groups, 1);
+}
+
+void TfrmImpdp::BuildOptionPage() {
+    QGridLayout* grid = BeginOptionPage(kOptionWidth, kOptionHeight);
+    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にインポートするオブジェクト ")), 2, 0, 1, 2);
+    grid->addWidget(MakeLogonPanel(), 2, 2, 3, 2);
+    grid->addWidget(chkBackground, 3, 0);
+    chkDestroy = NamedCheck(tabOption, "chkDestroy", QStringLiteral("表領域データ・ファイルの上書き"));
+    grid->addWidget(chkDestroy, 3, 1);
+
+    chkLog->setText(QStringLiteral("ログ出力"));
+    chkLog->setChecked(true);
+    grid->addWidget(MakeLogGroup("cmbImpdpLogDirObj", cmbImpdpLogDirObj), 4, 0, 1, 2);
+
+    auto* ignoreGroup = new QGroupBox(tabOption);
+    auto* ignoreLayout = new QVBoxLayout(ignoreGroup);
+    chkIgnore = NamedCheck(ignoreGroup, "chkIgnore", QStringLiteral("表が存在する場合に実行する処理"));
+    rdoIgnore = new TRadioGroup(QString(),
+                                {QStringLiteral("スキップ"), QStringLiteral("追加"), QStringLiteral("切捨て"),
+                                 QStringLiteral("置換")},
+                                4, ignoreGroup);
+    rdoIgnore->setObjectName(QStringLiteral("rdoIgnore"));
+    rdoIgnore->SetItemIndex(0);
+    ignoreLayout->addWidget(chkIgnore);
+    ignoreLayout->addWidget(rdoIgnore);
+    grid->addWidget(ignoreGroup, 5, 0, 1, 2);
+
+    auto* infoGroup = new QGroupBox(tabOption);
+    auto* infoLayout = new QGridLayout(infoGroup);
+    chkInfo = NamedCheck(infoGroup, "chkInfo", QStringLiteral("表/索引情報"));
+    cmbImpdpInfoDirObj = ListCombo(infoGroup, "cmbImpdpInfoDirObj");
+    cmbImpdpInfoDirObj->setEnabled(false);
+    txtIndexFile = new TqzStrEdit(infoGroup);
+    txtIndexFile->setObjectName(QStringLiteral("txtIndexFile"));
+    txtIndexFile->setEnabled(false);
+    infoLayout->addWidget(chkInfo, 0, 0, 1, 2);
+    infoLayout->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), infoGroup), 1, 0);
+    infoLayout->addWidget(cmbImpdpInfoDirObj, 1, 1);
+    infoLayout->addWidget(new QLabel(QStringLiteral("ファイル名"), infoGroup), 2, 0);
+    infoLayout->addWidget(txtIndexFile, 2, 1);
+    grid->addWidget(infoGroup, 5, 2, 1, 2);
+
+    chkSkipError =
+        NamedCheck(tabOption, "chkSkipError",
+                   QStringLiteral("実行時のエラーをスキップする(CONTINUE_LOAD_ON_FORMAT_ERRORオプション)"));
+    grid->addWidget(chkSkipError, 6, 0, 1, 4);
+    grid->addWidget(MakeParallelGroup(), 7, 0, 1, 2);
+    FinishOptionPage(grid, 7);
+}
+
+void TfrmImpdp::GetImpdpDirectoryObject(QStringList& list) {
+    list = DirectoryObjects(kImpdpDirectoriesSql);
+}
+
+void TfrmImpdp::AfterCreate() {
+    OpenForOwner(kImpdpImage);
+
+    const TImpdpOption& o = G_ImpdpOption;
+    QStringList directories;
+    GetImpdpDirectoryObject(directories);
+    FillDirectoryCombo(cmbImpdpDirObj, directories, o.ImpdpDirObj);
+    {
+        const QSignalBlocker block(txtImpdpFile);
+        txtImpdpFile->setText(o.ImpFile);
+    }
+    LoadLogon(o.UserID, o.Pass);
+    chkGrants->setChecked(o.Grants);
+    chkIndexes->setChecked(o.Indexes);
+    chkRows->setChecked(o.Rows);
+    chkConstraints->setChecked(o.Constraints);
+    FillDirectoryCombo(cmbImpdpInfoDirObj, directories, o.ImpdpInfoDirObj);
+    chkInfo->setChecked(!o.IndexFile.isEmpty());
+    chkInfoClick();
+    txtIndexFile->setText(o.IndexFile);
+
+    // The mode opens on tables: no existing-table action, no data-file reuse.
+    chkIgnore->setChecked(o.Ignore);
+    chkIgnore->setEnabled(false);
+    rdoIgnore->setEnabled(false);
+    chkDestroy->setChecked(false);
+    chkDestroy->setEnabled(false);
+
+    txtProcessMax->setText(o.ProcessMax);
+    txtThreshold->setText(o.Threshold);
+    cmbUnit->setCurrentIndex(o.ParaUnit);
+    txtPgm->setText(o.ImpPgm);
+    chkBackground->setChecked(o.Background);
+    FillDirectoryCombo(cmbImpdpLogDirObj, directories, o.ImpdpLogDirObj);
+    chkLog->setChecked(!o.LogFile.isEmpty());
+    chkLogClick();
+    txtLogFile->setText(o.LogFile);
+
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n"));
+    lstUser->addItems(o.UserList.split(breaks, Qt::SkipEmptyParts));
+    lstTable->addItems(o.TableList.split(breaks, Qt::SkipEmptyParts));
+    txtNLSLANG->setText(G_Option.NLS_LANG);
+    rdoIgnore->SetItemIndex(o.IgnoreItem);
+    FindToolPath();
+    actHelp->setEnabled(actHelpUpdate());
+    btnHelp->setEnabled(actHelp->isEnabled());
+    chkSkipError->setVisible(OwnerForm() && OwnerForm()->DBVer >= 180000);
+    chkSkipError->setChecked(o.SkipError);
+    txtOption->setText(o.Parameter);
+
+    FillDBCombo();
+    cmbDBNameChange();
+    // The stored dump directory stays chosen when this connection has it.
+    const int stored = o.ImpdpDirObj.isEmpty() ? -1 : cmbImpdpDirObj->findText(o.ImpdpDirObj);
+    if (stored >= 0)
+        cmbImpdpDirObj->setCurrentIndex(stored);
+}
+
+void TfrmImpdp::OwnerChanged() {
+    QStringList users;
+    if (auto* form = qobject_cast<TfrmObject*>(OwnerForm()))
+        form->GetUser(users, true);
+    cmbToUser->clear();
+    cmbToUser->addItems(users);
+    cmbToUser->setCurrentIndex(-1);
+    QStringList directories;
+    GetImpdpDirectoryObject(directories);
+    FillDirectoryCombo(cmbImpdpDirObj, directories, QString());
+}
+
+void TfrmImpdp::rdoModeClick() {
+    const int mode = rdoMode->ItemIndex();
+    lstUser->clear();
+    lstTable->clear();
+    grpUser->setVisible(mode == imSchemas || mode == imTables);
+    grpTable->setVisible(mode == imTables);
+    btnList->setEnabled(mode == imSchemas || mode == imTables);
+    const bool wholeOrUsers = mode == imFull || mode == imSchemas;
+    chkIgnore->setEnabled(wholeOrUsers);
+    chkDestroy->setEnabled(wholeOrUsers);
+    rdoIgnore->setEnabled(chkIgnore->isEnabled() && chkIgnore->isChecked());
+}
+
+void TfrmImpdp::chkIgnoreClick() {
+    rdoIgnore->setEnabled(chkIgnore->isChecked());
+}
+
+void TfrmImpdp::chkInfoClick() {
+    const bool on = chkInfo->isChecked();
+    if (!on)
+        txtIndexFile->clear();
+    txtIndexFile->setEnabled(on);
+    cmbImpdpInfoDirObj->setEnabled(on);
+}
+
+void TfrmImpdp::chkLogClick() {
+    const bool on = chkLog->isChecked();
+    if (!on)
+        txtLogFile->clear();
+    txtLogFile->setEnabled(on);
+    cmbImpdpLogDirObj->setEnabled(on);
+}
+
+void TfrmImpdp::txtImpdpFileChange() {
+    lstUser->clear();
+    lstTable->clear();
+}
+
+void TfrmImpdp::btnImpdpFileClick() {
+    QFileDialog dialog(this, QStringLiteral("インポートするファイルの選択"));
+    dialog.setObjectName(QStringLiteral("dlgOpenDump"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("エクスポートファイル(*.DMP *.dmp)"), QStringLiteral("すべてのファイル(*)")});
+    if (!txtImpdpFile->text().isEmpty())
+        dialog.selectFile(txtImpdpFile->text());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    // The dump lies in the server's directory object: only its name counts.
+    QString name = dialog.selectedFiles().first();
+    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    txtImpdpFile->setText(name);
+    txtImpdpFileChange();
+}
+
+void TfrmImpdp::lstUserClick() {
+    QListWidgetItem* item = lstUser->currentItem();
+    if (!item)
+        return;
+    txtFromUser->setText(MappingFromUser(item->text()));
+    cmbToUser->setCurrentIndex(cmbToUser->findText(MappingToUser(item->text())));
+}
+
+void TfrmImpdp::PutMapping(const QString& entry, bool addWhenMissing) {
+    const QString from = MappingFromUser(entry);
+    for (int i = 0; i < lstUser->count(); ++i)
+        if (MappingFromUser(lstUser->item(i)->text()) == from) {
+            lstUser->item(i)->setText(entry);
+            lstUser->sortItems();
+            return;
+        }
+    if (addWhenMissing)
+        lstUser->addItem(entry);
+}
+
+void TfrmImpdp::btnAddUserClick() {
+    const QString from = txtFromUser->text().trimmed();
+    if (from.isEmpty()) {
+        ShowMessageBox(QStringLiteral("ユーザー名を指定して下さい。"),
+                       platform::mb::OK | platform::mb::ICONWARNING);
+        txtFromUser->setFocus();
+        return;
+    }
+    const QString to = cmbToUser->currentText().trimmed();
+    PutMapping(MappingEntry(txtFromUser->text(), to.isEmpty() ? from : to), true);
+}
+
+void TfrmImpdp::cmbToUserChange() {
+    const QString from = txtFromUser->text().trimmed();
+    if (from.isEmpty())
+        return;
+    const QString to = cmbToUser->currentText().trimmed();
+    PutMapping(MappingEntry(txtFromUser->text(), to.isEmpty() ? from : to), false);
+}
+
+void TfrmImpdp::btnDelUserClick() {
+    removeSelected(lstUser);
+}
+
+void TfrmImpdp::btnAddTableClick() {
+    const QString text = txtFromTable->toPlainText().trimmed();
+    if (text.isEmpty()) {
+        ShowMessageBox(QStringLiteral("テーブル名を指定して下さい。"),
+                       platform::mb::OK | platform::mb::ICONWARNING);
+        txtFromTable->setFocus();
+        return;
+    }
+    // A table listed twice would be imported twice: each line joins the list
+    // only when it is not there yet.
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& line : txtFromTable->toPlainText().split(breaks))
+        if (!line.trimmed().isEmpty() && lstTable->findItems(line.trimmed(), Qt::MatchExactly).isEmpty())
+            lstTable->addItem(line.trimmed());
+}
+
+void TfrmImpdp::btnDelTableClick() {
+    removeSelected(lstTable);
+}
+
+void TfrmImpdp::pagImpdpChange() {
+    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
+        return;
+    LoadLogFile(true);
+}
+
+bool TfrmImpdp::Check() {
+    const int mode = rdoMode->ItemIndex();
+    if (mode < 0)
+        return Fail(QStringLiteral("インポート方法を選択して下さい。"), tabSelect, rdoMode);
+    if (txtImpdpFile->text().trimmed().isEmpty())
+        return Fail(QStringLiteral("入力ファイル名を入力して下さい。"), tabSelect, txtImpdpFile);
+    if ((mode == imSchemas || mode == imTables) && lstUser->count() == 0)
+        return Fail(QStringLiteral("対象ユーザーを選択して下さい。"), tabSelect, lstUser);
+    if (mode == imTables && lstTable->count() == 0)
+        return Fail(QStringLiteral("対象テーブルを選択して下さい。"), tabSelect, lstTable);
+    return CheckUser() && CheckParallel(txtProcessMax, txtThreshold) && CheckLogFile() && CheckTool();
+}
+
+void TfrmImpdp::StoreOptions() {
+    TImpdpOption& o = G_ImpdpOption;
+    o.ImpdpDirObj = cmbImpdpDirObj->currentText();
+    o.ImpFile = txtImpdpFile->text();
+    o.UserID = txtUserID->text();
+    o.Pass = txtPass->text();
+    o.Grants = chkGrants->isChecked();
+    o.Indexes = chkIndexes->isChecked();
+    o.Rows = chkRows->isChecked();
+    o.Constraints = chkConstraints->isChecked();
+    o.ImpdpInfoDirObj = cmbImpdpInfoDirObj->currentText().trimmed();
+    o.IndexFile = txtIndexFile->text();
+    o.Ignore = chkIgnore->isChecked();
+    o.IgnoreItem = rdoIgnore->ItemIndex();
+    o.Destroy = chkDestroy->isChecked();
+    o.ProcessMax = txtProcessMax->text();
+    o.Threshold = txtThreshold->text();
+    o.ParaUnit = cmbUnit->currentIndex();
+    o.ImpPgm = txtPgm->text();
+    o.Background = chkBackground->isChecked();
+    o.ImpdpLogDirObj = cmbImpdpLogDirObj->currentText().trimmed();
+    o.LogFile = txtLogFile->text().trimmed();
+    QString users, tables;
+    for (const QString& line : listLines(lstUser))
+        users += line + QStringLiteral("\r\n");
+    for (const QString& line : listLines(lstTable))
+        tables += line + QStringLiteral("\r\n");
+    o.UserList = users;
+    o.TableList = tables;
+    o.SkipError = chkSkipError->isChecked();
+    o.Parameter = txtOption->text();
+    G_Option.NLS_LANG = txtNLSLANG->text().trimmed();
+}
+
+TImpdpRun TfrmImpdp::RunValues() const {
+    TImpdpRun run;
+    run.mode = rdoMode->ItemIndex();
+    run.dirObj = cmbImpdpDirObj->currentText();
+    run.file = txtImpdpFile->text();
+    run.log = chkLog->isChecked();
+    run.logDirObj = cmbImpdpLogDirObj->currentText();
+    run.logFile = txtLogFile->text();
+    run.processMax = txtProcessMax->text();
+    run.threshold = txtThreshold->text();
+    run.unit = cmbUnit->currentText();
+    run.grants = chkGrants->isChecked();
+    run.indexes = chkIndexes->isChecked();
+    run.rows = chkRows->isChecked();
+    run.constraints = chkConstraints->isChecked();
+    run.infoDirObj = cmbImpdpInfoDirObj->currentText();
+    run.indexFile = txtIndexFile->text();
+    run.ignore = chkIgnore->isChecked() && chkIgnore->isEnabled();
+    run.ignoreItem = rdoIgnore->ItemIndex();
+    run.destroy = chkDestroy->isChecked() && chkDestroy->isEnabled();
+    run.userEntries = listLines(lstUser);
+    run.tables = listLines(lstTable);
+    run.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+    run.skipError = chkSkipError->isChecked();
+    run.useLowerName = G_Option.UseLowerName;
+    return run;
+}
+
+bool TfrmImpdp::AskForListing() {
+    return ShowMessageBox(QStringLiteral("全DBを出力した場合など、Dumpファイルのサイズにより、\n"
+                                         "一覧表示まで数分～数十分かかる場合があります。よろしいですか？"),
+                          platform::mb::YESNO | platform::mb::ICONQUESTION | platform::mb::DEFBUTTON2) ==
+           platform::mb::IDYES;
+}
+
+void TfrmImpdp::btnListClick() {
+    if (ImpdpFilePath + txtImpdpFile->text() != FImpdpBack) {
+        if (!AskForListing())
+            return;
+        ReadData();
+    }
+    TfrmImpdpList::ShowWindow(this);
+}
+
+void TfrmImpdp::GetImportFilePath() {
+    // The folder only serves to find the SQL file: when it cannot be asked, the
+    // reading says which file it missed.
+    try {
+        db::Query q(OwnerForm()->dbsMain());
+        db::QueryCloser closer(q);
+        q.SetSQL(kImpdpDirectoryPathSql);
+        q.ParamByName(QStringLiteral("DIRECTORY_NAME")).SetAsString(cmbImpdpDirObj->currentText());
+        q.Open();
+        if (!q.Eof())
+            ImpdpFilePath = ServerFolderWithSeparator(q.Fields(0).AsString());
+    } catch (const qzo::Error&) {
+    }
+}
+
+void TfrmImpdp::ReadData() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || !owner->dbsMain())
+        throw platform::EAbort();
+    GetImportFilePath();
+    if (!CheckTool())
+        throw platform::EAbort();
+    const QString dir = cmbImpdpDirObj->currentText();
+    const QString dump = txtImpdpFile->text();
+    const QString sqlFile = DumpSqlFileName(dump);
+    // The window's own tool, with the logon in single quotes as one argument: the
+    // runner hands it over in a private file, never on the command line.
+    const QString commandLine = ProgramWord(txtPgm->text()) + QLatin1Char(' ') +
+                                QuoteStr(ListingLogon(*owner->dbsMain())) + QStringLiteral(" DUMPFILE=\"") +
+                                dir + QLatin1Char(':') + dump + QStringLiteral("\" SQLFILE=\"") + dir +
+                                QLatin1Char(':') + sqlFile + QLatin1Char('"');
+    if (controls::RunConsoleTool(commandLine, txtLog, QString()))
+        txtLog->clear();
+
+    const QString path = ImpdpFilePath + sqlFile;
+    const auto missing = [&] {
+        ShowMessageBox(QStringLiteral("ファイル ") + path +
+                           QStringLiteral(" は開けません。指定されたファイルが見つかりません。 "),
+                       platform::mb::OK | platform::mb::ICONERROR);
+        throw platform::EAbort();
+    };
+    const bool cloud = owner->G_nAcsPoint != 0;
+    db::Query q(owner->dbsMain());
+    db::QueryCloser closer(q);
+    QFile file(path);
+    if (cloud) {
+        q.SetSQL(kRdsListDirSql);
+        q.ParamByName(QStringLiteral("DIRNAME")).SetAsString(dir);
+        q.ParamByName(QStringLiteral("FNAME")).SetAsString(sqlFile);
+        q.Open();
+        if (q.Eof())
+            missing();
+        q.Close();
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        missing();
+    }
+
+    platform::WaitCursor wait;
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(QStringLiteral(" [ESC]キーを押すと処理を中断"));
+    m_listing = TDumpListing();
+    const auto done = qScopeGuard([this, dump] {
+        m_listing.Sort();
+        if (TqzMainServices* main = qzMain())
+            main->SetDefMessage();
+        FImpdpBack = ImpdpFilePath + dump;
+    });
+    TSqlFileScanner scanner(m_listing);
+    if (cloud) {
+        q.SetSQL(kRdsReadTextSql);
+        q.ParamByName(QStringLiteral("DIRNAME")).SetAsString(dir);
+        q.ParamByName(QStringLiteral("FNAME")).SetAsString(sqlFile);
+        q.Open();
+        for (; !q.Eof() && !IsEscapePressed(); q.Next())
+            scanner.FeedLine(q.Fields(0).AsString());
+        return;
+    }
+    constexpr qint64 kBlock = 32768;
+    for (;;) {
+        const QByteArray block = file.read(kBlock);
+        if (block.isEmpty())
+            break;
+        scanner.Feed(block);
+        if (block.size() < kBlock || IsEscapePressed())
+            break;
+    }
+    scanner.Finish();
+}
+
+void TfrmImpdp::btnExecClick() {
+    if (!Check() || !Confirm())
+        return;
+    StoreOptions();
+    RunTool(ImpdpParameterLines(RunValues()));
+}
+
+}  // namespace qzo::transfer

@@ -1,0 +1,180 @@
+#include "transfer/select_panel.h"
+
+#include "controls/input_controls.h"
+#include "controls/list_search.h"
+#include "controls/list_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qzo::transfer {
+
+using controls::TqzListView;
+
+namespace {
+constexpr int kCaptionHeight = 24;
+constexpr int kButtonSize = 24;
+}  // namespace
+
+TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pnlSelect2"));
+    auto list = [this](const char* name) {
+        auto* l = new TqzListView(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setMultiSelect(true);
+        l->setSelectionBehavior(QAbstractItemView::SelectRows);
+        l->setRootIsDecorated(false);
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->setHeaderLabels({QStringLiteral("所有者"), QStringLiteral("オブジェクト名")});
+        l->installEventFilter(this);
+        return l;
+    };
+    lstAll = list("lstAll");
+    lstSelect = list("lstSelect");
+    lblAll = new QLabel(QStringLiteral("選択可能オブジェクト"), this);
+    lblAll->setObjectName(QStringLiteral("lblAll"));
+    lblSelect = new QLabel(QStringLiteral("対象オブジェクト"), this);
+    lblSelect->setObjectName(QStringLiteral("lblSelect"));
+    txtFind = new controls::TqzStrEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->installEventFilter(this);
+    btnFind = new QPushButton(this);
+    btnFind->setObjectName(QStringLiteral("btnFind"));
+    btnFind->setToolTip(QStringLiteral("選択可能オブジェクトを検索"));
+    btnFind->setText(QStringLiteral("検索"));
+
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(caption);
+        return b;
+    };
+    btnAddAll = button("btnAddAll", QStringLiteral("全て追加"));
+    btnAdd = button("btnAdd", QStringLiteral("追加"));
+    btnDel = button("btnDel", QStringLiteral("削除"));
+    btnDelAll = button("btnDelAll", QStringLiteral("全て削除"));
+    connect(btnAddAll, &QPushButton::clicked, this, [this] { btnAddAllClick(); });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
+    connect(btnDelAll, &QPushButton::clicked, this, [this] { btnDelAllClick(); });
+    connect(btnFind, &QPushButton::clicked, this, [this] { btnFindClick(); });
+    connect(lstAll, &QTreeWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
+    connect(lstSelect, &QTreeWidget::itemDoubleClicked, this, [this] { btnDelClick(); });
+    SetTwoColumns(false);
+}
+
+void TfraSelect::SetTwoColumns(bool on) {
+    m_twoColumns = on;
+    for (TqzListView* l : {lstAll, lstSelect})
+        l->setColumnHidden(1, !on);
+    pnlSelect2Resize();
+}
+
+void TfraSelect::Clear() {
+    lstAll->clear();
+    lstSelect->clear();
+}
+
+void TfraSelect::Move(TqzListView* from, TqzListView* to, bool all) {
+    to->setUpdatesEnabled(false);
+    for (int i = 0; i < from->ItemCount();) {
+        if (all || from->Items(i)->isSelected()) {
+            QTreeWidgetItem* item = from->takeTopLevelItem(i);
+            item->setSelected(false);
+            to->addTopLevelItem(item);
+        } else {
+            ++i;
+        }
+    }
+    SortList(to);
+    to->setUpdatesEnabled(true);
+}
+
+void TfraSelect::SortList(TqzListView* list) {
+    // By the caption, and the table name among one owner's tables.
+    QList<QTreeWidgetItem*> items;
+    while (list->ItemCount() > 0)
+        items << list->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(), [](QTreeWidgetItem* x, QTreeWidgetItem* y) {
+        const int byCaption = QString::localeAwareCompare(x->text(0), y->text(0));
+        return byCaption != 0 ? byCaption < 0 : QString::localeAwareCompare(x->text(1), y->text(1)) < 0;
+    });
+    list->addTopLevelItems(items);
+}
+
+void TfraSelect::btnAddAllClick() {
+    Move(lstAll, lstSelect, true);
+}
+void TfraSelect::btnAddClick() {
+    Move(lstAll, lstSelect, false);
+}
+void TfraSelect::btnDelClick() {
+    Move(lstSelect, lstAll, false);
+}
+void TfraSelect::btnDelAllClick() {
+    Move(lstSelect, lstAll, true);
+}
+void TfraSelect::btnFindClick() {
+    controls::FindInListView(txtFind, lstAll);
+}
+
+bool TfraSelect::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == txtFind && enter) {
+            btnFindClick();
+            return true;  // the focus stays in the find box
+        }
+        if (watched == lstAll && enter) {
+            btnAddClick();
+            return true;
+        }
+        if (watched == lstSelect && key == Qt::Key_Delete) {
+            btnDelClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TfraSelect::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    pnlSelect2Resize();
+}
+
+void TfraSelect::SizeColumns(TqzListView* list) {
+    const int width = list->width();
+    if (m_twoColumns) {
+        list->setColumnWidth(0, 120);
+        list->setColumnWidth(1, std::max(20, width - 120 - 25));
+    } else {
+        list->setColumnWidth(0, std::max(20, width - 25));
+    }
+}
+
+void TfraSelect::pnlSelect2Resize() {
+    const int w = width();
+    const int h = height();
+    const int listWidth = std::max(0, (w - 40) / 2);
+    const int listHeight = std::max(0, h - kCaptionHeight);
+    lstAll->setGeometry(0, kCaptionHeight, listWidth, listHeight);
+    lstSelect->setGeometry(w - listWidth, kCaptionHeight, listWidth, listHeight);
+    const int captionWidth = lblAll->sizeHint().width() + 4;
+    lblAll->setGeometry(0, 0, captionWidth, kCaptionHeight);
+    const int findWidth = std::max(0, listWidth - captionWidth - kButtonSize);
+    txtFind->setGeometry(captionWidth, 0, findWidth, kCaptionHeight - 2);
+    btnFind->setGeometry(captionWidth + findWidth, 0, kButtonSize, kCaptionHeight - 2);
+    lblSelect->setGeometry(w - listWidth, 0, listWidth, kCaptionHeight);
+    const int left = w / 2 - 12;
+    const int top = h / 2 - 48;
+    int i = 0;
+    for (QPushButton* b : {btnAddAll, btnAdd, btnDel, btnDelAll})
+        b->setGeometry(left, top + kButtonSize * i++, kButtonSize, kButtonSize);
+    SizeColumns(lstAll);
+    SizeColumns(lstSelect);
+}
+
+}  // namespace qzo::transfer

@@ -1,0 +1,134 @@
+#include "transfer/tool_run.h"
+
+#include "app/options.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "db/connection.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qzo::transfer {
+
+const TToolKind& ToolKind(TTransferTool tool) {
+    // clang-format off
+    static const TToolKind kinds[] = {
+        {QStringLiteral("EXPDP.PRM"), {QStringLiteral("expdp")}, QStringLiteral("エクスポート"), true,
+         false, true, true, QStringLiteral("Export:")},
+        {QStringLiteral("IMPDP.PRM"), {QStringLiteral("impdp")}, QStringLiteral("インポート"), true,
+         true, true, false, QStringLiteral("Import:")},
+        {QStringLiteral("EXP.PRM"), {QStringLiteral("exp"), QStringLiteral("exp80"), QStringLiteral("exp73")},
+         QStringLiteral("エクスポート"), true, false, true, true, QString()},
+        {QStringLiteral("Imp.PRM"), {QStringLiteral("imp"), QStringLiteral("imp80"), QStringLiteral("imp73")},
+         QStringLiteral("インポート"), true, true, true, false, QString()},
+        {QStringLiteral("LOAD.PRM"),
+         {QStringLiteral("sqlldr"), QStringLiteral("sqlldr80"), QStringLiteral("sqlldr73")},
+         QStringLiteral("ロード"), false, true, true, true, QString()},
+    };
+    // clang-format on
+    return kinds[int(tool)];
+}
+
+QString QuoteLogon(const QString& logon) {
+    return QuoteStr(logon).remove(QStringLiteral("@<LOCAL>"));
+}
+
+QString ConnectArgument(const TToolKind& kind, const qzo::db::Connection& connection, bool specifyUser,
+                        const QString& user, const QString& password) {
+    if (!specifyUser)
+        return QuoteLogon(GetConnectString(connection));
+    const auto trimmed = [](const QString& text, bool trim) { return trim ? text.trimmed() : text; };
+    return QuoteLogon(trimmed(user, kind.trimUser) + QLatin1Char('/') + trimmed(password, kind.trimPassword) +
+                      QLatin1Char('@') +
+                      trimmed(connection.Params().Values(QStringLiteral("Database")), kind.trimDatabase));
+}
+
+QString ListingLogon(const qzo::db::Connection& connection) {
+    const auto& params = connection.Params();
+    const QString database = params.Values(QStringLiteral("Database"));
+    const bool local = database.toUpper().contains(QStringLiteral("<LOCAL>"));
+    QString logon;
+    if (params.Values(QStringLiteral("OSAuthent")).compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0)
+        logon = local ? QStringLiteral("/") : QStringLiteral("/@") + database;
+    else
+        logon = params.Values(QStringLiteral("User_Name")) + QLatin1Char('/') +
+                params.Values(QStringLiteral("Password")) + (local ? QString() : QLatin1Char('@') + database);
+    const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
+    if (mode == QLatin1String("SYSDBA") || mode == QLatin1String("SYSOPER"))
+        logon += QStringLiteral(" AS ") + mode;
+    return logon;
+}
+
+QString ProgramWord(const QString& toolPath) {
+    if (toolPath.contains(QLatin1Char(' ')) || toolPath.contains(QLatin1Char('\t')))
+        return QLatin1Char('"') + toolPath + QLatin1Char('"');
+    return toolPath;
+}
+
+QString ToolCommandLine(const QString& toolPath, const QString& connectArgument, const QString& workFolder,
+                        const QString& parFile) {
+    return ProgramWord(toolPath) + QLatin1Char(' ') + connectArgument + QStringLiteral(" PARFILE=\"") +
+           GetShortPath(workFolder) + parFile + QLatin1Char('"');
+}
+
+QString WorkFolder() {
+    QString folder = G_Option.TempDir.trimmed();
+    if (folder.isEmpty())
+        folder = qzo::platform::tempFolder();
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void WriteParameterFile(const QString& workFolder, const QString& parFile, const QStringList& lines) {
+    const QString path = QDir(workFolder).filePath(parFile);
+    if (!QDir().mkpath(workFolder))
+        throw qzo::platform::Exception(
+            QStringLiteral("作業フォルダ %1 を作成できません。%2 を保存できませんでした。")
+                .arg(workFolder, path));
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    const auto encoded = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Ansi);
+    if (!encoded.ok())
+        throw qzo::platform::Exception(
+            QStringLiteral("%1 に保存できない文字があります: %2").arg(path, encoded.unencodable));
+    const auto written = qzo::platform::writeFileAtomically(path, encoded.bytes);
+    if (!written.ok)
+        throw qzo::platform::Exception(written.error);
+}
+
+QString FindToolPath(const QString& field, const TToolKind& kind, const QString& oracleHome) {
+    if (!field.isEmpty() && QFileInfo(field).isFile())
+        return field;
+    if (oracleHome.trimmed().isEmpty())
+        return field;
+    const QDir bin(QDir(oracleHome.trimmed()).filePath(QStringLiteral("bin")));
+    for (const QString& name : kind.executables) {
+        const QFileInfo candidate(bin.filePath(name));
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return field;
+}
+
+bool IsToolHelp(const QStringList& lines, const QString& mark) {
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            return line.contains(mark);
+    return false;
+}
+
+QString ServerFolderWithSeparator(const QString& path) {
+    if (path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/')))
+        return path;
+    if (path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')))
+        return path + QLatin1Char('/');
+    return path + QLatin1Char('\\');
+}
+
+}  // namespace qzo::transfer

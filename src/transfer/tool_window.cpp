@@ -1,0 +1,602 @@
+#include "transfer/tool_window.h"
+
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/services.h"
+#include "app/tool_runner.h"
+#include "controls/console_memo.h"
+#include "controls/input_controls.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "transfer/datapump_params.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::transfer {
+
+namespace mb = platform::mb;
+using controls::TqzStrEdit;
+
+namespace {
+
+QStringList splitLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(breaks);
+    // A text ending in a line break has no further line after it.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void warn(const QString& text) {
+    ShowMessageBox(text, mb::OK | mb::ICONWARNING);
+}
+
+}  // namespace
+
+// --- TRadioGroup ------------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(title, parent), m_group(new QButtonGroup(this)) {
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        m_group->addButton(b, i);
+        grid->addWidget(b, i / columns, i % columns);
+    }
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { emit clicked(id); });
+}
+
+int TRadioGroup::ItemIndex() const {
+    return m_group->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* b = m_group->button(index)) {
+        b->setChecked(true);
+        return;
+    }
+    // No item chosen: the group must let go of its checked button first.
+    m_group->setExclusive(false);
+    for (QAbstractButton* b : m_group->buttons())
+        b->setChecked(false);
+    m_group->setExclusive(true);
+}
+
+QRadioButton* TRadioGroup::Button(int index) const {
+    return qobject_cast<QRadioButton*>(m_group->button(index));
+}
+
+// --- TfrmToolRun ------------------------------------------------------------------
+
+TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* parent)
+    : TqzForm(parent), m_connection(connection), m_tool(tool) {
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnExec = new QAction(MainImage(28), QStringLiteral("実行(&E)"), this);
+    btnExec->setObjectName(QStringLiteral("btnExec"));
+    btnExit = new QAction(MainImage(42), QStringLiteral("終了(&X)"), this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    tolCmd->addAction(btnExec);
+    tolCmd->addAction(btnExit);
+    lblDBName = new QLabel(QStringLiteral("\u3000データベース"), this);
+    lblDBName->setObjectName(QStringLiteral("lblDBName"));
+    tolCmd->addWidget(lblDBName);
+    cmbDBName = new TqzDBComboBox(this);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    tolCmd->addWidget(cmbDBName);
+    top->addWidget(tolCmd);
+    connect(btnExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    // Only the user's choice switches the connection; filling the combo does not.
+    connect(cmbDBName, &QComboBox::activated, this, [this] { cmbDBNameChange(); });
+
+    pagMain = new QTabWidget(this);
+    top->addWidget(pagMain, 1);
+    tabOption = new QWidget(this);
+    tabOption->setObjectName(QStringLiteral("tabOption"));
+    tabLog = new QWidget(this);
+    tabLog->setObjectName(QStringLiteral("tabLog"));
+    auto* logLayout = new QVBoxLayout(tabLog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    txtLog = new TqzMemo(tabLog);
+    txtLog->setObjectName(QStringLiteral("txtLog"));
+    logLayout->addWidget(txtLog);
+
+    txtPgm = new TqzStrEdit(this);
+    btnPgm = new QPushButton(QStringLiteral("..."), this);
+    txtNLSLANG = new TqzStrEdit(this);
+    txtNLSLANG->setObjectName(QStringLiteral("txtNLSLANG"));
+    rdoUserID =
+        new TRadioGroup(QStringLiteral(" 接続ユーザー "),
+                        {QStringLiteral("現行ユーザーを使用"), QStringLiteral("ユーザーを指定")}, 1, this);
+    rdoUserID->setObjectName(QStringLiteral("rdoUserID"));
+    lblUserID = new QLabel(QStringLiteral("(ユーザー)"), this);
+    lblUserID->setObjectName(QStringLiteral("lblUserID"));
+    lblPass = new QLabel(QStringLiteral("(パスワード)"), this);
+    lblPass->setObjectName(QStringLiteral("lblPass"));
+    txtUserID = new TqzStrEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtPass = new TqzStrEdit(this);
+    txtPass->setObjectName(QStringLiteral("txtPass"));
+    txtPass->setEchoMode(QLineEdit::Password);
+    chkBackground = new QCheckBox(QStringLiteral("バックグラウンド実行"), this);
+    chkBackground->setObjectName(QStringLiteral("chkBackground"));
+    chkLog = new QCheckBox(QStringLiteral("ログファイルの生成"), this);
+    chkLog->setObjectName(QStringLiteral("chkLog"));
+    txtLogFile = new TqzStrEdit(this);
+    txtLogFile->setObjectName(QStringLiteral("txtLogFile"));
+    actHelp = new QAction(QStringLiteral("設定可能なオプション"), this);
+    actHelp->setObjectName(QStringLiteral("actHelp"));
+    btnHelp = new QPushButton(actHelp->text(), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    lblOption = new QLabel(
+        QStringLiteral(
+            "その他オプション：上記以外のオプションについても以下に記述することで指定が可能です。"),
+        this);
+    lblOption->setObjectName(QStringLiteral("lblOption"));
+    txtOption = new TqzMemo(this);
+    txtOption->setObjectName(QStringLiteral("txtOption"));
+
+    connect(rdoUserID, &TRadioGroup::clicked, this, [this] { rdoUserIDClick(); });
+    connect(btnPgm, &QPushButton::clicked, this, [this] { btnPgmClick(); });
+    connect(actHelp, &QAction::triggered, this, [this] { actHelpExecute(); });
+    connect(btnHelp, &QPushButton::clicked, actHelp, &QAction::trigger);
+    connect(txtPgm, &QLineEdit::textChanged, this, [this] {
+        actHelp->setEnabled(actHelpUpdate());
+        btnHelp->setEnabled(actHelp->isEnabled());
+    });
+}
+
+TfrmToolRun::~TfrmToolRun() = default;
+
+void TfrmToolRun::CheckOpen(const QMetaObject* cls, TqzDBForm* owner, const QString& caption) {
+    if (!owner)
+        throw platform::EAbort();
+    if (TqzMainServices* main = qzMain())
+        if (main->FindWindow(cls, caption, true))
+            throw platform::EAbort();
+}
+
+void TfrmToolRun::OpenForOwner(int image) {
+    if (m_connection)
+        SetOwnerForm(m_connection);
+    CreateTaskButton();
+    SetTaskImage(image);
+    UpdateCaption();
+}
+
+void TfrmToolRun::LoadLogon(const QString& user, const QString& password) {
+    const bool specify = !user.trimmed().isEmpty();
+    rdoUserID->SetItemIndex(specify ? 1 : 0);
+    rdoUserIDClick();
+    if (specify) {
+        txtUserID->setText(user);
+        txtPass->setText(password);
+    }
+}
+
+void TfrmToolRun::LoadLayout() {
+    Frame()->resize(846, Frame()->height());
+    TqzForm::LoadLayout();
+}
+
+QComboBox* TfrmToolRun::ListCombo(QWidget* parent, const char* name, const QStringList& items,
+                                  const QString& value) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(false);
+    combo->addItems(items);
+    if (!value.isEmpty())
+        combo->setCurrentText(value);
+    return combo;
+}
+
+QCheckBox* TfrmToolRun::NamedCheck(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton* TfrmToolRun::NamedButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QGridLayout* TfrmToolRun::BeginOptionPage(int designWidth, int designHeight) {
+    sbxOption = new QScrollArea(this);
+    sbxOption->setObjectName(QStringLiteral("sbxOption"));
+    sbxOption->setWidgetResizable(true);
+    // The scroll ranges never shrink below the page's design size.
+    tabOption->setMinimumSize(designWidth, designHeight);
+    auto* grid = new QGridLayout(tabOption);
+    auto* pgmRow = new QHBoxLayout;
+    pgmRow->addWidget(txtPgm, 1);
+    pgmRow->addWidget(btnPgm);
+    grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabOption), 0, 0);
+    grid->addLayout(pgmRow, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("NLS_LANG"), tabOption), 1, 0);
+    grid->addWidget(txtNLSLANG, 1, 1, 1, 3);
+    return grid;
+}
+
+void TfrmToolRun::FinishOptionPage(QGridLayout* grid, int row) {
+    grid->addWidget(btnHelp, row, 3);
+    grid->addWidget(lblOption, row + 1, 0, 1, 4);
+    grid->addWidget(txtOption, row + 2, 0, 1, 4);
+    grid->setRowStretch(row + 2, 1);
+    sbxOption->setWidget(tabOption);
+}
+
+QGroupBox* TfrmToolRun::MakeObjectGroup(const QString& title) {
+    auto* group = new QGroupBox(title, tabOption);
+    group->setObjectName(QStringLiteral("grpObjects"));
+    auto* row = new QHBoxLayout(group);
+    chkGrants = NamedCheck(group, "chkGrants", QStringLiteral("権限"));
+    chkIndexes = NamedCheck(group, "chkIndexes", QStringLiteral("索引"));
+    chkRows = NamedCheck(group, "chkRows", QStringLiteral("データ行"));
+    chkConstraints = NamedCheck(group, "chkConstraints", QStringLiteral("制約"));
+    for (QCheckBox* box : {chkGrants, chkIndexes, chkRows, chkConstraints}) {
+        box->setChecked(true);
+        row->addWidget(box);
+    }
+    return group;
+}
+
+QGroupBox* TfrmToolRun::MakeLogGroup(const char* comboName, QComboBox*& directoryCombo) {
+    auto* group = new QGroupBox(tabOption);
+    group->setObjectName(QStringLiteral("grpLog"));
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(chkLog, 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("ログファイル名"), group), 1, 0);
+    grid->addWidget(txtLogFile, 1, 1);
+    directoryCombo = ListCombo(group, comboName);
+    grid->addWidget(new QLabel(QStringLiteral("ディレクトリオブジェクト"), group), 2, 0);
+    grid->addWidget(directoryCombo, 2, 1);
+    return group;
+}
+
+QGroupBox* TfrmToolRun::MakeParallelGroup() {
+    auto* group = new QGroupBox(QStringLiteral("並列化設定"), tabOption);
+    group->setObjectName(QStringLiteral("grpParallel"));
+    auto* row = new QHBoxLayout(group);
+    const auto digits = [group](const char* name, const QString& value) {
+        auto* edit = new TqzStrEdit(group);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setText(value);
+        return edit;
+    };
+    txtProcessMax = digits("txtProcessMax", QStringLiteral("1"));
+    txtThreshold = digits("txtThreshold", QStringLiteral("250"));
+    cmbUnit = ListCombo(group, "cmbUnit", {QStringLiteral("B"), QStringLiteral("KB"), QStringLiteral("MB")},
+                        QStringLiteral("MB"));
+    row->addWidget(new QLabel(QStringLiteral("プロセス最大数"), group));
+    row->addWidget(txtProcessMax);
+    row->addWidget(new QLabel(QStringLiteral("並列化の閾値"), group));
+    row->addWidget(txtThreshold);
+    row->addWidget(cmbUnit);
+    return group;
+}
+
+QWidget* TfrmToolRun::MakeLogonPanel() {
+    auto* panel = new QWidget(tabOption);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(rdoUserID, 0, 0, 1, 2);
+    grid->addWidget(lblUserID, 1, 0);
+    grid->addWidget(txtUserID, 1, 1);
+    grid->addWidget(lblPass, 2, 0);
+    grid->addWidget(txtPass, 2, 1);
+    return panel;
+}
+
+bool TfrmToolRun::Fail(const QString& message, QWidget* page, QWidget* focus) {
+    warn(message);
+    // The control may sit deeper than the page itself (in a scroll box).
+    while (page && pagMain->indexOf(page) < 0)
+        page = page->parentWidget();
+    if (page)
+        pagMain->setCurrentWidget(page);
+    // A radio group takes the focus on its chosen item (the first when none is).
+    if (auto* group = qobject_cast<TRadioGroup*>(focus))
+        focus = group->Button(std::max(0, group->ItemIndex()));
+    if (focus)
+        focus->setFocus();
+    return false;
+}
+
+bool TfrmToolRun::CheckUser() {
+    if (rdoUserID->ItemIndex() != 1)
+        return true;
+    if (txtUserID->text().isEmpty())
+        return Fail(QStringLiteral("ユーザーを入力して下さい。"), tabOption, txtUserID);
+    if (txtPass->text().isEmpty())
+        return Fail(QStringLiteral("パスワードを入力して下さい。"), tabOption, txtPass);
+    return true;
+}
+
+bool TfrmToolRun::CheckLogFile() {
+    if (chkLog->isChecked() && txtLogFile->text().isEmpty())
+        return Fail(QStringLiteral("ログ出力ファイルを入力して下さい。"), tabOption, txtLogFile);
+    return true;
+}
+
+bool TfrmToolRun::CheckTool() {
+    if (txtPgm->text().isEmpty())
+        return Fail(m_tool == TTransferTool::Loader ? QStringLiteral("使用ツールを指定してください。")
+                                                    : QStringLiteral("使用ツールを入力して下さい。"),
+                    tabOption, txtPgm);
+    if (!QFileInfo(txtPgm->text()).isFile())
+        return Fail(QStringLiteral("使用ツールで指定されたパスが見つかりません。"), tabOption, txtPgm);
+    return true;
+}
+
+bool TfrmToolRun::CheckParallel(TqzStrEdit* processMax, TqzStrEdit* threshold) {
+    if (processMax->text().isEmpty())
+        return Fail(QStringLiteral("並列化設定のプロセス最大数を入力して下さい。"), tabOption, processMax);
+    if (ParallelValue(processMax->text()) < 1)
+        return Fail(QStringLiteral("並列化設定のプロセス最大数は1以上の整数値を入力して下さい。"), tabOption,
+                    processMax);
+    if (threshold->text().isEmpty())
+        return Fail(QStringLiteral("並列化設定の閾値を入力して下さい。"), tabOption, threshold);
+    if (ParallelValue(threshold->text()) < 1)
+        return Fail(QStringLiteral("並列化設定の閾値には1以上の整数値を入力して下さい。"), tabOption,
+                    threshold);
+    return true;
+}
+
+QStringList TfrmToolRun::DirectoryObjects(const QString& sql) {
+    QStringList names;
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || !owner->dbsMain())
+        return names;
+    platform::WaitCursor wait;
+    db::Query q(owner->dbsMain());
+    db::QueryCloser closer(q);
+    q.SetSQL(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        names << q.Fields(0).AsString();
+    return names;
+}
+
+void TfrmToolRun::FillDirectoryCombo(QComboBox* combo, const QStringList& names, const QString& wanted) {
+    combo->clear();
+    combo->addItems(names);
+    combo->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    if (wanted.isEmpty())
+        return;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].contains(wanted)) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}
+
+bool TfrmToolRun::Confirm() {
+    return ShowMessageBox(Kind().actionWord + QStringLiteral("を開始します。よろしいですか？"),
+                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+QString TfrmToolRun::NlsValue() const {
+    return Kind().nlsLang ? txtNLSLANG->text().trimmed() : QString();
+}
+
+void TfrmToolRun::RunTool(const QStringList& ownLines) {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || !owner->dbsMain())
+        throw platform::EAbort();
+    const TToolKind& kind = Kind();
+    const QString work = WorkFolder();
+    WriteParameterFile(work, kind.parFile, ownLines + splitLines(txtOption->text()));
+
+    const QString connect = ConnectArgument(kind, *owner->dbsMain(), rdoUserID->ItemIndex() == 1,
+                                            txtUserID->text(), txtPass->text());
+    const QString commandLine = ToolCommandLine(txtPgm->text(), connect, work, kind.parFile);
+    const QString nls = NlsValue();
+    txtLog->clear();
+
+    if (chkBackground->isChecked()) {
+        const ConsoleToolResult started = StartConsoleTool(commandLine, nls);
+        if (!started.started) {
+            warn(txtPgm->text() + QStringLiteral(" の実行に失敗しました。\n") + started.error);
+            return;
+        }
+        ShowMessageBox(kind.actionWord +
+                           QStringLiteral("を開始しました。\n終了確認はセッション情報画面で行って下さい。"),
+                       mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+
+    QPointer<TfrmToolRun> self(this);
+    m_running = true;
+    const auto running = qScopeGuard([&] {
+        if (self)
+            m_running = false;
+    });
+    pagMain->setCurrentWidget(tabLog);
+    const ConsoleToolResult run = RunConsoleToolEx(commandLine, controls::MemoConsoleSink(txtLog), nls);
+    if (!self)
+        return;
+    m_running = false;
+    if (!run.started) {
+        warn(txtPgm->text() + QStringLiteral(" の実行に失敗しました。"));
+    } else if (run.finished && run.exitCode == 0) {
+        ShowMessageBox(kind.actionWord + QStringLiteral("を完了しました。"), mb::OK | mb::ICONINFORMATION);
+    } else if (run.finished) {
+        // The tools end with a code other than 0 on errors and warnings alike:
+        // the user reads the log before trusting the dump.
+        warn(QStringLiteral("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
+                 .arg(txtPgm->text())
+                 .arg(run.exitCode));
+    } else {
+        warn(QStringLiteral("%1 は正常に終了しませんでした。結果ログを確認して下さい。").arg(txtPgm->text()));
+    }
+    if (self && txtLog->text().trimmed().isEmpty() && !txtLogFile->text().trimmed().isEmpty())
+        LoadLogFile(false);
+}
+
+void TfrmToolRun::LoadLogFile(bool quiet) {
+    const QString path = txtLogFile->text().trimmed();
+    if (path.isEmpty())
+        return;
+    const auto content = platform::readTextFile(path, platform::TextEncoding::Ansi);
+    if (!content.ok) {
+        if (quiet)
+            return;
+        throw platform::Exception(
+            QStringLiteral("ログファイル %1 を読み込めませんでした。%2").arg(path, content.error));
+    }
+    txtLog->setText(content.text);
+}
+
+void TfrmToolRun::rdoUserIDClick() {
+    const bool specify = rdoUserID->ItemIndex() == 1;
+    if (!specify) {
+        txtUserID->clear();
+        txtPass->clear();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(txtUserID), static_cast<QWidget*>(txtPass),
+                       static_cast<QWidget*>(lblUserID), static_cast<QWidget*>(lblPass)})
+        w->setEnabled(specify);
+}
+
+void TfrmToolRun::btnPgmClick() {
+    const QFileInfo info(txtPgm->text());
+    QFileDialog dialog(this, QStringLiteral("使用ツールの選択"),
+                       txtPgm->text().isEmpty() ? QString() : info.absolutePath());
+    dialog.setObjectName(QStringLiteral("dlgOpenPgm"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The tools have no file extension here: every file may be one.
+    dialog.setNameFilters({QStringLiteral("すべてのファイル(*)")});
+    if (!txtPgm->text().isEmpty())
+        dialog.selectFile(info.fileName());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    txtPgm->setText(dialog.selectedFiles().first());
+}
+
+void TfrmToolRun::FindToolPath() {
+    txtPgm->setText(transfer::FindToolPath(txtPgm->text(), Kind(), OracleHomeInUse()));
+}
+
+bool TfrmToolRun::actHelpUpdate() const {
+    return !txtPgm->text().isEmpty();
+}
+
+void TfrmToolRun::actHelpExecute() {
+    const QString kept = txtLog->text();
+    QPointer<TfrmToolRun> self(this);
+    // The log page gets its text back whatever happens to the help run.
+    const auto restore = qScopeGuard([&] {
+        if (self)
+            txtLog->setText(kept);
+    });
+    txtLog->clear();
+    const bool started =
+        controls::RunConsoleTool(ProgramWord(txtPgm->text()) + QStringLiteral(" -help"), txtLog, NlsValue());
+    if (!self)
+        return;
+    const QStringList lines = splitLines(txtLog->text());
+    if (!started || !IsToolHelp(lines, Kind().helpMark)) {
+        warn(QStringLiteral("ヘルプを表示できませんでした。"));
+        return;
+    }
+    const app::Catalog& catalog = app::catalog();
+    if (!catalog.Has<app::SvcShowToolHelp>())
+        throw app::ENotBuilt(QStringLiteral("TfrmSample"));
+    catalog.Get<app::SvcShowToolHelp>()(this, m_tool == TTransferTool::Expdp, lines);
+}
+
+void TfrmToolRun::UpdateCaption() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    setWindowTitle(CaptionFor(owner));
+    SetTaskCaption(owner->ConnectionText());
+}
+
+void TfrmToolRun::FillDBCombo() {
+    const QSignalBlocker block(cmbDBName);
+    cmbDBName->clear();
+    int selected = -1;
+    TqzDBForm* owner = OwnerForm();
+    if (QComboBox* main = qzMain() ? qzMain()->DBCombo() : nullptr)
+        for (int i = 0; i < main->count(); ++i) {
+            cmbDBName->addItem(main->itemText(i), main->itemData(i));
+            if (TqzDBForm* f = ComboDBForm(main, i); selected < 0 && f && owner && f->MYSID == owner->MYSID)
+                selected = i;
+        }
+    cmbDBName->setCurrentIndex(selected);
+}
+
+void TfrmToolRun::cmbDBNameChange() {
+    TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex());
+    if (!selected)
+        return;
+    SetOwnerForm(selected);
+    m_connection = selected;
+    ChangeOwnerSession();
+    OwnerChanged();
+    UpdateCaption();
+}
+
+void TfrmToolRun::DBChange() {
+    // The owner may be gone already: its session id is not read through a
+    // dangling pointer, and a window whose connection window went closes.
+    if (!m_connection || m_connection != OwnerForm()) {
+        Frame()->close();
+        return;
+    }
+    FillDBCombo();
+    if (cmbDBName->currentIndex() < 0)
+        Frame()->close();
+}
+
+void TfrmToolRun::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        b->setMinimumWidth(78);
+}
+
+}  // namespace qzo::transfer

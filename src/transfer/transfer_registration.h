@@ -1,0 +1,5 @@
+#pragma once
+// The data-transfer windows in the catalog: the export hand-off of the
+// connection window and the user list, and the administration menu's entries.
+
+void RegisterTransfer();

@@ -1,0 +1,247 @@
+// What a dump holds: the SQL file's headings, read in blocks or as rows of the
+// cloud file package, and the pick list that fills the import window's lists.
+
+#include "transfer_fixture.h"
+
+#include "controls/memo.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "transfer/dump_contents.h"
+#include "transfer/impdp_list.h"
+#include "transfer/impdp_window.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+using namespace qzo::transfer;
+using qzo::db::FieldType;
+namespace mb = qzo::platform::mb;
+
+TEST(DumpContents, SqlFileNameAndHeadings) {
+    EXPECT_EQ(DumpSqlFileName(QStringLiteral("EXPDPDAT.DMP")), QStringLiteral("EXPDPDAT.SQL"));
+    EXPECT_EQ(DumpSqlFileName(QStringLiteral("a.b.dmp")), QStringLiteral("a.SQL"));
+    EXPECT_EQ(DumpSqlFileName(QStringLiteral("DUMP")), QStringLiteral("DUMP.SQL"));
+    EXPECT_EQ(DumpSqlFileName(QString()), QStringLiteral(".SQL"));
+
+    // clang-format off
+    const std::vector<std::pair<QString, QString>> headings = {
+        {QStringLiteral("\"SCOTT\".\"EMP\" (\"EMPNO\" NUMBER"), QStringLiteral("SCOTT.EMP")},
+        {QStringLiteral("\"hr\".\"Mixed Name\" ("),              QStringLiteral("hr.Mixed Name")},
+        {QStringLiteral("\"SCOTT\".\"EMP\""),                    QString()},  // no blank after the name
+        {QStringLiteral("SCOTT.EMP ("),                          QString()},
+        {QStringLiteral("\"営業\".\"社員\" ("),                    QStringLiteral("営業.社員")},
+    };
+    // clang-format on
+    for (const auto& [heading, table] : headings)
+        EXPECT_EQ(HeadingTable(heading), table) << heading.toStdString();
+
+    TDumpListing listing;
+    listing.AddHeading(QStringLiteral("\"SCOTT\".\"EMP\" ("));
+    listing.AddHeading(QStringLiteral("\"scott\".\"emp\" ("));
+    listing.AddHeading(QStringLiteral("\"HR\".\"JOBS\" ("));
+    listing.AddHeading(QStringLiteral("\"SCOTT\".\"DEPT\" ("));
+    listing.Sort();
+    EXPECT_EQ(listing.users, (QStringList{"HR", "SCOTT"}));
+    EXPECT_EQ(listing.tables, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
+}
+
+TEST(DumpContents, ScannerFindsEveryHeadingWhereverABlockEnds) {
+    const QString text = QStringLiteral("-- CONNECT SYS\r\nALTER SESSION SET EVENTS;\r\n"
+                                        "CREATE TABLE \"営業部\".\"顧客一覧\" (\"番号\" NUMBER);\r\n"
+                                        "  CREATE TABLE \"X\".\"INDENTED\" (\r\n"
+                                        "CREATE TABLE \"SCOTT\".\"EMP\" (\"EMPNO\" NUMBER);\r\n"
+                                        "CREATE TABLE \"営業部\".\"見積\" (");
+    const QByteArray bytes = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Ansi).bytes;
+    const QStringList tables = {QStringLiteral("SCOTT.EMP"), QStringLiteral("営業部.見積"),
+                                QStringLiteral("営業部.顧客一覧")};
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        TDumpListing listing;
+        TSqlFileScanner scanner(listing);
+        scanner.Feed(bytes.left(cut));
+        scanner.Feed(bytes.mid(cut));
+        scanner.Finish();
+        listing.Sort();
+        ASSERT_EQ(listing.tables, tables) << "cut at byte " << cut;
+        ASSERT_EQ(listing.users, (QStringList{"SCOTT", QStringLiteral("営業部")})) << "cut at byte " << cut;
+    }
+}
+
+TEST(DumpContents, ScannerKeepsNoHugeLineYetFindsTheHeadingsAroundIt) {
+    TDumpListing listing;
+    TSqlFileScanner scanner(listing);
+    scanner.Feed("CREATE TABLE \"A\".\"T1\" ('");
+    for (int i = 0; i < 40; ++i)
+        scanner.Feed(QByteArray(32768, 'x') + "CREATE TABLE \"B\".\"NOT_A_HEADING\" (");
+    scanner.Feed("');\nCREATE TABLE \"C\".\"T2\" (\n");
+    scanner.Finish();
+    listing.Sort();
+    EXPECT_EQ(listing.tables, (QStringList{"A.T1", "C.T2"}));
+}
+
+namespace {
+
+const QByteArray kSqlFile = qzo::platform::encodeText(QStringLiteral("-- CONNECT SCOTT\n"
+                                                                     "CREATE TABLE \"SCOTT\".\"EMP\" (\n"
+                                                                     "CREATE TABLE \"SCOTT\".\"DEPT\" (\n"
+                                                                     "CREATE TABLE \"HR\".\"JOBS\" (\n"
+                                                                     "CREATE TABLE \"SCOTT\".\"EMP\" (\n"),
+                                                      qzo::platform::TextEncoding::Ansi)
+                                .bytes;
+const QString kQuestion = QStringLiteral("全DBを出力した場合など、Dumpファイルのサイズにより、\n一覧表示まで"
+                                         "数分～数十分かかる場合があります。よろしいですか？");
+
+class ImpdpListTest : public qzo::transfer::test::TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        m_saved = G_ImpdpOption;
+        G_ImpdpOption = TImpdpOption();
+        G_ImpdpOption.ImpFile = QStringLiteral("EXPDPDAT.DMP");
+        G_ImpdpOption.ProcessMax = QStringLiteral("1");
+        G_ImpdpOption.Threshold = QStringLiteral("250");
+        installTool(QStringLiteral("impdp"));
+        writeBinFile(QStringLiteral("sqlfile.txt"), kSqlFile);
+        server->on(kImpdpDirectoriesSql)
+            .returns({{"DIRECTORY_NAME", FieldType::Varchar2}}, {{"DATA_PUMP_DIR"}});
+        server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+            .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}});
+        server->on(kImpdpDirectoryPathSql)
+            .returns({{"DIRECTORY_PATH", FieldType::Varchar2}}, {{dumpFolder()}});
+        cw = open();
+        w = TfrmImpdp::ShowWindow(cw);
+        w->show();
+    }
+    void TearDown() override {
+        TransferTest::TearDown();
+        G_ImpdpOption = m_saved;
+    }
+    // Picks the entries with these texts in the pick list and closes it with "選択(&S)".
+    static std::function<int(QDialog*)> pick(QStringList texts, QStringList* shown = nullptr) {
+        return [texts, shown](QDialog* d) {
+            auto* list = d->findChild<QListWidget*>(QStringLiteral("lstObject"));
+            for (int i = 0; i < list->count(); ++i) {
+                if (shown)
+                    *shown << list->item(i)->text();
+                list->item(i)->setSelected(texts.contains(list->item(i)->text()));
+            }
+            return int(QDialog::Accepted);
+        };
+    }
+    static QStringList lines(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    TfrmObject* cw = nullptr;
+    TfrmImpdp* w = nullptr;
+
+private:
+    TImpdpOption m_saved;
+};
+
+}  // namespace
+
+TEST_F(ImpdpListTest, List_RunsTheWindowsToolOnceAndPicksTablesWithTheirOwner) {
+    qzo::test::ScriptedResponder responder;
+    QStringList shown;
+    responder.answer(mb::IDYES).answerDialog(pick({"SCOTT.EMP", "SCOTT.DEPT"}, &shown));
+    w->btnListClick();
+    EXPECT_EQ(responder.messages().first().text, kQuestion);
+    EXPECT_EQ(responder.messages().first().flags, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2);
+    EXPECT_EQ(shown, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
+    EXPECT_EQ(lines(w->lstTable), (QStringList{"DEPT", "EMP"}));
+    EXPECT_EQ(lines(w->lstUser), QStringList{MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT"))});
+    EXPECT_EQ(w->FImpdpBack, dumpFolder() + QStringLiteral("/EXPDPDAT.DMP"));
+
+    // The tool of the window, its logon in the private file alone.
+    const QStringList args = recordedArgs(QStringLiteral("impdp"));
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0], QStringLiteral("DUMPFILE=DATA_PUMP_DIR:EXPDPDAT.DMP"));
+    EXPECT_EQ(args[1], QStringLiteral("SQLFILE=DATA_PUMP_DIR:EXPDPDAT.SQL"));
+    EXPECT_TRUE(args[2].startsWith(QLatin1String("PARFILE=")));
+    EXPECT_TRUE(readText(bin(QStringLiteral("impdp.parfile")))
+                    .startsWith(QStringLiteral("userid='SCOTT/tiger@ORCL'")));
+    EXPECT_TRUE(w->txtLog->text().isEmpty());
+
+    // Again for the same dump: no question, no run, the same listing.
+    QFile::remove(bin(QStringLiteral("impdp.args")));
+    w->rdoMode->SetItemIndex(imSchemas);
+    w->rdoModeClick();
+    shown.clear();
+    responder.answerDialog(pick({"HR", "SCOTT"}, &shown));
+    w->btnListClick();
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("impdp.args"))));
+    EXPECT_EQ(shown, (QStringList{"HR", "SCOTT"}));
+    EXPECT_EQ(lines(w->lstUser),
+              (QStringList{MappingEntry(QStringLiteral("HR"), QStringLiteral("HR")),
+                           MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT"))}));
+}
+
+TEST_F(ImpdpListTest, List_NoAnswerDoesNothingAndAMissingSqlFileIsNamed) {
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->btnListClick();
+    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("impdp.args"))));
+
+    QFile::remove(bin(QStringLiteral("sqlfile.txt")));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->btnListClick(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("ファイル ") + dumpFolder() +
+                  QStringLiteral("/EXPDPDAT.SQL は開けません。指定されたファイルが見つかりません。 "));
+    EXPECT_EQ(responder.messages().last().icon(), mb::ICONERROR);
+    EXPECT_TRUE(w->FImpdpBack.isEmpty());
+}
+
+TEST_F(ImpdpListTest, ReadData_CloudReadsTheFileThroughThePackageWithBoundNames) {
+    cw->G_nAcsPoint = 1;
+    server->on(kRdsListDirSql).returns({{"FILENAME", FieldType::Varchar2}}, {{"EXPDPDAT.SQL"}});
+    server->on(kRdsReadTextSql)
+        .returns({{"TEXT", FieldType::Varchar2}}, {{"-- CONNECT SCOTT"},
+                                                   {"CREATE TABLE \"SCOTT\".\"EMP\" ("},
+                                                   {"  CREATE TABLE \"HR\".\"JOBS\" ("}});
+    w->ReadData();
+    EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.EMP"}));
+    const auto listDir = server->lastStatement(QStringLiteral("LISTDIR"));
+    ASSERT_TRUE(listDir);
+    EXPECT_EQ(listDir->bind(QStringLiteral("FNAME")), qzo::db::Value(QStringLiteral("EXPDPDAT.SQL")));
+    EXPECT_EQ(listDir->bind(QStringLiteral("DIRNAME")), qzo::db::Value(QStringLiteral("DATA_PUMP_DIR")));
+    EXPECT_EQ(server->lastStatement(QStringLiteral("READ_TEXT_FILE"))->bind(QStringLiteral("FNAME")),
+              qzo::db::Value(QStringLiteral("EXPDPDAT.SQL")));
+
+    // No such file: told, and the listing stays.
+    server->on(kRdsListDirSql).returns({{"FILENAME", FieldType::Varchar2}}, {});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(w->ReadData(), qzo::platform::EAbort);
+    EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXPDPDAT.SQL は開けません。")));
+    EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.EMP"}));
+}
+
+TEST_F(ImpdpListTest, Refresh_AsksThenReadsTheDumpAgainThroughTheReloadMessage) {
+    qzo::test::ScriptedResponder responder;
+    QStringList before, after;
+    responder.answer(mb::IDYES).answerDialogOf<TfrmImpdpList>([&](TfrmImpdpList* list) {
+        for (int i = 0; i < list->lstObject->count(); ++i)
+            before << list->lstObject->item(i)->text();
+        QFile::remove(bin(QStringLiteral("impdp.args")));
+        writeBinFile(QStringLiteral("sqlfile.txt"), "CREATE TABLE \"NEW\".\"T\" (\n");
+        responder.answer(mb::IDYES);
+        list->actRefreshExecute();
+        QCoreApplication::sendPostedEvents(list);
+        for (int i = 0; i < list->lstObject->count(); ++i)
+            after << list->lstObject->item(i)->text();
+        return int(QDialog::Rejected);
+    });
+    w->btnListClick();
+    EXPECT_EQ(before, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
+    EXPECT_EQ(after, QStringList{"NEW.T"});
+    EXPECT_TRUE(QFile::exists(bin(QStringLiteral("impdp.args"))));
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text, kQuestion);
+    // Closed with "終了(&X)": the lists are as they were.
+    EXPECT_EQ(w->lstTable->count(), 0);
+}

@@ -1,0 +1,275 @@
+// The pieces of a tool run that need no window: the Data Pump export's parameter
+// lines and file bytes, the connect argument, the tool lookup, the help
+// recognition and the server-folder separator.
+
+#include "transfer/datapump_params.h"
+#include "transfer/tool_run.h"
+
+#include "app/options.h"
+#include "db/connection.h"
+#include "platform/application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qzo::transfer;
+
+namespace {
+
+class ToolRunWithOptions : public ::testing::Test {
+protected:
+    void SetUp() override { m_saved = G_Option; }
+    void TearDown() override { G_Option = m_saved; }
+
+private:
+    TqzOption m_saved;
+};
+
+TExpdpRun baseRun() {
+    TExpdpRun r;
+    r.dirObj = QStringLiteral("DATA_PUMP_DIR");
+    r.file = QStringLiteral("EXPDPDAT.DMP");
+    r.logDirObj = QStringLiteral("LOG_DIR");
+    r.logFile = QStringLiteral("EXPDP.LOG");
+    r.compTarget = QStringLiteral("METADATA_ONLY");
+    r.compLevel = QStringLiteral("BASIC");
+    r.processMax = QStringLiteral("1");
+    r.threshold = QStringLiteral("250");
+    r.unit = QStringLiteral("MB");
+    r.dbVer = 120100;
+    return r;
+}
+
+}  // namespace
+
+TEST(ExpdpParams, ParameterLinesFollowModeVersionAndSwitches) {
+    struct Case {
+        const char* name;
+        std::function<void(TExpdpRun&)> change;
+        QStringList lines;
+    };
+    const QStringList head = {QStringLiteral("DUMPFILE=\"DATA_PUMP_DIR:EXPDPDAT.DMP\""),
+                              QStringLiteral("LOGFILE=\"LOG_DIR:EXPDP.LOG\""),
+                              QStringLiteral("COMPRESSION=METADATA_ONLY"),
+                              QStringLiteral("COMPRESSION_ALGORITHM=BASIC"),
+                              QStringLiteral("PARALLEL=1"),
+                              QStringLiteral("PARALLEL_THRESHOLD=250MB"),
+                              QStringLiteral("CONTENT=ALL")};
+    const std::vector<Case> cases = {
+        {"full", [](TExpdpRun&) {}, head + QStringList{QStringLiteral("FULL=Y")}},
+        {"two users",
+         [](TExpdpRun& r) {
+             r.mode = emSchemas;
+             r.entries = {{QStringLiteral("SCOTT"), QString()}, {QStringLiteral(" HR "), QString()}};
+         },
+         head + QStringList{QStringLiteral("SCHEMAS=("), QStringLiteral("\"SCOTT\""), QStringLiteral(","),
+                            QStringLiteral("\"HR\""), QStringLiteral(")")}},
+        {"users under UseLowerName",
+         [](TExpdpRun& r) {
+             r.mode = emSchemas;
+             r.useLowerName = true;
+             r.entries = {{QStringLiteral("scott"), QString()}};
+         },
+         head +
+             QStringList{QStringLiteral("SCHEMAS=("), QStringLiteral("\\\"scott\\\""), QStringLiteral(")")}},
+        {"tables upper and mixed",
+         [](TExpdpRun& r) {
+             r.mode = emTables;
+             r.entries = {{QStringLiteral("SCOTT"), QStringLiteral("EMP")},
+                          {QStringLiteral("SCOTT"), QStringLiteral("Emp")}};
+         },
+         head + QStringList{QStringLiteral("TABLES=("), QStringLiteral("\"SCOTT.EMP\""), QStringLiteral(","),
+                            QStringLiteral("\"SCOTT\".\"Emp\""), QStringLiteral(")")}},
+        {"tables under UseLowerName",
+         [](TExpdpRun& r) {
+             r.mode = emTables;
+             r.useLowerName = true;
+             r.entries = {{QStringLiteral("SCOTT"), QStringLiteral("EMP")},
+                          {QStringLiteral("SCOTT"), QStringLiteral("Emp")}};
+         },
+         head + QStringList{QStringLiteral("TABLES=("), QStringLiteral("\"SCOTT.EMP\""), QStringLiteral(","),
+                            QStringLiteral("\\\"SCOTT\\\".\\\"Emp\\\""), QStringLiteral(")")}},
+        {"tablespaces",
+         [](TExpdpRun& r) {
+             r.mode = emTablespaces;
+             r.useLowerName = true;
+             r.entries = {{QStringLiteral("USERS"), QString()}};
+         },
+         head +
+             QStringList{QStringLiteral("TABLESPACES=("), QStringLiteral("\"USERS\""), QStringLiteral(")")}},
+        {"11.2 has no compression algorithm", [](TExpdpRun& r) { r.dbVer = 110200; },
+         QStringList{head[0], head[1], head[2], head[4], head[5], head[6], QStringLiteral("FULL=Y")}},
+        {"log off, reuse, no directory prefix, boxes off",
+         [](TExpdpRun& r) {
+             r.log = false;
+             r.reuse = true;
+             r.dirObj.clear();
+             r.grants = r.indexes = r.rows = r.constraints = false;
+             r.processMax = QStringLiteral("4");
+             r.unit = QStringLiteral("KB");
+         },
+         QStringList{QStringLiteral("DUMPFILE=\"EXPDPDAT.DMP\""), QStringLiteral("REUSE_DUMPFILES=YES"),
+                     QStringLiteral("NOLOGFILE=YES"), head[2], head[3], QStringLiteral("PARALLEL=4"),
+                     QStringLiteral("PARALLEL_THRESHOLD=250KB"), QStringLiteral("EXCLUDE=GRANT"),
+                     QStringLiteral("EXCLUDE=INDEX"), QStringLiteral("CONTENT=METADATA_ONLY"),
+                     QStringLiteral("EXCLUDE=CONSTRAINT"), QStringLiteral("FULL=Y")}},
+    };
+    for (const Case& c : cases) {
+        TExpdpRun run = baseRun();
+        c.change(run);
+        EXPECT_EQ(ExpdpParameterLines(run), c.lines) << c.name;
+    }
+}
+
+TEST(ExpdpParams, ListQueriesByModeAndVersion) {
+    EXPECT_EQ(ExpdpListSql(emFull, 120100), QString());
+    EXPECT_EQ(ExpdpListSql(emSchemas, 90200), QStringLiteral("SELECT USERNAME FROM ALL_USERS"));
+    EXPECT_EQ(
+        ExpdpListSql(emTables, 90200),
+        QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'"));
+    EXPECT_EQ(ExpdpListSql(emTables, 100000),
+              QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'"
+                             " AND OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)"));
+    EXPECT_EQ(ExpdpListSql(emTablespaces, 120100),
+              QStringLiteral("SELECT TABLESPACE_NAME FROM USER_TABLESPACES ORDER BY 1"));
+}
+
+TEST(ExpdpParams, ParallelValueRefusesWhatIsNoWholeNumberOfIntRange) {
+    EXPECT_EQ(ParallelValue(QStringLiteral("4")), 4);
+    EXPECT_EQ(ParallelValue(QStringLiteral("0")), 0);
+    EXPECT_EQ(ParallelValue(QStringLiteral("99999999999")), -1);
+    EXPECT_EQ(ParallelValue(QString()), -1);
+}
+
+TEST_F(ToolRunWithOptions, ParameterFileIsCp932WithCrLfAndNoBom) {
+    QTemporaryDir dir;
+    const QString work = dir.filePath(QStringLiteral("new/work")) + QLatin1Char('/');
+    WriteParameterFile(
+        work, QStringLiteral("EXPDP.PRM"),
+        {QStringLiteral("TABLES=("), QStringLiteral("\"SCOTT\".\"表\""), QString(), QStringLiteral(")")});
+    QFile f(work + QStringLiteral("EXPDP.PRM"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("TABLES=(\r\n\"SCOTT\".\"\x95\x5c\"\r\n\r\n)\r\n"));
+}
+
+TEST_F(ToolRunWithOptions, ParameterFileRefusesCharactersWithoutCp932FormAndUnwritableFolders) {
+    QTemporaryDir dir;
+    try {
+        WriteParameterFile(dir.path(), QStringLiteral("EXPDP.PRM"),
+                           {QStringLiteral("TABLES=(\"\U0001F600\")")});
+        FAIL() << "a character the tool would read as ? was written";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("EXPDP.PRM"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("EXPDP.PRM"))));
+
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    try {
+        WriteParameterFile(dir.filePath(QStringLiteral("file/work/")), QStringLiteral("EXPDP.PRM"), {});
+        FAIL() << "no error for a work folder that cannot be made";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("EXPDP.PRM"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(ToolRunWithOptions, ConnectArgumentQuotesTrimsAndDropsLocal) {
+    qzo::db::Connection conn;
+    conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("scott"));
+    conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("ti'ger"));
+    conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral(" ORCL "));
+    conn.Params().SetValue(QStringLiteral("AuthMode"), QStringLiteral("Normal"));
+    const TToolKind& exp = ToolKind(TTransferTool::Expdp);
+    const TToolKind& imp = ToolKind(TTransferTool::Impdp);
+
+    G_Option.UseLowerName = false;
+    EXPECT_EQ(ConnectArgument(exp, conn, false, {}, {}), QStringLiteral("'scott/ti''ger@ ORCL '"));
+    G_Option.UseLowerName = true;
+    EXPECT_EQ(ConnectArgument(exp, conn, false, {}, {}), QStringLiteral("'\"scott\"/ti''ger@ ORCL '"));
+    conn.Params().SetValue(QStringLiteral("AuthMode"), QStringLiteral("SYSDBA"));
+    conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("<LOCAL>"));
+    EXPECT_EQ(ConnectArgument(exp, conn, false, {}, {}), QStringLiteral("'\"scott\"/ti''ger AS SYSDBA'"));
+
+    // The typed logon: export trims password and database, import user and password.
+    conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral(" ORCL "));
+    EXPECT_EQ(ConnectArgument(exp, conn, true, QStringLiteral(" hr "), QStringLiteral(" pw ")),
+              QStringLiteral("' hr /pw@ORCL'"));
+    EXPECT_EQ(ConnectArgument(imp, conn, true, QStringLiteral(" hr "), QStringLiteral(" pw ")),
+              QStringLiteral("'hr/pw@ ORCL '"));
+    conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("<LOCAL>"));
+    EXPECT_EQ(ConnectArgument(exp, conn, true, QStringLiteral("hr"), QStringLiteral("pw")),
+              QStringLiteral("'hr/pw'"));
+}
+
+TEST(ToolRun, HelpIsRecognisedByItsFirstNonEmptyLine) {
+    const QString mark = QStringLiteral("Export:");
+    EXPECT_TRUE(IsToolHelp({QString(), QStringLiteral("  "), QStringLiteral("Export: Release 19.0")}, mark));
+    EXPECT_FALSE(IsToolHelp({QStringLiteral("usage"), QStringLiteral("Export:")}, mark));
+    EXPECT_FALSE(IsToolHelp({QString(), QStringLiteral(" ")}, mark));
+    EXPECT_FALSE(IsToolHelp({}, mark));
+    EXPECT_FALSE(IsToolHelp({QStringLiteral("Import: Release 19.0")}, mark));
+}
+
+TEST(ToolRun, ServerFolderGetsTheSeparatorItsPathUses) {
+    EXPECT_EQ(ServerFolderWithSeparator(QStringLiteral("/u01/dump/")), QStringLiteral("/u01/dump/"));
+    EXPECT_EQ(ServerFolderWithSeparator(QStringLiteral("C:\\dump\\")), QStringLiteral("C:\\dump\\"));
+    EXPECT_EQ(ServerFolderWithSeparator(QStringLiteral("/u01/dump")), QStringLiteral("/u01/dump/"));
+    EXPECT_EQ(ServerFolderWithSeparator(QStringLiteral("C:\\dump")), QStringLiteral("C:\\dump\\"));
+    EXPECT_EQ(ServerFolderWithSeparator(QStringLiteral("C:\\a/b")), QStringLiteral("C:\\a/b\\"));
+    EXPECT_EQ(ServerFolderWithSeparator(QStringLiteral("DUMP")), QStringLiteral("DUMP\\"));
+}
+
+TEST(ToolRun, FindToolPathKeepsAnExistingFileElseTakesTheOracleHomes) {
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("bin"));
+    const QString expdp = home.filePath(QStringLiteral("bin/expdp"));
+    const TToolKind& kind = ToolKind(TTransferTool::Expdp);
+    EXPECT_EQ(FindToolPath(QStringLiteral("/no/such/expdp"), kind, home.path()),
+              QStringLiteral("/no/such/expdp"));
+    QFile f(expdp);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(FindToolPath(QStringLiteral("/no/such/expdp"), kind, home.path()), expdp);
+    EXPECT_EQ(FindToolPath(QString(), kind, home.path()), expdp);
+    EXPECT_EQ(FindToolPath(expdp, kind, QString()), expdp);
+    EXPECT_EQ(FindToolPath(QStringLiteral("x"), kind, QString()), QStringLiteral("x"));
+}
+
+TEST(ToolRun, CommandLineKeepsProgramAndParameterFileWhole) {
+    QTemporaryDir dir;
+    const QString work = dir.filePath(QStringLiteral("a b"));
+    QDir().mkpath(work);
+    EXPECT_EQ(ToolCommandLine(QStringLiteral("/opt/my tools/expdp"), QStringLiteral("'u/p@db'"), work,
+                              QStringLiteral("EXPDP.PRM")),
+              QStringLiteral("\"/opt/my tools/expdp\" 'u/p@db' PARFILE=\"") + work +
+                  QStringLiteral("/EXPDP.PRM\""));
+}
+
+TEST(ToolRun, ListingLogonFollowsAuthenticationLocalDatabaseAndMode) {
+    struct Case {
+        const char* os;
+        const char* database;
+        const char* mode;
+        QString logon;
+    };
+    const std::vector<Case> cases = {
+        {"NO", "ORCL", "Normal", QStringLiteral("scott/ti ger@ORCL")},
+        {"no", "<local>", "SYSDBA", QStringLiteral("scott/ti ger AS SYSDBA")},
+        {"Yes", "ORCL", "SysOper", QStringLiteral("/@ORCL AS SYSOPER")},
+        {"YES", "<LOCAL>", "Normal", QStringLiteral("/")},
+    };
+    for (const Case& c : cases) {
+        qzo::db::Connection conn;
+        conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("scott"));
+        conn.Params().SetValue(QStringLiteral("Password"), QStringLiteral("ti ger"));
+        conn.Params().SetValue(QStringLiteral("Database"), QString::fromLatin1(c.database));
+        conn.Params().SetValue(QStringLiteral("AuthMode"), QString::fromLatin1(c.mode));
+        conn.Params().SetValue(QStringLiteral("OSAuthent"), QString::fromLatin1(c.os));
+        EXPECT_EQ(ListingLogon(conn), c.logon) << c.os << " " << c.database << " " << c.mode;
+    }
+}
