@@ -1,6 +1,7 @@
 #include "tools/matrix/matrix_registration.h"
 
 #include "app/catalog.h"
+#include "tools/comments/comment_window.h"
 #include "tools/matrix/matrix_window.h"
 
 namespace {
@@ -21,4 +22,5 @@ template <class T> void AddTool(const char* name, const char* caption, int helpT
 
 void RegisterMatrixAndCommentTools() {
     AddTool<qzo::tools::TfrmMatrix>("TfrmMatrix", "マトリックス表", 20700);
+    AddTool<qzo::tools::TfrmComment>("TfrmComment", "コメントチェック", 51501);
 }
