@@ -3,7 +3,7 @@
 // kept with them, the failure and Esc paths, opening the source at the line,
 // and the outputs.
 
-#include "connection/connection_fixture.h"
+#include "tool_window_fixture.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -40,48 +40,11 @@ const std::vector<qzo::db::ColumnInfo> kLines = {{"LINE", FieldType::Number}, {"
 
 }  // namespace
 
-class CommentWindowTest : public ConnectionTest {
+class CommentWindowTest : public qzo::tools::test::ToolWindowTest {
 protected:
-    void SetUp() override {
-        ConnectionTest::SetUp();
-        m_savedEditor = G_EditorSettings;
-        G_EditorSettings.LBarZeroBase = false;
-        G_EditorSettings.TabSize = 4;
-        G_Option.PasteDialog = false;
-        G_Option.PasteCompDialog = false;
-        G_Option.PasteColumn = 0;
-        G_Option.ExcelExt = QStringLiteral(".xlsx");
-        G_Option.ExcelDir = m_dir.path() + QStringLiteral("/");
-        if (!version().isEmpty())
-            restartServer(version(), 55, QStringLiteral("SCOTT"));
-        cw = open();
-        ASSERT_NE(cw, nullptr);
-        cw->lstObject->clear();
-        cw->lstObject->setColumnCount(3);
-        cw->lstObject->setHeaderLabels({"名前", "所有者", "タイプ"});
-    }
-    void TearDown() override {
-        G_EditorSettings = m_savedEditor;
-        ConnectionTest::TearDown();
-    }
-    virtual QString version() const { return QString(); }
-    QTreeWidgetItem* add(const QString& name, int code, const QString& schema = QStringLiteral("SCOTT"),
-                         bool selected = true) {
-        auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, GetObjectTypeName(code)});
-        item->setData(0, Qt::UserRole + 1, code);
-        item->setSelected(selected);
-        return item;
-    }
     qzo::test::Rule& source(const QString& name, const QString& type, std::vector<qzo::test::Row> lines,
                             const QString& owner = QStringLiteral("SCOTT")) {
         return server->on(CommentSourceSql(cw->DBVer, owner, name, type)).returns(kLines, std::move(lines));
-    }
-    QStringList sent() const {
-        QStringList out;
-        for (const QString& s : server->statements())
-            if (s.startsWith("SELECT LINE, TEXT"))
-                out << s;
-        return out;
     }
     static QList<QStringList> rows(const TfrmComment* w) {
         QList<QStringList> out;
@@ -89,9 +52,6 @@ protected:
             out << w->grdComment->Rows(r);
         return out;
     }
-
-    TfrmObject* cw = nullptr;
-    TEditorSettings m_savedEditor;
 };
 
 TEST_F(CommentWindowTest, Create_ListsTheCommentLinesOfEachProgramInItsOrder) {
@@ -114,7 +74,7 @@ TEST_F(CommentWindowTest, Create_ListsTheCommentLinesOfEachProgramInItsOrder) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "コメントチェック - SCOTT @ ORCL");
     EXPECT_EQ(w->TaskCaption(), "SCOTT @ ORCL");
-    EXPECT_EQ(sent(),
+    EXPECT_EQ(sent("SELECT LINE, TEXT"),
               QStringList({"SELECT LINE, TEXT FROM ALL_SOURCE WHERE OWNER = 'SCOTT' AND NAME = 'PKG' AND "
                            "TYPE = 'PACKAGE BODY' ORDER BY LINE",
                            "SELECT LINE, TEXT FROM ALL_SOURCE WHERE OWNER = 'HR' AND NAME = 'P2' AND "
@@ -172,8 +132,8 @@ TEST_F(CommentWindowTest, RefreshReadsTheSameProgramsWhateverTheListShowsNow) {
     add("P2", otProcedure);
     server->clearLog();
     w->actRefresh->trigger();
-    EXPECT_EQ(sent().size(), 1);
-    EXPECT_TRUE(sent().value(0).contains("'P1'"));
+    EXPECT_EQ(sent("SELECT LINE, TEXT").size(), 1);
+    EXPECT_TRUE(sent("SELECT LINE, TEXT").value(0).contains("'P1'"));
 }
 
 TEST_F(CommentWindowTest, AFailingSourceKeepsTheRowsSoFarAndAFailingFirstLoadLeavesNoWindow) {
@@ -203,7 +163,7 @@ TEST_F(CommentWindowTest, EscBeforeTheSecondProgramKeepsTheFirstProgramsRows) {
     w->EscapePoll = [&] { return ++polls == 2; };
     server->clearLog();
     w->actRefresh->trigger();
-    EXPECT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent("SELECT LINE, TEXT").size(), 1);
     EXPECT_EQ(w->grdComment->RowCount(), 3);
     EXPECT_EQ(w->grdComment->Rows(2), QStringList({"", "", "2", "-- b"}));
 }
@@ -240,10 +200,7 @@ TEST_F(CommentWindowTest, ZeroBasedLineNumbersShowOneLessAndTheJumpLandsOnTheSam
     memo->SetRowCol(0, 0);
     w->mnuSourceClick();
     EXPECT_EQ(memo->Row(), 9);
-    int editors = 0;
-    for (QMdiSubWindow* child : host->area.subWindowList())
-        editors += qobject_cast<qzo::editors::TfrmSource*>(child->widget()) != nullptr;
-    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(windowsOf<qzo::editors::TfrmSource>(), 1);
 }
 
 TEST_F(CommentWindowTest, OpeningSourceFailsSilentlyAndAnEmptyRowOpensNothing) {
@@ -342,8 +299,5 @@ TEST_F(CommentWindowTest, TheConnectionWindowOpensTheRegisteredKind) {
     act->setEnabled(true);
     act->trigger();
     act->trigger();
-    int windows = 0;
-    for (QMdiSubWindow* child : host->area.subWindowList())
-        windows += qobject_cast<TfrmComment*>(child->widget()) != nullptr;
-    EXPECT_EQ(windows, 2);
+    EXPECT_EQ(windowsOf<TfrmComment>(), 2);
 }

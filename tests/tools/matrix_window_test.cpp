@@ -3,7 +3,7 @@
 // with their binds, the table built from the answers, the failure and Esc
 // paths, the outputs and the catalog entry.
 
-#include "connection/connection_fixture.h"
+#include "tool_window_fixture.h"
 
 #include "app/catalog.h"
 #include "app/object_types.h"
@@ -48,37 +48,8 @@ const std::vector<qzo::db::ColumnInfo> kDependencyColumns = {{"OWNER", FieldType
 
 }  // namespace
 
-class MatrixWindowTest : public ConnectionTest {
+class MatrixWindowTest : public qzo::tools::test::ToolWindowTest {
 protected:
-    void SetUp() override {
-        ConnectionTest::SetUp();
-        G_Option.PasteDialog = false;
-        G_Option.PasteCompDialog = false;
-        G_Option.PasteColumn = 0;
-        G_Option.ExcelExt = QStringLiteral(".xlsx");
-        G_Option.ExcelDir = m_dir.path() + QStringLiteral("/");
-        G_Option.ExcelFormMatrix = QString();
-        G_Option.ExcelMatrixRow = 60;
-        G_Option.ExcelMatrixCol = 30;
-        if (!version().isEmpty())
-            restartServer(version(), 55, QStringLiteral("SCOTT"));
-        connectWindow();
-    }
-    virtual QString version() const { return QString(); }
-    void connectWindow() {
-        cw = open();
-        ASSERT_NE(cw, nullptr);
-        cw->lstObject->clear();
-        cw->lstObject->setColumnCount(3);
-        cw->lstObject->setHeaderLabels({"名前", "所有者", "タイプ"});
-    }
-    QTreeWidgetItem* add(const QString& name, int code, const QString& schema = QStringLiteral("SCOTT"),
-                         bool selected = true) {
-        auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, GetObjectTypeName(code)});
-        item->setData(0, Qt::UserRole + 1, code);
-        item->setSelected(selected);
-        return item;
-    }
     void probe(bool readable) {
         if (readable)
             server->on(kMatrixProbeSql).returns({{"1", FieldType::Number}}, {{1}});
@@ -92,25 +63,6 @@ protected:
             .when(bound("NAME", name))
             .returns(kDependencyColumns, std::move(rows));
     }
-    QStringList sent(const QString& head) const {
-        QStringList out;
-        for (const qzo::test::LogEntry& e : server->log())
-            if (e.kind == qzo::test::LogEntry::Kind::Execute && e.sql.startsWith(head))
-                out << e.sql;
-        return out;
-    }
-    QStringList binds(const QString& head) const {
-        QStringList out;
-        for (const qzo::test::LogEntry& e : server->log())
-            if (e.kind == qzo::test::LogEntry::Kind::Execute && e.sql.startsWith(head)) {
-                QStringList values;
-                for (const auto& b : e.binds)
-                    values << b.name + "=" + b.values.at(0).toString();
-                out << values.join(",");
-            }
-        return out;
-    }
-    TfrmObject* cw = nullptr;
 };
 
 TEST_F(MatrixWindowTest, Create_ReferencedViewOfTwoTablesFromTheDependencyView) {
@@ -456,8 +408,5 @@ TEST_F(MatrixWindowTest, TheConnectionWindowOpensIsRegisteredKind) {
     act->setEnabled(true);
     act->trigger();
     act->trigger();  // several may be open
-    int windows = 0;
-    for (QMdiSubWindow* child : host->area.subWindowList())
-        windows += qobject_cast<TfrmMatrix*>(child->widget()) != nullptr;
-    EXPECT_EQ(windows, 2);
+    EXPECT_EQ(windowsOf<TfrmMatrix>(), 2);
 }
