@@ -103,6 +103,8 @@ TEST_F(CommentWindowTest, Create_ListsTheCommentLinesOfEachProgramInItsOrder) {
     EXPECT_EQ(g->Objects(2, 5).toString(), "HR");
     EXPECT_FALSE(g->Objects(3, 5).isValid());
     EXPECT_EQ(w->ProgramList.size(), 2);
+    w->resize(700, 300);
+    EXPECT_FALSE(w->grab().isNull());
 }
 
 class CommentWindow11Test : public CommentWindowTest {

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -105,6 +106,12 @@ TEST_F(MatrixWindowTest, Create_ReferencedViewOfTwoTablesFromTheDependencyView) 
     EXPECT_EQ(g->Objects(2, 1).toInt(), otView);
     EXPECT_EQ(g->Objects(0, 2).toInt(), otTable);
     EXPECT_GE(host->defMessages, 1) << "the status bar gets its default text back";
+    // the fixed rows and columns are as large as their texts, written upward in row 0 and 1
+    EXPECT_GT(g->horizontalHeader()->height(), g->fontMetrics().horizontalAdvance("SCOTT"));
+    EXPECT_GT(g->rowHeight(0), g->fontMetrics().horizontalAdvance("V_DEPT") + 20);
+    EXPECT_GT(g->verticalHeader()->width(), g->fontMetrics().horizontalAdvance("DEPT") + 20);
+    w->resize(600, 400);
+    EXPECT_FALSE(w->grab().isNull());
 }
 
 TEST_F(MatrixWindowTest, NothingSelectedGivesAnEmptyThreeByThree) {
