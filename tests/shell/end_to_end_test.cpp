@@ -280,12 +280,12 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     EXPECT_GT(menus, 10);
 
     // the connection window's entries whose windows come later (the synonym
-    // editor, the script-option dialog and the user list are built, so their
-    // entries work)
-    for (const char* name : {"actSynonym", "actScript", "actUser"})
+    // editor, the script-option dialog, the user list, the object matrix and
+    // the comment check are built, so their entries work)
+    for (const char* name : {"actSynonym", "actScript", "actUser", "actMatrix", "actComment"})
         EXPECT_TRUE(cw->Action(QString::fromLatin1(name))->toolTip() != qzo::app::NotBuiltTip()) << name;
-    for (const char* name : {"actGrep", "actExport", "actExportdp", "actLoad", "actMatrix", "actGrant",
-                             "actComment", "actAnalyze", "actDBExport"}) {
+    for (const char* name :
+         {"actGrep", "actExport", "actExportdp", "actLoad", "actGrant", "actAnalyze", "actDBExport"}) {
         QAction* a = cw->Action(QString::fromLatin1(name));
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
@@ -297,7 +297,7 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     ASSERT_TRUE(objectMenu);
     emit objectMenu->aboutToShow();
     EXPECT_TRUE(cw->Action(QStringLiteral("actCompile"))->isEnabled());
-    for (const char* name : {"actGrant", "actExport", "actLoad", "actMatrix"})
+    for (const char* name : {"actGrant", "actExport", "actLoad"})
         EXPECT_FALSE(cw->Action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
