@@ -223,12 +223,18 @@ TEST_F(CommentWindowTest, OpeningSourceFailsSilentlyAndAnEmptyRowOpensNothing) {
     w->grdComment->setCurrentCell(0, 1);
     w->mnuSource->trigger();
     EXPECT_EQ(opened, QStringList{QString("%1 SCOTT.P1 %2").arg(int(otProcedure)).arg(int(omSource))});
+    // a double-click does the same
+    w->resize(700, 300);
+    w->show();
+    const QRect cell = w->grdComment->visualRect(w->grdComment->model()->index(0, 3));
+    QTest::mouseDClick(w->grdComment->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(opened.size(), 2);
     // a row without row data opens nothing
     w->ProgramList.clear();
     w->Reload();
     w->grdComment->setCurrentCell(0, 1);
     w->mnuSourceClick();
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST_F(CommentWindowTest, RightPressMakesTheCellUnderTheMouseCurrent) {

@@ -185,6 +185,25 @@ TEST_F(MatrixWorkbookTest, WithoutATemplateANewWorkbookIsWrittenAndAStopKeepsThe
     EXPECT_FALSE(s.Range("C5").Value().isValid()) << "rows after the stop are not written";
 }
 
+TEST_F(MatrixWorkbookTest, AWideTableGoesInBlockByBlockWithEveryRowInItsPlace) {
+    // 700 columns make blocks of 93 rows; 250 rows take three of them
+    const int rows = 250, cols = 700;
+    TMatrixTable t;
+    t.cells.fill(QStringList(QList<QString>(cols)), rows);
+    t.codes.fill(QVector<int>(cols), rows);
+    for (int r = 2; r < rows; ++r)
+        t.cells[r][2 + r % (cols - 2)] = QString::number(r);
+    TMatrixWorkbook out;
+    out.file = path("wide.xlsx");
+    out.viewName = "項目＼表";
+    WriteMatrixWorkbook(t, out);
+    excel::Application app;
+    excel::Worksheet s = app.WorkBooks().Open(out.file).ActiveSheet();
+    for (int r : {2, 92, 93, 94, 185, 186, 187, 249})
+        EXPECT_EQ(s.Cells(r + 1, 3 + r % (cols - 2)).Value().toString(), QString::number(r)) << r;
+    EXPECT_FALSE(s.Cells(95, 3 + 93 % (cols - 2)).Value().isValid());
+}
+
 TEST_F(MatrixWorkbookTest, TheTemplateOfTheOutputsKindIsPreferred) {
     makeTemplate("form.xlsm");
     EXPECT_EQ(MatrixTemplateFile(path("form.xlsx"), path("out.xlsm")), path("form.xlsm"));
