@@ -100,7 +100,7 @@ TEST_F(MatrixWindowTest, Create_ReferencedViewOfTwoTablesFromTheDependencyView) 
     EXPECT_EQ(g->Rows(1), QStringList({"", "", "V_DEPT", "PKG", "PKG"}));
     EXPECT_EQ(g->Rows(2), QStringList({"EMP", "SCOTT", "", "○", "○"}));
     EXPECT_EQ(g->Rows(3), QStringList({"DEPT", "SCOTT", "○", "○", ""}));
-    // the body, coming after the specification, goes in before it
+    // the body, read after the package, goes in before it
     EXPECT_EQ(g->Objects(3, 1).toInt(), otPackageBody);
     EXPECT_EQ(g->Objects(4, 1).toInt(), otPackage);
     EXPECT_EQ(g->Objects(2, 1).toInt(), otView);
