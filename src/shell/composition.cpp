@@ -9,6 +9,7 @@
 #include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
+#include "tools/matrix/matrix_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
 #include "transfer/transfer_registration.h"
@@ -27,5 +28,6 @@ void RegisterAllFolders() {
     RegisterSettingsTools();
     RegisterTuning();
     RegisterTransfer();
+    RegisterMatrixAndCommentTools();
     RegisterShell();
 }

@@ -280,13 +280,13 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     EXPECT_GT(menus, 10);
 
     // the connection window's entries whose windows come later (the synonym
-    // editor, the script-option dialog, the user list, the object tools and
-    // the export hand-off, which names the export window it lacks, are built,
-    // so their entries work)
-    for (const char* name :
-         {"actSynonym", "actScript", "actUser", "actGrep", "actGrant", "actAnalyze", "actExportdp"})
+    // editor, the script-option dialog, the user list, the object tools, the
+    // object matrix, the comment check and the export hand-off, which names the
+    // export window it lacks, are built, so their entries work)
+    for (const char* name : {"actSynonym", "actScript", "actUser", "actGrep", "actGrant", "actAnalyze",
+                             "actExportdp", "actMatrix", "actComment"})
         EXPECT_TRUE(cw->Action(QString::fromLatin1(name))->toolTip() != qzo::app::NotBuiltTip()) << name;
-    for (const char* name : {"actLoad", "actMatrix", "actComment"}) {
+    for (const char* name : {"actLoad"}) {
         QAction* a = cw->Action(QString::fromLatin1(name));
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
@@ -298,7 +298,7 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
     ASSERT_TRUE(objectMenu);
     emit objectMenu->aboutToShow();
     EXPECT_TRUE(cw->Action(QStringLiteral("actCompile"))->isEnabled());
-    for (const char* name : {"actLoad", "actMatrix"})
+    for (const char* name : {"actLoad"})
         EXPECT_FALSE(cw->Action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 

@@ -1,0 +1,5 @@
+#pragma once
+// The object tools that work on the selection of a connection window's object
+// list: the object matrix and the comment check.
+
+void RegisterMatrixAndCommentTools();

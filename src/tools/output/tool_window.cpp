@@ -1,0 +1,171 @@
+#include "tools/output/tool_window.h"
+
+#include "app/connection_mgr.h"
+#include "app/text_services.h"
+#include "connection/object_window.h"
+#include "platform/application.h"
+#include "platform/excel/excel.h"
+#include "platform/wait_cursor.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::tools {
+
+namespace {
+
+QAction* makeAction(QObject* parent, const char* name, const QString& caption, int image,
+                    const QString& hint) {
+    auto* a = new QAction(MainImage(image), caption, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setProperty("ImageIndex", image);
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    a->setToolTip(bar < 0 ? hint : hint.left(bar));
+    a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    return a;
+}
+
+QToolButton* makeButton(QWidget* parent, const char* name, QAction* action) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setDefaultAction(action);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return b;
+}
+
+void defaultStatus() {
+    if (TqzMainServices* m = qzMain())
+        m->SetDefMessage();
+}
+
+}  // namespace
+
+TfrmToolWindow::TfrmToolWindow(const TToolTexts& texts) {
+    QFont f = font();
+    f.setFamily(MapFontFamily(QStringLiteral("ＭＳ ゴシック")));
+    setFont(f);
+
+    actRefresh = makeAction(this, "actRefresh", QStringLiteral("最新(&R)"), 16, texts.refreshHint);
+    actOutput = makeAction(this, "actOutput", texts.outputCaption, 36, texts.outputHint);
+    actExcel = makeAction(this, "actExcel", QStringLiteral("Excel出力(&E)"), 44, texts.excelHint);
+    actCopy = makeAction(this, "actCopy", QStringLiteral("クリップボード出力(&C)"), 21, texts.copyHint);
+    actExit = makeAction(this, "actExit", QStringLiteral("終了(&X)"), 42, texts.exitHint);
+    connect(actRefresh, &QAction::triggered, this, [this] { Guard([this] { Reload(); }); });
+    connect(actOutput, &QAction::triggered, this, [this] { actOutputExecute(); });
+    connect(actExcel, &QAction::triggered, this, [this] { Guard([this] { actExcelExecute(); }); });
+    connect(actCopy, &QAction::triggered, this, [this] { Guard([this] { actCopyExecute(); }); });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actExcel);
+    popOutput->addAction(actCopy);
+
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(0);
+    pnlPersonalColor = new QWidget(this);
+    pnlPersonalColor->setObjectName(QStringLiteral("pnlPersonalColor"));
+    pnlPersonalColor->setFixedWidth(4);
+    pnlPersonalColor->setAutoFillBackground(true);
+    bar->addWidget(pnlPersonalColor);
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    btnRefresh = makeButton(tolCmd, "btnRefresh", actRefresh);
+    btnOutput = makeButton(tolCmd, "btnOutput", actOutput);
+    btnOutput->setMenu(popOutput);
+    btnOutput->setPopupMode(QToolButton::MenuButtonPopup);
+    btnExit = makeButton(tolCmd, "btnExit", actExit);
+    tolCmd->addWidget(btnRefresh);
+    tolCmd->addWidget(btnOutput);
+    tolCmd->addSeparator();
+    tolCmd->addWidget(btnExit);
+    bar->addWidget(tolCmd, 1);
+    top->addLayout(bar);
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(0);
+    top->addLayout(m_body, 1);
+}
+
+bool TfrmToolWindow::CloseQuery() {
+    defaultStatus();
+    return TqzForm::CloseQuery();
+}
+
+void TfrmToolWindow::actOutputExecute() {
+    btnOutput->showMenu();
+}
+
+TfrmObject* TfrmToolWindow::ConnectionWindow() const {
+    return qobject_cast<TfrmObject*>(OwnerForm());
+}
+
+void TfrmToolWindow::PaintPersonalColor() {
+    if (!qzConectionMgr || !OwnerForm())
+        return;
+    QPalette p = pnlPersonalColor->palette();
+    p.setColor(QPalette::Window,
+               ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
+    pnlPersonalColor->setPalette(p);
+}
+
+bool TfrmToolWindow::Escape() const {
+    return EscapePoll ? EscapePoll() : IsEscapePressed();
+}
+
+void TfrmToolWindow::Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmToolWindow::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : {btnRefresh, btnOutput, btnExit})
+        b->setMinimumWidth(78);
+}
+
+void TfrmToolWindow::CopyRows(const QList<QStringList>& rows) {
+    bool comma = false;
+    if (!AskToolPasteSeparator(comma))
+        return;
+    platform::WaitCursor wait;
+    const QString text = ToolCopyText(rows, comma, ToolProgress(int(rows.size()), EscapePoll));
+    FinishToolPaste(text);
+}
+
+void TfrmToolWindow::SaveWorkbook(const QString& base, const QString& doneMessage,
+                                  const std::function<void(const QString&, const TToolStop&)>& write,
+                                  int rows) {
+    const QString file = AskToolExcelFile(this, base);
+    if (file.isEmpty())
+        return;
+    {
+        platform::WaitCursor wait;
+        try {
+            write(file, ToolProgress(rows, EscapePoll));
+        } catch (const platform::excel::ExcelError& e) {
+            defaultStatus();
+            ToolExcelFailed(file, e.message());
+            return;
+        } catch (...) {
+            defaultStatus();
+            throw;
+        }
+    }
+    defaultStatus();
+    ToolExcelDone(file, doneMessage);
+}
+
+}  // namespace qzo::tools

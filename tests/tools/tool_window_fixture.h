@@ -1,0 +1,86 @@
+#pragma once
+// The tool windows' tests: a connected window (on the server version a test
+// asks for) whose object list holds the objects a test adds, and the output
+// options set to known values.
+
+#include "connection/connection_fixture.h"
+
+#include "app/object_types.h"
+#include "controls/list_view.h"
+
+#include <QMdiSubWindow>
+
+namespace qzo::tools::test {
+
+class ToolWindowTest : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        m_savedEditor = G_EditorSettings;
+        G_EditorSettings.LBarZeroBase = false;
+        G_EditorSettings.TabSize = 4;
+        G_Option.PasteDialog = false;
+        G_Option.PasteCompDialog = false;
+        G_Option.PasteColumn = 0;
+        G_Option.ExcelExt = QStringLiteral(".xlsx");
+        G_Option.ExcelDir = m_dir.path() + QStringLiteral("/");
+        G_Option.ExcelFormMatrix = QString();
+        G_Option.ExcelMatrixRow = 60;
+        G_Option.ExcelMatrixCol = 30;
+        if (!version().isEmpty())
+            restartServer(version(), 55, QStringLiteral("SCOTT"));
+        cw = open();
+        ASSERT_NE(cw, nullptr);
+        cw->lstObject->clear();
+        cw->lstObject->setColumnCount(3);
+        cw->lstObject->setHeaderLabels({"名前", "所有者", "タイプ"});
+    }
+    void TearDown() override {
+        G_EditorSettings = m_savedEditor;
+        ConnectionTest::TearDown();
+    }
+    // The server version to connect to; empty: the fixture's.
+    virtual QString version() const { return QString(); }
+
+    // An object of the connection window's list, as the list shows it.
+    QTreeWidgetItem* add(const QString& name, int code, const QString& schema = QStringLiteral("SCOTT"),
+                         bool selected = true) {
+        auto* item = new QTreeWidgetItem(cw->lstObject, {name, schema, GetObjectTypeName(code)});
+        item->setData(0, Qt::UserRole + 1, code);
+        item->setSelected(selected);
+        return item;
+    }
+    // The statements beginning with head, and their binds as "NAME=value,...".
+    QStringList sent(const QString& head) const {
+        QStringList out;
+        for (const qzo::test::LogEntry& e : server->log())
+            if (e.kind == qzo::test::LogEntry::Kind::Execute && e.sql.startsWith(head))
+                out << e.sql;
+        return out;
+    }
+    QStringList binds(const QString& head) const {
+        QStringList out;
+        for (const qzo::test::LogEntry& e : server->log())
+            if (e.kind == qzo::test::LogEntry::Kind::Execute && e.sql.startsWith(head)) {
+                QStringList values;
+                for (const auto& b : e.binds)
+                    values << b.name + "=" + b.values.at(0).toString();
+                out << values.join(",");
+            }
+        return out;
+    }
+    // The open windows of a class.
+    template <class T> int windowsOf() const {
+        int n = 0;
+        for (QMdiSubWindow* child : host->area.subWindowList())
+            n += qobject_cast<T*>(child->widget()) != nullptr;
+        return n;
+    }
+
+    TfrmObject* cw = nullptr;
+
+private:
+    TEditorSettings m_savedEditor;
+};
+
+}  // namespace qzo::tools::test
