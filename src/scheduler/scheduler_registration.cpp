@@ -6,6 +6,7 @@
 #include "scheduler/credential_editor.h"
 #include "scheduler/db_destination_editor.h"
 #include "scheduler/file_watcher_editor.h"
+#include "scheduler/group_editor.h"
 #include "scheduler/job_class_editor.h"
 #include "scheduler/job_list.h"
 
@@ -60,4 +61,5 @@ void RegisterScheduler() {
     AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
                                 52500);
     AddEditor<TfrmJobFileWatcher>("TfrmJobFileWatcher", otFileWatcher, QStringLiteral("FILE WATCHER"), 52400);
+    AddEditor<TfrmJobGroup>("TfrmJobGroup", otJobGroup, QStringLiteral("GROUP"), 52600);
 }
