@@ -166,10 +166,7 @@ void TfrmSchedulerEditor::LoadDefinition() {
     if (!IsNew()) {
         qryObject->Close();
         qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
-        // Some releases' queries name no owner (job classes are SYS's).
-        if (qryObject->FindParam(QStringLiteral("OWNER")))
-            qryObject->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-        qryObject->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        BindObject(*qryObject);
         struct Closer {
             qzo::db::Query* q;
             ~Closer() { q->Close(); }
@@ -182,6 +179,13 @@ void TfrmSchedulerEditor::LoadDefinition() {
         LoadColumns(*qryObject);
     }
     SaveBaselines();
+}
+
+void TfrmSchedulerEditor::BindObject(TqzFormQuery& query) const {
+    // Some releases' queries name no owner (job classes are SYS's).
+    if (query.FindParam(QStringLiteral("OWNER")))
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+    query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
 }
 
 void TfrmSchedulerEditor::BuildStatements(QStringList& list) {

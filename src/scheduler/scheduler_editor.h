@@ -63,6 +63,9 @@ protected:
     virtual int MakeAlterSource(TJobStructure& s) const = 0;
     // Fills the kind's element 0 with schema and name for the drop.
     virtual void FillDropTarget(TJobStructure& s) const = 0;
+    // Binds the single-object query: the schema as :OWNER (where the query has
+    // it) and the name as :NAME.
+    virtual void BindObject(TqzFormQuery& query) const;
 
     // A labelled row of the definition page; the input's edits mark the window
     // modified and its baseline is saved after each load.

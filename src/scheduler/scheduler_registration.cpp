@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "platform/application.h"
+#include "scheduler/chain_step_editor.h"
 #include "scheduler/credential_editor.h"
 #include "scheduler/db_destination_editor.h"
 #include "scheduler/file_watcher_editor.h"
@@ -62,4 +63,14 @@ void RegisterScheduler() {
                                 52500);
     AddEditor<TfrmJobFileWatcher>("TfrmJobFileWatcher", otFileWatcher, QStringLiteral("FILE WATCHER"), 52400);
     AddEditor<TfrmJobGroup>("TfrmJobGroup", otJobGroup, QStringLiteral("GROUP"), 52600);
+
+    TWindowKind step;
+    step.name = QStringLiteral("TfrmJobStep");
+    step.objectTypes = {otChainStep};
+    step.caption = QStringLiteral("STEP");
+    step.helpTopic = 52900;
+    step.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmJobStep::Open(cw, r.schema, r.chainName, r.objectName);
+    };
+    c.AddWindowKind(std::move(step));
 }
