@@ -47,47 +47,18 @@ TQualifiedParts SplitDestination(const QString& text) {
     return {parts.at(0), parts.at(1)};
 }
 
-QString TfrmJobStep::CaptionOf(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
-                               const QString& stepName) {
-    return QStringLiteral("STEP - ") + chainOwner + u'.' + chainName + u'.' + stepName +
-           QStringLiteral(" @ ") + (owner ? owner->DatabaseName() : QString());
-}
-
 TfrmJobStep* TfrmJobStep::Open(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
                                const QString& stepName) {
-    try {
-        if (stepName.isEmpty())
-            return CreateForm<TfrmJobStep>(owner, chainOwner, chainName, stepName);
-        return OpenForm<TfrmJobStep>(owner, CaptionOf(owner, chainOwner, chainName, stepName), chainOwner,
-                                     chainName, stepName);
-    } catch (const qzo::platform::EAbort&) {
-        // The step was not found, and the load has said so.
-        return nullptr;
-    } catch (...) {
-        // Any other failure closes the window too, but not without a word.
-        qzo::platform::handleException(std::current_exception());
-        return nullptr;
-    }
+    return OpenChainPartEditor<TfrmJobStep>(owner, StepKind().frame.kindWord, chainOwner, chainName,
+                                            stepName);
 }
 
 TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, const QString& stepName)
     : TfrmSchedulerEditor(StepKind(), chainOwner, stepName) {
     setObjectName(QStringLiteral("frmJobStep"));
     resize(560, 460);
-    // The header names the chain: its owner in the frame's schema box, then its name.
     cmbChainSchema = cmbSchema;
-    cmbChainSchema->setObjectName(QStringLiteral("cmbChainSchema"));
-    if (auto* label = pnlName->findChild<QLabel*>(QStringLiteral("lblSchema")))
-        label->setText(QStringLiteral("チェーン所有者"));
-    txtChainName = new TqzStrEdit(pnlName);
-    txtChainName->setObjectName(QStringLiteral("txtChainName"));
-    txtChainName->setEnabled(false);
-    txtChainName->setText(chainName);
-    auto* chainLabel = new QLabel(QStringLiteral("チェーン名"), pnlName);
-    chainLabel->setObjectName(QStringLiteral("lblChainName"));
-    auto* header = static_cast<QHBoxLayout*>(pnlName->layout());
-    header->insertWidget(2, chainLabel);
-    header->insertWidget(3, txtChainName);
+    txtChainName = AddChainHeader(chainName);
 
     cmbStepType = new TqzComboBox(tabDefine);
     cmbStepType->setObjectName(QStringLiteral("cmbStepType"));
@@ -136,11 +107,6 @@ TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, co
 
 void TfrmJobStep::ChangedIsNew() {
     TfrmSchedulerEditor::ChangedIsNew();
-    if (!IsNew()) {
-        setWindowTitle(CaptionOf(OwnerForm(), SchemaText(), txtChainName->text(), NameText()));
-        if (Frame() != this)
-            Frame()->setWindowTitle(windowTitle());
-    }
     for (QWidget* w : std::initializer_list<QWidget*>{cmbStepType, cmbProgramSchema, cmbProgramObject})
         w->setEnabled(IsNew());
 }

@@ -33,8 +33,6 @@ public:
     // found has said so; another error is shown here.
     static TfrmJobStep* Open(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
                              const QString& stepName);
-    static QString CaptionOf(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
-                             const QString& stepName);
 
     TfrmJobStep(const QString& chainOwner, const QString& chainName, const QString& stepName);
 

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "platform/application.h"
+#include "scheduler/chain_rule_editor.h"
 #include "scheduler/chain_step_editor.h"
 #include "scheduler/credential_editor.h"
 #include "scheduler/db_destination_editor.h"
@@ -73,4 +74,14 @@ void RegisterScheduler() {
         return TfrmJobStep::Open(cw, r.schema, r.chainName, r.objectName);
     };
     c.AddWindowKind(std::move(step));
+
+    TWindowKind rule;
+    rule.name = QStringLiteral("TfrmJobRule");
+    rule.objectTypes = {otChainRule};
+    rule.caption = QStringLiteral("RULE");
+    rule.helpTopic = 52800;
+    rule.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmJobRule::Open(cw, r.schema, r.chainName, r.objectName);
+    };
+    c.AddWindowKind(std::move(rule));
 }
