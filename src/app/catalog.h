@@ -70,6 +70,7 @@ struct TOpenRequest {
     int defTopRecord = 0;        // rows to show first on a data page (0: option)
     bool newObject = false;
     QString tableName;  // a new index, constraint or trigger: the table it is made for
+    QString chainName;  // a chain's rule or step: the chain, owned by `schema`
 };
 
 // What a kind's script builder is asked for: the DDL of one object, each

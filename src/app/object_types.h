@@ -48,6 +48,10 @@ enum ObjectTypeCode : int {
     otCredential = 165,
     otFileWatcher = 166,
     otDBDestination = 167,
+    otJobGroup = 168,
+    otChain = 169,
+    otChainRule = 170,
+    otChainStep = 171,
 };
 
 struct ObjectTypeEntry {

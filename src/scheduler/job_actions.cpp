@@ -111,7 +111,7 @@ QString TJobBuilder::Act(int kind) const {
     case sqlDropChainRule:
         for (const TChainRuleInf& r : s.ChainRuleInf) {
             l << QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN_RULE(");
-            l << QStringLiteral("  chain_name => ") + QuoteStr(QuoteName(r.sChainObject));
+            l << QStringLiteral("  chain_name => ") + NameLiteral(r.sSchema, r.sChainObject);
             l << QStringLiteral(", rule_name  => ") + QuoteStr(QuoteName(r.sObject));
             if (drop.bForce)
                 l << QStringLiteral(",force       => TRUE");
@@ -121,7 +121,7 @@ QString TJobBuilder::Act(int kind) const {
     case sqlDropChainStep:
         for (const TChainStepInf& st : s.ChainStepInf) {
             l << QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN_STEP(");
-            l << QStringLiteral("  chain_name => ") + QuoteStr(QuoteName(st.sChainObject));
+            l << QStringLiteral("  chain_name => ") + NameLiteral(st.sSchema, st.sChainObject);
             l << QStringLiteral(", step_name  => ") + QuoteStr(QuoteName(st.sObject));
             if (drop.bForce)
                 l << QStringLiteral(",force       => TRUE");

@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/job_sql.h"
+#include "scheduler/step_attribute_dialog.h"
+#include "scheduler/two_list_chooser.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -485,7 +487,57 @@ void TfrmJobHistory::FillLog() {
 void TfrmJobHistory::actlstChangeAttributeExecute() {
     if (pagObject->currentWidget() != tabRunning || lstRunning->selectedItems().isEmpty())
         return;
-    throw app::ENotBuilt(QStringLiteral("TfrmJobAttributeMsg"));
+    QPointer<TfrmJobHistory> self(this);
+    auto restore = qScopeGuard([] {
+        if (TqzMainServices* m = qzMain())
+            m->SetDefMessage();
+    });
+    lstRunning->Sort();
+    const int jobColumn = ColumnOf(lstRunning, QStringLiteral("ジョブ名"));
+    const int stepColumn = ColumnOf(lstRunning, QStringLiteral("ステップ名"));
+    QList<TRunningStep> rows;
+    for (int i = 0; i < lstRunning->ItemCount(); ++i)
+        if (QTreeWidgetItem* item = lstRunning->Items(i); item->isSelected())
+            rows << TRunningStep{item->text(0), item->text(jobColumn), item->text(stepColumn), QString()};
+    try {
+        // One dialog per running job, with the steps chosen for it.
+        for (const TRunningStep& job : DistinctRunningJobs(rows)) {
+            if (IsEscapePressed())
+                break;
+            QString steps;
+            for (const TRunningStep& r : rows)
+                if (r.owner == job.owner && r.job == job.job)
+                    steps += r.step + QStringLiteral("\r\n");
+            QPointer<TfrmJobAttributeMsg> dialog = new TfrmJobAttributeMsg(this);
+            auto free = qScopeGuard([&dialog] { delete dialog.data(); });
+            dialog->L_sOwnerName = job.owner;
+            dialog->L_sJobName = job.job;
+            dialog->L_sSQLType = sqlAlterRunChainStep;
+            dialog->ShowData(steps);
+            const int answer = platform::execModal(dialog);
+            if (!self || !dialog || answer == mb::IDCANCEL)
+                break;
+            if (answer != mb::IDYES)
+                continue;
+            TqzDBForm* owner = OwnerForm();
+            if (!owner)
+                break;
+            platform::WaitCursor wait;
+            owner->ExecuteSQL(BuildStepAttributeBlock(job.owner, job.job, dialog->pnlSelect->Chosen(),
+                                                      dialog->ChosenChange(), owner->DBVerEx));
+            if (!self)
+                return;
+            ShowMessageBox(QStringLiteral("ジョブ「") + job.job +
+                               QStringLiteral("」の属性変更を実行しました。"),
+                           mb::OK | mb::ICONINFORMATION);
+        }
+    } catch (...) {
+        if (self)
+            Reload();
+        throw;
+    }
+    if (self)
+        Reload();
 }
 
 void TfrmJobHistory::prcJobStop(QAction* action) {

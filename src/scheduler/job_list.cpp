@@ -10,7 +10,9 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/chain_run_dialog.h"
 #include "scheduler/job_history.h"
+#include "scheduler/job_history_sql.h"
 #include "scheduler/job_sql.h"
 
 #include <QAction>
@@ -431,13 +433,48 @@ void TfrmJobList::actRunExecute() {
     const TJobTab tab = ActiveTab();
     if (!OwnerForm() || ActiveList()->selectedItems().isEmpty())
         return;
-    if (tab == TJobTab::Chain)
-        // The run-chain dialog comes with the scheduler editors.
-        throw app::ENotBuilt(QStringLiteral("TfrmJobRunMsg"));
+    if (tab == TJobTab::Chain) {
+        RunChains();
+        return;
+    }
     if (tab != TJobTab::Job)
         return;
     AskAndRun(QStringLiteral("ジョブを実行しますか？"), QStringLiteral("USE CURRENT SESSION オプション"),
               sqlRunJob, [](TJobStructure& s, bool on) { s.RunOption.bUseCurrent = on; });
+}
+
+void TfrmJobList::RunChains() {
+    QPointer<TfrmJobList> self(this);
+    auto status = DefaultStatusAtEnd();
+    QStringList chains;
+    for (int i = 0; i < ActiveList()->ItemCount(); ++i)
+        if (ActiveList()->Items(i)->isSelected())
+            chains << ActiveList()->Items(i)->text(0);
+    try {
+        for (const QString& chain : chains) {
+            if (IsEscapePressed())
+                break;
+            QPointer<TfrmJobRunMsg> dialog = new TfrmJobRunMsg(this);
+            auto free = qScopeGuard([&dialog] { delete dialog.data(); });
+            dialog->L_sOwnerName = UserName();
+            dialog->L_sChainName = chain;
+            dialog->ShowData();
+            const int answer = platform::execModal(dialog);
+            if (!self || !dialog || answer == mb::IDCANCEL)
+                break;
+            if (answer != mb::IDYES)
+                continue;
+            OwnerForm()->ExecuteSQL(BuildRunChainBlock(dialog->ChosenRun(), Version()));
+            if (!self)
+                return;
+        }
+    } catch (...) {
+        if (self)
+            Reload();
+        throw;
+    }
+    if (self)
+        Reload();
 }
 
 void TfrmJobList::actStopExecute() {

@@ -68,6 +68,8 @@ private:
     // The check-box question with one option, then RunOnSelected with it.
     void AskAndRun(const QString& question, const QString& option, int sqlType,
                    void (*apply)(TJobStructure&, bool));
+    // Each selected chain through the run dialog; the list is read again after.
+    void RunChains();
 };
 
 }  // namespace qzo::scheduler

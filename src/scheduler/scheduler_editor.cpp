@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -79,6 +80,34 @@ void TfrmSchedulerEditor::AfterNames() {
 void TfrmSchedulerEditor::ChangedIsNew() {
     TfrmObjectEditor::ChangedIsNew();
     pagObject->setTabVisible(pagObject->indexOf(tabSource), false);
+    if (m_chainName && !IsNew()) {
+        setWindowTitle(
+            ChainPartCaption(Kind().kindWord, OwnerForm(), SchemaText(), m_chainName->text(), NameText()));
+        if (Frame() != this)
+            Frame()->setWindowTitle(windowTitle());
+    }
+}
+
+QString ChainPartCaption(const QString& kindWord, TqzDBForm* owner, const QString& chainOwner,
+                         const QString& chainName, const QString& name) {
+    return kindWord + chainOwner + u'.' + chainName + u'.' + name + QStringLiteral(" @ ") +
+           (owner ? owner->DatabaseName() : QString());
+}
+
+TqzStrEdit* TfrmSchedulerEditor::AddChainHeader(const QString& chainName) {
+    cmbSchema->setObjectName(QStringLiteral("cmbChainSchema"));
+    if (auto* label = pnlName->findChild<QLabel*>(QStringLiteral("lblSchema")))
+        label->setText(QStringLiteral("チェーン所有者"));
+    m_chainName = new TqzStrEdit(pnlName);
+    m_chainName->setObjectName(QStringLiteral("txtChainName"));
+    m_chainName->setEnabled(false);
+    m_chainName->setText(chainName);
+    auto* label = new QLabel(QStringLiteral("チェーン名"), pnlName);
+    label->setObjectName(QStringLiteral("lblChainName"));
+    auto* header = static_cast<QHBoxLayout*>(pnlName->layout());
+    header->insertWidget(2, label);
+    header->insertWidget(3, m_chainName);
+    return m_chainName;
 }
 
 void TfrmSchedulerEditor::AddInput(const QString& label, QWidget* input, QFormLayout* layout) {
@@ -190,10 +219,7 @@ void TfrmSchedulerEditor::LoadDefinition() {
     if (!IsNew()) {
         qryObject->Close();
         qryObject->SetSQL(BuildJobSQL(m_skind.selectType, TJobStructure{}, DBVerEx()));
-        // Some releases' queries name no owner (job classes are SYS's).
-        if (qryObject->FindParam(QStringLiteral("OWNER")))
-            qryObject->ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-        qryObject->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
+        BindObject(*qryObject);
         struct Closer {
             qzo::db::Query* q;
             ~Closer() { q->Close(); }
@@ -206,6 +232,13 @@ void TfrmSchedulerEditor::LoadDefinition() {
         LoadColumns(*qryObject);
     }
     SaveBaselines();
+}
+
+void TfrmSchedulerEditor::BindObject(TqzFormQuery& query) const {
+    // Some releases' queries name no owner (job classes are SYS's).
+    if (query.FindParam(QStringLiteral("OWNER")))
+        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+    query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
 }
 
 void TfrmSchedulerEditor::BuildStatements(QStringList& list) {

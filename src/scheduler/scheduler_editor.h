@@ -9,6 +9,7 @@
 // statement builder for a create or an alter; the frame does the rest.
 
 #include "editors/common/object_editor.h"
+#include "platform/application.h"
 #include "scheduler/job_structure.h"
 
 #include <QString>
@@ -18,6 +19,9 @@
 
 class QFormLayout;
 class TqzFormQuery;
+namespace qzo::controls {
+class TqzStrEdit;
+}
 
 namespace qzo::scheduler {
 
@@ -64,6 +68,9 @@ protected:
     virtual int MakeAlterSource(TJobStructure& s) const = 0;
     // Fills the kind's element 0 with schema and name for the drop.
     virtual void FillDropTarget(TJobStructure& s) const = 0;
+    // Binds the single-object query: the schema as :OWNER (where the query has
+    // it) and the name as :NAME.
+    virtual void BindObject(TqzFormQuery& query) const;
 
     // A labelled row of the definition page; the input's edits mark the window
     // modified and its baseline is saved after each load.
@@ -86,6 +93,9 @@ protected:
     static qzo::editors::TDropDownCombo* MakePicker(QWidget* parent, const char* name);
     // Fills a picker with the user names of the database (without PUBLIC).
     void FillUserPicker(qzo::editors::TDropDownCombo* picker) const;
+    // The header of a chain's step or rule: the chain's owner in the schema
+    // box, its name after it; the caption then names the chain too.
+    qzo::controls::TqzStrEdit* AddChainHeader(const QString& chainName);
     // Fills a picker with the first column of sql under the wait cursor, the
     // typed text kept; owner, when not null, is bound as :OWNER.
     void FillNamePicker(qzo::editors::TDropDownCombo* picker, const QString& sql, const QString* owner);
@@ -107,11 +117,35 @@ private:
 
     TSchedulerKind m_skind;
     QFormLayout* m_form = nullptr;
+    qzo::controls::TqzStrEdit* m_chainName = nullptr;
     QList<QWidget*> m_inputs;
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
     std::unique_ptr<TqzFormQuery> m_qryPicker;
     bool m_quietSwitch = false;
 };
+
+// A chain's step or rule: kind word, chain owner "." chain "." name " @ " database.
+QString ChainPartCaption(const QString& kindWord, TqzDBForm* owner, const QString& chainOwner,
+                         const QString& chainName, const QString& name);
+
+// Brings up the open editor of a chain's step or rule or makes one (an empty
+// name: a new one). A window that cannot be made is no window: the object not
+// found has said so; another error is shown here.
+template <class T>
+T* OpenChainPartEditor(TqzDBForm* owner, const QString& kindWord, const QString& chainOwner,
+                       const QString& chainName, const QString& name) {
+    try {
+        if (name.isEmpty())
+            return CreateForm<T>(owner, chainOwner, chainName, name);
+        return OpenForm<T>(owner, ChainPartCaption(kindWord, owner, chainOwner, chainName, name), chainOwner,
+                           chainName, name);
+    } catch (const qzo::platform::EAbort&) {
+        return nullptr;
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+        return nullptr;
+    }
+}
 
 // Brings up the open window of the object or makes one; an empty name always
 // makes a new window. Errors of the loading reach the caller (an object not

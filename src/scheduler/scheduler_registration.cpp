@@ -3,9 +3,12 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "platform/application.h"
+#include "scheduler/chain_rule_editor.h"
+#include "scheduler/chain_step_editor.h"
 #include "scheduler/credential_editor.h"
 #include "scheduler/db_destination_editor.h"
 #include "scheduler/file_watcher_editor.h"
+#include "scheduler/group_editor.h"
 #include "scheduler/job_class_editor.h"
 #include "scheduler/job_editor.h"
 #include "scheduler/job_list.h"
@@ -64,4 +67,25 @@ void RegisterScheduler() {
     AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
                                 52500);
     AddEditor<TfrmJobFileWatcher>("TfrmJobFileWatcher", otFileWatcher, QStringLiteral("FILE WATCHER"), 52400);
+    AddEditor<TfrmJobGroup>("TfrmJobGroup", otJobGroup, QStringLiteral("GROUP"), 52600);
+
+    TWindowKind step;
+    step.name = QStringLiteral("TfrmJobStep");
+    step.objectTypes = {otChainStep};
+    step.caption = QStringLiteral("STEP");
+    step.helpTopic = 52900;
+    step.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmJobStep::Open(cw, r.schema, r.chainName, r.objectName);
+    };
+    c.AddWindowKind(std::move(step));
+
+    TWindowKind rule;
+    rule.name = QStringLiteral("TfrmJobRule");
+    rule.objectTypes = {otChainRule};
+    rule.caption = QStringLiteral("RULE");
+    rule.helpTopic = 52800;
+    rule.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        return TfrmJobRule::Open(cw, r.schema, r.chainName, r.objectName);
+    };
+    c.AddWindowKind(std::move(rule));
 }

@@ -48,16 +48,28 @@ TEST(JobActions, DropsOfOneKind) {
 
     TChainRuleInf r1, r2;
     r1.sObject = "R1";
+    // The chain is named with its owner, the rule's: a bare name would be
+    // looked up in the login user's schema.
+    r1.sSchema = "S";
     r1.sChainSchema = "S";
     r1.sChainObject = "ch";
     r2 = r1;
     r2.sObject = "R2";
     s.ChainRuleInf = {r1, r2};
     EXPECT_EQ(BuildJobSQL(sqlDropChainRule, s, k19),
-              L({"DBMS_SCHEDULER.DROP_CHAIN_RULE(", "  chain_name => '\"ch\"'", ", rule_name  => 'R1'",
-                 ",force       => TRUE", ");", "DBMS_SCHEDULER.DROP_CHAIN_RULE(", "  chain_name => '\"ch\"'",
-                 ", rule_name  => 'R2'", ",force       => TRUE", ");"}));
+              L({"DBMS_SCHEDULER.DROP_CHAIN_RULE(", "  chain_name => 'S.\"ch\"'", ", rule_name  => 'R1'",
+                 ",force       => TRUE", ");", "DBMS_SCHEDULER.DROP_CHAIN_RULE(",
+                 "  chain_name => 'S.\"ch\"'", ", rule_name  => 'R2'", ",force       => TRUE", ");"}));
     EXPECT_TRUE(BuildJobSQL(sqlDropChainStep, {}, k19).isEmpty());
+    TChainStepInf st;
+    st.sSchema = "S";
+    st.sChainObject = "CH";
+    st.sObject = "step 1";
+    s.ChainStepInf = {st};
+    s.DropOption.bForce = false;
+    EXPECT_EQ(BuildJobSQL(sqlDropChainStep, s, k19),
+              L({"DBMS_SCHEDULER.DROP_CHAIN_STEP(", "  chain_name => 'S.CH'", ", step_name  => '\"step 1\"'",
+                 ");"}));
 }
 
 TEST(JobActions, RunJobAndRunChain) {

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "scheduler/job_history.h"
 #include "scheduler/job_sql.h"
+#include "scheduler/step_attribute_dialog.h"
+#include "scheduler/two_list_chooser.h"
 #include "support/dialog_responder.h"
 
 #include <QCheckBox>
@@ -229,11 +231,32 @@ TEST_F(JobHistoryTest, StopNamesEachRunningJobOnceOrEachStep) {
         EXPECT_EQ(server->statements().count(expected), 1);
         EXPECT_TRUE(server->lastStatement(QStringLiteral("ALL_SCHEDULER_RUNNING_CHAINS"))) << "reloaded";
     }
-    // Step attributes go through a dialog that is not built yet: a clear message.
-    select(w, {0});
+    // Step attributes: one dialog per running job with its chosen steps; Yes
+    // sends its one attribute, No goes on to the next job, Cancel ends.
+    select(w, {0, 1, 3});
     server->clearLog();
-    EXPECT_THROW(w->actlstChangeAttributeExecute(), qzo::app::ENotBuilt);
-    EXPECT_FALSE(server->lastStatement(QStringLiteral("ALTER_RUNNING_CHAIN")));
+    {
+        qzo::test::ScriptedResponder responder;
+        QStringList chosen;
+        responder.answerDialogOf<TfrmJobAttributeMsg>([&](TfrmJobAttributeMsg* d) {
+            chosen << d->L_sJobName + ":" + d->pnlSelect->Chosen().join(",");
+            d->SetAttributeIndex(TfrmJobAttributeMsg::atPause);
+            d->cmbAttrValue->setCurrentIndex(1);
+            return int(mb::IDYES);
+        });
+        responder.answer(mb::IDOK);
+        responder.answerDialogOf<TfrmJobAttributeMsg>([&](TfrmJobAttributeMsg* d) {
+            chosen << d->L_sJobName + ":" + d->pnlSelect->Chosen().join(",");
+            return int(mb::IDNO);
+        });
+        w->actlstChangeAttributeExecute();
+        EXPECT_EQ(chosen, (QStringList{"J1:S1,S2", "J2:S1"}));
+        EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("ジョブ「J1」の属性変更を実行しました。"));
+        EXPECT_EQ(server->statements().filter("ALTER_RUNNING_CHAIN"),
+                  QStringList{BuildStepAttributeBlock("SCOTT", "J1", {"S1", "S2"},
+                                                      {TStepAttribute::Pause, "FALSE", ""}, 19030000)});
+        EXPECT_TRUE(server->lastStatement(QStringLiteral("ALL_SCHEDULER_RUNNING_CHAINS"))) << "reloaded";
+    }
     // No: nothing runs.
     select(w, {0});
     qzo::test::ScriptedResponder responder;

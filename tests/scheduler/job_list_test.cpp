@@ -8,6 +8,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "job_window_fixture.h"
+#include "scheduler/chain_run_dialog.h"
 #include "scheduler/job_history.h"
 #include "scheduler/job_list.h"
 #include "scheduler/job_sql.h"
@@ -294,14 +295,33 @@ TEST_F(JobListTest, EditorsComeThroughTheCatalogAndAnOpenOneStopsTheWalk) {
     EXPECT_TRUE(opened.last().newObject);
     EXPECT_EQ(opened.last().objectName, "");
 
-    // Chains run through a dialog that is not built yet: a clear message, nothing runs.
-    showTab(w, TJobTab::Chain, kChainFields, {Named(kChainFields, "CH1")});
-    ASSERT_EQ(w->ActiveList()->ItemCount(), 1);
+    // Each chain goes through the run dialog: Yes runs it as chosen, No goes on,
+    // Cancel ends the walk; the list is read again.
+    showTab(w, TJobTab::Chain, kChainFields,
+            {Named(kChainFields, "CH1"), Named(kChainFields, "CH2"), Named(kChainFields, "CH3"),
+             Named(kChainFields, "CH4")});
+    ASSERT_EQ(w->ActiveList()->ItemCount(), 4);
     EXPECT_EQ(w->ActiveList()->Items(0)->text(5), "RULE_SET_OWNER_V.RULE_SET_NAME_V");
     selectAll(w);
     server->clearLog();
-    EXPECT_THROW(w->actRunExecute(), qzo::app::ENotBuilt);
-    EXPECT_TRUE(server->statements().filter("RUN_CHAIN").isEmpty());
+    qzo::test::ScriptedResponder responder;
+    QStringList asked;
+    const auto answer = [&](int result) {
+        return [&asked, result](TfrmJobRunMsg* d) {
+            asked << d->L_sOwnerName + "." + d->L_sChainName;
+            d->txtJobName->setText("RUN1");
+            return result;
+        };
+    };
+    responder.answerDialogOf<TfrmJobRunMsg>(answer(mb::IDYES));
+    responder.answerDialogOf<TfrmJobRunMsg>(answer(mb::IDNO));
+    responder.answerDialogOf<TfrmJobRunMsg>(answer(mb::IDCANCEL));
+    w->actRunExecute();
+    EXPECT_EQ(asked, (QStringList{"SCOTT.CH1", "SCOTT.CH2", "SCOTT.CH3"}));
+    EXPECT_EQ(server->statements().filter("RUN_CHAIN"),
+              QStringList{Block({"DBMS_SCHEDULER.RUN_CHAIN(", " CHAIN_NAME      => 'SCOTT.CH1'",
+                                 ",START_STEPS     => NULL", ",JOB_NAME        => 'RUN1'", ");"})});
+    EXPECT_TRUE(server->lastStatement(QStringLiteral("ALL_SCHEDULER_CHAINS"))) << "reloaded";
     delete w->parentWidget();
 }
 

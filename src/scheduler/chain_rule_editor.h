@@ -1,0 +1,52 @@
+#pragma once
+// The chain rule editor (object-type code 170): the condition, action and
+// comment of one rule of a chain. A rule has no alter: compiling an existing
+// rule drops it and defines it again from the edited values, and when the new
+// definition fails after the drop, the previous rule is defined again.
+
+#include "scheduler/scheduler_editor.h"
+
+class TqzDBForm;
+namespace qzo::controls {
+class TqzStrEdit;
+}
+
+namespace qzo::scheduler {
+
+class TfrmJobRule : public TfrmSchedulerEditor {
+    Q_OBJECT
+public:
+    static TfrmJobRule* Open(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
+                             const QString& ruleName);
+
+    TfrmJobRule(const QString& chainOwner, const QString& chainName, const QString& ruleName);
+
+    qzo::editors::TDropDownCombo* cmbChainSchema = nullptr;  // the frame's schema box
+    qzo::controls::TqzStrEdit* txtChainName = nullptr;
+    qzo::controls::TqzStrEdit* txtCondition = nullptr;
+    qzo::controls::TqzStrEdit* txtAction = nullptr;
+    qzo::controls::TqzStrEdit* txtComment = nullptr;
+
+protected:
+    void ClearDefinition() override;
+    void LoadColumns(TqzFormQuery& query) override;
+    void BindObject(TqzFormQuery& query) const override;
+    void CheckCompile() override;
+    int MakeCreateSource(TJobStructure& s) const override;
+    int MakeAlterSource(TJobStructure& s) const override;
+    void FillDropTarget(TJobStructure& s) const override;
+    // An existing rule: the drop, then the definition, as two statements.
+    void BuildStatements(QStringList& list) override;
+    void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
+    bool AfterFailedRun() override;
+
+private:
+    TChainRuleInf ValuesOf(bool baseline) const;
+    // "BEGIN", the builder's call, "END;" and a "/" line.
+    QStringList Statement(int type, const TJobStructure& s) const;
+    bool RuleExists();
+
+    bool m_replacing = false;  // the compile running drops the rule first
+};
+
+}  // namespace qzo::scheduler

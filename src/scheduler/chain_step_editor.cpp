@@ -1,0 +1,276 @@
+#include "scheduler/chain_step_editor.h"
+
+#include "app/base_form.h"
+#include "app/object_types.h"
+#include "controls/input_controls.h"
+#include "editors/ddl/ddl_connection.h"
+#include "platform/application.h"
+#include "scheduler/job_sql.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+using qzo::controls::TqzCheckBox;
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzStrEdit;
+using qzo::editors::TDropDownCombo;
+
+namespace qzo::scheduler {
+
+namespace {
+
+const TSchedulerKind& StepKind() {
+    static const TSchedulerKind kind{{QStringLiteral("STEP - "), otChainStep, QStringLiteral("JOBSTEP"),
+                                      QString(), QStringLiteral("STEP(&O)")},
+                                     sqlSelChainStep,
+                                     sqlDropChainStep,
+                                     QStringLiteral("ステップを削除しますか？"),
+                                     QStringLiteral("ステップが削除されました。"),
+                                     true};
+    return kind;
+}
+
+const QStringList kStepTypes = {QStringLiteral("PROGRAM"), QStringLiteral("EVENT_SCHEDULE"),
+                                QStringLiteral("SUBCHAIN")};
+
+}  // namespace
+
+TQualifiedParts SplitDestination(const QString& text) {
+    const QStringList parts = QString(text).remove(QLatin1Char('"')).split(QLatin1Char('.'));
+    if (text.isEmpty())
+        return {};
+    if (parts.size() == 1)
+        return {QString(), parts.at(0)};
+    return {parts.at(0), parts.at(1)};
+}
+
+TfrmJobStep* TfrmJobStep::Open(TqzDBForm* owner, const QString& chainOwner, const QString& chainName,
+                               const QString& stepName) {
+    return OpenChainPartEditor<TfrmJobStep>(owner, StepKind().frame.kindWord, chainOwner, chainName,
+                                            stepName);
+}
+
+TfrmJobStep::TfrmJobStep(const QString& chainOwner, const QString& chainName, const QString& stepName)
+    : TfrmSchedulerEditor(StepKind(), chainOwner, stepName) {
+    setObjectName(QStringLiteral("frmJobStep"));
+    resize(560, 460);
+    cmbChainSchema = cmbSchema;
+    txtChainName = AddChainHeader(chainName);
+
+    cmbStepType = new TqzComboBox(tabDefine);
+    cmbStepType->setObjectName(QStringLiteral("cmbStepType"));
+    cmbStepType->setDropDownList(true);
+    cmbStepType->addItems(
+        {QStringLiteral("プログラム"), QStringLiteral("イベント・スケジュール"), QStringLiteral("チェーン")});
+    DefineLayout()->addRow(new QLabel(QStringLiteral("タイプ"), tabDefine), cmbStepType);
+    connect(cmbStepType, &QComboBox::activated, this, [this] { cmbStepTypeChange(); });
+
+    const auto group = [this](const char* name, const QString& title, TDropDownCombo*& owner,
+                              TDropDownCombo*& object, const char* ownerName, const char* objectName) {
+        auto* box = new QGroupBox(title, tabDefine);
+        box->setObjectName(QString::fromLatin1(name));
+        auto* rows = new QFormLayout(box);
+        DefineLayout()->addRow(box);
+        owner = MakePicker(box, ownerName);
+        AddInput(QStringLiteral("スキーマ"), owner, rows);
+        object = MakePicker(box, objectName);
+        AddInput(QStringLiteral("オブジェクト"), object, rows);
+        connect(owner, &TDropDownCombo::dropDown, this,
+                [this, owner] { Guard([this, owner] { cmbSchemaDropDown(owner); }); });
+        connect(object, &TDropDownCombo::dropDown, this,
+                [this, object] { Guard([this, object] { cmbNameDropDown(object); }); });
+        return box;
+    };
+    grpProgram = group("grpProgram", QStringLiteral("プログラム"), cmbProgramSchema, cmbProgramObject,
+                       "cmbProgramSchema", "cmbProgramObject");
+    grpCredentioal = group("grpCredentioal", QStringLiteral("資格証明"), cmbCreSchema, cmbCreObject,
+                           "cmbCreSchema", "cmbCreObject");
+    grpDestination = group("grpDestination", QStringLiteral("宛先"), cmbDesSchema, cmbDesObject,
+                           "cmbDesSchema", "cmbDesObject");
+
+    const auto check = [this](const char* name, const QString& caption) {
+        auto* box = new TqzCheckBox(caption, tabDefine);
+        box->setObjectName(QString::fromLatin1(name));
+        AddInput(QString(), box);
+        return box;
+    };
+    chkSkip = check("chkSkip", QStringLiteral("スキップ (SKIP)"));
+    chkPause = check("chkPause", QStringLiteral("一時停止 (PAUSE)"));
+    chkRestartOnRecovery =
+        check("chkRestartOnRecovery", QStringLiteral("リカバリ時に再起動 (RESTART_ON_RECOVERY)"));
+    chkRestartOnFailure = check("chkRestartOnFailure", QStringLiteral("失敗時に再起動 (RESTART_ON_FAILURE)"));
+    chkPauseBefore = check("chkPauseBefore", QStringLiteral("一時停止:開始前 (PAUSE_BEFORE)"));
+}
+
+void TfrmJobStep::ChangedIsNew() {
+    TfrmSchedulerEditor::ChangedIsNew();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbStepType, cmbProgramSchema, cmbProgramObject})
+        w->setEnabled(IsNew());
+}
+
+QString TfrmJobStep::StepType() const {
+    return kStepTypes.value(cmbStepType->currentIndex());
+}
+
+void TfrmJobStep::cmbStepTypeChange() {
+    grpProgram->setTitle(cmbStepType->currentText());
+    SetModified(true);
+}
+
+void TfrmJobStep::cmbSchemaDropDown(TDropDownCombo* box) {
+    const QString text = box->Text();
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(qzo::editors::UsersOf(OwnerForm(), true));
+    box->setText(text);
+}
+
+void TfrmJobStep::cmbNameDropDown(TDropDownCombo* box) {
+    QString sql;
+    QString owner;
+    if (box == cmbCreObject) {
+        owner = cmbCreSchema->Text();
+        sql = QStringLiteral("SELECT CREDENTIAL_NAME FROM ALL_SCHEDULER_CREDENTIALS WHERE OWNER LIKE :OWNER "
+                             "ORDER BY CREDENTIAL_NAME");
+    } else if (box == cmbDesObject) {
+        owner = cmbDesSchema->Text();
+        sql = QStringLiteral("SELECT DESTINATION_NAME FROM ALL_SCHEDULER_DB_DESTS WHERE OWNER LIKE :OWNER "
+                             "ORDER BY DESTINATION_NAME");
+    } else {
+        owner = cmbProgramSchema->Text();
+        switch (cmbStepType->currentIndex()) {
+        case 1:
+            sql = QStringLiteral(
+                "SELECT SCHEDULE_NAME FROM ALL_SCHEDULER_SCHEDULES WHERE OWNER LIKE :OWNER AND "
+                "SCHEDULE_TYPE = 'EVENT' ORDER BY SCHEDULE_NAME");
+            break;
+        case 2:
+            sql = QStringLiteral(
+                "SELECT CHAIN_NAME FROM ALL_SCHEDULER_CHAINS WHERE OWNER LIKE :OWNER ORDER BY CHAIN_NAME");
+            break;
+        default:
+            sql = qzo::editors::DBAModeOf(OwnerForm())
+                      ? QStringLiteral(
+                            "SELECT PROGRAM_NAME FROM DBA_SCHEDULER_PROGRAMS WHERE OWNER LIKE :OWNER "
+                            "ORDER BY PROGRAM_NAME")
+                      : QStringLiteral(
+                            "SELECT PROGRAM_NAME FROM ALL_SCHEDULER_PROGRAMS WHERE OWNER LIKE :OWNER "
+                            "ORDER BY PROGRAM_NAME");
+        }
+    }
+    FillNamePicker(box, sql, &owner);
+    // A chain is no sub-chain of itself.
+    if (box == cmbProgramObject && cmbStepType->currentIndex() == 2) {
+        const QSignalBlocker block(box);
+        const QString text = box->Text();
+        for (int i = box->count() - 1; i >= 0; --i)
+            if (box->itemText(i) == txtChainName->text())
+                box->removeItem(i);
+        box->setText(text);
+    }
+}
+
+void TfrmJobStep::ClearDefinition() {
+    const int ver = DBVerEx();
+    chkPauseBefore->setVisible(ver >= kV11202);
+    chkRestartOnFailure->setVisible(ver >= kV11200);
+    grpCredentioal->setVisible(ver >= kV11200);
+    grpDestination->setVisible(ver >= kV11200);
+    for (TDropDownCombo* box :
+         {cmbCreSchema, cmbCreObject, cmbDesSchema, cmbDesObject, cmbProgramSchema, cmbProgramObject})
+        box->setText(QString());
+    for (TqzCheckBox* box : {chkSkip, chkPause, chkPauseBefore, chkRestartOnRecovery, chkRestartOnFailure})
+        box->setChecked(false);
+}
+
+void TfrmJobStep::BindObject(TqzFormQuery& query) const {
+    query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
+    query.ParamByName(QStringLiteral("CHAIN_NAME")).SetAsString(txtChainName->text());
+    query.ParamByName(QStringLiteral("STEP_NAME")).SetAsString(NameText());
+}
+
+void TfrmJobStep::LoadColumns(TqzFormQuery& query) {
+    const auto text = [&](int column) { return query.Fields(column).AsString(); };
+    cmbCreSchema->setText(text(3));
+    cmbCreObject->setText(text(4));
+    const TQualifiedParts destination = SplitDestination(text(5));
+    cmbDesSchema->setText(destination.owner);
+    cmbDesObject->setText(destination.name);
+    const auto flag = [&](TqzCheckBox* box, int column) {
+        box->setChecked(text(column) == QLatin1String("TRUE"));
+    };
+    flag(chkSkip, 6);
+    flag(chkPause, 7);
+    if (DBVerEx() >= kV11202)
+        flag(chkPauseBefore, 8);
+    flag(chkRestartOnRecovery, 9);
+    flag(chkRestartOnFailure, 10);
+    const int type = kStepTypes.indexOf(text(11));
+    if (type >= 0) {
+        const QSignalBlocker block(cmbStepType);
+        cmbStepType->setCurrentIndex(type);
+        grpProgram->setTitle(cmbStepType->currentText());
+    }
+    const bool event = cmbStepType->currentIndex() == 1;
+    cmbProgramSchema->setText(text(event ? 14 : 12));
+    cmbProgramObject->setText(text(event ? 15 : 13));
+}
+
+void TfrmJobStep::CheckCompile() {
+    if (cmbProgramSchema->IsNull())
+        Refuse(grpProgram->title() + QStringLiteral(" のスキーマを入力して下さい。"), cmbProgramSchema);
+    if (cmbProgramObject->IsNull())
+        Refuse(grpProgram->title() + QStringLiteral(" のオブジェクトを入力して下さい。"), cmbProgramObject);
+}
+
+TChainStepInf TfrmJobStep::ValuesOf(bool baseline) const {
+    const auto value = [baseline](const TqzComboBox* box) {
+        return baseline ? box->SaveValue() : box->Text();
+    };
+    const auto on = [baseline](const TqzCheckBox* box) {
+        return baseline ? box->SaveValue() == Qt::Checked : box->isChecked();
+    };
+    TChainStepInf st;
+    st.sSchema = SchemaText();
+    st.sChainSchema = SchemaText();
+    st.sObject = NameText();
+    st.sChainObject = txtChainName->text();
+    st.sCreSchema = value(cmbCreSchema);
+    st.sCreObject = value(cmbCreObject);
+    st.sDesSchema = value(cmbDesSchema);
+    st.sDesObject = value(cmbDesObject);
+    st.sProgramSchema = value(cmbProgramSchema);
+    st.sProgramObject = value(cmbProgramObject);
+    st.bSkip = on(chkSkip);
+    st.bPause = on(chkPause);
+    st.bPauseBefore = on(chkPauseBefore);
+    st.bRestartOnRecovery = on(chkRestartOnRecovery);
+    st.bRestartOnFailure = on(chkRestartOnFailure);
+    st.sStepType = StepType();
+    return st;
+}
+
+int TfrmJobStep::MakeCreateSource(TJobStructure& s) const {
+    s.ChainStepInf = {ValuesOf(false)};
+    return sqlCreateChainStep;
+}
+
+int TfrmJobStep::MakeAlterSource(TJobStructure& s) const {
+    s.ChainStepInf = {ValuesOf(false)};
+    s.ChainStepInfOld = {ValuesOf(true)};
+    return sqlAlterChainStep;
+}
+
+void TfrmJobStep::FillDropTarget(TJobStructure& s) const {
+    TChainStepInf st;
+    st.sSchema = SchemaText();
+    st.sChainSchema = SchemaText();
+    st.sObject = NameText();
+    st.sChainObject = txtChainName->text();
+    s.ChainStepInf = {st};
+}
+
+}  // namespace qzo::scheduler

@@ -1,0 +1,152 @@
+// The chain rule editor: an existing rule dropped and defined again, the
+// previous rule defined again when the new definition fails, and the window
+// left new when even that fails.
+#include "controls/input_controls.h"
+#include "job_window_fixture.h"
+#include "scheduler/chain_rule_editor.h"
+#include "scheduler_editor_fixture.h"
+
+#include <QCheckBox>
+#include <QDialog>
+
+using namespace qzo::scheduler;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QStringList kRuleFields = {"RULE_OWNER", "RULE_NAME", "OWNER",   "CHAIN_NAME",
+                                 "CONDITION",  "ACTION",    "COMMENTS"};
+
+const QStringList kDrop = {"DBMS_SCHEDULER.DROP_CHAIN_RULE(", "  chain_name => 'SCOTT.CH1'",
+                           ", rule_name  => 'R1'", ");"};
+
+QStringList Define(const QString& condition, const QString& action, const QString& comment) {
+    QStringList l = {"DBMS_SCHEDULER.DEFINE_CHAIN_RULE(", "  chain_name          => 'SCOTT.CH1'",
+                     ", rule_name           => 'R1'", ", condition           => '" + condition + "'",
+                     ", action              => '" + action + "'"};
+    if (!comment.isEmpty())
+        l << ", comments            => '" + comment + "'";
+    return l << ");";
+}
+
+class ChainRuleEditorTest : public test::SchedulerEditorTest {
+protected:
+    TfrmJobRule* Open(const QString& rule) {
+        return TfrmJobRule::Open(form.get(), QStringLiteral("SCOTT"), QStringLiteral("CH1"), rule);
+    }
+    qzo::test::Rule& Stored() {
+        return server.onFragment(QStringLiteral("ALL_SCHEDULER_CHAIN_RULES"))
+            .returns(test::Columns(kRuleFields),
+                     {{"SCOTT", "R1", "SCOTT", "CH1", "A.SUCCEEDED", "START B", "old"}});
+    }
+    void Gone(qzo::test::Rule& rule) { rule.then().returns(test::Columns(kRuleFields), {}); }
+};
+
+}  // namespace
+
+TEST_F(ChainRuleEditorTest, ExistingRuleIsDroppedAndDefinedAgainWhateverChanged) {
+    Stored();
+    TfrmJobRule* w = Open(QStringLiteral("R1"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RULE - SCOTT.CH1.R1 @ ORCL"));
+    EXPECT_EQ(w->txtCondition->text(), QStringLiteral("A.SUCCEEDED"));
+    const auto select = server.lastStatement(QStringLiteral("ALL_SCHEDULER_CHAIN_RULES"));
+    EXPECT_EQ(select->bind(QStringLiteral("CHAIN_NAME")), qzo::db::Value(QStringLiteral("CH1")));
+    EXPECT_EQ(select->bind(QStringLiteral("RULE_NAME")), qzo::db::Value(QStringLiteral("R1")));
+    server.clearLog();
+    w->txtComment->setText(QStringLiteral("new"));
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 2);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(kDrop));
+    EXPECT_EQ(BlockLines(Changes().at(1)), Block(Define("A.SUCCEEDED", "START B", "new")));
+    EXPECT_FALSE(Changes().join(QString()).contains(QLatin1String("SET_ATTRIBUTE")));
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews.at(0).contains(QLatin1String("END;\n/\nBEGIN")));
+    EXPECT_FALSE(w->Modified());
+}
+
+TEST_F(ChainRuleEditorTest, RejectedDefinitionDefinesThePreviousRuleAgain) {
+    Gone(Stored());
+    server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE"))
+        .fails(24172, QStringLiteral("ORA-24172: rule set has errors"))
+        .then()
+        .affects(0);
+    TfrmJobRule* w = Open(QStringLiteral("R1"));
+    ASSERT_TRUE(w);
+    server.clearLog();
+    w->txtCondition->setText(QStringLiteral("A NOT VALID"));
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 3);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(kDrop));
+    EXPECT_EQ(BlockLines(Changes().at(1)), Block(Define("A NOT VALID", "START B", "old")));
+    EXPECT_EQ(BlockLines(Changes().at(2)), Block(Define("A.SUCCEEDED", "START B", "old")));
+    EXPECT_EQ(w->txtCondition->text(), QStringLiteral("A.SUCCEEDED"));
+    EXPECT_FALSE(w->IsNew());
+}
+
+TEST_F(ChainRuleEditorTest, WhenThePreviousRuleCannotBeDefinedEitherTheWindowIsLeftNew) {
+    Gone(Stored());
+    server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE")).fails(24172, QStringLiteral("ORA-24172"));
+    TfrmJobRule* w = Open(QStringLiteral("R1"));
+    ASSERT_TRUE(w);
+    server.clearLog();
+    w->txtAction->setText(QStringLiteral("START X"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(Changes().size(), 3);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages().at(0).text.startsWith(QStringLiteral("変更前のルールを定義し直せなかった")));
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->txtAction->text(), QStringLiteral("START B"));
+
+    // One compile defines it again, without a drop.
+    server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE")).affects(0);
+    Stored();
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(Define("A.SUCCEEDED", "START B", "old")));
+    EXPECT_FALSE(w->IsNew());
+}
+
+TEST_F(ChainRuleEditorTest, NewRuleIsCheckedAndRestoresNothingWhenItFails) {
+    server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE")).fails(24172, QStringLiteral("ORA-24172"));
+    TfrmJobRule* w = Open(QString());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RULE - 新規"));
+    w->txtName->setText(QStringLiteral("R1"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    w->txtCondition->setText(QStringLiteral("TRUE"));
+    EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("条件を入力して下さい。"));
+    EXPECT_EQ(responder.messages().at(1).text, QStringLiteral("アクションを入力して下さい。"));
+    w->txtAction->setText(QStringLiteral("START A"));
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_FALSE(server.lastStatement(QStringLiteral("ALL_SCHEDULER_CHAIN_RULES")));
+}
+
+TEST_F(ChainRuleEditorTest, DeleteDropsWithForceWhenTicked) {
+    Stored();
+    TfrmJobRule* w = Open(QStringLiteral("R1"));
+    ASSERT_TRUE(w);
+    server.clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("Check0"))->setChecked(true);
+        return int(mb::IDYES);
+    });
+    responder.answer(mb::IDOK);
+    w->actDeleteExecute();
+    EXPECT_EQ(Changes(),
+              QStringList{QStringLiteral("BEGIN DBMS_SCHEDULER.DROP_CHAIN_RULE(\r\n  chain_name => "
+                                         "'SCOTT.CH1'\r\n, rule_name  => 'R1'\r\n,force       => "
+                                         "TRUE\r\n);\r\n END;")});
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("ルールが削除されました。"));
+}
