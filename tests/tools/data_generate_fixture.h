@@ -29,25 +29,37 @@ using qzo::tools::TfrmDataGenerate;
 namespace datagen_test {
 
 inline const std::vector<qzo::db::ColumnInfo> kColumnCols = {
-    {"COLUMN_NAME", FieldType::Varchar2, 128}, {"DATA_TYPE", FieldType::Varchar2, 128},
+    {"COLUMN_NAME", FieldType::Varchar2, 128},     {"DATA_TYPE", FieldType::Varchar2, 128},
     {"DATA_TYPE_OWNER", FieldType::Varchar2, 128}, {"DATA_LENGTH", FieldType::Number},
-    {"DATA_PRECISION", FieldType::Number}, {"DATA_SCALE", FieldType::Number},
-    {"NOTNULL", FieldType::Varchar2, 1}, {"DATA_DEFAULT", FieldType::Varchar2, 4000},
-    {"COMMENTS", FieldType::Varchar2, 4000}, {"CHAR_LENGTH", FieldType::Number},
-    {"CHAR_USED", FieldType::Varchar2, 1}, {"VIRTUAL_COLUMN", FieldType::Varchar2, 3}};
+    {"DATA_PRECISION", FieldType::Number},         {"DATA_SCALE", FieldType::Number},
+    {"NOTNULL", FieldType::Varchar2, 1},           {"DATA_DEFAULT", FieldType::Varchar2, 4000},
+    {"COMMENTS", FieldType::Varchar2, 4000},       {"CHAR_LENGTH", FieldType::Number},
+    {"CHAR_USED", FieldType::Varchar2, 1},         {"VIRTUAL_COLUMN", FieldType::Varchar2, 3}};
 inline const std::vector<qzo::db::ColumnInfo> kConstraintCols = {
-    {"CONSTRAINT_NAME", FieldType::Varchar2, 128}, {"CONSTRAINT_TYPE", FieldType::Varchar2, 1},
-    {"SEARCH_CONDITION", FieldType::Varchar2, 4000}, {"R_OWNER", FieldType::Varchar2, 128},
-    {"R_CONSTRAINT_NAME", FieldType::Varchar2, 128}, {"DELETE_RULE", FieldType::Varchar2, 9},
+    {"CONSTRAINT_NAME", FieldType::Varchar2, 128},
+    {"CONSTRAINT_TYPE", FieldType::Varchar2, 1},
+    {"SEARCH_CONDITION", FieldType::Varchar2, 4000},
+    {"R_OWNER", FieldType::Varchar2, 128},
+    {"R_CONSTRAINT_NAME", FieldType::Varchar2, 128},
+    {"DELETE_RULE", FieldType::Varchar2, 9},
     {"STATUS", FieldType::Varchar2, 8}};
 
 // A column row: character types give their length as CHAR_LENGTH, numbers as precision.
 inline qzo::test::Row Col(const char* name, const char* type, int length, bool notNull = false,
                           qzo::db::Value precision = nullptr, qzo::db::Value scale = nullptr,
                           const char* def = nullptr, bool isVirtual = false) {
-    return {name,    type,  " ",     length,
-            precision, scale, notNull ? "1" : " ", def ? qzo::db::Value(def) : qzo::db::Value(),
-            nullptr, length, "B",   isVirtual ? "YES" : "NO"};
+    return {name,
+            type,
+            " ",
+            length,
+            precision,
+            scale,
+            notNull ? "1" : " ",
+            def ? qzo::db::Value(def) : qzo::db::Value(),
+            nullptr,
+            length,
+            "B",
+            isVirtual ? "YES" : "NO"};
 }
 
 inline qzo::test::Row Constraint(const char* name, const char* type, const char* rOwner = nullptr,
@@ -121,8 +133,8 @@ protected:
     void empAndDept() {
         columns("EMP", {Col("EMPNO", "NUMBER", 22, true, 4, 0), Col("ENAME", "VARCHAR2", 10),
                         Col("HIREDATE", "DATE", 7, true), Col("DEPTNO", "NUMBER", 22, false, 2, 0),
-                        Col("SAL", "NUMBER", 22, true, 7, 2), Col("V", "NUMBER", 22, false, nullptr, nullptr,
-                                                                  nullptr, true)});
+                        Col("SAL", "NUMBER", 22, true, 7, 2),
+                        Col("V", "NUMBER", 22, false, nullptr, nullptr, nullptr, true)});
         constraints("EMP", {Constraint("EMP_FK_A", "R", "SCOTT", "PK_DEPT"),
                             Constraint("EMP_FK_B", "R", "SCOTT", "PK_OTHER"), Constraint("PK_EMP", "P"),
                             Constraint("UQ_ENAME", "U")});
@@ -137,7 +149,9 @@ protected:
 
     // Shows the window for SCOTT.table; body runs while it is up, after its
     // first activation.
-    void show(const QString& table, std::function<void(TfrmDataGenerate*)> body) {
+    // thenAnswers scripts the boxes asked while the window opens.
+    void show(const QString& table, std::function<void(TfrmDataGenerate*)> body,
+              const std::function<void()>& thenAnswers = {}) {
         responder.answerDialog([body](QDialog* d) {
             auto* form = d->findChild<TfrmDataGenerate*>();
             EXPECT_NE(form, nullptr);
@@ -151,6 +165,8 @@ protected:
             d->hide();
             return int(QDialog::Rejected);
         });
+        if (thenAnswers)
+            thenAnswers();
         TfrmDataGenerate::ShowWindow(cw, "SCOTT", table);
     }
 
@@ -185,7 +201,8 @@ protected:
         for (const auto& e : server->log())
             if (e.kind == qzo::test::LogEntry::Kind::Execute && !e.sql.startsWith(QLatin1String("SELECT")) &&
                 !e.sql.startsWith(QLatin1String("select")))
-                out << (e.iterations > 1 ? e.sql + QStringLiteral(" x") + QString::number(e.iterations) : e.sql);
+                out << (e.iterations > 1 ? e.sql + QStringLiteral(" x") + QString::number(e.iterations)
+                                         : e.sql);
         return out;
     }
 

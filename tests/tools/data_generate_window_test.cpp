@@ -41,7 +41,8 @@ TEST_F(DataGenerateTest, LoadsColumnsKeysAndTheParentOfTheFirstForeignKey) {
         EXPECT_EQ(Texts(row(f, "ENAME")), QStringList({"ENAME", "VARCHAR2(10)", "", "連番", "1～(1)"}));
         EXPECT_EQ(Texts(row(f, "HIREDATE")),
                   QStringList({"HIREDATE", "DATE", "Y", "乱数値(日時)", "日時 ( 時刻はランダムにセット )"}));
-        EXPECT_EQ(Texts(row(f, "DEPTNO")), QStringList({"DEPTNO", "NUMBER(2,0)", "", "親テーブル値", "DEPTNO"}));
+        EXPECT_EQ(Texts(row(f, "DEPTNO")),
+                  QStringList({"DEPTNO", "NUMBER(2,0)", "", "親テーブル値", "DEPTNO"}));
         EXPECT_EQ(Texts(row(f, "SAL")), QStringList({"SAL", "NUMBER(7,2)", "Y", "乱数値(数値)", ""}));
         EXPECT_EQ(Texts(row(f, "V")), QStringList({"V", "VIRTUAL", "", "未指定", ""}));
         EXPECT_EQ(f->Rules().ColParams[0].StrFull, false);  // a number key is not zero-filled
@@ -61,11 +62,13 @@ TEST_F(DataGenerateTest, LoadsColumnsKeysAndTheParentOfTheFirstForeignKey) {
 }
 
 TEST_F(DataGenerateTest, TwoColumnForeignKeyListsBothColumnsInKeyOrder) {
-    columns("ITEM", {Col("A", "NUMBER", 22, true, 3, 0), Col("B", "VARCHAR2", 5, true), Col("N", "VARCHAR2", 5)});
+    columns("ITEM",
+            {Col("A", "NUMBER", 22, true, 3, 0), Col("B", "VARCHAR2", 5, true), Col("N", "VARCHAR2", 5)});
     constraints("ITEM", {Constraint("FK", "R", "SCOTT", "PK_P")});
     consColumns("FK", {"B", "A"});
     refColumns("PK_P", "P", {"PB", "PA"});
-    columns("P", {Col("PA", "NUMBER", 22, true, 3, 0), Col("PB", "VARCHAR2", 5, true), Col("N", "VARCHAR2", 5)});
+    columns("P",
+            {Col("PA", "NUMBER", 22, true, 3, 0), Col("PB", "VARCHAR2", 5, true), Col("N", "VARCHAR2", 5)});
     show("ITEM", [this](TfrmDataGenerate* f) {
         EXPECT_TRUE(f->rdoMaster->isChecked());
         EXPECT_EQ(f->Rules().FForeign1, QStringList({"B", "A"}));
@@ -87,8 +90,9 @@ TEST_F(DataGenerateTest, TwoColumnForeignKeyListsBothColumnsInKeyOrder) {
 }
 
 TEST_F(DataGenerateTest, SortedListThenModeSwitchKeepsEveryRuleOnItsColumn) {
-    columns("T", {Col("ID", "NUMBER", 22, true, 5, 0), Col("AT", "DATE", 7, true), Col("NOTE", "VARCHAR2", 20),
-                  Col("V", "NUMBER", 22, true, nullptr, nullptr, nullptr, true)});
+    columns("T",
+            {Col("ID", "NUMBER", 22, true, 5, 0), Col("AT", "DATE", 7, true), Col("NOTE", "VARCHAR2", 20),
+             Col("V", "NUMBER", 22, true, nullptr, nullptr, nullptr, true)});
     constraints("T", {Constraint("PK_T", "P")});
     consColumns("PK_T", {"ID"});
     show("T", [this](TfrmDataGenerate* f) {
@@ -116,7 +120,8 @@ TEST_F(DataGenerateTest, SortedListThenModeSwitchKeepsEveryRuleOnItsColumn) {
         // each row's rule is found through its own index, whatever the order
         EXPECT_EQ(row(f, "ID")->text(3), QStringLiteral("連番"));
         EXPECT_EQ(f->Rules().ColParams[0].SetType, stSeqNum);
-        EXPECT_EQ(row(f, "AT")->text(3), QStringLiteral("連番(日付)"));  // a date column gets days, not numbers
+        EXPECT_EQ(row(f, "AT")->text(3),
+                  QStringLiteral("連番(日付)"));  // a date column gets days, not numbers
         EXPECT_EQ(f->Rules().ColParams[1].SetType, stSeqDate);
         EXPECT_EQ(f->Rules().ColParams[1].DateFrom.date(), QDate::currentDate());
         EXPECT_EQ(f->Rules().ColParams[2].SetType, stRandStr);

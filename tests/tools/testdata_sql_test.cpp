@@ -15,35 +15,40 @@ TEST(DataGenSql, ColumnQueryPiecesFollowTheServerVersion) {
         "WHERE A.OWNER = :OWNER AND A.TABLE_NAME = :TABLENAME AND A.OWNER = B.OWNER AND A.TABLE_NAME = "
         "B.TABLE_NAME AND A.COLUMN_NAME = B.COLUMN_NAME ");
     EXPECT_EQ(DataGenColumnQuery(80000),
-              QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
-                             "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
-                             "B.COMMENTS, A.DATA_LENGTH, 'B' CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
-                             "ALL_COL_COMMENTS B ") +
+              QStringLiteral(
+                  "SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
+                  "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
+                  "B.COMMENTS, A.DATA_LENGTH, 'B' CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
+                  "ALL_COL_COMMENTS B ") +
                   tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
-    EXPECT_EQ(DataGenColumnQuery(90000),
-              QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
-                             "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
-                             "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
-                             "ALL_COL_COMMENTS B ") +
-                  tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
-    EXPECT_EQ(DataGenColumnQuery(110000),
-              QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
-                             "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
-                             "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, A.VIRTUAL_COLUMN FROM ALL_TAB_COLS A, "
-                             "ALL_COL_COMMENTS B ") +
-                  tail + QStringLiteral("AND A.HIDDEN_COLUMN = 'NO' ORDER BY A.COLUMN_ID"));
+    EXPECT_EQ(
+        DataGenColumnQuery(90000),
+        QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
+                       "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
+                       "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, 'NO' VIRTUAL_COLUMN FROM ALL_TAB_COLUMNS A, "
+                       "ALL_COL_COMMENTS B ") +
+            tail + QStringLiteral("ORDER BY A.COLUMN_ID"));
+    EXPECT_EQ(
+        DataGenColumnQuery(110000),
+        QStringLiteral("SELECT A.COLUMN_NAME, A.DATA_TYPE, A.DATA_TYPE_OWNER, A.DATA_LENGTH, "
+                       "A.DATA_PRECISION, A.DATA_SCALE, DECODE(A.NULLABLE, 'Y', ' ', '1'), A.DATA_DEFAULT, "
+                       "B.COMMENTS, A.CHAR_LENGTH, A.CHAR_USED, A.VIRTUAL_COLUMN FROM ALL_TAB_COLS A, "
+                       "ALL_COL_COMMENTS B ") +
+            tail + QStringLiteral("AND A.HIDDEN_COLUMN = 'NO' ORDER BY A.COLUMN_ID"));
     EXPECT_TRUE(DataGenColumnQuery(73400).contains(QLatin1String("' ' DATA_TYPE_OWNER, ")));
 
     bool bind = false;
-    EXPECT_EQ(DataGenConstraintQuery(110200, "SCOTT", "EMP", &bind),
-              QStringLiteral("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, "
-                             "R_CONSTRAINT_NAME, DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER "
-                             "AND TABLE_NAME = :TABLENAME ORDER BY CONSTRAINT_NAME"));
+    EXPECT_EQ(
+        DataGenConstraintQuery(110200, "SCOTT", "EMP", &bind),
+        QStringLiteral("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, "
+                       "R_CONSTRAINT_NAME, DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = :OWNER "
+                       "AND TABLE_NAME = :TABLENAME ORDER BY CONSTRAINT_NAME"));
     EXPECT_TRUE(bind);
-    EXPECT_EQ(DataGenConstraintQuery(120100, "SCOTT", "O'T", &bind),
-              QStringLiteral("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, "
-                             "R_CONSTRAINT_NAME, DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = 'SCOTT' "
-                             "AND TABLE_NAME = 'O''T' ORDER BY CONSTRAINT_NAME"));
+    EXPECT_EQ(
+        DataGenConstraintQuery(120100, "SCOTT", "O'T", &bind),
+        QStringLiteral("SELECT CONSTRAINT_NAME, CONSTRAINT_TYPE, SEARCH_CONDITION, R_OWNER, "
+                       "R_CONSTRAINT_NAME, DELETE_RULE, STATUS FROM ALL_CONSTRAINTS WHERE OWNER = 'SCOTT' "
+                       "AND TABLE_NAME = 'O''T' ORDER BY CONSTRAINT_NAME"));
     EXPECT_FALSE(bind);
 
     EXPECT_TRUE(IsSJISCharset("JA16SJIS"));
@@ -61,15 +66,18 @@ TEST(DataGenSql, StatementsNameTheListColumnsByPositionAndWriteFixedTexts) {
     };
     const QString target = DataGenTarget("scott", "My\"Tab");
     EXPECT_EQ(target, QStringLiteral("\"scott\".\"My\"\"Tab\""));
-    EXPECT_EQ(BuildInsertSQL(target, cols),
-              QStringLiteral("INSERT INTO \"scott\".\"My\"\"Tab\"(\"ID\", \"NOTE\", \"na\"\"me\") VALUES (:COL0, "
-                             "(SELECT MAX(X) FROM T), :COL3)"));
-    EXPECT_EQ(BuildInsertSQL("\"T1\"", cols),
-              QStringLiteral("INSERT INTO \"T1\"(\"ID\", \"NOTE\", \"na\"\"me\") VALUES (:COL0, (SELECT MAX(X) "
-                             "FROM T), :COL3)"));
-    EXPECT_EQ(BuildUpdateSQL(target, cols, {"ID"}),
-              QStringLiteral("UPDATE \"scott\".\"My\"\"Tab\" SET \"NOTE\" = (SELECT MAX(X) FROM T), \"na\"\"me\" = "
-                             ":COL3"));
+    EXPECT_EQ(
+        BuildInsertSQL(target, cols),
+        QStringLiteral("INSERT INTO \"scott\".\"My\"\"Tab\"(\"ID\", \"NOTE\", \"na\"\"me\") VALUES (:COL0, "
+                       "(SELECT MAX(X) FROM T), :COL3)"));
+    EXPECT_EQ(
+        BuildInsertSQL("\"T1\"", cols),
+        QStringLiteral("INSERT INTO \"T1\"(\"ID\", \"NOTE\", \"na\"\"me\") VALUES (:COL0, (SELECT MAX(X) "
+                       "FROM T), :COL3)"));
+    EXPECT_EQ(
+        BuildUpdateSQL(target, cols, {"ID"}),
+        QStringLiteral("UPDATE \"scott\".\"My\"\"Tab\" SET \"NOTE\" = (SELECT MAX(X) FROM T), \"na\"\"me\" = "
+                       ":COL3"));
     EXPECT_EQ(DataGenKeyQuery({"ID", "SUB"}, target, ""),
               QStringLiteral("SELECT \"ID\",\"SUB\" FROM \"scott\".\"My\"\"Tab\""));
     EXPECT_EQ(DataGenKeyQuery({"ID"}, "\"T\"", "ID > 3\r\nAND X = 1"),
@@ -79,8 +87,9 @@ TEST(DataGenSql, StatementsNameTheListColumnsByPositionAndWriteFixedTexts) {
     EXPECT_EQ(TestTableCreate(80100, "\"T1218\"", "\"S\".\"T\""),
               QStringList({"CREATE GLOBAL TEMPORARY TABLE \"T1218\" ON COMMIT DELETE ROWS AS SELECT * FROM "
                            "\"S\".\"T\""}));
-    EXPECT_EQ(TestTableCreate(80000, "\"T1218\"", "\"S\".\"T\""),
-              QStringList({"CREATE TABLE \"T1218\"AS SELECT * FROM \"S\".\"T\"", "TRUNCATE TABLE \"T1218\""}));
+    EXPECT_EQ(
+        TestTableCreate(80000, "\"T1218\"", "\"S\".\"T\""),
+        QStringList({"CREATE TABLE \"T1218\"AS SELECT * FROM \"S\".\"T\"", "TRUNCATE TABLE \"T1218\""}));
     EXPECT_EQ(TestTableUpdateFill("\"T1\"", "SCOTT", "emp", "10"),
               QStringLiteral("INSERT INTO \"T1\" SELECT * FROM SCOTT.\"emp\" WHERE ROWNUM <= 10"));
     EXPECT_EQ(FixedValueProbe({"'X'", "|| 'Y'"}), QStringLiteral("SELECT 'X'\r\n|| 'Y' FROM DUAL"));
@@ -98,15 +107,14 @@ TEST(DataGenSql, ParameterTexts) {
         double stepValue;
         const char* expected;
     } cases[] = {
-        {false, "", "1", 1, "", 0, "1", 1, "1～(1)"},
-        {true, "A", "1", 1, "", 0, "1", 1, "A + 1～(1)"},
+        {false, "", "1", 1, "", 0, "1", 1, "1～(1)"}, {true, "A", "1", 1, "", 0, "1", 1, "A + 1～(1)"},
         {true, "", "1", 1, "", 0, "1", 1, "1～(1)"},  // an empty prefix adds nothing
-        {false, "", "", 0, "", 0, "", 0, ""},
-        {false, "", "0", 0, "10", 10, "0.5", 0.5, "0～10(0.5)"},
+        {false, "", "", 0, "", 0, "", 0, ""},         {false, "", "0", 0, "10", 10, "0.5", 0.5, "0～10(0.5)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NumberParamText(c.prefixOn, c.prefix, c.from, c.fromValue, c.to, c.toValue, c.step, c.stepValue),
-                  QString::fromUtf8(c.expected))
+        EXPECT_EQ(
+            NumberParamText(c.prefixOn, c.prefix, c.from, c.fromValue, c.to, c.toValue, c.step, c.stepValue),
+            QString::fromUtf8(c.expected))
             << c.expected;
 
     EXPECT_EQ(InListParamText({"a", "b", "", ""}), QStringLiteral("a,b"));
@@ -136,21 +144,49 @@ TEST(DataGenSql, OfferedKindsFollowTypeKeysNullabilityAndMode) {
         QList<TSetType> expected;
     } cases[] = {
         {"virtual", column("VIRTUAL", true), M::Normal, false, false, {stNone}},
-        {"nullable", column("VARCHAR2", false), M::Normal, false, false,
+        {"nullable",
+         column("VARCHAR2", false),
+         M::Normal,
+         false,
+         false,
          {stNone, stSeqNum, stVar, stRandStr, stIn, stTemplate, stLink}},
-        {"not null", column("NUMBER", true), M::Normal, false, false,
+        {"not null",
+         column("NUMBER", true),
+         M::Normal,
+         false,
+         false,
          {stSeqNum, stVar, stRandNum, stIn, stTemplate, stLink}},
-        {"not null in update mode", column("NUMBER", true), M::Update, false, false,
+        {"not null in update mode",
+         column("NUMBER", true),
+         M::Update,
+         false,
+         false,
          {stNone, stSeqNum, stVar, stRandNum, stIn, stTemplate, stLink}},
         {"primary key in update mode", column("NUMBER", true), M::Update, true, true, {stNone}},
-        {"primary key, parent mode", column("NUMBER", true), M::Master, true, true,
+        {"primary key, parent mode",
+         column("NUMBER", true),
+         M::Master,
+         true,
+         true,
          {stSeqNum, stVar, stLink, stMaster}},
         {"unique", column("VARCHAR2", false), M::Normal, false, true, {stNone, stSeqNum, stVar, stLink}},
-        {"timestamp", column("TIMESTAMP(6)", false), M::Normal, false, false,
+        {"timestamp",
+         column("TIMESTAMP(6)", false),
+         M::Normal,
+         false,
+         false,
          {stNone, stSeqDate, stVar, stRandDate, stIn, stTemplate, stLink}},
-        {"raw", column("RAW", false), M::Normal, false, false,
+        {"raw",
+         column("RAW", false),
+         M::Normal,
+         false,
+         false,
          {stNone, stSeqNum, stVar, stRandStr, stIn, stTemplate, stLink}},
-        {"parent mode", column("DATE", false), M::Master, false, false,
+        {"parent mode",
+         column("DATE", false),
+         M::Master,
+         false,
+         false,
          {stNone, stSeqDate, stVar, stRandDate, stIn, stTemplate, stLink, stMaster}},
     };
     for (const Case& c : cases)
@@ -160,7 +196,8 @@ TEST(DataGenSql, OfferedKindsFollowTypeKeysNullabilityAndMode) {
 namespace {
 
 // One column with the rule; the counts of the normal mode are fine.
-std::optional<TInputProblem> CheckOne(const TColParams& c, bool probeOk = true, QStringList* probed = nullptr) {
+std::optional<TInputProblem> CheckOne(const TColParams& c, bool probeOk = true,
+                                      QStringList* probed = nullptr) {
     TDataGenRules rules;
     rules.ColParams = {TestColumn("OTHER", "NUMBER"), c};
     rules.ColumnOrder = {0, 1};
@@ -205,7 +242,8 @@ TEST(DataGenSql, InputCheckGivesTheFirstProblemWithItsRowAndFocus) {
     EXPECT_EQ(CheckOne(fixed)->message, QStringLiteral("固定値が指定されていません。"));
     fixed.Variable = QStringList{"NOSUCHWORD"};
     QStringList probed;
-    EXPECT_EQ(CheckOne(fixed, false, &probed)->message, QStringLiteral("固定値として設定された値が無効です。"));
+    EXPECT_EQ(CheckOne(fixed, false, &probed)->message,
+              QStringLiteral("固定値として設定された値が無効です。"));
     EXPECT_EQ(probed, QStringList({"NOSUCHWORD"}));
     EXPECT_FALSE(CheckOne(fixed, true));
 

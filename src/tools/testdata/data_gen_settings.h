@@ -32,7 +32,8 @@ QString DataGenSettingsPath(const QString& tableName);
 
 // The DATAGEN element with its seven attributes and one "COL" + position child
 // per column with the 21 rule attributes.
-TQzDocElement DataGenSettingsElement(const TDataGenSettings& settings, const std::vector<TColParams>& columns);
+TQzDocElement DataGenSettingsElement(const TDataGenSettings& settings,
+                                     const std::vector<TColParams>& columns);
 
 // Reads an accepted document's root (version checked by the caller) into the
 // settings and the rules of the columns it names (exact names; version 1 files

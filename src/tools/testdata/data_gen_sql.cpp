@@ -40,12 +40,12 @@ QString DataGenConstraintQuery(int dbVer, const QString& schema, const QString& 
            QuoteStr(name) + QStringLiteral(" ORDER BY CONSTRAINT_NAME");
 }
 
-const QString kDataGenConsColumnsSQL = QStringLiteral(
-    "SELECT COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND "
-    "CONSTRAINT_NAME = :CONST ORDER BY POSITION");
-const QString kDataGenRefColumnsSQL = QStringLiteral(
-    "SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND "
-    "CONSTRAINT_NAME = :NAME ORDER BY POSITION");
+const QString kDataGenConsColumnsSQL =
+    QStringLiteral("SELECT COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME AND "
+                   "CONSTRAINT_NAME = :CONST ORDER BY POSITION");
+const QString kDataGenRefColumnsSQL =
+    QStringLiteral("SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_CONS_COLUMNS WHERE OWNER = :OWNER AND "
+                   "CONSTRAINT_NAME = :NAME ORDER BY POSITION");
 const QString kDataGenCharsetSQL =
     QStringLiteral("select * from nls_database_parameters where parameter ='NLS_CHARACTERSET'");
 

@@ -1,8 +1,8 @@
 // The generator window's runs (normal, parent-dependent, update and test) and
 // its settings file.
 
-#include "tools/testdata/data_generate_window.h"
 #include "tools/testdata/data_gen_settings.h"
+#include "tools/testdata/data_generate_window.h"
 #include "tools/testdata/value_gen.h"
 
 #include "app/db_probes.h"
@@ -168,8 +168,8 @@ void TfrmDataGenerate::RunInsertBatches(const std::function<void(const std::func
                 affected = ora->RowsProcessed();
             total += affected;
             if (ask && !ignore)
-                goOn = AskContinue(QStringLiteral("データ生成中にエラーが発生しました。\r\n処理を継続しますか？"),
-                                   ignore);
+                goOn = AskContinue(
+                    QStringLiteral("データ生成中にエラーが発生しました。\r\n処理を継続しますか？"), ignore);
         }
         return std::make_pair(goOn, affected);
     };
@@ -292,7 +292,8 @@ void TfrmDataGenerate::UpdateRows() {
     db::Query keyQuery(Owner()->dbsMain());
     keyQuery.SetParamCreate(false);
     keyQuery.SetSQL(DataGenKeyQuery(keys, target, txtWhere->Text()));
-    const QString sql = BuildUpdateSQL(target, ListColumns(), keys) + QStringLiteral("\r\n") + DataGenKeyWhere(keys);
+    const QString sql =
+        BuildUpdateSQL(target, ListColumns(), keys) + QStringLiteral("\r\n") + DataGenKeyWhere(keys);
     for (TColParams& c : m_rules.ColParams)
         if (c.SetType == stTemplate)
             ReadTemplateFiles(c);
@@ -335,7 +336,8 @@ void TfrmDataGenerate::UpdateRows() {
                 AddLogLines(e.message());
                 if (!ignore)
                     goOn = AskContinue(
-                        QStringLiteral("データ更新中にエラーが発生しました。\r\n処理を継続しますか？"), ignore);
+                        QStringLiteral("データ更新中にエラーが発生しました。\r\n処理を継続しますか？"),
+                        ignore);
             }
             if (!goOn)
                 break;
@@ -454,7 +456,8 @@ void TfrmDataGenerate::TestGenerate() {
         db::Query keyQuery(cw->dbsMain());
         keyQuery.SetParamCreate(false);
         keyQuery.SetSQL(DataGenKeyQuery(keys, tmp, txtWhere->Text()));
-        const QString sql = BuildUpdateSQL(tmp, columns, keys) + QStringLiteral("\r\n") + DataGenKeyWhere(keys);
+        const QString sql =
+            BuildUpdateSQL(tmp, columns, keys) + QStringLiteral("\r\n") + DataGenKeyWhere(keys);
         m_gen->PrepareLinkQueries();
         try {
             keyQuery.Open();
@@ -500,16 +503,16 @@ void TfrmDataGenerate::SaveSettings() {
         WriteQzDoc(path, DataGenSettingsElement(s, m_rules.ColParams));
     } catch (const qzo::Error& e) {
         // The run goes on; the user learns that the settings were not kept.
-        ShowMessageBox(QStringLiteral("設定ファイルを保存できませんでした。\r\n") + path + QStringLiteral("\r\n") +
-                           e.message(),
+        ShowMessageBox(QStringLiteral("設定ファイルを保存できませんでした。\r\n") + path +
+                           QStringLiteral("\r\n") + e.message(),
                        mb::OK | mb::ICONWARNING);
     }
 }
 
 void TfrmDataGenerate::LoadSettings() {
     const QString path = DataGenSettingsPath(txtName->text());
-    if (!QFileInfo::exists(path) ||
-        ShowMessageBox(QStringLiteral("前回の設定値を読み込みますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
+    if (!QFileInfo::exists(path) || ShowMessageBox(QStringLiteral("前回の設定値を読み込みますか？"),
+                                                   mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
         SyncModel();
         SetDefaultRules(m_rules);
     } else {

@@ -55,8 +55,8 @@ constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kKeyImage = 46;
 
 const QStringList kStrTypeNames = {
-    QStringLiteral("英字のみ"), QStringLiteral("数字のみ"),       QStringLiteral("英数字"),
-    QStringLiteral("全角文字"), QStringLiteral("URL"),            QStringLiteral("メールアドレス"),
+    QStringLiteral("英字のみ"), QStringLiteral("数字のみ"), QStringLiteral("英数字"),
+    QStringLiteral("全角文字"), QStringLiteral("URL"),      QStringLiteral("メールアドレス"),
     QStringLiteral("電話番号"), QStringLiteral("郵便番号"),
 };
 const QStringList kDateTypeNames = {QStringLiteral("日時 ( 時刻はランダムにセット )"),
@@ -222,8 +222,8 @@ void TfrmDataGenerate::BuildComponents() {
     stsDatagen = Named(new QStatusBar(this), "stsDatagen");
     stsDatagen->addWidget(Named(new QLabel(stsDatagen), "stsPanel0"));
     stsDatagen->addWidget(Named(new QLabel(stsDatagen), "stsPanel1"));
-    stsDatagen->addWidget(Named(new QLabel(QStringLiteral("[ESC]キーを押すと処理を中断"), stsDatagen),
-                                "stsPanel2"));
+    stsDatagen->addWidget(
+        Named(new QLabel(QStringLiteral("[ESC]キーを押すと処理を中断"), stsDatagen), "stsPanel2"));
     layout->addWidget(stsDatagen);
 
     connect(btnExec, &QToolButton::clicked, this, [this] { Guard([this] { btnExecClick(); }); });
@@ -255,7 +255,8 @@ QWidget* TfrmDataGenerate::BuildModePanel() {
     lblMasterTable = MakeLabel(QStringLiteral("親テーブル名"), "lblMasterTable", group);
     cmbMasterSchema = Named(new editors::TDropDownCombo(group), "cmbMasterSchema");
     cmbMasterTable = Named(new editors::TDropDownCombo(group), "cmbMasterTable");
-    for (TqzComboBox* box : {static_cast<TqzComboBox*>(cmbMasterSchema), static_cast<TqzComboBox*>(cmbMasterTable)}) {
+    for (TqzComboBox* box :
+         {static_cast<TqzComboBox*>(cmbMasterSchema), static_cast<TqzComboBox*>(cmbMasterTable)}) {
         box->setDropDownList(false);
         box->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
         box->setMaxVisibleItems(20);
@@ -281,11 +282,13 @@ QWidget* TfrmDataGenerate::BuildModePanel() {
     counts->addWidget(txtCountTo);
     g->addLayout(counts, 3, 2, 1, 2);
     g->addWidget(rdoUpdate, 4, 0, 1, 4);
-    g->addWidget(MakeLabel(QStringLiteral("※マスクデータを作成する場合、該当項目の設定値を「固定値」、内容を'*****'"
-                                          "などとし、"),
-                           "lblHint1", group),
-                 5, 1, 1, 3);
-    g->addWidget(MakeLabel(QStringLiteral("\u3000その他の項目の設定値は「未指定」としてください。"), "lblHint2", group),
+    g->addWidget(
+        MakeLabel(QStringLiteral("※マスクデータを作成する場合、該当項目の設定値を「固定値」、内容を'*****'"
+                                 "などとし、"),
+                  "lblHint1", group),
+        5, 1, 1, 3);
+    g->addWidget(MakeLabel(QStringLiteral("\u3000その他の項目の設定値は「未指定」としてください。"),
+                           "lblHint2", group),
                  6, 1, 1, 3);
     g->addWidget(MakeLabel(QStringLiteral("条件指定(WHERE句以降を記述)"), "lblWhere", group), 7, 1, 1, 3);
     g->addWidget(txtWhere, 8, 1, 1, 3);
@@ -301,8 +304,10 @@ QWidget* TfrmDataGenerate::BuildModePanel() {
             [this] { Guard([this] { cmbMasterSchemaDropDown(); }); });
     connect(cmbMasterTable, &editors::TDropDownCombo::dropDown, this,
             [this] { Guard([this] { cmbMasterTableDropDown(); }); });
-    connect(cmbMasterSchema, &QComboBox::activated, this, [this] { Guard([this] { cmbMasterTableSelect(); }); });
-    connect(cmbMasterTable, &QComboBox::activated, this, [this] { Guard([this] { cmbMasterTableSelect(); }); });
+    connect(cmbMasterSchema, &QComboBox::activated, this,
+            [this] { Guard([this] { cmbMasterTableSelect(); }); });
+    connect(cmbMasterTable, &QComboBox::activated, this,
+            [this] { Guard([this] { cmbMasterTableSelect(); }); });
     return group;
 }
 
@@ -351,7 +356,8 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
         txtNumTo = num("txtNumTo");
         txtMarume = num("txtMarume");
         lblMarume = MakeLabel(QStringLiteral("増分値"), "lblMarume", tabNumber);
-        chkZeros = Named(new TqzCheckBox(QStringLiteral("全桁埋める ( 前ゼロを追加 )"), tabNumber), "chkZeros");
+        chkZeros =
+            Named(new TqzCheckBox(QStringLiteral("全桁埋める ( 前ゼロを追加 )"), tabNumber), "chkZeros");
         chkPrefix = Named(new TqzCheckBox(QStringLiteral("接頭句をつける"), tabNumber), "chkPrefix");
         txtPrefix = Named(new TqzStrEdit(tabNumber), "txtPrefix");
         g->addWidget(MakeLabel(QStringLiteral("値範囲"), "lblNumRange", tabNumber), 0, 0);
@@ -368,12 +374,15 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
     tabVariable = page("tabVariable");
     {
         auto* l = new QVBoxLayout(tabVariable);
-        l->addWidget(MakeLabel(QStringLiteral("固定値・SELECT文・FUNCTION名を入力して下さい。"), "lblVar1", tabVariable));
-        l->addWidget(MakeLabel(QStringLiteral("※１ 文字型の固定値を指定する場合は、値をシングルクォーテーション(')"
-                                              "で囲む必要があります"),
-                               "lblVar2", tabVariable));
-        l->addWidget(MakeLabel(QStringLiteral("※２ SELECT 文を指定する場合は、文を ( ) で囲む必要があります。"),
-                               "lblVar3", tabVariable));
+        l->addWidget(MakeLabel(QStringLiteral("固定値・SELECT文・FUNCTION名を入力して下さい。"), "lblVar1",
+                               tabVariable));
+        l->addWidget(
+            MakeLabel(QStringLiteral("※１ 文字型の固定値を指定する場合は、値をシングルクォーテーション(')"
+                                     "で囲む必要があります"),
+                      "lblVar2", tabVariable));
+        l->addWidget(
+            MakeLabel(QStringLiteral("※２ SELECT 文を指定する場合は、文を ( ) で囲む必要があります。"),
+                      "lblVar3", tabVariable));
         txtVariable = Named(new TqzMemo(tabVariable), "txtVariable");
         l->addWidget(txtVariable, 1);
     }
@@ -457,8 +466,9 @@ QWidget* TfrmDataGenerate::BuildRuleEditor() {
         cmbLinkOwner = Named(new editors::TDropDownCombo(tabLinkColumn), "cmbLinkOwner");
         cmbLinkTable = Named(new editors::TDropDownCombo(tabLinkColumn), "cmbLinkTable");
         cmbLinkColumn = Named(new editors::TDropDownCombo(tabLinkColumn), "cmbLinkColumn");
-        for (TqzComboBox* box : {static_cast<TqzComboBox*>(cmbLinkOwner), static_cast<TqzComboBox*>(cmbLinkTable),
-                                 static_cast<TqzComboBox*>(cmbLinkColumn)}) {
+        for (TqzComboBox* box :
+             {static_cast<TqzComboBox*>(cmbLinkOwner), static_cast<TqzComboBox*>(cmbLinkTable),
+              static_cast<TqzComboBox*>(cmbLinkColumn)}) {
             box->setDropDownList(false);
             box->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
         }
@@ -638,8 +648,8 @@ void TfrmDataGenerate::LoadColumns() {
                                                          q->Fields(10).AsString(), semantics);
                 typeText = size.isEmpty() ? type : type + QLatin1Char('(') + size + QLatin1Char(')');
             }
-            auto* item = lstColumn->AddItem(c.ColumnName, {typeText, c.NotNull ? QStringLiteral("Y") : QString(),
-                                                           QString(), QString()});
+            auto* item = lstColumn->AddItem(
+                c.ColumnName, {typeText, c.NotNull ? QStringLiteral("Y") : QString(), QString(), QString()});
             item->setData(0, kIndexRole, i);
             item->setTextAlignment(kColRequired, Qt::AlignHCenter | Qt::AlignVCenter);
             m_rules.ColParams.push_back(std::move(c));
@@ -723,7 +733,8 @@ void TfrmDataGenerate::showEvent(QShowEvent* e) {
     if (!m_activated) {
         m_activated = true;
         // After the window is up, as its first activation.
-        QMetaObject::invokeMethod(this, [this] { Guard([this] { FormActivate(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Guard([this] { FormActivate(); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -946,8 +957,8 @@ void TfrmDataGenerate::InputCheck() {
     SyncModel();
     TInputCounts counts{txtCount->ValueInt(), cmbMasterSchema->Text(), cmbMasterTable->Text(),
                         txtCountFrom->ValueInt(), txtCountTo->ValueInt()};
-    const auto problem =
-        CheckDataGenInput(m_rules, counts, [this](const QStringList& lines) { return ProbeFixedValue(lines); });
+    const auto problem = CheckDataGenInput(
+        m_rules, counts, [this](const QStringList& lines) { return ProbeFixedValue(lines); });
     if (!problem)
         return;
     ShowProblem(*problem);
@@ -1040,7 +1051,8 @@ void TfrmDataGenerate::lstColumnSelectItem(QTreeWidgetItem* item, bool selected)
         const QSignalBlocker block(cmbSetType);
         cmbSetType->clear();
         const bool primary = m_rules.FPrimary.contains(c.ColumnName);
-        for (TSetType kind : OfferedSetTypes(c, Mode(), primary, primary || m_rules.FUnique.contains(c.ColumnName)))
+        for (TSetType kind :
+             OfferedSetTypes(c, Mode(), primary, primary || m_rules.FUnique.contains(c.ColumnName)))
             cmbSetType->addItem(SetTypeNames[kind]);
     }
     const bool nullable = !c.NotNull && c.SetType != stNone && c.SetType != stVar;
@@ -1182,8 +1194,10 @@ void TfrmDataGenerate::ShowColumnRule() {
             break;
         case stVar: SetMemoLines(txtVariable, c->Variable); break;
         case stTemplate:
-            cmbTemplate1->setCurrentIndex(c->TemplateName1.isEmpty() ? -1 : cmbTemplate1->findText(c->TemplateName1));
-            cmbTemplate2->setCurrentIndex(c->TemplateName2.isEmpty() ? -1 : cmbTemplate2->findText(c->TemplateName2));
+            cmbTemplate1->setCurrentIndex(
+                c->TemplateName1.isEmpty() ? -1 : cmbTemplate1->findText(c->TemplateName1));
+            cmbTemplate2->setCurrentIndex(
+                c->TemplateName2.isEmpty() ? -1 : cmbTemplate2->findText(c->TemplateName2));
             txtTemplateSep->setText(c->TemplateSep);
             break;
         case stLink:
