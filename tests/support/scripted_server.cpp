@@ -190,7 +190,9 @@ public:
         call.sql = m_sql;
         call.binds = binds;
         call.iterations = iterations;
-        LogEntry e{LogEntry::Kind::Execute, call.session.id, m_sql, binds, iterations};
+        LogEntry e{LogEntry::Kind::Execute, call.session.id, m_sql, {}, iterations};
+        if (m_server->m_logBinds)
+            e.binds = binds;
         m_server->addLog(std::move(e));
 
         m_answer = Rule::Answer();
@@ -384,6 +386,11 @@ void ScriptedServer::setStrict(bool on) {
 bool ScriptedServer::strict() const {
     std::lock_guard lock(m_mutex);
     return m_strict;
+}
+
+void ScriptedServer::setLogBinds(bool on) {
+    std::lock_guard lock(m_mutex);
+    m_logBinds = on;
 }
 
 std::unique_ptr<ScriptedSession> ScriptedServer::connect(const db::ConnectParams& params) {

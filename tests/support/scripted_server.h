@@ -175,6 +175,9 @@ public:
 
     void setStrict(bool on);
     bool strict() const;
+    // With binds off the log keeps the statements without their values, so a
+    // benchmark of millions of array rows does not hold them all.
+    void setLogBinds(bool on);
 
     // Sessions in the order they connected.
     std::vector<SessionInfo> sessions() const;
@@ -215,6 +218,7 @@ private:
     std::vector<std::shared_ptr<SessionState>> m_sessions;
     std::vector<LogEntry> m_log;
     bool m_strict = false;
+    bool m_logBinds = true;
     std::shared_ptr<db::Driver> m_driver;
     QString m_previousDefault;
 };

@@ -10,7 +10,9 @@
 #include "platform/clock.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include <QDir>
 
@@ -295,5 +297,32 @@ TEST_F(DataGenerateRuns, TestRunFillsAWorkTableShowsItAndDropsIt) {
         EXPECT_EQ(executed().last(), "DROP TABLE " + tmp);
         EXPECT_EQ(executed().size(), 3);
         EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("ORA-01400")));
+    });
+}
+
+TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) {
+    int calls = 0;
+    QPointer<QWidget> target;
+    server->on(kInsert).affectsEach(1).when([&](const qzo::test::Call&) {
+        // the user presses Esc while the first batch is on its way
+        if (++calls == 1 && target)
+            QCoreApplication::postEvent(target,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return true;
+    });
+    show("T", [&](TfrmDataGenerate* f) {
+        QWidget* box = f->window();
+        QApplication::setActiveWindow(box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        target = box;
+        runNormal(f, 200000);
+        const QStringList run = executed();
+        ASSERT_GE(run.size(), 3);
+        EXPECT_EQ(run.mid(0, 2), QStringList({kInsert + " x500", "COMMIT"}));
+        EXPECT_EQ(run.last(), QStringLiteral("ROLLBACK"));
+        EXPECT_LT(run.size(), 400);  // stopped long before the end
+        EXPECT_EQ(logLines(f).mid(logLines(f).size() - 4),
+                  QStringList({"", "処理を中断しました。", "", "データ作成処理が終了しました。"}));
+        EXPECT_TRUE(box->isVisible());  // Esc stops the run, not the window
     });
 }

@@ -71,10 +71,7 @@ void SetLoopText() {
 // Log and questions
 
 void TfrmDataGenerate::AddLog(const QString& line) {
-    QString text = txtLog->Text();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QStringLiteral("\r\n");
-    txtLog->SetText(text + line + QStringLiteral("\r\n"));
+    txtLog->append(line + QStringLiteral("\r\n"));
 }
 
 void TfrmDataGenerate::AddLogLines(const QString& message) {

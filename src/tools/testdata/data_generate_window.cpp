@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -106,13 +107,28 @@ QDateTime Today() {
     return QDateTime(QDate::currentDate(), QTime(0, 0));
 }
 
+// The generator's box: Esc during a run stops the run, not the window.
+class TGeneratorBox : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && platform::isBusy()) {
+            e->accept();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Opening
 
 void TfrmDataGenerate::ShowWindow(TfrmObject* owner, const QString& schema, const QString& name) {
-    QDialog dialog(owner);
+    TGeneratorBox dialog(owner);
     dialog.setObjectName(QStringLiteral("dlgDataGenerate"));
     dialog.setWindowTitle(QStringLiteral("データ生成ツール"));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
