@@ -25,13 +25,6 @@ namespace {
 const QString kInsert = QStringLiteral("INSERT INTO \"SCOTT\".\"T\"(\"ID\", \"NAME\") VALUES (:COL0, :COL1)");
 const QString kCount = QStringLiteral(" 件のデータを確定 (実行時間：00:00:00.000)");
 
-QStringList Times(const QString& s, int n) {
-    QStringList out;
-    for (int i = 0; i < n; ++i)
-        out << s;
-    return out;
-}
-
 }  // namespace
 
 class DataGenerateRuns : public DataGenerateTest {

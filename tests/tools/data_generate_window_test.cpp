@@ -6,6 +6,9 @@
 
 #include "tools/testdata/col_params.h"
 
+#include "tools/tools_registration.h"
+
+#include "app/catalog.h"
 #include "controls/string_grid.h"
 
 #include <QHeaderView>
@@ -236,5 +239,67 @@ TEST_F(DataGenerateTest, DigitsCheckFocusesTheDigitsBox) {
         EXPECT_EQ(responder.messages()[0].text, QStringLiteral("指定した長さが列の長さを超えています。"));
         EXPECT_EQ(f->lstColumn->currentItem()->text(0), QStringLiteral("S"));
         EXPECT_EQ(QApplication::focusWidget(), f->txtStrDigit);
+    });
+}
+
+TEST_F(DataGenerateTest, EditorsReachTheGeneratorThroughTheCatalog) {
+    qzo::app::CatalogSnapshot snapshot;
+    RegisterTools();
+    const qzo::app::TWindowKind* kind =
+        qzo::app::catalog().FindWindowKind(QStringLiteral("TfrmDataGenerate"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_TRUE(kind->Built());
+    columns("T", {Col("ID", "NUMBER", 22, true, 5, 0)});
+    constraints("T", {});
+    bool opened = false;
+    responder.answerDialog([&](QDialog* d) {
+        auto* f = d->findChild<TfrmDataGenerate*>();
+        opened =
+            f && f->txtName->text() == QLatin1String("T") && f->cmbSchema->Text() == QLatin1String("SCOTT");
+        return int(QDialog::Rejected);
+    });
+    qzo::app::TOpenRequest r;
+    r.schema = QStringLiteral("SCOTT");
+    r.objectName = QStringLiteral("T");
+    EXPECT_EQ(kind->open(cw, r), nullptr);  // modal: closed again when the opener returns
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(DataGenerateTest, UpdateRunWithAFailingConditionWritesNothing) {
+    columns("T", {Col("ID", "NUMBER", 22, true, 5, 0), Col("NAME", "VARCHAR2", 20)});
+    constraints("T", {Constraint("PK_T", "P")});
+    consColumns("PK_T", {"ID"});
+    server->on("SELECT \"ID\" FROM \"SCOTT\".\"T\"\r\nWHERE NOPE = 1")
+        .fails(904, "ORA-00904: \"NOPE\": invalid identifier");
+    show("T", [this](TfrmDataGenerate* f) {
+        QTest::mouseClick(f->rdoUpdate, Qt::LeftButton);
+        f->txtWhere->SetText("NOPE = 1");
+        server->clearLog();
+        responder.answer(qzo::platform::mb::IDYES).answer(qzo::platform::mb::IDOK);
+        QTest::mouseClick(f->btnExec, Qt::LeftButton);
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_EQ(responder.messages()[1].text,
+                  QStringLiteral("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"));
+        EXPECT_EQ(executed(), QStringList());
+        EXPECT_EQ(logLines(f), QStringList({"SQL 文の生成中...", "データ更新開始",
+                                            "ORA-00904: \"NOPE\": invalid identifier"}));
+    });
+}
+
+TEST_F(DataGenerateTest, EveryUniqueConstraintKeepsItsColumnsFromRandomKinds) {
+    columns("T", {Col("A", "VARCHAR2", 10), Col("B", "NUMBER", 22, false, 5, 0), Col("C", "VARCHAR2", 10)});
+    constraints("T", {Constraint("UQ_A", "U"), Constraint("UQ_B", "U")});
+    consColumns("UQ_A", {"A"});
+    consColumns("UQ_B", {"B"});
+    show("T", [](TfrmDataGenerate* f) {
+        EXPECT_EQ(f->Rules().FUnique, QStringList({"A", "B"}));
+        EXPECT_TRUE(f->rdoNormal->isChecked());
+        for (const char* name : {"A", "B"}) {
+            select(f, name);
+            EXPECT_EQ(offered(f), QStringList({"未指定", "連番", "固定値", "リンクテーブル値"})) << name;
+            EXPECT_EQ(row(f, name)->text(3), QStringLiteral("連番")) << name;
+        }
+        select(f, "C");
+        EXPECT_TRUE(offered(f).contains(QStringLiteral("乱数値(文字)")));
     });
 }

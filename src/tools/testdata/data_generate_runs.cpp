@@ -121,8 +121,8 @@ db::Query& TfrmDataGenerate::PrepareMasterQuery() {
     return master;
 }
 
-void TfrmDataGenerate::RunInsertBatches(const std::function<void(const std::function<bool(int)>&)>& rowSource,
-                                        bool masterRun) {
+void TfrmDataGenerate::RunInsertBatches(
+    const std::function<void(const std::function<bool(int)>&)>& rowSource) {
     platform::WaitCursor wait;
     txtLog->SetText(QString());
     AddLog(QStringLiteral("SQL 文の生成中..."));
@@ -217,7 +217,6 @@ void TfrmDataGenerate::RunInsertBatches(const std::function<void(const std::func
         AddLog(QStringLiteral("エラーにより処理を中断しました。"));
         throw;
     }
-    (void)masterRun;
     if (escaped) {
         ExecSQL(QStringLiteral("ROLLBACK"));
         AddLog(QString());
@@ -239,39 +238,35 @@ void TfrmDataGenerate::RunInsertBatches(const std::function<void(const std::func
 
 void TfrmDataGenerate::GenerateRows() {
     const int count = txtCount->ValueInt();
-    RunInsertBatches(
-        [count](const std::function<bool(int)>& step) {
-            for (int j = 0; j < count; ++j) {
-                if (!step(-1) || !step(j))
-                    return;
-            }
-        },
-        false);
+    RunInsertBatches([count](const std::function<bool(int)>& step) {
+        for (int j = 0; j < count; ++j) {
+            if (!step(-1) || !step(j))
+                return;
+        }
+    });
 }
 
 void TfrmDataGenerate::GenerateDetailRows() {
-    RunInsertBatches(
-        [this](const std::function<bool(int)>& step) {
-            db::Query& master = PrepareMasterQuery();
-            master.Open();
-            struct Close {
-                db::Query& q;
-                ~Close() { q.Close(); }
-            } close{master};
-            for (; !master.Eof(); master.Next()) {
-                if (!step(-1))
+    RunInsertBatches([this](const std::function<bool(int)>& step) {
+        db::Query& master = PrepareMasterQuery();
+        master.Open();
+        struct Close {
+            db::Query& q;
+            ~Close() { q.Close(); }
+        } close{master};
+        for (; !master.Eof(); master.Next()) {
+            if (!step(-1))
+                return;
+            const int from = txtCountFrom->ValueInt();
+            const int n = txtCountTo->ValueInt();
+            for (int k = 1; k <= n; ++k) {
+                if (k > from && platform::random(n - k + 2) == 0)
+                    break;
+                if (!step(k - 1))
                     return;
-                const int from = txtCountFrom->ValueInt();
-                const int n = txtCountTo->ValueInt();
-                for (int k = 1; k <= n; ++k) {
-                    if (k > from && platform::random(n - k + 2) == 0)
-                        break;
-                    if (!step(k - 1))
-                        return;
-                }
             }
-        },
-        true);
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -146,7 +146,6 @@ void TfrmDataGenerate::ShowWindow(TfrmObject* owner, const QString& schema, cons
     form->txtName->setText(name);
     form->cmbMasterSchema->setText(schema);
     form->pagGenerate->setCurrentWidget(form->tabOption);
-    form->SetQueryTexts();
     form->dtpDateFrom->setDate(QDate::currentDate());
     form->dtpDateTo->setDate(QDate::currentDate());
     Guard([&] { form->LoadColumns(); });
@@ -602,11 +601,6 @@ void TfrmDataGenerate::SaveLayout() {
         throw;
     }
     reg.CloseKey();
-}
-
-void TfrmDataGenerate::SetQueryTexts() {
-    // The texts are built where they run: the connection window's version picks
-    // the pieces (DataGenColumnQuery, DataGenConstraintQuery).
 }
 
 QStringList TfrmDataGenerate::ColumnNames(const QString& schema, const QString& table) {

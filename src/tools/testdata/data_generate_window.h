@@ -63,7 +63,6 @@ public:
     void SaveLayout() override;
 
     // Opening.
-    void SetQueryTexts();
     void LoadColumns();
     void LoadTemplateNames();
     void FormShow();
@@ -215,8 +214,9 @@ private:
     // The parent query of the parent-dependent runs, set up, not opened.
     db::Query& PrepareMasterQuery();
     // The runs' shared INSERT batch cycle; rowSource fills the rows.
-    void RunInsertBatches(const std::function<void(const std::function<bool(int)>&)>& rowSource,
-                          bool masterRun);
+    // rowSource calls its step with -1 where Esc is polled and with a row
+    // number for each row; a false step ends the rows.
+    void RunInsertBatches(const std::function<void(const std::function<bool(int)>&)>& rowSource);
 
     TDataGenRules m_rules;
     std::unique_ptr<TDataGenerator> m_gen;
