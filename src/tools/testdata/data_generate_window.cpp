@@ -926,15 +926,22 @@ bool TfrmDataGenerate::ProbeFixedValue(const QStringList& lines) {
     // holds afterwards is this probe's savepoint, rolled back to.
     if (!cw->dbsMain()->InTransaction())
         m_onlyProbeSavepoint = true;
-    bool ok = true;
+    bool ok = true, savepoint = false;
     try {
         cw->ExecuteSQL(kProbeSavepoint);
+        savepoint = true;
         db::Query* q = cw->OpenSQL(FixedValueProbe(lines));
         q->Close();
     } catch (const qzo::Error&) {
         ok = false;
     }
-    cw->ExecuteSQL(kProbeRollback);
+    try {
+        cw->ExecuteSQL(kProbeRollback);
+    } catch (const qzo::Error&) {
+        // Without its savepoint there is nothing to go back to.
+        if (savepoint)
+            throw;
+    }
     return ok;
 }
 
