@@ -32,10 +32,15 @@ public:
     int ErrorCode() const { return m_code; }
     int ErrorOffset() const { return m_offset; }  // -1 when the server gave none
     QString codeText() const;                     // "ORA-01031"
+    // An array execution that failed at an element: the rows the elements before
+    // it affected (0 for any other failure).
+    qint64 RowsProcessed() const { return m_rowsProcessed; }
+    void SetRowsProcessed(qint64 rows) { m_rowsProcessed = rows; }
 
 private:
     int m_code;
     int m_offset;
+    qint64 m_rowsProcessed = 0;
 };
 
 namespace ora {

@@ -12,6 +12,7 @@
 #include "tools/matrix/matrix_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
+#include "tools/tools_registration.h"
 #include "transfer/transfer_registration.h"
 #include "tuning/tuning_registration.h"
 
@@ -29,5 +30,6 @@ void RegisterAllFolders() {
     RegisterTuning();
     RegisterTransfer();
     RegisterMatrixAndCommentTools();
+    RegisterTools();
     RegisterShell();
 }

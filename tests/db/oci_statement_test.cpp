@@ -155,6 +155,27 @@ TEST_F(OciTest, InOutAndInOutBindsOfEachKind) {
     }
 }
 
+TEST_F(OciTest, ArrayDmlFailingAtAnElementCountsTheRowsBeforeIt) {
+    if (real())
+        GTEST_SKIP() << "the scripted failure at an element";
+    auto c = logon();
+    const QString insert = QStringLiteral("INSERT INTO QZO_OCI_ARRAY (A) VALUES (:A)");
+    server.on(insert).failsAt(3, 1, QStringLiteral("ORA-00001: unique constraint (X.PK) violated"));
+    Query q(c.get());
+    q.SetSQL(insert);
+    q.SetArraySize(5);
+    q.ParamByName(QStringLiteral("A")).SetDataType(FieldType::Number);
+    for (int i = 0; i < 5; ++i)
+        q.ParamByName(QStringLiteral("A")).SetValues(i, Value(qint64(i)));
+    try {
+        q.Execute(5);
+        ADD_FAILURE() << "the execution did not fail";
+    } catch (const qzo::db::EOracleError& e) {
+        EXPECT_EQ(e.ErrorCode(), 1);
+        EXPECT_EQ(e.RowsProcessed(), 3);
+    }
+}
+
 TEST_F(OciTest, ArrayBindsRunTheStatementOncePerRowWithNulls) {
     auto c = logon();
     if (real())

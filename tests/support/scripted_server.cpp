@@ -48,6 +48,20 @@ Rule& Rule::fails(int code, const QString& message, int errorOffset) {
     return *this;
 }
 
+Rule& Rule::affectsEach(qint64 rows) {
+    std::lock_guard lock(m_server->m_mutex);
+    current().affectedEach = rows;
+    return *this;
+}
+
+Rule& Rule::failsAt(int element, int code, const QString& message) {
+    std::lock_guard lock(m_server->m_mutex);
+    current().error = db::EOracleError(code, message);
+    current().failAt = element;
+    current().affectedEach = 1;
+    return *this;
+}
+
 Rule& Rule::affects(qint64 rows) {
     std::lock_guard lock(m_server->m_mutex);
     current().affected = rows;
@@ -176,7 +190,9 @@ public:
         call.sql = m_sql;
         call.binds = binds;
         call.iterations = iterations;
-        LogEntry e{LogEntry::Kind::Execute, call.session.id, m_sql, binds, iterations};
+        LogEntry e{LogEntry::Kind::Execute, call.session.id, m_sql, {}, iterations};
+        if (m_server->m_logBinds)
+            e.binds = binds;
         m_server->addLog(std::move(e));
 
         m_answer = Rule::Answer();
@@ -190,8 +206,19 @@ public:
         }
         if (m_answer.hold)
             m_server->holdCall(rule, *m_session, m_answer.ignoresCancel);
+        const int runs = std::max(1, iterations);
+        if (m_answer.error && m_answer.failAt >= 0) {
+            if (runs > m_answer.failAt) {
+                db::EOracleError e = *m_answer.error;
+                e.SetRowsProcessed(qint64(m_answer.failAt) * m_answer.affectedEach);
+                throw e;
+            }
+            m_answer.error.reset();
+        }
         if (m_answer.error)
             throw *m_answer.error;
+        if (m_answer.affectedEach >= 0)
+            m_answer.affected = m_answer.affectedEach * runs;
 
         for (db::Bind& b : binds) {
             if (b.direction == db::ParamDirection::In)
@@ -359,6 +386,11 @@ void ScriptedServer::setStrict(bool on) {
 bool ScriptedServer::strict() const {
     std::lock_guard lock(m_mutex);
     return m_strict;
+}
+
+void ScriptedServer::setLogBinds(bool on) {
+    std::lock_guard lock(m_mutex);
+    m_logBinds = on;
 }
 
 std::unique_ptr<ScriptedSession> ScriptedServer::connect(const db::ConnectParams& params) {

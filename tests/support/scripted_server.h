@@ -76,6 +76,12 @@ public:
     Rule& generates(std::vector<ColumnInfo> columns, qint64 rowCount, RowGenerator generator);
     Rule& fails(int code, const QString& message, int errorOffset = -1);
     Rule& affects(qint64 rows);
+    // An execution affects `rows` rows per iteration of its array (array DML).
+    Rule& affectsEach(qint64 rows);
+    // An array execution of more than `element` iterations fails at that element
+    // (counted from 0), the elements before it having affected one row each; a
+    // shorter one succeeds with one row per iteration.
+    Rule& failsAt(int element, int code, const QString& message);
     Rule& setsOut(const QString& name, const Value& value);
     // The call waits in its thread until release() (or a cancel, which ends it
     // with ORA-01013).
@@ -111,6 +117,8 @@ private:
         RowGenerator generator;
         qint64 generatedRows = 0;
         qint64 affected = 0;
+        qint64 affectedEach = -1;
+        int failAt = -1;
         std::vector<std::pair<QString, Value>> outs;
         bool hold = false;
         bool ignoresCancel = false;
@@ -167,6 +175,9 @@ public:
 
     void setStrict(bool on);
     bool strict() const;
+    // With binds off the log keeps the statements without their values, so a
+    // benchmark of millions of array rows does not hold them all.
+    void setLogBinds(bool on);
 
     // Sessions in the order they connected.
     std::vector<SessionInfo> sessions() const;
@@ -207,6 +218,7 @@ private:
     std::vector<std::shared_ptr<SessionState>> m_sessions;
     std::vector<LogEntry> m_log;
     bool m_strict = false;
+    bool m_logBinds = true;
     std::shared_ptr<db::Driver> m_driver;
     QString m_previousDefault;
 };

@@ -748,9 +748,19 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
         ub4 prefetch = kPrefetchRows;
         lib().AttrSet(m_stmt, HTYPE_STMT, &prefetch, sizeof prefetch, ATTR_PREFETCH_ROWS, m_core->err);
     }
-    m_core->check(lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0, nullptr,
-                                    nullptr, DEFAULT),
-                  m_stmt);
+    try {
+        m_core->check(lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0,
+                                        nullptr, nullptr, DEFAULT),
+                      m_stmt);
+    } catch (EOracleError& e) {
+        // An array DML stops at the failing element; the row count tells how
+        // many rows the elements before it wrote.
+        ub4 rows = 0;
+        if (!m_isQuery && count > 1 &&
+            lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROW_COUNT, m_core->err) == SUCCESS)
+            e.SetRowsProcessed(rows);
+        throw;
+    }
     for (size_t i = 0; i < binds.size(); ++i) {
         if (binds[i].direction == ParamDirection::In)
             continue;

@@ -827,6 +827,9 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
     fakeoci::Result r = b->execute(svc->session->id, s->id, s->sql, binds, count);
     if (r.error.code) {
         s->errorOffset = ub2(r.error.offset < 0 ? 0 : r.error.offset);
+        // As the client does: an array DML stopped by an error counts the rows
+        // processed before it.
+        s->rowCount = ub4(r.rowsAffected);
         err->set(r.error);
         return ERROR;
     }

@@ -299,6 +299,9 @@ fakeoci::Result ScriptedBackend::execute(int sessionId, int statement, const std
         }
     } catch (const std::exception& e) {
         result.error = errorOf(e);
+        // An array DML that failed at an element: the rows before it count.
+        if (const auto* ora = dynamic_cast<const db::EOracleError*>(&e))
+            result.rowsAffected = ora->RowsProcessed();
     }
     return result;
 }

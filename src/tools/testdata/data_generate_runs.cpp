@@ -1,0 +1,553 @@
+// The generator window's runs (normal, parent-dependent, update and test) and
+// its settings file.
+
+#include "tools/testdata/data_gen_settings.h"
+#include "tools/testdata/data_generate_window.h"
+#include "tools/testdata/value_gen.h"
+
+#include "app/db_probes.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qzdoc.h"
+#include "app/text_services.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "editors/common/object_editor.h"
+#include "grid/result_frame.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTime>
+#include <QTreeWidgetItem>
+
+namespace qzo::tools {
+
+namespace mb = platform::mb;
+
+namespace {
+
+int BatchSize() {
+    return G_Option.DataGenCommit > 0 ? G_Option.DataGenCommit : 1;
+}
+
+const QString kEscHint = QStringLiteral(" [ESC]キーを押すと処理を中断");
+
+// Puts the status bar back and frees the link queries on every way out.
+struct TRunEnd {
+    TDataGenerator& gen;
+    ~TRunEnd() {
+        if (TqzMainServices* main = qzMain())
+            main->SetDefMessage();
+        gen.FreeLinkQueries();
+    }
+};
+
+// The key values of the current key row into :K0, :K1, ...: they keep the
+// types they were read with, as a text of a date or a number would pass through
+// the session's formats and miss the row or lose its fraction.
+void BindKeyValues(db::Query& q, db::Query& keyQuery, int keyCount) {
+    for (int k = 0; k < keyCount; ++k) {
+        db::Param& p = q.ParamByName(DataGenKeyParam(k));
+        p.SetDataType(keyQuery.Fields(k).DataType());
+        p.SetValue(keyQuery.Fields(k).Value());
+    }
+}
+
+void SetLoopText() {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(kEscHint);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Log and questions
+
+void TfrmDataGenerate::AddLog(const QString& line) {
+    txtLog->append(line + QStringLiteral("\r\n"));
+}
+
+void TfrmDataGenerate::AddLogLines(const QString& message) {
+    for (const QString& line : message.split(QStringLiteral("\r\n")))
+        AddLog(line);
+}
+
+void TfrmDataGenerate::LogCount(qint64 count, qint64 startMs) {
+    // The elapsed time as a time of day: it wraps after 24 hours.
+    const qint64 elapsed = (platform::now().toMSecsSinceEpoch() - startMs) % (qint64(24) * 3600 * 1000);
+    AddLog(QString::number(count) + QStringLiteral(" 件のデータを確定") + QStringLiteral(" (実行時間：") +
+           QTime::fromMSecsSinceStartOfDay(int(elapsed)).toString(QStringLiteral("HH:mm:ss.zzz")) +
+           QLatin1Char(')'));
+}
+
+void TfrmDataGenerate::ExecSQL(const QString& sql) {
+    Owner()->ExecuteSQL(sql);
+}
+
+bool TfrmDataGenerate::AskContinue(const QString& text, bool& ignore) {
+    const int answer = ShowMessageDlgCheck(text, mb::YESNO | mb::ICONWARNING,
+                                           {{QStringLiteral("以降のエラーを無視する"), &ignore}});
+    return answer == mb::IDYES;
+}
+
+bool TfrmDataGenerate::RefuseOpenTransaction() {
+    // The runs commit, roll back and run DDL on the user's own session: work the
+    // user left pending there would be committed or discarded with them.
+    db::Connection* conn = Owner()->dbsMain();
+    if (!conn || !conn->InTransaction() || m_onlyProbeSavepoint)
+        return false;
+    ShowMessageBox(QStringLiteral("確定されていない変更があります。\r\n"
+                                  "コミットまたはロールバックしてから実行して下さい。"),
+                   mb::OK | mb::ICONWARNING);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// INSERT runs
+
+db::Query& TfrmDataGenerate::PrepareMasterQuery() {
+    db::Query& master = m_gen->qryMaster();
+    master.Close();
+    master.SetParamCreate(false);
+    master.SetSQL(QStringLiteral("SELECT * FROM ") + QuoteName(cmbMasterSchema->Text()) + QLatin1Char('.') +
+                  QuoteName(cmbMasterTable->Text()));
+    return master;
+}
+
+void TfrmDataGenerate::RunInsertBatches(
+    const std::function<void(const std::function<bool(int)>&)>& rowSource) {
+    platform::WaitCursor wait;
+    txtLog->SetText(QString());
+    AddLog(QStringLiteral("SQL 文の生成中..."));
+    db::Query& q = m_gen->qryExec();
+    q.Close();
+    SyncModel();
+    const QString sql = BuildInsertSQL(DataGenTarget(cmbSchema->Text(), txtName->text()), ListColumns());
+    for (TColParams& c : m_rules.ColParams)
+        if (c.SetType == stTemplate)
+            ReadTemplateFiles(c);
+    TRunEnd end{*m_gen};
+    m_gen->PrepareLinkQueries();
+    AddLog(QStringLiteral("データ生成開始"));
+    SetLoopText();
+    const int A = BatchSize();
+    auto reset = [&] {
+        q.ClearParams();
+        q.SetSQL(sql);
+        q.SetArraySize(A);
+    };
+    reset();
+    const qint64 start = platform::now().toMSecsSinceEpoch();
+    int i = 0;
+    qint64 total = 0;
+    bool ignore = false;
+    bool stopped = false;
+    bool escaped = false;
+
+    // Runs elements 0..i-1; false when the user chose to stop.
+    auto execute = [&](bool ask) {
+        qint64 affected = 0;
+        bool goOn = true;
+        try {
+            q.Execute(i);
+            affected = q.RowsAffected() > 0 ? q.RowsAffected() : i;
+            total += i;
+        } catch (const qzo::Error& e) {
+            AddLogLines(e.message());
+            if (const auto* ora = dynamic_cast<const db::EOracleError*>(&e))
+                affected = ora->RowsProcessed();
+            total += affected;
+            if (ask && !ignore)
+                goOn = AskContinue(
+                    QStringLiteral("データ生成中にエラーが発生しました。\r\n処理を継続しますか？"), ignore);
+        }
+        return std::make_pair(goOn, affected);
+    };
+    auto flush = [&] {
+        const auto [goOn, affected] = execute(true);
+        if (!goOn) {
+            stopped = true;
+            i = 0;
+            return false;
+        }
+        if (affected > 0 && G_Option.DataGenCommit != 0) {
+            ExecSQL(QStringLiteral("COMMIT"));
+            LogCount(total, start);
+        }
+        reset();
+        i = 0;
+        return true;
+    };
+    // One row: false ends the run (Esc, or No to the error question).
+    auto row = [&](int rowNumber) {
+        if (i == A && !flush())
+            return false;
+        m_gen->SetRowValues(rowNumber, i);
+        ++i;
+        return true;
+    };
+    auto escape = [&] {
+        if (!IsEscapePressed())
+            return false;
+        escaped = true;
+        return true;
+    };
+
+    try {
+        rowSource([&](int rowNumber) {
+            if (rowNumber < 0)
+                return !escape();
+            return row(rowNumber);
+        });
+    } catch (...) {
+        // A failure outside the guarded executions leaves no rows pending in the
+        // user's session: what this run wrote since its last COMMIT goes.
+        try {
+            ExecSQL(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        AddLog(QString());
+        AddLog(QStringLiteral("エラーにより処理を中断しました。"));
+        throw;
+    }
+    if (escaped) {
+        ExecSQL(QStringLiteral("ROLLBACK"));
+        AddLog(QString());
+        AddLog(QStringLiteral("処理を中断しました。"));
+        AddLog(QString());
+        AddLog(QStringLiteral("データ作成処理が終了しました。"));
+        return;
+    }
+    if (i > 0 && !stopped)
+        execute(false);
+    if (total > 0) {
+        ExecSQL(QStringLiteral("COMMIT"));
+        LogCount(total, start);
+    }
+    AddLog(QString());
+    AddLog(QStringLiteral("データ作成処理が終了しました。"));
+    txtLog->Jump(txtLog->RowCount());
+}
+
+void TfrmDataGenerate::GenerateRows() {
+    const int count = txtCount->ValueInt();
+    RunInsertBatches([count](const std::function<bool(int)>& step) {
+        for (int j = 0; j < count; ++j) {
+            if (!step(-1) || !step(j))
+                return;
+        }
+    });
+}
+
+void TfrmDataGenerate::GenerateDetailRows() {
+    RunInsertBatches([this](const std::function<bool(int)>& step) {
+        db::Query& master = PrepareMasterQuery();
+        master.Open();
+        struct Close {
+            db::Query& q;
+            ~Close() { q.Close(); }
+        } close{master};
+        for (; !master.Eof(); master.Next()) {
+            if (!step(-1))
+                return;
+            const int from = txtCountFrom->ValueInt();
+            const int n = txtCountTo->ValueInt();
+            for (int k = 1; k <= n; ++k) {
+                if (k > from && platform::random(n - k + 2) == 0)
+                    break;
+                if (!step(k - 1))
+                    return;
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Update run
+
+void TfrmDataGenerate::UpdateRows() {
+    platform::WaitCursor wait;
+    txtLog->SetText(QString());
+    AddLog(QStringLiteral("SQL 文の生成中..."));
+    db::Query& q = m_gen->qryExec();
+    q.Close();
+    SyncModel();
+    const QString target = DataGenTarget(cmbSchema->Text(), txtName->text());
+    const QStringList keys = m_rules.FPrimary;
+    db::Query keyQuery(Owner()->dbsMain());
+    keyQuery.SetParamCreate(false);
+    keyQuery.SetSQL(DataGenKeyQuery(keys, target, txtWhere->Text()));
+    const QString sql =
+        BuildUpdateSQL(target, ListColumns(), keys) + QStringLiteral("\r\n") + DataGenKeyWhere(keys);
+    for (TColParams& c : m_rules.ColParams)
+        if (c.SetType == stTemplate)
+            ReadTemplateFiles(c);
+    TRunEnd end{*m_gen};
+    m_gen->PrepareLinkQueries();
+    AddLog(QStringLiteral("データ更新開始"));
+    SetLoopText();
+    try {
+        keyQuery.Open();
+    } catch (const qzo::Error& e) {
+        AddLogLines(e.message());
+        ShowMessageBox(QStringLiteral("エラーが発生しました。WHERE句の指定に誤りがないかご確認ください。"),
+                       mb::OK | mb::ICONERROR);
+        return;
+    }
+    const qint64 start = platform::now().toMSecsSinceEpoch();
+    qint64 updated = 0;
+    bool ignore = false;
+    const int commitEvery = G_Option.DataGenCommit;
+    try {
+        for (int j = 0; !keyQuery.Eof(); keyQuery.Next(), ++j) {
+            if (IsEscapePressed()) {
+                ExecSQL(QStringLiteral("ROLLBACK"));
+                AddLog(QString());
+                AddLog(QStringLiteral("処理を中断しました。"));
+                AddLog(QString());
+                AddLog(QStringLiteral("データ更新処理が終了しました。"));
+                return;
+            }
+            q.ClearParams();
+            q.SetSQL(sql);
+            q.SetArraySize(1);
+            m_gen->SetRowValues(j, 0);
+            BindKeyValues(q, keyQuery, int(keys.size()));
+            bool goOn = true;
+            try {
+                q.Execute(1);
+                ++updated;
+            } catch (const qzo::Error& e) {
+                AddLogLines(e.message());
+                if (!ignore)
+                    goOn = AskContinue(
+                        QStringLiteral("データ更新中にエラーが発生しました。\r\n処理を継続しますか？"),
+                        ignore);
+            }
+            if (!goOn)
+                break;
+            if (updated > 0 && commitEvery != 0 && updated % commitEvery == 0) {
+                ExecSQL(QStringLiteral("COMMIT"));
+                LogCount(updated, start);
+            }
+        }
+    } catch (...) {
+        try {
+            ExecSQL(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        AddLog(QString());
+        AddLog(QStringLiteral("エラーにより処理を中断しました。"));
+        throw;
+    }
+    if (updated > 0 && (commitEvery == 0 || updated % commitEvery != 0)) {
+        ExecSQL(QStringLiteral("COMMIT"));
+        LogCount(updated, start);
+    }
+    AddLog(QString());
+    AddLog(QStringLiteral("データ更新処理が終了しました。"));
+}
+
+// ---------------------------------------------------------------------------
+// Test run
+
+void TfrmDataGenerate::TestGenerate() {
+    if (RefuseOpenTransaction())
+        return;
+    InputCheck();
+    const int n = txtRecord->ValueInt();
+    SaveSettings();
+    txtLog->hide();
+    fraData->show();
+    pagGenerate->setCurrentWidget(tabLog);
+
+    TfrmObject* cw = Owner();
+    platform::WaitCursor wait;
+    db::Query probe(cw->dbsMain());
+    const QString tmp = DoubleQuoted(GetTempTableName(txtName->text(), probe) +
+                                     platform::now().toString(QStringLiteral("MMddHHmmss")));
+    const QString target = DataGenTarget(cmbSchema->Text(), txtName->text());
+    const QStringList create = TestTableCreate(cw->DBVer, tmp, target);
+    cw->ExecuteSQL(create.first());
+    // From here on the work table goes on every way out.
+    struct Drop {
+        TfrmObject* cw;
+        QString sql;
+        ~Drop() {
+            try {
+                cw->ExecuteSQL(sql);
+            } catch (...) {
+            }
+        }
+    } drop{cw, QStringLiteral("DROP TABLE ") + tmp};
+    for (int i = 1; i < create.size(); ++i)
+        cw->ExecuteSQL(create.at(i));
+
+    db::Query& q = m_gen->qryExec();
+    q.Close();
+    SyncModel();
+    const QList<TListColumn> columns = ListColumns();
+    for (TColParams& c : m_rules.ColParams)
+        if (c.SetType == stTemplate)
+            ReadTemplateFiles(c);
+
+    switch (Mode()) {
+    case TGenerateMode::Normal: {
+        const QString sql = BuildInsertSQL(tmp, columns);
+        m_gen->PrepareLinkQueries();
+        q.ClearParams();
+        q.SetSQL(sql);
+        q.SetArraySize(std::max(1, n));
+        int r = 0;
+        for (; r < txtCount->ValueInt() && r < n; ++r)
+            m_gen->SetRowValues(r, r);
+        if (r > 0)
+            q.Execute(r);
+        break;
+    }
+    case TGenerateMode::Master: {
+        const QString sql = BuildInsertSQL(tmp, columns);
+        m_gen->PrepareLinkQueries();
+        SetLoopText();
+        TRunEnd end{*m_gen};
+        db::Query& master = PrepareMasterQuery();
+        q.ClearParams();
+        q.SetSQL(sql);
+        q.SetArraySize(std::max(1, n));
+        int j = 0;
+        master.Open();
+        for (; !master.Eof() && j < n && !IsEscapePressed(); master.Next()) {
+            const int from = txtCountFrom->ValueInt(), to = txtCountTo->ValueInt();
+            for (int k = 1; k <= to && j < n; ++k) {
+                if (k > from && platform::random(to - k + 2) == 0)
+                    break;
+                m_gen->SetRowValues(k - 1, j);
+                ++j;
+            }
+        }
+        master.Close();
+        try {
+            if (j > 0)
+                q.Execute(j);
+        } catch (const qzo::Error& e) {
+            ShowMessageBox(e.message(), mb::OK);
+            platform::Abort();
+        }
+        break;
+    }
+    case TGenerateMode::Update: {
+        cw->ExecuteSQL(TestTableUpdateFill(tmp, cmbSchema->Text(), txtName->text(), txtRecord->text()));
+        const QStringList keys = m_rules.FPrimary;
+        db::Query keyQuery(cw->dbsMain());
+        keyQuery.SetParamCreate(false);
+        keyQuery.SetSQL(DataGenKeyQuery(keys, tmp, txtWhere->Text()));
+        const QString sql =
+            BuildUpdateSQL(tmp, columns, keys) + QStringLiteral("\r\n") + DataGenKeyWhere(keys);
+        m_gen->PrepareLinkQueries();
+        try {
+            keyQuery.Open();
+            for (int j = 0; !keyQuery.Eof(); keyQuery.Next(), ++j) {
+                if (IsEscapePressed())
+                    return;
+                q.ClearParams();
+                q.SetSQL(sql);
+                q.SetArraySize(1);
+                m_gen->SetRowValues(j, 0);
+                BindKeyValues(q, keyQuery, int(keys.size()));
+                q.Execute(1);
+            }
+        } catch (const qzo::Error&) {
+            ShowMessageBox(QStringLiteral("テストに失敗しました。"), mb::OK | mb::ICONERROR);
+        }
+        break;
+    }
+    }
+
+    fraData->SetSQL(QStringLiteral("SELECT * FROM ") + tmp);
+    fraData->Prepare();
+    fraData->Open();
+    fraData->grdData1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fraData->grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pagGenerate->setCurrentWidget(tabLog);
+}
+
+// ---------------------------------------------------------------------------
+// Settings file
+
+void TfrmDataGenerate::SaveSettings() {
+    TDataGenSettings s;
+    s.Mode = rdoMaster->isChecked() ? 1 : rdoUpdate->isChecked() ? 2 : 0;
+    s.Count = txtCount->ValueInt();
+    s.MastOwner = cmbMasterSchema->Text();
+    s.MastTable = cmbMasterTable->Text();
+    s.CountFrom = txtCountFrom->ValueInt();
+    s.CountTo = txtCountTo->ValueInt();
+    s.UpdWhere = SplitLines(txtWhere->Text());
+    const QString path = DataGenSettingsPath(txtName->text());
+    try {
+        WriteQzDoc(path, DataGenSettingsElement(s, m_rules.ColParams));
+    } catch (const qzo::Error& e) {
+        // The run goes on; the user learns that the settings were not kept.
+        ShowMessageBox(QStringLiteral("設定ファイルを保存できませんでした。\r\n") + path +
+                           QStringLiteral("\r\n") + e.message(),
+                       mb::OK | mb::ICONWARNING);
+    }
+}
+
+void TfrmDataGenerate::LoadSettings() {
+    const QString path = DataGenSettingsPath(txtName->text());
+    if (!QFileInfo::exists(path) || ShowMessageBox(QStringLiteral("前回の設定値を読み込みますか？"),
+                                                   mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
+        SyncModel();
+        SetDefaultRules(m_rules);
+    } else {
+        try {
+            const TQzDocElement root = ReadQzDoc(path);
+            TDataGenSettings s;
+            bool hasWindow = false;
+            ReadDataGenSettings(root, s, hasWindow, m_rules.ColParams);
+            if (hasWindow) {
+                txtCount->setValueInt(s.Count);
+                cmbMasterSchema->setText(s.MastOwner);
+                cmbMasterTable->setText(s.MastTable);
+                txtCountFrom->setValueInt(s.CountFrom);
+                txtCountTo->setValueInt(s.CountTo);
+                txtWhere->SetText(s.UpdWhere.join(QStringLiteral("\r\n")));
+                try {
+                    cmbMasterTableSelect();
+                } catch (const qzo::Error&) {
+                    // A parent table that is gone leaves the parent columns empty.
+                }
+                switch (s.Mode) {
+                case 0: rdoNormal->setChecked(true); break;
+                case 1: rdoMaster->setChecked(true); break;
+                case 2: rdoUpdate->setChecked(true); break;
+                default: break;
+                }
+            }
+        } catch (const qzo::Error&) {
+            // A damaged file or one of a newer version is left alone, silently.
+        }
+    }
+    // Every rule passes through the editor, which keeps only what it offers.
+    for (int i = lstColumn->ItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* item = lstColumn->Items(i);
+        lstColumn->setCurrentItem(item);
+        item->setSelected(true);
+        lstColumnSelectItem(item, true);
+        StoreColumnRule();
+    }
+    if (lstColumn->ItemCount() > 0) {
+        lstColumn->setCurrentItem(lstColumn->Items(0));
+        lstColumn->Items(0)->setSelected(true);
+    }
+}
+
+}  // namespace qzo::tools

@@ -1,0 +1,21 @@
+#include "tools/tools_registration.h"
+
+#include "tools/testdata/data_generate_window.h"
+
+#include "app/catalog.h"
+#include "connection/object_window.h"
+
+void RegisterTools() {
+    using namespace qzo::app;
+    TWindowKind generator;
+    generator.name = QStringLiteral("TfrmDataGenerate");
+    generator.caption = QStringLiteral("データ生成ツール");
+    generator.helpTopic = 21200;
+    // Modal: it has closed when the opener returns, so there is no window to hand back.
+    generator.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
+        if (auto* owner = qobject_cast<TfrmObject*>(cw))
+            qzo::tools::TfrmDataGenerate::ShowWindow(owner, r.schema, r.objectName);
+        return nullptr;
+    };
+    catalog().AddWindowKind(std::move(generator));
+}

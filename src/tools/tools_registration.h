@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the developer tools' windows into the catalog.
+void RegisterTools();

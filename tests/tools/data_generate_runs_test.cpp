@@ -1,0 +1,321 @@
+// The generator's runs on the scripted server: the batch cycle with its commits
+// and error question, the parent-dependent and update runs, the test run on its
+// work table, and the refusal to run over the user's pending work.
+
+#include "data_generate_fixture.h"
+
+#include "tools/testdata/data_gen_settings.h"
+
+#include "grid/result_frame.h"
+#include "platform/clock.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include <QDir>
+
+using namespace datagen_test;
+using namespace qzo::tools;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kInsert = QStringLiteral("INSERT INTO \"SCOTT\".\"T\"(\"ID\", \"NAME\") VALUES (:COL0, :COL1)");
+const QString kCount = QStringLiteral(" 件のデータを確定 (実行時間：00:00:00.000)");
+
+}  // namespace
+
+class DataGenerateRuns : public DataGenerateTest {
+protected:
+    void SetUp() override {
+        DataGenerateTest::SetUp();
+        columns("T", {Col("ID", "NUMBER", 22, true, 5, 0), Col("NAME", "VARCHAR2", 20)});
+        constraints("T", {Constraint("PK_T", "P")});
+        consColumns("PK_T", {"ID"});
+    }
+    // Runs the normal mode with count rows; the run is confirmed.
+    // thenAnswers scripts the boxes the run asks after the confirmation.
+    void runNormal(TfrmDataGenerate* f, int count, const std::function<void()>& thenAnswers = {}) {
+        f->txtCount->setText(QString::number(count));
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        if (thenAnswers)
+            thenAnswers();
+        QTest::mouseClick(f->btnExec, Qt::LeftButton);
+    }
+    // Answers the error question with the button and the ignore box.
+    void answerError(int button, bool ignore, QStringList* texts) {
+        responder.answerDialog([button, ignore, texts](QDialog* d) {
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
+                *texts << label->text();
+            if (auto* box = d->findChild<QCheckBox*>(QStringLiteral("Check0"))) {
+                *texts << box->text();
+                box->setChecked(ignore);
+            }
+            return button;
+        });
+    }
+
+    qzo::platform::ClockOverride clock{QDateTime(QDate(2026, 12, 18), QTime(9, 30, 15))};
+};
+
+TEST_F(DataGenerateRuns, BatchesOfTheCommitIntervalEachCommittedWithItsCountLine) {
+    server->on(kInsert).affectsEach(1);
+    show("T", [this](TfrmDataGenerate* f) {
+        runNormal(f, 1000);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("データを生成します。よろしいですか？"));
+        EXPECT_EQ(executed(), QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "COMMIT"}));
+        EXPECT_EQ(logLines(f), QStringList({"SQL 文の生成中...", "データ生成開始", "500" + kCount,
+                                            "1000" + kCount, "", "データ作成処理が終了しました。"}));
+        EXPECT_EQ(f->pagGenerate->currentWidget(), f->tabLog);
+        // the sequence numbers the rows, binds in array order
+        const auto inserts = server->lastStatement("INSERT");
+        ASSERT_TRUE(inserts);
+        EXPECT_EQ(inserts->bind("COL0", 0), qzo::db::Value("501"));
+
+        runNormal(f, 1001);
+        EXPECT_EQ(executed(),
+                  QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "COMMIT", kInsert, "COMMIT"}));
+        EXPECT_EQ(logLines(f).mid(2, 3), QStringList({"500" + kCount, "1000" + kCount, "1001" + kCount}));
+
+        G_Option.DataGenCommit = 0;  // one row per execution, one COMMIT at the end
+        runNormal(f, 3);
+        EXPECT_EQ(executed(), QStringList({kInsert, kInsert, kInsert, "COMMIT"}));
+        EXPECT_EQ(logLines(f).mid(2), QStringList({"3" + kCount, "", "データ作成処理が終了しました。"}));
+    });
+}
+
+TEST_F(DataGenerateRuns, FailedBatchAnsweredNoCommitsTheRowsBeforeTheFailingOne) {
+    server->on(kInsert).affectsEach(1).then().failsAt(100, 1,
+                                                      "ORA-00001: unique constraint violated\r\nline 2");
+    show("T", [this](TfrmDataGenerate* f) {
+        QStringList seen;
+        runNormal(f, 1500, [&] { answerError(mb::IDNO, false, &seen); });
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_TRUE(seen[0].startsWith(QStringLiteral("データ生成中にエラーが発生しました。")));
+        EXPECT_TRUE(seen[0].contains(QStringLiteral("処理を継続しますか？")));
+        EXPECT_EQ(seen[1], QStringLiteral("以降のエラーを無視する"));
+        EXPECT_EQ(executed(), QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "COMMIT"}));
+        EXPECT_EQ(logLines(f), QStringList({"SQL 文の生成中...", "データ生成開始", "500" + kCount,
+                                            "ORA-00001: unique constraint violated", "line 2", "600" + kCount,
+                                            "", "データ作成処理が終了しました。"}));
+    });
+}
+
+TEST_F(DataGenerateRuns, IgnoreBoxAsksOnceThenOnlyLogs) {
+    server->on(kInsert).affectsEach(1).then().failsAt(100, 1, "ORA-00001: unique constraint violated");
+    show("T", [this](TfrmDataGenerate* f) {
+        QStringList seen;
+        runNormal(f, 2000, [&] { answerError(mb::IDYES, true, &seen); });
+        EXPECT_EQ(seen.size(), 2);  // one question
+        EXPECT_EQ(executed(), QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "COMMIT",
+                                           kInsert + " x500", "COMMIT", kInsert + " x500", "COMMIT"}));
+        EXPECT_EQ(logLines(f).filter("ORA-00001").size(), 3);
+        EXPECT_TRUE(logLines(f).contains("800" + kCount));
+    });
+}
+
+TEST_F(DataGenerateRuns, FailureOutsideTheExecutionsRollsBackAndSaysSo) {
+    server->on(kInsert).affectsEach(1);
+    // a link table that cannot be read fails while a row is made
+    server->onFragment("SELECT X FROM NOPE").fails(942, "ORA-00942: table or view does not exist");
+    show("T", [this](TfrmDataGenerate* f) {
+        select(f, "NAME");
+        choose(f, QStringLiteral("リンクテーブル値"));
+        f->cmbLinkOwner->setText(QString());
+        f->cmbLinkTable->setText("NOPE");
+        f->cmbLinkColumn->setText("X");
+        ASSERT_EQ(f->Rules().ColParams[1].LinkTable, QStringLiteral("NOPE"));
+        runNormal(f, 10, [this] { responder.answer(mb::IDOK); });  // the error itself
+        EXPECT_EQ(executed(), QStringList({"ROLLBACK"}));
+        EXPECT_EQ(logLines(f).mid(2), QStringList({"", "エラーにより処理を中断しました。"}));
+        EXPECT_EQ(responder.messages().size(), 2);
+    });
+}
+
+TEST_F(DataGenerateRuns, OpenTransactionRefusesRunsAndTests) {
+    server->on(kInsert).affectsEach(1);
+    show("T", [this](TfrmDataGenerate* f) {
+        cw->ExecuteSQL("UPDATE X SET A = 1");
+        ASSERT_TRUE(cw->dbsMain()->InTransaction());
+        server->clearLog();
+        f->txtCount->setText("5");
+        responder.answer(mb::IDOK);
+        QTest::mouseClick(f->btnExec, Qt::LeftButton);
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        ASSERT_EQ(responder.messages().size(), 3);
+        EXPECT_TRUE(
+            responder.messages()[0].text.startsWith(QStringLiteral("確定されていない変更があります。")));
+        EXPECT_TRUE(
+            responder.messages()[2].text.startsWith(QStringLiteral("確定されていない変更があります。")));
+        EXPECT_EQ(executed(), QStringList());
+        EXPECT_FALSE(QFile::exists(DataGenSettingsPath("T")));
+    });
+}
+
+TEST_F(DataGenerateRuns, UpdateRunBindsItsKeysAndCommitsEveryInterval) {
+    const QString update =
+        QStringLiteral("UPDATE \"SCOTT\".\"T\" SET \"NAME\" = :COL1\r\nWHERE \"ID\" = :K0");
+    server->on(update).affects(1);
+    auto keys = [this](int n) {
+        std::vector<qzo::test::Row> rows;
+        for (int i = 1; i <= n; ++i)
+            rows.push_back({qzo::db::Value::number(QString::number(i) + ".5")});
+        server->on("SELECT \"ID\" FROM \"SCOTT\".\"T\"").returns({{"ID", FieldType::Number}}, rows);
+    };
+    G_Option.DataGenCommit = 2;
+    show("T", [&](TfrmDataGenerate* f) {
+        QTest::mouseClick(f->rdoUpdate, Qt::LeftButton);
+        for (int n : {5, 4}) {
+            keys(n);
+            server->clearLog();
+            responder.answer(mb::IDYES);
+            QTest::mouseClick(f->btnExec, Qt::LeftButton);
+            QStringList expected = {update, update, "COMMIT", update, update, "COMMIT"};
+            if (n == 5)
+                expected << update << "COMMIT";
+            EXPECT_EQ(executed(), expected) << n;
+            const auto last = server->lastStatement("UPDATE");
+            ASSERT_TRUE(last);
+            // the key goes in with its own type and fraction
+            EXPECT_EQ(last->bind("K0"), qzo::db::Value::number(QString::number(n) + ".5"));
+            EXPECT_EQ(logLines(f).last(), QStringLiteral("データ更新処理が終了しました。"));
+            EXPECT_TRUE(logLines(f).contains("4" + kCount));
+        }
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("データを更新します。よろしいですか？"));
+    });
+}
+
+TEST_F(DataGenerateRuns, ParentRunMakesTheChildCountsPerParentRow) {
+    columns("C", {Col("ID", "NUMBER", 22, true, 5, 0), Col("PID", "NUMBER", 22, true, 5, 0)});
+    constraints("C", {Constraint("FK_C", "R", "SCOTT", "PK_P")});
+    consColumns("FK_C", {"PID"});
+    refColumns("PK_P", "P", {"PID"});
+    columns("P", {Col("PID", "NUMBER", 22, true, 5, 0)});
+    const QString insert =
+        QStringLiteral("INSERT INTO \"SCOTT\".\"C\"(\"ID\", \"PID\") VALUES (:COL0, :COL1)");
+    server->on(insert).affectsEach(1);
+    auto parents = [this](int n) {
+        std::vector<qzo::test::Row> rows;
+        for (int i = 1; i <= n; ++i)
+            rows.push_back({10 * i});
+        server->on("SELECT * FROM SCOTT.P").returns({{"PID", FieldType::Number}}, rows);
+    };
+    show("C", [&](TfrmDataGenerate* f) {
+        ASSERT_TRUE(f->rdoMaster->isChecked());
+        select(f, "ID");
+        choose(f, QStringLiteral("連番"));
+        f->txtNumFrom->setText("1");
+        f->txtMarume->setText("1");
+        f->txtCountFrom->setText("2");
+        f->txtCountTo->setText("2");
+        parents(3);
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnExec, Qt::LeftButton);
+        EXPECT_EQ(executed(), QStringList({insert + " x6", "COMMIT"}));
+        const auto e = server->lastStatement("INSERT");
+        ASSERT_TRUE(e);
+        QStringList ids, pids;
+        for (int r = 0; r < 6; ++r) {
+            ids << e->bind("COL0", r).toString();
+            pids << e->bind("COL1", r).toString();
+        }
+        EXPECT_EQ(ids, QStringList({"1", "2", "1", "2", "1", "2"}));  // numbered per parent
+        EXPECT_EQ(pids, QStringList({"10", "10", "20", "20", "30", "30"}));
+
+        // 0 to 3 children: never more than three per parent. The input check
+        // asks for at least one, so the run is called as it is.
+        f->txtCountFrom->setText("0");
+        f->txtCountTo->setText("3");
+        parents(50);
+        server->clearLog();
+        {
+            qzo::platform::RandomOverride seed(7);
+            f->GenerateDetailRows();
+        }
+        QMap<QString, int> perParent;
+        int rows = 0;
+        for (const auto& entry : server->log())
+            if (entry.sql == insert)
+                for (int r = 0; r < entry.iterations; ++r, ++rows)
+                    ++perParent[entry.bind("COL1", r).toString()];
+        EXPECT_GT(rows, 50);
+        EXPECT_LT(rows, 150);
+        for (int count : perParent)
+            EXPECT_LE(count, 3);
+        EXPECT_LT(perParent.size(), 50);  // some parents got none
+
+        // no parent rows: nothing inserted, nothing committed
+        f->txtCountFrom->setText("1");
+        parents(0);
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnExec, Qt::LeftButton);
+        EXPECT_EQ(executed(), QStringList());
+        EXPECT_EQ(logLines(f).mid(2), QStringList({"", "データ作成処理が終了しました。"}));
+    });
+}
+
+TEST_F(DataGenerateRuns, TestRunFillsAWorkTableShowsItAndDropsIt) {
+    server->on("SELECT SUBSTRB('T', 1, 19) TmpTblNm FROM DUAL")
+        .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{"T"}});
+    const QString tmp = QStringLiteral("\"T1218093015\"");
+    const QString insert =
+        QStringLiteral("INSERT INTO ") + tmp + QStringLiteral("(\"ID\", \"NAME\") VALUES (:COL0, :COL1)");
+    server->on(insert).affectsEach(1);
+    server->on("SELECT * FROM " + tmp)
+        .returns({{"ID", FieldType::Number}, {"NAME", FieldType::Varchar2}}, {{1, "A"}});
+    show("T", [&](TfrmDataGenerate* f) {
+        f->txtCount->setText("1000");
+        f->txtRecord->setText("10");
+        server->clearLog();
+        responder.answer(mb::IDYES);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        EXPECT_EQ(executed(), QStringList({"CREATE GLOBAL TEMPORARY TABLE " + tmp +
+                                               " ON COMMIT DELETE ROWS AS SELECT * FROM \"SCOTT\".\"T\"",
+                                           insert + " x10", "DROP TABLE " + tmp}));
+        EXPECT_TRUE(f->fraData->isVisible());
+        EXPECT_FALSE(f->txtLog->isVisible());
+        EXPECT_TRUE(QFile::exists(DataGenSettingsPath("T")));  // the test saves the settings
+
+        // a failing insert still drops the table
+        server->on(insert).fails(1400, "ORA-01400: cannot insert NULL");
+        server->clearLog();
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        QTest::mouseClick(f->btnTest, Qt::LeftButton);
+        EXPECT_EQ(executed().last(), "DROP TABLE " + tmp);
+        EXPECT_EQ(executed().size(), 3);
+        EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("ORA-01400")));
+    });
+}
+
+TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) {
+    int calls = 0;
+    QPointer<QWidget> target;
+    server->on(kInsert).affectsEach(1).when([&](const qzo::test::Call&) {
+        // the user presses Esc while the first batch is on its way
+        if (++calls == 1 && target)
+            QCoreApplication::postEvent(target,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return true;
+    });
+    show("T", [&](TfrmDataGenerate* f) {
+        QWidget* box = f->window();
+        QApplication::setActiveWindow(box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        target = box;
+        runNormal(f, 200000);
+        const QStringList run = executed();
+        ASSERT_GE(run.size(), 3);
+        EXPECT_EQ(run.mid(0, 2), QStringList({kInsert + " x500", "COMMIT"}));
+        EXPECT_EQ(run.last(), QStringLiteral("ROLLBACK"));
+        EXPECT_LT(run.size(), 400);  // stopped long before the end
+        EXPECT_EQ(logLines(f).mid(logLines(f).size() - 4),
+                  QStringList({"", "処理を中断しました。", "", "データ作成処理が終了しました。"}));
+        EXPECT_TRUE(box->isVisible());  // Esc stops the run, not the window
+    });
+}
