@@ -9,9 +9,6 @@
 #include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
-#include "tools/matrix/matrix_registration.h"
-#include "tools/objtools/objtools_registration.h"
-#include "tools/settings_tools_registration.h"
 #include "tools/tools_registration.h"
 #include "transfer/transfer_registration.h"
 #include "tuning/tuning_registration.h"
@@ -25,11 +22,8 @@ void RegisterAllFolders() {
     RegisterPlsql();
     RegisterAdmin();
     RegisterScheduler();
-    RegisterObjectTools();
-    RegisterSettingsTools();
     RegisterTuning();
     RegisterTransfer();
-    RegisterMatrixAndCommentTools();
     RegisterTools();
     RegisterShell();
 }

@@ -1,5 +1,9 @@
 #include "tools/tools_registration.h"
 
+#include "tools/matrix/matrix_registration.h"
+#include "tools/objtools/objtools_registration.h"
+#include "tools/settings_tools_registration.h"
+
 #include "tools/testdata/data_generate_window.h"
 
 #include "app/catalog.h"
@@ -7,6 +11,10 @@
 
 void RegisterTools() {
     using namespace qzo::app;
+    RegisterObjectTools();
+    RegisterSettingsTools();
+    RegisterMatrixAndCommentTools();
+
     TWindowKind generator;
     generator.name = QStringLiteral("TfrmDataGenerate");
     generator.caption = QStringLiteral("データ生成ツール");

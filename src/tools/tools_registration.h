@@ -1,4 +1,5 @@
 #pragma once
 
-// Puts the developer tools' windows into the catalog.
+// Puts the developer tools' windows into the catalog: the object tools, the
+// settings tools, the matrix and comment check, the test-data generator.
 void RegisterTools();

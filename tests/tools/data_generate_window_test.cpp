@@ -9,6 +9,7 @@
 #include "tools/tools_registration.h"
 
 #include "app/catalog.h"
+#include "app/catalog_plan.h"
 #include "controls/string_grid.h"
 
 #include <QHeaderView>
@@ -244,6 +245,7 @@ TEST_F(DataGenerateTest, DigitsCheckFocusesTheDigitsBox) {
 
 TEST_F(DataGenerateTest, EditorsReachTheGeneratorThroughTheCatalog) {
     qzo::app::CatalogSnapshot snapshot;
+    qzo::app::RegisterPlanned();
     RegisterTools();
     const qzo::app::TWindowKind* kind =
         qzo::app::catalog().FindWindowKind(QStringLiteral("TfrmDataGenerate"));
