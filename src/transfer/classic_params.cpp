@@ -52,7 +52,8 @@ QString impTableEntry(const QString& entry, bool useLowerName) {
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     if (dot < 0)
         return escapedQuoted(text);
-    return escapedQuoted(text.left(dot).trimmed()) + QLatin1Char('.') + escapedQuoted(text.mid(dot + 1).trimmed());
+    return escapedQuoted(text.left(dot).trimmed()) + QLatin1Char('.') +
+           escapedQuoted(text.mid(dot + 1).trimmed());
 }
 
 }  // namespace
@@ -112,7 +113,8 @@ QStringList ExpParameterLines(const TExpRun& run) {
         lines << QStringLiteral("INCTYPE=") + QString::fromLatin1(incTypes[run.incType]);
     lines << yesNo("RECORD", run.record) << yesNo("CONSISTENT", run.consistent);
     static const char* const statistics[] = {"NONE", "ESTIMATE", "COMPUTE"};
-    lines << QStringLiteral("STATISTICS=") + QString::fromLatin1(statistics[std::clamp(run.statistics, 0, 2)]);
+    lines << QStringLiteral("STATISTICS=") +
+                 QString::fromLatin1(statistics[std::clamp(run.statistics, 0, 2)]);
     if (run.mode == emFull) {
         lines << QStringLiteral("FULL=Y");
         return lines;

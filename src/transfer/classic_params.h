@@ -33,7 +33,7 @@ struct TExpRun {
 
 struct TImpRun {
     int mode = imTables;  // TImpdpMode
-    QString file;  // as typed
+    QString file;         // as typed
     bool log = true;
     QString logFile;
     QString bufSize;

@@ -14,7 +14,6 @@
 #include "transfer/select_panel.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +28,6 @@
 namespace qzo::transfer {
 
 using controls::TqzListView;
-using controls::TqzNumEdit;
 using controls::TqzStrEdit;
 namespace mb = platform::mb;
 
@@ -41,24 +39,6 @@ constexpr int kOptionHeight = 420;
 
 }  // namespace
 
-QString ChooseSaveFile(QWidget* parent, const QString& title, const QStringList& filters,
-                       const QString& extension, const QString& field) {
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    const QFileInfo info(field);
-    if (!field.isEmpty()) {
-        dialog.setDirectory(info.absolutePath());
-        dialog.selectFile(info.fileName());
-    }
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return SaveDialogName(dialog.selectedFiles().first(), extension);
-}
-
 QString TfrmExp::CaptionOf(const TqzDBForm* connection) {
     return kCaption + (connection ? connection->ConnectionText() : QString());
 }
@@ -68,7 +48,7 @@ TfrmExp* TfrmExp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
 }
 
 TfrmExp::TfrmExp(TqzDBForm* connection, int mode, const QString& items)
-    : TfrmToolRun(TTransferTool::Exp, connection), m_mode(mode), m_items(items) {
+    : TfrmClassicRun(TTransferTool::Exp, connection), m_mode(mode), m_items(items) {
     setObjectName(QStringLiteral("TfrmExp"));
     pagMain->setObjectName(QStringLiteral("pagExp"));
     txtPgm->setObjectName(QStringLiteral("txtExpPgm"));
@@ -80,10 +60,7 @@ TfrmExp::TfrmExp(TqzDBForm* connection, int mode, const QString& items)
     pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
-    connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
     connect(btnExpFile, &QPushButton::clicked, this, [this] { btnExpFileClick(); });
-    connect(btnLogFile, &QPushButton::clicked, this, [this] { btnLogFileClick(); });
-    connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagExpChange(); });
 }
 
 TfrmExp::~TfrmExp() = default;
@@ -111,24 +88,7 @@ void TfrmExp::BuildSelectPage() {
 }
 
 void TfrmExp::BuildOptionPage() {
-    QGridLayout* grid = BeginOptionPage(kOptionWidth, kOptionHeight);
-    // The classic tools take no free option lines and print no help of their own.
-    for (QWidget* unused : std::initializer_list<QWidget*>{lblOption, txtOption, btnHelp})
-        unused->hide();
-
-    auto* sizes = new QWidget(tabOption);
-    auto* sizeRow = new QHBoxLayout(sizes);
-    sizeRow->setContentsMargins(0, 0, 0, 0);
-    txtBufSize = new TqzNumEdit(sizes);
-    txtBufSize->setObjectName(QStringLiteral("txtBufSize"));
-    txtRecSize = new TqzNumEdit(sizes);
-    txtRecSize->setObjectName(QStringLiteral("txtRecSize"));
-    sizeRow->addWidget(new QLabel(QStringLiteral("バッファ長(バイト)"), sizes));
-    sizeRow->addWidget(txtBufSize);
-    sizeRow->addWidget(new QLabel(QStringLiteral("レコード長(バイト)"), sizes));
-    sizeRow->addWidget(txtRecSize);
-    grid->addWidget(sizes, 2, 0, 1, 4);
-
+    QGridLayout* grid = BeginClassicPage(kOptionWidth, kOptionHeight);
     grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にエクスポートするオブジェクト ")), 3, 0, 1, 2);
     chkCompress = NamedCheck(tabOption, "chkCompress", QStringLiteral("エクステント圧縮"));
     chkCompress->setChecked(true);
@@ -152,19 +112,7 @@ void TfrmExp::BuildOptionPage() {
     chkRecord->setChecked(true);
     grid->addWidget(chkRecord, 5, 2, 1, 2);
 
-    grid->addWidget(MakeLogonPanel(), 6, 0, 1, 2);
-    chkBackground->setText(QStringLiteral("バッググラウンド実行"));
-    grid->addWidget(chkBackground, 6, 2, 1, 2);
-    chkLog->setText(QStringLiteral("ログ出力"));
-    chkLog->setChecked(true);
-    auto* logRow = new QHBoxLayout;
-    logRow->addWidget(chkLog);
-    logRow->addWidget(txtLogFile, 1);
-    btnLogFile = NamedButton(tabOption, "btnLogFile", QStringLiteral("..."));
-    logRow->addWidget(btnLogFile);
-    grid->addLayout(logRow, 7, 0, 1, 4);
-    grid->setRowStretch(8, 1);
-    sbxOption->setWidget(tabOption);
+    FinishClassicPage(grid, 6);
 }
 
 void TfrmExp::AfterCreate() {
@@ -173,8 +121,7 @@ void TfrmExp::AfterCreate() {
     const TExpOption& o = G_ExpOption;
     txtExpFile->setText(o.ExpFile);
     LoadLogon(o.UserID, o.Pass);
-    txtBufSize->setText(o.BufSize ? QString::number(o.BufSize) : QString());
-    txtRecSize->setText(o.RecSize ? QString::number(o.RecSize) : QString());
+    LoadSizes(o.BufSize, o.RecSize);
     chkGrants->setChecked(o.Grants);
     chkIndexes->setChecked(o.Indexes);
     chkRows->setChecked(o.Rows);
@@ -255,14 +202,6 @@ void TfrmExp::rdoModeClick() {
     TfraSelect::SortList(all);
 }
 
-void TfrmExp::chkLogClick() {
-    const bool on = chkLog->isChecked();
-    if (!on)
-        txtLogFile->clear();
-    txtLogFile->setEnabled(on);
-    btnLogFile->setEnabled(on);
-}
-
 void TfrmExp::btnExpFileClick() {
     const QString name = ChooseSaveFile(
         this, QStringLiteral("エクスポートするファイル名の設定"),
@@ -270,21 +209,6 @@ void TfrmExp::btnExpFileClick() {
         QStringLiteral(".DMP"), txtExpFile->text());
     if (!name.isEmpty())
         txtExpFile->setText(name);
-}
-
-void TfrmExp::btnLogFileClick() {
-    const QString name = ChooseSaveFile(
-        this, QStringLiteral("ログ出力の設定"),
-        {QStringLiteral("ログファイル(*.LOG)"), QStringLiteral("すべてのファイル(*.*)")}, QStringLiteral(".LOG"),
-        txtLogFile->text());
-    if (!name.isEmpty())
-        txtLogFile->setText(name);
-}
-
-void TfrmExp::pagExpChange() {
-    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
-        return;
-    LoadLogFile(true);
 }
 
 void TfrmExp::OwnerChanged() {
@@ -300,14 +224,10 @@ bool TfrmExp::Check() {
     // Without its folder the tool would write the bare name into its own folder,
     // past the overwrite question that looked at the typed path.
     if (const QString folder = MissingFolder(txtExpFile->text()); !folder.isEmpty())
-        return Fail(QStringLiteral("フォルダ %1 が見つかりません。").arg(folder), tabSelect, txtExpFile);
+        return Fail(MissingFolderMessage(folder), tabSelect, txtExpFile);
     if (mode != emFull && pnlSelect2->lstSelect->ItemCount() == 0)
         return Fail(QStringLiteral("対象オブジェクトを選択して下さい。"), tabSelect, txtExpFile);
-    if (!CheckUser() || !CheckLogFile())
-        return false;
-    if (const QString folder = MissingFolder(txtLogFile->text()); chkLog->isChecked() && !folder.isEmpty())
-        return Fail(QStringLiteral("フォルダ %1 が見つかりません。").arg(folder), sbxOption, txtLogFile);
-    return CheckTool();
+    return CheckLogonLogAndTool();
 }
 
 bool TfrmExp::MayOverwrite() {

@@ -4,11 +4,7 @@
 // consistency and statistics options, run through the classic exp tool.
 
 #include "transfer/classic_params.h"
-#include "transfer/tool_window.h"
-
-namespace qzo::controls {
-class TqzNumEdit;
-}
+#include "transfer/classic_window.h"
 
 namespace qzo::transfer {
 
@@ -17,13 +13,7 @@ class TfraSelect;
 inline constexpr int kExpHelpTopic = 41400;
 inline constexpr int kExpImage = 7;
 
-// A save dialog for a file field: preset to the field's file and folder, asking
-// before it overwrites; the chosen name with the extension appended unless it
-// has a known one. Empty when cancelled.
-QString ChooseSaveFile(QWidget* parent, const QString& title, const QStringList& filters,
-                       const QString& extension, const QString& field);
-
-class TfrmExp : public TfrmToolRun {
+class TfrmExp : public TfrmClassicRun {
     Q_OBJECT
 public:
     // Opens the window for a connection window in a mode with the entries to
@@ -37,10 +27,7 @@ public:
 
     void btnExecClick();
     void rdoModeClick();
-    void chkLogClick();
     void btnExpFileClick();
-    void btnLogFileClick();
-    void pagExpChange();
     // The run as the controls hold it.
     TExpRun RunValues() const;
 
@@ -52,14 +39,11 @@ public:
     qzo::controls::TqzStrEdit* txtExpFile = nullptr;
     QPushButton* btnExpFile = nullptr;
     TfraSelect* pnlSelect2 = nullptr;
-    qzo::controls::TqzNumEdit* txtBufSize = nullptr;
-    qzo::controls::TqzNumEdit* txtRecSize = nullptr;
     QCheckBox* chkCompress = nullptr;
     TRadioGroup* rdoIncType = nullptr;
     QCheckBox* chkConsistent = nullptr;
     TRadioGroup* rdoStatics = nullptr;
     QCheckBox* chkRecord = nullptr;
-    QPushButton* btnLogFile = nullptr;
 
 protected:
     QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }

@@ -11,7 +11,6 @@
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "transfer/exp_list.h"
-#include "transfer/exp_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +33,6 @@
 
 namespace qzo::transfer {
 
-using controls::TqzNumEdit;
 using controls::TqzStrEdit;
 namespace mb = platform::mb;
 
@@ -84,7 +82,7 @@ TfrmImp* TfrmImp::ShowWindow(TqzDBForm* owner) {
     return OpenWindow<TfrmImp>(owner);
 }
 
-TfrmImp::TfrmImp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Imp, connection) {
+TfrmImp::TfrmImp(TqzDBForm* connection) : TfrmClassicRun(TTransferTool::Imp, connection) {
     setObjectName(QStringLiteral("TfrmImp"));
     pagMain->setObjectName(QStringLiteral("pagImp"));
     txtPgm->setObjectName(QStringLiteral("txtImpPgm"));
@@ -96,7 +94,6 @@ TfrmImp::TfrmImp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Imp, connec
     pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
-    connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
     connect(txtImpFile, &QLineEdit::textChanged, this, [this] { txtImpFileChange(); });
     connect(btnImpFile, &QPushButton::clicked, this, [this] { btnImpFileClick(); });
     connect(btnList, &QPushButton::clicked, this, [this] { btnListClick(); });
@@ -107,8 +104,6 @@ TfrmImp::TfrmImp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Imp, connec
     connect(btnAddTable, &QPushButton::clicked, this, [this] { btnAddTableClick(); });
     connect(btnDelTable, &QPushButton::clicked, this, [this] { btnDelTableClick(); });
     connect(btnIndexFile, &QPushButton::clicked, this, [this] { btnIndexFileClick(); });
-    connect(btnLogFile, &QPushButton::clicked, this, [this] { btnLogFileClick(); });
-    connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagImpChange(); });
 }
 
 TfrmImp::~TfrmImp() = default;
@@ -180,28 +175,11 @@ void TfrmImp::BuildSelectPage() {
 }
 
 void TfrmImp::BuildOptionPage() {
-    QGridLayout* grid = BeginOptionPage(kOptionWidth, kOptionHeight);
-    // The classic tools take no free option lines and print no help of their own.
-    for (QWidget* unused : std::initializer_list<QWidget*>{lblOption, txtOption, btnHelp})
-        unused->hide();
-
-    auto* sizes = new QWidget(tabOption);
-    auto* sizeRow = new QHBoxLayout(sizes);
-    sizeRow->setContentsMargins(0, 0, 0, 0);
-    txtBufSize = new TqzNumEdit(sizes);
-    txtBufSize->setObjectName(QStringLiteral("txtBufSize"));
-    txtRecSize = new TqzNumEdit(sizes);
-    txtRecSize->setObjectName(QStringLiteral("txtRecSize"));
-    sizeRow->addWidget(new QLabel(QStringLiteral("バッファ長(バイト)"), sizes));
-    sizeRow->addWidget(txtBufSize);
-    sizeRow->addWidget(new QLabel(QStringLiteral("レコード長(バイト)"), sizes));
-    sizeRow->addWidget(txtRecSize);
-    grid->addWidget(sizes, 2, 0, 1, 4);
-
+    QGridLayout* grid = BeginClassicPage(kOptionWidth, kOptionHeight);
     grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にインポートするオブジェクト ")), 3, 0, 1, 2);
     rdoIncType = new TRadioGroup(QStringLiteral(" 増分インポートの種類 "),
-                                 {QStringLiteral("なし"), QStringLiteral("復元"), QStringLiteral("システム")}, 3,
-                                 tabOption);
+                                 {QStringLiteral("なし"), QStringLiteral("復元"), QStringLiteral("システム")},
+                                 3, tabOption);
     rdoIncType->setObjectName(QStringLiteral("rdoIncType"));
     rdoIncType->SetItemIndex(0);
     grid->addWidget(rdoIncType, 3, 2, 1, 2);
@@ -222,21 +200,10 @@ void TfrmImp::BuildOptionPage() {
     grid->addWidget(chkCommit, 5, 1);
     grid->addWidget(chkDestroy, 5, 2, 1, 2);
 
-    grid->addWidget(MakeLogonPanel(), 6, 0, 1, 2);
+    FinishClassicPage(grid, 6);
+    // The caption boxes stay greyed until a user is to be given.
     lblUserID->setEnabled(false);
     lblPass->setEnabled(false);
-    chkBackground->setText(QStringLiteral("バッググラウンド実行"));
-    grid->addWidget(chkBackground, 6, 2, 1, 2);
-    chkLog->setText(QStringLiteral("ログ出力"));
-    chkLog->setChecked(true);
-    auto* logRow = new QHBoxLayout;
-    logRow->addWidget(chkLog);
-    logRow->addWidget(txtLogFile, 1);
-    btnLogFile = NamedButton(tabOption, "btnLogFile", QStringLiteral("..."));
-    logRow->addWidget(btnLogFile);
-    grid->addLayout(logRow, 7, 0, 1, 4);
-    grid->setRowStretch(8, 1);
-    sbxOption->setWidget(tabOption);
 }
 
 void TfrmImp::AfterCreate() {
@@ -245,8 +212,7 @@ void TfrmImp::AfterCreate() {
     const TImpOption& o = G_ImpOption;
     txtImpFile->setText(o.ImpFile);
     LoadLogon(o.UserID, o.Pass);
-    txtBufSize->setText(o.BufSize ? QString::number(o.BufSize) : QString());
-    txtRecSize->setText(o.RecSize ? QString::number(o.RecSize) : QString());
+    LoadSizes(o.BufSize, o.RecSize);
     chkGrants->setChecked(o.Grants);
     chkIndexes->setChecked(o.Indexes);
     chkRows->setChecked(o.Rows);
@@ -289,14 +255,6 @@ void TfrmImp::rdoModeClick() {
     btnList->setEnabled(mode == imSchemas || mode == imTables);
 }
 
-void TfrmImp::chkLogClick() {
-    const bool on = chkLog->isChecked();
-    if (!on)
-        txtLogFile->clear();
-    txtLogFile->setEnabled(on);
-    btnLogFile->setEnabled(on);
-}
-
 void TfrmImp::txtImpFileChange() {
     lstUser->clear();
     lstTable->clear();
@@ -307,7 +265,8 @@ void TfrmImp::btnImpFileClick() {
     dialog.setObjectName(QStringLiteral("dlgOpen"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")});
     const QFileInfo info(txtImpFile->text());
     if (!txtImpFile->text().isEmpty()) {
         dialog.setDirectory(info.absolutePath());
@@ -377,27 +336,12 @@ void TfrmImp::btnDelTableClick() {
 }
 
 void TfrmImp::btnIndexFileClick() {
-    const QString name = ChooseSaveFile(
-        this, QStringLiteral("表/索引情報の設定"),
-        {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")}, QStringLiteral(".sql"),
-        txtIndexFile->text());
+    const QString name =
+        ChooseSaveFile(this, QStringLiteral("表/索引情報の設定"),
+                       {QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*.*)")},
+                       QStringLiteral(".sql"), txtIndexFile->text());
     if (!name.isEmpty())
         txtIndexFile->setText(name);
-}
-
-void TfrmImp::btnLogFileClick() {
-    const QString name = ChooseSaveFile(
-        this, QStringLiteral("ログ出力の設定"),
-        {QStringLiteral("ログファイル(*.LOG)"), QStringLiteral("すべてのファイル(*.*)")}, QStringLiteral(".LOG"),
-        txtLogFile->text());
-    if (!name.isEmpty())
-        txtLogFile->setText(name);
-}
-
-void TfrmImp::pagImpChange() {
-    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
-        return;
-    LoadLogFile(true);
 }
 
 void TfrmImp::btnListClick() {
@@ -433,13 +377,7 @@ bool TfrmImp::Check() {
         return Fail(QStringLiteral("対象ユーザーを選択して下さい。"), tabSelect, lstUser);
     if (mode == imTables && lstTable->count() == 0)
         return Fail(QStringLiteral("対象テーブルを選択して下さい。"), tabSelect, lstTable);
-    if (!CheckUser() || !CheckLogFile())
-        return false;
-    // Without its folder the tool would write the log under the bare name into
-    // its own folder.
-    if (const QString folder = MissingFolder(txtLogFile->text()); chkLog->isChecked() && !folder.isEmpty())
-        return Fail(QStringLiteral("フォルダ %1 が見つかりません。").arg(folder), sbxOption, txtLogFile);
-    return CheckTool();
+    return CheckLogonLogAndTool();
 }
 
 void TfrmImp::StoreOptions() {

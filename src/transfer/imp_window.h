@@ -5,23 +5,19 @@
 // the users and tables straight out of the export file.
 
 #include "transfer/classic_params.h"
+#include "transfer/classic_window.h"
 #include "transfer/exp_contents.h"
-#include "transfer/tool_window.h"
 
 class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
-
-namespace qzo::controls {
-class TqzNumEdit;
-}
 
 namespace qzo::transfer {
 
 inline constexpr int kImpHelpTopic = 41500;
 inline constexpr int kImpImage = 8;
 
-class TfrmImp : public TfrmToolRun {
+class TfrmImp : public TfrmClassicRun {
     Q_OBJECT
 public:
     // Opens the window for a connection window. Ends with the silent abort when a
@@ -34,7 +30,6 @@ public:
 
     void btnExecClick();
     void rdoModeClick();
-    void chkLogClick();
     void txtImpFileChange();
     void btnImpFileClick();
     void lstUserClick();
@@ -44,8 +39,6 @@ public:
     void btnAddTableClick();
     void btnDelTableClick();
     void btnIndexFileClick();
-    void btnLogFileClick();
-    void pagImpChange();
 
     // "一覧": scans the export file unless this name was scanned last, then shows
     // the pick list.
@@ -81,15 +74,12 @@ public:
     QPlainTextEdit* txtFromTable = nullptr;
     QPushButton* btnAddTable = nullptr;
     QPushButton* btnDelTable = nullptr;
-    qzo::controls::TqzNumEdit* txtBufSize = nullptr;
-    qzo::controls::TqzNumEdit* txtRecSize = nullptr;
     TRadioGroup* rdoIncType = nullptr;
     qzo::controls::TqzStrEdit* txtIndexFile = nullptr;
     QPushButton* btnIndexFile = nullptr;
     QCheckBox* chkIgnore = nullptr;
     QCheckBox* chkCommit = nullptr;
     QCheckBox* chkDestroy = nullptr;
-    QPushButton* btnLogFile = nullptr;
 
 protected:
     QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }

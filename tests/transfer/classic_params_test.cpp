@@ -14,7 +14,7 @@ using namespace qzo::transfer;
 
 namespace {
 
-const QStringList kExpOptionLines = {"COMPRESS=Y", "GRANTS=Y",  "INDEXES=Y",       "ROWS=Y",
+const QStringList kExpOptionLines = {"COMPRESS=Y",    "GRANTS=Y", "INDEXES=Y",    "ROWS=Y",
                                      "CONSTRAINTS=Y", "RECORD=Y", "CONSISTENT=N", "STATISTICS=NONE"};
 
 TExpRun expRun(int mode, QList<TListEntry> entries = {}) {
@@ -100,7 +100,8 @@ TEST(ClassicFiles, FolderMadeAbsoluteFilePartAsTyped) {
     EXPECT_EQ(ClassicFileArgument(QStringLiteral("EXP.DMP")), QStringLiteral("EXP.DMP"));
     EXPECT_EQ(MissingFolder(dir.filePath(QStringLiteral("dumps/a.dmp"))), QString());
     EXPECT_EQ(MissingFolder(QStringLiteral("a.dmp")), QString());
-    EXPECT_EQ(MissingFolder(dir.filePath(QStringLiteral("gone/a.dmp"))), dir.filePath(QStringLiteral("gone")));
+    EXPECT_EQ(MissingFolder(dir.filePath(QStringLiteral("gone/a.dmp"))),
+              dir.filePath(QStringLiteral("gone")));
 
     TExpRun run = expRun(emFull);
     run.file = dir.filePath(QStringLiteral("dumps/x.DMP"));
@@ -111,19 +112,22 @@ TEST(ClassicFiles, FolderMadeAbsoluteFilePartAsTyped) {
 }
 
 TEST(ClassicFiles, SaveDialogAppendsItsExtensionToUnknownOnes) {
-    EXPECT_EQ(SaveDialogName(QStringLiteral("/d/a.dat"), QStringLiteral(".DMP")), QStringLiteral("/d/a.dat.DMP"));
+    EXPECT_EQ(SaveDialogName(QStringLiteral("/d/a.dat"), QStringLiteral(".DMP")),
+              QStringLiteral("/d/a.dat.DMP"));
     EXPECT_EQ(SaveDialogName(QStringLiteral("/d/a"), QStringLiteral(".DMP")), QStringLiteral("/d/a.DMP"));
     for (const char* kept : {"/d/a.dmp", "/d/a.DMP", "/d/a.Dmp", "/d/a.log"})
-        EXPECT_EQ(SaveDialogName(QString::fromLatin1(kept), QStringLiteral(".DMP")), QString::fromLatin1(kept));
+        EXPECT_EQ(SaveDialogName(QString::fromLatin1(kept), QStringLiteral(".DMP")),
+                  QString::fromLatin1(kept));
 }
 
 TEST(ImpParameters, UserMappingAndTablesWithTrailingCommas) {
     TImpRun run = impRun(imSchemas);
     run.userEntries = {MappingEntry(QStringLiteral("HR"), QStringLiteral("HR2")),
                        MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT"))};
-    const QStringList head = {"FILE=\"EXPDAT.DMP\"", "GRANTS=Y", "INDEXES=Y", "ROWS=Y", "CONSTRAINTS=Y",
-                              "IGNORE=N",           "COMMIT=N", "DESTROY=N"};
-    const QStringList users = {"FROMUSER=(", "\"HR\",", "\"SCOTT\"", ")", "TOUSER=(", "\"HR2\",", "\"SCOTT\"", ")"};
+    const QStringList head = {"FILE=\"EXPDAT.DMP\"", "GRANTS=Y", "INDEXES=Y", "ROWS=Y",
+                              "CONSTRAINTS=Y",       "IGNORE=N", "COMMIT=N",  "DESTROY=N"};
+    const QStringList users = {"FROMUSER=(", "\"HR\",",  "\"SCOTT\"", ")",
+                               "TOUSER=(",   "\"HR2\",", "\"SCOTT\"", ")"};
     EXPECT_EQ(ImpParameterLines(run), head + users);
 
     run.mode = imTables;
@@ -158,10 +162,10 @@ TEST(ImpParameters, OptionalLines) {
     const QStringList incTypes = {"", "INCTYPE=RESTORE", "INCTYPE=SYSTEM"};
     for (int inc = 1; inc <= 2; ++inc) {
         run.incType = inc;
-        EXPECT_EQ(ImpParameterLines(run),
-                  (QStringList{"FILE=\"EXPDAT.DMP\"", "LOG=\"imp.log\"", "BUFFER=4096", "RECORDLENGTH=1024",
-                               "GRANTS=N", "INDEXES=N", "ROWS=N", "CONSTRAINTS=N", incTypes[inc],
-                               "INDEXFILE=\"/no such/ddl.sql\"", "IGNORE=Y", "COMMIT=Y", "DESTROY=Y",
-                               "FULL=Y"}));
+        EXPECT_EQ(
+            ImpParameterLines(run),
+            (QStringList{"FILE=\"EXPDAT.DMP\"", "LOG=\"imp.log\"", "BUFFER=4096", "RECORDLENGTH=1024",
+                         "GRANTS=N", "INDEXES=N", "ROWS=N", "CONSTRAINTS=N", incTypes[inc],
+                         "INDEXFILE=\"/no such/ddl.sql\"", "IGNORE=Y", "COMMIT=Y", "DESTROY=Y", "FULL=Y"}));
     }
 }

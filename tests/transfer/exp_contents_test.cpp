@@ -76,7 +76,8 @@ TEST(ExportFileScan, WithoutHeadUserTablesCountForNoUser) {
 
 TEST(ExportFileScan, RecordsAndDoubleByteNamesCutAtEveryBlockOffset) {
     const QString japanese = QStringLiteral("社員表");
-    const QByteArray records = "CONNECT HR\nTABLE \"" + ansi(japanese) + "\"\n" + ansi(QStringLiteral("CONNECT 営業")) + "\nTABLE \"" +
+    const QByteArray records = "CONNECT HR\nTABLE \"" + ansi(japanese) + "\"\n" +
+                               ansi(QStringLiteral("CONNECT 営業")) + "\nTABLE \"" +
                                ansi(QStringLiteral("売上")) + "\"\nTABLE \"JOBS\"\n";
     const QByteArray encodedUser = ansi(QStringLiteral("CONNECT 営業"));
     ASSERT_EQ(encodedUser.size(), 12) << "the code page is not a double-byte one";
@@ -113,8 +114,8 @@ TEST(ExportFileScan, EscapeEndsAfterTheCurrentBlockWithTheNamesFound) {
 }
 
 TEST(ExportFileScan, LinesLongerThanAnyRecordArePassedOver) {
-    QByteArray file = kHead + "TABLE " + QByteArray(100000, 'X') + "\nCONNECT " + QByteArray(5000, 'Y') +
-                      "\nTABLE \"T\"\n";
+    QByteArray file =
+        kHead + "TABLE " + QByteArray(100000, 'X') + "\nCONNECT " + QByteArray(5000, 'Y') + "\nTABLE \"T\"\n";
     const TExpFileScan r = scan(file);
     EXPECT_EQ(r.users, (QStringList{"SCOTT"}));
     EXPECT_EQ(r.tables, (QStringList{"SCOTT.T"}));

@@ -79,7 +79,7 @@ TEST_F(ExpWindowTest, UserListHandOff_TwoUsersRunAsOwnerListWithThePasswordOnlyI
     qzo::app::RegisterPlanned();
     RegisterTransfer();
     qzo::app::catalog().Get<qzo::app::SvcShowExport>()(cw, false, emSchemas,
-                                                      QStringLiteral("SCOTT\r\nHR\r\n"));
+                                                       QStringLiteral("SCOTT\r\nHR\r\n"));
     TfrmExp* w = nullptr;
     for (QMdiSubWindow* child : host->area.subWindowList())
         if (auto* found = qobject_cast<TfrmExp*>(child->widget()))
@@ -114,7 +114,8 @@ TEST_F(ExpWindowTest, UserListHandOff_TwoUsersRunAsOwnerListWithThePasswordOnlyI
     const QStringList args = recordedArgs(QStringLiteral("exp"));
     ASSERT_EQ(args.size(), 1);
     EXPECT_TRUE(args[0].startsWith(QLatin1String("PARFILE="))) << args[0].toStdString();
-    EXPECT_EQ(readBytes(bin(QStringLiteral("exp.parfile"))), QByteArray("userid='SYSTEM/se''cret@ORCL'\r\n") + prm);
+    EXPECT_EQ(readBytes(bin(QStringLiteral("exp.parfile"))),
+              QByteArray("userid='SYSTEM/se''cret@ORCL'\r\n") + prm);
     EXPECT_EQ(G_ExpOption.UserID, QStringLiteral("SYSTEM"));
     EXPECT_EQ(G_ExpOption.Pass, QStringLiteral("se'cret"));
 }
@@ -149,8 +150,8 @@ TEST_F(ExpWindowTest, Exec_ChecksInOrderWithTheirPageAndFocus) {
          },
          QStringLiteral("出力ファイル名を入力して下さい。"), w->tabSelect, w->txtExpFile},
         {[w, this] { w->txtExpFile->setText(m_home.filePath(QStringLiteral("gone/X.DMP"))); },
-         QStringLiteral("フォルダ %1 が見つかりません。").arg(m_home.filePath(QStringLiteral("gone"))), w->tabSelect,
-         w->txtExpFile},
+         QStringLiteral("フォルダ %1 が見つかりません。").arg(m_home.filePath(QStringLiteral("gone"))),
+         w->tabSelect, w->txtExpFile},
         {[w] { w->txtExpFile->setText(QStringLiteral("X.DMP")); },
          QStringLiteral("対象オブジェクトを選択して下さい。"), w->tabSelect, w->txtExpFile},
         {[w] {

@@ -84,8 +84,9 @@ protected:
     TImpOption m_saved;
 };
 
-const QByteArray kDump = "\x03\x01EXPORT:V10.02.01\nDSCOTT\nRUSERS\nTABLE \"EMP\"\nCONNECT HR\nTABLE \"EMP\"\n"
-                         "TABLE \"JOBS\"\n";
+const QByteArray kDump =
+    "\x03\x01EXPORT:V10.02.01\nDSCOTT\nRUSERS\nTABLE \"EMP\"\nCONNECT HR\nTABLE \"EMP\"\n"
+    "TABLE \"JOBS\"\n";
 
 }  // namespace
 
@@ -131,14 +132,16 @@ TEST_F(ImpWindowTest, OpensInTableModeWithTheLastRunsListsAndRunsTheMapping) {
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("インポートを開始します。よろしいですか？"));
     EXPECT_EQ(responder.messages()[1].text, QStringLiteral("インポートを完了しました。"));
-    const QByteArray prm = "FILE=\"EXPDAT.DMP\"\r\nGRANTS=Y\r\nINDEXES=Y\r\nROWS=Y\r\nCONSTRAINTS=Y\r\n"
-                           "IGNORE=Y\r\nCOMMIT=N\r\nDESTROY=N\r\n"
-                           "FROMUSER=(\r\n\"HR\",\r\n\"SCOTT\"\r\n)\r\nTOUSER=(\r\n\"HR2\",\r\n\"SCOTT\"\r\n)\r\n"
-                           "TABLES=(\r\n\\\"DEPT\\\",\r\n\\\"EMP\\\"\r\n)\r\n";
+    const QByteArray prm =
+        "FILE=\"EXPDAT.DMP\"\r\nGRANTS=Y\r\nINDEXES=Y\r\nROWS=Y\r\nCONSTRAINTS=Y\r\n"
+        "IGNORE=Y\r\nCOMMIT=N\r\nDESTROY=N\r\n"
+        "FROMUSER=(\r\n\"HR\",\r\n\"SCOTT\"\r\n)\r\nTOUSER=(\r\n\"HR2\",\r\n\"SCOTT\"\r\n)\r\n"
+        "TABLES=(\r\n\\\"DEPT\\\",\r\n\\\"EMP\\\"\r\n)\r\n";
     EXPECT_EQ(readBytes(workFile()), prm);
     EXPECT_EQ(readBytes(bin(QStringLiteral("imp.parfile"))), QByteArray("userid='SYSTEM/pw@ORCL'\r\n") + prm);
     EXPECT_EQ(recordedArgs(QStringLiteral("imp")).size(), 1);
-    EXPECT_EQ(G_ImpOption.UserList, MappingEntry("HR", "HR2") + "\r\n" + MappingEntry("SCOTT", "SCOTT") + "\r\n");
+    EXPECT_EQ(G_ImpOption.UserList,
+              MappingEntry("HR", "HR2") + "\r\n" + MappingEntry("SCOTT", "SCOTT") + "\r\n");
     EXPECT_EQ(G_ImpOption.TableList, QStringLiteral("DEPT\r\nEMP\r\n"));
 }
 
@@ -186,8 +189,8 @@ TEST_F(ImpWindowTest, Exec_ChecksInOrderWithTheirPageAndFocus) {
         QWidget* focus;
     };
     const std::vector<Step> steps = {
-        {[w] { w->rdoMode->SetItemIndex(-1); }, QStringLiteral("インポート方法を選択して下さい。"), w->tabSelect,
-         w->rdoMode->Button(0)},
+        {[w] { w->rdoMode->SetItemIndex(-1); }, QStringLiteral("インポート方法を選択して下さい。"),
+         w->tabSelect, w->rdoMode->Button(0)},
         {[w] {
              w->rdoMode->SetItemIndex(imTables);
              w->txtImpFile->setText(QStringLiteral(" "));
@@ -195,8 +198,8 @@ TEST_F(ImpWindowTest, Exec_ChecksInOrderWithTheirPageAndFocus) {
          QStringLiteral("入力ファイル名を入力して下さい。"), w->tabSelect, w->txtImpFile},
         {[w] { w->txtImpFile->setText(QStringLiteral("X.DMP")); },
          QStringLiteral("対象ユーザーを選択して下さい。"), w->tabSelect, w->lstUser},
-        {[w] { w->lstUser->addItem(MappingEntry("A", "A")); }, QStringLiteral("対象テーブルを選択して下さい。"),
-         w->tabSelect, w->lstTable},
+        {[w] { w->lstUser->addItem(MappingEntry("A", "A")); },
+         QStringLiteral("対象テーブルを選択して下さい。"), w->tabSelect, w->lstTable},
         {[w] {
              w->lstTable->addItem(QStringLiteral("T"));
              w->rdoUserID->SetItemIndex(1);
@@ -279,11 +282,12 @@ TEST_F(ImpWindowTest, PickList_ScansOncePerNameAndFillsMappingAndTables) {
 }
 
 TEST(ImpPick, ConversionsOfTheModes) {
-    const TImpPick tables =
-        PickConversion(imTables, {QStringLiteral("SCOTT.EMP"), QStringLiteral("HR.emp"), QStringLiteral("HR.JOBS")});
+    const TImpPick tables = PickConversion(
+        imTables, {QStringLiteral("SCOTT.EMP"), QStringLiteral("HR.emp"), QStringLiteral("HR.JOBS")});
     EXPECT_EQ(tables.tables, (QStringList{"EMP", "JOBS"}));
     EXPECT_EQ(tables.userEntries, (QStringList{MappingEntry("SCOTT", "SCOTT"), MappingEntry("HR", "HR")}));
-    EXPECT_EQ(PickConversion(imSchemas, {QStringLiteral("A")}).userEntries, (QStringList{MappingEntry("A", "A")}));
+    EXPECT_EQ(PickConversion(imSchemas, {QStringLiteral("A")}).userEntries,
+              (QStringList{MappingEntry("A", "A")}));
     EXPECT_TRUE(PickConversion(imSchemas, {QStringLiteral("A")}).tables.isEmpty());
     EXPECT_TRUE(PickConversion(imTables, {}).userEntries.isEmpty());
 }
