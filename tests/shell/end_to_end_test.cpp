@@ -281,10 +281,10 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
 
     // the connection window's entries whose windows come later (the synonym
     // editor, the script-option dialog, the user list, the object tools and
-    // the export hand-off, which names the export window it lacks, are built,
+    // the export hand-off with both export windows are built,
     // so their entries work)
-    for (const char* name :
-         {"actSynonym", "actScript", "actUser", "actGrep", "actGrant", "actAnalyze", "actExportdp"})
+    for (const char* name : {"actSynonym", "actScript", "actUser", "actGrep", "actGrant", "actAnalyze",
+                             "actExport", "actExportdp"})
         EXPECT_TRUE(cw->Action(QString::fromLatin1(name))->toolTip() != qzo::app::NotBuiltTip()) << name;
     for (const char* name : {"actLoad", "actMatrix", "actComment"}) {
         QAction* a = cw->Action(QString::fromLatin1(name));
