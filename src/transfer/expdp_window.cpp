@@ -205,27 +205,9 @@ void TfrmExpdp::Preselect(const QString& items) {
 
 void TfrmExpdp::rdoModeClick() {
     const int mode = rdoMode->ItemIndex();
-    platform::WaitCursor wait;
-    TqzListView* all = pnlSelect2->lstAll;
-    all->setUpdatesEnabled(false);
-    pnlSelect2->lstSelect->setUpdatesEnabled(false);
-    const auto unlock = qScopeGuard([&] {
-        all->setUpdatesEnabled(true);
-        pnlSelect2->lstSelect->setUpdatesEnabled(true);
-    });
-    pnlSelect2->Clear();
     TqzDBForm* owner = OwnerForm();
-    const QString sql = owner ? ExpdpListSql(mode, owner->DBVer) : QString();
-    if (!sql.isEmpty() && owner->dbsMain()) {
-        db::Query q(owner->dbsMain());
-        db::QueryCloser closer(q);
-        q.SetSQL(sql);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            all->AddItem(q.Fields(0).AsString(), {mode == emTables ? q.Fields(1).AsString() : QString()});
-    }
-    pnlSelect2->SetTwoColumns(mode == emTables);
-    TfraSelect::SortList(all);
+    pnlSelect2->Refill(owner ? owner->dbsMain() : nullptr,
+                       owner ? ExpdpListSql(mode, owner->DBVer) : QString(), mode == emTables);
 }
 
 void TfrmExpdp::chkLogClick() {

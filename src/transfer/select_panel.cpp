@@ -3,11 +3,15 @@
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
 #include "controls/list_view.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/wait_cursor.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace qzo::transfer {
 
@@ -75,6 +79,27 @@ void TfraSelect::SetTwoColumns(bool on) {
 void TfraSelect::Clear() {
     lstAll->clear();
     lstSelect->clear();
+}
+
+void TfraSelect::Refill(qzo::db::Connection* connection, const QString& sql, bool twoColumns) {
+    platform::WaitCursor wait;
+    lstAll->setUpdatesEnabled(false);
+    lstSelect->setUpdatesEnabled(false);
+    const auto unlock = qScopeGuard([this] {
+        lstAll->setUpdatesEnabled(true);
+        lstSelect->setUpdatesEnabled(true);
+    });
+    Clear();
+    SetTwoColumns(twoColumns);
+    if (sql.isEmpty() || !connection)
+        return;
+    db::Query q(connection);
+    db::QueryCloser closer(q);
+    q.SetSQL(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        lstAll->AddItem(q.Fields(0).AsString(), {twoColumns ? q.Fields(1).AsString() : QString()});
+    SortList(lstAll);
 }
 
 void TfraSelect::Move(TqzListView* from, TqzListView* to, bool all) {

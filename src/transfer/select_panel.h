@@ -14,6 +14,10 @@ class TqzListView;
 class TqzStrEdit;
 }  // namespace qzo::controls
 
+namespace qzo::db {
+class Connection;
+}
+
 namespace qzo::transfer {
 
 class TfraSelect : public QWidget {
@@ -26,6 +30,10 @@ public:
     bool TwoColumns() const { return m_twoColumns; }
     // Empties both lists.
     void Clear();
+    // Refills the panel for a mode: both lists emptied with their repaint held,
+    // then the choosable list from the query's rows (the name, and the table name
+    // beside its owner in two-column mode), sorted. No query: both stay empty.
+    void Refill(qzo::db::Connection* connection, const QString& sql, bool twoColumns);
     // Sorts a list by caption, then sub-item.
     static void SortList(qzo::controls::TqzListView* list);
 

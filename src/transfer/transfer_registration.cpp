@@ -7,7 +7,9 @@
 #include "db/connection.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "transfer/exp_window.h"
 #include "transfer/expdp_window.h"
+#include "transfer/imp_window.h"
 #include "transfer/impdp_window.h"
 
 namespace {
@@ -30,19 +32,53 @@ void showExpdp(TqzDBForm* cw, int mode, const QString& items) {
     }
 }
 
+void showExp(TqzDBForm* cw, int mode, const QString& items) {
+    try {
+        qzo::transfer::TfrmExp::ShowWindow(cw, mode, items);
+    } catch (const qzo::platform::EAbort&) {
+        // the window for this connection was open and has been brought up
+    }
+}
+
+QString userOf(TqzDBForm* cw) {
+    return cw->dbsMain() ? cw->dbsMain()->Params().Values(QStringLiteral("User_Name")) : QString();
+}
+
 }  // namespace
 
 void RegisterTransfer() {
     using namespace qzo::app;
     Catalog& c = catalog();
 
-    // The classic export window comes with its own item; until then the hand-off
-    // says it is not built.
     c.Provide<SvcShowExport>([](TqzDBForm* cw, bool dataPump, int mode, const QString& items) {
-        if (!dataPump)
-            throw ENotBuilt(QStringLiteral("TfrmExp"));
-        showExpdp(cw, mode, items);
+        if (dataPump)
+            showExpdp(cw, mode, items);
+        else
+            showExp(cw, mode, items);
     });
+
+    TCommand exportClassic = c.Command(QStringLiteral("actAdminExport"));
+    exportClassic.helpTopic = qzo::transfer::kExpHelpTopic;
+    exportClassic.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    exportClassic.run = [](TqzDBForm* cw) {
+        if (cw)
+            showExp(cw, qzo::transfer::emSchemas, userOf(cw));
+    };
+    c.AddCommand(std::move(exportClassic));
+
+    TCommand importClassic = c.Command(QStringLiteral("actAdminImport"));
+    importClassic.helpTopic = qzo::transfer::kImpHelpTopic;
+    importClassic.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    importClassic.run = [](TqzDBForm* cw) {
+        if (!cw)
+            return;
+        try {
+            qzo::transfer::TfrmImp::ShowWindow(cw);
+        } catch (const qzo::platform::EAbort&) {
+            // the window for this connection was open and has been brought up
+        }
+    };
+    c.AddCommand(std::move(importClassic));
 
     TCommand exportDp = c.Command(QStringLiteral("actAdminExportdp"));
     exportDp.helpTopic = qzo::transfer::kExpdpHelpTopic;
@@ -53,9 +89,7 @@ void RegisterTransfer() {
             return;
         if (!directoryRights(form))
             return;
-        showExpdp(form, qzo::transfer::emSchemas,
-                  form->dbsMain() ? form->dbsMain()->Params().Values(QStringLiteral("User_Name"))
-                                  : QString());
+        showExpdp(form, qzo::transfer::emSchemas, userOf(form));
     };
     c.AddCommand(std::move(exportDp));
 

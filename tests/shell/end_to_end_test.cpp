@@ -281,10 +281,10 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
 
     // the connection window's entries whose windows come later (the synonym
     // editor, the script-option dialog, the user list, the object tools, the
-    // object matrix, the comment check and the export hand-off, which names the
-    // export window it lacks, are built, so their entries work)
+    // object matrix, the comment check and both export windows are built, so
+    // their entries work)
     for (const char* name : {"actSynonym", "actScript", "actUser", "actGrep", "actGrant", "actAnalyze",
-                             "actExportdp", "actMatrix", "actComment"})
+                             "actExport", "actExportdp", "actMatrix", "actComment"})
         EXPECT_TRUE(cw->Action(QString::fromLatin1(name))->toolTip() != qzo::app::NotBuiltTip()) << name;
     for (const char* name : {"actLoad"}) {
         QAction* a = cw->Action(QString::fromLatin1(name));

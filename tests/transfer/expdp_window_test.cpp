@@ -518,7 +518,6 @@ TEST_F(ExpdpWindowTest, Registration_HandOffsOpenTheWindowAndTheMenuNeedsDirecto
     qzo::app::RegisterPlanned();
     RegisterTransfer();
     auto& catalog = qzo::app::catalog();
-    EXPECT_THROW(catalog.Get<qzo::app::SvcShowExport>()(cw, false, 1, QString()), qzo::app::ENotBuilt);
 
     catalog.Get<qzo::app::SvcShowExport>()(cw, true, emSchemas, QStringLiteral("HR\r\nSYS\r\nSCOTT\r\n"));
     auto* w = qobject_cast<TfrmExpdp*>(

@@ -1,0 +1,279 @@
+#include "transfer/exp_window.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "transfer/select_panel.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qzo::transfer {
+
+using controls::TqzListView;
+using controls::TqzStrEdit;
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kCaption = QStringLiteral("エクスポート - ");
+constexpr int kOptionWidth = 699;
+constexpr int kOptionHeight = 420;
+
+}  // namespace
+
+QString TfrmExp::CaptionOf(const TqzDBForm* connection) {
+    return kCaption + (connection ? connection->ConnectionText() : QString());
+}
+
+TfrmExp* TfrmExp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
+    return OpenWindow<TfrmExp>(owner, mode, items);
+}
+
+TfrmExp::TfrmExp(TqzDBForm* connection, int mode, const QString& items)
+    : TfrmClassicRun(TTransferTool::Exp, connection), m_mode(mode), m_items(items) {
+    setObjectName(QStringLiteral("TfrmExp"));
+    pagMain->setObjectName(QStringLiteral("pagExp"));
+    txtPgm->setObjectName(QStringLiteral("txtExpPgm"));
+    btnPgm->setObjectName(QStringLiteral("btnExpPgm"));
+    BuildSelectPage();
+    BuildOptionPage();
+    pagMain->addTab(tabSelect, QStringLiteral("選択"));
+    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
+    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
+    connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
+    connect(btnExpFile, &QPushButton::clicked, this, [this] { btnExpFileClick(); });
+}
+
+TfrmExp::~TfrmExp() = default;
+
+void TfrmExp::BuildSelectPage() {
+    tabSelect = new QWidget(this);
+    tabSelect->setObjectName(QStringLiteral("tabSelect"));
+    auto* page = new QVBoxLayout(tabSelect);
+    rdoMode = new TRadioGroup(QStringLiteral(" エクスポート方法 "),
+                              {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"),
+                               QStringLiteral("テーブル指定"), QStringLiteral("表領域指定")},
+                              4, tabSelect);
+    rdoMode->setObjectName(QStringLiteral("rdoMode"));
+    page->addWidget(rdoMode);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
+    txtExpFile = new TqzStrEdit(tabSelect);
+    txtExpFile->setObjectName(QStringLiteral("txtExpFile"));
+    fileRow->addWidget(txtExpFile, 1);
+    btnExpFile = NamedButton(tabSelect, "btnExpFile", QStringLiteral("..."));
+    fileRow->addWidget(btnExpFile);
+    page->addLayout(fileRow);
+    pnlSelect2 = new TfraSelect(tabSelect);
+    page->addWidget(pnlSelect2, 1);
+}
+
+void TfrmExp::BuildOptionPage() {
+    QGridLayout* grid = BeginClassicPage(kOptionWidth, kOptionHeight);
+    grid->addWidget(MakeObjectGroup(QStringLiteral(" 同時にエクスポートするオブジェクト ")), 3, 0, 1, 2);
+    chkCompress = NamedCheck(tabOption, "chkCompress", QStringLiteral("エクステント圧縮"));
+    chkCompress->setChecked(true);
+    grid->addWidget(chkCompress, 3, 2, 1, 2);
+    rdoIncType = new TRadioGroup(
+        QStringLiteral(" 増分エクスポートの種類 "),
+        {QStringLiteral("なし"), QStringLiteral("完全"), QStringLiteral("累積"), QStringLiteral("増分")}, 4,
+        tabOption);
+    rdoIncType->setObjectName(QStringLiteral("rdoIncType"));
+    rdoIncType->SetItemIndex(0);
+    grid->addWidget(rdoIncType, 4, 0, 1, 2);
+    chkConsistent = NamedCheck(tabOption, "chkConsistent", QStringLiteral("表相互の一貫性"));
+    grid->addWidget(chkConsistent, 4, 2, 1, 2);
+    rdoStatics = new TRadioGroup(QStringLiteral(" オブジェクトの分析 "),
+                                 {QStringLiteral("なし"), QStringLiteral("見積"), QStringLiteral("完全")}, 3,
+                                 tabOption);
+    rdoStatics->setObjectName(QStringLiteral("rdoStatics"));
+    rdoStatics->SetItemIndex(0);
+    grid->addWidget(rdoStatics, 5, 0, 1, 2);
+    chkRecord = NamedCheck(tabOption, "chkRecord", QStringLiteral("結果をDB表に記録"));
+    chkRecord->setChecked(true);
+    grid->addWidget(chkRecord, 5, 2, 1, 2);
+
+    FinishClassicPage(grid, 6);
+}
+
+void TfrmExp::AfterCreate() {
+    OpenForOwner(kExpImage);
+
+    const TExpOption& o = G_ExpOption;
+    txtExpFile->setText(o.ExpFile);
+    LoadLogon(o.UserID, o.Pass);
+    LoadSizes(o.BufSize, o.RecSize);
+    chkGrants->setChecked(o.Grants);
+    chkIndexes->setChecked(o.Indexes);
+    chkRows->setChecked(o.Rows);
+    chkConstraints->setChecked(o.Constraints);
+    chkCompress->setChecked(o.Compress);
+    rdoIncType->SetItemIndex(o.IncType);
+    chkRecord->setChecked(o.Records);
+    chkConsistent->setChecked(o.Consistent);
+    rdoStatics->SetItemIndex(o.Statics);
+    txtPgm->setText(o.ExpPgm);
+    chkBackground->setChecked(o.Background);
+    chkLog->setChecked(!o.LogFile.isEmpty());
+    chkLogClick();
+    txtLogFile->setText(o.LogFile);
+    txtNLSLANG->setText(G_Option.NLS_LANG);
+    FindToolPath();
+
+    FillDBCombo();
+    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
+        SetOwnerForm(selected);
+        m_connection = selected;
+    }
+
+    rdoMode->SetItemIndex(m_mode);
+    rdoModeClick();
+    Preselect(m_items);
+}
+
+void TfrmExp::Preselect(const QString& items) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n"));
+    TqzListView* all = pnlSelect2->lstAll;
+    const auto takeFirst = [all](const QString& owner, const QString& name) {
+        for (int i = 0; i < all->ItemCount(); ++i)
+            if (all->Items(i)->text(0) == owner && all->Items(i)->text(1) == name) {
+                delete all->takeTopLevelItem(i);
+                return;
+            }
+    };
+    for (const QString& line : items.split(breaks, Qt::SkipEmptyParts)) {
+        QString owner = line;
+        QString name;
+        if (m_mode == emTables) {
+            const qsizetype dot = line.indexOf(QLatin1Char('.'));
+            if (dot <= 0)
+                continue;
+            owner = line.left(dot);
+            name = line.mid(dot + 1);
+        } else if (m_mode != emSchemas) {
+            return;
+        }
+        pnlSelect2->lstSelect->AddItem(owner, {name});
+        takeFirst(owner, name);
+    }
+}
+
+void TfrmExp::rdoModeClick() {
+    const int mode = rdoMode->ItemIndex();
+    TqzDBForm* owner = OwnerForm();
+    pnlSelect2->Refill(owner ? owner->dbsMain() : nullptr,
+                       owner ? ExpdpListSql(mode, owner->DBVer) : QString(), mode == emTables);
+}
+
+void TfrmExp::btnExpFileClick() {
+    const QString name = ChooseSaveFile(
+        this, QStringLiteral("エクスポートするファイル名の設定"),
+        {QStringLiteral("エクスポートファイル(*.DMP)"), QStringLiteral("すべてのファイル(*.*)")},
+        QStringLiteral(".DMP"), txtExpFile->text());
+    if (!name.isEmpty())
+        txtExpFile->setText(name);
+}
+
+void TfrmExp::OwnerChanged() {
+    rdoModeClick();
+}
+
+bool TfrmExp::Check() {
+    const int mode = rdoMode->ItemIndex();
+    if (mode < 0)
+        return Fail(QStringLiteral("エクスポート方法を選択して下さい。"), tabSelect, rdoMode);
+    if (txtExpFile->text().trimmed().isEmpty())
+        return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpFile);
+    // Without its folder the tool would write the bare name into its own folder,
+    // past the overwrite question that looked at the typed path.
+    if (const QString folder = MissingFolder(txtExpFile->text()); !folder.isEmpty())
+        return Fail(MissingFolderMessage(folder), tabSelect, txtExpFile);
+    if (mode != emFull && pnlSelect2->lstSelect->ItemCount() == 0)
+        return Fail(QStringLiteral("対象オブジェクトを選択して下さい。"), tabSelect, txtExpFile);
+    return CheckLogonLogAndTool();
+}
+
+bool TfrmExp::MayOverwrite() {
+    if (!QFileInfo::exists(txtExpFile->text()))
+        return true;
+    if (ShowMessageBox(QStringLiteral("指定したファイルは既に存在しています。上書きしますか？"),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES)
+        return true;
+    pagMain->setCurrentWidget(tabSelect);
+    txtExpFile->setFocus();
+    return false;
+}
+
+void TfrmExp::StoreOptions() {
+    TExpOption& o = G_ExpOption;
+    o.ExpFile = txtExpFile->text();
+    o.UserID = txtUserID->text();
+    o.Pass = txtPass->text();
+    o.BufSize = ClassicNumber(txtBufSize->text());
+    o.RecSize = ClassicNumber(txtRecSize->text());
+    o.Grants = chkGrants->isChecked();
+    o.Indexes = chkIndexes->isChecked();
+    o.Rows = chkRows->isChecked();
+    o.Constraints = chkConstraints->isChecked();
+    o.Compress = chkCompress->isChecked();
+    o.IncType = rdoIncType->ItemIndex();
+    o.Records = chkRecord->isChecked();
+    o.Consistent = chkConsistent->isChecked();
+    o.Statics = rdoStatics->ItemIndex();
+    o.ExpPgm = txtPgm->text();
+    o.Background = chkBackground->isChecked();
+    o.LogFile = txtLogFile->text().trimmed();
+    G_Option.NLS_LANG = txtNLSLANG->text().trimmed();
+}
+
+TExpRun TfrmExp::RunValues() const {
+    TExpRun run;
+    run.mode = rdoMode->ItemIndex();
+    run.file = txtExpFile->text();
+    run.log = chkLog->isChecked();
+    run.logFile = txtLogFile->text();
+    run.bufSize = txtBufSize->text();
+    run.recSize = txtRecSize->text();
+    run.compress = chkCompress->isChecked();
+    run.grants = chkGrants->isChecked();
+    run.indexes = chkIndexes->isChecked();
+    run.rows = chkRows->isChecked();
+    run.constraints = chkConstraints->isChecked();
+    run.incType = rdoIncType->ItemIndex();
+    run.record = chkRecord->isChecked();
+    run.consistent = chkConsistent->isChecked();
+    run.statistics = rdoStatics->ItemIndex();
+    const TqzListView* chosen = pnlSelect2->lstSelect;
+    for (int i = 0; i < chosen->ItemCount(); ++i)
+        run.entries << TListEntry(chosen->Items(i)->text(0), chosen->Items(i)->text(1));
+    run.useLowerName = G_Option.UseLowerName;
+    return run;
+}
+
+void TfrmExp::btnExecClick() {
+    if (!Check() || !Confirm() || !MayOverwrite())
+        return;
+    StoreOptions();
+    RunTool(ExpParameterLines(RunValues()));
+}
+
+}  // namespace qzo::transfer

@@ -1,0 +1,66 @@
+#pragma once
+// The export window: the whole database, chosen users, tables or tablespaces
+// into a dump file of this machine, with buffer, object-kind, incremental,
+// consistency and statistics options, run through the classic exp tool.
+
+#include "transfer/classic_params.h"
+#include "transfer/classic_window.h"
+
+namespace qzo::transfer {
+
+class TfraSelect;
+
+inline constexpr int kExpHelpTopic = 41400;
+inline constexpr int kExpImage = 7;
+
+class TfrmExp : public TfrmClassicRun {
+    Q_OBJECT
+public:
+    // Opens the window for a connection window in a mode with the entries to
+    // preselect (CR LF separated users, or OWNER.NAME lines for tables). Ends
+    // with the silent abort when a window for that connection is open (brought up).
+    static TfrmExp* ShowWindow(TqzDBForm* owner, int mode, const QString& items);
+    static QString CaptionOf(const TqzDBForm* connection);
+
+    TfrmExp(TqzDBForm* connection, int mode, const QString& items);
+    ~TfrmExp() override;
+
+    void btnExecClick();
+    void rdoModeClick();
+    void btnExpFileClick();
+    // The run as the controls hold it.
+    TExpRun RunValues() const;
+
+    QString LayoutKey() const override { return QStringLiteral("EXPORT"); }
+
+    // Components, by their program names.
+    QWidget* tabSelect = nullptr;
+    TRadioGroup* rdoMode = nullptr;
+    qzo::controls::TqzStrEdit* txtExpFile = nullptr;
+    QPushButton* btnExpFile = nullptr;
+    TfraSelect* pnlSelect2 = nullptr;
+    QCheckBox* chkCompress = nullptr;
+    TRadioGroup* rdoIncType = nullptr;
+    QCheckBox* chkConsistent = nullptr;
+    TRadioGroup* rdoStatics = nullptr;
+    QCheckBox* chkRecord = nullptr;
+
+protected:
+    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    void AfterCreate() override;
+    void OwnerChanged() override;
+
+private:
+    void BuildSelectPage();
+    void BuildOptionPage();
+    void Preselect(const QString& items);
+    bool Check();
+    // Asks before an existing dump file is replaced; false on No (back to the field).
+    bool MayOverwrite();
+    void StoreOptions();
+
+    int m_mode;
+    QString m_items;
+};
+
+}  // namespace qzo::transfer

@@ -1,0 +1,100 @@
+#pragma once
+// The import window: the whole export file, chosen users mapped onto target
+// users, or chosen tables, with buffer, object-kind, incremental, definitions
+// file and error options, run through the classic imp tool. Its pick list reads
+// the users and tables straight out of the export file.
+
+#include "transfer/classic_params.h"
+#include "transfer/classic_window.h"
+#include "transfer/exp_contents.h"
+
+class QGroupBox;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace qzo::transfer {
+
+inline constexpr int kImpHelpTopic = 41500;
+inline constexpr int kImpImage = 8;
+
+class TfrmImp : public TfrmClassicRun {
+    Q_OBJECT
+public:
+    // Opens the window for a connection window. Ends with the silent abort when a
+    // window for that connection is open (brought up).
+    static TfrmImp* ShowWindow(TqzDBForm* owner);
+    static QString CaptionOf(const TqzDBForm* connection);
+
+    explicit TfrmImp(TqzDBForm* connection);
+    ~TfrmImp() override;
+
+    void btnExecClick();
+    void rdoModeClick();
+    void txtImpFileChange();
+    void btnImpFileClick();
+    void lstUserClick();
+    void btnAddUserClick();
+    void btnDelUserClick();
+    void cmbToUserChange();
+    void btnAddTableClick();
+    void btnDelTableClick();
+    void btnIndexFileClick();
+
+    // "一覧": scans the export file unless this name was scanned last, then shows
+    // the pick list.
+    void btnListClick();
+    // Scans the file named in the export file field into the user and table
+    // lists. A file that cannot be opened throws, naming it, and the previous
+    // scan stays.
+    void ReadData();
+    const QStringList& UserList() const { return m_scan.users; }
+    const QStringList& TableList() const { return m_scan.tables; }
+    // The export file field's text at the end of the last scan.
+    QString FImpBack;
+
+    // The run as the controls hold it.
+    TImpRun RunValues() const;
+
+    QString LayoutKey() const override { return QStringLiteral("IMP"); }
+
+    // Components, by their program names.
+    QWidget* tabSelect = nullptr;
+    TRadioGroup* rdoMode = nullptr;
+    qzo::controls::TqzStrEdit* txtImpFile = nullptr;
+    QPushButton* btnImpFile = nullptr;
+    QPushButton* btnList = nullptr;
+    QGroupBox* grpUser = nullptr;
+    QListWidget* lstUser = nullptr;
+    qzo::controls::TqzStrEdit* txtFromUser = nullptr;
+    QComboBox* cmbToUser = nullptr;
+    QPushButton* btnAddUser = nullptr;
+    QPushButton* btnDelUser = nullptr;
+    QGroupBox* grpTable = nullptr;
+    QListWidget* lstTable = nullptr;
+    QPlainTextEdit* txtFromTable = nullptr;
+    QPushButton* btnAddTable = nullptr;
+    QPushButton* btnDelTable = nullptr;
+    TRadioGroup* rdoIncType = nullptr;
+    qzo::controls::TqzStrEdit* txtIndexFile = nullptr;
+    QPushButton* btnIndexFile = nullptr;
+    QCheckBox* chkIgnore = nullptr;
+    QCheckBox* chkCommit = nullptr;
+    QCheckBox* chkDestroy = nullptr;
+
+protected:
+    QString CaptionFor(const TqzDBForm* connection) const override { return CaptionOf(connection); }
+    void AfterCreate() override;
+    void OwnerChanged() override;
+
+private:
+    void BuildSelectPage();
+    void BuildOptionPage();
+    bool Check();
+    void StoreOptions();
+    // Puts a mapping entry in place of the first one with its source user, or adds it.
+    void PutMapping(bool addWhenMissing);
+
+    TExpFileScan m_scan;
+};
+
+}  // namespace qzo::transfer

@@ -1,0 +1,293 @@
+// The import window offscreen on the scripted server running a fake imp, its
+// mapping and table editors, and the pick list over a scanned export file.
+
+#include "transfer_fixture.h"
+
+#include "app/catalog.h"
+#include "app/catalog_plan.h"
+#include "controls/input_controls.h"
+#include "platform/dialogs.h"
+#include "transfer/exp_list.h"
+#include "transfer/imp_window.h"
+#include "transfer/impdp_params.h"
+#include "transfer/transfer_registration.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+using namespace qzo::transfer;
+using qzo::db::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class ImpWindowTest : public qzo::transfer::test::TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        m_saved = G_ImpOption;
+        installTool(QStringLiteral("imp"));
+        TImpOption o;
+        o.ImpFile = QStringLiteral("EXPDAT.DMP");
+        o.Grants = o.Indexes = o.Rows = o.Constraints = true;
+        o.UserList = MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT")) + QStringLiteral("\r\n");
+        o.TableList = QStringLiteral("DEPT\r\nEMP\r\n");
+        G_ImpOption = o;
+        server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+            .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"HR2"}, {"SCOTT"}});
+        cw = open();
+    }
+    void TearDown() override {
+        TransferTest::TearDown();
+        G_ImpOption = m_saved;
+    }
+
+    TfrmImp* show() {
+        TfrmImp* w = TfrmImp::ShowWindow(cw);
+        w->show();
+        return w;
+    }
+    static QStringList items(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    QString writeDump(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(dumpFolder()).absoluteFilePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // Answers the pick list by choosing the rows (none: closes it with "選択(&S)").
+    void pick(qzo::test::ScriptedResponder& responder, QList<int> rows, QStringList* shown = nullptr) {
+        responder.answerDialogOf<TfrmImpList>([rows, shown](TfrmImpList* list) {
+            if (shown)
+                *shown = items(list->lstObject);
+            for (int row : rows)
+                list->lstObject->item(row)->setSelected(true);
+            return int(QDialog::Accepted);
+        });
+    }
+    QString workFile() const { return m_home.filePath(QStringLiteral("work/Imp.PRM")); }
+
+    TfrmObject* cw = nullptr;
+    TImpOption m_saved;
+};
+
+const QByteArray kDump =
+    "\x03\x01EXPORT:V10.02.01\nDSCOTT\nRUSERS\nTABLE \"EMP\"\nCONNECT HR\nTABLE \"EMP\"\n"
+    "TABLE \"JOBS\"\n";
+
+}  // namespace
+
+TEST_F(ImpWindowTest, OpensInTableModeWithTheLastRunsListsAndRunsTheMapping) {
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::app::RegisterPlanned();
+    RegisterTransfer();
+    qzo::app::catalog().Command(QStringLiteral("actAdminImport")).run(cw);
+    TfrmImp* w = nullptr;
+    for (QMdiSubWindow* child : host->area.subWindowList())
+        if (auto* found = qobject_cast<TfrmImp*>(child->widget()))
+            w = found;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("インポート - SCOTT @ ORCL"));
+    EXPECT_EQ(w->rdoMode->ItemIndex(), imTables);
+    EXPECT_EQ(items(w->lstUser), (QStringList{MappingEntry("SCOTT", "SCOTT")}));
+    EXPECT_EQ(items(w->lstTable), (QStringList{"DEPT", "EMP"}));
+    EXPECT_EQ(w->cmbToUser->count(), 4);  // the users and PUBLIC
+    EXPECT_EQ(w->txtPgm->text(), bin(QStringLiteral("imp")));
+    EXPECT_THROW(TfrmImp::ShowWindow(cw), qzo::platform::EAbort);
+
+    // HR onto HR2: a blank target first maps it onto itself, the chosen one replaces it.
+    w->txtFromUser->setText(QStringLiteral("HR"));
+    w->btnAddUserClick();
+    EXPECT_EQ(items(w->lstUser), (QStringList{MappingEntry("HR", "HR"), MappingEntry("SCOTT", "SCOTT")}));
+    w->cmbToUser->setCurrentText(QStringLiteral("HR2"));
+    w->cmbToUserChange();
+    EXPECT_EQ(items(w->lstUser), (QStringList{MappingEntry("HR", "HR2"), MappingEntry("SCOTT", "SCOTT")}));
+    w->lstUser->setCurrentRow(1);
+    w->lstUserClick();
+    EXPECT_EQ(w->txtFromUser->text(), QStringLiteral("SCOTT"));
+    EXPECT_EQ(w->cmbToUser->currentText(), QStringLiteral("SCOTT"));
+
+    w->rdoUserID->SetItemIndex(1);
+    w->rdoUserIDClick();
+    w->txtUserID->setText(QStringLiteral(" SYSTEM "));
+    w->txtPass->setText(QStringLiteral("pw"));
+    w->chkIgnore->setChecked(true);
+    G_Option.UseLowerName = true;
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("インポートを開始します。よろしいですか？"));
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("インポートを完了しました。"));
+    const QByteArray prm =
+        "FILE=\"EXPDAT.DMP\"\r\nGRANTS=Y\r\nINDEXES=Y\r\nROWS=Y\r\nCONSTRAINTS=Y\r\n"
+        "IGNORE=Y\r\nCOMMIT=N\r\nDESTROY=N\r\n"
+        "FROMUSER=(\r\n\"HR\",\r\n\"SCOTT\"\r\n)\r\nTOUSER=(\r\n\"HR2\",\r\n\"SCOTT\"\r\n)\r\n"
+        "TABLES=(\r\n\\\"DEPT\\\",\r\n\\\"EMP\\\"\r\n)\r\n";
+    EXPECT_EQ(readBytes(workFile()), prm);
+    EXPECT_EQ(readBytes(bin(QStringLiteral("imp.parfile"))), QByteArray("userid='SYSTEM/pw@ORCL'\r\n") + prm);
+    EXPECT_EQ(recordedArgs(QStringLiteral("imp")).size(), 1);
+    EXPECT_EQ(G_ImpOption.UserList,
+              MappingEntry("HR", "HR2") + "\r\n" + MappingEntry("SCOTT", "SCOTT") + "\r\n");
+    EXPECT_EQ(G_ImpOption.TableList, QStringLiteral("DEPT\r\nEMP\r\n"));
+}
+
+TEST_F(ImpWindowTest, EditorsAndWhatEmptiesTheLists) {
+    TfrmImp* w = show();
+    QApplication::setActiveWindow(&host->area);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK).answer(mb::IDOK);
+    w->btnAddUserClick();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("ユーザー名を指定して下さい。"));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtFromUser);
+    w->txtFromTable->setPlainText(QStringLiteral("  "));
+    w->btnAddTableClick();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("テーブル名を指定して下さい。"));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtFromTable);
+
+    w->txtFromTable->setPlainText(QStringLiteral(" EMP "));
+    w->btnAddTableClick();
+    EXPECT_EQ(items(w->lstTable), (QStringList{"DEPT", "EMP"}));
+    w->txtFromTable->setPlainText(QStringLiteral("BONUS"));
+    w->btnAddTableClick();
+    EXPECT_EQ(items(w->lstTable), (QStringList{"BONUS", "DEPT", "EMP"}));
+    EXPECT_EQ(w->txtFromTable->toPlainText(), QStringLiteral("BONUS"));
+
+    w->txtImpFile->setText(QStringLiteral("OTHER.DMP"));
+    EXPECT_EQ(w->lstUser->count() + w->lstTable->count(), 0);
+    w->lstTable->addItem(QStringLiteral("X"));
+    w->rdoMode->SetItemIndex(imSchemas);
+    w->rdoModeClick();
+    EXPECT_EQ(w->lstTable->count(), 0);
+    EXPECT_TRUE(w->grpUser->isVisibleTo(w));
+    EXPECT_FALSE(w->grpTable->isVisibleTo(w));
+    w->rdoMode->SetItemIndex(imFull);
+    w->rdoModeClick();
+    EXPECT_FALSE(w->btnList->isEnabled());
+}
+
+TEST_F(ImpWindowTest, Exec_ChecksInOrderWithTheirPageAndFocus) {
+    TfrmImp* w = show();
+    qzo::test::ScriptedResponder responder;
+    struct Step {
+        std::function<void()> breakIt;
+        QString message;
+        QWidget* page;
+        QWidget* focus;
+    };
+    const std::vector<Step> steps = {
+        {[w] { w->rdoMode->SetItemIndex(-1); }, QStringLiteral("インポート方法を選択して下さい。"),
+         w->tabSelect, w->rdoMode->Button(0)},
+        {[w] {
+             w->rdoMode->SetItemIndex(imTables);
+             w->txtImpFile->setText(QStringLiteral(" "));
+         },
+         QStringLiteral("入力ファイル名を入力して下さい。"), w->tabSelect, w->txtImpFile},
+        {[w] { w->txtImpFile->setText(QStringLiteral("X.DMP")); },
+         QStringLiteral("対象ユーザーを選択して下さい。"), w->tabSelect, w->lstUser},
+        {[w] { w->lstUser->addItem(MappingEntry("A", "A")); },
+         QStringLiteral("対象テーブルを選択して下さい。"), w->tabSelect, w->lstTable},
+        {[w] {
+             w->lstTable->addItem(QStringLiteral("T"));
+             w->rdoUserID->SetItemIndex(1);
+             w->rdoUserIDClick();
+         },
+         QStringLiteral("ユーザーを入力して下さい。"), w->sbxOption, w->txtUserID},
+        {[w] { w->txtUserID->setText(QStringLiteral("HR")); }, QStringLiteral("パスワードを入力して下さい。"),
+         w->sbxOption, w->txtPass},
+        {[w] {
+             w->txtPass->setText(QStringLiteral("pw"));
+             w->chkLog->setChecked(true);
+             w->chkLogClick();
+         },
+         QStringLiteral("ログ出力ファイルを入力して下さい。"), w->sbxOption, w->txtLogFile},
+        {[w] {
+             w->txtLogFile->setText(QStringLiteral("X.LOG"));
+             w->txtPgm->clear();
+         },
+         QStringLiteral("使用ツールを入力して下さい。"), w->sbxOption, w->txtPgm},
+        {[w, this] { w->txtPgm->setText(m_home.filePath(QStringLiteral("bin/none"))); },
+         QStringLiteral("使用ツールで指定されたパスが見つかりません。"), w->sbxOption, w->txtPgm},
+    };
+    QApplication::setActiveWindow(&host->area);
+    for (const Step& s : steps) {
+        s.breakIt();
+        responder.answer(mb::IDOK);
+        w->pagMain->setCurrentWidget(s.page == w->tabSelect ? w->sbxOption : w->tabSelect);
+        w->btnExecClick();
+        ASSERT_FALSE(responder.messages().isEmpty());
+        EXPECT_EQ(responder.messages().last().text, s.message);
+        EXPECT_EQ(w->pagMain->currentWidget(), s.page) << s.message.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), s.focus) << s.message.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(workFile()));
+}
+
+TEST_F(ImpWindowTest, PickList_ScansOncePerNameAndFillsMappingAndTables) {
+    TfrmImp* w = show();
+    w->txtImpFile->setText(writeDump(QStringLiteral("a.dmp"), kDump));
+    qzo::test::ScriptedResponder responder;
+    QStringList shown;
+    // The same table of two users: one table entry, two mappings.
+    pick(responder, {0, 1}, &shown);
+    w->btnListClick();
+    EXPECT_EQ(shown, (QStringList{"SCOTT.EMP", "HR.EMP", "HR.JOBS"}));
+    EXPECT_EQ(items(w->lstTable), (QStringList{"EMP"}));
+    EXPECT_EQ(items(w->lstUser), (QStringList{MappingEntry("HR", "HR"), MappingEntry("SCOTT", "SCOTT")}));
+
+    // The same name again: the file is not read, though it changed.
+    writeDump(QStringLiteral("a.dmp"), QByteArray("x\nCONNECT NEW\n"));
+    pick(responder, {}, &shown);
+    w->btnListClick();
+    EXPECT_EQ(shown, (QStringList{"SCOTT.EMP", "HR.EMP", "HR.JOBS"}));
+    EXPECT_EQ(w->lstUser->count() + w->lstTable->count(), 0);  // nothing chosen empties them
+
+    // "最新(&R)" reads it again.
+    w->rdoMode->SetItemIndex(imSchemas);
+    w->rdoModeClick();
+    responder.answerDialogOf<TfrmImpList>([&shown](TfrmImpList* list) {
+        list->actRefresh->trigger();
+        QCoreApplication::sendPostedEvents(list);
+        shown = items(list->lstObject);
+        list->lstObject->item(0)->setSelected(true);
+        return int(QDialog::Accepted);
+    });
+    w->btnListClick();
+    EXPECT_EQ(shown, (QStringList{"NEW"}));
+    EXPECT_EQ(items(w->lstUser), (QStringList{MappingEntry("NEW", "NEW")}));
+
+    // A file that cannot be opened is named; the previous scan stays, no list shows.
+    w->txtImpFile->setText(m_home.filePath(QStringLiteral("dump/none.dmp")));
+    try {
+        w->btnListClick();
+        ADD_FAILURE() << "no error";
+    } catch (const qzo::platform::Exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("none.dmp"))) << e.what();
+    }
+    EXPECT_EQ(w->UserList(), (QStringList{"NEW"}));
+    EXPECT_EQ(w->FImpBack, QDir(dumpFolder()).absoluteFilePath(QStringLiteral("a.dmp")));
+}
+
+TEST(ImpPick, ConversionsOfTheModes) {
+    const TImpPick tables = PickConversion(
+        imTables, {QStringLiteral("SCOTT.EMP"), QStringLiteral("HR.emp"), QStringLiteral("HR.JOBS")});
+    EXPECT_EQ(tables.tables, (QStringList{"EMP", "JOBS"}));
+    EXPECT_EQ(tables.userEntries, (QStringList{MappingEntry("SCOTT", "SCOTT"), MappingEntry("HR", "HR")}));
+    EXPECT_EQ(PickConversion(imSchemas, {QStringLiteral("A")}).userEntries,
+              (QStringList{MappingEntry("A", "A")}));
+    EXPECT_TRUE(PickConversion(imSchemas, {QStringLiteral("A")}).tables.isEmpty());
+    EXPECT_TRUE(PickConversion(imTables, {}).userEntries.isEmpty());
+}
