@@ -9,6 +9,7 @@
 #include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
+#include "tools/batch/batch_registration.h"
 
 void RegisterAllFolders() {
     qzo::app::RegisterPlanned();
@@ -19,5 +20,6 @@ void RegisterAllFolders() {
     RegisterPlsql();
     RegisterAdmin();
     RegisterScheduler();
+    RegisterToolsBatch();
     RegisterShell();
 }
