@@ -178,6 +178,10 @@ void TfrmExecScrProgress::SetCurrentFileName(const QString& value) {
 }
 
 void TfrmExecScrProgress::SetCurrentFileProgress(int value) {
+    // A long script reports after every statement; the window is brought up to
+    // date when the bar moves, a thousand times a file at the most.
+    if (value == FCurrentFileProgress)
+        return;
     FCurrentFileProgress = value;
     barFile->setValue(std::clamp(value, 0, 1000));
     QCoreApplication::processEvents();
