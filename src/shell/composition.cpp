@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
 #include "tools/batch/batch_registration.h"
+#include "tools/templates/templates_registration.h"
 
 void RegisterAllFolders() {
     qzo::app::RegisterPlanned();
@@ -21,5 +22,6 @@ void RegisterAllFolders() {
     RegisterAdmin();
     RegisterScheduler();
     RegisterToolsBatch();
+    RegisterToolsTemplates();
     RegisterShell();
 }
