@@ -10,6 +10,7 @@
 #include "app/qz_registry.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/memo_lexer.h"
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
@@ -194,6 +195,16 @@ TEST_F(TemplateWindowTest, ShowWindow_SearchesTheSelectedTextInCapitalsInTheLast
     EXPECT_EQ(window->lstTemplate->currentItem()->text(0), QStringLiteral("SELECT"));
     EXPECT_EQ(window->txtSQL->text(), QStringLiteral("【 SELECT 】\r\nSELECT { c } FROM { t };"));
     EXPECT_TRUE(window->txtSQL->isReadOnly());
+    // The places to fill in, between "{ " and " }", take the bracket colour.
+    window->txtSQL->SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
+    const QByteArray bytes = window->txtSQL->text().toUtf8();
+    auto styleAt = [&](const char* what, int offset) {
+        return int(window->txtSQL->SendScintilla(QsciScintilla::SCI_GETSTYLEAT,
+                                                 ulong(bytes.indexOf(what) + offset)));
+    };
+    EXPECT_EQ(styleAt("{ c }", 2), int(TqzMemoLexer::BlockComment));
+    EXPECT_EQ(styleAt("{ c }", 4), int(TqzMemoLexer::BlockComment));
+    EXPECT_NE(styleAt(" FROM", 1), int(TqzMemoLexer::BlockComment));
 }
 
 TEST_F(TemplateWindowTest, SelectingAnEntryShowsItWithItsIncludesAfterTheDelay) {

@@ -94,6 +94,8 @@ TfrmTemplate::TfrmTemplate(const QString& folder, QWidget* parent)
     splMain->setStretchFactor(1, 1);
     ApplyControlOptions(txtSQL);
     txtSQL->setWrapMode(QsciScintilla::WrapNone);
+    // The places to fill in stand between "{ " and " }".
+    txtSQL->SetBracketPair(QStringLiteral("{ "), QStringLiteral(" }"));
     txtSQL->SetReadOnly(true);
 
     // The search box shows what it looks for in capitals.
