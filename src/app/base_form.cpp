@@ -54,6 +54,20 @@ QVariant ComboDBFormData(TqzDBForm* form) {
     return QVariant::fromValue<QObject*>(form);
 }
 
+int CopyDBComboItems(QComboBox* combo, const TqzDBForm* owner) {
+    combo->clear();
+    int selected = -1;
+    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
+        const QComboBox* source = main->DBCombo();
+        for (int i = 0; i < source->count(); ++i) {
+            combo->addItem(source->itemText(i), source->itemData(i));
+            if (const TqzDBForm* form = ComboDBForm(source, i); form && owner && form->MYSID == owner->MYSID)
+                selected = i;
+        }
+    }
+    return selected;
+}
+
 QWidget* MdiChildWindow(QMdiSubWindow* child) {
     if (!child)
         return nullptr;

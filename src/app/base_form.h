@@ -63,6 +63,9 @@ void SetQzMain(TqzMainServices* main);
 // The connection window stored as a combo item's data.
 TqzDBForm* ComboDBForm(const QComboBox* combo, int index);
 QVariant ComboDBFormData(TqzDBForm* form);
+// Fills a window's own connection combo with the main window's connection list;
+// returns the index of owner's entry, found by its session id (MYSID), or -1.
+int CopyDBComboItems(QComboBox* combo, const TqzDBForm* owner);
 
 // The window shown by an MDI child (the child itself for a plain one).
 QWidget* MdiChildWindow(QMdiSubWindow* child);

@@ -30,6 +30,17 @@ bool IsBlankText(const QString& text) {
     return true;
 }
 
+void ShowTypedTextInCapitals(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int at = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(at);
+    });
+}
+
 QString FloatToPlainText(double value) {
     if (!std::isfinite(value))
         return {};

@@ -29,6 +29,10 @@ bool IsBlankText(const QString& text);
 // exponent, so the number edit's filter cannot mangle it. Empty for NaN/inf.
 QString FloatToPlainText(double value);
 
+// Makes an edit show what the user types in capitals (the caret stays where it
+// was), as the search boxes over dictionary names do.
+void ShowTypedTextInCapitals(QLineEdit* edit);
+
 class TqzStrEdit : public TKeyedInput<QLineEdit> {
     Q_OBJECT
 public:

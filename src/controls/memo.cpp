@@ -706,6 +706,10 @@ void TqzMemo::SetReserveWordList(const QStringList& words) {
     m_lexer->setReserveWordList(words);
 }
 
+void TqzMemo::SetBracketPair(const QString& left, const QString& right) {
+    m_lexer->setBracketPair(left, right);
+}
+
 QStringList TqzMemo::ReserveWordList() const {
     return m_lexer->reserveWordList();
 }

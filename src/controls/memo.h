@@ -211,6 +211,8 @@ public:
     void AssignProp(const TqzMemoProp& prop);
     void SetReserveWordList(const QStringList& words);
     QStringList ReserveWordList() const;
+    // The first bracket pair of the colouring ("/*" and "*/" by default).
+    void SetBracketPair(const QString& left, const QString& right);
     int TabSpaceCount() const { return tabWidth(); }
     int WrapByte() const { return m_wrapByte; }
 

@@ -4,6 +4,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstring>
+
 TqzMemoLexer::TqzMemoLexer(QObject* parent) : QsciLexerCustom(parent) {}
 
 QString TqzMemoLexer::description(int style) const {
@@ -29,7 +31,21 @@ void TqzMemoLexer::setReserveWordList(const QStringList& words) {
         editor()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
 }
 
+void TqzMemoLexer::setBracketPair(const QString& left, const QString& right) {
+    if (left.isEmpty() || right.isEmpty())
+        return;
+    m_left = left.toUtf8();
+    m_right = right.toUtf8();
+    if (editor())
+        editor()->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+}
+
 namespace {
+
+// The bytes of what stand at s[i].
+inline bool bytesAt(const char* s, int n, int i, const QByteArray& what) {
+    return i + int(what.size()) <= n && memcmp(s + i, what.constData(), size_t(what.size())) == 0;
+}
 
 inline bool isWordByte(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -90,13 +106,13 @@ void TqzMemoLexer::styleText(int start, int end) {
     };
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (state == 1) {  // inside /* */
+        if (state == 1) {  // inside the bracket pair
             int j = i;
-            while (j < n && !(s[j] == '*' && j + 1 < n && s[j + 1] == '/') && s[j] != '\n')
+            while (j < n && !bytesAt(s, n, j, m_right) && s[j] != '\n')
                 ++j;
-            if (j < n && s[j] == '*') {
-                style(j + 2 - i, BlockComment);
-                i = j + 2;
+            if (j < n && s[j] != '\n') {
+                style(j + int(m_right.size()) - i, BlockComment);
+                i = j + int(m_right.size());
                 state = 0;
             } else {
                 style(j - i, BlockComment);
@@ -127,9 +143,9 @@ void TqzMemoLexer::styleText(int start, int end) {
             i = j;
             continue;
         }
-        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            style(2, BlockComment);
-            i += 2;
+        if (bytesAt(s, n, i, m_left)) {
+            style(int(m_left.size()), BlockComment);
+            i += int(m_left.size());
             state = 1;
             continue;
         }

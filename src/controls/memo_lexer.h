@@ -23,6 +23,11 @@ public:
     void styleText(int start, int end) override;
 
     void setReserveWordList(const QStringList& words);
+    // The first bracket pair: the text from left to right is drawn in the
+    // bracket colour ("/*" and "*/" unless set otherwise).
+    void setBracketPair(const QString& left, const QString& right);
+    QString bracketLeft() const { return QString::fromUtf8(m_left); }
+    QString bracketRight() const { return QString::fromUtf8(m_right); }
     const QStringList& reserveWordList() const { return m_words; }
     bool phraseMode() const { return m_phraseMode; }
     bool isReserved(const QByteArray& upperWord) const { return m_set.contains(upperWord); }
@@ -31,4 +36,6 @@ private:
     QStringList m_words;
     QSet<QByteArray> m_set;  // upper-cased UTF-8
     bool m_phraseMode = false;
+    QByteArray m_left = "/*";  // UTF-8
+    QByteArray m_right = "*/";
 };

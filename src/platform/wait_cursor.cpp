@@ -31,6 +31,8 @@ unsigned g_escapeCount = 0;  // Esc presses seen in the busy state
 // Per busy scope, the top-level windows visible when it began: a modal dialog
 // opened later belongs to the work itself and takes input.
 std::vector<QList<QPointer<QWidget>>> g_shownBefore;
+// Windows that take input whatever the busy state (takeInputWhileBusy).
+QList<QPointer<QWidget>> g_inputWindows;
 // Deletions deferred while busy, handed back to the event loop afterwards.
 QList<QPointer<QObject>> g_deferredDeletes;
 
@@ -57,6 +59,8 @@ bool takesInputWhileBusy(QObject* receiver) {
     // A drop-down list or menu of the dialog belongs to the dialog.
     while (top && top->windowType() == Qt::Popup && top->parentWidget())
         top = top->parentWidget()->window();
+    if (top && g_inputWindows.contains(top))
+        return true;
     return top && top->isModal() && !g_shownBefore.back().contains(top);
 }
 
@@ -187,6 +191,12 @@ WaitCursor::~WaitCursor() {
     --g_depth;
     QApplication::restoreOverrideCursor();
     leaveBusy();
+}
+
+void takeInputWhileBusy(QWidget* window) {
+    g_inputWindows.removeAll(QPointer<QWidget>());
+    if (window && !g_inputWindows.contains(window))
+        g_inputWindows.append(window);
 }
 
 void installEscapeWatch() {

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace qzo::platform {
 
 // Shows the wait cursor for its lifetime, restored on every path out. Guards nest.
@@ -47,6 +49,11 @@ bool escapePressed();
 // Forgets an Esc press not yet reported; the next escapePressed() looks at the
 // queue at once.
 void resetEscapePressed();
+
+// Lets a top-level window take the user's input in the busy state for as long as
+// it lives: the progress window of a long run, whose stop button must answer
+// while a statement runs.
+void takeInputWhileBusy(QWidget* window);
 
 // Starts watching for Esc presses and filtering input in the busy state (the
 // application object does this at start; the first guard or poll does it

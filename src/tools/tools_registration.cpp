@@ -1,8 +1,10 @@
 #include "tools/tools_registration.h"
 
+#include "tools/batch/batch_registration.h"
 #include "tools/matrix/matrix_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
+#include "tools/templates/templates_registration.h"
 
 #include "tools/testdata/data_generate_window.h"
 
@@ -14,6 +16,8 @@ void RegisterTools() {
     RegisterObjectTools();
     RegisterSettingsTools();
     RegisterMatrixAndCommentTools();
+    RegisterToolsBatch();
+    RegisterToolsTemplates();
 
     TWindowKind generator;
     generator.name = QStringLiteral("TfrmDataGenerate");

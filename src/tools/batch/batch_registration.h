@@ -1,0 +1,4 @@
+#pragma once
+// The script runner's part of the catalog: the main window's "スクリプト実行".
+
+void RegisterToolsBatch();

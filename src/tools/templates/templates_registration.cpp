@@ -1,0 +1,26 @@
+#include "tools/templates/templates_registration.h"
+
+#include "app/catalog.h"
+#include "controls/memo.h"
+#include "tools/templates/template_window.h"
+
+#include <QApplication>
+
+void RegisterToolsTemplates() {
+    using namespace qzo::app;
+    Catalog& c = catalog();
+    // The command keeps the caption, shortcut, picture and places of its planned entry.
+    TCommand view;
+    if (const TCommand* planned = c.FindCommand(QStringLiteral("actViewTemplate")))
+        view = *planned;
+    view.name = QStringLiteral("actViewTemplate");
+    if (view.caption.isEmpty())
+        view.caption = QStringLiteral("SQLテンプレート");
+    view.enabled = [](TqzDBForm*) { return true; };
+    view.run = [](TqzDBForm*) {
+        // The search starts from the text selected in the editor that has the focus.
+        const auto* memo = qobject_cast<const TqzMemo*>(QApplication::focusWidget());
+        qzo::tools::TfrmTemplate::ShowWindow(memo ? memo->SelText() : QString());
+    };
+    c.AddCommand(std::move(view));
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The template browser's part of the catalog: the main window's "SQLテンプレート".
+
+void RegisterToolsTemplates();
