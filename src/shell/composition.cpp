@@ -9,6 +9,7 @@
 #include "scheduler/scheduler_registration.h"
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
+#include "tools/browser/browser_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
 #include "transfer/transfer_registration.h"
@@ -24,6 +25,7 @@ void RegisterAllFolders() {
     RegisterAdmin();
     RegisterScheduler();
     RegisterObjectTools();
+    RegisterBrowser();
     RegisterSettingsTools();
     RegisterTuning();
     RegisterTransfer();
