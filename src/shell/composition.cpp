@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "sql/sql_registration.h"
 #include "tools/browser/browser_registration.h"
+#include "tools/compare/compare_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
 #include "transfer/transfer_registration.h"
@@ -26,6 +27,7 @@ void RegisterAllFolders() {
     RegisterScheduler();
     RegisterObjectTools();
     RegisterBrowser();
+    RegisterCompare();
     RegisterSettingsTools();
     RegisterTuning();
     RegisterTransfer();
