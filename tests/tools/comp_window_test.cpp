@@ -4,11 +4,19 @@
 #include "connection/connection_fixture.h"
 
 #include "app/catalog.h"
+#include "app/catalog_plan.h"
 #include "app/object_types.h"
 #include "app/options.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "tools/browser/browser_registration.h"
+#include "tools/browser/field_window.h"
 #include "tools/compare/comp_window.h"
+#include "tools/compare/compare_registration.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -163,6 +171,36 @@ TEST_F(CompWindowTest, AllSchemasAgainstOneSchemaPairsThatSchemaAndRestoresTheOp
     expectOptionsBack();
     EXPECT_EQ(G_CompOption, (TCompOption{true, false, true, true}));
     EXPECT_TRUE(w->actExcel->isEnabled());
+
+    // The clipboard: no title line, the separator asked for, every line ended.
+    G_Option.PasteDialog = true;
+    G_Option.PasteCompDialog = false;
+    G_Option.PasteColumn = 0;
+    QString question;
+    responder.answerDialog([&question](QDialog* d) {
+        question = d->findChild<QCheckBox*>(QStringLiteral("Check0"))->text();
+        d->findChild<QCheckBox*>(QStringLiteral("Check0"))->setChecked(true);
+        return int(mb::IDYES);
+    });
+    w->actCopyExecute();
+    EXPECT_EQ(question, QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("P,S,PROCEDURE,内容一致\r\nP,X,PROCEDURE,比較先１にのみ存在\r\n"));
+    EXPECT_EQ(G_Option.PasteColumn, 1);
+    EXPECT_EQ(host->status, QStringLiteral("クリップボードに出力しました。"));
+}
+
+TEST_F(CompWindowTest, MainWindowCommandsOpenTheBrowserAndANewComparisonEachTime) {
+    qzo::app::RegisterPlanned();
+    RegisterBrowser();
+    RegisterCompare();
+    const qsizetype before = host->area.subWindowList().size();
+    catalog().Command(QStringLiteral("actViewComp")).run(cw);
+    catalog().Command(QStringLiteral("actViewComp")).run(cw);
+    EXPECT_EQ(host->area.subWindowList().size(), before + 2);
+    EXPECT_EQ(cw->FieldWindow.data(), nullptr);
+    catalog().Command(QStringLiteral("actViewField")).run(cw);
+    EXPECT_NE(qobject_cast<TfrmField*>(cw->FieldWindow.data()), nullptr);
 }
 
 TEST_F(CompWindowTest, NamedSchemasOpenPairsOnBothSidesAndOneSidedRowsOnTheirs) {
