@@ -15,6 +15,9 @@
 #include "tools/compare/compare_registration.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 
@@ -232,6 +235,26 @@ TEST_F(CompWindowTest, NamedSchemasOpenPairsOnBothSidesAndOneSidedRowsOnTheirs) 
     w->lstComp->Items(1)->setSelected(true);
     w->mnuOpen2Click();
     EXPECT_EQ(opened, QStringList{QStringLiteral("B.P")});
+
+    // The workbook: proposed as OBJECTCOMP in the Excel folder, which then
+    // follows the file chosen.
+    const QString out = m_dir.path() + QStringLiteral("/out");
+    QDir().mkpath(out);
+    G_Option.ExcelDir = m_dir.path() + QLatin1Char('/');
+    G_Option.ExcelExt = QStringLiteral(".XLSX");
+    QString proposed;
+    responder.answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+        proposed = QFileInfo(d->selectedFiles().value(0)).fileName();
+        d->setDirectory(out);
+        d->selectFile(out + QStringLiteral("/result"));
+        return int(QDialog::Accepted);
+    });
+    responder.answer(mb::IDOK);
+    w->actExcelExecute();
+    EXPECT_EQ(proposed, QStringLiteral("OBJECTCOMP.xlsx"));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("ファイルに出力しました。"));
+    EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/result.xlsx")));
+    EXPECT_EQ(G_Option.ExcelDir, out + QLatin1Char('/'));
 }
 
 TEST_F(CompWindowTest, EscapeAndAFailedQueryLeaveTheScriptOptionsAsTheyWere) {
