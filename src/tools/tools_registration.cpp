@@ -1,6 +1,8 @@
 #include "tools/tools_registration.h"
 
 #include "tools/batch/batch_registration.h"
+#include "tools/browser/browser_registration.h"
+#include "tools/compare/compare_registration.h"
 #include "tools/matrix/matrix_registration.h"
 #include "tools/objtools/objtools_registration.h"
 #include "tools/settings_tools_registration.h"
@@ -18,6 +20,8 @@ void RegisterTools() {
     RegisterMatrixAndCommentTools();
     RegisterToolsBatch();
     RegisterToolsTemplates();
+    RegisterBrowser();
+    RegisterCompare();
 
     TWindowKind generator;
     generator.name = QStringLiteral("TfrmDataGenerate");

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the table and column browser and its main-window command "表・列".
+void RegisterBrowser();
