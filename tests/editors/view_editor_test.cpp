@@ -538,3 +538,20 @@ TEST_F(ViewEditorTest, FileSaveWritesTheScriptAndIsOffWhileModified) {
     // The window stays in its own mode.
     EXPECT_EQ(w->SourceMode, TSourceMode::smShow);
 }
+
+TEST_F(ViewEditorTest, GenerateOpensTheTestDataGeneratorForTheLoadedView) {
+    TfrmView* w = OpenView(QStringLiteral("EMP_V"));
+    EXPECT_TRUE(w->actDataGenerate->isEnabled());
+    QString schema, name;
+    qzo::app::TWindowKind generator;
+    generator.name = QStringLiteral("TfrmDataGenerate");
+    generator.open = [&](TqzDBForm*, const qzo::app::TOpenRequest& r) -> QWidget* {
+        schema = r.schema;
+        name = r.objectName;
+        return nullptr;
+    };
+    qzo::app::catalog().AddWindowKind(std::move(generator));
+    w->actDataGenerate->trigger();
+    EXPECT_EQ(schema, QStringLiteral("SCOTT"));
+    EXPECT_EQ(name, QStringLiteral("EMP_V"));
+}

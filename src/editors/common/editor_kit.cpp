@@ -1,5 +1,7 @@
 #include "editors/common/editor_kit.h"
 
+#include "app/catalog.h"
+
 #include "app/base_form.h"
 #include "app/db_form.h"
 #include "app/ddl_services.h"
@@ -157,6 +159,16 @@ void TFillOnDropCombo::showPopup() {
         }
     }
     qzo::controls::TqzComboBox::showPopup();
+}
+
+void OpenDataGenerator(TqzDBForm* connection, const QString& schema, const QString& name) {
+    const auto* kind = qzo::app::catalog().FindWindowKind(QStringLiteral("TfrmDataGenerate"));
+    if (!kind || !kind->open)
+        throw qzo::app::ENotBuilt(QStringLiteral("TfrmDataGenerate"));
+    qzo::app::TOpenRequest r;
+    r.schema = schema;
+    r.objectName = name;
+    kind->open(connection, r);
 }
 
 }  // namespace qzo::editors

@@ -26,6 +26,10 @@ namespace qzo::editors {
 
 // An action named `name`; the hint (when given) is its tool tip and status text.
 QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint, int image);
+
+// Opens the test-data generator for a table or view of a connection window;
+// throws ENotBuilt while no generator is registered.
+void OpenDataGenerator(TqzDBForm* connection, const QString& schema, const QString& name);
 // A tool button named `name` showing the hint as its text and tool tip.
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& hint, int image);
 // What a script writer puts into a memory buffer (the editors write one as

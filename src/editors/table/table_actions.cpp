@@ -249,15 +249,7 @@ void TfrmTable::actSaveExecute() {
 void TfrmTable::actDataGenerateExecute() {
     if (IsNew())
         return;
-    // The test-data generator comes with another part of the program; until it
-    // is there the catalog says so.
-    const auto* kind = qzo::app::catalog().FindWindowKind(QStringLiteral("TfrmDataGenerate"));
-    if (!kind || !kind->open)
-        throw qzo::app::ENotBuilt(QStringLiteral("TfrmDataGenerate"));
-    qzo::app::TOpenRequest r;
-    r.schema = cmbSchema->Text();
-    r.objectName = txtName->text();
-    kind->open(OwnerForm(), r);
+    qzo::editors::OpenDataGenerator(OwnerForm(), cmbSchema->Text(), txtName->text());
 }
 
 void TfrmTable::PrintCreateText() {

@@ -141,9 +141,12 @@ void TfrmView::BuildPages() {
     mnuObject->addSeparator();
     mnuObject->addAction(actPrint);
     mnuObject->addAction(actSave);
-    // The test-data generator comes with its own window; until then the
-    // action stays off.
-    actDataGenerate->setEnabled(false);
+    connect(actDataGenerate, &QAction::triggered, this, [this] {
+        Guard([this] {
+            if (!IsNew())
+                OpenDataGenerator(OwnerForm(), SchemaText(), NameText());
+        });
+    });
     connect(actOutput, &QAction::triggered, this, [this] {
         if (!actOutputUpdate())
             return;
@@ -327,6 +330,7 @@ void TfrmView::UpdateActions() {
     actOutput->setEnabled(output);
     actPrint->setEnabled(output);
     actSave->setEnabled(output);
+    actDataGenerate->setEnabled(!IsNew());
 }
 
 void TfrmView::actPrintExecute() {
