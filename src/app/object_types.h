@@ -44,6 +44,7 @@ enum ObjectTypeCode : int {
     // Scheduler objects: codes of their own, with no Oracle type name.
     otJob = 97,
     otJobClass = 161,
+    otProgram = 162,
     otSchedule = 163,
     otCredential = 165,
     otFileWatcher = 166,

@@ -75,65 +75,6 @@ QString RunTimeTextOfScheduleType(const QString& scheduleType) {
     return RunTimeText(map.value(scheduleType, rttIMMEDIATE));
 }
 
-// The package's procedures: subprograms without a result at position 0.
-const QString kPackageProceduresSQL = [] {
-    const char* lines[] = {
-        "SELECT DISTINCT",
-        "       TPRC.PROCEDURE_NAME",
-        "FROM   ALL_PROCEDURES    TPRC",
-        "LEFT JOIN ALL_ARGUMENTS  TARG",
-        " ON  TPRC.OBJECT_ID        = TARG.OBJECT_ID",
-        " AND TPRC.SUBPROGRAM_ID    = TARG.SUBPROGRAM_ID",
-        "WHERE  TPRC.OWNER          =   :OWNER",
-        "AND    TPRC.OBJECT_NAME    =   :OBJNM",
-        "AND    TPRC.SUBPROGRAM_ID  >   0",
-        "AND    (     TARG.POSITION       IS  NULL",
-        "         OR  TARG.SUBPROGRAM_ID  NOT IN (",
-        "               SELECT  DISTINCT",
-        "                       SUBPROGRAM_ID",
-        "               FROM    ALL_ARGUMENTS",
-        "               WHERE   OWNER         = :OWNER",
-        "               AND     PACKAGE_NAME  = :OBJNM",
-        "               AND     POSITION      = 0",
-        "             )",
-        "       )",
-    };
-    QString text;
-    for (const char* line : lines)
-        text += QLatin1Char(' ') + QString::fromLatin1(line);
-    return text;
-}();
-
-const QString kUserProbe = QStringLiteral("SELECT USERNAME FROM ALL_USERS WHERE USERNAME = :SCHEMA");
-const QString kPackageProbe = QStringLiteral(
-    "SELECT OBJECT_NAME FROM ALL_PROCEDURES WHERE OWNER = :SCHEMA AND OBJECT_NAME = :OBJNM AND "
-    "OBJECT_TYPE = 'PACKAGE'");
-const QString kPackageProcedureProbe = QStringLiteral(
-    "SELECT OBJECT_NAME FROM ALL_PROCEDURES WHERE OWNER = :SCHEMA AND OBJECT_NAME = :OBJNM AND "
-    "PROCEDURE_NAME = :PRCNM AND OBJECT_TYPE = 'PACKAGE'");
-const QString kProcedureProbe = QStringLiteral(
-    "SELECT OBJECT_NAME FROM ALL_PROCEDURES WHERE OWNER = :SCHEMA AND OBJECT_NAME = :OBJNM AND "
-    "OBJECT_TYPE = 'PROCEDURE'");
-const QString kChainProbe = QStringLiteral(
-    "SELECT CHAIN_NAME FROM ALL_SCHEDULER_CHAINS WHERE OWNER = :SCHEMA AND CHAIN_NAME = :OBJNM");
-
-TqzRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
-    auto* radio = new TqzRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
-
-QWidget* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    return panel;
-}
-
-bool IsBlockType(TJobType type) {
-    return type == typPLSQL_BLOCK || type == typEXTERNAL_SCRIPT || type == typSQL_SCRIPT ||
-           type == typBACKUP_SCRIPT;
-}
-
 std::optional<int> OptionalInt(const qzo::db::Field& field) {
     if (field.IsNull())
         return std::nullopt;
@@ -206,65 +147,8 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     DefineLayout()->addRow(grpRunTime);
     BuildRunTimeInputs(this, grpRunTime, runTimeRows, true, add);
 
-    grpAction = new QGroupBox(QStringLiteral("アクション"), tabDefine);
-    grpAction->setObjectName(QStringLiteral("grpAction"));
-    auto* actionLayout = new QVBoxLayout(grpAction);
-    DefineLayout()->addRow(grpAction);
-    pnlPLSQL = Panel(grpAction, "pnlPLSQL");
-    auto* plsqlLayout = new QVBoxLayout(pnlPLSQL);
-    plsqlLayout->setContentsMargins(0, 0, 0, 0);
-    fraPLSQL = new qzo::sql::TfraMemo(pnlPLSQL);
-    fraPLSQL->setObjectName(QStringLiteral("fraPLSQL"));
-    fraPLSQL->setMinimumHeight(160);
-    plsqlLayout->addWidget(fraPLSQL);
-    TrackInput(fraPLSQL->txtSQL);
-    actionLayout->addWidget(pnlPLSQL);
-
-    pnlObject = Panel(grpAction, "pnlObject");
-    auto* objectLayout = new QVBoxLayout(pnlObject);
-    objectLayout->setContentsMargins(0, 0, 0, 0);
-    grpOption = new QGroupBox(pnlObject);
-    grpOption->setObjectName(QStringLiteral("grpOption"));
-    auto* optionLayout = new QGridLayout(grpOption);
-    rdoProcedure = Radio(grpOption, "rdoProcedure", QStringLiteral("ストアド・プロシージャ"));
-    rdoRemote = Radio(grpOption, "rdoRemote", QStringLiteral("リモート・ストアド・プロシージャ"));
-    rdoName = Radio(grpOption, "rdoName", QStringLiteral("名前付きプログラム"));
-    rdoPackage = Radio(grpOption, "rdoPackage", QStringLiteral("ストアド・プロシージャ（パッケージ）"));
-    optionLayout->addWidget(rdoProcedure, 0, 0);
-    optionLayout->addWidget(rdoPackage, 0, 1);
-    optionLayout->addWidget(rdoRemote, 1, 0);
-    optionLayout->addWidget(rdoName, 1, 1);
-    objectLayout->addWidget(grpOption);
-    pnlProcedure = Panel(pnlObject, "pnlProcedure");
-    auto* procedureRows = new QFormLayout(pnlProcedure);
-    cmbObjSchema = MakePicker(pnlProcedure, "cmbObjSchema");
-    AddInput(QStringLiteral("スキーマ"), cmbObjSchema, procedureRows);
-    cmbObjPackage = MakePicker(pnlProcedure, "cmbObjPackage");
-    AddInput(QStringLiteral("パッケージ"), cmbObjPackage, procedureRows);
-    cmbObjObject = MakePicker(pnlProcedure, "cmbObjObject");
-    AddInput(QStringLiteral("オブジェクト"), cmbObjObject, procedureRows);
-    objectLayout->addWidget(pnlProcedure);
-    pnlRemoto = Panel(pnlObject, "pnlRemoto");
-    auto* remoteRows = new QFormLayout(pnlRemoto);
-    txtRemote = new TqzStrEdit(pnlRemoto);
-    txtRemote->setObjectName(QStringLiteral("txtRemote"));
-    AddInput(QStringLiteral("プロシージャ"), txtRemote, remoteRows);
-    objectLayout->addWidget(pnlRemoto);
-    actionLayout->addWidget(pnlObject);
-
-    pnlFile = Panel(grpAction, "pnlFile");
-    auto* fileLayout = new QHBoxLayout(pnlFile);
-    auto* fileRows = new QFormLayout;
-    fileLayout->addLayout(fileRows, 1);
-    txtFile = new TqzStrEdit(pnlFile);
-    txtFile->setObjectName(QStringLiteral("txtFile"));
-    AddInput(QStringLiteral("ファイル"), txtFile, fileRows);
-    btnFile = new QPushButton(QStringLiteral("..."), pnlFile);
-    btnFile->setObjectName(QStringLiteral("btnFile"));
-    fileLayout->addWidget(btnFile);
-    actionLayout->addWidget(pnlFile);
+    BuildActionInputs(tabDefine, DefineLayout(), true, add, [this](QWidget* input) { TrackInput(input); });
     for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoName, rdoPackage}) {
-        TrackInput(r);
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !m_loading)
                 RadioClick();
@@ -275,7 +159,7 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     tabArgument = new QWidget;
     tabArgument->setObjectName(QStringLiteral("tabArgument"));
     auto* argLayout = new QVBoxLayout(tabArgument);
-    auto* pnlFncName = Panel(tabArgument, "pnlFncName");
+    auto* pnlFncName = NamedPanel(tabArgument, "pnlFncName");
     auto* fncLayout = new QHBoxLayout(pnlFncName);
     fncLayout->setContentsMargins(0, 0, 0, 0);
     auto* lblFncName = new QLabel(QStringLiteral("名前"), pnlFncName);
@@ -286,21 +170,7 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     fncLayout->addWidget(lblFncName);
     fncLayout->addWidget(txtFncName, 1);
     argLayout->addWidget(pnlFncName);
-    tolInsDel = new QToolBar(tabArgument);
-    tolInsDel->setObjectName(QStringLiteral("tolInsDel"));
-    actArgInsert = MakeAction("actArgInsert", QStringLiteral("引数の追加"), QStringLiteral("引数の追加"), 39);
-    actArgDelete = MakeAction("actArgDelete", QStringLiteral("引数の削除"), QStringLiteral("引数の削除"), 40);
-    actArgUp = MakeAction("actArgUp", QStringLiteral("上へ移動"), QStringLiteral("上へ移動"), 35);
-    actArgDown = MakeAction("actArgDown", QStringLiteral("下へ移動"), QStringLiteral("下へ移動"), 36);
-    const std::pair<QAction*, const char*> argButtons[] = {{actArgInsert, "btnArgInsert"},
-                                                           {actArgDelete, "btnArgDelete"},
-                                                           {actArgUp, "btnArgUp"},
-                                                           {actArgDown, "btnArgDown"}};
-    for (const auto& [action, button] : argButtons) {
-        tolInsDel->addAction(action);
-        if (QWidget* w = tolInsDel->widgetForAction(action))
-            w->setObjectName(QString::fromLatin1(button));
-    }
+    BuildArgToolBar(this, tabArgument);
     argLayout->addWidget(tolInsDel);
     grdArgument = new TqzStringGrid(tabArgument);
     grdArgument->setObjectName(QStringLiteral("grdArgument"));
@@ -379,31 +249,11 @@ void TfrmJob::AfterNames() {
 }
 
 TJobOption TfrmJob::Option() const {
-    if (rdoRemote->isChecked())
-        return TJobOption::Remote;
-    if (rdoName->isChecked())
-        return TJobOption::Program;
-    if (rdoPackage->isChecked())
-        return TJobOption::Package;
-    return TJobOption::Procedure;
-}
-
-void TfrmJob::ShowProcedureRows() {
-    const bool remote = rdoRemote->isChecked() && JobTypeOf(cmbType->Text()) == typSTORED_PROCEDURE;
-    pnlProcedure->setVisible(!remote);
-    pnlRemoto->setVisible(remote);
-    auto* rows = static_cast<QFormLayout*>(pnlProcedure->layout());
-    rows->setRowVisible(cmbObjPackage,
-                        rdoPackage->isChecked() && JobTypeOf(cmbType->Text()) == typSTORED_PROCEDURE);
+    return ActionOption();
 }
 
 void TfrmJob::ShowActionPanel() {
-    const TJobType type = JobTypeOf(cmbType->Text());
-    pnlPLSQL->setVisible(IsBlockType(type));
-    pnlObject->setVisible(type == typSTORED_PROCEDURE || type == typCHAIN);
-    grpOption->setVisible(type == typSTORED_PROCEDURE);
-    pnlFile->setVisible(type == typEXECUTABLE);
-    ShowProcedureRows();
+    ShowActionPanels(JobTypeOf(cmbType->Text()));
 }
 
 void TfrmJob::TypeChanged() {
@@ -415,7 +265,7 @@ void TfrmJob::TypeChanged() {
 
 void TfrmJob::RadioClick() {
     OnChange();
-    ShowProcedureRows();
+    ShowActionPanel();
     L_bTypeChange = true;
 }
 
@@ -557,39 +407,7 @@ TProcedureName TfrmJob::SplitProcedureAction(const QString& action) {
     QStringList parts = action.split(QLatin1Char('.')).mid(0, 3);
     for (QString& p : parts)
         p.remove(QLatin1Char('"'));
-    TProcedureName name;
-    if (parts.isEmpty() || parts.first().isEmpty())
-        return name;
-    const auto found = [this](const QString& sql, const QList<QPair<QString, QString>>& binds) {
-        qrySchema->Close();
-        qrySchema->SetSQL(sql);
-        for (const auto& [param, value] : binds)
-            qrySchema->ParamByName(param).SetAsString(value);
-        QueryCloser closer{qrySchema.get()};
-        qrySchema->Open();
-        return !qrySchema->Eof();
-    };
-    const auto next = [&parts] { return parts.isEmpty() ? QString() : parts.takeFirst(); };
-    if (found(kUserProbe, {{QStringLiteral("SCHEMA"), parts.first()}}))
-        name.schema = next();
-    else
-        name.schema = SchemaText();
-    const QString schema = QStringLiteral("SCHEMA"), objnm = QStringLiteral("OBJNM");
-    if (found(kPackageProbe, {{schema, name.schema}, {objnm, parts.value(0)}}))
-        name.package = next();
-    const QString part = parts.value(0);
-    if (!name.package.isEmpty())
-        name.found = found(kPackageProcedureProbe,
-                           {{schema, name.schema}, {objnm, name.package}, {QStringLiteral("PRCNM"), part}});
-    else
-        name.found = found(kProcedureProbe, {{schema, name.schema}, {objnm, part}});
-    if (found(kChainProbe, {{schema, name.schema}, {objnm, part}}))
-        name.found = true;
-    if (name.found)
-        name.object = part;
-    else
-        name = TProcedureName{};
-    return name;
+    return ProbeProcedureParts(parts, SchemaText(), QueryProbe(qrySchema.get()), true);
 }
 
 void TfrmJob::cmbObjObjectDropDown() {
@@ -601,7 +419,9 @@ void TfrmJob::cmbObjObjectDropDown() {
         case TJobOption::Procedure:
             items = SchemaObjects(OwnerForm(), schema, QStringLiteral("PROCEDURE"));
             break;
-        case TJobOption::Package: items = GetPackageProcedures(schema, cmbObjPackage->Text()); break;
+        case TJobOption::Package:
+            items = PackageProcedures(OwnerForm(), schema, cmbObjPackage->Text());
+            break;
         case TJobOption::Program:
             items = SchemaObjects(OwnerForm(), schema, QStringLiteral("PROGRAM"));
             break;
@@ -614,28 +434,10 @@ void TfrmJob::cmbObjObjectDropDown() {
     RefillKeepingText(cmbObjObject, items);
 }
 
-QStringList TfrmJob::GetPackageProcedures(const QString& schema, const QString& package) {
-    const auto orAll = [](const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("%") : s; };
-    return FirstColumnOf(
-        OwnerForm(), kPackageProceduresSQL,
-        {{QStringLiteral("OWNER"), orAll(schema)}, {QStringLiteral("OBJNM"), orAll(package)}});
-}
-
 void TfrmJob::btnFileClick() {
-    QFileDialog dialog(this, QStringLiteral("ファイル選択"));
-    dialog.setObjectName(QStringLiteral("dlgFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("すべてのファイル(*.*)"));
-    const QFileInfo current(txtFile->text());
-    if (!txtFile->text().isEmpty()) {
-        dialog.setDirectory(current.absolutePath());
-        dialog.selectFile(current.fileName());
-    }
-    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    txtFile->setText(dialog.selectedFiles().first());
+    const QString file = ChooseFile(this, txtFile->text());
+    if (!file.isEmpty())
+        txtFile->setText(file);
 }
 
 TJobInputs TfrmJob::Inputs(bool baseline) const {
@@ -788,15 +590,7 @@ int TfrmJob::MakeAlterSource(TJobStructure& s) const {
 
 int TfrmJob::CountProgramArguments(const QString& schema, const QString& name) const {
     qzo::platform::WaitCursor wait;
-    qryArgument->Close();
-    qryArgument->SetSQL(BuildJobSQL(sqlSelProgramArg, TJobStructure{}, DBVerEx()));
-    qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(schema);
-    qryArgument->ParamByName(QStringLiteral("NAME")).SetAsString(name);
-    QueryCloser closer{qryArgument.get()};
-    int count = 0;
-    for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next())
-        ++count;
-    return count;
+    return int(ReadProgramArguments(*qryArgument, DBVerEx(), schema, name).size());
 }
 
 void TfrmJob::FillDropTarget(TJobStructure& s) const {
@@ -901,24 +695,6 @@ QVector<TStoredArg> TfrmJob::ReadStoredArguments() {
     return stored;
 }
 
-QVector<TDeclaredParam> TfrmJob::ReadDeclaredParameters(const TProcedureName& name) {
-    TJobStructure s;
-    s.ArgumentOption.bPackage = !name.package.isEmpty();
-    qryArgument->Close();
-    qryArgument->SetSQL(BuildJobSQL(sqlSelJobArgDetail, s, DBVerEx()));
-    qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(name.schema);
-    qryArgument->ParamByName(QStringLiteral("NAME"))
-        .SetAsString(s.ArgumentOption.bPackage ? name.package : name.object);
-    if (s.ArgumentOption.bPackage)
-        qryArgument->ParamByName(QStringLiteral("PRCNAME")).SetAsString(name.object);
-    QueryCloser closer{qryArgument.get()};
-    QVector<TDeclaredParam> declared;
-    for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next())
-        declared.append({qryArgument->Fields(3).AsString(), OptionalInt(qryArgument->Fields(4)),
-                         qryArgument->Fields(5).AsString()});
-    return declared;
-}
-
 QVector<TArgRow> TfrmJob::ArgumentSourceRows(TArgLayout layout) {
     // Blocks, scripts and chains take no argument values.
     if (layout == TArgLayout::Other)
@@ -934,23 +710,18 @@ QVector<TArgRow> TfrmJob::ArgumentSourceRows(TArgLayout layout) {
             if (rdoPackage->isChecked())
                 action += QLatin1Char('.') + cmbObjPackage->Text();
             action += QLatin1Char('.') + cmbObjObject->Text();
-            return DeclaredRows(ReadDeclaredParameters(SplitProcedureAction(action)));
+            return DeclaredRows(
+                ReadDeclaredParameters(*qryArgument, DBVerEx(), SplitProcedureAction(action)));
         }
         const TProcedureName name = SplitProcedureAction(stored.first().jobAction);
-        return MergedRows(stored, name.found ? ReadDeclaredParameters(name) : QVector<TDeclaredParam>());
+        return MergedRows(stored, name.found ? ReadDeclaredParameters(*qryArgument, DBVerEx(), name)
+                                             : QVector<TDeclaredParam>());
     }
     case TArgLayout::Program: {
         if (!fresh)
             return StoredProgramRows(stored);
-        qryArgument->Close();
-        qryArgument->SetSQL(BuildJobSQL(sqlSelProgramArg, TJobStructure{}, DBVerEx()));
-        qryArgument->ParamByName(QStringLiteral("OWNER")).SetAsString(cmbObjSchema->Text());
-        qryArgument->ParamByName(QStringLiteral("NAME")).SetAsString(cmbObjObject->Text());
-        QueryCloser closer{qryArgument.get()};
-        QVector<TProgramArg> arguments;
-        for (qryArgument->Open(); !qryArgument->Eof(); qryArgument->Next())
-            arguments.append({qryArgument->Fields(2).AsString(), qryArgument->Fields(4).AsString(),
-                              qryArgument->Fields(5).AsString()});
+        const QVector<TProgramArg> arguments =
+            ReadProgramArguments(*qryArgument, DBVerEx(), cmbObjSchema->Text(), cmbObjObject->Text());
         return ProgramRows(arguments);
     }
     case TArgLayout::Remote: {

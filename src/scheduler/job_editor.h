@@ -8,6 +8,7 @@
 // is set (opening, revert, run, stop, after a compile), and a page change
 // rebuilds the argument list only when the action changed since.
 
+#include "scheduler/action_inputs.h"
 #include "scheduler/job_inputs.h"
 #include "scheduler/run_time_inputs.h"
 #include "scheduler/scheduler_editor.h"
@@ -32,15 +33,7 @@ class TfraMemo;
 
 namespace qzo::scheduler {
 
-// What SplitProcedureAction found in an action text.
-struct TProcedureName {
-    bool found = false;
-    QString schema;
-    QString package;
-    QString object;
-};
-
-class TfrmJob : public TfrmSchedulerEditor, public TRunTimeControls {
+class TfrmJob : public TfrmSchedulerEditor, public TRunTimeControls, public TActionControls {
     Q_OBJECT
 public:
     static TfrmJob* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
@@ -91,35 +84,12 @@ public:
     qzo::controls::TqzCheckBox* chkAutoDrop = nullptr;
     qzo::controls::TqzStrEdit* txtComment = nullptr;
     QGroupBox* grpRunTime = nullptr;
-    QGroupBox* grpAction = nullptr;
-    QWidget* pnlPLSQL = nullptr;
-    qzo::sql::TfraMemo* fraPLSQL = nullptr;
-    QWidget* pnlObject = nullptr;
-    QGroupBox* grpOption = nullptr;
-    qzo::controls::TqzRadioButton* rdoProcedure = nullptr;
-    qzo::controls::TqzRadioButton* rdoRemote = nullptr;
-    qzo::controls::TqzRadioButton* rdoName = nullptr;
-    qzo::controls::TqzRadioButton* rdoPackage = nullptr;
-    QWidget* pnlProcedure = nullptr;
-    qzo::editors::TDropDownCombo* cmbObjSchema = nullptr;
-    qzo::editors::TDropDownCombo* cmbObjPackage = nullptr;
-    qzo::editors::TDropDownCombo* cmbObjObject = nullptr;
-    QWidget* pnlRemoto = nullptr;
-    qzo::controls::TqzStrEdit* txtRemote = nullptr;
-    QWidget* pnlFile = nullptr;
-    qzo::controls::TqzStrEdit* txtFile = nullptr;
-    QPushButton* btnFile = nullptr;
     QAction* actRun = nullptr;
     QAction* actStop = nullptr;
 
     // Argument page.
     QWidget* tabArgument = nullptr;
     qzo::controls::TqzStrEdit* txtFncName = nullptr;
-    QToolBar* tolInsDel = nullptr;
-    QAction* actArgInsert = nullptr;
-    QAction* actArgDelete = nullptr;
-    QAction* actArgUp = nullptr;
-    QAction* actArgDown = nullptr;
     qzo::controls::TqzStringGrid* grdArgument = nullptr;
 
     std::unique_ptr<TqzFormQuery> qryArgument;
@@ -142,15 +112,12 @@ protected:
 private:
     TJobOption Option() const;
     void ShowActionPanel();
-    void ShowProcedureRows();
     void TypeChanged();
     void RadioClick();
     void cmbObjObjectDropDown();
-    QStringList GetPackageProcedures(const QString& schema, const QString& package);
     void BuildArgumentGrid();
     QVector<TArgRow> ArgumentSourceRows(TArgLayout layout);
     QVector<TStoredArg> ReadStoredArguments();
-    QVector<TDeclaredParam> ReadDeclaredParameters(const TProcedureName& name);
     void grdArgumentSelectCell(int col, int row);
     void grdArgumentSetEditText(int col, int row);
     void SetPlaceholder(bool on);

@@ -6,11 +6,6 @@ namespace qzo::scheduler {
 
 namespace {
 
-bool IsBlockType(TJobType type) {
-    return type == typPLSQL_BLOCK || type == typEXTERNAL_SCRIPT || type == typSQL_SCRIPT ||
-           type == typBACKUP_SCRIPT;
-}
-
 QStringList TextLines(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines)
@@ -20,6 +15,11 @@ QStringList TextLines(const QString& text) {
 }
 
 }  // namespace
+
+bool IsBlockType(TJobType type) {
+    return type == typPLSQL_BLOCK || type == typEXTERNAL_SCRIPT || type == typSQL_SCRIPT ||
+           type == typBACKUP_SCRIPT;
+}
 
 const QStringList& JobTypeTexts() {
     static const QStringList texts = {

@@ -52,6 +52,8 @@ struct TJobInputs {
 // The type list, in the order of TJobType.
 const QStringList& JobTypeTexts();
 TJobType JobTypeOf(const QString& text);
+// The types whose action is a text of its own: a block or a script.
+bool IsBlockType(TJobType type);
 TJobStyle JobStyleOf(const QString& text);
 
 // The record of a job: type, class, action (by type and option), the run-time

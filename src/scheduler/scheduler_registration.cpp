@@ -12,6 +12,7 @@
 #include "scheduler/job_class_editor.h"
 #include "scheduler/job_editor.h"
 #include "scheduler/job_list.h"
+#include "scheduler/program_editor.h"
 #include "scheduler/schedule_editor.h"
 
 namespace {
@@ -62,6 +63,7 @@ void RegisterScheduler() {
 
     AddEditor<TfrmJob>("TfrmJob", otJob, QStringLiteral("JOB"), 51900);
     AddEditor<TfrmJobClass>("TfrmJobClass", otJobClass, QStringLiteral("JOB CLASS"), 52000);
+    AddEditor<TfrmJobProgram>("TfrmJobProgram", otProgram, QStringLiteral("PROGRAM"), 52100);
     AddEditor<TfrmJobSchedule>("TfrmJobSchedule", otSchedule, QStringLiteral("SCHEDULE"), 52200);
     AddEditor<TfrmJobCredentials>("TfrmJobCredentials", otCredential, QStringLiteral("CREDENTIAL"), 52300);
     AddEditor<TfrmJobDBConnect>("TfrmJobDBConnect", otDBDestination, QStringLiteral("DATABASE DESTINATION"),
