@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
+
+#include <atomic>
 
 #include <QDir>
 
@@ -294,15 +297,25 @@ TEST_F(DataGenerateRuns, TestRunFillsAWorkTableShowsItAndDropsIt) {
 }
 
 TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) {
-    int calls = 0;
+    // The session's thread only notes that the first batch is on its way; the
+    // user-interface thread then presses Esc (a Qt call from the session's
+    // thread would leave that thread's Qt data behind).
+    std::atomic<bool> firstBatch{false};
     QPointer<QWidget> target;
     server->on(kInsert).affectsEach(1).when([&](const qzo::test::Call&) {
-        // the user presses Esc while the first batch is on its way
-        if (++calls == 1 && target)
-            QCoreApplication::postEvent(target,
-                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        firstBatch = true;
         return true;
     });
+    QTimer press;
+    press.setInterval(1);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (firstBatch && target) {
+            press.stop();
+            QCoreApplication::postEvent(target,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    });
+    press.start();
     show("T", [&](TfrmDataGenerate* f) {
         QWidget* box = f->window();
         QApplication::setActiveWindow(box);

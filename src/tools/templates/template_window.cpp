@@ -120,6 +120,12 @@ TfrmTemplate::TfrmTemplate(const QString& folder, QWidget* parent)
 }
 
 TfrmTemplate::~TfrmTemplate() {
+    // The children go after this body; the find box losing its focus then must
+    // not reach this window any more.
+    disconnect(txtFind, nullptr, this, nullptr);
+    disconnect(cmbVersion, nullptr, this, nullptr);
+    disconnect(lstTemplate, nullptr, this, nullptr);
+    m_changeDelay->stop();
     // A window that never opened (its file could not be read) keeps no layout.
     if (m_layoutRead)
         SaveLayout();
