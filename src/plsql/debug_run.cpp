@@ -49,7 +49,7 @@ void Walk(const TReadDependencies& read, const TCompileObject& item, TAryCompile
         dep.sOwner = row.owner;
         dep.sName = row.name;
         dep.sTypeName = row.type;
-        // A body calls into other packages' bodies; its own specification is
+        // A body calls into other packages' bodies; its own package header is
         // compiled as what it is.
         const bool ownSpec =
             row.owner == item.sOwner && row.name == item.sName && item.sTypeName == kPackageBody;

@@ -69,7 +69,7 @@ using TReadDependencies = std::function<std::vector<TDependencyRow>(const TCompi
 // the row that names it, followed by what it depends on in turn. A unit met
 // again on the path it was reached by is listed but not walked again, so units
 // that call each other end the walk. A referenced package is compiled as its
-// body, except an item's own specification; with keepPackages (the trigger
+// body, except an item's own package header; with keepPackages (the trigger
 // runner) a package stays a package.
 void GetDependencyList(const TReadDependencies& read, const TCompileObject& item, TAryCompileObj& list,
                        bool keepPackages);

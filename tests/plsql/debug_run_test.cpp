@@ -100,7 +100,7 @@ TEST(DebugCompile, DependencyWalkOfTwoPackagesCallingEachOtherEndsAndCompilesDee
               (QStringList{"3 S.B PACKAGE", "3 S.A PACKAGE BODY", "2 S.A PACKAGE", "2 S.B PACKAGE BODY",
                            "1 S.A PACKAGE BODY", "0 S.P PROCEDURE"}));
 
-    // The trigger runner compiles a referenced package as its specification.
+    // The trigger runner compiles a referenced package as a package (its header), not as its body.
     asked.clear();
     const TCompileObject trigger{0, "S", "T", "TRIGGER", {}, {}};
     TAryCompileObj triggerList{trigger};
