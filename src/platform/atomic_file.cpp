@@ -23,10 +23,13 @@ namespace qzo::platform {
 namespace {
 
 // ".<name>.<pid>.qzo-tmp-XXXXXX": hidden, tied to its writer's process, and easy to
-// tell from anything else in the folder.
+// tell from anything else in the folder. Never destroyed (as the sweep's state
+// below): the settings store saves its last changes from a static destructor,
+// which may run after statics made later than the store are gone.
 const QRegularExpression& temporaryName() {
-    static const QRegularExpression re(QStringLiteral("^\\..*\\.(\\d+)\\.qzo-tmp-[A-Za-z0-9]{6}$"));
-    return re;
+    static const auto* re =
+        new QRegularExpression(QStringLiteral("^\\..*\\.(\\d+)\\.qzo-tmp-[A-Za-z0-9]{6}$"));
+    return *re;
 }
 
 // The longest a file name may be, in bytes.
@@ -66,13 +69,13 @@ QString temporaryPath(const QString& target) {
 // Folders this process has written to: the first write into each sweeps the
 // temporaries that killed writers left there.
 void sweepOnce(const QString& folder) {
-    static QMutex mutex;
-    static QSet<QString> swept;
+    static auto* mutex = new QMutex;
+    static auto* swept = new QSet<QString>;
     {
-        const QMutexLocker lock(&mutex);
-        if (swept.contains(folder))
+        const QMutexLocker lock(mutex);
+        if (swept->contains(folder))
             return;
-        swept.insert(folder);
+        swept->insert(folder);
     }
     removeStaleTemporaries(folder);
 }

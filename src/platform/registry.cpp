@@ -457,11 +457,12 @@ struct RegistryStore::Impl {
         temporariesCleaned = true;
         removeStaleTemporaries(location);
         // Temporaries of earlier versions, which had no writer's mark in their names.
-        static const QRegularExpression old(
-            QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
+        // Never destroyed: the store itself may still save from its static destructor.
+        static const auto* old =
+            new QRegularExpression(QStringLiteral("^(current-user|local-machine)\\.json\\.[A-Za-z0-9]{6}$"));
         const QDir dir(location);
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-            if (old.match(name).hasMatch())
+            if (old->match(name).hasMatch())
                 QFile::remove(dir.filePath(name));
     }
 

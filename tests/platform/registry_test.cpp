@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include "platform/atomic_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,9 +32,11 @@ RegValue sz(const QString& text) {
 }
 
 // A second writer: this test executable started again with a job in the
-// environment ("write" or "crash", folder, key, value name, text). It does the job
-// before main runs, so it makes no folders of its own, and exits: 0 when the value
-// reached the file, 1 when not, 3 when it died before the rename ("crash").
+// environment ("write", "crash" or "exit", folder, key, value name, text). It does
+// the job before main runs, so it makes no folders of its own, and exits: 0 when the
+// value reached the file, 1 when not, 3 when it died before the rename ("crash").
+// "exit" leaves the value unsaved in the shared store, writes another file after
+// it, and ends through exit(): the store's destructor must still save the value.
 const bool kWriterJobDone = [] {
     const QString job = qEnvironmentVariable(kWriterJob);
     if (job.isEmpty())
@@ -40,6 +44,16 @@ const bool kWriterJobDone = [] {
     const QStringList f = job.split(kSep);
     if (f.size() != 5)
         std::_Exit(2);
+    if (f[0] == QLatin1String("exit")) {
+        RegistryStore& shared = RegistryStore::instance();
+        shared.setLocation(f[1]);
+        if (!shared.setValue(RegRoot::CurrentUser, f[2], f[3], sz(f[4])))
+            std::_Exit(1);
+        const QString other = f[1] + QStringLiteral("/other");
+        if (!QDir().mkpath(other) || !writeFileAtomically(other + QStringLiteral("/x.txt"), "x").ok)
+            std::_Exit(1);
+        std::exit(0);
+    }
     RegistryStore store(f[1]);
     if (f[0] == QLatin1String("crash"))
         store.setBeforeCommitHookForTest([] { std::_Exit(3); });
@@ -229,6 +243,16 @@ TEST_F(RegistryTest, ACrashBetweenWriteAndRenameLeavesTheOldFileAndTheNextStartR
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), false));
     EXPECT_EQ(reg.ReadString(QStringLiteral("v")), QStringLiteral("old"));
     EXPECT_EQ(temporaries(), QStringList());
+}
+
+TEST_F(RegistryTest, ChangesLeftUnsavedAtProcessExitReachTheFile) {
+    ASSERT_EQ(runWriter(QStringLiteral("exit"), dir.path(), QStringLiteral("K"), QStringLiteral("v"),
+                        QStringLiteral("at exit")),
+              0);
+    RegistryStore::instance().setLocation(dir.path());
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("v")), QStringLiteral("at exit"));
 }
 
 TEST_F(RegistryTest, TheSettingsFolderAndFilesAreTheOwnersAlone) {
