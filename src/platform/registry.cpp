@@ -191,6 +191,14 @@ QStringList splitPath(const QString& path) {
     return parts;
 }
 
+// One value's identity across spellings of its key path and name.
+QString seenKey(const QString& path, const QString& name) {
+    QStringList parts = splitPath(path);
+    for (QString& part : parts)
+        part = foldName(part);
+    return parts.join(QLatin1Char('\\')) + QChar(0x1F) + foldName(name);
+}
+
 const char* typeName(RegDataType t) {
     switch (t) {
     case RegDataType::String: return "sz";
@@ -404,6 +412,11 @@ struct RegistryStore::Impl {
         int versionFd = -1;
         bool loaded = false;
         bool dirty = false;
+        // Each value as this process last read or wrote it. A merge can bring in
+        // another process's newer value behind the program's back; writing back
+        // what the program last saw (a save of every option, say) is then no
+        // change of this process's and must not undo the other's.
+        QHash<QString, RegValue> seen;
     } roots[2];
     bool temporariesCleaned = false;
     int batchDepth = 0;
@@ -768,6 +781,7 @@ bool RegistryStore::value(RegRoot root, const QString& path, const QString& name
     if (Node* n = d->find(root, path)) {
         if (RegValue* v = n->findValue(name)) {
             *out = *v;
+            d->state(root).seen.insert(seenKey(path, name), *v);
             return true;
         }
     }
@@ -789,7 +803,14 @@ bool RegistryStore::setValue(RegRoot root, const QString& path, const QString& n
     Node* n = d->create(root, path);
     if (!n)
         return false;
+    auto& seen = d->state(root).seen;
+    const QString key = seenKey(path, name);
+    const auto last = seen.constFind(key);
+    const RegValue* now = n->findValue(name);
+    if (last != seen.cend() && now && sameValue(*last, value) && !sameValue(*now, value))
+        return true;  // another process changed it since; this one writes back what it saw
     n->setValue(name, value);
+    seen.insert(key, value);
     d->state(root).dirty = true;
     return true;
 }

@@ -325,6 +325,46 @@ TEST_F(RegistryTest, TwoStoresOnOneFolderKeepEachOthersValues) {
     EXPECT_FALSE(RegistryStore(dir.path()).keyExists(RegRoot::CurrentUser, key));
 }
 
+TEST_F(RegistryTest, WritingBackAValueAsLastSeenKeepsAnotherStoresNewerValue) {
+    const QString key = QStringLiteral("Software\\Q");
+    const auto read = [&](RegistryStore& store, const char* name) {
+        RegValue v;
+        return store.value(RegRoot::CurrentUser, key, QLatin1String(name), &v) ? v.text : QStringLiteral("-");
+    };
+    {
+        RegistryStore seed(dir.path());
+        ASSERT_TRUE(seed.setValue(RegRoot::CurrentUser, key, QStringLiteral("Rows"), sz("60")));
+        ASSERT_TRUE(seed.setValue(RegRoot::CurrentUser, key, QStringLiteral("Form"), sz("a")));
+        ASSERT_TRUE(seed.flush());
+    }
+    RegistryStore first(dir.path());
+    RegistryStore second(dir.path());
+    ASSERT_EQ(read(first, "Rows"), QStringLiteral("60"));  // what the first program loaded
+    ASSERT_EQ(read(first, "Form"), QStringLiteral("a"));
+
+    ASSERT_TRUE(second.setValue(RegRoot::CurrentUser, key, QStringLiteral("Rows"), sz("77")));
+    ASSERT_TRUE(second.flush());
+    // Another save of the first takes the second's value in...
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("Software\\Q\\GUI"), QStringLiteral("W"),
+                               sz("1")));
+    ASSERT_TRUE(first.flush());
+    // ...and a later save of all its options writes back what it loaded, plus one change.
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, QStringLiteral("software\\q"), QStringLiteral("ROWS"),
+                               sz("60")));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, key, QStringLiteral("Form"), sz("b")));
+    ASSERT_TRUE(first.flush());
+    RegistryStore after(dir.path());
+    EXPECT_EQ(read(after, "Rows"), QStringLiteral("77")) << "a stale write-back undid the other's change";
+    EXPECT_EQ(read(after, "Form"), QStringLiteral("b"));
+
+    // Once the first has read the newer value, writing the old one again is a change of its own.
+    ASSERT_EQ(read(first, "Rows"), QStringLiteral("77"));
+    ASSERT_TRUE(first.setValue(RegRoot::CurrentUser, key, QStringLiteral("Rows"), sz("60")));
+    ASSERT_TRUE(first.flush());
+    RegistryStore last(dir.path());
+    EXPECT_EQ(read(last, "Rows"), QStringLiteral("60"));
+}
+
 TEST_F(RegistryTest, ProcessesWritingAtOnceAllKeepTheirValues) {
     const int writers = 8;
     std::vector<std::unique_ptr<QProcess>> running;
