@@ -633,3 +633,28 @@ TEST_F(ChainEditorTest, TheCatalogOpensTheChainWhoseDeleteDropsItFromTheDefiniti
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("チェーンが削除されました。"));
 }
+
+TEST_F(ChainEditorTest, LeavingAModifiedDefinitionAsksToCompileFirst) {
+    Steps({"S1"});
+    TfrmJobChain* w = OpenOn(&TfrmJobChain::tabDefine);
+    ASSERT_TRUE(w);
+    w->txtComment->setText(QStringLiteral("new"));
+    EXPECT_FALSE(w->actRunUpdate());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDCANCEL);
+    w->pagObject->setCurrentWidget(w->tabStep);
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabDefine);
+    EXPECT_EQ(w->txtComment->text(), QStringLiteral("new"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text,
+              QStringLiteral("情報が変更されています。コンパイルしますか？"));
+
+    responder.answer(mb::IDYES);
+    server.clearLog();
+    w->pagObject->setCurrentWidget(w->tabStep);
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(Changes().at(0).contains(QLatin1String(",VALUE     =>  'new'")));
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabStep);
+    EXPECT_EQ(Captions(w->lstStep), QStringList{"S1"});
+    EXPECT_TRUE(w->actRunUpdate());
+}
