@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "platform/application.h"
+#include "scheduler/chain_editor.h"
 #include "scheduler/chain_rule_editor.h"
 #include "scheduler/chain_step_editor.h"
 #include "scheduler/credential_editor.h"
@@ -70,6 +71,7 @@ void RegisterScheduler() {
                                 52500);
     AddEditor<TfrmJobFileWatcher>("TfrmJobFileWatcher", otFileWatcher, QStringLiteral("FILE WATCHER"), 52400);
     AddEditor<TfrmJobGroup>("TfrmJobGroup", otJobGroup, QStringLiteral("GROUP"), 52600);
+    AddEditor<TfrmJobChain>("TfrmJobChain", otChain, QStringLiteral("CHAIN"), 52700);
 
     TWindowKind step;
     step.name = QStringLiteral("TfrmJobStep");
