@@ -51,8 +51,13 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
     const QString startScript = privateDir.filePath(QStringLiteral("logon.sql"));
     qzo::platform::AtomicWriteOptions options;
     options.privateFile = true;
-    const auto written =
-        qzo::platform::writeFileAtomically(startScript, ansiLines({run.connectCommand}), options);
+    // SQL*Plus reads "&" as the start of a substitution variable in every line,
+    // the logon's too: a password holding one would make it ask for a value and
+    // take the next input line as the answer. The report scripts need
+    // substitution, so it is on again after the logon.
+    const QStringList logon{QStringLiteral("SET DEFINE OFF"), run.connectCommand,
+                            QStringLiteral("SET DEFINE ON")};
+    const auto written = qzo::platform::writeFileAtomically(startScript, ansiLines(logon), options);
     if (!written.ok) {
         result.error = QStringLiteral("the start script could not be written: ") + written.reason;
         return result;

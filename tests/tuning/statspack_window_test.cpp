@@ -13,6 +13,7 @@
 #include "controls/list_view.h"
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
+#include "platform/window_messages.h"
 #include "tuning/statspack_sections.h"
 #include "tuning/statspack_sql.h"
 #include "tuning/statspack_window.h"
@@ -244,7 +245,23 @@ TEST_F(StatsPackTest, SwitchingToAnotherUserKeepsThePreviousConnection) {
     EXPECT_EQ(w->OwnerForm(), scott);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("STATSPACK - SCOTT @ ORCL"));
     EXPECT_EQ(w->lstSnapshot->ItemCount(), 2);
-    EXPECT_NE(w->OwnerForm(), hr);
+
+    // The connection list changes: the combo follows it, and the window goes
+    // with its own connection.
+    QPointer<TfrmStatsPack> alive(w);
+    ASSERT_TRUE(closeWindow(hr));
+    QApplication::processEvents();
+    qzo::platform::sendWindowMessage(w, qzo::platform::WM_DBCHANGE);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(w->cmbDBName->count(), 1);
+    EXPECT_EQ(w->cmbDBName->currentIndex(), 0);
+    EXPECT_EQ(w->OwnerForm(), scott);
+    ASSERT_TRUE(closeWindow(scott));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (alive)
+        qzo::platform::sendWindowMessage(w, qzo::platform::WM_DBCHANGE);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(StatsPackTest, ASnapshotListThatKeepsFailingAfterASwitchIsTriedTwiceThenTheComboGoesBack) {
@@ -338,7 +355,7 @@ TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonInAPrivateStartScriptAndShows
     answerSnapshots({7, 9, 12});
     TfrmObject* cw =
         TfrmObject::Create(&host->main, QStringLiteral("ORCL"), QStringLiteral("SCOTT"),
-                           QStringLiteral("p@ss/w rd"), 0, QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
+                           QStringLiteral("p@s s/w&rd"), 0, QStringLiteral("AL32UTF8"), 0, 0x00C0E0FF);
     TfrmStatsPack* w = openWindow(cw);
     writeFile(report, "old report");
     select(w, {QStringLiteral("12"), QStringLiteral("7")});
@@ -356,10 +373,11 @@ TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonInAPrivateStartScriptAndShows
     ASSERT_EQ(runs(), 1);
     const QString startPath = run(1, "startpath");
     EXPECT_EQ(run(1, "args"), QStringLiteral("/nolog\n@") + startPath + u'\n');
-    EXPECT_EQ(run(1, "start"), QStringLiteral("CONNECT SCOTT/\"p@ss/w rd\"@ORCL\n"));
+    EXPECT_EQ(run(1, "start"),
+              QStringLiteral("SET DEFINE OFF\nCONNECT SCOTT/\"p@s s/w&rd\"@ORCL\nSET DEFINE ON\n"));
     EXPECT_EQ(run(1, "mode").trimmed(), QStringLiteral("600"));
     EXPECT_FALSE(QFileInfo::exists(startPath)) << "the start script outlived the run";
-    EXPECT_FALSE(run(1, "args").contains(QStringLiteral("w rd")));
+    EXPECT_FALSE(run(1, "args").contains(QStringLiteral("w&rd")));
     EXPECT_EQ(run(1, "stdin"), QStringLiteral("@\"") + admin(QStringLiteral("spreport.sql")) +
                                    QStringLiteral("\"\n7\n12\n\"") + report + QStringLiteral("\"\nEXIT\n"));
     EXPECT_EQ(run(1, "pwd").trimmed(), QDir(G_Option.TempDir).absolutePath());
