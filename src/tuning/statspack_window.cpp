@@ -632,9 +632,13 @@ void TfrmStatsPack::actTruncateExecute() {
     if (ShowMessageBox(QStringLiteral("すべてのスナップショットを削除しますか？"),
                        mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
-    qzo::platform::WaitCursor wait;
     G_StatsOption.Truncate = txtTruncate->text();
-    if (RunBatch(txtTruncate->text().trimmed(), TruncateAnswerLines(), QString(), nullptr))
+    bool done = false;
+    {
+        qzo::platform::WaitCursor wait;
+        done = RunBatch(txtTruncate->text().trimmed(), TruncateAnswerLines(), QString(), nullptr);
+    }
+    if (done)
         ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
     else
         ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
