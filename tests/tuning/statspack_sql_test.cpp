@@ -97,6 +97,17 @@ TEST(StatsPackSql, ConnectCommandQuotesThePasswordAlways) {
         EXPECT_EQ(StatsPackConnectCommand(c.logon, c.lower), QString::fromUtf8(c.command));
 }
 
+TEST(StatsPackSql, DictionaryQueriesAreSentAsTheyHaveAlwaysBeen) {
+    // two blanks before each WHERE
+    EXPECT_EQ(
+        kStatsPackUserSQL,
+        QStringLiteral("SELECT * FROM (SELECT OBJECT_NAME A FROM USER_OBJECTS  WHERE (OBJECT_NAME = "
+                       "'STATSPACK' AND OBJECT_TYPE = 'PACKAGE')),(SELECT OBJECT_NAME B FROM USER_OBJECTS  "
+                       "WHERE (OBJECT_NAME = 'STATS$SNAPSHOT' AND OBJECT_TYPE = 'TABLE'))"));
+    EXPECT_EQ(kSnapshotListSQL,
+              QStringLiteral("SELECT SNAP_ID, SNAP_TIME, SNAP_LEVEL FROM STATS$SNAPSHOT ORDER BY SNAP_ID"));
+}
+
 TEST(StatsPackSql, ScriptNamesAndUserRowAreComparedAsTheyShouldBe) {
     const QStringList report{QStringLiteral("SPREPORT.SQL"), QStringLiteral("STATSREP.SQL")};
     EXPECT_TRUE(IsExpectedScript(QStringLiteral("/x/statsrep.sql"), report));

@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace qzo::tuning;
 using qzo::db::FieldType;
@@ -703,6 +704,12 @@ TEST_F(StatsPackTest, ViewerMarksSectionTitlesOnYellowAndAClickShowsTheirDescrip
                    w->txtLog->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, 2) + 3);
     QTest::mouseClick(w->txtLog->viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(w->Hint(), SectionDescription(value, desc, QStringLiteral("Instance CPU")));
+    // Resting over the memo shows the window's hint.
+    QToolTip::showText(w->txtLog->viewport()->mapToGlobal(p), QStringLiteral("other"), w->txtLog);
+    ASSERT_EQ(QToolTip::text(), QStringLiteral("other"));
+    QHelpEvent rest(QEvent::ToolTip, p, w->txtLog->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(w->txtLog->viewport(), &rest);
+    EXPECT_EQ(QToolTip::text(), w->Hint());
 }
 
 TEST_F(StatsPackTest, AdministrationCommandOpensTheWindowAbove816) {
