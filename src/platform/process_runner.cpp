@@ -60,15 +60,22 @@ ProcessResult ProcessRunner::run(const ProcessRequest& request, const LineHandle
     if (!request.workingDirectory.isEmpty())
         process.setWorkingDirectory(request.workingDirectory);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    // A tool that stops to ask for input (a password prompt) reads end-of-file
-    // instead of waiting for ever.
-    process.setStandardInputFile(QProcess::nullDevice());
+    // A tool that stops to ask for more input than it was given (a password
+    // prompt) reads end-of-file instead of waiting for ever.
+    if (request.input.isEmpty())
+        process.setStandardInputFile(QProcess::nullDevice());
 
-    process.start(QIODevice::ReadOnly);
+    process.start(request.input.isEmpty() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
     if (!process.waitForStarted(30000)) {
         result.outcome = ProcessOutcome::FailedToStart;
         result.error = process.errorString();
         return result;
+    }
+    if (!request.input.isEmpty()) {
+        // Written while the output is read below, so neither pipe can fill up
+        // and stop the tool; the channel closes once everything has gone.
+        process.write(request.input);
+        process.closeWriteChannel();
     }
 
     LineSplitter lines(request.outputEncoding, onLine);

@@ -6,6 +6,7 @@
 
 #include "platform/text_file.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ struct ProcessRequest {
     QMap<QString, QString> environment;
     QString workingDirectory;  // empty: the program's current folder
     TextEncoding outputEncoding = TextEncoding::Ansi;
+    // Written to the child's standard input, which is then closed (answers to a
+    // tool's prompts). Empty: the child reads end-of-file at once.
+    QByteArray input;
     int timeoutMs = -1;  // -1: no limit
 };
 

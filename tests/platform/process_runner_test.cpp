@@ -106,3 +106,29 @@ TEST_F(ProcessRunnerTest, AProgramThatCannotStartIsReported) {
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(lines.isEmpty());
 }
+
+TEST_F(ProcessRunnerTest, InputReachesTheToolAndEndsWithEndOfFileWhileItsOutputIsRead) {
+    // The tool echoes every line it reads, so output and input are both larger
+    // than a pipe holds: neither side may wait for the other. After the input the
+    // tool reads end-of-file, and without input it reads end-of-file at once.
+    ProcessRequest request;
+    request.program = tool("fake_sqlplus", R"sh(n=0
+while IFS= read -r line; do n=$((n+1)); printf 'got %s\n' "$line"; done
+echo "lines=$n"
+)sh");
+    QByteArray input;
+    for (int i = 0; i < 20000; ++i)
+        input += "answer line " + QByteArray::number(i) + "\r\n";
+    request.input = input;
+    request.timeoutMs = 30000;
+    ProcessResult result = run(request);
+    EXPECT_EQ(result.outcome, ProcessOutcome::Finished);
+    ASSERT_EQ(lines.size(), 20001);
+    EXPECT_EQ(lines.first(), QStringLiteral("got answer line 0"));
+    EXPECT_EQ(lines.last(), QStringLiteral("lines=20000"));
+
+    request.input.clear();
+    result = run(request);
+    EXPECT_EQ(result.outcome, ProcessOutcome::Finished);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("lines=0")});
+}

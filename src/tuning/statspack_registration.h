@@ -1,0 +1,5 @@
+#pragma once
+// The STATSPACK window's part of the catalog: its window kind and the
+// administration command that opens it.
+
+void RegisterStatsPack();

@@ -1,0 +1,773 @@
+#include "tuning/statspack_window.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/server_release.h"
+#include "app/startup.h"
+#include "app/system_info.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/client_info.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "controls/memo_lexer.h"
+#include "db/connection.h"
+#include "grid/grid_text.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "sql/sql_window_plus.h"
+#include "tuning/log.h"
+#include "tuning/statspack_run.h"
+#include "tuning/statspack_sections.h"
+#include "tuning/statspack_sql.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace qzo::tuning {
+
+namespace mb = qzo::platform::mb;
+using qzo::controls::TqzListView;
+
+namespace {
+
+const QString kCaption = QStringLiteral("STATSPACK");
+const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\STATSPACK");
+constexpr int kStatsPackImage = 116;
+// How long the description of a section stays up.
+constexpr int kHintMs = 10000;
+const int kDefaultColumnWidths[] = {36, 140, 100};
+
+// Places of the controls inside the groups: the captions on the left, the path
+// edits from kEditLeft, the picker buttons after them.
+constexpr int kEditLeft = 130;
+constexpr int kEditSpare = 162;  // group width less the edit width
+constexpr int kButtonWidth = 22;
+constexpr int kRowTop = 20, kRowStep = 34, kRowHeight = 22;
+
+QString scriptQuestion(const QString& kind) {
+    return kind + QStringLiteral("のSQLファイルでない可能性があります。\r\n\r\n続行しますか？");
+}
+
+QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
+                    int image) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    if (image >= 0)
+        a->setIcon(MainImage(image));
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    return a;
+}
+
+[[noreturn]] void abortWith(const QString& text, unsigned flags, QWidget* focus) {
+    ShowMessageBox(text, flags);
+    if (focus)
+        focus->setFocus();
+    throw qzo::platform::EAbort();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TfrmStatsPack* TfrmStatsPack::ShowWindow(TqzDBForm* owner) {
+    if (!owner)
+        throw qzo::platform::EAbort();
+    TqzMainServices* main = qzMain();
+    if (main && main->FindWindow(&TfrmStatsPack::staticMetaObject,
+                                 kCaption + QStringLiteral(" - ") + owner->ConnectionText(), true))
+        throw qzo::platform::EAbort();
+    QObject* parent = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(owner);
+    return CreateForm<TfrmStatsPack>(parent, owner);
+}
+
+TfrmStatsPack::TfrmStatsPack(TqzDBForm* owner) : m_opening(owner) {
+    setObjectName(QStringLiteral("frmStatsPack"));
+    setWindowTitle(kCaption);
+    resize(760, 600);
+    BuildComponents();
+}
+
+TfrmStatsPack::~TfrmStatsPack() {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+}
+
+void TfrmStatsPack::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    actExec = makeAction(this, "actExec", QStringLiteral("取得(&G)"),
+                         QStringLiteral("スナップショットを取得します。"), 28);
+    actView = makeAction(this, "actView", QStringLiteral("表示(&V)"),
+                         QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
+    actDelete = makeAction(this, "actDelete", QStringLiteral("削除(&D)"),
+                           QStringLiteral("スナップショットを削除します。"), 41);
+    actExit =
+        makeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を終了します。"), 42);
+    actPurge =
+        makeAction(this, "actPurge", QStringLiteral("選択したスナップショットを削除(&P)"), QString(), -1);
+    actTruncate =
+        makeAction(this, "actTruncate", QStringLiteral("すべてのスナップショットを削除(&T)"), QString(), -1);
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QAction* a : {actExec, actView, actDelete, actExit}) {
+        tolCmd->addAction(a);
+        if (QWidget* w = tolCmd->widgetForAction(a))
+            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+    }
+    tolCmd->addSeparator();
+    auto* pnlName = new QWidget(tolCmd);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameLayout = new QHBoxLayout(pnlName);
+    nameLayout->setContentsMargins(2, 0, 2, 0);
+    nameLayout->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
+    cmbDBName = new TqzDBComboBox(pnlName);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    nameLayout->addWidget(cmbDBName);
+    tolCmd->addWidget(pnlName);
+    layout->addWidget(tolCmd);
+
+    pnlMain = new QSplitter(Qt::Vertical, this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlTop = new QWidget(pnlMain);
+    pnlTop->setObjectName(QStringLiteral("pnlTop"));
+    pnlTop->setMinimumHeight(2 + 196 + 2);
+    pnlTop->installEventFilter(this);
+
+    grpSnapshot = new QGroupBox(QStringLiteral(" スナップショットの選択 "), pnlTop);
+    grpSnapshot->setObjectName(QStringLiteral("grpSnapshot"));
+    grpSnapshot->setGeometry(2, 2, 290, 196);
+    auto* snapLayout = new QVBoxLayout(grpSnapshot);
+    snapLayout->setContentsMargins(6, 4, 6, 6);
+    lstSnapshot = new TqzListView(grpSnapshot);
+    lstSnapshot->setObjectName(QStringLiteral("lstSnapshot"));
+    lstSnapshot->setMultiSelect(true);
+    lstSnapshot->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstSnapshot->setHeaderLabels(
+        {QStringLiteral("ID"), QStringLiteral("取得日"), QStringLiteral("取得レベル")});
+    lstSnapshot->setColumnAlignment(1, Qt::AlignRight);
+    lstSnapshot->setColumnAlignment(2, Qt::AlignRight);
+    lstSnapshot->header()->resizeSection(0, 36);
+    lstSnapshot->header()->resizeSection(1, 140);
+    lstSnapshot->header()->resizeSection(2, 80);
+    lstSnapshot->setContextMenuPolicy(Qt::CustomContextMenu);
+    snapLayout->addWidget(lstSnapshot);
+
+    auto pathRow = [](QGroupBox* group, int row, const char* editName, const char* buttonName,
+                      const QString& caption, QLineEdit*& edit, QToolButton*& button) {
+        auto* label = new QLabel(caption, group);
+        label->setGeometry(8, kRowTop + row * kRowStep + 3, kEditLeft - 10, kRowHeight - 4);
+        edit = new QLineEdit(group);
+        edit->setObjectName(QString::fromLatin1(editName));
+        button = new QToolButton(group);
+        button->setObjectName(QString::fromLatin1(buttonName));
+        button->setText(QStringLiteral("..."));
+    };
+    grpReport = new QGroupBox(QStringLiteral(" レポート表示設定 "), pnlTop);
+    grpReport->setObjectName(QStringLiteral("grpReport"));
+    grpReport->setGeometry(296, 2, 400, 96);
+    pathRow(grpReport, 0, "txtStatsPack", "btnStatsPack", QStringLiteral("レポート出力実行ファイル"),
+            txtStatsPack, btnStatsPack);
+    pathRow(grpReport, 1, "txtReportFile", "btnReportFile", QStringLiteral("レポート出力場所"), txtReportFile,
+            btnReportFile);
+    grpDelete = new QGroupBox(QStringLiteral(" スナップショット削除設定 "), pnlTop);
+    grpDelete->setObjectName(QStringLiteral("grpDelete"));
+    grpDelete->setGeometry(296, 102, 400, 96);
+    pathRow(grpDelete, 0, "txtPurge", "btnPurge", QStringLiteral("指定削除実行ファイル"), txtPurge, btnPurge);
+    pathRow(grpDelete, 1, "txtTruncate", "btnTruncate", QStringLiteral("全件削除実行ファイル"), txtTruncate,
+            btnTruncate);
+
+    txtLog = new TqzMemo(pnlMain);
+    txtLog->setObjectName(QStringLiteral("txtLog"));
+    txtLog->SetReadOnly(true);
+    txtLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLog->viewport()->installEventFilter(this);
+    pnlMain->addWidget(pnlTop);
+    pnlMain->addWidget(txtLog);
+    pnlMain->setStretchFactor(1, 1);
+    layout->addWidget(pnlMain, 1);
+
+    popStatspack = new QMenu(this);
+    popStatspack->setObjectName(QStringLiteral("popStatspack"));
+    mnuPurge = popStatspack->addAction(actPurge->text());
+    mnuPurge->setObjectName(QStringLiteral("mnuPurge"));
+    mnuTruncate = popStatspack->addAction(actTruncate->text());
+    mnuTruncate->setObjectName(QStringLiteral("mnuTruncate"));
+
+    qrySQL = std::make_unique<TqzFormQuery>(this);
+
+    auto guarded = [this](void (TfrmStatsPack::*fn)()) {
+        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+    };
+    connect(actExec, &QAction::triggered, this, guarded(&TfrmStatsPack::actExecExecute));
+    connect(actView, &QAction::triggered, this, guarded(&TfrmStatsPack::actViewExecute));
+    connect(actDelete, &QAction::triggered, this, guarded(&TfrmStatsPack::actPurgeExecute));
+    connect(actPurge, &QAction::triggered, this, guarded(&TfrmStatsPack::actPurgeExecute));
+    connect(actTruncate, &QAction::triggered, this, guarded(&TfrmStatsPack::actTruncateExecute));
+    connect(mnuPurge, &QAction::triggered, actPurge, &QAction::trigger);
+    connect(mnuTruncate, &QAction::triggered, actTruncate, &QAction::trigger);
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(btnStatsPack, &QToolButton::clicked, this, guarded(&TfrmStatsPack::btnStatsPackClick));
+    connect(btnReportFile, &QToolButton::clicked, this, guarded(&TfrmStatsPack::btnReportFileClick));
+    connect(btnPurge, &QToolButton::clicked, this, guarded(&TfrmStatsPack::btnPurgeClick));
+    connect(btnTruncate, &QToolButton::clicked, this, guarded(&TfrmStatsPack::btnTruncateClick));
+    connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
+    connect(lstSnapshot, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+    connect(lstSnapshot, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        UpdateActions();
+        mnuPurge->setEnabled(actPurge->isEnabled());
+        mnuTruncate->setEnabled(actTruncate->isEnabled());
+        popStatspack->popup(lstSnapshot->viewport()->mapToGlobal(p));
+    });
+}
+
+void TfrmStatsPack::Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+void TfrmStatsPack::AfterCreate() {
+    CreateTaskButton();
+    SetTaskImage(kStatsPackImage);
+    TqzDBForm* owner = m_opening ? m_opening.data() : OwnerForm();
+    if (!owner)
+        throw qzo::platform::EAbort();
+    SetOwnerForm(owner);
+    WatchConnection(owner);
+    setWindowTitle(kCaption + QStringLiteral(" - ") + owner->ConnectionText());
+    SetTaskCaption(owner->ConnectionText());
+
+    PrepareViewer();
+    txtStatsPack->setText(G_StatsOption.StatsPack);
+    txtReportFile->setText(G_StatsOption.Report);
+    txtPurge->setText(G_StatsOption.Purge);
+    txtTruncate->setText(G_StatsOption.Truncate);
+    FSQLPlus = qzo::sql::FindSQLPlusPath(G_Option.SQLPlus, OracleHomeDir, OCIDLL);
+    SetDefaultFiles();
+
+    cmbDBName->clear();
+    const int own = CopyDBComboItems(cmbDBName, owner);
+    if (own >= 0) {
+        cmbDBName->setCurrentIndex(own);
+        cmbDBNameChange(own);
+    } else {
+        // Without a main window's list the window still works for its owner.
+        ApplyEntry(owner);
+        if (!IsStatsPackUser()) {
+            ShowMessageBox(QStringLiteral("STATSPACK専用のユーザーで接続してください。"),
+                           mb::OK | mb::ICONINFORMATION);
+            throw qzo::platform::EAbort();
+        }
+    }
+
+    if (!TryLoadSnapshots()) {
+        ShowMessageBox(QStringLiteral("情報を取得できませんでした。\r\n画面を終了します。"),
+                       mb::OK | mb::ICONWARNING);
+        throw qzo::platform::EAbort();
+    }
+    FIsCreate = true;
+    FIndex = cmbDBName->currentIndex();
+    FormResize();
+    UpdateActions();
+}
+
+void TfrmStatsPack::PrepareViewer() {
+    GetItemDescTable(ValueList, DescList);
+    txtLog->SetReserveWordList(SectionReserveWords(ValueList));
+    // The selection is written in the string tokens' background colour; the
+    // section titles (reserved words of the phrase mode) stand on yellow.
+    if (QsciLexer* lexer = txtLog->lexer()) {
+        txtLog->setSelectionForegroundColor(lexer->paper(TqzMemoLexer::Str));
+        lexer->setPaper(QColor(Qt::yellow), TqzMemoLexer::Reserve);
+    }
+}
+
+void TfrmStatsPack::SetDefaultFiles() {
+    TStatsPackFiles files{txtStatsPack->text(), txtReportFile->text(), txtPurge->text(), txtTruncate->text()};
+    files = StatsPackDefaultFiles(files, OracleHomeInUse(), G_sDocDir);
+    txtStatsPack->setText(files.statsPack);
+    txtReportFile->setText(files.report);
+    txtPurge->setText(files.purge);
+    txtTruncate->setText(files.truncate);
+}
+
+// ---------------------------------------------------------------------------
+// Connection
+
+void TfrmStatsPack::WatchConnection(TqzDBForm* form) {
+    if (m_ownerGone)
+        disconnect(m_ownerGone);
+    // The window cannot work without its connection window: it goes with it.
+    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
+        m_ownerGone = {};
+        delete Frame();
+    });
+}
+
+void TfrmStatsPack::ApplyEntry(TqzDBForm* form) {
+    SetOwnerForm(form);
+    ChangeOwnerSession();
+    qrySQL->Close();
+    WatchConnection(form);
+}
+
+bool TfrmStatsPack::IsStatsPackUser() {
+    qzo::platform::WaitCursor wait;
+    qrySQL->Close();
+    qrySQL->SetSQL(kStatsPackUserSQL);
+    qrySQL->Open();
+    const bool owner = !qrySQL->Eof() && qrySQL->FieldCount() >= 2 &&
+                       IsStatsPackUserRow(qrySQL->Fields(0).AsString(), qrySQL->Fields(1).AsString());
+    qrySQL->Close();
+    return owner;
+}
+
+void TfrmStatsPack::cmbDBNameChange(int index) {
+    TqzDBForm* form = ComboDBForm(cmbDBName, index);
+    if (!form)
+        return;
+    const int previous = FIndex;
+    ApplyEntry(form);
+    if (!IsStatsPackUser()) {
+        if (!FIsCreate) {
+            ShowMessageBox(QStringLiteral("STATSPACK専用のユーザーで接続してください。"),
+                           mb::OK | mb::ICONINFORMATION);
+            throw qzo::platform::EAbort();
+        }
+        ShowMessageBox(QStringLiteral("STATSPACK専用のユーザーで接続している必要があります。"),
+                       mb::OK | mb::ICONINFORMATION);
+        ReturnToEntry(previous);
+        return;
+    }
+    FIndex = index;
+    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
+    setWindowTitle(caption);
+    if (Frame() != this)
+        Frame()->setWindowTitle(caption);
+    SetTaskCaption(form->ConnectionText());
+    // A list that cannot be read is tried once more; while the window opens its
+    // own load reports the failure.
+    if (TryLoadSnapshots() || TryLoadSnapshots() || !FIsCreate)
+        return;
+    ShowMessageBox(QStringLiteral("情報を取得できませんでした。"), mb::OK | mb::ICONWARNING);
+    ReturnToEntry(previous);
+    TryLoadSnapshots();
+}
+
+void TfrmStatsPack::ReturnToEntry(int index) {
+    FIndex = index;
+    cmbDBName->setCurrentIndex(index);
+    TqzDBForm* form = ComboDBForm(cmbDBName, index);
+    if (!form)
+        return;
+    ApplyEntry(form);
+    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
+    setWindowTitle(caption);
+    if (Frame() != this)
+        Frame()->setWindowTitle(caption);
+    SetTaskCaption(form->ConnectionText());
+}
+
+void TfrmStatsPack::DBChange() {
+    const int own = CopyDBComboItems(cmbDBName, OwnerForm());
+    if (own < 0) {
+        Frame()->close();
+        return;
+    }
+    cmbDBName->setCurrentIndex(own);
+    FIndex = own;
+}
+
+// ---------------------------------------------------------------------------
+// Snapshot list
+
+void TfrmStatsPack::LoadSnapshots() {
+    qzo::platform::WaitCursor wait;
+    lstSnapshot->clear();
+    UpdateActions();
+    qrySQL->Close();
+    qrySQL->SetSQL(kSnapshotListSQL);
+    qrySQL->Open();
+    auto text = [this](int i) {
+        const qzo::db::Field& f = qrySQL->Fields(i);
+        return qzo::grid::FieldDisplayText(f.info(), f.Value());
+    };
+    while (!qrySQL->Eof()) {
+        lstSnapshot->AddItem(text(0), {text(1), QStringLiteral("LEVEL") + text(2)});
+        qrySQL->Next();
+    }
+    qrySQL->Close();
+    UpdateActions();
+}
+
+bool TfrmStatsPack::TryLoadSnapshots() {
+    try {
+        LoadSnapshots();
+        return true;
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        qCWarning(lc) << "the snapshot list could not be read:" << e.what();
+        return false;
+    }
+}
+
+QStringList TfrmStatsPack::SelectedIds() const {
+    QStringList ids;
+    for (int i = 0; i < lstSnapshot->ItemCount(); ++i)
+        if (lstSnapshot->Items(i)->isSelected())
+            ids << lstSnapshot->Items(i)->text(0);
+    return ids;
+}
+
+void TfrmStatsPack::UpdateActions() {
+    const int selected = int(lstSnapshot->selectedItems().size());
+    actView->setEnabled(selected == 2);
+    actDelete->setEnabled(selected >= 1);
+    actPurge->setEnabled(selected >= 1);
+    actTruncate->setEnabled(lstSnapshot->ItemCount() >= 1);
+}
+
+// ---------------------------------------------------------------------------
+// Taking a snapshot
+
+void TfrmStatsPack::actExecExecute() {
+    const int dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+    const int position =
+        InputComboQuery(ApplicationTitle(),
+                        QStringLiteral("スナップショットを取得します。\r\n取得レベルを選択してください。"),
+                        kDefaultLevelIndex, StatsPackLevelItems(dbVer));
+    if (position < 0)
+        return;
+    try {
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(StatsPackSnapBlock(dbVer, StatsPackLevel(position)));
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        qCWarning(lc) << "STATSPACK snapshot failed:" << e.what();
+        abortWith(QStringLiteral("スナップショットの取得に失敗しました。"), mb::OK | mb::ICONWARNING,
+                  nullptr);
+    }
+    LoadSnapshots();
+    ShowMessageBox(QStringLiteral("スナップショットを取得しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// SQL*Plus runs
+
+bool TfrmStatsPack::RunBatch(const QString& script, const QStringList& answers, const QString& reportFile,
+                             TqzMemo* memo) {
+    try {
+        const qzo::db::Connection* connection = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+        if (!connection)
+            return false;
+        const auto& params = connection->Params();
+        TStatsPackLogon logon{
+            params.Values(QStringLiteral("User_Name")), params.Values(QStringLiteral("Password")),
+            params.Values(QStringLiteral("Database")), params.Values(QStringLiteral("AuthMode"))};
+        TStatsPackRun run;
+        run.sqlPlus = FSQLPlus;
+        run.connectCommand = StatsPackConnectCommand(logon, G_Option.UseLowerName);
+        run.startCommand = StatsPackStartCommand(script);
+        run.answers = answers;
+        run.workingDirectory =
+            G_Option.TempDir.trimmed().isEmpty() ? qzo::platform::tempFolder() : G_Option.TempDir.trimmed();
+        run.nlsLang = G_Option.NLS_LANG;
+        const TStatsPackRunResult result = RunStatsPackScript(run);
+        if (!result.finished) {
+            qCWarning(lc).noquote() << "SQL*Plus run failed:" << result.error;
+            return false;
+        }
+        if (!memo)
+            return true;
+        if (!QFileInfo(reportFile).isFile())
+            return false;
+        const auto report = qzo::platform::readTextFile(reportFile, qzo::platform::TextEncoding::Ansi);
+        if (!report.ok)
+            return false;
+        QString text = report.text;
+        text.replace(QLatin1Char('\f'), QLatin1Char(' '));
+        memo->SetText(text);
+        memo->repaint();
+        return true;
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        qCWarning(lc) << "SQL*Plus run failed:" << e.what();
+        return false;
+    }
+}
+
+void TfrmStatsPack::CheckScript(QLineEdit* edit, const QStringList& expectedNames, const QString& question) {
+    const QString path = edit->text().trimmed();
+    if (path.isEmpty())
+        abortWith(QStringLiteral("使用するSQLファイルを指定してください。"), mb::OK | mb::ICONWARNING, edit);
+    if (!QFileInfo(path).isFile())
+        abortWith(QStringLiteral("指定したSQLファイルが存在していません。"), mb::OK | mb::ICONWARNING, edit);
+    if (!IsExpectedScript(path, expectedNames) &&
+        ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION) != mb::IDYES) {
+        edit->setFocus();
+        throw qzo::platform::EAbort();
+    }
+}
+
+void TfrmStatsPack::actViewExecute() {
+    const QList<QTreeWidgetItem*> selected = lstSnapshot->selectedItems();
+    if (selected.size() != 2)
+        abortWith(QStringLiteral("スナップショットを2つ選択する必要があります。"), mb::OK | mb::ICONWARNING,
+                  lstSnapshot);
+    if (txtStatsPack->text().trimmed().isEmpty())
+        abortWith(QStringLiteral("使用するSQLファイルを指定してください。"), mb::OK | mb::ICONWARNING,
+                  txtStatsPack);
+    if (txtReportFile->text().trimmed().isEmpty())
+        abortWith(QStringLiteral("レポートの出力場所を指定してください。"), mb::OK | mb::ICONWARNING,
+                  txtReportFile);
+    CheckScript(txtStatsPack, {QStringLiteral("SPREPORT.SQL"), QStringLiteral("STATSREP.SQL")},
+                scriptQuestion(QStringLiteral("レポート出力用")));
+    if (ShowMessageBox(QStringLiteral("STATSPACKのレポート出力を実行しますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+
+    const QString script = txtStatsPack->text().trimmed();
+    const QString report = txtReportFile->text().trimmed();
+    bool done = false;
+    {
+        qzo::platform::WaitCursor wait;
+        txtLog->clear();
+        txtLog->SetText(QStringLiteral("レポートファイルの生成中..."));
+        txtLog->repaint();
+        try {
+            // An old report must not pass for the new one.
+            const bool oldGone = !QFileInfo::exists(report) || QFile::remove(report);
+            const auto range = ReportSnapRange(selected[0]->text(0), selected[1]->text(0));
+            if (oldGone && range) {
+                G_StatsOption.StatsPack = txtStatsPack->text();
+                G_StatsOption.Report = txtReportFile->text();
+                const int dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+                if (!qzo::app::release::AtLeast(dbVer, qzo::app::release::kOracle10))
+                    QDir().mkpath(QFileInfo(report).absolutePath());
+                const QStringList answers =
+                    ReportAnswerLines(range->first, range->second, ReportFileAnswer(dbVer, report));
+                done = RunBatch(script, answers, report, txtLog);
+            }
+        } catch (const qzo::platform::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            qCWarning(lc) << "STATSPACK report failed:" << e.what();
+        }
+    }
+    if (!done) {
+        ShowMessageBox(QStringLiteral("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
+        throw qzo::platform::EAbort();
+    }
+    ShowMessageBox(QStringLiteral("STATSPACKの実行が完了しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmStatsPack::actPurgeExecute() {
+    CheckScript(txtPurge, {QStringLiteral("SPPURGE.SQL")}, scriptQuestion(QStringLiteral("指定削除用")));
+    if (ShowMessageBox(QStringLiteral("選択したスナップショットを削除しますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    QStringList failed;
+    try {
+        qzo::platform::WaitCursor wait;
+        G_StatsOption.Purge = txtPurge->text();
+        const QString script = txtPurge->text().trimmed();
+        for (const QString& id : SelectedIds())
+            if (!RunBatch(script, PurgeAnswerLines(id), QString(), nullptr))
+                failed << id;
+        LoadSnapshots();
+    } catch (const qzo::platform::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        qCWarning(lc) << "STATSPACK purge failed:" << e.what();
+        ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。"),
+                       mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+    // The snapshots whose run failed are still there: say which.
+    if (!failed.isEmpty()) {
+        ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。\r\nID: ") +
+                           failed.join(QStringLiteral(", ")),
+                       mb::OK | mb::ICONINFORMATION);
+        return;
+    }
+    ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void TfrmStatsPack::actTruncateExecute() {
+    CheckScript(txtTruncate, {QStringLiteral("SPTRUNC.SQL")}, scriptQuestion(QStringLiteral("全件削除用")));
+    if (ShowMessageBox(QStringLiteral("すべてのスナップショットを削除しますか？"),
+                       mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
+        return;
+    G_StatsOption.Truncate = txtTruncate->text();
+    bool done = false;
+    {
+        qzo::platform::WaitCursor wait;
+        done = RunBatch(txtTruncate->text().trimmed(), TruncateAnswerLines(), QString(), nullptr);
+    }
+    if (done)
+        ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);
+    else
+        ShowMessageBox(QStringLiteral("スナップショットの削除に失敗しました。"), mb::OK | mb::ICONWARNING);
+    LoadSnapshots();
+}
+
+// ---------------------------------------------------------------------------
+// File pickers
+
+void TfrmStatsPack::PickScript(QLineEdit* edit, const char* name, const QString& title) {
+    const QFileInfo current(edit->text().trimmed());
+    QFileDialog dialog(this, title, edit->text().trimmed().isEmpty() ? QString() : current.absolutePath());
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("すべてのファイル(*)")});
+    if (!edit->text().trimmed().isEmpty())
+        dialog.selectFile(current.fileName());
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    edit->setText(dialog.selectedFiles().first());
+}
+
+void TfrmStatsPack::btnStatsPackClick() {
+    PickScript(txtStatsPack, "dlgStatsPack", QStringLiteral("レポート出力実行ファイルの選択"));
+}
+
+void TfrmStatsPack::btnPurgeClick() {
+    PickScript(txtPurge, "dlgPurge", QStringLiteral("指定削除実行ファイルの選択"));
+}
+
+void TfrmStatsPack::btnTruncateClick() {
+    PickScript(txtTruncate, "dlgTruncate", QStringLiteral("全件削除実行ファイルの選択"));
+}
+
+void TfrmStatsPack::btnReportFileClick() {
+    const QFileInfo current(txtReportFile->text().trimmed());
+    QFileDialog dialog(this, QStringLiteral("レポート出力の設定"),
+                       txtReportFile->text().trimmed().isEmpty() ? QString() : current.absolutePath());
+    dialog.setObjectName(QStringLiteral("dlgReportFile"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("レポートファイル(*.LST)"), QStringLiteral("すべてのファイル(*)")});
+    if (!txtReportFile->text().trimmed().isEmpty())
+        dialog.selectFile(current.fileName());
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    if (!HasKnownFileExt(path))
+        path += QStringLiteral(".LST");
+    txtReportFile->setText(path);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void TfrmStatsPack::FormResize() {
+    const int width = std::max(pnlTop->width() - grpReport->x() - 2, kEditSpare + kButtonWidth + 40);
+    for (QGroupBox* group : {grpReport, grpDelete}) {
+        group->resize(width, group->height());
+        const QList<QLineEdit*> edits = group == grpReport ? QList<QLineEdit*>{txtStatsPack, txtReportFile}
+                                                           : QList<QLineEdit*>{txtPurge, txtTruncate};
+        const QList<QToolButton*> buttons = group == grpReport
+                                                ? QList<QToolButton*>{btnStatsPack, btnReportFile}
+                                                : QList<QToolButton*>{btnPurge, btnTruncate};
+        for (int row = 0; row < 2; ++row) {
+            QLineEdit* edit = edits[row];
+            edit->setGeometry(kEditLeft, kRowTop + row * kRowStep, width - kEditSpare, kRowHeight);
+            buttons[row]->setGeometry(edit->x() + edit->width() + 2, edit->y(), kButtonWidth, kRowHeight);
+        }
+    }
+}
+
+bool TfrmStatsPack::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == pnlTop && e->type() == QEvent::Resize) {
+        FormResize();
+    } else if (txtLog && watched == txtLog->viewport() && e->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        Guard([this] { txtLogClick(); });
+    } else if (txtLog && watched == txtLog->viewport() && e->type() == QEvent::ToolTip) {
+        // The memo has no hint of its own: the window's (the description of the
+        // last title clicked) shows over it.
+        if (!FHint.isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), FHint, txtLog, QRect(), kHintMs);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return TqzForm::eventFilter(watched, e);
+}
+
+void TfrmStatsPack::LoadLayout() {
+    TqzForm::LoadLayout();
+    TqzRegistry& reg = qzRegistry();
+    const bool stored = reg.OpenKey(kLayoutKey, false);
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("COL%1").arg(i + 1);
+        const int width = stored ? reg.GetInteger(name, kDefaultColumnWidths[i]) : kDefaultColumnWidths[i];
+        lstSnapshot->header()->resizeSection(i, std::max(width, 0));
+    }
+    if (stored)
+        reg.CloseKey();
+}
+
+void TfrmStatsPack::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kLayoutKey, true)) {
+        try {
+            for (int i = 0; i < 3; ++i)
+                reg.WriteInteger(QStringLiteral("COL%1").arg(i + 1), lstSnapshot->header()->sectionSize(i));
+        } catch (...) {
+            // a layout that cannot be stored is not worth a message
+        }
+        reg.CloseKey();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Report viewer
+
+void TfrmStatsPack::txtLogClick() {
+    txtLog->SelectWordFromCaretStatsPack();
+    FHint = SectionDescription(ValueList, DescList, txtLog->SelText());
+    if (FHint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), FHint, txtLog, QRect(), kHintMs);
+}
+
+}  // namespace qzo::tuning
