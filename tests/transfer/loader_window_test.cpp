@@ -18,9 +18,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QStringEncoder>
 #include <QTabWidget>
+
+#include <atomic>
 
 using namespace qzo::transfer;
 using qzo::db::FieldType;
@@ -334,4 +337,33 @@ TEST_F(LoaderWindowTest, Unload_AFailedTableIsNamedInsteadOfTheCompletion) {
         << responder.messages()[1].text.toStdString();
     EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("ORA-00942")));
     EXPECT_EQ(QDir(out()).entryList(QDir::Files), (QStringList{"SCOTT.EMP.CTL", "SCOTT.EMP.DAT"}));
+}
+
+TEST_F(LoaderWindowTest, Unload_EscStopsALongTableAndKeepsTheFinishedOnes) {
+    answerEmp();
+    TfrmLoader* w = show(QStringLiteral("SCOTT.EMP\r\nSCOTT.DEPT"));
+    w->txtSaveDir->setText(out() + '/');
+    QApplication::setActiveWindow(&host->area);
+    w->txtSaveDir->setFocus();
+    // The user presses Esc while the rows are being written (the key made here:
+    // the rows are made on the session's own thread).
+    QPointer<QWidget> target(w->txtSaveDir);
+    auto* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    std::atomic<bool> posted{false};
+    server->onFragment("FROM   \"SCOTT\".\"DEPT\"")
+        .generates({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, 1000000,
+                   [target, esc, &posted](qint64 row, qzo::test::Row& out) {
+                       if (row == 20000 && target && !posted.exchange(true))
+                           QCoreApplication::postEvent(target, esc);
+                       out = {qzo::db::Value(row), qzo::db::Value("X")};
+                   });
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("処理を中断しました。"));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), (QStringList{"SCOTT.EMP.CTL", "SCOTT.EMP.DAT"}));
+    EXPECT_TRUE(host->statusLog.join('\n').contains(QStringLiteral("SCOTT.DEPT (10000 行) 2 / 2")));
+    if (!posted)
+        delete esc;
 }
