@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace qzo::transfer {
 
@@ -117,28 +120,28 @@ void TfrmLoader::BuildUnloadPage() {
 void TfrmLoader::BuildLoadPage() {
     auto* grid = new QGridLayout(tabLoad);
     int row = 0;
-    const auto fileRow = [&](const QString& caption, const char* name, QPushButton** browse) {
-        auto* edit = qobject_cast<TqzStrEdit*>(txtLogFile);
-        if (qstrcmp(name, "txtLogFile") != 0) {
+    // A caption, a file field (the log field is the shared one) and its browse
+    // button where it has one.
+    const auto fileRow = [&](const QString& caption, TqzStrEdit* edit, const char* name, const char* button) {
+        if (!edit) {
             edit = new TqzStrEdit(tabLoad);
             edit->setObjectName(QString::fromLatin1(name));
         }
         grid->addWidget(new QLabel(caption, tabLoad), row, 0);
-        grid->addWidget(edit, row, 1, 1, browse ? 2 : 3);
-        if (browse) {
-            *browse =
-                NamedButton(tabLoad, name == QByteArray("txtControlFile") ? "btnLoadFile" : "btnDataFile",
-                            QStringLiteral("..."));
-            grid->addWidget(*browse, row, 3);
-        }
+        grid->addWidget(edit, row, 1, 1, button ? 2 : 3);
+        QPushButton* browse = button ? NamedButton(tabLoad, button, QStringLiteral("...")) : nullptr;
+        if (browse)
+            grid->addWidget(browse, row, 3);
         ++row;
-        return edit;
+        return std::make_pair(edit, browse);
     };
-    txtControlFile = fileRow(QStringLiteral("制御ファイル"), "txtControlFile", &btnLoadFile);
-    txtDataFile = fileRow(QStringLiteral("データファイル"), "txtDataFile", &btnDataFile);
-    fileRow(QStringLiteral("ログファイル"), "txtLogFile", nullptr);
-    txtBadFile = fileRow(QStringLiteral("不良ファイル"), "txtBadFile", nullptr);
-    txtDiscardFile = fileRow(QStringLiteral("廃棄ファイル"), "txtDiscardFile", nullptr);
+    std::tie(txtControlFile, btnLoadFile) =
+        fileRow(QStringLiteral("制御ファイル"), nullptr, "txtControlFile", "btnLoadFile");
+    std::tie(txtDataFile, btnDataFile) =
+        fileRow(QStringLiteral("データファイル"), nullptr, "txtDataFile", "btnDataFile");
+    fileRow(QStringLiteral("ログファイル"), txtLogFile, nullptr, nullptr);
+    txtBadFile = fileRow(QStringLiteral("不良ファイル"), nullptr, "txtBadFile", nullptr).first;
+    txtDiscardFile = fileRow(QStringLiteral("廃棄ファイル"), nullptr, "txtDiscardFile", nullptr).first;
 
     grid->addWidget(MakeLogonPanel(), row, 0, 3, 2);
     auto* numbers = new QGridLayout;
@@ -230,8 +233,13 @@ void TfrmLoader::Preselect(const QString& items) {
 }
 
 bool TfrmLoader::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == txtControlFile && e->type() == QEvent::FocusOut)
-        txtControlFileExit();
+    // Leaving the field for another control of the window, not the window
+    // losing the focus to a message box or another window.
+    if (watched == txtControlFile && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtControlFileExit();
+    }
     return TfrmToolRun::eventFilter(watched, e);
 }
 

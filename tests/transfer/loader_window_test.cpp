@@ -367,3 +367,26 @@ TEST_F(LoaderWindowTest, Unload_EscStopsALongTableAndKeepsTheFinishedOnes) {
     if (!posted)
         delete esc;
 }
+
+TEST_F(LoaderWindowTest, LeavingTheControlFileOrItsDialogFillsDataAndLogFiles) {
+    G_LoadOption.LogFile = QStringLiteral("/logs/LAST.LOG");
+    TfrmLoader* w = show();
+    QApplication::setActiveWindow(&host->area);
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    w->txtControlFile->setFocus();
+    w->txtControlFile->setText(QStringLiteral("/in/EMP.CTL"));
+    w->txtBadFile->setFocus();
+    EXPECT_EQ(w->txtDataFile->text(), QStringLiteral("/in/EMP.DAT"));
+    EXPECT_EQ(w->txtLogFile->text(), QStringLiteral("/logs/EMP.LOG"));
+
+    // Typed afterwards, the fields keep what was typed; the browse button
+    // applies the defaults again, also after Cancel.
+    w->txtDataFile->setText(QStringLiteral("/in/OTHER.DAT"));
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("制御ファイルの選択"));
+        return int(QDialog::Rejected);
+    });
+    w->btnLoadFileClick();
+    EXPECT_EQ(w->txtDataFile->text(), QStringLiteral("/in/EMP.DAT"));
+}
