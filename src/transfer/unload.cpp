@@ -10,7 +10,6 @@
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace qzo::transfer {
@@ -42,13 +41,11 @@ public:
 struct Stopped {};
 
 QString FileIn(const QString& folder, const QString& name) {
-    const QString path = QDir(folder).filePath(name);
-    // The name has no folder part of its own, so the file cannot leave the
-    // folder; checked all the same, since a table name is the server's text.
-    if (QFileInfo(path).absolutePath() !=
-        QFileInfo(QDir(folder).absolutePath() + QLatin1Char('/')).absolutePath())
+    // The name is made from the server's text: it must stay one file name in the
+    // folder, whatever the owner and table are called.
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
         throw UnloadFailure(QStringLiteral("%1 は保存先の外を指しています。").arg(name));
-    return path;
+    return QDir(folder).filePath(name);
 }
 
 void WriteEncoded(QSaveFile& file, const QString& text, TextEncoding encoding) {
@@ -122,7 +119,7 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
         ++rows;
         if (text.size() >= kWriteChunk) {
             WriteEncoded(file, text, encoding);
-            text.clear();
+            text.resize(0);  // keeps its room for the next piece
         }
         if (hooks.stopRequested && hooks.stopRequested())
             throw Stopped();
