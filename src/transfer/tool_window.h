@@ -72,7 +72,7 @@ public:
 
     // Loads the log file named in the log field into the log page: quietly or
     // with an error naming the file when it cannot be read.
-    void LoadLogFile(bool quiet);
+    virtual void LoadLogFile(bool quiet);
 
     // The connection combo changed: the window works for the chosen connection.
     void cmbDBNameChange();

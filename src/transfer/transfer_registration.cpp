@@ -11,6 +11,7 @@
 #include "transfer/expdp_window.h"
 #include "transfer/imp_window.h"
 #include "transfer/impdp_window.h"
+#include "transfer/loader_window.h"
 
 namespace {
 
@@ -107,4 +108,6 @@ void RegisterTransfer() {
         }
     };
     c.AddCommand(std::move(importDp));
+
+    qzo::transfer::RegisterLoader(c);
 }

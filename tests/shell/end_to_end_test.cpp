@@ -279,27 +279,19 @@ TEST_F(EndToEnd, EveryMenuEntryOfTheBuiltWindowsHasItsCaption) {
         }
     EXPECT_GT(menus, 10);
 
-    // the connection window's entries whose windows come later (the synonym
+    // the connection window's entries whose windows came later (the synonym
     // editor, the script-option dialog, the user list, the object tools, the
-    // object matrix, the comment check and both export windows are built, so
-    // their entries work)
+    // object matrix, the comment check, both export windows and the SQL*Loader
+    // window are built, so their entries work)
     for (const char* name : {"actSynonym", "actScript", "actUser", "actGrep", "actGrant", "actAnalyze",
-                             "actExport", "actExportdp", "actMatrix", "actComment"})
+                             "actExport", "actExportdp", "actMatrix", "actComment", "actLoad"})
         EXPECT_TRUE(cw->Action(QString::fromLatin1(name))->toolTip() != qzo::app::NotBuiltTip()) << name;
-    for (const char* name : {"actLoad"}) {
-        QAction* a = cw->Action(QString::fromLatin1(name));
-        ASSERT_TRUE(a) << name;
-        EXPECT_FALSE(a->isEnabled()) << name;
-        EXPECT_EQ(a->toolTip(), qzo::app::NotBuiltTip()) << name;
-    }
-    // still greyed once the object menu has worked out what the selection allows
+    // enabled once the object menu has worked out what the selection allows
     (new QTreeWidgetItem(cw->lstObject, {QStringLiteral("EMP"), QStringLiteral("SCOTT")}))->setSelected(true);
     QMenu* objectMenu = cw->findChild<QMenu*>(QStringLiteral("mnuObject"));
     ASSERT_TRUE(objectMenu);
     emit objectMenu->aboutToShow();
     EXPECT_TRUE(cw->Action(QStringLiteral("actCompile"))->isEnabled());
-    for (const char* name : {"actLoad"})
-        EXPECT_FALSE(cw->Action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 TEST_F(EndToEnd, ALogonInThePasswordsGracePeriodShowsTheServersWarningOnce) {

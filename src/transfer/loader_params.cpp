@@ -1,0 +1,72 @@
+#include "transfer/loader_params.h"
+
+#include "app/tool_runner.h"
+
+#include <QDir>
+
+namespace qzo::transfer {
+
+namespace {
+
+bool Blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+// The path with its extension (the part of its file name from the last ".")
+// replaced, or the extension added when it has none.
+QString ChangeFileExt(const QString& path, const QString& extension) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return (dot > slash ? path.left(dot) : path) + extension;
+}
+
+}  // namespace
+
+QString LoaderPath(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return path;
+    return GetShortPath(path.left(slash + 1)) + path.mid(slash + 1);
+}
+
+QStringList LoaderParameterLines(const TLoaderRun& run) {
+    const auto quoted = [](const QString& path) {
+        return QLatin1Char('"') + LoaderPath(path) + QLatin1Char('"');
+    };
+    QStringList lines{QStringLiteral("CONTROL=") + quoted(run.controlFile)};
+    // clang-format off
+    const std::pair<const char*, const QString*> files[] = {
+        {"DATA=", &run.dataFile}, {"LOG=", &run.logFile}, {"BAD=", &run.badFile}, {"DISCARD=", &run.discardFile},
+    };
+    // The count of discarded records the load tolerates is DISCARDMAX: DISCARD
+    // names the discard file.
+    const std::pair<const char*, const QString*> numbers[] = {
+        {"DISCARDMAX=", &run.discard}, {"SKIP=", &run.skip}, {"LOAD=", &run.load},
+        {"ERRORS=", &run.errors}, {"ROWS=", &run.rows}, {"BINDSIZE=", &run.bindSize},
+    };
+    // clang-format on
+    for (const auto& [key, value] : files)
+        if (!Blank(*value))
+            lines << QString::fromLatin1(key) + quoted(*value);
+    for (const auto& [key, value] : numbers)
+        if (!Blank(*value))
+            lines << QString::fromLatin1(key) + *value;
+    if (run.direct)
+        lines << QStringLiteral("DIRECT=TRUE");
+    return lines;
+}
+
+TControlDefaults ControlFileDefaults(const QString& controlFile, const QString& storedLogFile,
+                                     const QString& workFolder) {
+    TControlDefaults d;
+    d.dataFile = ChangeFileExt(controlFile, QStringLiteral(".DAT"));
+    const qsizetype logSlash = storedLogFile.lastIndexOf(QLatin1Char('/'));
+    QString folder = logSlash >= 0 ? storedLogFile.left(logSlash + 1) : workFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString name = controlFile.mid(controlFile.lastIndexOf(QLatin1Char('/')) + 1);
+    d.logFile = folder + ChangeFileExt(name, QStringLiteral(".LOG"));
+    return d;
+}
+
+}  // namespace qzo::transfer

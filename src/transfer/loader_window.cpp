@@ -1,0 +1,450 @@
+#include "transfer/loader_window.h"
+
+#include "app/catalog.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/services.h"
+#include "app/text_services.h"
+#include "connection/object_navigator.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "db/connection.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "platform/wait_cursor.h"
+#include "transfer/loader_params.h"
+#include "transfer/select_panel.h"
+#include "transfer/unload.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace qzo::transfer {
+
+using controls::TqzListView;
+using controls::TqzNumEdit;
+using controls::TqzStrEdit;
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kCaption = QStringLiteral("ロード - ");
+const QString kTableListSql =
+    QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'");
+
+bool Blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+QString NumberText(int value) {
+    return value ? QString::number(value) : QString();
+}
+
+}  // namespace
+
+QString TfrmLoader::CaptionOf(const TqzDBForm* connection) {
+    return kCaption + (connection ? connection->ConnectionText() : QString());
+}
+
+TfrmLoader* TfrmLoader::ShowWindow(TqzDBForm* owner, const QString& items) {
+    return OpenWindow<TfrmLoader>(owner, items);
+}
+
+TfrmLoader::TfrmLoader(TqzDBForm* connection, const QString& items)
+    : TfrmToolRun(TTransferTool::Loader, connection), m_items(items) {
+    setObjectName(QStringLiteral("TfrmLoader"));
+    pagMain->setObjectName(QStringLiteral("pagLoader"));
+    txtPgm->setObjectName(QStringLiteral("txtLoader"));
+    btnPgm->setObjectName(QStringLiteral("btnLoaderPgm"));
+    lblPass->setText(QStringLiteral("(パスワードﾞ)"));
+    // The loader takes neither NLS_LANG, free option lines, a log switch nor
+    // the tool's help.
+    for (QWidget* unused : std::initializer_list<QWidget*>{txtNLSLANG, chkLog, lblOption, txtOption, btnHelp})
+        unused->hide();
+    tabLoad = tabOption;
+    tabLoad->setObjectName(QStringLiteral("tabLoad"));
+    BuildUnloadPage();
+    BuildLoadPage();
+    pagMain->addTab(tabUnload, QStringLiteral("DB→ファイル"));
+    pagMain->addTab(tabLoad, QStringLiteral("ファイル→DB"));
+    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    txtLog->setReadOnly(true);
+    connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
+    connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagLoaderChange(); });
+    connect(btnLoadFile, &QPushButton::clicked, this, [this] { btnLoadFileClick(); });
+    connect(btnDataFile, &QPushButton::clicked, this, [this] { btnDataFileClick(); });
+    connect(btnExpFile, &QPushButton::clicked, this, [this] { btnExpFileClick(); });
+    txtControlFile->installEventFilter(this);
+}
+
+TfrmLoader::~TfrmLoader() = default;
+
+void TfrmLoader::BuildUnloadPage() {
+    tabUnload = new QWidget(this);
+    tabUnload->setObjectName(QStringLiteral("tabUnload"));
+    auto* page = new QVBoxLayout(tabUnload);
+    auto* dirRow = new QHBoxLayout;
+    dirRow->addWidget(new QLabel(QStringLiteral("保存先"), tabUnload));
+    txtSaveDir = new TqzStrEdit(tabUnload);
+    txtSaveDir->setObjectName(QStringLiteral("txtSaveDir"));
+    dirRow->addWidget(txtSaveDir, 1);
+    btnExpFile = NamedButton(tabUnload, "btnExpFile", QStringLiteral("..."));
+    dirRow->addWidget(btnExpFile);
+    page->addLayout(dirRow);
+    auto* checks = new QHBoxLayout;
+    chkCtlFile = NamedCheck(tabUnload, "chkCtlFile", QStringLiteral("制御ファイルを出力する(*.CTL)"));
+    chkDataFile = NamedCheck(tabUnload, "chkDataFile", QStringLiteral("データファイルを出力する(*.DAT)"));
+    checks->addWidget(chkCtlFile);
+    checks->addWidget(chkDataFile);
+    checks->addStretch(1);
+    page->addLayout(checks);
+    pnlSelect2 = new TfraSelect(tabUnload);
+    pnlSelect2->SetTwoColumns(true);
+    page->addWidget(pnlSelect2, 1);
+}
+
+void TfrmLoader::BuildLoadPage() {
+    auto* grid = new QGridLayout(tabLoad);
+    int row = 0;
+    // A caption, a file field (the log field is the shared one) and its browse
+    // button where it has one.
+    const auto fileRow = [&](const QString& caption, TqzStrEdit* edit, const char* name, const char* button) {
+        if (!edit) {
+            edit = new TqzStrEdit(tabLoad);
+            edit->setObjectName(QString::fromLatin1(name));
+        }
+        grid->addWidget(new QLabel(caption, tabLoad), row, 0);
+        grid->addWidget(edit, row, 1, 1, button ? 2 : 3);
+        QPushButton* browse = button ? NamedButton(tabLoad, button, QStringLiteral("...")) : nullptr;
+        if (browse)
+            grid->addWidget(browse, row, 3);
+        ++row;
+        return std::make_pair(edit, browse);
+    };
+    std::tie(txtControlFile, btnLoadFile) =
+        fileRow(QStringLiteral("制御ファイル"), nullptr, "txtControlFile", "btnLoadFile");
+    std::tie(txtDataFile, btnDataFile) =
+        fileRow(QStringLiteral("データファイル"), nullptr, "txtDataFile", "btnDataFile");
+    fileRow(QStringLiteral("ログファイル"), txtLogFile, nullptr, nullptr);
+    txtBadFile = fileRow(QStringLiteral("不良ファイル"), nullptr, "txtBadFile", nullptr).first;
+    txtDiscardFile = fileRow(QStringLiteral("廃棄ファイル"), nullptr, "txtDiscardFile", nullptr).first;
+
+    grid->addWidget(MakeLogonPanel(), row, 0, 3, 2);
+    auto* numbers = new QGridLayout;
+    const auto number = [&](const QString& caption, const char* name, int at) {
+        auto* edit = new TqzNumEdit(tabLoad);
+        edit->setObjectName(QString::fromLatin1(name));
+        numbers->addWidget(new QLabel(caption, tabLoad), at / 2, (at % 2) * 2);
+        numbers->addWidget(edit, at / 2, (at % 2) * 2 + 1);
+        return edit;
+    };
+    txtSkip = number(QStringLiteral("読み飛ばすレコード数"), "txtSkip", 0);
+    txtDiscard = number(QStringLiteral("許容廃棄レコード数"), "txtDiscard", 1);
+    txtLoad = number(QStringLiteral("ロードするレコード数"), "txtLoad", 2);
+    txtErrors = number(QStringLiteral("許容エラー数"), "txtErrors", 3);
+    txtRows = number(QStringLiteral("コミットあたり行数"), "txtRows", 4);
+    txtBindSize = number(QStringLiteral("バインド配列数(バイト)"), "txtBindSize", 5);
+    grid->addLayout(numbers, row, 2, 1, 2);
+    chkDirect = NamedCheck(tabLoad, "chkDirect", QStringLiteral("ダイレクトロード"));
+    grid->addWidget(chkDirect, row + 1, 2);
+    grid->addWidget(chkBackground, row + 1, 3);
+    row += 3;
+    auto* pgmRow = new QHBoxLayout;
+    pgmRow->addWidget(txtPgm, 1);
+    pgmRow->addWidget(btnPgm);
+    grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabLoad), row, 0);
+    grid->addLayout(pgmRow, row, 1, 1, 3);
+    grid->setRowStretch(row + 1, 1);
+}
+
+void TfrmLoader::AfterCreate() {
+    OpenForOwner(kLoaderImage);
+
+    const TLoadOption& o = G_LoadOption;
+    txtSaveDir->setText(o.SaveDir);
+    chkCtlFile->setChecked(o.WriteCtlFile);
+    chkDataFile->setChecked(o.WriteDataFile);
+    txtControlFile->setText(o.ControlFile);
+    txtDataFile->setText(o.DataFile);
+    txtLogFile->setText(o.LogFile);
+    txtBadFile->setText(o.BadFile);
+    txtDiscardFile->setText(o.DiscardFile);
+    pagMain->setCurrentWidget(tabUnload);
+    LoadLogon(o.UserID, o.Pass);
+    txtSkip->setText(NumberText(o.Skip));
+    txtDiscard->setText(NumberText(o.Discard));
+    txtLoad->setText(NumberText(o.Load));
+    txtErrors->setText(NumberText(o.Errors));
+    txtRows->setText(NumberText(o.Rows));
+    txtBindSize->setText(NumberText(o.BindSize));
+    chkDirect->setChecked(o.Direct);
+    chkBackground->setChecked(o.Background);
+    txtPgm->setText(o.Loader);
+    FindToolPath();
+
+    FillDBCombo();
+    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
+        SetOwnerForm(selected);
+        m_connection = selected;
+    }
+    LoadTableList();
+    Preselect(m_items);
+}
+
+void TfrmLoader::OwnerChanged() {
+    LoadTableList();
+}
+
+void TfrmLoader::LoadTableList() {
+    TqzDBForm* owner = OwnerForm();
+    pnlSelect2->Refill(owner ? owner->dbsMain() : nullptr, kTableListSql, true);
+}
+
+void TfrmLoader::Preselect(const QString& items) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n"));
+    TqzListView* all = pnlSelect2->lstAll;
+    for (const QString& line : items.split(breaks, Qt::SkipEmptyParts)) {
+        const qsizetype dot = line.indexOf(QLatin1Char('.'));
+        if (dot <= 0)
+            continue;
+        const QString owner = line.left(dot);
+        const QString name = line.mid(dot + 1);
+        pnlSelect2->lstSelect->AddItem(owner, {name});
+        for (int i = 0; i < all->ItemCount(); ++i)
+            if (all->Items(i)->text(0) == owner && all->Items(i)->text(1) == name) {
+                delete all->takeTopLevelItem(i);
+                break;
+            }
+    }
+}
+
+bool TfrmLoader::eventFilter(QObject* watched, QEvent* e) {
+    // Leaving the field for another control of the window, not the window
+    // losing the focus to a message box or another window.
+    if (watched == txtControlFile && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtControlFileExit();
+    }
+    return TfrmToolRun::eventFilter(watched, e);
+}
+
+void TfrmLoader::txtControlFileExit() {
+    if (Blank(txtControlFile->text()))
+        return;
+    const TControlDefaults d =
+        ControlFileDefaults(txtControlFile->text(), G_LoadOption.LogFile, WorkFolder());
+    txtDataFile->setText(d.dataFile);
+    txtLogFile->setText(d.logFile);
+}
+
+bool TfrmLoader::ChooseFile(TqzStrEdit* field, const QString& title, const QString& filter,
+                            const char* name) {
+    const QFileInfo info(field->text());
+    QFileDialog dialog(this, title, field->text().isEmpty() ? QString() : info.absolutePath());
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({filter, QStringLiteral("すべてのファイル(*)")});
+    if (!field->text().isEmpty())
+        dialog.selectFile(info.fileName());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    field->setText(dialog.selectedFiles().first());
+    return true;
+}
+
+void TfrmLoader::btnLoadFileClick() {
+    ChooseFile(txtControlFile, QStringLiteral("制御ファイルの選択"), QStringLiteral("制御ファイル(*.CTL)"),
+               "dlgControlFile");
+    txtControlFileExit();
+}
+
+void TfrmLoader::btnDataFileClick() {
+    ChooseFile(txtDataFile, QStringLiteral("データファイルの選択"), QStringLiteral("データファイル(*.DAT)"),
+               "dlgDataFile");
+}
+
+void TfrmLoader::btnExpFileClick() {
+    QFileDialog dialog(this, QStringLiteral("出力先を選択して下さい。"));
+    dialog.setObjectName(QStringLiteral("dlgSaveDir"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    txtSaveDir->setText(dialog.selectedFiles().first());
+}
+
+void TfrmLoader::pagLoaderChange() {
+    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running || Blank(txtLogFile->text()))
+        return;
+    LoadLogFile(true);
+}
+
+void TfrmLoader::LoadLogFile(bool /*quiet*/) {
+    TfrmToolRun::LoadLogFile(true);
+}
+
+TLoaderRun TfrmLoader::RunValues() const {
+    TLoaderRun run;
+    run.controlFile = txtControlFile->text();
+    run.dataFile = txtDataFile->text();
+    run.logFile = txtLogFile->text();
+    run.badFile = txtBadFile->text();
+    run.discardFile = txtDiscardFile->text();
+    run.discard = txtDiscard->text();
+    run.skip = txtSkip->text();
+    run.load = txtLoad->text();
+    run.errors = txtErrors->text();
+    run.rows = txtRows->text();
+    run.bindSize = txtBindSize->text();
+    run.direct = chkDirect->isChecked();
+    return run;
+}
+
+bool TfrmLoader::CheckLoad() {
+    if (Blank(txtControlFile->text()))
+        return Fail(QStringLiteral("制御ファイル名を入力して下さい。"), tabLoad, txtControlFile);
+    if (!QFileInfo(txtControlFile->text()).isFile())
+        return Fail(QStringLiteral("制御ファイルが見つかりません。"), tabLoad, txtControlFile);
+    if (!Blank(txtDataFile->text()) && !QFileInfo(txtDataFile->text()).isFile())
+        return Fail(QStringLiteral("データファイルが見つかりません。"), tabLoad, txtDataFile);
+    // On the log page the button only checks the files.
+    if (pagMain->currentWidget() == tabLog)
+        return false;
+    if (!CheckUser())
+        return false;
+    if (Blank(txtPgm->text()))
+        return Fail(QStringLiteral("使用ツールを指定してください。"), tabLoad, txtPgm);
+    return CheckTool();
+}
+
+void TfrmLoader::StoreLoadOptions() {
+    TLoadOption& o = G_LoadOption;
+    o.ControlFile = txtControlFile->text();
+    o.DataFile = txtDataFile->text();
+    o.LogFile = txtLogFile->text();
+    o.BadFile = txtBadFile->text();
+    o.DiscardFile = txtDiscardFile->text();
+    o.UserID = txtUserID->text();
+    o.Pass = txtPass->text();
+    o.Discard = txtDiscard->ValueInt();
+    o.Skip = txtSkip->ValueInt();
+    o.Load = txtLoad->ValueInt();
+    o.Errors = txtErrors->ValueInt();
+    o.Rows = txtRows->ValueInt();
+    o.BindSize = txtBindSize->ValueInt();
+    o.Direct = chkDirect->isChecked();
+    o.Background = chkBackground->isChecked();
+    o.Loader = txtPgm->text();
+}
+
+void TfrmLoader::btnExecClick() {
+    if (pagMain->currentWidget() == tabUnload) {
+        Unload();
+        return;
+    }
+    if (!CheckLoad())
+        return;
+    if (ShowMessageBox(QStringLiteral("ファイルの内容をデータベースに読み込みます。よろしいですか？"),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    StoreLoadOptions();
+    const bool foreground = !chkBackground->isChecked();
+    QPointer<TfrmLoader> self(this);
+    RunTool(LoaderParameterLines(RunValues()));
+    // The tool's own log says more than its console output: it takes the page
+    // once the run has ended.
+    if (self && foreground && !Blank(txtLog->text()))
+        LoadLogFile(true);
+}
+
+void TfrmLoader::Unload() {
+    if (Blank(txtSaveDir->text())) {
+        Fail(QStringLiteral("保存先ディレクトリ名を入力して下さい。"), tabUnload, txtSaveDir);
+        return;
+    }
+    if (G_Option.Encoding == int(platform::TextEncoding::Utf7)) {
+        ShowMessageBox(QStringLiteral("オプション設定がUTF-7に設定されている為、出力できません。"),
+                       mb::OK | mb::ICONWARNING);
+        return;
+    }
+    if (ShowMessageBox(QStringLiteral("データベースの内容をファイルに書き込みます。よろしいですか？"),
+                       mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
+        return;
+    if (!txtSaveDir->text().endsWith(QLatin1Char('/')))
+        txtSaveDir->setText(txtSaveDir->text().trimmed() + QLatin1Char('/'));
+    TLoadOption& o = G_LoadOption;
+    o.SaveDir = txtSaveDir->text();
+    o.WriteCtlFile = chkCtlFile->isChecked();
+    o.WriteDataFile = chkDataFile->isChecked();
+
+    TqzDBForm* owner = OwnerForm();
+    if (!owner || !owner->dbsMain())
+        throw platform::EAbort();
+    QList<TUnloadTable> tables;
+    const TqzListView* chosen = pnlSelect2->lstSelect;
+    for (int i = 0; i < chosen->ItemCount(); ++i)
+        tables.append({chosen->Items(i)->text(0), chosen->Items(i)->text(1)});
+    const TUnloadSettings settings{o.SaveDir, o.WriteCtlFile, o.WriteDataFile, G_Option.Encoding,
+                                   owner->DBVer};
+
+    TUnloadResult result;
+    {
+        platform::WaitCursor wait;
+        TUnloadHooks hooks;
+        hooks.progress = [&tables](int table, int count, qint64 rows) {
+            if (TqzMainServices* main = qzMain())
+                main->SetStatusText(tables[table].owner + QLatin1Char('.') + tables[table].table +
+                                    QStringLiteral(" (%1 行) ").arg(rows) +
+                                    connection::NavigatorLoopMessage(table + 1, count));
+        };
+        hooks.stopRequested = [] { return IsEscapePressed(); };
+        result = UnloadTables(*owner->dbsMain(), tables, settings, hooks);
+    }
+    if (TqzMainServices* main = qzMain())
+        main->SetDefMessage();
+    if (result.stopped)
+        ShowMessageBox(QStringLiteral("処理を中断しました。"), mb::OK | mb::ICONINFORMATION);
+    else if (!result.ok())
+        ShowMessageBox(
+            QStringLiteral("%1 を出力できませんでした。\n%2").arg(result.failedTable, result.error),
+            mb::OK | mb::ICONWARNING);
+    else
+        ShowMessageBox(QStringLiteral("処理を完了しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+void RegisterLoader(app::Catalog& c) {
+    const auto show = [](TqzDBForm* cw, const QString& items) {
+        try {
+            TfrmLoader::ShowWindow(cw, items);
+        } catch (const platform::EAbort&) {
+            // the window for this connection was open and has been brought up
+        }
+    };
+    c.Provide<app::SvcShowLoader>(show);
+    app::TCommand load = c.Command(QStringLiteral("actAdminLoad"));
+    load.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    load.run = [show](TqzDBForm* cw) {
+        if (cw)
+            show(cw, QString());
+    };
+    c.AddCommand(std::move(load));
+}
+
+}  // namespace qzo::transfer

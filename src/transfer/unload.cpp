@@ -1,0 +1,302 @@
+#include "transfer/unload.h"
+
+#include "app/server_release.h"
+#include "app/text_services.h"
+#include "db/connection.h"
+#include "db/errors.h"
+#include "db/query.h"
+#include "db/query_closer.h"
+#include "platform/application.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace qzo::transfer {
+
+using platform::TextEncoding;
+
+namespace {
+
+const QString kDateMask = QStringLiteral("YYYY/MM/DD HH24:MI:SS");
+const QString kTimestampMask = QStringLiteral("YYYY/MM/DD HH24:MI:SS.FF");
+
+// Rows are fetched in blocks of this size and the encoded text is written in
+// pieces of about this many characters: neither depends on the table's size.
+constexpr int kRowsPerFetch = 1000;
+constexpr qsizetype kWriteChunk = 256 * 1024;
+constexpr qint64 kProgressRows = 10000;
+
+// A name enclosed in double quotes whatever its case: the control file and the
+// data query name the table exactly as the dictionary spells it.
+QString Enclosed(const QString& name) {
+    return QuoteName(name, true);
+}
+
+class UnloadFailure : public qzo::Error {
+public:
+    using qzo::Error::Error;
+};
+
+struct Stopped {};
+
+QString FileIn(const QString& folder, const QString& name) {
+    // The name is made from the server's text: it must stay one file name in the
+    // folder, whatever the owner and table are called.
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        throw UnloadFailure(QStringLiteral("%1 は保存先の外を指しています。").arg(name));
+    return QDir(folder).filePath(name);
+}
+
+void WriteEncoded(QSaveFile& file, const QString& text, TextEncoding encoding) {
+    const platform::EncodedText encoded = platform::encodeText(text, encoding);
+    if (!encoded.ok())
+        throw UnloadFailure(QStringLiteral("%1 に書き込めない文字があります: %2")
+                                .arg(QDir::toNativeSeparators(file.fileName()), encoded.unencodable));
+    if (file.write(encoded.bytes) != encoded.bytes.size())
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
+QList<TUnloadColumn> ReadColumns(db::Connection& connection, const TUnloadTable& table, int dbVer) {
+    db::Query q(&connection);
+    db::QueryCloser closer(q);
+    q.SetSQL(UnloadColumnSql(dbVer));
+    q.ParamByName(QStringLiteral("OWNER")).SetAsString(table.owner);
+    q.ParamByName(QStringLiteral("NAME")).SetAsString(table.table);
+    q.Open();
+    QList<TUnloadColumn> columns;
+    for (; !q.Eof(); q.Next())
+        columns.append({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                        int(q.Fields(3).AsInteger())});
+    return columns;
+}
+
+void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const TUnloadPlan& plan,
+                   const QString& path, const TUnloadSettings& settings, const TUnloadHooks& hooks, int index,
+                   int count, QSaveFile& file) {
+    const TextEncoding encoding = platform::textEncodingFromOption(settings.encoding);
+    if (!file.open(QIODevice::WriteOnly))
+        throw UnloadFailure(QStringLiteral("%1 を作成できませんでした。%2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray bom = UnloadByteOrderMark(settings.encoding);
+    if (file.write(bom) != bom.size())
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString()));
+
+    db::Query q(&connection);
+    db::QueryCloser closer(q);
+    // The select list is the dictionary's names in quotes: a colon in one is no
+    // parameter.
+    q.SetParamCreate(false);
+    q.SetRowsetSize(kRowsPerFetch);
+    q.SetSQL(UnloadDataSql(table, plan.selectList));
+    q.Open();
+
+    const int fields = q.FieldCount();
+    QList<bool> enclose;
+    for (int i = 0; i < fields; ++i)
+        enclose << (db::isCharacterType(q.Fields(i).DataType()) && !plan.dateText.value(i));
+    QString text;
+    text.reserve(kWriteChunk + 4096);
+    qint64 rows = 0;
+    for (; !q.Eof(); q.Next()) {
+        if (rows > 0)
+            text += QLatin1String("\r\n");
+        for (int i = 0; i < fields; ++i) {
+            const db::Field& f = q.Fields(i);
+            if (f.IsNull()) {
+                AppendUnloadField(text, true, false, {});
+                continue;
+            }
+            const db::Value value = f.Value();
+            const QStringView view = value.textView();
+            if (!view.isNull() || value.kind() == db::Value::Kind::String)
+                AppendUnloadField(text, false, enclose[i], view);
+            else
+                AppendUnloadField(text, false, enclose[i], value.toString());
+        }
+        ++rows;
+        if (text.size() >= kWriteChunk) {
+            WriteEncoded(file, text, encoding);
+            text.resize(0);  // keeps its room for the next piece
+        }
+        if (hooks.stopRequested && hooks.stopRequested())
+            throw Stopped();
+        if (hooks.progress && rows % kProgressRows == 0)
+            hooks.progress(index, count, rows);
+    }
+    if (!text.isEmpty())
+        WriteEncoded(file, text, encoding);
+}
+
+void WriteControlFile(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    const platform::TextWriteResult written = platform::writeTextFile(path, text, TextEncoding::Ansi);
+    if (!written.ok)
+        throw UnloadFailure(written.error.isEmpty()
+                                ? QStringLiteral("%1 に書き込めない文字があります: %2")
+                                      .arg(QDir::toNativeSeparators(path), written.unencodable)
+                                : written.error);
+}
+
+}  // namespace
+
+QString GetLoaderCharacterSet(int encoding) {
+    switch (encoding) {
+    case 0: return QStringLiteral("JA16SJISTILDE");
+    case 3: return QStringLiteral("UTF16");
+    case 4: return QStringLiteral("AL16UTF16");
+    default: return QStringLiteral("UTF8");
+    }
+}
+
+QString UnloadColumnSql(int dbVer) {
+    const QString flag = app::release::AtLeast(dbVer, app::release::kOracle11)
+                             ? QStringLiteral("       VIRTUAL_COLUMN")
+                             : QStringLiteral("       '' AS VIRTUAL_COLUMN");
+    return QStringList{QStringLiteral("SELECT COLUMN_NAME,"),
+                       QStringLiteral("       DATA_TYPE,"),
+                       flag + QLatin1Char(','),
+                       QStringLiteral("       COLUMN_ID"),
+                       QStringLiteral("FROM   ALL_TAB_COLS"),
+                       QStringLiteral("WHERE  OWNER       = :OWNER"),
+                       QStringLiteral("AND    TABLE_NAME  = :NAME"),
+                       QStringLiteral("ORDER"),
+                       QStringLiteral("BY     COLUMN_ID")}
+        .join(QLatin1Char(' '));
+}
+
+QString UnloadBaseName(const TUnloadTable& table) {
+    return SanitizeFileName(table.owner + QLatin1Char('.') + table.table);
+}
+
+TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& columns, int encoding) {
+    TUnloadPlan plan;
+    QStringList& lines = plan.controlLines;
+    lines << QStringLiteral("LOAD DATA") << QStringLiteral("CHARACTERSET ") + GetLoaderCharacterSet(encoding)
+          << QStringLiteral("INFILE ") + QuoteStr(UnloadBaseName(table) + QStringLiteral(".DAT"))
+          << QStringLiteral("APPEND")
+          << QStringLiteral("INTO TABLE ") + Enclosed(table.owner) + QLatin1Char('.') + Enclosed(table.table)
+          << QStringLiteral("FIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'")
+          << QStringLiteral("TRAILING NULLCOLS") << QStringLiteral("(");
+    QStringList items;
+    for (const TUnloadColumn& c : columns) {
+        const QString q = Enclosed(c.name);
+        const bool isVirtual = c.virtualColumn == QLatin1String("YES");
+        const bool date = c.dataType == QLatin1String("DATE");
+        const bool timestamp = c.dataType.contains(QLatin1String("TIMESTAMP"));
+        QString item = q;
+        QString line = QStringLiteral("  ") + q;
+        if (date) {
+            item = QStringLiteral("TO_CHAR(%1, '%2') AS %1").arg(q, kDateMask);
+            line += QStringLiteral(" DATE \"%1\"").arg(kDateMask);
+        } else if (timestamp) {
+            item = QStringLiteral("TO_CHAR(%1, '%2') AS %1").arg(q, kTimestampMask);
+            line += QStringLiteral(" \"TO_TIMESTAMP(:%1, '%2')\"").arg(c.name, kTimestampMask);
+        } else if (c.dataType == QLatin1String("RAW")) {
+            item = QStringLiteral("RAWTOHEX(%1)").arg(q);
+        }
+        // A virtual column is read past as a filler field, which takes neither a
+        // date mask nor an SQL string.
+        if (isVirtual)
+            line = QStringLiteral("  ") + q + QStringLiteral(" filler ,");
+        else
+            line += QLatin1Char(',');
+        items << item;
+        plan.dateText << (date || timestamp);
+        lines << line;
+    }
+    if (!columns.isEmpty())
+        lines.last().chop(1);
+    lines << QStringLiteral(")");
+    plan.selectList = items.join(QLatin1Char(','));
+    return plan;
+}
+
+QString UnloadDataSql(const TUnloadTable& table, const QString& selectList) {
+    return QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM   ") + Enclosed(table.owner) +
+           QLatin1Char('.') + Enclosed(table.table);
+}
+
+void AppendUnloadField(QString& record, bool isNull, bool enclose, QStringView text) {
+    if (!isNull) {
+        if (!enclose) {
+            record += text;
+        } else if (text.isEmpty()) {
+            record += QLatin1String("\" \"");
+        } else {
+            record += QLatin1Char('"');
+            // SQL*Loader reads two enclosing quotes inside an enclosed field as one.
+            for (qsizetype from = 0;;) {
+                const qsizetype quote = text.indexOf(QLatin1Char('"'), from);
+                if (quote < 0) {
+                    record += text.mid(from);
+                    break;
+                }
+                record += text.mid(from, quote + 1 - from);
+                record += QLatin1Char('"');
+                from = quote + 1;
+            }
+            record += QLatin1Char('"');
+        }
+    }
+    record += QLatin1Char(',');
+}
+
+QByteArray UnloadByteOrderMark(int encoding) {
+    switch (platform::textEncodingFromOption(encoding)) {
+    case TextEncoding::Utf8: return QByteArray("\xEF\xBB\xBF");
+    case TextEncoding::Utf16LE: return QByteArray("\xFF\xFE");
+    case TextEncoding::Utf16BE: return QByteArray("\xFE\xFF");
+    default: return QByteArray();
+    }
+}
+
+TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>& tables,
+                           const TUnloadSettings& settings, const TUnloadHooks& hooks) {
+    TUnloadResult result;
+    const int count = int(tables.size());
+    for (int i = 0; i < count; ++i) {
+        const TUnloadTable& table = tables[i];
+        if (hooks.progress)
+            hooks.progress(i, count, 0);
+        try {
+            const TUnloadPlan plan =
+                PlanUnload(table, ReadColumns(connection, table, settings.dbVer), settings.encoding);
+            const QString base = UnloadBaseName(table);
+            // The data file is complete before either file replaces an old one, so
+            // a failed or stopped table leaves the files of the last good run.
+            std::unique_ptr<QSaveFile> data;
+            if (settings.writeDataFile) {
+                const QString path = FileIn(settings.saveDir, base + QStringLiteral(".DAT"));
+                data = std::make_unique<QSaveFile>(path);
+                WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data);
+            }
+            if (settings.writeCtlFile)
+                WriteControlFile(FileIn(settings.saveDir, base + QStringLiteral(".CTL")), plan.controlLines);
+            if (data && !data->commit())
+                throw UnloadFailure(
+                    QStringLiteral("%1 に書き込めませんでした。%2")
+                        .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+            ++result.finished;
+        } catch (const Stopped&) {
+            result.stopped = true;
+            return result;
+        } catch (const qzo::Error& e) {
+            // Esc cancels a fetch in progress: that is a stop, not a failure.
+            if (hooks.stopRequested && db::isOraError(e, db::ora::UserCancel)) {
+                result.stopped = true;
+                return result;
+            }
+            result.failedTable = table.owner + QLatin1Char('.') + table.table;
+            result.error = e.message();
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace qzo::transfer

@@ -1,0 +1,103 @@
+#pragma once
+// The table unload of the SQL*Loader window: for each chosen table a delimited
+// data file and, beside it, a control file that loads that data file back into
+// the same table. The statements, the control lines and the data records are
+// built by plain functions that tests call directly; UnloadTables runs them on a
+// connection and streams the rows into the files.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qzo::db {
+class Connection;
+}
+
+namespace qzo::transfer {
+
+// One table of the target list: the owner and the table name as the list shows
+// them (an owner may hold a ".").
+struct TUnloadTable {
+    QString owner;
+    QString table;
+    bool operator==(const TUnloadTable&) const = default;
+};
+
+// One row of the column query.
+struct TUnloadColumn {
+    QString name;
+    QString dataType;
+    QString virtualColumn;  // "YES" for a virtual column
+    int columnId = 0;
+};
+
+// What the column rows make of a table: the control file's lines and, for the
+// data query, its select list with the kind of each item.
+struct TUnloadPlan {
+    QStringList controlLines;
+    QString selectList;
+    // Per select-list position: the item is a DATE or TIMESTAMP text made by
+    // TO_CHAR, written without enclosure.
+    QList<bool> dateText;
+};
+
+// The character-set name of the control file for the option Encoding (0 ANSI,
+// 3 UTF-16 LE, 4 UTF-16 BE, anything else UTF-8).
+QString GetLoaderCharacterSet(int encoding);
+
+// The column query, with :OWNER and :NAME; the virtual-column flag is read from
+// the server from release 11.1 on.
+QString UnloadColumnSql(int dbVer);
+
+// The file name of a table's files without extension: owner "." table, made a
+// plain file name (no folder part, no separator, no device name).
+QString UnloadBaseName(const TUnloadTable& table);
+
+// The control lines and select list of a table from its column rows.
+TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& columns, int encoding);
+
+// The data query of a table for its select list.
+QString UnloadDataSql(const TUnloadTable& table, const QString& selectList);
+
+// Appends one field of a data record: nothing for NULL, a character value in
+// double quotes (inner ones doubled, an empty value as a blank), anything else
+// as its text; then the comma.
+void AppendUnloadField(QString& record, bool isNull, bool enclose, QStringView text);
+
+// The byte-order mark a data file of the option Encoding starts with.
+QByteArray UnloadByteOrderMark(int encoding);
+
+struct TUnloadSettings {
+    QString saveDir;  // the destination folder
+    bool writeCtlFile = true;
+    bool writeDataFile = true;
+    int encoding = 0;  // the option Encoding
+    int dbVer = 0;
+};
+
+struct TUnloadHooks {
+    // Before each table (0-based) and now and then while its rows are written.
+    std::function<void(int table, int tables, qint64 rows)> progress;
+    // Asked once per row; true stops the run.
+    std::function<bool()> stopRequested;
+};
+
+struct TUnloadResult {
+    int finished = 0;      // tables whose files are complete
+    bool stopped = false;  // the user stopped the run
+    QString failedTable;   // owner "." table of the table that failed
+    QString error;         // why it failed
+    bool ok() const { return !stopped && failedTable.isEmpty(); }
+};
+
+// Unloads the tables in order. Each file is written under a temporary name and
+// takes its place only once complete: a table that fails or is stopped leaves
+// no new file of its own and keeps the files the tables before it wrote; the
+// run ends there. Throws nothing the server or the disk reports: that goes into
+// the result.
+TUnloadResult UnloadTables(qzo::db::Connection& connection, const QList<TUnloadTable>& tables,
+                           const TUnloadSettings& settings, const TUnloadHooks& hooks = {});
+
+}  // namespace qzo::transfer

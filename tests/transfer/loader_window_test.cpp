@@ -1,0 +1,392 @@
+// The SQL*Loader window offscreen on the scripted server, running a fake sqlldr
+// from a temporary Oracle home and unloading tables into a folder of the test.
+
+#include "transfer_fixture.h"
+
+#include "app/catalog.h"
+#include "app/catalog_plan.h"
+#include "app/services.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "platform/dialogs.h"
+#include "transfer/loader_window.h"
+#include "transfer/select_panel.h"
+#include "transfer/transfer_registration.h"
+#include "transfer/unload.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QStringEncoder>
+#include <QTabWidget>
+
+#include <atomic>
+
+using namespace qzo::transfer;
+using qzo::db::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("ファイルの内容をデータベースに読み込みます。よろしいですか？");
+const QString kUnloadQuestion =
+    QStringLiteral("データベースの内容をファイルに書き込みます。よろしいですか？");
+
+class LoaderWindowTest : public qzo::transfer::test::TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        m_saved = G_LoadOption;
+        G_LoadOption = OptionDefaults(LoadOptionFields());
+        G_Option.Encoding = 2;
+        installTool(QStringLiteral("sqlldr"));
+        QDir(m_home.path()).mkpath(QStringLiteral("data"));
+        QDir(m_home.path()).mkpath(QStringLiteral("out"));
+        server
+            ->on(QStringLiteral(
+                "SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'"))
+            .returns({{"RTRIM(OWNER)", FieldType::Varchar2}, {"OBJECT_NAME", FieldType::Varchar2}},
+                     {{"SCOTT", "EMP"}, {"SCOTT", "DEPT"}, {"HR", "JOBS"}});
+        cw = open();
+    }
+    void TearDown() override {
+        TransferTest::TearDown();
+        G_LoadOption = m_saved;
+    }
+
+    TfrmLoader* show(const QString& items = QString()) {
+        TfrmLoader* w = TfrmLoader::ShowWindow(cw, items);
+        w->show();
+        return w;
+    }
+    QList<TfrmLoader*> windows() const {
+        QList<TfrmLoader*> found;
+        for (QMdiSubWindow* child : host->area.subWindowList())
+            if (auto* w = qobject_cast<TfrmLoader*>(child->widget()))
+                found << w;
+        return found;
+    }
+    static QStringList entries(const qzo::controls::TqzListView* list) {
+        QStringList out;
+        for (int i = 0; i < list->ItemCount(); ++i)
+            out << list->Items(i)->text(0) + QLatin1Char('|') + list->Items(i)->text(1);
+        return out;
+    }
+    QString data(const QString& name) const { return m_home.filePath(QStringLiteral("data/") + name); }
+    QString out(const QString& name = QString()) const {
+        return m_home.filePath(QStringLiteral("out")) + (name.isEmpty() ? QString() : '/' + name);
+    }
+    static void touch(const QString& path, const QByteArray& content = {}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QString workFile() const { return m_home.filePath(QStringLiteral("work/LOAD.PRM")); }
+    void answerEmp() {
+        server->on(UnloadColumnSql(120100))
+            .returns({{"COLUMN_NAME", FieldType::Varchar2},
+                      {"DATA_TYPE", FieldType::Varchar2},
+                      {"VIRTUAL_COLUMN", FieldType::Varchar2},
+                      {"COLUMN_ID", FieldType::Number}},
+                     {{"EMPNO", "NUMBER", "NO", 1}, {"ENAME", "VARCHAR2", "NO", 2}});
+        server->onFragment("SELECT \"EMPNO\",\"ENAME\" FROM")
+            .returns({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, {{7369, "SMITH"}});
+    }
+
+    TfrmObject* cw = nullptr;
+    TLoadOption m_saved;
+};
+
+}  // namespace
+
+TEST_F(LoaderWindowTest, HandOff_OpensOnceWithFreshDefaultsAndThePreselectedTables) {
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::app::RegisterPlanned();
+    RegisterTransfer();
+    const auto& c = qzo::app::catalog();
+    c.Get<qzo::app::SvcShowLoader>()(cw, QStringLiteral("SCOTT.DEPT\r\nHR.GONE\r\n.X\r\nNODOT\r\n"));
+    ASSERT_EQ(windows().size(), 1);
+    TfrmLoader* w = windows().first();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ロード - SCOTT @ ORCL"));
+    EXPECT_EQ(w->pagMain->currentWidget(), w->tabUnload);
+    EXPECT_EQ(w->txtPgm->objectName(), QStringLiteral("txtLoader"));
+    EXPECT_EQ(w->txtPgm->text(), bin(QStringLiteral("sqlldr")));
+    EXPECT_EQ(w->txtErrors->text(), QStringLiteral("50"));
+    EXPECT_EQ(w->txtRows->text(), QStringLiteral("64"));
+    EXPECT_EQ(w->txtBindSize->text(), QStringLiteral("65536"));
+    EXPECT_TRUE(w->txtSkip->text().isEmpty());
+    EXPECT_TRUE(w->chkCtlFile->isChecked());
+    EXPECT_TRUE(w->chkDataFile->isChecked());
+    EXPECT_EQ(w->rdoUserID->ItemIndex(), 0);
+    EXPECT_FALSE(w->txtUserID->isEnabled());
+    EXPECT_EQ(entries(w->pnlSelect2->lstSelect), (QStringList{"SCOTT|DEPT", "HR|GONE"}));
+    EXPECT_EQ(entries(w->pnlSelect2->lstAll), (QStringList{"HR|JOBS", "SCOTT|EMP"}));
+
+    // A second opening, from either entry, brings up the window that is open.
+    c.Get<qzo::app::SvcShowLoader>()(cw, QString());
+    qzo::app::TCommand load = c.Command(QStringLiteral("actAdminLoad"));
+    ASSERT_TRUE(load.run);
+    EXPECT_EQ(load.caption, QStringLiteral("ロード(&O)"));
+    load.run(cw);
+    EXPECT_EQ(windows().size(), 1);
+    EXPECT_THROW(TfrmLoader::ShowWindow(cw, QString()), qzo::platform::EAbort);
+
+    // The window goes with its connection window.
+    QPointer<TfrmLoader> kept(w);
+    ASSERT_TRUE(closeWindow(cw));
+    QApplication::processEvents();
+    if (kept)
+        kept->DBChange();
+    QApplication::processEvents();
+    EXPECT_TRUE(kept.isNull() || !kept->isVisible());
+}
+
+TEST_F(LoaderWindowTest, LoadRun_WritesLoadPrmAndTheToolGetsTheLogonOnlyThroughItsPrivateFile) {
+    TfrmLoader* w = show();
+    touch(data(QStringLiteral("EMP.CTL")), "LOAD DATA\r\n");
+    touch(data(QStringLiteral("EMP.DAT")), "1,\"A\"\r\n");
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    w->txtDataFile->setText(QStringLiteral("typed before"));
+    w->txtControlFile->setText(data(QStringLiteral("EMP.CTL")));
+    w->txtControlFileExit();
+    EXPECT_EQ(w->txtDataFile->text(), data(QStringLiteral("EMP.DAT")));
+    EXPECT_EQ(w->txtLogFile->text(), m_home.filePath(QStringLiteral("work/EMP.LOG")));
+    w->txtSkip->setText(QStringLiteral("0"));
+    w->txtDiscard->setText(QStringLiteral("5"));
+    w->chkDirect->setChecked(true);
+    w->rdoUserID->SetItemIndex(1);
+    w->rdoUserIDClick();
+    w->txtUserID->setText(QStringLiteral(" HR "));
+    w->txtPass->setText(QStringLiteral("p'w"));
+    // The tool's log, in UTF-8 with its mark, replaces its console output.
+    QDir(m_home.path()).mkpath(QStringLiteral("work"));
+    touch(w->txtLogFile->text(), "\xEF\xBB\xBF" + QStringLiteral("ロード結果: 1 行").toUtf8());
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[0].text, kQuestion);
+    EXPECT_EQ(responder.messages()[0].flags, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("ロードを完了しました。"));
+
+    const QString folder = QDir(m_home.path()).absolutePath();
+    const QByteArray prm =
+        "CONTROL=\"" + (folder + "/data/EMP.CTL").toUtf8() + "\"\r\nDATA=\"" +
+        (folder + "/data/EMP.DAT").toUtf8() + "\"\r\nLOG=\"" + (folder + "/work/EMP.LOG").toUtf8() +
+        "\"\r\nDISCARDMAX=5\r\nSKIP=0\r\nERRORS=50\r\nROWS=64\r\nBINDSIZE=65536\r\nDIRECT=TRUE\r\n";
+    EXPECT_EQ(readBytes(workFile()), prm);
+    const QStringList args = recordedArgs(QStringLiteral("sqlldr"));
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_TRUE(args[0].startsWith(QLatin1String("PARFILE="))) << args[0].toStdString();
+    EXPECT_FALSE(args[0].contains(QLatin1String("p'w")));
+    EXPECT_EQ(readBytes(bin(QStringLiteral("sqlldr.parfile"))),
+              QByteArray("userid='HR/p''w@ORCL'\r\n") + prm);
+    EXPECT_EQ(w->pagMain->currentWidget(), w->tabLog);
+    EXPECT_EQ(w->txtLog->text(), QStringLiteral("ロード結果: 1 行"));
+
+    EXPECT_EQ(G_LoadOption.ControlFile, data(QStringLiteral("EMP.CTL")));
+    EXPECT_EQ(G_LoadOption.UserID, QStringLiteral(" HR "));
+    EXPECT_EQ(G_LoadOption.Skip, 0);
+    EXPECT_EQ(G_LoadOption.Discard, 5);
+    EXPECT_EQ(G_LoadOption.Load, 0);
+    EXPECT_TRUE(G_LoadOption.Direct);
+    EXPECT_EQ(G_LoadOption.Loader, bin(QStringLiteral("sqlldr")));
+}
+
+TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) {
+    TfrmLoader* w = show();
+    touch(data(QStringLiteral("EMP.CTL")));
+    touch(data(QStringLiteral("EMP.DAT")));
+    struct Step {
+        std::function<void()> breakIt;
+        QString message;
+        QWidget* focus;
+    };
+    const std::vector<Step> steps = {
+        {[w] { w->txtControlFile->setText(QStringLiteral("  ")); },
+         QStringLiteral("制御ファイル名を入力して下さい。"), w->txtControlFile},
+        {[w, this] { w->txtControlFile->setText(data(QStringLiteral("GONE.CTL"))); },
+         QStringLiteral("制御ファイルが見つかりません。"), w->txtControlFile},
+        {[w, this] {
+             w->txtControlFile->setText(data(QStringLiteral("EMP.CTL")));
+             w->txtDataFile->setText(data(QStringLiteral("GONE.DAT")));
+         },
+         QStringLiteral("データファイルが見つかりません。"), w->txtDataFile},
+        {[w] {
+             w->txtDataFile->setText(QStringLiteral(" "));
+             w->rdoUserID->SetItemIndex(1);
+             w->rdoUserIDClick();
+         },
+         QStringLiteral("ユーザーを入力して下さい。"), w->txtUserID},
+        {[w] { w->txtUserID->setText(QStringLiteral("  ")); }, QStringLiteral("パスワードを入力して下さい。"),
+         w->txtPass},
+        {[w] {
+             w->txtPass->setText(QStringLiteral(" "));
+             w->txtPgm->setText(QStringLiteral("  "));
+         },
+         QStringLiteral("使用ツールを指定してください。"), w->txtPgm},
+        {[w, this] { w->txtPgm->setText(bin(QStringLiteral("none"))); },
+         QStringLiteral("使用ツールで指定されたパスが見つかりません。"), w->txtPgm},
+    };
+    QApplication::setActiveWindow(&host->area);
+    qzo::test::ScriptedResponder responder;
+    int n = 0;
+    for (const Step& s : steps) {
+        // The file checks bring the load page up from the log page. The page
+        // turns first: the control file field losing the focus fills the others.
+        w->pagMain->setCurrentWidget(n++ < 3 ? w->tabLog : w->tabLoad);
+        s.breakIt();
+        responder.answer(mb::IDOK);
+        w->btnExecClick();
+        ASSERT_FALSE(responder.messages().isEmpty());
+        EXPECT_EQ(responder.messages().last().text, s.message);
+        EXPECT_EQ(responder.messages().last().icon(), mb::ICONWARNING) << s.message.toStdString();
+        EXPECT_EQ(w->pagMain->currentWidget(), w->tabLoad) << s.message.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), s.focus) << s.message.toStdString();
+    }
+    const int shown = responder.messages().size();
+    // With the files in order the log page stops before logon, tool and question.
+    w->pagMain->setCurrentWidget(w->tabLog);
+    w->btnExecClick();
+    EXPECT_EQ(responder.messages().size(), shown);
+    // No to the question runs nothing and stores nothing.
+    w->txtPgm->setText(bin(QStringLiteral("sqlldr")));
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    responder.answer(mb::IDNO);
+    w->btnExecClick();
+    EXPECT_EQ(responder.messages().last().text, kQuestion);
+    EXPECT_FALSE(QFile::exists(workFile()));
+    EXPECT_FALSE(QFile::exists(bin(QStringLiteral("sqlldr.args"))));
+    EXPECT_TRUE(G_LoadOption.ControlFile.isEmpty());
+}
+
+TEST_F(LoaderWindowTest, LogPageShowsTheLogFileInItsEncodingAndKeepsItsTextWhenThereIsNone) {
+    TfrmLoader* w = show();
+    const QString log = m_home.filePath(QStringLiteral("EMP.LOG"));
+    touch(log, QStringEncoder("CP932").encode(QStringLiteral("表 EMP にロードしました。")));
+    w->txtLogFile->setText(log);
+    w->pagMain->setCurrentWidget(w->tabLog);
+    EXPECT_EQ(w->txtLog->text(), QStringLiteral("表 EMP にロードしました。"));
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    touch(log, QByteArray("\xFE\xFF") + QStringEncoder("UTF-16BE").encode(QStringLiteral("ＢＥ")));
+    w->pagMain->setCurrentWidget(w->tabLog);
+    EXPECT_EQ(w->txtLog->text(), QStringLiteral("ＢＥ"));
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    w->txtLogFile->setText(m_home.filePath(QStringLiteral("GONE.LOG")));
+    qzo::test::ScriptedResponder responder;  // nothing may be asked or shown
+    w->pagMain->setCurrentWidget(w->tabLog);
+    EXPECT_EQ(w->txtLog->text(), QStringLiteral("ＢＥ"));
+}
+
+TEST_F(LoaderWindowTest, Unload_ChecksAskAndWriteTheFilesIntoTheFolderWithItsSeparator) {
+    answerEmp();
+    TfrmLoader* w = show(QStringLiteral("SCOTT.EMP"));
+    QApplication::setActiveWindow(&host->area);
+    qzo::test::ScriptedResponder responder;
+
+    w->txtSaveDir->setText(QStringLiteral("   "));
+    responder.answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("保存先ディレクトリ名を入力して下さい。"));
+    EXPECT_EQ(responder.messages().last().icon(), mb::ICONWARNING);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtSaveDir);
+
+    w->txtSaveDir->setText(out());
+    G_Option.Encoding = 1;
+    responder.answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("オプション設定がUTF-7に設定されている為、出力できません。"));
+    G_Option.Encoding = 0;
+    responder.answer(mb::IDNO);
+    w->btnExecClick();
+    EXPECT_EQ(responder.messages().last().text, kUnloadQuestion);
+    EXPECT_EQ(w->txtSaveDir->text(), out());
+    EXPECT_TRUE(QDir(out()).isEmpty());
+
+    w->chkCtlFile->setChecked(false);
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("処理を完了しました。"));
+    EXPECT_EQ(responder.messages().last().icon(), mb::ICONINFORMATION);
+    EXPECT_EQ(w->txtSaveDir->text(), out() + '/');
+    EXPECT_EQ(G_LoadOption.SaveDir, out() + '/');
+    EXPECT_FALSE(G_LoadOption.WriteCtlFile);
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), QStringList{"SCOTT.EMP.DAT"});
+    EXPECT_EQ(readBytes(out("SCOTT.EMP.DAT")), "7369,\"SMITH\",");
+    EXPECT_TRUE(host->statusLog.join('\n').contains(
+        QStringLiteral("SCOTT.EMP (0 行) 1 / 1 [ESC]キーを押すと処理を中断")));
+}
+
+TEST_F(LoaderWindowTest, Unload_AFailedTableIsNamedInsteadOfTheCompletion) {
+    answerEmp();
+    server->onFragment("FROM   \"SCOTT\".\"DEPT\"").fails(942, "ORA-00942: table or view does not exist");
+    TfrmLoader* w = show(QStringLiteral("SCOTT.EMP\r\nSCOTT.DEPT"));
+    w->txtSaveDir->setText(out() + '/');
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONWARNING);
+    EXPECT_TRUE(
+        responder.messages()[1].text.startsWith(QStringLiteral("SCOTT.DEPT を出力できませんでした。\n")))
+        << responder.messages()[1].text.toStdString();
+    EXPECT_TRUE(responder.messages()[1].text.contains(QStringLiteral("ORA-00942")));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), (QStringList{"SCOTT.EMP.CTL", "SCOTT.EMP.DAT"}));
+}
+
+TEST_F(LoaderWindowTest, Unload_EscStopsALongTableAndKeepsTheFinishedOnes) {
+    answerEmp();
+    TfrmLoader* w = show(QStringLiteral("SCOTT.EMP\r\nSCOTT.DEPT"));
+    w->txtSaveDir->setText(out() + '/');
+    QApplication::setActiveWindow(&host->area);
+    w->txtSaveDir->setFocus();
+    // The user presses Esc while the rows are being written (the key made here:
+    // the rows are made on the session's own thread).
+    QPointer<QWidget> target(w->txtSaveDir);
+    auto* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    std::atomic<bool> posted{false};
+    server->onFragment("FROM   \"SCOTT\".\"DEPT\"")
+        .generates({{"EMPNO", FieldType::Number}, {"ENAME", FieldType::Varchar2}}, 1000000,
+                   [target, esc, &posted](qint64 row, qzo::test::Row& out) {
+                       if (row == 20000 && target && !posted.exchange(true))
+                           QCoreApplication::postEvent(target, esc);
+                       out = {qzo::db::Value(row), qzo::db::Value("X")};
+                   });
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("処理を中断しました。"));
+    EXPECT_EQ(QDir(out()).entryList(QDir::Files), (QStringList{"SCOTT.EMP.CTL", "SCOTT.EMP.DAT"}));
+    EXPECT_TRUE(host->statusLog.join('\n').contains(QStringLiteral("SCOTT.DEPT (10000 行) 2 / 2")));
+    if (!posted)
+        delete esc;
+}
+
+TEST_F(LoaderWindowTest, LeavingTheControlFileOrItsDialogFillsDataAndLogFiles) {
+    G_LoadOption.LogFile = QStringLiteral("/logs/LAST.LOG");
+    TfrmLoader* w = show();
+    QApplication::setActiveWindow(&host->area);
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    w->txtControlFile->setFocus();
+    w->txtControlFile->setText(QStringLiteral("/in/EMP.CTL"));
+    w->txtBadFile->setFocus();
+    EXPECT_EQ(w->txtDataFile->text(), QStringLiteral("/in/EMP.DAT"));
+    EXPECT_EQ(w->txtLogFile->text(), QStringLiteral("/logs/EMP.LOG"));
+
+    // Typed afterwards, the fields keep what was typed; the browse button
+    // applies the defaults again, also after Cancel.
+    w->txtDataFile->setText(QStringLiteral("/in/OTHER.DAT"));
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>([](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("制御ファイルの選択"));
+        return int(QDialog::Rejected);
+    });
+    w->btnLoadFileClick();
+    EXPECT_EQ(w->txtDataFile->text(), QStringLiteral("/in/EMP.DAT"));
+}

@@ -1,0 +1,310 @@
+// The table unload: control lines, data records and the run that streams them
+// into files, on the scripted server.
+
+#include "transfer_fixture.h"
+
+#include "app/text_services.h"
+#include "db/connection.h"
+#include "transfer/unload.h"
+
+#include <QStringEncoder>
+
+using namespace qzo::transfer;
+using qzo::db::FieldType;
+using qzo::db::Value;
+
+namespace {
+
+const QStringList kHead = {"LOAD DATA",
+                           "CHARACTERSET UTF8",
+                           "INFILE 'SCOTT.EMP.DAT'",
+                           "APPEND",
+                           "INTO TABLE \"SCOTT\".\"EMP\"",
+                           "FIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'",
+                           "TRAILING NULLCOLS",
+                           "("};
+
+QStringList withHead(const QStringList& columns) {
+    return kHead + columns + QStringList{")"};
+}
+
+}  // namespace
+
+TEST(UnloadPlan, ColumnKindsMakeTheirControlLinesAndSelectItems) {
+    const TUnloadTable emp{"SCOTT", "EMP"};
+    const QList<TUnloadColumn> columns = {
+        {"EMPNO", "NUMBER", "NO", 1},
+        {"HIRED", "DATE", "NO", 2},
+        {"STAMP", "TIMESTAMP(6) WITH TIME ZONE", "NO", 3},
+        {"RAWID", "RAW", "NO", 4},
+        {"Mixed", "VARCHAR2", "NO", 5},
+        {"V_DATE", "DATE", "YES", 6},
+        {"V_NUM", "NUMBER", "YES", 7},
+    };
+    const TUnloadPlan plan = PlanUnload(emp, columns, 2);
+    EXPECT_EQ(plan.controlLines,
+              withHead({"  \"EMPNO\",", "  \"HIRED\" DATE \"YYYY/MM/DD HH24:MI:SS\",",
+                        "  \"STAMP\" \"TO_TIMESTAMP(:STAMP, 'YYYY/MM/DD HH24:MI:SS.FF')\",", "  \"RAWID\",",
+                        "  \"Mixed\",", "  \"V_DATE\" filler ,", "  \"V_NUM\" filler "}));
+    EXPECT_EQ(plan.selectList,
+              "\"EMPNO\",TO_CHAR(\"HIRED\", 'YYYY/MM/DD HH24:MI:SS') AS \"HIRED\","
+              "TO_CHAR(\"STAMP\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"STAMP\",RAWTOHEX(\"RAWID\"),\"Mixed\","
+              "TO_CHAR(\"V_DATE\", 'YYYY/MM/DD HH24:MI:SS') AS \"V_DATE\",\"V_NUM\"");
+    EXPECT_EQ(plan.dateText, (QList<bool>{false, true, true, false, false, true, false}));
+    EXPECT_EQ(UnloadDataSql(emp, plan.selectList), "SELECT " + plan.selectList + " FROM   \"SCOTT\".\"EMP\"");
+}
+
+TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
+    // clang-format off
+    const std::pair<int, QString> sets[] = {
+        {0, "JA16SJISTILDE"}, {2, "UTF8"}, {3, "UTF16"}, {4, "AL16UTF16"}, {7, "UTF8"},
+    };
+    // clang-format on
+    for (const auto& [encoding, name] : sets) {
+        EXPECT_EQ(GetLoaderCharacterSet(encoding), name);
+        EXPECT_EQ(PlanUnload({"A", "B"}, {{"C", "NUMBER", "", 1}}, encoding).controlLines[1],
+                  "CHARACTERSET " + name);
+    }
+    // An owner holding "." names its own table; the files of odd names stay plain
+    // file names in the destination folder.
+    const TUnloadPlan dotted = PlanUnload({"A.B", "C'D"}, {{"X", "NUMBER", "", 1}}, 2);
+    EXPECT_EQ(dotted.controlLines[2], "INFILE 'A.B.C''D.DAT'");
+    EXPECT_EQ(dotted.controlLines[4], "INTO TABLE \"A.B\".\"C'D\"");
+    EXPECT_EQ(UnloadBaseName({"..", "x"}), "...x");
+    EXPECT_EQ(UnloadBaseName({"a/b", "../c"}), "ab...c");
+}
+
+TEST(UnloadPlan, ColumnQueryReadsTheVirtualFlagFromRelease11) {
+    EXPECT_EQ(
+        UnloadColumnSql(110000),
+        "SELECT COLUMN_NAME,        DATA_TYPE,        VIRTUAL_COLUMN,        COLUMN_ID FROM   ALL_TAB_COLS "
+        "WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME ORDER BY     COLUMN_ID");
+    EXPECT_TRUE(UnloadColumnSql(102000).contains("        '' AS VIRTUAL_COLUMN,"));
+    // Below 11 the flag is never "YES": every column gets its own line.
+    const TUnloadPlan old = PlanUnload({"S", "T"}, {{"D", "DATE", "", 1}}, 2);
+    EXPECT_EQ(old.controlLines[8], "  \"D\" DATE \"YYYY/MM/DD HH24:MI:SS\"");
+}
+
+TEST(UnloadRecord, FieldsAreEnclosedQuotedAndEndedByCommas) {
+    struct Case {
+        bool isNull;
+        bool enclose;
+        QString text;
+        QString written;
+    };
+    const Case cases[] = {
+        {true, true, "", ","},
+        {false, true, "", "\" \","},
+        {false, true, " ", "\" \","},
+        {false, true, "AB   ", "\"AB   \","},
+        {false, true, "say \"hi\"", "\"say \"\"hi\"\"\","},
+        {false, true, "\"", "\"\"\"\","},
+        {false, false, "12345678901234567890123456789012345678", "12345678901234567890123456789012345678,"},
+        {false, false, "2024/02/29 23:59:59", "2024/02/29 23:59:59,"},
+    };
+    for (const Case& c : cases) {
+        QString record;
+        AppendUnloadField(record, c.isNull, c.enclose, c.text);
+        EXPECT_EQ(record, c.written) << c.text.toStdString();
+    }
+}
+
+namespace {
+
+class UnloadRunTest : public qzo::transfer::test::TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        cw = open();
+        ASSERT_TRUE(m_out.isValid());
+        settings.saveDir = m_out.path() + '/';
+        settings.encoding = 2;
+        settings.dbVer = 190000;
+    }
+
+    void columns(const QString& owner, const QString& table, std::vector<qzo::test::Row> rows) {
+        server->on(UnloadColumnSql(190000))
+            .when([owner, table](const qzo::test::Call& call) {
+                QString o, t;
+                for (const auto& b : call.binds) {
+                    if (b.name == QLatin1String("OWNER"))
+                        o = b.values.at(0).toString();
+                    if (b.name == QLatin1String("NAME"))
+                        t = b.values.at(0).toString();
+                }
+                return o == owner && t == table;
+            })
+            .returns({{"COLUMN_NAME", FieldType::Varchar2},
+                      {"DATA_TYPE", FieldType::Varchar2},
+                      {"VIRTUAL_COLUMN", FieldType::Varchar2},
+                      {"COLUMN_ID", FieldType::Number}},
+                     std::move(rows));
+    }
+    QByteArray file(const QString& name) const { return readBytes(m_out.filePath(name)); }
+    QStringList files() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    TfrmObject* cw = nullptr;
+    QTemporaryDir m_out;
+    TUnloadSettings settings;
+};
+
+// A table of a number, a text with gaps in its column ids, a date, a CHAR, a
+// RAW and a CLOB, and its data query's answer.
+void answerMixedTable(qzo::test::ScriptedServer& server) {
+    server
+        .on("SELECT \"N\",\"T\",TO_CHAR(\"D\", 'YYYY/MM/DD HH24:MI:SS') AS \"D\",\"C\",RAWTOHEX(\"R\"),\"L\" "
+            "FROM   \"SCOTT\".\"MIX\"")
+        .returns({{"N", FieldType::Number},
+                  {"T", FieldType::Varchar2},
+                  {"D", FieldType::Varchar2},
+                  {"C", FieldType::Char},
+                  {"R", FieldType::Varchar2},
+                  {"L", FieldType::Clob}},
+                 {{Value::number("12345678901234567890123456789012345678"), "a \"q\" 日本",
+                   "2024/01/02 03:04:05", "AB   ", "0AFF", ""},
+                  {Value::number("-0.5"), nullptr, nullptr, nullptr, nullptr, nullptr}});
+}
+
+}  // namespace
+
+TEST_F(UnloadRunTest, DataRecordsInEveryEncodingWithTheirByteOrderMark) {
+    // Column ids with gaps: the date is known by its place in the select list.
+    columns("SCOTT", "MIX",
+            {{"N", "NUMBER", "NO", 1},
+             {"T", "VARCHAR2", "NO", 3},
+             {"D", "DATE", "NO", 4},
+             {"C", "CHAR", "NO", 5},
+             {"R", "RAW", "NO", 7},
+             {"L", "CLOB", "NO", 8}});
+    answerMixedTable(*server);
+    const QString records = "12345678901234567890123456789012345678,\"a \"\"q\"\" 日本\",2024/01/02 03:04:05,"
+                            "\"AB   \",\"0AFF\",\" \",\r\n-0.5,,,,,,";
+    const auto encoded = [&records](const char* codec) {
+        return QByteArray(QStringEncoder(codec).encode(records));
+    };
+    // clang-format off
+    const std::pair<int, QByteArray> encodings[] = {
+        {0, encoded("CP932")},
+        {2, "\xEF\xBB\xBF" + encoded("UTF-8")},
+        {3, "\xFF\xFE" + encoded("UTF-16LE")},
+        {4, "\xFE\xFF" + encoded("UTF-16BE")},
+    };
+    // clang-format on
+    EXPECT_TRUE(encodings[0].second.contains("\" \x93\xFA\x96{\""));
+    for (const auto& [encoding, expected] : encodings) {
+        settings.encoding = encoding;
+        const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"SCOTT", "MIX"}}, settings);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(r.finished, 1);
+        EXPECT_EQ(file("SCOTT.MIX.DAT"), expected) << encoding;
+        EXPECT_EQ(file("SCOTT.MIX.CTL"),
+                  withHead({"  \"N\",", "  \"T\",", "  \"D\" DATE \"YYYY/MM/DD HH24:MI:SS\",", "  \"C\",",
+                            "  \"R\",", "  \"L\""})
+                          .replaceInStrings("SCOTT.EMP", "SCOTT.MIX")
+                          .replaceInStrings("\"EMP\"", "\"MIX\"")
+                          .replaceInStrings("UTF8", GetLoaderCharacterSet(encoding))
+                          .join("\r\n")
+                          .toLatin1() +
+                      "\r\n");
+    }
+    const auto column = server->lastStatement("ALL_TAB_COLS");
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->bind("OWNER"), Value("SCOTT"));
+    EXPECT_EQ(column->bind("NAME"), Value("MIX"));
+    EXPECT_EQ(files(), (QStringList{"SCOTT.MIX.CTL", "SCOTT.MIX.DAT"}));
+}
+
+TEST_F(UnloadRunTest, EmptyTableHoldsOnlyTheByteOrderMarkAndSwitchesChooseTheFiles) {
+    columns("HR", "NONE", {{"ID", "NUMBER", "NO", 1}});
+    server->on("SELECT \"ID\" FROM   \"HR\".\"NONE\"").returns({{"ID", FieldType::Number}}, {});
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"HR", "NONE"}}, settings).ok());
+    EXPECT_EQ(file("HR.NONE.DAT"), QByteArray("\xEF\xBB\xBF"));
+    settings.encoding = 0;
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"HR", "NONE"}}, settings).ok());
+    EXPECT_EQ(file("HR.NONE.DAT"), QByteArray());
+
+    QFile::remove(m_out.filePath("HR.NONE.DAT"));
+    QFile::remove(m_out.filePath("HR.NONE.CTL"));
+    settings.writeCtlFile = settings.writeDataFile = false;
+    const int before = server->statements().size();
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"HR", "NONE"}}, settings);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_TRUE(files().isEmpty());
+    // The column query still runs; the data query does not.
+    EXPECT_EQ(server->statements().mid(before).filter("ALL_TAB_COLS").size(), 1);
+    EXPECT_EQ(server->statements().mid(before).filter("\"HR\".\"NONE\"").size(), 0);
+}
+
+TEST_F(UnloadRunTest, HostileNamesStayInTheFolder) {
+    columns("..", "x", {{"ID", "NUMBER", "NO", 1}});
+    columns("a/b", "../c", {{"ID", "NUMBER", "NO", 1}});
+    server->onFragment("SELECT \"ID\" FROM").returns({{"ID", FieldType::Number}}, {{1}});
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"..", "x"}, {"a/b", "../c"}}, settings);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(files(), (QStringList{"...x.CTL", "...x.DAT", "ab...c.CTL", "ab...c.DAT"}));
+    EXPECT_TRUE(readText(m_out.filePath("ab...c.CTL")).contains("INFILE 'ab...c.DAT'"));
+    EXPECT_TRUE(readText(m_out.filePath("ab...c.CTL")).contains("INTO TABLE \"a/b\".\"../c\""));
+    QDir parent(m_out.path());
+    parent.cdUp();
+    EXPECT_FALSE(QFile::exists(parent.filePath("x.DAT")));
+    EXPECT_FALSE(QFile::exists(parent.filePath("c.DAT")));
+}
+
+TEST_F(UnloadRunTest, FailingDataQueryLeavesNoFileOfThatTableAndKeepsTheOnesBefore) {
+    columns("S", "GOOD", {{"ID", "NUMBER", "NO", 1}});
+    columns("S", "BAD", {{"ID", "NUMBER", "NO", 1}});
+    columns("S", "LATER", {{"ID", "NUMBER", "NO", 1}});
+    server->on("SELECT \"ID\" FROM   \"S\".\"GOOD\"").returns({{"ID", FieldType::Number}}, {{1}});
+    server->on("SELECT \"ID\" FROM   \"S\".\"BAD\"").fails(942, "ORA-00942: table or view does not exist");
+    // An old file of the failing table is left as it was.
+    QFile old(m_out.filePath("S.BAD.DAT"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const TUnloadResult r =
+        UnloadTables(*cw->dbsMain(), {{"S", "GOOD"}, {"S", "BAD"}, {"S", "LATER"}}, settings);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_EQ(r.failedTable, "S.BAD");
+    EXPECT_TRUE(r.error.contains("ORA-00942"));
+    EXPECT_EQ(files(), (QStringList{"S.BAD.DAT", "S.GOOD.CTL", "S.GOOD.DAT"}));
+    EXPECT_EQ(file("S.BAD.DAT"), "old");
+    EXPECT_EQ(server->statements().filter("LATER").size(), 0);
+}
+
+TEST_F(UnloadRunTest, StopKeepsTheFinishedTablesAndWritesNothingOfTheStoppedOne) {
+    columns("S", "A", {{"ID", "NUMBER", "NO", 1}});
+    columns("S", "B", {{"ID", "NUMBER", "NO", 1}});
+    server->onFragment("SELECT \"ID\" FROM")
+        .generates({{"ID", FieldType::Number}}, 50000,
+                   [](qint64 row, qzo::test::Row& out) { out = {Value(row)}; });
+    int polls = 0;
+    QList<std::pair<int, qint64>> progress;
+    TUnloadHooks hooks;
+    hooks.stopRequested = [&polls] { return ++polls > 60000; };
+    hooks.progress = [&progress](int table, int, qint64 rows) { progress.append({table, rows}); };
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "A"}, {"S", "B"}}, settings, hooks);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_EQ(files(), (QStringList{"S.A.CTL", "S.A.DAT"}));
+    EXPECT_EQ(file("S.A.DAT").count("\r\n"), 49999);
+    EXPECT_TRUE(progress.contains(std::make_pair(0, qint64(0))));
+    EXPECT_TRUE(progress.contains(std::make_pair(0, qint64(50000))));
+    EXPECT_TRUE(progress.contains(std::make_pair(1, qint64(10000))));
+}
+
+TEST_F(UnloadRunTest, MissingFolderAndUnwritableCharactersFailNamingTheReason) {
+    columns("S", "A", {{"T", "VARCHAR2", "NO", 1}});
+    server->on("SELECT \"T\" FROM   \"S\".\"A\"").returns({{"T", FieldType::Varchar2}}, {{"😀"}});
+    settings.encoding = 0;
+    TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "A"}}, settings);
+    EXPECT_EQ(r.failedTable, "S.A");
+    EXPECT_TRUE(r.error.contains("😀")) << r.error.toStdString();
+    EXPECT_TRUE(files().isEmpty());
+
+    settings.saveDir = m_out.filePath("gone") + '/';
+    r = UnloadTables(*cw->dbsMain(), {{"S", "A"}}, settings);
+    EXPECT_EQ(r.failedTable, "S.A");
+    EXPECT_TRUE(r.error.contains("gone")) << r.error.toStdString();
+}
