@@ -154,19 +154,23 @@ QString GetLoaderCharacterSet(int encoding) {
 }
 
 QString UnloadColumnSql(int dbVer) {
-    const QString flag = app::release::AtLeast(dbVer, app::release::kOracle11)
-                             ? QStringLiteral("       VIRTUAL_COLUMN")
-                             : QStringLiteral("       '' AS VIRTUAL_COLUMN");
-    return QStringList{QStringLiteral("SELECT COLUMN_NAME,"),
-                       QStringLiteral("       DATA_TYPE,"),
-                       flag + QLatin1Char(','),
-                       QStringLiteral("       COLUMN_ID"),
-                       QStringLiteral("FROM   ALL_TAB_COLS"),
-                       QStringLiteral("WHERE  OWNER       = :OWNER"),
-                       QStringLiteral("AND    TABLE_NAME  = :NAME"),
-                       QStringLiteral("ORDER"),
-                       QStringLiteral("BY     COLUMN_ID")}
-        .join(QLatin1Char(' '));
+    const bool v11 = app::release::AtLeast(dbVer, app::release::kOracle11);
+    const QString flag =
+        v11 ? QStringLiteral("       VIRTUAL_COLUMN") : QStringLiteral("       '' AS VIRTUAL_COLUMN");
+    QStringList lines{QStringLiteral("SELECT COLUMN_NAME,"),
+                      QStringLiteral("       DATA_TYPE,"),
+                      flag + QLatin1Char(','),
+                      QStringLiteral("       COLUMN_ID"),
+                      QStringLiteral("FROM   ALL_TAB_COLS"),
+                      QStringLiteral("WHERE  OWNER       = :OWNER"),
+                      QStringLiteral("AND    TABLE_NAME  = :NAME")};
+    // The view lists the columns the server made for itself too (those of
+    // function-based indexes, columns set unused): the data query cannot
+    // select them by name, and no reload could fill them.
+    if (v11)
+        lines << QStringLiteral("AND    HIDDEN_COLUMN = 'NO'");
+    lines << QStringLiteral("ORDER") << QStringLiteral("BY     COLUMN_ID");
+    return lines.join(QLatin1Char(' '));
 }
 
 QString UnloadBaseName(const TUnloadTable& table) {

@@ -78,8 +78,10 @@ TEST(UnloadPlan, ColumnQueryReadsTheVirtualFlagFromRelease11) {
     EXPECT_EQ(
         UnloadColumnSql(110000),
         "SELECT COLUMN_NAME,        DATA_TYPE,        VIRTUAL_COLUMN,        COLUMN_ID FROM   ALL_TAB_COLS "
-        "WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME ORDER BY     COLUMN_ID");
+        "WHERE  OWNER       = :OWNER AND    TABLE_NAME  = :NAME AND    HIDDEN_COLUMN = 'NO' ORDER BY     "
+        "COLUMN_ID");
     EXPECT_TRUE(UnloadColumnSql(102000).contains("        '' AS VIRTUAL_COLUMN,"));
+    EXPECT_TRUE(UnloadColumnSql(102000).endsWith(":NAME ORDER BY     COLUMN_ID"));
     // Below 11 the flag is never "YES": every column gets its own line.
     const TUnloadPlan old = PlanUnload({"S", "T"}, {{"D", "DATE", "", 1}}, 2);
     EXPECT_EQ(old.controlLines[8], "  \"D\" DATE \"YYYY/MM/DD HH24:MI:SS\"");
