@@ -43,6 +43,8 @@ namespace mb = platform::mb;
 namespace {
 
 const QString kCaption = QStringLiteral("ロード - ");
+// The "..." buttons beside the file fields.
+constexpr int kBrowseWidth = 28;
 const QString kTableListSql =
     QStringLiteral("SELECT RTRIM(OWNER), OBJECT_NAME FROM ALL_OBJECTS WHERE OBJECT_TYPE = 'TABLE'");
 
@@ -103,6 +105,7 @@ void TfrmLoader::BuildUnloadPage() {
     txtSaveDir->setObjectName(QStringLiteral("txtSaveDir"));
     dirRow->addWidget(txtSaveDir, 1);
     btnExpFile = NamedButton(tabUnload, "btnExpFile", QStringLiteral("..."));
+    btnExpFile->setFixedWidth(kBrowseWidth);
     dirRow->addWidget(btnExpFile);
     page->addLayout(dirRow);
     auto* checks = new QHBoxLayout;
@@ -128,10 +131,14 @@ void TfrmLoader::BuildLoadPage() {
             edit->setObjectName(QString::fromLatin1(name));
         }
         grid->addWidget(new QLabel(caption, tabLoad), row, 0);
-        grid->addWidget(edit, row, 1, 1, button ? 2 : 3);
+        auto* field = new QHBoxLayout;
+        field->addWidget(edit, 1);
         QPushButton* browse = button ? NamedButton(tabLoad, button, QStringLiteral("...")) : nullptr;
-        if (browse)
-            grid->addWidget(browse, row, 3);
+        if (browse) {
+            browse->setFixedWidth(kBrowseWidth);
+            field->addWidget(browse);
+        }
+        grid->addLayout(field, row, 1, 1, 3);
         ++row;
         return std::make_pair(edit, browse);
     };
@@ -165,6 +172,7 @@ void TfrmLoader::BuildLoadPage() {
     row += 3;
     auto* pgmRow = new QHBoxLayout;
     pgmRow->addWidget(txtPgm, 1);
+    btnPgm->setFixedWidth(kBrowseWidth);
     pgmRow->addWidget(btnPgm);
     grid->addWidget(new QLabel(QStringLiteral("使用ツール"), tabLoad), row, 0);
     grid->addLayout(pgmRow, row, 1, 1, 3);

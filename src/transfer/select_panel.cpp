@@ -1,5 +1,6 @@
 #include "transfer/select_panel.h"
 
+#include "app/base_form.h"
 #include "controls/input_controls.h"
 #include "controls/list_search.h"
 #include "controls/list_view.h"
@@ -49,16 +50,24 @@ TfraSelect::TfraSelect(QWidget* parent) : QWidget(parent) {
     btnFind->setToolTip(QStringLiteral("選択可能オブジェクトを検索"));
     btnFind->setText(QStringLiteral("検索"));
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+    // Square buttons between the lists: the main image list's arrows, the
+    // caption as the hint (the text itself does not fit).
+    auto button = [this](const char* name, const QString& caption, int image) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(caption);
+        b->setAccessibleName(caption);
+        const QIcon icon = ::MainImage(image);
+        if (icon.isNull())
+            b->setText(caption);
+        else
+            b->setIcon(icon);
         return b;
     };
-    btnAddAll = button("btnAddAll", QStringLiteral("全て追加"));
-    btnAdd = button("btnAdd", QStringLiteral("追加"));
-    btnDel = button("btnDel", QStringLiteral("削除"));
-    btnDelAll = button("btnDelAll", QStringLiteral("全て削除"));
+    btnAddAll = button("btnAddAll", QStringLiteral("全て追加"), 31);
+    btnAdd = button("btnAdd", QStringLiteral("追加"), 32);
+    btnDel = button("btnDel", QStringLiteral("削除"), 33);
+    btnDelAll = button("btnDelAll", QStringLiteral("全て削除"), 34);
     connect(btnAddAll, &QPushButton::clicked, this, [this] { btnAddAllClick(); });
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnDel, &QPushButton::clicked, this, [this] { btnDelClick(); });
