@@ -1,6 +1,7 @@
 #include "tuning/tuning_registration.h"
 
 #include "app/catalog.h"
+#include "tuning/db_test_registration.h"
 #include "tuning/index_adviser.h"
 
 void RegisterTuning() {
@@ -21,4 +22,6 @@ void RegisterTuning() {
             TfrmIndexAdviser::Open(cw);
     };
     catalog().AddCommand(std::move(open));
+
+    RegisterDBTest();
 }
