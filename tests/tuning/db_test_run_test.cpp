@@ -32,6 +32,10 @@ TEST_F(DBTestWindowTest, EachSessionRunsEveryCommandOnceWithoutClosingSlashAndSe
     setSessions(3);
     window->chkError->setChecked(true);
     window->actExecExecute();
+    // with no interval sampling begins only once every session is made
+    EXPECT_EQ(memoLines(), QStringList{QStringLiteral("セッション作成中…")});
+    EXPECT_FALSE(window->TimerStat->isActive());
+    EXPECT_EQ(window->TimerSession->interval(), 1);
     EXPECT_FALSE(window->actExec->isEnabled());
     EXPECT_TRUE(window->btnCancel->isEnabled());
     EXPECT_FALSE(window->grdCommand->isEnabled());
@@ -76,6 +80,27 @@ TEST_F(DBTestWindowTest, EachSessionRunsEveryCommandOnceWithoutClosingSlashAndSe
     // the settings of the run are kept
     EXPECT_EQ(G_DBTestOption.Session, 3);
     EXPECT_TRUE(G_DBTestOption.Error);
+}
+
+TEST_F(DBTestWindowTest, SessionsSecondsApartStartSamplingWithTheFirstSession) {
+    openWindow();
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(2, 2);
+    window->actExecExecute();
+    EXPECT_EQ(window->TimerSession->interval(), 2000);
+    window->TimerSession->stop();
+    TDBTestRun* run = window->CurrentRun();
+    window->TimerSessionTimer();
+    EXPECT_EQ(run->Workers.size(), 1u);
+    EXPECT_TRUE(window->TimerStat->isActive());
+    EXPECT_TRUE(run->StartTick.has_value());
+    window->TimerSessionTimer();
+    window->TimerSessionTimer();
+    EXPECT_EQ(run->Workers.size(), 2u);
+    EXPECT_FALSE(window->TimerSession->isActive());
+    completeRun();
+    EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストが完了しました。"));
 }
 
 TEST_F(DBTestWindowTest, StartChecksWarnAndFocusTheField) {
