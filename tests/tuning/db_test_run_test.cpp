@@ -446,3 +446,48 @@ TEST_F(DBTestWindowTest, WorkbookOutsideDbaModeHasNoLockColumn) {
     EXPECT_FALSE(sheet.Cells(1, 3).Value().isValid());
     EXPECT_FALSE(sheet.Cells(2, 3).Value().isValid());
 }
+
+TEST_F(DBTestWindowTest, ClosingARunThatGathersStatisticsStopsTheGathering) {
+    openWindow(true);
+    answerStatistics(*server);
+    qzo::test::Rule& slow =
+        server->on(QStringLiteral("SELECT SLOW FROM DUAL")).returns({{"A", FieldType::Number}}, {{1}}).hold();
+    setCommands({QStringLiteral("SELECT SLOW FROM DUAL")});
+    setSessions(1);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    window->actExecExecute();
+    ASSERT_TRUE(waitFor([&] { return slow.heldCount() == 1; }));
+    ASSERT_TRUE(frame()->close());
+    EXPECT_EQ(server->statements().filter(QStringLiteral("GATHER_SYSTEM_STATS")),
+              (QStringList{kDBTestGatherStartSQL, kDBTestGatherStopSQL}));
+    EXPECT_EQ(slow.heldCount(), 0);
+}
+
+TEST_F(DBTestWindowTest, OutputsThatCannotBeWrittenNameTheFile) {
+    openWindow();
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(1);
+    window->actExecExecute();
+    completeRun();
+    // a file where the folder should be
+    const QString blocker = m_dir.path() + QStringLiteral("/blocker");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    const QString workbook = blocker + QStringLiteral("/result.xlsx");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<QFileDialog>(chooseFile(workbook));
+    responder.answer(mb::IDOK);
+    window->mnuOutputExcelClick();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith(
+        QStringLiteral("ファイルを書き込めませんでした。\r\n") + QDir::toNativeSeparators(workbook)));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_EQ(G_Option.ExcelDir, m_dir.path() + QStringLiteral("/excel/"));
+
+    responder.answerDialogOf<QFileDialog>(chooseFile(blocker + QStringLiteral("/run.sql")));
+    EXPECT_THROW(window->mnuOutputScriptClick(), qzo::platform::Exception);
+}
