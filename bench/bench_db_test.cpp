@@ -163,6 +163,7 @@ void BM_RunPerCommand(benchmark::State& state) {
     const double commands = double(kSessions) * kCommands;
     state.counters["run_ms_per_command"] = runMs / commands;
     state.counters["added_ms"] = (runMs - plain) / commands;
+    state.counters["sent"] = double(server.statements().size());
     delete w;
 }
 BENCHMARK(BM_RunPerCommand)->Unit(benchmark::kMillisecond)->Iterations(2);
