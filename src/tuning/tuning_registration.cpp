@@ -1,6 +1,7 @@
 #include "tuning/tuning_registration.h"
 
 #include "app/catalog.h"
+#include "tuning/db_test_registration.h"
 #include "tuning/index_adviser.h"
 #include "tuning/statspack_registration.h"
 
@@ -24,4 +25,5 @@ void RegisterTuning() {
     catalog().AddCommand(std::move(open));
 
     RegisterStatsPack();
+    RegisterDBTest();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the load-test window and its tool-menu command into the catalog.
+void RegisterDBTest();
