@@ -389,6 +389,8 @@ void TfrmDBTest::BuildResultPage() {
     }
     chtPerform = new QChartView(chart, spl2);
     chtPerform->setObjectName(QStringLiteral("chtPerform"));
+    // Room for the axes' labels: below this the chart shows only ellipses.
+    chtPerform->setMinimumHeight(200);
 
     pnlStat = new QWidget(spl2);
     pnlStat->setObjectName(QStringLiteral("pnlStat"));
