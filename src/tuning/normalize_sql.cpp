@@ -1,5 +1,7 @@
 #include "tuning/normalize_sql.h"
 
+#include <algorithm>
+
 namespace qzo::tuning {
 
 namespace {
@@ -22,26 +24,33 @@ qsizetype EndOf(const QString& text, qsizetype from, QLatin1StringView close) {
 
 QString NormalizeSQL(const QString& text) {
     const qsizetype n = text.size();
-    QString out;
-    out.reserve(n);
+    const QChar* src = text.constData();
+    // The result is never longer than the text: numbers and strings only shrink.
+    QString out(n, Qt::Uninitialized);
+    QChar* dst = out.data();
+    qsizetype w = 0;
+    auto copy = [&](qsizetype from, qsizetype to) {
+        std::copy(src + from, src + to, dst + w);
+        w += to - from;
+    };
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = text.at(i);
-        if (IsAsciiDigit(c) && (i == 0 || !IsAsciiLetterOrDigit(text.at(i - 1)))) {
-            out += u'0';
+        const QChar c = src[i];
+        if (IsAsciiDigit(c) && (i == 0 || !IsAsciiLetterOrDigit(src[i - 1]))) {
+            dst[w++] = u'0';
             ++i;
-            while (i < n && IsAsciiDigit(text.at(i)))
+            while (i < n && IsAsciiDigit(src[i]))
                 ++i;
             continue;
         }
-        const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
+        const QChar next = i + 1 < n ? src[i + 1] : QChar();
         qsizetype end = -1;
         if (c == u'/' && next == u'*') {
             end = EndOf(text, i + 2, QLatin1StringView("*/"));
         } else if (c == u'-' && next == u'-') {
             // The line break that ends the comment is the normal text's again.
             qsizetype j = i + 2;
-            while (j < n && text.at(j) != u'\r' && text.at(j) != u'\n')
+            while (j < n && src[j] != u'\r' && src[j] != u'\n')
                 ++j;
             end = j;
         } else if (c == u'"') {
@@ -49,22 +58,23 @@ QString NormalizeSQL(const QString& text) {
         } else if (c == u'\'') {
             const qsizetype close = text.indexOf(u'\'', i + 1);
             if (close >= 0) {
-                out += QLatin1StringView("''");
+                dst[w++] = u'\'';
+                dst[w++] = u'\'';
                 i = close + 1;
                 continue;
             }
-            end = -1;
         } else {
-            out += c;
+            dst[w++] = c;
             ++i;
             continue;
         }
         // Comments, quoted names and an unclosed string stay as written.
         if (end < 0)
             end = n;
-        out += QStringView(text).mid(i, end - i);
+        copy(i, end);
         i = end;
     }
+    out.truncate(w);
     return out;
 }
 

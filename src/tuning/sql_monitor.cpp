@@ -533,7 +533,7 @@ void TfrmSQLMonitor::RefreshSQLList() {
     lstSQLList->clear();
     lstPlan->clear();
     UpdateActions();
-    if (!Connection())
+    if (!OwnerForm())
         return;
     const TMonitorQuery query = SQLMonitorListQuery(FFilter, G_Option.SQLMonitorExcludeRECNO == 1);
     qzo::platform::WaitCursor wait;
