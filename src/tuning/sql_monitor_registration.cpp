@@ -1,10 +1,12 @@
 #include "tuning/sql_monitor_registration.h"
 
 #include "app/catalog.h"
+#include "tuning/sql_crud.h"
 #include "tuning/sql_monitor.h"
 
 void RegisterSQLMonitorTools() {
     using namespace qzo::app;
+    using qzo::tuning::TfrmSQLCRUD;
     using qzo::tuning::TfrmSQLMonitor;
 
     TWindowKind monitor;
@@ -18,4 +20,15 @@ void RegisterSQLMonitorTools() {
     open.enabled = [](TqzDBForm* cw) { return qzo::tuning::SQLMonitorSupports(cw); };
     open.run = [](TqzDBForm* cw) { TfrmSQLMonitor::Open(cw); };
     catalog().AddCommand(std::move(open));
+
+    TWindowKind matrix;
+    matrix.name = QStringLiteral("TfrmSQLCRUD");
+    matrix.caption = QStringLiteral("テーブルアクセス表");
+    matrix.open = [](TqzDBForm* cw, const TOpenRequest&) -> QWidget* { return TfrmSQLCRUD::Open(cw); };
+    catalog().AddWindowKind(std::move(matrix));
+
+    TCommand crud = catalog().Command(QStringLiteral("actViewSQLCRUD"));
+    crud.enabled = [](TqzDBForm* cw) { return cw != nullptr; };
+    crud.run = [](TqzDBForm* cw) { TfrmSQLCRUD::Open(cw); };
+    catalog().AddCommand(std::move(crud));
 }
