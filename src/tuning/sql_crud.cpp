@@ -4,6 +4,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
@@ -16,6 +17,8 @@
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_window.h"
+#include "tuning/list_output.h"
+#include "tuning/trace_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -122,6 +125,17 @@ TfrmSQLCRUD::TfrmSQLCRUD() {
     setWindowTitle(kCaption);
     resize(900, 600);
     BuildComponents();
+    CollectFile = [](const QString& file, const QDateTime& from,
+                     const std::function<void(QString&)>& normalize, TStatementSet& into) {
+        TTraceReadContext context;
+        context.fromTime = from;
+        context.encoding = GetFileEncoding();
+        context.normalize = normalize;
+        QStringList statements;
+        CollectStatements(file, statements, context);
+        for (const QString& statement : statements)
+            into.Add(statement);
+    };
 }
 
 TfrmSQLCRUD::~TfrmSQLCRUD() {
@@ -532,8 +546,12 @@ void TfrmSQLCRUD::actStartTraceExecute() {}
 
 void TfrmSQLCRUD::actEndTraceExecute() {}
 
-void TfrmSQLCRUD::actExcelExecute() {}
+void TfrmSQLCRUD::actExcelExecute() {
+    OutputListExcel(this, lstCRUD, QStringLiteral("TBLACCESS"));
+}
 
-void TfrmSQLCRUD::actCopyExecute() {}
+void TfrmSQLCRUD::actCopyExecute() {
+    OutputListClipboard(lstCRUD);
+}
 
 }  // namespace qzo::tuning

@@ -415,6 +415,15 @@ void TfrmSQLMonitor::DBChange() {
     FillConnectionCombo(true);
 }
 
+bool TfrmSQLMonitor::CloseQuery() {
+    const bool close = TqzForm::CloseQuery();
+    if (close) {
+        StopRefreshTimer();
+        DefaultStatus();
+    }
+    return close;
+}
+
 void TfrmSQLMonitor::WatchConnection(TqzDBForm* form) {
     if (m_ownerGone)
         disconnect(m_ownerGone);

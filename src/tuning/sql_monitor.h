@@ -57,6 +57,7 @@ public:
     void LoadLayout() override;
     void SaveLayout() override;
     void DBChange() override;
+    bool CloseQuery() override;
     void cmbDBNameChange(int index);
 
     const TSQLMonitorFilter& Filter() const { return FFilter; }

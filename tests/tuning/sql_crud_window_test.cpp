@@ -273,3 +273,49 @@ TEST_F(SqlCrudTest, SelectedStatementGoesToThePlanWindowAndTheClipboard) {
     EXPECT_TRUE(server->lastStatement(QStringLiteral("EXPLAIN PLAN"))
                     ->sql.contains(QLatin1String("FOR SELECT * FROM EMP")));
 }
+
+TEST_F(SqlCrudTest, TraceFilesGoThroughTheTraceReaderAndTheRowsToTheOutputs) {
+    window = TfrmSQLCRUD::Open(cw);
+    window->dtpFromDate->setDate(QDate(2026, 12, 1));
+    QFile f(m_folder + QStringLiteral("/orcl_ora_1.trc"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("*** 2026-12-01 10:00:00.000\n"
+            "=====================\n"
+            "PARSING IN CURSOR #140 len=36 dep=0 uid=5 oct=3 lid=5 tim=1 hv=1 ad='x' sqlid='y'\n"
+            "SELECT * FROM DEPT WHERE DEPTNO = 10\n"
+            "END OF STMT\n"
+            "EXEC #140:c=0,e=95\n"
+            "=====================\n"
+            "PARSING IN CURSOR #141 len=36 dep=0 uid=5 oct=3 lid=5 tim=1 hv=1 ad='x' sqlid='y'\n"
+            "select * from dept where deptno = 20\n"
+            "END OF STMT\n");
+    f.close();
+    trackExplains();
+    planFor(QStringLiteral("SELECT * FROM DEPT WHERE DEPTNO = 0"),
+            {{0, "SELECT STATEMENT", nullptr, nullptr, nullptr, 1, 1, nullptr},
+             {1, "TABLE ACCESS", "FULL", "SCOTT", "DEPT", 1, 1, nullptr}});
+    server->clearLog();
+    window->Reload();
+    EXPECT_EQ(server->statements().filter(QStringLiteral("EXPLAIN PLAN")).size(), 1);
+    ASSERT_EQ(Rows(window->lstCRUD), QStringList{"DEPT||F|||SELECT * FROM DEPT WHERE DEPTNO = 0"});
+
+    G_Option.PasteDialog = false;
+    G_Option.PasteColumn = 1;
+    G_Option.PasteCompDialog = false;
+    window->actCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("DEPT,,F,,,SELECT * FROM DEPT WHERE DEPTNO = 0\r\n"));
+
+    G_Option.ExcelDir = m_dir.path() + QLatin1Char('/');
+    G_Option.ExcelExt = QStringLiteral(".xlsx");
+    qzo::test::ScriptedResponder responder;
+    QString proposal;
+    responder.answerDialog([&](QDialog* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        proposal = fd && !fd->selectedFiles().isEmpty() ? QFileInfo(fd->selectedFiles().front()).fileName()
+                                                        : QString();
+        return int(QDialog::Rejected);
+    });
+    window->actExcel->trigger();
+    EXPECT_EQ(proposal, QStringLiteral("TBLACCESS.xlsx"));
+}
