@@ -4,6 +4,9 @@
 #include "app/text_services.h"
 #include "platform/excel/excel.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace qzo::tuning {
 
 QString OneLineCell(QString text) {
@@ -53,6 +56,7 @@ void WriteMonitorWorkbook(const QStringList& titles, const QList<QStringList>& r
         for (int c = 0; c < columns && c < rows.at(r).size(); ++c)
             block.at(r + 1, c) = cell(rows.at(r).at(c));
     sheet.Range(sheet.Cells(1, 1), sheet.Cells(int(rows.size()) + 1, columns)).SetValues(block);
+    QDir().mkpath(QFileInfo(file).absolutePath());
     book.SaveAs(file);
 }
 

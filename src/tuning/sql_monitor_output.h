@@ -23,8 +23,9 @@ QString SQLListCopyText(const QStringList& titles, const QList<QStringList>& row
                         const std::function<bool(int row)>& stop = {});
 
 // Writes titles (row 1) and rows into a new workbook, every cell's CR LF as a
-// blank, columns A and B 50 characters wide, and saves it under file; an old
-// file is replaced only once the new one is complete. Throws
+// blank, columns A and B 50 characters wide, and saves it under file (its
+// folder made when missing); an old file is replaced only once the new one is
+// complete. Throws
 // platform::excel::ExcelError.
 void WriteMonitorWorkbook(const QStringList& titles, const QList<QStringList>& rows, const QString& file);
 

@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QThread>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -318,4 +320,27 @@ TEST_F(SqlCrudTest, TraceFilesGoThroughTheTraceReaderAndTheRowsToTheOutputs) {
     });
     window->actExcel->trigger();
     EXPECT_EQ(proposal, QStringLiteral("TBLACCESS.xlsx"));
+}
+
+TEST_F(SqlCrudTest, EscBeforeAStatementEndsTheRunWithItsMessage) {
+    openMatrix();
+    window->dtpFromDate->setDate(QDate(2026, 1, 1));
+    writeTrace(QStringLiteral("a.trc"), {QStringLiteral("SELECT * FROM DEPT")},
+               QDateTime(QDate(2026, 6, 1), QTime()));
+    host->area.show();
+    QApplication::setActiveWindow(&host->area);
+    const TfrmSQLCRUD::TCollectFile read = window->CollectFile;
+    window->CollectFile = [&](const QString& file, const QDateTime& from,
+                              const std::function<void(QString&)>& normalize, TStatementSet& into) {
+        read(file, from, normalize, into);
+        QCoreApplication::postEvent(window->lstCRUD,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QThread::msleep(60);  // past the pause between looks at the queue
+    };
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(window->Reload(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("処理を中断します。"));
+    EXPECT_TRUE(server->statements().filter(QStringLiteral("EXPLAIN")).isEmpty());
 }
