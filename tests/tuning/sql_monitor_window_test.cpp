@@ -438,3 +438,25 @@ TEST_F(SqlMonitorTest, ExcelOutputsReadBackWithTheirTitlesAndWidths) {
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ファイル名を入力して下さい。"));
 }
+
+TEST_F(SqlMonitorTest, AnotherConnectionResetsTheUserFilterToItsLoginUser) {
+    TfrmSQLMonitor* w = openMonitor();
+    server->setStrict(false);
+    server->on(qzo::connection::kSqlUserName).returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    TfrmObject* hr = open(QStringLiteral("HR"));
+    server->setStrict(true);
+    w->DBChange();
+    ASSERT_EQ(w->cmbDBName->count(), 2);
+    TSQLMonitorFilter hrFilter;
+    hrFilter.SearchUsers = {QStringLiteral("HR")};
+    answerList(hrFilter, {execution("40", "SELECT 2 FROM DUAL", "9")});
+    const int index = w->cmbDBName->findData(ComboDBFormData(hr));
+    w->cmbDBName->setCurrentIndex(index);
+    w->cmbDBNameChange(index);
+    EXPECT_EQ(w->OwnerForm(), hr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("リアルタイムSQLモニタ - HR @ ORCL"));
+    EXPECT_EQ(w->Filter().SearchUsers, QStringList{"HR"});
+    ASSERT_EQ(w->lstSQLList->ItemCount(), 1);
+    EXPECT_EQ(server->lastStatement(QStringLiteral("V$ALL_SQL_MONITOR"))->bind(QStringLiteral("U0")),
+              qzo::db::Value(QStringLiteral("HR")));
+}
