@@ -18,6 +18,7 @@
 #include "sql/explain_frame.h"
 #include "sql/sql_window.h"
 #include "tuning/list_output.h"
+#include "tuning/trace_exec.h"
 #include "tuning/trace_reader.h"
 
 #include <QApplication>
@@ -542,9 +543,15 @@ void TfrmSQLCRUD::actSelectFolderExecute() {
         G_TrcOption.Path = qzo::admin::WithAlertLogFolder(G_TrcOption.Path, database, folder);
 }
 
-void TfrmSQLCRUD::actStartTraceExecute() {}
+void TfrmSQLCRUD::actStartTraceExecute() {
+    if (TfrmObject* cw = Connection())
+        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+}
 
-void TfrmSQLCRUD::actEndTraceExecute() {}
+void TfrmSQLCRUD::actEndTraceExecute() {
+    if (TfrmObject* cw = Connection())
+        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+}
 
 void TfrmSQLCRUD::actExcelExecute() {
     OutputListExcel(this, lstCRUD, QStringLiteral("TBLACCESS"));

@@ -5,6 +5,7 @@
 
 #include "connection/connection_fixture.h"
 
+#include "connection/logon_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
@@ -14,6 +15,7 @@
 #include "support/dialog_responder.h"
 #include "tuning/index_adviser_sql.h"
 #include "tuning/sql_crud.h"
+#include "tuning/trace_exec.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -22,6 +24,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QThread>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -343,4 +346,29 @@ TEST_F(SqlCrudTest, EscBeforeAStatementEndsTheRunWithItsMessage) {
     EXPECT_THROW(window->Reload(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().value(0).text, QStringLiteral("処理を中断します。"));
     EXPECT_TRUE(server->statements().filter(QStringLiteral("EXPLAIN")).isEmpty());
+}
+
+TEST_F(SqlCrudTest, StartAndStopOpenTheTraceSwitchInTheirModes) {
+    openMatrix();
+    server->setStrict(false);
+    // The logon dialog lists these instead of asking the client installation.
+    qzo::connection::TfrmLogon::SetNetServiceNamesProvider(
+        [] { return QStringList{QStringLiteral("ORCL")}; });
+    struct Reset {
+        ~Reset() { qzo::connection::TfrmLogon::SetNetServiceNamesProvider({}); }
+    } reset;
+    QStringList captions;
+    {
+        qzo::test::ScriptedResponder responder;
+        auto record = [&](TfrmTraceExec* d) {
+            captions << d->btnOk->text();
+            return int(QDialog::Rejected);
+        };
+        responder.answerDialogOf<TfrmTraceExec>(record);
+        responder.answerDialogOf<TfrmTraceExec>(record);
+        window->actStartTrace->trigger();
+        window->actEndTrace->trigger();
+    }
+    EXPECT_EQ(captions, (QStringList{"開始(&S)", "停止(&E)"}));
+    EXPECT_FALSE(cw->dbsTrace()->Connected());
 }
