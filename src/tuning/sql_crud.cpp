@@ -50,14 +50,6 @@ namespace {
 const QString kCaption = QStringLiteral("テーブルアクセス表");
 constexpr int kCrudImage = 106;
 
-QAction* MakeAction(QObject* parent, const char* name, const QString& caption, int image) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(QString::fromLatin1(name));
-    if (image >= 0)
-        a->setIcon(MainImage(image));
-    return a;
-}
-
 void SetStatus(const QString& text) {
     if (TqzMainServices* main = qzMain())
         main->SetStatusText(text);
@@ -101,29 +93,11 @@ QStringList TraceFilesSince(const QString& folder, const QDateTime& from) {
 }
 
 TfrmSQLCRUD* TfrmSQLCRUD::Open(TqzDBForm* connection) {
-    TqzMainServices* main = qzMain();
-    TqzDBForm* cw = connection ? connection : (main ? main->CurrentForm() : nullptr);
-    if (!cw)
-        return nullptr;
-    const QString caption = kCaption + QStringLiteral(" - ") + cw->ConnectionText();
-    if (main)
-        if (auto* open = qobject_cast<TfrmSQLCRUD*>(main->FindWindow(&staticMetaObject, caption, true)))
-            return open;
-    QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(cw);
-    TfrmSQLCRUD* form = CreateForm<TfrmSQLCRUD>(owner);
-    if (form->OwnerForm() != cw) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(cw));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->Guard([form, index] { form->cmbDBNameChange(index); });
-        }
-    }
-    return form;
+    return OpenTool<TfrmSQLCRUD>(connection, kCaption);
 }
 
-TfrmSQLCRUD::TfrmSQLCRUD() {
+TfrmSQLCRUD::TfrmSQLCRUD() : TSQLToolForm(kCaption, kCrudImage) {
     setObjectName(QStringLiteral("frmSQLCRUD"));
-    setWindowTitle(kCaption);
     resize(900, 600);
     BuildComponents();
     CollectFile = [](const QString& file, const QDateTime& from,
@@ -139,10 +113,7 @@ TfrmSQLCRUD::TfrmSQLCRUD() {
     };
 }
 
-TfrmSQLCRUD::~TfrmSQLCRUD() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-}
+TfrmSQLCRUD::~TfrmSQLCRUD() = default;
 
 void TfrmSQLCRUD::BuildComponents() {
     auto* layout = new QVBoxLayout(this);
@@ -165,37 +136,15 @@ void TfrmSQLCRUD::BuildComponents() {
     popOutput->addAction(actExcel);
     popOutput->addAction(actCopy);
 
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto button = [this](QAction* a, const char* name) {
-        tolCmd->addAction(a);
-        auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(a));
-        if (b)
-            b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    button(actStartTrace, "btnStartTrace");
-    button(actEndTrace, "btnEndTrace");
-    tolCmd->addSeparator();
-    button(actRefresh, "btnRefresh");
-    if (QToolButton* b = button(actSelectFolder, "btnSelectfolder"))
+    BuildToolBar({actStartTrace, actEndTrace, nullptr, actRefresh, actSelectFolder, actOutput, actExit});
+    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
+        b->setObjectName(QStringLiteral("btnSelectfolder"));
         b->setText(QStringLiteral("選択(&D)"));
-    btnOutput = button(actOutput, "btnOutput");
+    }
+    btnOutput = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput));
     btnOutput->setMenu(popOutput);
     btnOutput->setPopupMode(QToolButton::InstantPopup);
-    button(actExit, "btnExit");
-    tolCmd->addSeparator();
-    pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(2, 0, 2, 0);
-    nameLayout->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
-    cmbDBName = new TqzDBComboBox(pnlName);
-    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setMinimumWidth(200);
-    nameLayout->addWidget(cmbDBName);
-    tolCmd->addWidget(pnlName);
+    AddConnectionPanel();
     layout->addWidget(tolCmd);
 
     pnlSessionListTop = new QWidget(this);
@@ -288,8 +237,6 @@ void TfrmSQLCRUD::BuildComponents() {
     connect(actExcel, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actExcelExecute));
     connect(actCopy, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actCopyExecute));
     connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
     connect(cmbOwner, QOverload<int>::of(&QComboBox::activated), this, guarded(&TfrmSQLCRUD::cmbOwnerSelect));
     connect(lstCRUD, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
     connect(lstCRUD, &QTreeWidget::itemDoubleClicked, this, guarded(&TfrmSQLCRUD::actExplanExecute));
@@ -298,43 +245,13 @@ void TfrmSQLCRUD::BuildComponents() {
     UpdateActions();
 }
 
-void TfrmSQLCRUD::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
 void TfrmSQLCRUD::AfterCreate() {
-    CreateTaskButton();
-    SetTaskImage(kCrudImage);
+    TSQLToolForm::AfterCreate();
     if (OwnerForm() && StoredTraceFolder(OwnerForm()->DatabaseName()).isEmpty())
         actSelectFolderExecute();
     dtpFromDate->setDate(QDate::currentDate());
     dtpFromTime->setTime(QTime(0, 0, 0));
     FillConnectionCombo(false);
-}
-
-void TfrmSQLCRUD::showEvent(QShowEvent* e) {
-    TqzForm::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            b->setMinimumWidth(78);
-}
-
-bool TfrmSQLCRUD::CloseQuery() {
-    const bool close = TqzForm::CloseQuery();
-    if (close)
-        DefaultStatus();
-    return close;
-}
-
-TfrmObject* TfrmSQLCRUD::Connection() const {
-    return qobject_cast<TfrmObject*>(OwnerForm());
 }
 
 void TfrmSQLCRUD::UpdateActions() {
@@ -350,49 +267,7 @@ void TfrmSQLCRUD::UpdateActions() {
 // ---------------------------------------------------------------------------
 // Connection and owner
 
-void TfrmSQLCRUD::FillConnectionCombo(bool closeWhenGone) {
-    TqzDBForm* current = OwnerForm();
-    const int selected = CopyDBComboItems(cmbDBName, current);
-    if (selected < 0) {
-        if (closeWhenGone) {
-            Frame()->close();
-        } else if (current) {
-            WatchConnection(current);
-            setWindowTitle(kCaption + QStringLiteral(" - ") + current->ConnectionText());
-        }
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
-    if (!closeWhenGone)
-        Guard([this, selected] { cmbDBNameChange(selected); });
-}
-
-void TfrmSQLCRUD::DBChange() {
-    FillConnectionCombo(true);
-}
-
-void TfrmSQLCRUD::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        delete Frame();
-    });
-}
-
-void TfrmSQLCRUD::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    WatchConnection(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+void TfrmSQLCRUD::ConnectionChanged() {
     cmbOwner->clear();
     TfrmObject* cw = Connection();
     if (!cw)

@@ -7,9 +7,9 @@
 // statement with its marks in C, R, U and D. Statements are only explained,
 // never run.
 
-#include "app/base_form.h"
 #include "tuning/normalize_sql.h"
 #include "tuning/sql_crud_plan.h"
+#include "tuning/sql_monitor_form.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -36,7 +36,7 @@ class TqzListView;
 
 namespace qzo::tuning {
 
-class TfrmSQLCRUD : public TqzForm {
+class TfrmSQLCRUD : public TSQLToolForm {
     Q_OBJECT
 public:
     // The statements of one trace file, taken from the time bound on, each
@@ -54,9 +54,6 @@ public:
 
     QString LayoutKey() const override { return QStringLiteral("SQLCRUD"); }
     void Reload() override;
-    void DBChange() override;
-    bool CloseQuery() override;
-    void cmbDBNameChange(int index);
     void cmbOwnerSelect();
 
     // One display run.
@@ -78,7 +75,6 @@ public:
     TCollectFile CollectFile;
 
     // Components, by their program names.
-    QToolBar* tolCmd = nullptr;
     QAction* actStartTrace = nullptr;
     QAction* actEndTrace = nullptr;
     QAction* actRefresh = nullptr;
@@ -90,8 +86,6 @@ public:
     QAction* actCopy = nullptr;
     QAction* actExit = nullptr;
     QToolButton* btnOutput = nullptr;
-    QWidget* pnlName = nullptr;
-    QComboBox* cmbDBName = nullptr;
     QWidget* pnlSessionListTop = nullptr;
     QDateEdit* dtpFromDate = nullptr;
     QTimeEdit* dtpFromTime = nullptr;
@@ -108,21 +102,14 @@ public:
 
 protected:
     void AfterCreate() override;
-    void showEvent(QShowEvent* e) override;
+    void ConnectionChanged() override;
 
 private:
     void BuildComponents();
-    void FillConnectionCombo(bool closeWhenGone);
-    void WatchConnection(TqzDBForm* form);
-    TfrmObject* Connection() const;
     void UpdateActions();
-    void Guard(const std::function<void()>& fn);
     // The selected row's statement; empty without a selected row.
     QString SelectedStatement() const;
     void AddRow(const TCrudRow& row);
-
-    bool m_shown = false;
-    QMetaObject::Connection m_ownerGone;
 };
 
 // The trace folder stored for a database ("database=folder/" entries of the

@@ -63,14 +63,6 @@ QString ErrorText(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
-QAction* MakeAction(QObject* parent, const char* name, const QString& caption, int image) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(QString::fromLatin1(name));
-    if (image >= 0)
-        a->setIcon(MainImage(image));
-    return a;
-}
-
 // The interval drop-down tells the window when its list opens and closes.
 class TIntervalCombo : public QComboBox {
 public:
@@ -124,34 +116,17 @@ TfrmSQLMonitor* TfrmSQLMonitor::Open(TqzDBForm* connection) {
     TqzDBForm* cw = connection ? connection : (main ? main->CurrentForm() : nullptr);
     if (!SQLMonitorSupports(cw))
         return nullptr;
-    const QString caption = kCaption + QStringLiteral(" - ") + cw->ConnectionText();
-    if (main)
-        if (auto* open = qobject_cast<TfrmSQLMonitor*>(main->FindWindow(&staticMetaObject, caption, true)))
-            return open;
-    QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(cw);
-    TfrmSQLMonitor* form = CreateForm<TfrmSQLMonitor>(owner);
-    if (form->OwnerForm() != cw) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(cw));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->Guard([form, index] { form->cmbDBNameChange(index); });
-        }
-    }
-    return form;
+    return OpenTool<TfrmSQLMonitor>(cw, kCaption);
 }
 
-TfrmSQLMonitor::TfrmSQLMonitor() {
+TfrmSQLMonitor::TfrmSQLMonitor() : TSQLToolForm(kCaption, kMonitorImage) {
     setObjectName(QStringLiteral("frmSQLMonitor"));
-    setWindowTitle(kCaption);
     resize(900, 640);
     m_explainTimeout = G_Option.SQLMonitorExplainTimeout > 0 ? G_Option.SQLMonitorExplainTimeout : 60000;
     BuildComponents();
 }
 
-TfrmSQLMonitor::~TfrmSQLMonitor() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-}
+TfrmSQLMonitor::~TfrmSQLMonitor() = default;
 
 void TfrmSQLMonitor::BuildComponents() {
     auto* layout = new QVBoxLayout(this);
@@ -160,25 +135,8 @@ void TfrmSQLMonitor::BuildComponents() {
 
     actToolRefresh = MakeAction(this, "actToolRefresh", QStringLiteral("更新(&R)"), 16);
     actToolExit = MakeAction(this, "actToolExit", QStringLiteral("終了(&X)"), 42);
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : {actToolRefresh, actToolExit}) {
-        tolCmd->addAction(a);
-        if (QWidget* w = tolCmd->widgetForAction(a))
-            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
-    }
-    tolCmd->addSeparator();
-    pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(2, 0, 2, 0);
-    nameLayout->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
-    cmbDBName = new TqzDBComboBox(pnlName);
-    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setMinimumWidth(200);
-    nameLayout->addWidget(cmbDBName);
-    tolCmd->addWidget(pnlName);
+    BuildToolBar({actToolRefresh, actToolExit});
+    AddConnectionPanel();
     layout->addWidget(tolCmd);
 
     mnuSQLMonitor = new QMenu(QStringLiteral("リアルタイムSQLモニタ(&R)"), this);
@@ -302,8 +260,6 @@ void TfrmSQLMonitor::BuildComponents() {
     };
     connect(actToolRefresh, &QAction::triggered, this, guarded(&TfrmSQLMonitor::RefreshSQLList));
     connect(actToolExit, &QAction::triggered, this, [this] { Frame()->close(); });
-    connect(cmbDBName, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { Guard([this, index] { cmbDBNameChange(index); }); });
     connect(chkAutoRefresh, &QCheckBox::clicked, this, guarded(&TfrmSQLMonitor::chkAutoRefreshClick));
     interval->onDropDown = [this] { cmbIntervalDropDown(); };
     interval->onCloseUp = [this] { cmbIntervalCloseUp(); };
@@ -337,31 +293,12 @@ void TfrmSQLMonitor::BuildComponents() {
     UpdateActions();
 }
 
-void TfrmSQLMonitor::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
 void TfrmSQLMonitor::AfterCreate() {
-    CreateTaskButton();
-    SetTaskImage(kMonitorImage);
+    TSQLToolForm::AfterCreate();
     FFilter = TSQLMonitorFilter();
     if (OwnerForm())
         FFilter.SearchUsers = {OwnerForm()->UserName()};
     FillConnectionCombo(false);
-}
-
-void TfrmSQLMonitor::showEvent(QShowEvent* e) {
-    TqzForm::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            b->setMinimumWidth(78);
 }
 
 void TfrmSQLMonitor::resizeEvent(QResizeEvent* e) {
@@ -375,79 +312,22 @@ void TfrmSQLMonitor::hedPlanResize() {
     hedPlan->resizeSection(0, std::max(width, 30));
 }
 
-TfrmObject* TfrmSQLMonitor::Connection() const {
-    return qobject_cast<TfrmObject*>(OwnerForm());
-}
-
 // ---------------------------------------------------------------------------
 // Connection combo and layout
 
-void TfrmSQLMonitor::FillConnectionCombo(bool closeWhenGone) {
-    TqzDBForm* current = OwnerForm();
-    cmbDBName->clear();
-    int selected = -1;
-    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
-        QComboBox* source = main->DBCombo();
-        for (int i = 0; i < source->count(); ++i) {
-            TqzDBForm* form = ComboDBForm(source, i);
-            if (!SQLMonitorSupports(form))
-                continue;
-            cmbDBName->addItem(source->itemText(i), source->itemData(i));
-            if (current && form->MYSID == current->MYSID)
-                selected = cmbDBName->count() - 1;
-        }
-    }
-    if (selected < 0) {
-        if (closeWhenGone) {
-            Frame()->close();
-        } else if (current) {
-            WatchConnection(current);
-            setWindowTitle(kCaption + QStringLiteral(" - ") + current->ConnectionText());
-        }
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
-    if (!closeWhenGone)
-        Guard([this, selected] { cmbDBNameChange(selected); });
-}
-
-void TfrmSQLMonitor::DBChange() {
-    FillConnectionCombo(true);
-}
-
 bool TfrmSQLMonitor::CloseQuery() {
-    const bool close = TqzForm::CloseQuery();
-    if (close) {
+    const bool close = TSQLToolForm::CloseQuery();
+    if (close)
         StopRefreshTimer();
-        DefaultStatus();
-    }
     return close;
 }
 
-void TfrmSQLMonitor::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        tmrRefreshSQLList->stop();
-        delete Frame();
-    });
+bool TfrmSQLMonitor::Offers(const TqzDBForm* form) const {
+    return SQLMonitorSupports(form);
 }
 
-void TfrmSQLMonitor::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    WatchConnection(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
-    FFilter.SearchUsers = {form->UserName()};
+void TfrmSQLMonitor::ConnectionChanged() {
+    FFilter.SearchUsers = {OwnerForm()->UserName()};
     RefreshSQLList();
 }
 

@@ -8,7 +8,7 @@
 // The refresh timer stands still while a drop-down, a dialog, the report or an
 // output of the window is open, so that a refresh never runs underneath them.
 
-#include "app/base_form.h"
+#include "tuning/sql_monitor_form.h"
 #include "tuning/sql_monitor_sql.h"
 
 #include <QMetaObject>
@@ -42,7 +42,7 @@ struct TPlanID {
     QString FULL_PLAN_HASH_VALUE;
 };
 
-class TfrmSQLMonitor : public TqzForm {
+class TfrmSQLMonitor : public TSQLToolForm {
     Q_OBJECT
 public:
     // The monitor for the connection window (the current one when null); the open
@@ -56,9 +56,7 @@ public:
     QString LayoutKey() const override { return QStringLiteral("SQLMONITOR"); }
     void LoadLayout() override;
     void SaveLayout() override;
-    void DBChange() override;
     bool CloseQuery() override;
-    void cmbDBNameChange(int index);
 
     const TSQLMonitorFilter& Filter() const { return FFilter; }
     QString SQLExecID() const { return FSQLExecID; }
@@ -89,11 +87,8 @@ public:
     int ExplainTimeout() const { return m_explainTimeout; }
 
     // Components, by their program names.
-    QToolBar* tolCmd = nullptr;
     QAction* actToolRefresh = nullptr;
     QAction* actToolExit = nullptr;
-    QWidget* pnlName = nullptr;
-    QComboBox* cmbDBName = nullptr;
     QMenu* mnuSQLMonitor = nullptr;
     QGroupBox* grpSetting = nullptr;
     QCheckBox* chkAutoRefresh = nullptr;
@@ -123,20 +118,17 @@ public:
 
 protected:
     void AfterCreate() override;
-    void showEvent(QShowEvent* e) override;
+    bool Offers(const TqzDBForm* form) const override;
+    void ConnectionChanged() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildComponents();
-    void FillConnectionCombo(bool closeWhenGone);
-    void WatchConnection(TqzDBForm* form);
-    TfrmObject* Connection() const;
     void hedPlanResize();
     void UpdateActions();
     // Runs fn with the refresh timer stopped, starting it again afterwards
     // whatever fn did; errors go to the application's handler.
     void WithTimerStopped(const std::function<void()>& fn);
-    void Guard(const std::function<void()>& fn);
     QList<QStringList> ListRows() const;
     QString AskExcelFile(const QString& base);
     // The save dialog, then the workbook of the titles and rows fill gives.
@@ -147,8 +139,6 @@ private:
     QString FSQLExecID;
     QString FSQL;
     int m_explainTimeout = 60000;
-    bool m_shown = false;
-    QMetaObject::Connection m_ownerGone;
 };
 
 // The connections of the main window's combo that the monitor may work for.
