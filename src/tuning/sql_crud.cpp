@@ -107,9 +107,10 @@ TfrmSQLCRUD::TfrmSQLCRUD() : TSQLToolForm(kCaption, kCrudImage) {
         context.encoding = GetFileEncoding();
         context.normalize = normalize;
         QStringList statements;
-        CollectStatements(file, statements, context);
+        const TTraceReadResult read = CollectStatements(file, statements, context);
         for (const QString& statement : statements)
             into.Add(statement);
+        return read.ok ? QString() : (read.error.isEmpty() ? QStringLiteral("?") : read.error);
     };
 }
 
@@ -352,9 +353,13 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     const QDateTime from = FromTime();
     TStatementSet statements;
     const auto normalize = [this](QString& text) { NormalizeSQL(text); };
+    // A file that cannot be read is named after the run, so that a matrix
+    // missing its statements does not pass for a complete one.
+    QStringList unread;
     if (CollectFile)
         for (const QString& file : TraceFilesSince(folder, from))
-            CollectFile(file, from, normalize, statements);
+            if (const QString error = CollectFile(file, from, normalize, statements); !error.isEmpty())
+                unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + error + u')';
 
     QStringList ticked;
     if (lstTable->count() > 0 && lstTable->item(0)->checkState() != Qt::Checked)
@@ -381,6 +386,10 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
             AddRow(row);
     }
     lstCRUD->Sort();
+    if (!unread.isEmpty())
+        ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
+                           unread.join(QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------

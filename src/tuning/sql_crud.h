@@ -40,10 +40,11 @@ class TfrmSQLCRUD : public TSQLToolForm {
     Q_OBJECT
 public:
     // The statements of one trace file, taken from the time bound on, each
-    // passed through normalize, added to the run's set.
+    // passed through normalize, added to the run's set. Why the file could not
+    // be read; empty when it was.
     using TCollectFile =
-        std::function<void(const QString& file, const QDateTime& from,
-                           const std::function<void(QString&)>& normalize, TStatementSet& into)>;
+        std::function<QString(const QString& file, const QDateTime& from,
+                              const std::function<void(QString&)>& normalize, TStatementSet& into)>;
 
     // The matrix for the connection window (the current one when null); the
     // open one of that caption when there is one.

@@ -90,13 +90,16 @@ protected:
         window->CollectFile = [this](const QString& file, const QDateTime&,
                                      const std::function<void(QString&)>& normalize, TStatementSet& into) {
             readFiles << QFileInfo(file).fileName();
+            if (file.endsWith(QLatin1String("locked.trc")))
+                return QStringLiteral("Permission denied");
             QFile f(file);
             if (!f.open(QIODevice::ReadOnly))
-                return;
+                return f.errorString();
             for (QString line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
                 normalize(line);
                 into.Add(line);
             }
+            return QString();
         };
         return window.data();
     }
@@ -335,10 +338,11 @@ TEST_F(SqlCrudTest, EscBeforeAStatementEndsTheRunWithItsMessage) {
     const TfrmSQLCRUD::TCollectFile read = window->CollectFile;
     window->CollectFile = [&](const QString& file, const QDateTime& from,
                               const std::function<void(QString&)>& normalize, TStatementSet& into) {
-        read(file, from, normalize, into);
+        const QString error = read(file, from, normalize, into);
         QCoreApplication::postEvent(window->lstCRUD,
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         QThread::msleep(60);  // past the pause between looks at the queue
+        return error;
     };
     server->clearLog();
     qzo::test::ScriptedResponder responder;
@@ -371,4 +375,22 @@ TEST_F(SqlCrudTest, StartAndStopOpenTheTraceSwitchInTheirModes) {
     }
     EXPECT_EQ(captions, (QStringList{"開始(&S)", "停止(&E)"}));
     EXPECT_FALSE(cw->dbsTrace()->Connected());
+}
+
+TEST_F(SqlCrudTest, AnUnreadableTraceFileIsNamedAfterTheRun) {
+    openMatrix();
+    window->dtpFromDate->setDate(QDate(2026, 1, 1));
+    writeTrace(QStringLiteral("a.trc"), {QStringLiteral("SELECT * FROM DEPT")},
+               QDateTime(QDate(2026, 6, 1), QTime()));
+    writeTrace(QStringLiteral("locked.trc"), {QStringLiteral("SELECT * FROM EMP")},
+               QDateTime(QDate(2026, 6, 1), QTime()));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    window->Reload();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
+                  QDir::toNativeSeparators(m_folder + QStringLiteral("/locked.trc")) +
+                  QStringLiteral(" (Permission denied)"));
+    EXPECT_EQ(server->statements().filter(QStringLiteral("EXPLAIN PLAN")).size(), 1);
 }
