@@ -286,8 +286,10 @@ void TfrmSQLMonitor::BuildComponents() {
     connect(hedPlan, &QHeaderView::geometriesChanged, this, [this] { hedPlanResize(); });
     connect(tmrRefreshSQLList, &QTimer::timeout, this, [this] {
         // A tick while the program waits for the server (this window's plan,
-        // another window's call) would start a second call inside the first.
-        if (!qzo::platform::isBusy())
+        // another window's call) would start a second call inside the first;
+        // one while a question, message or dialog is open would change the
+        // list underneath it (a failed refresh's own message included).
+        if (!qzo::platform::isBusy() && !QApplication::activeModalWidget())
             Guard([this] { RefreshSQLList(); });
     });
     UpdateActions();

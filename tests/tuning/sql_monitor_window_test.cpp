@@ -12,6 +12,7 @@
 #include "tuning/index_adviser.h"
 #include "tuning/sql_monitor_dlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -195,6 +196,15 @@ TEST_F(SqlMonitorTest, TimerStopsAroundDropDownDialogsAndOutputs) {
     server->clearLog();
     QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
     EXPECT_EQ(server->statements().size(), 1);
+    {
+        // Not underneath an open message or dialog.
+        QDialog open;
+        open.setModal(true);
+        open.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &open);
+        QMetaObject::invokeMethod(w->tmrRefreshSQLList, "timeout", Qt::DirectConnection);
+        EXPECT_EQ(server->statements().size(), 1);
+    }
     w->chkAutoRefresh->click();
     EXPECT_FALSE(w->RefreshTimerActive());
     EXPECT_FALSE(w->cmbInterval->isEnabled());
