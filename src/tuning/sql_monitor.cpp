@@ -178,6 +178,7 @@ void TfrmSQLMonitor::BuildComponents() {
         auto* bar = new QToolBar(parent);
         bar->setObjectName(QString::fromLatin1(name));
         bar->setOrientation(Qt::Vertical);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         excel = MakeAction(parent, excelName, QStringLiteral("Excel出力"), 44);
         copy = MakeAction(parent, copyName, QStringLiteral("クリップボード出力"), 21);
         bar->addAction(excel);
@@ -283,7 +284,7 @@ void TfrmSQLMonitor::BuildComponents() {
     connect(actExcelSQLList, &QAction::triggered, this, guarded(&TfrmSQLMonitor::actExcelSQLListExecute));
     connect(actCopyExplan, &QAction::triggered, this, guarded(&TfrmSQLMonitor::actCopyExplanExecute));
     connect(actExcelExplan, &QAction::triggered, this, guarded(&TfrmSQLMonitor::actExcelExplanExecute));
-    connect(hedPlan, &QHeaderView::geometriesChanged, this, [this] { hedPlanResize(); });
+    hedPlan->installEventFilter(this);
     connect(tmrRefreshSQLList, &QTimer::timeout, this, [this] {
         // A tick while the program waits for the server (this window's plan,
         // another window's call) would start a second call inside the first;
@@ -306,6 +307,13 @@ void TfrmSQLMonitor::AfterCreate() {
 void TfrmSQLMonitor::resizeEvent(QResizeEvent* e) {
     TqzForm::resizeEvent(e);
     hedPlanResize();
+}
+
+bool TfrmSQLMonitor::eventFilter(QObject* watched, QEvent* e) {
+    // The header learns its width after the window's own resize.
+    if (watched == hedPlan && e->type() == QEvent::Resize)
+        hedPlanResize();
+    return TSQLToolForm::eventFilter(watched, e);
 }
 
 void TfrmSQLMonitor::hedPlanResize() {

@@ -121,6 +121,7 @@ protected:
     bool Offers(const TqzDBForm* form) const override;
     void ConnectionChanged() override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildComponents();
