@@ -5,12 +5,15 @@
 #include "tuning/sql_monitor_fixture.h"
 
 #include "app/catalog.h"
+#include "app/catalog_plan.h"
+#include "app/options.h"
 #include "app/services.h"
 #include "platform/excel/excel.h"
 #include "platform/text_file.h"
 #include "support/dialog_responder.h"
 #include "tuning/index_adviser.h"
 #include "tuning/sql_monitor_dlg.h"
+#include "tuning/tuning_registration.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -469,4 +472,29 @@ TEST_F(SqlMonitorTest, AnotherConnectionResetsTheUserFilterToItsLoginUser) {
     ASSERT_EQ(w->lstSQLList->ItemCount(), 1);
     EXPECT_EQ(server->lastStatement(QStringLiteral("V$ALL_SQL_MONITOR"))->bind(QStringLiteral("U0")),
               qzo::db::Value(QStringLiteral("HR")));
+}
+
+TEST_F(SqlMonitorTest, ToolMenuCommandsOpenTheMonitorAndTheMatrix) {
+    qzo::app::CatalogSnapshot keep;
+    qzo::app::RegisterPlanned();
+    RegisterTuning();
+    const qzo::app::TCommand* monitor = qzo::app::catalog().FindCommand(QStringLiteral("actViewSQLMonitor"));
+    const qzo::app::TCommand* matrix = qzo::app::catalog().FindCommand(QStringLiteral("actViewSQLCRUD"));
+    ASSERT_TRUE(monitor && matrix);
+    EXPECT_TRUE(monitor->EnabledFor(cw));
+    EXPECT_TRUE(matrix->EnabledFor(cw));
+    cw->DBVer = 189999;
+    EXPECT_FALSE(monitor->EnabledFor(cw)) << "real-time monitoring needs server 19";
+    cw->DBVer = 190300;
+
+    answerList(loginFilter(), {});
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQLMonitor"), cw);
+    server->setStrict(false);
+    G_TrcOption.Path = {QStringLiteral("ORCL=") + m_dir.path() + QLatin1Char('/')};
+    qzo::app::catalog().RunCommand(QStringLiteral("actViewSQLCRUD"), cw);
+    QStringList titles;
+    for (QMdiSubWindow* child : host->area.subWindowList())
+        titles << MdiChildWindow(child)->windowTitle();
+    EXPECT_TRUE(titles.contains(QStringLiteral("リアルタイムSQLモニタ - SCOTT @ ORCL")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("テーブルアクセス表 - SCOTT @ ORCL")));
 }
