@@ -13,14 +13,11 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
 
 #include <QAction>
 #include <QCursor>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -470,42 +467,8 @@ void TfrmAdminBase::actOutputExcelExecute() {
 
 void TfrmAdminBase::SaveListWorkbook(const std::function<TListRows()>& rowsOf, const QString& proposal,
                                      const QString& startFolder) {
-    const QString ext = G_Option.ExcelExt.toLower();
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"), startFolder);
-    dialog.setObjectName(QStringLiteral("dlgSave"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Excelファイル(*%1)")
-                               .arg(ext == QLatin1String(".xls") ? ext : QStringLiteral(".xlsx")),
-                           QStringLiteral("すべてのファイル(*.*)")});
-    dialog.selectFile(QFileInfo(proposal).fileName());
-    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString file = CompleteExcelName(dialog.selectedFiles().front(), G_Option.ExcelExt);
-    if (file.isEmpty()) {
-        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
-        return;
-    }
-    const TListRows rows = rowsOf();
-    {
-        platform::WaitCursor wait;
-        try {
-            WriteListWorkbook(rows, file, loopMessage(int(rows.rows.size())));
-        } catch (const platform::excel::ExcelError& e) {
-            defaultStatus();
-            // Names the file and why it could not be written; an old file of that
-            // name is still there.
-            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
-                               QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + e.message(),
-                           mb::OK | mb::ICONWARNING);
-            return;
-        } catch (...) {
-            defaultStatus();
-            throw;
-        }
-    }
-    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
-    defaultStatus();
+    SaveListWorkbookAs(this, rowsOf, proposal, startFolder,
+                       [](int count) { return TRowStop(loopMessage(count)); });
 }
 
 }  // namespace qzo::admin

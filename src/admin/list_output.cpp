@@ -1,10 +1,18 @@
 #include "admin/list_output.h"
 
+#include "app/base_form.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "controls/list_view.h"
 #include "grid/result_export.h"
+#include "platform/dialogs.h"
+#include "platform/excel/excel.h"
+#include "platform/wait_cursor.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace qzo::admin {
@@ -76,6 +84,51 @@ void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowSto
             return db::Value(text);
         },
         o, stop);
+}
+
+void SaveListWorkbookAs(QWidget* parent, const std::function<TListRows()>& rowsOf, const QString& proposal,
+                        const QString& startFolder, const std::function<TRowStop(int count)>& progress) {
+    namespace mb = platform::mb;
+    const auto defaultStatus = [] {
+        if (TqzMainServices* m = qzMain())
+            m->SetDefMessage();
+    };
+    const QString ext = G_Option.ExcelExt.toLower();
+    QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"), startFolder);
+    dialog.setObjectName(QStringLiteral("dlgSave"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("Excelファイル(*%1)")
+                               .arg(ext == QLatin1String(".xls") ? ext : QStringLiteral(".xlsx")),
+                           QStringLiteral("すべてのファイル(*.*)")});
+    dialog.selectFile(QFileInfo(proposal).fileName());
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = CompleteExcelName(dialog.selectedFiles().front(), G_Option.ExcelExt);
+    if (file.isEmpty()) {
+        ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
+    const TListRows rows = rowsOf();
+    {
+        platform::WaitCursor wait;
+        try {
+            WriteListWorkbook(rows, file, progress ? progress(int(rows.rows.size())) : TRowStop());
+        } catch (const platform::excel::ExcelError& e) {
+            defaultStatus();
+            // Names the file and why it could not be written; an old file of that
+            // name is still there.
+            ShowMessageBox(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
+                               QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + e.message(),
+                           mb::OK | mb::ICONWARNING);
+            return;
+        } catch (...) {
+            defaultStatus();
+            throw;
+        }
+    }
+    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    defaultStatus();
 }
 
 }  // namespace qzo::admin

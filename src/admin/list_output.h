@@ -10,6 +10,7 @@
 #include <functional>
 
 class QTreeWidgetItem;
+class QWidget;
 
 namespace qzo::controls {
 class TqzListView;
@@ -45,5 +46,14 @@ QString CompleteExcelName(const QString& chosen, const QString& ext);
 // stay in the first column and become blanks in the others. Throws
 // platform::excel::ExcelError.
 void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowStop& stop = {});
+
+// The save dialog "名前を付けて保存" (starting in startFolder, the proposal
+// selected, the ExcelExt filter), the name completed as CompleteExcelName does
+// ("ファイル名を入力して下さい。" for a blank one), then the workbook of the rows
+// rowsOf gives, with the stop progress makes for their count;
+// "ファイルに出力しました。" after, or a warning naming the file and why it could
+// not be written.
+void SaveListWorkbookAs(QWidget* parent, const std::function<TListRows()>& rowsOf, const QString& proposal,
+                        const QString& startFolder, const std::function<TRowStop(int count)>& progress = {});
 
 }  // namespace qzo::admin

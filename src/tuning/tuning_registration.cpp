@@ -4,6 +4,7 @@
 #include "tuning/db_test_registration.h"
 #include "tuning/index_adviser.h"
 #include "tuning/statspack_registration.h"
+#include "tuning/sql_monitor_registration.h"
 
 void RegisterTuning() {
     using namespace qzo::app;
@@ -26,4 +27,5 @@ void RegisterTuning() {
 
     RegisterStatsPack();
     RegisterDBTest();
+    RegisterSQLMonitorTools();
 }

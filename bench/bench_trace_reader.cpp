@@ -1,0 +1,88 @@
+// Trace files: a 100 MB trace of 250,000 statement blocks read by the
+// statistics reader with equal texts merged (goal: under 3 s), and the same
+// file through the statement reader of the table access matrix.
+#include "tuning/trace_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kBlocks = 250000;
+constexpr int kDistinct = 20000;  // statements repeat, so merging has work to do
+
+// About 100 MB: each block with its parse, execute and fetch lines.
+void writeTrace(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    QByteArray out("/u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_4711.trc\n"
+                   "*** SESSION ID:(12.345) 2026-01-10 12:00:00.000\n"
+                   "*** 2026-01-10 12:00:00.000\n");
+    for (int i = 0; i < kBlocks; ++i) {
+        const QByteArray n = QByteArray::number(i % kDistinct);
+        const QByteArray cursor = QByteArray::number(140 + i % 7);
+        out += "=====================\nPARSING IN CURSOR #" + cursor +
+               " len=96 dep=0 uid=107 oct=3 lid=107 tim=1234567890 hv=2345678901 ad='7ff1234'\n"
+               "SELECT E.EMPNO, E.ENAME, D.DNAME\n  FROM EMP E, DEPT D\n WHERE E.DEPTNO = D.DEPTNO\n"
+               "   AND E.EMPNO = " +
+               n + "\nEND OF STMT\n";
+        out += "PARSE #" + cursor + ":c=10,e=20,p=0,cr=0,cu=0,mis=1,r=0,dep=0,og=1,tim=1234567890\n";
+        out += "EXEC #" + cursor + ":c=30,e=40,p=1,cr=2,cu=0,mis=0,r=0,dep=0,og=1,tim=1234567891\n";
+        out += "FETCH #" + cursor + ":c=50,e=60,p=3,cr=4,cu=0,mis=0,r=1,dep=0,og=1,tim=1234567893\n";
+        if (out.size() > (1 << 20)) {
+            f.write(out);
+            out.clear();
+        }
+    }
+    f.write(out);
+}
+
+qzo::tuning::TTraceReadContext context() {
+    qzo::tuning::TTraceReadContext c;
+    c.fromTime = QDateTime(QDate(2026, 1, 10), QTime(0, 0));
+    c.merge = true;
+    c.encoding = qzo::platform::TextEncoding::Utf8;
+    c.escapePressed = [] { return false; };
+    return c;
+}
+
+struct TraceFile {
+    TraceFile() : path(dir.filePath(QStringLiteral("orcl_ora_4711.trc"))) { writeTrace(path); }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TraceFile& traceFile() {
+    static TraceFile file;
+    return file;
+}
+
+void BM_ParseTraceFile100MBMerged(benchmark::State& state) {
+    const QString path = traceFile().path;
+    for (auto _ : state) {
+        qzo::tuning::TTraceList list;
+        qzo::tuning::ParseTraceFile(path, list, context());
+        state.counters["items"] = list.Count();
+        benchmark::DoNotOptimize(list.Count());
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_ParseTraceFile100MBMerged)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_CollectStatements100MB(benchmark::State& state) {
+    const QString path = traceFile().path;
+    for (auto _ : state) {
+        QStringList statements;
+        qzo::tuning::CollectStatements(path, statements, context());
+        state.counters["statements"] = statements.size();
+        benchmark::DoNotOptimize(statements.size());
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_CollectStatements100MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,448 @@
+#include "tuning/sql_crud.h"
+
+#include "admin/alert_log.h"
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/object_navigator.h"
+#include "connection/object_window.h"
+#include "controls/input_controls.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "db/query.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+#include "sql/explain_frame.h"
+#include "sql/sql_window.h"
+#include "tuning/list_output.h"
+#include "tuning/trace_exec.h"
+#include "tuning/trace_reader.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSplitter>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using qzo::controls::TqzComboBox;
+using qzo::controls::TqzListView;
+namespace mb = qzo::platform::mb;
+
+namespace qzo::tuning {
+
+namespace {
+
+const QString kCaption = QStringLiteral("テーブルアクセス表");
+constexpr int kCrudImage = 106;
+
+void SetStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+void DefaultStatus() {
+    if (TqzMainServices* main = qzMain())
+        main->SetDefMessage();
+}
+
+}  // namespace
+
+QString StoredTraceFolder(const QString& database) {
+    return qzo::admin::AlertLogFolder(G_TrcOption.Path, database);
+}
+
+QString AskTraceFolder(QWidget* parent, const QString& start) {
+    QFileDialog dialog(parent, QStringLiteral("トレースファイル格納フォルダの選択"), start);
+    dialog.setObjectName(QStringLiteral("dlgTraceFolder"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (qzo::platform::execModal(&dialog) != QDialog::Accepted)
+        return QString();
+    QString folder =
+        dialog.selectedFiles().isEmpty() ? dialog.directory().absolutePath() : dialog.selectedFiles().first();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QStringList TraceFilesSince(const QString& folder, const QDateTime& from) {
+    QStringList files;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList({QStringLiteral("*.trc")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& info : entries)
+        if (info.lastModified() >= from)
+            files << info.filePath();
+    return files;
+}
+
+TfrmSQLCRUD* TfrmSQLCRUD::Open(TqzDBForm* connection) {
+    return OpenTool<TfrmSQLCRUD>(connection, kCaption);
+}
+
+TfrmSQLCRUD::TfrmSQLCRUD() : TSQLToolForm(kCaption, kCrudImage) {
+    setObjectName(QStringLiteral("frmSQLCRUD"));
+    resize(900, 600);
+    BuildComponents();
+    CollectFile = [](const QString& file, const QDateTime& from,
+                     const std::function<void(QString&)>& normalize, TStatementSet& into) {
+        TTraceReadContext context;
+        context.fromTime = from;
+        context.encoding = GetFileEncoding();
+        context.normalize = normalize;
+        QStringList statements;
+        const TTraceReadResult read = CollectStatements(file, statements, context);
+        for (const QString& statement : statements)
+            into.Add(statement);
+        return read.ok ? QString() : (read.error.isEmpty() ? QStringLiteral("?") : read.error);
+    };
+}
+
+TfrmSQLCRUD::~TfrmSQLCRUD() = default;
+
+void TfrmSQLCRUD::BuildComponents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    actStartTrace = MakeAction(this, "actStartTrace", QStringLiteral("開始(&S)"), 108);
+    actEndTrace = MakeAction(this, "actEndTrace", QStringLiteral("停止(&E)"), 109);
+    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("表示(&V)"), 86);
+    actSelectFolder = MakeAction(this, "actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
+    actExplan = MakeAction(this, "actExplan", QStringLiteral("実行計画(&P)"), 89);
+    actSQLCopy = MakeAction(this, "actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
+    actOutput = MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), 36);
+    actExcel = MakeAction(this, "actExcel", QStringLiteral("Excel出力"), 44);
+    actCopy = MakeAction(this, "actCopy", QStringLiteral("クリップボード出力"), 21);
+    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), 42);
+
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actExcel);
+    popOutput->addAction(actCopy);
+
+    BuildToolBar({actStartTrace, actEndTrace, nullptr, actRefresh, actSelectFolder, actOutput, actExit});
+    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
+        b->setObjectName(QStringLiteral("btnSelectfolder"));
+        b->setText(QStringLiteral("選択(&D)"));
+    }
+    btnOutput = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput));
+    btnOutput->setMenu(popOutput);
+    btnOutput->setPopupMode(QToolButton::InstantPopup);
+    AddConnectionPanel();
+    layout->addWidget(tolCmd);
+
+    pnlSessionListTop = new QWidget(this);
+    pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));
+    auto* top = new QHBoxLayout(pnlSessionListTop);
+    top->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
+    dtpFromDate = new QDateEdit(pnlSessionListTop);
+    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
+    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpFromTime = new QTimeEdit(pnlSessionListTop);
+    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
+    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    top->addWidget(dtpFromDate);
+    top->addWidget(dtpFromTime);
+    top->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
+                              pnlSessionListTop));
+    chkPerseSQL = new QCheckBox(QStringLiteral("固定の数値・文字列情報を無視する"), pnlSessionListTop);
+    chkPerseSQL->setObjectName(QStringLiteral("chkPerseSQL"));
+    chkPerseSQL->setChecked(true);
+    top->addWidget(chkPerseSQL);
+    top->addStretch(1);
+    layout->addWidget(pnlSessionListTop);
+
+    spl1 = new QSplitter(Qt::Horizontal, this);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    pnlTableList = new QWidget(spl1);
+    pnlTableList->setObjectName(QStringLiteral("pnlTableList"));
+    auto* tables = new QVBoxLayout(pnlTableList);
+    tables->setContentsMargins(0, 0, 0, 0);
+    auto* schema = new QWidget(pnlTableList);
+    schema->setObjectName(QStringLiteral("pnlSchema"));
+    auto* schemaLayout = new QHBoxLayout(schema);
+    schemaLayout->setContentsMargins(2, 2, 2, 2);
+    schemaLayout->addWidget(new QLabel(QStringLiteral("所有者"), schema));
+    cmbOwner = new TqzComboBox(schema);
+    cmbOwner->setObjectName(QStringLiteral("cmbOwner"));
+    cmbOwner->setDropDownList(true);
+    cmbOwner->setCharCase(TqzComboBox::TEditCharCase::ecUpperCase);
+    cmbOwner->setMaxVisibleItems(20);
+    schemaLayout->addWidget(cmbOwner, 1);
+    tables->addWidget(schema);
+    lstTable = new QListWidget(pnlTableList);
+    lstTable->setObjectName(QStringLiteral("lstTable"));
+    tables->addWidget(lstTable, 1);
+
+    lstCRUD = new TqzListView(spl1);
+    lstCRUD->setObjectName(QStringLiteral("lstCRUD"));
+    lstCRUD->setHeaderLabels({QStringLiteral("テーブル名"), QStringLiteral("C"), QStringLiteral("R"),
+                              QStringLiteral("U"), QStringLiteral("D"), QStringLiteral("SQL")});
+    lstCRUD->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstCRUD->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstCRUD->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstCRUD->setColumnWidth(0, 140);
+    for (int c = 1; c <= 4; ++c) {
+        lstCRUD->setColumnWidth(c, 30);
+        lstCRUD->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    spl1->addWidget(pnlTableList);
+    spl1->addWidget(lstCRUD);
+    spl1->setStretchFactor(1, 1);
+    layout->addWidget(spl1, 1);
+
+    mnuObject = new QMenu(QStringLiteral("テーブルアクセス表(&O)"), this);
+    mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    mnuObject->addAction(actStartTrace);
+    mnuObject->addAction(actEndTrace);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actRefresh);
+    mnuObject->addAction(actSelectFolder);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actExcel);
+    mnuObject->addAction(actSQLCopy);
+    SetMergedMenu(this, mnuObject);
+    popTrace = new QMenu(this);
+    popTrace->setObjectName(QStringLiteral("popTrace"));
+    popTrace->addAction(actExplan);
+    popTrace->addAction(actSQLCopy);
+
+    qryPlan = std::make_unique<TqzFormQuery>(this);
+
+    auto guarded = [this](void (TfrmSQLCRUD::*fn)()) {
+        return [this, fn] { Guard([this, fn] { (this->*fn)(); }); };
+    };
+    connect(actStartTrace, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actStartTraceExecute));
+    connect(actEndTrace, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actEndTraceExecute));
+    connect(actRefresh, &QAction::triggered, this, guarded(&TfrmSQLCRUD::Reload));
+    connect(actSelectFolder, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actSelectFolderExecute));
+    connect(actExplan, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actExplanExecute));
+    connect(actSQLCopy, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actSQLCopyExecute));
+    connect(actExcel, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actExcelExecute));
+    connect(actCopy, &QAction::triggered, this, guarded(&TfrmSQLCRUD::actCopyExecute));
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(cmbOwner, QOverload<int>::of(&QComboBox::activated), this, guarded(&TfrmSQLCRUD::cmbOwnerSelect));
+    connect(lstCRUD, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+    connect(lstCRUD, &QTreeWidget::itemDoubleClicked, this, guarded(&TfrmSQLCRUD::actExplanExecute));
+    connect(lstCRUD, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { popTrace->popup(lstCRUD->viewport()->mapToGlobal(p)); });
+    UpdateActions();
+}
+
+void TfrmSQLCRUD::AfterCreate() {
+    TSQLToolForm::AfterCreate();
+    if (OwnerForm() && StoredTraceFolder(OwnerForm()->DatabaseName()).isEmpty())
+        actSelectFolderExecute();
+    dtpFromDate->setDate(QDate::currentDate());
+    dtpFromTime->setTime(QTime(0, 0, 0));
+    FillConnectionCombo(false);
+}
+
+void TfrmSQLCRUD::UpdateActions() {
+    const bool selected = !lstCRUD->selectedItems().isEmpty();
+    actExplan->setEnabled(selected);
+    actSQLCopy->setEnabled(selected);
+    const bool rows = lstCRUD->topLevelItemCount() > 0;
+    actOutput->setEnabled(rows);
+    actExcel->setEnabled(rows);
+    actCopy->setEnabled(rows);
+}
+
+// ---------------------------------------------------------------------------
+// Connection and owner
+
+void TfrmSQLCRUD::ConnectionChanged() {
+    cmbOwner->clear();
+    TfrmObject* cw = Connection();
+    if (!cw)
+        return;
+    QStringList users;
+    cw->GetUser(users, false);
+    cmbOwner->addItems(users);
+    cmbOwner->setCurrentIndex(std::max(0, int(users.indexOf(cw->UserName()))));
+    cmbOwnerSelect();
+}
+
+void TfrmSQLCRUD::cmbOwnerSelect() {
+    lstTable->clear();
+    QStringList names;
+    if (TfrmObject* cw = Connection())
+        cw->GetObject(names, cmbOwner->Text(), QStringLiteral("TABLE"));
+    names.prepend(QStringLiteral("*"));
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names.at(i), lstTable);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The display run
+
+QDateTime TfrmSQLCRUD::FromTime() const {
+    return QDateTime(dtpFromDate->date(), dtpFromTime->time());
+}
+
+void TfrmSQLCRUD::NormalizeSQL(QString& statement) const {
+    if (chkPerseSQL->isChecked())
+        statement = qzo::tuning::NormalizeSQL(statement);
+}
+
+void TfrmSQLCRUD::Reload() {
+    bool ticked = false;
+    for (int i = 0; i < lstTable->count() && !ticked; ++i)
+        ticked = lstTable->item(i)->checkState() == Qt::Checked;
+    if (!ticked) {
+        ShowMessageBox(QStringLiteral("対象テーブルを選択して下さい。"), mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    qzo::platform::WaitCursor wait;
+    BuildAccessMatrix();
+}
+
+void TfrmSQLCRUD::AddRow(const TCrudRow& row) {
+    auto* item = lstCRUD->AddItem(row.table, {row.c, row.r, row.u, row.d, row.sql});
+    for (int c = 1; c <= 4; ++c)
+        item->setTextAlignment(c, Qt::AlignCenter);
+}
+
+void TfrmSQLCRUD::BuildAccessMatrix() {
+    TfrmObject* cw = Connection();
+    if (!cw)
+        return;
+    QString folder = StoredTraceFolder(cw->DatabaseName());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        // A folder picked here serves this run only.
+        folder = AskTraceFolder(this, folder);
+        if (folder.isEmpty())
+            qzo::platform::Abort();
+    }
+    if (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+
+    qzo::platform::WaitCursor wait;
+    SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
+    lstCRUD->clear();
+    lstCRUD->setUpdatesEnabled(false);
+    struct End {
+        TfrmSQLCRUD* w;
+        ~End() {
+            w->lstCRUD->setUpdatesEnabled(true);
+            w->UpdateActions();
+            DefaultStatus();
+        }
+    } end{this};
+
+    const QDateTime from = FromTime();
+    TStatementSet statements;
+    const auto normalize = [this](QString& text) { NormalizeSQL(text); };
+    // A file that cannot be read is named after the run, so that a matrix
+    // missing its statements does not pass for a complete one.
+    QStringList unread;
+    if (CollectFile)
+        for (const QString& file : TraceFilesSince(folder, from))
+            if (const QString error = CollectFile(file, from, normalize, statements); !error.isEmpty())
+                unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + error + u')';
+
+    QStringList ticked;
+    if (lstTable->count() > 0 && lstTable->item(0)->checkState() != Qt::Checked)
+        for (int i = 1; i < lstTable->count(); ++i)
+            if (lstTable->item(i)->checkState() == Qt::Checked)
+                ticked << lstTable->item(i)->text();
+    const TTableFilter filter(ticked);
+    const QString owner = cmbOwner->Text();
+    const bool costColumns = cw->DBVer >= 70300;
+
+    for (const QString& statement : statements.Statements()) {
+        if (IsEscapePressed()) {
+            ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
+            qzo::platform::Abort();
+        }
+        std::vector<TCrudRow> rows;
+        const TExplainResult result =
+            ExplainAccess(cw, *qryPlan, statement, owner, filter, costColumns, rows);
+        if (result == TExplainResult::PlanTableUnusable) {
+            ShowMessageBox(qzo::sql::PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
+            qzo::platform::Abort();
+        }
+        for (const TCrudRow& row : rows)
+            AddRow(row);
+    }
+    lstCRUD->Sort();
+    if (!unread.isEmpty())
+        ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
+                           unread.join(QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONWARNING);
+}
+
+// ---------------------------------------------------------------------------
+// Hand-offs, folder, trace switch and outputs
+
+QString TfrmSQLCRUD::SelectedStatement() const {
+    const QList<QTreeWidgetItem*> selected = lstCRUD->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(5);
+}
+
+void TfrmSQLCRUD::actExplanExecute() {
+    const QString statement = SelectedStatement();
+    if (statement.isEmpty() || !OwnerForm())
+        return;
+    qzo::sql::TfrmSQL* window = qzo::sql::TfrmSQL::Open(OwnerForm());
+    window->fraMemo->txtSQL->SetText(statement);
+    window->btnExplan->setChecked(true);
+    window->btnExplanClick();
+    window->actExecExecute();
+}
+
+void TfrmSQLCRUD::actSQLCopyExecute() {
+    const QString statement = SelectedStatement();
+    if (!statement.isEmpty())
+        QApplication::clipboard()->setText(statement);
+}
+
+void TfrmSQLCRUD::actSelectFolderExecute() {
+    if (!OwnerForm())
+        return;
+    const QString database = OwnerForm()->DatabaseName();
+    const QString stored = StoredTraceFolder(database);
+    const QString folder = AskTraceFolder(this, QFileInfo(stored).isDir() ? stored : QString());
+    if (!folder.isEmpty())
+        G_TrcOption.Path = qzo::admin::WithAlertLogFolder(G_TrcOption.Path, database, folder);
+}
+
+void TfrmSQLCRUD::actStartTraceExecute() {
+    if (TfrmObject* cw = Connection())
+        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+}
+
+void TfrmSQLCRUD::actEndTraceExecute() {
+    if (TfrmObject* cw = Connection())
+        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+}
+
+void TfrmSQLCRUD::actExcelExecute() {
+    OutputListExcel(this, lstCRUD, QStringLiteral("TBLACCESS"));
+}
+
+void TfrmSQLCRUD::actCopyExecute() {
+    OutputListClipboard(lstCRUD);
+}
+
+}  // namespace qzo::tuning

@@ -1,0 +1,125 @@
+#pragma once
+// TfrmSQLCRUD, "テーブルアクセス表": which traced statements create, read, update
+// or delete which tables of one schema. The distinct statements of the trace
+// files written since a chosen time (optionally with their literals blanked) are
+// explained one by one into the plan table, inside the adviser's savepoint that
+// is rolled back after each, and their plans read: one row per table and
+// statement with its marks in C, R, U and D. Statements are only explained,
+// never run.
+
+#include "tuning/normalize_sql.h"
+#include "tuning/sql_crud_plan.h"
+#include "tuning/sql_monitor_form.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QListWidget;
+class QMenu;
+class QSplitter;
+class QTimeEdit;
+class QToolBar;
+class QToolButton;
+class TfrmObject;
+
+namespace qzo::controls {
+class TqzComboBox;
+class TqzListView;
+}  // namespace qzo::controls
+
+namespace qzo::tuning {
+
+class TfrmSQLCRUD : public TSQLToolForm {
+    Q_OBJECT
+public:
+    // The statements of one trace file, taken from the time bound on, each
+    // passed through normalize, added to the run's set. Why the file could not
+    // be read; empty when it was.
+    using TCollectFile =
+        std::function<QString(const QString& file, const QDateTime& from,
+                              const std::function<void(QString&)>& normalize, TStatementSet& into)>;
+
+    // The matrix for the connection window (the current one when null); the
+    // open one of that caption when there is one.
+    static TfrmSQLCRUD* Open(TqzDBForm* connection);
+
+    TfrmSQLCRUD();
+    ~TfrmSQLCRUD() override;
+
+    QString LayoutKey() const override { return QStringLiteral("SQLCRUD"); }
+    void Reload() override;
+    void cmbOwnerSelect();
+
+    // One display run.
+    void BuildAccessMatrix();
+    // The statement blanked of its literals when chkPerseSQL is ticked.
+    void NormalizeSQL(QString& statement) const;
+    // The time bound of a run: the date of dtpFromDate with the time of dtpFromTime.
+    QDateTime FromTime() const;
+
+    void actStartTraceExecute();
+    void actEndTraceExecute();
+    void actSelectFolderExecute();
+    void actExplanExecute();
+    void actSQLCopyExecute();
+    void actExcelExecute();
+    void actCopyExecute();
+
+    // How a trace file is read; the trace reader unless a test gives its own.
+    TCollectFile CollectFile;
+
+    // Components, by their program names.
+    QAction* actStartTrace = nullptr;
+    QAction* actEndTrace = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actSelectFolder = nullptr;
+    QAction* actExplan = nullptr;
+    QAction* actSQLCopy = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actExcel = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actExit = nullptr;
+    QToolButton* btnOutput = nullptr;
+    QWidget* pnlSessionListTop = nullptr;
+    QDateEdit* dtpFromDate = nullptr;
+    QTimeEdit* dtpFromTime = nullptr;
+    QCheckBox* chkPerseSQL = nullptr;
+    QSplitter* spl1 = nullptr;
+    QWidget* pnlTableList = nullptr;
+    qzo::controls::TqzComboBox* cmbOwner = nullptr;
+    QListWidget* lstTable = nullptr;
+    qzo::controls::TqzListView* lstCRUD = nullptr;
+    QMenu* mnuObject = nullptr;
+    QMenu* popTrace = nullptr;
+    QMenu* popOutput = nullptr;
+    std::unique_ptr<TqzFormQuery> qryPlan;
+
+protected:
+    void AfterCreate() override;
+    void ConnectionChanged() override;
+
+private:
+    void BuildComponents();
+    void UpdateActions();
+    // The selected row's statement; empty without a selected row.
+    QString SelectedStatement() const;
+    void AddRow(const TCrudRow& row);
+};
+
+// The trace folder stored for a database ("database=folder/" entries of the
+// trace option's Path); empty when none is stored.
+QString StoredTraceFolder(const QString& database);
+// The folder picker "トレースファイル格納フォルダの選択" opened on start; the
+// chosen folder with its trailing "/", or empty when the user cancelled.
+QString AskTraceFolder(QWidget* parent, const QString& start);
+// The trace files of a folder (*.trc) last written at or after from, by name.
+QStringList TraceFilesSince(const QString& folder, const QDateTime& from);
+
+}  // namespace qzo::tuning

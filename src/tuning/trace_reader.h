@@ -1,0 +1,149 @@
+#pragma once
+// Reading Oracle SQL trace files: the statement blocks ("=====================",
+// "PARSING IN CURSOR #n", the text, "END OF STMT") with their PARSE, EXEC and
+// FETCH statistics, taken only while the time lines ("*** yyyy-MM-dd hh:mm:ss")
+// say the trace was written at or after a bound. Two readers: the statistics
+// reader, which sums the statistics of each statement into a TTraceList, and
+// the statement reader, which only gathers the distinct statement texts.
+// Nothing here has a widget; the windows give the bound, the switches and the
+// encoding, and show what comes back.
+
+#include "platform/text_file.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qzo::tuning {
+
+// One statement with the sums of its statistics.
+struct TTraceItem {
+    QString FSQL;
+    // The session that ran it: "*" once its statistics came from several.
+    QString FSID;
+    std::int64_t FExecCount = 0;
+    std::int64_t FCount = 0;    // kept for the record's layout; nothing uses it
+    std::int64_t FCPU = 0;      // microseconds
+    std::int64_t FElapsed = 0;  // microseconds
+    std::int64_t FDisk = 0;
+    std::int64_t FQuery = 0;
+    std::int64_t FCurrent = 0;
+    std::int64_t FRows = 0;
+};
+
+// The statements of one display run, in the order they were first read.
+// Indexes are 0-based; one outside 0 to Count() - 1 throws
+// platform::Exception "リストのインデックスが範囲を超えています (n)".
+class TTraceList {
+public:
+    int Add(const QString& sql);
+    void Insert(int index, const QString& sql);  // index 0 to Count()
+    void Delete(int index);
+    void Clear();
+    // The first item whose text equals sql exactly (letter case counts), or -1.
+    // Looked up by hash: a trace of many statements is merged in one pass.
+    int IndexOf(const QString& sql) const;
+
+    int Count() const { return m_count; }
+    int Capacity() const { return m_capacity; }
+    // Never below Count().
+    void SetCapacity(int capacity);
+
+    const TTraceItem& Item(int index) const;
+
+    QString SQL(int index) const { return Item(index).FSQL; }
+    QString SID(int index) const { return Item(index).FSID; }
+    std::int64_t ExecCount(int index) const { return Item(index).FExecCount; }
+    std::int64_t CPU(int index) const { return Item(index).FCPU; }
+    std::int64_t Elapsed(int index) const { return Item(index).FElapsed; }
+    std::int64_t Disk(int index) const { return Item(index).FDisk; }
+    std::int64_t Query(int index) const { return Item(index).FQuery; }
+    std::int64_t Current(int index) const { return Item(index).FCurrent; }
+    std::int64_t Rows(int index) const { return Item(index).FRows; }
+
+    void SetSQL(int index, const QString& value);
+    void SetSID(int index, const QString& value) { At(index).FSID = value; }
+    void SetExecCount(int index, std::int64_t value) { At(index).FExecCount = value; }
+    void SetCPU(int index, std::int64_t value) { At(index).FCPU = value; }
+    void SetElapsed(int index, std::int64_t value) { At(index).FElapsed = value; }
+    void SetDisk(int index, std::int64_t value) { At(index).FDisk = value; }
+    void SetQuery(int index, std::int64_t value) { At(index).FQuery = value; }
+    void SetCurrent(int index, std::int64_t value) { At(index).FCurrent = value; }
+    void SetRows(int index, std::int64_t value) { At(index).FRows = value; }
+
+    // For the reader that sums into the item it found.
+    TTraceItem& At(int index);
+
+private:
+    void Grow();
+    void RebuildIndex() const;
+
+    std::vector<TTraceItem> m_list;
+    int m_count = 0;
+    int m_capacity = 0;
+    // Text -> its first index. Rebuilt after anything but Add moved or renamed
+    // items.
+    mutable QHash<QString, int> m_index;
+    mutable bool m_indexValid = true;
+};
+
+// The ten values of a statistics line ("EXEC #140:c=0,e=95,p=0,...,tim=...").
+struct TTraceStat {
+    std::int64_t c = 0, e = 0, p = 0, cr = 0, cu = 0, mis = 0, r = 0, dep = 0, og = 0, tim = 0;
+};
+
+// Each value runs from just after its key to the next "," or the end of the
+// line; a missing key or a value that is not a whole number reads 0.
+TTraceStat ParseTraceStatLine(QStringView line);
+
+// The time stamp of a time line ("*** " then "yyyy-MM-dd hh:mm:ss" in
+// characters 5 to 23); nothing when the line is no time line or its text is no
+// date and time in that form.
+std::optional<QDateTime> TraceLineTime(QStringView line);
+
+// What a run gives the readers.
+struct TTraceReadContext {
+    // Statement blocks are taken only after a time line at or after this.
+    QDateTime fromTime;
+    // Statistics reader: blocks of equal text sum into one item.
+    bool merge = true;
+    // Files without a byte-order mark are read in this encoding.
+    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+    // Polled once before each file; true stops the run with
+    // "処理を中断します。". Empty: the Esc key of the active window.
+    std::function<bool()> escapePressed;
+    // Statement reader: changes a statement text in place before it is
+    // compared and kept (may leave it as it is).
+    std::function<void(QString&)> normalize;
+};
+
+// How reading one file went. A file that cannot be read contributes nothing;
+// error says why, so the run can name it afterwards.
+struct TTraceReadResult {
+    bool ok = false;
+    QString error;
+};
+
+// Statistics reader: every statement block of the file into list, with its
+// statistics summed.
+// Throws platform::EAbort after the Esc message.
+TTraceReadResult ParseTraceFile(const QString& fileName, TTraceList& list, const TTraceReadContext& context);
+// The same over a file's text.
+void ParseTraceText(const QString& text, TTraceList& list, const TTraceReadContext& context);
+
+// Statement reader: the statement texts of the file, each passed through the
+// normaliser, appended to statements unless it holds the same text already
+// (letter case aside; the first one read stays).
+// Throws platform::EAbort after the Esc message.
+TTraceReadResult CollectStatements(const QString& fileName, QStringList& statements,
+                                   const TTraceReadContext& context);
+void CollectStatementsText(const QString& text, QStringList& statements, const TTraceReadContext& context);
+
+}  // namespace qzo::tuning

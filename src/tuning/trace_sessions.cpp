@@ -1,0 +1,69 @@
+#include "tuning/trace_sessions.h"
+
+#include "controls/list_view.h"
+#include "db/query.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QHeaderView>
+#include <QTreeWidgetItem>
+
+namespace qzo::tuning {
+
+QString ProgramFileName(const QString& program) {
+    const qsizetype cut = std::max(program.lastIndexOf(u'\\'), program.lastIndexOf(u':'));
+    return program.mid(cut + 1);
+}
+
+void SetUpTraceSessionList(controls::TqzListView* list) {
+    // clang-format off
+    const struct { const char16_t* caption; int width; } columns[] = {
+        {u"ｾｯｼｮﾝID", 100}, {u"ユーザー", 90}, {u"スキーマ", 90}, {u"OSユーザー", 90},
+        {u"マシン名", 100}, {u"実行プログラム", 120}, {u"ｼﾘｱﾙNo.", 70},
+    };
+    // clang-format on
+    QStringList captions;
+    for (const auto& c : columns)
+        captions << QString::fromUtf16(c.caption);
+    list->setColumnCount(int(captions.size()));
+    list->setHeaderLabels(captions);
+    for (int i = 0; i < int(std::size(columns)); ++i)
+        list->setColumnWidth(i, columns[i].width);
+    list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    list->setRootIsDecorated(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setWordWrap(false);
+}
+
+void KeepOneSessionButton(QAction* clicked, QAction* user, QAction* background) {
+    if (!user->isChecked() && !background->isChecked())
+        clicked->setChecked(true);
+}
+
+QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extra) {
+    QList<QTreeWidgetItem*> items;
+    while (!query.Eof()) {
+        const qint64 sid = query.FieldByName(QStringLiteral("SID")).AsInteger();
+        QStringList texts{QString::asprintf("%8lld", static_cast<long long>(sid)),
+                          query.FieldByName(QStringLiteral("USERNAME")).AsString(),
+                          query.FieldByName(QStringLiteral("SCHEMANAME")).AsString(),
+                          query.FieldByName(QStringLiteral("OSUSER")).AsString(),
+                          query.FieldByName(QStringLiteral("MACHINE")).AsString(),
+                          ProgramFileName(query.FieldByName(QStringLiteral("PROGRAM")).AsString()),
+                          query.FieldByName(QStringLiteral("SERIAL#")).AsString()};
+        for (int i = 0; i < extra; ++i)
+            texts << QString();
+        auto* item = new QTreeWidgetItem(texts);
+        item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+        if (sid == ownSid)
+            for (int c = 0; c < texts.size(); ++c)
+                item->setForeground(c, QBrush(Qt::blue));
+        items << item;
+        query.Next();
+    }
+    return items;
+}
+
+}  // namespace qzo::tuning

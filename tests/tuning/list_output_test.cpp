@@ -1,0 +1,176 @@
+// The outputs of the trace tools' result lists: the workbook read back, the
+// clipboard by comma and by tab, the question and Esc.
+
+#include "tuning/list_output.h"
+
+#include "app/options.h"
+#include "controls/list_view.h"
+#include "platform/dialogs.h"
+#include "platform/excel/excel.h"
+#include "support/dialog_responder.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qzo::tuning {
+namespace {
+
+namespace mb = platform::mb;
+namespace xl = platform::excel;
+
+class ListOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = G_Option;
+        G_Option.ExcelDir = m_dir.path() + u'/';
+        G_Option.ExcelExt = QStringLiteral(".XLSX");
+        G_Option.PasteDialog = false;
+        G_Option.PasteCompDialog = false;
+        G_Option.PasteColumn = 0;
+        list.setColumnCount(3);
+        list.setHeaderLabels({QStringLiteral("SID"), QStringLiteral("COUNT"), QStringLiteral("SQL")});
+        list.AddItem(QStringLiteral("12"), {QStringLiteral("1"), QStringLiteral("SELECT A, B\r\nFROM T")});
+        list.AddItem(QStringLiteral("*"),
+                     {QStringLiteral("2"), QStringLiteral("SELECT \"X\"\r\n  FROM DUAL")});
+    }
+    void TearDown() override { G_Option = m_saved; }
+
+    static std::function<int(QDialog*)> saveAs(const QString& file, QString* proposal) {
+        return [=](QDialog* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            EXPECT_NE(fd, nullptr);
+            if (!fd)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(fd->windowTitle(), QStringLiteral("名前を付けて保存"));
+            *proposal =
+                fd->selectedFiles().isEmpty() ? QString() : QFileInfo(fd->selectedFiles().front()).fileName();
+            fd->selectFile(file);
+            return int(QDialog::Accepted);
+        };
+    }
+
+    QTemporaryDir m_dir;
+    controls::TqzListView list;
+
+private:
+    TqzOption m_saved;
+};
+
+TEST_F(ListOutputTest, ClipboardByCommaAndByTabWithoutTitleLine) {
+    struct Case {
+        int pasteColumn;
+        QString text;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("12,1,\"SELECT A, B FROM T\"\r\n*,2,\"SELECT \"\"X\"\"   FROM DUAL\"\r\n")},
+        {0, QStringLiteral("12\t1\tSELECT A, B FROM T\r\n*\t2\t\"SELECT \"\"X\"\"   FROM DUAL\"\r\n")},
+    };
+    for (const Case& c : cases) {
+        G_Option.PasteColumn = c.pasteColumn;
+        OutputListClipboard(&list, [] { return false; });
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.text);
+    }
+}
+
+TEST_F(ListOutputTest, ClipboardAsksWithTheCommaBoxAndStoresTheChoice) {
+    G_Option.PasteDialog = true;
+    G_Option.PasteCompDialog = true;
+    G_Option.PasteColumn = 0;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const auto ask = [](bool comma, int button, QString* text, QStringList* boxes, QList<bool>* states) {
+        return [=](QDialog* d) {
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
+                *text = label->text();
+            for (QCheckBox* box : d->findChildren<QCheckBox*>()) {
+                *boxes << box->text().remove(u'&');
+                *states << box->isChecked();
+                box->setChecked(comma);
+            }
+            return button;
+        };
+    };
+    QString text;
+    QStringList boxes;
+    QList<bool> states;
+    {
+        test::ScriptedResponder responder;
+        responder.answerDialog(ask(true, mb::IDNO, &text, &boxes, &states));
+        OutputListClipboard(&list, [] { return false; });
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        EXPECT_EQ(G_Option.PasteColumn, 0);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("結果をクリップボードにコピーしますか？")));
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("カンマ区切りにする(非チェック時はタブ区切り)")});
+        EXPECT_EQ(states, QList<bool>{false});
+    }
+    test::ScriptedResponder responder;
+    responder.answerDialog(ask(true, mb::IDYES, &text, &boxes, &states)).answer(mb::IDOK);
+    // Esc before the second item: the first is copied.
+    OutputListClipboard(&list, [n = 0]() mutable { return n++ == 1; });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12,1,\"SELECT A, B FROM T\"\r\n"));
+    EXPECT_EQ(G_Option.PasteColumn, 1);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("クリップボードに出力しました。"));
+}
+
+TEST_F(ListOutputTest, ExcelWritesTextCellsIntoANewWorkbookUnderTheFirstFreeName) {
+    QFile taken(m_dir.filePath(QStringLiteral("SQLCATCH.xlsx")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const QString file = m_dir.filePath(QStringLiteral("new/catch"));
+    QString proposal;
+    test::ScriptedResponder responder;
+    responder.answerDialog(saveAs(file, &proposal)).answer(mb::IDOK);
+    OutputListExcel(nullptr, &list, QStringLiteral("SQLCATCH"));
+    EXPECT_EQ(proposal, QStringLiteral("SQLCATCH01.xlsx"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ファイルに出力しました。"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONINFORMATION);
+
+    xl::Application app;
+    xl::Worksheet sheet = app.WorkBooks().Open(file + QStringLiteral(".xlsx")).ActiveSheet();
+    const auto cell = [&](const char* address) { return sheet.Range(QLatin1String(address)).Value(); };
+    EXPECT_EQ(cell("A1").toString(), QStringLiteral("SID"));
+    EXPECT_EQ(cell("C1").toString(), QStringLiteral("SQL"));
+    EXPECT_EQ(cell("A2").toString(), QStringLiteral("12"));
+    EXPECT_EQ(cell("B3").metaType().id(), QMetaType::QString) << "numbers stay text as the list shows them";
+    EXPECT_EQ(cell("B3").toString(), QStringLiteral("2"));
+    EXPECT_EQ(cell("C2").toString(), QStringLiteral("SELECT A, B FROM T"));
+    EXPECT_EQ(cell("C3").toString(), QStringLiteral("SELECT \"X\"   FROM DUAL"));
+}
+
+TEST_F(ListOutputTest, ExcelRefusesABlankNameAndSaysWhyAWorkbookCouldNotBeWritten) {
+    {
+        QString proposal;
+        test::ScriptedResponder responder;
+        responder.answerDialog(saveAs(m_dir.filePath(QStringLiteral(" .xlsx")), &proposal)).answer(mb::IDOK);
+        OutputListExcel(nullptr, &list, QStringLiteral("TBLACCESS"));
+        EXPECT_EQ(proposal, QStringLiteral("TBLACCESS.xlsx"));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ファイル名を入力して下さい。"));
+        EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    }
+    const QString old = m_dir.filePath(QStringLiteral("old.xls"));
+    QFile f(old);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    QString proposal;
+    test::ScriptedResponder responder;
+    responder.answerDialog(saveAs(old, &proposal)).answer(mb::IDOK);
+    OutputListExcel(nullptr, &list, QStringLiteral("TBLACCESS"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(
+        responder.messages()[0].text.startsWith(QStringLiteral("ファイルを書き込めませんでした。\r\n")));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+}  // namespace
+}  // namespace qzo::tuning
