@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "tuning/index_adviser.h"
+#include "tuning/sql_catch_registration.h"
 
 void RegisterTuning() {
     using namespace qzo::app;
@@ -21,4 +22,6 @@ void RegisterTuning() {
             TfrmIndexAdviser::Open(cw);
     };
     catalog().AddCommand(std::move(open));
+
+    RegisterSQLCatch();
 }
