@@ -11,6 +11,8 @@
 #include "connection/object_tools_sql.h"
 #include "controls/list_view.h"
 #include "platform/clock.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
 #include "tuning/sql_catch.h"
 #include "tuning/sql_catch_registration.h"
 #include "tuning/trace_fixture.h"
@@ -25,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace qzo::tuning::test {
 namespace {
@@ -340,6 +343,29 @@ TEST_F(SqlCatchTest, StatementHandOffsAndOutputs) {
     w->actCopyExecute();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("\t0\t0.0000\t0.0000\t0.0\t0.0\t0.0\t0.0\tSELECT * FROM EMP\r\n"));
+}
+
+TEST_F(SqlCatchTest, ThePlanOpensInANewSqlWindowInPlanMode) {
+    writeTrace(traceDir, QStringLiteral("a.trc"),
+               kHeader + block(1, QStringLiteral("SELECT * FROM EMP"), QString()), kBound);
+    TfrmSQLCatch* w = openCatch();
+    w->Reload();
+    w->lstTrace->setCurrentItem(w->lstTrace->Items(0));
+    // the SQL window's own plan queries are its business
+    server->setStrict(false);
+    server->clearLog();
+    w->actExplanExecute();
+    sql::TfrmSQL* window = nullptr;
+    for (QMdiSubWindow* child : host->area.subWindowList())
+        if (auto* s = qobject_cast<sql::TfrmSQL*>(child->widget()))
+            window = s;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("SELECT * FROM EMP"));
+    EXPECT_TRUE(window->btnExplan->isChecked());
+    const auto plan = server->lastStatement(QStringLiteral("EXPLAIN PLAN"));
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->sql.trimmed().endsWith(QStringLiteral("FOR SELECT * FROM EMP")))
+        << plan->sql.toStdString();
 }
 
 TEST_F(SqlCatchTest, ListHeightIsKeptUnderTheLayoutKey) {
