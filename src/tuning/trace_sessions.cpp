@@ -61,7 +61,7 @@ void KeepOneSessionButton(QAction* clicked, QAction* user, QAction* background) 
         clicked->setChecked(true);
 }
 
-QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extra) {
+QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid) {
     QList<QTreeWidgetItem*> items;
     while (!query.Eof()) {
         const qint64 sid = query.FieldByName(QStringLiteral("SID")).AsInteger();
@@ -72,8 +72,6 @@ QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extr
                           query.FieldByName(QStringLiteral("MACHINE")).AsString(),
                           ProgramFileName(query.FieldByName(QStringLiteral("PROGRAM")).AsString()),
                           query.FieldByName(QStringLiteral("SERIAL#")).AsString()};
-        for (int i = 0; i < extra; ++i)
-            texts << QString();
         auto* item = new QTreeWidgetItem(texts);
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         if (sid == ownSid)

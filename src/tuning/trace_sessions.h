@@ -38,9 +38,9 @@ void AddSessionButtons(QToolBar* bar, QAction*& user, QAction*& background);
 void KeepOneSessionButton(QAction* clicked, QAction* user, QAction* background);
 
 // The rows of the open query as items: caption the SID as "%8d", then USERNAME,
-// SCHEMANAME, OSUSER, MACHINE, the program's file name and SERIAL#, plus
-// `extra` empty sub-items. The owner's session (ownSid) is drawn in blue.
-QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extra = 0);
+// SCHEMANAME, OSUSER, MACHINE, the program's file name and SERIAL#. The
+// owner's session (ownSid) is drawn in blue.
+QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid);
 
 // Refills the list from the session query of the buttons on query (updates
 // held off, then sorted by the list's sort column); prepare sees each new item

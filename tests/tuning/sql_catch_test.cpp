@@ -368,6 +368,18 @@ TEST_F(SqlCatchTest, ThePlanOpensInANewSqlWindowInPlanMode) {
         << plan->sql.toStdString();
 }
 
+TEST_F(SqlCatchTest, TheWindowGoesWhenItsConnectionLeavesTheList) {
+    QPointer<TfrmSQLCatch> w = openCatch();
+    ASSERT_EQ(w->cmbDBName->count(), host->combo.count());
+    w->DBChange();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ComboDBForm(w->cmbDBName, w->cmbDBName->currentIndex()), cw);
+    host->combo.clear();
+    w->DBChange();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w) << "closed";
+}
+
 TEST_F(SqlCatchTest, ListHeightIsKeptUnderTheLayoutKey) {
     TfrmSQLCatch* w = openCatch();
     w->spl1->setSizes({123, 300});
