@@ -1,6 +1,5 @@
 #include "tuning/trace_exec.h"
 
-#include "admin/session_sql.h"
 #include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/message_boxes.h"
@@ -96,15 +95,7 @@ TfrmTraceExec::TfrmTraceExec(TfrmObject* owner, int execMode, QWidget* parent)
     rdoTraceSession->setChecked(true);
     tolSession = new QToolBar(pnlTop);
     tolSession->setObjectName(QStringLiteral("tolSession"));
-    btnUser = tolSession->addAction(MainImage(3), QString());
-    btnUser->setObjectName(QStringLiteral("btnUser"));
-    btnUser->setToolTip(QStringLiteral("ユーザーセッションを表示."));
-    btnUser->setCheckable(true);
-    btnUser->setChecked(true);
-    btnBG = tolSession->addAction(MainImage(5), QString());
-    btnBG->setObjectName(QStringLiteral("btnBG"));
-    btnBG->setToolTip(QStringLiteral("バックグラウンドセッションを表示"));
-    btnBG->setCheckable(true);
+    AddSessionButtons(tolSession, btnUser, btnBG);
     topRow->addWidget(rdoTraceAll);
     topRow->addWidget(rdoTraceSession);
     topRow->addStretch(1);
@@ -163,27 +154,8 @@ void TfrmTraceExec::LoadSessionList() {
     if (!rdoTraceAll->isEnabled() && rdoTraceAll->isChecked())
         rdoTraceSession->setChecked(true);
 
-    lstSession->setUpdatesEnabled(false);
-    lstSession->clear();
-    try {
-        qrySession.Close();
-        qrySession.SetSQL(admin::SessionListQuery(btnUser->isChecked(), btnBG->isChecked()));
-        qrySession.Open();
-        lstSession->addTopLevelItems(ReadTraceSessions(qrySession, FOwner->MYSID));
-        lstSession->Sort();
-    } catch (const db::EOracleError&) {
-        qrySession.Close();
-        lstSession->setUpdatesEnabled(true);
-        ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
-                       mb::OK | mb::ICONWARNING);
-        return;
-    } catch (...) {
-        qrySession.Close();
-        lstSession->setUpdatesEnabled(true);
-        throw;
-    }
-    qrySession.Close();
-    lstSession->setUpdatesEnabled(true);
+    LoadTraceSessions(lstSession, qrySession, btnUser->isChecked(), btnBG->isChecked(), FOwner->MYSID,
+                      QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
 }
 
 void TfrmTraceExec::btnOkClick() {

@@ -1,11 +1,18 @@
 #include "tuning/trace_sessions.h"
 
+#include "admin/session_sql.h"
+#include "app/base_form.h"
+#include "app/message_boxes.h"
 #include "controls/list_view.h"
+#include "db/errors.h"
 #include "db/query.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 
 #include <QAction>
 #include <QBrush>
 #include <QHeaderView>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 
 namespace qzo::tuning {
@@ -37,12 +44,24 @@ void SetUpTraceSessionList(controls::TqzListView* list) {
     list->setWordWrap(false);
 }
 
+void AddSessionButtons(QToolBar* bar, QAction*& user, QAction*& background) {
+    user = bar->addAction(MainImage(3), QString());
+    user->setObjectName(QStringLiteral("btnUser"));
+    user->setToolTip(QStringLiteral("ユーザーセッションを表示."));
+    user->setCheckable(true);
+    user->setChecked(true);
+    background = bar->addAction(MainImage(5), QString());
+    background->setObjectName(QStringLiteral("btnBG"));
+    background->setToolTip(QStringLiteral("バックグラウンドセッションを表示"));
+    background->setCheckable(true);
+}
+
 void KeepOneSessionButton(QAction* clicked, QAction* user, QAction* background) {
     if (!user->isChecked() && !background->isChecked())
         clicked->setChecked(true);
 }
 
-QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extra) {
+QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid) {
     QList<QTreeWidgetItem*> items;
     while (!query.Eof()) {
         const qint64 sid = query.FieldByName(QStringLiteral("SID")).AsInteger();
@@ -53,8 +72,6 @@ QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extr
                           query.FieldByName(QStringLiteral("MACHINE")).AsString(),
                           ProgramFileName(query.FieldByName(QStringLiteral("PROGRAM")).AsString()),
                           query.FieldByName(QStringLiteral("SERIAL#")).AsString()};
-        for (int i = 0; i < extra; ++i)
-            texts << QString();
         auto* item = new QTreeWidgetItem(texts);
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
         if (sid == ownSid)
@@ -64,6 +81,37 @@ QList<QTreeWidgetItem*> ReadTraceSessions(db::Query& query, int ownSid, int extr
         query.Next();
     }
     return items;
+}
+
+void LoadTraceSessions(controls::TqzListView* list, db::Query& query, bool user, bool background, int ownSid,
+                       const QString& privilegeMessage,
+                       const std::function<void(QTreeWidgetItem*)>& prepare) {
+    platform::WaitCursor wait;
+    struct Back {
+        controls::TqzListView* list;
+        db::Query& query;
+        ~Back() {
+            query.Close();
+            list->setUpdatesEnabled(true);
+        }
+    } back{list, query};
+    list->setUpdatesEnabled(false);
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    try {
+        query.Close();
+        query.SetSQL(admin::SessionListQuery(user, background));
+        query.Open();
+        items = ReadTraceSessions(query, ownSid);
+    } catch (const db::EOracleError&) {
+        ShowMessageBox(privilegeMessage, platform::mb::OK | platform::mb::ICONWARNING);
+        return;
+    }
+    if (prepare)
+        for (QTreeWidgetItem* item : items)
+            prepare(item);
+    list->addTopLevelItems(items);
+    list->Sort();
 }
 
 }  // namespace qzo::tuning

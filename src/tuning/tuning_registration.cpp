@@ -3,8 +3,9 @@
 #include "app/catalog.h"
 #include "tuning/db_test_registration.h"
 #include "tuning/index_adviser.h"
-#include "tuning/statspack_registration.h"
+#include "tuning/sql_catch_registration.h"
 #include "tuning/sql_monitor_registration.h"
+#include "tuning/statspack_registration.h"
 
 void RegisterTuning() {
     using namespace qzo::app;
@@ -28,4 +29,5 @@ void RegisterTuning() {
     RegisterStatsPack();
     RegisterDBTest();
     RegisterSQLMonitorTools();
+    RegisterSQLCatch();
 }

@@ -9,6 +9,7 @@
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "tuning/trace_exec.h"
+#include "tuning/trace_fixture.h"
 #include "tuning/trace_sessions.h"
 
 #include <QAction>
@@ -42,27 +43,19 @@ protected:
             param.fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
         else
             param.returns({{"VALUE", FieldType::Varchar2}}, {{value}});
-        server->on(admin::SessionListQuery(true, false))
-            .forConnection(QStringLiteral("dbsTrace"))
-            .forAuthMode(AuthMode::SysDba)
-            .returns({{"SID", FieldType::Number},
-                      {"STATUS", FieldType::Varchar2},
-                      {"USERNAME", FieldType::Varchar2},
-                      {"SCHEMANAME", FieldType::Varchar2},
-                      {"OSUSER", FieldType::Varchar2},
-                      {"MACHINE", FieldType::Varchar2},
-                      {"PROGRAM", FieldType::Varchar2},
-                      {"SERIAL#", FieldType::Number},
-                      {"COMMAND", FieldType::Number}},
-                     {{130, "ACTIVE", "HR", "HR", "taro", "pc1", "C:\\app\\qzo.exe", 7, 3},
-                      {55, "ACTIVE", "SCOTT", "SCOTT", "hana", "pc2", "sqlplus@db1 (TNS V1-V3)", 42, 3},
-                      {9, "INACTIVE", "SYS", "SYS", "oracle", "db1", "oracle@db1 (J000)", 1001, 0}});
+        test::ReturnTraceSessions(
+            server->on(admin::SessionListQuery(true, false))
+                .forConnection(QStringLiteral("dbsTrace"))
+                .forAuthMode(AuthMode::SysDba),
+            {{130, "ACTIVE", "HR", "HR", "taro", "pc1", "C:\\app\\qzo.exe", 7, 3},
+             {55, "ACTIVE", "SCOTT", "SCOTT", "hana", "pc2", "sqlplus@db1 (TNS V1-V3)", 42, 3},
+             {9, "INACTIVE", "SYS", "SYS", "oracle", "db1", "oracle@db1 (J000)", 1001, 0}});
     }
 
     QStringList traceStatements() const {
         QStringList out;
-        for (const test::LogEntry& e : server->log())
-            if (e.kind == test::LogEntry::Kind::Execute &&
+        for (const qzo::test::LogEntry& e : server->log())
+            if (e.kind == qzo::test::LogEntry::Kind::Execute &&
                 (e.sql.startsWith(QLatin1String("BEGIN SYS.")) || e.sql.startsWith(QLatin1String("ALTER "))))
                 out << e.sql + QStringLiteral(" [") + e.bind(QStringLiteral("SID")).toString() + u'|' +
                            e.bind(QStringLiteral("SERIAL")).toString() + u']';
@@ -75,7 +68,7 @@ protected:
 TEST_F(TraceExecTest, StartsTraceInTheChosenSessionsInListOrderBindingTheirTexts) {
     answerTrace(QStringLiteral("FALSE"));
     server->on(TraceInSessionSQL(true)).forConnection(QStringLiteral("dbsTrace")).affects(0);
-    test::ScriptedResponder responder;
+    qzo::test::ScriptedResponder responder;
     QStringList captions, programs;
     bool allOffered = false;
     responder.answerDialogOf<TfrmTraceExec>([&](TfrmTraceExec* d) {
@@ -102,7 +95,7 @@ TEST_F(TraceExecTest, StartsTraceInTheChosenSessionsInListOrderBindingTheirTexts
               (QStringList{
                   "BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(:SID, :SERIAL, TRUE); END; [       9|1001]",
                   "BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(:SID, :SERIAL, TRUE); END; [     130|7]"}));
-    const test::LogEntry last = *server->lastStatement(QStringLiteral("BEGIN SYS."));
+    const qzo::test::LogEntry last = *server->lastStatement(QStringLiteral("BEGIN SYS."));
     EXPECT_EQ(last.bind(QStringLiteral("SID")).kind(), db::Value::Kind::String);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("トレースを開始しました。"));
@@ -141,7 +134,7 @@ TEST_F(TraceExecTest, StopsTheWholeInstanceOnlyWhileItTracesAndFromRelease10) {
         answerTrace(c.value, c.parameterFails);
         server->on(TraceSystemSQL(false)).forConnection(QStringLiteral("dbsTrace")).affects(0);
         cw->DBVer = c.dbVer;
-        test::ScriptedResponder responder;
+        qzo::test::ScriptedResponder responder;
         bool offered = false;
         responder.answerDialogOf<TfrmTraceExec>([&](TfrmTraceExec* d) {
             EXPECT_EQ(d->btnOk->text(), QStringLiteral("停止(&E)"));
@@ -168,7 +161,7 @@ TEST_F(TraceExecTest, StopsTheWholeInstanceOnlyWhileItTracesAndFromRelease10) {
 
 TEST_F(TraceExecTest, NoChosenSessionIsWarnedAndCancelRunsNothing) {
     answerTrace(QStringLiteral("FALSE"));
-    test::ScriptedResponder responder;
+    qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmTraceExec>([&](TfrmTraceExec* d) {
         EXPECT_THROW(d->btnOkClick(), platform::EAbort);
         EXPECT_EQ(d->result(), int(QDialog::Rejected)) << "the dialog stays open";
@@ -185,7 +178,7 @@ TEST_F(TraceExecTest, NoChosenSessionIsWarnedAndCancelRunsNothing) {
 
 TEST_F(TraceExecTest, ANonSysdbaTraceSessionIsWarnedAndACancelledLogonShowsNoDialog) {
     cw->dbsTrace()->Params().SetAuthMode(AuthMode::Normal);
-    test::ScriptedResponder responder;
+    qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK).answerDialogOf<connection::TfrmLogon>(
         [](connection::TfrmLogon*) { return int(QDialog::Rejected); });
     EXPECT_THROW(TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart), platform::EAbort);
@@ -202,7 +195,7 @@ TEST_F(TraceExecTest, AConnectedTraceSessionIsNotLoggedOnAgainButClosedAfterward
     server->clearLog();
     answerTrace(QStringLiteral("TRUE"));
     server->onLogon().fails(1017, QStringLiteral("ORA-01017: invalid username/password; logon denied"));
-    test::ScriptedResponder responder;
+    qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmTraceExec>([](TfrmTraceExec* d) { return int(QDialog::Rejected); });
     TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
     EXPECT_FALSE(cw->dbsTrace()->Connected());
@@ -213,7 +206,7 @@ TEST_F(TraceExecTest, SessionButtonsKeepOneDownAndAPrivilegeErrorLeavesTheListEm
     server->on(admin::SessionListQuery(true, true))
         .forConnection(QStringLiteral("dbsTrace"))
         .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
-    test::ScriptedResponder responder;
+    qzo::test::ScriptedResponder responder;
     responder.answerDialogOf<TfrmTraceExec>([](TfrmTraceExec* d) {
         d->btnUser->setChecked(false);
         d->btnUserClick(d->btnUser);

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/dialog_responder.h"
+#include "tuning/trace_fixture.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -22,23 +23,11 @@ const QString kHeader = QStringLiteral("/u01/app/oracle/diag/rdbms/orcl/orcl/tra
 const QString kGap = QStringLiteral("=====================\n\n");
 
 QString block(int cursor, const QString& sql) {
-    return QStringLiteral("=====================\nPARSING IN CURSOR #%1 len=%2 dep=0 uid=5 oct=3 lid=5 "
-                          "tim=100 hv=1 ad='7f'\n%3\nEND OF STMT\n")
-        .arg(cursor)
-        .arg(sql.size())
-        .arg(sql);
+    return test::TraceBlock(cursor, sql);
 }
 
 QString stat(const char* kind, int cursor, int c, int e, int p, int cr, int cu, int r) {
-    return QStringLiteral("%1 #%2:c=%3,e=%4,p=%5,cr=%6,cu=%7,mis=0,r=%8,dep=0,og=1,plh=0,tim=99\n")
-        .arg(QLatin1String(kind))
-        .arg(cursor)
-        .arg(c)
-        .arg(e)
-        .arg(p)
-        .arg(cr)
-        .arg(cu)
-        .arg(r);
+    return test::TraceStat(kind, cursor, c, e, p, cr, cu, r);
 }
 
 QString timeLine(const char* stamp) {
@@ -318,7 +307,7 @@ TEST_F(TraceFileTest, AFileThatCannotBeReadGivesNothingAndSaysWhy) {
 TEST_F(TraceFileTest, APendingEscStopsBeforeTheFileIsRead) {
     const QString path =
         write(QStringLiteral("a.trc"), (kHeader + block(1, QStringLiteral("SELECT 1"))).toUtf8());
-    test::ScriptedResponder responder;
+    qzo::test::ScriptedResponder responder;
     responder.answer(platform::mb::IDOK);
     TTraceReadContext c = context();
     c.escapePressed = [] { return true; };

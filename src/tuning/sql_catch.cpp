@@ -1,0 +1,716 @@
+#include "tuning/sql_catch.h"
+
+#include "app/message_boxes.h"
+#include "app/options.h"
+#include "app/qz_registry.h"
+#include "app/text_services.h"
+#include "app/tool_runner.h"
+#include "connection/object_navigator.h"
+#include "connection/object_tools_sql.h"
+#include "connection/object_window.h"
+#include "controls/list_view.h"
+#include "controls/memo.h"
+#include "db/errors.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
+#include "tuning/index_adviser.h"
+#include "tuning/list_output.h"
+#include "tuning/trace_exec.h"
+#include "tuning/trace_sessions.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSet>
+#include <QSplitter>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::tuning {
+
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kCaption = QStringLiteral("SQLキャッチ - ");
+const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\SQLCATCH");
+const QString kFolderTitle = QStringLiteral("トレースファイル格納フォルダの選択");
+constexpr int kWindowImage = 105;
+constexpr int kTracedImage = 104;
+constexpr int kTraceFileRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
+
+void markTraced(QTreeWidgetItem* item) {
+    item->setIcon(0, MainImage(kTracedImage));
+    item->setData(0, kImageRole, kTracedImage);
+}
+
+QString withoutTrailingSeparator(QString folder) {
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        folder.chop(1);
+    return folder;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rows, hints, files and folders
+
+QStringList TraceResultRow(const TTraceItem& t) {
+    const std::int64_t n = t.FExecCount;
+    const auto seconds = [n](std::int64_t micro) {
+        const double v = n >= 2 ? double(micro) / double(n) / 1000000.0 : double(micro) / 1000000.0;
+        return QString::asprintf("%.4f", v);
+    };
+    const auto amount = [n](std::int64_t v) {
+        return n >= 2 ? QString::asprintf("%.1f", double(v) / double(n))
+                      : QString::number(v) + QStringLiteral(".0");
+    };
+    return {t.FSID,          QString::number(n), seconds(t.FCPU),    seconds(t.FElapsed),
+            amount(t.FDisk), amount(t.FQuery),   amount(t.FCurrent), amount(t.FRows),
+            t.FSQL};
+}
+
+int TraceHintColumn(const QList<int>& widths, int x) {
+    int left = 0;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int right = left + widths[i];
+        if (x >= left && x <= right)
+            return i;
+        left = right;
+    }
+    return -1;
+}
+
+QString TraceColumnHint(int column) {
+    // clang-format off
+    static const char16_t* const hints[] = {
+        u"SID|SQLを発行したセッションのIDを表示します。複数のセッションから実行されたSQLは、* が表示されます。",
+        u"実行回数|SQL を実行した回数を表示します。",
+        u"CPU時間(秒)|SQLの解析、実行、フェッチに費やした CPU時間の平均を秒数で表示します。",
+        u"経過時間(秒)|SQLの解析、実行、フェッチに費やした 経過時間の平均を秒数で表示します。",
+        u"物理読込数|物理読込みを行ったデータブロック総の平均を表示します。",
+        u"一貫モード読込数|一貫モードで取り出されたバッファ数の平均を表示します。",
+        u"現行モード読込数|現行モードで取り出されたバッファ数の平均を表示します。",
+        u"行数|SQLによって処理されたデータ行数の平均を表示します。",
+        u"SQL文|SQL文を表示します。",
+    };
+    // clang-format on
+    if (column < 0 || column >= int(std::size(hints)))
+        return {};
+    return QString::fromUtf16(hints[column]);
+}
+
+QStringList TraceFilesOf(const QString& folder) {
+    const QDir dir(folder);
+    QStringList files;
+    // Hidden and system files count too; name order makes unmerged rows stable.
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.trc")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}
+
+QString StoredTraceFolder(const QString& database) {
+    return connection::TraceFolderFor(G_TrcOption.Path, database);
+}
+
+void StoreTraceFolder(const QString& database, const QString& folder) {
+    const QString entry = database + u'=' + folder;
+    for (QString& line : G_TrcOption.Path) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq).compare(database, Qt::CaseInsensitive) == 0) {
+            line = entry;
+            return;
+        }
+    }
+    G_TrcOption.Path << entry;
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+TfrmSQLCatch* TfrmSQLCatch::Open(TqzDBForm* connection) {
+    if (!connection)
+        throw platform::EAbort();
+    if (TqzMainServices* main = qzMain())
+        if (main->FindWindow(&staticMetaObject, kCaption + connection->ConnectionText(), true))
+            throw platform::EAbort();
+    QObject* owner =
+        qzMain() ? static_cast<QObject*>(qzMain()->MainWidget()) : static_cast<QObject*>(connection);
+    return CreateForm<TfrmSQLCatch>(owner, connection);
+}
+
+TfrmSQLCatch::TfrmSQLCatch(TqzDBForm* connection) : m_connection(connection) {
+    setObjectName(QStringLiteral("frmSQLCatch"));
+    setWindowTitle(kCaption + connection->ConnectionText());
+    resize(900, 640);
+    BuildComponents();
+}
+
+TfrmSQLCatch::~TfrmSQLCatch() = default;
+
+void TfrmSQLCatch::BuildComponents() {
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    const auto action = [this](const char* name, const QString& caption, int image) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (image >= 0)
+            a->setIcon(MainImage(image));
+        return a;
+    };
+    actStartTrace = action("actStartTrace", QStringLiteral("開始(&S)"), 108);
+    actEndTrace = action("actEndTrace", QStringLiteral("停止(&E)"), 109);
+    actRefresh = action("actRefresh", QStringLiteral("表示(&V)"), 86);
+    actSelectFolder = action("actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
+    actExplan = action("actExplan", QStringLiteral("実行計画(&P)"), 89);
+    actSQLCopy = action("actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
+    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
+    actExcel = action("actExcel", QStringLiteral("Excel出力"), 44);
+    actCopy = action("actCopy", QStringLiteral("クリップボード出力"), 21);
+    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
+    actIndexAdviser = action("actIndexAdviser", QStringLiteral("インデックスアドバイザ(&I)"), -1);
+    connect(actStartTrace, &QAction::triggered, this, [this] { actStartTraceExecute(); });
+    connect(actEndTrace, &QAction::triggered, this, [this] { actEndTraceExecute(); });
+    connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
+    connect(actSelectFolder, &QAction::triggered, this, [this] { actSelectFolderExecute(); });
+    connect(actExplan, &QAction::triggered, this, [this] { actExplanExecute(); });
+    connect(actSQLCopy, &QAction::triggered, this, [this] { actSQLCopyExecute(); });
+    connect(actExcel, &QAction::triggered, this, [this] { actExcelExecute(); });
+    connect(actCopy, &QAction::triggered, this, [this] { actCopyExecute(); });
+    connect(actExit, &QAction::triggered, this, [this] { Frame()->close(); });
+    connect(actIndexAdviser, &QAction::triggered, this, [this] { actIndexAdviserExecute(); });
+
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tolCmd->addAction(actStartTrace);
+    tolCmd->addAction(actEndTrace);
+    tolCmd->addSeparator();
+    tolCmd->addAction(actRefresh);
+    tolCmd->addAction(actSelectFolder);
+    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
+        b->setObjectName(QStringLiteral("btnSelectfolder"));
+        b->setText(QStringLiteral("選択(&D)"));
+    }
+    popOutput = new QMenu(this);
+    popOutput->setObjectName(QStringLiteral("popOutput"));
+    popOutput->addAction(actExcel);
+    popOutput->addAction(actCopy);
+    btnOutput = new QToolButton(this);
+    btnOutput->setObjectName(QStringLiteral("btnOutput"));
+    btnOutput->setDefaultAction(actOutput);
+    btnOutput->setMenu(popOutput);
+    btnOutput->setPopupMode(QToolButton::InstantPopup);
+    btnOutput->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tolCmd->addWidget(btnOutput);
+    tolCmd->addAction(actExit);
+    tolCmd->addSeparator();
+    pnlName = new QWidget(this);
+    pnlName->setObjectName(QStringLiteral("pnlName"));
+    auto* nameRow = new QHBoxLayout(pnlName);
+    nameRow->setContentsMargins(4, 0, 4, 0);
+    nameRow->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
+    cmbDBName = new TqzDBComboBox(pnlName);
+    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
+    cmbDBName->setMinimumWidth(200);
+    nameRow->addWidget(cmbDBName, 1);
+    tolCmd->addWidget(pnlName);
+    top->addWidget(tolCmd);
+    // Only the user's choice switches the connection; filling the combo does not.
+    connect(cmbDBName, &QComboBox::activated, this, [this] { cmbDBNameChange(); });
+
+    spl1 = new QSplitter(Qt::Vertical, this);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    spl1->setChildrenCollapsible(false);
+    top->addWidget(spl1, 1);
+
+    pnlSession = new QWidget(spl1);
+    pnlSession->setObjectName(QStringLiteral("pnlSession"));
+    auto* sessionBox = new QVBoxLayout(pnlSession);
+    sessionBox->setContentsMargins(0, 0, 0, 0);
+    auto* pnlSessionListTop = new QWidget(pnlSession);
+    pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));
+    auto* topRow = new QHBoxLayout(pnlSessionListTop);
+    rdoTraceMode = new QGroupBox(QStringLiteral(" 表示対象 "), pnlSessionListTop);
+    rdoTraceMode->setObjectName(QStringLiteral("rdoTraceMode"));
+    auto* modes = new QVBoxLayout(rdoTraceMode);
+    m_modeGroup = new QButtonGroup(this);
+    const QString modeCaptions[] = {QStringLiteral("全セッション"),
+                                    QStringLiteral("指定セッション ( アクティブなセッションのみ指定可能 )")};
+    for (int i = 0; i < 2; ++i) {
+        auto* r = new QRadioButton(modeCaptions[i], rdoTraceMode);
+        r->setObjectName(QStringLiteral("rdoTraceMode%1").arg(i));
+        modes->addWidget(r);
+        m_modeGroup->addButton(r, i);
+    }
+    m_modeGroup->button(0)->setChecked(true);
+    connect(m_modeGroup, &QButtonGroup::idClicked, this, [this] { rdoTraceModeClick(); });
+    topRow->addWidget(rdoTraceMode);
+    auto* timeBox = new QVBoxLayout;
+    timeBox->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
+    auto* pickers = new QHBoxLayout;
+    dtpFromDate = new QDateEdit(pnlSessionListTop);
+    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
+    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpFromTime = new QTimeEdit(pnlSessionListTop);
+    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
+    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    pickers->addWidget(dtpFromDate);
+    pickers->addWidget(dtpFromTime);
+    pickers->addStretch(1);
+    timeBox->addLayout(pickers);
+    timeBox->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
+                                  pnlSessionListTop));
+    topRow->addLayout(timeBox);
+    chkSummary = new QCheckBox(QStringLiteral("同一SQLの結果をまとめる"), pnlSessionListTop);
+    chkSummary->setObjectName(QStringLiteral("chkSummary"));
+    chkSummary->setChecked(true);
+    topRow->addWidget(chkSummary);
+    topRow->addStretch(1);
+    sessionBox->addWidget(pnlSessionListTop);
+    auto* listRow = new QHBoxLayout;
+    lstSession = new controls::TqzListView(pnlSession);
+    lstSession->setObjectName(QStringLiteral("lstSession"));
+    SetUpTraceSessionList(lstSession);
+    listRow->addWidget(lstSession, 1);
+    tolSession = new QToolBar(pnlSession);
+    tolSession->setObjectName(QStringLiteral("tolSession"));
+    tolSession->setOrientation(Qt::Vertical);
+    AddSessionButtons(tolSession, btnUser, btnBG);
+    connect(btnUser, &QAction::triggered, this, [this] { btnUserClick(btnUser); });
+    connect(btnBG, &QAction::triggered, this, [this] { btnUserClick(btnBG); });
+    listRow->addWidget(tolSession);
+    sessionBox->addLayout(listRow, 1);
+
+    auto* pnlTrace = new QWidget(spl1);
+    pnlTrace->setObjectName(QStringLiteral("pnlTrace"));
+    auto* traceRow = new QHBoxLayout(pnlTrace);
+    traceRow->setContentsMargins(0, 0, 0, 0);
+    tolTrace = new QToolBar(pnlTrace);
+    tolTrace->setObjectName(QStringLiteral("tolTrace"));
+    tolTrace->setOrientation(Qt::Vertical);
+    tolTrace->addAction(actExplan);
+    tolTrace->addAction(actSQLCopy);
+    traceRow->addWidget(tolTrace);
+    lstTrace = new controls::TqzListView(pnlTrace);
+    lstTrace->setObjectName(QStringLiteral("lstTrace"));
+    const QStringList titles{"SID", "COUNT", "CPU", "ELAPSED", "DISK", "QUERY", "CURRENT", "ROWS", "SQL"};
+    lstTrace->setColumnCount(int(titles.size()));
+    lstTrace->setHeaderLabels(titles);
+    lstTrace->setColumnWidth(0, 40);
+    for (int c = 1; c < 8; ++c) {
+        lstTrace->setColumnWidth(c, 70);
+        lstTrace->setColumnAlignment(c, Qt::AlignRight);
+    }
+    lstTrace->header()->setStretchLastSection(true);
+    lstTrace->setRootIsDecorated(false);
+    lstTrace->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstTrace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTrace->setMouseTracking(true);
+    lstTrace->viewport()->installEventFilter(this);
+    traceRow->addWidget(lstTrace, 1);
+    popTrace = new QMenu(this);
+    popTrace->setObjectName(QStringLiteral("popTrace"));
+    popTrace->addAction(actExplan);
+    popTrace->addAction(actSQLCopy);
+    popTrace->addAction(actIndexAdviser);
+    lstTrace->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstTrace, &QWidget::customContextMenuRequested, this,
+            [this] { popTrace->popup(QCursor::pos()); });
+    connect(lstTrace, &QTreeWidget::itemDoubleClicked, this, [this] { actExplanExecute(); });
+    connect(lstTrace, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
+
+    mnuObject = new QMenu(QStringLiteral("SQLキャッチ(&O)"), this);
+    mnuObject->setObjectName(QStringLiteral("mnuObject"));
+    mnuObject->addAction(actStartTrace);
+    mnuObject->addAction(actEndTrace);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actRefresh);
+    mnuObject->addAction(actSelectFolder);
+    mnuObject->addSeparator();
+    mnuObject->addAction(actSQLCopy);
+    SetMergedMenu(this, mnuObject);
+    UpdateActions();
+}
+
+void TfrmSQLCatch::AfterCreate() {
+    SetOwnerForm(m_connection);
+    CreateTaskButton();
+    SetTaskImage(kWindowImage);
+    UpdateCaption();
+    if (StoredTraceFolder(m_connection->DatabaseName()).isEmpty())
+        actSelectFolderExecute();
+    dtpFromDate->setDate(platform::now().date());
+    dtpFromTime->setTime(QTime(0, 0, 0));
+    const int own = CopyDBComboItems(cmbDBName, m_connection);
+    cmbDBName->setCurrentIndex(own);
+    cmbDBNameChange();
+}
+
+TfrmObject* TfrmSQLCatch::Connection() const {
+    return qobject_cast<TfrmObject*>(OwnerForm());
+}
+
+void TfrmSQLCatch::UpdateCaption() {
+    if (!OwnerForm())
+        return;
+    setWindowTitle(kCaption + OwnerForm()->ConnectionText());
+    SetTaskCaption(OwnerForm()->ConnectionText());
+}
+
+void TfrmSQLCatch::UpdateActions() {
+    const bool rows = lstTrace->ItemCount() > 0;
+    const bool selected = lstTrace->ItemIndex() >= 0;
+    actExplan->setEnabled(selected);
+    actSQLCopy->setEnabled(selected);
+    actOutput->setEnabled(rows);
+    actExcel->setEnabled(rows);
+    actCopy->setEnabled(rows);
+}
+
+void TfrmSQLCatch::showEvent(QShowEvent* e) {
+    TqzForm::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        b->setMinimumWidth(78);
+}
+
+bool TfrmSQLCatch::CloseQuery() {
+    if (TqzMainServices* m = qzMain())
+        m->SetDefMessage();
+    return TqzForm::CloseQuery();
+}
+
+bool TfrmSQLCatch::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lstTrace->viewport() && e->type() == QEvent::MouseMove)
+        lstTraceMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint().x() +
+                          lstTrace->header()->offset());
+    return TqzForm::eventFilter(watched, e);
+}
+
+void TfrmSQLCatch::LoadLayout() {
+    TqzForm::LoadLayout();
+    const int half = std::max(height() / 2, 1);
+    int listHeight = half;
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kLayoutKey, false)) {
+        listHeight = reg.GetInteger(QStringLiteral("ListHeight"), half);
+        reg.CloseKey();
+    }
+    listHeight = std::max(listHeight, spl1->handleWidth());
+    spl1->setSizes({listHeight, std::max(height() - listHeight, 1)});
+}
+
+void TfrmSQLCatch::SaveLayout() {
+    TqzForm::SaveLayout();
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(kLayoutKey, true)) {
+        try {
+            reg.WriteInteger(QStringLiteral("ListHeight"), spl1->sizes().value(0, pnlSession->height()));
+        } catch (...) {
+            // a layout that cannot be stored is not worth a message
+        }
+        reg.CloseKey();
+    }
+}
+
+int TfrmSQLCatch::TraceMode() const {
+    return m_modeGroup->checkedId();
+}
+
+void TfrmSQLCatch::SetTraceMode(int mode) {
+    m_modeGroup->button(mode)->setChecked(true);
+    rdoTraceModeClick();
+}
+
+QString TfrmSQLCatch::SessionTraceFile(const QTreeWidgetItem* item) {
+    return item->data(0, kTraceFileRole).toString();
+}
+
+int TfrmSQLCatch::SessionImage(const QTreeWidgetItem* item) {
+    const QVariant image = item->data(0, kImageRole);
+    return image.isValid() ? image.toInt() : -1;
+}
+
+bool TfrmSQLCatch::Escape() const {
+    return EscapePoll ? EscapePoll() : IsEscapePressed();
+}
+
+QString TfrmSQLCatch::SelectedSQL() const {
+    const int index = lstTrace->ItemIndex();
+    return index < 0 ? QString() : lstTrace->Items(index)->text(8);
+}
+
+QString TfrmSQLCatch::BrowseFolder(const QString& start) {
+    QFileDialog dialog(this, kFolderTitle, QFileInfo(start).isDir() ? start : QString());
+    dialog.setObjectName(QStringLiteral("dlgFolder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+// ---------------------------------------------------------------------------
+// Connection
+
+void TfrmSQLCatch::cmbDBNameChange() {
+    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
+        SetOwnerForm(selected);
+        m_connection = selected;
+    }
+    ChangeOwnerSession();
+    UpdateCaption();
+    LoadSessionList();
+}
+
+void TfrmSQLCatch::DBChange() {
+    // The owner may be gone already: its session id is not read through a
+    // dangling pointer.
+    if (!m_connection || m_connection != OwnerForm()) {
+        Frame()->close();
+        return;
+    }
+    const QSignalBlocker block(cmbDBName);
+    const int own = CopyDBComboItems(cmbDBName, m_connection);
+    if (own < 0) {
+        Frame()->close();
+        return;
+    }
+    cmbDBName->setCurrentIndex(own);
+}
+
+// ---------------------------------------------------------------------------
+// Sessions and the display run
+
+void TfrmSQLCatch::LoadSessionList() {
+    TqzDBForm* owner = OwnerForm();
+    if (!owner)
+        return;
+    QSet<QString> ticked;
+    for (int i = 0; i < lstSession->ItemCount(); ++i)
+        if (lstSession->Items(i)->checkState(0) == Qt::Checked)
+            ticked << lstSession->Items(i)->text(0);
+    db::Query query(owner->dbsMain());
+    const bool ticks = TraceMode() == 1;
+    LoadTraceSessions(lstSession, query, btnUser->isChecked(), btnBG->isChecked(), owner->MYSID,
+                      QStringLiteral("権限が不足している為、セッション情報を表示する事が出来ません。"),
+                      [&](QTreeWidgetItem* item) {
+                          if (ticks)
+                              item->setCheckState(0, ticked.contains(item->text(0)) ? Qt::Checked
+                                                                                    : Qt::Unchecked);
+                      });
+}
+
+void TfrmSQLCatch::rdoTraceModeClick() {
+    const bool ticks = TraceMode() == 1;
+    for (int i = 0; i < lstSession->ItemCount(); ++i) {
+        QTreeWidgetItem* item = lstSession->Items(i);
+        if (ticks)
+            item->setCheckState(0, Qt::Unchecked);
+        else
+            item->setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+
+void TfrmSQLCatch::btnUserClick(QAction* clicked) {
+    KeepOneSessionButton(clicked, btnUser, btnBG);
+    Reload();
+}
+
+void TfrmSQLCatch::Reload() {
+    platform::WaitCursor wait;
+    LoadSessionList();
+    ShowTraceResult();
+}
+
+void TfrmSQLCatch::ShowTraceResult() {
+    TfrmObject* cw = Connection();
+    if (!cw)
+        return;
+    TTraceList list;
+    QString folder = StoredTraceFolder(cw->DatabaseName());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        // The folder picked here serves this run only.
+        folder = BrowseFolder(folder);
+        if (folder.isEmpty())
+            throw platform::EAbort();
+    }
+    folder = withoutTrailingSeparator(folder);
+
+    // The session files are looked for in the folder this run reads.
+    for (int i = 0; i < lstSession->ItemCount(); ++i) {
+        QTreeWidgetItem* item = lstSession->Items(i);
+        const QString name = cw->GetTraceFileName(item->text(0).trimmed().toInt(), item->text(6).toInt());
+        const QString file = QFileInfo(name).fileName();
+        item->setData(0, kTraceFileRole, file.isEmpty() ? QString() : folder + u'/' + file);
+    }
+
+    platform::WaitCursor wait;
+    struct StatusBack {
+        ~StatusBack() {
+            if (TqzMainServices* m = qzMain())
+                m->SetDefMessage();
+        }
+    } statusBack;
+    if (TqzMainServices* m = qzMain())
+        m->SetStatusText(connection::NavigatorLoopMessage(0, 0));
+    struct UpdatesBack {
+        controls::TqzListView* list;
+        ~UpdatesBack() {
+            list->setUpdatesEnabled(true);
+            list->viewport()->update();
+        }
+    } updatesBack{lstTrace};
+    lstTrace->setUpdatesEnabled(false);
+    lstTrace->clear();
+    UpdateActions();
+
+    TTraceReadContext context;
+    context.fromTime = QDateTime(dtpFromDate->date(), dtpFromTime->time());
+    context.merge = chkSummary->isChecked();
+    context.encoding = GetFileEncoding();
+    context.escapePressed = [this] { return Escape(); };
+    QStringList unread;
+    const auto read = [&](const QString& file) {
+        const TTraceReadResult r = ParseTraceFile(file, list, context);
+        if (!r.ok)
+            unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + r.error + u')';
+    };
+    const auto fresh = [&](const QString& file) {
+        const QFileInfo info(file);
+        return info.exists() && info.lastModified() >= context.fromTime;
+    };
+    if (TraceMode() == 0) {
+        for (const QString& file : TraceFilesOf(folder)) {
+            if (!fresh(file))
+                continue;
+            read(file);
+            for (int i = 0; i < lstSession->ItemCount(); ++i)
+                if (SessionTraceFile(lstSession->Items(i)) == file) {
+                    markTraced(lstSession->Items(i));
+                    break;
+                }
+        }
+    } else {
+        for (int i = 0; i < lstSession->ItemCount(); ++i) {
+            QTreeWidgetItem* item = lstSession->Items(i);
+            const QString file = SessionTraceFile(item);
+            if (item->checkState(0) != Qt::Checked || file.isEmpty() || !fresh(file))
+                continue;
+            read(file);
+            markTraced(item);
+        }
+    }
+
+    for (int i = 0; i < list.Count(); ++i) {
+        if (Escape()) {
+            ShowMessageBox(QStringLiteral("処理を中断します。"), mb::OK | mb::ICONWARNING);
+            UpdateActions();
+            throw platform::EAbort();
+        }
+        auto* row = new QTreeWidgetItem(TraceResultRow(list.Item(i)));
+        for (int c = 1; c < 8; ++c)
+            row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        lstTrace->addTopLevelItem(row);
+    }
+    UpdateActions();
+    if (!unread.isEmpty())
+        ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
+                           unread.join(QStringLiteral("\r\n")),
+                       mb::OK | mb::ICONWARNING);
+}
+
+// ---------------------------------------------------------------------------
+// Actions
+
+void TfrmSQLCatch::actStartTraceExecute() {
+    if (TfrmObject* cw = Connection())
+        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+}
+
+void TfrmSQLCatch::actEndTraceExecute() {
+    if (TfrmObject* cw = Connection())
+        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+}
+
+void TfrmSQLCatch::actSelectFolderExecute() {
+    TqzDBForm* owner = m_connection;
+    if (!owner)
+        return;
+    const QString database = owner->DatabaseName();
+    const QString folder = BrowseFolder(StoredTraceFolder(database));
+    if (folder.isEmpty())
+        return;
+    StoreTraceFolder(database, withoutTrailingSeparator(folder) + u'/');
+}
+
+void TfrmSQLCatch::actExplanExecute() {
+    const QString sql = SelectedSQL();
+    if (sql.isNull() || !OwnerForm())
+        return;
+    sql::TfrmSQL* window = sql::TfrmSQL::Open(OwnerForm());
+    window->fraMemo->txtSQL->SetText(sql);
+    window->btnExplan->setChecked(true);
+    window->btnExplanClick();
+    window->actExecExecute();
+}
+
+void TfrmSQLCatch::actIndexAdviserExecute() {
+    const QString sql = SelectedSQL();
+    if (sql.isNull() || !OwnerForm())
+        return;
+    TfrmIndexAdviser::OpenAndAnalyze(OwnerForm(), sql);
+}
+
+void TfrmSQLCatch::actSQLCopyExecute() {
+    const QString sql = SelectedSQL();
+    if (!sql.isNull())
+        QGuiApplication::clipboard()->setText(sql);
+}
+
+void TfrmSQLCatch::actExcelExecute() {
+    OutputListExcel(this, lstTrace, QStringLiteral("SQLCATCH"));
+}
+
+void TfrmSQLCatch::actCopyExecute() {
+    OutputListClipboard(lstTrace, [this] { return Escape(); });
+}
+
+void TfrmSQLCatch::lstTraceMouseMove(int x) {
+    QList<int> widths;
+    for (int c = 0; c < lstTrace->columnCount(); ++c)
+        widths << lstTrace->columnWidth(c);
+    const QString hint = TraceColumnHint(TraceHintColumn(widths, x));
+    if (hint.isEmpty())
+        return;
+    const qsizetype bar = hint.indexOf(u'|');
+    lstTrace->setToolTip(hint.left(bar));
+    lstTrace->setStatusTip(hint.mid(bar + 1));
+}
+
+}  // namespace qzo::tuning

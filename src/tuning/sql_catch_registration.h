@@ -1,0 +1,4 @@
+#pragma once
+// SQL catch in the catalog: its window kind and the tool menu's command.
+
+void RegisterSQLCatch();
