@@ -18,6 +18,7 @@
 #include "sql/explain_frame.h"
 #include "sql/sql_window.h"
 #include "tuning/list_output.h"
+#include "tuning/sql_catch.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_reader.h"
 
@@ -61,10 +62,6 @@ void DefaultStatus() {
 }
 
 }  // namespace
-
-QString StoredTraceFolder(const QString& database) {
-    return qzo::admin::AlertLogFolder(G_TrcOption.Path, database);
-}
 
 QString AskTraceFolder(QWidget* parent, const QString& start) {
     QFileDialog dialog(parent, QStringLiteral("トレースファイル格納フォルダの選択"), start);

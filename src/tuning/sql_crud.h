@@ -113,9 +113,6 @@ private:
     void AddRow(const TCrudRow& row);
 };
 
-// The trace folder stored for a database ("database=folder/" entries of the
-// trace option's Path); empty when none is stored.
-QString StoredTraceFolder(const QString& database);
 // The folder picker "トレースファイル格納フォルダの選択" opened on start; the
 // chosen folder with its trailing "/", or empty when the user cancelled.
 QString AskTraceFolder(QWidget* parent, const QString& start);
