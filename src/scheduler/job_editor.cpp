@@ -745,17 +745,6 @@ QVector<TArgRow> TfrmJob::ArgumentSourceRows(TArgLayout layout) {
     return {};
 }
 
-void TfrmJob::SetPlaceholder(bool on) {
-    m_placeholder = on;
-    // The grid's own resets show every row again: the placeholder is hidden
-    // after each change of the rows.
-    grdArgument->setRowHidden(0, on);
-}
-
-bool TfrmJob::RowShown(int row) const {
-    return row >= 1 && !(row == 1 && m_placeholder);
-}
-
 void TfrmJob::BuildArgumentGrid() {
     const TArgLayout layout = ArgumentLayout();
     const TArgLayoutInfo info = ArgLayoutInfoOf(layout);
@@ -783,7 +772,7 @@ void TfrmJob::BuildArgumentGrid() {
         if (found > 0)
             grdArgument->setRowCount(grdArgument->RowCount() - 1);
         grdArgument->setFixedCols(info.fixedCols);
-        SetPlaceholder(found == 0);
+        SetArgPlaceholder(found == 0);
         const bool wasModified = Modified();
         if (grdArgument->RowCount() > 2)
             grdArgument->setRow(2);
@@ -834,56 +823,36 @@ void TfrmJob::grdArgumentSetEditText(int col, int row) {
 }
 
 void TfrmJob::actArgInsertExecute() {
-    grdArgument->setFocus();
-    const int row = grdArgument->Row();
-    if (RowShown(row))
-        grdArgument->InsertRow(row);
-    else
-        SetPlaceholder(false);
+    InsertArgRow(false);
 }
 
 void TfrmJob::actArgDeleteExecute() {
-    const int row = grdArgument->Row();
-    if (row < 1 || row >= grdArgument->RowCount() || !RowShown(row))
-        return;
-    if (grdArgument->RowCount() == 2) {
-        // The last row stays as the invisible placeholder: an empty value is no
-        // argument, so nothing changed.
+    // The last row stays as the invisible placeholder: an empty value is no
+    // argument, so nothing changed.
+    const bool changed = DeleteArgRow([this](int row) {
         grdArgument->setCells(L_iGridColValue, row, QString());
-        SetPlaceholder(true);
-        return;
-    }
-    grdArgument->setFocus();
-    grdArgument->DeleteRow(row);
-    grdArgument->viewport()->update();
-    SetModified(true);
+        return false;
+    });
+    if (changed)
+        SetModified(true);
 }
 
 void TfrmJob::actArgUpExecute() {
-    const int row = grdArgument->Row();
-    if (row <= 1 || row >= grdArgument->RowCount())
-        return;
-    grdArgument->MoveRow(row, row - 1);
-    grdArgument->scrollTo(grdArgument->currentIndex());
-    SetModified(true);
+    if (MoveArgRowUp())
+        SetModified(true);
 }
 
 void TfrmJob::actArgDownExecute() {
-    const int row = grdArgument->Row();
-    if (row >= grdArgument->RowCount() - 1)
-        return;
-    grdArgument->MoveRow(row, row + 1);
-    grdArgument->scrollTo(grdArgument->currentIndex(), QAbstractItemView::PositionAtBottom);
-    SetModified(true);
+    if (MoveArgRowDown())
+        SetModified(true);
 }
 
 bool TfrmJob::actArgUpUpdate() const {
-    const int row = grdArgument->Row();
-    return row > 1 && row < grdArgument->RowCount();
+    return ArgUpEnabled();
 }
 
 bool TfrmJob::actArgDownUpdate() const {
-    return grdArgument->Row() < grdArgument->RowCount() - grdArgument->FixedRows();
+    return ArgDownEnabled();
 }
 
 }  // namespace qzo::scheduler

@@ -90,7 +90,6 @@ public:
     // Argument page.
     QWidget* tabArgument = nullptr;
     qzo::controls::TqzStrEdit* txtFncName = nullptr;
-    qzo::controls::TqzStringGrid* grdArgument = nullptr;
 
     std::unique_ptr<TqzFormQuery> qryArgument;
     std::unique_ptr<TqzFormQuery> qrySchema;
@@ -120,13 +119,10 @@ private:
     QVector<TStoredArg> ReadStoredArguments();
     void grdArgumentSelectCell(int col, int row);
     void grdArgumentSetEditText(int col, int row);
-    void SetPlaceholder(bool on);
-    bool RowShown(int row) const;
     // Runs the job action's call (run or stop) after its question.
     void RunJobCall(const QString& question, const QString& box, int sqlType);
 
     bool m_loading = false;
-    bool m_placeholder = false;  // data row 1 is the invisible placeholder
 };
 
 }  // namespace qzo::scheduler

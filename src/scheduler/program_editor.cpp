@@ -629,15 +629,6 @@ QVector<TProgramArgRow> TfrmJobProgram::ArgumentSourceRows() {
     return {};
 }
 
-void TfrmJobProgram::SetPlaceholder(bool on) {
-    m_placeholder = on;
-    grdArgument->setRowHidden(0, on);
-}
-
-bool TfrmJobProgram::RowShown(int row) const {
-    return row >= 1 && row < grdArgument->RowCount() && !(row == 1 && m_placeholder);
-}
-
 void TfrmJobProgram::BuildArgumentGrid() {
     grdArgument->setUpdatesEnabled(false);
     // Every column is data: names and defaults are typed in place.
@@ -652,7 +643,7 @@ void TfrmJobProgram::BuildArgumentGrid() {
     const auto finish = [&] {
         if (found > 0)
             grdArgument->setRowCount(grdArgument->RowCount() - 1);
-        SetPlaceholder(found == 0);
+        SetArgPlaceholder(found == 0);
         const bool wasModified = Modified();
         grdArgument->setRow(1);
         if (!wasModified)
@@ -708,62 +699,40 @@ void TfrmJobProgram::grdArgumentSetEditText(int col, int row) {
 }
 
 void TfrmJobProgram::actArgInsertExecute() {
-    grdArgument->setFocus();
-    const int row = grdArgument->Row();
-    if (RowShown(row))
-        grdArgument->InsertRow(row);
-    else
-        SetPlaceholder(false);
+    InsertArgRow(true);
 }
 
 void TfrmJobProgram::actArgDeleteExecute() {
-    const int row = grdArgument->Row();
-    if (!RowShown(row))
-        return;
-    if (grdArgument->RowCount() == 2) {
-        // The last row stays as the invisible placeholder; it was an argument
-        // only when a cell held text.
+    // The last row stays as the invisible placeholder; it was an argument only
+    // when a cell held text.
+    const bool changed = DeleteArgRow([this](int row) {
         bool held = false;
         for (int c = 0; c < kGridCols; ++c) {
             held = held || !TrimBlank(grdArgument->Cells(c, row)).isEmpty();
             grdArgument->setCells(c, row, QString());
         }
-        SetPlaceholder(true);
-        if (held)
-            SetModified(true);
-        return;
-    }
-    grdArgument->setFocus();
-    grdArgument->DeleteRow(row);
-    grdArgument->viewport()->update();
-    SetModified(true);
+        return held;
+    });
+    if (changed)
+        SetModified(true);
 }
 
 void TfrmJobProgram::actArgUpExecute() {
-    const int row = grdArgument->Row();
-    if (row <= 1 || row >= grdArgument->RowCount())
-        return;
-    grdArgument->MoveRow(row, row - 1);
-    grdArgument->scrollTo(grdArgument->currentIndex());
-    SetModified(true);
+    if (MoveArgRowUp())
+        SetModified(true);
 }
 
 void TfrmJobProgram::actArgDownExecute() {
-    const int row = grdArgument->Row();
-    if (row >= grdArgument->RowCount() - 1)
-        return;
-    grdArgument->MoveRow(row, row + 1);
-    grdArgument->scrollTo(grdArgument->currentIndex(), QAbstractItemView::PositionAtBottom);
-    SetModified(true);
+    if (MoveArgRowDown())
+        SetModified(true);
 }
 
 bool TfrmJobProgram::actArgUpUpdate() const {
-    const int row = grdArgument->Row();
-    return row > 1 && row < grdArgument->RowCount();
+    return ArgUpEnabled();
 }
 
 bool TfrmJobProgram::actArgDownUpdate() const {
-    return grdArgument->Row() < grdArgument->RowCount() - grdArgument->FixedRows();
+    return ArgDownEnabled();
 }
 
 }  // namespace qzo::scheduler

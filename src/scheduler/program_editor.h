@@ -102,7 +102,6 @@ public:
     qzo::controls::TqzStrEdit* txtArgRemote = nullptr;
     QWidget* pnlArgExecutable = nullptr;
     qzo::controls::TqzStrEdit* txtArgFile = nullptr;
-    qzo::controls::TqzStringGrid* grdArgument = nullptr;
 
     std::unique_ptr<TqzFormQuery> qryArgument;
     std::unique_ptr<TqzFormQuery> qrySchema;
@@ -133,11 +132,8 @@ private:
     QVector<TProgramArgRow> StoredRows();
     void grdArgumentSelectCell(int col, int row);
     void grdArgumentSetEditText(int col, int row);
-    void SetPlaceholder(bool on);
-    bool RowShown(int row) const;
 
     bool m_loading = false;
-    bool m_placeholder = false;  // data row 1 is the invisible placeholder
 };
 
 }  // namespace qzo::scheduler
