@@ -93,11 +93,9 @@ TfrmJob* TfrmJob::Open(TqzDBForm* owner, const QString& schema, const QString& o
 }
 
 TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
-    : TfrmSchedulerEditor(JobKind(), schema, objectName) {
+    : TfrmActionEditor(JobKind(), schema, objectName) {
     setObjectName(QStringLiteral("frmJob"));
     resize(760, 720);
-    qryArgument = std::make_unique<TqzFormQuery>(this);
-    qrySchema = std::make_unique<TqzFormQuery>(this);
     const auto add = [this](const QString& label, QWidget* input, QFormLayout* rows) {
         AddInput(label, input, rows);
     };
@@ -148,12 +146,6 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     BuildRunTimeInputs(this, grpRunTime, runTimeRows, true, add);
 
     BuildActionInputs(tabDefine, DefineLayout(), true, add, [this](QWidget* input) { TrackInput(input); });
-    for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoName, rdoPackage}) {
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !m_loading)
-                RadioClick();
-        });
-    }
 
     // The argument page.
     tabArgument = new QWidget;
@@ -187,56 +179,23 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     mnuObject->insertAction(actDelete, actStop);
 
     // Wiring.
-    connect(cmbType, &QComboBox::currentTextChanged, this, [this] {
-        if (!m_loading)
-            Guard([this] { TypeChanged(); });
-    });
     connect(cmbRunTimeType, &QComboBox::currentTextChanged, this, [this] {
         if (!m_loading)
             Guard([this] { ShowRunTimeControls(); });
     });
-    for (TqzComboBox* c : {static_cast<TqzComboBox*>(cmbObjSchema), static_cast<TqzComboBox*>(cmbObjPackage),
-                           static_cast<TqzComboBox*>(cmbObjObject)})
-        connect(c, &QComboBox::currentTextChanged, this, [this] { L_bTypeChange = true; });
-    for (TqzStrEdit* e : {txtRemote, txtFile})
-        connect(e, &QLineEdit::textChanged, this, [this] { L_bTypeChange = true; });
-    const auto users = [this] { return qzo::editors::UsersOf(OwnerForm(), false); };
-    FillOnDropDown(this, cmbObjSchema, users);
-    FillOnDropDown(this, cmbClsSchema, users);
-    FillOnDropDown(this, cmbObjPackage, [this] {
-        return SchemaObjects(OwnerForm(), cmbObjSchema->Text(), QStringLiteral("PACKAGE"));
-    });
+    FillOnDropDown(this, cmbClsSchema, [this] { return qzo::editors::UsersOf(OwnerForm(), false); });
     FillOnDropDown(this, cmbClsObject, [this] {
         return SchemaObjects(OwnerForm(), cmbClsSchema->Text(), QStringLiteral("JOB CLASS"));
     });
-    connect(cmbObjObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbObjObjectDropDown(); }); });
-    connect(btnFile, &QPushButton::clicked, this, [this] { Guard([this] { btnFileClick(); }); });
-    const auto trigger = [this](QAction* a, void (TfrmJob::*fn)(), bool (TfrmJob::*enabled)() const) {
-        connect(a, &QAction::triggered, this, [this, fn, enabled] {
-            if (!enabled || (this->*enabled)())
+    const auto runAction = [this](QAction* a, void (TfrmJob::*fn)()) {
+        connect(a, &QAction::triggered, this, [this, fn] {
+            if (actRunUpdate())
                 Guard([this, fn] { (this->*fn)(); });
         });
     };
-    trigger(actRun, &TfrmJob::actRunExecute, &TfrmJob::actRunUpdate);
-    trigger(actStop, &TfrmJob::actStopExecute, &TfrmJob::actRunUpdate);
-    trigger(actArgInsert, &TfrmJob::actArgInsertExecute, nullptr);
-    trigger(actArgDelete, &TfrmJob::actArgDeleteExecute, nullptr);
-    trigger(actArgUp, &TfrmJob::actArgUpExecute, &TfrmJob::actArgUpUpdate);
-    trigger(actArgDown, &TfrmJob::actArgDownExecute, &TfrmJob::actArgDownUpdate);
-    grdArgument->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString&) {
-        grdArgumentSetEditText(col, row);
-    };
-    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row());
-        // The moves follow the row at once, not at the next update round.
-        actArgUp->setEnabled(actArgUpUpdate());
-        actArgDown->setEnabled(actArgDownUpdate());
-    });
-
-    grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
-    QuietPageChanges();
-    L_bReadFlg = true;
+    runAction(actRun, &TfrmJob::actRunExecute);
+    runAction(actStop, &TfrmJob::actStopExecute);
+    WireActionInputs();
 }
 
 TfrmJob::~TfrmJob() = default;
@@ -588,28 +547,11 @@ int TfrmJob::MakeAlterSource(TJobStructure& s) const {
     return sqlAlterJob;
 }
 
-int TfrmJob::CountProgramArguments(const QString& schema, const QString& name) const {
-    qzo::platform::WaitCursor wait;
-    return int(ReadProgramArguments(*qryArgument, DBVerEx(), schema, name).size());
-}
-
 void TfrmJob::FillDropTarget(TJobStructure& s) const {
     TJobInf job;
     job.sSchema = SchemaText();
     job.sObject = NameText();
     s.JobInf = {job};
-}
-
-void TfrmJob::AfterCompile() {
-    L_bReadFlg = true;
-}
-
-void TfrmJob::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    L_bReadFlg = true;
-    pagObjectChange();
 }
 
 // ---------------------------------------------------------------- run and stop
@@ -817,11 +759,6 @@ void TfrmJob::grdArgumentSelectCell(int col, int row) {
     }
 }
 
-void TfrmJob::grdArgumentSetEditText(int col, int row) {
-    if (grdArgument->IsChangedCell(col, row))
-        SetModified(true);
-}
-
 void TfrmJob::actArgInsertExecute() {
     InsertArgRow(false);
 }
@@ -835,24 +772,6 @@ void TfrmJob::actArgDeleteExecute() {
     });
     if (changed)
         SetModified(true);
-}
-
-void TfrmJob::actArgUpExecute() {
-    if (MoveArgRowUp())
-        SetModified(true);
-}
-
-void TfrmJob::actArgDownExecute() {
-    if (MoveArgRowDown())
-        SetModified(true);
-}
-
-bool TfrmJob::actArgUpUpdate() const {
-    return ArgUpEnabled();
-}
-
-bool TfrmJob::actArgDownUpdate() const {
-    return ArgDownEnabled();
 }
 
 }  // namespace qzo::scheduler

@@ -208,11 +208,9 @@ TfrmJobProgram* TfrmJobProgram::Open(TqzDBForm* owner, const QString& schema, co
 }
 
 TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
-    : TfrmSchedulerEditor(ProgramKind(), schema, objectName) {
+    : TfrmActionEditor(ProgramKind(), schema, objectName) {
     setObjectName(QStringLiteral("frmJobProgram"));
     resize(700, 640);
-    qryArgument = std::make_unique<TqzFormQuery>(this);
-    qrySchema = std::make_unique<TqzFormQuery>(this);
     const auto add = [this](const QString& label, QWidget* input, QFormLayout* rows) {
         AddInput(label, input, rows);
     };
@@ -262,51 +260,7 @@ TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
     argLayout->addWidget(grdArgument, 1);
     AddPage(tabArgument, QStringLiteral("引数"));
 
-    // Wiring.
-    connect(cmbType, &QComboBox::currentTextChanged, this, [this] {
-        if (!m_loading)
-            Guard([this] { TypeChanged(); });
-    });
-    for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoPackage})
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !m_loading)
-                RadioClick();
-        });
-    for (TqzComboBox* c : {static_cast<TqzComboBox*>(cmbObjSchema), static_cast<TqzComboBox*>(cmbObjPackage),
-                           static_cast<TqzComboBox*>(cmbObjObject)})
-        connect(c, &QComboBox::currentTextChanged, this, [this] { L_bTypeChange = true; });
-    for (TqzStrEdit* e : {txtRemote, txtFile})
-        connect(e, &QLineEdit::textChanged, this, [this] { L_bTypeChange = true; });
-    FillOnDropDown(this, cmbObjSchema, [this] { return qzo::editors::UsersOf(OwnerForm(), false); });
-    FillOnDropDown(this, cmbObjPackage, [this] {
-        return SchemaObjects(OwnerForm(), cmbObjSchema->Text(), QStringLiteral("PACKAGE"));
-    });
-    connect(cmbObjObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbObjObjectDropDown(); }); });
-    connect(btnFile, &QPushButton::clicked, this, [this] { Guard([this] { btnFileClick(); }); });
-    const auto trigger = [this](QAction* a, void (TfrmJobProgram::*fn)(),
-                                bool (TfrmJobProgram::*enabled)() const) {
-        connect(a, &QAction::triggered, this, [this, fn, enabled] {
-            if (!enabled || (this->*enabled)())
-                Guard([this, fn] { (this->*fn)(); });
-        });
-    };
-    trigger(actArgInsert, &TfrmJobProgram::actArgInsertExecute, nullptr);
-    trigger(actArgDelete, &TfrmJobProgram::actArgDeleteExecute, nullptr);
-    trigger(actArgUp, &TfrmJobProgram::actArgUpExecute, &TfrmJobProgram::actArgUpUpdate);
-    trigger(actArgDown, &TfrmJobProgram::actArgDownExecute, &TfrmJobProgram::actArgDownUpdate);
-    grdArgument->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString&) {
-        grdArgumentSetEditText(col, row);
-    };
-    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row());
-        actArgUp->setEnabled(actArgUpUpdate());
-        actArgDown->setEnabled(actArgDownUpdate());
-    });
-
-    grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
-    QuietPageChanges();
-    L_bReadFlg = true;
+    WireActionInputs();
 }
 
 TfrmJobProgram::~TfrmJobProgram() = default;
@@ -532,28 +486,11 @@ int TfrmJobProgram::MakeAlterSource(TJobStructure& s) const {
     return sqlAlterProgram;
 }
 
-int TfrmJobProgram::CountProgramArguments(const QString& schema, const QString& name) const {
-    qzo::platform::WaitCursor wait;
-    return int(ReadProgramArguments(*qryArgument, DBVerEx(), schema, name).size());
-}
-
 void TfrmJobProgram::FillDropTarget(TJobStructure& s) const {
     TProgramInf p;
     p.sSchema = SchemaText();
     p.sObject = NameText();
     s.ProgramInf = {p};
-}
-
-void TfrmJobProgram::AfterCompile() {
-    L_bReadFlg = true;
-}
-
-void TfrmJobProgram::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    L_bReadFlg = true;
-    pagObjectChange();
 }
 
 void TfrmJobProgram::UpdateActions() {
@@ -693,11 +630,6 @@ void TfrmJobProgram::grdArgumentSelectCell(int col, int row) {
         grdArgument->setEditorMode(true);
 }
 
-void TfrmJobProgram::grdArgumentSetEditText(int col, int row) {
-    if (grdArgument->IsChangedCell(col, row))
-        SetModified(true);
-}
-
 void TfrmJobProgram::actArgInsertExecute() {
     InsertArgRow(true);
 }
@@ -715,24 +647,6 @@ void TfrmJobProgram::actArgDeleteExecute() {
     });
     if (changed)
         SetModified(true);
-}
-
-void TfrmJobProgram::actArgUpExecute() {
-    if (MoveArgRowUp())
-        SetModified(true);
-}
-
-void TfrmJobProgram::actArgDownExecute() {
-    if (MoveArgRowDown())
-        SetModified(true);
-}
-
-bool TfrmJobProgram::actArgUpUpdate() const {
-    return ArgUpEnabled();
-}
-
-bool TfrmJobProgram::actArgDownUpdate() const {
-    return ArgDownEnabled();
 }
 
 }  // namespace qzo::scheduler
