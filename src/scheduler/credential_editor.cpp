@@ -96,9 +96,7 @@ void TfrmJobCredentials::CheckCompile() {
 }
 
 TCredentialInf TfrmJobCredentials::ValuesOf(bool baseline) const {
-    TCredentialInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
+    TCredentialInf inf = Named<TCredentialInf>();
     inf.sUserName = baseline ? txtUserName->SaveValue() : txtUserName->text();
     inf.sPassword = baseline ? txtPassword->SaveValue() : txtPassword->text();
     inf.sDBRole = baseline ? cmbDBRole->SaveValue() : cmbDBRole->Text();
@@ -120,10 +118,7 @@ int TfrmJobCredentials::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobCredentials::FillDropTarget(TJobStructure& s) const {
-    TCredentialInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.CredentialsInf = {inf};
+    s.CredentialsInf = {Named<TCredentialInf>()};
 }
 
 }  // namespace qzo::scheduler

@@ -111,9 +111,7 @@ void TfrmJobDBConnect::CheckCompile() {
 }
 
 TDBConnectInf TfrmJobDBConnect::ValuesOf(bool baseline) const {
-    TDBConnectInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
+    TDBConnectInf inf = Named<TDBConnectInf>();
     // Hidden on older servers: an agent there has no owner.
     const bool owners = DBVerEx() >= kV12102;
     inf.sAgtSchema = !owners ? QString() : baseline ? cmbAgtSchema->SaveValue() : cmbAgtSchema->Text();
@@ -136,10 +134,7 @@ int TfrmJobDBConnect::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobDBConnect::FillDropTarget(TJobStructure& s) const {
-    TDBConnectInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.DBConnectInf = {inf};
+    s.DBConnectInf = {Named<TDBConnectInf>()};
 }
 
 }  // namespace qzo::scheduler

@@ -269,9 +269,7 @@ void TfrmJobFileWatcher::CheckCompile() {
 }
 
 TFileWatcherInf TfrmJobFileWatcher::ValuesOf(bool baseline) const {
-    TFileWatcherInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
+    TFileWatcherInf inf = Named<TFileWatcherInf>();
     inf.sDirPath = baseline ? txtDirPath->SaveValue() : txtDirPath->text();
     inf.sFile = baseline ? txtFile->SaveValue() : txtFile->text();
     inf.sCreSchema = baseline ? cmbCreSchema->SaveValue() : cmbCreSchema->Text();
@@ -301,10 +299,7 @@ int TfrmJobFileWatcher::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobFileWatcher::FillDropTarget(TJobStructure& s) const {
-    TFileWatcherInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.FileWatcherInf = {inf};
+    s.FileWatcherInf = {Named<TFileWatcherInf>()};
 }
 
 }  // namespace qzo::scheduler

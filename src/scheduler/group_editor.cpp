@@ -462,9 +462,7 @@ void TfrmJobGroup::CheckCompile() {
 }
 
 TGroupInf TfrmJobGroup::ValuesOf(bool baseline) const {
-    TGroupInf g;
-    g.sSchema = SchemaText();
-    g.sObject = NameText();
+    TGroupInf g = Named<TGroupInf>();
     g.sGroupType = baseline ? cmbType->SaveValue() : cmbType->Text();
     g.wMemberInf = MemberInf(baseline ? ReadMembers() : ListedMembers());
     g.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
@@ -487,10 +485,7 @@ int TfrmJobGroup::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobGroup::FillDropTarget(TJobStructure& s) const {
-    TGroupInf g;
-    g.sSchema = SchemaText();
-    g.sObject = NameText();
-    s.GroupInf = {g};
+    s.GroupInf = {Named<TGroupInf>()};
 }
 
 bool TfrmJobGroup::AfterFailedRun() {
@@ -499,9 +494,7 @@ bool TfrmJobGroup::AfterFailedRun() {
     const TMemberDetailsInf former = std::exchange(m_removed, {});
     if (former.isEmpty())
         return false;
-    TGroupInf back;
-    back.sSchema = SchemaText();
-    back.sObject = NameText();
+    TGroupInf back = Named<TGroupInf>();
     back.wMemberInf = MemberInf(former);
     TGroupInf none = back;
     none.wMemberInf = TMemberInf{};

@@ -129,9 +129,7 @@ void TfrmJobClass::CheckCompile() {
 }
 
 TJobClassInf TfrmJobClass::ValuesOf(bool baseline) const {
-    TJobClassInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
+    TJobClassInf inf = Named<TJobClassInf>();
     inf.sResource = baseline ? txtResource->SaveValue() : txtResource->text();
     inf.sService = baseline ? txtService->SaveValue() : txtService->text();
     inf.wLogLevel = LevelOfText(baseline ? cmbLogLevel->SaveValue() : cmbLogLevel->Text());
@@ -152,10 +150,7 @@ int TfrmJobClass::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobClass::FillDropTarget(TJobStructure& s) const {
-    TJobClassInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.JobClassInf = {inf};
+    s.JobClassInf = {Named<TJobClassInf>()};
 }
 
 }  // namespace qzo::scheduler

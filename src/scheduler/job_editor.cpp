@@ -548,10 +548,7 @@ int TfrmJob::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJob::FillDropTarget(TJobStructure& s) const {
-    TJobInf job;
-    job.sSchema = SchemaText();
-    job.sObject = NameText();
-    s.JobInf = {job};
+    s.JobInf = {Named<TJobInf>()};
 }
 
 // ---------------------------------------------------------------- run and stop

@@ -487,10 +487,7 @@ int TfrmJobProgram::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobProgram::FillDropTarget(TJobStructure& s) const {
-    TProgramInf p;
-    p.sSchema = SchemaText();
-    p.sObject = NameText();
-    s.ProgramInf = {p};
+    s.ProgramInf = {Named<TProgramInf>()};
 }
 
 void TfrmJobProgram::UpdateActions() {

@@ -125,9 +125,7 @@ void TfrmJobSchedule::CheckCompile() {
 TScheduleInf TfrmJobSchedule::ValuesOf(bool baseline) const {
     const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
     const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
-    TScheduleInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
+    TScheduleInf inf = Named<TScheduleInf>();
     inf.wRunTimeType = RunTimeTypeOf(text(cmbRunTimeType));
     inf.sStDate = edit(txtStDate);
     inf.sEdDate = edit(txtEdDate);
@@ -162,10 +160,7 @@ int TfrmJobSchedule::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobSchedule::FillDropTarget(TJobStructure& s) const {
-    TScheduleInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.ScheduleInf = {inf};
+    s.ScheduleInf = {Named<TScheduleInf>()};
 }
 
 }  // namespace qzo::scheduler
