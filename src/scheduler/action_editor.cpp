@@ -3,12 +3,14 @@
 #include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "controls/input_controls.h"
+#include "controls/memo.h"
 #include "controls/string_grid.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 #include "scheduler/run_time_inputs.h"
+#include "sql/editor_frame.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -83,6 +85,36 @@ void TfrmActionEditor::WireActionInputs() {
     grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
     QuietPageChanges();
     L_bReadFlg = true;
+}
+
+TJobInputs TfrmActionEditor::ActionInputs(bool baseline) const {
+    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
+    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
+    // The program editor has no named-program radio.
+    const auto radio = [baseline](const TqzRadioButton* r) {
+        return r && (baseline ? r->SaveValue() : r->isChecked());
+    };
+    TJobInputs in;
+    in.type = text(cmbType);
+    in.option = radio(rdoRemote)    ? TJobOption::Remote
+                : radio(rdoName)    ? TJobOption::Program
+                : radio(rdoPackage) ? TJobOption::Package
+                                    : TJobOption::Procedure;
+    in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
+    in.objSchema = text(cmbObjSchema);
+    in.objPackage = text(cmbObjPackage);
+    in.objObject = text(cmbObjObject);
+    in.remote = edit(txtRemote);
+    in.file = edit(txtFile);
+    in.enabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
+    in.comment = edit(txtComment);
+    return in;
+}
+
+void TfrmActionEditor::btnFileClick() {
+    const QString file = ChooseFile(this, txtFile->text());
+    if (!file.isEmpty())
+        txtFile->setText(file);
 }
 
 int TfrmActionEditor::CountProgramArguments(const QString& schema, const QString& name) const {

@@ -28,7 +28,11 @@ public:
     // The number of arguments the server holds for a scheduler program.
     int CountProgramArguments(const QString& schema, const QString& name) const;
 
-    virtual void btnFileClick() = 0;
+    // The type, action, enabled and comment inputs as they stand, or as their
+    // baselines.
+    TJobInputs ActionInputs(bool baseline) const;
+
+    void btnFileClick();
     virtual void actArgInsertExecute() = 0;
     virtual void actArgDeleteExecute() = 0;
     void actArgUpExecute();

@@ -393,35 +393,12 @@ void TfrmJob::cmbObjObjectDropDown() {
     RefillKeepingText(cmbObjObject, items);
 }
 
-void TfrmJob::btnFileClick() {
-    const QString file = ChooseFile(this, txtFile->text());
-    if (!file.isEmpty())
-        txtFile->setText(file);
-}
-
 TJobInputs TfrmJob::Inputs(bool baseline) const {
     const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
     const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
-    const auto radio = [baseline](const TqzRadioButton* r) {
-        return baseline ? r->SaveValue() : r->isChecked();
-    };
-    const auto check = [baseline](const TqzCheckBox* c) {
-        return baseline ? c->SaveValue() == Qt::Checked : c->isChecked();
-    };
-    TJobInputs in;
-    in.type = text(cmbType);
-    in.option = radio(rdoRemote)    ? TJobOption::Remote
-                : radio(rdoName)    ? TJobOption::Program
-                : radio(rdoPackage) ? TJobOption::Package
-                                    : TJobOption::Procedure;
+    TJobInputs in = ActionInputs(baseline);
     in.clsSchema = text(cmbClsSchema);
     in.clsObject = text(cmbClsObject);
-    in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
-    in.objSchema = text(cmbObjSchema);
-    in.objPackage = text(cmbObjPackage);
-    in.objObject = text(cmbObjObject);
-    in.remote = edit(txtRemote);
-    in.file = edit(txtFile);
     in.runTimeType = text(cmbRunTimeType);
     in.repeat = edit(txtRepeat);
     in.stDate = edit(txtStDate);
@@ -435,9 +412,7 @@ TJobInputs TfrmJob::Inputs(bool baseline) const {
     in.schSchema = text(cmbSchSchema);
     in.schObject = text(cmbSchObject);
     in.style = text(cmbStyle);
-    in.enabled = check(chkEnabled);
-    in.autoDrop = check(chkAutoDrop);
-    in.comment = edit(txtComment);
+    in.autoDrop = baseline ? chkAutoDrop->SaveValue() == Qt::Checked : chkAutoDrop->isChecked();
     return in;
 }
 

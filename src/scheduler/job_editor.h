@@ -50,7 +50,6 @@ public:
     TArgLayout ArgumentLayout() const;
 
     void ShowRunTimeControls();
-    void btnFileClick() override;
     void actRunExecute();
     void actStopExecute();
     bool actRunUpdate() const;

@@ -386,32 +386,8 @@ void TfrmJobProgram::cmbObjObjectDropDown() {
     RefillKeepingText(cmbObjObject, items);
 }
 
-void TfrmJobProgram::btnFileClick() {
-    const QString file = ChooseFile(this, txtFile->text());
-    if (!file.isEmpty())
-        txtFile->setText(file);
-}
-
 TJobInputs TfrmJobProgram::Inputs(bool baseline) const {
-    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
-    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
-    const auto radio = [baseline](const TqzRadioButton* r) {
-        return baseline ? r->SaveValue() : r->isChecked();
-    };
-    TJobInputs in;
-    in.type = text(cmbType);
-    in.option = radio(rdoRemote)    ? TJobOption::Remote
-                : radio(rdoPackage) ? TJobOption::Package
-                                    : TJobOption::Procedure;
-    in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
-    in.objSchema = text(cmbObjSchema);
-    in.objPackage = text(cmbObjPackage);
-    in.objObject = text(cmbObjObject);
-    in.remote = edit(txtRemote);
-    in.file = edit(txtFile);
-    in.enabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    in.comment = edit(txtComment);
-    return in;
+    return ActionInputs(baseline);
 }
 
 // ---------------------------------------------------------------- compile

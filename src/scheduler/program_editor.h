@@ -71,7 +71,6 @@ public:
     // The grid's data rows, or its baseline's.
     QVector<TProgramArgRow> ArgumentRows(bool baseline) const;
 
-    void btnFileClick() override;
     void actArgInsertExecute() override;
     void actArgDeleteExecute() override;
 
