@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzComboBox;
@@ -120,6 +121,16 @@ void TfrmActionEditor::btnFileClick() {
 int TfrmActionEditor::CountProgramArguments(const QString& schema, const QString& name) const {
     qzo::platform::WaitCursor wait;
     return int(ReadProgramArguments(*qryArgument, DBVerEx(), schema, name).size());
+}
+
+void TfrmActionEditor::LoadFlagged(const std::function<void()>& load) {
+    m_loading = true;
+    const auto end = qScopeGuard([this] {
+        L_bReadFlg = false;
+        L_bTypeChange = false;
+        m_loading = false;
+    });
+    load();
 }
 
 void TfrmActionEditor::AfterCompile() {

@@ -8,6 +8,7 @@
 #include "scheduler/action_inputs.h"
 #include "scheduler/scheduler_editor.h"
 
+#include <functional>
 #include <memory>
 
 class TqzFormQuery;
@@ -60,6 +61,10 @@ protected:
     TfrmActionEditor(const TSchedulerKind& kind, const QString& schema, const QString& objectName);
 
     void AfterCompile() override;
+
+    // Runs a page load with the loading flag up; the read, type-change and
+    // loading flags are down after it, however it ends.
+    void LoadFlagged(const std::function<void()>& load);
 
     // Connects the type, the action inputs and the argument page to the
     // editor's steps, then lets page changes load quietly.

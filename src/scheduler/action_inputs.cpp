@@ -305,6 +305,18 @@ void TActionControls::ShowActionPanels(TJobType type) {
     rows->setRowVisible(cmbObjPackage, rdoPackage->isChecked() && procedure);
 }
 
+void TActionControls::ShowProcedureAction(const TProcedureName& name, const QString& action) {
+    if (!name.found) {
+        rdoRemote->setChecked(true);
+        txtRemote->setText(action);
+    } else {
+        (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
+        cmbObjSchema->setText(name.schema);
+        cmbObjPackage->setText(name.package);
+        cmbObjObject->setText(name.object);
+    }
+}
+
 void TActionControls::SetArgPlaceholder(bool on) {
     argPlaceholder = on;
     // The grid's own resets show every row again: the placeholder is hidden

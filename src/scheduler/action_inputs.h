@@ -132,6 +132,10 @@ struct TActionControls {
     bool ArgDownEnabled() const;
     // The option radios as the inputs name them.
     TJobOption ActionOption() const;
+    // A stored-procedure action as the inputs show it: one out of sight
+    // (dropped, another user's, remote) as the text it is, else its radio and
+    // its parts.
+    void ShowProcedureAction(const TProcedureName& name, const QString& action);
     // Shows the panel of the type, the procedure or remote rows by the radio,
     // and the package row under the package radio.
     void ShowActionPanels(TJobType type);

@@ -294,16 +294,7 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
         cmbObjSchema->setText(q.Fields(3).AsString());
         cmbObjObject->setText(q.Fields(4).AsString());
     } else {
-        const TProcedureName name = SplitProcedureAction(action);
-        if (!name.found) {
-            rdoRemote->setChecked(true);
-            txtRemote->setText(action);
-        } else {
-            (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
-            cmbObjSchema->setText(name.schema);
-            cmbObjPackage->setText(name.package);
-            cmbObjObject->setText(name.object);
-        }
+        ShowProcedureAction(SplitProcedureAction(action), action);
     }
     ShowActionPanel();
 
@@ -347,19 +338,12 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
 }
 
 void TfrmJob::LoadPage() {
-    m_loading = true;
-    struct End {
-        TfrmJob* w;
-        ~End() {
-            w->L_bReadFlg = false;
-            w->L_bTypeChange = false;
-            w->m_loading = false;
-        }
-    } end{this};
-    if (L_bReadFlg)
-        LoadDefinition();
-    if (L_bReadFlg || L_bTypeChange)
-        BuildArgumentGrid();
+    LoadFlagged([this] {
+        if (L_bReadFlg)
+            LoadDefinition();
+        if (L_bReadFlg || L_bTypeChange)
+            BuildArgumentGrid();
+    });
 }
 
 TProcedureName TfrmJob::SplitProcedureAction(const QString& action) {

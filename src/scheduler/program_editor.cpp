@@ -323,21 +323,7 @@ void TfrmJobProgram::LoadColumns(TqzFormQuery& q) {
     const QString action = q.Fields(3).AsString();
     switch (Type()) {
     case typEXECUTABLE: txtFile->setText(action); break;
-    case typSTORED_PROCEDURE: {
-        const TProcedureName name = SplitProcedureAction(action);
-        if (!name.found) {
-            // A procedure out of sight (dropped, another user's, remote) is
-            // kept as the text it is.
-            rdoRemote->setChecked(true);
-            txtRemote->setText(action);
-        } else {
-            (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
-            cmbObjSchema->setText(name.schema);
-            cmbObjPackage->setText(name.package);
-            cmbObjObject->setText(name.object);
-        }
-        break;
-    }
+    case typSTORED_PROCEDURE: ShowProcedureAction(SplitProcedureAction(action), action); break;
     default: fraPLSQL->txtSQL->SetText(action); break;
     }
     ShowActionPanel();
@@ -346,21 +332,14 @@ void TfrmJobProgram::LoadColumns(TqzFormQuery& q) {
 }
 
 void TfrmJobProgram::LoadPage() {
-    m_loading = true;
-    struct End {
-        TfrmJobProgram* w;
-        ~End() {
-            w->L_bReadFlg = false;
-            w->L_bTypeChange = false;
-            w->m_loading = false;
-        }
-    } end{this};
-    qzo::platform::WaitCursor wait;
-    if (L_bReadFlg)
-        LoadDefinition();
-    ShowArgumentHeader();
-    if (L_bReadFlg || L_bTypeChange)
-        BuildArgumentGrid();
+    LoadFlagged([this] {
+        qzo::platform::WaitCursor wait;
+        if (L_bReadFlg)
+            LoadDefinition();
+        ShowArgumentHeader();
+        if (L_bReadFlg || L_bTypeChange)
+            BuildArgumentGrid();
+    });
 }
 
 TProcedureName TfrmJobProgram::SplitProcedureAction(const QString& action) {
