@@ -89,26 +89,24 @@ void TfrmActionEditor::WireActionInputs() {
 }
 
 TJobInputs TfrmActionEditor::ActionInputs(bool baseline) const {
-    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
-    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
     // The program editor has no named-program radio.
     const auto radio = [baseline](const TqzRadioButton* r) {
         return r && (baseline ? r->SaveValue() : r->isChecked());
     };
     TJobInputs in;
-    in.type = text(cmbType);
+    in.type = InputValue(cmbType, baseline);
     in.option = radio(rdoRemote)    ? TJobOption::Remote
                 : radio(rdoName)    ? TJobOption::Program
                 : radio(rdoPackage) ? TJobOption::Package
                                     : TJobOption::Procedure;
     in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
-    in.objSchema = text(cmbObjSchema);
-    in.objPackage = text(cmbObjPackage);
-    in.objObject = text(cmbObjObject);
-    in.remote = edit(txtRemote);
-    in.file = edit(txtFile);
-    in.enabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    in.comment = edit(txtComment);
+    in.objSchema = InputValue(cmbObjSchema, baseline);
+    in.objPackage = InputValue(cmbObjPackage, baseline);
+    in.objObject = InputValue(cmbObjObject, baseline);
+    in.remote = InputValue(txtRemote, baseline);
+    in.file = InputValue(txtFile, baseline);
+    in.enabled = InputChecked(chkEnabled, baseline);
+    in.comment = InputValue(txtComment, baseline);
     return in;
 }
 

@@ -97,12 +97,12 @@ void TfrmJobCredentials::CheckCompile() {
 
 TCredentialInf TfrmJobCredentials::ValuesOf(bool baseline) const {
     TCredentialInf inf = Named<TCredentialInf>();
-    inf.sUserName = baseline ? txtUserName->SaveValue() : txtUserName->text();
-    inf.sPassword = baseline ? txtPassword->SaveValue() : txtPassword->text();
-    inf.sDBRole = baseline ? cmbDBRole->SaveValue() : cmbDBRole->Text();
-    inf.sWinDomain = baseline ? txtWinDomain->SaveValue() : txtWinDomain->text();
-    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    inf.sUserName = InputValue(txtUserName, baseline);
+    inf.sPassword = InputValue(txtPassword, baseline);
+    inf.sDBRole = InputValue(cmbDBRole, baseline);
+    inf.sWinDomain = InputValue(txtWinDomain, baseline);
+    inf.bEnabled = InputChecked(chkEnabled, baseline);
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 

@@ -114,11 +114,11 @@ TDBConnectInf TfrmJobDBConnect::ValuesOf(bool baseline) const {
     TDBConnectInf inf = Named<TDBConnectInf>();
     // Hidden on older servers: an agent there has no owner.
     const bool owners = DBVerEx() >= kV12102;
-    inf.sAgtSchema = !owners ? QString() : baseline ? cmbAgtSchema->SaveValue() : cmbAgtSchema->Text();
-    inf.sAgtObject = baseline ? cmbAgtObject->SaveValue() : cmbAgtObject->Text();
-    inf.sConnect = baseline ? txtConnect->SaveValue() : txtConnect->text();
-    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    inf.sAgtSchema = !owners ? QString() : InputValue(cmbAgtSchema, baseline);
+    inf.sAgtObject = InputValue(cmbAgtObject, baseline);
+    inf.sConnect = InputValue(txtConnect, baseline);
+    inf.bEnabled = InputChecked(chkEnabled, baseline);
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 

@@ -463,10 +463,10 @@ void TfrmJobGroup::CheckCompile() {
 
 TGroupInf TfrmJobGroup::ValuesOf(bool baseline) const {
     TGroupInf g = Named<TGroupInf>();
-    g.sGroupType = baseline ? cmbType->SaveValue() : cmbType->Text();
+    g.sGroupType = InputValue(cmbType, baseline);
     g.wMemberInf = MemberInf(baseline ? ReadMembers() : ListedMembers());
-    g.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    g.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    g.bEnabled = InputChecked(chkEnabled, baseline);
+    g.sComment = InputValue(txtComment, baseline);
     return g;
 }
 

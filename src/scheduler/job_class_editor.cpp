@@ -130,11 +130,11 @@ void TfrmJobClass::CheckCompile() {
 
 TJobClassInf TfrmJobClass::ValuesOf(bool baseline) const {
     TJobClassInf inf = Named<TJobClassInf>();
-    inf.sResource = baseline ? txtResource->SaveValue() : txtResource->text();
-    inf.sService = baseline ? txtService->SaveValue() : txtService->text();
-    inf.wLogLevel = LevelOfText(baseline ? cmbLogLevel->SaveValue() : cmbLogLevel->Text());
-    inf.iLogHistory = TrimBlank(baseline ? txtLogHistory->SaveValue() : txtLogHistory->text()).toInt();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    inf.sResource = InputValue(txtResource, baseline);
+    inf.sService = InputValue(txtService, baseline);
+    inf.wLogLevel = LevelOfText(InputValue(cmbLogLevel, baseline));
+    inf.iLogHistory = TrimBlank(InputValue(txtLogHistory, baseline)).toInt();
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 

@@ -378,25 +378,23 @@ void TfrmJob::cmbObjObjectDropDown() {
 }
 
 TJobInputs TfrmJob::Inputs(bool baseline) const {
-    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
-    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
     TJobInputs in = ActionInputs(baseline);
-    in.clsSchema = text(cmbClsSchema);
-    in.clsObject = text(cmbClsObject);
-    in.runTimeType = text(cmbRunTimeType);
-    in.repeat = edit(txtRepeat);
-    in.stDate = edit(txtStDate);
-    in.edDate = edit(txtEdDate);
-    in.cond = edit(txtCond);
-    in.queSchema = text(cmbQueSchema);
-    in.queObject = text(cmbQueObject);
-    in.queAgent = text(cmbAgent);
-    in.fwSchema = text(cmbFilSchema);
-    in.fwObject = text(cmbFilObject);
-    in.schSchema = text(cmbSchSchema);
-    in.schObject = text(cmbSchObject);
-    in.style = text(cmbStyle);
-    in.autoDrop = baseline ? chkAutoDrop->SaveValue() == Qt::Checked : chkAutoDrop->isChecked();
+    in.clsSchema = InputValue(cmbClsSchema, baseline);
+    in.clsObject = InputValue(cmbClsObject, baseline);
+    in.runTimeType = InputValue(cmbRunTimeType, baseline);
+    in.repeat = InputValue(txtRepeat, baseline);
+    in.stDate = InputValue(txtStDate, baseline);
+    in.edDate = InputValue(txtEdDate, baseline);
+    in.cond = InputValue(txtCond, baseline);
+    in.queSchema = InputValue(cmbQueSchema, baseline);
+    in.queObject = InputValue(cmbQueObject, baseline);
+    in.queAgent = InputValue(cmbAgent, baseline);
+    in.fwSchema = InputValue(cmbFilSchema, baseline);
+    in.fwObject = InputValue(cmbFilObject, baseline);
+    in.schSchema = InputValue(cmbSchSchema, baseline);
+    in.schObject = InputValue(cmbSchObject, baseline);
+    in.style = InputValue(cmbStyle, baseline);
+    in.autoDrop = InputChecked(chkAutoDrop, baseline);
     return in;
 }
 
