@@ -9,6 +9,7 @@
 #include "editors/ddl/ddl_connection.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/run_time_inputs.h"
 #include "sql/editor_frame.h"
 

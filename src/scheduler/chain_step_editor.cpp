@@ -5,6 +5,7 @@
 #include "controls/input_controls.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>

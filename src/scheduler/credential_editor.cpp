@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/object_types.h"
 #include "controls/input_controls.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 using qzo::controls::TqzCheckBox;

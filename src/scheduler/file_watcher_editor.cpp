@@ -6,6 +6,7 @@
 #include "controls/input_controls.h"
 #include "controls/size_edit.h"
 #include "platform/dialogs.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFileDialog>

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/two_list_chooser.h"
 

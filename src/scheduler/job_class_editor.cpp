@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 using qzo::controls::TqzComboBox;

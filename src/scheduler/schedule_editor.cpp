@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "controls/input_controls.h"
 #include "editors/common/object_editor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>

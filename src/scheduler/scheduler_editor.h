@@ -20,10 +20,8 @@
 class QFormLayout;
 class TqzFormQuery;
 namespace qzo::controls {
-class TqzCheckBox;
-class TqzComboBox;
 class TqzStrEdit;
-}  // namespace qzo::controls
+}
 
 namespace qzo::scheduler {
 
@@ -41,11 +39,6 @@ struct TSchedulerKind {
 // The compile's block: "BEGIN", the builder's lines, "END;" as one statement;
 // empty when the builder gave nothing.
 QString SchedulerBlock(const QString& builderText);
-
-// An input's value as it stands, or as its baseline (the value of the last load).
-QString InputValue(const qzo::controls::TqzStrEdit* edit, bool baseline);
-QString InputValue(const qzo::controls::TqzComboBox* combo, bool baseline);
-bool InputChecked(const qzo::controls::TqzCheckBox* box, bool baseline);
 
 class TfrmSchedulerEditor : public qzo::editors::TfrmObjectEditor {
     Q_OBJECT
