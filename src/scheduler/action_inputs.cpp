@@ -2,6 +2,7 @@
 
 #include "controls/input_controls.h"
 #include "controls/memo.h"
+#include "controls/string_grid.h"
 #include "db/query.h"
 #include "editors/common/editor_kit.h"
 #include "editors/common/object_editor.h"
@@ -302,6 +303,80 @@ void TActionControls::ShowActionPanels(TJobType type) {
     pnlRemoto->setVisible(remote);
     auto* rows = static_cast<QFormLayout*>(pnlProcedure->layout());
     rows->setRowVisible(cmbObjPackage, rdoPackage->isChecked() && procedure);
+}
+
+void TActionControls::ShowProcedureAction(const TProcedureName& name, const QString& action) {
+    if (!name.found) {
+        rdoRemote->setChecked(true);
+        txtRemote->setText(action);
+    } else {
+        (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
+        cmbObjSchema->setText(name.schema);
+        cmbObjPackage->setText(name.package);
+        cmbObjObject->setText(name.object);
+    }
+}
+
+void TActionControls::SetArgPlaceholder(bool on) {
+    argPlaceholder = on;
+    // The grid's own resets show every row again: the placeholder is hidden
+    // after each change of the rows.
+    grdArgument->setRowHidden(0, on);
+}
+
+bool TActionControls::ArgRowShown(int row, bool withinRows) const {
+    return row >= 1 && (!withinRows || row < grdArgument->RowCount()) && !(row == 1 && argPlaceholder);
+}
+
+void TActionControls::InsertArgRow(bool withinRows) {
+    grdArgument->setFocus();
+    const int row = grdArgument->Row();
+    if (ArgRowShown(row, withinRows))
+        grdArgument->InsertRow(row);
+    else
+        SetArgPlaceholder(false);
+}
+
+bool TActionControls::DeleteArgRow(const std::function<bool(int row)>& clearLast) {
+    const int row = grdArgument->Row();
+    if (!ArgRowShown(row, true))
+        return false;
+    if (grdArgument->RowCount() == 2) {
+        const bool held = clearLast(row);
+        SetArgPlaceholder(true);
+        return held;
+    }
+    grdArgument->setFocus();
+    grdArgument->DeleteRow(row);
+    grdArgument->viewport()->update();
+    return true;
+}
+
+bool TActionControls::MoveArgRowUp() {
+    const int row = grdArgument->Row();
+    if (row <= 1 || row >= grdArgument->RowCount())
+        return false;
+    grdArgument->MoveRow(row, row - 1);
+    grdArgument->scrollTo(grdArgument->currentIndex());
+    return true;
+}
+
+bool TActionControls::MoveArgRowDown() {
+    const int row = grdArgument->Row();
+    if (row >= grdArgument->RowCount() - 1)
+        return false;
+    grdArgument->MoveRow(row, row + 1);
+    grdArgument->scrollTo(grdArgument->currentIndex(), QAbstractItemView::PositionAtBottom);
+    return true;
+}
+
+bool TActionControls::ArgUpEnabled() const {
+    const int row = grdArgument->Row();
+    return row > 1 && row < grdArgument->RowCount();
+}
+
+bool TActionControls::ArgDownEnabled() const {
+    return grdArgument->Row() < grdArgument->RowCount() - grdArgument->FixedRows();
 }
 
 }  // namespace qzo::scheduler

@@ -21,6 +21,7 @@ class TqzDBForm;
 namespace qzo::controls {
 class TqzRadioButton;
 class TqzStrEdit;
+class TqzStringGrid;
 }  // namespace qzo::controls
 namespace qzo::db {
 class Query;
@@ -102,6 +103,10 @@ struct TActionControls {
     QAction* actArgDelete = nullptr;
     QAction* actArgUp = nullptr;
     QAction* actArgDown = nullptr;
+    // The argument grid: data rows from row 1, the first of them an invisible
+    // placeholder while the grid holds no argument.
+    qzo::controls::TqzStringGrid* grdArgument = nullptr;
+    bool argPlaceholder = false;
 
     using TAddInput = std::function<void(const QString& label, QWidget* input, QFormLayout* rows)>;
     using TTrackInput = std::function<void(QWidget* input)>;
@@ -111,8 +116,26 @@ struct TActionControls {
                            const TTrackInput& track);
     // The tool bar of the four row actions, with its buttons named.
     void BuildArgToolBar(QWidget* owner, QWidget* parent);
+
+    void SetArgPlaceholder(bool on);
+    // A data row the user sees; withinRows also asks that the grid holds it.
+    bool ArgRowShown(int row, bool withinRows) const;
+    // The row actions on the current row. Inserting before a hidden
+    // placeholder shows it instead. Deleting the last row empties it through
+    // clearLast, which says whether it held an argument, and keeps it as the
+    // placeholder. Each returns whether the arguments changed.
+    void InsertArgRow(bool withinRows);
+    bool DeleteArgRow(const std::function<bool(int row)>& clearLast);
+    bool MoveArgRowUp();
+    bool MoveArgRowDown();
+    bool ArgUpEnabled() const;
+    bool ArgDownEnabled() const;
     // The option radios as the inputs name them.
     TJobOption ActionOption() const;
+    // A stored-procedure action as the inputs show it: one out of sight
+    // (dropped, another user's, remote) as the text it is, else its radio and
+    // its parts.
+    void ShowProcedureAction(const TProcedureName& name, const QString& action);
     // Shows the panel of the type, the procedure or remote rows by the radio,
     // and the package row under the package radio.
     void ShowActionPanels(TJobType type);

@@ -8,6 +8,7 @@
 #include "db/query.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -82,16 +83,15 @@ void TfrmJobRule::CheckCompile() {
 }
 
 TChainRuleInf TfrmJobRule::ValuesOf(bool baseline) const {
-    const auto value = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
     TChainRuleInf r;
     // The chain and the name of an existing rule never change in the window.
     r.sSchema = SchemaText();
     r.sChainSchema = r.sSchema;
     r.sObject = NameText();
     r.sChainObject = txtChainName->text();
-    r.sCondition = value(txtCondition);
-    r.sAction = value(txtAction);
-    r.sComment = value(txtComment);
+    r.sCondition = InputValue(txtCondition, baseline);
+    r.sAction = InputValue(txtAction, baseline);
+    r.sComment = InputValue(txtComment, baseline);
     return r;
 }
 

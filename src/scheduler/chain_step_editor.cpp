@@ -5,6 +5,7 @@
 #include "controls/input_controls.h"
 #include "editors/ddl/ddl_connection.h"
 #include "platform/application.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -227,28 +228,22 @@ void TfrmJobStep::CheckCompile() {
 }
 
 TChainStepInf TfrmJobStep::ValuesOf(bool baseline) const {
-    const auto value = [baseline](const TqzComboBox* box) {
-        return baseline ? box->SaveValue() : box->Text();
-    };
-    const auto on = [baseline](const TqzCheckBox* box) {
-        return baseline ? box->SaveValue() == Qt::Checked : box->isChecked();
-    };
     TChainStepInf st;
     st.sSchema = SchemaText();
     st.sChainSchema = SchemaText();
     st.sObject = NameText();
     st.sChainObject = txtChainName->text();
-    st.sCreSchema = value(cmbCreSchema);
-    st.sCreObject = value(cmbCreObject);
-    st.sDesSchema = value(cmbDesSchema);
-    st.sDesObject = value(cmbDesObject);
-    st.sProgramSchema = value(cmbProgramSchema);
-    st.sProgramObject = value(cmbProgramObject);
-    st.bSkip = on(chkSkip);
-    st.bPause = on(chkPause);
-    st.bPauseBefore = on(chkPauseBefore);
-    st.bRestartOnRecovery = on(chkRestartOnRecovery);
-    st.bRestartOnFailure = on(chkRestartOnFailure);
+    st.sCreSchema = InputValue(cmbCreSchema, baseline);
+    st.sCreObject = InputValue(cmbCreObject, baseline);
+    st.sDesSchema = InputValue(cmbDesSchema, baseline);
+    st.sDesObject = InputValue(cmbDesObject, baseline);
+    st.sProgramSchema = InputValue(cmbProgramSchema, baseline);
+    st.sProgramObject = InputValue(cmbProgramObject, baseline);
+    st.bSkip = InputChecked(chkSkip, baseline);
+    st.bPause = InputChecked(chkPause, baseline);
+    st.bPauseBefore = InputChecked(chkPauseBefore, baseline);
+    st.bRestartOnRecovery = InputChecked(chkRestartOnRecovery, baseline);
+    st.bRestartOnFailure = InputChecked(chkRestartOnFailure, baseline);
     st.sStepType = StepType();
     return st;
 }

@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/object_types.h"
 #include "controls/input_controls.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 using qzo::controls::TqzCheckBox;
@@ -96,15 +97,13 @@ void TfrmJobCredentials::CheckCompile() {
 }
 
 TCredentialInf TfrmJobCredentials::ValuesOf(bool baseline) const {
-    TCredentialInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    inf.sUserName = baseline ? txtUserName->SaveValue() : txtUserName->text();
-    inf.sPassword = baseline ? txtPassword->SaveValue() : txtPassword->text();
-    inf.sDBRole = baseline ? cmbDBRole->SaveValue() : cmbDBRole->Text();
-    inf.sWinDomain = baseline ? txtWinDomain->SaveValue() : txtWinDomain->text();
-    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    TCredentialInf inf = Named<TCredentialInf>();
+    inf.sUserName = InputValue(txtUserName, baseline);
+    inf.sPassword = InputValue(txtPassword, baseline);
+    inf.sDBRole = InputValue(cmbDBRole, baseline);
+    inf.sWinDomain = InputValue(txtWinDomain, baseline);
+    inf.bEnabled = InputChecked(chkEnabled, baseline);
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 
@@ -120,10 +119,7 @@ int TfrmJobCredentials::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobCredentials::FillDropTarget(TJobStructure& s) const {
-    TCredentialInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.CredentialsInf = {inf};
+    s.CredentialsInf = {Named<TCredentialInf>()};
 }
 
 }  // namespace qzo::scheduler

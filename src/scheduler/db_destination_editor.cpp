@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/object_types.h"
 #include "controls/input_controls.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -111,16 +112,14 @@ void TfrmJobDBConnect::CheckCompile() {
 }
 
 TDBConnectInf TfrmJobDBConnect::ValuesOf(bool baseline) const {
-    TDBConnectInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
+    TDBConnectInf inf = Named<TDBConnectInf>();
     // Hidden on older servers: an agent there has no owner.
     const bool owners = DBVerEx() >= kV12102;
-    inf.sAgtSchema = !owners ? QString() : baseline ? cmbAgtSchema->SaveValue() : cmbAgtSchema->Text();
-    inf.sAgtObject = baseline ? cmbAgtObject->SaveValue() : cmbAgtObject->Text();
-    inf.sConnect = baseline ? txtConnect->SaveValue() : txtConnect->text();
-    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    inf.sAgtSchema = !owners ? QString() : InputValue(cmbAgtSchema, baseline);
+    inf.sAgtObject = InputValue(cmbAgtObject, baseline);
+    inf.sConnect = InputValue(txtConnect, baseline);
+    inf.bEnabled = InputChecked(chkEnabled, baseline);
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 
@@ -136,10 +135,7 @@ int TfrmJobDBConnect::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobDBConnect::FillDropTarget(TJobStructure& s) const {
-    TDBConnectInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.DBConnectInf = {inf};
+    s.DBConnectInf = {Named<TDBConnectInf>()};
 }
 
 }  // namespace qzo::scheduler

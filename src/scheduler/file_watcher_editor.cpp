@@ -6,6 +6,7 @@
 #include "controls/input_controls.h"
 #include "controls/size_edit.h"
 #include "platform/dialogs.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFileDialog>
@@ -269,23 +270,21 @@ void TfrmJobFileWatcher::CheckCompile() {
 }
 
 TFileWatcherInf TfrmJobFileWatcher::ValuesOf(bool baseline) const {
-    TFileWatcherInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    inf.sDirPath = baseline ? txtDirPath->SaveValue() : txtDirPath->text();
-    inf.sFile = baseline ? txtFile->SaveValue() : txtFile->text();
-    inf.sCreSchema = baseline ? cmbCreSchema->SaveValue() : cmbCreSchema->Text();
-    inf.sCreObject = baseline ? cmbCreObject->SaveValue() : cmbCreObject->Text();
+    TFileWatcherInf inf = Named<TFileWatcherInf>();
+    inf.sDirPath = InputValue(txtDirPath, baseline);
+    inf.sFile = InputValue(txtFile, baseline);
+    inf.sCreSchema = InputValue(cmbCreSchema, baseline);
+    inf.sCreObject = InputValue(cmbCreObject, baseline);
     // Hidden on older servers: a destination there has no owner.
     const bool owners = DBVerEx() >= kV12102;
-    inf.sDesSchema = !owners ? QString() : baseline ? cmbDesSchema->SaveValue() : cmbDesSchema->Text();
-    inf.sDesObject = baseline ? cmbDesObject->SaveValue() : cmbDesObject->Text();
-    inf.iFileMinSize = baseline ? FileMinSizeBytes(txtFileMinSize->SaveValue(), cmbFileMinSize->SaveValue())
-                                : FileMinSizeBytes(txtFileMinSize->text(), cmbFileMinSize->Text());
-    inf.sFilePeriod = baseline ? txtFilePeriodValue->SaveValue() : txtFilePeriodValue->text();
-    inf.bFilePeriodNull = baseline ? chkFilePeriod->SaveValue() != Qt::Checked : !chkFilePeriod->isChecked();
-    inf.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    inf.sDesSchema = !owners ? QString() : InputValue(cmbDesSchema, baseline);
+    inf.sDesObject = InputValue(cmbDesObject, baseline);
+    inf.iFileMinSize =
+        FileMinSizeBytes(InputValue(txtFileMinSize, baseline), InputValue(cmbFileMinSize, baseline));
+    inf.sFilePeriod = InputValue(txtFilePeriodValue, baseline);
+    inf.bFilePeriodNull = !InputChecked(chkFilePeriod, baseline);
+    inf.bEnabled = InputChecked(chkEnabled, baseline);
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 
@@ -301,10 +300,7 @@ int TfrmJobFileWatcher::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobFileWatcher::FillDropTarget(TJobStructure& s) const {
-    TFileWatcherInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.FileWatcherInf = {inf};
+    s.FileWatcherInf = {Named<TFileWatcherInf>()};
 }
 
 }  // namespace qzo::scheduler

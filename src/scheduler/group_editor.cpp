@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 #include "scheduler/two_list_chooser.h"
 
@@ -462,13 +463,11 @@ void TfrmJobGroup::CheckCompile() {
 }
 
 TGroupInf TfrmJobGroup::ValuesOf(bool baseline) const {
-    TGroupInf g;
-    g.sSchema = SchemaText();
-    g.sObject = NameText();
-    g.sGroupType = baseline ? cmbType->SaveValue() : cmbType->Text();
+    TGroupInf g = Named<TGroupInf>();
+    g.sGroupType = InputValue(cmbType, baseline);
     g.wMemberInf = MemberInf(baseline ? ReadMembers() : ListedMembers());
-    g.bEnabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    g.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    g.bEnabled = InputChecked(chkEnabled, baseline);
+    g.sComment = InputValue(txtComment, baseline);
     return g;
 }
 
@@ -487,10 +486,7 @@ int TfrmJobGroup::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobGroup::FillDropTarget(TJobStructure& s) const {
-    TGroupInf g;
-    g.sSchema = SchemaText();
-    g.sObject = NameText();
-    s.GroupInf = {g};
+    s.GroupInf = {Named<TGroupInf>()};
 }
 
 bool TfrmJobGroup::AfterFailedRun() {
@@ -499,9 +495,7 @@ bool TfrmJobGroup::AfterFailedRun() {
     const TMemberDetailsInf former = std::exchange(m_removed, {});
     if (former.isEmpty())
         return false;
-    TGroupInf back;
-    back.sSchema = SchemaText();
-    back.sObject = NameText();
+    TGroupInf back = Named<TGroupInf>();
     back.wMemberInf = MemberInf(former);
     TGroupInf none = back;
     none.wMemberInf = TMemberInf{};

@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 using qzo::controls::TqzComboBox;
@@ -129,14 +130,12 @@ void TfrmJobClass::CheckCompile() {
 }
 
 TJobClassInf TfrmJobClass::ValuesOf(bool baseline) const {
-    TJobClassInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    inf.sResource = baseline ? txtResource->SaveValue() : txtResource->text();
-    inf.sService = baseline ? txtService->SaveValue() : txtService->text();
-    inf.wLogLevel = LevelOfText(baseline ? cmbLogLevel->SaveValue() : cmbLogLevel->Text());
-    inf.iLogHistory = TrimBlank(baseline ? txtLogHistory->SaveValue() : txtLogHistory->text()).toInt();
-    inf.sComment = baseline ? txtComment->SaveValue() : txtComment->text();
+    TJobClassInf inf = Named<TJobClassInf>();
+    inf.sResource = InputValue(txtResource, baseline);
+    inf.sService = InputValue(txtService, baseline);
+    inf.wLogLevel = LevelOfText(InputValue(cmbLogLevel, baseline));
+    inf.iLogHistory = TrimBlank(InputValue(txtLogHistory, baseline)).toInt();
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 
@@ -152,10 +151,7 @@ int TfrmJobClass::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobClass::FillDropTarget(TJobStructure& s) const {
-    TJobClassInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.JobClassInf = {inf};
+    s.JobClassInf = {Named<TJobClassInf>()};
 }
 
 }  // namespace qzo::scheduler

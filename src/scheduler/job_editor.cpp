@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 #include "sql/editor_frame.h"
 
@@ -93,11 +94,9 @@ TfrmJob* TfrmJob::Open(TqzDBForm* owner, const QString& schema, const QString& o
 }
 
 TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
-    : TfrmSchedulerEditor(JobKind(), schema, objectName) {
+    : TfrmActionEditor(JobKind(), schema, objectName) {
     setObjectName(QStringLiteral("frmJob"));
     resize(760, 720);
-    qryArgument = std::make_unique<TqzFormQuery>(this);
-    qrySchema = std::make_unique<TqzFormQuery>(this);
     const auto add = [this](const QString& label, QWidget* input, QFormLayout* rows) {
         AddInput(label, input, rows);
     };
@@ -148,12 +147,6 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     BuildRunTimeInputs(this, grpRunTime, runTimeRows, true, add);
 
     BuildActionInputs(tabDefine, DefineLayout(), true, add, [this](QWidget* input) { TrackInput(input); });
-    for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoName, rdoPackage}) {
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !m_loading)
-                RadioClick();
-        });
-    }
 
     // The argument page.
     tabArgument = new QWidget;
@@ -187,56 +180,23 @@ TfrmJob::TfrmJob(const QString& schema, const QString& objectName)
     mnuObject->insertAction(actDelete, actStop);
 
     // Wiring.
-    connect(cmbType, &QComboBox::currentTextChanged, this, [this] {
-        if (!m_loading)
-            Guard([this] { TypeChanged(); });
-    });
     connect(cmbRunTimeType, &QComboBox::currentTextChanged, this, [this] {
         if (!m_loading)
             Guard([this] { ShowRunTimeControls(); });
     });
-    for (TqzComboBox* c : {static_cast<TqzComboBox*>(cmbObjSchema), static_cast<TqzComboBox*>(cmbObjPackage),
-                           static_cast<TqzComboBox*>(cmbObjObject)})
-        connect(c, &QComboBox::currentTextChanged, this, [this] { L_bTypeChange = true; });
-    for (TqzStrEdit* e : {txtRemote, txtFile})
-        connect(e, &QLineEdit::textChanged, this, [this] { L_bTypeChange = true; });
-    const auto users = [this] { return qzo::editors::UsersOf(OwnerForm(), false); };
-    FillOnDropDown(this, cmbObjSchema, users);
-    FillOnDropDown(this, cmbClsSchema, users);
-    FillOnDropDown(this, cmbObjPackage, [this] {
-        return SchemaObjects(OwnerForm(), cmbObjSchema->Text(), QStringLiteral("PACKAGE"));
-    });
+    FillOnDropDown(this, cmbClsSchema, [this] { return qzo::editors::UsersOf(OwnerForm(), false); });
     FillOnDropDown(this, cmbClsObject, [this] {
         return SchemaObjects(OwnerForm(), cmbClsSchema->Text(), QStringLiteral("JOB CLASS"));
     });
-    connect(cmbObjObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbObjObjectDropDown(); }); });
-    connect(btnFile, &QPushButton::clicked, this, [this] { Guard([this] { btnFileClick(); }); });
-    const auto trigger = [this](QAction* a, void (TfrmJob::*fn)(), bool (TfrmJob::*enabled)() const) {
-        connect(a, &QAction::triggered, this, [this, fn, enabled] {
-            if (!enabled || (this->*enabled)())
+    const auto runAction = [this](QAction* a, void (TfrmJob::*fn)()) {
+        connect(a, &QAction::triggered, this, [this, fn] {
+            if (actRunUpdate())
                 Guard([this, fn] { (this->*fn)(); });
         });
     };
-    trigger(actRun, &TfrmJob::actRunExecute, &TfrmJob::actRunUpdate);
-    trigger(actStop, &TfrmJob::actStopExecute, &TfrmJob::actRunUpdate);
-    trigger(actArgInsert, &TfrmJob::actArgInsertExecute, nullptr);
-    trigger(actArgDelete, &TfrmJob::actArgDeleteExecute, nullptr);
-    trigger(actArgUp, &TfrmJob::actArgUpExecute, &TfrmJob::actArgUpUpdate);
-    trigger(actArgDown, &TfrmJob::actArgDownExecute, &TfrmJob::actArgDownUpdate);
-    grdArgument->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString&) {
-        grdArgumentSetEditText(col, row);
-    };
-    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row());
-        // The moves follow the row at once, not at the next update round.
-        actArgUp->setEnabled(actArgUpUpdate());
-        actArgDown->setEnabled(actArgDownUpdate());
-    });
-
-    grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
-    QuietPageChanges();
-    L_bReadFlg = true;
+    runAction(actRun, &TfrmJob::actRunExecute);
+    runAction(actStop, &TfrmJob::actStopExecute);
+    WireActionInputs();
 }
 
 TfrmJob::~TfrmJob() = default;
@@ -335,16 +295,7 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
         cmbObjSchema->setText(q.Fields(3).AsString());
         cmbObjObject->setText(q.Fields(4).AsString());
     } else {
-        const TProcedureName name = SplitProcedureAction(action);
-        if (!name.found) {
-            rdoRemote->setChecked(true);
-            txtRemote->setText(action);
-        } else {
-            (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
-            cmbObjSchema->setText(name.schema);
-            cmbObjPackage->setText(name.package);
-            cmbObjObject->setText(name.object);
-        }
+        ShowProcedureAction(SplitProcedureAction(action), action);
     }
     ShowActionPanel();
 
@@ -388,19 +339,12 @@ void TfrmJob::LoadColumns(TqzFormQuery& q) {
 }
 
 void TfrmJob::LoadPage() {
-    m_loading = true;
-    struct End {
-        TfrmJob* w;
-        ~End() {
-            w->L_bReadFlg = false;
-            w->L_bTypeChange = false;
-            w->m_loading = false;
-        }
-    } end{this};
-    if (L_bReadFlg)
-        LoadDefinition();
-    if (L_bReadFlg || L_bTypeChange)
-        BuildArgumentGrid();
+    LoadFlagged([this] {
+        if (L_bReadFlg)
+            LoadDefinition();
+        if (L_bReadFlg || L_bTypeChange)
+            BuildArgumentGrid();
+    });
 }
 
 TProcedureName TfrmJob::SplitProcedureAction(const QString& action) {
@@ -434,51 +378,24 @@ void TfrmJob::cmbObjObjectDropDown() {
     RefillKeepingText(cmbObjObject, items);
 }
 
-void TfrmJob::btnFileClick() {
-    const QString file = ChooseFile(this, txtFile->text());
-    if (!file.isEmpty())
-        txtFile->setText(file);
-}
-
 TJobInputs TfrmJob::Inputs(bool baseline) const {
-    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
-    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
-    const auto radio = [baseline](const TqzRadioButton* r) {
-        return baseline ? r->SaveValue() : r->isChecked();
-    };
-    const auto check = [baseline](const TqzCheckBox* c) {
-        return baseline ? c->SaveValue() == Qt::Checked : c->isChecked();
-    };
-    TJobInputs in;
-    in.type = text(cmbType);
-    in.option = radio(rdoRemote)    ? TJobOption::Remote
-                : radio(rdoName)    ? TJobOption::Program
-                : radio(rdoPackage) ? TJobOption::Package
-                                    : TJobOption::Procedure;
-    in.clsSchema = text(cmbClsSchema);
-    in.clsObject = text(cmbClsObject);
-    in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
-    in.objSchema = text(cmbObjSchema);
-    in.objPackage = text(cmbObjPackage);
-    in.objObject = text(cmbObjObject);
-    in.remote = edit(txtRemote);
-    in.file = edit(txtFile);
-    in.runTimeType = text(cmbRunTimeType);
-    in.repeat = edit(txtRepeat);
-    in.stDate = edit(txtStDate);
-    in.edDate = edit(txtEdDate);
-    in.cond = edit(txtCond);
-    in.queSchema = text(cmbQueSchema);
-    in.queObject = text(cmbQueObject);
-    in.queAgent = text(cmbAgent);
-    in.fwSchema = text(cmbFilSchema);
-    in.fwObject = text(cmbFilObject);
-    in.schSchema = text(cmbSchSchema);
-    in.schObject = text(cmbSchObject);
-    in.style = text(cmbStyle);
-    in.enabled = check(chkEnabled);
-    in.autoDrop = check(chkAutoDrop);
-    in.comment = edit(txtComment);
+    TJobInputs in = ActionInputs(baseline);
+    in.clsSchema = InputValue(cmbClsSchema, baseline);
+    in.clsObject = InputValue(cmbClsObject, baseline);
+    in.runTimeType = InputValue(cmbRunTimeType, baseline);
+    in.repeat = InputValue(txtRepeat, baseline);
+    in.stDate = InputValue(txtStDate, baseline);
+    in.edDate = InputValue(txtEdDate, baseline);
+    in.cond = InputValue(txtCond, baseline);
+    in.queSchema = InputValue(cmbQueSchema, baseline);
+    in.queObject = InputValue(cmbQueObject, baseline);
+    in.queAgent = InputValue(cmbAgent, baseline);
+    in.fwSchema = InputValue(cmbFilSchema, baseline);
+    in.fwObject = InputValue(cmbFilObject, baseline);
+    in.schSchema = InputValue(cmbSchSchema, baseline);
+    in.schObject = InputValue(cmbSchObject, baseline);
+    in.style = InputValue(cmbStyle, baseline);
+    in.autoDrop = InputChecked(chkAutoDrop, baseline);
     return in;
 }
 
@@ -588,28 +505,8 @@ int TfrmJob::MakeAlterSource(TJobStructure& s) const {
     return sqlAlterJob;
 }
 
-int TfrmJob::CountProgramArguments(const QString& schema, const QString& name) const {
-    qzo::platform::WaitCursor wait;
-    return int(ReadProgramArguments(*qryArgument, DBVerEx(), schema, name).size());
-}
-
 void TfrmJob::FillDropTarget(TJobStructure& s) const {
-    TJobInf job;
-    job.sSchema = SchemaText();
-    job.sObject = NameText();
-    s.JobInf = {job};
-}
-
-void TfrmJob::AfterCompile() {
-    L_bReadFlg = true;
-}
-
-void TfrmJob::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    L_bReadFlg = true;
-    pagObjectChange();
+    s.JobInf = {Named<TJobInf>()};
 }
 
 // ---------------------------------------------------------------- run and stop
@@ -745,17 +642,6 @@ QVector<TArgRow> TfrmJob::ArgumentSourceRows(TArgLayout layout) {
     return {};
 }
 
-void TfrmJob::SetPlaceholder(bool on) {
-    m_placeholder = on;
-    // The grid's own resets show every row again: the placeholder is hidden
-    // after each change of the rows.
-    grdArgument->setRowHidden(0, on);
-}
-
-bool TfrmJob::RowShown(int row) const {
-    return row >= 1 && !(row == 1 && m_placeholder);
-}
-
 void TfrmJob::BuildArgumentGrid() {
     const TArgLayout layout = ArgumentLayout();
     const TArgLayoutInfo info = ArgLayoutInfoOf(layout);
@@ -783,7 +669,7 @@ void TfrmJob::BuildArgumentGrid() {
         if (found > 0)
             grdArgument->setRowCount(grdArgument->RowCount() - 1);
         grdArgument->setFixedCols(info.fixedCols);
-        SetPlaceholder(found == 0);
+        SetArgPlaceholder(found == 0);
         const bool wasModified = Modified();
         if (grdArgument->RowCount() > 2)
             grdArgument->setRow(2);
@@ -828,62 +714,19 @@ void TfrmJob::grdArgumentSelectCell(int col, int row) {
     }
 }
 
-void TfrmJob::grdArgumentSetEditText(int col, int row) {
-    if (grdArgument->IsChangedCell(col, row))
-        SetModified(true);
-}
-
 void TfrmJob::actArgInsertExecute() {
-    grdArgument->setFocus();
-    const int row = grdArgument->Row();
-    if (RowShown(row))
-        grdArgument->InsertRow(row);
-    else
-        SetPlaceholder(false);
+    InsertArgRow(false);
 }
 
 void TfrmJob::actArgDeleteExecute() {
-    const int row = grdArgument->Row();
-    if (row < 1 || row >= grdArgument->RowCount() || !RowShown(row))
-        return;
-    if (grdArgument->RowCount() == 2) {
-        // The last row stays as the invisible placeholder: an empty value is no
-        // argument, so nothing changed.
+    // The last row stays as the invisible placeholder: an empty value is no
+    // argument, so nothing changed.
+    const bool changed = DeleteArgRow([this](int row) {
         grdArgument->setCells(L_iGridColValue, row, QString());
-        SetPlaceholder(true);
-        return;
-    }
-    grdArgument->setFocus();
-    grdArgument->DeleteRow(row);
-    grdArgument->viewport()->update();
-    SetModified(true);
-}
-
-void TfrmJob::actArgUpExecute() {
-    const int row = grdArgument->Row();
-    if (row <= 1 || row >= grdArgument->RowCount())
-        return;
-    grdArgument->MoveRow(row, row - 1);
-    grdArgument->scrollTo(grdArgument->currentIndex());
-    SetModified(true);
-}
-
-void TfrmJob::actArgDownExecute() {
-    const int row = grdArgument->Row();
-    if (row >= grdArgument->RowCount() - 1)
-        return;
-    grdArgument->MoveRow(row, row + 1);
-    grdArgument->scrollTo(grdArgument->currentIndex(), QAbstractItemView::PositionAtBottom);
-    SetModified(true);
-}
-
-bool TfrmJob::actArgUpUpdate() const {
-    const int row = grdArgument->Row();
-    return row > 1 && row < grdArgument->RowCount();
-}
-
-bool TfrmJob::actArgDownUpdate() const {
-    return grdArgument->Row() < grdArgument->RowCount() - grdArgument->FixedRows();
+        return false;
+    });
+    if (changed)
+        SetModified(true);
 }
 
 }  // namespace qzo::scheduler

@@ -8,10 +8,9 @@
 // is set (opening, revert, run, stop, after a compile), and a page change
 // rebuilds the argument list only when the action changed since.
 
-#include "scheduler/action_inputs.h"
+#include "scheduler/action_editor.h"
 #include "scheduler/job_inputs.h"
 #include "scheduler/run_time_inputs.h"
-#include "scheduler/scheduler_editor.h"
 
 class QAction;
 class QGroupBox;
@@ -33,7 +32,7 @@ class TfraMemo;
 
 namespace qzo::scheduler {
 
-class TfrmJob : public TfrmSchedulerEditor, public TRunTimeControls, public TActionControls {
+class TfrmJob : public TfrmActionEditor, public TRunTimeControls {
     Q_OBJECT
 public:
     static TfrmJob* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
@@ -49,24 +48,14 @@ public:
     // The argument grid's data rows, or its baseline's.
     QVector<TArgRow> ArgumentRows(bool baseline) const;
     TArgLayout ArgumentLayout() const;
-    // The number of arguments of a scheduler program.
-    int CountProgramArguments(const QString& schema, const QString& name) const;
 
     void ShowRunTimeControls();
-    void btnFileClick();
     void actRunExecute();
     void actStopExecute();
     bool actRunUpdate() const;
-    void actArgInsertExecute();
-    void actArgDeleteExecute();
-    void actArgUpExecute();
-    void actArgDownExecute();
-    bool actArgUpUpdate() const;
-    bool actArgDownUpdate() const;
-    void Reload() override;
+    void actArgInsertExecute() override;
+    void actArgDeleteExecute() override;
 
-    bool L_bReadFlg = false;
-    bool L_bTypeChange = false;
     int L_iGridColName = -1;
     int L_iGridColType = -1;
     int L_iGridColDefault = -1;
@@ -75,25 +64,17 @@ public:
     // Definition page.
     QLabel* lblState = nullptr;
     QLabel* lblArgNum = nullptr;
-    qzo::controls::TqzComboBox* cmbType = nullptr;
     QGroupBox* grpClass = nullptr;
     qzo::editors::TDropDownCombo* cmbClsSchema = nullptr;
     qzo::editors::TDropDownCombo* cmbClsObject = nullptr;
     qzo::controls::TqzComboBox* cmbStyle = nullptr;
-    qzo::controls::TqzCheckBox* chkEnabled = nullptr;
     qzo::controls::TqzCheckBox* chkAutoDrop = nullptr;
-    qzo::controls::TqzStrEdit* txtComment = nullptr;
     QGroupBox* grpRunTime = nullptr;
     QAction* actRun = nullptr;
     QAction* actStop = nullptr;
 
     // Argument page.
-    QWidget* tabArgument = nullptr;
     qzo::controls::TqzStrEdit* txtFncName = nullptr;
-    qzo::controls::TqzStringGrid* grdArgument = nullptr;
-
-    std::unique_ptr<TqzFormQuery> qryArgument;
-    std::unique_ptr<TqzFormQuery> qrySchema;
 
 protected:
     void ClearDefinition() override;
@@ -105,28 +86,21 @@ protected:
     bool CompilesOnPage(const QWidget* page) const override;
     void LoadPage() override;
     void BuildStatements(QStringList& list) override;
-    void AfterCompile() override;
     void UpdateActions() override;
     void AfterNames() override;
 
 private:
     TJobOption Option() const;
     void ShowActionPanel();
-    void TypeChanged();
-    void RadioClick();
-    void cmbObjObjectDropDown();
+    void TypeChanged() override;
+    void RadioClick() override;
+    void cmbObjObjectDropDown() override;
     void BuildArgumentGrid();
     QVector<TArgRow> ArgumentSourceRows(TArgLayout layout);
     QVector<TStoredArg> ReadStoredArguments();
-    void grdArgumentSelectCell(int col, int row);
-    void grdArgumentSetEditText(int col, int row);
-    void SetPlaceholder(bool on);
-    bool RowShown(int row) const;
+    void grdArgumentSelectCell(int col, int row) override;
     // Runs the job action's call (run or stop) after its question.
     void RunJobCall(const QString& question, const QString& box, int sqlType);
-
-    bool m_loading = false;
-    bool m_placeholder = false;  // data row 1 is the invisible placeholder
 };
 
 }  // namespace qzo::scheduler

@@ -2,26 +2,90 @@
 #include "scheduler/job_sql.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace qzo::scheduler::detail {
 
 namespace {
 
+using TPieceRun = std::vector<const char16_t*>;
+
+// One piece of a query, or a run of pieces that several queries read alike.
+class TPieces {
+public:
+    TPieces(const char16_t* piece) : m_pieces{piece} {}
+    TPieces(TPieceRun run) : m_pieces(std::move(run)) {}
+    const TPieceRun& pieces() const { return m_pieces; }
+
+private:
+    TPieceRun m_pieces;
+};
+
 // The pieces of one query on one line: a comma before a piece that begins with
 // seven or more blanks (an item of a select, GROUP BY or ORDER BY list), a blank
 // before any other piece. A null piece is left out.
-QString Assemble(std::initializer_list<const char16_t*> pieces) {
+QString Assemble(std::initializer_list<TPieces> runs) {
     static const QString kItemIndent(7, u' ');
     QString text;
-    for (const char16_t* p : pieces) {
-        if (!p)
-            continue;
-        const QString piece = QString::fromUtf16(p);
-        text += piece.startsWith(kItemIndent) ? u',' : u' ';
-        text += piece;
-    }
+    for (const TPieces& run : runs)
+        for (const char16_t* p : run.pieces()) {
+            if (!p)
+                continue;
+            const QString piece = QString::fromUtf16(p);
+            text += piece.startsWith(kItemIndent) ? u',' : u' ';
+            text += piece;
+        }
     return text;
 }
+
+// clang-format off
+// A job's owner, name, program, action and schedule, as the list and the
+// editor read them.
+TPieceRun JobHeadColumns(int ver) {
+    return {
+        u"SELECT OWNER",
+        u"       JOB_NAME",
+        ver < kV11200 ? u"       'REGULAR' AS JOB_STYLE" : u"       JOB_STYLE",
+        u"       PROGRAM_OWNER",
+        u"       PROGRAM_NAME",
+        u"       JOB_TYPE",
+        u"       JOB_ACTION",
+        u"       NUMBER_OF_ARGUMENTS",
+        u"       SCHEDULE_OWNER",
+        u"       SCHEDULE_NAME",
+    };
+}
+
+// A chain step's credential, destination and run settings, as the step list
+// and the step editor read them.
+TPieceRun StepSettingColumns(int ver) {
+    return {
+        ver < kV11200 ? u"       '' AS CREDENTIAL_OWNER" : u"       CREDENTIAL_OWNER",
+        ver < kV11200 ? u"       '' AS CREDENTIAL_NAME" : u"       CREDENTIAL_NAME",
+        ver < kV11200 ? u"       '' AS DESTINATION" : u"       DESTINATION",
+        u"       SKIP",
+        u"       PAUSE",
+        ver < kV11200 ? u"       '' AS PAUSE_BEFORE" : ver < kV11202 ? u"       'FALSE' AS PAUSE_BEFORE" : u"       PAUSE_BEFORE",
+        u"       RESTART_ON_RECOVERY",
+        ver < kV11200 ? u"       '' AS RESTART_ON_FAILURE" : u"       RESTART_ON_FAILURE",
+    };
+}
+
+// A program's columns and view, as the list and the editor read them.
+const TPieceRun kProgramColumns = {
+    u"SELECT OWNER",
+    u"       PROGRAM_NAME",
+    u"       PROGRAM_TYPE",
+    u"       PROGRAM_ACTION",
+    u"       NUMBER_OF_ARGUMENTS",
+    u"       ENABLED",
+    u"       COMMENTS",
+    u"FROM   ALL_SCHEDULER_PROGRAMS",
+};
+
+// A job class's columns after its owner, and its view.
+const TPieceRun kJobClassColumns = {u"       JOB_CLASS_NAME", u"       RESOURCE_CONSUMER_GROUP", u"       SERVICE", u"       LOGGING_LEVEL", u"       LOG_HISTORY", u"       COMMENTS", u"FROM   ALL_SCHEDULER_JOB_CLASSES"};
+// clang-format on
 
 }  // namespace
 
@@ -30,16 +94,7 @@ QString TJobBuilder::Query(int kind) const {
     switch (kind) {
     case sqlSelListJob:
         return Assemble({
-            u"SELECT OWNER",
-            u"       JOB_NAME",
-            ver < kV11200 ? u"       'REGULAR' AS JOB_STYLE" : u"       JOB_STYLE",
-            u"       PROGRAM_OWNER",
-            u"       PROGRAM_NAME",
-            u"       JOB_TYPE",
-            u"       JOB_ACTION",
-            u"       NUMBER_OF_ARGUMENTS",
-            u"       SCHEDULE_OWNER",
-            u"       SCHEDULE_NAME",
+            JobHeadColumns(ver),
             u"       START_DATE",
             u"       REPEAT_INTERVAL",
             u"       END_DATE",
@@ -53,18 +108,11 @@ QString TJobBuilder::Query(int kind) const {
         });
     case sqlSelListJobCls:
         if (ver < kV12102)
-            return Assemble({u"SELECT 'SYS'     AS OWNER", u"       JOB_CLASS_NAME", u"       RESOURCE_CONSUMER_GROUP", u"       SERVICE", u"       LOGGING_LEVEL", u"       LOG_HISTORY", u"       COMMENTS", u"FROM   ALL_SCHEDULER_JOB_CLASSES"});
-        return Assemble({u"SELECT OWNER", u"       JOB_CLASS_NAME", u"       RESOURCE_CONSUMER_GROUP", u"       SERVICE", u"       LOGGING_LEVEL", u"       LOG_HISTORY", u"       COMMENTS", u"FROM   ALL_SCHEDULER_JOB_CLASSES", u"WHERE  OWNER = :OWNER"});
+            return Assemble({u"SELECT 'SYS'     AS OWNER", kJobClassColumns});
+        return Assemble({u"SELECT OWNER", kJobClassColumns, u"WHERE  OWNER = :OWNER"});
     case sqlSelListProgram:
         return Assemble({
-            u"SELECT OWNER",
-            u"       PROGRAM_NAME",
-            u"       PROGRAM_TYPE",
-            u"       PROGRAM_ACTION",
-            u"       NUMBER_OF_ARGUMENTS",
-            u"       ENABLED",
-            u"       COMMENTS",
-            u"FROM   ALL_SCHEDULER_PROGRAMS",
+            kProgramColumns,
             u"WHERE  OWNER = :OWNER",
         });
     case sqlSelListSchedule:
@@ -167,14 +215,7 @@ QString TJobBuilder::Query(int kind) const {
             u"       PROGRAM_NAME",
             u"       EVENT_SCHEDULE_OWNER",
             u"       EVENT_SCHEDULE_NAME",
-            ver < kV11200 ? u"       '' AS CREDENTIAL_OWNER" : u"       CREDENTIAL_OWNER",
-            ver < kV11200 ? u"       '' AS CREDENTIAL_NAME" : u"       CREDENTIAL_NAME",
-            ver < kV11200 ? u"       '' AS DESTINATION" : u"       DESTINATION",
-            u"       SKIP",
-            u"       PAUSE",
-            ver < kV11200 ? u"       '' AS PAUSE_BEFORE" : ver < kV11202 ? u"       'FALSE' AS PAUSE_BEFORE" : u"       PAUSE_BEFORE",
-            u"       RESTART_ON_RECOVERY",
-            ver < kV11200 ? u"       '' AS RESTART_ON_FAILURE" : u"       RESTART_ON_FAILURE",
+            StepSettingColumns(ver),
             u"FROM   ALL_SCHEDULER_CHAIN_STEPS",
             u"WHERE  OWNER      = :OWNER",
             u"AND    CHAIN_NAME = :CHAIN_NAME",
@@ -224,16 +265,7 @@ QString TJobBuilder::Query(int kind) const {
         });
     case sqlSelJob:
         return Assemble({
-            u"SELECT OWNER",
-            u"       JOB_NAME",
-            ver < kV11200 ? u"       'REGULAR' AS JOB_STYLE" : u"       JOB_STYLE",
-            u"       PROGRAM_OWNER",
-            u"       PROGRAM_NAME",
-            u"       JOB_TYPE",
-            u"       JOB_ACTION",
-            u"       NUMBER_OF_ARGUMENTS",
-            u"       SCHEDULE_OWNER",
-            u"       SCHEDULE_NAME",
+            JobHeadColumns(ver),
             u"       SCHEDULE_TYPE",
             u"       START_DATE",
             u"       REPEAT_INTERVAL",
@@ -311,18 +343,11 @@ QString TJobBuilder::Query(int kind) const {
         });
     case sqlSelJobCls:
         if (ver < kV12102)
-            return Assemble({u"SELECT 'SYS'     AS OWNER", u"       JOB_CLASS_NAME", u"       RESOURCE_CONSUMER_GROUP", u"       SERVICE", u"       LOGGING_LEVEL", u"       LOG_HISTORY", u"       COMMENTS", u"FROM   ALL_SCHEDULER_JOB_CLASSES", u"WHERE  JOB_CLASS_NAME  = :NAME"});
-        return Assemble({u"SELECT OWNER", u"       JOB_CLASS_NAME", u"       RESOURCE_CONSUMER_GROUP", u"       SERVICE", u"       LOGGING_LEVEL", u"       LOG_HISTORY", u"       COMMENTS", u"FROM   ALL_SCHEDULER_JOB_CLASSES", u"WHERE  OWNER           = :OWNER", u"AND    JOB_CLASS_NAME  = :NAME"});
+            return Assemble({u"SELECT 'SYS'     AS OWNER", kJobClassColumns, u"WHERE  JOB_CLASS_NAME  = :NAME"});
+        return Assemble({u"SELECT OWNER", kJobClassColumns, u"WHERE  OWNER           = :OWNER", u"AND    JOB_CLASS_NAME  = :NAME"});
     case sqlSelProgram:
         return Assemble({
-            u"SELECT OWNER",
-            u"       PROGRAM_NAME",
-            u"       PROGRAM_TYPE",
-            u"       PROGRAM_ACTION",
-            u"       NUMBER_OF_ARGUMENTS",
-            u"       ENABLED",
-            u"       COMMENTS",
-            u"FROM   ALL_SCHEDULER_PROGRAMS",
+            kProgramColumns,
             u"WHERE  OWNER         = :OWNER",
             u"AND    PROGRAM_NAME  = :NAME",
         });
@@ -471,14 +496,7 @@ QString TJobBuilder::Query(int kind) const {
             u"SELECT OWNER",
             u"       CHAIN_NAME",
             u"       STEP_NAME",
-            ver < kV11200 ? u"       '' AS CREDENTIAL_OWNER" : u"       CREDENTIAL_OWNER",
-            ver < kV11200 ? u"       '' AS CREDENTIAL_NAME" : u"       CREDENTIAL_NAME",
-            ver < kV11200 ? u"       '' AS DESTINATION" : u"       DESTINATION",
-            u"       SKIP",
-            u"       PAUSE",
-            ver < kV11200 ? u"       '' AS PAUSE_BEFORE" : ver < kV11202 ? u"       'FALSE' AS PAUSE_BEFORE" : u"       PAUSE_BEFORE",
-            u"       RESTART_ON_RECOVERY",
-            ver < kV11200 ? u"       '' AS RESTART_ON_FAILURE" : u"       RESTART_ON_FAILURE",
+            StepSettingColumns(ver),
             u"       STEP_TYPE",
             u"       PROGRAM_OWNER",
             u"       PROGRAM_NAME",

@@ -208,11 +208,9 @@ TfrmJobProgram* TfrmJobProgram::Open(TqzDBForm* owner, const QString& schema, co
 }
 
 TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
-    : TfrmSchedulerEditor(ProgramKind(), schema, objectName) {
+    : TfrmActionEditor(ProgramKind(), schema, objectName) {
     setObjectName(QStringLiteral("frmJobProgram"));
     resize(700, 640);
-    qryArgument = std::make_unique<TqzFormQuery>(this);
-    qrySchema = std::make_unique<TqzFormQuery>(this);
     const auto add = [this](const QString& label, QWidget* input, QFormLayout* rows) {
         AddInput(label, input, rows);
     };
@@ -262,51 +260,7 @@ TfrmJobProgram::TfrmJobProgram(const QString& schema, const QString& objectName)
     argLayout->addWidget(grdArgument, 1);
     AddPage(tabArgument, QStringLiteral("引数"));
 
-    // Wiring.
-    connect(cmbType, &QComboBox::currentTextChanged, this, [this] {
-        if (!m_loading)
-            Guard([this] { TypeChanged(); });
-    });
-    for (TqzRadioButton* r : {rdoProcedure, rdoRemote, rdoPackage})
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !m_loading)
-                RadioClick();
-        });
-    for (TqzComboBox* c : {static_cast<TqzComboBox*>(cmbObjSchema), static_cast<TqzComboBox*>(cmbObjPackage),
-                           static_cast<TqzComboBox*>(cmbObjObject)})
-        connect(c, &QComboBox::currentTextChanged, this, [this] { L_bTypeChange = true; });
-    for (TqzStrEdit* e : {txtRemote, txtFile})
-        connect(e, &QLineEdit::textChanged, this, [this] { L_bTypeChange = true; });
-    FillOnDropDown(this, cmbObjSchema, [this] { return qzo::editors::UsersOf(OwnerForm(), false); });
-    FillOnDropDown(this, cmbObjPackage, [this] {
-        return SchemaObjects(OwnerForm(), cmbObjSchema->Text(), QStringLiteral("PACKAGE"));
-    });
-    connect(cmbObjObject, &TDropDownCombo::dropDown, this,
-            [this] { Guard([this] { cmbObjObjectDropDown(); }); });
-    connect(btnFile, &QPushButton::clicked, this, [this] { Guard([this] { btnFileClick(); }); });
-    const auto trigger = [this](QAction* a, void (TfrmJobProgram::*fn)(),
-                                bool (TfrmJobProgram::*enabled)() const) {
-        connect(a, &QAction::triggered, this, [this, fn, enabled] {
-            if (!enabled || (this->*enabled)())
-                Guard([this, fn] { (this->*fn)(); });
-        });
-    };
-    trigger(actArgInsert, &TfrmJobProgram::actArgInsertExecute, nullptr);
-    trigger(actArgDelete, &TfrmJobProgram::actArgDeleteExecute, nullptr);
-    trigger(actArgUp, &TfrmJobProgram::actArgUpExecute, &TfrmJobProgram::actArgUpUpdate);
-    trigger(actArgDown, &TfrmJobProgram::actArgDownExecute, &TfrmJobProgram::actArgDownUpdate);
-    grdArgument->OnSetEditText = [this](TqzStringGrid*, int col, int row, const QString&) {
-        grdArgumentSetEditText(col, row);
-    };
-    connect(grdArgument->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        grdArgumentSelectCell(grdArgument->Col(), grdArgument->Row());
-        actArgUp->setEnabled(actArgUpUpdate());
-        actArgDown->setEnabled(actArgDownUpdate());
-    });
-
-    grdArgument->setGridMode(qzo::controls::TqzGridEditorMode::geAccess);
-    QuietPageChanges();
-    L_bReadFlg = true;
+    WireActionInputs();
 }
 
 TfrmJobProgram::~TfrmJobProgram() = default;
@@ -369,21 +323,7 @@ void TfrmJobProgram::LoadColumns(TqzFormQuery& q) {
     const QString action = q.Fields(3).AsString();
     switch (Type()) {
     case typEXECUTABLE: txtFile->setText(action); break;
-    case typSTORED_PROCEDURE: {
-        const TProcedureName name = SplitProcedureAction(action);
-        if (!name.found) {
-            // A procedure out of sight (dropped, another user's, remote) is
-            // kept as the text it is.
-            rdoRemote->setChecked(true);
-            txtRemote->setText(action);
-        } else {
-            (name.package.isEmpty() ? rdoProcedure : rdoPackage)->setChecked(true);
-            cmbObjSchema->setText(name.schema);
-            cmbObjPackage->setText(name.package);
-            cmbObjObject->setText(name.object);
-        }
-        break;
-    }
+    case typSTORED_PROCEDURE: ShowProcedureAction(SplitProcedureAction(action), action); break;
     default: fraPLSQL->txtSQL->SetText(action); break;
     }
     ShowActionPanel();
@@ -392,21 +332,14 @@ void TfrmJobProgram::LoadColumns(TqzFormQuery& q) {
 }
 
 void TfrmJobProgram::LoadPage() {
-    m_loading = true;
-    struct End {
-        TfrmJobProgram* w;
-        ~End() {
-            w->L_bReadFlg = false;
-            w->L_bTypeChange = false;
-            w->m_loading = false;
-        }
-    } end{this};
-    qzo::platform::WaitCursor wait;
-    if (L_bReadFlg)
-        LoadDefinition();
-    ShowArgumentHeader();
-    if (L_bReadFlg || L_bTypeChange)
-        BuildArgumentGrid();
+    LoadFlagged([this] {
+        qzo::platform::WaitCursor wait;
+        if (L_bReadFlg)
+            LoadDefinition();
+        ShowArgumentHeader();
+        if (L_bReadFlg || L_bTypeChange)
+            BuildArgumentGrid();
+    });
 }
 
 TProcedureName TfrmJobProgram::SplitProcedureAction(const QString& action) {
@@ -432,32 +365,8 @@ void TfrmJobProgram::cmbObjObjectDropDown() {
     RefillKeepingText(cmbObjObject, items);
 }
 
-void TfrmJobProgram::btnFileClick() {
-    const QString file = ChooseFile(this, txtFile->text());
-    if (!file.isEmpty())
-        txtFile->setText(file);
-}
-
 TJobInputs TfrmJobProgram::Inputs(bool baseline) const {
-    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
-    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
-    const auto radio = [baseline](const TqzRadioButton* r) {
-        return baseline ? r->SaveValue() : r->isChecked();
-    };
-    TJobInputs in;
-    in.type = text(cmbType);
-    in.option = radio(rdoRemote)    ? TJobOption::Remote
-                : radio(rdoPackage) ? TJobOption::Package
-                                    : TJobOption::Procedure;
-    in.sql = baseline ? fraPLSQL->txtSQL->SaveValue() : fraPLSQL->txtSQL->Text();
-    in.objSchema = text(cmbObjSchema);
-    in.objPackage = text(cmbObjPackage);
-    in.objObject = text(cmbObjObject);
-    in.remote = edit(txtRemote);
-    in.file = edit(txtFile);
-    in.enabled = baseline ? chkEnabled->SaveValue() == Qt::Checked : chkEnabled->isChecked();
-    in.comment = edit(txtComment);
-    return in;
+    return ActionInputs(baseline);
 }
 
 // ---------------------------------------------------------------- compile
@@ -532,28 +441,8 @@ int TfrmJobProgram::MakeAlterSource(TJobStructure& s) const {
     return sqlAlterProgram;
 }
 
-int TfrmJobProgram::CountProgramArguments(const QString& schema, const QString& name) const {
-    qzo::platform::WaitCursor wait;
-    return int(ReadProgramArguments(*qryArgument, DBVerEx(), schema, name).size());
-}
-
 void TfrmJobProgram::FillDropTarget(TJobStructure& s) const {
-    TProgramInf p;
-    p.sSchema = SchemaText();
-    p.sObject = NameText();
-    s.ProgramInf = {p};
-}
-
-void TfrmJobProgram::AfterCompile() {
-    L_bReadFlg = true;
-}
-
-void TfrmJobProgram::Reload() {
-    if (Modified() && ShowMessageBox(QStringLiteral("全ての変更を取り消しますか？"),
-                                     mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
-        return;
-    L_bReadFlg = true;
-    pagObjectChange();
+    s.ProgramInf = {Named<TProgramInf>()};
 }
 
 void TfrmJobProgram::UpdateActions() {
@@ -629,15 +518,6 @@ QVector<TProgramArgRow> TfrmJobProgram::ArgumentSourceRows() {
     return {};
 }
 
-void TfrmJobProgram::SetPlaceholder(bool on) {
-    m_placeholder = on;
-    grdArgument->setRowHidden(0, on);
-}
-
-bool TfrmJobProgram::RowShown(int row) const {
-    return row >= 1 && row < grdArgument->RowCount() && !(row == 1 && m_placeholder);
-}
-
 void TfrmJobProgram::BuildArgumentGrid() {
     grdArgument->setUpdatesEnabled(false);
     // Every column is data: names and defaults are typed in place.
@@ -652,7 +532,7 @@ void TfrmJobProgram::BuildArgumentGrid() {
     const auto finish = [&] {
         if (found > 0)
             grdArgument->setRowCount(grdArgument->RowCount() - 1);
-        SetPlaceholder(found == 0);
+        SetArgPlaceholder(found == 0);
         const bool wasModified = Modified();
         grdArgument->setRow(1);
         if (!wasModified)
@@ -702,68 +582,23 @@ void TfrmJobProgram::grdArgumentSelectCell(int col, int row) {
         grdArgument->setEditorMode(true);
 }
 
-void TfrmJobProgram::grdArgumentSetEditText(int col, int row) {
-    if (grdArgument->IsChangedCell(col, row))
-        SetModified(true);
-}
-
 void TfrmJobProgram::actArgInsertExecute() {
-    grdArgument->setFocus();
-    const int row = grdArgument->Row();
-    if (RowShown(row))
-        grdArgument->InsertRow(row);
-    else
-        SetPlaceholder(false);
+    InsertArgRow(true);
 }
 
 void TfrmJobProgram::actArgDeleteExecute() {
-    const int row = grdArgument->Row();
-    if (!RowShown(row))
-        return;
-    if (grdArgument->RowCount() == 2) {
-        // The last row stays as the invisible placeholder; it was an argument
-        // only when a cell held text.
+    // The last row stays as the invisible placeholder; it was an argument only
+    // when a cell held text.
+    const bool changed = DeleteArgRow([this](int row) {
         bool held = false;
         for (int c = 0; c < kGridCols; ++c) {
             held = held || !TrimBlank(grdArgument->Cells(c, row)).isEmpty();
             grdArgument->setCells(c, row, QString());
         }
-        SetPlaceholder(true);
-        if (held)
-            SetModified(true);
-        return;
-    }
-    grdArgument->setFocus();
-    grdArgument->DeleteRow(row);
-    grdArgument->viewport()->update();
-    SetModified(true);
-}
-
-void TfrmJobProgram::actArgUpExecute() {
-    const int row = grdArgument->Row();
-    if (row <= 1 || row >= grdArgument->RowCount())
-        return;
-    grdArgument->MoveRow(row, row - 1);
-    grdArgument->scrollTo(grdArgument->currentIndex());
-    SetModified(true);
-}
-
-void TfrmJobProgram::actArgDownExecute() {
-    const int row = grdArgument->Row();
-    if (row >= grdArgument->RowCount() - 1)
-        return;
-    grdArgument->MoveRow(row, row + 1);
-    grdArgument->scrollTo(grdArgument->currentIndex(), QAbstractItemView::PositionAtBottom);
-    SetModified(true);
-}
-
-bool TfrmJobProgram::actArgUpUpdate() const {
-    const int row = grdArgument->Row();
-    return row > 1 && row < grdArgument->RowCount();
-}
-
-bool TfrmJobProgram::actArgDownUpdate() const {
-    return grdArgument->Row() < grdArgument->RowCount() - grdArgument->FixedRows();
+        return held;
+    });
+    if (changed)
+        SetModified(true);
 }
 
 }  // namespace qzo::scheduler

@@ -7,9 +7,8 @@
 // flag is set (opening, revert, after a compile), and a page change rebuilds
 // the argument list only when the action changed since.
 
-#include "scheduler/action_inputs.h"
+#include "scheduler/action_editor.h"
 #include "scheduler/job_inputs.h"
-#include "scheduler/scheduler_editor.h"
 
 class QLabel;
 class TqzDBForm;
@@ -56,7 +55,7 @@ TProgramChange ProgramChangeFlags(const TJobInputs& now, const TJobInputs& old,
                                   const QVector<TProgramArgRow>& rows,
                                   const QVector<TProgramArgRow>& baseline, int oldCount);
 
-class TfrmJobProgram : public TfrmSchedulerEditor, public TActionControls {
+class TfrmJobProgram : public TfrmActionEditor {
     Q_OBJECT
 public:
     static TfrmJobProgram* Open(TqzDBForm* owner, const QString& schema, const QString& objectName);
@@ -67,32 +66,15 @@ public:
     // An action text as schema, package and procedure, each checked against
     // the dictionary; the program's own schema when the text names no user.
     TProcedureName SplitProcedureAction(const QString& action);
-    // The number of arguments the server holds for the program.
-    int CountProgramArguments(const QString& schema, const QString& name) const;
     // The inputs as they stand, or as their baselines.
     TJobInputs Inputs(bool baseline) const;
     // The grid's data rows, or its baseline's.
     QVector<TProgramArgRow> ArgumentRows(bool baseline) const;
 
-    void btnFileClick();
-    void actArgInsertExecute();
-    void actArgDeleteExecute();
-    void actArgUpExecute();
-    void actArgDownExecute();
-    bool actArgUpUpdate() const;
-    bool actArgDownUpdate() const;
-    void Reload() override;
-
-    bool L_bReadFlg = false;
-    bool L_bTypeChange = false;
-
-    // Definition page.
-    qzo::controls::TqzComboBox* cmbType = nullptr;
-    qzo::controls::TqzCheckBox* chkEnabled = nullptr;
-    qzo::controls::TqzStrEdit* txtComment = nullptr;
+    void actArgInsertExecute() override;
+    void actArgDeleteExecute() override;
 
     // Argument page.
-    QWidget* tabArgument = nullptr;
     QWidget* pnlArgProcedure = nullptr;
     qzo::controls::TqzStrEdit* txtArgObjSchema = nullptr;
     QLabel* lblArgObjPackage = nullptr;
@@ -102,10 +84,6 @@ public:
     qzo::controls::TqzStrEdit* txtArgRemote = nullptr;
     QWidget* pnlArgExecutable = nullptr;
     qzo::controls::TqzStrEdit* txtArgFile = nullptr;
-    qzo::controls::TqzStringGrid* grdArgument = nullptr;
-
-    std::unique_ptr<TqzFormQuery> qryArgument;
-    std::unique_ptr<TqzFormQuery> qrySchema;
 
 protected:
     void AfterCreate() override;
@@ -118,26 +96,19 @@ protected:
     bool CompilesOnPage(const QWidget* page) const override;
     void LoadPage() override;
     void BuildStatements(QStringList& list) override;
-    void AfterCompile() override;
     void UpdateActions() override;
 
 private:
     TJobType Type() const;
     void ShowActionPanel();
-    void TypeChanged();
-    void RadioClick();
-    void cmbObjObjectDropDown();
+    void TypeChanged() override;
+    void RadioClick() override;
+    void cmbObjObjectDropDown() override;
     void ShowArgumentHeader();
     void BuildArgumentGrid();
     QVector<TProgramArgRow> ArgumentSourceRows();
     QVector<TProgramArgRow> StoredRows();
-    void grdArgumentSelectCell(int col, int row);
-    void grdArgumentSetEditText(int col, int row);
-    void SetPlaceholder(bool on);
-    bool RowShown(int row) const;
-
-    bool m_loading = false;
-    bool m_placeholder = false;  // data row 1 is the invisible placeholder
+    void grdArgumentSelectCell(int col, int row) override;
 };
 
 }  // namespace qzo::scheduler

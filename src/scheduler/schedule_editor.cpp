@@ -4,6 +4,7 @@
 #include "app/object_types.h"
 #include "controls/input_controls.h"
 #include "editors/common/object_editor.h"
+#include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
@@ -123,30 +124,26 @@ void TfrmJobSchedule::CheckCompile() {
 }
 
 TScheduleInf TfrmJobSchedule::ValuesOf(bool baseline) const {
-    const auto text = [baseline](const TqzComboBox* c) { return baseline ? c->SaveValue() : c->Text(); };
-    const auto edit = [baseline](const TqzStrEdit* e) { return baseline ? e->SaveValue() : e->text(); };
-    TScheduleInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    inf.wRunTimeType = RunTimeTypeOf(text(cmbRunTimeType));
-    inf.sStDate = edit(txtStDate);
-    inf.sEdDate = edit(txtEdDate);
+    TScheduleInf inf = Named<TScheduleInf>();
+    inf.wRunTimeType = RunTimeTypeOf(InputValue(cmbRunTimeType, baseline));
+    inf.sStDate = InputValue(txtStDate, baseline);
+    inf.sEdDate = InputValue(txtEdDate, baseline);
     switch (inf.wRunTimeType) {
-    case rttREPEAT: inf.sRepeat = edit(txtRepeat); break;
+    case rttREPEAT: inf.sRepeat = InputValue(txtRepeat, baseline); break;
     case rttQUE:
-        inf.sCond = edit(txtCond);
-        inf.sQueSchema = text(cmbQueSchema);
-        inf.sQueObject = text(cmbQueObject);
-        inf.sQueAgent = text(cmbAgent);
+        inf.sCond = InputValue(txtCond, baseline);
+        inf.sQueSchema = InputValue(cmbQueSchema, baseline);
+        inf.sQueObject = InputValue(cmbQueObject, baseline);
+        inf.sQueAgent = InputValue(cmbAgent, baseline);
         break;
     case rttFILEWATCHER:
-        inf.sCond = edit(txtCond);
-        inf.sFWSchema = text(cmbFilSchema);
-        inf.sFWObject = text(cmbFilObject);
+        inf.sCond = InputValue(txtCond, baseline);
+        inf.sFWSchema = InputValue(cmbFilSchema, baseline);
+        inf.sFWObject = InputValue(cmbFilObject, baseline);
         break;
     default: break;
     }
-    inf.sComment = edit(txtComment);
+    inf.sComment = InputValue(txtComment, baseline);
     return inf;
 }
 
@@ -162,10 +159,7 @@ int TfrmJobSchedule::MakeAlterSource(TJobStructure& s) const {
 }
 
 void TfrmJobSchedule::FillDropTarget(TJobStructure& s) const {
-    TScheduleInf inf;
-    inf.sSchema = SchemaText();
-    inf.sObject = NameText();
-    s.ScheduleInf = {inf};
+    s.ScheduleInf = {Named<TScheduleInf>()};
 }
 
 }  // namespace qzo::scheduler

@@ -72,6 +72,15 @@ protected:
     // it) and the name as :NAME.
     virtual void BindObject(TqzFormQuery& query) const;
 
+    // An element of the kind's statement list with the editor's schema and
+    // name, the rest empty: the drop's target and the start of the values.
+    template <class Inf> Inf Named() const {
+        Inf inf;
+        inf.sSchema = SchemaText();
+        inf.sObject = NameText();
+        return inf;
+    }
+
     // A labelled row of the definition page; the input's edits mark the window
     // modified and its baseline is saved after each load.
     // layout: a group's own rows (null: the page's).

@@ -115,10 +115,4 @@ bool TfrmClassicRun::CheckLogonLogAndTool() {
     return CheckTool();
 }
 
-void TfrmClassicRun::LogPageShown() {
-    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
-        return;
-    LoadLogFile(true);
-}
-
 }  // namespace qzo::transfer

@@ -38,8 +38,6 @@ protected:
     // The logon, the log file (whose folder must be there: the tool would write
     // a bare name into its own folder) and the tool.
     bool CheckLogonLogAndTool();
-    // The log page loads the log file when the user brings it up.
-    void LogPageShown();
 };
 
 // A save dialog for a file field: preset to the field's file and folder, asking

@@ -42,46 +42,10 @@ TImpPick PickConversion(int mode, const QStringList& picked) {
     return pick;
 }
 
-TfrmImpList::TfrmImpList(TfrmImp* owner) : QDialog(owner), m_owner(owner) {
-    setObjectName(QStringLiteral("TfrmImpList"));
-    setWindowTitle(QStringLiteral("インポート可能オブジェクト一覧"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowIcon(owner->windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const auto tool = [this](const char* name, const QString& caption, int image) {
-        auto* a = new QAction(MainImage(image), caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        tolCmd->addAction(a);
-        return a;
-    };
-    actSelect = tool("actSelect", QStringLiteral("選択(&S)"), 28);
-    actRefresh = tool("actRefresh", QStringLiteral("最新(&R)"), 16);
-    actExit = tool("actExit", QStringLiteral("終了(&X)"), 42);
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
-    layout->addWidget(tolCmd);
-    lstObject = new QListWidget(this);
-    lstObject->setObjectName(QStringLiteral("lstObject"));
-    lstObject->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    layout->addWidget(lstObject, 1);
-    connect(actSelect, &QAction::triggered, this, &QDialog::accept);
-    connect(lstObject, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+TfrmImpList::TfrmImpList(TfrmImp* owner)
+    : TfrmPickList(owner, QStringLiteral("TfrmImpList"), kLayoutKey), m_owner(owner) {
     connect(actRefresh, &QAction::triggered, this,
             [this] { platform::postWindowMessage(this, platform::WM_RELOAD); });
-    connect(actExit, &QAction::triggered, this, &QDialog::reject);
-
-    // At the import window's client area, one caption height to the right.
-    move(owner->mapToGlobal(QPoint(style()->pixelMetric(QStyle::PM_TitleBarHeight), 0)));
-    TqzRegistry& reg = qzRegistry();
-    if (reg.OpenKey(kLayoutKey, false)) {
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
-        reg.CloseKey();
-    }
     FillList();
 }
 
@@ -108,11 +72,7 @@ void TfrmImpList::Apply() {
     const int mode = m_owner->rdoMode->ItemIndex();
     if (mode != imSchemas && mode != imTables)
         return;
-    QStringList picked;
-    for (int i = 0; i < lstObject->count(); ++i)
-        if (lstObject->item(i)->isSelected())
-            picked << lstObject->item(i)->text();
-    const TImpPick pick = PickConversion(mode, picked);
+    const TImpPick pick = PickConversion(mode, Picked());
     m_owner->lstUser->clear();
     m_owner->lstUser->addItems(pick.userEntries);
     if (mode == imTables) {
@@ -123,16 +83,7 @@ void TfrmImpList::Apply() {
 
 void TfrmImpList::ShowWindow(TfrmImp* owner) {
     TfrmImpList list(owner);
-    const auto saveLayout = qScopeGuard([&list] {
-        if (list.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-            return;
-        TqzRegistry& reg = qzRegistry();
-        if (reg.OpenKey(kLayoutKey, true)) {
-            reg.WriteInteger(QStringLiteral("Width"), list.width());
-            reg.WriteInteger(QStringLiteral("Height"), list.height());
-            reg.CloseKey();
-        }
-    });
+    const auto saveLayout = qScopeGuard([&list] { list.SaveLayout(); });
     if (platform::execModal(&list) == QDialog::Accepted)
         list.Apply();
 }

@@ -2,12 +2,7 @@
 // The pick list of what a classic export file holds: the users or the tables the
 // import window's scan found, from which the user picks what to import.
 
-#include <QDialog>
-#include <QStringList>
-
-class QAction;
-class QListWidget;
-class QToolBar;
+#include "transfer/pick_list.h"
 
 namespace qzo::transfer {
 
@@ -23,7 +18,7 @@ struct TImpPick {
 // each table once (without regard to case) and each user once, in order.
 TImpPick PickConversion(int mode, const QStringList& picked);
 
-class TfrmImpList : public QDialog {
+class TfrmImpList : public TfrmPickList {
     Q_OBJECT
 public:
     // Shows the list modally for the import window's mode and puts the picked
@@ -34,12 +29,6 @@ public:
 
     // The names of the owner's scan for its mode.
     void FillList();
-
-    QToolBar* tolCmd = nullptr;
-    QAction* actSelect = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actExit = nullptr;
-    QListWidget* lstObject = nullptr;
 
 protected:
     // "最新(&R)" posts the reload message; it scans the file again.

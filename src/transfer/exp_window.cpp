@@ -48,16 +48,11 @@ TfrmExp* TfrmExp::ShowWindow(TqzDBForm* owner, int mode, const QString& items) {
 }
 
 TfrmExp::TfrmExp(TqzDBForm* connection, int mode, const QString& items)
-    : TfrmClassicRun(TTransferTool::Exp, connection), m_mode(mode), m_items(items) {
-    setObjectName(QStringLiteral("TfrmExp"));
-    pagMain->setObjectName(QStringLiteral("pagExp"));
-    txtPgm->setObjectName(QStringLiteral("txtExpPgm"));
-    btnPgm->setObjectName(QStringLiteral("btnExpPgm"));
+    : TExportWindow(TTransferTool::Exp, connection, mode, items) {
+    NameToolWindow(QStringLiteral("Exp"));
     BuildSelectPage();
     BuildOptionPage();
-    pagMain->addTab(tabSelect, QStringLiteral("選択"));
-    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
-    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    AddSelectOptionLogPages();
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
     connect(btnExpFile, &QPushButton::clicked, this, [this] { btnExpFileClick(); });
@@ -66,15 +61,7 @@ TfrmExp::TfrmExp(TqzDBForm* connection, int mode, const QString& items)
 TfrmExp::~TfrmExp() = default;
 
 void TfrmExp::BuildSelectPage() {
-    tabSelect = new QWidget(this);
-    tabSelect->setObjectName(QStringLiteral("tabSelect"));
-    auto* page = new QVBoxLayout(tabSelect);
-    rdoMode = new TRadioGroup(QStringLiteral(" エクスポート方法 "),
-                              {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"),
-                               QStringLiteral("テーブル指定"), QStringLiteral("表領域指定")},
-                              4, tabSelect);
-    rdoMode->setObjectName(QStringLiteral("rdoMode"));
-    page->addWidget(rdoMode);
+    QVBoxLayout* page = BeginExportPage();
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
     txtExpFile = new TqzStrEdit(tabSelect);
@@ -83,8 +70,7 @@ void TfrmExp::BuildSelectPage() {
     btnExpFile = NamedButton(tabSelect, "btnExpFile", QStringLiteral("..."));
     fileRow->addWidget(btnExpFile);
     page->addLayout(fileRow);
-    pnlSelect2 = new TfraSelect(tabSelect);
-    page->addWidget(pnlSelect2, 1);
+    FinishExportPage(page);
 }
 
 void TfrmExp::BuildOptionPage() {
@@ -122,10 +108,7 @@ void TfrmExp::AfterCreate() {
     txtExpFile->setText(o.ExpFile);
     LoadLogon(o.UserID, o.Pass);
     LoadSizes(o.BufSize, o.RecSize);
-    chkGrants->setChecked(o.Grants);
-    chkIndexes->setChecked(o.Indexes);
-    chkRows->setChecked(o.Rows);
-    chkConstraints->setChecked(o.Constraints);
+    LoadObjectKinds(o);
     chkCompress->setChecked(o.Compress);
     rdoIncType->SetItemIndex(o.IncType);
     chkRecord->setChecked(o.Records);
@@ -139,14 +122,7 @@ void TfrmExp::AfterCreate() {
     txtNLSLANG->setText(G_Option.NLS_LANG);
     FindToolPath();
 
-    FillDBCombo();
-    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
-        SetOwnerForm(selected);
-        m_connection = selected;
-    }
-
-    rdoMode->SetItemIndex(m_mode);
-    rdoModeClick();
+    OpenInMode();
     Preselect(m_items);
 }
 
@@ -177,13 +153,6 @@ void TfrmExp::Preselect(const QString& items) {
     }
 }
 
-void TfrmExp::rdoModeClick() {
-    const int mode = rdoMode->ItemIndex();
-    TqzDBForm* owner = OwnerForm();
-    pnlSelect2->Refill(owner ? owner->dbsMain() : nullptr,
-                       owner ? ExpdpListSql(mode, owner->DBVer) : QString(), mode == emTables);
-}
-
 void TfrmExp::btnExpFileClick() {
     const QString name = ChooseSaveFile(
         this, QStringLiteral("エクスポートするファイル名の設定"),
@@ -198,18 +167,15 @@ void TfrmExp::OwnerChanged() {
 }
 
 bool TfrmExp::Check() {
-    const int mode = rdoMode->ItemIndex();
-    if (mode < 0)
-        return Fail(QStringLiteral("エクスポート方法を選択して下さい。"), tabSelect, rdoMode);
+    if (!CheckMode())
+        return false;
     if (txtExpFile->text().trimmed().isEmpty())
         return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpFile);
     // Without its folder the tool would write the bare name into its own folder,
     // past the overwrite question that looked at the typed path.
     if (const QString folder = MissingFolder(txtExpFile->text()); !folder.isEmpty())
         return Fail(MissingFolderMessage(folder), tabSelect, txtExpFile);
-    if (mode != emFull && pnlSelect2->lstSelect->ItemCount() == 0)
-        return Fail(QStringLiteral("対象オブジェクトを選択して下さい。"), tabSelect, txtExpFile);
-    return CheckLogonLogAndTool();
+    return CheckChosen(txtExpFile) && CheckLogonLogAndTool();
 }
 
 bool TfrmExp::MayOverwrite() {
@@ -230,10 +196,7 @@ void TfrmExp::StoreOptions() {
     o.Pass = txtPass->text();
     o.BufSize = ClassicNumber(txtBufSize->text());
     o.RecSize = ClassicNumber(txtRecSize->text());
-    o.Grants = chkGrants->isChecked();
-    o.Indexes = chkIndexes->isChecked();
-    o.Rows = chkRows->isChecked();
-    o.Constraints = chkConstraints->isChecked();
+    StoreObjectKinds(o);
     o.Compress = chkCompress->isChecked();
     o.IncType = rdoIncType->ItemIndex();
     o.Records = chkRecord->isChecked();
@@ -254,17 +217,12 @@ TExpRun TfrmExp::RunValues() const {
     run.bufSize = txtBufSize->text();
     run.recSize = txtRecSize->text();
     run.compress = chkCompress->isChecked();
-    run.grants = chkGrants->isChecked();
-    run.indexes = chkIndexes->isChecked();
-    run.rows = chkRows->isChecked();
-    run.constraints = chkConstraints->isChecked();
+    RunObjectKinds(run);
     run.incType = rdoIncType->ItemIndex();
     run.record = chkRecord->isChecked();
     run.consistent = chkConsistent->isChecked();
     run.statistics = rdoStatics->ItemIndex();
-    const TqzListView* chosen = pnlSelect2->lstSelect;
-    for (int i = 0; i < chosen->ItemCount(); ++i)
-        run.entries << TListEntry(chosen->Items(i)->text(0), chosen->Items(i)->text(1));
+    run.entries = ChosenEntries();
     run.useLowerName = G_Option.UseLowerName;
     return run;
 }

@@ -5,15 +5,14 @@
 
 #include "transfer/classic_params.h"
 #include "transfer/classic_window.h"
+#include "transfer/export_window.h"
 
 namespace qzo::transfer {
-
-class TfraSelect;
 
 inline constexpr int kExpHelpTopic = 41400;
 inline constexpr int kExpImage = 7;
 
-class TfrmExp : public TfrmClassicRun {
+class TfrmExp : public TExportWindow<TfrmClassicRun> {
     Q_OBJECT
 public:
     // Opens the window for a connection window in a mode with the entries to
@@ -26,7 +25,6 @@ public:
     ~TfrmExp() override;
 
     void btnExecClick();
-    void rdoModeClick();
     void btnExpFileClick();
     // The run as the controls hold it.
     TExpRun RunValues() const;
@@ -34,11 +32,8 @@ public:
     QString LayoutKey() const override { return QStringLiteral("EXPORT"); }
 
     // Components, by their program names.
-    QWidget* tabSelect = nullptr;
-    TRadioGroup* rdoMode = nullptr;
     qzo::controls::TqzStrEdit* txtExpFile = nullptr;
     QPushButton* btnExpFile = nullptr;
-    TfraSelect* pnlSelect2 = nullptr;
     QCheckBox* chkCompress = nullptr;
     TRadioGroup* rdoIncType = nullptr;
     QCheckBox* chkConsistent = nullptr;
@@ -58,9 +53,6 @@ private:
     // Asks before an existing dump file is replaced; false on No (back to the field).
     bool MayOverwrite();
     void StoreOptions();
-
-    int m_mode;
-    QString m_items;
 };
 
 }  // namespace qzo::transfer

@@ -61,16 +61,11 @@ TfrmExpdp* TfrmExpdp::ShowWindow(TqzDBForm* owner, int mode, const QString& item
 }
 
 TfrmExpdp::TfrmExpdp(TqzDBForm* connection, int mode, const QString& items)
-    : TfrmToolRun(TTransferTool::Expdp, connection), m_mode(mode), m_items(items) {
-    setObjectName(QStringLiteral("TfrmExpdp"));
-    pagMain->setObjectName(QStringLiteral("pagExpdp"));
-    txtPgm->setObjectName(QStringLiteral("txtExpdpPgm"));
-    btnPgm->setObjectName(QStringLiteral("btnExpdpPgm"));
+    : TExportWindow(TTransferTool::Expdp, connection, mode, items) {
+    NameToolWindow(QStringLiteral("Expdp"));
     BuildSelectPage();
     BuildOptionPage();
-    pagMain->addTab(tabSelect, QStringLiteral("選択"));
-    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
-    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    AddSelectOptionLogPages();
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
     connect(chkLog, &QCheckBox::clicked, this, [this] { chkLogClick(); });
@@ -80,15 +75,7 @@ TfrmExpdp::TfrmExpdp(TqzDBForm* connection, int mode, const QString& items)
 TfrmExpdp::~TfrmExpdp() = default;
 
 void TfrmExpdp::BuildSelectPage() {
-    tabSelect = new QWidget(this);
-    tabSelect->setObjectName(QStringLiteral("tabSelect"));
-    auto* page = new QVBoxLayout(tabSelect);
-    rdoMode = new TRadioGroup(QStringLiteral(" エクスポート方法 "),
-                              {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"),
-                               QStringLiteral("テーブル指定"), QStringLiteral("表領域指定")},
-                              4, tabSelect);
-    rdoMode->setObjectName(QStringLiteral("rdoMode"));
-    page->addWidget(rdoMode);
+    QVBoxLayout* page = BeginExportPage();
     auto* fileRow = new QHBoxLayout;
     cmbExpdpDirObj = ListCombo(tabSelect, "cmbExpdpDirObj");
     fileRow->addWidget(labelled(QStringLiteral("ディレクトリオブジェクト"), cmbExpdpDirObj, tabSelect), 1);
@@ -99,8 +86,7 @@ void TfrmExpdp::BuildSelectPage() {
     chkReuseDump->setObjectName(QStringLiteral("chkReuseDump"));
     fileRow->addWidget(chkReuseDump);
     page->addLayout(fileRow);
-    pnlSelect2 = new TfraSelect(tabSelect);
-    page->addWidget(pnlSelect2, 1);
+    FinishExportPage(page);
 }
 
 void TfrmExpdp::BuildOptionPage() {
@@ -143,10 +129,7 @@ void TfrmExpdp::AfterCreate() {
     txtExpdpFile->setText(o.ExpdpFile);
     chkReuseDump->setChecked(o.ReuseDump);
     LoadLogon(o.UserID, o.Pass);
-    chkGrants->setChecked(o.Grants);
-    chkIndexes->setChecked(o.Indexes);
-    chkRows->setChecked(o.Rows);
-    chkConstraints->setChecked(o.Constraints);
+    LoadObjectKinds(o);
     cmbCompTarget->setCurrentIndex(o.CompTarget);
     cmbCompLevel->setCurrentIndex(o.CompLevel);
     txtProcessMax->setText(o.ProcessMax);
@@ -166,14 +149,7 @@ void TfrmExpdp::AfterCreate() {
     actHelp->setEnabled(actHelpUpdate());
     btnHelp->setEnabled(actHelp->isEnabled());
 
-    FillDBCombo();
-    if (TqzDBForm* selected = ComboDBForm(cmbDBName, cmbDBName->currentIndex())) {
-        SetOwnerForm(selected);
-        m_connection = selected;
-    }
-
-    rdoMode->SetItemIndex(m_mode);
-    rdoModeClick();
+    OpenInMode();
     Preselect(m_items);
 }
 
@@ -203,13 +179,6 @@ void TfrmExpdp::Preselect(const QString& items) {
     }
 }
 
-void TfrmExpdp::rdoModeClick() {
-    const int mode = rdoMode->ItemIndex();
-    TqzDBForm* owner = OwnerForm();
-    pnlSelect2->Refill(owner ? owner->dbsMain() : nullptr,
-                       owner ? ExpdpListSql(mode, owner->DBVer) : QString(), mode == emTables);
-}
-
 void TfrmExpdp::chkLogClick() {
     const bool on = chkLog->isChecked();
     if (!on) {
@@ -221,9 +190,7 @@ void TfrmExpdp::chkLogClick() {
 }
 
 void TfrmExpdp::pagExpdpChange() {
-    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
-        return;
-    LoadLogFile(true);
+    LogPageShown();
 }
 
 void TfrmExpdp::OwnerChanged() {
@@ -238,15 +205,14 @@ void TfrmExpdp::OwnerChanged() {
 }
 
 bool TfrmExpdp::Check() {
-    const int mode = rdoMode->ItemIndex();
-    if (mode < 0)
-        return Fail(QStringLiteral("エクスポート方法を選択して下さい。"), tabSelect, rdoMode);
+    if (!CheckMode())
+        return false;
     if (cmbExpdpDirObj->currentText().trimmed().isEmpty())
         return Fail(QStringLiteral("ディレクトリオブジェクトを入力して下さい。"), tabSelect, cmbExpdpDirObj);
     if (txtExpdpFile->text().trimmed().isEmpty())
         return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpdpFile);
-    if (mode != emFull && pnlSelect2->lstSelect->ItemCount() == 0)
-        return Fail(QStringLiteral("対象オブジェクトを選択して下さい。"), tabSelect, txtExpdpFile);
+    if (!CheckChosen(txtExpdpFile))
+        return false;
     if (chkLog->isChecked() && cmbExpdpLogDirObj->currentText().trimmed().isEmpty())
         return Fail(QStringLiteral("ログのディレクトリオブジェクトを入力して下さい。"), sbxOption,
                     cmbExpdpLogDirObj);
@@ -288,10 +254,7 @@ void TfrmExpdp::StoreOptions() {
     o.ReuseDump = chkReuseDump->isChecked();
     o.UserID = txtUserID->text();
     o.Pass = txtPass->text();
-    o.Grants = chkGrants->isChecked();
-    o.Indexes = chkIndexes->isChecked();
-    o.Rows = chkRows->isChecked();
-    o.Constraints = chkConstraints->isChecked();
+    StoreObjectKinds(o);
     o.CompTarget = cmbCompTarget->currentIndex();
     o.CompLevel = cmbCompLevel->currentIndex();
     o.ProcessMax = txtProcessMax->text();
@@ -319,13 +282,8 @@ TExpdpRun TfrmExpdp::RunValues() const {
     run.processMax = txtProcessMax->text();
     run.threshold = txtThreshold->text();
     run.unit = cmbUnit->currentText();
-    run.grants = chkGrants->isChecked();
-    run.indexes = chkIndexes->isChecked();
-    run.rows = chkRows->isChecked();
-    run.constraints = chkConstraints->isChecked();
-    const TqzListView* chosen = pnlSelect2->lstSelect;
-    for (int i = 0; i < chosen->ItemCount(); ++i)
-        run.entries << TListEntry(chosen->Items(i)->text(0), chosen->Items(i)->text(1));
+    RunObjectKinds(run);
+    run.entries = ChosenEntries();
     run.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
     run.useLowerName = G_Option.UseLowerName;
     return run;

@@ -4,18 +4,16 @@
 // compression, parallelism and object-kind options, run through expdp.
 
 #include "transfer/datapump_params.h"
-#include "transfer/tool_window.h"
+#include "transfer/export_window.h"
 
 class QComboBox;
 
 namespace qzo::transfer {
 
-class TfraSelect;
-
 inline constexpr int kExpdpHelpTopic = 42400;
 inline constexpr int kExpdpImage = 124;
 
-class TfrmExpdp : public TfrmToolRun {
+class TfrmExpdp : public TExportWindow<TfrmToolRun> {
     Q_OBJECT
 public:
     // Opens the window for a connection window in a mode with the entries to
@@ -28,7 +26,6 @@ public:
     ~TfrmExpdp() override;
 
     void btnExecClick();
-    void rdoModeClick();
     void chkLogClick();
     void pagExpdpChange();
     void GetExpdpDirectoryObject(QStringList& list);
@@ -41,12 +38,9 @@ public:
     QString ImpdpFilePath;
 
     // Components, by their program names.
-    QWidget* tabSelect = nullptr;
-    TRadioGroup* rdoMode = nullptr;
     QComboBox* cmbExpdpDirObj = nullptr;
     qzo::controls::TqzStrEdit* txtExpdpFile = nullptr;
     QCheckBox* chkReuseDump = nullptr;
-    TfraSelect* pnlSelect2 = nullptr;
     QComboBox* cmbExpdpLogDirObj = nullptr;
     QComboBox* cmbCompTarget = nullptr;
     QComboBox* cmbCompLevel = nullptr;
@@ -64,9 +58,6 @@ private:
     // True when the dump file is there and may not be overwritten (told).
     bool DumpExists();
     void StoreOptions();
-
-    int m_mode;
-    QString m_items;
 };
 
 }  // namespace qzo::transfer

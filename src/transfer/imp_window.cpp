@@ -41,36 +41,6 @@ namespace {
 const QString kCaption = QStringLiteral("インポート - ");
 constexpr int kOptionWidth = 683;
 constexpr int kOptionHeight = 460;
-const QString kCrLf = QStringLiteral("\r\n");
-
-QStringList entries(const QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-
-// The stored list: every entry followed by CR LF.
-QString storedList(const QListWidget* list) {
-    QString text;
-    for (const QString& line : entries(list))
-        text += line + kCrLf;
-    return text;
-}
-
-void loadList(QListWidget* list, const QString& stored) {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n"));
-    list->clear();
-    list->addItems(stored.split(breaks, Qt::SkipEmptyParts));
-}
-
-QListWidget* sortedList(QWidget* parent, const char* name) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setSortingEnabled(true);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    return list;
-}
 
 }  // namespace
 
@@ -82,16 +52,11 @@ TfrmImp* TfrmImp::ShowWindow(TqzDBForm* owner) {
     return OpenWindow<TfrmImp>(owner);
 }
 
-TfrmImp::TfrmImp(TqzDBForm* connection) : TfrmClassicRun(TTransferTool::Imp, connection) {
-    setObjectName(QStringLiteral("TfrmImp"));
-    pagMain->setObjectName(QStringLiteral("pagImp"));
-    txtPgm->setObjectName(QStringLiteral("txtImpPgm"));
-    btnPgm->setObjectName(QStringLiteral("btnImpPgm"));
+TfrmImp::TfrmImp(TqzDBForm* connection) : TImportWindow(TTransferTool::Imp, connection) {
+    NameToolWindow(QStringLiteral("Imp"));
     BuildSelectPage();
     BuildOptionPage();
-    pagMain->addTab(tabSelect, QStringLiteral("選択"));
-    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
-    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    AddSelectOptionLogPages();
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
     connect(txtImpFile, &QLineEdit::textChanged, this, [this] { txtImpFileChange(); });
@@ -99,27 +64,15 @@ TfrmImp::TfrmImp(TqzDBForm* connection) : TfrmClassicRun(TTransferTool::Imp, con
     connect(btnList, &QPushButton::clicked, this, [this] { btnListClick(); });
     connect(lstUser, &QListWidget::itemClicked, this, [this] { lstUserClick(); });
     connect(btnAddUser, &QPushButton::clicked, this, [this] { btnAddUserClick(); });
-    connect(btnDelUser, &QPushButton::clicked, this, [this] { btnDelUserClick(); });
     connect(cmbToUser, &QComboBox::activated, this, [this] { cmbToUserChange(); });
     connect(btnAddTable, &QPushButton::clicked, this, [this] { btnAddTableClick(); });
-    connect(btnDelTable, &QPushButton::clicked, this, [this] { btnDelTableClick(); });
     connect(btnIndexFile, &QPushButton::clicked, this, [this] { btnIndexFileClick(); });
 }
 
 TfrmImp::~TfrmImp() = default;
 
 void TfrmImp::BuildSelectPage() {
-    tabSelect = new QWidget(this);
-    tabSelect->setObjectName(QStringLiteral("tabSelect"));
-    auto* page = new QVBoxLayout(tabSelect);
-    rdoMode = new TRadioGroup(
-        QStringLiteral(" インポート方法 "),
-        {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"), QStringLiteral("テーブル指定")}, 3,
-        tabSelect);
-    rdoMode->setObjectName(QStringLiteral("rdoMode"));
-    rdoMode->SetItemIndex(imTables);
-    page->addWidget(rdoMode);
-
+    QVBoxLayout* page = BeginImportPage();
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
     txtImpFile = new TqzStrEdit(tabSelect);
@@ -132,45 +85,10 @@ void TfrmImp::BuildSelectPage() {
     page->addLayout(fileRow);
 
     auto* groups = new QHBoxLayout;
-    grpUser = new QGroupBox(QStringLiteral(" 対象ユーザー指定 "), tabSelect);
-    grpUser->setObjectName(QStringLiteral("grpUser"));
-    auto* users = new QGridLayout(grpUser);
-    txtFromUser = new TqzStrEdit(grpUser);
-    txtFromUser->setObjectName(QStringLiteral("txtFromUser"));
-    connect(txtFromUser, &QLineEdit::textEdited, txtFromUser, [this](const QString& text) {
-        const int at = txtFromUser->cursorPosition();
-        txtFromUser->setText(text.toUpper());
-        txtFromUser->setCursorPosition(at);
-    });
-    cmbToUser = ListCombo(grpUser, "cmbToUser");
+    groups->addWidget(MakeUserGroup(false), 1);
     cmbToUser->setMaxVisibleItems(20);
-    btnAddUser = NamedButton(grpUser, "btnAddUser", QStringLiteral("追加"));
-    btnDelUser = NamedButton(grpUser, "btnDelUser", QStringLiteral("取消"));
-    lstUser = sortedList(grpUser, "lstUser");
-    // The padded source users line up only in a fixed-pitch font.
-    lstUser->setFont(QFont(QStringLiteral("Monospace")));
-    users->addWidget(txtFromUser, 0, 0);
-    users->addWidget(new QLabel(QStringLiteral("→"), grpUser), 0, 1);
-    users->addWidget(cmbToUser, 0, 2);
-    users->addWidget(btnAddUser, 0, 3);
-    users->addWidget(btnDelUser, 0, 4);
-    users->addWidget(lstUser, 1, 0, 1, 5);
-    groups->addWidget(grpUser, 1);
-
-    grpTable = new QGroupBox(QStringLiteral(" 対象テーブル指定 "), tabSelect);
-    grpTable->setObjectName(QStringLiteral("grpTable"));
-    auto* tables = new QGridLayout(grpTable);
-    txtFromTable = new QPlainTextEdit(grpTable);
-    txtFromTable->setObjectName(QStringLiteral("txtFromTable"));
+    groups->addWidget(MakeTableGroup(false), 1);
     txtFromTable->setFixedHeight(txtFromTable->fontMetrics().height() + 12);
-    btnAddTable = NamedButton(grpTable, "btnAddTable", QStringLiteral("追加"));
-    btnDelTable = NamedButton(grpTable, "btnDelTable", QStringLiteral("取消"));
-    lstTable = sortedList(grpTable, "lstTable");
-    tables->addWidget(txtFromTable, 0, 0);
-    tables->addWidget(btnAddTable, 0, 1);
-    tables->addWidget(btnDelTable, 0, 2);
-    tables->addWidget(lstTable, 1, 0, 1, 3);
-    groups->addWidget(grpTable, 1);
     page->addLayout(groups, 1);
 }
 
@@ -213,10 +131,7 @@ void TfrmImp::AfterCreate() {
     txtImpFile->setText(o.ImpFile);
     LoadLogon(o.UserID, o.Pass);
     LoadSizes(o.BufSize, o.RecSize);
-    chkGrants->setChecked(o.Grants);
-    chkIndexes->setChecked(o.Indexes);
-    chkRows->setChecked(o.Rows);
-    chkConstraints->setChecked(o.Constraints);
+    LoadObjectKinds(o);
     rdoIncType->SetItemIndex(o.IncType);
     txtIndexFile->setText(o.IndexFile);
     chkIgnore->setChecked(o.Ignore);
@@ -228,8 +143,7 @@ void TfrmImp::AfterCreate() {
     chkLogClick();
     txtLogFile->setText(o.LogFile);
     // After the file name: its change empties both lists.
-    loadList(lstUser, o.UserList);
-    loadList(lstTable, o.TableList);
+    LoadLists(o.UserList, o.TableList);
     txtNLSLANG->setText(G_Option.NLS_LANG);
     FindToolPath();
 
@@ -238,26 +152,15 @@ void TfrmImp::AfterCreate() {
 }
 
 void TfrmImp::OwnerChanged() {
-    QStringList users;
-    if (auto* form = qobject_cast<TfrmObject*>(OwnerForm()))
-        form->GetUser(users, true);
-    cmbToUser->clear();
-    cmbToUser->addItems(users);
-    cmbToUser->setCurrentIndex(-1);
+    FillTargetUsers();
 }
 
 void TfrmImp::rdoModeClick() {
-    const int mode = rdoMode->ItemIndex();
-    lstUser->clear();
-    lstTable->clear();
-    grpUser->setVisible(mode == imSchemas || mode == imTables);
-    grpTable->setVisible(mode == imTables);
-    btnList->setEnabled(mode == imSchemas || mode == imTables);
+    ShowModeGroups(rdoMode->ItemIndex());
 }
 
 void TfrmImp::txtImpFileChange() {
-    lstUser->clear();
-    lstTable->clear();
+    ClearLists();
 }
 
 void TfrmImp::btnImpFileClick() {
@@ -279,60 +182,27 @@ void TfrmImp::btnImpFileClick() {
 }
 
 void TfrmImp::lstUserClick() {
-    QListWidgetItem* item = lstUser->currentItem();
-    if (!item)
-        return;
-    txtFromUser->setText(MappingFromUser(item->text()));
-    cmbToUser->setCurrentIndex(cmbToUser->findText(MappingToUser(item->text()), Qt::MatchFixedString));
-}
-
-void TfrmImp::PutMapping(bool addWhenMissing) {
-    const QString from = txtFromUser->text().trimmed();
-    const QString to = cmbToUser->currentText().trimmed();
-    const QString entry = MappingEntry(txtFromUser->text(), to.isEmpty() ? from : to);
-    for (int i = 0; i < lstUser->count(); ++i)
-        if (MappingFromUser(lstUser->item(i)->text()) == from) {
-            lstUser->item(i)->setText(entry);
-            lstUser->sortItems();
-            return;
-        }
-    if (addWhenMissing)
-        lstUser->addItem(entry);
+    PickMapping(Qt::MatchFixedString);
 }
 
 void TfrmImp::btnAddUserClick() {
-    if (txtFromUser->text().trimmed().isEmpty()) {
-        ShowMessageBox(QStringLiteral("ユーザー名を指定して下さい。"), mb::OK | mb::ICONWARNING);
-        txtFromUser->setFocus();
-        return;
-    }
-    PutMapping(true);
+    if (Require(txtFromUser->text().trimmed(), QStringLiteral("ユーザー名を指定して下さい。"), txtFromUser))
+        PutMapping(true, false);
 }
 
 void TfrmImp::cmbToUserChange() {
-    PutMapping(false);
-}
-
-void TfrmImp::btnDelUserClick() {
-    qDeleteAll(lstUser->selectedItems());
+    PutMapping(false, false);
 }
 
 void TfrmImp::btnAddTableClick() {
     const QString text = txtFromTable->toPlainText().trimmed();
-    if (text.isEmpty()) {
-        ShowMessageBox(QStringLiteral("テーブル名を指定して下さい。"), mb::OK | mb::ICONWARNING);
-        txtFromTable->setFocus();
+    if (!Require(text, QStringLiteral("テーブル名を指定して下さい。"), txtFromTable))
         return;
-    }
     for (int i = 0; i < lstTable->count(); ++i)
         if (lstTable->item(i)->text().trimmed() == text)
             return;
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     lstTable->addItems(txtFromTable->toPlainText().split(breaks));
-}
-
-void TfrmImp::btnDelTableClick() {
-    qDeleteAll(lstTable->selectedItems());
 }
 
 void TfrmImp::btnIndexFileClick() {
@@ -368,16 +238,7 @@ void TfrmImp::ReadData() {
 }
 
 bool TfrmImp::Check() {
-    const int mode = rdoMode->ItemIndex();
-    if (mode < 0)
-        return Fail(QStringLiteral("インポート方法を選択して下さい。"), tabSelect, rdoMode);
-    if (txtImpFile->text().trimmed().isEmpty())
-        return Fail(QStringLiteral("入力ファイル名を入力して下さい。"), tabSelect, txtImpFile);
-    if (mode != imFull && lstUser->count() == 0)
-        return Fail(QStringLiteral("対象ユーザーを選択して下さい。"), tabSelect, lstUser);
-    if (mode == imTables && lstTable->count() == 0)
-        return Fail(QStringLiteral("対象テーブルを選択して下さい。"), tabSelect, lstTable);
-    return CheckLogonLogAndTool();
+    return CheckPicks(txtImpFile, txtImpFile->text()) && CheckLogonLogAndTool();
 }
 
 void TfrmImp::StoreOptions() {
@@ -387,10 +248,7 @@ void TfrmImp::StoreOptions() {
     o.Pass = txtPass->text();
     o.BufSize = ClassicNumber(txtBufSize->text());
     o.RecSize = ClassicNumber(txtRecSize->text());
-    o.Grants = chkGrants->isChecked();
-    o.Indexes = chkIndexes->isChecked();
-    o.Rows = chkRows->isChecked();
-    o.Constraints = chkConstraints->isChecked();
+    StoreObjectKinds(o);
     o.IncType = rdoIncType->ItemIndex();
     o.IndexFile = txtIndexFile->text();
     o.Ignore = chkIgnore->isChecked();
@@ -399,8 +257,8 @@ void TfrmImp::StoreOptions() {
     o.ImpPgm = txtPgm->text();
     o.Background = chkBackground->isChecked();
     o.LogFile = txtLogFile->text().trimmed();
-    o.UserList = storedList(lstUser);
-    o.TableList = storedList(lstTable);
+    o.UserList = StoredList(lstUser);
+    o.TableList = StoredList(lstTable);
     G_Option.NLS_LANG = txtNLSLANG->text().trimmed();
 }
 
@@ -412,17 +270,14 @@ TImpRun TfrmImp::RunValues() const {
     run.logFile = txtLogFile->text();
     run.bufSize = txtBufSize->text();
     run.recSize = txtRecSize->text();
-    run.grants = chkGrants->isChecked();
-    run.indexes = chkIndexes->isChecked();
-    run.rows = chkRows->isChecked();
-    run.constraints = chkConstraints->isChecked();
+    RunObjectKinds(run);
     run.incType = rdoIncType->ItemIndex();
     run.indexFile = txtIndexFile->text();
     run.ignore = chkIgnore->isChecked();
     run.commit = chkCommit->isChecked();
     run.destroy = chkDestroy->isChecked();
-    run.userEntries = entries(lstUser);
-    run.tables = entries(lstTable);
+    run.userEntries = ListLines(lstUser);
+    run.tables = ListLines(lstTable);
     run.useLowerName = G_Option.UseLowerName;
     return run;
 }

@@ -7,17 +7,14 @@
 #include "transfer/classic_params.h"
 #include "transfer/classic_window.h"
 #include "transfer/exp_contents.h"
-
-class QGroupBox;
-class QListWidget;
-class QPlainTextEdit;
+#include "transfer/import_window.h"
 
 namespace qzo::transfer {
 
 inline constexpr int kImpHelpTopic = 41500;
 inline constexpr int kImpImage = 8;
 
-class TfrmImp : public TfrmClassicRun {
+class TfrmImp : public TImportWindow<TfrmClassicRun> {
     Q_OBJECT
 public:
     // Opens the window for a connection window. Ends with the silent abort when a
@@ -34,10 +31,8 @@ public:
     void btnImpFileClick();
     void lstUserClick();
     void btnAddUserClick();
-    void btnDelUserClick();
     void cmbToUserChange();
     void btnAddTableClick();
-    void btnDelTableClick();
     void btnIndexFileClick();
 
     // "一覧": scans the export file unless this name was scanned last, then shows
@@ -58,22 +53,8 @@ public:
     QString LayoutKey() const override { return QStringLiteral("IMP"); }
 
     // Components, by their program names.
-    QWidget* tabSelect = nullptr;
-    TRadioGroup* rdoMode = nullptr;
     qzo::controls::TqzStrEdit* txtImpFile = nullptr;
     QPushButton* btnImpFile = nullptr;
-    QPushButton* btnList = nullptr;
-    QGroupBox* grpUser = nullptr;
-    QListWidget* lstUser = nullptr;
-    qzo::controls::TqzStrEdit* txtFromUser = nullptr;
-    QComboBox* cmbToUser = nullptr;
-    QPushButton* btnAddUser = nullptr;
-    QPushButton* btnDelUser = nullptr;
-    QGroupBox* grpTable = nullptr;
-    QListWidget* lstTable = nullptr;
-    QPlainTextEdit* txtFromTable = nullptr;
-    QPushButton* btnAddTable = nullptr;
-    QPushButton* btnDelTable = nullptr;
     TRadioGroup* rdoIncType = nullptr;
     qzo::controls::TqzStrEdit* txtIndexFile = nullptr;
     QPushButton* btnIndexFile = nullptr;
@@ -91,8 +72,6 @@ private:
     void BuildOptionPage();
     bool Check();
     void StoreOptions();
-    // Puts a mapping entry in place of the first one with its source user, or adds it.
-    void PutMapping(bool addWhenMissing);
 
     TExpFileScan m_scan;
 };

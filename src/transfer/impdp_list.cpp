@@ -19,46 +19,9 @@ namespace {
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\IMPDPLIST");
 }  // namespace
 
-TfrmImpdpList::TfrmImpdpList(TfrmImpdp* owner) : QDialog(owner), m_owner(owner) {
-    setObjectName(QStringLiteral("TfrmImpdpList"));
-    setWindowTitle(QStringLiteral("インポート可能オブジェクト一覧"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowIcon(owner->windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto action = [this](const char* name, const QString& caption, int image) {
-        auto* a = new QAction(MainImage(image), caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        tolCmd->addAction(a);
-        return a;
-    };
-    actSelect = action("actSelect", QStringLiteral("選択(&S)"), 28);
-    actRefresh = action("actRefresh", QStringLiteral("最新(&R)"), 16);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
-    layout->addWidget(tolCmd);
-    lstObject = new QListWidget(this);
-    lstObject->setObjectName(QStringLiteral("lstObject"));
-    lstObject->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    layout->addWidget(lstObject, 1);
-    connect(actSelect, &QAction::triggered, this, &QDialog::accept);
-    connect(lstObject, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+TfrmImpdpList::TfrmImpdpList(TfrmImpdp* owner)
+    : TfrmPickList(owner, QStringLiteral("TfrmImpdpList"), kLayoutKey), m_owner(owner) {
     connect(actRefresh, &QAction::triggered, this, [this] { actRefreshExecute(); });
-    connect(actExit, &QAction::triggered, this, &QDialog::reject);
-
-    // At the import window's client area, one caption height to the right.
-    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    move(owner->mapToGlobal(QPoint(caption, 0)));
-    TqzRegistry& reg = qzRegistry();
-    if (reg.OpenKey(kLayoutKey, false)) {
-        resize(reg.GetInteger(QStringLiteral("Width"), width()),
-               reg.GetInteger(QStringLiteral("Height"), height()));
-        reg.CloseKey();
-    }
     FillList();
 }
 
@@ -87,10 +50,7 @@ bool TfrmImpdpList::event(QEvent* e) {
 }
 
 void TfrmImpdpList::Apply() {
-    QStringList picked;
-    for (int i = 0; i < lstObject->count(); ++i)
-        if (lstObject->item(i)->isSelected())
-            picked << lstObject->item(i)->text();
+    const QStringList picked = Picked();
     const int mode = m_owner->rdoMode->ItemIndex();
     QStringList owners;
     if (mode == imSchemas) {
@@ -119,14 +79,7 @@ void TfrmImpdpList::ShowWindow(TfrmImpdp* owner) {
     const bool picked = platform::execModal(&list) == QDialog::Accepted;
     if (picked)
         list.Apply();
-    if (!(list.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        TqzRegistry& reg = qzRegistry();
-        if (reg.OpenKey(kLayoutKey, true)) {
-            reg.WriteInteger(QStringLiteral("Width"), list.width());
-            reg.WriteInteger(QStringLiteral("Height"), list.height());
-            reg.CloseKey();
-        }
-    }
+    list.SaveLayout();
 }
 
 }  // namespace qzo::transfer

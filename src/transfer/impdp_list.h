@@ -2,17 +2,13 @@
 // The pick list of what a Data Pump dump holds: the users or the tables the
 // import window's listing found, from which the user picks what to import.
 
-#include <QDialog>
-
-class QAction;
-class QListWidget;
-class QToolBar;
+#include "transfer/pick_list.h"
 
 namespace qzo::transfer {
 
 class TfrmImpdp;
 
-class TfrmImpdpList : public QDialog {
+class TfrmImpdpList : public TfrmPickList {
     Q_OBJECT
 public:
     // Shows the list modally for the import window's mode and puts the picked
@@ -25,12 +21,6 @@ public:
     void actRefreshExecute();
     // The names of the owner's listing for its mode.
     void FillList();
-
-    QToolBar* tolCmd = nullptr;
-    QAction* actSelect = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actExit = nullptr;
-    QListWidget* lstObject = nullptr;
 
 protected:
     bool event(QEvent* e) override;

@@ -45,18 +45,6 @@ const QString kCaption = QStringLiteral("インポート DataPump - ");
 constexpr int kOptionWidth = 683;
 constexpr int kOptionHeight = 680;
 
-QStringList listLines(const QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
-
-void removeSelected(QListWidget* list) {
-    for (QListWidgetItem* item : list->selectedItems())
-        delete item;
-}
-
 }  // namespace
 
 QString TfrmImpdp::CaptionOf(const TqzDBForm* connection) {
@@ -67,16 +55,11 @@ TfrmImpdp* TfrmImpdp::ShowWindow(TqzDBForm* owner) {
     return OpenWindow<TfrmImpdp>(owner);
 }
 
-TfrmImpdp::TfrmImpdp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Impdp, connection) {
-    setObjectName(QStringLiteral("TfrmImpdp"));
-    pagMain->setObjectName(QStringLiteral("pagImpdp"));
-    txtPgm->setObjectName(QStringLiteral("txtImpdpPgm"));
-    btnPgm->setObjectName(QStringLiteral("btnImpdpPgm"));
+TfrmImpdp::TfrmImpdp(TqzDBForm* connection) : TImportWindow(TTransferTool::Impdp, connection) {
+    NameToolWindow(QStringLiteral("Impdp"));
     BuildSelectPage();
     BuildOptionPage();
-    pagMain->addTab(tabSelect, QStringLiteral("選択"));
-    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
-    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+    AddSelectOptionLogPages();
     connect(btnExec, &QAction::triggered, this, [this] { btnExecClick(); });
     connect(rdoMode, &TRadioGroup::clicked, this, [this] { rdoModeClick(); });
     connect(chkIgnore, &QCheckBox::clicked, this, [this] { chkIgnoreClick(); });
@@ -87,27 +70,15 @@ TfrmImpdp::TfrmImpdp(TqzDBForm* connection) : TfrmToolRun(TTransferTool::Impdp, 
     connect(btnImpdpFile, &QPushButton::clicked, this, [this] { btnImpdpFileClick(); });
     connect(lstUser, &QListWidget::itemClicked, this, [this] { lstUserClick(); });
     connect(btnAddUser, &QPushButton::clicked, this, [this] { btnAddUserClick(); });
-    connect(btnDelUser, &QPushButton::clicked, this, [this] { btnDelUserClick(); });
     connect(cmbToUser, &QComboBox::activated, this, [this] { cmbToUserChange(); });
     connect(btnAddTable, &QPushButton::clicked, this, [this] { btnAddTableClick(); });
-    connect(btnDelTable, &QPushButton::clicked, this, [this] { btnDelTableClick(); });
     connect(pagMain, &QTabWidget::currentChanged, this, [this] { pagImpdpChange(); });
 }
 
 TfrmImpdp::~TfrmImpdp() = default;
 
 void TfrmImpdp::BuildSelectPage() {
-    tabSelect = new QWidget(this);
-    tabSelect->setObjectName(QStringLiteral("tabSelect"));
-    auto* page = new QVBoxLayout(tabSelect);
-    rdoMode = new TRadioGroup(
-        QStringLiteral(" インポート方法 "),
-        {QStringLiteral("全データベース"), QStringLiteral("ユーザー指定"), QStringLiteral("テーブル指定")}, 3,
-        tabSelect);
-    rdoMode->setObjectName(QStringLiteral("rdoMode"));
-    rdoMode->SetItemIndex(imTables);
-    page->addWidget(rdoMode);
-
+    QVBoxLayout* page = BeginImportPage();
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("ファイル名"), tabSelect));
     txtImpdpFile = new TqzStrEdit(tabSelect);
@@ -123,49 +94,9 @@ void TfrmImpdp::BuildSelectPage() {
     page->addLayout(fileRow);
 
     auto* groups = new QHBoxLayout;
-    grpUser = new QGroupBox(QStringLiteral(" 対象ユーザー指定 "), tabSelect);
-    grpUser->setObjectName(QStringLiteral("grpUser"));
-    auto* userLayout = new QGridLayout(grpUser);
-    lstUser = new QListWidget(grpUser);
-    lstUser->setObjectName(QStringLiteral("lstUser"));
-    lstUser->setSortingEnabled(true);
-    lstUser->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstUser->setFont(QFont(QStringLiteral("Monospace")));
-    txtFromUser = new TqzStrEdit(grpUser);
-    txtFromUser->setObjectName(QStringLiteral("txtFromUser"));
-    connect(txtFromUser, &QLineEdit::textEdited, txtFromUser, [this](const QString& text) {
-        const int at = txtFromUser->cursorPosition();
-        txtFromUser->setText(text.toUpper());
-        txtFromUser->setCursorPosition(at);
-    });
-    cmbToUser = ListCombo(grpUser, "cmbToUser");
-    btnAddUser = NamedButton(grpUser, "btnAddUser", QStringLiteral("追加"));
-    btnDelUser = NamedButton(grpUser, "btnDelUser", QStringLiteral("取消"));
-    userLayout->addWidget(lstUser, 0, 0, 1, 5);
-    userLayout->addWidget(txtFromUser, 1, 0);
-    userLayout->addWidget(new QLabel(QStringLiteral("→"), grpUser), 1, 1);
-    userLayout->addWidget(cmbToUser, 1, 2);
-    userLayout->addWidget(btnAddUser, 1, 3);
-    userLayout->addWidget(btnDelUser, 1, 4);
-    groups->addWidget(grpUser, 1);
-
-    grpTable = new QGroupBox(QStringLiteral(" 対象テーブル指定 "), tabSelect);
-    grpTable->setObjectName(QStringLiteral("grpTable"));
-    auto* tableLayout = new QGridLayout(grpTable);
-    lstTable = new QListWidget(grpTable);
-    lstTable->setObjectName(QStringLiteral("lstTable"));
-    lstTable->setSortingEnabled(true);
-    lstTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    txtFromTable = new QPlainTextEdit(grpTable);
-    txtFromTable->setObjectName(QStringLiteral("txtFromTable"));
+    groups->addWidget(MakeUserGroup(true), 1);
+    groups->addWidget(MakeTableGroup(true), 1);
     txtFromTable->setMaximumHeight(60);
-    btnAddTable = NamedButton(grpTable, "btnAddTable", QStringLiteral("追加"));
-    btnDelTable = NamedButton(grpTable, "btnDelTable", QStringLiteral("取消"));
-    tableLayout->addWidget(lstTable, 0, 0, 1, 3);
-    tableLayout->addWidget(txtFromTable, 1, 0);
-    tableLayout->addWidget(btnAddTable, 1, 1);
-    tableLayout->addWidget(btnDelTable, 1, 2);
-    groups->addWidget(grpTable, 1);
     page->addLayout(groups, 1);
 }
 
@@ -233,10 +164,7 @@ void TfrmImpdp::AfterCreate() {
         txtImpdpFile->setText(o.ImpFile);
     }
     LoadLogon(o.UserID, o.Pass);
-    chkGrants->setChecked(o.Grants);
-    chkIndexes->setChecked(o.Indexes);
-    chkRows->setChecked(o.Rows);
-    chkConstraints->setChecked(o.Constraints);
+    LoadObjectKinds(o);
     FillDirectoryCombo(cmbImpdpInfoDirObj, directories, o.ImpdpInfoDirObj);
     chkInfo->setChecked(!o.IndexFile.isEmpty());
     chkInfoClick();
@@ -259,9 +187,7 @@ void TfrmImpdp::AfterCreate() {
     chkLogClick();
     txtLogFile->setText(o.LogFile);
 
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n"));
-    lstUser->addItems(o.UserList.split(breaks, Qt::SkipEmptyParts));
-    lstTable->addItems(o.TableList.split(breaks, Qt::SkipEmptyParts));
+    LoadLists(o.UserList, o.TableList);
     txtNLSLANG->setText(G_Option.NLS_LANG);
     rdoIgnore->SetItemIndex(o.IgnoreItem);
     FindToolPath();
@@ -280,12 +206,7 @@ void TfrmImpdp::AfterCreate() {
 }
 
 void TfrmImpdp::OwnerChanged() {
-    QStringList users;
-    if (auto* form = qobject_cast<TfrmObject*>(OwnerForm()))
-        form->GetUser(users, true);
-    cmbToUser->clear();
-    cmbToUser->addItems(users);
-    cmbToUser->setCurrentIndex(-1);
+    FillTargetUsers();
     QStringList directories;
     GetImpdpDirectoryObject(directories);
     FillDirectoryCombo(cmbImpdpDirObj, directories, QString());
@@ -293,11 +214,7 @@ void TfrmImpdp::OwnerChanged() {
 
 void TfrmImpdp::rdoModeClick() {
     const int mode = rdoMode->ItemIndex();
-    lstUser->clear();
-    lstTable->clear();
-    grpUser->setVisible(mode == imSchemas || mode == imTables);
-    grpTable->setVisible(mode == imTables);
-    btnList->setEnabled(mode == imSchemas || mode == imTables);
+    ShowModeGroups(mode);
     const bool wholeOrUsers = mode == imFull || mode == imSchemas;
     chkIgnore->setEnabled(wholeOrUsers);
     chkDestroy->setEnabled(wholeOrUsers);
@@ -325,8 +242,7 @@ void TfrmImpdp::chkLogClick() {
 }
 
 void TfrmImpdp::txtImpdpFileChange() {
-    lstUser->clear();
-    lstTable->clear();
+    ClearLists();
 }
 
 void TfrmImpdp::btnImpdpFileClick() {
@@ -348,57 +264,23 @@ void TfrmImpdp::btnImpdpFileClick() {
 }
 
 void TfrmImpdp::lstUserClick() {
-    QListWidgetItem* item = lstUser->currentItem();
-    if (!item)
-        return;
-    txtFromUser->setText(MappingFromUser(item->text()));
-    cmbToUser->setCurrentIndex(cmbToUser->findText(MappingToUser(item->text())));
-}
-
-void TfrmImpdp::PutMapping(const QString& entry, bool addWhenMissing) {
-    const QString from = MappingFromUser(entry);
-    for (int i = 0; i < lstUser->count(); ++i)
-        if (MappingFromUser(lstUser->item(i)->text()) == from) {
-            lstUser->item(i)->setText(entry);
-            lstUser->sortItems();
-            return;
-        }
-    if (addWhenMissing)
-        lstUser->addItem(entry);
+    PickMapping(Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 void TfrmImpdp::btnAddUserClick() {
-    const QString from = txtFromUser->text().trimmed();
-    if (from.isEmpty()) {
-        ShowMessageBox(QStringLiteral("ユーザー名を指定して下さい。"),
-                       platform::mb::OK | platform::mb::ICONWARNING);
-        txtFromUser->setFocus();
-        return;
-    }
-    const QString to = cmbToUser->currentText().trimmed();
-    PutMapping(MappingEntry(txtFromUser->text(), to.isEmpty() ? from : to), true);
+    if (Require(txtFromUser->text().trimmed(), QStringLiteral("ユーザー名を指定して下さい。"), txtFromUser))
+        PutMapping(true, true);
 }
 
 void TfrmImpdp::cmbToUserChange() {
-    const QString from = txtFromUser->text().trimmed();
-    if (from.isEmpty())
-        return;
-    const QString to = cmbToUser->currentText().trimmed();
-    PutMapping(MappingEntry(txtFromUser->text(), to.isEmpty() ? from : to), false);
-}
-
-void TfrmImpdp::btnDelUserClick() {
-    removeSelected(lstUser);
+    if (!txtFromUser->text().trimmed().isEmpty())
+        PutMapping(false, true);
 }
 
 void TfrmImpdp::btnAddTableClick() {
-    const QString text = txtFromTable->toPlainText().trimmed();
-    if (text.isEmpty()) {
-        ShowMessageBox(QStringLiteral("テーブル名を指定して下さい。"),
-                       platform::mb::OK | platform::mb::ICONWARNING);
-        txtFromTable->setFocus();
+    if (!Require(txtFromTable->toPlainText().trimmed(), QStringLiteral("テーブル名を指定して下さい。"),
+                 txtFromTable))
         return;
-    }
     // A table listed twice would be imported twice: each line joins the list
     // only when it is not there yet.
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
@@ -407,27 +289,13 @@ void TfrmImpdp::btnAddTableClick() {
             lstTable->addItem(line.trimmed());
 }
 
-void TfrmImpdp::btnDelTableClick() {
-    removeSelected(lstTable);
-}
-
 void TfrmImpdp::pagImpdpChange() {
-    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
-        return;
-    LoadLogFile(true);
+    LogPageShown();
 }
 
 bool TfrmImpdp::Check() {
-    const int mode = rdoMode->ItemIndex();
-    if (mode < 0)
-        return Fail(QStringLiteral("インポート方法を選択して下さい。"), tabSelect, rdoMode);
-    if (txtImpdpFile->text().trimmed().isEmpty())
-        return Fail(QStringLiteral("入力ファイル名を入力して下さい。"), tabSelect, txtImpdpFile);
-    if ((mode == imSchemas || mode == imTables) && lstUser->count() == 0)
-        return Fail(QStringLiteral("対象ユーザーを選択して下さい。"), tabSelect, lstUser);
-    if (mode == imTables && lstTable->count() == 0)
-        return Fail(QStringLiteral("対象テーブルを選択して下さい。"), tabSelect, lstTable);
-    return CheckUser() && CheckParallel(txtProcessMax, txtThreshold) && CheckLogFile() && CheckTool();
+    return CheckPicks(txtImpdpFile, txtImpdpFile->text()) && CheckUser() &&
+           CheckParallel(txtProcessMax, txtThreshold) && CheckLogFile() && CheckTool();
 }
 
 void TfrmImpdp::StoreOptions() {
@@ -436,10 +304,7 @@ void TfrmImpdp::StoreOptions() {
     o.ImpFile = txtImpdpFile->text();
     o.UserID = txtUserID->text();
     o.Pass = txtPass->text();
-    o.Grants = chkGrants->isChecked();
-    o.Indexes = chkIndexes->isChecked();
-    o.Rows = chkRows->isChecked();
-    o.Constraints = chkConstraints->isChecked();
+    StoreObjectKinds(o);
     o.ImpdpInfoDirObj = cmbImpdpInfoDirObj->currentText().trimmed();
     o.IndexFile = txtIndexFile->text();
     o.Ignore = chkIgnore->isChecked();
@@ -452,13 +317,8 @@ void TfrmImpdp::StoreOptions() {
     o.Background = chkBackground->isChecked();
     o.ImpdpLogDirObj = cmbImpdpLogDirObj->currentText().trimmed();
     o.LogFile = txtLogFile->text().trimmed();
-    QString users, tables;
-    for (const QString& line : listLines(lstUser))
-        users += line + QStringLiteral("\r\n");
-    for (const QString& line : listLines(lstTable))
-        tables += line + QStringLiteral("\r\n");
-    o.UserList = users;
-    o.TableList = tables;
+    o.UserList = StoredList(lstUser);
+    o.TableList = StoredList(lstTable);
     o.SkipError = chkSkipError->isChecked();
     o.Parameter = txtOption->text();
     G_Option.NLS_LANG = txtNLSLANG->text().trimmed();
@@ -475,17 +335,14 @@ TImpdpRun TfrmImpdp::RunValues() const {
     run.processMax = txtProcessMax->text();
     run.threshold = txtThreshold->text();
     run.unit = cmbUnit->currentText();
-    run.grants = chkGrants->isChecked();
-    run.indexes = chkIndexes->isChecked();
-    run.rows = chkRows->isChecked();
-    run.constraints = chkConstraints->isChecked();
+    RunObjectKinds(run);
     run.infoDirObj = cmbImpdpInfoDirObj->currentText();
     run.indexFile = txtIndexFile->text();
     run.ignore = chkIgnore->isChecked() && chkIgnore->isEnabled();
     run.ignoreItem = rdoIgnore->ItemIndex();
     run.destroy = chkDestroy->isChecked() && chkDestroy->isEnabled();
-    run.userEntries = listLines(lstUser);
-    run.tables = listLines(lstTable);
+    run.userEntries = ListLines(lstUser);
+    run.tables = ListLines(lstTable);
     run.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
     run.skipError = chkSkipError->isChecked();
     run.useLowerName = G_Option.UseLowerName;

@@ -6,19 +6,16 @@
 
 #include "transfer/dump_contents.h"
 #include "transfer/impdp_params.h"
-#include "transfer/tool_window.h"
+#include "transfer/import_window.h"
 
 class QComboBox;
-class QGroupBox;
-class QListWidget;
-class QPlainTextEdit;
 
 namespace qzo::transfer {
 
 inline constexpr int kImpdpHelpTopic = 42500;
 inline constexpr int kImpdpImage = 125;
 
-class TfrmImpdp : public TfrmToolRun {
+class TfrmImpdp : public TImportWindow<TfrmToolRun> {
     Q_OBJECT
 public:
     // Opens the window for a connection window. Ends with the silent abort when a
@@ -38,10 +35,8 @@ public:
     void btnImpdpFileClick();
     void lstUserClick();
     void btnAddUserClick();
-    void btnDelUserClick();
     void cmbToUserChange();
     void btnAddTableClick();
-    void btnDelTableClick();
     void pagImpdpChange();
     void GetImpdpDirectoryObject(QStringList& list);
 
@@ -68,23 +63,9 @@ public:
     QString ImpdpFilePath;
 
     // Components, by their program names.
-    QWidget* tabSelect = nullptr;
-    TRadioGroup* rdoMode = nullptr;
     qzo::controls::TqzStrEdit* txtImpdpFile = nullptr;
     QPushButton* btnImpdpFile = nullptr;
-    QPushButton* btnList = nullptr;
     QComboBox* cmbImpdpDirObj = nullptr;
-    QGroupBox* grpUser = nullptr;
-    QListWidget* lstUser = nullptr;
-    qzo::controls::TqzStrEdit* txtFromUser = nullptr;
-    QComboBox* cmbToUser = nullptr;
-    QPushButton* btnAddUser = nullptr;
-    QPushButton* btnDelUser = nullptr;
-    QGroupBox* grpTable = nullptr;
-    QListWidget* lstTable = nullptr;
-    QPlainTextEdit* txtFromTable = nullptr;
-    QPushButton* btnAddTable = nullptr;
-    QPushButton* btnDelTable = nullptr;
     QCheckBox* chkDestroy = nullptr;
     QComboBox* cmbImpdpLogDirObj = nullptr;
     QCheckBox* chkIgnore = nullptr;
@@ -104,8 +85,6 @@ private:
     void BuildOptionPage();
     bool Check();
     void StoreOptions();
-    // Puts a mapping entry in place of the first one with its from-user, or adds it.
-    void PutMapping(const QString& entry, bool addWhenMissing);
 
     TDumpListing m_listing;
 };

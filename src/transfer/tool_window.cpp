@@ -214,6 +214,35 @@ void TfrmToolRun::LoadLayout() {
     TqzForm::LoadLayout();
 }
 
+void TfrmToolRun::NameToolWindow(const QString& stem) {
+    setObjectName(QStringLiteral("Tfrm") + stem);
+    pagMain->setObjectName(QStringLiteral("pag") + stem);
+    txtPgm->setObjectName(QStringLiteral("txt") + stem + QStringLiteral("Pgm"));
+    btnPgm->setObjectName(QStringLiteral("btn") + stem + QStringLiteral("Pgm"));
+}
+
+QVBoxLayout* TfrmToolRun::BeginSelectPage(const QString& title, const QStringList& modes) {
+    tabSelect = new QWidget(this);
+    tabSelect->setObjectName(QStringLiteral("tabSelect"));
+    auto* page = new QVBoxLayout(tabSelect);
+    rdoMode = new TRadioGroup(title, modes, int(modes.size()), tabSelect);
+    rdoMode->setObjectName(QStringLiteral("rdoMode"));
+    page->addWidget(rdoMode);
+    return page;
+}
+
+void TfrmToolRun::AddSelectOptionLogPages() {
+    pagMain->addTab(tabSelect, QStringLiteral("選択"));
+    pagMain->addTab(sbxOption, QStringLiteral("オプション"));
+    pagMain->addTab(tabLog, QStringLiteral("結果ログ"));
+}
+
+void TfrmToolRun::LogPageShown() {
+    if (pagMain->currentWidget() != tabLog || !isEnabled() || m_running)
+        return;
+    LoadLogFile(true);
+}
+
 QComboBox* TfrmToolRun::ListCombo(QWidget* parent, const char* name, const QStringList& items,
                                   const QString& value) {
     auto* combo = new QComboBox(parent);

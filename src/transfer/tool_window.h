@@ -10,12 +10,12 @@
 #include "app/base_form.h"
 #include "transfer/tool_run.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
 
 class QAction;
 class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QScrollArea;
@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolBar;
+class QVBoxLayout;
 class TqzMemo;
 
 namespace qzo::controls {
@@ -113,6 +114,9 @@ public:
     qzo::controls::TqzStrEdit* txtProcessMax = nullptr;
     qzo::controls::TqzStrEdit* txtThreshold = nullptr;
     QComboBox* cmbUnit = nullptr;
+    // The export and import windows' select page and its mode group.
+    QWidget* tabSelect = nullptr;
+    TRadioGroup* rdoMode = nullptr;
 
 protected:
     TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* parent = nullptr);
@@ -132,6 +136,37 @@ protected:
     void OpenForOwner(int image);
     // The logon choice from the option record: the typed user when one is stored.
     void LoadLogon(const QString& user, const QString& password);
+
+    // The program names of an export or import window from its stem ("Exp"): the
+    // window, its pages, its tool field and browse button.
+    void NameToolWindow(const QString& stem);
+    // The select page with its mode group on top (one column a mode, none chosen);
+    // the window adds its rows below.
+    QVBoxLayout* BeginSelectPage(const QString& title, const QStringList& modes);
+    // The select, option and log pages, in that order.
+    void AddSelectOptionLogPages();
+    // The log page loads the log file when the user brings it up.
+    void LogPageShown();
+
+    // The object-kind switches from and into an option record, and into a run.
+    template <class Option> void LoadObjectKinds(const Option& o) {
+        chkGrants->setChecked(o.Grants);
+        chkIndexes->setChecked(o.Indexes);
+        chkRows->setChecked(o.Rows);
+        chkConstraints->setChecked(o.Constraints);
+    }
+    template <class Option> void StoreObjectKinds(Option& o) const {
+        o.Grants = chkGrants->isChecked();
+        o.Indexes = chkIndexes->isChecked();
+        o.Rows = chkRows->isChecked();
+        o.Constraints = chkConstraints->isChecked();
+    }
+    template <class Run> void RunObjectKinds(Run& run) const {
+        run.grants = chkGrants->isChecked();
+        run.indexes = chkIndexes->isChecked();
+        run.rows = chkRows->isChecked();
+        run.constraints = chkConstraints->isChecked();
+    }
 
     // Controls with their program names.
     static QComboBox* ListCombo(QWidget* parent, const char* name, const QStringList& items = {},

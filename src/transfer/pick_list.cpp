@@ -1,0 +1,75 @@
+#include "transfer/pick_list.h"
+
+#include "app/base_form.h"
+#include "app/qz_registry.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qzo::transfer {
+
+TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& layoutKey)
+    : QDialog(owner), m_layoutKey(layoutKey) {
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("インポート可能オブジェクト一覧"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowIcon(owner->windowIcon());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tolCmd = new QToolBar(this);
+    tolCmd->setObjectName(QStringLiteral("tolCmd"));
+    tolCmd->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const auto tool = [this](const char* name, const QString& caption, int image) {
+        auto* a = new QAction(MainImage(image), caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        tolCmd->addAction(a);
+        return a;
+    };
+    actSelect = tool("actSelect", QStringLiteral("選択(&S)"), 28);
+    actRefresh = tool("actRefresh", QStringLiteral("最新(&R)"), 16);
+    actExit = tool("actExit", QStringLiteral("終了(&X)"), 42);
+    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
+        b->setMinimumWidth(78);
+    layout->addWidget(tolCmd);
+    lstObject = new QListWidget(this);
+    lstObject->setObjectName(QStringLiteral("lstObject"));
+    lstObject->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(lstObject, 1);
+    connect(actSelect, &QAction::triggered, this, &QDialog::accept);
+    connect(lstObject, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(actExit, &QAction::triggered, this, &QDialog::reject);
+
+    // At the import window's client area, one caption height to the right.
+    move(owner->mapToGlobal(QPoint(style()->pixelMetric(QStyle::PM_TitleBarHeight), 0)));
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(m_layoutKey, false)) {
+        resize(reg.GetInteger(QStringLiteral("Width"), width()),
+               reg.GetInteger(QStringLiteral("Height"), height()));
+        reg.CloseKey();
+    }
+}
+
+void TfrmPickList::SaveLayout() const {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    TqzRegistry& reg = qzRegistry();
+    if (reg.OpenKey(m_layoutKey, true)) {
+        reg.WriteInteger(QStringLiteral("Width"), width());
+        reg.WriteInteger(QStringLiteral("Height"), height());
+        reg.CloseKey();
+    }
+}
+
+QStringList TfrmPickList::Picked() const {
+    QStringList picked;
+    for (int i = 0; i < lstObject->count(); ++i)
+        if (lstObject->item(i)->isSelected())
+            picked << lstObject->item(i)->text();
+    return picked;
+}
+
+}  // namespace qzo::transfer
