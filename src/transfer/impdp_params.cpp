@@ -23,7 +23,8 @@ QString tableEntry(const QString& entry, bool useLowerName) {
 }  // namespace
 
 QString MappingEntry(const QString& fromUser, const QString& toUser) {
-    return QStringLiteral("%1 %2 %3").arg(fromUser, -30).arg(kArrow).arg(toUser);
+    // One substitution: a "%2" inside a (quoted) user name stays as typed.
+    return QStringLiteral("%1 %2 %3").arg(fromUser.leftJustified(30), QString(kArrow), toUser);
 }
 
 QString MappingFromUser(const QString& entry) {

@@ -126,6 +126,10 @@ TEST(ImpdpParams, MappingEntriesPadAndReadBack) {
     EXPECT_EQ(MappingFromUser(wide), longName);
     EXPECT_EQ(MappingToUser(wide), QStringLiteral("B"));
     EXPECT_EQ(MappingToUser(MappingEntry(QStringLiteral("X"), QString())), QString());
+    // Quoted user names may hold "%": they stay as typed.
+    const QString percent = MappingEntry(QStringLiteral("A%2B"), QStringLiteral("C%1"));
+    EXPECT_EQ(MappingFromUser(percent), QStringLiteral("A%2B"));
+    EXPECT_EQ(MappingToUser(percent), QStringLiteral("C%1"));
 }
 
 namespace {
