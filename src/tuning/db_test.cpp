@@ -109,15 +109,15 @@ TfrmDBTest* TfrmDBTest::Open(TqzDBForm* connection) {
             form->cmbDBNameChange(index);
         } else {
             form->SetOwnerForm(connection);
-            form->WatchConnection(connection);
-            form->setWindowTitle(kCaption + QStringLiteral(" - ") + connection->ConnectionText());
+            form->m_tie.Watch(connection);
+            form->setWindowTitle(form->m_tie.Caption(connection));
         }
     }
     form->ApplyServerLimits();
     return form;
 }
 
-TfrmDBTest::TfrmDBTest() {
+TfrmDBTest::TfrmDBTest() : m_tie(this, kCaption, [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmDBTest"));
     setWindowTitle(kCaption);
     resize(760, 600);
@@ -125,8 +125,7 @@ TfrmDBTest::TfrmDBTest() {
 }
 
 TfrmDBTest::~TfrmDBTest() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
+    m_tie.Unwatch();
     TimerSession->stop();
     TimerStat->stop();
     // The window may go without closing (its connection window went): the
@@ -150,11 +149,7 @@ void TfrmDBTest::BuildComponents() {
     actExit->setObjectName(QStringLiteral("actExit"));
     actExit->setIcon(MainImage(42));
 
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tolCmd->addAction(actExec);
-    tolCmd->widgetForAction(actExec)->setObjectName(QStringLiteral("btnExec"));
+    tolCmd = MakeCommandBar(this, {actExec});
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     mnuOutputScript = popOutput->addAction(QStringLiteral("実行コマンドのスクリプト出力(&S)"));
@@ -168,19 +163,10 @@ void TfrmDBTest::BuildComponents() {
     btnOutput->setPopupMode(QToolButton::InstantPopup);
     btnOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tolCmd->addWidget(btnOutput);
-    tolCmd->addAction(actExit);
-    tolCmd->widgetForAction(actExit)->setObjectName(QStringLiteral("btnExit"));
-    tolCmd->addSeparator();
-    auto* pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(2, 0, 2, 0);
-    nameLayout->addWidget(MakeLabel(pnlName, QStringLiteral("　データベース")));
-    cmbDBName = new TqzDBComboBox(pnlName);
-    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setMinimumWidth(200);
-    nameLayout->addWidget(cmbDBName);
-    tolCmd->addWidget(pnlName);
+    AddToolAction(tolCmd, actExit);
+    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    cmbDBName = name.combo;
+    tolCmd->addWidget(name.panel);
     layout->addWidget(tolCmd);
 
     pnlPage = new QWidget(this);
@@ -460,14 +446,6 @@ void TfrmDBTest::showEvent(QShowEvent* e) {
     grdCommand->setFocus();
 }
 
-void TfrmDBTest::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
 TfrmObject* TfrmDBTest::Connection() const {
     return qobject_cast<TfrmObject*>(OwnerForm());
 }
@@ -483,34 +461,12 @@ bool TfrmDBTest::StatsAvailable() const {
 }
 
 void TfrmDBTest::FillConnectionCombo(bool closeWhenGone) {
-    TqzDBForm* current = OwnerForm();
-    const int selected = CopyDBComboItems(cmbDBName, current);
-    if (selected < 0) {
-        if (closeWhenGone) {
-            Frame()->close();
-        } else if (current) {
-            WatchConnection(current);
-            setWindowTitle(kCaption + QStringLiteral(" - ") + current->ConnectionText());
-        }
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
-    if (!closeWhenGone)
-        cmbDBNameChange(selected);
+    const int selected = CopyDBComboItems(cmbDBName, OwnerForm());
+    m_tie.Refilled(cmbDBName, selected, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
 }
 
 void TfrmDBTest::DBChange() {
     FillConnectionCombo(true);
-}
-
-void TfrmDBTest::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        delete Frame();
-    });
 }
 
 void TfrmDBTest::cmbDBNameChange(int index) {
@@ -519,12 +475,7 @@ void TfrmDBTest::cmbDBNameChange(int index) {
         return;
     SetOwnerForm(form);
     ChangeOwnerSession();
-    WatchConnection(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+    m_tie.Follow(form);
 }
 
 bool TfrmDBTest::CloseQuery() {

@@ -1,0 +1,122 @@
+#include "tuning/tool_window_support.h"
+
+#include "platform/application.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+
+namespace qzo::tuning {
+
+void Guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+}
+
+QAction* MakeToolAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
+                        int image) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    if (image >= 0)
+        a->setIcon(MainImage(image));
+    if (!hint.isNull()) {
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+    }
+    return a;
+}
+
+void AddToolAction(QToolBar* bar, QAction* action) {
+    bar->addAction(action);
+    if (QWidget* w = bar->widgetForAction(action))
+        w->setObjectName(QStringLiteral("btn") + action->objectName().mid(3));
+}
+
+QToolBar* MakeCommandBar(QWidget* parent, const QList<QAction*>& actions) {
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("tolCmd"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QAction* a : actions) {
+        if (a)
+            AddToolAction(bar, a);
+        else
+            bar->addSeparator();
+    }
+    return bar;
+}
+
+TConnectionPanel MakeConnectionPanel(QToolBar* bar) {
+    bar->addSeparator();
+    TConnectionPanel p;
+    p.panel = new QWidget(bar);
+    p.panel->setObjectName(QStringLiteral("pnlName"));
+    p.layout = new QHBoxLayout(p.panel);
+    p.layout->setContentsMargins(2, 0, 2, 0);
+    p.layout->addWidget(new QLabel(QStringLiteral("　データベース"), p.panel));
+    p.combo = new TqzDBComboBox(p.panel);
+    p.combo->setObjectName(QStringLiteral("cmbDBName"));
+    p.combo->setMinimumWidth(200);
+    p.layout->addWidget(p.combo);
+    return p;
+}
+
+TConnectionTie::TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame)
+    : m_window(window), m_title(title), m_frame(std::move(frame)) {}
+
+TConnectionTie::~TConnectionTie() {
+    Unwatch();
+}
+
+void TConnectionTie::Unwatch() {
+    if (m_ownerGone)
+        QObject::disconnect(m_ownerGone);
+    m_ownerGone = {};
+}
+
+QString TConnectionTie::Caption(const TqzDBForm* form) const {
+    return m_title + QStringLiteral(" - ") + form->ConnectionText();
+}
+
+void TConnectionTie::Watch(TqzDBForm* form) {
+    Unwatch();
+    // The window cannot work without its connection window: it goes with it.
+    m_ownerGone = QObject::connect(form, &QObject::destroyed, m_window, [this] {
+        m_ownerGone = {};
+        delete m_frame();
+    });
+}
+
+void TConnectionTie::ShowCaption(const TqzDBForm* form) {
+    const QString caption = Caption(form);
+    m_window->setWindowTitle(caption);
+    if (QWidget* frame = m_frame(); frame != m_window)
+        frame->setWindowTitle(caption);
+    m_window->SetTaskCaption(form->ConnectionText());
+}
+
+void TConnectionTie::Follow(TqzDBForm* form) {
+    Watch(form);
+    ShowCaption(form);
+}
+
+void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone,
+                              const std::function<void(int)>& change) {
+    if (selected < 0) {
+        if (closeWhenGone) {
+            m_frame()->close();
+        } else if (TqzDBForm* current = m_window->OwnerForm()) {
+            Watch(current);
+            m_window->setWindowTitle(Caption(current));
+        }
+        return;
+    }
+    combo->setCurrentIndex(selected);
+    if (!closeWhenGone)
+        change(selected);
+}
+
+}  // namespace qzo::tuning

@@ -1,0 +1,75 @@
+#pragma once
+// What the tuning tool windows share: their command tool bar, the connection
+// panel at its end, running a handler whose failure goes to the application,
+// and the tie to the connection window the window works for.
+
+#include "app/base_form.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QHBoxLayout;
+class QToolBar;
+
+namespace qzo::tuning {
+
+// Runs fn; what it throws goes to the application's handler.
+void Guard(const std::function<void()>& fn);
+
+// An action named name with its caption and image (none below 0); a hint, when
+// given, is its tool tip and status text.
+QAction* MakeToolAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
+                        int image);
+
+// Adds the action to the bar, its button named "btn" + the action's name without "act".
+void AddToolAction(QToolBar* bar, QAction* action);
+// The command tool bar "tolCmd" with the actions (a null one stands for a separator).
+QToolBar* MakeCommandBar(QWidget* parent, const QList<QAction*>& actions);
+
+// The connection panel "pnlName": the caption "　データベース" and the combo
+// "cmbDBName". It is made on the bar after a separator; the caller adds it to
+// the bar once it has put what else belongs into its layout.
+struct TConnectionPanel {
+    QWidget* panel = nullptr;
+    QHBoxLayout* layout = nullptr;
+    TqzDBComboBox* combo = nullptr;
+};
+TConnectionPanel MakeConnectionPanel(QToolBar* bar);
+
+// Ties a tool window to its connection window: the window goes with it, and
+// its caption reads "<title> - user @ database".
+class TConnectionTie {
+public:
+    // frame gives the widget that carries the window's frame.
+    TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame);
+    ~TConnectionTie();
+    TConnectionTie(const TConnectionTie&) = delete;
+    TConnectionTie& operator=(const TConnectionTie&) = delete;
+
+    QString Caption(const TqzDBForm* form) const;
+    // The window goes when the connection window goes (the last one watched).
+    void Watch(TqzDBForm* form);
+    // The caption on the window, its frame and its task tab.
+    void ShowCaption(const TqzDBForm* form);
+    // Stops watching: the window no longer goes with its connection window.
+    void Unwatch();
+    // Watches the connection window and shows its caption.
+    void Follow(TqzDBForm* form);
+    // After the combo was filled with the owner's entry at selected: selects
+    // it and, unless the window closes with a lost owner (closeWhenGone), runs
+    // change for it. Without the entry the window closes (closeWhenGone) or
+    // keeps working for its owner.
+    void Refilled(QComboBox* combo, int selected, bool closeWhenGone, const std::function<void(int)>& change);
+
+private:
+    TqzForm* m_window;
+    QString m_title;
+    std::function<QWidget*()> m_frame;
+    QMetaObject::Connection m_ownerGone;
+};
+
+}  // namespace qzo::tuning
