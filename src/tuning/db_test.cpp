@@ -441,8 +441,7 @@ void TfrmDBTest::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, false);
     grdCommand->setFocus();
 }
 
@@ -461,8 +460,7 @@ bool TfrmDBTest::StatsAvailable() const {
 }
 
 void TfrmDBTest::FillConnectionCombo(bool closeWhenGone) {
-    const int selected = CopyDBComboItems(cmbDBName, OwnerForm());
-    m_tie.Refilled(cmbDBName, selected, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
+    m_tie.Refill(cmbDBName, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
 }
 
 void TfrmDBTest::DBChange() {
@@ -470,12 +468,7 @@ void TfrmDBTest::DBChange() {
 }
 
 void TfrmDBTest::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    m_tie.Follow(form);
+    m_tie.SwitchTo(cmbDBName, index);
 }
 
 bool TfrmDBTest::CloseQuery() {

@@ -285,9 +285,7 @@ void TfrmIndexAdviser::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, true);
     txtSQL->setFocus();
 }
 
@@ -331,8 +329,7 @@ QString TfrmIndexAdviser::LoginUser() const {
 // Connection combo and layout
 
 void TfrmIndexAdviser::FillConnectionCombo(bool closeWhenGone) {
-    const int selected = CopyDBComboItems(cmbDBName, OwnerForm());
-    m_tie.Refilled(cmbDBName, selected, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
+    m_tie.Refill(cmbDBName, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
 }
 
 void TfrmIndexAdviser::DBChange() {
@@ -340,13 +337,7 @@ void TfrmIndexAdviser::DBChange() {
 }
 
 void TfrmIndexAdviser::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    qrySQL->Close();
-    m_tie.Follow(form);
+    m_tie.SwitchTo(cmbDBName, index, [this] { qrySQL->Close(); });
 }
 
 void TfrmIndexAdviser::LoadLayout() {

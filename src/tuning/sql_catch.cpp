@@ -19,6 +19,7 @@
 #include "sql/sql_window.h"
 #include "tuning/index_adviser.h"
 #include "tuning/list_output.h"
+#include "tuning/tool_window_support.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_sessions.h"
 
@@ -173,11 +174,7 @@ void TfrmSQLCatch::BuildComponents() {
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     const auto action = [this](const char* name, const QString& caption, int image) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        if (image >= 0)
-            a->setIcon(MainImage(image));
-        return a;
+        return MakeToolAction(this, name, caption, QString(), image);
     };
     actStartTrace = action("actStartTrace", QStringLiteral("開始(&S)"), 108);
     actEndTrace = action("actEndTrace", QStringLiteral("停止(&E)"), 109);
@@ -394,8 +391,7 @@ void TfrmSQLCatch::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, false);
 }
 
 bool TfrmSQLCatch::CloseQuery() {

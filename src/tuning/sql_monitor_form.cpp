@@ -50,9 +50,7 @@ void TSQLToolForm::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, true);
 }
 
 bool TSQLToolForm::CloseQuery() {
@@ -97,13 +95,8 @@ void TSQLToolForm::SelectConnection(TqzDBForm* cw) {
 }
 
 void TSQLToolForm::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    m_tie.Follow(form);
-    ConnectionChanged();
+    if (m_tie.SwitchTo(cmbDBName, index))
+        ConnectionChanged();
 }
 
 }  // namespace qzo::tuning

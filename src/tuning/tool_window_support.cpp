@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace qzo::tuning {
 
@@ -64,6 +65,12 @@ TConnectionPanel MakeConnectionPanel(QToolBar* bar) {
     return p;
 }
 
+void WidenToolButtons(QToolBar* bar, bool actionsOnly) {
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+        if (!actionsOnly || b->defaultAction())
+            b->setMinimumWidth(78);
+}
+
 TConnectionTie::TConnectionTie(TqzForm* window, const QString& title, std::function<QWidget*()> frame)
     : m_window(window), m_title(title), m_frame(std::move(frame)) {}
 
@@ -117,6 +124,22 @@ void TConnectionTie::Refilled(QComboBox* combo, int selected, bool closeWhenGone
     combo->setCurrentIndex(selected);
     if (!closeWhenGone)
         change(selected);
+}
+
+void TConnectionTie::Refill(QComboBox* combo, bool closeWhenGone, const std::function<void(int)>& change) {
+    Refilled(combo, CopyDBComboItems(combo, m_window->OwnerForm()), closeWhenGone, change);
+}
+
+TqzDBForm* TConnectionTie::SwitchTo(const QComboBox* combo, int index, const std::function<void()>& prepare) {
+    TqzDBForm* form = ComboDBForm(combo, index);
+    if (!form)
+        return nullptr;
+    m_window->SetOwnerForm(form);
+    m_window->ChangeOwnerSession();
+    if (prepare)
+        prepare();
+    Follow(form);
+    return form;
 }
 
 }  // namespace qzo::tuning

@@ -40,6 +40,10 @@ struct TConnectionPanel {
 };
 TConnectionPanel MakeConnectionPanel(QToolBar* bar);
 
+// Gives the bar's buttons their least width once the window first shows; only
+// the buttons of actions when actionsOnly (not those of menus or panels).
+void WidenToolButtons(QToolBar* bar, bool actionsOnly);
+
 // Ties a tool window to its connection window: the window goes with it, and
 // its caption reads "<title> - user @ database".
 class TConnectionTie {
@@ -64,6 +68,12 @@ public:
     // change for it. Without the entry the window closes (closeWhenGone) or
     // keeps working for its owner.
     void Refilled(QComboBox* combo, int selected, bool closeWhenGone, const std::function<void(int)>& change);
+    // Fills the combo with the main window's connection list, then as Refilled.
+    void Refill(QComboBox* combo, bool closeWhenGone, const std::function<void(int)>& change);
+    // The window works for the combo's entry at index from now on: its owner
+    // and session change, prepare runs, and the window follows the entry's
+    // connection window. Null (nothing changes) without a connection window there.
+    TqzDBForm* SwitchTo(const QComboBox* combo, int index, const std::function<void()>& prepare = {});
 
 private:
     TqzForm* m_window;
