@@ -102,17 +102,8 @@ TfrmDBTest* TfrmDBTest::Open(TqzDBForm* connection) {
     }
     QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
     TfrmDBTest* form = CreateForm<TfrmDBTest>(owner);
-    if (connection && form->OwnerForm() != connection) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->cmbDBNameChange(index);
-        } else {
-            form->SetOwnerForm(connection);
-            form->m_tie.Watch(connection);
-            form->setWindowTitle(form->m_tie.Caption(connection));
-        }
-    }
+    form->m_tie.Adopt(
+        form->cmbDBName, connection, [form](int index) { form->cmbDBNameChange(index); }, true);
     form->ApplyServerLimits();
     return form;
 }

@@ -80,16 +80,8 @@ TfrmIndexAdviser* TfrmIndexAdviser::Open(TqzDBForm* connection) {
     TqzMainServices* main = qzMain();
     QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
     TfrmIndexAdviser* form = CreateForm<TfrmIndexAdviser>(owner);
-    if (connection && form->OwnerForm() != connection) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->cmbDBNameChange(index);
-        } else {
-            form->SetOwnerForm(connection);
-            form->m_tie.Watch(connection);
-        }
-    }
+    form->m_tie.Adopt(
+        form->cmbDBName, connection, [form](int index) { form->cmbDBNameChange(index); }, false);
     return form;
 }
 

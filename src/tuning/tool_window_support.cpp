@@ -142,4 +142,20 @@ TqzDBForm* TConnectionTie::SwitchTo(const QComboBox* combo, int index, const std
     return form;
 }
 
+void TConnectionTie::Adopt(QComboBox* combo, TqzDBForm* connection, const std::function<void(int)>& change,
+                           bool showCaption) {
+    if (!connection || m_window->OwnerForm() == connection)
+        return;
+    const int index = combo->findData(ComboDBFormData(connection));
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+        change(index);
+        return;
+    }
+    m_window->SetOwnerForm(connection);
+    Watch(connection);
+    if (showCaption)
+        m_window->setWindowTitle(Caption(connection));
+}
+
 }  // namespace qzo::tuning

@@ -74,6 +74,12 @@ public:
     // and session change, prepare runs, and the window follows the entry's
     // connection window. Null (nothing changes) without a connection window there.
     TqzDBForm* SwitchTo(const QComboBox* combo, int index, const std::function<void()>& prepare = {});
+    // A new window is to work for connection (nothing to do when null or the
+    // owner already): its combo entry is selected and change runs for it; a
+    // connection window the combo does not offer becomes the owner directly,
+    // watched, its caption on the window when showCaption.
+    void Adopt(QComboBox* combo, TqzDBForm* connection, const std::function<void(int)>& change,
+               bool showCaption);
 
 private:
     TqzForm* m_window;
