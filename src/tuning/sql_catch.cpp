@@ -173,20 +173,9 @@ void TfrmSQLCatch::BuildComponents() {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    const auto action = [this](const char* name, const QString& caption, int image) {
-        return MakeToolAction(this, name, caption, QString(), image);
-    };
-    actStartTrace = action("actStartTrace", QStringLiteral("開始(&S)"), 108);
-    actEndTrace = action("actEndTrace", QStringLiteral("停止(&E)"), 109);
-    actRefresh = action("actRefresh", QStringLiteral("表示(&V)"), 86);
-    actSelectFolder = action("actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
-    actExplan = action("actExplan", QStringLiteral("実行計画(&P)"), 89);
-    actSQLCopy = action("actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
-    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
-    actExcel = action("actExcel", QStringLiteral("Excel出力"), 44);
-    actCopy = action("actCopy", QStringLiteral("クリップボード出力"), 21);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
-    actIndexAdviser = action("actIndexAdviser", QStringLiteral("インデックスアドバイザ(&I)"), -1);
+    MakeTraceCommands(this);
+    actIndexAdviser =
+        MakeToolAction(this, "actIndexAdviser", QStringLiteral("インデックスアドバイザ(&I)"), QString(), -1);
     connect(actStartTrace, &QAction::triggered, this, [this] { actStartTraceExecute(); });
     connect(actEndTrace, &QAction::triggered, this, [this] { actEndTraceExecute(); });
     connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
@@ -206,14 +195,7 @@ void TfrmSQLCatch::BuildComponents() {
     tolCmd->addSeparator();
     tolCmd->addAction(actRefresh);
     tolCmd->addAction(actSelectFolder);
-    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
-        b->setObjectName(QStringLiteral("btnSelectfolder"));
-        b->setText(QStringLiteral("選択(&D)"));
-    }
-    popOutput = new QMenu(this);
-    popOutput->setObjectName(QStringLiteral("popOutput"));
-    popOutput->addAction(actExcel);
-    popOutput->addAction(actCopy);
+    NameFolderButton(tolCmd);
     btnOutput = new QToolButton(this);
     btnOutput->setObjectName(QStringLiteral("btnOutput"));
     btnOutput->setDefaultAction(actOutput);
@@ -645,13 +627,11 @@ void TfrmSQLCatch::ShowTraceResult() {
 // Actions
 
 void TfrmSQLCatch::actStartTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+    ShowTraceExec(OwnerForm(), true);
 }
 
 void TfrmSQLCatch::actEndTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+    ShowTraceExec(OwnerForm(), false);
 }
 
 void TfrmSQLCatch::actSelectFolderExecute() {

@@ -118,27 +118,10 @@ void TfrmSQLCRUD::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actStartTrace = MakeAction(this, "actStartTrace", QStringLiteral("開始(&S)"), 108);
-    actEndTrace = MakeAction(this, "actEndTrace", QStringLiteral("停止(&E)"), 109);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("表示(&V)"), 86);
-    actSelectFolder = MakeAction(this, "actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
-    actExplan = MakeAction(this, "actExplan", QStringLiteral("実行計画(&P)"), 89);
-    actSQLCopy = MakeAction(this, "actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
-    actOutput = MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), 36);
-    actExcel = MakeAction(this, "actExcel", QStringLiteral("Excel出力"), 44);
-    actCopy = MakeAction(this, "actCopy", QStringLiteral("クリップボード出力"), 21);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), 42);
-
-    popOutput = new QMenu(this);
-    popOutput->setObjectName(QStringLiteral("popOutput"));
-    popOutput->addAction(actExcel);
-    popOutput->addAction(actCopy);
+    MakeTraceCommands(this);
 
     BuildToolBar({actStartTrace, actEndTrace, nullptr, actRefresh, actSelectFolder, actOutput, actExit});
-    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
-        b->setObjectName(QStringLiteral("btnSelectfolder"));
-        b->setText(QStringLiteral("選択(&D)"));
-    }
+    NameFolderButton(tolCmd);
     btnOutput = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput));
     btnOutput->setMenu(popOutput);
     btnOutput->setPopupMode(QToolButton::InstantPopup);
@@ -425,13 +408,11 @@ void TfrmSQLCRUD::actSelectFolderExecute() {
 }
 
 void TfrmSQLCRUD::actStartTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+    ShowTraceExec(OwnerForm(), true);
 }
 
 void TfrmSQLCRUD::actEndTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+    ShowTraceExec(OwnerForm(), false);
 }
 
 void TfrmSQLCRUD::actExcelExecute() {

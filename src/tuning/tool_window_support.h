@@ -13,6 +13,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QMenu;
 class QToolBar;
 
 namespace qzo::tuning {
@@ -43,6 +44,31 @@ TConnectionPanel MakeConnectionPanel(QToolBar* bar);
 // Gives the bar's buttons their least width once the window first shows; only
 // the buttons of actions when actionsOnly (not those of menus or panels).
 void WidenToolButtons(QToolBar* bar, bool actionsOnly);
+
+// The commands the SQL catch and the table access matrix share, by their
+// program names: tracing sessions, the trace folder, a statement's plan and
+// copy, output to Excel or the clipboard (the menu popOutput), closing.
+struct TTraceCommands {
+    QAction* actStartTrace = nullptr;
+    QAction* actEndTrace = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actSelectFolder = nullptr;
+    QAction* actExplan = nullptr;
+    QAction* actSQLCopy = nullptr;
+    QAction* actOutput = nullptr;
+    QAction* actExcel = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actExit = nullptr;
+    QMenu* popOutput = nullptr;
+
+    // Makes the actions and the output menu.
+    void MakeTraceCommands(QWidget* parent);
+    // The folder's button on the bar: "btnSelectfolder", with a short caption.
+    void NameFolderButton(QToolBar* bar) const;
+    // Opens the trace window of the connection window (none: nothing) to start
+    // or stop tracing its sessions.
+    static void ShowTraceExec(TqzDBForm* connection, bool start);
+};
 
 // Ties a tool window to its connection window: the window goes with it, and
 // its caption reads "<title> - user @ database".
