@@ -249,14 +249,7 @@ void TfrmSQLCatch::BuildComponents() {
     auto* timeBox = new QVBoxLayout;
     timeBox->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
     auto* pickers = new QHBoxLayout;
-    dtpFromDate = new QDateEdit(pnlSessionListTop);
-    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
-    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpFromTime = new QTimeEdit(pnlSessionListTop);
-    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
-    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    pickers->addWidget(dtpFromDate);
-    pickers->addWidget(dtpFromTime);
+    MakeFromPickers(pnlSessionListTop, pickers);
     pickers->addStretch(1);
     timeBox->addLayout(pickers);
     timeBox->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),

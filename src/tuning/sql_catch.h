@@ -111,8 +111,6 @@ public:
     QWidget* pnlSession = nullptr;
     QSplitter* spl1 = nullptr;
     QGroupBox* rdoTraceMode = nullptr;
-    QDateEdit* dtpFromDate = nullptr;
-    QTimeEdit* dtpFromTime = nullptr;
     QCheckBox* chkSummary = nullptr;
     controls::TqzListView* lstSession = nullptr;
     QToolBar* tolSession = nullptr;

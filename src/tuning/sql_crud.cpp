@@ -132,14 +132,7 @@ void TfrmSQLCRUD::BuildComponents() {
     pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));
     auto* top = new QHBoxLayout(pnlSessionListTop);
     top->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
-    dtpFromDate = new QDateEdit(pnlSessionListTop);
-    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
-    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpFromTime = new QTimeEdit(pnlSessionListTop);
-    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
-    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    top->addWidget(dtpFromDate);
-    top->addWidget(dtpFromTime);
+    MakeFromPickers(pnlSessionListTop, top);
     top->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
                               pnlSessionListTop));
     chkPerseSQL = new QCheckBox(QStringLiteral("固定の数値・文字列情報を無視する"), pnlSessionListTop);

@@ -78,8 +78,6 @@ public:
     // Components, by their program names.
     QToolButton* btnOutput = nullptr;
     QWidget* pnlSessionListTop = nullptr;
-    QDateEdit* dtpFromDate = nullptr;
-    QTimeEdit* dtpFromTime = nullptr;
     QCheckBox* chkPerseSQL = nullptr;
     QSplitter* spl1 = nullptr;
     QWidget* pnlTableList = nullptr;

@@ -5,9 +5,11 @@
 #include "tuning/trace_exec.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -92,6 +94,17 @@ void TTraceCommands::MakeTraceCommands(QWidget* parent) {
     popOutput->setObjectName(QStringLiteral("popOutput"));
     popOutput->addAction(actExcel);
     popOutput->addAction(actCopy);
+}
+
+void TTraceCommands::MakeFromPickers(QWidget* parent, QBoxLayout* row) {
+    dtpFromDate = new QDateEdit(parent);
+    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
+    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpFromTime = new QTimeEdit(parent);
+    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
+    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    row->addWidget(dtpFromDate);
+    row->addWidget(dtpFromTime);
 }
 
 void TTraceCommands::NameFolderButton(QToolBar* bar) const {

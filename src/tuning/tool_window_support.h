@@ -12,8 +12,11 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
+class QDateEdit;
 class QHBoxLayout;
 class QMenu;
+class QTimeEdit;
 class QToolBar;
 
 namespace qzo::tuning {
@@ -47,7 +50,8 @@ void WidenToolButtons(QToolBar* bar, bool actionsOnly);
 
 // The commands the SQL catch and the table access matrix share, by their
 // program names: tracing sessions, the trace folder, a statement's plan and
-// copy, output to Excel or the clipboard (the menu popOutput), closing.
+// copy, output to Excel or the clipboard (the menu popOutput), closing; and
+// the pickers of the time from which trace files are read.
 struct TTraceCommands {
     QAction* actStartTrace = nullptr;
     QAction* actEndTrace = nullptr;
@@ -60,9 +64,13 @@ struct TTraceCommands {
     QAction* actCopy = nullptr;
     QAction* actExit = nullptr;
     QMenu* popOutput = nullptr;
+    QDateEdit* dtpFromDate = nullptr;
+    QTimeEdit* dtpFromTime = nullptr;
 
     // Makes the actions and the output menu.
     void MakeTraceCommands(QWidget* parent);
+    // Makes the date and time pickers on parent and adds them to row.
+    void MakeFromPickers(QWidget* parent, QBoxLayout* row);
     // The folder's button on the bar: "btnSelectfolder", with a short caption.
     void NameFolderButton(QToolBar* bar) const;
     // Opens the trace window of the connection window (none: nothing) to start
