@@ -554,13 +554,7 @@ void TfrmDBTest::btnTraceClick() {
     dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("トレースファイル(*.TRC)"),
                            QStringLiteral("すべてのファイル(*.*)")});
     const qzo::platform::WaitCursor wait;
-    TqzMainServices* main = qzMain();
-    const auto restore = qScopeGuard([main] {
-        if (main)
-            main->SetDefMessage();
-    });
-    if (main)
-        main->SetStatusText(qzo::connection::NavigatorLoopMessage(0, 0));
+    const TStatusScope status(qzo::connection::NavigatorLoopMessage(0, 0));
     if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().first();
@@ -661,11 +655,7 @@ void TfrmDBTest::mnuOutputExcelClick() {
         ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    TqzMainServices* main = qzMain();
-    const auto restore = qScopeGuard([main] {
-        if (main)
-            main->SetDefMessage();
-    });
+    const TStatusScope status;
     try {
         const qzo::platform::WaitCursor wait;
         WriteWorkbook(file);

@@ -542,14 +542,7 @@ void TfrmSQLCatch::ShowTraceResult() {
     }
 
     platform::WaitCursor wait;
-    struct StatusBack {
-        ~StatusBack() {
-            if (TqzMainServices* m = qzMain())
-                m->SetDefMessage();
-        }
-    } statusBack;
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(connection::NavigatorLoopMessage(0, 0));
+    const TStatusScope status(connection::NavigatorLoopMessage(0, 0));
     struct UpdatesBack {
         controls::TqzListView* list;
         ~UpdatesBack() {

@@ -51,16 +51,6 @@ namespace {
 const QString kCaption = QStringLiteral("テーブルアクセス表");
 constexpr int kCrudImage = 106;
 
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
-
-void DefaultStatus() {
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
-}
-
 }  // namespace
 
 QString AskTraceFolder(QWidget* parent, const QString& start) {

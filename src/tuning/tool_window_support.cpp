@@ -23,6 +23,16 @@ void Guard(const std::function<void()>& fn) {
     }
 }
 
+void SetStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+void DefaultStatus() {
+    if (TqzMainServices* main = qzMain())
+        main->SetDefMessage();
+}
+
 QAction* MakeToolAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
                         int image) {
     auto* a = new QAction(caption, parent);

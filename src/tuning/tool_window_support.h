@@ -24,6 +24,21 @@ namespace qzo::tuning {
 // Runs fn; what it throws goes to the application's handler.
 void Guard(const std::function<void()>& fn);
 
+// The main window's status text, and its default one.
+void SetStatus(const QString& text);
+void DefaultStatus();
+
+// Shows a status text (none with the default constructor) for the scope and
+// puts the default one back when the scope ends.
+class TStatusScope {
+public:
+    TStatusScope() = default;
+    explicit TStatusScope(const QString& text) { SetStatus(text); }
+    ~TStatusScope() { DefaultStatus(); }
+    TStatusScope(const TStatusScope&) = delete;
+    TStatusScope& operator=(const TStatusScope&) = delete;
+};
+
 // An action named name with its caption and image (none below 0); a hint, when
 // given, is its tool tip and status text.
 QAction* MakeToolAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
