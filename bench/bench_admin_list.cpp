@@ -15,6 +15,8 @@
 #include "db/connection.h"
 #include "support/scripted_server.h"
 
+#include "bench_fixture.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -33,39 +35,13 @@ using qzo::test::ScriptedServer;
 namespace {
 
 QApplication* app() {
-    static int argc = 1;
-    static char arg0[] = "bench_admin_list";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return instance;
+    return qzo::bench::BenchApplication("bench_admin_list");
 }
 
 constexpr int kRows = 100000, kColumns = 12;
 const QString kSql = QStringLiteral("SELECT * FROM BIG_LIST");
 
-class Connected : public TqzDBForm {
-public:
-    Connected() : m_conn(QStringLiteral("dbsMain")) {
-        m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
-        m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
-        m_conn.Open();
-    }
-    qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
-    QString UserName() const override { return m_conn.Params().UserName(); }
-    QString DatabaseName() const override { return m_conn.Params().Database(); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
-    void actNewExecute(int) override {}
-
-private:
-    qzo::db::Connection m_conn;
-};
+using Connected = qzo::bench::TBenchConnection;
 
 TAdminMember& row() {
     static TAdminMember r{QStringLiteral("TfrmBigList"),

@@ -19,6 +19,8 @@
 #include "tuning/db_test.h"
 #include "tuning/db_test_commands.h"
 
+#include "bench_fixture.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSpinBox>
@@ -36,18 +38,7 @@ using qzo::tuning::TfrmDBTest;
 namespace {
 
 QApplication* app() {
-    static QTemporaryDir home;
-    static QApplication* instance = [] {
-        qputenv("QZO_CONFIG_DIR", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_db_test";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return instance;
+    return qzo::bench::BenchApplication("bench_db_test", true);
 }
 
 constexpr int kSessions = 100, kCommands = 1000;

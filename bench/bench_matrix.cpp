@@ -13,7 +13,9 @@
 #include "tools/matrix/matrix_sql.h"
 #include "tools/matrix/matrix_window.h"
 
+#include "bench_fixture.h"
 #include <QAction>
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -22,18 +24,7 @@
 namespace {
 
 QApplication* app() {
-    static QTemporaryDir home;
-    static QApplication* instance = [] {
-        qputenv("QZO_CONFIG_DIR", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_matrix";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return instance;
+    return qzo::bench::BenchApplication("bench_matrix", true);
 }
 
 constexpr int kObjects = 1000, kRelated = 5;

@@ -8,6 +8,8 @@
 #include "tuning/sql_monitor.h"
 #include "tuning/sql_monitor_sql.h"
 
+#include "bench_fixture.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -22,36 +24,11 @@ using qzo::tuning::TfrmSQLMonitor;
 namespace {
 
 QApplication* app() {
-    static int argc = 1;
-    static char arg0[] = "bench_sql_monitor";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return instance;
+    return qzo::bench::BenchApplication("bench_sql_monitor");
 }
 
-class Connected : public TqzDBForm {
-public:
-    Connected() : m_conn(QStringLiteral("dbsMain")) {
-        m_conn.Params().SetUserName(QStringLiteral("SCOTT"));
-        m_conn.Params().SetDatabase(QStringLiteral("ORCL"));
-        m_conn.Open();
-        DBVer = 190300;
-    }
-    qzo::db::Connection* dbsMain() const override { return const_cast<qzo::db::Connection*>(&m_conn); }
-    QString UserName() const override { return m_conn.Params().UserName(); }
-    QString DatabaseName() const override { return m_conn.Params().Database(); }
-    int ObjectCount() const override { return 0; }
-    int SelectedObjectCount() const override { return 0; }
-    void SetObjectViewStyle(TObjectViewStyle) override {}
-    void ExecuteSQL(const QString& sql) override { m_conn.ExecSQL(sql); }
-    void actNewExecute(int) override {}
-
-private:
-    qzo::db::Connection m_conn;
+struct Connected : qzo::bench::TBenchConnection {
+    Connected() { DBVer = 190300; }
 };
 
 void BM_SQLMonitorFill(benchmark::State& state) {

@@ -102,22 +102,13 @@ TfrmDBTest* TfrmDBTest::Open(TqzDBForm* connection) {
     }
     QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
     TfrmDBTest* form = CreateForm<TfrmDBTest>(owner);
-    if (connection && form->OwnerForm() != connection) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->cmbDBNameChange(index);
-        } else {
-            form->SetOwnerForm(connection);
-            form->WatchConnection(connection);
-            form->setWindowTitle(kCaption + QStringLiteral(" - ") + connection->ConnectionText());
-        }
-    }
+    form->m_tie.Adopt(
+        form->cmbDBName, connection, [form](int index) { form->cmbDBNameChange(index); }, true);
     form->ApplyServerLimits();
     return form;
 }
 
-TfrmDBTest::TfrmDBTest() {
+TfrmDBTest::TfrmDBTest() : m_tie(this, kCaption, [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmDBTest"));
     setWindowTitle(kCaption);
     resize(760, 600);
@@ -125,8 +116,7 @@ TfrmDBTest::TfrmDBTest() {
 }
 
 TfrmDBTest::~TfrmDBTest() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
+    m_tie.Unwatch();
     TimerSession->stop();
     TimerStat->stop();
     // The window may go without closing (its connection window went): the
@@ -150,11 +140,7 @@ void TfrmDBTest::BuildComponents() {
     actExit->setObjectName(QStringLiteral("actExit"));
     actExit->setIcon(MainImage(42));
 
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tolCmd->addAction(actExec);
-    tolCmd->widgetForAction(actExec)->setObjectName(QStringLiteral("btnExec"));
+    tolCmd = MakeCommandBar(this, {actExec});
     popOutput = new QMenu(this);
     popOutput->setObjectName(QStringLiteral("popOutput"));
     mnuOutputScript = popOutput->addAction(QStringLiteral("実行コマンドのスクリプト出力(&S)"));
@@ -168,19 +154,10 @@ void TfrmDBTest::BuildComponents() {
     btnOutput->setPopupMode(QToolButton::InstantPopup);
     btnOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tolCmd->addWidget(btnOutput);
-    tolCmd->addAction(actExit);
-    tolCmd->widgetForAction(actExit)->setObjectName(QStringLiteral("btnExit"));
-    tolCmd->addSeparator();
-    auto* pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(2, 0, 2, 0);
-    nameLayout->addWidget(MakeLabel(pnlName, QStringLiteral("　データベース")));
-    cmbDBName = new TqzDBComboBox(pnlName);
-    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setMinimumWidth(200);
-    nameLayout->addWidget(cmbDBName);
-    tolCmd->addWidget(pnlName);
+    AddToolAction(tolCmd, actExit);
+    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    cmbDBName = name.combo;
+    tolCmd->addWidget(name.panel);
     layout->addWidget(tolCmd);
 
     pnlPage = new QWidget(this);
@@ -455,17 +432,8 @@ void TfrmDBTest::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, false);
     grdCommand->setFocus();
-}
-
-void TfrmDBTest::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
 }
 
 TfrmObject* TfrmDBTest::Connection() const {
@@ -483,48 +451,15 @@ bool TfrmDBTest::StatsAvailable() const {
 }
 
 void TfrmDBTest::FillConnectionCombo(bool closeWhenGone) {
-    TqzDBForm* current = OwnerForm();
-    const int selected = CopyDBComboItems(cmbDBName, current);
-    if (selected < 0) {
-        if (closeWhenGone) {
-            Frame()->close();
-        } else if (current) {
-            WatchConnection(current);
-            setWindowTitle(kCaption + QStringLiteral(" - ") + current->ConnectionText());
-        }
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
-    if (!closeWhenGone)
-        cmbDBNameChange(selected);
+    m_tie.Refill(cmbDBName, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
 }
 
 void TfrmDBTest::DBChange() {
     FillConnectionCombo(true);
 }
 
-void TfrmDBTest::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        delete Frame();
-    });
-}
-
 void TfrmDBTest::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    WatchConnection(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+    m_tie.SwitchTo(cmbDBName, index);
 }
 
 bool TfrmDBTest::CloseQuery() {
@@ -619,13 +554,7 @@ void TfrmDBTest::btnTraceClick() {
     dialog.setNameFilters({QStringLiteral("SQLファイル(*.sql)"), QStringLiteral("トレースファイル(*.TRC)"),
                            QStringLiteral("すべてのファイル(*.*)")});
     const qzo::platform::WaitCursor wait;
-    TqzMainServices* main = qzMain();
-    const auto restore = qScopeGuard([main] {
-        if (main)
-            main->SetDefMessage();
-    });
-    if (main)
-        main->SetStatusText(qzo::connection::NavigatorLoopMessage(0, 0));
+    const TStatusScope status(qzo::connection::NavigatorLoopMessage(0, 0));
     if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().first();
@@ -726,11 +655,7 @@ void TfrmDBTest::mnuOutputExcelClick() {
         ShowMessageBox(QStringLiteral("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return;
     }
-    TqzMainServices* main = qzMain();
-    const auto restore = qScopeGuard([main] {
-        if (main)
-            main->SetDefMessage();
-    });
+    const TStatusScope status;
     try {
         const qzo::platform::WaitCursor wait;
         WriteWorkbook(file);

@@ -15,6 +15,7 @@
 
 #include "app/base_form.h"
 #include "tuning/db_test_run.h"
+#include "tuning/tool_window_support.h"
 
 #include <QPointer>
 #include <QString>
@@ -153,7 +154,6 @@ private:
     void BuildSettingPage();
     void BuildResultPage();
     void FillConnectionCombo(bool closeWhenGone);
-    void WatchConnection(TqzDBForm* form);
     TfrmObject* Connection() const;
     bool DbaMode() const;
     bool StatsAvailable() const;
@@ -163,7 +163,6 @@ private:
     void Renumber();
     void ImportCommands(const QStringList& commands);
     void UpdateActions();
-    void Guard(const std::function<void()>& fn);
     void StopGathering(TDBTestRun& run);
     void ReportError(TDBTestRun& run);
     // Stops every run and waits for its sessions.
@@ -176,7 +175,7 @@ private:
     bool m_hasEnded = false;
     bool m_shown = false;
     bool m_closing = false;
-    QMetaObject::Connection m_ownerGone;
+    TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

@@ -55,17 +55,6 @@ public:
     }
 };
 
-QAction* MakeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
-                    int image) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(QString::fromLatin1(name));
-    if (image >= 0)
-        a->setIcon(MainImage(image));
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    return a;
-}
-
 TqzTreeView* MakeTree(QWidget* parent, const char* name, const QStringList& labels) {
     auto* tree = new TqzTreeView(parent);
     tree->setObjectName(QString::fromLatin1(name));
@@ -91,16 +80,8 @@ TfrmIndexAdviser* TfrmIndexAdviser::Open(TqzDBForm* connection) {
     TqzMainServices* main = qzMain();
     QObject* owner = main ? static_cast<QObject*>(main->MainWidget()) : static_cast<QObject*>(connection);
     TfrmIndexAdviser* form = CreateForm<TfrmIndexAdviser>(owner);
-    if (connection && form->OwnerForm() != connection) {
-        const int index = form->cmbDBName->findData(ComboDBFormData(connection));
-        if (index >= 0) {
-            form->cmbDBName->setCurrentIndex(index);
-            form->cmbDBNameChange(index);
-        } else {
-            form->SetOwnerForm(connection);
-            form->WatchConnection(connection);
-        }
-    }
+    form->m_tie.Adopt(
+        form->cmbDBName, connection, [form](int index) { form->cmbDBNameChange(index); }, false);
     return form;
 }
 
@@ -111,58 +92,43 @@ TfrmIndexAdviser* TfrmIndexAdviser::OpenAndAnalyze(TqzDBForm* connection, const 
     return form;
 }
 
-TfrmIndexAdviser::TfrmIndexAdviser() {
+TfrmIndexAdviser::TfrmIndexAdviser() : m_tie(this, kCaption, [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmIndexAdviser"));
     setWindowTitle(kCaption);
     resize(800, 640);
     BuildComponents();
 }
 
-TfrmIndexAdviser::~TfrmIndexAdviser() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-}
+TfrmIndexAdviser::~TfrmIndexAdviser() = default;
 
 void TfrmIndexAdviser::BuildComponents() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = MakeAction(this, "actExec", QStringLiteral("解析(&E)"),
-                         QStringLiteral("入力したSQL文を解析します。"), 28);
-    actPrev = MakeAction(this, "actPrev", QStringLiteral("前(&P)"),
-                         QStringLiteral("過去に実行したSQL文を呼び出します。"), 29);
-    actNext = MakeAction(this, "actNext", QStringLiteral("次(&N)"),
-                         QStringLiteral("過去に実行したSQL文を呼び出します。"), 30);
-    actLog = MakeAction(this, "actLog", QStringLiteral("履歴(&L)"),
-                        QStringLiteral("過去に実行したSQL文を一覧表示します。"), 86);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
-    actCreate = MakeAction(this, "actCreate", QStringLiteral("作成"),
-                           QStringLiteral("インデックスを作成します。"), 15);
-    actTest =
-        MakeAction(this, "actTest", QStringLiteral("テスト"),
-                   QStringLiteral("インデックス作成前と作成後の、それぞれの実行コストを計測します。"), 43);
-    actNameChange = MakeAction(this, "actNameChange", QStringLiteral("名前の変更"),
-                               QStringLiteral("インデックス名を変更します。"), -1);
+    actExec = MakeToolAction(this, "actExec", QStringLiteral("解析(&E)"),
+                             QStringLiteral("入力したSQL文を解析します。"), 28);
+    actPrev = MakeToolAction(this, "actPrev", QStringLiteral("前(&P)"),
+                             QStringLiteral("過去に実行したSQL文を呼び出します。"), 29);
+    actNext = MakeToolAction(this, "actNext", QStringLiteral("次(&N)"),
+                             QStringLiteral("過去に実行したSQL文を呼び出します。"), 30);
+    actLog = MakeToolAction(this, "actLog", QStringLiteral("履歴(&L)"),
+                            QStringLiteral("過去に実行したSQL文を一覧表示します。"), 86);
+    actExit =
+        MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を閉じます。"), 42);
+    actCreate = MakeToolAction(this, "actCreate", QStringLiteral("作成"),
+                               QStringLiteral("インデックスを作成します。"), 15);
+    actTest = MakeToolAction(
+        this, "actTest", QStringLiteral("テスト"),
+        QStringLiteral("インデックス作成前と作成後の、それぞれの実行コストを計測します。"), 43);
+    actNameChange = MakeToolAction(this, "actNameChange", QStringLiteral("名前の変更"),
+                                   QStringLiteral("インデックス名を変更します。"), -1);
 
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : {actExec, actPrev, actNext, actLog, actExit}) {
-        tolCmd->addAction(a);
-        if (QWidget* w = tolCmd->widgetForAction(a))
-            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
-    }
-    tolCmd->addSeparator();
-    pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(2, 0, 2, 0);
-    nameLayout->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
-    cmbDBName = new TqzDBComboBox(pnlName);
-    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setMinimumWidth(200);
-    nameLayout->addWidget(cmbDBName);
+    tolCmd = MakeCommandBar(this, {actExec, actPrev, actNext, actLog, actExit});
+    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    pnlName = name.panel;
+    cmbDBName = name.combo;
+    QHBoxLayout* nameLayout = name.layout;
     nameLayout->addWidget(new QLabel(QStringLiteral("作成するインデックス列の上限数"), pnlName));
     txtColCount = new TqzNumEdit(pnlName);
     txtColCount->setObjectName(QStringLiteral("txtColCount"));
@@ -298,14 +264,6 @@ void TfrmIndexAdviser::BuildComponents() {
     grdParam->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdParam->setEditing(col != 0); };
 }
 
-void TfrmIndexAdviser::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
 void TfrmIndexAdviser::AfterCreate() {
     CreateTaskButton();
     SetTaskImage(kIndexImage);
@@ -319,9 +277,7 @@ void TfrmIndexAdviser::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, true);
     txtSQL->setFocus();
 }
 
@@ -365,58 +321,15 @@ QString TfrmIndexAdviser::LoginUser() const {
 // Connection combo and layout
 
 void TfrmIndexAdviser::FillConnectionCombo(bool closeWhenGone) {
-    TqzDBForm* current = OwnerForm();
-    cmbDBName->clear();
-    int selected = -1;
-    if (TqzMainServices* main = qzMain(); main && main->DBCombo()) {
-        QComboBox* source = main->DBCombo();
-        for (int i = 0; i < source->count(); ++i) {
-            cmbDBName->addItem(source->itemText(i), source->itemData(i));
-            if (TqzDBForm* form = ComboDBForm(source, i); form && current && form->MYSID == current->MYSID)
-                selected = i;
-        }
-    }
-    if (selected < 0) {
-        if (closeWhenGone) {
-            Frame()->close();
-        } else if (current) {
-            WatchConnection(current);
-            setWindowTitle(kCaption + QStringLiteral(" - ") + current->ConnectionText());
-        }
-        return;
-    }
-    cmbDBName->setCurrentIndex(selected);
-    if (!closeWhenGone)
-        cmbDBNameChange(selected);
+    m_tie.Refill(cmbDBName, closeWhenGone, [this](int index) { cmbDBNameChange(index); });
 }
 
 void TfrmIndexAdviser::DBChange() {
     FillConnectionCombo(true);
 }
 
-void TfrmIndexAdviser::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        delete Frame();
-    });
-}
-
 void TfrmIndexAdviser::cmbDBNameChange(int index) {
-    TqzDBForm* form = ComboDBForm(cmbDBName, index);
-    if (!form)
-        return;
-    SetOwnerForm(form);
-    ChangeOwnerSession();
-    qrySQL->Close();
-    WatchConnection(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+    m_tie.SwitchTo(cmbDBName, index, [this] { qrySQL->Close(); });
 }
 
 void TfrmIndexAdviser::LoadLayout() {

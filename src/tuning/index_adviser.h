@@ -13,6 +13,7 @@
 
 #include "app/base_form.h"
 #include "tuning/index_advice.h"
+#include "tuning/tool_window_support.h"
 
 #include <QPointer>
 #include <QString>
@@ -145,7 +146,6 @@ protected:
 private:
     void BuildComponents();
     void FillConnectionCombo(bool closeWhenGone);
-    void WatchConnection(TqzDBForm* form);
     TfrmObject* Connection() const;
     QString LoginUser() const;
     void LoadEntry(const QString& path);
@@ -167,12 +167,11 @@ private:
     QString ProposalColumns(const qzo::controls::TqzTreeNode* proposal) const;
     void SetIndexVisibility(bool visible);
     void UpdateActions();
-    void Guard(const std::function<void()>& fn);
 
     int FLog = -1;
     bool m_shown = false;
     bool m_updatingActions = false;
-    QMetaObject::Connection m_ownerGone;
+    TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

@@ -9,19 +9,11 @@
 #include "grid/paste_flow.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "tuning/tool_window_support.h"
 
 namespace qzo::tuning {
 
 namespace mb = platform::mb;
-
-namespace {
-
-void setStatus(const QString& text) {
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(text);
-}
-
-}  // namespace
 
 admin::TListRows TraceListRows(const controls::TqzListView* list) {
     QList<QTreeWidgetItem*> items;
@@ -80,7 +72,7 @@ void OutputListClipboard(const controls::TqzListView* list, std::function<bool()
         text = TraceListCopyText(TraceListRows(list), comma, [&](int row) {
             if (escapePressed())
                 return true;
-            setStatus(connection::NavigatorLoopMessage(row, count));
+            SetStatus(connection::NavigatorLoopMessage(row, count));
             return false;
         });
     }

@@ -19,6 +19,7 @@
 #include "sql/sql_window.h"
 #include "tuning/index_adviser.h"
 #include "tuning/list_output.h"
+#include "tuning/tool_window_support.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_sessions.h"
 
@@ -172,24 +173,9 @@ void TfrmSQLCatch::BuildComponents() {
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    const auto action = [this](const char* name, const QString& caption, int image) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        if (image >= 0)
-            a->setIcon(MainImage(image));
-        return a;
-    };
-    actStartTrace = action("actStartTrace", QStringLiteral("開始(&S)"), 108);
-    actEndTrace = action("actEndTrace", QStringLiteral("停止(&E)"), 109);
-    actRefresh = action("actRefresh", QStringLiteral("表示(&V)"), 86);
-    actSelectFolder = action("actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
-    actExplan = action("actExplan", QStringLiteral("実行計画(&P)"), 89);
-    actSQLCopy = action("actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
-    actOutput = action("actOutput", QStringLiteral("出力(&P)"), 36);
-    actExcel = action("actExcel", QStringLiteral("Excel出力"), 44);
-    actCopy = action("actCopy", QStringLiteral("クリップボード出力"), 21);
-    actExit = action("actExit", QStringLiteral("終了(&X)"), 42);
-    actIndexAdviser = action("actIndexAdviser", QStringLiteral("インデックスアドバイザ(&I)"), -1);
+    MakeTraceCommands(this);
+    actIndexAdviser =
+        MakeToolAction(this, "actIndexAdviser", QStringLiteral("インデックスアドバイザ(&I)"), QString(), -1);
     connect(actStartTrace, &QAction::triggered, this, [this] { actStartTraceExecute(); });
     connect(actEndTrace, &QAction::triggered, this, [this] { actEndTraceExecute(); });
     connect(actRefresh, &QAction::triggered, this, [this] { Reload(); });
@@ -209,14 +195,7 @@ void TfrmSQLCatch::BuildComponents() {
     tolCmd->addSeparator();
     tolCmd->addAction(actRefresh);
     tolCmd->addAction(actSelectFolder);
-    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
-        b->setObjectName(QStringLiteral("btnSelectfolder"));
-        b->setText(QStringLiteral("選択(&D)"));
-    }
-    popOutput = new QMenu(this);
-    popOutput->setObjectName(QStringLiteral("popOutput"));
-    popOutput->addAction(actExcel);
-    popOutput->addAction(actCopy);
+    NameFolderButton(tolCmd);
     btnOutput = new QToolButton(this);
     btnOutput->setObjectName(QStringLiteral("btnOutput"));
     btnOutput->setDefaultAction(actOutput);
@@ -270,14 +249,7 @@ void TfrmSQLCatch::BuildComponents() {
     auto* timeBox = new QVBoxLayout;
     timeBox->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
     auto* pickers = new QHBoxLayout;
-    dtpFromDate = new QDateEdit(pnlSessionListTop);
-    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
-    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpFromTime = new QTimeEdit(pnlSessionListTop);
-    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
-    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    pickers->addWidget(dtpFromDate);
-    pickers->addWidget(dtpFromTime);
+    MakeFromPickers(pnlSessionListTop, pickers);
     pickers->addStretch(1);
     timeBox->addLayout(pickers);
     timeBox->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
@@ -394,8 +366,7 @@ void TfrmSQLCatch::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
-        b->setMinimumWidth(78);
+    WidenToolButtons(tolCmd, false);
 }
 
 bool TfrmSQLCatch::CloseQuery() {
@@ -571,14 +542,7 @@ void TfrmSQLCatch::ShowTraceResult() {
     }
 
     platform::WaitCursor wait;
-    struct StatusBack {
-        ~StatusBack() {
-            if (TqzMainServices* m = qzMain())
-                m->SetDefMessage();
-        }
-    } statusBack;
-    if (TqzMainServices* m = qzMain())
-        m->SetStatusText(connection::NavigatorLoopMessage(0, 0));
+    const TStatusScope status(connection::NavigatorLoopMessage(0, 0));
     struct UpdatesBack {
         controls::TqzListView* list;
         ~UpdatesBack() {
@@ -649,13 +613,11 @@ void TfrmSQLCatch::ShowTraceResult() {
 // Actions
 
 void TfrmSQLCatch::actStartTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+    ShowTraceExec(OwnerForm(), true);
 }
 
 void TfrmSQLCatch::actEndTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+    ShowTraceExec(OwnerForm(), false);
 }
 
 void TfrmSQLCatch::actSelectFolderExecute() {

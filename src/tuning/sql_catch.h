@@ -6,6 +6,7 @@
 // clipboard; the whole list to a workbook or the clipboard.
 
 #include "app/base_form.h"
+#include "tuning/tool_window_support.h"
 #include "tuning/trace_reader.h"
 
 #include <QDateTime>
@@ -54,7 +55,7 @@ QStringList TraceFilesOf(const QString& folder);
 QString StoredTraceFolder(const QString& database);
 void StoreTraceFolder(const QString& database, const QString& folder);
 
-class TfrmSQLCatch : public TqzForm {
+class TfrmSQLCatch : public TqzForm, public TTraceCommands {
     Q_OBJECT
 public:
     // The window of the connection window; an open one of the same caption is
@@ -101,19 +102,8 @@ public:
     std::function<bool()> EscapePoll;
 
     QToolBar* tolCmd = nullptr;
-    QAction* actStartTrace = nullptr;
-    QAction* actEndTrace = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actSelectFolder = nullptr;
-    QAction* actExplan = nullptr;
-    QAction* actSQLCopy = nullptr;
-    QAction* actOutput = nullptr;
-    QAction* actExcel = nullptr;
-    QAction* actCopy = nullptr;
-    QAction* actExit = nullptr;
     QAction* actIndexAdviser = nullptr;
     QToolButton* btnOutput = nullptr;
-    QMenu* popOutput = nullptr;
     QMenu* popTrace = nullptr;
     QMenu* mnuObject = nullptr;
     QWidget* pnlName = nullptr;
@@ -121,8 +111,6 @@ public:
     QWidget* pnlSession = nullptr;
     QSplitter* spl1 = nullptr;
     QGroupBox* rdoTraceMode = nullptr;
-    QDateEdit* dtpFromDate = nullptr;
-    QTimeEdit* dtpFromTime = nullptr;
     QCheckBox* chkSummary = nullptr;
     controls::TqzListView* lstSession = nullptr;
     QToolBar* tolSession = nullptr;

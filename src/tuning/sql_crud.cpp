@@ -51,16 +51,6 @@ namespace {
 const QString kCaption = QStringLiteral("テーブルアクセス表");
 constexpr int kCrudImage = 106;
 
-void SetStatus(const QString& text) {
-    if (TqzMainServices* main = qzMain())
-        main->SetStatusText(text);
-}
-
-void DefaultStatus() {
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
-}
-
 }  // namespace
 
 QString AskTraceFolder(QWidget* parent, const QString& start) {
@@ -118,27 +108,10 @@ void TfrmSQLCRUD::BuildComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actStartTrace = MakeAction(this, "actStartTrace", QStringLiteral("開始(&S)"), 108);
-    actEndTrace = MakeAction(this, "actEndTrace", QStringLiteral("停止(&E)"), 109);
-    actRefresh = MakeAction(this, "actRefresh", QStringLiteral("表示(&V)"), 86);
-    actSelectFolder = MakeAction(this, "actSelectFolder", QStringLiteral("トレースフォルダ選択"), 17);
-    actExplan = MakeAction(this, "actExplan", QStringLiteral("実行計画(&P)"), 89);
-    actSQLCopy = MakeAction(this, "actSQLCopy", QStringLiteral("SQL文をコピー(&C)"), 21);
-    actOutput = MakeAction(this, "actOutput", QStringLiteral("出力(&P)"), 36);
-    actExcel = MakeAction(this, "actExcel", QStringLiteral("Excel出力"), 44);
-    actCopy = MakeAction(this, "actCopy", QStringLiteral("クリップボード出力"), 21);
-    actExit = MakeAction(this, "actExit", QStringLiteral("終了(&X)"), 42);
-
-    popOutput = new QMenu(this);
-    popOutput->setObjectName(QStringLiteral("popOutput"));
-    popOutput->addAction(actExcel);
-    popOutput->addAction(actCopy);
+    MakeTraceCommands(this);
 
     BuildToolBar({actStartTrace, actEndTrace, nullptr, actRefresh, actSelectFolder, actOutput, actExit});
-    if (auto* b = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actSelectFolder))) {
-        b->setObjectName(QStringLiteral("btnSelectfolder"));
-        b->setText(QStringLiteral("選択(&D)"));
-    }
+    NameFolderButton(tolCmd);
     btnOutput = qobject_cast<QToolButton*>(tolCmd->widgetForAction(actOutput));
     btnOutput->setMenu(popOutput);
     btnOutput->setPopupMode(QToolButton::InstantPopup);
@@ -149,14 +122,7 @@ void TfrmSQLCRUD::BuildComponents() {
     pnlSessionListTop->setObjectName(QStringLiteral("pnlSessionListTop"));
     auto* top = new QHBoxLayout(pnlSessionListTop);
     top->addWidget(new QLabel(QStringLiteral("対象トレースファイル更新日時"), pnlSessionListTop));
-    dtpFromDate = new QDateEdit(pnlSessionListTop);
-    dtpFromDate->setObjectName(QStringLiteral("dtpFromDate"));
-    dtpFromDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpFromTime = new QTimeEdit(pnlSessionListTop);
-    dtpFromTime->setObjectName(QStringLiteral("dtpFromTime"));
-    dtpFromTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    top->addWidget(dtpFromDate);
-    top->addWidget(dtpFromTime);
+    MakeFromPickers(pnlSessionListTop, top);
     top->addWidget(new QLabel(QStringLiteral("( セッションの初回トレース開始またはセッション切断時刻 )"),
                               pnlSessionListTop));
     chkPerseSQL = new QCheckBox(QStringLiteral("固定の数値・文字列情報を無視する"), pnlSessionListTop);
@@ -425,13 +391,11 @@ void TfrmSQLCRUD::actSelectFolderExecute() {
 }
 
 void TfrmSQLCRUD::actStartTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStart);
+    ShowTraceExec(OwnerForm(), true);
 }
 
 void TfrmSQLCRUD::actEndTraceExecute() {
-    if (TfrmObject* cw = Connection())
-        TfrmTraceExec::ShowWindow(cw, TfrmTraceExec::emStop);
+    ShowTraceExec(OwnerForm(), false);
 }
 
 void TfrmSQLCRUD::actExcelExecute() {

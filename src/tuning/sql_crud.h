@@ -36,7 +36,7 @@ class TqzListView;
 
 namespace qzo::tuning {
 
-class TfrmSQLCRUD : public TSQLToolForm {
+class TfrmSQLCRUD : public TSQLToolForm, public TTraceCommands {
     Q_OBJECT
 public:
     // The statements of one trace file, taken from the time bound on, each
@@ -76,20 +76,8 @@ public:
     TCollectFile CollectFile;
 
     // Components, by their program names.
-    QAction* actStartTrace = nullptr;
-    QAction* actEndTrace = nullptr;
-    QAction* actRefresh = nullptr;
-    QAction* actSelectFolder = nullptr;
-    QAction* actExplan = nullptr;
-    QAction* actSQLCopy = nullptr;
-    QAction* actOutput = nullptr;
-    QAction* actExcel = nullptr;
-    QAction* actCopy = nullptr;
-    QAction* actExit = nullptr;
     QToolButton* btnOutput = nullptr;
     QWidget* pnlSessionListTop = nullptr;
-    QDateEdit* dtpFromDate = nullptr;
-    QTimeEdit* dtpFromTime = nullptr;
     QCheckBox* chkPerseSQL = nullptr;
     QSplitter* spl1 = nullptr;
     QWidget* pnlTableList = nullptr;
@@ -98,7 +86,6 @@ public:
     qzo::controls::TqzListView* lstCRUD = nullptr;
     QMenu* mnuObject = nullptr;
     QMenu* popTrace = nullptr;
-    QMenu* popOutput = nullptr;
     std::unique_ptr<TqzFormQuery> qryPlan;
 
 protected:

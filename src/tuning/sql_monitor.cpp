@@ -100,11 +100,6 @@ bool AskCommaSeparator(bool& comma) {
     return true;
 }
 
-void DefaultStatus() {
-    if (TqzMainServices* main = qzMain())
-        main->SetDefMessage();
-}
-
 }  // namespace
 
 bool SQLMonitorSupports(const TqzDBForm* form) {

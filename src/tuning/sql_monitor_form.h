@@ -6,6 +6,7 @@
 // connection window.
 
 #include "app/base_form.h"
+#include "tuning/tool_window_support.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -59,8 +60,6 @@ protected:
     void BuildToolBar(const QList<QAction*>& actions);
     void AddConnectionPanel();
     static QAction* MakeAction(QObject* parent, const char* name, const QString& caption, int image);
-    // Runs fn; what it throws goes to the application's handler.
-    void Guard(const std::function<void()>& fn);
     TfrmObject* Connection() const;
 
     // Whether the combo offers a connection window.
@@ -77,12 +76,9 @@ protected:
     void SelectConnection(TqzDBForm* cw);
 
 private:
-    void WatchConnection(TqzDBForm* form);
-
-    QString m_title;
     int m_image;
     bool m_shown = false;
-    QMetaObject::Connection m_ownerGone;
+    TConnectionTie m_tie;
 };
 
 }  // namespace qzo::tuning

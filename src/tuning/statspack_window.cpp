@@ -68,17 +68,6 @@ QString scriptQuestion(const QString& kind) {
     return kind + QStringLiteral("のSQLファイルでない可能性があります。\r\n\r\n続行しますか？");
 }
 
-QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
-                    int image) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(QString::fromLatin1(name));
-    if (image >= 0)
-        a->setIcon(MainImage(image));
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    return a;
-}
-
 [[noreturn]] void abortWith(const QString& text, unsigned flags, QWidget* focus) {
     ShowMessageBox(text, flags);
     if (focus)
@@ -102,55 +91,38 @@ TfrmStatsPack* TfrmStatsPack::ShowWindow(TqzDBForm* owner) {
     return CreateForm<TfrmStatsPack>(parent, owner);
 }
 
-TfrmStatsPack::TfrmStatsPack(TqzDBForm* owner) : m_opening(owner) {
+TfrmStatsPack::TfrmStatsPack(TqzDBForm* owner)
+    : m_opening(owner), m_tie(this, kCaption, [this] { return Frame(); }) {
     setObjectName(QStringLiteral("frmStatsPack"));
     setWindowTitle(kCaption);
     resize(760, 600);
     BuildComponents();
 }
 
-TfrmStatsPack::~TfrmStatsPack() {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-}
+TfrmStatsPack::~TfrmStatsPack() = default;
 
 void TfrmStatsPack::BuildComponents() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actExec = makeAction(this, "actExec", QStringLiteral("取得(&G)"),
-                         QStringLiteral("スナップショットを取得します。"), 28);
-    actView = makeAction(this, "actView", QStringLiteral("表示(&V)"),
-                         QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
-    actDelete = makeAction(this, "actDelete", QStringLiteral("削除(&D)"),
-                           QStringLiteral("スナップショットを削除します。"), 41);
+    actExec = MakeToolAction(this, "actExec", QStringLiteral("取得(&G)"),
+                             QStringLiteral("スナップショットを取得します。"), 28);
+    actView = MakeToolAction(this, "actView", QStringLiteral("表示(&V)"),
+                             QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
+    actDelete = MakeToolAction(this, "actDelete", QStringLiteral("削除(&D)"),
+                               QStringLiteral("スナップショットを削除します。"), 41);
     actExit =
-        makeAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を終了します。"), 42);
+        MakeToolAction(this, "actExit", QStringLiteral("終了(&X)"), QStringLiteral("画面を終了します。"), 42);
     actPurge =
-        makeAction(this, "actPurge", QStringLiteral("選択したスナップショットを削除(&P)"), QString(), -1);
-    actTruncate =
-        makeAction(this, "actTruncate", QStringLiteral("すべてのスナップショットを削除(&T)"), QString(), -1);
+        MakeToolAction(this, "actPurge", QStringLiteral("選択したスナップショットを削除(&P)"), QString(), -1);
+    actTruncate = MakeToolAction(this, "actTruncate", QStringLiteral("すべてのスナップショットを削除(&T)"),
+                                 QString(), -1);
 
-    tolCmd = new QToolBar(this);
-    tolCmd->setObjectName(QStringLiteral("tolCmd"));
-    tolCmd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : {actExec, actView, actDelete, actExit}) {
-        tolCmd->addAction(a);
-        if (QWidget* w = tolCmd->widgetForAction(a))
-            w->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
-    }
-    tolCmd->addSeparator();
-    auto* pnlName = new QWidget(tolCmd);
-    pnlName->setObjectName(QStringLiteral("pnlName"));
-    auto* nameLayout = new QHBoxLayout(pnlName);
-    nameLayout->setContentsMargins(2, 0, 2, 0);
-    nameLayout->addWidget(new QLabel(QStringLiteral("　データベース"), pnlName));
-    cmbDBName = new TqzDBComboBox(pnlName);
-    cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
-    cmbDBName->setMinimumWidth(200);
-    nameLayout->addWidget(cmbDBName);
-    tolCmd->addWidget(pnlName);
+    tolCmd = MakeCommandBar(this, {actExec, actView, actDelete, actExit});
+    const TConnectionPanel name = MakeConnectionPanel(tolCmd);
+    cmbDBName = name.combo;
+    tolCmd->addWidget(name.panel);
     layout->addWidget(tolCmd);
 
     pnlMain = new QSplitter(Qt::Vertical, this);
@@ -249,14 +221,6 @@ void TfrmStatsPack::BuildComponents() {
     });
 }
 
-void TfrmStatsPack::Guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        qzo::platform::handleException(std::current_exception());
-    }
-}
-
 void TfrmStatsPack::AfterCreate() {
     CreateTaskButton();
     SetTaskImage(kStatsPackImage);
@@ -264,8 +228,8 @@ void TfrmStatsPack::AfterCreate() {
     if (!owner)
         throw qzo::platform::EAbort();
     SetOwnerForm(owner);
-    WatchConnection(owner);
-    setWindowTitle(kCaption + QStringLiteral(" - ") + owner->ConnectionText());
+    m_tie.Watch(owner);
+    setWindowTitle(m_tie.Caption(owner));
     SetTaskCaption(owner->ConnectionText());
 
     PrepareViewer();
@@ -325,21 +289,11 @@ void TfrmStatsPack::SetDefaultFiles() {
 // ---------------------------------------------------------------------------
 // Connection
 
-void TfrmStatsPack::WatchConnection(TqzDBForm* form) {
-    if (m_ownerGone)
-        disconnect(m_ownerGone);
-    // The window cannot work without its connection window: it goes with it.
-    m_ownerGone = connect(form, &QObject::destroyed, this, [this] {
-        m_ownerGone = {};
-        delete Frame();
-    });
-}
-
 void TfrmStatsPack::ApplyEntry(TqzDBForm* form) {
     SetOwnerForm(form);
     ChangeOwnerSession();
     qrySQL->Close();
-    WatchConnection(form);
+    m_tie.Watch(form);
 }
 
 bool TfrmStatsPack::IsStatsPackUser() {
@@ -371,11 +325,7 @@ void TfrmStatsPack::cmbDBNameChange(int index) {
         return;
     }
     FIndex = index;
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+    m_tie.ShowCaption(form);
     // A list that cannot be read is tried once more; while the window opens its
     // own load reports the failure.
     if (TryLoadSnapshots() || TryLoadSnapshots() || !FIsCreate)
@@ -392,11 +342,7 @@ void TfrmStatsPack::ReturnToEntry(int index) {
     if (!form)
         return;
     ApplyEntry(form);
-    const QString caption = kCaption + QStringLiteral(" - ") + form->ConnectionText();
-    setWindowTitle(caption);
-    if (Frame() != this)
-        Frame()->setWindowTitle(caption);
-    SetTaskCaption(form->ConnectionText());
+    m_tie.ShowCaption(form);
 }
 
 void TfrmStatsPack::DBChange() {

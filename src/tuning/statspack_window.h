@@ -10,6 +10,7 @@
 // package and its snapshot table.
 
 #include "app/base_form.h"
+#include "tuning/tool_window_support.h"
 
 #include <QPointer>
 #include <QString>
@@ -122,17 +123,15 @@ private:
     void PrepareViewer();
     void ApplyEntry(TqzDBForm* form);
     void ReturnToEntry(int index);
-    void WatchConnection(TqzDBForm* form);
     bool TryLoadSnapshots();
     // The checks of a script path before a run; each failure ends with the
     // silent abort after its message.
     void CheckScript(QLineEdit* edit, const QStringList& expectedNames, const QString& question);
     void PickScript(QLineEdit* edit, const char* name, const QString& title);
     QStringList SelectedIds() const;
-    void Guard(const std::function<void()>& fn);
 
     QPointer<TqzDBForm> m_opening;
-    QMetaObject::Connection m_ownerGone;
+    TConnectionTie m_tie;
     QString FHint;
 };
 
