@@ -354,10 +354,12 @@ TEST_F(IndexAdviserTest, ASelectionIsExplainedWithThePartialOptionAndAlwaysParse
         window->actExecExecute();
         const auto explain = server->lastStatement("EXPLAIN PLAN");
         EXPECT_EQ(bool(explain), c.explained) << c.usePartial;
-        if (explain)
+        if (explain) {
             EXPECT_TRUE(explain->sql.trimmed().endsWith(QStringLiteral(" FOR SELECT * FROM EMP")));
+        }
         ASSERT_EQ(responder.messages().size(), c.messages) << c.usePartial;
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(responder.messages()[0].text, QStringLiteral("この SQL を解析することが出来ません。"));
+        }
     }
 }
