@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
@@ -114,6 +115,30 @@ TEST_F(IndexActionsTest, OpenAsksTheCatalogForTheIndexEditor) {
     EXPECT_EQ(opened[0].objectName, QStringLiteral("IDX_IDLE"));
     EXPECT_EQ(opened[0].openMode, int(omSource));
     EXPECT_TRUE(opened[0].tableName.isEmpty());
+}
+
+TEST_F(IndexActionsTest, EnterOpensAndDeleteDropsFromTheIndexListAsRealKeys) {
+    QList<qzo::app::TOpenRequest> opened;
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("TfrmIndex");
+    kind.objectTypes = {otIndex, otIndexPartition};
+    kind.open = [&](TqzDBForm*, const qzo::app::TOpenRequest& r) -> QWidget* {
+        opened << r;
+        return nullptr;
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    select(window->lstIndex, "IDX_IDLE");
+    window->lstIndex->setFocus();
+    QTest::keyClick(window->lstIndex, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].objectName, QStringLiteral("IDX_IDLE"));
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    QTest::keyClick(window->lstIndex, Qt::Key_Delete);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.endsWith(QStringLiteral("インデックスを削除しますか？")));
+    EXPECT_TRUE(server->statements().isEmpty());
 }
 
 TEST_F(IndexActionsTest, DropAsksByUsageThenDropsAndAnalysesAgain) {
