@@ -196,6 +196,26 @@ TEST_F(ChainEditorTest, NewChainShowsItsDefinitionAloneAndCreatesWithTheInterval
     }
 }
 
+TEST_F(ChainEditorTest, ARefusedCreateLeavesTheChainNewWithWhatWasTyped) {
+    TfrmJobChain* w = Open(QString());
+    ASSERT_TRUE(w);
+    w->txtName->setText(QStringLiteral("CH1"));
+    w->txtEvaluationInterval->setText(QStringLiteral("0 00:10:00"));
+    w->txtComment->setText(QStringLiteral("nightly"));
+    server.onFragment(QStringLiteral("create_chain"))
+        .fails(27477, QStringLiteral("ORA-27477: \"SCOTT.CH1\" already exists"));
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Sent(QStringLiteral("create_chain")), 1);
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("CHAIN - 新規"));
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("CH1"));
+    EXPECT_EQ(w->txtEvaluationInterval->text(), QStringLiteral("0 00:10:00"));
+    EXPECT_EQ(w->txtComment->text(), QStringLiteral("nightly"));
+    EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabRule)));
+    EXPECT_FALSE(w->pagObject->isTabVisible(w->pagObject->indexOf(w->tabStep)));
+}
+
 TEST_F(ChainEditorTest, ExistingChainAltersWhatChangedAndSaysWhenNothingDid) {
     const QStringList nullInterval = {"DBMS_SCHEDULER.SET_ATTRIBUTE_NULL(", " NAME      =>  'SCOTT.CH1'",
                                       ",ATTRIBUTE =>  'EVALUATION_INTERVAL'", ");"};
