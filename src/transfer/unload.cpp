@@ -33,6 +33,16 @@ QString Enclosed(const QString& name) {
     return QuoteName(name, true);
 }
 
+// A field named in the SQL string of a control line. SQL*Loader reads a bare
+// name there as an ordinary identifier (folded to upper case), so a column whose
+// name needs quotes is named in quotes, escaped as the enclosing string needs.
+QString FieldReference(const QString& name) {
+    const QString quoted = QuoteName(name, false);
+    if (!quoted.startsWith(QLatin1Char('"')))
+        return name;
+    return QStringLiteral("\\\"") + name + QStringLiteral("\\\"");
+}
+
 class UnloadFailure : public qzo::Error {
 public:
     using qzo::Error::Error;
@@ -199,7 +209,8 @@ TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& co
             line += QStringLiteral(" DATE \"%1\"").arg(kDateMask);
         } else if (timestamp) {
             item = QStringLiteral("TO_CHAR(%1, '%2') AS %1").arg(q, kTimestampMask);
-            line += QStringLiteral(" \"TO_TIMESTAMP(:%1, '%2')\"").arg(c.name, kTimestampMask);
+            line +=
+                QStringLiteral(" \"TO_TIMESTAMP(:%1, '%2')\"").arg(FieldReference(c.name), kTimestampMask);
         } else if (c.dataType == QLatin1String("RAW")) {
             item = QStringLiteral("RAWTOHEX(%1)").arg(q);
         }

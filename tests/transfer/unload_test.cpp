@@ -38,19 +38,24 @@ TEST(UnloadPlan, ColumnKindsMakeTheirControlLinesAndSelectItems) {
         {"STAMP", "TIMESTAMP(6) WITH TIME ZONE", "NO", 3},
         {"RAWID", "RAW", "NO", 4},
         {"Mixed", "VARCHAR2", "NO", 5},
-        {"V_DATE", "DATE", "YES", 6},
-        {"V_NUM", "NUMBER", "YES", 7},
+        {"Stamp", "TIMESTAMP(3)", "NO", 6},
+        {"V_DATE", "DATE", "YES", 7},
+        {"V_NUM", "NUMBER", "YES", 8},
     };
     const TUnloadPlan plan = PlanUnload(emp, columns, 2);
     EXPECT_EQ(plan.controlLines,
               withHead({"  \"EMPNO\",", "  \"HIRED\" DATE \"YYYY/MM/DD HH24:MI:SS\",",
                         "  \"STAMP\" \"TO_TIMESTAMP(:STAMP, 'YYYY/MM/DD HH24:MI:SS.FF')\",", "  \"RAWID\",",
-                        "  \"Mixed\",", "  \"V_DATE\" filler ,", "  \"V_NUM\" filler "}));
+                        "  \"Mixed\",",
+                        // SQL*Loader folds a bare name in an SQL string to upper case.
+                        "  \"Stamp\" \"TO_TIMESTAMP(:\\\"Stamp\\\", 'YYYY/MM/DD HH24:MI:SS.FF')\",",
+                        "  \"V_DATE\" filler ,", "  \"V_NUM\" filler "}));
     EXPECT_EQ(plan.selectList,
               "\"EMPNO\",TO_CHAR(\"HIRED\", 'YYYY/MM/DD HH24:MI:SS') AS \"HIRED\","
               "TO_CHAR(\"STAMP\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"STAMP\",RAWTOHEX(\"RAWID\"),\"Mixed\","
+              "TO_CHAR(\"Stamp\", 'YYYY/MM/DD HH24:MI:SS.FF') AS \"Stamp\","
               "TO_CHAR(\"V_DATE\", 'YYYY/MM/DD HH24:MI:SS') AS \"V_DATE\",\"V_NUM\"");
-    EXPECT_EQ(plan.dateText, (QList<bool>{false, true, true, false, false, true, false}));
+    EXPECT_EQ(plan.dateText, (QList<bool>{false, true, true, false, false, true, true, false}));
     EXPECT_EQ(UnloadDataSql(emp, plan.selectList), "SELECT " + plan.selectList + " FROM   \"SCOTT\".\"EMP\"");
 }
 
