@@ -1,15 +1,12 @@
 #include "tuning/statspack_run.h"
 
 #include "app/text_services.h"
-#include "platform/atomic_file.h"
-#include "platform/folders.h"
 #include "platform/process_runner.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace qzo::tuning {
 
@@ -35,44 +32,19 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
         return result;
     }
 
-    // The logon lives in a folder of this run's own in the private temporary
-    // folder (0700); the next start removes it should this process be killed
-    // before the folder goes.
-    const QString pattern = qzo::platform::privateWorkFolderTemplate();
-    if (pattern.isEmpty()) {
-        result.error = QStringLiteral("no private work folder");
-        return result;
-    }
-    QTemporaryDir privateDir(pattern);
-    if (!privateDir.isValid()) {
-        result.error = QStringLiteral("no private work folder: ") + privateDir.errorString();
-        return result;
-    }
-    const QString startScript = privateDir.filePath(QStringLiteral("logon.sql"));
-    qzo::platform::AtomicWriteOptions options;
-    options.privateFile = true;
+    qzo::platform::ProcessRequest request;
+    request.program = run.sqlPlus;
+    request.arguments << QStringLiteral("/nolog");
+    request.workingDirectory = run.workingDirectory;
+    if (!run.nlsLang.trimmed().isEmpty())
+        request.environment.insert(QStringLiteral("NLS_LANG"), run.nlsLang.trimmed());
     // SQL*Plus reads "&" as the start of a substitution variable in every line,
     // the logon's too: a password holding one would make it ask for a value and
     // take the next input line as the answer. The report scripts need
     // substitution, so it is on again after the logon.
-    const QStringList logon{QStringLiteral("SET DEFINE OFF"), run.connectCommand,
-                            QStringLiteral("SET DEFINE ON")};
-    const auto written = qzo::platform::writeFileAtomically(startScript, ansiLines(logon), options);
-    if (!written.ok) {
-        result.error = QStringLiteral("the start script could not be written: ") + written.reason;
-        return result;
-    }
-
-    qzo::platform::ProcessRequest request;
-    request.program = run.sqlPlus;
-    // A blank in the folder would end the file name: SQL*Plus reads it quoted.
-    request.arguments << QStringLiteral("/nolog")
-                      << (startScript.contains(u' ') ? QStringLiteral("@\"") + startScript + u'"'
-                                                     : QStringLiteral("@") + startScript);
-    request.workingDirectory = run.workingDirectory;
-    if (!run.nlsLang.trimmed().isEmpty())
-        request.environment.insert(QStringLiteral("NLS_LANG"), run.nlsLang.trimmed());
-    request.input = ansiLines(QStringList{run.startCommand} + run.answers);
+    request.input = ansiLines(QStringList{QStringLiteral("SET DEFINE OFF"), run.connectCommand,
+                                          QStringLiteral("SET DEFINE ON"), run.startCommand} +
+                              run.answers);
 
     qzo::platform::WaitCursor wait;
     qzo::platform::ProcessRunner runner;

@@ -1,10 +1,9 @@
 #pragma once
-// One SQL*Plus run of a STATSPACK script: SQL*Plus starts with /nolog and a
-// private start script that logs it on (owner-only, in a folder of the run's
-// own, removed after the run), then reads the script call and the answers to the
-// script's prompts from its standard input, which is closed after them. The
-// password stands only in the start script: never on the command line, in the
-// output or in a log.
+// One SQL*Plus run of a STATSPACK script: SQL*Plus starts with /nolog and reads
+// the logon, the script call and the answers to the script's prompts from its
+// standard input, which is closed after them. The password stands only on
+// standard input: never on the command line, in a file, in the output or in a
+// log.
 
 #include <QString>
 #include <QStringList>

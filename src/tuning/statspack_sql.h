@@ -57,8 +57,8 @@ struct TStatsPackLogon {
 // "CONNECT user/"password"@database [AS mode]": the password always in double
 // quotes, so that "/", "@" or a blank in it cannot change the logon; the user
 // name in double quotes when lower-case names are allowed; no "@" part for the
-// local database ("<LOCAL>"). Holds the password in the clear: it goes into the
-// private start script only.
+// local database ("<LOCAL>"). Holds the password in the clear: it goes to
+// SQL*Plus's standard input only.
 QString StatsPackConnectCommand(const TStatsPackLogon& logon, bool useLowerName);
 
 // "@" and the script path, quoted for SQL*Plus when it needs it.

@@ -1,7 +1,7 @@
 // The STATSPACK window on the scripted server, with a fake SQL*Plus in a
-// temporary Oracle home that records, per run, its arguments, its start script
-// (and that file's mode), its standard input, folder and NLS_LANG, prints more
-// than a pipe holds, and writes the report file when it runs the report script.
+// temporary Oracle home that records, per run, its arguments, its standard input,
+// folder and NLS_LANG, prints more than a pipe holds, and writes the report file
+// when it runs the report script.
 
 #include "connection/connection_fixture.h"
 
@@ -43,18 +43,14 @@ n=1
 while [ -e "$0.run$n" ]; do n=$((n+1)); done
 r="$0.run$n"
 mkdir "$r"
-for a in "$@"; do
-  printf '%s\n' "$a" >> "$r/args"
-  case "$a" in
-    @*) f="${a#@}"; f="${f#\"}"; f="${f%\"}"; cat "$f" > "$r/start"; stat -c %a "$f" > "$r/mode"; printf '%s' "$f" > "$r/startpath" ;;
-  esac
-done
+for a in "$@"; do printf '%s\n' "$a" >> "$r/args"; done
 printf '%s' "${NLS_LANG-<unset>}" > "$r/nls"
 pwd > "$r/pwd"
 cat > "$r/stdin"
-if [ -e "$0.crash" ] && [ "$(sed -n 2p "$r/stdin")" = "$(cat "$0.crash")" ]; then kill -KILL $$; fi
-if sed -n 1p "$r/stdin" | grep -q spreport && [ ! -e "$0.noreport" ]; then
-  report="$(sed -n 4p "$r/stdin" | tr -d '"')"
+# Three logon lines come first, then the script call and its answers.
+if [ -e "$0.crash" ] && [ "$(sed -n 5p "$r/stdin")" = "$(cat "$0.crash")" ]; then kill -KILL $$; fi
+if sed -n 4p "$r/stdin" | grep -q spreport && [ ! -e "$0.noreport" ]; then
+  report="$(sed -n 7p "$r/stdin" | tr -d '"')"
   printf 'STATSPACK report\nLoad Profile\n\f Wait Events  12\n' > "$report"
 fi
 i=0
@@ -111,6 +107,8 @@ protected:
     QString run(int n, const char* what) const {
         return readAll(sqlplus + QStringLiteral(".run%1/").arg(n) + QString::fromLatin1(what));
     }
+    // What a run read after its three logon lines.
+    QString script(int n) const { return run(n, "stdin").section(u'\n', 3); }
     int runs() const {
         int n = 0;
         while (QFileInfo::exists(sqlplus + QStringLiteral(".run%1").arg(n + 1)))
@@ -351,7 +349,7 @@ TEST_F(StatsPackTest, AFailedSnapshotIsReportedAndCancelTakesNone) {
     EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
 }
 
-TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonInAPrivateStartScriptAndShowsTheReport) {
+TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonOnlyOnItsStandardInputAndShowsTheReport) {
     answerOwner(true);
     answerSnapshots({7, 9, 12});
     TfrmObject* cw =
@@ -372,15 +370,16 @@ TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonInAPrivateStartScriptAndShows
     EXPECT_EQ(responder.messages()[1].icon(), mb::ICONINFORMATION);
 
     ASSERT_EQ(runs(), 1);
-    const QString startPath = run(1, "startpath");
-    EXPECT_EQ(run(1, "args"), QStringLiteral("/nolog\n@") + startPath + u'\n');
-    EXPECT_EQ(run(1, "start"),
-              QStringLiteral("SET DEFINE OFF\nCONNECT SCOTT/\"p@s s/w&rd\"@ORCL\nSET DEFINE ON\n"));
-    EXPECT_EQ(run(1, "mode").trimmed(), QStringLiteral("600"));
-    EXPECT_FALSE(QFileInfo::exists(startPath)) << "the start script outlived the run";
-    EXPECT_FALSE(run(1, "args").contains(QStringLiteral("w&rd")));
-    EXPECT_EQ(run(1, "stdin"), QStringLiteral("@\"") + admin(QStringLiteral("spreport.sql")) +
-                                   QStringLiteral("\"\n7\n12\n\"") + report + QStringLiteral("\"\nEXIT\n"));
+    EXPECT_EQ(run(1, "args"), QStringLiteral("/nolog\n"));
+    EXPECT_EQ(run(1, "stdin"),
+              QStringLiteral("SET DEFINE OFF\nCONNECT SCOTT/\"p@s s/w&rd\"@ORCL\nSET DEFINE ON\n@\"") +
+                  admin(QStringLiteral("spreport.sql")) + QStringLiteral("\"\n7\n12\n\"") + report +
+                  QStringLiteral("\"\nEXIT\n"));
+    // Nothing the run left behind holds the password.
+    const QStringList left = QDir(G_Option.TempDir).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString& name : left)
+        EXPECT_FALSE(readAll(QDir(G_Option.TempDir).filePath(name)).contains(QStringLiteral("w&rd")))
+            << name.toStdString();
     EXPECT_EQ(run(1, "pwd").trimmed(), QDir(G_Option.TempDir).absolutePath());
     EXPECT_EQ(run(1, "nls"), QStringLiteral("JAPANESE_JAPAN.JA16SJISTILDE"));
 
@@ -401,7 +400,7 @@ TEST_F(StatsPackTest, BelowServer10TheReportPathGoesAsItIsAndItsFolderIsMade) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->actViewExecute();
-    EXPECT_EQ(run(1, "stdin").split(u'\n').value(3), newReport);
+    EXPECT_EQ(script(1).split(u'\n').value(3), newReport);
     EXPECT_TRUE(QFileInfo::exists(newReport));
     EXPECT_EQ(G_StatsOption.Report, newReport);
 }
@@ -535,9 +534,9 @@ TEST_F(StatsPackTest, PurgeRunsOncePerSelectedSnapshotAndNamesThoseThatFailed) {
     ASSERT_EQ(runs(), 3);
     const QString call =
         QStringLiteral("@\"") + admin(QStringLiteral("sppurge.sql")) + QStringLiteral("\"\n");
-    EXPECT_EQ(run(1, "stdin"), call + QStringLiteral("3\n3\nEXIT\n"));
-    EXPECT_EQ(run(2, "stdin"), call + QStringLiteral("8\n8\nEXIT\n"));
-    EXPECT_EQ(run(3, "stdin"), call + QStringLiteral("9\n9\nEXIT\n"));
+    EXPECT_EQ(script(1), call + QStringLiteral("3\n3\nEXIT\n"));
+    EXPECT_EQ(script(2), call + QStringLiteral("8\n8\nEXIT\n"));
+    EXPECT_EQ(script(3), call + QStringLiteral("9\n9\nEXIT\n"));
     EXPECT_EQ(G_StatsOption.Purge, admin(QStringLiteral("sppurge.sql")));
     EXPECT_TRUE(server->lastStatement(kSnapshotListSQL).has_value());
 
@@ -568,7 +567,7 @@ TEST_F(StatsPackTest, TruncateSendsAnEmptyAnswerAndChecksItsScript) {
         EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スナップショットを削除しました。"));
     }
     ASSERT_EQ(runs(), 1);
-    EXPECT_EQ(run(1, "stdin"),
+    EXPECT_EQ(script(1),
               QStringLiteral("@\"") + admin(QStringLiteral("sptrunc.sql")) + QStringLiteral("\"\n\nEXIT\n"));
     EXPECT_EQ(G_StatsOption.Truncate, admin(QStringLiteral("sptrunc.sql")));
 
