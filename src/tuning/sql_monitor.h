@@ -46,8 +46,8 @@ class TfrmSQLMonitor : public TSQLToolForm {
     Q_OBJECT
 public:
     // The monitor for the connection window (the current one when null); the open
-    // one of that caption when there is one. Null, after saying so, when no
-    // connection to a server 19 or later is there.
+    // one of that caption when there is one. Null when no connection to a
+    // server 19 or later is there (the menu command is off then).
     static TfrmSQLMonitor* Open(TqzDBForm* connection);
 
     TfrmSQLMonitor();
