@@ -560,10 +560,12 @@ void TfrmSQLCatch::ShowTraceResult() {
     context.encoding = GetFileEncoding();
     context.escapePressed = [this] { return Escape(); };
     QStringList unread;
+    // A session is marked as traced only when its file was read.
     const auto read = [&](const QString& file) {
         const TTraceReadResult r = ParseTraceFile(file, list, context);
         if (!r.ok)
             unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + r.error + u')';
+        return r.ok;
     };
     const auto fresh = [&](const QString& file) {
         const QFileInfo info(file);
@@ -573,7 +575,8 @@ void TfrmSQLCatch::ShowTraceResult() {
         for (const QString& file : TraceFilesOf(folder)) {
             if (!fresh(file))
                 continue;
-            read(file);
+            if (!read(file))
+                continue;
             for (int i = 0; i < lstSession->ItemCount(); ++i)
                 if (SessionTraceFile(lstSession->Items(i)) == file) {
                     markTraced(lstSession->Items(i));
@@ -586,8 +589,8 @@ void TfrmSQLCatch::ShowTraceResult() {
             const QString file = SessionTraceFile(item);
             if (item->checkState(0) != Qt::Checked || file.isEmpty() || !fresh(file))
                 continue;
-            read(file);
-            markTraced(item);
+            if (read(file))
+                markTraced(item);
         }
     }
 

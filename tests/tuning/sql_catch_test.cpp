@@ -281,6 +281,7 @@ TEST_F(SqlCatchTest, AFileThatCannotBeReadIsNamedAfterTheRun) {
         QStringLiteral("次のトレースファイルを読み込めませんでした。")));
     EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("orcl_ora_4711.trc")));
     EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_FALSE(marks().value(0)) << "a session whose file was not read is not marked as traced";
 }
 
 TEST_F(SqlCatchTest, MissingSessionPrivilegeIsSaidAndAllSessionsStillReadsTheFolder) {
