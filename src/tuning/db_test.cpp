@@ -419,12 +419,12 @@ void TfrmDBTest::AfterCreate() {
 }
 
 void TfrmDBTest::ApplyServerLimits() {
-    if (StatsAvailable())
-        return;
-    // No enqueue waits to sample and no system statistics to list.
-    pnlStat->hide();
-    spl2->handle(1)->setEnabled(false);
-    serLock->setVisible(false);
+    // Enqueue waits are sampled and system statistics listed only where the
+    // connection can read them; another connection may change that.
+    const bool stats = StatsAvailable();
+    pnlStat->setVisible(stats);
+    spl2->handle(1)->setEnabled(stats);
+    serLock->setVisible(stats);
 }
 
 void TfrmDBTest::showEvent(QShowEvent* e) {
@@ -459,7 +459,8 @@ void TfrmDBTest::DBChange() {
 }
 
 void TfrmDBTest::cmbDBNameChange(int index) {
-    m_tie.SwitchTo(cmbDBName, index);
+    if (m_tie.SwitchTo(cmbDBName, index))
+        ApplyServerLimits();
 }
 
 bool TfrmDBTest::CloseQuery() {

@@ -79,6 +79,26 @@ TEST_F(DBTestWindowTest, SettingsFillTheControlsAndTheUserChoiceEnablesItsEdits)
     EXPECT_TRUE(window->pnlExec->isHidden());
 }
 
+TEST_F(DBTestWindowTest, AnotherConnectionBringsItsOwnLockSeriesAndStatistics) {
+    openWindow();
+    TfrmObject* dba = open(QStringLiteral("SYSTEM"));
+    dba->DBAMODE = true;
+    window->DBChange();
+    ASSERT_EQ(window->cmbDBName->count(), 2);
+    const auto switchTo = [this](TfrmObject* form) {
+        const int index = window->cmbDBName->findData(ComboDBFormData(form));
+        window->cmbDBName->setCurrentIndex(index);
+        window->cmbDBNameChange(index);
+        ASSERT_EQ(window->OwnerForm(), form);
+    };
+    switchTo(dba);
+    EXPECT_FALSE(window->pnlStat->isHidden());
+    EXPECT_TRUE(window->serLock->isVisible());
+    switchTo(cw);
+    EXPECT_TRUE(window->pnlStat->isHidden());
+    EXPECT_FALSE(window->serLock->isVisible());
+}
+
 TEST_F(DBTestWindowTest, GridKeepsANumberedNewRowBelowTheCommands) {
     openWindow();
     qzo::controls::TqzStringGrid* grid = window->grdCommand;
