@@ -79,6 +79,12 @@ QList<TUnloadColumn> ReadColumns(db::Connection& connection, const TUnloadTable&
     for (; !q.Eof(); q.Next())
         columns.append({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
                         int(q.Fields(3).AsInteger())});
+    // No column rows: the table is gone or this user may not see it. Its files
+    // would be a control file loading nothing and a query the server refuses.
+    if (columns.isEmpty())
+        throw UnloadFailure(
+            QStringLiteral("%1.%2 の列を読み込めませんでした。表が存在しないか、参照する権限がありません。")
+                .arg(table.owner, table.table));
     return columns;
 }
 

@@ -280,6 +280,16 @@ TEST_F(UnloadRunTest, FailingDataQueryLeavesNoFileOfThatTableAndKeepsTheOnesBefo
     EXPECT_EQ(server->statements().filter("LATER").size(), 0);
 }
 
+TEST_F(UnloadRunTest, ATableWithoutColumnRowsFailsWithoutWritingEvenItsControlFile) {
+    columns("S", "GONE", {});
+    settings.writeDataFile = false;
+    const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"S", "GONE"}}, settings);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failedTable, "S.GONE");
+    EXPECT_EQ(r.error, "S.GONE の列を読み込めませんでした。表が存在しないか、参照する権限がありません。");
+    EXPECT_TRUE(files().isEmpty());
+}
+
 TEST_F(UnloadRunTest, StopKeepsTheFinishedTablesAndWritesNothingOfTheStoppedOne) {
     columns("S", "A", {{"ID", "NUMBER", "NO", 1}});
     columns("S", "B", {{"ID", "NUMBER", "NO", 1}});
