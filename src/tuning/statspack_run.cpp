@@ -49,11 +49,20 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
     qzo::platform::WaitCursor wait;
     qzo::platform::ProcessRunner runner;
     runner.setCancelCheck([] { return IsEscapePressed(); });
-    // What SQL*Plus prints is its own; only its end matters here.
-    const auto outcome = runner.run(request, [](const QString&) {});
-    result.finished = outcome.outcome == qzo::platform::ProcessOutcome::Finished;
-    if (!result.finished)
+    // What SQL*Plus prints is its own, in the language NLS_LANG chooses; only
+    // its end and whether the logon held matter here. A refused logon leaves
+    // SQL*Plus running the script without a session: each of its statements
+    // then says SP2-0640 (Not connected), whatever the language.
+    bool notConnected = false;
+    const auto outcome = runner.run(request, [&notConnected](const QString& line) {
+        if (line.trimmed().startsWith(QLatin1String("SP2-0640")))
+            notConnected = true;
+    });
+    result.finished = outcome.outcome == qzo::platform::ProcessOutcome::Finished && !notConnected;
+    if (outcome.outcome != qzo::platform::ProcessOutcome::Finished)
         result.error = QFileInfo(run.sqlPlus).fileName() + QStringLiteral(": ") + outcome.error;
+    else if (notConnected)
+        result.error = QFileInfo(run.sqlPlus).fileName() + QStringLiteral(": the logon was refused");
     return result;
 }
 

@@ -20,7 +20,7 @@ struct TStatsPackRun {
 };
 
 struct TStatsPackRunResult {
-    bool finished = false;  // SQL*Plus started and ran to its end
+    bool finished = false;  // SQL*Plus started, logged on and ran to its end
     QString error;          // why not; never holds the password
 };
 

@@ -53,6 +53,7 @@ if sed -n 4p "$r/stdin" | grep -q spreport && [ ! -e "$0.noreport" ]; then
   report="$(sed -n 7p "$r/stdin" | tr -d '"')"
   printf 'STATSPACK report\nLoad Profile\n\f Wait Events  12\n' > "$report"
 fi
+if [ -e "$0.refuse" ]; then printf 'ERROR:\nORA-01017: invalid username/password; logon denied\n\nSP2-0640: Not connected\n'; fi
 i=0
 while [ $i -lt 4000 ]; do echo "SQL*Plus output line $i"; i=$((i+1)); done
 )SH";
@@ -551,6 +552,29 @@ TEST_F(StatsPackTest, PurgeRunsOncePerSelectedSnapshotAndNamesThoseThatFailed) {
     EXPECT_EQ(responder.messages()[1].text,
               QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3"));
     EXPECT_EQ(responder.messages()[1].icon(), mb::ICONINFORMATION);
+}
+
+TEST_F(StatsPackTest, ARefusedLogonFailsThePurgeAndTheTruncate) {
+    answerOwner(true);
+    answerSnapshots({3, 5});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    writeFile(sqlplus + QStringLiteral(".refuse"), "");
+    select(w, {QStringLiteral("3"), QStringLiteral("5")});
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->actPurgeExecute();
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_EQ(responder.messages()[1].text,
+                  QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3, 5"));
+    }
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actTruncateExecute();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スナップショットの削除に失敗しました。"));
+    EXPECT_EQ(runs(), 3);
 }
 
 TEST_F(StatsPackTest, TruncateSendsAnEmptyAnswerAndChecksItsScript) {
