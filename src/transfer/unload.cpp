@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace qzo::transfer {
 
 using platform::TextEncoding;
@@ -26,6 +28,8 @@ const QString kTimestampMask = QStringLiteral("YYYY/MM/DD HH24:MI:SS.FF");
 constexpr int kRowsPerFetch = 1000;
 constexpr qsizetype kWriteChunk = 256 * 1024;
 constexpr qint64 kProgressRows = 10000;
+// The length SQL*Loader allows a delimited field that names no length.
+constexpr qint64 kDefaultFieldLength = 255;
 
 // A name enclosed in double quotes whatever its case: the control file and the
 // data query name the table exactly as the dictionary spells it.
@@ -88,9 +92,11 @@ QList<TUnloadColumn> ReadColumns(db::Connection& connection, const TUnloadTable&
     return columns;
 }
 
+// Writes the rows and records in fieldLengths, per select-list position, the
+// longest field written as SQL*Loader measures it.
 void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const TUnloadPlan& plan,
                    const QString& path, const TUnloadSettings& settings, const TUnloadHooks& hooks, int index,
-                   int count, QSaveFile& file) {
+                   int count, QSaveFile& file, QList<qint64>& fieldLengths) {
     const TextEncoding encoding = platform::textEncodingFromOption(settings.encoding);
     if (!file.open(QIODevice::WriteOnly))
         throw UnloadFailure(QStringLiteral("%1 を作成できませんでした。%2")
@@ -113,6 +119,15 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
     QList<bool> enclose;
     for (int i = 0; i < fields; ++i)
         enclose << (db::isCharacterType(q.Fields(i).DataType()) && !plan.dateText.value(i));
+    fieldLengths = QList<qint64>(fields, 0);
+    const auto measure = [&fieldLengths, &settings](int i, QStringView view) {
+        // No character takes more than three bytes in any of the files' encodings
+        // (a surrogate pair takes four for its two halves): a short value cannot
+        // pass the default length.
+        if (view.size() * 3 <= kDefaultFieldLength)
+            return;
+        fieldLengths[i] = std::max(fieldLengths[i], UnloadFieldLength(view, settings.encoding));
+    };
     QString text;
     text.reserve(kWriteChunk + 4096);
     qint64 rows = 0;
@@ -127,10 +142,14 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
             }
             const db::Value value = f.Value();
             const QStringView view = value.textView();
-            if (!view.isNull() || value.kind() == db::Value::Kind::String)
+            if (!view.isNull() || value.kind() == db::Value::Kind::String) {
                 AppendUnloadField(text, false, enclose[i], view);
-            else
-                AppendUnloadField(text, false, enclose[i], value.toString());
+                measure(i, view);
+            } else {
+                const QString shown = value.toString();
+                AppendUnloadField(text, false, enclose[i], shown);
+                measure(i, shown);
+            }
         }
         ++rows;
         if (text.size() >= kWriteChunk) {
@@ -267,6 +286,61 @@ void AppendUnloadField(QString& record, bool isNull, bool enclose, QStringView t
     record += QLatin1Char(',');
 }
 
+qint64 UnloadFieldLength(QStringView text, int encoding) {
+    // Enclosing quotes inside the value are written twice.
+    qint64 length = text.count(QLatin1Char('"'));
+    switch (platform::textEncodingFromOption(encoding)) {
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        // SQL*Loader counts characters in a UTF-16 file.
+        return length + text.size();
+    case TextEncoding::Utf8:
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < 0x80)
+                length += 1;
+            else if (c < 0x800)
+                length += 2;
+            else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                length += 4;
+                ++i;
+            } else
+                length += 3;
+        }
+        return length;
+    default:
+        // Shift_JIS: ASCII and half-width katakana take one byte, the rest two.
+        for (const QChar c : text)
+            length += (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 1 : 2;
+        return length;
+    }
+}
+
+QStringList ControlLinesFor(const TUnloadPlan& plan, const QList<qint64>& fieldLengths) {
+    QStringList lines = plan.controlLines;
+    const qsizetype first = lines.indexOf(QStringLiteral("(")) + 1;
+    for (qsizetype i = 0; i < fieldLengths.size() && first + i < lines.size() - 1; ++i) {
+        if (fieldLengths[i] <= kDefaultFieldLength || plan.dateText.value(i))
+            continue;
+        QString& line = lines[first + i];
+        const QString length = QStringLiteral(" CHAR(%1)").arg(fieldLengths[i]);
+        // A filler names its type after the keyword; a column after its name,
+        // which holds no double quote of its own.
+        const qsizetype nameEnd = line.indexOf(QLatin1Char('"'), 3) + 1;
+        if (QStringView(line).mid(nameEnd).startsWith(QLatin1String(" filler "))) {
+            line.insert(nameEnd + 7, length);
+        } else {
+            const bool comma = line.endsWith(QLatin1Char(','));
+            if (comma)
+                line.chop(1);
+            line += length;
+            if (comma)
+                line += QLatin1Char(',');
+        }
+    }
+    return lines;
+}
+
 QByteArray UnloadByteOrderMark(int encoding) {
     switch (platform::textEncodingFromOption(encoding)) {
     case TextEncoding::Utf8: return QByteArray("\xEF\xBB\xBF");
@@ -291,13 +365,15 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             // The data file is complete before either file replaces an old one, so
             // a failed or stopped table leaves the files of the last good run.
             std::unique_ptr<QSaveFile> data;
+            QList<qint64> fieldLengths;
             if (settings.writeDataFile) {
                 const QString path = FileIn(settings.saveDir, base + QStringLiteral(".DAT"));
                 data = std::make_unique<QSaveFile>(path);
-                WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data);
+                WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data, fieldLengths);
             }
             if (settings.writeCtlFile)
-                WriteControlFile(FileIn(settings.saveDir, base + QStringLiteral(".CTL")), plan.controlLines);
+                WriteControlFile(FileIn(settings.saveDir, base + QStringLiteral(".CTL")),
+                                 ControlLinesFor(plan, fieldLengths));
             if (data && !data->commit())
                 throw UnloadFailure(
                     QStringLiteral("%1 に書き込めませんでした。%2")

@@ -66,6 +66,17 @@ QString UnloadDataSql(const TUnloadTable& table, const QString& selectList);
 // as its text; then the comma.
 void AppendUnloadField(QString& record, bool isNull, bool enclose, QStringView text);
 
+// The length of a field holding text as SQL*Loader measures it in a data file
+// of the option Encoding (bytes; characters in UTF-16), its doubled quotes
+// included.
+qint64 UnloadFieldLength(QStringView text, int encoding);
+
+// The control lines of a plan for the data written: a field longer than
+// SQL*Loader's default for a delimited field (255) names its length as
+// CHAR(n), else the reload would reject its row. fieldLengths holds the longest
+// field per select-list position (empty when no data file was written).
+QStringList ControlLinesFor(const TUnloadPlan& plan, const QList<qint64>& fieldLengths);
+
 // The byte-order mark a data file of the option Encoding starts with.
 QByteArray UnloadByteOrderMark(int encoding);
 

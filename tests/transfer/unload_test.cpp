@@ -116,6 +116,41 @@ TEST(UnloadRecord, FieldsAreEnclosedQuotedAndEndedByCommas) {
     }
 }
 
+TEST(UnloadRecord, FieldLengthIsCountedAsSqlLoaderReadsTheFile) {
+    struct Case {
+        QString text;
+        int encoding;
+        qint64 length;
+    };
+    const Case cases[] = {
+        {"abc", 2, 3},
+        {"日本", 2, 6},
+        {"日本", 0, 4},
+        {"日本", 3, 2},
+        {"ｱｲ", 0, 2},
+        {"a\"b", 2, 4},
+        {QString::fromUtf8("\xF0\xA0\x80\x8B"), 2, 4},
+        {QString::fromUtf8("\xF0\xA0\x80\x8B"), 4, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnloadFieldLength(c.text, c.encoding), c.length)
+            << c.text.toStdString() << " " << c.encoding;
+}
+
+TEST(UnloadPlan, FieldsLongerThanTheDefaultNameTheirLength) {
+    const TUnloadPlan plan = PlanUnload({"SCOTT", "EMP"},
+                                        {{"TXT", "VARCHAR2", "NO", 1},
+                                         {"D", "DATE", "NO", 2},
+                                         {"V", "VARCHAR2", "YES", 3},
+                                         {"A filler B", "CLOB", "NO", 4},
+                                         {"LAST", "VARCHAR2", "NO", 5}},
+                                        2);
+    EXPECT_EQ(ControlLinesFor(plan, {}), plan.controlLines);
+    EXPECT_EQ(ControlLinesFor(plan, {300, 400, 256, 255, 70000}),
+              withHead({"  \"TXT\" CHAR(300),", "  \"D\" DATE \"YYYY/MM/DD HH24:MI:SS\",",
+                        "  \"V\" filler CHAR(256) ,", "  \"A filler B\",", "  \"LAST\" CHAR(70000)"}));
+}
+
 namespace {
 
 class UnloadRunTest : public qzo::transfer::test::TransferTest {
@@ -278,6 +313,15 @@ TEST_F(UnloadRunTest, FailingDataQueryLeavesNoFileOfThatTableAndKeepsTheOnesBefo
     EXPECT_EQ(files(), (QStringList{"S.BAD.DAT", "S.GOOD.CTL", "S.GOOD.DAT"}));
     EXPECT_EQ(file("S.BAD.DAT"), "old");
     EXPECT_EQ(server->statements().filter("LATER").size(), 0);
+}
+
+TEST_F(UnloadRunTest, ALongTextNamesItsLengthInTheControlFile) {
+    columns("S", "NOTE", {{"ID", "NUMBER", "NO", 1}, {"BODY", "VARCHAR2", "NO", 2}});
+    server->on("SELECT \"ID\",\"BODY\" FROM   \"S\".\"NOTE\"")
+        .returns({{"ID", FieldType::Number}, {"BODY", FieldType::Varchar2}},
+                 {{1, QString(290, u'x') + "日本"}, {2, "short"}});
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "NOTE"}}, settings).ok());
+    EXPECT_TRUE(readText(m_out.filePath("S.NOTE.CTL")).contains("  \"ID\",\r\n  \"BODY\" CHAR(296)\r\n)"));
 }
 
 TEST_F(UnloadRunTest, ATableWithoutColumnRowsFailsWithoutWritingEvenItsControlFile) {
