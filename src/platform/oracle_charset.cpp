@@ -100,7 +100,8 @@ bool isValidUtf8NonAscii(const QByteArray& bytes) {
     if (!nonAscii)
         return false;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    const QString decoded = decoder.decode(bytes);  // converted only when taken
+    Q_UNUSED(decoded);
     return !decoder.hasError();
 }
 
