@@ -92,8 +92,15 @@ public:
         const size_t k = size_t(row % 97);
         out.resize(10);
         integerBytes(row, out[0]);
-        out[1] = codes[k];
-        out[2] = names[k];
+        if (unique) {
+            // Every text of the row its own, as in a result of keys and names.
+            const std::string n = std::to_string(row);
+            out[1] = cell("C" + std::string(8 - std::min<size_t>(8, n.size()), '0') + n);
+            out[2] = cell("製品名 " + n + " Standard Edition");
+        } else {
+            out[1] = codes[k];
+            out[2] = names[k];
+        }
         out[3] = prices[k];
         out[4] = qtys[size_t(row % 50)];
         out[5] = date;
@@ -102,7 +109,7 @@ public:
         out[6].bytes.assign(date.bytes);
         for (int i = 0; i < 4; ++i)
             out[6].bytes.push_back(char((nanos >> (24 - 8 * i)) & 0xff));
-        out[7] = row % 2 ? fakeoci::Cell() : notes[k];
+        out[7] = row % 2 ? fakeoci::Cell() : unique ? cell("remark number " + std::to_string(row)) : notes[k];
         const double ratio = double(row) / 7.0;
         out[8].null = false;
         out[8].bytes.assign(reinterpret_cast<const char*>(&ratio), sizeof ratio);
@@ -115,6 +122,8 @@ public:
     fakeoci::Error commit(int) override { return {}; }
     fakeoci::Error rollback(int) override { return {}; }
     void cancel(int) override {}
+
+    bool unique = false;  // every text unique instead of drawn from a pool of 97
 
 private:
     std::vector<fakeoci::Cell> codes, names, prices, notes, qtys;
@@ -144,8 +153,16 @@ Setup& setup() {
     return s;
 }
 
+// Benchmarks take the rows' kind as their second argument: 0 a pool of 97
+// texts, 1 every text unique.
+Setup& setup(const benchmark::State& state) {
+    Setup& s = setup();
+    s.server.unique = state.range(1) != 0;
+    return s;
+}
+
 void BM_OciFetchIntoDataSet(benchmark::State& state) {
-    Connection& conn = *setup().conn;
+    Connection& conn = *setup(state).conn;
     for (auto _ : state) {
         Query q(&conn);
         q.SetRowsetSize(int(state.range(0)));
@@ -161,7 +178,7 @@ void BM_OciFetchIntoDataSet(benchmark::State& state) {
 }
 
 void BM_OciFetchBlocksOnly(benchmark::State& state) {
-    Connection& conn = *setup().conn;
+    Connection& conn = *setup(state).conn;
     for (auto _ : state) {
         auto stmt = conn.session().prepare(QStringLiteral("SELECT * FROM SALES_ITEMS"));
         std::vector<Bind> binds;
@@ -183,7 +200,7 @@ void BM_OciFetchBlocksOnly(benchmark::State& state) {
 // The floor: the same rows through the client library's own calls into
 // defined buffers, with nothing kept.
 void BM_BareFetchLoop(benchmark::State& state) {
-    setup();
+    setup(state);
     using namespace oci;
     std::shared_ptr<Library> lib = Library::load(QStringLiteral(QZO_FAKE_OCI_LIBRARY));
     void* env = lib->environment();
@@ -250,7 +267,9 @@ void BM_BareFetchLoop(benchmark::State& state) {
 // The first screen through the client driver: the query opened, its first block
 // in a data set, and the values of the rows a grid shows first.
 void BM_OciFirstScreen(benchmark::State& state) {
-    Connection& conn = *setup().conn;
+    Setup& s = setup();
+    s.server.unique = false;
+    Connection& conn = *s.conn;
     for (auto _ : state) {
         Query q(&conn);
         q.SetSQL(QStringLiteral("SELECT * FROM SALES_ITEMS"));
@@ -265,8 +284,15 @@ void BM_OciFirstScreen(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OciFirstScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareFetchLoop)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_OciFetchIntoDataSet)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_OciFetchBlocksOnly)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Array sizes of the grid (50) and of a full fetch (1000), over pooled and unique texts.
+BENCHMARK(BM_BareFetchLoop)->ArgsProduct({{50, 1000}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OciFetchIntoDataSet)
+    ->ArgsProduct({{50, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_OciFetchBlocksOnly)
+    ->ArgsProduct({{50, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCollator>
 #include <QDrag>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
+#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace qzo::controls {
 
@@ -86,22 +91,88 @@ int TqzListView::Compare(QTreeWidgetItem* item1, QTreeWidgetItem* item2) {
     return result;
 }
 
+namespace {
+// What a row sorts by, read once per row instead of once per comparison: the
+// number of a right-aligned column, else the collation key of its text (the
+// same order as QString::localeAwareCompare, which collates in the system
+// locale).
+struct SortKeys {
+    bool numeric = false;
+    std::vector<double> numbers;
+    std::vector<QCollatorSortKey> texts;
+};
+
+SortKeys ReadSortKeys(const QList<QTreeWidgetItem*>& items, int column, bool numeric) {
+    SortKeys keys;
+    keys.numeric = numeric;
+    const QCollator collator(QLocale::system().collation());
+    if (numeric)
+        keys.numbers.reserve(items.size());
+    else
+        keys.texts.reserve(items.size());
+    for (QTreeWidgetItem* item : items) {
+        const QString text = column < item->columnCount() ? item->text(column) : QString();
+        if (numeric)
+            keys.numbers.push_back(TextToFloatDef(QString(text).remove(QLatin1Char(',')), 0));
+        else
+            keys.texts.push_back(collator.sortKey(text));
+    }
+    return keys;
+}
+}  // namespace
+
 void TqzListView::Sort() {
     if (m_sortID == 0 || std::abs(m_sortID) > columnCount())
         return;
     QTreeWidgetItem* current = currentItem();
-    QList<QTreeWidgetItem*> selected = selectedItems();
-    QList<QTreeWidgetItem*> items;
+    const QList<QTreeWidgetItem*> selectedList = selectedItems();
+    const QSet<QTreeWidgetItem*> selected(selectedList.cbegin(), selectedList.cend());
     setUpdatesEnabled(false);
-    while (topLevelItemCount() > 0)
-        items << takeTopLevelItem(0);
-    std::stable_sort(items.begin(), items.end(),
-                     [this](QTreeWidgetItem* x, QTreeWidgetItem* y) { return Compare(x, y) < 0; });
+    // All rows leave and come back in two calls: one row at a time would make the
+    // model and the selection follow every move.
+    QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
+    if (OnCompare) {
+        // The event may decide any pair, so each comparison asks it.
+        std::stable_sort(items.begin(), items.end(),
+                         [this](QTreeWidgetItem* x, QTreeWidgetItem* y) { return Compare(x, y) < 0; });
+    } else {
+        const int column = std::abs(m_sortID) - 1;
+        const SortKeys keys = ReadSortKeys(items, column, columnAlignment(column) & Qt::AlignRight);
+        std::vector<qsizetype> order(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i)
+            order[i] = i;
+        auto less = [&keys](qsizetype a, qsizetype b) {
+            return keys.numeric ? keys.numbers[a] < keys.numbers[b]
+                                : keys.texts[a].compare(keys.texts[b]) < 0;
+        };
+        const bool descending = m_sortID < 0;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return descending ? less(b, a) : less(a, b); });
+        QList<QTreeWidgetItem*> sorted;
+        sorted.reserve(items.size());
+        for (qsizetype i : order)
+            sorted << items[i];
+        items = std::move(sorted);
+    }
     addTopLevelItems(items);
     if (current)
         setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* it : selected)
-        it->setSelected(true);
+    // The selection comes back in one call, as runs of neighbouring rows.
+    if (!selected.isEmpty()) {
+        QItemSelection selection;
+        const int lastColumn = columnCount() - 1;
+        qsizetype runStart = -1;
+        for (qsizetype row = 0; row <= items.size(); ++row) {
+            const bool on = row < items.size() && selected.contains(items[row]);
+            if (on && runStart < 0)
+                runStart = row;
+            if (!on && runStart >= 0) {
+                selection.select(model()->index(int(runStart), 0), model()->index(int(row - 1), lastColumn));
+                runStart = -1;
+            }
+        }
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
     setUpdatesEnabled(true);
 }
 

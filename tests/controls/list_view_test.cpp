@@ -91,3 +91,30 @@ TEST_F(ListViewFixture, SelectAllOnlyInMultiSelection) {
     view.selectAll();
     EXPECT_EQ(view.selectedItems().size(), 5);
 }
+
+TEST_F(ListViewFixture, SortKeepsEverySelectedRowAndTheCurrentOne) {
+    view.setMultiSelect(true);
+    for (int i = 0; i < 300; ++i)
+        view.AddItem(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0')), {QString::number(300 - i)});
+    QSet<QString> chosen;
+    for (int i = 0; i < view.ItemCount(); i += 3) {
+        view.Items(i)->setSelected(true);
+        chosen.insert(view.Items(i)->text(0));
+    }
+    QTreeWidgetItem* current = view.Items(7);
+    view.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (int column : {1, 1, 0}) {
+        view.ColumnClick(column);
+        QSet<QString> after;
+        for (QTreeWidgetItem* it : view.selectedItems())
+            after.insert(it->text(0));
+        EXPECT_EQ(after, chosen) << "column " << column;
+        EXPECT_EQ(view.currentItem(), current);
+        EXPECT_FALSE(current->isSelected());
+    }
+    // The numbers run against the names, so each sort really moved the rows.
+    view.ColumnClick(1);
+    EXPECT_EQ(view.Items(0)->text(0), QStringLiteral("a"));
+    EXPECT_EQ(view.Items(1)->text(0), QStringLiteral("n299"));
+    EXPECT_EQ(view.Items(view.ItemCount() - 3)->text(0), QStringLiteral("n000"));
+}
