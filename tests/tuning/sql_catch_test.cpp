@@ -61,6 +61,8 @@ protected:
         server->on(QString::fromLatin1(connection::kSqlTraceProcess))
             .when([](const Call& call) { return bindOf(call, "SID") != QLatin1String("55"); })
             .returns({{"SPID", FieldType::Varchar2}}, {});
+        KnowDatabaseCharset(*server, cw->dbsMain());
+        server->clearLog();
     }
     void TearDown() override {
         G_TrcOption = m_savedTrc;

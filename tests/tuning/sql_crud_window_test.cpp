@@ -16,6 +16,7 @@
 #include "tuning/index_adviser_sql.h"
 #include "tuning/sql_crud.h"
 #include "tuning/trace_exec.h"
+#include "tuning/trace_fixture.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -76,6 +77,7 @@ protected:
         server->on(kDelete).affects(0);
         server->onRegex(QStringLiteral("^EXPLAIN PLAN ")).affects(0);
         server->on(kPlan).returns(PlanColumns(), {});
+        qzo::tuning::test::KnowDatabaseCharset(*server, cw->dbsMain());
         server->setStrict(true);
     }
     void TearDown() override {
@@ -338,7 +340,7 @@ TEST_F(SqlCrudTest, EscBeforeAStatementEndsTheRunWithItsMessage) {
     const TfrmSQLCRUD::TCollectFile read = window->CollectFile;
     window->CollectFile = [&](const QString& file, const QDateTime& from,
                               const std::function<void(QString&)>& normalize, TStatementSet& into) {
-        const QString error = read(file, from, normalize, into);
+        const TfrmSQLCRUD::TCollectResult error = read(file, from, normalize, into);
         QCoreApplication::postEvent(window->lstCRUD,
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         QThread::msleep(60);  // past the pause between looks at the queue
