@@ -90,7 +90,11 @@ TEST(TraceSql, CommandLineReachesTheToolAsItsArguments) {
     const Case cases[] = {
         {"defaults",
          [](TTkprofRun& r) { r.explain = true, r.explainLogon = QStringLiteral("SCOTT/tiger@ORCL"); },
-         {QStringLiteral("explain='SCOTT/tiger@ORCL'"), QStringLiteral("Aggregate=yes"),
+         {QStringLiteral("explain=SCOTT/tiger@ORCL"), QStringLiteral("Aggregate=yes"),
+          QStringLiteral("sys=no")}},
+        {"a blank in the password stays inside the one unquoted argument",
+         [](TTkprofRun& r) { r.explain = true, r.explainLogon = QStringLiteral("SCOTT/p w@ORCL"); },
+         {QStringLiteral("explain=SCOTT/p w@ORCL"), QStringLiteral("Aggregate=yes"),
           QStringLiteral("sys=no")}},
         {"no plan, print and sort",
          [](TTkprofRun& r) {
@@ -110,7 +114,7 @@ TEST(TraceSql, CommandLineReachesTheToolAsItsArguments) {
              r.planTable = QStringLiteral("\"scott\".\"Plan\"");
              r.print = QStringLiteral("0");
          },
-         {QStringLiteral("explain='plan/it''s@ORCL'"), QStringLiteral("table=\"scott\".\"Plan\""),
+         {QStringLiteral("explain=plan/it's@ORCL"), QStringLiteral("table=\"scott\".\"Plan\""),
           QStringLiteral("Aggregate=yes"), QStringLiteral("sys=no")}},
     };
     for (const Case& c : cases) {
@@ -304,7 +308,7 @@ TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("プロセス一覧")));
     }
-    EXPECT_EQ(toolArgs(), (QStringList{traceFile(), report(), QStringLiteral("explain='SCOTT/tiger@ORCL'"),
+    EXPECT_EQ(toolArgs(), (QStringList{traceFile(), report(), QStringLiteral("explain=SCOTT/tiger@ORCL"),
                                        QStringLiteral("print=5"), QStringLiteral("Aggregate=yes"),
                                        QStringLiteral("sys=no")}));
     EXPECT_EQ(w->txtTKPROF->text(), QStringLiteral("TKPROF: Release 19  report\n"));
@@ -314,7 +318,7 @@ TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce
     w->pagTrace->setCurrentWidget(w->tabOption);
     w->btnRollback->trigger();  // on the options page: stores only
     w->pagTrace->setCurrentWidget(w->tabTKPROF);
-    EXPECT_TRUE(toolArgs().contains(QStringLiteral("explain='SCOTT/tiger@ORCL'")));
+    EXPECT_TRUE(toolArgs().contains(QStringLiteral("explain=SCOTT/tiger@ORCL")));
     TfrmTrace::ForgetExplainAnswer();
     w->txtPlanTable->setText(QStringLiteral("SCOTT.PLAN_TABLE"));
     qzo::test::ScriptedResponder responder;
