@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <cstring>
 #include <memory>
 
 namespace qzo::app {
@@ -201,9 +202,12 @@ ServerTextReader::Next ServerTextReader::next(QByteArrayView& line) {
     while (true) {
         const char* data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
-        qsizetype end = m_scan;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
+        // The first CR or LF from where the search stopped (memchr runs far
+        // faster than a loop over the bytes).
+        const char* lf = static_cast<const char*>(std::memchr(data + m_scan, '\n', size_t(size - m_scan)));
+        const qsizetype lfAt = lf ? lf - data : size;
+        const char* cr = static_cast<const char*>(std::memchr(data + m_scan, '\r', size_t(lfAt - m_scan)));
+        const qsizetype end = cr ? cr - data : lfAt;
         if (end < size && data[end] == '\r' && end + 1 == size && !m_atEnd) {
             // A CR at the end of the block: whether an LF follows decides
             // where the next line starts.
