@@ -295,15 +295,15 @@ TEST_F(SqlCatchTest, A19cAdrHomeIsReadAndAFolderWithoutTracesSaysSo) {
         kBound.addSecs(5).toOffsetFromUtc(9 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000")) +
         QStringLiteral("+09:00");
     writeTrace(home + QStringLiteral("/trace"), QStringLiteral("orcl_ora_9.trc"),
-               QStringLiteral("Trace file ") + home + QStringLiteral("/trace/orcl_ora_9.trc\n\n*** ") + stamp +
-                   QStringLiteral("\n*** SESSION ID:(55.1001) ") + stamp + u'\n' +
+               QStringLiteral("Trace file ") + home + QStringLiteral("/trace/orcl_ora_9.trc\n\n*** ") +
+                   stamp + QStringLiteral("\n*** SESSION ID:(55.1001) ") + stamp + u'\n' +
                    block(1, QStringLiteral("SELECT A FROM DUAL"), exec(1, 10, 20, 3, 4, 0, 1)),
                kBound.addSecs(60));
     TfrmSQLCatch* w = openCatch();
     {
         qzo::test::ScriptedResponder responder;
         w->Reload();
-        EXPECT_EQ(rows(), (QStringList{"|1|0.0000|0.0000|3.0|4.0|0.0|1.0|SELECT A FROM DUAL"}));
+        EXPECT_EQ(rows(), (QStringList{"55|1|0.0000|0.0000|3.0|4.0|0.0|1.0|SELECT A FROM DUAL"}));
         EXPECT_TRUE(responder.messages().isEmpty());
     }
     // A fresh file that holds nothing of a trace: the empty list is explained.
