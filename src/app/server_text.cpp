@@ -263,12 +263,9 @@ ServerTextReader::Next ServerTextReader::next(QByteArrayView& line) {
 QString ServerTextReader::decode(QByteArrayView line) const {
     const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
     switch (m_mode) {
-        case Mode::Utf8:
-            return platform::decodeText(bytes, TextEncoding::Utf8).text;
-        case Mode::Charset:
-            return platform::decodeTextAs(bytes, *m_encoding.database).text;
-        case Mode::Fallback:
-            break;
+    case Mode::Utf8: return platform::decodeText(bytes, TextEncoding::Utf8).text;
+    case Mode::Charset: return platform::decodeTextAs(bytes, *m_encoding.database).text;
+    case Mode::Fallback: break;
     }
     return platform::decodeText(bytes, m_fallback).text;
 }

@@ -40,8 +40,10 @@ TEST_F(DatabaseCharsetTest, ReadOncePerSessionAndAgainAfterANewLogon) {
 
 TEST_F(DatabaseCharsetTest, ARefusalIsNotKept) {
     const QString sql = qzo::app::DatabaseCharsetSql();
-    server.on(sql).fails(942, "ORA-00942: table or view does not exist").then().returns(
-        {{"VALUE", FieldType::Varchar2}}, {{"AL32UTF8"}});
+    server.on(sql)
+        .fails(942, "ORA-00942: table or view does not exist")
+        .then()
+        .returns({{"VALUE", FieldType::Varchar2}}, {{"AL32UTF8"}});
     EXPECT_FALSE(qzo::app::DatabaseCharset(&conn));
     EXPECT_EQ(qzo::app::DatabaseCharset(&conn)->name, QStringLiteral("AL32UTF8"));
     EXPECT_EQ(server.statements().count(sql), 2);
