@@ -7,6 +7,7 @@
 #include "admin/session_window.h"
 #include "admin/trace_sql.h"
 #include "admin/trace_window.h"
+#include "app/server_text.h"
 #include "app/tool_runner.h"
 #include "connection/object_tools_sql.h"
 #include "controls/input_controls.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -294,6 +296,36 @@ TEST_F(TraceWindowTest, OpensOnceWithTheOptionsAndTheEnablingRules) {
 
     EXPECT_THROW(openFile(cw), qzo::platform::EAbort);
     EXPECT_EQ(windowsOf(&TfrmTrace::staticMetaObject), 1);
+}
+
+TEST_F(TraceWindowTest, TheRawTraceIsReadInTheDatabaseCharacterSet) {
+    const QString text = QStringLiteral("SELECT '社員𠮷' FROM DUAL\n");
+    const QString sjisText = QStringLiteral("SELECT '社員' FROM DUAL\n");
+    struct Case {
+        const char* database;
+        QByteArray file;
+        QByteArray want;  // the shown text as UTF-8
+    };
+    const Case cases[] = {
+        {"AL32UTF8", text.toUtf8(), "SELECT '\xe7\xa4\xbe\xe5\x93\xa1\xf0\xa0\xae\xb7' FROM DUAL\n"},
+        {"JA16SJIS", qzo::platform::encodeText(sjisText, qzo::platform::TextEncoding::Ansi).bytes,
+         "SELECT '\xe7\xa4\xbe\xe5\x93\xa1' FROM DUAL\n"},
+        {"JA16SJIS", text.toUtf8(), "SELECT '\xe7\xa4\xbe\xe5\x93\xa1\xf0\xa0\xae\xb7' FROM DUAL\n"},
+    };
+    TfrmObject* cw = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.database);
+        // A new session reads the character set afresh.
+        cw->dbsMain()->Close();
+        cw->dbsMain()->Open();
+        server->on(qzo::app::DatabaseCharsetSql())
+            .returns({{"VALUE", FieldType::Varchar2}}, {{QString::fromLatin1(c.database)}});
+        writeBytes(traceFile(), c.file);
+        QPointer<TfrmTrace> w = openFile(cw);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->txtLog->text().toUtf8(), c.want);
+        delete w.data();
+    }
 }
 
 TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce) {
