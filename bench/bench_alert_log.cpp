@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 QApplication* app() {
@@ -22,6 +24,14 @@ QApplication* app() {
         return new QApplication(argc, argv);
     }();
     return instance;
+}
+
+// Peak resident memory of the process so far, in MB (run one benchmark per
+// process to read it for that benchmark alone).
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
 }
 
 // A log of about megabytes MB with deadLocks dead-lock messages spread through it.
@@ -56,9 +66,33 @@ void BM_ScanDeadLocks500MB(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
         state.counters["deadlocks"] = found;
     }
+    state.counters["peak_MB"] = peakMegabytes();
     state.SetBytesProcessed(state.iterations() * 500LL * 1024 * 1024);
 }
 BENCHMARK(BM_ScanDeadLocks500MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A log that holds no line feed at all (a file written with bare carriage
+// returns, or binary junk): the scan must stay linear and keep only a bounded
+// piece of the one long line. Goal: 300 MB in under 3 s, memory flat.
+void BM_ScanDeadLocksNoLineFeeds300MB(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alert_junk.log"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 300; ++i)
+            f.write(block);
+    }
+    for (auto _ : state) {
+        int found = 0;
+        qzo::admin::ScanDeadLocks(path, [&found](const qzo::admin::TDeadLockEntry&) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+    state.SetBytesProcessed(state.iterations() * 300LL * 1024 * 1024);
+}
+BENCHMARK(BM_ScanDeadLocksNoLineFeeds300MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ShowAlertLog100MB(benchmark::State& state) {
     app();

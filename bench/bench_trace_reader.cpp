@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kBlocks = 250000;
@@ -39,6 +41,15 @@ void writeTrace(const QString& path) {
     f.write(out);
 }
 
+// Peak resident memory of the process so far, in MB: run one benchmark per
+// process (--benchmark_filter) to read it for that benchmark alone. The file
+// is written before the run, so the writer's own buffer (1 MB) is all it adds.
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 qzo::tuning::TTraceReadContext context() {
     qzo::tuning::TTraceReadContext c;
     c.fromTime = QDateTime(QDate(2026, 1, 10), QTime(0, 0));
@@ -67,6 +78,7 @@ void BM_ParseTraceFile100MBMerged(benchmark::State& state) {
         state.counters["items"] = list.Count();
         benchmark::DoNotOptimize(list.Count());
     }
+    state.counters["peak_MB"] = peakMegabytes();
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 BENCHMARK(BM_ParseTraceFile100MBMerged)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -79,6 +91,7 @@ void BM_CollectStatements100MB(benchmark::State& state) {
         state.counters["statements"] = statements.size();
         benchmark::DoNotOptimize(statements.size());
     }
+    state.counters["peak_MB"] = peakMegabytes();
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 BENCHMARK(BM_CollectStatements100MB)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,5 +1,7 @@
 #include "admin/alert_log.h"
 
+#include "app/db_form.h"
+#include "app/server_text.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 
@@ -7,7 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QStringDecoder>
+
+#include <cstring>
 
 namespace qzo::admin {
 
@@ -15,7 +18,16 @@ namespace {
 
 using platform::TextEncoding;
 
-constexpr qint64 kBlock = 1 << 20;
+app::ServerTextEncoding alertLogEncoding(const std::optional<platform::OracleCharset>& databaseCharset) {
+    app::ServerTextEncoding e;
+    e.database = databaseCharset;
+    e.fallback = TextEncoding::Ansi;
+    return e;
+}
+
+// A line longer than this is cut: a dead-lock message is far shorter, and a
+// file with few line feeds must not be held whole.
+constexpr qsizetype kMaxLine = 64 * 1024;
 const QByteArray kMarker = QByteArrayLiteral("ORA-00060: Deadlock");
 const QString kMoreInfo = QStringLiteral("More info in file ");
 
@@ -33,72 +45,6 @@ TDeadLockEntry deadLock(const QString& before, const QString& line) {
         e.path.replace(QStringLiteral(".trc."), QStringLiteral(".trc"));
     }
     return e;
-}
-
-// Reads a file block by block and hands on each line (without its line end)
-// with the line before it; only the unfinished line is kept between blocks.
-template <class Buffer, class Decode>
-TScanResult scanLines(QFile& file, Decode decode,
-                      const std::function<void(const Buffer& line, const Buffer& before)>& onLine,
-                      const TScanStop& stop) {
-    using C = typename Buffer::value_type;
-    Buffer before;
-    Buffer buffer;
-    while (true) {
-        if (stop && stop())
-            return TScanResult::Stopped;
-        const QByteArray block = file.read(kBlock);
-        if (block.isEmpty() && file.error() != QFileDevice::NoError)
-            return TScanResult::Unreadable;
-        const bool atEnd = block.isEmpty();
-        buffer += decode(block);
-        qsizetype start = 0;
-        while (true) {
-            qsizetype end = buffer.indexOf(C(u'\n'), start);
-            if (end < 0) {
-                if (!atEnd || start >= buffer.size())
-                    break;
-                end = buffer.size();
-            }
-            Buffer line = buffer.sliced(start, end - start);
-            if (line.endsWith(C(u'\r')))
-                line.chop(1);
-            onLine(line, before);
-            before = std::move(line);
-            start = end + 1;
-        }
-        buffer.remove(0, std::min(start, buffer.size()));
-        if (atEnd)
-            return TScanResult::Done;
-    }
-}
-
-// UTF-8 and the ANSI code page keep every ASCII byte as itself (no trail byte
-// of a double-byte character is a line feed), so their lines are matched as
-// bytes and only the few that matter are decoded.
-TScanResult scanBytes(QFile& file, TextEncoding encoding,
-                      const std::function<void(const TDeadLockEntry&)>& found, const TScanStop& stop) {
-    static const QByteArrayMatcher marker(kMarker);
-    auto text = [encoding](const QByteArray& bytes) { return platform::decodeText(bytes, encoding).text; };
-    return scanLines<QByteArray>(
-        file, [](const QByteArray& block) { return block; },
-        [&](const QByteArray& line, const QByteArray& before) {
-            if (marker.indexIn(line) >= 0)
-                found(deadLock(text(before), text(line)));
-        },
-        stop);
-}
-
-TScanResult scanDecoded(QFile& file, TextEncoding encoding,
-                        const std::function<void(const TDeadLockEntry&)>& found, const TScanStop& stop) {
-    QStringDecoder decoder(platform::textEncodingCodec(encoding));
-    return scanLines<QString>(
-        file, [&decoder](const QByteArray& block) { return QString(decoder.decode(block)); },
-        [&](const QString& line, const QString& before) {
-            if (line.contains(QLatin1String(kMarker)))
-                found(deadLock(before, line));
-        },
-        stop);
 }
 
 }  // namespace
@@ -147,21 +93,48 @@ QStringList AlertLogFiles(const QString& folder) {
 }
 
 TScanResult ScanDeadLocks(const QString& path, const std::function<void(const TDeadLockEntry&)>& found,
-                          const TScanStop& stop) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+                          const TScanStop& stop,
+                          const std::optional<platform::OracleCharset>& databaseCharset) {
+    app::ServerTextReader reader(alertLogEncoding(databaseCharset), kMaxLine);
+    if (!reader.open(path))
         return TScanResult::Unreadable;
-    const QByteArray head = file.peek(3);
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
-        file.skip(2);
-        return scanDecoded(file, head.startsWith("\xFF\xFE") ? TextEncoding::Utf16LE : TextEncoding::Utf16BE,
-                           found, stop);
+    if (stop)
+        reader.setStop(stop);
+    // Lines are matched as bytes (the reader's lines keep ASCII as itself) and
+    // only the few that matter are decoded.
+    static const QByteArrayMatcher marker(kMarker);
+    QByteArray before;
+    QByteArrayView line;
+    while (true) {
+        switch (reader.next(line)) {
+        case app::ServerTextReader::Next::Line: break;
+        case app::ServerTextReader::Next::End: return TScanResult::Done;
+        case app::ServerTextReader::Next::Unreadable: return TScanResult::Unreadable;
+        case app::ServerTextReader::Next::Stopped: return TScanResult::Stopped;
+        }
+        if (marker.indexIn(line.data(), line.size()) >= 0)
+            found(deadLock(reader.decode(before), reader.decode(line)));
+        before.resize(line.size());
+        if (!line.isEmpty())
+            std::memcpy(before.data(), line.data(), size_t(line.size()));
     }
-    if (head == "\xEF\xBB\xBF") {
-        file.skip(3);
-        return scanBytes(file, TextEncoding::Utf8, found, stop);
-    }
-    return scanBytes(file, TextEncoding::Ansi, found, stop);
+}
+
+std::optional<platform::OracleCharset> AlertLogCharset(TqzDBForm* owner) {
+    return owner ? app::DatabaseCharset(owner->dbsMain()) : std::nullopt;
+}
+
+QString ReadAlertLogText(const QString& path, const std::optional<platform::OracleCharset>& databaseCharset,
+                         bool* ok) {
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    QByteArray bytes;
+    if (opened)
+        bytes = file.readAll();
+    const bool read = opened && file.error() == QFileDevice::NoError;
+    if (ok)
+        *ok = read;
+    return read ? app::DecodeServerFile(bytes, alertLogEncoding(databaseCharset)) : QString();
 }
 
 }  // namespace qzo::admin

@@ -3,12 +3,16 @@
 // option AlertLogPas, shared by the lock monitor and the database information
 // window), the "*.log" files in it, and the dead-locks they record.
 
+#include "platform/oracle_charset.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+class TqzDBForm;
 
 namespace qzo::admin {
 
@@ -40,12 +44,24 @@ using TScanStop = std::function<bool()>;
 
 enum class TScanResult { Done, Unreadable, Stopped };
 
-// Reads one alert log line by line, keeping only the line before, and hands on
-// every line holding "ORA-00060: Deadlock": its date is the line before (empty
-// on a file's first line), its path the text after the first "More info in
-// file " (empty without it), every ".trc." made ".trc". The file is decoded by
-// its byte-order mark, else as the ANSI code page.
+// Reads one alert log line by line in blocks, keeping only the line before
+// (lines over 64 KB cut), and hands on every line holding "ORA-00060:
+// Deadlock": its date is the line before (empty on a file's first line), its
+// path the text after the first "More info in file " (empty without it), every
+// ".trc." made ".trc". The file is decoded by its byte-order mark, else in the
+// database character set when it is known (bytes that are valid UTF-8 beyond
+// ASCII winning), else as the ANSI code page.
 TScanResult ScanDeadLocks(const QString& file, const std::function<void(const TDeadLockEntry&)>& found,
-                          const TScanStop& stop = {});
+                          const TScanStop& stop = {},
+                          const std::optional<platform::OracleCharset>& databaseCharset = {});
+
+// The database character set of the owner's connection (read once per
+// session); nothing without an owner or when the server does not say.
+std::optional<platform::OracleCharset> AlertLogCharset(TqzDBForm* owner);
+
+// A whole alert log as text by the same rule, for showing it; ok (when given)
+// says whether the file could be read.
+QString ReadAlertLogText(const QString& file, const std::optional<platform::OracleCharset>& databaseCharset,
+                         bool* ok = nullptr);
 
 }  // namespace qzo::admin

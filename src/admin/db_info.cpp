@@ -984,9 +984,9 @@ void TfrmDB::GetAlertLog() {
         txtLog->setText(QStringLiteral("指定先にアラートファイルが存在しません。"));
         return;
     }
-    const platform::TextFileContent content =
-        platform::readTextFile(files.first(), platform::TextEncoding::Ansi);
-    txtLog->setText(content.ok ? content.text : QStringLiteral("アラートファイルを取得できません。"));
+    bool read = false;
+    const QString text = ReadAlertLogText(files.first(), AlertLogCharset(owner), &read);
+    txtLog->setText(read ? text : QStringLiteral("アラートファイルを取得できません。"));
 }
 
 void TfrmDB::actSelectFolderExecute() {

@@ -284,7 +284,7 @@ void TfrmLock::ShowDeadLockData() {
                 const int i = found.Add(e.date);
                 found.SetPath(i, e.path);
             },
-            [] { return IsEscapePressed(); });
+            [] { return IsEscapePressed(); }, AlertLogCharset(owner));
         if (result == TScanResult::Stopped)
             stopped();
     }

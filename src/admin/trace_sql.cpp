@@ -100,9 +100,10 @@ QString TkprofCommandLine(const TTkprofRun& run) {
     QString line = quotedArgument(run.tool) + QLatin1Char(' ') + quotedArgument(run.traceFile) +
                    QLatin1Char(' ') + quotedArgument(run.outputFile);
     if (run.explain) {
-        QString logon = run.explainLogon;
-        logon.replace(QLatin1Char('\''), QStringLiteral("''"));
-        line += QStringLiteral(" explain='") + logon + QLatin1Char('\'');
+        // One argument in TKPROF's documented form EXPLAIN=user/password@db:
+        // no shell reads the list, so quotes around it would reach TKPROF as
+        // part of the password.
+        line += QLatin1Char(' ') + quotedArgument(QStringLiteral("explain=") + run.explainLogon);
         if (!run.planTable.isEmpty())
             line += QStringLiteral(" table=") + bareArgument(run.planTable);
     }

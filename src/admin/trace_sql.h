@@ -34,7 +34,8 @@ struct TTkprofRun {
 };
 
 // The command line for the console-tool runner: the tool, trace and report
-// paths each one argument, then explain= (the logon in single quotes) and
+// paths each one argument, then explain=user/password@db (one argument, the
+// logon as it stands) and
 // table= when explain is on, print= when above 0, Aggregate=, sys=, sort=.
 // Holds the explain logon's password: hand it to the runner only.
 QString TkprofCommandLine(const TTkprofRun& run);

@@ -4,6 +4,7 @@
 #include "app/connection_mgr.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_text.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -472,15 +473,31 @@ void TfrmTrace::Warn(const QString& text, QWidget* focus, bool optionPage) {
     focus->setFocus();
 }
 
+namespace {
+
+// The trace and its TKPROF report hold what the server wrote: its database
+// character set reads them (a byte-order mark or valid UTF-8 winning), the
+// ANSI code page when the server does not say.
+app::ServerTextEncoding serverEncoding(TqzDBForm* owner) {
+    app::ServerTextEncoding e;
+    e.database = app::DatabaseCharset(owner ? owner->dbsMain() : nullptr);
+    e.fallback = TextEncoding::Ansi;
+    return e;
+}
+
+}  // namespace
+
 bool TfrmTrace::LoadTraceFile(QString* error) {
-    const platform::TextFileContent content =
-        platform::readTextFile(txtTraceFile->text().trimmed(), TextEncoding::Ansi);
-    if (!content.ok) {
+    QFile file(txtTraceFile->text().trimmed());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         if (error)
-            *error = content.error;
+            *error = file.errorString();
         return false;
     }
-    txtLog->setText(content.text);
+    txtLog->setText(app::DecodeServerFile(bytes, serverEncoding(OwnerForm())));
     return true;
 }
 
@@ -608,7 +625,7 @@ void TfrmTrace::RunTkprof() {
     const TCleanReport report = ReadCleanReport(run.outputFile);
     if (!report.ok)
         throw platform::Exception(report.error);
-    txtTKPROF->setText(platform::decodeText(report.bytes, TextEncoding::Ansi).text);
+    txtTKPROF->setText(app::DecodeServerFile(report.bytes, serverEncoding(OwnerForm())));
 }
 
 }  // namespace qzo::admin

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -531,7 +532,7 @@ void TfrmSQLCatch::ShowTraceResult() {
         if (folder.isEmpty())
             throw platform::EAbort();
     }
-    folder = withoutTrailingSeparator(folder);
+    folder = TraceFolderToRead(withoutTrailingSeparator(folder));
 
     // The session files are looked for in the folder this run reads.
     for (int i = 0; i < lstSession->ItemCount(); ++i) {
@@ -558,21 +559,27 @@ void TfrmSQLCatch::ShowTraceResult() {
     context.fromTime = QDateTime(dtpFromDate->date(), dtpFromTime->time());
     context.merge = chkSummary->isChecked();
     context.encoding = GetFileEncoding();
+    context.databaseCharset = app::DatabaseCharset(cw->dbsMain());
     context.escapePressed = [this] { return Escape(); };
     QStringList unread;
+    int readCount = 0;
+    bool anyTrace = false;
     // A session is marked as traced only when its file was read.
     const auto read = [&](const QString& file) {
         const TTraceReadResult r = ParseTraceFile(file, list, context);
         if (!r.ok)
             unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + r.error + u')';
+        readCount += r.ok;
+        anyTrace = anyTrace || r.traceLike;
         return r.ok;
     };
     const auto fresh = [&](const QString& file) {
         const QFileInfo info(file);
         return info.exists() && info.lastModified() >= context.fromTime;
     };
+    const QStringList folderFiles = TraceFilesOf(folder);
     if (TraceMode() == 0) {
-        for (const QString& file : TraceFilesOf(folder)) {
+        for (const QString& file : folderFiles) {
             if (!fresh(file))
                 continue;
             if (!read(file))
@@ -610,6 +617,10 @@ void TfrmSQLCatch::ShowTraceResult() {
         ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
                            unread.join(QStringLiteral("\r\n")),
                        mb::OK | mb::ICONWARNING);
+    // An empty list must not pass for a quiet database when the folder holds
+    // nothing the reader understands.
+    if ((TraceMode() == 0 && folderFiles.isEmpty()) || (readCount > 0 && !anyTrace))
+        ShowMessageBox(NoTraceFilesMessage(folder), mb::OK | mb::ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "admin/alert_log.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/server_text.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/object_navigator.h"
@@ -87,17 +88,20 @@ TfrmSQLCRUD::TfrmSQLCRUD() : TSQLToolForm(kCaption, kCrudImage) {
     setObjectName(QStringLiteral("frmSQLCRUD"));
     resize(900, 600);
     BuildComponents();
-    CollectFile = [](const QString& file, const QDateTime& from,
-                     const std::function<void(QString&)>& normalize, TStatementSet& into) {
+    CollectFile = [this](const QString& file, const QDateTime& from,
+                         const std::function<void(QString&)>& normalize, TStatementSet& into) {
         TTraceReadContext context;
         context.fromTime = from;
         context.encoding = GetFileEncoding();
+        context.databaseCharset = m_databaseCharset;
         context.normalize = normalize;
         QStringList statements;
         const TTraceReadResult read = CollectStatements(file, statements, context);
         for (const QString& statement : statements)
             into.Add(statement);
-        return read.ok ? QString() : (read.error.isEmpty() ? QStringLiteral("?") : read.error);
+        if (!read.ok)
+            return TCollectResult(read.error.isEmpty() ? QStringLiteral("?") : read.error);
+        return TCollectResult(QString(), read.traceLike);
     };
 }
 
@@ -299,6 +303,7 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     }
     if (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
         folder.chop(1);
+    folder = TraceFolderToRead(folder);
 
     qzo::platform::WaitCursor wait;
     SetStatus(qzo::connection::NavigatorLoopMessage(0, 0));
@@ -319,10 +324,22 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
     // A file that cannot be read is named after the run, so that a matrix
     // missing its statements does not pass for a complete one.
     QStringList unread;
+    m_databaseCharset = qzo::app::DatabaseCharset(cw->dbsMain());
+    const QStringList files = TraceFilesSince(folder, from);
+    int readCount = 0;
+    bool anyTrace = false;
     if (CollectFile)
-        for (const QString& file : TraceFilesSince(folder, from))
-            if (const QString error = CollectFile(file, from, normalize, statements); !error.isEmpty())
-                unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + error + u')';
+        for (const QString& file : files) {
+            const TCollectResult read = CollectFile(file, from, normalize, statements);
+            if (!read.error.isEmpty()) {
+                unread << QDir::toNativeSeparators(file) + QStringLiteral(" (") + read.error + u')';
+                continue;
+            }
+            ++readCount;
+            anyTrace = anyTrace || read.traceLike;
+        }
+    const bool noTrace = (readCount > 0 && !anyTrace) ||
+                         QDir(folder).entryList({QStringLiteral("*.trc")}, QDir::Files).isEmpty();
 
     QStringList ticked;
     if (lstTable->count() > 0 && lstTable->item(0)->checkState() != Qt::Checked)
@@ -353,6 +370,10 @@ void TfrmSQLCRUD::BuildAccessMatrix() {
         ShowMessageBox(QStringLiteral("次のトレースファイルを読み込めませんでした。\r\n") +
                            unread.join(QStringLiteral("\r\n")),
                        mb::OK | mb::ICONWARNING);
+    // An empty matrix must not pass for one of a quiet database when the
+    // folder holds nothing the reader understands.
+    if (noTrace)
+        ShowMessageBox(NoTraceFilesMessage(folder), mb::OK | mb::ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // statement with its marks in C, R, U and D. Statements are only explained,
 // never run.
 
+#include "platform/oracle_charset.h"
 #include "tuning/normalize_sql.h"
 #include "tuning/sql_crud_plan.h"
 #include "tuning/sql_monitor_form.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -39,12 +41,19 @@ namespace qzo::tuning {
 class TfrmSQLCRUD : public TSQLToolForm, public TTraceCommands {
     Q_OBJECT
 public:
+    // How one file went: why it could not be read (empty when it was), and
+    // whether it read as a trace at all.
+    struct TCollectResult {
+        TCollectResult(QString why = QString(), bool trace = true)
+            : error(std::move(why)), traceLike(trace) {}
+        QString error;
+        bool traceLike = true;
+    };
     // The statements of one trace file, taken from the time bound on, each
-    // passed through normalize, added to the run's set. Why the file could not
-    // be read; empty when it was.
+    // passed through normalize, added to the run's set.
     using TCollectFile =
-        std::function<QString(const QString& file, const QDateTime& from,
-                              const std::function<void(QString&)>& normalize, TStatementSet& into)>;
+        std::function<TCollectResult(const QString& file, const QDateTime& from,
+                                     const std::function<void(QString&)>& normalize, TStatementSet& into)>;
 
     // The matrix for the connection window (the current one when null); the
     // open one of that caption when there is one.
@@ -74,6 +83,8 @@ public:
 
     // How a trace file is read; the trace reader unless a test gives its own.
     TCollectFile CollectFile;
+    // The database character set of the run, for the trace reader.
+    std::optional<qzo::platform::OracleCharset> m_databaseCharset;
 
     // Components, by their program names.
     QToolButton* btnOutput = nullptr;

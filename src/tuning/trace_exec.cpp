@@ -190,8 +190,9 @@ void TfrmTraceExec::btnOkClick() {
         exec.SetSQL(TraceInSessionSQL(start));
         for (QTreeWidgetItem* item : chosen) {
             exec.Close();
-            exec.ParamByName(QStringLiteral("SID")).SetAsString(item->text(0));
-            exec.ParamByName(QStringLiteral("SERIAL")).SetAsString(item->text(6));
+            // The list shows SID padded for sorting: the package takes numbers.
+            exec.ParamByName(QStringLiteral("SID")).SetAsInteger(item->text(0).trimmed().toLongLong());
+            exec.ParamByName(QStringLiteral("SERIAL")).SetAsInteger(item->text(6).trimmed().toLongLong());
             exec.ExecSQL();
         }
         exec.Close();

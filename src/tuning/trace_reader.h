@@ -1,13 +1,18 @@
 #pragma once
 // Reading Oracle SQL trace files: the statement blocks ("=====================",
 // "PARSING IN CURSOR #n", the text, "END OF STMT") with their PARSE, EXEC and
-// FETCH statistics, taken only while the time lines ("*** yyyy-MM-dd hh:mm:ss")
-// say the trace was written at or after a bound. Two readers: the statistics
+// FETCH statistics, taken only while the time lines say the trace was written
+// at or after a bound. Both layouts of the server are read: the one up to 12.1
+// (a bare path as first line, "*** 2026-12-19 09:10:11.123") and the one from
+// 12.2 on ("Trace file /...", "*** 2026-12-19T09:10:11.123456+09:00", also in
+// the SESSION ID and other named lines). A file is read in blocks, a line at a
+// time: memory stays bounded whatever its size. Two readers: the statistics
 // reader, which sums the statistics of each statement into a TTraceList, and
 // the statement reader, which only gathers the distinct statement texts.
 // Nothing here has a widget; the windows give the bound, the switches and the
 // encoding, and show what comes back.
 
+#include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 
 #include <QDateTime>
@@ -103,9 +108,11 @@ struct TTraceStat {
 // line; a missing key or a value that is not a whole number reads 0.
 TTraceStat ParseTraceStatLine(QStringView line);
 
-// The time stamp of a time line ("*** " then "yyyy-MM-dd hh:mm:ss" in
-// characters 5 to 23); nothing when the line is no time line or its text is no
-// date and time in that form.
+// The time stamp of a time line: "*** " then a date, a blank or "T", a time,
+// optional fraction digits and an optional offset from UTC ("+09:00"), perhaps
+// followed by a blank and more; or a named line ("*** SESSION ID:(12.345) ")
+// ending in such a stamp. A stamp with an offset is that instant; one without
+// is local time. Nothing when the line carries no readable stamp.
 std::optional<QDateTime> TraceLineTime(QStringView line);
 
 // What a run gives the readers.
@@ -114,7 +121,10 @@ struct TTraceReadContext {
     QDateTime fromTime;
     // Statistics reader: blocks of equal text sum into one item.
     bool merge = true;
-    // Files without a byte-order mark are read in this encoding.
+    // Files without a byte-order mark are read in the database character set
+    // when it is known (bytes that are valid UTF-8 beyond ASCII winning), else
+    // in this encoding.
+    std::optional<platform::OracleCharset> databaseCharset;
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
     // Polled once before each file; true stops the run with
     // "処理を中断します。". Empty: the Esc key of the active window.
@@ -129,7 +139,20 @@ struct TTraceReadContext {
 struct TTraceReadResult {
     bool ok = false;
     QString error;
+    // Something of the trace format was found (a header path, a time stamp or
+    // a statement block): a folder none of whose files gives this holds no
+    // trace the readers understand.
+    bool traceLike = false;
 };
+
+// The folder the trace files of a chosen folder are in: the folder itself when
+// it holds ".trc" files; for an ADR home (diag/rdbms/<db>/<instance>) its
+// "trace" folder; for the database folder above it (diag/rdbms/<db>) the trace
+// folder of its only instance. Otherwise the folder as it is.
+QString TraceFolderToRead(const QString& folder);
+
+// The message for a run in which no file of the folder read as a trace.
+QString NoTraceFilesMessage(const QString& folder);
 
 // Statistics reader: every statement block of the file into list, with its
 // statistics summed.

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace qzo::admin;
 using namespace qzo::admin::test;
 using qzo::db::FieldType;
@@ -178,6 +180,60 @@ TEST(AlertLog, DeadLockScanTable) {
         ScanDeadLocks(
             dir.filePath(QStringLiteral("alert.log")), [](const TDeadLockEntry&) {}, [] { return true; }),
         TScanResult::Stopped);
+}
+
+TEST(AlertLog, TheDatabaseCharacterSetReadsTheScanAndThePage) {
+    QTemporaryDir dir;
+    const QString date = QStringLiteral("2026-12-19T09:10:11.123456+09:00 社員");
+    const QString date4 = date + QStringLiteral("𠮷");
+    const QString tail =
+        QStringLiteral("\nORA-00060: Deadlock detected. More info in file /u01/trace/部署_ora_1.trc.\n");
+    const QByteArray path("/u01/trace/\xe9\x83\xa8\xe7\xbd\xb2_ora_1.trc");
+    const QByteArray date4Utf8("2026-12-19T09:10:11.123456+09:00 \xe7\xa4\xbe\xe5\x93\xa1\xf0\xa0\xae\xb7");
+    const QByteArray dateUtf8("2026-12-19T09:10:11.123456+09:00 \xe7\xa4\xbe\xe5\x93\xa1");
+    struct Case {
+        const char* name;
+        const char* database;  // empty: not known
+        QByteArray file;
+        QByteArray wantDate;  // as UTF-8
+    };
+    const Case cases[] = {
+        {"AL32UTF8", "AL32UTF8", (date4 + tail).toUtf8(), date4Utf8},
+        {"JA16SJIS", "JA16SJIS", cp932(date + tail), dateUtf8},
+        {"JA16SJIS, a log that is valid UTF-8", "JA16SJIS", (date4 + tail).toUtf8(), date4Utf8},
+        {"not known: the ANSI code page", "", cp932(date + tail), dateUtf8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("alert_orcl.log"));
+        writeBytes(file, c.file);
+        std::optional<qzo::platform::OracleCharset> cs;
+        if (*c.database)
+            cs = qzo::platform::oracleCharset(QString::fromLatin1(c.database));
+        std::vector<TDeadLockEntry> found;
+        ASSERT_EQ(ScanDeadLocks(
+                      file, [&](const TDeadLockEntry& e) { found.push_back(e); }, {}, cs),
+                  TScanResult::Done);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].date.toUtf8(), c.wantDate);
+        EXPECT_EQ(found[0].path.toUtf8(), path);
+        bool ok = false;
+        EXPECT_TRUE(ReadAlertLogText(file, cs, &ok).toUtf8().startsWith(c.wantDate));
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST(AlertLog, ALogWithoutLineFeedsIsScannedInBoundedPieces) {
+    // A dead-lock after 3 MB of one unbroken line: the line is cut, and the
+    // message on the next line is still found with the cut line before it.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("alert.log"));
+    writeBytes(file,
+               QByteArray(3 << 20, 'x') + "\nORA-00060: Deadlock detected. More info in file /t/a.trc.\n");
+    const std::vector<TDeadLockEntry> found = scan(file);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].date, QString(64 * 1024, u'x'));
+    EXPECT_EQ(found[0].path, QStringLiteral("/t/a.trc"));
 }
 
 TEST(AlertLog, FolderPerDatabaseAndTheLogFiles) {

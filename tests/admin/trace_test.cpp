@@ -7,6 +7,7 @@
 #include "admin/session_window.h"
 #include "admin/trace_sql.h"
 #include "admin/trace_window.h"
+#include "app/server_text.h"
 #include "app/tool_runner.h"
 #include "connection/object_tools_sql.h"
 #include "controls/input_controls.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -90,7 +92,11 @@ TEST(TraceSql, CommandLineReachesTheToolAsItsArguments) {
     const Case cases[] = {
         {"defaults",
          [](TTkprofRun& r) { r.explain = true, r.explainLogon = QStringLiteral("SCOTT/tiger@ORCL"); },
-         {QStringLiteral("explain='SCOTT/tiger@ORCL'"), QStringLiteral("Aggregate=yes"),
+         {QStringLiteral("explain=SCOTT/tiger@ORCL"), QStringLiteral("Aggregate=yes"),
+          QStringLiteral("sys=no")}},
+        {"a blank in the password stays inside the one unquoted argument",
+         [](TTkprofRun& r) { r.explain = true, r.explainLogon = QStringLiteral("SCOTT/p w@ORCL"); },
+         {QStringLiteral("explain=SCOTT/p w@ORCL"), QStringLiteral("Aggregate=yes"),
           QStringLiteral("sys=no")}},
         {"no plan, print and sort",
          [](TTkprofRun& r) {
@@ -110,7 +116,7 @@ TEST(TraceSql, CommandLineReachesTheToolAsItsArguments) {
              r.planTable = QStringLiteral("\"scott\".\"Plan\"");
              r.print = QStringLiteral("0");
          },
-         {QStringLiteral("explain='plan/it''s@ORCL'"), QStringLiteral("table=\"scott\".\"Plan\""),
+         {QStringLiteral("explain=plan/it's@ORCL"), QStringLiteral("table=\"scott\".\"Plan\""),
           QStringLiteral("Aggregate=yes"), QStringLiteral("sys=no")}},
     };
     for (const Case& c : cases) {
@@ -292,6 +298,36 @@ TEST_F(TraceWindowTest, OpensOnceWithTheOptionsAndTheEnablingRules) {
     EXPECT_EQ(windowsOf(&TfrmTrace::staticMetaObject), 1);
 }
 
+TEST_F(TraceWindowTest, TheRawTraceIsReadInTheDatabaseCharacterSet) {
+    const QString text = QStringLiteral("SELECT '社員𠮷' FROM DUAL\n");
+    const QString sjisText = QStringLiteral("SELECT '社員' FROM DUAL\n");
+    struct Case {
+        const char* database;
+        QByteArray file;
+        QByteArray want;  // the shown text as UTF-8
+    };
+    const Case cases[] = {
+        {"AL32UTF8", text.toUtf8(), "SELECT '\xe7\xa4\xbe\xe5\x93\xa1\xf0\xa0\xae\xb7' FROM DUAL\n"},
+        {"JA16SJIS", qzo::platform::encodeText(sjisText, qzo::platform::TextEncoding::Ansi).bytes,
+         "SELECT '\xe7\xa4\xbe\xe5\x93\xa1' FROM DUAL\n"},
+        {"JA16SJIS", text.toUtf8(), "SELECT '\xe7\xa4\xbe\xe5\x93\xa1\xf0\xa0\xae\xb7' FROM DUAL\n"},
+    };
+    TfrmObject* cw = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.database);
+        // A new session reads the character set afresh.
+        cw->dbsMain()->Close();
+        cw->dbsMain()->Open();
+        server->on(qzo::app::DatabaseCharsetSql())
+            .returns({{"VALUE", FieldType::Varchar2}}, {{QString::fromLatin1(c.database)}});
+        writeBytes(traceFile(), c.file);
+        QPointer<TfrmTrace> w = openFile(cw);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->txtLog->text().toUtf8(), c.want);
+        delete w.data();
+    }
+}
+
 TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce) {
     G_TrcOption.TKProf = true;
     G_TrcOption.Print = QStringLiteral("5");
@@ -304,7 +340,7 @@ TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("プロセス一覧")));
     }
-    EXPECT_EQ(toolArgs(), (QStringList{traceFile(), report(), QStringLiteral("explain='SCOTT/tiger@ORCL'"),
+    EXPECT_EQ(toolArgs(), (QStringList{traceFile(), report(), QStringLiteral("explain=SCOTT/tiger@ORCL"),
                                        QStringLiteral("print=5"), QStringLiteral("Aggregate=yes"),
                                        QStringLiteral("sys=no")}));
     EXPECT_EQ(w->txtTKPROF->text(), QStringLiteral("TKPROF: Release 19  report\n"));
@@ -314,7 +350,7 @@ TEST_F(TraceWindowTest, Tkprof_ArgumentsReportWithoutNulsAndTheLogonQuestionOnce
     w->pagTrace->setCurrentWidget(w->tabOption);
     w->btnRollback->trigger();  // on the options page: stores only
     w->pagTrace->setCurrentWidget(w->tabTKPROF);
-    EXPECT_TRUE(toolArgs().contains(QStringLiteral("explain='SCOTT/tiger@ORCL'")));
+    EXPECT_TRUE(toolArgs().contains(QStringLiteral("explain=SCOTT/tiger@ORCL")));
     TfrmTrace::ForgetExplainAnswer();
     w->txtPlanTable->setText(QStringLiteral("SCOTT.PLAN_TABLE"));
     qzo::test::ScriptedResponder responder;

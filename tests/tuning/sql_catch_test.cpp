@@ -61,6 +61,8 @@ protected:
         server->on(QString::fromLatin1(connection::kSqlTraceProcess))
             .when([](const Call& call) { return bindOf(call, "SID") != QLatin1String("55"); })
             .returns({{"SPID", FieldType::Varchar2}}, {});
+        KnowDatabaseCharset(*server, cw->dbsMain());
+        server->clearLog();
     }
     void TearDown() override {
         G_TrcOption = m_savedTrc;
@@ -282,6 +284,38 @@ TEST_F(SqlCatchTest, AFileThatCannotBeReadIsNamedAfterTheRun) {
     EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("orcl_ora_4711.trc")));
     EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
     EXPECT_FALSE(marks().value(0)) << "a session whose file was not read is not marked as traced";
+}
+
+TEST_F(SqlCatchTest, A19cAdrHomeIsReadAndAFolderWithoutTracesSaysSo) {
+    // The ADR home chosen instead of its trace folder; a 19c file in it.
+    const QString home = m_dir.path() + QStringLiteral("/diag/rdbms/orcl/orcl");
+    QDir().mkpath(home + QStringLiteral("/trace"));
+    G_TrcOption.Path = {QStringLiteral("ORCL=") + home + u'/'};
+    const QString stamp =
+        kBound.addSecs(5).toOffsetFromUtc(9 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000")) +
+        QStringLiteral("+09:00");
+    writeTrace(home + QStringLiteral("/trace"), QStringLiteral("orcl_ora_9.trc"),
+               QStringLiteral("Trace file ") + home + QStringLiteral("/trace/orcl_ora_9.trc\n\n*** ") +
+                   stamp + QStringLiteral("\n*** SESSION ID:(55.1001) ") + stamp + u'\n' +
+                   block(1, QStringLiteral("SELECT A FROM DUAL"), exec(1, 10, 20, 3, 4, 0, 1)),
+               kBound.addSecs(60));
+    TfrmSQLCatch* w = openCatch();
+    {
+        qzo::test::ScriptedResponder responder;
+        w->Reload();
+        EXPECT_EQ(rows(), (QStringList{"55|1|0.0000|0.0000|3.0|4.0|0.0|1.0|SELECT A FROM DUAL"}));
+        EXPECT_TRUE(responder.messages().isEmpty());
+    }
+    // A fresh file that holds nothing of a trace: the empty list is explained.
+    G_TrcOption.Path = {QStringLiteral("ORCL=") + traceDir + u'/'};
+    writeTrace(traceDir, QStringLiteral("orcl_ora_1.trc"), QStringLiteral("not a trace\n"), kBound);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Reload();
+    EXPECT_TRUE(rows().isEmpty());
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, NoTraceFilesMessage(traceDir));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
 }
 
 TEST_F(SqlCatchTest, MissingSessionPrivilegeIsSaidAndAllSessionsStillReadsTheFolder) {

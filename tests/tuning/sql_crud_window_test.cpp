@@ -16,6 +16,8 @@
 #include "tuning/index_adviser_sql.h"
 #include "tuning/sql_crud.h"
 #include "tuning/trace_exec.h"
+#include "tuning/trace_fixture.h"
+#include "tuning/trace_reader.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -76,6 +78,7 @@ protected:
         server->on(kDelete).affects(0);
         server->onRegex(QStringLiteral("^EXPLAIN PLAN ")).affects(0);
         server->on(kPlan).returns(PlanColumns(), {});
+        qzo::tuning::test::KnowDatabaseCharset(*server, cw->dbsMain());
         server->setStrict(true);
     }
     void TearDown() override {
@@ -231,6 +234,43 @@ TEST_F(SqlCrudTest, DisplayRunExplainsEachDistinctStatementOnceAndSortsTheRows) 
     EXPECT_EQ(Rows(window->lstCRUD), QStringList{"DEPT||*|||SELECT * FROM DEPT WHERE LOC = 'NY'"});
 }
 
+TEST_F(SqlCrudTest, TheTraceReaderTakesA19cFileAndAFolderWithoutTracesSaysSo) {
+    window = TfrmSQLCRUD::Open(cw);  // with the program's own trace reader
+    window->dtpFromDate->setDate(QDate(2026, 1, 1));
+    const auto write = [this](const QString& name, const QString& text) {
+        QFile f(m_folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 6, 1), QTime()), QFileDevice::FileModificationTime));
+    };
+    write(QStringLiteral("orcl_ora_9.trc"),
+          QStringLiteral("Trace file /u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_9.trc\n"
+                         "*** 2026-06-01T10:00:00.123456+09:00\n"
+                         "*** SESSION ID:(55.1001) 2026-06-01T10:00:00.123500+09:00\n") +
+              qzo::tuning::test::TraceBlock(1, QStringLiteral("SELECT * FROM \"社員𠮷\"")));
+    trackExplains();
+    planFor(QStringLiteral("SELECT * FROM \"社員𠮷\""),
+            {{0, "SELECT STATEMENT", nullptr, nullptr, nullptr, 1, 1, nullptr},
+             {1, "TABLE ACCESS", "FULL", "SCOTT", "社員𠮷", 1, 1, nullptr}});
+    {
+        qzo::test::ScriptedResponder responder;
+        window->Reload();
+        EXPECT_TRUE(responder.messages().isEmpty());
+    }
+    EXPECT_EQ(Rows(window->lstCRUD), QStringList{"社員𠮷||F|||SELECT * FROM \"社員𠮷\""});
+
+    QFile::remove(m_folder + QStringLiteral("/orcl_ora_9.trc"));
+    write(QStringLiteral("orcl_ora_10.trc"), QStringLiteral("not a trace\n"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    window->Reload();
+    EXPECT_EQ(Rows(window->lstCRUD), QStringList{});
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, NoTraceFilesMessage(m_folder));
+}
+
 TEST_F(SqlCrudTest, AnUnusablePlanTableEndsTheRunKeepingEarlierRows) {
     openMatrix();
     window->dtpFromDate->setDate(QDate(2026, 1, 1));
@@ -338,7 +378,7 @@ TEST_F(SqlCrudTest, EscBeforeAStatementEndsTheRunWithItsMessage) {
     const TfrmSQLCRUD::TCollectFile read = window->CollectFile;
     window->CollectFile = [&](const QString& file, const QDateTime& from,
                               const std::function<void(QString&)>& normalize, TStatementSet& into) {
-        const QString error = read(file, from, normalize, into);
+        const TfrmSQLCRUD::TCollectResult error = read(file, from, normalize, into);
         QCoreApplication::postEvent(window->lstCRUD,
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         QThread::msleep(60);  // past the pause between looks at the queue

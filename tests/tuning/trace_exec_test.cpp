@@ -91,12 +91,13 @@ TEST_F(TraceExecTest, StartsTraceInTheChosenSessionsInListOrderBindingTheirTexts
     EXPECT_TRUE(allOffered) << "starting the instance-wide trace is offered while the query works";
     EXPECT_EQ(captions, (QStringList{"       9", "      55", "     130"}));
     EXPECT_EQ(programs, (QStringList{"oracle@db1 (J000)", "sqlplus@db1 (TNS V1-V3)", "qzo.exe"}));
-    EXPECT_EQ(traceStatements(),
-              (QStringList{
-                  "BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(:SID, :SERIAL, TRUE); END; [       9|1001]",
-                  "BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(:SID, :SERIAL, TRUE); END; [     130|7]"}));
+    EXPECT_EQ(
+        traceStatements(),
+        (QStringList{"BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(:SID, :SERIAL, TRUE); END; [9|1001]",
+                     "BEGIN SYS.DBMS_SYSTEM.SET_SQL_TRACE_IN_SESSION(:SID, :SERIAL, TRUE); END; [130|7]"}));
     const qzo::test::LogEntry last = *server->lastStatement(QStringLiteral("BEGIN SYS."));
-    EXPECT_EQ(last.bind(QStringLiteral("SID")).kind(), db::Value::Kind::String);
+    EXPECT_EQ(last.bind(QStringLiteral("SID")).kind(), db::Value::Kind::Integer);
+    EXPECT_EQ(last.bind(QStringLiteral("SERIAL")).kind(), db::Value::Kind::Integer);
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("トレースを開始しました。"));
     EXPECT_FALSE(cw->dbsTrace()->Connected()) << "the trace session is closed after the dialog";

@@ -2,6 +2,8 @@
 // What the trace tools' tests share: statement blocks and statistics lines of
 // a trace file, and the session list as V$SESSION answers it.
 
+#include "app/server_text.h"
+#include "db/connection.h"
 #include "support/scripted_server.h"
 
 #include <QString>
@@ -46,6 +48,15 @@ inline void ReturnTraceSessions(qzo::test::Rule& rule, std::vector<qzo::test::Ro
                   {"SERIAL#", FieldType::Number},
                   {"COMMAND", FieldType::Number}},
                  std::move(rows));
+}
+
+// Answers the database character set query with name and reads it once for
+// the connection's session, so that the runs of a test find it kept and send
+// nothing more for it.
+inline void KnowDatabaseCharset(qzo::test::ScriptedServer& server, qzo::db::Connection* connection,
+                                const char* name = "AL32UTF8") {
+    server.on(qzo::app::DatabaseCharsetSql()).returns({{"VALUE", qzo::db::FieldType::Varchar2}}, {{name}});
+    (void)qzo::app::DatabaseCharset(connection);
 }
 
 }  // namespace qzo::tuning::test

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qzo::tuning {
 namespace {
 
@@ -32,6 +34,17 @@ QString stat(const char* kind, int cursor, int c, int e, int p, int cr, int cu, 
 
 QString timeLine(const char* stamp) {
     return QStringLiteral("*** %1.123\n").arg(QLatin1String(stamp));
+}
+
+// The bound plus seconds, written as 12.2 writes it: with "T", six fraction
+// digits and the offset of Tokyo, whatever the time zone the test runs in.
+QString stamp(int seconds) {
+    const QDateTime at =
+        QDateTime(QDate(2024, 1, 10), QTime(12, 0, 0)).addSecs(seconds).toOffsetFromUtc(9 * 3600);
+    return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz456")) + QStringLiteral("+09:00");
+}
+QString offsetLine(int seconds) {
+    return QStringLiteral("*** ") + stamp(seconds) + QStringLiteral(" (CDB$ROOT(1))\n");
 }
 
 TTraceReadContext context(bool merge = true) {
@@ -92,15 +105,46 @@ TEST(TraceStatLine, EachValueRunsToTheNextCommaOrTheLineEnd) {
     }
 }
 
-TEST(TraceStatLine, TimeLinesReadOnlyTheDateSpaceTimeForm) {
-    const QDateTime at(QDate(2012, 3, 5), QTime(14, 7, 31));
-    EXPECT_EQ(TraceLineTime(u"*** 2012-03-05 14:07:31.123"), at);
-    EXPECT_EQ(TraceLineTime(u"*** 2012-03-05 14:07:31"), at);
-    EXPECT_FALSE(TraceLineTime(u"*** 2012-03-05T14:07:31.123"));
-    EXPECT_FALSE(TraceLineTime(u"*** 2012-02-30 14:07:31"));
-    EXPECT_FALSE(TraceLineTime(u"*** 2012-03-05 14:07"));
-    EXPECT_FALSE(TraceLineTime(u"*** SESSION ID:(12.345) 2012-03-05 14:07:31.123"));
-    EXPECT_FALSE(TraceLineTime(u"**  2012-03-05 14:07:31"));
+TEST(TraceStatLine, TimeLinesOfBothLayoutsAndNothingElse) {
+    const QDateTime local(QDate(2012, 3, 5), QTime(14, 7, 31, 123));
+    const QDateTime tokyo(QDate(2026, 12, 19), QTime(9, 10, 11, 123), Qt::OffsetFromUTC, 9 * 3600);
+    struct Case {
+        const char16_t* line;
+        std::optional<QDateTime> want;
+    };
+    const Case cases[] = {
+        // up to 12.1 (and UNIFORM_LOG_TIMESTAMP_FORMAT FALSE)
+        {u"*** 2012-03-05 14:07:31.123", local},
+        {u"*** 2012-03-05 14:07:31", QDateTime(QDate(2012, 3, 5), QTime(14, 7, 31))},
+        {u"*** SESSION ID:(12.345) 2012-03-05 14:07:31.123", local},
+        // 12.2 on: "T", 3 to 6 fraction digits, an offset, the container after it
+        {u"*** 2026-12-19T09:10:11.123456+09:00", tokyo},
+        {u"*** 2026-12-19T09:10:11.123+09:00", tokyo},
+        {u"*** 2026-12-19T00:10:11.123Z", tokyo},
+        {u"*** 2026-12-19T09:10:11.123456+09:00 (CDB$ROOT(1))", tokyo},
+        {u"*** SESSION ID:(123.45678) 2026-12-19T09:10:11.123500+09:00", tokyo},
+        {u"*** MODULE NAME:(sqlplus@db1 (TNS V1-V3)) 2026-12-19T09:10:11.123+09:00", tokyo},
+        {u"*** 2012-03-05T14:07:31.123", local},
+        // no stamp
+        {u"*** 2012-02-30 14:07:31", std::nullopt},
+        {u"*** 2012-03-05 14:07", std::nullopt},
+        {u"*** 2012-03-05 14:07:31.", std::nullopt},
+        {u"*** 2012-03-05 14:07:31+9:00", std::nullopt},
+        {u"*** 2012-03-05 14:07:31abc", std::nullopt},
+        {u"*** 2012-03-05X14:07:31", std::nullopt},
+        {u"*** SESSION ID:(16", std::nullopt},
+        {u"*** SESSION ID:(12.345) 2012-03-05 14:07:31 more", std::nullopt},
+        {u"**  2012-03-05 14:07:31", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
+        const std::optional<QDateTime> got = TraceLineTime(QStringView(c.line));
+        ASSERT_EQ(got.has_value(), c.want.has_value());
+        if (got) {
+            EXPECT_EQ(*got, *c.want);
+            EXPECT_EQ(got->timeSpec() == Qt::LocalTime, c.want->timeSpec() == Qt::LocalTime);
+        }
+    }
 }
 
 TEST(TraceList, GrowsByFourThenSixteenThenAQuarter) {
@@ -177,11 +221,17 @@ TEST(TraceReader, StatisticsReaderTakesTheBlocksTheTimeLinesLetIn) {
              timeLine("2024-01-10 11:00:00") + s1,
          true,
          {"SELECT 2 FROM DUAL||1|1|2|0|0|0|0"}},
-        {"a stamp with T between date and time leaves the switch as it is",
-         kHeader + timeLine("2024-01-10T11:00:00") + s1 + kGap + timeLine("2024-01-10 11:00:00") +
-             timeLine("2024-01-10T13:00:00") + s2,
+        {"a time line with no readable stamp leaves the switch as it is",
+         kHeader + QStringLiteral("*** 2024-01-10 1100\n") + s1 + kGap + timeLine("2024-01-10 11:00:00") +
+             QStringLiteral("*** SESSION ID:(12.345)\n") + s2,
          true,
          {"SELECT 1 FROM DUAL||1|1|2|0|0|0|0"}},
+        {"12.2 layout: the Trace file header, stamps with T and an offset, the session line's stamp",
+         QStringLiteral("Trace file /u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_4711.trc\n") + s1 +
+             kGap + offsetLine(-1) + s2 + kGap + QStringLiteral("*** SESSION ID:(12.345) ") + stamp(0) +
+             u'\n' + s2,
+         true,
+         {"SELECT 1 FROM DUAL||1|1|2|0|0|0|0", "SELECT 2 FROM DUAL|12|1|1|2|0|0|0|0"}},
         {"the line after a separator is passed over, even a time line",
          kHeader + QStringLiteral("=====================\n") + timeLine("2024-01-10 11:00:00") + s1,
          true,
@@ -294,6 +344,140 @@ TEST_F(TraceFileTest, ReadsTheFileInTheOptionEncoding) {
     QStringList statements;
     ASSERT_TRUE(CollectStatements(path, statements, c).ok);
     EXPECT_EQ(statements, QStringList{});  // no header rule: nothing before a time line
+}
+
+// Headers as the server writes them: up to 12.1 the path alone, from 12.2 on
+// "Trace file" before it and stamps in the uniform log format.
+const QString kHeader11 =
+    QStringLiteral("/u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_4711.trc\n"
+                   "Oracle Database 11g Enterprise Edition Release 11.2.0.4.0 - 64bit Production\n"
+                   "ORACLE_HOME = /u01/app/oracle/product/11.2.0/dbhome_1\n"
+                   "Instance name: orcl\n"
+                   "Unix process pid: 4711, image: oracle@db1 (TNS V1-V3)\n\n\n"
+                   "*** 2024-01-10 12:00:01.123\n"
+                   "*** SESSION ID:(12.345) 2024-01-10 12:00:01.123\n"
+                   "*** CLIENT ID:() 2024-01-10 12:00:01.123\n"
+                   "*** MODULE NAME:(SQL*Plus) 2024-01-10 12:00:01.123\n");
+QString header19() {
+    return QStringLiteral("Trace file /u01/app/oracle/diag/rdbms/orcl/orcl/trace/orcl_ora_4711.trc\n"
+                          "Oracle Database 19c Enterprise Edition Release 19.0.0.0.0 - Production\n"
+                          "Version 19.3.0.0.0\n"
+                          "Build label:    RDBMS_19.3.0.0.0DBRU_LINUX.X64_190417\n"
+                          "Instance name: orcl\n"
+                          "Unix process pid: 4711, image: oracle@db1 (TNS V1-V3)\n\n\n") +
+           offsetLine(1) + QStringLiteral("*** SESSION ID:(12.345) ") + stamp(1) +
+           QStringLiteral("\n*** CLIENT ID:() ") + stamp(1) +
+           QStringLiteral("\n*** MODULE NAME:(SQL*Plus) ") + stamp(1) + QStringLiteral("\n");
+}
+
+TEST_F(TraceFileTest, BothLayoutsGiveTheirStatementsToBothReaders) {
+    const QString body = block(1, QStringLiteral("SELECT * FROM EMP")) + stat("PARSE", 1, 1, 2, 0, 0, 0, 0) +
+                         stat("EXEC", 1, 3, 4, 0, 1, 0, 0) + stat("FETCH", 1, 5, 6, 1, 2, 0, 14) +
+                         QStringLiteral("\n*** ") + stamp(2) + QStringLiteral("\n") +
+                         block(2, QStringLiteral("SELECT * FROM DEPT")) + stat("EXEC", 2, 1, 1, 0, 0, 0, 0);
+    const QString older = body;
+    QString newer = body;
+    newer.replace(QStringLiteral("\n*** ") + stamp(2), QStringLiteral("\n*** ") + stamp(2));
+    for (const auto& [name, text] :
+         {std::pair{"11.2",
+                    kHeader11 + QString(older).replace(stamp(2), QStringLiteral("2024-01-10 12:00:02.000"))},
+          std::pair{"19c", header19() + newer}}) {
+        SCOPED_TRACE(name);
+        const QString path = write(QStringLiteral("orcl_ora_4711.trc"), text.toUtf8());
+        TTraceList list;
+        const TTraceReadResult r = ParseTraceFile(path, list, context());
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.traceLike);
+        EXPECT_EQ(itemsOf(list), (QStringList{"SELECT * FROM EMP|12|1|9|12|1|3|0|14",
+                                              "SELECT * FROM DEPT|12|1|1|1|0|0|0|0"}));
+        QStringList statements;
+        ASSERT_TRUE(CollectStatements(path, statements, context()).ok);
+        EXPECT_EQ(statements, (QStringList{"SELECT * FROM EMP", "SELECT * FROM DEPT"}));
+    }
+    // A file with nothing of the format reads, but not as a trace.
+    TTraceList list;
+    const TTraceReadResult other =
+        ParseTraceFile(write(QStringLiteral("other.trc"), "just some text\n"), list, context());
+    EXPECT_TRUE(other.ok);
+    EXPECT_FALSE(other.traceLike);
+}
+
+TEST_F(TraceFileTest, TheDatabaseCharacterSetReadsTheFileUnlessItIsUtf8) {
+    const QString sql = QStringLiteral("SELECT '社員𠮷' FROM 部署");
+    const QString sjisSql = QStringLiteral("SELECT '社員' FROM 部署");
+    const QByteArray utf8Sql(
+        "SELECT '\xe7\xa4\xbe\xe5\x93\xa1\xf0\xa0\xae\xb7' FROM \xe9\x83\xa8\xe7\xbd\xb2");
+    const QByteArray utf8SjisSql("SELECT '\xe7\xa4\xbe\xe5\x93\xa1' FROM \xe9\x83\xa8\xe7\xbd\xb2");
+    QStringEncoder cp932("CP932");
+    struct Case {
+        const char* name;
+        const char* database;  // empty: not known
+        platform::TextEncoding option;
+        QByteArray file;
+        QByteArray want;  // the statement as UTF-8
+    };
+    const auto utf8 = [](const QString& t) { return t.toUtf8(); };
+    const QString text = kHeader + block(1, sql);
+    const QString sjisText = kHeader + block(1, sjisSql);
+    const Case cases[] = {
+        {"AL32UTF8 database, option Shift-JIS", "AL32UTF8", platform::TextEncoding::Ansi, utf8(text),
+         utf8Sql},
+        {"JA16SJIS database, option UTF-8", "JA16SJIS", platform::TextEncoding::Utf8, cp932.encode(sjisText),
+         utf8SjisSql},
+        {"JA16SJIS database, a file that is valid UTF-8", "JA16SJIS", platform::TextEncoding::Ansi,
+         utf8(text), utf8Sql},
+        {"JA16SJIS database, a UTF-8 byte-order mark", "JA16SJIS", platform::TextEncoding::Ansi,
+         QByteArray("\xEF\xBB\xBF") + utf8(text), utf8Sql},
+        {"not known: the option", "", platform::TextEncoding::Ansi, cp932.encode(sjisText), utf8SjisSql},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QStringLiteral("cs.trc"), c.file);
+        TTraceReadContext ctx = context();
+        ctx.encoding = c.option;
+        if (*c.database)
+            ctx.databaseCharset = platform::oracleCharset(QString::fromLatin1(c.database));
+        TTraceList list;
+        ASSERT_TRUE(ParseTraceFile(path, list, ctx).ok);
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list.SQL(0).toUtf8(), c.want);
+    }
+}
+
+TEST_F(TraceFileTest, ABlockCutAcrossTheReadBlocksAndCrLfLinesReadWhole) {
+    // The statement starts just before the first 1 MB and ends after it, with
+    // a CR LF split across the boundary.
+    const QByteArray head =
+        (kHeader + QStringLiteral("=====================\r\nPARSING IN CURSOR #7 len=9\r\n")).toUtf8();
+    QByteArray filler;
+    const int pad = int((1 << 20) - head.size() - 1 - 2);
+    filler.fill('x', pad);
+    const QByteArray bytes =
+        head + "--" + filler + "\r\nSELECT 7\r\nEND OF STMT\r\n" + stat("EXEC", 7, 1, 2, 3, 4, 5, 6).toUtf8();
+    const QString path = write(QStringLiteral("big.trc"), bytes);
+    TTraceList list;
+    ASSERT_TRUE(ParseTraceFile(path, list, context()).ok);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.SQL(0),
+              QStringLiteral("--") + QString::fromLatin1(filler) + QStringLiteral("\r\nSELECT 7"));
+    EXPECT_EQ(list.ExecCount(0), 1);
+    EXPECT_EQ(list.Rows(0), 6);
+}
+
+TEST_F(TraceFileTest, ADrFoldersLeadToTheirTraceFolder) {
+    const QString home = m_dir.filePath(QStringLiteral("diag/rdbms/orcl/orcl"));
+    QDir().mkpath(home + QStringLiteral("/trace"));
+    QDir().mkpath(home + QStringLiteral("/alert"));
+    write(QStringLiteral("diag/rdbms/orcl/orcl/trace/orcl_ora_1.trc"), kHeader.toUtf8());
+    EXPECT_EQ(TraceFolderToRead(home + QStringLiteral("/trace")), home + QStringLiteral("/trace"));
+    EXPECT_EQ(TraceFolderToRead(home), home + QStringLiteral("/trace"));
+    EXPECT_EQ(TraceFolderToRead(m_dir.filePath(QStringLiteral("diag/rdbms/orcl"))),
+              home + QStringLiteral("/trace"));
+    // Two instances: which one is not guessed.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("diag/rdbms/orcl/orcl2/trace")));
+    write(QStringLiteral("diag/rdbms/orcl/orcl2/trace/orcl2_ora_1.trc"), kHeader.toUtf8());
+    EXPECT_EQ(TraceFolderToRead(m_dir.filePath(QStringLiteral("diag/rdbms/orcl"))),
+              m_dir.filePath(QStringLiteral("diag/rdbms/orcl")));
 }
 
 TEST_F(TraceFileTest, AFileThatCannotBeReadGivesNothingAndSaysWhy) {

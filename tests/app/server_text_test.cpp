@@ -1,0 +1,113 @@
+// The database character set, read once per session, and the block reader of
+// server files: lines across block boundaries, cut lines, byte-order marks.
+
+#include "app/server_text.h"
+
+#include "db/connection.h"
+#include "db/query.h"
+#include "support/connected_session.h"
+#include "support/scripted_server.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using qzo::app::ServerTextEncoding;
+using qzo::app::ServerTextReader;
+using qzo::db::FieldType;
+
+namespace {
+
+class DatabaseCharsetTest : public ::testing::Test, public qzo::test::ConnectedSession {};
+
+TEST_F(DatabaseCharsetTest, ReadOncePerSessionAndAgainAfterANewLogon) {
+    const QString sql = qzo::app::DatabaseCharsetSql();
+    server.on(sql).returns({{"VALUE", FieldType::Varchar2}}, {{"JA16SJIS"}});
+    const auto first = qzo::app::DatabaseCharset(&conn);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, QStringLiteral("JA16SJIS"));
+    EXPECT_EQ(first->codec, QByteArray("CP932"));
+    EXPECT_EQ(qzo::app::DatabaseCharset(&conn)->name, QStringLiteral("JA16SJIS"));
+    EXPECT_EQ(server.statements(), QStringList{sql});
+
+    conn.Close();
+    EXPECT_FALSE(qzo::app::DatabaseCharset(&conn)) << "a closed connection asks nothing";
+    conn.Open();
+    server.on(sql).returns({{"VALUE", FieldType::Varchar2}}, {{"AL32UTF8"}});
+    EXPECT_EQ(qzo::app::DatabaseCharset(&conn)->codec, QByteArray("UTF-8"));
+    EXPECT_EQ(server.statements().count(sql), 2);
+}
+
+TEST_F(DatabaseCharsetTest, ARefusalIsNotKept) {
+    const QString sql = qzo::app::DatabaseCharsetSql();
+    server.on(sql)
+        .fails(942, "ORA-00942: table or view does not exist")
+        .then()
+        .returns({{"VALUE", FieldType::Varchar2}}, {{"AL32UTF8"}});
+    EXPECT_FALSE(qzo::app::DatabaseCharset(&conn));
+    EXPECT_EQ(qzo::app::DatabaseCharset(&conn)->name, QStringLiteral("AL32UTF8"));
+    EXPECT_EQ(server.statements().count(sql), 2);
+}
+
+class ServerTextReaderTest : public ::testing::Test {
+protected:
+    QString write(const QByteArray& bytes) {
+        const QString path = m_dir.filePath(QStringLiteral("f.log"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // Every line decoded, or "<stopped>" / "<unreadable>" at the end.
+    QStringList lines(const QString& path, const ServerTextEncoding& e, qsizetype cut,
+                      std::function<bool()> stop = {}) {
+        ServerTextReader reader(e, cut);
+        EXPECT_TRUE(reader.open(path));
+        reader.setStop(std::move(stop));
+        QStringList out;
+        QByteArrayView line;
+        while (true) {
+            const ServerTextReader::Next n = reader.next(line);
+            if (n == ServerTextReader::Next::Line) {
+                out << reader.decode(line);
+                continue;
+            }
+            if (n == ServerTextReader::Next::Stopped)
+                out << QStringLiteral("<stopped>");
+            if (n == ServerTextReader::Next::Unreadable)
+                out << QStringLiteral("<unreadable>");
+            return out;
+        }
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ServerTextReaderTest, LinesAcrossBlocksLineEndsAndCutLines) {
+    const qsizetype block = ServerTextReader::kBlock;
+    const QByteArray crAtBoundary = QByteArray(block - 1, 'a') + "\r\nb\rc\n\nd";
+    EXPECT_EQ(lines(write(crAtBoundary), {}, 2 * block),
+              (QStringList{QString(block - 1, u'a'), "b", "c", "", "d"}));
+    // A line over the cut gives its first bytes; the rest, even across
+    // several blocks, is passed over.
+    const QByteArray longLine = "x\n" + QByteArray(3 * block, 'y') + "\nz\n";
+    EXPECT_EQ(lines(write(longLine), {}, 10), (QStringList{"x", "yyyyyyyyyy", "z"}));
+    EXPECT_EQ(lines(write(QByteArray(3 * block, 'q')), {}, 4), (QStringList{"qqqq"}));
+    EXPECT_EQ(lines(write(QByteArray("a\nb\n")), {}, 64, [] { return true; }), (QStringList{"<stopped>"}));
+}
+
+TEST_F(ServerTextReaderTest, ByteOrderMarksAndTheDatabaseCharacterSet) {
+    const QString text = QStringLiteral("社員𠮷");
+    ServerTextEncoding sjis;
+    sjis.database = qzo::platform::oracleCharset(QStringLiteral("JA16SJIS"));
+    QByteArray utf16le("\xFF\xFE", 2);
+    for (const QChar c : text + QStringLiteral("\r\nX"))
+        utf16le += char(c.unicode() & 0xFF), utf16le += char(c.unicode() >> 8);
+    EXPECT_EQ(lines(write(utf16le), sjis, 64), (QStringList{text, "X"}));
+    EXPECT_EQ(lines(write("\xEF\xBB\xBF" + text.toUtf8()), sjis, 64), QStringList{text});
+    EXPECT_EQ(lines(write(text.toUtf8()), sjis, 64), QStringList{text}) << "valid UTF-8 wins";
+    EXPECT_EQ(lines(write(QByteArray("\x8e\xd0\x88\xf5")), sjis, 64), QStringList{QStringLiteral("社員")});
+    EXPECT_EQ(qzo::app::DecodeServerFile(QByteArray("\x8e\xd0\x88\xf5"), sjis), QStringLiteral("社員"));
+    EXPECT_EQ(qzo::app::DecodeServerFile(text.toUtf8(), sjis), text);
+}
+
+}  // namespace
