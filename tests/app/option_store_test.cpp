@@ -2,6 +2,7 @@
 #include "app/options.h"
 #include "app/scramble.h"
 #include "sqltext/reserved_words.h"
+#include "support/settings_location.h"
 #include "support/settings_sandbox.h"
 
 #include <QAction>
@@ -156,6 +157,7 @@ TEST_F(OptionStoreTest, FirstStartTakesTheInternetCheckFromTheEarlierRelease) {
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
+        qzo::test::KeepSettingsLocation keep;  // back before the folder goes
         RegistryStore::instance().setLocation(dir.path());
         resetRecords();
         if (c.prevKey) {

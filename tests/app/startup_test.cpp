@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "support/dialog_responder.h"
+#include "support/environment.h"
 #include "support/settings_sandbox.h"
 
 #include <QApplication>
@@ -37,10 +38,10 @@ TEST(StartUp, DataFolderEndsWithASeparatorAndExists) {
     const QString doc = G_sDocDir, data = G_sDataDir, app = G_sAppDir;
     // Run in a home of its own, where the start-up must not create the documents folder.
     QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    UtilityStartUp();
-    qputenv("HOME", savedHome);
+    {
+        qzo::test::EnvironmentVariable ownHome("HOME", home.path().toLocal8Bit());
+        UtilityStartUp();
+    }
     EXPECT_TRUE(G_sDataDir.endsWith(QLatin1Char('/')));
     EXPECT_EQ(QDir(G_sDataDir).absolutePath(), QDir(qEnvironmentVariable("QZO_DATA_DIR")).absolutePath());
     EXPECT_TRUE(QDir(G_sDataDir).exists());
@@ -69,10 +70,10 @@ TEST(StartUp, LogonFilesLeftByAKilledRunAreRemoved) {
     par.close();
 
     QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    UtilityStartUp();
-    qputenv("HOME", savedHome);
+    {
+        qzo::test::EnvironmentVariable ownHome("HOME", home.path().toLocal8Bit());
+        UtilityStartUp();
+    }
     EXPECT_FALSE(QFileInfo::exists(left));
     UtilityShutDown();
     G_sDocDir = doc;

@@ -7,6 +7,7 @@
 
 #include "db/query.h"
 #include "support/connected_session.h"
+#include "support/message_capture.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -87,10 +88,9 @@ TEST(StatementLog, CategoriesAreQuietBelowInformationUntilDebugIsAskedFor) {
 TEST(StatementLog, AWholeRunWithDebugOutputHoldsNoTestPassword) {
     qzo::test::ConnectedSession session;
     session.server.setStrict(false);
-    QLoggingCategory::setFilterRules(QStringLiteral("qzo.*.debug=true"));
     g_log.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepEverything);
     {
+        qzo::test::CaptureMessages capture(QStringLiteral("qzo.*.debug=true"), keepEverything);
         qzo::test::ConnectedSession another;  // a logon with its password
         for (const auto& c : kPasswordForms) {
             qzo::db::Query q{&session.conn};
@@ -102,8 +102,6 @@ TEST(StatementLog, AWholeRunWithDebugOutputHoldsNoTestPassword) {
             }
         }
     }
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
 
     const QString log = g_log.join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("IDENTIFIED BY ******** REPLACE ********")))

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "db/connection.h"
 #include "platform/folders.h"
+#include "support/environment.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -160,14 +161,11 @@ TEST_F(ToolRunnerTest, RunConsoleTool_MasksEveryOccurrenceOfThePassword) {
 }
 
 TEST_F(ToolRunnerTest, RunConsoleTool_WithBlankNlsLangLeavesTheInheritedValue) {
-    const QByteArray saved = qgetenv("NLS_LANG");
-    const bool had = qEnvironmentVariableIsSet("NLS_LANG");
-    qputenv("NLS_LANG", "AMERICAN_AMERICA.AL32UTF8");
+    qzo::test::EnvironmentVariable nls("NLS_LANG", "AMERICAN_AMERICA.AL32UTF8");
     EXPECT_TRUE(RunConsoleTool(QStringLiteral("exp -help"), m_sink, QStringLiteral("   ")));
     EXPECT_EQ(readAll(bin(QStringLiteral("exp.nls"))), QStringLiteral("AMERICAN_AMERICA.AL32UTF8"));
     EXPECT_EQ(recordedArgs(QStringLiteral("exp")), QStringList{QStringLiteral("-help")});
     EXPECT_FALSE(QFile::exists(bin(QStringLiteral("exp.parfile"))));  // no logon, no private file
-    had ? qputenv("NLS_LANG", saved) : qunsetenv("NLS_LANG");
 }
 
 TEST_F(ToolRunnerTest, RunConsoleTool_LogonWithoutParfileGetsOneOfItsOwn) {

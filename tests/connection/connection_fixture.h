@@ -14,6 +14,7 @@
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
+#include "support/settings_location.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -176,6 +177,7 @@ protected:
     std::unique_ptr<MainStandIn> host;
     std::unique_ptr<qzo::test::ScriptedServer> server;
     QTemporaryDir m_dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
 
 private:
     TqzOption m_savedOption;

@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 
 #include "support/dialog_responder.h"
+#include "support/settings_location.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -73,4 +74,5 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
 };

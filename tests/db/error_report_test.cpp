@@ -30,13 +30,14 @@ TEST(ErrorReport, ServerErrorFromAnEventHandlerShowsItsOraTextInTheErrorBox) {
     ScriptedResponder responder;
     responder.answer(mb::IDOK).answer(mb::IDOK);
     bool after = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // calls not delivered here die with the locals they use
+    QTimer::singleShot(0, &scope, [&] {
         Query q(&conn);
         q.SetSQL(QStringLiteral("SELECT * FROM NO_SUCH"));
         q.Open();
     });
-    QTimer::singleShot(0, [&] { conn.ExecSQL(QStringLiteral("DROP TABLE T")); });
-    QTimer::singleShot(0, [&] { after = true; });
+    QTimer::singleShot(0, &scope, [&] { conn.ExecSQL(QStringLiteral("DROP TABLE T")); });
+    QTimer::singleShot(0, &scope, [&] { after = true; });
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 

@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "support/connected_session.h"
+#include "support/message_capture.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -52,17 +53,16 @@ TEST(SqlForLog, TheDataAccessLayerLogsEachStatementAtDebugWithoutBindValues) {
     qzo::test::ConnectedSession session;
     session.server.on(QStringLiteral("ALTER USER SCOTT IDENTIFIED BY tiger")).affects(0);
     session.server.on(QStringLiteral("UPDATE EMP SET SAL = :SAL")).affects(1);
-    QLoggingCategory::setFilterRules(QStringLiteral("qzo.db.debug=true"));
     g_logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepDbMessages);
-    qzo::db::Query q{&session.conn};
-    q.SetSQL(QStringLiteral("ALTER USER SCOTT IDENTIFIED BY tiger"));
-    q.ExecSQL();
-    q.SetSQL(QStringLiteral("UPDATE EMP SET SAL = :SAL"));
-    q.ParamByName(QStringLiteral("SAL")).SetValue(987654);
-    q.ExecSQL();
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
+    {
+        qzo::test::CaptureMessages capture(QStringLiteral("qzo.db.debug=true"), keepDbMessages);
+        qzo::db::Query q{&session.conn};
+        q.SetSQL(QStringLiteral("ALTER USER SCOTT IDENTIFIED BY tiger"));
+        q.ExecSQL();
+        q.SetSQL(QStringLiteral("UPDATE EMP SET SAL = :SAL"));
+        q.ParamByName(QStringLiteral("SAL")).SetValue(987654);
+        q.ExecSQL();
+    }
     EXPECT_EQ(g_logged, (QStringList{QStringLiteral("execute: ALTER USER SCOTT IDENTIFIED BY ********"),
                                      QStringLiteral("execute: UPDATE EMP SET SAL = :SAL")}));
     EXPECT_FALSE(g_logged.join(u'\n').contains(QStringLiteral("987654")));

@@ -60,9 +60,10 @@ protected:
             }
         });
     }
-    // Closes the window in the caller's wait once the condition holds.
-    static void CloseInWaitWhen(std::function<bool(TfrmDDLExec*)> ready) {
-        auto* timer = new QTimer;
+    // Closes the window in the caller's wait once the condition holds; a
+    // condition that never held stops polling with the test.
+    void CloseInWaitWhen(std::function<bool(TfrmDDLExec*)> ready) {
+        auto* timer = new QTimer(&m_polls);
         QObject::connect(timer, &QTimer::timeout, [timer, ready] {
             TfrmDDLExec* w = TfrmDDLExec::Current();
             if (w && ready(w)) {
@@ -88,6 +89,7 @@ protected:
     std::unique_ptr<FakeDBForm> form;
     TDDLScript script;
     TqzOption m_saved;
+    QObject m_polls;
 };
 
 }  // namespace

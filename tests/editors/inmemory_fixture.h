@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "support/restore_guard.h"
 #include "support/scripted_server.h"
+#include "support/settings_location.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +140,7 @@ protected:
     qzo::test::Restore<TqzOption> options{G_Option};
     qzo::test::Restore<qint64> client{OCIVersion};
     QTemporaryDir m_settings;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
     MainStub main;
     qzo::test::ScriptedServer server;
     std::unique_ptr<FakeDBForm> db;

@@ -505,7 +505,7 @@ TEST_F(TablespaceEditorTest, EscStopsTheContentsFillBetweenRows) {
                        // The rows come from the session's worker; the key goes to the window.
                        if (i == 10)
                            QMetaObject::invokeMethod(
-                               qApp,
+                               w,
                                [w] {
                                    QCoreApplication::postEvent(
                                        w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
+#include "support/message_capture.h"
 #include "user_dictionary.h"
 
 #include <QLoggingCategory>
@@ -156,12 +157,11 @@ TEST_F(UserEditorTest, PasswordTypedTwiceOnceOrEmptiedOnAnExistingUser) {
     EXPECT_TRUE(w->txtPassword2->hasFocus() || !w->isActiveWindow());
 
     w->txtPassword2->setText("NewPw#1");
-    QLoggingCategory::setFilterRules(QStringLiteral("qzo.db.debug=true"));
     g_dbLog.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(KeepDbLog);
-    w->Compile();
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
+    {
+        qzo::test::CaptureMessages capture(QStringLiteral("qzo.db.debug=true"), KeepDbLog);
+        w->Compile();
+    }
     // The server gets the password, the preview and the log see the mask.
     EXPECT_EQ(Changes(), QStringList({"ALTER USER HR\nIDENTIFIED BY \"NewPw#1\""}));
     EXPECT_EQ(pipeline.previews.last(), QStringList({"ALTER USER HR", "IDENTIFIED BY ********", "/"}));

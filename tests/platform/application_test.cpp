@@ -79,8 +79,9 @@ TEST(Application, ExceptionFromATimerSlotIsCaughtInTheEventLoop) {
     ScriptedResponder responder;
     responder.answer(mb::IDOK);
     bool after = false;
-    QTimer::singleShot(0, [] { throw Exception(QStringLiteral("from a slot")); });
-    QTimer::singleShot(0, [&] { after = true; });
+    QObject scope;  // calls not delivered here die with the test
+    QTimer::singleShot(0, &scope, [] { throw Exception(QStringLiteral("from a slot")); });
+    QTimer::singleShot(0, &scope, [&] { after = true; });
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(after);

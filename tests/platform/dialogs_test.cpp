@@ -22,17 +22,19 @@ namespace {
 // Shows the real message box and lets `act` work on it once it is up.
 int runBox(MessageRequest& request, std::function<void(QDialog*)> act) {
     bool acted = false;
+    // The polls go with this call: a box that never came up leaves none behind.
+    QObject scope;
     std::function<void()> poll;
     poll = [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!box) {
-            QTimer::singleShot(5, poll);
+            QTimer::singleShot(5, &scope, poll);
             return;
         }
         acted = true;
         act(box);
     };
-    QTimer::singleShot(0, poll);
+    QTimer::singleShot(0, &scope, poll);
     const int result = showMessage(request);
     EXPECT_TRUE(acted);
     return result;

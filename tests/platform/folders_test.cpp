@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "support/environment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,18 +16,9 @@ using namespace qzo::platform;
 
 namespace {
 // Points QZO_DATA_DIR somewhere else for one test and puts the old value back.
-class DataDirOverride {
+class DataDirOverride : public qzo::test::EnvironmentVariable {
 public:
-    explicit DataDirOverride(const QByteArray& value) : m_old(qgetenv("QZO_DATA_DIR")) {
-        if (value.isNull())
-            qunsetenv("QZO_DATA_DIR");
-        else
-            qputenv("QZO_DATA_DIR", value);
-    }
-    ~DataDirOverride() { qputenv("QZO_DATA_DIR", m_old); }
-
-private:
-    QByteArray m_old;
+    explicit DataDirOverride(const QByteArray& value) : EnvironmentVariable("QZO_DATA_DIR", value) {}
 };
 
 int modeOf(const QString& path) {
@@ -47,14 +40,12 @@ TEST(Folders, DataFolderIsTheOverrideAndIsCreatedWithItsTempFolder) {
 
 TEST(Folders, WithoutOverrideTheDataFolderIsQZO24InTheUsersDataLocation) {
     QTemporaryDir home;
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qzo::test::EnvironmentVariable xdg("XDG_DATA_HOME", home.path().toLocal8Bit());
     {
         DataDirOverride env(QByteArray{});
         EXPECT_EQ(dataFolder(), home.path() + QStringLiteral("/QZO24/"));
         EXPECT_TRUE(QFileInfo(home.path() + QStringLiteral("/QZO24")).isDir());
     }
-    qputenv("XDG_DATA_HOME", oldXdg);
 }
 
 TEST(Folders, ProgramAndHelpFoldersLieBesideTheExecutable) {

@@ -1,6 +1,8 @@
 #include "platform/registry.h"
 
 #include "platform/atomic_file.h"
+#include "support/environment.h"
+#include "support/settings_location.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,6 +107,7 @@ protected:
         return QDir(dir.path()).entryList({QStringLiteral("*qzo-tmp*")}, QDir::Files | QDir::Hidden);
     }
     QTemporaryDir dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
 };
 }  // namespace
 
@@ -213,11 +216,10 @@ TEST_F(RegistryTest, ReadOnlyAccessRefusesWritesWhileThatKeyIsOpenAndThenGivesTh
 }
 
 TEST_F(RegistryTest, OracleHomeOfTheMachineFallsBackToTheEnvironment) {
-    qputenv("ORACLE_HOME", "/opt/oracle/client");
+    qzo::test::EnvironmentVariable home("ORACLE_HOME", "/opt/oracle/client");
     Registry reg(RegRoot::LocalMachine);
     ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\ORACLE")));
     EXPECT_EQ(reg.ReadString(QStringLiteral("ORACLE_HOME")), QStringLiteral("/opt/oracle/client"));
-    qunsetenv("ORACLE_HOME");
 }
 
 TEST_F(RegistryTest, ACrashBetweenWriteAndRenameLeavesTheOldFileAndTheNextStartRemovesTheTemporary) {

@@ -206,7 +206,8 @@ TEST(BusyState, AModalDialogOpenedDuringTheWorkTakesInput) {
 TEST(BusyWait, AQuietScopeDispatchesNothingWhileItWaits) {
     for (const bool quiet : {true, false}) {
         bool dispatched = false;
-        QTimer::singleShot(0, [&] { dispatched = true; });
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] { dispatched = true; });
         QElapsedTimer since;
         since.start();
         {

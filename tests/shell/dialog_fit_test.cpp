@@ -11,6 +11,7 @@
 #include "shell/editor_option_dialog.h"
 #include "shell/option_dialog.h"
 #include "shell/schema_dialog.h"
+#include "support/settings_location.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -40,6 +41,7 @@ protected:
     void TearDown() override { qzRegistry().CloseKey(); }
     ShellCatalog m_catalog;
     QTemporaryDir m_dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
 };
 
 const QList<DialogCase>& dialogs() {

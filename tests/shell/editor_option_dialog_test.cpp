@@ -12,6 +12,7 @@
 #include "shell/option_dialog.h"
 #include "sqltext/sql_formatter.h"
 #include "support/dialog_responder.h"
+#include "support/settings_location.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -68,6 +69,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
     TEditorSettings m_prop;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/registry.h"
 #include "sqltext/sql_formatter.h"
 #include "support/dialog_responder.h"
+#include "support/settings_location.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
     QStringList m_saved;
     QList<TShortcutOption> m_shortcuts;
     qzo::app::CatalogSnapshot m_keepCatalog;

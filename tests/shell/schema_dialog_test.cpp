@@ -3,6 +3,7 @@
 #include "app/qz_registry.h"
 #include "platform/registry.h"
 #include "support/dialog_responder.h"
+#include "support/settings_location.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +52,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
     const QStringList m_users{QStringLiteral("SCOTT"), QStringLiteral("PUBLIC"), QStringLiteral("HR"),
                               QStringLiteral("scott")};
 };

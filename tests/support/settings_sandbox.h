@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         qzRegistry().CloseKey();
+        m_savedLocation = qzo::platform::RegistryStore::instance().location();
         qzo::platform::RegistryStore::instance().setLocation(m_dir.path());
         m_savedDoc = G_sDocDir;
         m_savedData = G_sDataDir;
@@ -24,6 +25,8 @@ protected:
     }
     void TearDown() override {
         qzRegistry().CloseKey();
+        // The next test reads the settings it would read alone, not this folder's.
+        qzo::platform::RegistryStore::instance().setLocation(m_savedLocation);
         G_sDocDir = m_savedDoc;
         G_sDataDir = m_savedData;
         G_sRegOracleHome = m_savedHome;
@@ -39,5 +42,5 @@ protected:
     QTemporaryDir m_dir;
 
 private:
-    QString m_savedDoc, m_savedData, m_savedHome;
+    QString m_savedLocation, m_savedDoc, m_savedData, m_savedHome;
 };

@@ -1,6 +1,7 @@
 // Entry of every test executable: an offscreen application object and private
 // settings and data folders, so no test touches the user's real settings.
 #include "platform/application.h"
+#include "support/leftovers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ int main(int argc, char* argv[]) {
     qputenv("QZO_DATA_DIR", (home.path() + QStringLiteral("/data")).toLocal8Bit());
 
     ::testing::InitGoogleTest(&argc, argv);
+    // Appended after the printer, the check sees each test's end first (the
+    // listeners hear of an end in reverse order), so that what a test left behind
+    // shows as that test's failure.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new qzo::test::LeftoverCheck);
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));

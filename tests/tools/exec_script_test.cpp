@@ -286,8 +286,9 @@ TEST_F(ExecScriptTest, StopDuringAFileEndsTheRunAfterItAndStillReports) {
         progressEnabled = progress->isEnabled() && progress->btnStop->isEnabled();
         fileCount = progress->lblAllFile->text();
         QTest::mouseClick(progress->btnStop, Qt::LeftButton);
-        // A click that did not reach the button must fail the test, not hang it.
-        QTimer::singleShot(3000, [&slow] {
+        // A click that did not reach the button must fail the test, not hang it;
+        // the release goes with the poll timer, so it cannot fire in a later test.
+        QTimer::singleShot(3000, &poll, [&slow] {
             if (slow.heldCount() > 0)
                 slow.release();
         });

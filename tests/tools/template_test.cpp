@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "support/editor_window.h"
+#include "support/settings_location.h"
 
 #include <QApplication>
 #include <QDir>
@@ -178,6 +179,7 @@ protected:
     }
 
     QTemporaryDir settings;
+    qzo::test::KeepSettingsLocation m_keepSettings;  // goes before the folder
     QTemporaryDir folder;
     QPointer<TfrmTemplate> window;
 };
