@@ -359,6 +359,8 @@ TEST_F(ExpdpWindowTest, Exec_ToolThatCannotStartLoadsTheLogFileAndNamesAMissingO
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\x83\x65\x83\x58\x83\x67\r\n");  // テスト in CP932
     }
+    // The tool writes its log in the character set of the window's NLS_LANG.
+    w->txtNLSLANG->setText(QStringLiteral("JAPANESE_JAPAN.JA16SJIS"));
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->btnExecClick();

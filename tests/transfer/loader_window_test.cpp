@@ -267,11 +267,18 @@ TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) 
 TEST_F(LoaderWindowTest, LogPageShowsTheLogFileInItsEncodingAndKeepsItsTextWhenThereIsNone) {
     TfrmLoader* w = show();
     const QString log = m_home.filePath(QStringLiteral("EMP.LOG"));
-    touch(log, QStringEncoder("CP932").encode(QStringLiteral("表 EMP にロードしました。")));
     w->txtLogFile->setText(log);
-    w->pagMain->setCurrentWidget(w->tabLog);
-    EXPECT_EQ(w->txtLog->text(), QStringLiteral("表 EMP にロードしました。"));
-    w->pagMain->setCurrentWidget(w->tabLoad);
+    // The tool writes its log in the character set of the NLS_LANG it gets: the
+    // option's, else the program's own choice, Unicode.
+    const QString text = QStringLiteral("表 𠮷田 にロードしました。");
+    for (const char* nls : {"JAPANESE_JAPAN.JA16SJIS", ""}) {
+        G_Option.NLS_LANG = QString::fromLatin1(nls);
+        const QString written = *nls ? QString(text).remove(QStringLiteral("𠮷")) : text;
+        touch(log, QStringEncoder(*nls ? "CP932" : "UTF-8").encode(written));
+        w->pagMain->setCurrentWidget(w->tabLog);
+        EXPECT_EQ(w->txtLog->text(), written) << nls;
+        w->pagMain->setCurrentWidget(w->tabLoad);
+    }
     touch(log, QByteArray("\xFE\xFF") + QStringEncoder("UTF-16BE").encode(QStringLiteral("ＢＥ")));
     w->pagMain->setCurrentWidget(w->tabLog);
     EXPECT_EQ(w->txtLog->text(), QStringLiteral("ＢＥ"));

@@ -64,12 +64,18 @@ protected:
         G_Option.OracleHome = m_home.path();
         G_Option.TempDir = m_home.filePath(QStringLiteral("work")) + QLatin1Char('/');
         G_Option.NLS_LANG.clear();
+        // The program's own NLS_LANG would decide what the tools get: none here.
+        m_savedNls = qgetenv("NLS_LANG");
+        m_hadNls = qEnvironmentVariableIsSet("NLS_LANG");
+        qunsetenv("NLS_LANG");
         G_Option.UseLowerName = false;
         installTool(QStringLiteral("expdp"));
     }
     void TearDown() override {
         ConnectionTest::TearDown();
         G_ExpdpOption = m_savedExpdp;
+        if (m_hadNls)
+            qputenv("NLS_LANG", m_savedNls);
     }
 
     void installTool(const QString& name, bool executable = true) {
@@ -117,6 +123,8 @@ protected:
 
 private:
     TExpdpOption m_savedExpdp;
+    QByteArray m_savedNls;
+    bool m_hadNls = false;
 };
 
 }  // namespace qzo::transfer::test
