@@ -2,6 +2,7 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
@@ -13,6 +14,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace qzo::transfer {
 
@@ -165,16 +168,34 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
         WriteEncoded(file, text, encoding);
 }
 
-void WriteControlFile(const QString& path, const QStringList& lines) {
+void WriteControlFile(QSaveFile& file, const QStringList& lines, const platform::OracleCharset& charset) {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    const platform::TextWriteResult written = platform::writeTextFile(path, text, TextEncoding::Ansi);
-    if (!written.ok)
-        throw UnloadFailure(written.error.isEmpty()
-                                ? QStringLiteral("%1 に書き込めない文字があります: %2")
-                                      .arg(QDir::toNativeSeparators(path), written.unencodable)
-                                : written.error);
+    const platform::EncodedText encoded = platform::encodeTextAs(text, charset);
+    if (!encoded.ok())
+        throw UnloadFailure(
+            QStringLiteral("%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3")
+                .arg(QDir::toNativeSeparators(file.fileName()),
+                     charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name,
+                     encoded.unencodable));
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size())
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
+// Every byte of a file still under its temporary name on disk: what the disk
+// refuses shows here, before any file of the table replaces an old one.
+void Flush(QSaveFile& file) {
+    if (!file.flush() || ::fsync(file.handle()) != 0)
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
+void Commit(QSaveFile& file) {
+    if (!file.commit())
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
 }  // namespace
@@ -184,7 +205,7 @@ QString GetLoaderCharacterSet(int encoding) {
     case 0: return QStringLiteral("JA16SJISTILDE");
     case 3: return QStringLiteral("UTF16");
     case 4: return QStringLiteral("AL16UTF16");
-    default: return QStringLiteral("UTF8");
+    default: return QStringLiteral("AL32UTF8");
     }
 }
 
@@ -215,8 +236,13 @@ QString UnloadBaseName(const TUnloadTable& table) {
 TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& columns, int encoding) {
     TUnloadPlan plan;
     QStringList& lines = plan.controlLines;
-    lines << QStringLiteral("LOAD DATA") << QStringLiteral("CHARACTERSET ") + GetLoaderCharacterSet(encoding)
-          << QStringLiteral("INFILE ") + QuoteStr(UnloadBaseName(table) + QStringLiteral(".DAT"))
+    lines << QStringLiteral("LOAD DATA")
+          << QStringLiteral("CHARACTERSET ") + GetLoaderCharacterSet(encoding)
+          // The records end with CR LF, as written: a value holding a line feed
+          // alone stays in its record (SQL*Loader's default on this platform ends a
+          // record at every line feed).
+          << QStringLiteral("INFILE ") + QuoteStr(UnloadBaseName(table) + QStringLiteral(".DAT")) +
+                 QStringLiteral(" \"str '\\r\\n'\"")
           << QStringLiteral("APPEND")
           << QStringLiteral("INTO TABLE ") + Enclosed(table.owner) + QLatin1Char('.') + Enclosed(table.table)
           << QStringLiteral("FIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'")
@@ -362,22 +388,31 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             const TUnloadPlan plan =
                 PlanUnload(table, ReadColumns(connection, table, settings.dbVer), settings.encoding);
             const QString base = UnloadBaseName(table);
-            // The data file is complete before either file replaces an old one, so
-            // a failed or stopped table leaves the files of the last good run.
+            // Both files are complete and on disk before either replaces an old
+            // one, and then they replace them back to back: a failed or stopped
+            // table leaves the pair of the last good run, never a control file
+            // beside a data file it was not made for.
             std::unique_ptr<QSaveFile> data;
+            std::unique_ptr<QSaveFile> control;
             QList<qint64> fieldLengths;
             if (settings.writeDataFile) {
                 const QString path = FileIn(settings.saveDir, base + QStringLiteral(".DAT"));
                 data = std::make_unique<QSaveFile>(path);
                 WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data, fieldLengths);
+                Flush(*data);
             }
-            if (settings.writeCtlFile)
-                WriteControlFile(FileIn(settings.saveDir, base + QStringLiteral(".CTL")),
-                                 ControlLinesFor(plan, fieldLengths));
-            if (data && !data->commit())
-                throw UnloadFailure(
-                    QStringLiteral("%1 に書き込めませんでした。%2")
-                        .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+            if (settings.writeCtlFile) {
+                control =
+                    std::make_unique<QSaveFile>(FileIn(settings.saveDir, base + QStringLiteral(".CTL")));
+                WriteControlFile(*control, ControlLinesFor(plan, fieldLengths),
+                                 settings.controlCharset.codec.isEmpty() ? ToolCharset(QString())
+                                                                         : settings.controlCharset);
+                Flush(*control);
+            }
+            if (data)
+                Commit(*data);
+            if (control)
+                Commit(*control);
             ++result.finished;
         } catch (const Stopped&) {
             result.stopped = true;

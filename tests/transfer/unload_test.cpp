@@ -16,8 +16,8 @@ using qzo::db::Value;
 namespace {
 
 const QStringList kHead = {"LOAD DATA",
-                           "CHARACTERSET UTF8",
-                           "INFILE 'SCOTT.EMP.DAT'",
+                           "CHARACTERSET AL32UTF8",
+                           "INFILE 'SCOTT.EMP.DAT' \"str '\\r\\n'\"",
                            "APPEND",
                            "INTO TABLE \"SCOTT\".\"EMP\"",
                            "FIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'",
@@ -62,7 +62,7 @@ TEST(UnloadPlan, ColumnKindsMakeTheirControlLinesAndSelectItems) {
 TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
     // clang-format off
     const std::pair<int, QString> sets[] = {
-        {0, "JA16SJISTILDE"}, {2, "UTF8"}, {3, "UTF16"}, {4, "AL16UTF16"}, {7, "UTF8"},
+        {0, "JA16SJISTILDE"}, {2, "AL32UTF8"}, {3, "UTF16"}, {4, "AL16UTF16"}, {7, "AL32UTF8"},
     };
     // clang-format on
     for (const auto& [encoding, name] : sets) {
@@ -73,7 +73,7 @@ TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
     // An owner holding "." names its own table; the files of odd names stay plain
     // file names in the destination folder.
     const TUnloadPlan dotted = PlanUnload({"A.B", "C'D"}, {{"X", "NUMBER", "", 1}}, 2);
-    EXPECT_EQ(dotted.controlLines[2], "INFILE 'A.B.C''D.DAT'");
+    EXPECT_EQ(dotted.controlLines[2], "INFILE 'A.B.C''D.DAT' \"str '\\r\\n'\"");
     EXPECT_EQ(dotted.controlLines[4], "INTO TABLE \"A.B\".\"C'D\"");
     EXPECT_EQ(UnloadBaseName({"..", "x"}), "...x");
     EXPECT_EQ(UnloadBaseName({"a/b", "../c"}), "ab...c");
@@ -244,7 +244,8 @@ TEST_F(UnloadRunTest, DataRecordsInEveryEncodingWithTheirByteOrderMark) {
                             "  \"R\",", "  \"L\""})
                           .replaceInStrings("SCOTT.EMP", "SCOTT.MIX")
                           .replaceInStrings("\"EMP\"", "\"MIX\"")
-                          .replaceInStrings("UTF8", GetLoaderCharacterSet(encoding))
+                          .replaceInStrings("CHARACTERSET AL32UTF8",
+                                            "CHARACTERSET " + GetLoaderCharacterSet(encoding))
                           .join("\r\n")
                           .toLatin1() +
                       "\r\n");
