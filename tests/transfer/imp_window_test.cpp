@@ -145,6 +145,20 @@ TEST_F(ImpWindowTest, OpensInTableModeWithTheLastRunsListsAndRunsTheMapping) {
     EXPECT_EQ(G_ImpOption.TableList, QStringLiteral("DEPT\r\nEMP\r\n"));
 }
 
+TEST_F(ImpWindowTest, Exec_ARenamedToolNeverGetsThePasswordAsAnArgument) {
+    TfrmImp* w = show();
+    w->rdoMode->SetItemIndex(imFull);
+    w->rdoModeClick();
+    w->rdoUserID->SetItemIndex(1);
+    w->rdoUserIDClick();
+    w->txtUserID->setText(QStringLiteral("HR"));
+    w->txtPass->setText(QStringLiteral("Secret#1"));
+    const QStringList args = runRenamedTool(w, QStringLiteral("imp_wrapper"));
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_FALSE(args[0].contains(QLatin1String("Secret#1"))) << args[0].toStdString();
+    EXPECT_EQ(renamedToolLogon(QStringLiteral("imp_wrapper")), QStringLiteral("userid='HR/Secret#1@ORCL'"));
+}
+
 TEST_F(ImpWindowTest, EditorsAndWhatEmptiesTheLists) {
     TfrmImp* w = show();
     QApplication::setActiveWindow(&host->area);

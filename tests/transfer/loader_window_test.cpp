@@ -195,6 +195,13 @@ TEST_F(LoaderWindowTest, LoadRun_WritesLoadPrmAndTheToolGetsTheLogonOnlyThroughI
     EXPECT_EQ(G_LoadOption.Load, 0);
     EXPECT_TRUE(G_LoadOption.Direct);
     EXPECT_EQ(G_LoadOption.Loader, bin(QStringLiteral("sqlldr")));
+
+    // The same run through a renamed tool keeps the logon in the private file.
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    const QStringList renamed = runRenamedTool(w, QStringLiteral("sqlldr19c"));
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_FALSE(renamed[0].contains(QLatin1String("p'w"))) << renamed[0].toStdString();
+    EXPECT_EQ(renamedToolLogon(QStringLiteral("sqlldr19c")), QStringLiteral("userid='HR/p''w@ORCL'"));
 }
 
 TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) {

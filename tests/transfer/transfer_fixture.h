@@ -9,6 +9,9 @@
 #include "connection/connection_fixture.h"
 
 #include "app/options.h"
+#include "controls/input_controls.h"
+#include "platform/dialogs.h"
+#include "support/dialog_responder.h"
 #include "transfer/tool_run.h"
 
 #include <QCoreApplication>
@@ -106,6 +109,23 @@ protected:
     QStringList recordedArgs(const QString& tool = QStringLiteral("expdp")) const {
         return readText(bin(tool + QStringLiteral(".args"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    // Runs the window's tool again as a file of another name (expdp.sh,
+    // sqlldr19c) and returns what that file got on its command line: the window
+    // names its tool's kind, so the logon stays in the private file whatever the
+    // file is called.
+    template <class Window> QStringList runRenamedTool(Window* w, const QString& name) {
+        installTool(name);
+        w->txtPgm->setText(bin(name));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDYES).answer(qzo::platform::mb::IDOK);
+        w->btnExecClick();
+        return recordedArgs(name);
+    }
+    // The logon the renamed tool read from its private parameter file.
+    QString renamedToolLogon(const QString& name) const {
+        return readText(bin(name + QStringLiteral(".parfile"))).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
     // Lets the event loop run until the condition holds (a background child).
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
         QElapsedTimer clock;
