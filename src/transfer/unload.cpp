@@ -8,9 +8,11 @@
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -168,7 +170,8 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
         WriteEncoded(file, text, encoding);
 }
 
-void WriteControlFile(QSaveFile& file, const QStringList& lines, const platform::OracleCharset& charset) {
+QByteArray ControlFileBytes(const QString& path, const QStringList& lines,
+                            const platform::OracleCharset& charset) {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
@@ -176,24 +179,53 @@ void WriteControlFile(QSaveFile& file, const QStringList& lines, const platform:
     if (!encoded.ok())
         throw UnloadFailure(
             QStringLiteral("%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3")
-                .arg(QDir::toNativeSeparators(file.fileName()),
+                .arg(QDir::toNativeSeparators(path),
                      charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name,
                      encoded.unencodable));
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size())
+    return encoded.bytes;
+}
+
+struct DataCommitFailed {};
+
+// The control file replaces its old one right after the data file replaced its
+// own: both are complete and on disk before, and nothing between the two renames
+// waits for the disk (a sync after the first rename would wait for it to reach
+// the journal, long enough for a kill to fall in between).
+void PutPairInPlace(QSaveFile* data, const QString& controlPath, const QByteArray* control) {
+    if (!control) {
+        if (data && !data->commit())
+            throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                    .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+        return;
+    }
+    platform::AtomicWriteOptions options;
+    options.beforeCommit = [data] {
+        if (data && !data->commit())
+            throw DataCommitFailed{};
+    };
+    try {
+        const platform::AtomicWriteResult written =
+            platform::writeFileAtomically(controlPath, *control, options);
+        if (!written.ok)
+            throw UnloadFailure(written.error);
+    } catch (const DataCommitFailed&) {
+        // The control file's temporary stays behind the throw: it goes here.
+        const QFileInfo info(controlPath);
+        const QDir folder = info.dir();
+        for (const QString& name :
+             folder.entryList({QLatin1Char('.') + info.fileName() + QLatin1Char('.') +
+                               QString::number(::getpid()) + QStringLiteral(".qzo-tmp-*")},
+                              QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(name));
         throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
-                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                                .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+    }
 }
 
 // Every byte of a file still under its temporary name on disk: what the disk
 // refuses shows here, before any file of the table replaces an old one.
 void Flush(QSaveFile& file) {
     if (!file.flush() || ::fsync(file.handle()) != 0)
-        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
-                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
-}
-
-void Commit(QSaveFile& file) {
-    if (!file.commit())
         throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
@@ -393,7 +425,6 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             // table leaves the pair of the last good run, never a control file
             // beside a data file it was not made for.
             std::unique_ptr<QSaveFile> data;
-            std::unique_ptr<QSaveFile> control;
             QList<qint64> fieldLengths;
             if (settings.writeDataFile) {
                 const QString path = FileIn(settings.saveDir, base + QStringLiteral(".DAT"));
@@ -401,18 +432,13 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
                 WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data, fieldLengths);
                 Flush(*data);
             }
-            if (settings.writeCtlFile) {
-                control =
-                    std::make_unique<QSaveFile>(FileIn(settings.saveDir, base + QStringLiteral(".CTL")));
-                WriteControlFile(*control, ControlLinesFor(plan, fieldLengths),
-                                 settings.controlCharset.codec.isEmpty() ? ToolCharset(QString())
-                                                                         : settings.controlCharset);
-                Flush(*control);
-            }
-            if (data)
-                Commit(*data);
-            if (control)
-                Commit(*control);
+            const QString controlPath = FileIn(settings.saveDir, base + QStringLiteral(".CTL"));
+            QByteArray control;
+            if (settings.writeCtlFile)
+                control = ControlFileBytes(controlPath, ControlLinesFor(plan, fieldLengths),
+                                           settings.controlCharset.codec.isEmpty() ? ToolCharset(QString())
+                                                                                   : settings.controlCharset);
+            PutPairInPlace(data.get(), controlPath, settings.writeCtlFile ? &control : nullptr);
             ++result.finished;
         } catch (const Stopped&) {
             result.stopped = true;
