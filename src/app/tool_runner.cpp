@@ -199,8 +199,7 @@ bool toolBytes(PreparedRun& run, const QString& text, QByteArray& bytes) {
         bytes = encoded.bytes;
         return true;
     }
-    const QString set =
-        run.charset.name.isEmpty() ? QString::fromLatin1(run.charset.codec) : run.charset.name;
+    const QString set = qzo::platform::charsetLabel(run.charset);
     const bool inPassword =
         std::any_of(encoded.unencodable.cbegin(), encoded.unencodable.cend(),
                     [&](QChar c) { return !run.password.isEmpty() && run.password.contains(c); });

@@ -208,6 +208,10 @@ OracleCharset oracleCharset(const QString& oracleName) {
     return fallback;
 }
 
+QString charsetLabel(const OracleCharset& charset) {
+    return charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name;
+}
+
 OracleCharset localeCharset() {
     const auto codec = QStringConverter::nameForEncoding(QStringConverter::System);
     const QByteArray name = codec ? QByteArray(codec) : QByteArray("UTF-8");
@@ -310,8 +314,7 @@ TextWriteResult writeTextFileAs(const QString& path, const QString& text, const 
     result.unencodable = encoded.unencodable;
     if (!encoded.ok()) {
         result.error = QStringLiteral("%1 で表せない文字が含まれています: %2")
-                           .arg(charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name,
-                                encoded.unencodable);
+                           .arg(charsetLabel(charset), encoded.unencodable);
         return result;
     }
     AtomicWriteOptions options;

@@ -25,6 +25,9 @@ struct OracleCharset {
 // the log naming it once; an empty name is the locale's without a warning.
 OracleCharset oracleCharset(const QString& oracleName);
 
+// The name a message shows: Oracle's, else the converter's (the locale's).
+QString charsetLabel(const OracleCharset& charset);
+
 // The locale's character set (UTF-8 on every current Linux desktop), the one the
 // user's own files use where no encoding was chosen.
 OracleCharset localeCharset();

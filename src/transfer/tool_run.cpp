@@ -101,9 +101,7 @@ void WriteParameterFile(const QString& workFolder, const QString& parFile, const
             const QString parameter = (eq > 0 ? line.left(eq) : line).trimmed();
             throw qzo::platform::Exception(
                 QStringLiteral("%1 の %2 に NLS_LANG の文字セット %3 で表せない文字があります: %4")
-                    .arg(path, parameter,
-                         charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name,
-                         encoded.unencodable));
+                    .arg(path, parameter, qzo::platform::charsetLabel(charset), encoded.unencodable));
         }
         bytes += encoded.bytes;
     }

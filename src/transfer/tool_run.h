@@ -43,7 +43,9 @@ QString ConnectArgument(const TToolKind& kind, const qzo::db::Connection& connec
                         const QString& user, const QString& password);
 // The logon of a dump listing, from the connection's parameters: "/" and the
 // database under OS authentication, else user/password@database; no "@" part
-// for a local database; AS SYSDBA / SYSOPER by the connect mode. Not quoted.
+// for a local database; AS SYSDBA / SYSOPER by the connect mode. Written by
+// BuildToolLogon (a password with "@" or a blank in double quotes); not in
+// single quotes.
 QString ListingLogon(const qzo::db::Connection& connection);
 
 // The quoting and "@<LOCAL>" rule alone, for a logon already put together.

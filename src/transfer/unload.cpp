@@ -179,9 +179,7 @@ QByteArray ControlFileBytes(const QString& path, const QStringList& lines,
     if (!encoded.ok())
         throw UnloadFailure(
             QStringLiteral("%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3")
-                .arg(QDir::toNativeSeparators(path),
-                     charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name,
-                     encoded.unencodable));
+                .arg(QDir::toNativeSeparators(path), platform::charsetLabel(charset), encoded.unencodable));
     return encoded.bytes;
 }
 
