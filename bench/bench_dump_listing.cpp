@@ -26,7 +26,7 @@ void BM_ScanSqlFile2GB(benchmark::State& state) {
     const qint64 blocks = 2048LL * 1024 * 1024 / block.size();
     for (auto _ : state) {
         qzo::transfer::TDumpListing listing;
-        qzo::transfer::TSqlFileScanner scanner(listing);
+        qzo::transfer::TSqlFileScanner scanner(listing, "UTF-8");
         for (qint64 i = 0; i < blocks; ++i)
             scanner.Feed(block);
         scanner.Finish();

@@ -10,6 +10,7 @@
 #include "db/query.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 
@@ -303,8 +304,7 @@ void TfrmSupport::actSaveFileExecute() {
     QString text;
     for (const QString& line : Lines())
         text += line + QStringLiteral("\r\n");
-    const platform::TextWriteResult result =
-        platform::writeTextFile(file, text, platform::TextEncoding::Ansi);
+    const platform::TextWriteResult result = platform::writeTextFileAs(file, text, platform::localeCharset());
     if (!result.ok)
         throw platform::Exception(QStringLiteral("ファイルを書き込めませんでした。\r\n") +
                                   QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + result.error);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 #include <cerrno>
@@ -37,8 +38,9 @@ bool isBlank(QChar c) {
 }
 
 // The tool a program is, by its file name without folder and ".exe" and without
-// the version digits of the old tools (exp80, sqlldr73): "" for any other program.
-QString toolKind(const QString& program) {
+// the version digits of the old tools (exp80, sqlldr73), for callers that name no
+// kind.
+ConsoleToolKind kindByName(const QString& program) {
     static const QRegularExpression re(
         QStringLiteral("^(sqlplus|exp|imp|expdp|impdp|sqlldr|tkprof)\\d*(\\.exe)?$"),
         QRegularExpression::CaseInsensitiveOption);
@@ -47,7 +49,14 @@ QString toolKind(const QString& program) {
     if (cut >= 0)
         name = name.mid(cut + 1);
     const auto m = re.match(name);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
+    if (!m.hasMatch())
+        return ConsoleToolKind::Other;
+    const QString tool = m.captured(1).toLower();
+    if (tool == QLatin1String("sqlplus"))
+        return ConsoleToolKind::SqlPlus;
+    if (tool == QLatin1String("tkprof"))
+        return ConsoleToolKind::Tkprof;
+    return ConsoleToolKind::ParameterFile;
 }
 
 }  // namespace
@@ -149,7 +158,8 @@ QString scriptWord(const QString& arg) {
 struct PreparedRun {
     QString program;
     QStringList arguments;
-    QString password;  // masked in the output
+    QString password;                      // masked in the output
+    qzo::platform::OracleCharset charset;  // of the child's NLS_LANG: the private files' bytes
     std::unique_ptr<QTemporaryDir> privateDir;
     QString error;
 };
@@ -180,8 +190,25 @@ bool writePrivateFile(PreparedRun& run, const QString& fileName, const QByteArra
     return true;
 }
 
-QByteArray ansiBytes(const QString& text) {
-    return qzo::platform::encodeText(text, TextEncoding::Ansi).bytes;
+// The private file's text in the tool's character set; a character it cannot
+// hold would reach the tool as "?" and log on with another password: refused,
+// naming the character unless it is part of the password.
+bool toolBytes(PreparedRun& run, const QString& text, QByteArray& bytes) {
+    const auto encoded = qzo::platform::encodeTextAs(text, run.charset);
+    if (encoded.ok()) {
+        bytes = encoded.bytes;
+        return true;
+    }
+    const QString set = qzo::platform::charsetLabel(run.charset);
+    const bool inPassword =
+        std::any_of(encoded.unencodable.cbegin(), encoded.unencodable.cend(),
+                    [&](QChar c) { return !run.password.isEmpty() && run.password.contains(c); });
+    run.error =
+        inPassword
+            ? QStringLiteral("パスワードに NLS_LANG の文字セット %1 で表せない文字があります。").arg(set)
+            : QStringLiteral("ログオン情報に NLS_LANG の文字セット %1 で表せない文字があります: %2")
+                  .arg(set, encoded.unencodable);
+    return false;
 }
 
 // exp, imp, expdp, impdp, sqlldr: the logon (USERID=..., or the first positional
@@ -221,9 +248,13 @@ bool moveLogonToParFile(PreparedRun& run) {
         const QByteArray rest = original.readAll();
         if (rest.contains("\r\n"))
             lineEnd = "\r\n";
-        content = ansiBytes(QStringLiteral("userid=") + logon) + lineEnd + rest;
+        if (!toolBytes(run, QStringLiteral("userid=") + logon, content))
+            return false;
+        content += lineEnd + rest;
     } else {
-        content = ansiBytes(QStringLiteral("userid=") + logon) + lineEnd;
+        if (!toolBytes(run, QStringLiteral("userid=") + logon, content))
+            return false;
+        content += lineEnd;
     }
     QString path;
     if (!writePrivateFile(run, QStringLiteral("logon.par"), content, path))
@@ -263,8 +294,9 @@ bool moveLogonToStartScript(PreparedRun& run) {
             words << scriptWord(arg);
         script += words.join(QLatin1Char(' ')) + QLatin1Char('\n');
     }
+    QByteArray bytes;
     QString path;
-    if (!writePrivateFile(run, QStringLiteral("logon.sql"), ansiBytes(script), path))
+    if (!toolBytes(run, script, bytes) || !writePrivateFile(run, QStringLiteral("logon.sql"), bytes, path))
         return false;
     run.arguments = run.arguments.mid(0, i);
     run.arguments << QStringLiteral("/NOLOG") << scriptWord(QLatin1Char('@') + path);
@@ -282,8 +314,9 @@ void maskVisibleLogon(PreparedRun& run) {
     }
 }
 
-PreparedRun prepare(const QString& commandLine) {
+PreparedRun prepare(const QString& commandLine, ConsoleToolKind kind, const QString& nlsLang) {
     PreparedRun run;
+    run.charset = ToolCharset(nlsLang);
     QStringList args = SplitToolCommandLine(commandLine);
     if (args.isEmpty()) {
         run.error = QStringLiteral("no program to run");
@@ -291,13 +324,15 @@ PreparedRun prepare(const QString& commandLine) {
     }
     run.program = resolveProgram(args.takeFirst());
     run.arguments = args;
-    const QString kind = toolKind(run.program);
-    if (kind == QLatin1String("sqlplus"))
-        moveLogonToStartScript(run);
-    else if (kind == QLatin1String("tkprof"))
-        maskVisibleLogon(run);
-    else if (!kind.isEmpty())
-        moveLogonToParFile(run);
+    if (kind == ConsoleToolKind::ByName)
+        kind = kindByName(run.program);
+    switch (kind) {
+    case ConsoleToolKind::SqlPlus: moveLogonToStartScript(run); break;
+    case ConsoleToolKind::Tkprof: maskVisibleLogon(run); break;
+    case ConsoleToolKind::ParameterFile: moveLogonToParFile(run); break;
+    case ConsoleToolKind::ByName:
+    case ConsoleToolKind::Other: break;
+    }
     return run;
 }
 
@@ -395,9 +430,17 @@ QString historyFolder() {
 
 }  // namespace
 
-ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nlsLang) {
+QString ToolNlsLang(const QString& windowField) {
+    return qzo::platform::childNlsLang(windowField, G_Option.NLS_LANG, qEnvironmentVariable("NLS_LANG"));
+}
+
+qzo::platform::OracleCharset ToolCharset(const QString& windowField) {
+    return qzo::platform::oracleCharset(qzo::platform::nlsLangCharset(ToolNlsLang(windowField)));
+}
+
+ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nlsLang, ConsoleToolKind kind) {
     ConsoleToolResult result;
-    PreparedRun run = prepare(commandLine);
+    PreparedRun run = prepare(commandLine, kind, nlsLang);
     if (!run.error.isEmpty()) {
         result.error = run.error;
         return result;
@@ -406,8 +449,7 @@ ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nl
     process.setProgram(run.program);
     process.setArguments(run.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!nlsLang.trimmed().isEmpty())
-        env.insert(QStringLiteral("NLS_LANG"), nlsLang.trimmed());
+    env.insert(QStringLiteral("NLS_LANG"), ToolNlsLang(nlsLang));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -481,9 +523,9 @@ QStringList SplitToolCommandLine(const QString& commandLine) {
 }
 
 ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLineSink& output,
-                                   const QString& nlsLang) {
+                                   const QString& nlsLang, ConsoleToolKind kind) {
     ConsoleToolResult result;
-    PreparedRun run = prepare(commandLine);
+    PreparedRun run = prepare(commandLine, kind, nlsLang);
     if (!run.error.isEmpty()) {
         result.error = run.error;
         return result;
@@ -492,9 +534,8 @@ ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLine
     qzo::platform::ProcessRequest request;
     request.program = run.program;
     request.arguments = run.arguments;
-    if (!nlsLang.trimmed().isEmpty())
-        request.environment.insert(QStringLiteral("NLS_LANG"), nlsLang.trimmed());
-    request.outputEncoding = TextEncoding::Ansi;
+    request.environment.insert(QStringLiteral("NLS_LANG"), ToolNlsLang(nlsLang));
+    request.outputCodec = run.charset.codec;
 
     qzo::platform::WaitCursor wait;
     qzo::platform::ProcessRunner runner;
@@ -513,8 +554,9 @@ ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLine
     return result;
 }
 
-bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang) {
-    return RunConsoleToolEx(commandLine, output, nlsLang).started;
+bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang,
+                    ConsoleToolKind kind) {
+    return RunConsoleToolEx(commandLine, output, nlsLang, kind).started;
 }
 
 QString GetShortPath(const QString& path) {
@@ -527,22 +569,36 @@ QString GetShortPath(const QString& path) {
     return full;
 }
 
-QString GetConnectString(const qzo::db::Connection& connection) {
-    const auto& params = connection.Params();
-    QString user = params.Values(QStringLiteral("User_Name"));
-    if (G_Option.UseLowerName)
-        user = QLatin1Char('"') + user + QLatin1Char('"');
-    // A password that holds "@" or a blank would be cut there by the tool: it goes in
-    // double quotes, as the Oracle tools read such a password.
-    QString password = params.Values(QStringLiteral("Password"));
-    if (password.contains(QLatin1Char('@')) || password.contains(QLatin1Char(' ')))
-        password = QLatin1Char('"') + password + QLatin1Char('"');
-    QString text =
-        user + QLatin1Char('/') + password + QLatin1Char('@') + params.Values(QStringLiteral("Database"));
-    const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
+QString BuildToolLogon(const TToolLogon& logon) {
+    QString text;
+    if (logon.osAuthent) {
+        text = QStringLiteral("/");
+    } else {
+        // A password that holds "@" or a blank would be cut there by the tool.
+        QString password = logon.password;
+        if (password.contains(QLatin1Char('@')) || password.contains(QLatin1Char(' ')) ||
+            password.contains(QLatin1Char('\t')))
+            password = QLatin1Char('"') + password + QLatin1Char('"');
+        text = logon.user + QLatin1Char('/') + password;
+    }
+    if (!logon.database.isEmpty())
+        text += QLatin1Char('@') + logon.database;
+    const QString mode = logon.mode.trimmed().toUpper();
     if (!mode.isEmpty() && mode != QLatin1String("NORMAL"))
         text += QStringLiteral(" AS ") + mode;
     return text;
+}
+
+QString GetConnectString(const qzo::db::Connection& connection) {
+    const auto& params = connection.Params();
+    TToolLogon logon;
+    logon.user = params.Values(QStringLiteral("User_Name"));
+    if (G_Option.UseLowerName)
+        logon.user = QLatin1Char('"') + logon.user + QLatin1Char('"');
+    logon.password = params.Values(QStringLiteral("Password"));
+    logon.database = params.Values(QStringLiteral("Database"));
+    logon.mode = params.Values(QStringLiteral("AuthMode"));
+    return BuildToolLogon(logon);
 }
 
 QString MaskConnectString(const QString& connectString) {

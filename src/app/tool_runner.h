@@ -12,6 +12,7 @@
 // private temporary folder; it is removed after the run, and by the next start
 // when the program was killed during one.
 
+#include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 
 #include <QString>
@@ -34,28 +35,50 @@ struct ConsoleToolResult {
     QString error;          // why it did not start or did not finish; never holds a password
 };
 
+// What the caller runs, which decides where the logon goes: the window knows its
+// tool, whatever the tool's file is called (expdp.sh, sqlldr19c). ByName guesses
+// from the file name, for callers that run a tool the user cannot rename.
+enum class ConsoleToolKind {
+    ByName,
+    ParameterFile,  // exp, imp, expdp, impdp, sqlldr: the logon goes to a private parameter file
+    SqlPlus,        // the logon goes to a private start script
+    Tkprof,         // the logon stays on the command line (the tool takes it nowhere else), masked
+    Other           // no logon to move
+};
+
+// The NLS_LANG a tool gets: the window's field, else the option NLS_LANG, else the
+// program's environment, else the locale's language and territory with AL32UTF8
+// (childNlsLang). Every file the program writes for the tool and everything it
+// reads from it uses this value's character set (ToolCharset), so the two agree.
+QString ToolNlsLang(const QString& windowField);
+qzo::platform::OracleCharset ToolCharset(const QString& windowField);
+
 // Runs a tool command line and hands its standard output and standard error, read
-// as text in the system ANSI code page, line by line to output while it runs
+// as text in the character set of ToolNlsLang(nlsLang), line by line to output while it runs
 // (lines end at LF or CR LF; a last line without a break comes when the tool
 // ends; a character split between two reads is joined first). The
 // command line is split into arguments (blanks separate; double quotes group and
 // are removed, \" is a literal quote; single quotes group and stay, because the
 // Oracle tools read them themselves). A program without a folder is looked for in
 // the bin folder of the Oracle home in use first.
-// With nlsLang not blank the child gets NLS_LANG = nlsLang; the program's own
-// environment is never changed. Shows the wait cursor; Esc stops the tool.
+// The child gets NLS_LANG = ToolNlsLang(nlsLang) (the window's field, or blank);
+// the program's own environment is never changed. The private logon file is
+// written in that character set; a logon it cannot hold is refused before the
+// tool starts. Shows the wait cursor; Esc stops the tool.
 // The command line is not shown; every occurrence of the logon's password in an
 // output line is masked.
 ConsoleToolResult RunConsoleToolEx(const QString& commandLine, const ConsoleLineSink& output,
-                                   const QString& nlsLang);
+                                   const QString& nlsLang, ConsoleToolKind kind = ConsoleToolKind::ByName);
 
 // True when the tool could be started. The caller judges the run from the output.
-bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang);
+bool RunConsoleTool(const QString& commandLine, const ConsoleLineSink& output, const QString& nlsLang,
+                    ConsoleToolKind kind = ConsoleToolKind::ByName);
 
 // Starts a tool command line as RunConsoleToolEx runs it, without waiting and
 // without its output. The logon's private files stay until the tool has ended.
 // started tells whether it could be started, error why not.
-ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nlsLang);
+ConsoleToolResult StartConsoleTool(const QString& commandLine, const QString& nlsLang,
+                                   ConsoleToolKind kind = ConsoleToolKind::ByName);
 
 // The Oracle home the tools are taken from: the option OracleHome, else the
 // registered home, else $ORACLE_HOME.
@@ -68,6 +91,21 @@ QStringList SplitToolCommandLine(const QString& commandLine);
 // are no short names here; arguments are passed whole, so blanks do no harm).
 // Empty when the path does not exist.
 QString GetShortPath(const QString& path);
+
+// The parts of a tool's logon.
+struct TToolLogon {
+    QString user;  // as the tool reads it (already in double quotes where wanted)
+    QString password;
+    QString database;        // empty: no "@" part
+    QString mode;            // empty or NORMAL: no " AS " part
+    bool osAuthent = false;  // "/" and the database: no user, no password
+};
+
+// The one way a logon for a tool is written: user "/" password "@" database
+// " AS " mode; a password holding "@" or a blank in double quotes, as the tools
+// read such a password (unquoted, "p@w" would be password "p" at database "w@...").
+// Holds the password in the clear: hand it only to the runner.
+QString BuildToolLogon(const TToolLogon& logon);
 
 // user "/" password "@" database of the connection's parameters; with the option
 // UseLowerName the user name in double quotes; a password holding "@" or a blank
@@ -84,8 +122,8 @@ QString MaskConnectString(const QString& connectString);
 qzo::platform::TextEncoding GetFileEncoding();
 
 // Text as it comes back from the byte form of the chosen encoding: unchanged with
-// UTF-8; otherwise through the ANSI code page, characters it cannot hold becoming
-// "?".
+// UTF-8; otherwise through CP932 (the option's SHIFT-JIS), characters it cannot
+// hold becoming "?".
 QString StrToUTF8(const QString& text);
 
 // The WHERE-condition history file of an object: SanitizeFileName of

@@ -33,8 +33,8 @@ ConsoleLineSink MemoConsoleSink(TqzMemo* memo) {
     };
 }
 
-bool RunConsoleTool(const QString& commandLine, TqzMemo* memo, const QString& nlsLang) {
-    return ::RunConsoleTool(commandLine, MemoConsoleSink(memo), nlsLang);
+bool RunConsoleTool(const QString& commandLine, TqzMemo* memo, const QString& nlsLang, ConsoleToolKind kind) {
+    return ::RunConsoleTool(commandLine, MemoConsoleSink(memo), nlsLang, kind);
 }
 
 }  // namespace qzo::controls

@@ -16,6 +16,7 @@ namespace qzo::controls {
 ConsoleLineSink MemoConsoleSink(TqzMemo* memo);
 
 // RunConsoleTool with its output in memo: true when the tool could be started.
-bool RunConsoleTool(const QString& commandLine, TqzMemo* memo, const QString& nlsLang);
+bool RunConsoleTool(const QString& commandLine, TqzMemo* memo, const QString& nlsLang,
+                    ConsoleToolKind kind = ConsoleToolKind::ByName);
 
 }  // namespace qzo::controls

@@ -1,7 +1,9 @@
 #include "platform/oracle_charset.h"
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -89,23 +91,108 @@ bool holdsInCodec(const QByteArray& codec, QStringView ch) {
     return !decoder.hasError() && back == ch;
 }
 
+// Strict UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing past
+// U+10FFFF; the converter library does not say so for every such sequence.
 bool isValidUtf8NonAscii(const QByteArray& bytes) {
     bool nonAscii = false;
-    for (char c : bytes) {
-        if (quint8(c) >= 0x80) {
-            nonAscii = true;
-            break;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
         }
+        nonAscii = true;
+        int extra = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (extra == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += extra + 1;
     }
-    if (!nonAscii)
-        return false;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);  // converted only when taken
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
+    return nonAscii;
 }
 
+// Oracle's names of the languages and territories of the locales a user of this
+// program meets; the rest is AMERICAN and AMERICA, which every tool knows.
+// clang-format off
+struct LanguageEntry { QLocale::Language language; const char* oracle; };
+constexpr std::array kLanguages{
+    LanguageEntry{QLocale::Japanese, "JAPANESE"},
+    LanguageEntry{QLocale::German,   "GERMAN"},
+    LanguageEntry{QLocale::French,   "FRENCH"},
+    LanguageEntry{QLocale::Korean,   "KOREAN"},
+    LanguageEntry{QLocale::Spanish,  "SPANISH"},
+    LanguageEntry{QLocale::Italian,  "ITALIAN"},
+};
+struct TerritoryEntry { QLocale::Territory territory; const char* oracle; };
+constexpr std::array kTerritories{
+    TerritoryEntry{QLocale::UnitedStates,   "AMERICA"},
+    TerritoryEntry{QLocale::Japan,          "JAPAN"},
+    TerritoryEntry{QLocale::Germany,        "GERMANY"},
+    TerritoryEntry{QLocale::France,         "FRANCE"},
+    TerritoryEntry{QLocale::SouthKorea,     "KOREA"},
+    TerritoryEntry{QLocale::China,          "CHINA"},
+    TerritoryEntry{QLocale::Taiwan,         "TAIWAN"},
+    TerritoryEntry{QLocale::UnitedKingdom,  "UNITED KINGDOM"},
+    TerritoryEntry{QLocale::Spain,          "SPAIN"},
+    TerritoryEntry{QLocale::Italy,          "ITALY"},
+};
+// clang-format on
+
+const QString kUnicodeCharset = QStringLiteral("AL32UTF8");
+
 }  // namespace
+
+QString nlsLangForLocale(const QLocale& locale) {
+    QString language = QStringLiteral("AMERICAN");
+    for (const LanguageEntry& e : kLanguages)
+        if (locale.language() == e.language)
+            language = QLatin1String(e.oracle);
+    if (locale.language() == QLocale::Chinese)
+        language = locale.territory() == QLocale::Taiwan || locale.territory() == QLocale::HongKong
+                       ? QStringLiteral("TRADITIONAL CHINESE")
+                       : QStringLiteral("SIMPLIFIED CHINESE");
+    if (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedKingdom)
+        language = QStringLiteral("ENGLISH");
+    QString territory = QStringLiteral("AMERICA");
+    for (const TerritoryEntry& e : kTerritories)
+        if (locale.territory() == e.territory)
+            territory = QLatin1String(e.oracle);
+    return language + QLatin1Char('_') + territory + QLatin1Char('.') + kUnicodeCharset;
+}
+
+QString childNlsLang(const QString& field, const QString& option, const QString& environment) {
+    for (const QString& given : {field, option, environment}) {
+        const QString value = given.trimmed();
+        if (value.isEmpty())
+            continue;
+        if (nlsLangCharset(value).isEmpty())
+            return (value.endsWith(QLatin1Char('.')) ? value : value + QLatin1Char('.')) + kUnicodeCharset;
+        return value;
+    }
+    return nlsLangForLocale(QLocale::system());
+}
 
 OracleCharset oracleCharset(const QString& oracleName) {
     const QString name = oracleName.trimmed().toUpper();
@@ -119,6 +206,10 @@ OracleCharset oracleCharset(const QString& oracleName) {
     OracleCharset fallback = localeCharset();
     fallback.name = name;
     return fallback;
+}
+
+QString charsetLabel(const OracleCharset& charset) {
+    return charset.name.isEmpty() ? QString::fromLatin1(charset.codec) : charset.name;
 }
 
 OracleCharset localeCharset() {
@@ -187,6 +278,53 @@ DecodedText decodeTextAs(const QByteArray& bytes, const OracleCharset& charset) 
     QStringDecoder decoder(charset.codec.constData(), QStringConverter::Flag::Stateless);
     result.text = decoder.decode(bytes);
     result.malformed = decoder.hasError();
+    return result;
+}
+
+TextFileContent readTextFileAs(const QString& path, const OracleCharset& charset) {
+    TextEncoding fallback;
+    if (asTextEncoding(charset.codec, fallback))
+        return readTextFile(path, fallback);
+    TextFileContent content;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        content.error = file.errorString();
+        return content;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        content.error = file.errorString();
+        return content;
+    }
+    // A byte-order mark names its encoding whatever the character set says.
+    static const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
+    if (bytes.startsWith(utf8Bom) || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return readTextFile(path, TextEncoding::Utf8);
+    DecodedText decoded = decodeTextAs(bytes, charset);
+    content.text = std::move(decoded.text);
+    content.malformed = decoded.malformed;
+    content.ok = true;
+    return content;
+}
+
+TextWriteResult writeTextFileAs(const QString& path, const QString& text, const OracleCharset& charset,
+                                bool privateFile) {
+    TextWriteResult result;
+    const EncodedText encoded = encodeTextAs(text, charset);
+    result.unencodable = encoded.unencodable;
+    if (!encoded.ok()) {
+        result.error = QStringLiteral("%1 で表せない文字が含まれています: %2")
+                           .arg(charsetLabel(charset), encoded.unencodable);
+        return result;
+    }
+    AtomicWriteOptions options;
+    options.privateFile = privateFile;
+    const AtomicWriteResult written = writeFileAtomically(path, encoded.bytes, options);
+    if (!written.ok) {
+        result.error = written.error;
+        return result;
+    }
+    result.ok = true;
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 namespace qzo::platform {
@@ -24,6 +25,9 @@ struct OracleCharset {
 // the log naming it once; an empty name is the locale's without a warning.
 OracleCharset oracleCharset(const QString& oracleName);
 
+// The name a message shows: Oracle's, else the converter's (the locale's).
+QString charsetLabel(const OracleCharset& charset);
+
 // The locale's character set (UTF-8 on every current Linux desktop), the one the
 // user's own files use where no encoding was chosen.
 OracleCharset localeCharset();
@@ -32,12 +36,32 @@ OracleCharset localeCharset();
 // "AL32UTF8"); empty when the value names none.
 QString nlsLangCharset(const QString& nlsLang);
 
+// The NLS_LANG a tool gets when nobody chose one: the language and territory of
+// the locale (AMERICAN_AMERICA where the table knows neither) with AL32UTF8, the
+// character set that holds every character the program's text can hold, and the
+// one the desktop's own files and terminals use.
+QString nlsLangForLocale(const QLocale& locale);
+
+// The NLS_LANG a child tool gets: the first of the window's field, the option and
+// the program's environment that is not blank, else nlsLangForLocale of the
+// system locale. A value that names no character set ("JAPANESE_JAPAN") gets
+// ".AL32UTF8": the tools would otherwise fall back to US7ASCII, and what the
+// program writes for them would not be what they read.
+QString childNlsLang(const QString& field, const QString& option, const QString& environment);
+
 // Text in an Oracle character set. Encoding refuses nothing by itself: the result
 // names every character the set cannot hold (written as "?" in bytes), so that the
 // caller can refuse before a tool reads it. Decoding keeps bytes that make no
 // character as U+DC00 + byte, as the text files do.
 EncodedText encodeTextAs(const QString& text, const OracleCharset& charset);
 DecodedText decodeTextAs(const QByteArray& bytes, const OracleCharset& charset);
+
+// Text files in an Oracle character set: read with a byte-order mark winning (as
+// readTextFile), written atomically without one, refusing a character the set
+// cannot hold as writeTextFile does (the result names it; nothing is written).
+TextFileContent readTextFileAs(const QString& path, const OracleCharset& charset);
+TextWriteResult writeTextFileAs(const QString& path, const QString& text, const OracleCharset& charset,
+                                bool privateFile = false);
 
 // A file the server wrote: a UTF-8 byte-order mark, or bytes that are valid UTF-8
 // and not plain ASCII, win over the database character set (a trace copied through

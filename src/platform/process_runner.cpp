@@ -11,8 +11,8 @@ namespace {
 // is held back by the decoder until its rest arrives.
 class LineSplitter {
 public:
-    LineSplitter(TextEncoding encoding, const ProcessRunner::LineHandler& onLine)
-        : m_decoder(textEncodingCodec(encoding)), m_onLine(onLine) {}
+    LineSplitter(const QByteArray& codec, const ProcessRunner::LineHandler& onLine)
+        : m_decoder(codec.constData()), m_onLine(onLine) {}
 
     void feed(const QByteArray& bytes) {
         if (bytes.isEmpty())
@@ -78,7 +78,9 @@ ProcessResult ProcessRunner::run(const ProcessRequest& request, const LineHandle
         process.closeWriteChannel();
     }
 
-    LineSplitter lines(request.outputEncoding, onLine);
+    LineSplitter lines(request.outputCodec.isEmpty() ? QByteArray(textEncodingCodec(request.outputEncoding))
+                                                     : request.outputCodec,
+                       onLine);
     QElapsedTimer clock;
     clock.start();
     auto stop = [&](ProcessOutcome outcome, const QString& why) {

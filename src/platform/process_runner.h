@@ -24,6 +24,9 @@ struct ProcessRequest {
     QMap<QString, QString> environment;
     QString workingDirectory;  // empty: the program's current folder
     TextEncoding outputEncoding = TextEncoding::Ansi;
+    // The converter name the output is read with (an Oracle tool's NLS_LANG
+    // character set, see oracleCharset); empty: outputEncoding.
+    QByteArray outputCodec;
     // Written to the child's standard input, which is then closed (answers to a
     // tool's prompts). Empty: the child reads end-of-file at once.
     QByteArray input;

@@ -5,6 +5,7 @@
 #include "app/qz_registry.h"
 #include "app/startup.h"
 #include "app/system_info.h"
+#include "app/tool_runner.h"
 #include "connection/client_info.h"
 #include "connection/object_window.h"
 #include "controls/memo.h"
@@ -17,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "sql/builder/designer_canvas.h"
@@ -763,8 +765,13 @@ void TfrmSQL::actSQLPlusExecute() {
         const QString folder = HistoryFolder();
         QDir().mkpath(folder);
         scriptPath = QFileInfo(folder + QStringLiteral("SQLPLUS.SQL")).absoluteFilePath();
-        const qzo::platform::EncodedText encoded = qzo::platform::encodeText(
-            lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), qzo::platform::TextEncoding::Ansi);
+        // SQL*Plus reads its script in the character set of the NLS_LANG it gets.
+        const qzo::platform::EncodedText encoded = qzo::platform::encodeTextAs(
+            lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), ToolCharset(QString()));
+        if (!encoded.ok())
+            throw qzo::platform::Exception(
+                QStringLiteral("SQL*Plus に渡す SQL に NLS_LANG の文字セットで表せない文字があります: ") +
+                encoded.unencodable);
         qzo::platform::AtomicWriteOptions options;
         options.privateFile = true;  // the script may hold passwords
         const qzo::platform::AtomicWriteResult written =
@@ -780,7 +787,7 @@ void TfrmSQL::actSQLPlusExecute() {
     logon.authMode = params.Values(QStringLiteral("AuthMode"));
     const TSQLPlusLaunch launch =
         SQLPlusLaunch(m_sqlPlusPath, SQLPlusArguments(logon, G_Option.UseLowerName, scriptPath),
-                      qEnvironmentVariable("TERMINAL"), G_Option.NLS_LANG);
+                      qEnvironmentVariable("TERMINAL"), ToolNlsLang(QString()));
     QString error;
     if (!SQLPlusStarterHook()(launch, &error))
         ShowMessageBox(QStringLiteral("SQL*Plusを起動できませんでした。\r\n") + error,

@@ -1,7 +1,5 @@
 #include "transfer/dump_contents.h"
 
-#include "platform/text_file.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -18,8 +16,7 @@ bool containsNoCase(const QStringList& list, const QString& text) {
 }  // namespace
 
 QString DumpSqlFileName(const QString& dumpFile) {
-    const qsizetype dot = dumpFile.indexOf(QLatin1Char('.'));
-    return (dot < 0 ? dumpFile : dumpFile.left(dot)) + QStringLiteral(".SQL");
+    return QString(dumpFile).replace(QLatin1Char('%'), QLatin1Char('_')) + QStringLiteral(".SQL");
 }
 
 QString HeadingTable(const QString& heading) {
@@ -51,8 +48,8 @@ void TDumpListing::Sort() {
     tables.sort();
 }
 
-TSqlFileScanner::TSqlFileScanner(TDumpListing& listing)
-    : m_listing(listing), m_decoder(qzo::platform::textEncodingCodec(qzo::platform::TextEncoding::Ansi)) {}
+TSqlFileScanner::TSqlFileScanner(TDumpListing& listing, const QByteArray& codec)
+    : m_listing(listing), m_decoder(codec.constData()) {}
 
 void TSqlFileScanner::FeedLine(const QString& line) {
     const qsizetype at = line.indexOf(kPhrase);

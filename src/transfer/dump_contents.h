@@ -11,8 +11,9 @@
 
 namespace qzo::transfer {
 
-// The SQL file the tool writes for a dump: its name up to the first ".", then
-// ".SQL".
+// The SQL file the tool writes for a dump: the dump's whole name, then ".SQL"
+// ("%" of a substitution variable as "_"), so that two dumps never share one
+// (EXP.2024.DMP and EXP.2025.DMP, A.DMP and A.BAK).
 QString DumpSqlFileName(const QString& dumpFile);
 
 // The table of a CREATE TABLE heading (the text after the phrase): owner "."
@@ -27,10 +28,12 @@ struct TDumpListing {
     void Sort();
 };
 
-// Finds the CREATE TABLE lines of an SQL file fed in blocks of CP932 bytes.
+// Finds the CREATE TABLE lines of an SQL file fed in blocks of bytes in the
+// character set named by its converter (the import tool's NLS_LANG, see
+// ToolCharset).
 class TSqlFileScanner {
 public:
-    explicit TSqlFileScanner(TDumpListing& listing);
+    TSqlFileScanner(TDumpListing& listing, const QByteArray& codec);
     void Feed(const QByteArray& block);
     // The last line, when the file does not end with a line break.
     void Finish();

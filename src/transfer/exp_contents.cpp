@@ -16,7 +16,7 @@ constexpr qsizetype kMaxRecord = 4096;
 
 class Collector {
 public:
-    explicit Collector(TExpFileScan& result) : m_result(result) {}
+    Collector(TExpFileScan& result, const QByteArray& codec) : m_result(result), m_codec(codec) {}
 
     // One whole line (without its line feed). The first line of the file is no
     // record: every marker is a line feed followed by its word.
@@ -45,7 +45,7 @@ private:
     QString Decode(const QByteArray& bytes) {
         // A whole line never ends inside a double-byte character (a line feed is no
         // trail byte), so each line decodes on its own.
-        QStringDecoder decoder(platform::textEncodingCodec(platform::TextEncoding::Ansi));
+        QStringDecoder decoder(m_codec.isEmpty() ? "UTF-8" : m_codec.constData());
         return decoder.decode(bytes);
     }
     static void Add(QStringList& list, QSet<QString>& seen, const QString& name) {
@@ -57,6 +57,7 @@ private:
     }
 
     TExpFileScan& m_result;
+    QByteArray m_codec;
     QSet<QString> m_users;
     QSet<QString> m_tables;
     QString m_user;
@@ -65,9 +66,9 @@ private:
 }  // namespace
 
 void ScanExportFile(QIODevice& file, const QString& fileName, TExpFileScan& result,
-                    const std::function<bool()>& escapePressed) {
+                    const std::function<bool()>& escapePressed, const QByteArray& codec) {
     result = TExpFileScan();
-    Collector collect(result);
+    Collector collect(result, codec);
     QByteArray pending;     // the unfinished last line of the bytes read so far
     bool skipping = false;  // inside a line too long to be a record
     bool firstLine = true;  // no line feed seen yet

@@ -22,12 +22,13 @@ inline constexpr qint64 kExpScanBlock = 32768;
 inline constexpr qint64 kExpScanHead = 128;
 
 // Scans the file from its start into result (emptied first). Records are lines
-// ending in a line feed, in the system ANSI code page; a record cut by a block
+// ending in a line feed, in the character set of the converter codec (the tool's
+// NLS_LANG, see ToolCharset; empty: UTF-8); a record cut by a block
 // boundary is carried whole into the next block, so no name is lost there. A line
 // longer than any record is passed over with flat memory. escapePressed is asked
 // after every block and ends the scan with what was found. A read error throws
 // qzo::platform::Exception naming the file; the names found so far stay.
 void ScanExportFile(QIODevice& file, const QString& fileName, TExpFileScan& result,
-                    const std::function<bool()>& escapePressed);
+                    const std::function<bool()>& escapePressed, const QByteArray& codec = "UTF-8");
 
 }  // namespace qzo::transfer

@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 #include "connection/object_window.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -234,7 +235,9 @@ void TfrmImp::ReadData() {
             main->SetDefMessage();
         FImpBack = name;
     });
-    ScanExportFile(file, name, m_scan, [] { return IsEscapePressed(); });
+    // The tool wrote the names in the character set of its NLS_LANG.
+    ScanExportFile(
+        file, name, m_scan, [] { return IsEscapePressed(); }, ToolCharset(NlsValue()).codec);
 }
 
 bool TfrmImp::Check() {

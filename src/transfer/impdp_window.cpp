@@ -3,6 +3,7 @@
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 #include "connection/object_window.h"
 #include "controls/console_memo.h"
 #include "controls/input_controls.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -396,10 +398,29 @@ void TfrmImpdp::ReadData() {
                                 QuoteStr(ListingLogon(*owner->dbsMain())) + QStringLiteral(" DUMPFILE=\"") +
                                 dir + QLatin1Char(':') + dump + QStringLiteral("\" SQLFILE=\"") + dir +
                                 QLatin1Char(':') + sqlFile + QLatin1Char('"');
-    if (controls::RunConsoleTool(commandLine, txtLog, QString()))
-        txtLog->clear();
-
+    // The tool's SQL file of an earlier listing must not stand in for this one.
     const QString path = ImpdpFilePath + sqlFile;
+    if (owner->G_nAcsPoint == 0 && QFileInfo::exists(path) && !QFile::remove(path)) {
+        ShowMessageBox(QStringLiteral("ファイル ") + path + QStringLiteral(" を削除できませんでした。"),
+                       platform::mb::OK | platform::mb::ICONERROR);
+        throw platform::EAbort();
+    }
+    const QString nls = NlsValue();
+    const ConsoleToolResult listed =
+        RunConsoleToolEx(commandLine, controls::MemoConsoleSink(txtLog), nls, ConsoleToolKind::ParameterFile);
+    if (!listed.finished || listed.exitCode != 0) {
+        // What the tool said stays in the log page for the user to read.
+        pagMain->setCurrentWidget(tabLog);
+        ShowMessageBox(listed.finished
+                           ? QStringLiteral("%1 は終了コード %2 で終了しました。結果ログを確認して下さい。")
+                                 .arg(txtPgm->text())
+                                 .arg(listed.exitCode)
+                           : txtPgm->text() + QStringLiteral(" の実行に失敗しました。\n") + listed.error,
+                       platform::mb::OK | platform::mb::ICONWARNING);
+        throw platform::EAbort();
+    }
+    txtLog->clear();
+
     const auto missing = [&] {
         ShowMessageBox(QStringLiteral("ファイル ") + path +
                            QStringLiteral(" は開けません。指定されたファイルが見つかりません。 "),
@@ -432,7 +453,7 @@ void TfrmImpdp::ReadData() {
             main->SetDefMessage();
         FImpdpBack = ImpdpFilePath + dump;
     });
-    TSqlFileScanner scanner(m_listing);
+    TSqlFileScanner scanner(m_listing, ToolCharset(nls).codec);
     if (cloud) {
         q.SetSQL(kRdsReadTextSql);
         q.ParamByName(QStringLiteral("DIRNAME")).SetAsString(dir);

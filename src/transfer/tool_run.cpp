@@ -42,25 +42,26 @@ QString ConnectArgument(const TToolKind& kind, const qzo::db::Connection& connec
     if (!specifyUser)
         return QuoteLogon(GetConnectString(connection));
     const auto trimmed = [](const QString& text, bool trim) { return trim ? text.trimmed() : text; };
-    return QuoteLogon(trimmed(user, kind.trimUser) + QLatin1Char('/') + trimmed(password, kind.trimPassword) +
-                      QLatin1Char('@') +
-                      trimmed(connection.Params().Values(QStringLiteral("Database")), kind.trimDatabase));
+    TToolLogon logon;
+    logon.user = trimmed(user, kind.trimUser);
+    logon.password = trimmed(password, kind.trimPassword);
+    logon.database = trimmed(connection.Params().Values(QStringLiteral("Database")), kind.trimDatabase);
+    return QuoteLogon(BuildToolLogon(logon));
 }
 
 QString ListingLogon(const qzo::db::Connection& connection) {
     const auto& params = connection.Params();
     const QString database = params.Values(QStringLiteral("Database"));
-    const bool local = database.toUpper().contains(QStringLiteral("<LOCAL>"));
-    QString logon;
-    if (params.Values(QStringLiteral("OSAuthent")).compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0)
-        logon = local ? QStringLiteral("/") : QStringLiteral("/@") + database;
-    else
-        logon = params.Values(QStringLiteral("User_Name")) + QLatin1Char('/') +
-                params.Values(QStringLiteral("Password")) + (local ? QString() : QLatin1Char('@') + database);
+    TToolLogon logon;
+    logon.osAuthent =
+        params.Values(QStringLiteral("OSAuthent")).compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0;
+    logon.user = params.Values(QStringLiteral("User_Name"));
+    logon.password = params.Values(QStringLiteral("Password"));
+    logon.database = database.toUpper().contains(QStringLiteral("<LOCAL>")) ? QString() : database;
     const QString mode = params.Values(QStringLiteral("AuthMode")).toUpper();
     if (mode == QLatin1String("SYSDBA") || mode == QLatin1String("SYSOPER"))
-        logon += QStringLiteral(" AS ") + mode;
-    return logon;
+        logon.mode = mode;
+    return BuildToolLogon(logon);
 }
 
 QString ProgramWord(const QString& toolPath) {
@@ -84,20 +85,27 @@ QString WorkFolder() {
     return folder;
 }
 
-void WriteParameterFile(const QString& workFolder, const QString& parFile, const QStringList& lines) {
+void WriteParameterFile(const QString& workFolder, const QString& parFile, const QStringList& lines,
+                        const qzo::platform::OracleCharset& charset) {
     const QString path = QDir(workFolder).filePath(parFile);
     if (!QDir().mkpath(workFolder))
         throw qzo::platform::Exception(
             QStringLiteral("作業フォルダ %1 を作成できません。%2 を保存できませんでした。")
                 .arg(workFolder, path));
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    const auto encoded = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Ansi);
-    if (!encoded.ok())
-        throw qzo::platform::Exception(
-            QStringLiteral("%1 に保存できない文字があります: %2").arg(path, encoded.unencodable));
-    const auto written = qzo::platform::writeFileAtomically(path, encoded.bytes);
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const auto encoded = qzo::platform::encodeTextAs(line + QStringLiteral("\r\n"), charset);
+        if (!encoded.ok()) {
+            // The parameter names the field the text came from ("TABLES", "QUERY").
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            const QString parameter = (eq > 0 ? line.left(eq) : line).trimmed();
+            throw qzo::platform::Exception(
+                QStringLiteral("%1 の %2 に NLS_LANG の文字セット %3 で表せない文字があります: %4")
+                    .arg(path, parameter, qzo::platform::charsetLabel(charset), encoded.unencodable));
+        }
+        bytes += encoded.bytes;
+    }
+    const auto written = qzo::platform::writeFileAtomically(path, bytes);
     if (!written.ok)
         throw qzo::platform::Exception(written.error);
 }

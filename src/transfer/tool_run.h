@@ -5,6 +5,8 @@
 // the tool in the Oracle home and the recognition of the tool's own help text.
 // Everything here is free of widgets so that tests check it directly.
 
+#include "platform/oracle_charset.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +43,9 @@ QString ConnectArgument(const TToolKind& kind, const qzo::db::Connection& connec
                         const QString& user, const QString& password);
 // The logon of a dump listing, from the connection's parameters: "/" and the
 // database under OS authentication, else user/password@database; no "@" part
-// for a local database; AS SYSDBA / SYSOPER by the connect mode. Not quoted.
+// for a local database; AS SYSDBA / SYSOPER by the connect mode. Written by
+// BuildToolLogon (a password with "@" or a blank in double quotes); not in
+// single quotes.
 QString ListingLogon(const qzo::db::Connection& connection);
 
 // The quoting and "@<LOCAL>" rule alone, for a logon already put together.
@@ -57,11 +61,14 @@ QString ToolCommandLine(const QString& toolPath, const QString& connectArgument,
 // The work folder (the option TempDir), with its trailing separator.
 QString WorkFolder();
 
-// Writes the lines (CR LF after each, CP932 without byte-order mark, replaced
-// atomically) as the tool's parameter file in the work folder, creating the folder
-// when missing. Throws qzo::platform::Exception naming the file when it cannot be
-// written or a character has no CP932 form (the tool would read a "?").
-void WriteParameterFile(const QString& workFolder, const QString& parFile, const QStringList& lines);
+// Writes the lines (CR LF after each, in the character set of the tool's NLS_LANG
+// without byte-order mark, replaced atomically) as the tool's parameter file in
+// the work folder, creating the folder when missing. Throws
+// qzo::platform::Exception naming the file when it cannot be written, or the
+// parameter and the characters when a line holds one the character set cannot
+// hold (the tool would read a "?").
+void WriteParameterFile(const QString& workFolder, const QString& parFile, const QStringList& lines,
+                        const qzo::platform::OracleCharset& charset);
 
 // The tool field after the lookup: unchanged when a file is at its path, else the
 // first executable of the row found in oracleHome's bin folder, else unchanged.

@@ -453,16 +453,16 @@ void TfrmToolRun::RunTool(const QStringList& ownLines) {
         throw platform::EAbort();
     const TToolKind& kind = Kind();
     const QString work = WorkFolder();
-    WriteParameterFile(work, kind.parFile, ownLines + splitLines(txtOption->text()));
+    const QString nls = NlsValue();
+    WriteParameterFile(work, kind.parFile, ownLines + splitLines(txtOption->text()), ToolCharset(nls));
 
     const QString connect = ConnectArgument(kind, *owner->dbsMain(), rdoUserID->ItemIndex() == 1,
                                             txtUserID->text(), txtPass->text());
     const QString commandLine = ToolCommandLine(txtPgm->text(), connect, work, kind.parFile);
-    const QString nls = NlsValue();
     txtLog->clear();
 
     if (chkBackground->isChecked()) {
-        const ConsoleToolResult started = StartConsoleTool(commandLine, nls);
+        const ConsoleToolResult started = StartConsoleTool(commandLine, nls, ConsoleToolKind::ParameterFile);
         if (!started.started) {
             warn(txtPgm->text() + QStringLiteral(" の実行に失敗しました。\n") + started.error);
             return;
@@ -480,7 +480,8 @@ void TfrmToolRun::RunTool(const QStringList& ownLines) {
             m_running = false;
     });
     pagMain->setCurrentWidget(tabLog);
-    const ConsoleToolResult run = RunConsoleToolEx(commandLine, controls::MemoConsoleSink(txtLog), nls);
+    const ConsoleToolResult run =
+        RunConsoleToolEx(commandLine, controls::MemoConsoleSink(txtLog), nls, ConsoleToolKind::ParameterFile);
     if (!self)
         return;
     m_running = false;
@@ -505,7 +506,8 @@ void TfrmToolRun::LoadLogFile(bool quiet) {
     const QString path = txtLogFile->text().trimmed();
     if (path.isEmpty())
         return;
-    const auto content = platform::readTextFile(path, platform::TextEncoding::Ansi);
+    // The tool wrote its log in the character set of the NLS_LANG it got.
+    const auto content = platform::readTextFileAs(path, ToolCharset(NlsValue()));
     if (!content.ok) {
         if (quiet)
             return;
@@ -559,8 +561,8 @@ void TfrmToolRun::actHelpExecute() {
             txtLog->setText(kept);
     });
     txtLog->clear();
-    const bool started =
-        controls::RunConsoleTool(ProgramWord(txtPgm->text()) + QStringLiteral(" -help"), txtLog, NlsValue());
+    const bool started = controls::RunConsoleTool(ProgramWord(txtPgm->text()) + QStringLiteral(" -help"),
+                                                  txtLog, NlsValue(), ConsoleToolKind::ParameterFile);
     if (!self)
         return;
     const QStringList lines = splitLines(txtLog->text());

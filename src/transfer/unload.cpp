@@ -2,17 +2,22 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "app/tool_runner.h"
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace qzo::transfer {
 
@@ -165,16 +170,62 @@ void WriteDataFile(db::Connection& connection, const TUnloadTable& table, const 
         WriteEncoded(file, text, encoding);
 }
 
-void WriteControlFile(const QString& path, const QStringList& lines) {
+QByteArray ControlFileBytes(const QString& path, const QStringList& lines,
+                            const platform::OracleCharset& charset) {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    const platform::TextWriteResult written = platform::writeTextFile(path, text, TextEncoding::Ansi);
-    if (!written.ok)
-        throw UnloadFailure(written.error.isEmpty()
-                                ? QStringLiteral("%1 に書き込めない文字があります: %2")
-                                      .arg(QDir::toNativeSeparators(path), written.unencodable)
-                                : written.error);
+    const platform::EncodedText encoded = platform::encodeTextAs(text, charset);
+    if (!encoded.ok())
+        throw UnloadFailure(
+            QStringLiteral("%1 に NLS_LANG の文字セット %2 で表せない文字があります: %3")
+                .arg(QDir::toNativeSeparators(path), platform::charsetLabel(charset), encoded.unencodable));
+    return encoded.bytes;
+}
+
+struct DataCommitFailed {};
+
+// The control file replaces its old one right after the data file replaced its
+// own: both are complete and on disk before, and nothing between the two renames
+// waits for the disk (a sync after the first rename would wait for it to reach
+// the journal, long enough for a kill to fall in between).
+void PutPairInPlace(QSaveFile* data, const QString& controlPath, const QByteArray* control) {
+    if (!control) {
+        if (data && !data->commit())
+            throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                    .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+        return;
+    }
+    platform::AtomicWriteOptions options;
+    options.beforeCommit = [data] {
+        if (data && !data->commit())
+            throw DataCommitFailed{};
+    };
+    try {
+        const platform::AtomicWriteResult written =
+            platform::writeFileAtomically(controlPath, *control, options);
+        if (!written.ok)
+            throw UnloadFailure(written.error);
+    } catch (const DataCommitFailed&) {
+        // The control file's temporary stays behind the throw: it goes here.
+        const QFileInfo info(controlPath);
+        const QDir folder = info.dir();
+        for (const QString& name :
+             folder.entryList({QLatin1Char('.') + info.fileName() + QLatin1Char('.') +
+                               QString::number(::getpid()) + QStringLiteral(".qzo-tmp-*")},
+                              QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(name));
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+    }
+}
+
+// Every byte of a file still under its temporary name on disk: what the disk
+// refuses shows here, before any file of the table replaces an old one.
+void Flush(QSaveFile& file) {
+    if (!file.flush() || ::fsync(file.handle()) != 0)
+        throw UnloadFailure(QStringLiteral("%1 に書き込めませんでした。%2")
+                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
 }  // namespace
@@ -184,7 +235,7 @@ QString GetLoaderCharacterSet(int encoding) {
     case 0: return QStringLiteral("JA16SJISTILDE");
     case 3: return QStringLiteral("UTF16");
     case 4: return QStringLiteral("AL16UTF16");
-    default: return QStringLiteral("UTF8");
+    default: return QStringLiteral("AL32UTF8");
     }
 }
 
@@ -215,8 +266,13 @@ QString UnloadBaseName(const TUnloadTable& table) {
 TUnloadPlan PlanUnload(const TUnloadTable& table, const QList<TUnloadColumn>& columns, int encoding) {
     TUnloadPlan plan;
     QStringList& lines = plan.controlLines;
-    lines << QStringLiteral("LOAD DATA") << QStringLiteral("CHARACTERSET ") + GetLoaderCharacterSet(encoding)
-          << QStringLiteral("INFILE ") + QuoteStr(UnloadBaseName(table) + QStringLiteral(".DAT"))
+    lines << QStringLiteral("LOAD DATA")
+          << QStringLiteral("CHARACTERSET ") + GetLoaderCharacterSet(encoding)
+          // The records end with CR LF, as written: a value holding a line feed
+          // alone stays in its record (SQL*Loader's default on this platform ends a
+          // record at every line feed).
+          << QStringLiteral("INFILE ") + QuoteStr(UnloadBaseName(table) + QStringLiteral(".DAT")) +
+                 QStringLiteral(" \"str '\\r\\n'\"")
           << QStringLiteral("APPEND")
           << QStringLiteral("INTO TABLE ") + Enclosed(table.owner) + QLatin1Char('.') + Enclosed(table.table)
           << QStringLiteral("FIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'")
@@ -362,22 +418,25 @@ TUnloadResult UnloadTables(db::Connection& connection, const QList<TUnloadTable>
             const TUnloadPlan plan =
                 PlanUnload(table, ReadColumns(connection, table, settings.dbVer), settings.encoding);
             const QString base = UnloadBaseName(table);
-            // The data file is complete before either file replaces an old one, so
-            // a failed or stopped table leaves the files of the last good run.
+            // Both files are complete and on disk before either replaces an old
+            // one, and then they replace them back to back: a failed or stopped
+            // table leaves the pair of the last good run, never a control file
+            // beside a data file it was not made for.
             std::unique_ptr<QSaveFile> data;
             QList<qint64> fieldLengths;
             if (settings.writeDataFile) {
                 const QString path = FileIn(settings.saveDir, base + QStringLiteral(".DAT"));
                 data = std::make_unique<QSaveFile>(path);
                 WriteDataFile(connection, table, plan, path, settings, hooks, i, count, *data, fieldLengths);
+                Flush(*data);
             }
+            const QString controlPath = FileIn(settings.saveDir, base + QStringLiteral(".CTL"));
+            QByteArray control;
             if (settings.writeCtlFile)
-                WriteControlFile(FileIn(settings.saveDir, base + QStringLiteral(".CTL")),
-                                 ControlLinesFor(plan, fieldLengths));
-            if (data && !data->commit())
-                throw UnloadFailure(
-                    QStringLiteral("%1 に書き込めませんでした。%2")
-                        .arg(QDir::toNativeSeparators(data->fileName()), data->errorString()));
+                control = ControlFileBytes(controlPath, ControlLinesFor(plan, fieldLengths),
+                                           settings.controlCharset.codec.isEmpty() ? ToolCharset(QString())
+                                                                                   : settings.controlCharset);
+            PutPairInPlace(data.get(), controlPath, settings.writeCtlFile ? &control : nullptr);
             ++result.finished;
         } catch (const Stopped&) {
             result.stopped = true;

@@ -5,6 +5,8 @@
 // built by plain functions that tests call directly; UnloadTables runs them on a
 // connection and streams the rows into the files.
 
+#include "platform/oracle_charset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,8 +45,10 @@ struct TUnloadPlan {
     QList<bool> dateText;
 };
 
-// The character-set name of the control file for the option Encoding (0 ANSI,
-// 3 UTF-16 LE, 4 UTF-16 BE, anything else UTF-8).
+// The character-set name of the data file the control file names, for the option
+// Encoding (0 SHIFT-JIS, 3 UTF-16 LE, 4 UTF-16 BE, anything else UTF-8, which
+// Oracle calls AL32UTF8: its UTF8 is CESU-8 and misreads characters beyond the
+// Basic Multilingual Plane).
 QString GetLoaderCharacterSet(int encoding);
 
 // The column query, with :OWNER and :NAME; the virtual-column flag is read from
@@ -84,8 +88,11 @@ struct TUnloadSettings {
     QString saveDir;  // the destination folder
     bool writeCtlFile = true;
     bool writeDataFile = true;
-    int encoding = 0;  // the option Encoding
+    int encoding = 0;  // the option Encoding: the data file's
     int dbVer = 0;
+    // The control file's: SQL*Loader reads it in the character set of its
+    // NLS_LANG. Empty codec: ToolCharset of the loader (no NLS_LANG field).
+    qzo::platform::OracleCharset controlCharset;
 };
 
 struct TUnloadHooks {
@@ -104,10 +111,11 @@ struct TUnloadResult {
 };
 
 // Unloads the tables in order. Each file is written under a temporary name and
-// takes its place only once complete: a table that fails or is stopped leaves
-// no new file of its own and keeps the files the tables before it wrote; the
-// run ends there. Throws nothing the server or the disk reports: that goes into
-// the result.
+// takes its place only once both of a table are complete and on disk, the data
+// file first and the control file right after it: a table that fails or is
+// stopped leaves no new file of its own and keeps both its old files and the
+// files the tables before it wrote; the run ends there. Throws nothing the server or the disk reports: that
+// goes into the result.
 TUnloadResult UnloadTables(qzo::db::Connection& connection, const QList<TUnloadTable>& tables,
                            const TUnloadSettings& settings, const TUnloadHooks& hooks = {});
 

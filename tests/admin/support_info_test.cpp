@@ -139,7 +139,7 @@ TEST_F(SupportTest, FailingQueriesLeaveTheirDefaults) {
     EXPECT_EQ(text.last(), QStringLiteral("    Unknown"));
 }
 
-TEST_F(SupportTest, SaveAppendsTxtWritesAnsiAndRemembersTheFolder) {
+TEST_F(SupportTest, SaveAppendsTxtWritesTheLocalesCharacterSetAndRemembersTheFolder) {
     QTemporaryDir dir;
     G_Option.FileDir = dir.path() + u'/';
     TfrmSupport window;
@@ -165,7 +165,10 @@ TEST_F(SupportTest, SaveAppendsTxtWritesAnsiAndRemembersTheFolder) {
         QFile f(dir.filePath(c.written));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.written.toStdString();
         const QByteArray bytes = f.readAll();
-        EXPECT_EQ(bytes, QByteArray("\x81\x79\x90\xDA\x91\xB1\x8F\xEE\x95\xF1\x81\x7A\r\nx\r\n")) << "CP932";
+        // The user's own file: the desktop's character set, UTF-8, without a mark.
+        EXPECT_EQ(
+            bytes,
+            QByteArray("\xE3\x80\x90\xE6\x8E\xA5\xE7\xB6\x9A\xE6\x83\x85\xE5\xA0\xB1\xE3\x80\x91\r\nx\r\n"));
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_EQ(responder.messages()[0].text, QStringLiteral("ファイルに出力しました。"));
     }

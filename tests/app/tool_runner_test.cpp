@@ -329,3 +329,142 @@ TEST_F(ToolRunnerTest, WhereHistory_EmptyNameLoadsNothingAndTouchesNoFile) {
     EXPECT_TRUE(loaded.isEmpty());
     EXPECT_FALSE(QDir(m_home.filePath(QStringLiteral("history"))).exists());
 }
+
+namespace {
+
+// A tool that reads what it is given as its NLS_LANG says: it records the private
+// parameter file as it understood it (converted from its character set; a file
+// it cannot decode is recorded as such) and echoes the file's bytes as its own
+// output, in that same character set.
+const char* kCharsetTool = R"SH(#!/bin/sh
+case "${NLS_LANG##*.}" in
+  AL32UTF8|UTF8) enc=UTF-8 ;;
+  JA16SJIS|JA16SJISTILDE) enc=CP932 ;;
+  *) enc=US-ASCII ;;
+esac
+printf '%s' "${NLS_LANG-<unset>}" > "$0.nls"
+for a in "$@"; do
+  case "$a" in
+    PARFILE=*) f="${a#*=}"
+      iconv -f "$enc" -t UTF-8 "$f" > "$0.understood" 2>/dev/null || printf '<undecodable>' > "$0.understood"
+      cat "$f" ;;
+  esac
+done
+)SH";
+
+}  // namespace
+
+TEST_F(ToolRunnerTest, RunConsoleTool_LogonFileAndOutputAreInTheCharacterSetOfTheChildsNlsLang) {
+    QFile f(bin(QStringLiteral("expdp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kCharsetTool);
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray savedEnv = qgetenv("NLS_LANG");
+    const bool hadEnv = qEnvironmentVariableIsSet("NLS_LANG");
+    qunsetenv("NLS_LANG");
+    G_Option.NLS_LANG.clear();
+
+    // clang-format off
+    struct Case { QString field; QString option; QString logon; QString childNls; QString refused; };
+    const Case cases[] = {
+        {QStringLiteral("JAPANESE_JAPAN.AL32UTF8"), {}, QStringLiteral("社員/秘密𠮷@ORCL"),
+         QStringLiteral("JAPANESE_JAPAN.AL32UTF8"), {}},
+        {QStringLiteral("JAPANESE_JAPAN.JA16SJIS"), {}, QStringLiteral("社員/秘密@ORCL"),
+         QStringLiteral("JAPANESE_JAPAN.JA16SJIS"), {}},
+        // The option stands in for a blank field.
+        {{}, QStringLiteral("JAPANESE_JAPAN.JA16SJIS"), QStringLiteral("社員/秘密@ORCL"),
+         QStringLiteral("JAPANESE_JAPAN.JA16SJIS"), {}},
+        // Nobody chose one: the program's own choice, which holds every character.
+        {{}, {}, QStringLiteral("社員/秘密𠮷@ORCL"), qzo::platform::nlsLangForLocale(QLocale::system()), {}},
+        // A character the tool's set lacks never reaches it as "?"; a password's
+        // characters are not shown.
+        {QStringLiteral("JAPANESE_JAPAN.JA16SJIS"), {}, QStringLiteral("社員/秘密𠮷@ORCL"), {},
+         QStringLiteral("パスワードに NLS_LANG の文字セット JA16SJIS で表せない文字があります。")},
+        {QStringLiteral("JAPANESE_JAPAN.JA16SJIS"), {}, QStringLiteral("𠮷田/pw@ORCL"), {},
+         QStringLiteral("ログオン情報に NLS_LANG の文字セット JA16SJIS で表せない文字があります: 𠮷")},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        G_Option.NLS_LANG = c.option;
+        m_lines.clear();
+        QFile::remove(bin(QStringLiteral("expdp.understood")));
+        QFile::remove(bin(QStringLiteral("expdp.nls")));
+        const QString logon = QLatin1Char('\'') + c.logon + QLatin1Char('\'');
+        const ConsoleToolResult r = RunConsoleToolEx(QStringLiteral("expdp ") + logon, m_sink, c.field,
+                                                     ConsoleToolKind::ParameterFile);
+        const std::string name =
+            (c.field + QLatin1Char('|') + c.option + QLatin1Char('|') + c.logon).toStdString();
+        if (!c.refused.isEmpty()) {
+            EXPECT_FALSE(r.started) << name;
+            EXPECT_EQ(r.error, c.refused) << name;
+            EXPECT_FALSE(QFile::exists(bin(QStringLiteral("expdp.nls")))) << name << ": the tool ran";
+            continue;
+        }
+        ASSERT_TRUE(r.finished) << name << ": " << r.error.toStdString();
+        EXPECT_EQ(readAll(bin(QStringLiteral("expdp.nls"))), c.childNls) << name;
+        // What the tool understood is what the program meant...
+        EXPECT_EQ(readAll(bin(QStringLiteral("expdp.understood"))),
+                  QStringLiteral("userid=") + logon + QLatin1Char('\n'))
+            << name;
+        // ...and what it says back reads as it meant it, the password masked.
+        const QString password = c.logon.section(QLatin1Char('/'), 1).section(QLatin1Char('@'), 0, 0);
+        EXPECT_EQ(m_lines, QStringList{QStringLiteral("userid=") +
+                                       QString(logon).replace(password, QStringLiteral("********"))})
+            << name;
+    }
+    hadEnv ? qputenv("NLS_LANG", savedEnv) : qunsetenv("NLS_LANG");
+}
+
+TEST_F(ToolRunnerTest, RunConsoleTool_TheCallersToolKindDecidesWhereTheLogonGoesWhateverTheFileIsCalled) {
+    for (const char* name : {"expdp.sh", "expdp-19", "expdp_wrapper", "sqlldr19c"}) {
+        const QString tool = QString::fromLatin1(name);
+        installTool(tool);
+        ASSERT_TRUE(RunConsoleTool(bin(tool) + QStringLiteral(" 'HR/Secret#1@ORCL' FULL=Y"), m_sink,
+                                   QString(), ConsoleToolKind::ParameterFile))
+            << name;
+        const QStringList args = recordedArgs(tool);
+        for (const QString& arg : args)
+            EXPECT_FALSE(arg.contains(QLatin1String("Secret#1"))) << name << ": " << arg.toStdString();
+        ASSERT_EQ(args.size(), 2) << name;
+        EXPECT_EQ(args[0], QStringLiteral("FULL=Y"));
+        EXPECT_EQ(readAll(bin(tool + QStringLiteral(".parfile"))),
+                  QStringLiteral("userid='HR/Secret#1@ORCL'\n"))
+            << name;
+    }
+    // SQL*Plus under another name still connects in its private start script.
+    installTool(QStringLiteral("sqlplus19"));
+    ASSERT_TRUE(RunConsoleTool(bin(QStringLiteral("sqlplus19")) + QStringLiteral(" -S hr/Secret#1@ORCL"),
+                               m_sink, QString(), ConsoleToolKind::SqlPlus));
+    EXPECT_EQ(recordedArgs(QStringLiteral("sqlplus19")).mid(1, 1), QStringList{QStringLiteral("/NOLOG")});
+}
+
+TEST(ToolNlsLang, FieldThenOptionThenEnvironmentThenTheLocalesLanguageWithUnicode) {
+    using qzo::platform::childNlsLang;
+    using qzo::platform::nlsLangForLocale;
+    // clang-format off
+    struct Case { const char* field; const char* option; const char* env; QString child; };
+    const Case cases[] = {
+        {" JAPANESE_JAPAN.JA16SJIS ", "AMERICAN_AMERICA.WE8MSWIN1252", "X.UTF8", QStringLiteral("JAPANESE_JAPAN.JA16SJIS")},
+        {"", "AMERICAN_AMERICA.WE8MSWIN1252", "X.UTF8", QStringLiteral("AMERICAN_AMERICA.WE8MSWIN1252")},
+        {"  ", "", "GERMAN_GERMANY.UTF8", QStringLiteral("GERMAN_GERMANY.UTF8")},
+        // A value without a character set would leave the tool in US7ASCII.
+        {"JAPANESE_JAPAN", "", "", QStringLiteral("JAPANESE_JAPAN.AL32UTF8")},
+        {"", "", "", nlsLangForLocale(QLocale::system())},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(childNlsLang(QString::fromLatin1(c.field), QString::fromLatin1(c.option),
+                               QString::fromLatin1(c.env)),
+                  c.child)
+            << c.field << "|" << c.option << "|" << c.env;
+
+    EXPECT_EQ(nlsLangForLocale(QLocale(QStringLiteral("ja_JP"))), QStringLiteral("JAPANESE_JAPAN.AL32UTF8"));
+    EXPECT_EQ(nlsLangForLocale(QLocale(QStringLiteral("en_US"))),
+              QStringLiteral("AMERICAN_AMERICA.AL32UTF8"));
+    EXPECT_EQ(nlsLangForLocale(QLocale(QStringLiteral("en_GB"))),
+              QStringLiteral("ENGLISH_UNITED KINGDOM.AL32UTF8"));
+    EXPECT_EQ(nlsLangForLocale(QLocale::c()), QStringLiteral("AMERICAN_AMERICA.AL32UTF8"));
+    EXPECT_EQ(nlsLangForLocale(QLocale(QStringLiteral("zh_TW"))),
+              QStringLiteral("TRADITIONAL CHINESE_TAIWAN.AL32UTF8"));
+}

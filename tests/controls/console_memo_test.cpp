@@ -10,8 +10,8 @@ using namespace qzo::controls;
 
 namespace {
 
-// A tool that prints CP932 text, a line in two pieces and a last line without a
-// break, then fails.
+// A tool that prints CP932 text (as its NLS_LANG JA16SJIS says), a line in two
+// pieces and a last line without a break, then fails.
 const char* kTool = R"(#!/bin/sh
 printf '\203\145\203\130\203\147\r\n'
 printf 'split '; sleep 0.1; printf 'line\n'
@@ -40,7 +40,8 @@ TEST(ConsoleMemo, RunConsoleTool_AppendsEachLineAndKeepsTheCaretOnTheLastLine) {
 
     TqzMemo memo;
     memo.setText(QStringLiteral("before"));
-    EXPECT_TRUE(RunConsoleTool(QLatin1Char('"') + tool + QLatin1Char('"'), &memo, QString()));
+    EXPECT_TRUE(RunConsoleTool(QLatin1Char('"') + tool + QLatin1Char('"'), &memo,
+                               QStringLiteral("JAPANESE_JAPAN.JA16SJIS")));
     EXPECT_EQ(memo.lines(), 4);
     EXPECT_EQ(memo.text(0).trimmed(), QStringLiteral("before"));
     EXPECT_EQ(memo.text(1).trimmed(), QStringLiteral("テスト"));

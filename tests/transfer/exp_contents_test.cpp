@@ -45,7 +45,7 @@ private:
 TExpFileScan scan(const QByteArray& bytes, const std::function<bool()>& escape = {}) {
     CountingBuffer file(bytes);
     TExpFileScan result;
-    ScanExportFile(file, QStringLiteral("x.dmp"), result, escape);
+    ScanExportFile(file, QStringLiteral("x.dmp"), result, escape, "CP932");
     return result;
 }
 

@@ -120,6 +120,18 @@ TEST_F(ExpWindowTest, UserListHandOff_TwoUsersRunAsOwnerListWithThePasswordOnlyI
     EXPECT_EQ(G_ExpOption.Pass, QStringLiteral("se'cret"));
 }
 
+TEST_F(ExpWindowTest, Exec_ARenamedToolNeverGetsThePasswordAsAnArgument) {
+    TfrmExp* w = show(emFull);
+    w->rdoUserID->SetItemIndex(1);
+    w->rdoUserIDClick();
+    w->txtUserID->setText(QStringLiteral("HR"));
+    w->txtPass->setText(QStringLiteral("Secret#1"));
+    const QStringList args = runRenamedTool(w, QStringLiteral("exp-11"));
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_FALSE(args[0].contains(QLatin1String("Secret#1"))) << args[0].toStdString();
+    EXPECT_EQ(renamedToolLogon(QStringLiteral("exp-11")), QStringLiteral("userid='HR/Secret#1@ORCL'"));
+}
+
 TEST_F(ExpWindowTest, WholeDatabaseAndTablePreselection) {
     TfrmExp* w = show(emFull);
     EXPECT_EQ(w->pnlSelect2->lstAll->ItemCount(), 0);

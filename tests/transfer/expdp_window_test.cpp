@@ -310,6 +310,22 @@ TEST_F(ExpdpWindowTest, Exec_RunsTheToolWithThePasswordOnlyInItsPrivateFile) {
     EXPECT_EQ(G_Option.NLS_LANG, QStringLiteral("JAPANESE_JAPAN.JA16SJISTILDE"));
 }
 
+TEST_F(ExpdpWindowTest, Exec_ARenamedToolNeverGetsThePasswordAsAnArgument) {
+    TfrmExpdp* w = show(emFull);
+    w->rdoUserID->SetItemIndex(1);
+    w->rdoUserIDClick();
+    w->txtUserID->setText(QStringLiteral("HR"));
+    w->txtPass->setText(QStringLiteral("Secret#1"));
+    for (const QString name :
+         {QStringLiteral("expdp.sh"), QStringLiteral("expdp-19"), QStringLiteral("expdp_wrapper")}) {
+        const QStringList args = runRenamedTool(w, name);
+        ASSERT_EQ(args.size(), 1) << name.toStdString();
+        EXPECT_TRUE(args[0].startsWith(QLatin1String("PARFILE="))) << args[0].toStdString();
+        EXPECT_FALSE(args[0].contains(QLatin1String("Secret#1"))) << args[0].toStdString();
+        EXPECT_EQ(renamedToolLogon(name), QStringLiteral("userid='HR/Secret#1@ORCL'")) << name.toStdString();
+    }
+}
+
 TEST_F(ExpdpWindowTest, Exec_ConnectionLogonUnderLowerNamesAndLocalDatabase) {
     G_Option.UseLowerName = true;
     TfrmExpdp* w = show(emFull);
@@ -359,6 +375,8 @@ TEST_F(ExpdpWindowTest, Exec_ToolThatCannotStartLoadsTheLogFileAndNamesAMissingO
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\x83\x65\x83\x58\x83\x67\r\n");  // テスト in CP932
     }
+    // The tool writes its log in the character set of the window's NLS_LANG.
+    w->txtNLSLANG->setText(QStringLiteral("JAPANESE_JAPAN.JA16SJIS"));
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->btnExecClick();

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringEncoder>
 #include <QTabWidget>
 
 using namespace qzo::transfer;
@@ -143,6 +144,20 @@ TEST_F(ImpWindowTest, OpensInTableModeWithTheLastRunsListsAndRunsTheMapping) {
     EXPECT_EQ(G_ImpOption.UserList,
               MappingEntry("HR", "HR2") + "\r\n" + MappingEntry("SCOTT", "SCOTT") + "\r\n");
     EXPECT_EQ(G_ImpOption.TableList, QStringLiteral("DEPT\r\nEMP\r\n"));
+}
+
+TEST_F(ImpWindowTest, Exec_ARenamedToolNeverGetsThePasswordAsAnArgument) {
+    TfrmImp* w = show();
+    w->rdoMode->SetItemIndex(imFull);
+    w->rdoModeClick();
+    w->rdoUserID->SetItemIndex(1);
+    w->rdoUserIDClick();
+    w->txtUserID->setText(QStringLiteral("HR"));
+    w->txtPass->setText(QStringLiteral("Secret#1"));
+    const QStringList args = runRenamedTool(w, QStringLiteral("imp_wrapper"));
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_FALSE(args[0].contains(QLatin1String("Secret#1"))) << args[0].toStdString();
+    EXPECT_EQ(renamedToolLogon(QStringLiteral("imp_wrapper")), QStringLiteral("userid='HR/Secret#1@ORCL'"));
 }
 
 TEST_F(ImpWindowTest, EditorsAndWhatEmptiesTheLists) {
@@ -290,4 +305,32 @@ TEST(ImpPick, ConversionsOfTheModes) {
               (QStringList{MappingEntry("A", "A")}));
     EXPECT_TRUE(PickConversion(imSchemas, {QStringLiteral("A")}).tables.isEmpty());
     EXPECT_TRUE(PickConversion(imTables, {}).userEntries.isEmpty());
+}
+
+TEST_F(ImpWindowTest, PickList_ReadsTheDumpsNamesInTheCharacterSetOfTheToolsNlsLang) {
+    TfrmImp* w = show();
+    // clang-format off
+    struct Case { const char* nls; const char* codec; QString table; };
+    const Case cases[] = {
+        {"JAPANESE_JAPAN.JA16SJIS", "CP932", QStringLiteral("営業.社員")},
+        {"JAPANESE_JAPAN.AL32UTF8", "UTF-8", QStringLiteral("営業.𠮷田")},
+        {"",                        "UTF-8", QStringLiteral("営業.社員𠮷")},  // the program's own choice
+    };
+    // clang-format on
+    int n = 0;
+    for (const Case& c : cases) {
+        w->txtNLSLANG->setText(QString::fromLatin1(c.nls));
+        const QString owner = c.table.section(QLatin1Char('.'), 0, 0);
+        const QString table = c.table.section(QLatin1Char('.'), 1);
+        const QByteArray dump =
+            "\x03\x01EXPORT:V10.02.01\nD" +
+            QByteArray(QStringEncoder(c.codec).encode(owner + QStringLiteral("\nRUSERS\nTABLE \"") + table +
+                                                      QStringLiteral("\"\n")));
+        w->txtImpFile->setText(writeDump(QStringLiteral("j%1.dmp").arg(++n), dump));
+        qzo::test::ScriptedResponder responder;
+        QStringList shown;
+        pick(responder, {}, &shown);
+        w->btnListClick();
+        EXPECT_EQ(shown, QStringList{c.table}) << c.nls;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "transfer_fixture.h"
 
+#include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
@@ -18,10 +19,12 @@ using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 
 TEST(DumpContents, SqlFileNameAndHeadings) {
-    EXPECT_EQ(DumpSqlFileName(QStringLiteral("EXPDPDAT.DMP")), QStringLiteral("EXPDPDAT.SQL"));
-    EXPECT_EQ(DumpSqlFileName(QStringLiteral("a.b.dmp")), QStringLiteral("a.SQL"));
+    // Two dumps never share one SQL file, whatever their names share.
+    EXPECT_EQ(DumpSqlFileName(QStringLiteral("EXPDPDAT.DMP")), QStringLiteral("EXPDPDAT.DMP.SQL"));
+    EXPECT_EQ(DumpSqlFileName(QStringLiteral("a.b.dmp")), QStringLiteral("a.b.dmp.SQL"));
+    EXPECT_NE(DumpSqlFileName(QStringLiteral("a.dmp")), DumpSqlFileName(QStringLiteral("a.bak")));
     EXPECT_EQ(DumpSqlFileName(QStringLiteral("DUMP")), QStringLiteral("DUMP.SQL"));
-    EXPECT_EQ(DumpSqlFileName(QString()), QStringLiteral(".SQL"));
+    EXPECT_EQ(DumpSqlFileName(QStringLiteral("exp%U.dmp")), QStringLiteral("exp_U.dmp.SQL"));
 
     // clang-format off
     const std::vector<std::pair<QString, QString>> headings = {
@@ -45,30 +48,41 @@ TEST(DumpContents, SqlFileNameAndHeadings) {
     EXPECT_EQ(listing.tables, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
 }
 
-TEST(DumpContents, ScannerFindsEveryHeadingWhereverABlockEnds) {
+TEST(DumpContents, ScannerFindsEveryHeadingWhereverABlockEndsInTheToolsCharacterSet) {
     const QString text = QStringLiteral("-- CONNECT SYS\r\nALTER SESSION SET EVENTS;\r\n"
                                         "CREATE TABLE \"営業部\".\"顧客一覧\" (\"番号\" NUMBER);\r\n"
                                         "  CREATE TABLE \"X\".\"INDENTED\" (\r\n"
                                         "CREATE TABLE \"SCOTT\".\"EMP\" (\"EMPNO\" NUMBER);\r\n"
-                                        "CREATE TABLE \"営業部\".\"見積\" (");
-    const QByteArray bytes = qzo::platform::encodeText(text, qzo::platform::TextEncoding::Ansi).bytes;
-    const QStringList tables = {QStringLiteral("SCOTT.EMP"), QStringLiteral("営業部.見積"),
+                                        "CREATE TABLE \"営業部\".\"見積𠮷\" (");
+    const QStringList tables = {QStringLiteral("SCOTT.EMP"), QStringLiteral("営業部.見積𠮷"),
                                 QStringLiteral("営業部.顧客一覧")};
-    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
-        TDumpListing listing;
-        TSqlFileScanner scanner(listing);
-        scanner.Feed(bytes.left(cut));
-        scanner.Feed(bytes.mid(cut));
-        scanner.Finish();
-        listing.Sort();
-        ASSERT_EQ(listing.tables, tables) << "cut at byte " << cut;
-        ASSERT_EQ(listing.users, (QStringList{"SCOTT", QStringLiteral("営業部")})) << "cut at byte " << cut;
+    for (const char* nls : {"JAPANESE_JAPAN.AL32UTF8", "JAPANESE_JAPAN.JA16SJIS"}) {
+        const auto charset =
+            qzo::platform::oracleCharset(qzo::platform::nlsLangCharset(QString::fromLatin1(nls)));
+        // 𠮷 has no Shift_JIS form: that file holds the rest of the name.
+        const QString own = QString(text).replace(
+            QStringLiteral("𠮷"), charset.codec == "UTF-8" ? QStringLiteral("𠮷") : QString());
+        QStringList wanted = tables;
+        wanted.replaceInStrings(QStringLiteral("𠮷"),
+                                charset.codec == "UTF-8" ? QStringLiteral("𠮷") : QString());
+        const QByteArray bytes = qzo::platform::encodeTextAs(own, charset).bytes;
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            TDumpListing listing;
+            TSqlFileScanner scanner(listing, charset.codec);
+            scanner.Feed(bytes.left(cut));
+            scanner.Feed(bytes.mid(cut));
+            scanner.Finish();
+            listing.Sort();
+            ASSERT_EQ(listing.tables, wanted) << nls << " cut at byte " << cut;
+            ASSERT_EQ(listing.users, (QStringList{"SCOTT", QStringLiteral("営業部")}))
+                << nls << " cut at byte " << cut;
+        }
     }
 }
 
 TEST(DumpContents, ScannerKeepsNoHugeLineYetFindsTheHeadingsAroundIt) {
     TDumpListing listing;
-    TSqlFileScanner scanner(listing);
+    TSqlFileScanner scanner(listing, "UTF-8");
     scanner.Feed("CREATE TABLE \"A\".\"T1\" ('");
     for (int i = 0; i < 40; ++i)
         scanner.Feed(QByteArray(32768, 'x') + "CREATE TABLE \"B\".\"NOT_A_HEADING\" (");
@@ -159,7 +173,7 @@ TEST_F(ImpdpListTest, List_RunsTheWindowsToolOnceAndPicksTablesWithTheirOwner) {
     const QStringList args = recordedArgs(QStringLiteral("impdp"));
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(args[0], QStringLiteral("DUMPFILE=DATA_PUMP_DIR:EXPDPDAT.DMP"));
-    EXPECT_EQ(args[1], QStringLiteral("SQLFILE=DATA_PUMP_DIR:EXPDPDAT.SQL"));
+    EXPECT_EQ(args[1], QStringLiteral("SQLFILE=DATA_PUMP_DIR:EXPDPDAT.DMP.SQL"));
     EXPECT_TRUE(args[2].startsWith(QLatin1String("PARFILE=")));
     EXPECT_TRUE(readText(bin(QStringLiteral("impdp.parfile")))
                     .startsWith(QStringLiteral("userid='SCOTT/tiger@ORCL'")));
@@ -191,14 +205,14 @@ TEST_F(ImpdpListTest, List_NoAnswerDoesNothingAndAMissingSqlFileIsNamed) {
     EXPECT_THROW(w->btnListClick(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().last().text,
               QStringLiteral("ファイル ") + dumpFolder() +
-                  QStringLiteral("/EXPDPDAT.SQL は開けません。指定されたファイルが見つかりません。 "));
+                  QStringLiteral("/EXPDPDAT.DMP.SQL は開けません。指定されたファイルが見つかりません。 "));
     EXPECT_EQ(responder.messages().last().icon(), mb::ICONERROR);
     EXPECT_TRUE(w->FImpdpBack.isEmpty());
 }
 
 TEST_F(ImpdpListTest, ReadData_CloudReadsTheFileThroughThePackageWithBoundNames) {
     cw->G_nAcsPoint = 1;
-    server->on(kRdsListDirSql).returns({{"FILENAME", FieldType::Varchar2}}, {{"EXPDPDAT.SQL"}});
+    server->on(kRdsListDirSql).returns({{"FILENAME", FieldType::Varchar2}}, {{"EXPDPDAT.DMP.SQL"}});
     server->on(kRdsReadTextSql)
         .returns({{"TEXT", FieldType::Varchar2}}, {{"-- CONNECT SCOTT"},
                                                    {"CREATE TABLE \"SCOTT\".\"EMP\" ("},
@@ -207,17 +221,17 @@ TEST_F(ImpdpListTest, ReadData_CloudReadsTheFileThroughThePackageWithBoundNames)
     EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.EMP"}));
     const auto listDir = server->lastStatement(QStringLiteral("LISTDIR"));
     ASSERT_TRUE(listDir);
-    EXPECT_EQ(listDir->bind(QStringLiteral("FNAME")), qzo::db::Value(QStringLiteral("EXPDPDAT.SQL")));
+    EXPECT_EQ(listDir->bind(QStringLiteral("FNAME")), qzo::db::Value(QStringLiteral("EXPDPDAT.DMP.SQL")));
     EXPECT_EQ(listDir->bind(QStringLiteral("DIRNAME")), qzo::db::Value(QStringLiteral("DATA_PUMP_DIR")));
     EXPECT_EQ(server->lastStatement(QStringLiteral("READ_TEXT_FILE"))->bind(QStringLiteral("FNAME")),
-              qzo::db::Value(QStringLiteral("EXPDPDAT.SQL")));
+              qzo::db::Value(QStringLiteral("EXPDPDAT.DMP.SQL")));
 
     // No such file: told, and the listing stays.
     server->on(kRdsListDirSql).returns({{"FILENAME", FieldType::Varchar2}}, {});
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
     EXPECT_THROW(w->ReadData(), qzo::platform::EAbort);
-    EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXPDPDAT.SQL は開けません。")));
+    EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXPDPDAT.DMP.SQL は開けません。")));
     EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.EMP"}));
 }
 
@@ -244,4 +258,43 @@ TEST_F(ImpdpListTest, Refresh_AsksThenReadsTheDumpAgainThroughTheReloadMessage) 
     EXPECT_EQ(responder.messages().last().text, kQuestion);
     // Closed with "終了(&X)": the lists are as they were.
     EXPECT_EQ(w->lstTable->count(), 0);
+}
+
+TEST_F(ImpdpListTest, List_AFailedToolRunReadsNoOldSqlFileAndTwoDumpsNeverShareOne) {
+    // A listing of an earlier run of this dump, and a tool that now fails
+    // without writing one.
+    writeBinFile(QStringLiteral("exit"), "5");
+    QFile::remove(bin(QStringLiteral("sqlfile.txt")));
+    const QString old = dumpFolder() + QStringLiteral("/EXPDPDAT.DMP.SQL");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE \"OLD\".\"STALE\" (\n");
+    }
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->btnListClick(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().last().text,
+              w->txtPgm->text() +
+                  QStringLiteral(" は終了コード 5 で終了しました。結果ログを確認して下さい。"));
+    EXPECT_TRUE(w->Listing().tables.isEmpty());
+    EXPECT_TRUE(w->FImpdpBack.isEmpty());
+    EXPECT_FALSE(QFile::exists(old)) << "the old SQL file was left for the next listing";
+    EXPECT_TRUE(w->txtLog->text().contains(QStringLiteral("Export: Release")))
+        << "the tool's output was dropped";
+
+    // The first dump listed; a second one sharing its name before the first "."
+    // whose run writes no SQL file does not get the first one's tables.
+    QFile::remove(bin(QStringLiteral("exit")));
+    writeBinFile(QStringLiteral("sqlfile.txt"), kSqlFile);
+    w->txtImpdpFile->setText(QStringLiteral("EXP.2024.DMP"));
+    responder.answer(mb::IDYES).answerDialog(pick({}));
+    w->btnListClick();
+    EXPECT_EQ(w->Listing().tables, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
+    QFile::remove(bin(QStringLiteral("sqlfile.txt")));
+    w->txtImpdpFile->setText(QStringLiteral("EXP.2025.DMP"));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->btnListClick(), qzo::platform::EAbort);
+    EXPECT_TRUE(responder.messages().last().text.contains(QStringLiteral("EXP.2025.DMP.SQL は開けません。")))
+        << responder.messages().last().text.toStdString();
 }

@@ -290,6 +290,12 @@ TEST_F(ImpdpWindowTest, Exec_ChecksThenRunsImpdpWithItsParameterFile) {
     EXPECT_EQ(G_ImpdpOption.UserList,
               MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT")) + QStringLiteral("\r\n"));
     EXPECT_EQ(G_ImpdpOption.TableList, QStringLiteral("SCOTT.EMP\r\n"));
+
+    // The same run through a renamed tool keeps the logon in the private file.
+    const QStringList renamed = runRenamedTool(w, QStringLiteral("impdp.sh"));
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_FALSE(renamed[0].contains(QLatin1String("tiger"))) << renamed[0].toStdString();
+    EXPECT_EQ(renamedToolLogon(QStringLiteral("impdp.sh")), QStringLiteral("userid='SCOTT/tiger@ORCL'"));
 }
 
 TEST_F(ImpdpWindowTest, Registration_MenuEntryNeedsDirectoryRights) {

@@ -195,6 +195,13 @@ TEST_F(LoaderWindowTest, LoadRun_WritesLoadPrmAndTheToolGetsTheLogonOnlyThroughI
     EXPECT_EQ(G_LoadOption.Load, 0);
     EXPECT_TRUE(G_LoadOption.Direct);
     EXPECT_EQ(G_LoadOption.Loader, bin(QStringLiteral("sqlldr")));
+
+    // The same run through a renamed tool keeps the logon in the private file.
+    w->pagMain->setCurrentWidget(w->tabLoad);
+    const QStringList renamed = runRenamedTool(w, QStringLiteral("sqlldr19c"));
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_FALSE(renamed[0].contains(QLatin1String("p'w"))) << renamed[0].toStdString();
+    EXPECT_EQ(renamedToolLogon(QStringLiteral("sqlldr19c")), QStringLiteral("userid='HR/p''w@ORCL'"));
 }
 
 TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) {
@@ -267,11 +274,18 @@ TEST_F(LoaderWindowTest, Exec_LoadChecksInOrderAndTheLogPageOnlyChecksTheFiles) 
 TEST_F(LoaderWindowTest, LogPageShowsTheLogFileInItsEncodingAndKeepsItsTextWhenThereIsNone) {
     TfrmLoader* w = show();
     const QString log = m_home.filePath(QStringLiteral("EMP.LOG"));
-    touch(log, QStringEncoder("CP932").encode(QStringLiteral("表 EMP にロードしました。")));
     w->txtLogFile->setText(log);
-    w->pagMain->setCurrentWidget(w->tabLog);
-    EXPECT_EQ(w->txtLog->text(), QStringLiteral("表 EMP にロードしました。"));
-    w->pagMain->setCurrentWidget(w->tabLoad);
+    // The tool writes its log in the character set of the NLS_LANG it gets: the
+    // option's, else the program's own choice, Unicode.
+    const QString text = QStringLiteral("表 𠮷田 にロードしました。");
+    for (const char* nls : {"JAPANESE_JAPAN.JA16SJIS", ""}) {
+        G_Option.NLS_LANG = QString::fromLatin1(nls);
+        const QString written = *nls ? QString(text).remove(QStringLiteral("𠮷")) : text;
+        touch(log, QStringEncoder(*nls ? "CP932" : "UTF-8").encode(written));
+        w->pagMain->setCurrentWidget(w->tabLog);
+        EXPECT_EQ(w->txtLog->text(), written) << nls;
+        w->pagMain->setCurrentWidget(w->tabLoad);
+    }
     touch(log, QByteArray("\xFE\xFF") + QStringEncoder("UTF-16BE").encode(QStringLiteral("ＢＥ")));
     w->pagMain->setCurrentWidget(w->tabLog);
     EXPECT_EQ(w->txtLog->text(), QStringLiteral("ＢＥ"));

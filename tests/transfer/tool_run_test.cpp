@@ -6,8 +6,10 @@
 #include "transfer/tool_run.h"
 
 #include "app/options.h"
+#include "app/tool_runner.h"
 #include "db/connection.h"
 #include "platform/application.h"
+#include "platform/oracle_charset.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,25 +147,56 @@ TEST(ExpdpParams, ParallelValueRefusesWhatIsNoWholeNumberOfIntRange) {
     EXPECT_EQ(ParallelValue(QString()), -1);
 }
 
-TEST_F(ToolRunWithOptions, ParameterFileIsCp932WithCrLfAndNoBom) {
+TEST_F(ToolRunWithOptions, ParameterFileIsInTheCharacterSetOfTheToolsNlsLangWithCrLfAndNoBom) {
+    const QStringList lines = {QStringLiteral("TABLES=( \"SCOTT\".\"EMP\" , \"SCOTT\".\"社員\" )"),
+                               QStringLiteral("QUERY=SCOTT.EMP:\"WHERE ENAME = '山田'\""), QString()};
+    // clang-format off
+    struct Case { const char* nls; QByteArray bytes; };
+    const Case cases[] = {
+        {"JAPANESE_JAPAN.AL32UTF8",
+         "TABLES=( \"SCOTT\".\"EMP\" , \"SCOTT\".\"\xE7\xA4\xBE\xE5\x93\xA1\" )\r\n"
+         "QUERY=SCOTT.EMP:\"WHERE ENAME = '\xE5\xB1\xB1\xE7\x94\xB0'\"\r\n\r\n"},
+        {"JAPANESE_JAPAN.JA16SJIS",
+         "TABLES=( \"SCOTT\".\"EMP\" , \"SCOTT\".\"\x8E\xD0\x88\xF5\" )\r\n"
+         "QUERY=SCOTT.EMP:\"WHERE ENAME = '\x8E\x52\x93\x63'\"\r\n\r\n"},
+        // Nothing chosen: the program's own choice, Unicode.
+        {"",
+         "TABLES=( \"SCOTT\".\"EMP\" , \"SCOTT\".\"\xE7\xA4\xBE\xE5\x93\xA1\" )\r\n"
+         "QUERY=SCOTT.EMP:\"WHERE ENAME = '\xE5\xB1\xB1\xE7\x94\xB0'\"\r\n\r\n"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("new/work")) + QLatin1Char('/');
+        const auto charset = qzo::platform::oracleCharset(qzo::platform::nlsLangCharset(
+            qzo::platform::childNlsLang(QString::fromLatin1(c.nls), QString(), QString())));
+        WriteParameterFile(work, QStringLiteral("EXPDP.PRM"), lines, charset);
+        QFile f(work + QStringLiteral("EXPDP.PRM"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.nls;
+        EXPECT_EQ(f.readAll(), c.bytes) << c.nls;
+    }
+    // A four-byte character reaches a Unicode tool as its four bytes.
     QTemporaryDir dir;
-    const QString work = dir.filePath(QStringLiteral("new/work")) + QLatin1Char('/');
-    WriteParameterFile(
-        work, QStringLiteral("EXPDP.PRM"),
-        {QStringLiteral("TABLES=("), QStringLiteral("\"SCOTT\".\"表\""), QString(), QStringLiteral(")")});
-    QFile f(work + QStringLiteral("EXPDP.PRM"));
+    WriteParameterFile(dir.path(), QStringLiteral("EXPDP.PRM"), {QStringLiteral("TABLES=\"𠮷\"")},
+                       qzo::platform::oracleCharset(QStringLiteral("AL32UTF8")));
+    QFile f(dir.filePath(QStringLiteral("EXPDP.PRM")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("TABLES=(\r\n\"SCOTT\".\"\x95\x5c\"\r\n\r\n)\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("TABLES=\"\xF0\xA0\xAE\xB7\"\r\n"));
 }
 
-TEST_F(ToolRunWithOptions, ParameterFileRefusesCharactersWithoutCp932FormAndUnwritableFolders) {
+TEST_F(ToolRunWithOptions, ParameterFileRefusesCharactersTheToolsCharacterSetLacksAndUnwritableFolders) {
     QTemporaryDir dir;
     try {
         WriteParameterFile(dir.path(), QStringLiteral("EXPDP.PRM"),
-                           {QStringLiteral("TABLES=(\"\U0001F600\")")});
+                           {QStringLiteral("DIRECTORY=D"), QStringLiteral("TABLES=(\"社員𠮷\")")},
+                           qzo::platform::oracleCharset(QStringLiteral("JA16SJIS")));
         FAIL() << "a character the tool would read as ? was written";
     } catch (const qzo::platform::Exception& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("EXPDP.PRM"))) << e.message().toStdString();
+        // The file, the parameter, the character set and the character.
+        EXPECT_EQ(
+            e.message(),
+            dir.filePath(QStringLiteral("EXPDP.PRM")) +
+                QStringLiteral(" の TABLES に NLS_LANG の文字セット JA16SJIS で表せない文字があります: 𠮷"));
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("EXPDP.PRM"))));
 
@@ -171,7 +204,8 @@ TEST_F(ToolRunWithOptions, ParameterFileRefusesCharactersWithoutCp932FormAndUnwr
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     try {
-        WriteParameterFile(dir.filePath(QStringLiteral("file/work/")), QStringLiteral("EXPDP.PRM"), {});
+        WriteParameterFile(dir.filePath(QStringLiteral("file/work/")), QStringLiteral("EXPDP.PRM"), {},
+                           qzo::platform::localeCharset());
         FAIL() << "no error for a work folder that cannot be made";
     } catch (const qzo::platform::Exception& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("EXPDP.PRM"))) << e.message().toStdString();
@@ -204,6 +238,36 @@ TEST_F(ToolRunWithOptions, ConnectArgumentQuotesTrimsAndDropsLocal) {
     conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("<LOCAL>"));
     EXPECT_EQ(ConnectArgument(exp, conn, true, QStringLiteral("hr"), QStringLiteral("pw")),
               QStringLiteral("'hr/pw'"));
+}
+
+TEST_F(ToolRunWithOptions, EveryLogonQuotesAPasswordWithAtOrBlankAndMaskingCoversItWhole) {
+    qzo::db::Connection conn;
+    conn.Params().SetValue(QStringLiteral("User_Name"), QStringLiteral("hr"));
+    conn.Params().SetValue(QStringLiteral("Database"), QStringLiteral("ORCL"));
+    G_Option.UseLowerName = false;
+    const TToolKind& exp = ToolKind(TTransferTool::Exp);
+    // clang-format off
+    struct Case { QString password; QString written; };
+    const Case cases[] = {
+        {QStringLiteral("p@w"),  QStringLiteral("\"p@w\"")},
+        {QStringLiteral("p w"),  QStringLiteral("\"p w\"")},
+        {QStringLiteral("a@b c"), QStringLiteral("\"a@b c\"")},
+        {QStringLiteral("Secret#1"), QStringLiteral("Secret#1")},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        conn.Params().SetValue(QStringLiteral("Password"), c.password);
+        const QString logon = QStringLiteral("hr/") + c.written + QStringLiteral("@ORCL");
+        // The connection's logon, the one typed in the window, the dump listing's.
+        EXPECT_EQ(ConnectArgument(exp, conn, false, {}, {}), QLatin1Char('\'') + logon + QLatin1Char('\''));
+        EXPECT_EQ(ConnectArgument(exp, conn, true, QStringLiteral("hr"), c.password),
+                  QLatin1Char('\'') + logon + QLatin1Char('\''));
+        EXPECT_EQ(ListingLogon(conn), logon);
+        EXPECT_EQ(MaskConnectString(QuoteLogon(logon)),
+                  QStringLiteral("'hr/") +
+                      QString(c.written).replace(c.password, QStringLiteral("********")) +
+                      QStringLiteral("@ORCL'"));
+    }
 }
 
 TEST(ToolRun, HelpIsRecognisedByItsFirstNonEmptyLine) {
@@ -258,8 +322,8 @@ TEST(ToolRun, ListingLogonFollowsAuthenticationLocalDatabaseAndMode) {
         QString logon;
     };
     const std::vector<Case> cases = {
-        {"NO", "ORCL", "Normal", QStringLiteral("scott/ti ger@ORCL")},
-        {"no", "<local>", "SYSDBA", QStringLiteral("scott/ti ger AS SYSDBA")},
+        {"NO", "ORCL", "Normal", QStringLiteral("scott/\"ti ger\"@ORCL")},
+        {"no", "<local>", "SYSDBA", QStringLiteral("scott/\"ti ger\" AS SYSDBA")},
         {"Yes", "ORCL", "SysOper", QStringLiteral("/@ORCL AS SYSOPER")},
         {"YES", "<LOCAL>", "Normal", QStringLiteral("/")},
     };

@@ -9,6 +9,9 @@
 #include "connection/connection_fixture.h"
 
 #include "app/options.h"
+#include "controls/input_controls.h"
+#include "platform/dialogs.h"
+#include "support/dialog_responder.h"
 #include "transfer/tool_run.h"
 
 #include <QCoreApplication>
@@ -64,12 +67,18 @@ protected:
         G_Option.OracleHome = m_home.path();
         G_Option.TempDir = m_home.filePath(QStringLiteral("work")) + QLatin1Char('/');
         G_Option.NLS_LANG.clear();
+        // The program's own NLS_LANG would decide what the tools get: none here.
+        m_savedNls = qgetenv("NLS_LANG");
+        m_hadNls = qEnvironmentVariableIsSet("NLS_LANG");
+        qunsetenv("NLS_LANG");
         G_Option.UseLowerName = false;
         installTool(QStringLiteral("expdp"));
     }
     void TearDown() override {
         ConnectionTest::TearDown();
         G_ExpdpOption = m_savedExpdp;
+        if (m_hadNls)
+            qputenv("NLS_LANG", m_savedNls);
     }
 
     void installTool(const QString& name, bool executable = true) {
@@ -100,6 +109,23 @@ protected:
     QStringList recordedArgs(const QString& tool = QStringLiteral("expdp")) const {
         return readText(bin(tool + QStringLiteral(".args"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    // Runs the window's tool again as a file of another name (expdp.sh,
+    // sqlldr19c) and returns what that file got on its command line: the window
+    // names its tool's kind, so the logon stays in the private file whatever the
+    // file is called.
+    template <class Window> QStringList runRenamedTool(Window* w, const QString& name) {
+        installTool(name);
+        w->txtPgm->setText(bin(name));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDYES).answer(qzo::platform::mb::IDOK);
+        w->btnExecClick();
+        return recordedArgs(name);
+    }
+    // The logon the renamed tool read from its private parameter file.
+    QString renamedToolLogon(const QString& name) const {
+        return readText(bin(name + QStringLiteral(".parfile"))).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
     // Lets the event loop run until the condition holds (a background child).
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
         QElapsedTimer clock;
@@ -117,6 +143,8 @@ protected:
 
 private:
     TExpdpOption m_savedExpdp;
+    QByteArray m_savedNls;
+    bool m_hadNls = false;
 };
 
 }  // namespace qzo::transfer::test

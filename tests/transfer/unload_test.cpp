@@ -5,8 +5,10 @@
 
 #include "app/text_services.h"
 #include "db/connection.h"
+#include "support/disk_full.h"
 #include "transfer/unload.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 using namespace qzo::transfer;
@@ -16,8 +18,8 @@ using qzo::db::Value;
 namespace {
 
 const QStringList kHead = {"LOAD DATA",
-                           "CHARACTERSET UTF8",
-                           "INFILE 'SCOTT.EMP.DAT'",
+                           "CHARACTERSET AL32UTF8",
+                           "INFILE 'SCOTT.EMP.DAT' \"str '\\r\\n'\"",
                            "APPEND",
                            "INTO TABLE \"SCOTT\".\"EMP\"",
                            "FIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'",
@@ -62,7 +64,7 @@ TEST(UnloadPlan, ColumnKindsMakeTheirControlLinesAndSelectItems) {
 TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
     // clang-format off
     const std::pair<int, QString> sets[] = {
-        {0, "JA16SJISTILDE"}, {2, "UTF8"}, {3, "UTF16"}, {4, "AL16UTF16"}, {7, "UTF8"},
+        {0, "JA16SJISTILDE"}, {2, "AL32UTF8"}, {3, "UTF16"}, {4, "AL16UTF16"}, {7, "AL32UTF8"},
     };
     // clang-format on
     for (const auto& [encoding, name] : sets) {
@@ -73,7 +75,7 @@ TEST(UnloadPlan, CharacterSetByEncodingAndNamesTakenFromTheRow) {
     // An owner holding "." names its own table; the files of odd names stay plain
     // file names in the destination folder.
     const TUnloadPlan dotted = PlanUnload({"A.B", "C'D"}, {{"X", "NUMBER", "", 1}}, 2);
-    EXPECT_EQ(dotted.controlLines[2], "INFILE 'A.B.C''D.DAT'");
+    EXPECT_EQ(dotted.controlLines[2], "INFILE 'A.B.C''D.DAT' \"str '\\r\\n'\"");
     EXPECT_EQ(dotted.controlLines[4], "INTO TABLE \"A.B\".\"C'D\"");
     EXPECT_EQ(UnloadBaseName({"..", "x"}), "...x");
     EXPECT_EQ(UnloadBaseName({"a/b", "../c"}), "ab...c");
@@ -244,7 +246,8 @@ TEST_F(UnloadRunTest, DataRecordsInEveryEncodingWithTheirByteOrderMark) {
                             "  \"R\",", "  \"L\""})
                           .replaceInStrings("SCOTT.EMP", "SCOTT.MIX")
                           .replaceInStrings("\"EMP\"", "\"MIX\"")
-                          .replaceInStrings("UTF8", GetLoaderCharacterSet(encoding))
+                          .replaceInStrings("CHARACTERSET AL32UTF8",
+                                            "CHARACTERSET " + GetLoaderCharacterSet(encoding))
                           .join("\r\n")
                           .toLatin1() +
                       "\r\n");
@@ -368,4 +371,155 @@ TEST_F(UnloadRunTest, MissingFolderAndUnwritableCharactersFailNamingTheReason) {
     r = UnloadTables(*cw->dbsMain(), {{"S", "A"}}, settings);
     EXPECT_EQ(r.failedTable, "S.A");
     EXPECT_TRUE(r.error.contains("gone")) << r.error.toStdString();
+}
+
+namespace {
+
+// Reads a data file back as SQL*Loader's documented rules say: the control file's
+// INFILE names the record terminator as "str 'terminator'" (\r and \n written as
+// escapes), else a record ends at a line feed, as on UNIX; the last record may end
+// at the end of the file. Fields end at a comma and may be enclosed in double
+// quotes, two of which inside stand for one. The CHARACTERSET clause decodes the
+// fields: Oracle's UTF8 is CESU-8, which holds no four-byte sequence.
+QList<QStringList> loadBack(const QString& controlText, QByteArray data) {
+    QByteArray terminator = "\n";
+    static const QRegularExpression str(QStringLiteral("\"str '([^']*)'\""));
+    const auto m = str.match(controlText);
+    if (m.hasMatch())
+        terminator = m.captured(1).replace("\\r", "\r").replace("\\n", "\n").toLatin1();
+    static const QRegularExpression set(QStringLiteral("CHARACTERSET (\\S+)"));
+    const QString charset = set.match(controlText).captured(1);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    const auto decode = [&charset](const QByteArray& bytes) {
+        if (charset == QLatin1String("UTF8")) {
+            for (char c : bytes)
+                if (quint8(c) >= 0xF0)
+                    return QStringLiteral("<not CESU-8>");
+        }
+        return QString::fromUtf8(bytes);
+    };
+    QList<QStringList> records;
+    for (qsizetype from = 0; from < data.size();) {
+        qsizetype end = data.indexOf(terminator, from);
+        if (end < 0)
+            end = data.size();
+        const QByteArray record = data.mid(from, end - from);
+        from = end + terminator.size();
+        QStringList fields;
+        for (qsizetype i = 0; i < record.size();) {
+            QByteArray field;
+            if (record[i] == '"') {
+                for (++i; i < record.size(); ++i) {
+                    if (record[i] == '"' && i + 1 < record.size() && record[i + 1] == '"') {
+                        field += '"';
+                        ++i;
+                    } else if (record[i] == '"') {
+                        ++i;
+                        break;
+                    } else {
+                        field += record[i];
+                    }
+                }
+            }
+            const qsizetype comma = record.indexOf(',', i);
+            field += record.mid(i, (comma < 0 ? record.size() : comma) - i);
+            fields << decode(field);
+            i = comma < 0 ? record.size() : comma + 1;
+        }
+        records << fields;
+    }
+    return records;
+}
+
+}  // namespace
+
+TEST_F(UnloadRunTest, TextWithLineBreaksAndAFourByteCharacterLoadsBackWholeByTheLoadersRecordRules) {
+    columns("S", "MEMO", {{"ID", "NUMBER", "NO", 1}, {"BODY", "VARCHAR2", "NO", 2}});
+    const QStringList bodies = {QStringLiteral("一行目\n二行目"), QStringLiteral("戻り\r桁"),
+                                QStringLiteral("𠮷野家"), QStringLiteral("\"引用\"\n")};
+    std::vector<qzo::test::Row> rows;
+    for (int i = 0; i < bodies.size(); ++i)
+        rows.push_back({i + 1, bodies[i]});
+    server->on("SELECT \"ID\",\"BODY\" FROM   \"S\".\"MEMO\"")
+        .returns({{"ID", FieldType::Number}, {"BODY", FieldType::Varchar2}}, std::move(rows));
+    ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "MEMO"}}, settings).ok());
+    const QList<QStringList> loaded = loadBack(QString::fromUtf8(file("S.MEMO.CTL")), file("S.MEMO.DAT"));
+    ASSERT_EQ(loaded.size(), bodies.size()) << file("S.MEMO.DAT").toStdString();
+    for (int i = 0; i < bodies.size(); ++i)
+        EXPECT_EQ(loaded[i], (QStringList{QString::number(i + 1), bodies[i]})) << i;
+}
+
+TEST_F(UnloadRunTest, ControlFileIsInTheCharacterSetOfTheLoadersNlsLang) {
+    columns("営業", "社員", {{"氏名", "VARCHAR2", "NO", 1}});
+    server->on("SELECT \"氏名\" FROM   \"営業\".\"社員\"")
+        .returns({{"氏名", FieldType::Varchar2}}, {{"山田"}});
+    settings.writeDataFile = false;
+    const QString text = QStringLiteral(
+        "LOAD DATA\r\nCHARACTERSET AL32UTF8\r\nINFILE '営業.社員.DAT' \"str '\\r\\n'\"\r\nAPPEND\r\n"
+        "INTO TABLE \"営業\".\"社員\"\r\nFIELDS TERMINATED BY \",\" OPTIONALLY ENCLOSED BY '\"'\r\n"
+        "TRAILING NULLCOLS\r\n(\r\n  \"氏名\"\r\n)\r\n");
+    // clang-format off
+    struct Case { const char* nls; const char* codec; QByteArray name; };
+    const Case cases[] = {
+        {"JAPANESE_JAPAN.AL32UTF8", "UTF-8", "\xE6\xB0\x8F\xE5\x90\x8D"},
+        {"JAPANESE_JAPAN.JA16SJIS", "CP932", "\x8E\x81\x96\xBC"},
+        {"",                        "UTF-8", "\xE6\xB0\x8F\xE5\x90\x8D"},  // the program's own choice
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        G_Option.NLS_LANG = QString::fromLatin1(c.nls);
+        const TUnloadResult r = UnloadTables(*cw->dbsMain(), {{"営業", "社員"}}, settings);
+        ASSERT_TRUE(r.ok()) << c.nls << ": " << r.error.toStdString();
+        const QByteArray written = file("営業.社員.CTL");
+        EXPECT_EQ(written, QByteArray(QStringEncoder(c.codec).encode(text))) << c.nls;
+        EXPECT_TRUE(written.contains("  \"" + c.name + "\"\r\n")) << c.nls;
+    }
+
+    // A name the loader's character set cannot hold is refused, naming it; the
+    // old control file stays.
+    columns("S", "T", {{"𠮷", "VARCHAR2", "NO", 1}});
+    server->on("SELECT \"𠮷\" FROM   \"S\".\"T\"").returns({{"𠮷", FieldType::Varchar2}}, {});
+    G_Option.NLS_LANG = QStringLiteral("JAPANESE_JAPAN.JA16SJIS");
+    const TUnloadResult refused = UnloadTables(*cw->dbsMain(), {{"S", "T"}}, settings);
+    EXPECT_EQ(refused.failedTable, "S.T");
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("JA16SJIS で表せない文字があります: 𠮷")))
+        << refused.error.toStdString();
+    EXPECT_FALSE(QFile::exists(m_out.filePath("S.T.CTL")));
+}
+
+TEST_F(UnloadRunTest, ATextOfFewCharactersButOver255BytesNamesItsLength) {
+    columns("S", "KANJI", {{"BODY", "VARCHAR2", "NO", 1}});
+    const QString kanji = QString(130, QChar(u'漢'));  // 130 characters, 390 bytes in UTF-8
+    server->on("SELECT \"BODY\" FROM   \"S\".\"KANJI\"").returns({{"BODY", FieldType::Varchar2}}, {{kanji}});
+    for (const auto& [encoding, line] :
+         {std::pair{2, "  \"BODY\" CHAR(390)\r\n"}, std::pair{0, "  \"BODY\" CHAR(260)\r\n"}}) {
+        settings.encoding = encoding;
+        ASSERT_TRUE(UnloadTables(*cw->dbsMain(), {{"S", "KANJI"}}, settings).ok());
+        EXPECT_TRUE(file("S.KANJI.CTL").contains(line))
+            << encoding << ": " << file("S.KANJI.CTL").toStdString();
+    }
+}
+
+TEST_F(UnloadRunTest, AFailingCommitKeepsBothOldFilesOfTheTable) {
+    columns("S", "T", {{"BODY", "VARCHAR2", "NO", 1}});
+    // The new data file is longer than the disk takes; the new control file,
+    // which would name a length the old data file does not have, is not.
+    server->on("SELECT \"BODY\" FROM   \"S\".\"T\"")
+        .returns({{"BODY", FieldType::Varchar2}}, {{QString(6000, u'x')}});
+    for (const char* name : {"S.T.DAT", "S.T.CTL"}) {
+        QFile old(m_out.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray("old ") + name);
+    }
+    TUnloadResult r;
+    {
+        qzo::test::DiskFull full(4096);
+        r = UnloadTables(*cw->dbsMain(), {{"S", "T"}}, settings);
+    }
+    EXPECT_EQ(r.failedTable, "S.T");
+    EXPECT_TRUE(r.error.contains("S.T.DAT")) << r.error.toStdString();
+    EXPECT_EQ(file("S.T.DAT"), "old S.T.DAT");
+    EXPECT_EQ(file("S.T.CTL"), "old S.T.CTL");
+    EXPECT_EQ(files(), (QStringList{"S.T.CTL", "S.T.DAT"}));  // no temporary left
 }
