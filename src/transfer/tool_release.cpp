@@ -1,6 +1,7 @@
 #include "transfer/tool_release.h"
 
 #include "platform/process_runner.h"
+#include "platform/wait_cursor.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -28,7 +29,10 @@ int ToolRelease(const QString& toolPath) {
     request.environment.insert(QStringLiteral("NLS_LANG"), QStringLiteral("AMERICAN_AMERICA.US7ASCII"));
     request.timeoutMs = 10000;
     QStringList lines;
+    const platform::WaitCursor wait;
     platform::ProcessRunner runner;
+    // Esc gives up on the banner: the server's release then decides alone.
+    runner.setCancelCheck([] { return platform::escapePressed(); });
     const platform::ProcessResult result = runner.run(request, [&lines](const QString& line) {
         if (lines.size() < 50)
             lines << line;
