@@ -129,12 +129,18 @@ void writeElement(QXmlStreamWriter& xml, const TQzDocElement& element) {
     xml.writeEndElement();
 }
 
-TQzDocElement readElement(QXmlStreamReader& xml) {
+// The program writes a few levels below the root; a file nested far deeper is
+// none of its files, and reading it one call per level would exhaust the stack.
+constexpr int kMaxElementDepth = 64;
+
+TQzDocElement readElement(QXmlStreamReader& xml, int depth = 1) {
+    if (depth > kMaxElementDepth)
+        throw EQzDocFormat();
     TQzDocElement element(xml.name().toString());
     for (const QXmlStreamAttribute& a : xml.attributes())
         element.Attributes.append({a.qualifiedName().toString(), a.value().toString()});
     while (xml.readNextStartElement())
-        element.Children.append(readElement(xml));
+        element.Children.append(readElement(xml, depth + 1));
     return element;
 }
 

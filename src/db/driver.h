@@ -58,6 +58,10 @@ struct Bind {
 struct ExecResult {
     bool hasResultSet = false;
     qint64 rowsAffected = 0;
+    // Success with information: the server's code and message (ORA-24344 for a
+    // stored unit created with compilation errors); 0 and empty otherwise.
+    int infoCode = 0;
+    QString infoMessage;
 };
 
 class DriverStatement {

@@ -175,6 +175,8 @@ void Query::Open() {
     if (!returnsRows(GetCommandKind()) && GetCommandKind() != CommandKind::Unknown &&
         GetCommandKind() != CommandKind::Other)
         throw EDatabaseError(QStringLiteral("結果セットを返さない文は開けません。"));
+    m_infoCode = 0;
+    m_infoMessage.clear();
     // The statement, its description and the first rows in one call of the driver.
     auto first = std::make_shared<FirstRows>();
     ExecResult r =
@@ -185,6 +187,8 @@ void Query::Open() {
             first->more = result.hasResultSet ? stmt.fetch(*first->block, rowsetSize) : false;
         });
     m_rowsAffected = r.rowsAffected;
+    m_infoCode = r.infoCode;
+    m_infoMessage = r.infoMessage;
     takeFirstRows(std::move(first->columns), std::move(first->block), first->more);
     m_connection->statementDone(GetCommandKind());
 }
@@ -242,8 +246,12 @@ void Query::Execute(int times) {
     if (returnsRows(GetCommandKind()))
         throw EDatabaseError(
             QStringLiteral("結果セットを返す文は実行できません。問合せとして開いて下さい。"));
+    m_infoCode = 0;
+    m_infoMessage.clear();
     ExecResult r = run(times);
     m_rowsAffected = r.rowsAffected;
+    m_infoCode = r.infoCode;
+    m_infoMessage = r.infoMessage;
     m_connection->statementDone(GetCommandKind());
 }
 

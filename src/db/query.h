@@ -174,6 +174,11 @@ public:
     // Array DML: runs the statement for parameter rows 0 .. times-1.
     void Execute(int times = 0);
     qint64 RowsAffected() const { return m_rowsAffected; }
+    // The last Execute or Open succeeded with information: the server's code
+    // (ORA-24344: a stored unit created with compilation errors) and message;
+    // 0 and empty after a plain success.
+    int InfoCode() const { return m_infoCode; }
+    QString InfoMessage() const { return m_infoMessage; }
 
     bool Eof() const { return m_eof; }
     void Next();
@@ -222,6 +227,8 @@ private:
     bool m_eof = true;
     bool m_moreRows = false;
     qint64 m_rowsAffected = 0;
+    int m_infoCode = 0;
+    QString m_infoMessage;
     std::vector<ColumnInfo> m_columns;
     std::vector<std::unique_ptr<Field>> m_fields;
     std::shared_ptr<RowBlock> m_block;

@@ -4,6 +4,7 @@
 #include "app/tool_runner.h"
 #include "transfer/impdp_params.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace qzo::transfer {
@@ -67,12 +68,17 @@ QString ClassicFileArgument(const QString& field) {
     return GetShortPath(folder) + field.mid(sep + 1);
 }
 
-QString MissingFolder(const QString& field) {
+QString MissingFolder(const QString& field, const QString& documentsFolder) {
     const qsizetype sep = lastSeparator(field);
     if (sep <= 0)
         return QString();
     const QString folder = field.left(sep);
-    return GetShortPath(folder).isEmpty() ? folder : QString();
+    if (!GetShortPath(folder).isEmpty())
+        return QString();
+    if (!documentsFolder.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(documentsFolder) &&
+        QDir().mkpath(folder))
+        return QString();
+    return folder;
 }
 
 int ClassicNumber(const QString& text) {

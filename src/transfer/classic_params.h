@@ -57,7 +57,10 @@ struct TImpRun {
 QString ClassicFileArgument(const QString& field);
 // The folder part of a file field that names a folder which is not there; empty
 // when the field has no folder part or its folder exists.
-QString MissingFolder(const QString& field);
+// documentsFolder: the user's documents folder, the default place of the
+// dump and log files; it may not exist yet and is made on this first use
+// (reported missing only when it cannot be made).
+QString MissingFolder(const QString& field, const QString& documentsFolder = QString());
 // A number field's value: 0 when empty or not a whole number.
 int ClassicNumber(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "transfer/classic_window.h"
 
+#include "app/startup.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "platform/dialogs.h"
@@ -110,7 +111,8 @@ void TfrmClassicRun::btnLogFileClick() {
 bool TfrmClassicRun::CheckLogonLogAndTool() {
     if (!CheckUser() || !CheckLogFile())
         return false;
-    if (const QString folder = MissingFolder(txtLogFile->text()); chkLog->isChecked() && !folder.isEmpty())
+    if (const QString folder = MissingFolder(txtLogFile->text(), G_sDocDir);
+        chkLog->isChecked() && !folder.isEmpty())
         return Fail(MissingFolderMessage(folder), sbxOption, txtLogFile);
     return CheckTool();
 }

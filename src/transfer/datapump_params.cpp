@@ -1,5 +1,8 @@
 #include "transfer/datapump_params.h"
 
+#include "app/server_release.h"
+#include "transfer/tool_release.h"
+
 namespace qzo::transfer {
 
 namespace {
@@ -33,11 +36,10 @@ QString LogLine(bool log, const QString& dirObj, const QString& file) {
                : QStringLiteral("NOLOGFILE=YES");
 }
 
-QStringList ParallelLines(const QString& processMax, const QString& threshold, const QString& unit) {
+QStringList ParallelLines(const QString& processMax) {
     if (ParallelValue(processMax) <= 0)
         return {};
-    return {QStringLiteral("PARALLEL=") + processMax,
-            QStringLiteral("PARALLEL_THRESHOLD=") + threshold + unit};
+    return {QStringLiteral("PARALLEL=") + processMax};
 }
 
 QStringList ObjectKindLines(bool grants, bool indexes, bool rows, bool constraints) {
@@ -59,9 +61,9 @@ QStringList ExpdpParameterLines(const TExpdpRun& run) {
         lines << QStringLiteral("REUSE_DUMPFILES=YES");
     lines << LogLine(run.log, run.logDirObj, run.logFile);
     lines << QStringLiteral("COMPRESSION=") + run.compTarget;
-    if (run.dbVer >= 120000)
+    if (app::release::AtLeast(DecidingRelease(run.dbVer, run.toolVer), app::release::kOracle12))
         lines << QStringLiteral("COMPRESSION_ALGORITHM=") + run.compLevel;
-    lines << ParallelLines(run.processMax, run.threshold, run.unit);
+    lines << ParallelLines(run.processMax);
     lines << ObjectKindLines(run.grants, run.indexes, run.rows, run.constraints);
     if (run.mode == emFull) {
         lines << QStringLiteral("FULL=Y");

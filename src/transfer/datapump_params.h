@@ -36,6 +36,7 @@ struct TExpdpRun {
     bool constraints = true;
     QList<TListEntry> entries;
     int dbVer = 0;
+    int toolVer = 0;  // the tool's own release, 0 when unknown
     bool useLowerName = false;
 };
 
@@ -43,8 +44,9 @@ struct TExpdpRun {
 QString DirectoryPrefix(const QString& dirObj);
 // LOGFILE="DIR:file", or NOLOGFILE=YES without a log.
 QString LogLine(bool log, const QString& dirObj, const QString& file);
-// PARALLEL and PARALLEL_THRESHOLD when the process count is a number above 0.
-QStringList ParallelLines(const QString& processMax, const QString& threshold, const QString& unit);
+// PARALLEL when the process count is a number above 0. The window's threshold
+// and unit have no Data Pump parameter in any release: they are not written.
+QStringList ParallelLines(const QString& processMax);
 // The EXCLUDE lines of the kinds left out and the CONTENT line.
 QStringList ObjectKindLines(bool grants, bool indexes, bool rows, bool constraints);
 

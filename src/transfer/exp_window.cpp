@@ -2,6 +2,7 @@
 
 #include "app/message_boxes.h"
 #include "app/options.h"
+#include "app/startup.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/memo.h"
@@ -173,7 +174,7 @@ bool TfrmExp::Check() {
         return Fail(QStringLiteral("出力ファイル名を入力して下さい。"), tabSelect, txtExpFile);
     // Without its folder the tool would write the bare name into its own folder,
     // past the overwrite question that looked at the typed path.
-    if (const QString folder = MissingFolder(txtExpFile->text()); !folder.isEmpty())
+    if (const QString folder = MissingFolder(txtExpFile->text(), G_sDocDir); !folder.isEmpty())
         return Fail(MissingFolderMessage(folder), tabSelect, txtExpFile);
     return CheckChosen(txtExpFile) && CheckLogonLogAndTool();
 }

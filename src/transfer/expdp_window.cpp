@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/wait_cursor.h"
 #include "transfer/select_panel.h"
+#include "transfer/tool_release.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -285,6 +286,7 @@ TExpdpRun TfrmExpdp::RunValues() const {
     RunObjectKinds(run);
     run.entries = ChosenEntries();
     run.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+    run.toolVer = ToolRelease(txtPgm->text());
     run.useLowerName = G_Option.UseLowerName;
     return run;
 }

@@ -58,9 +58,11 @@ void TfrmImpdpList::Apply() {
     } else if (mode == imTables) {
         m_owner->lstTable->clear();
         for (const QString& entry : picked) {
+            // The table keeps its owner: a bare name would be looked for in the
+            // importing user's own schema.
             const qsizetype dot = entry.indexOf(QLatin1Char('.'));
             const QString owner = entry.left(dot).trimmed();
-            const QString table = entry.mid(dot + 1).trimmed();
+            const QString table = owner + QLatin1Char('.') + entry.mid(dot + 1).trimmed();
             if (m_owner->lstTable->findItems(table, Qt::MatchExactly).isEmpty())
                 m_owner->lstTable->addItem(table);
             if (!owners.contains(owner))

@@ -1,6 +1,9 @@
 #include "transfer/impdp_params.h"
 
 #include "transfer/datapump_params.h"
+#include "transfer/tool_release.h"
+
+#include <QRegularExpression>
 
 namespace qzo::transfer {
 
@@ -11,14 +14,29 @@ QString escapedQuoted(const QString& name) {
     return QStringLiteral("\\\"") + name + QStringLiteral("\\\"");
 }
 
+// An owner or table name that the tool reads as typed: upper case, no blank
+// and no "#" (the start of a comment in a parameter file).
+bool plainName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    return plain.match(name).hasMatch();
+}
+
 QString tableEntry(const QString& entry, bool useLowerName) {
     const QString text = entry.trimmed();
-    if (!useLowerName)
-        return QLatin1Char('"') + text + QLatin1Char('"');
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return escapedQuoted(text);
-    return escapedQuoted(text.left(dot)) + QLatin1Char('.') + escapedQuoted(text.mid(dot + 1));
+    if (useLowerName) {
+        if (dot < 0)
+            return escapedQuoted(text);
+        return escapedQuoted(text.left(dot)) + QLatin1Char('.') + escapedQuoted(text.mid(dot + 1));
+    }
+    const QString owner = dot < 0 ? QString() : text.left(dot);
+    const QString table = dot < 0 ? text : text.mid(dot + 1);
+    if ((owner.isEmpty() || plainName(owner)) && plainName(table))
+        return text;
+    // A case-sensitive name keeps its double quotes inside single ones.
+    const auto quoted = [](const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); };
+    return QLatin1Char('\'') + (owner.isEmpty() ? QString() : quoted(owner) + QLatin1Char('.')) +
+           quoted(table) + QLatin1Char('\'');
 }
 }  // namespace
 
@@ -41,7 +59,7 @@ QStringList ImpdpParameterLines(const TImpdpRun& run) {
     QStringList lines;
     lines << QStringLiteral("DUMPFILE=\"") + DirectoryPrefix(run.dirObj) + run.file + QLatin1Char('"');
     lines << LogLine(run.log, run.logDirObj, run.logFile);
-    lines << ParallelLines(run.processMax, run.threshold, run.unit);
+    lines << ParallelLines(run.processMax);
     lines << ObjectKindLines(run.grants, run.indexes, run.rows, run.constraints);
     if (!run.indexFile.trimmed().isEmpty())
         lines << QStringLiteral("SQLFILE=\"") + DirectoryPrefix(run.infoDirObj) + run.indexFile +
@@ -52,6 +70,15 @@ QStringList ImpdpParameterLines(const TImpdpRun& run) {
     lines << (run.destroy ? QStringLiteral("REUSE_DATAFILES=Y") : QStringLiteral("REUSE_DATAFILES=N"));
     if (run.mode == imFull)
         lines << QStringLiteral("FULL=Y");
+    // Without a mode a file-based import loads the dump in the mode it was
+    // written in, every schema of a full dump: name the source users.
+    if (run.mode == imSchemas && !run.userEntries.isEmpty()) {
+        QStringList users;
+        for (const QString& entry : run.userEntries)
+            users << (run.useLowerName ? escapedQuoted(MappingFromUser(entry)) : MappingFromUser(entry));
+        users.removeDuplicates();
+        lines << QStringLiteral("SCHEMAS=") + users.join(QLatin1Char(','));
+    }
     if (run.mode == imSchemas || run.mode == imTables)
         for (const QString& entry : run.userEntries) {
             const QString from = MappingFromUser(entry);
@@ -61,7 +88,8 @@ QStringList ImpdpParameterLines(const TImpdpRun& run) {
                          (run.useLowerName ? escapedQuoted(from) + QLatin1Char(':') + escapedQuoted(to)
                                            : from + QLatin1Char(':') + to);
         }
-    if (run.dbVer >= 180000 && run.skipError)
+    // DATA_OPTIONS=CONTINUE_LOAD_ON_FORMAT_ERROR came with 18c.
+    if (DecidingRelease(run.dbVer, run.toolVer) >= 180000 && run.skipError)
         lines << QStringLiteral("DATA_OPTIONS=CONTINUE_LOAD_ON_FORMAT_ERROR");
     if (run.mode == imTables) {
         lines << QStringLiteral("TABLES=(");

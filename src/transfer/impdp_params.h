@@ -33,6 +33,7 @@ struct TImpdpRun {
     QStringList tables;
     bool skipError = false;  // ticked, and the server takes it
     int dbVer = 0;
+    int toolVer = 0;  // the tool's own release, 0 when unknown
     bool useLowerName = false;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/wait_cursor.h"
 #include "transfer/datapump_params.h"
 #include "transfer/impdp_list.h"
+#include "transfer/tool_release.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -346,6 +347,7 @@ TImpdpRun TfrmImpdp::RunValues() const {
     run.userEntries = ListLines(lstUser);
     run.tables = ListLines(lstTable);
     run.dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
+    run.toolVer = ToolRelease(txtPgm->text());
     run.skipError = chkSkipError->isChecked();
     run.useLowerName = G_Option.UseLowerName;
     return run;

@@ -1,4 +1,5 @@
 #include "app/qzdoc.h"
+#include "app/user_documents.h"
 
 #include "support/disk_full.h"
 
@@ -60,6 +61,35 @@ TEST(QzDoc, BrokenOrEmptyInputIsAFormatError) {
     } catch (const EQzDocFormat& e) {
         EXPECT_EQ(e.message(), QStringLiteral("指定されたファイルの形式を認識できません。"));
     }
+}
+
+TEST(QzDoc, ADeeplyNestedFileIsAFormatErrorNotACrash) {
+    // 50,000 nested elements, well-formed: once read one call per level.
+    const auto nested = [](int depth) {
+        QByteArray bytes("<QZDOC QZDOC-VERSION=\"2\">");
+        for (int i = 0; i < depth; ++i)
+            bytes += "<A>";
+        for (int i = 0; i < depth; ++i)
+            bytes += "</A>";
+        return bytes + "</QZDOC>";
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("USERCMD")));
+    const QString path = dir.filePath(QStringLiteral("USERCMD/deep.cmd"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(nested(50000));
+    f.close();
+    EXPECT_THROW(LoadXmlDocument(path), EQzDocFormat);
+    EXPECT_THROW(ReadQzDoc(path, 0), EQzDocFormat);
+    // The menus read the folder at start: the file is one they cannot read, no crash.
+    const QList<TUserCommandEntry> commands = ReadUserCommands(dir.path());
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands.first().Name, QStringLiteral("deep"));
+    EXPECT_EQ(commands.first().Seq, 0);
+    // What the program itself nests reads as before.
+    EXPECT_EQ(ParseXmlDocument(nested(10)).Children.size(), 1);
 }
 
 TEST(QzDoc, WriteThenReadKeepsNamesValuesAndLineBreaks) {

@@ -242,6 +242,25 @@ TEST_F(OciTest, ServerErrorsKeepTheirCodeMessageAndOffset) {
     EXPECT_EQ(q2.Fields(0).AsString(), QStringLiteral("1"));
 }
 
+TEST_F(OciTest, SuccessWithInformationReachesTheQueryAndThePlainSuccessAfterItClearsIt) {
+    if (real())
+        GTEST_SKIP() << "needs a scripted answer";
+    const QString create = QStringLiteral("CREATE OR REPLACE PROCEDURE P IS BEGIN NULL END;");
+    server.on(create).succeedsWithInfo(24344, QStringLiteral("ORA-24344: success with compilation error"));
+    const QString plain = QStringLiteral("CREATE OR REPLACE PROCEDURE Q IS BEGIN NULL; END;");
+    server.on(plain).affects(0);
+    auto c = logon();
+    Query q(c.get());
+    q.SetSQL(create);
+    EXPECT_NO_THROW(q.ExecSQL());
+    EXPECT_EQ(q.InfoCode(), 24344);
+    EXPECT_EQ(q.InfoMessage(), QStringLiteral("ORA-24344: success with compilation error"));
+    q.SetSQL(plain);
+    q.ExecSQL();
+    EXPECT_EQ(q.InfoCode(), 0);
+    EXPECT_TRUE(q.InfoMessage().isEmpty());
+}
+
 TEST_F(OciTest, CommitAndRollbackReachTheServer) {
     auto c = logon();
     c->StartTransaction();

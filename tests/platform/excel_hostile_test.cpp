@@ -5,6 +5,7 @@
 #include "platform/excel/excel.h"
 #include "support/disk_full.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -106,6 +107,35 @@ TEST_F(ExcelHostile, PartsNothingRefersToAreNeverRead) {
               QStringLiteral("テーブル定義書"));
     book.SaveAs(path(QStringLiteral("out.xlsx")));
     EXPECT_FALSE(partNames(path(QStringLiteral("out.xlsx"))).contains(QStringLiteral("xl/unreferenced.bin")));
+}
+
+TEST_F(ExcelHostile, AWorkbookWithoutStylesOpensAndSavesWithTheBlankStyleSheet) {
+    // The styles part is optional in the package format.
+    auto parts = templateParts();
+    parts.erase(QStringLiteral("xl/styles.xml"));
+    QByteArray& rels = parts[QStringLiteral("xl/_rels/workbook.xml.rels")];
+    const QByteArray stylesRel = "<Relationship Id=\"rId2\" "
+                                 "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                                 "styles\" Target=\"styles.xml\"/>";
+    ASSERT_GE(rels.indexOf(stylesRel), 0);
+    rels.replace(stylesRel, QByteArray());
+    const QString file = path(QStringLiteral("nostyles.xlsx"));
+    ASSERT_TRUE(writeZip(file, parts));
+    {
+        Application app;
+        Workbook book = app.WorkBooks().Open(file);
+        EXPECT_EQ(book.ActiveSheet().Range(QStringLiteral("A1")).Value().toString(),
+                  QStringLiteral("テーブル定義書"));
+        book.ActiveSheet().Cells(5, 1).SetValue(QDate(2026, 12, 19));
+        book.SaveAs(path(QStringLiteral("out.xlsx")));
+    }
+    EXPECT_TRUE(partNames(path(QStringLiteral("out.xlsx"))).contains(QStringLiteral("xl/styles.xml")));
+    EXPECT_TRUE(readPart(path(QStringLiteral("out.xlsx")), QStringLiteral("xl/_rels/workbook.xml.rels"))
+                    .contains("Target=\"styles.xml\""));
+    Application again;
+    Workbook reopened = again.WorkBooks().Open(path(QStringLiteral("out.xlsx")));
+    EXPECT_EQ(reopened.ActiveSheet().Cells(5, 1).Value().toDate(), QDate(2026, 12, 19))
+        << "a date style was made";
 }
 
 TEST_F(ExcelHostile, SaveOnAFullDiskNamesTheFileAndTheSystemsReason) {

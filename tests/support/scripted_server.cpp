@@ -62,6 +62,13 @@ Rule& Rule::failsAt(int element, int code, const QString& message) {
     return *this;
 }
 
+Rule& Rule::succeedsWithInfo(int code, const QString& message) {
+    std::lock_guard lock(m_server->m_mutex);
+    current().infoCode = code;
+    current().infoMessage = message;
+    return *this;
+}
+
 Rule& Rule::affects(qint64 rows) {
     std::lock_guard lock(m_server->m_mutex);
     current().affected = rows;
@@ -231,6 +238,8 @@ public:
         db::ExecResult r;
         r.hasResultSet = db::returnsRows(m_kind) || m_answer.hasColumns;
         r.rowsAffected = r.hasResultSet ? 0 : m_answer.affected;
+        r.infoCode = m_answer.infoCode;
+        r.infoMessage = m_answer.infoMessage;
         return r;
     }
 

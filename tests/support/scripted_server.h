@@ -76,6 +76,9 @@ public:
     Rule& generates(std::vector<ColumnInfo> columns, qint64 rowCount, RowGenerator generator);
     Rule& fails(int code, const QString& message, int errorOffset = -1);
     Rule& affects(qint64 rows);
+    // The call succeeds with information (OCI_SUCCESS_WITH_INFO), as a CREATE of
+    // a stored unit with compilation errors does (ORA-24344).
+    Rule& succeedsWithInfo(int code, const QString& message);
     // An execution affects `rows` rows per iteration of its array (array DML).
     Rule& affectsEach(qint64 rows);
     // An array execution of more than `element` iterations fails at that element
@@ -122,6 +125,8 @@ private:
         std::vector<std::pair<QString, Value>> outs;
         bool hold = false;
         bool ignoresCancel = false;
+        int infoCode = 0;
+        QString infoMessage;
     };
     enum class Match { Exact, Fragment, Regex };
 

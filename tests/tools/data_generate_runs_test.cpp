@@ -107,6 +107,21 @@ TEST_F(DataGenerateRuns, FailedBatchAnsweredNoCommitsTheRowsBeforeTheFailingOne)
     });
 }
 
+TEST_F(DataGenerateRuns, EscBreakingTheRunningInsertIsACancelThatCommitsNothingMore) {
+    // The second batch is broken by Esc in the driver (ORA-01013): no error
+    // question, the rows since the last COMMIT rolled back, no COMMIT after it.
+    server->on(kInsert).affectsEach(1).then().fails(1013,
+                                                    "ORA-01013: user requested cancel of current operation");
+    show("T", [this](TfrmDataGenerate* f) {
+        const int boxes = int(responder.messages().size());
+        runNormal(f, 1500);
+        EXPECT_EQ(int(responder.messages().size()), boxes + 1) << "only the confirmation";
+        EXPECT_EQ(executed(), QStringList({kInsert + " x500", "COMMIT", kInsert + " x500", "ROLLBACK"}));
+        EXPECT_EQ(logLines(f), QStringList({"SQL 文の生成中...", "データ生成開始", "500" + kCount, "",
+                                            "処理を中断しました。", "", "データ作成処理が終了しました。"}));
+    });
+}
+
 TEST_F(DataGenerateRuns, IgnoreBoxAsksOnceThenOnlyLogs) {
     server->on(kInsert).affectsEach(1).then().failsAt(100, 1, "ORA-00001: unique constraint violated");
     show("T", [this](TfrmDataGenerate* f) {

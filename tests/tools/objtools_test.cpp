@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 // Statement lists print one line a line.
 inline void PrintTo(const QStringList& lines, std::ostream* os) {
@@ -44,13 +45,12 @@ TEST(ObjToolsSql, AnalyzeStatementsPerKindAndAction) {
     const Case cases[] = {
         {A::Estimate, otTable, "APP", "ORDERS",
          "BEGIN DBMS_STATS.GATHER_TABLE_STATS(OWNNAME => 'APP', TABNAME => 'ORDERS', ESTIMATE_PERCENT => 30, "
-         "METHOD_OPT => 'FOR ALL INDEXED', CASCADE => FALSE); END;"},
+         "METHOD_OPT => 'FOR ALL INDEXED COLUMNS', CASCADE => FALSE); END;"},
         {A::Delete, otIndex, "APP", "ORDERS_PK",
          "BEGIN DBMS_STATS.DELETE_INDEX_STATS(OWNNAME => 'APP', INDNAME => 'ORDERS_PK'); END;"},
         {A::Compute, otTable, "APP", "o'k",
-         "BEGIN DBMS_STATS.GATHER_TABLE_STATS(OWNNAME => 'APP', TABNAME => '\"o''k\"', METHOD_OPT => 'FOR "
-         "ALL "
-         "INDEXED', CASCADE => FALSE); END;"},
+         "BEGIN DBMS_STATS.GATHER_TABLE_STATS(OWNNAME => 'APP', TABNAME => '\"o''k\"', METHOD_OPT => "
+         "'FOR ALL INDEXED COLUMNS', CASCADE => FALSE); END;"},
         {A::Delete, otTable, "APP", "T",
          "BEGIN DBMS_STATS.DELETE_TABLE_STATS(OWNNAME => 'APP', TABNAME => 'T'); END;"},
         {A::Compute, otIndex, "APP", "I",
@@ -100,18 +100,34 @@ TEST(ObjToolsSql, GrantTextsAndTransitions) {
     EXPECT_EQ(GrantObjectText(otSynonym, "PUBLIC", "EMPS"), QStringLiteral("EMPS"));
     EXPECT_EQ(GrantObjectText(otSynonym, "APP", "EMPS"), QStringLiteral("APP.EMPS"));
 
+    // From what the object holds to the boxes; grayed keeps what each object holds.
+    constexpr auto on = Qt::Checked, off = Qt::Unchecked, gray = Qt::PartiallyChecked;
+    const QString revoke = QStringLiteral("REVOKE SELECT ON APP.T FROM HR");
+    const QString grant = QStringLiteral("GRANT SELECT ON APP.T TO HR");
+    const QString grantOption = grant + QStringLiteral(" WITH GRANT OPTION");
     struct Case {
-        bool left, right, heldWithOption;
+        Qt::CheckState left, right;
+        bool held, withOption;
         QStringList sql;
     };
     const Case cases[] = {
-        {true, false, false, {"GRANT SELECT ON APP.T TO HR"}},
-        {true, true, false, {"GRANT SELECT ON APP.T TO HR WITH GRANT OPTION"}},
-        {true, false, true, {"REVOKE SELECT ON APP.T FROM HR", "GRANT SELECT ON APP.T TO HR"}},
-        {false, false, true, {"REVOKE SELECT ON APP.T FROM HR"}},
+        {on, off, false, false, {grant}},
+        {on, on, false, false, {grantOption}},
+        {on, on, true, false, {grantOption}},
+        {on, on, true, true, {}},
+        {on, off, true, true, {revoke, grant}},
+        {on, off, true, false, {}},
+        {on, gray, true, true, {}},
+        {on, gray, false, false, {grant}},
+        {gray, off, true, true, {revoke, grant}},
+        {gray, off, true, false, {}},
+        {gray, gray, true, true, {}},
+        {off, off, true, false, {revoke}},
+        {off, off, false, false, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GrantStatements("SELECT", "APP.T", "HR", c.left, c.right, c.heldWithOption), c.sql);
+        EXPECT_EQ(GrantStatements("SELECT", "APP.T", "HR", c.left, c.right, c.held, c.withOption), c.sql)
+            << c.left << c.right << c.held << c.withOption;
     EXPECT_EQ(RevokeStatement("INHERIT PRIVILEGES", "USER APP", "\"hr\"", true, true),
               QStringLiteral("REVOKE INHERIT PRIVILEGES ON USER APP FROM \"hr\" CASCADE CONSTRAINTS FORCE"));
 }
@@ -175,6 +191,19 @@ TEST_F(ObjToolsTest, AnalyzeRunsPerObjectStopsOnEscAndSaysNothingAfterAFailure) 
     EXPECT_EQ(sent().size(), 3);
     EXPECT_EQ(selected(), (QStringList{"T4", "T5", "T6", "T7", "T8", "T9", "T10"}));
     EXPECT_EQ(responder.messages().last().text, QStringLiteral("統計情報の収集が完了しました。"));
+
+    // Nothing selected: no statement, and the end names it instead of a completion.
+    cw->lstObject->clearSelection();
+    dialog.rdoCheck->setChecked(true);
+    server->clearLog();
+    responder.answer(mb::IDOK);
+    dialog.btnOkClick();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("対象オブジェクトが選択されていません。"));
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
+    for (QTreeWidgetItem* item : cw->lstObject->findItems(QStringLiteral("T"), Qt::MatchStartsWith))
+        item->setSelected(item->text(0) != QLatin1String("T1") && item->text(0) != QLatin1String("T2") &&
+                          item->text(0) != QLatin1String("T3"));
 
     // The estimate takes the checked whole number; a bad sample runs nothing.
     m_escAt = -1;
@@ -311,25 +340,69 @@ TEST_F(ObjToolsTest, GrantStatesGrantsPerTypeAndRevokesWholeNames) {
     EXPECT_EQ(w->chkGrant->StateL(2), Qt::Unchecked);
     EXPECT_TRUE(w->actExec->isEnabled());
 
-    // SELECT fully without grant option, EXECUTE ticked: each lands on its own kind.
-    w->chkGrant->setStateL(7, Qt::Checked);
-    w->chkGrant->setStateR(7, Qt::Unchecked);
-    w->chkGrant->setStateL(2, Qt::Checked);
+    // Real clicks: from unchecked one click grants, the grayed mark comes back
+    // only where it was loaded, and a box clicked back to its loaded state issues nothing.
+    w->show();
+    const auto click = [w](int k, int column) {
+        const QRect r = w->chkGrant->visualItemRect(w->chkGrant->item(k));
+        QTest::mouseClick(
+            w->chkGrant->viewport(), Qt::LeftButton, {},
+            QPoint(r.left() + column * w->chkGrant->CheckWidth() + w->chkGrant->CheckWidth() / 2,
+                   r.center().y()));
+    };
+    QList<Qt::CheckState> cycle;
+    for (int i = 0; i < 3; ++i) {
+        click(2, 0);
+        cycle << w->chkGrant->StateL(2);
+    }
+    EXPECT_EQ(cycle, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+    cycle.clear();
+    for (int i = 0; i < 3; ++i) {
+        click(7, 0);
+        cycle << w->chkGrant->StateL(7);
+    }
+    EXPECT_EQ(cycle, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked}));
+    EXPECT_EQ(w->chkGrant->StateR(7), Qt::Unchecked) << "un-ticking the privilege took the option";
+    click(7, 1);  // the option's loaded grayed mark comes back the same way
+    EXPECT_FALSE(w->chkGrant->IsChangedLines(7));
+
+    // SELECT granted on both without grant option: EMP held it with the option,
+    // so it is revoked there before the plain grant; EXECUTE lands on its own kind.
+    click(7, 0);
+    click(7, 1);
+    click(7, 1);
+    ASSERT_EQ(w->chkGrant->StateL(7), Qt::Checked);
+    ASSERT_EQ(w->chkGrant->StateR(7), Qt::Unchecked);
     server->clearLog();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(sent(), (QStringList{"GRANT SELECT ON APP.EMP TO HR", "GRANT EXECUTE ON APP.P TO HR"}));
+    EXPECT_EQ(sent(), (QStringList{"REVOKE SELECT ON APP.EMP FROM HR", "GRANT SELECT ON APP.EMP TO HR",
+                                   "GRANT EXECUTE ON APP.P TO HR"}));
     EXPECT_EQ(responder.messages().last().text, QStringLiteral("権限を付与しました。"));
 
-    // Revoking what this user did not grant (ORA-01927) is passed over; another
-    // error stops at once, without reload and message.
-    w->chkGrant->setStateL(7, Qt::Unchecked);
-    w->chkGrant->setStateL(2, Qt::Checked);
+    // Revoking what this user did not grant (ORA-01927) is passed over, and the
+    // end says so instead of claiming success.
     server->onRegex(QStringLiteral("^REVOKE SELECT ON APP.EMP"))
         .fails(1927, QStringLiteral("ORA-01927: cannot REVOKE privileges you did not grant"));
+    click(7, 0);
+    click(7, 0);
+    ASSERT_EQ(w->chkGrant->StateL(7), Qt::Unchecked);
+    server->clearLog();
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(sent(), QStringList{"REVOKE SELECT ON APP.EMP FROM HR"});
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("次の権限は、このユーザーが付与したものではないため取り消せませんでした。\n\n"
+                             "REVOKE SELECT ON APP.EMP FROM HR"));
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
+
+    // Another error stops at once, without reload and message.
     server->onRegex(QStringLiteral("^GRANT EXECUTE ON APP.P"))
         .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    click(7, 0);
+    click(7, 0);
+    click(2, 0);
     server->clearLog();
     const int boxes = int(responder.messages().size());
     responder.answer(mb::IDYES).answer(mb::IDOK);

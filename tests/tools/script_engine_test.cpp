@@ -157,6 +157,58 @@ TEST_F(ScriptEngineTest, FailedStatementsAreCountedAndSpooledWithoutStoppingTheF
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
+TEST(ScriptUnit, CreatedUnitIsNamedAsTheCompilerListsIt) {
+    struct Case {
+        const char* sql;
+        const char *owner, *name, *type;
+    };
+    const Case cases[] = {
+        {"CREATE OR REPLACE PACKAGE BODY scott.pkg IS\nEND;", "SCOTT", "PKG", "PACKAGE BODY"},
+        {"create procedure \"My Proc\" is begin null; end;", "", "My Proc", "PROCEDURE"},
+        {"-- made by hand\n/* v2 */ CREATE OR REPLACE EDITIONABLE TYPE  BODY T AS END;", "", "T",
+         "TYPE BODY"},
+        {"CREATE OR REPLACE FORCE VIEW HR.\"v\" AS SELECT 1 X FROM DUAL", "HR", "v", "VIEW"},
+        {"CREATE OR REPLACE TRIGGER APP . TRG BEFORE INSERT ON T BEGIN NULL; END;", "APP", "TRG", "TRIGGER"},
+        {"CREATE TABLE T (ID NUMBER)", "", "", ""},
+        {"INSERT INTO T VALUES (1)", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const TCreatedUnit unit = CreatedUnit(QString::fromUtf8(c.sql));
+        EXPECT_EQ(unit.owner, QString::fromUtf8(c.owner)) << c.sql;
+        EXPECT_EQ(unit.name, QString::fromUtf8(c.name)) << c.sql;
+        EXPECT_EQ(unit.type, QString::fromUtf8(c.type)) << c.sql;
+    }
+}
+
+TEST_F(ScriptEngineTest, AUnitCreatedWithCompilationErrorsIsAnErrorWithTheCompilersMessages) {
+    const QString bad = QStringLiteral("CREATE OR REPLACE PROCEDURE P IS\nBEGIN\n  NUL;\nEND;");
+    const QString good = QStringLiteral("CREATE OR REPLACE PACKAGE HR.K IS\nEND;");
+    s.server.on(bad).succeedsWithInfo(24344, "ORA-24344: success with compilation error");
+    s.server.on(good).affects(0);
+    s.server.on("SELECT SYS_CONTEXT('USERENV', 'CURRENT_SCHEMA') FROM DUAL")
+        .returns({{"SCHEMA", qzo::db::FieldType::Varchar2}}, {{"APP"}});
+    s.server.onFragment("FROM ALL_ERRORS")
+        .returns({{"SEQUENCE", qzo::db::FieldType::Number},
+                  {"LINE", qzo::db::FieldType::Number},
+                  {"POSITION", qzo::db::FieldType::Number},
+                  {"TEXT", qzo::db::FieldType::Varchar2}},
+                 {{1, 3, 3, "PLS-00201: identifier 'NUL' must be declared"},
+                  {2, 3, 3, "PL/SQL: Statement ignored"}});
+
+    engine.ExecuteText(bad + QStringLiteral("\n/\n") + good + QStringLiteral("\n/\n"));
+
+    EXPECT_EQ(engine.TotalErrors(), 1);
+    EXPECT_EQ(spooledOf(TScriptSpoolKind::Error),
+              QStringList{"ORA-24344: success with compilation error\r\n"
+                          "3,3:PLS-00201: identifier 'NUL' must be declared"});
+    EXPECT_EQ(spooledOf(TScriptSpoolKind::Command).size(), 1) << "the good unit only";
+    const auto errors = s.server.lastStatement(QStringLiteral("FROM ALL_ERRORS"));
+    ASSERT_TRUE(errors);
+    EXPECT_EQ(errors->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("APP")));
+    EXPECT_EQ(errors->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("P")));
+    EXPECT_EQ(errors->bind(QStringLiteral("TYPE")), qzo::db::Value(QStringLiteral("PROCEDURE")));
+}
+
 TEST_F(ScriptEngineTest, BreakOnErrorStopsTheFileAtItsFirstError) {
     s.server.on("DROP TABLE A").fails(942, "ORA-00942: table or view does not exist");
     engine.BreakOnError = true;

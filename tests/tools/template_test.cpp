@@ -209,6 +209,26 @@ TEST_F(TemplateWindowTest, ShowWindow_SearchesTheSelectedTextInCapitalsInTheLast
     EXPECT_NE(styleAt(" FROM", 1), int(TqzMemoLexer::BlockComment));
 }
 
+TEST(TemplateVersion, TheServersReleasePicksItsTemplates) {
+    const QStringList shipped = {"Oracle12c", "Oracle19c", "Oracle23ai"};
+    struct Case {
+        int dbVer;
+        int index;
+    };
+    const Case cases[] = {{0, 2},      {120100, 0}, {180000, 0}, {190300, 1},
+                          {210000, 1}, {230000, 2}, {260000, 2}, {110200, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(qzo::tools::TemplateVersionFor(shipped, c.dbVer), c.index) << c.dbVer;
+    EXPECT_EQ(qzo::tools::TemplateVersionFor({"custom", "mine"}, 190000), 1) << "no numbers: the last";
+    EXPECT_EQ(qzo::tools::TemplateVersionFor({}, 190000), -1);
+}
+
+TEST_F(TemplateWindowTest, ShowWindow_OpensTheTemplatesOfTheServersRelease) {
+    window = TfrmTemplate::ShowWindow(QString(), folder.path(), 110204);
+    EXPECT_EQ(window->cmbVersion->Text(), QStringLiteral("V11"));
+    EXPECT_EQ(captions(), (QStringList{"OLD", "  OLD SELECT"}));
+}
+
 TEST_F(TemplateWindowTest, SelectingAnEntryShowsItWithItsIncludesAfterTheDelay) {
     window = TfrmTemplate::ShowWindow(QString(), folder.path());
     EXPECT_EQ(captions(), (QStringList{"DML", "  INSERT", "  値", "QUERY", "  SELECT", "  SELECT COUNT"}));

@@ -5,6 +5,7 @@
 #include "transfer/impdp_params.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -102,6 +103,14 @@ TEST(ClassicFiles, FolderMadeAbsoluteFilePartAsTyped) {
     EXPECT_EQ(MissingFolder(QStringLiteral("a.dmp")), QString());
     EXPECT_EQ(MissingFolder(dir.filePath(QStringLiteral("gone/a.dmp"))),
               dir.filePath(QStringLiteral("gone")));
+    // The documents folder, the default place, is made on first use; another is not.
+    const QString documents = dir.filePath(QStringLiteral("home/Documents"));
+    EXPECT_EQ(MissingFolder(dir.filePath(QStringLiteral("other/a.dmp")), documents + QLatin1Char('/')),
+              dir.filePath(QStringLiteral("other")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("other"))));
+    EXPECT_EQ(MissingFolder(documents + QStringLiteral("/EXPDAT.DMP"), documents + QLatin1Char('/')),
+              QString());
+    EXPECT_TRUE(QFileInfo(documents).isDir());
 
     TExpRun run = expRun(emFull);
     run.file = dir.filePath(QStringLiteral("dumps/x.DMP"));

@@ -257,6 +257,21 @@ TEST_F(ExpdpWindowTest, Exec_ChecksInOrderWithTheirPageAndFocus) {
     EXPECT_FALSE(QFile::exists(workFile()));
 }
 
+TEST_F(ExpdpWindowTest, Exec_TheToolsOwnReleaseKeepsLaterParametersOut) {
+    // A 12.1 server, but the tool's banner names 11.2: no COMPRESSION_ALGORITHM.
+    writeBinFile(QStringLiteral("help.txt"), "\nExport: Release 11.2.0.4.0 - Production on Sat\n");
+    TfrmExpdp* w = show(emFull, QString());
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->btnExecClick();
+    EXPECT_EQ(readBytes(workFile()), QByteArray("DUMPFILE=\"DATA_PUMP_DIR:EXPDPDAT.DMP\"\r\n"
+                                                "LOGFILE=\"DATA_PUMP_DIR:EXPDP.LOG\"\r\n"
+                                                "COMPRESSION=METADATA_ONLY\r\n"
+                                                "PARALLEL=1\r\n"
+                                                "CONTENT=ALL\r\n"
+                                                "FULL=Y\r\n"));
+}
+
 TEST_F(ExpdpWindowTest, Exec_RunsTheToolWithThePasswordOnlyInItsPrivateFile) {
     TfrmExpdp* w = show(emTables, QStringLiteral("SCOTT.EMP\r\nSCOTT.Dept"));
     w->txtNLSLANG->setText(QStringLiteral(" JAPANESE_JAPAN.JA16SJISTILDE "));
@@ -282,7 +297,6 @@ TEST_F(ExpdpWindowTest, Exec_RunsTheToolWithThePasswordOnlyInItsPrivateFile) {
                            "COMPRESSION=METADATA_ONLY\r\n"
                            "COMPRESSION_ALGORITHM=BASIC\r\n"
                            "PARALLEL=1\r\n"
-                           "PARALLEL_THRESHOLD=250MB\r\n"
                            "CONTENT=ALL\r\n"
                            "TABLES=(\r\n\"SCOTT.EMP\"\r\n,\r\n\"SCOTT\".\"Dept\"\r\n)\r\n"
                            "FLASHBACK_TIME=SYSTIMESTAMP\r\n\r\nVERSION=LATEST\r\n";

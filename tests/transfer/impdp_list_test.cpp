@@ -165,7 +165,7 @@ TEST_F(ImpdpListTest, List_RunsTheWindowsToolOnceAndPicksTablesWithTheirOwner) {
     EXPECT_EQ(responder.messages().first().text, kQuestion);
     EXPECT_EQ(responder.messages().first().flags, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2);
     EXPECT_EQ(shown, (QStringList{"HR.JOBS", "SCOTT.DEPT", "SCOTT.EMP"}));
-    EXPECT_EQ(lines(w->lstTable), (QStringList{"DEPT", "EMP"}));
+    EXPECT_EQ(lines(w->lstTable), (QStringList{"SCOTT.DEPT", "SCOTT.EMP"}));
     EXPECT_EQ(lines(w->lstUser), QStringList{MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("SCOTT"))});
     EXPECT_EQ(w->FImpdpBack, dumpFolder() + QStringLiteral("/EXPDPDAT.DMP"));
 

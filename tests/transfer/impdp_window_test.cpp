@@ -48,8 +48,7 @@ TImpdpRun baseRun() {
 TEST(ImpdpParams, ParameterLinesFollowModeMappingAndSwitches) {
     const QStringList head = {QStringLiteral("DUMPFILE=\"DATA_PUMP_DIR:EXPDPDAT.DMP\""),
                               QStringLiteral("LOGFILE=\"DATA_PUMP_DIR:IMPDP.LOG\""),
-                              QStringLiteral("PARALLEL=1"), QStringLiteral("PARALLEL_THRESHOLD=250MB"),
-                              QStringLiteral("CONTENT=ALL")};
+                              QStringLiteral("PARALLEL=1"), QStringLiteral("CONTENT=ALL")};
     const QStringList mapping = {MappingEntry(QStringLiteral("SCOTT"), QStringLiteral("HR")),
                                  MappingEntry(QStringLiteral("HR"), QStringLiteral("HR"))};
     struct Case {
@@ -72,8 +71,26 @@ TEST(ImpdpParams, ParameterLinesFollowModeMappingAndSwitches) {
              r.mode = imSchemas;
              r.userEntries = mapping;
          },
-         head + QStringList{QStringLiteral("REUSE_DATAFILES=N"), QStringLiteral("REMAP_SCHEMA=SCOTT:HR"),
-                            QStringLiteral("REMAP_SCHEMA=HR:HR")}},
+         head + QStringList{QStringLiteral("REUSE_DATAFILES=N"), QStringLiteral("SCHEMAS=SCOTT,HR"),
+                            QStringLiteral("REMAP_SCHEMA=SCOTT:HR"), QStringLiteral("REMAP_SCHEMA=HR:HR")}},
+        {"lower-case user, the same user twice",
+         [&](TImpdpRun& r) {
+             r.mode = imSchemas;
+             r.useLowerName = true;
+             r.userEntries = {MappingEntry(QStringLiteral("scott"), QStringLiteral("hr")),
+                              MappingEntry(QStringLiteral("scott"), QString())};
+         },
+         head + QStringList{QStringLiteral("REUSE_DATAFILES=N"), QStringLiteral("SCHEMAS=\\\"scott\\\""),
+                            QStringLiteral("REMAP_SCHEMA=\\\"scott\\\":\\\"hr\\\""),
+                            QStringLiteral("REMAP_SCHEMA=\\\"scott\\\":\\\"scott\\\"")}},
+        {"an 18c server with a 17c tool writes no error skip",
+         [&](TImpdpRun& r) {
+             r.mode = imFull;
+             r.skipError = true;
+             r.dbVer = 180000;
+             r.toolVer = 170000;
+         },
+         head + QStringList{QStringLiteral("REUSE_DATAFILES=N"), QStringLiteral("FULL=Y")}},
         {"two tables, lower names, info file, 18c error skip",
          [&](TImpdpRun& r) {
              r.mode = imTables;
@@ -95,18 +112,19 @@ TEST(ImpdpParams, ParameterLinesFollowModeMappingAndSwitches) {
          [&](TImpdpRun& r) {
              r.mode = imTables;
              r.userEntries = {mapping[1]};
-             r.tables = {QStringLiteral("SCOTT.EMP"), QStringLiteral("SCOTT.DEPT")};
+             r.tables = {QStringLiteral("SCOTT.EMP"), QStringLiteral("SCOTT.Dept"), QStringLiteral("EMP#1")};
              r.skipError = true;
              r.log = false;
              r.grants = r.indexes = r.rows = r.constraints = false;
              r.dirObj.clear();
          },
          QStringList{QStringLiteral("DUMPFILE=\"EXPDPDAT.DMP\""), QStringLiteral("NOLOGFILE=YES"), head[2],
-                     head[3], QStringLiteral("EXCLUDE=GRANT"), QStringLiteral("EXCLUDE=INDEX"),
+                     QStringLiteral("EXCLUDE=GRANT"), QStringLiteral("EXCLUDE=INDEX"),
                      QStringLiteral("CONTENT=METADATA_ONLY"), QStringLiteral("EXCLUDE=CONSTRAINT"),
                      QStringLiteral("REUSE_DATAFILES=N"), QStringLiteral("REMAP_SCHEMA=HR:HR"),
-                     QStringLiteral("TABLES=("), QStringLiteral("\"SCOTT.EMP\","),
-                     QStringLiteral("\"SCOTT.DEPT\""), QStringLiteral(")")}},
+                     QStringLiteral("TABLES=("), QStringLiteral("SCOTT.EMP,"),
+                     QStringLiteral("'\"SCOTT\".\"Dept\"',"), QStringLiteral("'\"EMP#1\"'"),
+                     QStringLiteral(")")}},
     };
     for (const Case& c : cases) {
         TImpdpRun run = baseRun();
@@ -279,9 +297,9 @@ TEST_F(ImpdpWindowTest, Exec_ChecksThenRunsImpdpWithItsParameterFile) {
     EXPECT_EQ(readBytes(m_home.filePath(QStringLiteral("work/IMPDP.PRM"))),
               QByteArray("DUMPFILE=\"DATA_PUMP_DIR:EXPDPDAT.DMP\"\r\n"
                          "LOGFILE=\"DATA_PUMP_DIR:IMPDP.LOG\"\r\n"
-                         "PARALLEL=1\r\nPARALLEL_THRESHOLD=250MB\r\nCONTENT=ALL\r\n"
+                         "PARALLEL=1\r\nCONTENT=ALL\r\n"
                          "REUSE_DATAFILES=N\r\nREMAP_SCHEMA=SCOTT:SCOTT\r\n"
-                         "TABLES=(\r\n\"SCOTT.EMP\"\r\n)\r\n"));
+                         "TABLES=(\r\nSCOTT.EMP\r\n)\r\n"));
     const QStringList args = recordedArgs(QStringLiteral("impdp"));
     ASSERT_EQ(args.size(), 1);
     EXPECT_FALSE(args[0].contains(QLatin1String("tiger")));

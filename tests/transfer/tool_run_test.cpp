@@ -3,6 +3,7 @@
 // recognition and the server-folder separator.
 
 #include "transfer/datapump_params.h"
+#include "transfer/tool_release.h"
 #include "transfer/tool_run.h"
 
 #include "app/options.h"
@@ -59,7 +60,6 @@ TEST(ExpdpParams, ParameterLinesFollowModeVersionAndSwitches) {
                               QStringLiteral("COMPRESSION=METADATA_ONLY"),
                               QStringLiteral("COMPRESSION_ALGORITHM=BASIC"),
                               QStringLiteral("PARALLEL=1"),
-                              QStringLiteral("PARALLEL_THRESHOLD=250MB"),
                               QStringLiteral("CONTENT=ALL")};
     const std::vector<Case> cases = {
         {"full", [](TExpdpRun&) {}, head + QStringList{QStringLiteral("FULL=Y")}},
@@ -104,7 +104,15 @@ TEST(ExpdpParams, ParameterLinesFollowModeVersionAndSwitches) {
          head +
              QStringList{QStringLiteral("TABLESPACES=("), QStringLiteral("\"USERS\""), QStringLiteral(")")}},
         {"11.2 has no compression algorithm", [](TExpdpRun& r) { r.dbVer = 110200; },
-         QStringList{head[0], head[1], head[2], head[4], head[5], head[6], QStringLiteral("FULL=Y")}},
+         QStringList{head[0], head[1], head[2], head[4], head[5], QStringLiteral("FULL=Y")}},
+        {"nor has an 11.2 tool on a 19c server",
+         [](TExpdpRun& r) {
+             r.dbVer = 190000;
+             r.toolVer = 110200;
+         },
+         QStringList{head[0], head[1], head[2], head[4], head[5], QStringLiteral("FULL=Y")}},
+        {"a 19c tool on a 12.1 server has it", [](TExpdpRun& r) { r.toolVer = 190000; },
+         head + QStringList{QStringLiteral("FULL=Y")}},
         {"log off, reuse, no directory prefix, boxes off",
          [](TExpdpRun& r) {
              r.log = false;
@@ -116,9 +124,9 @@ TEST(ExpdpParams, ParameterLinesFollowModeVersionAndSwitches) {
          },
          QStringList{QStringLiteral("DUMPFILE=\"EXPDPDAT.DMP\""), QStringLiteral("REUSE_DUMPFILES=YES"),
                      QStringLiteral("NOLOGFILE=YES"), head[2], head[3], QStringLiteral("PARALLEL=4"),
-                     QStringLiteral("PARALLEL_THRESHOLD=250KB"), QStringLiteral("EXCLUDE=GRANT"),
-                     QStringLiteral("EXCLUDE=INDEX"), QStringLiteral("CONTENT=METADATA_ONLY"),
-                     QStringLiteral("EXCLUDE=CONSTRAINT"), QStringLiteral("FULL=Y")}},
+                     QStringLiteral("EXCLUDE=GRANT"), QStringLiteral("EXCLUDE=INDEX"),
+                     QStringLiteral("CONTENT=METADATA_ONLY"), QStringLiteral("EXCLUDE=CONSTRAINT"),
+                     QStringLiteral("FULL=Y")}},
     };
     for (const Case& c : cases) {
         TExpdpRun run = baseRun();
@@ -277,6 +285,27 @@ TEST(ToolRun, HelpIsRecognisedByItsFirstNonEmptyLine) {
     EXPECT_FALSE(IsToolHelp({QString(), QStringLiteral(" ")}, mark));
     EXPECT_FALSE(IsToolHelp({}, mark));
     EXPECT_FALSE(IsToolHelp({QStringLiteral("Import: Release 19.0")}, mark));
+}
+
+TEST(ToolRelease, BannerNamesTheToolsReleaseAndTheLowerReleaseDecides) {
+    struct Case {
+        QStringList lines;
+        int release;
+    };
+    const Case cases[] = {
+        {{QString(), QStringLiteral("Export: Release 19.0.0.0.0 - Production on Sat Dec 19 08:00:00 2026")},
+         190000},
+        {{QStringLiteral("Import: Release 12.2.0.1.0 - Production")}, 120200},
+        {{QStringLiteral("Import: Release 12.1.0.2.0 - Production")}, 120100},
+        {{QStringLiteral("Export: Release 23.0")}, 230000},
+        {{QStringLiteral("Copyright (c) 1982, 2019"), QStringLiteral("no banner")}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReleaseFromBanner(c.lines), c.release) << c.lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(DecidingRelease(190000, 110200), 110200);
+    EXPECT_EQ(DecidingRelease(120100, 190000), 120100);
+    EXPECT_EQ(DecidingRelease(180000, 0), 180000);
 }
 
 TEST(ToolRun, ServerFolderGetsTheSeparatorItsPathUses) {

@@ -748,10 +748,11 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
         ub4 prefetch = kPrefetchRows;
         lib().AttrSet(m_stmt, HTYPE_STMT, &prefetch, sizeof prefetch, ATTR_PREFETCH_ROWS, m_core->err);
     }
+    sword rc = SUCCESS;
     try {
-        m_core->check(lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0,
-                                        nullptr, nullptr, DEFAULT),
-                      m_stmt);
+        rc = lib().StmtExecute(m_core->svc, m_stmt, m_core->err, m_isQuery ? 0 : ub4(count), 0, nullptr,
+                               nullptr, DEFAULT);
+        m_core->check(rc, m_stmt);
     } catch (EOracleError& e) {
         // An array DML stops at the failing element; the row count tells how
         // many rows the elements before it wrote.
@@ -776,6 +777,11 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     }
     ExecResult result;
     result.hasResultSet = m_isQuery;
+    // Read before any later call replaces the error handle's record.
+    if (rc == SUCCESS_WITH_INFO) {
+        result.infoCode = errorRecord(lib(), m_core->err, HTYPE_ERROR, &result.infoMessage);
+        result.infoMessage = MaskPasswords(result.infoMessage, m_core->user);
+    }
     if (m_isQuery) {
         describeColumns();
     } else {

@@ -1164,6 +1164,23 @@ SharedStrings readSharedStrings(WorkbookData& book, const QByteArray& xml, const
     return sst;
 }
 
+namespace {
+// The style sheet of a new workbook, and of one whose package has none.
+const char* const kBlankStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
+    "patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\" "
+    "defaultPivotStyle=\"PivotStyleLight16\"/>"
+    "</styleSheet>";
+}  // namespace
+
 std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
     auto book = std::make_shared<WorkbookData>();
     book->name = where;  // names the file in messages while it loads
@@ -1195,8 +1212,24 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
             sst = readSharedStrings(*book, p.parts[target], where);
         }
     }
-    if (book->stylesPart.isEmpty())
-        damaged(where, QStringLiteral("styles.xml がありません。"));
+    if (book->stylesPart.isEmpty()) {
+        // The styles part is optional in the package format: a workbook without
+        // one gets the blank style sheet, written with its relationship on save.
+        std::vector<Rel> all = p.rels(book->workbookPart);
+        int maxId = 0;
+        for (const Rel& r : all)
+            if (r.id.startsWith(QLatin1String("rId")))
+                maxId = std::max(maxId, r.id.mid(3).toInt());
+        QString target = QStringLiteral("styles.xml");
+        for (int n = 1; p.has(Package::resolve(book->workbookPart, target)); ++n)
+            target = QStringLiteral("styles%1.xml").arg(n);
+        all.push_back(
+            {QStringLiteral("rId%1").arg(maxId + 1), kRelBase + QStringLiteral("styles"), target, false});
+        p.setRels(book->workbookPart, all);
+        book->stylesPart = Package::resolve(book->workbookPart, target);
+        p.put(book->stylesPart, kBlankStyles, kCtStyles);
+        book->styles.load(p.parts[book->stylesPart], where);
+    }
 
     const QString rPrefix = relPrefix(book->workbookXml);
     const QDomElement sheets = root.firstChildElement(QStringLiteral("sheets"));
@@ -1254,20 +1287,6 @@ std::shared_ptr<WorkbookData> loadPackage(Package pkg, const QString& where) {
     }
     return book;
 }
-
-const char* const kBlankStyles =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
-    "patternType=\"gray125\"/></fill></fills>"
-    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
-    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-    "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\" "
-    "defaultPivotStyle=\"PivotStyleLight16\"/>"
-    "</styleSheet>";
 
 }  // namespace
 

@@ -3,11 +3,14 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "editors/common/compile_errors.h"
+#include "editors/source/source_text.h"
 #include "platform/application.h"
 #include "platform/wait_cursor.h"
 #include "sql/sql_window_exec.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qzo::tools {
 
@@ -21,7 +24,38 @@ bool ReturnsRowsAfterAll(const db::DbError& e) {
            text.contains(QStringLiteral("結果セットを返す文は実行できません。"));
 }
 
+// The server's code of a stored unit created with compilation errors.
+constexpr int kCompiledWithErrors = 24344;
+// An unqualified CREATE makes the unit in the session's current schema.
+const QString kCurrentSchemaSql = QStringLiteral("SELECT SYS_CONTEXT('USERENV', 'CURRENT_SCHEMA') FROM DUAL");
+
+QString NamePart(const QString& part) {
+    return part.startsWith(QLatin1Char('"')) ? part.mid(1, part.size() - 2) : part.toUpper();
+}
+
 }  // namespace
+
+TCreatedUnit CreatedUnit(const QString& sql) {
+    static const QRegularExpression create(
+        QStringLiteral(
+            "^(?:\\s+|--[^\\n]*\\n|/\\*.*?\\*/)*CREATE\\s+(?:OR\\s+REPLACE\\s+)?"
+            "(?:(?:NON)?EDITIONABLE\\s+|EDITIONING\\s+)?(?:FORCE\\s+|NO\\s+FORCE\\s+)?"
+            "(PACKAGE\\s+BODY|TYPE\\s+BODY|PACKAGE|TYPE|PROCEDURE|FUNCTION|TRIGGER|VIEW|LIBRARY)\\s+"
+            "(\"[^\"]+\"|[A-Za-z][\\w$#]*)(?:\\s*\\.\\s*(\"[^\"]+\"|[A-Za-z][\\w$#]*))?"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = create.match(sql);
+    if (!m.hasMatch())
+        return {};
+    TCreatedUnit unit;
+    unit.type = m.captured(1).toUpper().simplified();
+    if (m.captured(3).isEmpty()) {
+        unit.name = NamePart(m.captured(2));
+    } else {
+        unit.owner = NamePart(m.captured(2));
+        unit.name = NamePart(m.captured(3));
+    }
+    return unit;
+}
 
 std::vector<TScriptStatement> SplitScript(const QString& text) {
     std::vector<TScriptStatement> out;
@@ -143,7 +177,52 @@ void TScriptEngine::Run(const TScriptStatement& statement) {
         Spool(e.message(), TScriptSpoolKind::Error);
         return;
     }
+    // Created, but with compilation errors: the unit is invalid, so the file failed.
+    if (query.InfoCode() == kCompiledWithErrors) {
+        ++m_totalErrors;
+        const QStringList messages =
+            QStringList{query.InfoMessage()} + CompileErrors(CreatedUnit(statement.sql));
+        Spool(messages.join(QStringLiteral("\r\n")), TScriptSpoolKind::Error);
+        return;
+    }
     Spool(QStringLiteral("[実行] ") + EchoText(statement.sql, EchoCommandTrim), TScriptSpoolKind::Command);
+}
+
+QStringList TScriptEngine::CompileErrors(const TCreatedUnit& unit) {
+    QStringList out;
+    if (unit.name.isEmpty())
+        return out;
+    db::Query errors(m_connection);
+    errors.SetSQL(editors::kSourceErrorQuery);
+    QString owner = unit.owner;
+    try {
+        if (owner.isEmpty()) {
+            db::Query schema(m_connection);
+            schema.SetSQL(kCurrentSchemaSql);
+            schema.Open();
+            owner = schema.Eof() ? QString() : schema.Fields(0).AsString();
+        }
+    } catch (const db::EOracleError& e) {
+        if (db::isLostConnection(e) || m_connection->Lost())
+            throw;
+    }
+    errors.ParamByName(QStringLiteral("OWNER")).SetAsString(owner);
+    errors.ParamByName(QStringLiteral("NAME")).SetAsString(unit.name);
+    errors.ParamByName(QStringLiteral("TYPE")).SetAsString(unit.type);
+    try {
+        errors.Open();
+        for (; !errors.Eof(); errors.Next()) {
+            QString line;
+            if (editors::CompileErrorLine(errors.Fields(1).AsString(), errors.Fields(2).AsString(),
+                                          errors.Fields(3).AsString(), &line))
+                out << line;
+        }
+    } catch (const db::EOracleError& e) {
+        if (db::isLostConnection(e) || m_connection->Lost())
+            throw;
+        out << e.message();  // the unit still failed; why its messages are missing
+    }
+    return out;
 }
 
 void TScriptEngine::AbortJob() {

@@ -51,6 +51,14 @@ struct TScriptStatement {
 // Cuts a script into statements. Lines break at CR LF or LF.
 std::vector<TScriptStatement> SplitScript(const QString& text);
 
+// The stored unit a CREATE statement makes, as ALL_ERRORS names it: owner
+// (empty for the current schema), name and type ("PACKAGE BODY"); all empty for
+// any other statement.
+struct TCreatedUnit {
+    QString owner, name, type;
+};
+TCreatedUnit CreatedUnit(const QString& sql);
+
 // The echo of a statement: its text, each line break a blank, cut to trim
 // characters (no cut for trim <= 0).
 QString EchoText(const QString& sql, int trim);
@@ -93,6 +101,8 @@ public:
 private:
     void Spool(const QString& message, TScriptSpoolKind kind);
     void Run(const TScriptStatement& statement);
+    // The compiler's messages for a unit, "LINE,POSITION:TEXT" each.
+    QStringList CompileErrors(const TCreatedUnit& unit);
 
     db::Connection* m_connection = nullptr;
     int m_totalErrors = 0;

@@ -136,6 +136,11 @@ void TfrmAnalyze::btnOkClick() {
         }
     } finally;
     const int total = int(list->selectedItems().size());
+    // Nothing to run on: saying the run completed would be a false report.
+    if (total == 0) {
+        ShowMessageBox(QStringLiteral("対象オブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
+        return;
+    }
     bool listed = false;
     bool failed = false;
     int count = 0;

@@ -120,7 +120,9 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner) {
     lists->addWidget(lstUser, 1);
     chkGrant = new controls::TqzCheckListBox(upper);
     chkGrant->setObjectName(QStringLiteral("chkGrant"));
-    chkGrant->setAllowGrayed(true);
+    // The grayed mark is offered only where it was loaded: from unchecked one
+    // click grants (AfterClick puts a loaded grayed mark back into the cycle).
+    chkGrant->setAllowGrayed(false);
     for (const TObjectPrivilegeDef& d : ObjectPrivilegeDefs())
         chkGrant->addItem(d.caption);
     lists->addWidget(chkGrant, 1);
@@ -151,8 +153,8 @@ TfrmGrant::TfrmGrant(TfrmObject* owner) : m_owner(owner) {
     lstGrant->installEventFilter(this);
     connect(lstUser, &QTreeWidget::itemSelectionChanged, this, [this] { lstUserSelectItem(); });
     connect(lstUser, &QTreeWidget::itemDoubleClicked, this, [this] { lstUserDblClick(); });
-    chkGrant->OnClickCheckL = [this](controls::TqzCheckListBox*) { SetModified(true); };
-    chkGrant->OnClickCheckR = [this](controls::TqzCheckListBox*) { SetModified(true); };
+    chkGrant->OnClickCheckL = [this](controls::TqzCheckListBox*) { AfterClick(); };
+    chkGrant->OnClickCheckR = [this](controls::TqzCheckListBox*) { AfterClick(); };
     actExec->setEnabled(false);
 }
 
@@ -264,7 +266,6 @@ void TfrmGrant::LoadGrantList() {
         chkGrant->setCheckedL(k, false);
         chkGrant->setCheckedR(k, false);
     }
-    blAryRoleR.fill(false);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
     for (const TItem& item : FItems) {
         const QString objectText =
@@ -297,6 +298,7 @@ void TfrmGrant::LoadGrantList() {
     Grants.clear();
     for (int k = 0; k < chkGrant->count(); ++k)
         chkGrant->setItemEnabledR(k, chkGrant->ItemEnabledL(k));
+    RememberStates();
     lstGrant->sortItems(0, Qt::AscendingOrder);
     lstUserSelectItem();
 }
@@ -308,19 +310,24 @@ void TfrmGrant::lstUserSelectItem() {
     const QString grantee = Grantee();
     if (grantee.isEmpty())
         return;
-    for (const TItem& item : FItems) {
+    for (TItem& item : FItems) {
         db::Query q(m_owner->dbsMain());
         q.SetSQL(GrantCountQuery(m_owner->DBAMODE));
         q.ParamByName(QStringLiteral("GRANTNAME")).SetAsString(grantee);
         q.ParamByName(QStringLiteral("OWNER")).SetAsString(item.targetOwner);
         q.ParamByName(QStringLiteral("TABNAME")).SetAsString(item.targetName);
         q.Open();
+        item.held.fill(false);
+        item.withOption.fill(false);
         if (!q.Eof())
-            for (int k = 0; k < 10; ++k) {
-                if (!q.Fields(k).IsNull())
-                    held[k] += q.Fields(k).AsInteger();
-                if (!q.Fields(k + 10).IsNull())
-                    grantable[k] += q.Fields(k + 10).AsInteger();
+            for (size_t k = 0; k < 10; ++k) {
+                const qint64 h = q.Fields(int(k)).IsNull() ? 0 : q.Fields(int(k)).AsInteger();
+                const qint64 g = q.Fields(int(k) + 10).IsNull() ? 0 : q.Fields(int(k) + 10).AsInteger();
+                // Counted over objects: one grant from each of two grantors counts once.
+                held[k] += h > 0 ? 1 : 0;
+                grantable[k] += g > 0 ? 1 : 0;
+                item.held[k] = h > 0;
+                item.withOption[k] = g > 0;
             }
     }
     const qint64 objects = FItems.size();
@@ -331,12 +338,40 @@ void TfrmGrant::lstUserSelectItem() {
         return n == objects ? Qt::Checked : Qt::PartiallyChecked;
     };
     for (int k = 0; k < 10; ++k) {
-        chkGrant->setStateL(k, state(held[k]));
-        chkGrant->setStateR(k, state(grantable[k]));
-        blAryRoleR[size_t(k)] = chkGrant->StateR(k) == Qt::Checked;
+        chkGrant->setStateL(k, state(held[size_t(k)]));
+        chkGrant->setStateR(k, state(grantable[size_t(k)]));
     }
     chkGrant->Save();
+    RememberStates();
     SetModified(false);
+}
+
+void TfrmGrant::RememberStates() {
+    for (int k = 0; k < 10 && k < chkGrant->count(); ++k) {
+        m_loadedL[size_t(k)] = m_shownL[size_t(k)] = chkGrant->StateL(k);
+        m_loadedR[size_t(k)] = m_shownR[size_t(k)] = chkGrant->StateR(k);
+    }
+}
+
+void TfrmGrant::AfterClick() {
+    // The list cycles unchecked -> checked -> unchecked; where the box was
+    // loaded grayed the step from unchecked returns to grayed (untouched), so
+    // the cycle is grayed -> checked -> unchecked -> grayed.
+    const auto step = [](Qt::CheckState loaded, Qt::CheckState& shown, Qt::CheckState now) {
+        if (loaded == Qt::PartiallyChecked && shown == Qt::Unchecked && now == Qt::Checked)
+            now = Qt::PartiallyChecked;
+        shown = now;
+        return now;
+    };
+    for (int k = 0; k < 10 && k < chkGrant->count(); ++k) {
+        const Qt::CheckState l = step(m_loadedL[size_t(k)], m_shownL[size_t(k)], chkGrant->StateL(k));
+        if (l != chkGrant->StateL(k))
+            chkGrant->setStateL(k, l);
+        const Qt::CheckState r = step(m_loadedR[size_t(k)], m_shownR[size_t(k)], chkGrant->StateR(k));
+        if (r != chkGrant->StateR(k))
+            chkGrant->setStateR(k, r);
+    }
+    SetModified(true);
 }
 
 void TfrmGrant::lstUserDblClick() {
@@ -363,6 +398,7 @@ void TfrmGrant::Compile() {
         return;
     const QString grantee = QuoteName(name);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
+    QStringList refused;  // the revokes the server refused as not granted by this user
     try {
         platform::WaitCursor wait;
         struct Finally {
@@ -383,14 +419,15 @@ void TfrmGrant::Compile() {
                     !chkGrant->ItemEnabledL(k))
                     continue;
                 const QStringList statements =
-                    GrantStatements(defs.at(k).name, object, grantee, chkGrant->StateL(k) == Qt::Checked,
-                                    chkGrant->StateR(k) == Qt::Checked, blAryRoleR[size_t(k)]);
+                    GrantStatements(defs.at(k).name, object, grantee, chkGrant->StateL(k),
+                                    chkGrant->StateR(k), item.held[size_t(k)], item.withOption[size_t(k)]);
                 for (const QString& sql : statements) {
                     try {
                         m_owner->ExecuteSQL(sql);
                     } catch (...) {
                         if (!NotGrantedByThisUser(std::current_exception()))
                             throw;
+                        refused << sql;
                         break;  // the rest of this privilege on this object
                     }
                 }
@@ -402,6 +439,13 @@ void TfrmGrant::Compile() {
         return;
     }
     LoadGrantList();
+    if (!refused.isEmpty()) {
+        ShowMessageBox(
+            QStringLiteral("次の権限は、このユーザーが付与したものではないため取り消せませんでした。\n\n") +
+                refused.join(QLatin1Char('\n')),
+            mb::OK | mb::ICONWARNING);
+        return;
+    }
     ShowMessageBox(QStringLiteral("権限を付与しました。"), mb::OK | mb::ICONINFORMATION);
 }
 

@@ -59,18 +59,23 @@ private:
         // What grants name: for a synonym the object it finally names.
         QString targetOwner, targetName;
         int targetType = -1;
+        // What the selected grantee holds there, per privilege.
+        std::array<bool, 10> held{}, withOption{};
     };
     void LoadItems();
     void LoadGrantList();
     void ResolveSynonym(TItem& item, int position);
     QString ObjectText(const TItem& item) const;
     QString Grantee() const;
+    // The boxes' states as loaded and as last seen, for the click handling.
+    void RememberStates();
+    void AfterClick();
 
     TfrmObject* m_owner;
     QList<TItem> FItems;
     QHash<QString, int> Synonyms;
     QHash<QString, int> Grants;
-    std::array<bool, 10> blAryRoleR{};
+    std::array<Qt::CheckState, 10> m_loadedL{}, m_loadedR{}, m_shownL{}, m_shownR{};
 };
 
 }  // namespace qzo::tools

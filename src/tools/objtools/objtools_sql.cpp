@@ -24,7 +24,7 @@ QString StatsCall(TAnalyzeAction action, bool table, const QString& owner, const
     if (action == TAnalyzeAction::Estimate)
         s += QStringLiteral(", ESTIMATE_PERCENT => ") + QString::number(sample);
     if (table && action != TAnalyzeAction::Delete)
-        s += QStringLiteral(", METHOD_OPT => 'FOR ALL INDEXED', CASCADE => FALSE");
+        s += QStringLiteral(", METHOD_OPT => 'FOR ALL INDEXED COLUMNS', CASCADE => FALSE");
     return s + QStringLiteral("); END;");
 }
 
@@ -165,18 +165,25 @@ QString GrantObjectText(int objectType, const QString& quotedOwner, const QStrin
 }
 
 QStringList GrantStatements(const QString& privilege, const QString& object, const QString& grantee,
-                            bool left, bool right, bool heldWithOption) {
+                            Qt::CheckState left, Qt::CheckState right, bool held, bool heldWithOption) {
+    const auto wanted = [](Qt::CheckState state, bool loaded) {
+        return state == Qt::PartiallyChecked ? loaded : state == Qt::Checked;
+    };
+    const bool wantHeld = wanted(left, held);
+    const bool wantOption = wantHeld && wanted(right, held && heldWithOption);
     const QString revoke = QStringLiteral("REVOKE ") + privilege + QStringLiteral(" ON ") + object +
                            QStringLiteral(" FROM ") + grantee;
-    if (!left)
-        return {revoke};
-    QStringList out;
+    const QString grant = QStringLiteral("GRANT ") + privilege + QStringLiteral(" ON ") + object +
+                          QStringLiteral(" TO ") + grantee;
+    if (!wantHeld)
+        return held ? QStringList{revoke} : QStringList{};
+    if (wantOption)
+        return held && heldWithOption ? QStringList{}
+                                      : QStringList{grant + QStringLiteral(" WITH GRANT OPTION")};
     // The grant option is taken away only by revoking the privilege first.
-    if (!right && heldWithOption)
-        out << revoke;
-    out << QStringLiteral("GRANT ") + privilege + QStringLiteral(" ON ") + object + QStringLiteral(" TO ") +
-               grantee + (right ? QStringLiteral(" WITH GRANT OPTION") : QString());
-    return out;
+    if (held && heldWithOption)
+        return {revoke, grant};
+    return held ? QStringList{} : QStringList{grant};
 }
 
 QString RevokeStatement(const QString& privilege, const QString& object, const QString& grantee,

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtCore/qnamespace.h>
 
 namespace qzo::tools {
 
@@ -37,12 +38,13 @@ QString SynonymTargetQuery(bool dbaMode);
 // a public synonym without "PUBLIC.", else owner.name (parts already quoted).
 QString GrantObjectText(int objectType, const QString& quotedOwner, const QString& quotedName);
 
-// One privilege of one object: the statements that move the grantee from the
-// loaded state (held, with grant option) to the ticked state. A grayed box
-// (partly held) counts as not ticked only when changed; untouched it issues
-// nothing (the caller passes changed = false).
+// One privilege of one object: the statements that move the grantee from what
+// it holds there (held, heldWithOption) to the boxes' states. A grayed box
+// means "as loaded": each object keeps what it holds. Nothing is issued where
+// the object is already in the wanted state, and a grant option held there is
+// taken away by revoking before the plain grant.
 QStringList GrantStatements(const QString& privilege, const QString& object, const QString& grantee,
-                            bool left, bool right, bool heldWithOption);
+                            Qt::CheckState left, Qt::CheckState right, bool held, bool heldWithOption);
 
 // A revoke from the grant list.
 QString RevokeStatement(const QString& privilege, const QString& object, const QString& grantee,

@@ -138,4 +138,28 @@ QStringList TTemplateLibrary::ShowEntry(const QString& entryName) const {
     return out;
 }
 
+int TemplateVersionFor(const QStringList& names, int dbVer) {
+    const int last = int(names.size()) - 1;
+    if (dbVer <= 0 || last < 0)
+        return last;
+    static const QRegularExpression number(QStringLiteral("(\\d+)"));
+    const int major = dbVer / 10000;
+    int best = -1, bestRelease = -1, oldest = -1, oldestRelease = 0;
+    for (int i = 0; i <= last; ++i) {
+        const QRegularExpressionMatch m = number.match(names.at(i));
+        if (!m.hasMatch())
+            continue;
+        const int release = m.captured(1).toInt();
+        if (release <= major && release > bestRelease) {
+            best = i;
+            bestRelease = release;
+        }
+        if (oldest < 0 || release < oldestRelease) {
+            oldest = i;
+            oldestRelease = release;
+        }
+    }
+    return best >= 0 ? best : oldest >= 0 ? oldest : last;
+}
+
 }  // namespace qzo::tools

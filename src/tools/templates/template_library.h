@@ -71,4 +71,10 @@ private:
     std::vector<TTemplateIndexItem> FIndex;
 };
 
+// Which of the template versions (names as the list shows them, sorted, such as
+// "Oracle12c", "Oracle19c", "Oracle23ai") fits a server release (DBVer): the
+// newest whose release number is not above the server's; the oldest for an older
+// server; the last one without a server (dbVer 0) or without numbered names.
+int TemplateVersionFor(const QStringList& names, int dbVer);
+
 }  // namespace qzo::tools

@@ -30,14 +30,14 @@ constexpr int kCategoryRole = Qt::UserRole + 1;
 
 }  // namespace
 
-TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText) {
-    return ShowWindow(searchText, platform::programFolder());
+TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, int dbVer) {
+    return ShowWindow(searchText, platform::programFolder(), dbVer);
 }
 
-TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, const QString& folder) {
+TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, const QString& folder, int dbVer) {
     TqzMainServices* main = qzMain();
     std::unique_ptr<TfrmTemplate> form(new TfrmTemplate(folder, main ? main->MainWidget() : nullptr));
-    form->FillVersions();
+    form->FillVersions(dbVer);
     form->txtFind->setText(searchText.toUpper().trimmed());
     form->txtFind->Save();
     form->LoadTemplateFile();
@@ -131,7 +131,7 @@ TfrmTemplate::~TfrmTemplate() {
         SaveLayout();
 }
 
-void TfrmTemplate::FillVersions() {
+void TfrmTemplate::FillVersions(int dbVer) {
     const QDir dir(m_folder);
     QStringList names;
     for (const QString& file : dir.entryList({QStringLiteral("*.tpl")}, QDir::Files))
@@ -143,7 +143,7 @@ void TfrmTemplate::FillVersions() {
     // The list shows the versions in capitals; each item keeps its file's name.
     for (const QString& name : names)
         cmbVersion->addItem(name.toUpper(), name);
-    cmbVersion->setCurrentIndex(int(cmbVersion->count()) - 1);
+    cmbVersion->setCurrentIndex(TemplateVersionFor(names, dbVer));
 }
 
 void TfrmTemplate::LoadTemplateFile() {

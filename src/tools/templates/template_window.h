@@ -31,8 +31,10 @@ public:
     // Opens a new browser searching for the text (upper-cased and trimmed) in
     // the templates of folder. When the template file cannot be read the error
     // passes to the caller and no window is left.
-    static TfrmTemplate* ShowWindow(const QString& searchText, const QString& folder);
-    static TfrmTemplate* ShowWindow(const QString& searchText);
+    // dbVer: the server release of the connection in use (0: none); the version
+    // list then starts at the templates of that release.
+    static TfrmTemplate* ShowWindow(const QString& searchText, const QString& folder, int dbVer = 0);
+    static TfrmTemplate* ShowWindow(const QString& searchText, int dbVer = 0);
 
     explicit TfrmTemplate(const QString& folder, QWidget* parent = nullptr);
     ~TfrmTemplate() override;
@@ -53,7 +55,7 @@ public:
     TqzMemo* txtSQL = nullptr;
 
 private:
-    void FillVersions();
+    void FillVersions(int dbVer);
     void ShowSelected();
     void LoadLayout();
     void SaveLayout();

@@ -1,6 +1,7 @@
 #include "tools/templates/templates_registration.h"
 
 #include "app/catalog.h"
+#include "app/db_form.h"
 #include "controls/memo.h"
 #include "tools/templates/template_window.h"
 
@@ -17,10 +18,11 @@ void RegisterToolsTemplates() {
     if (view.caption.isEmpty())
         view.caption = QStringLiteral("SQLテンプレート");
     view.enabled = [](TqzDBForm*) { return true; };
-    view.run = [](TqzDBForm*) {
-        // The search starts from the text selected in the editor that has the focus.
+    view.run = [](TqzDBForm* cw) {
+        // The search starts from the text selected in the editor that has the focus,
+        // in the templates of the connection's server release.
         const auto* memo = qobject_cast<const TqzMemo*>(QApplication::focusWidget());
-        qzo::tools::TfrmTemplate::ShowWindow(memo ? memo->SelText() : QString());
+        qzo::tools::TfrmTemplate::ShowWindow(memo ? memo->SelText() : QString(), cw ? cw->DBVer : 0);
     };
     c.AddCommand(std::move(view));
 }

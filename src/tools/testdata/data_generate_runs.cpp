@@ -87,6 +87,14 @@ void TfrmDataGenerate::LogCount(qint64 count, qint64 startMs) {
            QLatin1Char(')'));
 }
 
+void TfrmDataGenerate::EndCancelledRun(const QString& closingLine) {
+    ExecSQL(QStringLiteral("ROLLBACK"));
+    AddLog(QString());
+    AddLog(QStringLiteral("処理を中断しました。"));
+    AddLog(QString());
+    AddLog(closingLine);
+}
+
 void TfrmDataGenerate::ExecSQL(const QString& sql) {
     Owner()->ExecuteSQL(sql);
 }
@@ -160,6 +168,11 @@ void TfrmDataGenerate::RunInsertBatches(
             affected = q.RowsAffected() > 0 ? q.RowsAffected() : i;
             total += i;
         } catch (const qzo::Error& e) {
+            // Esc broke the running statement: a cancel, not a failure to ask about.
+            if (db::isOraError(e, db::ora::UserCancel)) {
+                escaped = true;
+                return std::make_pair(false, qint64(0));
+            }
             AddLogLines(e.message());
             if (const auto* ora = dynamic_cast<const db::EOracleError*>(&e))
                 affected = ora->RowsProcessed();
@@ -217,16 +230,13 @@ void TfrmDataGenerate::RunInsertBatches(
         AddLog(QStringLiteral("エラーにより処理を中断しました。"));
         throw;
     }
+    if (!escaped && i > 0 && !stopped)
+        execute(false);
+    // After a cancel nothing is committed: the rows since the last COMMIT go.
     if (escaped) {
-        ExecSQL(QStringLiteral("ROLLBACK"));
-        AddLog(QString());
-        AddLog(QStringLiteral("処理を中断しました。"));
-        AddLog(QString());
-        AddLog(QStringLiteral("データ作成処理が終了しました。"));
+        EndCancelledRun(QStringLiteral("データ作成処理が終了しました。"));
         return;
     }
-    if (i > 0 && !stopped)
-        execute(false);
     if (total > 0) {
         ExecSQL(QStringLiteral("COMMIT"));
         LogCount(total, start);
@@ -305,14 +315,11 @@ void TfrmDataGenerate::UpdateRows() {
     qint64 updated = 0;
     bool ignore = false;
     const int commitEvery = G_Option.DataGenCommit;
+    bool cancelled = false;
     try {
         for (int j = 0; !keyQuery.Eof(); keyQuery.Next(), ++j) {
             if (IsEscapePressed()) {
-                ExecSQL(QStringLiteral("ROLLBACK"));
-                AddLog(QString());
-                AddLog(QStringLiteral("処理を中断しました。"));
-                AddLog(QString());
-                AddLog(QStringLiteral("データ更新処理が終了しました。"));
+                EndCancelledRun(QStringLiteral("データ更新処理が終了しました。"));
                 return;
             }
             q.ClearParams();
@@ -325,6 +332,10 @@ void TfrmDataGenerate::UpdateRows() {
                 q.Execute(1);
                 ++updated;
             } catch (const qzo::Error& e) {
+                if (db::isOraError(e, db::ora::UserCancel)) {
+                    cancelled = true;
+                    break;
+                }
                 AddLogLines(e.message());
                 if (!ignore)
                     goOn = AskContinue(
@@ -346,6 +357,10 @@ void TfrmDataGenerate::UpdateRows() {
         AddLog(QString());
         AddLog(QStringLiteral("エラーにより処理を中断しました。"));
         throw;
+    }
+    if (cancelled) {
+        EndCancelledRun(QStringLiteral("データ更新処理が終了しました。"));
+        return;
     }
     if (updated > 0 && (commitEvery == 0 || updated % commitEvery != 0)) {
         ExecSQL(QStringLiteral("COMMIT"));

@@ -208,6 +208,9 @@ private:
     bool RefuseOpenTransaction();
     void AddLog(const QString& line);
     void AddLogLines(const QString& message);
+    // A run the user stopped: what it wrote since its last COMMIT is rolled back
+    // and the log says so, ending with the run's closing line.
+    void EndCancelledRun(const QString& closingLine);
     void LogCount(qint64 count, qint64 startMs);
     void ExecSQL(const QString& sql);
     bool AskContinue(const QString& text, bool& ignore);

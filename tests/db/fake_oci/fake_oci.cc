@@ -825,7 +825,7 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
     s->rowsFetched = 0;
     s->errorOffset = 0;
     fakeoci::Result r = b->execute(svc->session->id, s->id, s->sql, binds, count);
-    if (r.error.code) {
+    if (r.error.code && !r.error.warning) {
         s->errorOffset = ub2(r.error.offset < 0 ? 0 : r.error.offset);
         // As the client does: an array DML stopped by an error counts the rows
         // processed before it.
@@ -862,6 +862,10 @@ __attribute__((visibility("default"))) sword OCIStmtExecute(void* svchp, void* s
         }
         for (int i = 0; i < count && size_t(i) < binds[k].values.size(); ++i)
             writeBind(slot, i, binds[k].values[size_t(i)]);
+    }
+    if (r.error.warning) {
+        err->set(r.error);
+        return SUCCESS_WITH_INFO;
     }
     return SUCCESS;
 }

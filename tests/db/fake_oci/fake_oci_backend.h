@@ -32,7 +32,9 @@ struct Error {
     int code = 0;  // 0: no error
     std::string message;
     int offset = -1;
-    bool warning = false;  // logon: the session begins, with this as its warning
+    // logon: the session begins, with this as its warning; execute: the
+    // statement succeeds with this information (OCI_SUCCESS_WITH_INFO)
+    bool warning = false;
 };
 
 struct Cell {

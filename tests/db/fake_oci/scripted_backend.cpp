@@ -276,6 +276,8 @@ fakeoci::Result ScriptedBackend::execute(int sessionId, int statement, const std
                 binds[i].values[k] = cellOf(dbBinds[i].values[k], binds[i].dty);
         result.rowsAffected = r.rowsAffected;
         result.query = r.hasResultSet;
+        if (r.infoCode)
+            result.error = {r.infoCode, r.infoMessage.toStdString(), -1, true};
         if (r.hasResultSet) {
             auto cursor = std::make_shared<Cursor>();
             cursor->statement = stmt;
