@@ -2,6 +2,7 @@
 
 #include "sqltext/reserved_words.h"
 #include "sqltext/sql_lex.h"
+#include "sqltext/sqlplus_commands.h"
 
 #include <algorithm>
 #include <string>
@@ -523,6 +524,7 @@ private:
     }
     bool IsPlusLine(qsizetype q) const;
     qsizetype CopyPlusLines(qsizetype p);
+    void Directive(qsizetype q, qsizetype e);
     bool CreatesPlsqlUnit(qsizetype i);
     // A "/" alone on its line (blanks around it allowed, as the SQL window reads it).
     bool IsSlashLine(qsizetype i) const {
@@ -591,6 +593,7 @@ private:
     void ResetBlocks() {
         indent = 0;
         frames.clear();
+        directives.clear();
         header = false;
         forSeen = whileSeen = false;
     }
@@ -671,6 +674,12 @@ private:
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
     qsizetype verbatimFrom = -1;      // the rest of the input from here is copied as it stands
     bool plsqlUnit = false;           // inside a PL/SQL unit, up to its "/" line
+    struct OpenDirective {
+        std::vector<Frame> frames;  // the blocks open at its $IF
+        int indent;
+        bool branches;  // $IF (a $ERROR has none)
+    };
+    std::vector<OpenDirective> directives;
 };
 
 QString Formatter::Run() {
@@ -961,7 +970,13 @@ bool Formatter::IsPlusLine(qsizetype q) const {
     if (q >= n)
         return false;
     const QChar c = s[q];
-    if (c == u'@' || c == u'!' || c == u'$')
+    // directives may stand inside a PL/SQL unit or block; commands only outside
+    // them ("a := 1" in a block is no APPEND)
+    if (c == u'$')
+        return true;
+    if (plsqlUnit || !frames.empty())
+        return false;
+    if (c == u'@' || c == u'!')
         return true;
     const QStringView w = NameAt(q);
     if (w.isEmpty() || w.size() > 10)
@@ -969,51 +984,31 @@ bool Formatter::IsPlusLine(qsizetype q) const {
     const qsizetype e = q + w.size();
     if (e < n && !(s[e] == u' ' || s[e] == u'\t' || s[e] == u'\r' || s[e] == u';'))
         return false;
-    static const QStringView commands[] = {
-        u"ACC",      u"ACCEPT", u"APPEND",     u"ARCHIVE",  u"ATTRIBUTE", u"BRE",       u"BREAK",
-        u"BTI",      u"BTITLE", u"CL",         u"CLEAR",    u"COL",       u"COLUMN",    u"COMP",
-        u"COMPUTE",  u"CONN",   u"CONNECT",    u"COPY",     u"DEF",       u"DEFINE",    u"DESC",
-        u"DESCRIBE", u"DISC",   u"DISCONNECT", u"EXEC",     u"EXECUTE",   u"EXIT",      u"GET",
-        u"HO",       u"HOST",   u"PASSWORD",   u"PAU",      u"PAUSE",     u"PRI",       u"PRINT",
-        u"PRO",      u"PROMPT", u"QUIT",       u"REM",      u"REMARK",    u"REPFOOTER", u"REPHEADER",
-        u"RUN",      u"SAVE",   u"SET",        u"SHO",      u"SHOW",      u"SHUTDOWN",  u"SPO",
-        u"SPOOL",    u"STA",    u"START",      u"STARTUP",  u"STORE",     u"TIMI",      u"TIMING",
-        u"TTI",      u"TTITLE", u"UNDEF",      u"UNDEFINE", u"VAR",       u"VARIABLE",  u"WHENEVER",
-        u"XQUERY"};
-    bool found = false;
-    for (QStringView k : commands)
-        if (EqualsKeyword(w, k)) {
-            found = true;
-            break;
-        }
-    if (!found)
-        return false;
-    if (EqualsKeyword(w, u"SET")) {
-        // SET TRANSACTION, SET ROLE and SET CONSTRAINT(S) are SQL
-        qsizetype p = e;
-        while (p < n && IsBlank(s[p]))
-            ++p;
-        const QStringView next = NameAt(p);
-        for (QStringView sql : {u"TRANSACTION", u"ROLE", u"CONSTRAINT", u"CONSTRAINTS"})
-            if (EqualsKeyword(next, sql))
-                return false;
-    }
-    return true;
+    qsizetype p = e;
+    while (p < n && IsBlank(s[p]))
+        ++p;
+    return sqlplus::IsCommandStart(w, NameAt(p));
 }
 
 // At the start of a line p: copies the SQL*Plus command lines that begin there,
 // each with its line break, and returns where the scan goes on.
 qsizetype Formatter::CopyPlusLines(qsizetype p) {
+    bool continued = false;
     while (p < n && kind == Kind::None && !PassThrough() && (p == 0 || s[p - 1] == u'\n')) {
         qsizetype q = p;
         while (q < n && IsBlank(s[q]))
             ++q;
-        // directives may stand inside a PL/SQL unit; commands only outside one
-        if (!(q < n && s[q] == u'$') && (plsqlUnit || !IsPlusLine(q)))
+        if (!continued && !IsPlusLine(q))
             return p;
+        const bool directive = !continued && s[q] == u'$';
         qsizetype e = q;
         while (e < n && s[e] != u'\r')
             ++e;
+        if (directive)
+            Directive(q, e);
+        // a command ended by "-" goes on on the next line: its lines are one
+        // command, file names and host arguments as case-sensitive as the first
+        continued = !directive && TrimSqlView(QStringView(s).mid(q, e - q)).endsWith(u'-');
         if (!out.isEmpty() && !lineStart)
             LineBreak();
         AppendOriginal(p, e);
@@ -1026,6 +1021,33 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
         p = e + 2;
     }
     return p;
+}
+
+// A conditional compilation directive line from q to e: only one branch of
+// $IF ... $ELSIF ... $ELSE ... $END is compiled, so each branch starts with the
+// blocks open at its $IF (a branch may open a BEGIN that the shared END closes).
+void Formatter::Directive(qsizetype q, qsizetype e) {
+    const QStringView line = QStringView(s).mid(q, e - q);
+    const QStringView word = NameAt(q);
+    auto holds = [&](QStringView upper) {
+        for (qsizetype k = 1; k + upper.size() <= line.size(); ++k)
+            if (line[k] == u'$' && MatchesAt(line, k, upper) &&
+                (k + upper.size() == line.size() || !IsNameChar(line[k + upper.size()])))
+                return true;
+        return false;
+    };
+    if (EqualsKeyword(word, u"$IF") || EqualsKeyword(word, u"$ERROR")) {
+        if (!holds(u"$END"))
+            directives.push_back({frames, indent, EqualsKeyword(word, u"$IF")});
+    } else if (EqualsKeyword(word, u"$ELSIF") || EqualsKeyword(word, u"$ELSE")) {
+        if (!directives.empty() && directives.back().branches) {
+            frames = directives.back().frames;
+            indent = directives.back().indent;
+        }
+    } else if (EqualsKeyword(word, u"$END")) {
+        if (!directives.empty())
+            directives.pop_back();
+    }
 }
 
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.

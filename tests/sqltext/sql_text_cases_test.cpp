@@ -68,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "$$plsql_line;\nend;\n/\nexit"),
                    Crlf("CREATE PROCEDURE P\nIS\nBEGIN\n$IF $$debug $THEN\n    LOG('x');\n$END\n"
                         "    X := $$plsql_line;\nEND;\n/\nexit")},
+        FormatCase{"continuedSqlPlusCommandsKeepEveryLine",
+                   Q("execute dbms_stats.gather_schema_stats( -\n  'OE', -\n  cascade => true);\n"
+                     "host sqlldr u/p -\ncontrol=a.ctl log=a.log\nprompt ---\nselect 1 from dual;\n"
+                     "timi stop\ndesc emp\nselect 2 from dual;"),
+                   Crlf("execute dbms_stats.gather_schema_stats( -\n  'OE', -\n  cascade => true);\n"
+                        "host sqlldr u/p -\ncontrol=a.ctl log=a.log\nprompt ---\nselect 1 from dual;\n"
+                        "timi stop\ndesc emp\nSELECT 2\n  FROM DUAL;")},
+        FormatCase{"shortVariableNamesInABlockAreNoCommands", Q("begin\na := 1;\nl := 2;\nend;"),
+                   Crlf("BEGIN\n    A := 1;\n    L := 2;\nEND;")},
+        FormatCase{
+            "eachConditionalBranchStartsAtItsIf",
+            Q("create package body z is\nprocedure p is\n$IF d.v10 $THEN\nbegin\n  x;\n"
+              "$ELSIF d.v11 $THEN\nbegin\n  y;\n$ELSE\nbegin\n  z;\n$END\n  w;\nend;\n"
+              "procedure q is begin null; end;\nend;\n/"),
+            Crlf("CREATE PACKAGE BODY Z\nIS\n    PROCEDURE P\n    IS\n$IF d.v10 $THEN\n    BEGIN\n"
+                 "        X;\n$ELSIF d.v11 $THEN\n    BEGIN\n        Y;\n$ELSE\n    BEGIN\n        Z;\n"
+                 "$END\n        W;\n    END;\n    PROCEDURE Q\n    IS\n    BEGIN\n        NULL;\n"
+                 "    END;\nEND;\n/")},
         FormatCase{"exitInsideAUnitIsPlSql", Q("begin\n  loop\n    exit when x;\n  end loop;\nend;"),
                    Crlf("BEGIN\n    LOOP\n        EXIT WHEN X;\n    END LOOP;\nEND;")},
         FormatCase{"unterminatedBlockComment", Q("select a from t where a = 1 and /* b = 2\n  and c = 3"),
