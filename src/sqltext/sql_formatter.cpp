@@ -526,6 +526,7 @@ private:
     qsizetype CopyPlusLines(qsizetype p);
     void Directive(qsizetype q, qsizetype e);
     bool CreatesPlsqlUnit(qsizetype i);
+    bool CreatesTable(qsizetype i);
     // A "/" alone on its line (blanks around it allowed, as the SQL window reads it).
     bool IsSlashLine(qsizetype i) const {
         if (s[i] != u'/')
@@ -589,11 +590,16 @@ private:
             indent = frames.back().restore >= 0 ? frames.back().restore : frames.back().base;
             frames.pop_back();
         }
+        if (continuedAfterCase >= 0) {
+            indent = continuedAfterCase;
+            continuedAfterCase = -1;
+        }
     }
     void ResetBlocks() {
         indent = 0;
         frames.clear();
         directives.clear();
+        continuedAfterCase = -1;
         header = false;
         forSeen = whileSeen = false;
     }
@@ -680,6 +686,10 @@ private:
         bool branches;  // $IF (a $ERROR has none)
     };
     std::vector<OpenDirective> directives;
+    int continuedAfterCase = -1;  // the statement's indentation, back at its ";"
+    bool createTable = false;     // a CREATE TABLE (or other DDL with a column list) is read
+    int ddlParen = 0;             // the parentheses open in that DDL statement
+    int groupParenColumn = -1;    // GROUP BY: the column after its list's first "("
 };
 
 QString Formatter::Run() {
@@ -962,6 +972,25 @@ bool Formatter::CreatesPlsqlUnit(qsizetype i) {
     return false;
 }
 
+// Whether the CREATE before the delimiter at i makes a table.
+bool Formatter::CreatesTable(qsizetype i) {
+    qsizetype p = i;
+    for (int k = 0; k < 4; ++k) {
+        p = SkipSpace(p);
+        const QStringView w = NameAt(p);
+        if (EqualsKeyword(w, u"TABLE"))
+            return true;
+        bool modifier = false;
+        for (QStringView m :
+             {u"GLOBAL", u"PRIVATE", u"TEMPORARY", u"SHARDED", u"DUPLICATED", u"BLOCKCHAIN", u"IMMUTABLE"})
+            modifier = modifier || EqualsKeyword(w, m);
+        if (!modifier)
+            return false;
+        p += w.size();
+    }
+    return false;
+}
+
 // Whether the line whose first non-blank character is at q is a SQL*Plus
 // command or a conditional compilation directive, which are copied as they stand:
 // file names, host commands and prompt texts are case-sensitive, and a remark
@@ -1079,8 +1108,12 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         return next.size() >= upper.size() && MatchesAt(next, 0, upper) &&
                (next.size() == upper.size() || !IsNameChar(next[upper.size()]));
     };
-    if (is(u"CREATE")) {
+    if (is(u"CREATE") && !(OutEndsWithWord(u"AFTER") || OutEndsWithWord(u"BEFORE") ||
+                           OutEndsWithWord(u"OR") || OutEndsWithWord(u"OF"))) {
+        // (AFTER CREATE OR DROP ON SCHEMA: an event of a trigger, no statement)
         plsqlUnit = CreatesPlsqlUnit(i);
+        createTable = !plsqlUnit && CreatesTable(i);
+        ddlParen = 0;
         LineBreakIfNeeded();
         ResetBlocks();
         return false;
@@ -1166,8 +1199,17 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             if (lineStart && !indentWritten)
                 WriteIndent();
             Put(Kw(w));
-            if (f.restore >= 0)
-                indent = f.restore;
+            if (f.restore >= 0) {
+                // a statement continued after the END ("END ||") goes on at the
+                // CASE's column, up to its ";"
+                const qsizetype j = SkipBlanks(i + (s[i] == u' ' ? 1 : 0));
+                if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|' && RestOfLineEmpty(j + 2)) {
+                    continuedAfterCase = f.restore;
+                    indent = f.base;
+                } else {
+                    indent = f.restore;
+                }
+            }
             return true;
         }
         qsizetype k = -1;
@@ -1513,8 +1555,12 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (virtualEnd || i == suppressed)
         return;
     if (c == u' ') {
-        if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty())
+        if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty()) {
+            // no rule lays out a table's column list: its lines keep their indentation
+            if (createTable && ddlParen > 0 && frames.empty() && !PassThrough() && !indentWritten)
+                out.append(c);
             return;  // leading blanks of a line go
+        }
         if (out.isEmpty() || (indentWritten && out.size() == indentEnd) || out.size() == keywordColumnEnd)
             return;  // (a keyword column ends in its own blank)
         out.append(c);
@@ -1533,9 +1579,18 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
         }
         return;
     }
+    if (createTable && !PassThrough()) {
+        if (c == u'(')
+            ++ddlParen;
+        else if (c == u')' && ddlParen > 0)
+            --ddlParen;
+        else if (c == u';')
+            createTable = false;
+    }
     if (IsSlashLine(i) && !blockComment && !lineComment) {
         // the end of a stored program or block: what follows starts at the top again
         plsqlUnit = false;
+        createTable = false;
         ResetBlocks();
         prev = Prev::Start;
     } else {
@@ -1603,7 +1658,7 @@ void Formatter::ItemWord(QStringView w) {
         // a blank also where the input's was dropped before a clause keyword
         // that does not act in this statement ("E SET" in a query), so that
         // two words never join
-        if (OutEndsWith(u')') ||
+        if ((OutEndsWith(u')') && !w.startsWith(u'.')) ||
             (!lineStart && !out.isEmpty() && out.back() != u' ' && !IsDelimiter(out.back())))
             Put(u' ');
         PutWordCase(w);
@@ -1801,6 +1856,8 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 PutBlanks(7);
             }
             Put(u'(');
+            if (clause == Clause::GroupList && parenDepth == 0)  // (counted after this)
+                groupParenColumn = int(OutColumn());
             break;
         case ')':
             Put(u')');
@@ -1824,6 +1881,13 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 LineBreak();
                 WriteIndent();
                 PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
+            } else if (clause == Clause::GroupList && parenDepth > 0 && groupParenColumn >= 0 && !lineStart &&
+                       opt.ItemReturn == 0 && !OutEndsWith(u'(') && SkipSpace(i + 1) < n) {
+                // a GROUPING SETS, CUBE or ROLLUP list written over lines keeps
+                // them, each under the list's first item
+                TrimTrailingBlanks();
+                LineBreak();
+                PutBlanks(groupParenColumn);
             } else if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart &&
                        !NextStartsWithComma(i + 1) && !NextWordIsClauseKeyword(i + 1) &&
                        SkipSpace(i + 1) < n) {
