@@ -5,6 +5,7 @@
 #include "sqltext/sqlplus_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,26 +68,17 @@ const ReservedTable& Reserved() {
     return table;
 }
 
-bool IsDelimiter(QChar c) {
-    switch (c.unicode()) {
-    case '\t':
-    case '\n':
-    case '\r':
-    case ' ':
-    case '"':
-    case '\'':
-    case '(':
-    case ')':
-    case '*':
-    case ',':
-    case '-':
-    case '/':
-    case ';':
-    case '<':
-    case '=':
-    case '>': return true;
-    default: return false;
-    }
+// The characters that end a word: blanks, line breaks, quotes, parentheses and
+// the operator characters (a table, since the scan asks for every character).
+constexpr std::array<bool, 128> kDelimiters = [] {
+    std::array<bool, 128> t{};
+    for (char c : {'\t', '\n', '\r', ' ', '"', '\'', '(', ')', '*', ',', '-', '/', ';', '<', '=', '>'})
+        t[size_t(c)] = true;
+    return t;
+}();
+
+inline bool IsDelimiter(QChar c) {
+    return c.unicode() < 128 && kDelimiters[c.unicode()];
 }
 
 bool IsBlank(QChar c) {
@@ -177,7 +169,7 @@ class Formatter {
 public:
     Formatter(const QString& text, const SqlFormatOptions& o) : opt(o) {
         // one form of line break throughout: CR LF
-        s.reserve(text.size() + text.size() / 16 + 2);
+        buf.reserve(text.size() + text.size() / 16 + 2);
         const qsizetype n0 = text.size();
         const QChar* d = text.constData();
         qsizetype run = 0;  // start of the text not copied yet
@@ -185,18 +177,18 @@ public:
             const char16_t c = d[k].unicode();
             if (c != u'\r' && c != u'\n')
                 continue;
-            s.append(QStringView(d + run, k - run));
+            buf.append(QStringView(d + run, k - run));
             // a break of another form is remembered, so that literals, quoted
             // names and copied lines keep it
             const bool pair = c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n';
             if (!pair)
                 oddBreaks.push_back({s.size(), c});
-            s.append(u"\r\n");
+            buf.append(u"\r\n");
             if (pair)
                 ++k;
             run = k + 1;
         }
-        s.append(QStringView(d + run, n0 - run));
+        buf.append(QStringView(d + run, n0 - run));
         n = s.size();
         // the "*/" that closes the last block comment: a comment opened after it never ends
         for (qsizetype k = n - 2; k >= 0; --k)
@@ -204,7 +196,7 @@ public:
                 lastCommentClose = k;
                 break;
             }
-        s.append(u'\r');         // stands in for the delimiter after a last word
+        buf.append(u'\r');       // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
     }
 
@@ -362,8 +354,15 @@ private:
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
     // Appends the word in word case to a text, with no copy of its own.
-    void AppendWordCase(QString& to, QStringView w) {
-        const int mode = CaseMode(w);
+    void AppendWordCase(QString& to, QStringView w) { AppendCased(to, w, CaseMode(w)); }
+    // Writes a keyword in keyword case, with no copy of its own.
+    void PutKw(QStringView w) {
+        if (w.isEmpty() || !LeaveCommentLine(w))
+            return;
+        AppendCased(out, w, opt.ReserveTrans);
+        lineStart = false;
+    }
+    static void AppendCased(QString& to, QStringView w, int mode) {
         const qsizetype at = to.size();
         to.append(w);
         if (mode != 2) {
@@ -642,7 +641,8 @@ private:
     void PlaceListComma(qsizetype& i);
 
     const SqlFormatOptions& opt;
-    QString s;
+    QString buf;             // the input with CR LF line breaks
+    const QString& s = buf;  // read through this: a read of buf would check for a detach
     qsizetype n = 0;
     QString out;
     QString pending;
@@ -702,7 +702,7 @@ QString Formatter::Run() {
             continue;
         }
         if (c == u'\t' && !PassThrough())
-            s[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
+            buf[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
         const qsizetype next = Delimiter(i, wordStart);
         wordStart = i = next;
         if (verbatimFrom >= 0) {
@@ -1101,7 +1101,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         } else if (!OutEndsWith(u' ')) {
             Put(u' ');
         }
-        Put(Kw(w));
+        PutKw(w);
     };
     auto nextIs = [&](QStringView upper) {
         const QStringView next = NextWord(i);
@@ -1198,7 +1198,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             indent = f.base;
             if (lineStart && !indentWritten)
                 WriteIndent();
-            Put(Kw(w));
+            PutKw(w);
             if (f.restore >= 0) {
                 // a statement continued after the END ("END ||") goes on at the
                 // CASE's column, up to its ";"
@@ -1228,12 +1228,12 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     if ((is(u"IF") || is(u"LOOP") || is(u"CASE")) && OutEndsWithWord(u"END")) {
         if (!OutEndsWith(u' '))
             Put(u' ');
-        Put(Kw(w));
+        PutKw(w);
         qsizetype j = SkipBlanks(i);
         if (s[j] == u';') {
             Put(u';');
             if (j != i) {
-                s[j] = u' ';
+                buf[j] = u' ';
                 InvalidateLookAhead();
             }
             suppressed = j;
@@ -1305,7 +1305,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         if (!indentWritten)
             WriteIndent();
         indent = f.base + opt.Indent;
-        Put(Kw(w));
+        PutKw(w);
         return true;
     }
     if (is(u"WHEN")) {
@@ -1358,7 +1358,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             return false;  // in a CASE expression, or no construct of ours (MERGE ... THEN)
         if (lineStart && !indentWritten)
             WriteIndent();
-        Put(Kw(w));
+        PutKw(w);
         indent = body;
         breakAfter();
         return true;
@@ -1438,7 +1438,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         } else {
             if (!OutEndsWith(u' '))
                 Put(u' ');
-            Put(Kw(w));
+            PutKw(w);
         }
         joinRun = true;
         return true;
