@@ -1996,7 +1996,10 @@ void Formatter::AfterDelimiter(qsizetype i) {
             LineBreak();
             Put(u'/');
             EndStatement();
+            // the end of the unit too: what follows starts at the top again
             plsqlUnit = false;
+            createTable = false;
+            ResetBlocks();
         }
     }
 }

@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Crlf("execute dbms_stats.gather_schema_stats( -\n  'OE', -\n  cascade => true);\n"
                         "host sqlldr u/p -\ncontrol=a.ctl log=a.log\nprompt ---\nselect 1 from dual;\n"
                         "timi stop\ndesc emp\nSELECT 2\n  FROM DUAL;")},
+        FormatCase{
+            "slashLineInsideAStatementEndsTheUnitBeforeACommand",
+            Q("create package body p as\nprocedure x is\nbegin\nselect a into b from t where c = 1\n/\n"
+              "prompt Done"),
+            Crlf("CREATE PACKAGE BODY P AS\n    PROCEDURE X\n    IS\n    BEGIN\n        SELECT A INTO B\n"
+                 "          FROM T\n         WHERE C = 1\n/\nprompt Done")},
         FormatCase{"shortVariableNamesInABlockAreNoCommands", Q("begin\na := 1;\nl := 2;\nend;"),
                    Crlf("BEGIN\n    A := 1;\n    L := 2;\nEND;")},
         FormatCase{
