@@ -599,6 +599,7 @@ private:
         frames.clear();
         directives.clear();
         continuedAfterCase = -1;
+        parenDepth = 0;
         header = false;
         forSeen = whileSeen = false;
     }
@@ -1003,7 +1004,8 @@ bool Formatter::IsPlusLine(qsizetype q) const {
     // them ("a := 1" in a block is no APPEND)
     if (c == u'$')
         return true;
-    if (plsqlUnit || !frames.empty())
+    // (nor inside parentheses: "a number," in a column list is no APPEND)
+    if (plsqlUnit || !frames.empty() || parenDepth > 0)
         return false;
     if (c == u'@' || c == u'!')
         return true;

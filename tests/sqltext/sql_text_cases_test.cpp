@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "$END\n        W;\n    END;\n    PROCEDURE Q\n    IS\n    BEGIN\n        NULL;\n"
                  "    END;\nEND;\n/")},
         FormatCase{"tableColumnListKeepsItsIndentation",
-                   Q("create table t (\n  id number not null, -- key\n  name varchar2(30),\n"
+                   Q("create table t (\n  id number not null, -- key\n  name varchar2(30),\n  a number,\n"
                      "    constraint t_pk primary key (id)\n) tablespace users\n  pctfree 10;\n"
                      "select a from t;"),
-                   Crlf("CREATE TABLE T (\n  ID NUMBER NOT NULL, -- key\n  NAME VARCHAR2(30),\n"
+                   Crlf("CREATE TABLE T (\n  ID NUMBER NOT NULL, -- key\n  NAME VARCHAR2(30),\n  A NUMBER,\n"
                         "    CONSTRAINT T_PK PRIMARY KEY (ID)\n) TABLESPACE USERS\nPCTFREE 10;\nSELECT A\n"
                         "  FROM T;")},
         FormatCase{
