@@ -1857,9 +1857,14 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 WriteIndent();
                 PutBlanks(7);
             }
-            Put(u'(');
-            if (clause == Clause::GroupList && parenDepth == 0)  // (counted after this)
-                groupParenColumn = int(OutColumn());
+            if (clause == Clause::GroupList && parenDepth == 0) {  // (counted after this)
+                const bool list =
+                    OutEndsWithWord(u"SETS") || OutEndsWithWord(u"CUBE") || OutEndsWithWord(u"ROLLUP");
+                Put(u'(');
+                groupParenColumn = list ? int(OutColumn()) : -1;
+            } else {
+                Put(u'(');
+            }
             break;
         case ')':
             Put(u')');
