@@ -10,6 +10,7 @@
 #include "sqltext/sql_formatter.h"
 #include "sqltext/sql_lex.h"
 #include "sqltext/sql_parser.h"
+#include "sqltext/sqlplus_commands.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -104,15 +105,6 @@ static QStringList Literals(const QString& t, bool* open = nullptr) {
 // directive (copied as it stands, so the simple lexers above may read it
 // differently from the formatter).
 static bool MayHoldPlusLines(const QString& t) {
-    static const QStringList words =
-        QStringLiteral("ACC ACCEPT APPEND ARCHIVE ATTRIBUTE BRE BREAK BTI BTITLE CL CLEAR COL COLUMN COMP "
-                       "COMPUTE CONN CONNECT "
-                       "COPY DEF DEFINE DESC DESCRIBE DISC DISCONNECT EXEC EXECUTE EXIT GET HO HOST PASSWORD "
-                       "PAU PAUSE PRI PRINT "
-                       "PRO PROMPT QUIT REM REMARK REPFOOTER REPHEADER RUN SAVE SET SHO SHOW SHUTDOWN SPO "
-                       "SPOOL STA START STARTUP "
-                       "STORE TIMI TIMING TTI TTITLE UNDEF UNDEFINE VAR VARIABLE WHENEVER XQUERY")
-            .split(u' ');
     qsizetype i = 0;
     const qsizetype n = t.size();
     while (i < n) {
@@ -124,7 +116,7 @@ static bool MayHoldPlusLines(const QString& t) {
         qsizetype e = q;
         while (e < n && sqllex::IsNameChar(t[e]))
             ++e;
-        if (words.contains(t.mid(q, e - q).toUpper()))
+        if (!sqlplus::CommandName(QStringView(t).mid(q, e - q)).isEmpty())
             return true;
         while (i < n && t[i] != u'\r' && t[i] != u'\n')
             ++i;

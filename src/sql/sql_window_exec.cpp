@@ -1,6 +1,8 @@
 #include "sql/sql_window_exec.h"
 
+#include "sqltext/sql_lex.h"
 #include "sqltext/sql_parser.h"
+#include "sqltext/sqlplus_commands.h"
 
 #include <QSet>
 #include <QTime>
@@ -26,30 +28,6 @@ QChar QuoteClose(QChar open) {
     case u'(': return u')';
     default: return open;
     }
-}
-
-// SQL*Plus commands that may open a statement; each takes its line.
-const QSet<QString>& PlusCommands() {
-    static const QSet<QString> words = {
-        QStringLiteral("REM"),        QStringLiteral("REMARK"),    QStringLiteral("PROMPT"),
-        QStringLiteral("PRO"),        QStringLiteral("SET"),       QStringLiteral("HOST"),
-        QStringLiteral("HO"),         QStringLiteral("SPOOL"),     QStringLiteral("SPO"),
-        QStringLiteral("DEFINE"),     QStringLiteral("DEF"),       QStringLiteral("UNDEFINE"),
-        QStringLiteral("UNDEF"),      QStringLiteral("COLUMN"),    QStringLiteral("COL"),
-        QStringLiteral("TTITLE"),     QStringLiteral("BTITLE"),    QStringLiteral("BREAK"),
-        QStringLiteral("COMPUTE"),    QStringLiteral("WHENEVER"),  QStringLiteral("EXIT"),
-        QStringLiteral("QUIT"),       QStringLiteral("CONNECT"),   QStringLiteral("CONN"),
-        QStringLiteral("DISCONNECT"), QStringLiteral("DISC"),      QStringLiteral("SHOW"),
-        QStringLiteral("SHO"),        QStringLiteral("PAUSE"),     QStringLiteral("ACCEPT"),
-        QStringLiteral("ACC"),        QStringLiteral("VARIABLE"),  QStringLiteral("VAR"),
-        QStringLiteral("PRINT"),      QStringLiteral("EXECUTE"),   QStringLiteral("EXEC"),
-        QStringLiteral("START"),      QStringLiteral("STA"),       QStringLiteral("CLEAR"),
-        QStringLiteral("DESCRIBE"),   QStringLiteral("DESC"),      QStringLiteral("TIMING"),
-        QStringLiteral("STORE"),      QStringLiteral("PASSWORD"),  QStringLiteral("STARTUP"),
-        QStringLiteral("SHUTDOWN"),   QStringLiteral("ATTRIBUTE"), QStringLiteral("REPHEADER"),
-        QStringLiteral("REPFOOTER"),  QStringLiteral("ARCHIVE"),   QStringLiteral("RECOVER"),
-    };
-    return words;
 }
 
 // Words of a CREATE that can stand before the kind of object.
@@ -149,10 +127,6 @@ bool UnitAfterCreate(Cursor& c) {
 
 TScriptReader::TScriptReader(const QStringList& lines) : m_lines(lines) {}
 
-TScriptReader::Mode TScriptReader::StatementMode(int y, int x) const {
-    return ModeAt(m_lines, y, x);
-}
-
 TScriptReader::Mode TScriptReader::ModeAt(const QStringList& m_lines, int y, int x) {
     Cursor c{m_lines, y, x};
     bool slash = false;
@@ -164,6 +138,7 @@ TScriptReader::Mode TScriptReader::ModeAt(const QStringList& m_lines, int y, int
         return Mode::PlusLine;
     if (ch == u'<' && c.x + 1 < line.size() && line.at(c.x + 1) == u'<')
         return Mode::Block;
+    // A word glued to what follows ("REM;", "EXEC;") is still the command.
     const QString w = c.word();
     if (w == QLatin1String("DECLARE") || w == QLatin1String("BEGIN"))
         return Mode::Block;
@@ -177,99 +152,127 @@ TScriptReader::Mode TScriptReader::ModeAt(const QStringList& m_lines, int y, int
     }
     if (w == QLatin1String("CREATE"))
         return UnitAfterCreate(c) ? Mode::Block : Mode::Sql;
-    if (w == QLatin1String("SET")) {
-        Cursor next = c;
-        const QString second = next.skipBlank() ? next.word() : QString();
-        if (second == QLatin1String("TRANSACTION") || second == QLatin1String("ROLE") ||
-            second.startsWith(QLatin1String("CONSTRAINT")))
-            return Mode::Sql;
-        return Mode::PlusLine;
-    }
-    // A word glued to what follows ("REM;", "EXEC;") is still the command.
-    if (PlusCommands().contains(w))
-        return Mode::PlusLine;
-    return Mode::Sql;
+    if (sqlplus::CommandName(w).isEmpty())
+        return Mode::Sql;
+    Cursor next = c;
+    const QString second = next.skipBlank() ? next.word() : QString();
+    return sqlplus::IsCommandStart(w, second) ? Mode::PlusLine : Mode::Sql;
 }
 
-void TScriptReader::SkipLineRest() {
-    const QString& line = m_lines.at(m_y);
-    int i = m_x;
+namespace {
+
+bool IsBlankLine(const QString& line) {
+    return sqllex::TrimSqlView(line).isEmpty();
+}
+
+bool IsDotLine(const QString& line) {
+    return IsTerminatorLine(line) && !IsSlashLine(line);
+}
+
+// How the entry of one statement ends, as SQL*Plus reads it.
+struct Entry {
+    enum class End {
+        Run,      // by ";", a "/" line or the end of the text: the statement runs
+        Unrun,    // by a "." line or a blank line: entered, not run
+        Command,  // a SQL*Plus command line and its continuation lines
+    };
+    int y = 0;
+    int x = 0;  // where the next statement starts
+    End end = End::Run;
+    int blankLine = -1;  // Unrun by this blank line
+};
+
+// After a "." line at y: a "/" line right after it (blank lines between)
+// runs what it ended.
+Entry AfterDotLine(const QStringList& lines, int y) {
+    int k = y + 1;
+    while (k < lines.size() && IsBlankLine(lines.at(k)))
+        ++k;
+    if (k < lines.size() && IsSlashLine(lines.at(k)))
+        return {k + 1, 0, Entry::End::Run};
+    return {y + 1, 0, Entry::End::Unrun};
+}
+
+// From a ";" at (y, x): the rest of its line goes with the statement when it
+// holds only blanks or a "--" comment.
+Entry AfterSemicolon(const QStringList& lines, int y, int x) {
+    const QString& line = lines.at(y);
+    int i = x;
     while (i < line.size() && (line.at(i) == u' ' || line.at(i) == u'\t' || line.at(i) == u'\r'))
         ++i;
-    if (i >= line.size() || line.mid(i, 2) == QLatin1String("--")) {
-        ++m_y;
-        m_x = 0;
-    }
+    if (i >= line.size() || line.mid(i, 2) == QLatin1String("--"))
+        return {y + 1, 0, Entry::End::Run};
+    return {y, x, Entry::End::Run};
 }
 
-bool TScriptReader::ValidateStep() {
-    const int n = int(m_lines.size());
-    if (m_y >= n)
-        return false;
-    const int startX = m_x, startY = m_y;
-    auto toEnd = [&] {
-        m_y = n;
-        m_x = 0;
-    };
-    const Mode mode = StatementMode(m_y, m_x);
-    if (mode == Mode::PlusLine) {
-        Cursor c{m_lines, m_y, m_x};
+// Reads the entry that starts at (y, x). blankEnds: a blank line ends a SQL
+// statement's entry (SQL*Plus with SQLBLANKLINES off).
+Entry ReadEntry(const QStringList& lines, int y, int x, bool blankEnds) {
+    const int n = int(lines.size());
+    const int startX = x, startY = y;
+    const Entry atEnd{n, 0, Entry::End::Run};
+    const TScriptReader::Mode mode = TScriptReader::ModeAt(lines, y, x);
+    if (mode == TScriptReader::Mode::PlusLine) {
+        Cursor c{lines, y, x};
         c.skipBlank();
-        int y = c.y;
-        while (y < n && m_lines.at(y).trimmed().endsWith(u'-'))
-            ++y;
-        m_y = std::min(y + 1, n);
-        m_x = 0;
-        return true;
+        int k = c.y;
+        while (k < n && lines.at(k).trimmed().endsWith(u'-'))
+            ++k;
+        return {std::min(k + 1, n), 0, Entry::End::Command};
     }
-    if (mode == Mode::Block) {
-        Cursor c{m_lines, m_y, m_x};
+    if (mode == TScriptReader::Mode::Block) {
+        Cursor c{lines, y, x};
         c.skipBlank();
-        for (int y = c.y + 1; y < n; ++y)
-            if (IsTerminatorLine(m_lines.at(y))) {
-                m_y = y + 1;
-                m_x = 0;
-                return true;
-            }
-        toEnd();
-        return true;
+        for (int k = c.y + 1; k < n; ++k) {
+            if (IsSlashLine(lines.at(k)))
+                return {k + 1, 0, Entry::End::Run};
+            if (IsDotLine(lines.at(k)))
+                return AfterDotLine(lines, k);
+        }
+        return atEnd;
     }
     // Plain SQL: up to a ";" outside literals, names and comments, or a "/" line.
-    int y = m_y, x = m_x;
+    bool code = false;  // the entry holds more than comments
     while (y < n) {
-        const QString& line = m_lines.at(y);
-        if (x == 0 && IsTerminatorLine(line) && !(y == startY && startX > 0)) {
-            m_y = y + 1;
-            m_x = 0;
-            return true;
+        const QString& line = lines.at(y);
+        if (x == 0 && !(y == startY && startX > 0)) {
+            if (IsSlashLine(line))
+                return {y + 1, 0, Entry::End::Run};
+            if (IsDotLine(line))
+                return code ? AfterDotLine(lines, y) : Entry{y + 1, 0, Entry::End::Unrun};
+            if (blankEnds && code && IsBlankLine(line)) {
+                // the text ending here, or a "/" line after it, still runs it
+                Cursor next{lines, y + 1, 0};
+                bool slash = false;
+                if (!next.skipBlank(&slash))
+                    return atEnd;
+                if (slash && IsSlashLine(lines.at(next.y)))
+                    return {next.y + 1, 0, Entry::End::Run};
+                return {y + 1, 0, Entry::End::Unrun, y};
+            }
         }
         const int len = int(line.size());
         while (x < len) {
             const QChar c = line.at(x);
-            if (c == u';') {
-                m_y = y;
-                m_x = x + 1;
-                SkipLineRest();
-                return true;
-            }
+            if (c == u';')
+                return AfterSemicolon(lines, y, x + 1);
             if (c == u'-' && x + 1 < len && line.at(x + 1) == u'-') {
                 x = len;
             } else if (c == u'/' && x + 1 < len && line.at(x + 1) == u'*') {
                 x += 2;
                 for (;;) {
-                    const int end = int(m_lines.at(y).indexOf(QLatin1String("*/"), x));
+                    const int end = int(lines.at(y).indexOf(QLatin1String("*/"), x));
                     if (end >= 0) {
                         x = end + 2;
                         break;
                     }
-                    if (++y >= n) {
-                        toEnd();
-                        return true;
-                    }
+                    if (++y >= n)
+                        return atEnd;
                     x = 0;
                 }
                 break;  // continue with the line the comment ended on
             } else if (c == u'"' || c == u'\'') {
+                code = true;
                 QChar close = c;
                 int from = x + 1;
                 // q'X...X' (also nq'...'): the delimiter pair ends it, quotes inside are plain.
@@ -287,7 +290,7 @@ bool TScriptReader::ValidateStep() {
                     closing = QString(close);
                 }
                 for (;;) {
-                    const QString& cur = m_lines.at(y);
+                    const QString& cur = lines.at(y);
                     int end = int(cur.indexOf(closing, from));
                     // a doubled quote inside a plain literal or name is not its end
                     while (!qQuote && end >= 0 && end + 1 < cur.size() && cur.at(end + 1) == close) {
@@ -297,24 +300,39 @@ bool TScriptReader::ValidateStep() {
                         x = end + int(closing.size());
                         break;
                     }
-                    if (++y >= n) {
-                        toEnd();
-                        return true;
-                    }
+                    if (++y >= n)
+                        return atEnd;
                     from = 0;
                 }
                 break;  // continue with the line the literal ended on
             } else {
+                code = code || !IsBlankChar(c);
                 ++x;
             }
         }
-        if (y < n && x >= int(m_lines.at(y).size())) {
+        if (y < n && x >= int(lines.at(y).size())) {
             ++y;
             x = 0;
         }
     }
-    toEnd();
-    return true;
+    return atEnd;
+}
+
+}  // namespace
+
+bool TScriptReader::ValidateStep() {
+    const int n = int(m_lines.size());
+    if (m_y >= n)
+        return false;
+    // An entry SQL*Plus would not run goes with what follows it, so that the
+    // step ends where a statement runs (the statement step drops it).
+    for (;;) {
+        const Entry e = ReadEntry(m_lines, m_y, m_x, true);
+        m_y = e.y;
+        m_x = e.x;
+        if (e.end != Entry::End::Unrun || m_y >= n)
+            return true;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -360,15 +378,41 @@ bool IsTerminatorLine(const QString& line) {
     return c == u'/' || c == u'.';
 }
 
-int TrimStatementBuffer(QStringList& buffer) {
+namespace {
+
+// The blank lines at both ends and the terminator lines at the end, but the
+// "." line that left its entry unrun.
+int TrimEnds(QStringList& buffer) {
     int deleted = 0;
     while (!buffer.isEmpty() && buffer.first().trimmed().isEmpty()) {
         buffer.removeFirst();
         ++deleted;
     }
+    // A "." line ends the entry without running it, unless a "/" line runs it.
+    bool slash = false;
     while (!buffer.isEmpty() && (buffer.last().trimmed().isEmpty() || IsTerminatorLine(buffer.last()))) {
+        if (!slash && IsDotLine(buffer.last()) && buffer.size() > 1)
+            break;
+        slash = slash || IsSlashLine(buffer.last());
         buffer.removeLast();
         ++deleted;
+    }
+    return deleted;
+}
+
+}  // namespace
+
+int TrimStatementBuffer(QStringList& buffer) {
+    const int deleted = TrimEnds(buffer);
+    // A blank line that ended a statement's entry becomes the "." line that does
+    // the same, so that the statement step still sees it after the trim.
+    for (int y = 0; y < buffer.size();) {
+        const Entry e = ReadEntry(buffer, y, 0, true);
+        if (e.end != Entry::End::Unrun)
+            break;
+        if (e.blankLine >= 0)
+            buffer[e.blankLine] = QStringLiteral(".");
+        y = e.y;
     }
     return deleted;
 }
@@ -462,30 +506,97 @@ QStringList RunTextLines(const QString& text) {
     return lines;
 }
 
+namespace {
+
+// The lines from the first that holds more than blanks and comments, that one
+// from its first code character; empty when there is none.
+QStringList FromFirstCode(const QStringList& lines) {
+    Cursor c{lines, 0, 0};
+    if (!c.skipBlank())
+        return {};
+    QStringList out = lines.mid(c.y);
+    out.first() = out.first().mid(c.x);
+    return out;
+}
+
+// EXEC[UTE] statement, continued by "-" at the ends of its lines, as the block
+// SQL*Plus runs for it; empty when it names no statement.
+QString ExecuteBlock(const QStringList& command) {
+    QStringList lines = FromFirstCode(command);
+    if (lines.isEmpty())
+        return {};
+    QString& first = lines.first();
+    qsizetype w = 0;
+    while (w < first.size() && IsWordChar(first.at(w)))
+        ++w;
+    first = first.mid(w);
+    // the lines joined as one, each "-" that continued one left out
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        QString line = lines.at(k).trimmed();
+        if (k + 1 < lines.size() && line.endsWith(u'-'))
+            line.chop(1);
+        lines[k] = line.trimmed();
+    }
+    lines.removeAll(QString());
+    QString statement = lines.join(QLatin1Char(' '));
+    if (!statement.endsWith(u';'))
+        statement += u';';
+    if (statement == QLatin1String(";"))
+        return {};
+    return QStringLiteral("BEGIN ") + statement + QStringLiteral(" END;");
+}
+
+}  // namespace
+
 QStringList TakeSqlPlusCommands(QStringList& lines) {
     QStringList notices;
-    while (!lines.isEmpty() && TScriptReader::ModeAt(lines, 0, 0) == TScriptReader::Mode::PlusLine) {
-        TScriptReader reader(lines);
-        reader.ValidateStep();
-        const int taken = std::min(reader.Y() + (reader.X() > 0 ? 1 : 0), int(lines.size()));
-        QStringList command = lines.mid(0, taken);
-        TrimStatementBuffer(command);
-        if (!command.isEmpty())
-            notices << SqlPlusCommandNotice(command);
+    while (!lines.isEmpty()) {
+        // ("." lines are all that tell an entry left unrun here: the slash mode's
+        // statements may hold blank lines)
+        const Entry e = ReadEntry(lines, 0, 0, false);
+        if (e.end == Entry::End::Run)
+            break;
+        const int taken = std::min(e.y + (e.x > 0 ? 1 : 0), int(lines.size()));
+        QStringList entry = lines.mid(0, taken);
+        if (e.end == Entry::End::Command) {
+            TrimEnds(entry);
+            const QStringList code = FromFirstCode(entry);
+            if (taken == lines.size() && !code.isEmpty()) {
+                qsizetype w = 0;
+                while (w < code.first().size() && IsWordChar(code.first().at(w)))
+                    ++w;
+                if (sqlplus::IsExecute(QStringView(code.first()).left(w))) {
+                    const QString block = ExecuteBlock(entry);
+                    if (!block.isEmpty()) {
+                        lines = QStringList{block};
+                        break;
+                    }
+                }
+            }
+            if (!entry.isEmpty())
+                notices << SqlPlusCommandNotice(entry);
+        } else {
+            while (!entry.isEmpty() && IsTerminatorLine(entry.last()))
+                entry.removeLast();
+            const QStringList code = FromFirstCode(entry);
+            if (!code.isEmpty())
+                notices << QStringLiteral("「/」なしで入力を終えた文は実行しません：") +
+                               code.first().trimmed();
+        }
         lines.erase(lines.begin(), lines.begin() + taken);
-        TrimStatementBuffer(lines);
+        TrimEnds(lines);
     }
     return notices;
 }
 
 QString SqlPlusCommandNotice(const QStringList& lines) {
-    QString text = lines.join(QLatin1Char(' ')).trimmed();
+    // the comment lines before the command are no part of it
+    const QString text = FromFirstCode(lines).join(QLatin1Char(' ')).trimmed();
     // PROMPT shows its text, as SQL*Plus does
     qsizetype end = 0;
     while (end < text.size() && IsWordChar(text.at(end)))
         ++end;
-    const QString word = text.left(end).toUpper();
-    if (word == QLatin1String("PROMPT") || word == QLatin1String("PRO"))
+    if (sqlplus::CommandName(QStringView(text).left(end)) == u"PROMPT")
         return text.mid(end).trimmed();
     return QStringLiteral("SQL*Plusのコマンドは実行しません：") + text;
 }

@@ -25,12 +25,22 @@ namespace qzo::sql {
 // - A query with PL/SQL declarations (WITH FUNCTION, WITH PROCEDURE) ends only
 //   at a "/" line too, whatever ";" its functions hold.
 // - A line holding only "/" also ends any statement written without ";".
-// - A line holding only "." ends the statement's input as "/" does (as in
-//   SQL*Plus); the line itself is never part of a statement.
-// - SQL*Plus command lines (REM, REMARK, PROMPT, SET other than SET
-//   TRANSACTION/ROLE/CONSTRAINT(S), @, @@, $, !, HOST, SPOOL, DEFINE, ...) at the
-//   start of a statement are a statement of their own line (continued by a
-//   trailing "-"), whatever ";" or ":" they hold.
+// - A line holding only "." ends the entry of a statement without running it,
+//   as SQL*Plus's block terminator does; a "/" line right after it (blank lines
+//   between) runs it. Neither line is ever part of a statement.
+// - A blank line ends the entry of a SQL statement (not of a PL/SQL unit or
+//   block) without running it, as SQL*Plus does while SQLBLANKLINES is off, its
+//   default: an unknown command word cannot swallow the statements after it.
+//   Where the run text ends after it, or a "/" line follows, the statement runs
+//   (a selection without a terminator runs as it always has).
+//   A statement left unrun this way is read along with what follows it, and
+//   the statement step (TakeSqlPlusCommands) drops it with a notice.
+// - SQL*Plus command lines (the commands of the SQL*Plus command reference, by
+//   their full names and documented short forms, SET other than SET
+//   TRANSACTION/ROLE/CONSTRAINT(S), @, @@, $, !) at the start of a statement
+//   are a statement of their own line (continued by a trailing "-"), whatever
+//   ";" or ":" they hold. EXEC[UTE] among them runs: the statement step turns
+//   it into the block SQL*Plus runs for it.
 // - After a ";" the rest of its line is taken along when it holds only blanks or
 //   a "--" comment, so the next statement starts on the next line.
 //
@@ -49,9 +59,6 @@ public:
     static Mode ModeAt(const QStringList& lines, int y, int x);
 
 private:
-    Mode StatementMode(int y, int x) const;
-    void SkipLineRest();
-
     QStringList m_lines;
     int m_x = 0;
     int m_y = 0;
@@ -64,7 +71,9 @@ private:
 QStringList CopyBetween(const QStringList& lines, int oldX, int oldY, int newX, int newY);
 
 // Deletes leading lines that are blank after trimming and trailing lines that
-// are blank or a terminator line after trimming; returns how many were deleted.
+// are blank or a terminator line after trimming, but a final "." line that left
+// its entry unrun; a blank line that left a statement's entry unrun becomes a
+// "." line. Returns how many lines were deleted.
 int TrimStatementBuffer(QStringList& buffer);
 
 // A line that is exactly "/" after trimming blanks and control characters.
@@ -92,12 +101,14 @@ bool IsProgramUnitCreate(const QString& sql);
 QString ApplyFinalSemicolonRule(const QString& sql, qzo::db::CommandKind kind);
 
 // Takes the SQL*Plus command lines (PROMPT, SET, DEFINE, SPOOL, @@file, ...,
-// each with its "-" continuation lines, as the script reader tells them) off
-// the front of a statement's lines: they are not SQL and never go to the
-// server. Returns their output lines, in order.
+// each with its "-" continuation lines, as the script reader tells them) and
+// the entries a "." line left unrun off the front of a statement's lines: they
+// never go to the server. Returns their output lines, in order. A lone
+// EXEC[UTE] statement (its continuation lines joined, each "-" left out) becomes
+// the block SQL*Plus runs for it: "BEGIN statement; END;".
 QStringList TakeSqlPlusCommands(QStringList& lines);
-// The output line for a skipped SQL*Plus command: PROMPT's own text, else a
-// line naming the command.
+// The output line for a skipped SQL*Plus command (comment lines before it left
+// out): PROMPT's own text, else a line naming the command.
 QString SqlPlusCommandNotice(const QStringList& lines);
 
 // The run text: a selection cut at each line break (the text after the last

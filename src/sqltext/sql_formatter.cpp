@@ -2,8 +2,10 @@
 
 #include "sqltext/reserved_words.h"
 #include "sqltext/sql_lex.h"
+#include "sqltext/sqlplus_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -66,26 +68,17 @@ const ReservedTable& Reserved() {
     return table;
 }
 
-bool IsDelimiter(QChar c) {
-    switch (c.unicode()) {
-    case '\t':
-    case '\n':
-    case '\r':
-    case ' ':
-    case '"':
-    case '\'':
-    case '(':
-    case ')':
-    case '*':
-    case ',':
-    case '-':
-    case '/':
-    case ';':
-    case '<':
-    case '=':
-    case '>': return true;
-    default: return false;
-    }
+// The characters that end a word: blanks, line breaks, quotes, parentheses and
+// the operator characters (a table, since the scan asks for every character).
+constexpr std::array<bool, 128> kDelimiters = [] {
+    std::array<bool, 128> t{};
+    for (char c : {'\t', '\n', '\r', ' ', '"', '\'', '(', ')', '*', ',', '-', '/', ';', '<', '=', '>'})
+        t[size_t(c)] = true;
+    return t;
+}();
+
+inline bool IsDelimiter(QChar c) {
+    return c.unicode() < 128 && kDelimiters[c.unicode()];
 }
 
 bool IsBlank(QChar c) {
@@ -176,7 +169,7 @@ class Formatter {
 public:
     Formatter(const QString& text, const SqlFormatOptions& o) : opt(o) {
         // one form of line break throughout: CR LF
-        s.reserve(text.size() + text.size() / 16 + 2);
+        buf.reserve(text.size() + text.size() / 16 + 2);
         const qsizetype n0 = text.size();
         const QChar* d = text.constData();
         qsizetype run = 0;  // start of the text not copied yet
@@ -184,18 +177,18 @@ public:
             const char16_t c = d[k].unicode();
             if (c != u'\r' && c != u'\n')
                 continue;
-            s.append(QStringView(d + run, k - run));
+            buf.append(QStringView(d + run, k - run));
             // a break of another form is remembered, so that literals, quoted
             // names and copied lines keep it
             const bool pair = c == u'\r' && k + 1 < n0 && d[k + 1] == u'\n';
             if (!pair)
                 oddBreaks.push_back({s.size(), c});
-            s.append(u"\r\n");
+            buf.append(u"\r\n");
             if (pair)
                 ++k;
             run = k + 1;
         }
-        s.append(QStringView(d + run, n0 - run));
+        buf.append(QStringView(d + run, n0 - run));
         n = s.size();
         // the "*/" that closes the last block comment: a comment opened after it never ends
         for (qsizetype k = n - 2; k >= 0; --k)
@@ -203,7 +196,7 @@ public:
                 lastCommentClose = k;
                 break;
             }
-        s.append(u'\r');         // stands in for the delimiter after a last word
+        buf.append(u'\r');       // stands in for the delimiter after a last word
         out.reserve(n + n / 2);  // layout adds blanks and line breaks; growing a large buffer costs a copy
     }
 
@@ -361,8 +354,15 @@ private:
     }
     QString WordCase(QStringView w) { return AsciiCase(w, CaseMode(w)); }
     // Appends the word in word case to a text, with no copy of its own.
-    void AppendWordCase(QString& to, QStringView w) {
-        const int mode = CaseMode(w);
+    void AppendWordCase(QString& to, QStringView w) { AppendCased(to, w, CaseMode(w)); }
+    // Writes a keyword in keyword case, with no copy of its own.
+    void PutKw(QStringView w) {
+        if (w.isEmpty() || !LeaveCommentLine(w))
+            return;
+        AppendCased(out, w, opt.ReserveTrans);
+        lineStart = false;
+    }
+    static void AppendCased(QString& to, QStringView w, int mode) {
         const qsizetype at = to.size();
         to.append(w);
         if (mode != 2) {
@@ -523,7 +523,9 @@ private:
     }
     bool IsPlusLine(qsizetype q) const;
     qsizetype CopyPlusLines(qsizetype p);
+    void Directive(qsizetype q, qsizetype e);
     bool CreatesPlsqlUnit(qsizetype i);
+    bool CreatesTable(qsizetype i);
     // A "/" alone on its line (blanks around it allowed, as the SQL window reads it).
     bool IsSlashLine(qsizetype i) const {
         if (s[i] != u'/')
@@ -587,10 +589,17 @@ private:
             indent = frames.back().restore >= 0 ? frames.back().restore : frames.back().base;
             frames.pop_back();
         }
+        if (continuedAfterCase >= 0) {
+            indent = continuedAfterCase;
+            continuedAfterCase = -1;
+        }
     }
     void ResetBlocks() {
         indent = 0;
         frames.clear();
+        directives.clear();
+        continuedAfterCase = -1;
+        parenDepth = 0;
         header = false;
         forSeen = whileSeen = false;
     }
@@ -633,7 +642,8 @@ private:
     void PlaceListComma(qsizetype& i);
 
     const SqlFormatOptions& opt;
-    QString s;
+    QString buf;             // the input with CR LF line breaks
+    const QString& s = buf;  // read through this: a read of buf would check for a detach
     qsizetype n = 0;
     QString out;
     QString pending;
@@ -671,6 +681,16 @@ private:
     qsizetype lastCommentClose = -1;  // the "*" of the last "*/" of the input
     qsizetype verbatimFrom = -1;      // the rest of the input from here is copied as it stands
     bool plsqlUnit = false;           // inside a PL/SQL unit, up to its "/" line
+    struct OpenDirective {
+        std::vector<Frame> frames;  // the blocks open at its $IF
+        int indent;
+        bool branches;  // $IF (a $ERROR has none)
+    };
+    std::vector<OpenDirective> directives;
+    int continuedAfterCase = -1;  // the statement's indentation, back at its ";"
+    bool createTable = false;     // a CREATE TABLE (or other DDL with a column list) is read
+    int ddlParen = 0;             // the parentheses open in that DDL statement
+    int groupParenColumn = -1;    // GROUP BY: the column after its list's first "("
 };
 
 QString Formatter::Run() {
@@ -683,7 +703,7 @@ QString Formatter::Run() {
             continue;
         }
         if (c == u'\t' && !PassThrough())
-            s[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
+            buf[i] = u' ';  // a tab inside a literal, quoted name or comment is part of it
         const qsizetype next = Delimiter(i, wordStart);
         wordStart = i = next;
         if (verbatimFrom >= 0) {
@@ -953,6 +973,25 @@ bool Formatter::CreatesPlsqlUnit(qsizetype i) {
     return false;
 }
 
+// Whether the CREATE before the delimiter at i makes a table.
+bool Formatter::CreatesTable(qsizetype i) {
+    qsizetype p = i;
+    for (int k = 0; k < 4; ++k) {
+        p = SkipSpace(p);
+        const QStringView w = NameAt(p);
+        if (EqualsKeyword(w, u"TABLE"))
+            return true;
+        bool modifier = false;
+        for (QStringView m :
+             {u"GLOBAL", u"PRIVATE", u"TEMPORARY", u"SHARDED", u"DUPLICATED", u"BLOCKCHAIN", u"IMMUTABLE"})
+            modifier = modifier || EqualsKeyword(w, m);
+        if (!modifier)
+            return false;
+        p += w.size();
+    }
+    return false;
+}
+
 // Whether the line whose first non-blank character is at q is a SQL*Plus
 // command or a conditional compilation directive, which are copied as they stand:
 // file names, host commands and prompt texts are case-sensitive, and a remark
@@ -961,7 +1000,14 @@ bool Formatter::IsPlusLine(qsizetype q) const {
     if (q >= n)
         return false;
     const QChar c = s[q];
-    if (c == u'@' || c == u'!' || c == u'$')
+    // directives may stand inside a PL/SQL unit or block; commands only outside
+    // them ("a := 1" in a block is no APPEND)
+    if (c == u'$')
+        return true;
+    // (nor inside parentheses: "a number," in a column list is no APPEND)
+    if (plsqlUnit || !frames.empty() || parenDepth > 0)
+        return false;
+    if (c == u'@' || c == u'!')
         return true;
     const QStringView w = NameAt(q);
     if (w.isEmpty() || w.size() > 10)
@@ -969,51 +1015,31 @@ bool Formatter::IsPlusLine(qsizetype q) const {
     const qsizetype e = q + w.size();
     if (e < n && !(s[e] == u' ' || s[e] == u'\t' || s[e] == u'\r' || s[e] == u';'))
         return false;
-    static const QStringView commands[] = {
-        u"ACC",      u"ACCEPT", u"APPEND",     u"ARCHIVE",  u"ATTRIBUTE", u"BRE",       u"BREAK",
-        u"BTI",      u"BTITLE", u"CL",         u"CLEAR",    u"COL",       u"COLUMN",    u"COMP",
-        u"COMPUTE",  u"CONN",   u"CONNECT",    u"COPY",     u"DEF",       u"DEFINE",    u"DESC",
-        u"DESCRIBE", u"DISC",   u"DISCONNECT", u"EXEC",     u"EXECUTE",   u"EXIT",      u"GET",
-        u"HO",       u"HOST",   u"PASSWORD",   u"PAU",      u"PAUSE",     u"PRI",       u"PRINT",
-        u"PRO",      u"PROMPT", u"QUIT",       u"REM",      u"REMARK",    u"REPFOOTER", u"REPHEADER",
-        u"RUN",      u"SAVE",   u"SET",        u"SHO",      u"SHOW",      u"SHUTDOWN",  u"SPO",
-        u"SPOOL",    u"STA",    u"START",      u"STARTUP",  u"STORE",     u"TIMI",      u"TIMING",
-        u"TTI",      u"TTITLE", u"UNDEF",      u"UNDEFINE", u"VAR",       u"VARIABLE",  u"WHENEVER",
-        u"XQUERY"};
-    bool found = false;
-    for (QStringView k : commands)
-        if (EqualsKeyword(w, k)) {
-            found = true;
-            break;
-        }
-    if (!found)
-        return false;
-    if (EqualsKeyword(w, u"SET")) {
-        // SET TRANSACTION, SET ROLE and SET CONSTRAINT(S) are SQL
-        qsizetype p = e;
-        while (p < n && IsBlank(s[p]))
-            ++p;
-        const QStringView next = NameAt(p);
-        for (QStringView sql : {u"TRANSACTION", u"ROLE", u"CONSTRAINT", u"CONSTRAINTS"})
-            if (EqualsKeyword(next, sql))
-                return false;
-    }
-    return true;
+    qsizetype p = e;
+    while (p < n && IsBlank(s[p]))
+        ++p;
+    return sqlplus::IsCommandStart(w, NameAt(p));
 }
 
 // At the start of a line p: copies the SQL*Plus command lines that begin there,
 // each with its line break, and returns where the scan goes on.
 qsizetype Formatter::CopyPlusLines(qsizetype p) {
+    bool continued = false;
     while (p < n && kind == Kind::None && !PassThrough() && (p == 0 || s[p - 1] == u'\n')) {
         qsizetype q = p;
         while (q < n && IsBlank(s[q]))
             ++q;
-        // directives may stand inside a PL/SQL unit; commands only outside one
-        if (!(q < n && s[q] == u'$') && (plsqlUnit || !IsPlusLine(q)))
+        if (!continued && !IsPlusLine(q))
             return p;
+        const bool directive = !continued && s[q] == u'$';
         qsizetype e = q;
         while (e < n && s[e] != u'\r')
             ++e;
+        if (directive)
+            Directive(q, e);
+        // a command ended by "-" goes on on the next line: its lines are one
+        // command, file names and host arguments as case-sensitive as the first
+        continued = !directive && TrimSqlView(QStringView(s).mid(q, e - q)).endsWith(u'-');
         if (!out.isEmpty() && !lineStart)
             LineBreak();
         AppendOriginal(p, e);
@@ -1026,6 +1052,33 @@ qsizetype Formatter::CopyPlusLines(qsizetype p) {
         p = e + 2;
     }
     return p;
+}
+
+// A conditional compilation directive line from q to e: only one branch of
+// $IF ... $ELSIF ... $ELSE ... $END is compiled, so each branch starts with the
+// blocks open at its $IF (a branch may open a BEGIN that the shared END closes).
+void Formatter::Directive(qsizetype q, qsizetype e) {
+    const QStringView line = QStringView(s).mid(q, e - q);
+    const QStringView word = NameAt(q);
+    auto holds = [&](QStringView upper) {
+        for (qsizetype k = 1; k + upper.size() <= line.size(); ++k)
+            if (line[k] == u'$' && MatchesAt(line, k, upper) &&
+                (k + upper.size() == line.size() || !IsNameChar(line[k + upper.size()])))
+                return true;
+        return false;
+    };
+    if (EqualsKeyword(word, u"$IF") || EqualsKeyword(word, u"$ERROR")) {
+        if (!holds(u"$END"))
+            directives.push_back({frames, indent, EqualsKeyword(word, u"$IF")});
+    } else if (EqualsKeyword(word, u"$ELSIF") || EqualsKeyword(word, u"$ELSE")) {
+        if (!directives.empty() && directives.back().branches) {
+            frames = directives.back().frames;
+            indent = directives.back().indent;
+        }
+    } else if (EqualsKeyword(word, u"$END")) {
+        if (!directives.empty())
+            directives.pop_back();
+    }
 }
 
 // Block mode: PL/SQL structure. Returns true when the rule wrote the word.
@@ -1050,15 +1103,19 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         } else if (!OutEndsWith(u' ')) {
             Put(u' ');
         }
-        Put(Kw(w));
+        PutKw(w);
     };
     auto nextIs = [&](QStringView upper) {
         const QStringView next = NextWord(i);
         return next.size() >= upper.size() && MatchesAt(next, 0, upper) &&
                (next.size() == upper.size() || !IsNameChar(next[upper.size()]));
     };
-    if (is(u"CREATE")) {
+    if (is(u"CREATE") && !(OutEndsWithWord(u"AFTER") || OutEndsWithWord(u"BEFORE") ||
+                           OutEndsWithWord(u"OR") || OutEndsWithWord(u"OF"))) {
+        // (AFTER CREATE OR DROP ON SCHEMA: an event of a trigger, no statement)
         plsqlUnit = CreatesPlsqlUnit(i);
+        createTable = !plsqlUnit && CreatesTable(i);
+        ddlParen = 0;
         LineBreakIfNeeded();
         ResetBlocks();
         return false;
@@ -1143,9 +1200,18 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             indent = f.base;
             if (lineStart && !indentWritten)
                 WriteIndent();
-            Put(Kw(w));
-            if (f.restore >= 0)
-                indent = f.restore;
+            PutKw(w);
+            if (f.restore >= 0) {
+                // a statement continued after the END ("END ||") goes on at the
+                // CASE's column, up to its ";"
+                const qsizetype j = SkipBlanks(i + (s[i] == u' ' ? 1 : 0));
+                if (j + 1 < n && s[j] == u'|' && s[j + 1] == u'|' && RestOfLineEmpty(j + 2)) {
+                    continuedAfterCase = f.restore;
+                    indent = f.base;
+                } else {
+                    indent = f.restore;
+                }
+            }
             return true;
         }
         qsizetype k = -1;
@@ -1164,12 +1230,12 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
     if ((is(u"IF") || is(u"LOOP") || is(u"CASE")) && OutEndsWithWord(u"END")) {
         if (!OutEndsWith(u' '))
             Put(u' ');
-        Put(Kw(w));
+        PutKw(w);
         qsizetype j = SkipBlanks(i);
         if (s[j] == u';') {
             Put(u';');
             if (j != i) {
-                s[j] = u' ';
+                buf[j] = u' ';
                 InvalidateLookAhead();
             }
             suppressed = j;
@@ -1241,7 +1307,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         if (!indentWritten)
             WriteIndent();
         indent = f.base + opt.Indent;
-        Put(Kw(w));
+        PutKw(w);
         return true;
     }
     if (is(u"WHEN")) {
@@ -1294,7 +1360,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             return false;  // in a CASE expression, or no construct of ours (MERGE ... THEN)
         if (lineStart && !indentWritten)
             WriteIndent();
-        Put(Kw(w));
+        PutKw(w);
         indent = body;
         breakAfter();
         return true;
@@ -1374,7 +1440,7 @@ bool Formatter::StatementWord(qsizetype i, QStringView w) {
         } else {
             if (!OutEndsWith(u' '))
                 Put(u' ');
-            Put(Kw(w));
+            PutKw(w);
         }
         joinRun = true;
         return true;
@@ -1491,8 +1557,12 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (virtualEnd || i == suppressed)
         return;
     if (c == u' ') {
-        if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty())
+        if ((w.isEmpty() || wordDone) && lineStart && !out.isEmpty()) {
+            // no rule lays out a table's column list: its lines keep their indentation
+            if (createTable && ddlParen > 0 && frames.empty() && !PassThrough() && !indentWritten)
+                out.append(c);
             return;  // leading blanks of a line go
+        }
         if (out.isEmpty() || (indentWritten && out.size() == indentEnd) || out.size() == keywordColumnEnd)
             return;  // (a keyword column ends in its own blank)
         out.append(c);
@@ -1511,9 +1581,18 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
         }
         return;
     }
+    if (createTable && !PassThrough()) {
+        if (c == u'(')
+            ++ddlParen;
+        else if (c == u')' && ddlParen > 0)
+            --ddlParen;
+        else if (c == u';')
+            createTable = false;
+    }
     if (IsSlashLine(i) && !blockComment && !lineComment) {
         // the end of a stored program or block: what follows starts at the top again
         plsqlUnit = false;
+        createTable = false;
         ResetBlocks();
         prev = Prev::Start;
     } else {
@@ -1581,7 +1660,7 @@ void Formatter::ItemWord(QStringView w) {
         // a blank also where the input's was dropped before a clause keyword
         // that does not act in this statement ("E SET" in a query), so that
         // two words never join
-        if (OutEndsWith(u')') ||
+        if ((OutEndsWith(u')') && !w.startsWith(u'.')) ||
             (!lineStart && !out.isEmpty() && out.back() != u' ' && !IsDelimiter(out.back())))
             Put(u' ');
         PutWordCase(w);
@@ -1778,7 +1857,14 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 WriteIndent();
                 PutBlanks(7);
             }
-            Put(u'(');
+            if (clause == Clause::GroupList && parenDepth == 0) {  // (counted after this)
+                const bool list =
+                    OutEndsWithWord(u"SETS") || OutEndsWithWord(u"CUBE") || OutEndsWithWord(u"ROLLUP");
+                Put(u'(');
+                groupParenColumn = list ? int(OutColumn()) : -1;
+            } else {
+                Put(u'(');
+            }
             break;
         case ')':
             Put(u')');
@@ -1802,6 +1888,13 @@ qsizetype Formatter::ItemDelimiter(qsizetype i) {
                 LineBreak();
                 WriteIndent();
                 PutBlanks((opt.CommaPos == 0 ? 1 : 0) + ContIndent());
+            } else if (clause == Clause::GroupList && parenDepth > 0 && groupParenColumn >= 0 && !lineStart &&
+                       opt.ItemReturn == 0 && !OutEndsWith(u'(') && SkipSpace(i + 1) < n) {
+                // a GROUPING SETS, CUBE or ROLLUP list written over lines keeps
+                // them, each under the list's first item
+                TrimTrailingBlanks();
+                LineBreak();
+                PutBlanks(groupParenColumn);
             } else if (!OutEndsWith(u' ') && !OutEndsWith(u',') && !lineStart &&
                        !NextStartsWithComma(i + 1) && !NextWordIsClauseKeyword(i + 1) &&
                        SkipSpace(i + 1) < n) {
@@ -1910,7 +2003,10 @@ void Formatter::AfterDelimiter(qsizetype i) {
             LineBreak();
             Put(u'/');
             EndStatement();
+            // the end of the unit too: what follows starts at the top again
             plsqlUnit = false;
+            createTable = false;
+            ResetBlocks();
         }
     }
 }

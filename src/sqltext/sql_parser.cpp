@@ -31,29 +31,41 @@ void TqzParseList::SetCapacity(int Value) {
     FCapacity = Value;
 }
 
-int TqzParseList::Add(const QString& AObjectName, const QString& AAlias) {
+TqzParseList::Item TqzParseList::Store(QStringView AObjectName, QStringView AAlias) {
+    Item item;
+    item.nameFrom = FText.size();
+    item.nameSize = AObjectName.size();
+    FText.append(AObjectName);
+    item.aliasFrom = FText.size();
+    item.aliasSize = AAlias.size();
+    FText.append(AAlias);
+    return item;
+}
+
+int TqzParseList::Add(QStringView AObjectName, QStringView AAlias) {
     const int index = FCount;
-    Insert(index, AObjectName, AAlias);
+    InsertView(index, AObjectName, AAlias);
     return index;
 }
 
-void TqzParseList::Insert(int Index, const QString& AObjectName, const QString& AAlias) {
+void TqzParseList::InsertView(int Index, QStringView AObjectName, QStringView AAlias) {
     if (Index < 0 || Index > FCount)
         throw EListError(Index);
     if (FCount == FCapacity)
         Grow();
+    const Item item = Store(AObjectName, AAlias);
     for (int k = FCount; k > Index; --k)
-        FList[k] = std::move(FList[k - 1]);
-    FList[Index] = TqzParseItem{AObjectName, AAlias};
+        FList[size_t(k)] = FList[size_t(k) - 1];
+    FList[size_t(Index)] = item;
     ++FCount;
 }
 
 void TqzParseList::Delete(int Index) {
     CheckIndex(Index);
     for (int k = Index; k + 1 < FCount; ++k)
-        FList[k] = std::move(FList[k + 1]);
+        FList[size_t(k)] = FList[size_t(k) + 1];
     --FCount;
-    FList[FCount] = TqzParseItem{};
+    FList[size_t(FCount)] = Item{};
 }
 
 void TqzParseList::Clear() {
@@ -61,35 +73,47 @@ void TqzParseList::Clear() {
         return;  // an empty list keeps its array
     FList.clear();
     FList.shrink_to_fit();
+    FText = QString();
     FCount = 0;
     FCapacity = 0;
 }
 
 int TqzParseList::IndexOf(const QString& AObjectName, const QString& AAlias) const {
-    for (int k = 0; k < FCount; ++k)
-        if (FList[k].FObjectName == AObjectName && FList[k].FAlias == AAlias)
+    for (int k = 0; k < FCount; ++k) {
+        const Item& item = FList[size_t(k)];
+        if (Text(item.nameFrom, item.nameSize) == AObjectName &&
+            Text(item.aliasFrom, item.aliasSize) == AAlias)
             return k;
+    }
     return -1;
 }
 
 QString TqzParseList::GetObjectName(int Index) const {
     CheckIndex(Index);
-    return FList[Index].FObjectName;
+    const Item& item = FList[size_t(Index)];
+    return Text(item.nameFrom, item.nameSize).toString();
 }
 
 QString TqzParseList::GetAlias(int Index) const {
     CheckIndex(Index);
-    return FList[Index].FAlias;
+    const Item& item = FList[size_t(Index)];
+    return Text(item.aliasFrom, item.aliasSize).toString();
 }
 
 void TqzParseList::SetObjectName(int Index, const QString& Value) {
     CheckIndex(Index);
-    FList[Index].FObjectName = Value;
+    Item& item = FList[size_t(Index)];
+    item.nameFrom = FText.size();
+    item.nameSize = Value.size();
+    FText.append(Value);
 }
 
 void TqzParseList::SetAlias(int Index, const QString& Value) {
     CheckIndex(Index);
-    FList[Index].FAlias = Value;
+    Item& item = FList[size_t(Index)];
+    item.aliasFrom = FText.size();
+    item.aliasSize = Value.size();
+    FText.append(Value);
 }
 
 // ---------------------------------------------------------------------------
@@ -449,8 +473,8 @@ private:
 };
 
 void StatementScanner::AddItem(TqzParseList& list, QStringView nameText, QStringView aliasText) {
-    QString name = TrimSql(nameText);
-    QString alias = TrimSql(aliasText);
+    QStringView name = TrimSqlView(nameText);
+    QStringView alias = TrimSqlView(aliasText);
     if (state == Clause::TableList && alias.isEmpty()) {
         // "name alias" written as one piece: split at the first blank outside quotes
         bool quoted = false;
@@ -459,7 +483,7 @@ void StatementScanner::AddItem(TqzParseList& list, QStringView nameText, QString
             if (c == u'"')
                 quoted = !quoted;
             else if (!quoted && c.unicode() <= ' ') {
-                alias = TrimSql(QStringView(name).mid(k));
+                alias = TrimSqlView(name.mid(k));
                 name = name.left(k);
                 break;
             }
@@ -468,7 +492,7 @@ void StatementScanner::AddItem(TqzParseList& list, QStringView nameText, QString
     if (name.isEmpty() && alias.isEmpty())
         return;
     if (name.isEmpty())
-        list.Add(alias, QString());
+        list.Add(alias, QStringView());
     else
         list.Add(name, alias);
 }

@@ -26,21 +26,23 @@ public:
     explicit EListError(int index);
 };
 
-struct TqzParseItem {
-    QString FObjectName;  // the object name or expression
-    QString FAlias;       // the alias, or the value paired with a column
-};
-
-// A growable array of (object name, alias) pairs.
+// A growable array of (object name, alias) pairs. The texts of all pairs stand
+// in one buffer, so a list of many items is built and freed without an
+// allocation per item.
 class TqzParseList {
 public:
     TqzParseList() = default;
-    ~TqzParseList() { Clear(); }
+    ~TqzParseList() = default;
     TqzParseList(const TqzParseList&) = delete;
     TqzParseList& operator=(const TqzParseList&) = delete;
 
-    int Add(const QString& AObjectName, const QString& AAlias);
-    void Insert(int Index, const QString& AObjectName, const QString& AAlias);
+    int Add(QStringView AObjectName, QStringView AAlias);
+    int Add(const QString& AObjectName, const QString& AAlias) {
+        return Add(QStringView(AObjectName), QStringView(AAlias));
+    }
+    void Insert(int Index, const QString& AObjectName, const QString& AAlias) {
+        InsertView(Index, AObjectName, AAlias);
+    }
     void Delete(int Index);
     void Clear();
     int IndexOf(const QString& AObjectName, const QString& AAlias) const;
@@ -57,10 +59,18 @@ public:
     void SetCapacity(int Value);
 
 private:
+    struct Item {
+        qsizetype nameFrom = 0, aliasFrom = 0;  // positions in FText
+        qsizetype nameSize = 0, aliasSize = 0;
+    };
+    void InsertView(int Index, QStringView AObjectName, QStringView AAlias);
     void Grow();
     void CheckIndex(int Index) const;
+    Item Store(QStringView AObjectName, QStringView AAlias);
+    QStringView Text(qsizetype from, qsizetype size) const { return QStringView(FText).mid(from, size); }
 
-    std::vector<TqzParseItem> FList;  // FCapacity slots, FCount in use
+    std::vector<Item> FList;  // FCapacity slots, FCount in use
+    QString FText;            // the texts of the items (a changed one is written anew)
     int FCount = 0;
     int FCapacity = 0;
 };

@@ -12,7 +12,10 @@ namespace {
 
 // Cuts a script as the window's semicolon mode does: the statements as they go
 // to the statement step, and the raw pieces between the reader's positions.
-QStringList Split(const QString& script, QString* joined = nullptr) {
+// With sent and notices: what the statement step then sends and shows, with
+// SQL*Plus commands and entries left unrun taken off each statement's front.
+QStringList Split(const QString& script, QString* joined = nullptr, QStringList* sent = nullptr,
+                  QStringList* notices = nullptr) {
     const QStringList lines = RunTextLines(script);
     TScriptReader reader(lines);
     QStringList statements;
@@ -27,6 +30,12 @@ QStringList Split(const QString& script, QString* joined = nullptr) {
         const QString text = buffer.join(QLatin1Char('\n')).trimmed();
         if (!text.isEmpty())
             statements << text;
+        if (sent && notices) {
+            *notices << TakeSqlPlusCommands(buffer);
+            const QString rest = buffer.join(QLatin1Char('\n')).trimmed();
+            if (!rest.isEmpty())
+                *sent << rest;
+        }
     }
     // consecutive pieces meet where one ends: at a line start or inside a line
     if (joined)
@@ -106,10 +115,6 @@ TEST(ScriptReader, CutsStatementsWhereTheServerWould) {
         {"continued SQL*Plus line", "column a -\nformat a10\ncommit;", {"column a -\nformat a10", "commit;"}},
         {"unterminated last statement", "commit;\nselect 1\nfrom dual", {"commit;", "select 1\nfrom dual"}},
         {"blank and slash lines only", "\n/\n\n/\n", {}},
-        {"a dot line ends a statement and is no part of the next",
-         "select 1 from dual\n.\nselect 2 from dual;",
-         {"select 1 from dual", "select 2 from dual;"}},
-        {"a dot line after a semicolon is dropped", "commit;\n  .  \ncommit;", {"commit;", "commit;"}},
         {"a dot line ends a unit; the slash after it runs nothing more",
          "begin\n  null;\nend;\n.\n/\nselect 1 from dual;",
          {"begin\n  null;\nend;", "select 1 from dual;"}},
@@ -129,6 +134,84 @@ TEST(ScriptReader, CutsStatementsWhereTheServerWould) {
     for (const Case& c : cases) {
         QString joined;
         EXPECT_EQ(Split(c.script, &joined), c.statements) << c.name;
+        EXPECT_EQ(joined, c.script) << c.name << ": the pieces give back the script";
+    }
+}
+
+// What a script run sends and shows, piece by piece as the window's semicolon
+// mode and the batch runner take them: trimmed, SQL*Plus commands and entries
+// left unrun taken off the front.
+TEST(ScriptReader, RunsWhatSqlPlusRuns) {
+    struct Case {
+        const char* name;
+        QString script;
+        QStringList sent;
+        QStringList notices;
+    };
+    const QString unrun = QStringLiteral("「/」なしで入力を終えた文は実行しません：");
+    const QString skipped = QStringLiteral("SQL*Plusのコマンドは実行しません：");
+    const std::vector<Case> cases = {
+        {"a dot line ends the entry without running it",
+         "select 1 from dual\n.\nselect 2 from dual;",
+         {"select 2 from dual;"},
+         {unrun + "select 1 from dual"}},
+        {"a slash line after the dot line runs it",
+         "select 1\nfrom dual\n.\n\n/\nbegin\n  null;\nend;\n.\n/",
+         {"select 1\nfrom dual", "begin\n  null;\nend;"},
+         {}},
+        {"a block ended by a dot line alone is not run",
+         "begin\n  drop_all;\nend;\n.\ncommit;",
+         {"commit;"},
+         {unrun + "begin"}},
+        {"a dot line after a semicolon ends nothing", "commit;\n  .  \ncommit;", {"commit;", "commit;"}, {}},
+        {"a blank line ends a statement's entry: the unknown word does not swallow the next",
+         "LOAD t data.csv\n\nprompt Next\nalter table t add (c number);",
+         {"alter table t add (c number);"},
+         {unrun + "LOAD t data.csv", "Next"}},
+        {"a statement cut by a blank line leaves its rest to fail alone",
+         "select *\n\nfrom dual;",
+         {"from dual;"},
+         {unrun + "select *"}},
+        {"blank lines inside PL/SQL are part of it",
+         "create procedure p is\nbegin\n  null;\n\n  null;\nend;\n/\ndeclare\n\n  n number;\nbegin\n  null;\n"
+         "end;\n/",
+         {"create procedure p is\nbegin\n  null;\n\n  null;\nend;",
+          "declare\n\n  n number;\nbegin\n  null;\nend;"},
+         {}},
+        {"a slash line after the blank line runs the statement, the text's end too",
+         "select 1\nfrom dual\n\n/\nselect 2\nfrom dual\n\n-- done\n\n",
+         {"select 1\nfrom dual", "select 2\nfrom dual\n\n-- done"},
+         {}},
+        {"comments before the statement and blank lines inside a literal end nothing",
+         "-- header\n\nselect 1 from dual;\ninsert into t values ('a\n\nb');",
+         {"-- header\n\nselect 1 from dual;", "insert into t values ('a\n\nb');"},
+         {}},
+        {"EXEC runs its statement as a block, over its continuation lines",
+         "exec p(1)\nexecute dbms_stats.gather_schema_stats( -\n  'OE', -\n  cascade => true);\nEXEC :n := "
+         "f;",
+         {"BEGIN p(1); END;", "BEGIN dbms_stats.gather_schema_stats( 'OE', cascade => true); END;",
+          "BEGIN :n := f; END;"},
+         {}},
+        {"other continued commands stay skipped, with their case",
+         "host sqlldr u/p -\ncontrol=A.ctl log=a.log\ncommit;",
+         {"commit;"},
+         {skipped + "host sqlldr u/p - control=A.ctl log=a.log"}},
+        {"the notice leaves out the comments before the command",
+         "-- Installs the tables.\n/* (long\n   header) */\nprompt Creating tables\n-- next\nset define off\n"
+         "select 1 from dual;",
+         {"select 1 from dual;"},
+         {"Creating tables", skipped + "set define off"}},
+        {"commands by their documented short forms",
+         "desc emp\nspoo out.log\nprom hi\nTIMI START t\nSET CONSTRAINTS ALL DEFERRED;",
+         {"SET CONSTRAINTS ALL DEFERRED;"},
+         {skipped + "desc emp", skipped + "spoo out.log", "hi", skipped + "TIMI START t"}},
+    };
+    for (const Case& c : cases) {
+        QString joined;
+        QStringList sent, notices;
+        Split(c.script, &joined, &sent, &notices);
+        EXPECT_EQ(sent, c.sent) << c.name;
+        EXPECT_EQ(notices, c.notices) << c.name;
         EXPECT_EQ(joined, c.script) << c.name << ": the pieces give back the script";
     }
 }

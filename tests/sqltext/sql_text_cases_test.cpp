@@ -68,6 +68,57 @@ INSTANTIATE_TEST_SUITE_P(
                      "$$plsql_line;\nend;\n/\nexit"),
                    Crlf("CREATE PROCEDURE P\nIS\nBEGIN\n$IF $$debug $THEN\n    LOG('x');\n$END\n"
                         "    X := $$plsql_line;\nEND;\n/\nexit")},
+        FormatCase{"continuedSqlPlusCommandsKeepEveryLine",
+                   Q("execute dbms_stats.gather_schema_stats( -\n  'OE', -\n  cascade => true);\n"
+                     "host sqlldr u/p -\ncontrol=a.ctl log=a.log\nprompt ---\nselect 1 from dual;\n"
+                     "timi stop\ndesc emp\nselect 2 from dual;"),
+                   Crlf("execute dbms_stats.gather_schema_stats( -\n  'OE', -\n  cascade => true);\n"
+                        "host sqlldr u/p -\ncontrol=a.ctl log=a.log\nprompt ---\nselect 1 from dual;\n"
+                        "timi stop\ndesc emp\nSELECT 2\n  FROM DUAL;")},
+        FormatCase{
+            "slashLineInsideAStatementEndsTheUnitBeforeACommand",
+            Q("create package body p as\nprocedure x is\nbegin\nselect a into b from t where c = 1\n/\n"
+              "prompt Done"),
+            Crlf("CREATE PACKAGE BODY P AS\n    PROCEDURE X\n    IS\n    BEGIN\n        SELECT A INTO B\n"
+                 "          FROM T\n         WHERE C = 1\n/\nprompt Done")},
+        FormatCase{"shortVariableNamesInABlockAreNoCommands", Q("begin\na := 1;\nl := 2;\nend;"),
+                   Crlf("BEGIN\n    A := 1;\n    L := 2;\nEND;")},
+        FormatCase{
+            "eachConditionalBranchStartsAtItsIf",
+            Q("create package body z is\nprocedure p is\n$IF d.v10 $THEN\nbegin\n  x;\n"
+              "$ELSIF d.v11 $THEN\nbegin\n  y;\n$ELSE\nbegin\n  z;\n$END\n  w;\nend;\n"
+              "procedure q is begin null; end;\nend;\n/"),
+            Crlf("CREATE PACKAGE BODY Z\nIS\n    PROCEDURE P\n    IS\n$IF d.v10 $THEN\n    BEGIN\n"
+                 "        X;\n$ELSIF d.v11 $THEN\n    BEGIN\n        Y;\n$ELSE\n    BEGIN\n        Z;\n"
+                 "$END\n        W;\n    END;\n    PROCEDURE Q\n    IS\n    BEGIN\n        NULL;\n"
+                 "    END;\nEND;\n/")},
+        FormatCase{"tableColumnListKeepsItsIndentation",
+                   Q("create table t (\n  id number not null, -- key\n  name varchar2(30),\n  a number,\n"
+                     "    constraint t_pk primary key (id)\n) tablespace users\n  pctfree 10;\n"
+                     "select a from t;"),
+                   Crlf("CREATE TABLE T (\n  ID NUMBER NOT NULL, -- key\n  NAME VARCHAR2(30),\n  A NUMBER,\n"
+                        "    CONSTRAINT T_PK PRIMARY KEY (ID)\n) TABLESPACE USERS\nPCTFREE 10;\nSELECT A\n"
+                        "  FROM T;")},
+        FormatCase{
+            "groupingSetsWrittenOverLinesKeepThem",
+            Q("select a from t group by grouping sets ((a, b),\n(a),\n  ()), rollup (\nc, d);"),
+            Crlf("SELECT A\n  FROM T\n GROUP BY GROUPING SETS ((A, B),\n                         (A),\n"
+                 "                         ())\n         ,ROLLUP ( C, D);")},
+        FormatCase{
+            "triggerOnSchemaEventsIsOneHeader",
+            Q("create or replace trigger trg after create or drop on schema\nbegin\n  null;\nend;\n/\n"
+              "create trigger t2 before alter or create on database begin null; end;\n/"),
+            Crlf("CREATE OR REPLACE TRIGGER TRG AFTER CREATE OR DROP ON SCHEMA\nBEGIN\n    NULL;\nEND;\n/\n"
+                 "CREATE TRIGGER T2 BEFORE ALTER OR CREATE ON DATABASE\nBEGIN\n    NULL;\nEND;\n/")},
+        FormatCase{"methodOfACollectionElement",
+                   Q("select t(1).m() from dual;\nbegin\n  y := t(1).m();\nend;"),
+                   Crlf("SELECT T(1).M()\n  FROM DUAL;\nBEGIN\n    Y := T(1).M();\nEND;")},
+        FormatCase{
+            "continuationAfterACaseLineStaysAtItsColumn",
+            Q("begin\n  x := 'a' ||\n       case when y = 1 then 'b'\n            else 'c' end ||\n"
+              "       'd';\n  z := 1;\nend;"),
+            Crlf("BEGIN\n    X := 'a' ||\n        CASE WHEN Y = 1 THEN 'b'\n            ELSE 'c' END ||\n"
+                 "        'd';\n    Z := 1;\nEND;")},
         FormatCase{"exitInsideAUnitIsPlSql", Q("begin\n  loop\n    exit when x;\n  end loop;\nend;"),
                    Crlf("BEGIN\n    LOOP\n        EXIT WHEN X;\n    END LOOP;\nEND;")},
         FormatCase{"unterminatedBlockComment", Q("select a from t where a = 1 and /* b = 2\n  and c = 3"),
