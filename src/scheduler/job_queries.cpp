@@ -45,7 +45,7 @@ TPieceRun JobHeadColumns(int ver) {
     return {
         u"SELECT OWNER",
         u"       JOB_NAME",
-        ver < kV11200 ? u"       'REGULAR' AS JOB_STYLE" : u"       JOB_STYLE",
+        ver < kV11100 ? u"       'REGULAR' AS JOB_STYLE" : u"       JOB_STYLE",
         u"       PROGRAM_OWNER",
         u"       PROGRAM_NAME",
         u"       JOB_TYPE",
@@ -413,13 +413,14 @@ QString TJobBuilder::Query(int kind) const {
             u"SELECT TDES.OWNER",
             u"       TDES.DESTINATION_NAME",
             u"       TDES.CONNECT_INFO",
-            u"       NVL(TEX.OWNER, '')  AS AGENT_OWNER",
+            // The agents' view has no owner before 12.1.0.2.
+            ver < kV12102 ? u"       NULL               AS AGENT_OWNER" : u"       NVL(TEX.OWNER, '')  AS AGENT_OWNER",
             u"       TDES.AGENT",
             u"       TDES.ENABLED",
             u"       TDES.COMMENTS",
             u"FROM   ALL_SCHEDULER_DB_DESTS            TDES",
-            u"LEFT JOIN ALL_SCHEDULER_EXTERNAL_DESTS   TEX",
-            u" ON  TDES.AGENT              = TEX.DESTINATION_NAME",
+            ver < kV12102 ? nullptr : u"LEFT JOIN ALL_SCHEDULER_EXTERNAL_DESTS   TEX",
+            ver < kV12102 ? nullptr : u" ON  TDES.AGENT              = TEX.DESTINATION_NAME",
             u"WHERE  TDES.OWNER            = :OWNER",
             u"AND    TDES.DESTINATION_NAME = :NAME",
         });

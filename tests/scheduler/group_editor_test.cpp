@@ -330,6 +330,30 @@ TEST_F(GroupEditorTest, FormerMembersComeBackWhenTheAddFailsAfterTheRemove) {
     EXPECT_EQ(Changes().size(), 1);
 }
 
+TEST_F(GroupEditorTest, ALaterCallFailingAfterTheAddPutsNoFormerMemberBack) {
+    // Load, the read of the alter, then the read after the failure: the new member in place.
+    Members({{"SCOTT", "G1", "SCOTT.DEST1"}})
+        .then()
+        .returns(test::Columns({"OWNER", "GROUP_NAME", "MEMBER_NAME"}), {{"SCOTT", "G1", "SCOTT.DEST1"}})
+        .then()
+        .returns(test::Columns({"OWNER", "GROUP_NAME", "MEMBER_NAME"}), {{"SCOTT", "G1", "SCOTT.DEST2"}});
+    server.onFragment(QStringLiteral("'COMMENTS'"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    TfrmJobGroup* w = Open(QStringLiteral("G1"));
+    server.clearLog();
+    QTest::mouseClick(w->pnlDetails->btnDelAll, Qt::LeftButton);
+    w->lstSelect->AddItem(QString(), {QString(), QStringLiteral("SCOTT"), QStringLiteral("DEST2")});
+    w->txtComment->setText(QStringLiteral("nightly"));
+    qzo::test::ScriptedResponder responder;
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(Changes().at(0).contains(QLatin1String("REMOVE_GROUP_MEMBER")));
+    EXPECT_TRUE(Changes().at(0).contains(QLatin1String("ADD_GROUP_MEMBER")));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(Rows(w->lstSelect), QStringList{"||SCOTT|DEST2"});
+}
+
 TEST_F(GroupEditorTest, WindowGroupAskedForByAnotherSchemaIsMadeInSysAndTheWindowCloses) {
     QPointer<TfrmJobGroup> w = Open(QString());
     w->cmbType->setCurrentIndex(2);

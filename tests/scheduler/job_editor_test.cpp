@@ -249,7 +249,7 @@ TEST_F(JobEditorLoadTest, PlsqlScheduleTypeAndMissingJobsOpenNoWindow) {
 }
 
 TEST_F(JobEditorLoadTest, OlderServersHaveFiveKindsAndNoStyle) {
-    form->DBVerEx = 11010007;
+    form->DBVerEx = 10020005;
     Job("J1", {{"SCHEDULE_TYPE", "FILE_WATCHER"}});
     TfrmJob* w = Open(QStringLiteral("J1"));
     EXPECT_EQ(w->cmbRunTimeType->count(), 5);

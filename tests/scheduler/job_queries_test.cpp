@@ -27,17 +27,17 @@ TEST(JobQueries, EveryKindIsOneLineStartingWithABlank) {
     }
 }
 
-TEST(JobQueries, JobListReadsJobStyleFrom11_2) {
+TEST(JobQueries, JobListReadsJobStyleFrom11_1) {
     const QString expected11 = QStringLiteral(
         " SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,"
         "       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,"
         "       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,"
         "       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS"
         " WHERE  OWNER = :OWNER");
-    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11020000), expected11);
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11010000), expected11);
     QString older = expected11;
     older.replace(QLatin1String(",       JOB_STYLE,"), QLatin1String(",       'REGULAR' AS JOB_STYLE,"));
-    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11019999), older);
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 10020005), older);
 }
 
 TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
