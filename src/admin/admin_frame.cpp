@@ -7,6 +7,7 @@
 #include "connection/object_navigator.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "grid/paste_flow.h"
@@ -290,11 +291,30 @@ void TfrmAdminBase::FindEntered() {
         Reload();
 }
 
+namespace {
+
+bool IsPrivilegeError(int oraCode) {
+    // A view the user may not read is "missing" to it (ORA-00942); the others
+    // name the right that is missing.
+    switch (oraCode) {
+    case db::ora::TableOrViewMissing:
+    case db::ora::InsufficientPrivileges:
+    case 1039:  // insufficient privileges on underlying objects of the view
+    case 1720:  // grant option does not exist
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
     try {
         read();
-    } catch (const db::EOracleError&) {
-        if (!m_member.privilegeMessage)
+    } catch (const db::EOracleError& e) {
+        // A lost connection and every other error go on to the caller: the
+        // connection window says the session is lost, once.
+        if (!m_member.privilegeMessage || db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
             throw;
         ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
                        mb::OK | mb::ICONWARNING);
@@ -306,19 +326,49 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
     QPointer<TfrmAdminBase> self(this);
     UpdateCaption();
     TqzListView* list = fill.list;
+    // The rows shown stay until the new ones have been read: a read that fails
+    // (a lost connection) puts them back.
+    struct Shown {
+        QList<QTreeWidgetItem*> rows;
+        QStringList captions;
+        QList<int> widths;
+    } shown;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        shown.captions << list->headerItem()->text(c);
+        shown.widths << list->columnWidth(c);
+    }
     list->setUpdatesEnabled(false);
+    while (list->topLevelItemCount() > 0)
+        shown.rows << list->takeTopLevelItem(0);
     list->clear();
     list->setColumnCount(0);
     list->setUpdatesEnabled(true);
-    if (fill.page && list->parentWidget() != fill.page) {
+    auto restore = [&] {
+        if (!self) {
+            qDeleteAll(shown.rows);
+            return;
+        }
+        list->clear();
+        list->setHeaderLabels(shown.captions);
+        for (int c = 0; c < shown.widths.size(); ++c)
+            list->setColumnWidth(c, shown.widths[c]);
+        list->addTopLevelItems(shown.rows);
+        shown.rows.clear();
+    };
+    if (fill.page) {
+        // The list may have been made on the page already; it goes into the
+        // page's layout all the same.
         auto* layout = qobject_cast<QVBoxLayout*>(fill.page->layout());
         if (!layout) {
             layout = new QVBoxLayout(fill.page);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
         }
-        layout->addWidget(pnlFind);
-        layout->addWidget(list, 1);
+        // The one find box goes with the page being filled, above its list.
+        if (layout->indexOf(pnlFind) < 0)
+            layout->insertWidget(0, pnlFind);
+        if (layout->indexOf(list) < 0)
+            layout->addWidget(list, 1);
     }
     pnlFind->setToolTip(fill.findHint);
     txtFind->setPlaceholderText(fill.findHint);
@@ -372,11 +422,14 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
             }
         });
     } catch (...) {
-        flush();
+        qDeleteAll(pending);
+        pending.clear();
+        restore();
         query.Close();
         defaultStatus();
         throw;
     }
+    qDeleteAll(shown.rows);
     flush();
     query.Close();
     defaultStatus();

@@ -117,6 +117,19 @@ QStringList UnplugPdbStatements(const QString& name, const TUnPlugOption& option
     return statements;
 }
 
+QString PdbDropStateQuery(int dbVerEx) {
+    return QStringLiteral("SELECT DP.STATUS , ") +
+           (HasPdb121Columns(dbVerEx) ? QStringLiteral("VP.SNAPSHOT_PARENT_CON_ID")
+                                      : QStringLiteral("NULL")) +
+           QStringLiteral(" FROM V$PDBS VP , DBA_PDBS DP WHERE VP.DBID = DP.DBID AND VP.CON_UID = DP.CON_UID "
+                          "AND VP.NAME = :DB_NAME");
+}
+
+bool PdbMayKeepDatafiles(const QString& status, const QString& snapshotParentConId) {
+    const QString parent = snapshotParentConId.trimmed();
+    return status == QLatin1String("UNPLUGGED") && (parent.isEmpty() || parent == QLatin1String("0"));
+}
+
 QString DropPdbStatement(const QString& name, bool includingDatafiles) {
     return QStringLiteral("DROP PLUGGABLE DATABASE ") + QuoteName(name) +
            (includingDatafiles ? QStringLiteral(" INCLUDING DATAFILES") : QStringLiteral(" KEEP DATAFILES"));

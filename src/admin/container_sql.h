@@ -71,5 +71,12 @@ QString ClosePdbStatement(const QString& name, bool immediate);
 // UNPLUG INTO the manifest, then the DROP that keeps the data files when asked.
 QStringList UnplugPdbStatements(const QString& name, const TUnPlugOption& option);
 QString DropPdbStatement(const QString& name, bool includingDatafiles);
+// What decides how a PDB can be dropped: its STATUS and the container of the
+// PDB it is a snapshot copy of (empty or 0 for none), bound by :DB_NAME.
+QString PdbDropStateQuery(int dbVerEx);
+// Only an unplugged PDB that is no snapshot copy may keep its data files: a
+// plugged-in one is refused anything but INCLUDING DATAFILES (ORA-65179), and
+// so is a snapshot copy.
+bool PdbMayKeepDatafiles(const QString& status, const QString& snapshotParentConId);
 
 }  // namespace qzo::admin

@@ -651,10 +651,29 @@ void TfrmContainer::actDeletePdbExecute() {
     if (!actDeletePdb->isEnabled())
         return;
     const QString name = GetSelectedPdbName();
-    bool withFiles = false;
-    if (!confirmWithCheck(name + QStringLiteral(" を削除しますか？"), QStringLiteral("データファイルも破棄"),
-                          withFiles))
+    QString status, snapshotParent;
+    {
+        platform::WaitCursor wait;
+        db::Query q(OwnerForm()->dbsMain());
+        q.SetSQL(PdbDropStateQuery(DbVerEx()));
+        q.ParamByName(QStringLiteral("DB_NAME")).SetValue(name);
+        q.Open();
+        if (!q.Eof()) {
+            status = q.Fields(0).AsString();
+            snapshotParent = q.Fields(1).AsString();
+        }
+        q.Close();
+    }
+    bool withFiles = true;
+    if (PdbMayKeepDatafiles(status, snapshotParent)) {
+        withFiles = false;
+        if (!confirmWithCheck(name + QStringLiteral(" を削除しますか？"),
+                              QStringLiteral("データファイルも破棄"), withFiles))
+            return;
+    } else if (ShowMessageBox(name + QStringLiteral(" を削除しますか？\r\nデータファイルも削除されます。"),
+                              mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES) {
         return;
+    }
     RunStatement(DropPdbStatement(name, withFiles));
     informed(QStringLiteral("プラガブルDBが削除されました。"));
     Reload();

@@ -583,8 +583,19 @@ void TfrmDB::lstParameterDblClick() {
     QString value = item->text(2);
     if (!InputQueryEx(ApplicationTitle(), item->text(1) + QStringLiteral("の値を変更します。"), value))
         return;
-    const TParameterStatement s =
-        ParameterChangeStatement({item->text(1), item->text(kTypeColumn), item->text(kChangeColumn), value});
+    QString comment;
+    if (IsHiddenParameter(item->text(1))) {
+        // Set in the parameter file too (the default scope with one), a hidden
+        // parameter needs a comment holding the server's tags.
+        comment = HiddenParameterCommentTemplate(OwnerForm()->UserName(), QDate::currentDate());
+        if (!InputQueryEx(ApplicationTitle(),
+                          item->text(1) +
+                              QStringLiteral("は隠しパラメータです。変更の理由をコメントに入力して下さい。"),
+                          comment))
+            return;
+    }
+    const TParameterStatement s = ParameterChangeStatement(
+        {item->text(1), item->text(kTypeColumn), item->text(kChangeColumn), value, comment});
     if (!s.refusal.isEmpty()) {
         ShowMessageBox(s.refusal, mb::OK | mb::ICONWARNING);
         return;

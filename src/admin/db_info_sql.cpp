@@ -157,6 +157,14 @@ QString ChangeText(const QString& issysModifiable) {
     return QString();
 }
 
+bool IsHiddenParameter(const QString& name) {
+    return name.startsWith(QLatin1Char('_'));
+}
+
+QString HiddenParameterCommentTemplate(const QString& user, const QDate& date) {
+    return QStringLiteral("user:%1 date:%2 reason:").arg(user, date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 TParameterStatement ParameterChangeStatement(const TParameterChange& change) {
     static const QRegularExpression whole(QStringLiteral("^[0-9]+[KMGTPE]?$"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -181,7 +189,14 @@ TParameterStatement ParameterChangeStatement(const TParameterChange& change) {
     } else {
         return {QString(), QStringLiteral("%1 はこの画面から変更できません。").arg(change.name)};
     }
-    QString sql = QStringLiteral("ALTER SYSTEM SET ") + change.name + QLatin1Char('=') + value;
+    const bool hidden = IsHiddenParameter(change.name);
+    if (hidden && change.comment.trimmed().isEmpty())
+        return {QString(), QStringLiteral("%1 を変更するにはコメントを入力して下さい。").arg(change.name)};
+    QString sql = QStringLiteral("ALTER SYSTEM SET ") +
+                  (hidden ? QLatin1Char('"') + change.name + QLatin1Char('"') : change.name) +
+                  QLatin1Char('=') + value;
+    if (!change.comment.trimmed().isEmpty())
+        sql += QStringLiteral(" COMMENT=") + QuoteStr(change.comment.trimmed());
     if (change.changeText == QStringLiteral("遅延"))
         sql += QStringLiteral(" DEFERRED");
     return {sql, QString()};

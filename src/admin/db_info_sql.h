@@ -3,6 +3,7 @@
 // window, its memory page and its advice dialogs, from plain values. The window
 // only reads the server and puts these texts on its controls.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -67,7 +68,15 @@ struct TParameterChange {
     QString type;        // V$PARAMETER.TYPE as text
     QString changeText;  // "可能", "遅延", "不可"
     QString value;       // as typed
+    // The reason a hidden parameter is set for; a server with a parameter
+    // file (the default scope then is BOTH) refuses such a change without it.
+    QString comment;
 };
+// A hidden parameter: its name begins with an underscore and is double-quoted.
+bool IsHiddenParameter(const QString& name);
+// The comment offered for a hidden parameter: the tags the server asks for,
+// the reason left for the user.
+QString HiddenParameterCommentTemplate(const QString& user, const QDate& date);
 
 // The statement, or the message that refuses the value (nothing is sent then).
 struct TParameterStatement {

@@ -11,9 +11,13 @@
 #include "platform/excel/excel.h"
 #include "platform/wait_cursor.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace qzo::admin {
 
@@ -28,6 +32,51 @@ std::vector<grid::ExportField> fieldsOf(const TListRows& rows) {
         fields.push_back(f);
     }
     return fields;
+}
+
+// A number as the lists show it: digits, thousands grouped by commas or not,
+// an optional fraction and sign. A code with leading zeros ("0012") stays text.
+std::optional<double> ListNumber(const QString& shown) {
+    static const QRegularExpression number(
+        QStringLiteral("^-?(?:0|[1-9][0-9]{0,2}(?:,[0-9]{3})+|[1-9][0-9]*)(?:\\.[0-9]+)?$"));
+    const QString t = shown.trimmed();
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double d = QString(t).remove(u',').toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+std::optional<QDateTime> ListDate(const QString& shown) {
+    const QString t = shown.trimmed();
+    for (const char* format :
+         {"yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd HH:mm", "yyyy/MM/dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(format));
+        if (dt.isValid())
+            return dt;
+    }
+    return std::nullopt;
+}
+
+// A column is of a kind when every value it shows is: numbers and dates go into
+// the sheet as such, anything else as text.
+db::FieldType ColumnKind(const TListRows& rows, int column) {
+    bool any = false, numbers = true, dates = true;
+    for (const QStringList& row : rows.rows) {
+        const QString v = row.value(column);
+        if (v.trimmed().isEmpty())
+            continue;
+        any = true;
+        numbers = numbers && ListNumber(v).has_value();
+        dates = dates && ListDate(v).has_value();
+        if (!numbers && !dates)
+            break;
+    }
+    if (any && numbers)
+        return db::FieldType::Number;
+    if (any && dates)
+        return db::FieldType::Date;
+    return db::FieldType::Varchar2;
 }
 
 }  // namespace
@@ -73,10 +122,19 @@ void WriteListWorkbook(const TListRows& rows, const QString& file, const TRowSto
     grid::ExcelExportOptions o;
     o.file = file;
     o.header = true;
+    std::vector<grid::ExportField> fields = fieldsOf(rows);
+    for (grid::ExportField& f : fields)
+        f.type = ColumnKind(rows, f.field);
     grid::WriteExcelFile(
-        fieldsOf(rows), int(rows.rows.size()),
-        [&rows](int r, int f) {
+        fields, int(rows.rows.size()),
+        [&rows, &fields](int r, int f) {
             QString text = rows.rows[r].value(f);
+            if (text.trimmed().isEmpty() && fields[size_t(f)].type != db::FieldType::Varchar2)
+                return db::Value();
+            if (fields[size_t(f)].type == db::FieldType::Number)
+                return db::Value(*ListNumber(text));
+            if (fields[size_t(f)].type == db::FieldType::Date)
+                return db::Value(*ListDate(text));
             // A line break in the first column is part of the name; elsewhere the
             // row stays one line high.
             if (f > 0)

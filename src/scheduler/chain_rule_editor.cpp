@@ -1,19 +1,12 @@
 #include "scheduler/chain_rule_editor.h"
 
-#include "app/catalog.h"
-#include "app/ddl_services.h"
-#include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "controls/input_controls.h"
-#include "db/query.h"
-#include "platform/dialogs.h"
-#include "platform/wait_cursor.h"
 #include "scheduler/input_value.h"
 #include "scheduler/job_sql.h"
 
 #include <QFormLayout>
 
-namespace mb = qzo::platform::mb;
 using qzo::controls::TqzStrEdit;
 
 namespace qzo::scheduler {
@@ -101,7 +94,8 @@ int TfrmJobRule::MakeCreateSource(TJobStructure& s) const {
 }
 
 int TfrmJobRule::MakeAlterSource(TJobStructure& s) const {
-    // Rules are dropped and defined again; see BuildStatements.
+    // A rule has no alter: DEFINE_CHAIN_RULE with the name of an existing rule
+    // replaces it in one call, so a refused definition leaves the rule as it was.
     return MakeCreateSource(s);
 }
 
@@ -112,74 +106,6 @@ void TfrmJobRule::FillDropTarget(TJobStructure& s) const {
     r.sObject = NameText();
     r.sChainObject = txtChainName->text();
     s.ChainRuleInf = {r};
-}
-
-QStringList TfrmJobRule::Statement(int type, const TJobStructure& s) const {
-    const QString block = SchedulerBlock(BuildJobSQL(type, s, DBVerEx()));
-    if (block.isEmpty())
-        return {};
-    return block.split(QLatin1Char('\n')) << QStringLiteral("/");
-}
-
-void TfrmJobRule::BuildStatements(QStringList& list) {
-    m_replacing = false;
-    if (pagObject->currentWidget() != tabDefine)
-        return;
-    if (!IsNew()) {
-        TJobStructure drop;
-        FillDropTarget(drop);
-        list << Statement(sqlDropChainRule, drop);
-        m_replacing = true;
-    }
-    TJobStructure define;
-    MakeCreateSource(define);
-    list << Statement(sqlCreateChainRule, define);
-}
-
-void TfrmJobRule::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
-    script.AppendLines(lines);
-}
-
-bool TfrmJobRule::RuleExists() {
-    qzo::platform::WaitCursor wait;
-    TqzFormQuery query(this);
-    query.SetSQL(BuildJobSQL(sqlSelChainRule, TJobStructure{}, DBVerEx()));
-    BindObject(query);
-    struct Closer {
-        qzo::db::Query& q;
-        ~Closer() { q.Close(); }
-    } closer{query};
-    query.Open();
-    return !query.Eof();
-}
-
-bool TfrmJobRule::AfterFailedRun() {
-    if (!std::exchange(m_replacing, false) || RuleExists())
-        return false;
-    // The drop ran and the definition did not: the previous rule is defined
-    // again, and the window shows it.
-    for (TqzStrEdit* e : {txtCondition, txtAction, txtComment})
-        e->setText(e->SaveValue());
-    TJobStructure s;
-    s.ChainRuleInf = {ValuesOf(true)};
-    qzo::app::TDDLScript script;
-    script.AppendLines(Statement(sqlCreateChainRule, s));
-    int errors = 1;
-    try {
-        errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
-    } catch (const qzo::platform::EAbort&) {
-    }
-    if (errors == 0) {
-        SetModified(false);
-        return false;
-    }
-    // Nothing of the rule is left on the server: the window becomes a new
-    // rule with the previous values, which one compile defines again.
-    ShowMessageBox(QStringLiteral("変更前のルールを定義し直せなかったため、ルールは削除されたままです。"
-                                  "コンパイルすると変更前の内容で定義します。"),
-                   mb::OK | mb::ICONWARNING);
-    SetIsNew(true);
-    return false;
 }
 
 }  // namespace qzo::scheduler

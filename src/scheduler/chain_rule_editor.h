@@ -1,8 +1,7 @@
 #pragma once
 // The chain rule editor (object-type code 170): the condition, action and
 // comment of one rule of a chain. A rule has no alter: compiling an existing
-// rule drops it and defines it again from the edited values, and when the new
-// definition fails after the drop, the previous rule is defined again.
+// rule defines it again under its name, which replaces it on the server.
 
 #include "scheduler/scheduler_editor.h"
 
@@ -35,18 +34,9 @@ protected:
     int MakeCreateSource(TJobStructure& s) const override;
     int MakeAlterSource(TJobStructure& s) const override;
     void FillDropTarget(TJobStructure& s) const override;
-    // An existing rule: the drop, then the definition, as two statements.
-    void BuildStatements(QStringList& list) override;
-    void FillScript(qzo::app::TDDLScript& script, const QStringList& lines) override;
-    bool AfterFailedRun() override;
 
 private:
     TChainRuleInf ValuesOf(bool baseline) const;
-    // "BEGIN", the builder's call, "END;" and a "/" line.
-    QStringList Statement(int type, const TJobStructure& s) const;
-    bool RuleExists();
-
-    bool m_replacing = false;  // the compile running drops the rule first
 };
 
 }  // namespace qzo::scheduler

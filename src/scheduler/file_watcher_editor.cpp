@@ -263,10 +263,12 @@ void TfrmJobFileWatcher::CheckCompile() {
         Refuse(QStringLiteral("資格証明のスキーマ名を入力して下さい。"), cmbCreSchema);
     if (cmbCreObject->IsNull())
         Refuse(QStringLiteral("資格証明のオブジェクト名を入力して下さい。"), cmbCreObject);
-    // The edit takes digits only, but a long run of them would overflow the byte
-    // count silently.
-    if (FileMinSizeBytes(txtFileMinSize->text(), cmbFileMinSize->Text()) < 0)
-        Refuse(QStringLiteral("ファイル最小サイズが大きすぎます。"), txtFileMinSize);
+    // The server takes the byte count as a PLS_INTEGER; the edit takes digits
+    // only, but a long run of them would overflow the count silently.
+    const qint64 bytes = FileMinSizeBytes(txtFileMinSize->text(), cmbFileMinSize->Text());
+    if (bytes < 0 || bytes > std::numeric_limits<qint32>::max())
+        Refuse(QStringLiteral("ファイル最小サイズは 2147483647 バイト以下で指定して下さい。"),
+               txtFileMinSize);
 }
 
 TFileWatcherInf TfrmJobFileWatcher::ValuesOf(bool baseline) const {

@@ -153,7 +153,10 @@ QString GroupCandidateQuery(const QString& groupType, int dbVerEx, bool* ownerBo
     QString sql;
     bool owner = true;
     if (groupType == kWindow) {
-        sql = BuildJobSQL(sqlSelWindows, TJobStructure{}, dbVerEx) + QStringLiteral(" WHERE OWNER = :OWNER") +
+        // Windows are SYS's; the view names their owner from 12.1.0.2 only.
+        owner = dbVerEx >= kV12102;
+        sql = BuildJobSQL(sqlSelWindows, TJobStructure{}, dbVerEx) +
+              (owner ? QStringLiteral(" WHERE OWNER = :OWNER") : QString()) +
               QStringLiteral(" ORDER BY WINDOW_NAME");
     } else if (groupType == QLatin1String("EXTERNAL_DEST")) {
         // External destinations are listed whoever owns them.
@@ -482,6 +485,7 @@ int TfrmJobGroup::MakeAlterSource(TJobStructure& s) const {
     const TMemberDetailsInf& former = s.GroupInfOld.first().wMemberInf.wDetails;
     const bool replaced = !SameMembers(former, s.GroupInf.first().wMemberInf.wDetails);
     m_removed = replaced ? former : TMemberDetailsInf{};
+    m_added = replaced ? s.GroupInf.first().wMemberInf.wDetails : TMemberDetailsInf{};
     return sqlAlterGroup;
 }
 
@@ -490,11 +494,17 @@ void TfrmJobGroup::FillDropTarget(TJobStructure& s) const {
 }
 
 bool TfrmJobGroup::AfterFailedRun() {
-    // The remove has run on its own when a later call of the block failed
-    // (each scheduler call commits): the group would be left without members.
+    // Each scheduler call commits: when the add failed after the remove had
+    // run, the group would be left without members. A later call failing
+    // (COMMENTS, ENABLE) leaves the new members in place, and nothing is undone.
     const TMemberDetailsInf former = std::exchange(m_removed, {});
+    const TMemberDetailsInf added = std::exchange(m_added, {});
     if (former.isEmpty())
         return false;
+    const auto holds = [](const TMemberDetailsInf& members, const TMemberDetails& m) {
+        return std::any_of(members.begin(), members.end(),
+                           [&](const TMemberDetails& n) { return SameMember(m, n); });
+    };
     TGroupInf back = Named<TGroupInf>();
     back.wMemberInf = MemberInf(former);
     TGroupInf none = back;
@@ -508,10 +518,11 @@ bool TfrmJobGroup::AfterFailedRun() {
         OwnerForm(),
         [&] {
             const TMemberDetailsInf now = ReadMembers();
-            return std::any_of(former.begin(), former.end(), [&](const TMemberDetails& m) {
-                return std::any_of(now.begin(), now.end(),
-                                   [&](const TMemberDetails& n) { return SameMember(m, n); });
-            });
+            const bool removeFailed = std::any_of(former.begin(), former.end(),
+                                                  [&](const TMemberDetails& m) { return holds(now, m); });
+            const bool addRan = std::all_of(added.begin(), added.end(),
+                                            [&](const TMemberDetails& m) { return holds(now, m); });
+            return removeFailed || addRan;
         },
         lines,
         QStringLiteral(

@@ -111,9 +111,10 @@ private:
     TGroupInf ValuesOf(bool baseline) const;
 
     std::unique_ptr<TqzFormQuery> m_qryList;
-    // The members an alter removes, until its run ends: put back when the run
-    // failed after them.
+    // The members an alter removes and those it adds, until its run ends: the
+    // removed ones are put back when the add of the others failed.
     mutable TMemberDetailsInf m_removed;
+    mutable TMemberDetailsInf m_added;
     // The compile's window group is made in SYS: the window closes after it.
     bool m_closeAfterRun = false;
 };

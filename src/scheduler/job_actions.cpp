@@ -88,9 +88,15 @@ QString TJobBuilder::Act(int kind) const {
                    QStringLiteral(",force         => TRUE"));
         break;
     case sqlDropCredentials:
-        simpleDrop(ver >= kV12102 ? QStringLiteral("DBMS_CREDENTIAL.DROP_CREDENTIAL(")
-                                  : QStringLiteral("DBMS_SCHEDULER.DROP_CREDENTIAL("),
-                   QStringLiteral(" credential_name => "), QStringLiteral(",force           => TRUE"));
+        // One call per credential, so that each name gets its own error.
+        for (const QString& name : names) {
+            l << (ver >= kV12102 ? QStringLiteral("DBMS_CREDENTIAL.DROP_CREDENTIAL(")
+                                 : QStringLiteral("DBMS_SCHEDULER.DROP_CREDENTIAL("))
+              << QStringLiteral(" credential_name => ") + QuoteStr(name);
+            if (drop.bForce)
+                l << QStringLiteral(",force           => TRUE");
+            l << QStringLiteral(");");
+        }
         break;
     case sqlDropFileWatcher:
         simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_FILE_WATCHER("),
@@ -195,16 +201,18 @@ QString TJobBuilder::Act(int kind) const {
         l << QStringLiteral(");");
         break;
     case sqlEnableCredential:
-        l << QStringLiteral("DBMS_CREDENTIAL.ENABLE_CREDENTIAL(")
-          << QStringLiteral(" credential_name => ") + list;
-        l << QStringLiteral(");");
-        break;
     case sqlDisableCredential:
-        l << QStringLiteral("DBMS_CREDENTIAL.DISABLE_CREDENTIAL(")
-          << QStringLiteral(" credential_name => ") + list;
-        if (s.DisableOption.bForce)
-            l << QStringLiteral(",force           => TRUE");
-        l << QStringLiteral(");");
+        // DBMS_CREDENTIAL exists from 12.1.0.2; its procedures take one name each.
+        if (ver < kV12102)
+            return QString();
+        for (const QString& name : names) {
+            l << (kind == sqlEnableCredential ? QStringLiteral("DBMS_CREDENTIAL.ENABLE_CREDENTIAL(")
+                                              : QStringLiteral("DBMS_CREDENTIAL.DISABLE_CREDENTIAL("))
+              << QStringLiteral(" credential_name => ") + QuoteStr(name);
+            if (kind == sqlDisableCredential && s.DisableOption.bForce)
+                l << QStringLiteral(",force           => TRUE");
+            l << QStringLiteral(");");
+        }
         break;
     default: return QString();
     }

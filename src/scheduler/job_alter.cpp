@@ -383,7 +383,8 @@ QString TJobBuilder::Alter(int kind) const {
                 l << expr(jaWINDOWS_DOMAIN, QuoteStr(n.sWinDomain));
             if (n.sComment != o.sComment)
                 l << expr(jaCOMMENTS, QuoteStr(n.sComment));
-            if (n.bEnabled != o.bEnabled)
+            // Credentials are switched on and off from 12.1.0.2 only.
+            if (!old && n.bEnabled != o.bEnabled)
                 l << Act(n.bEnabled ? sqlEnableCredential : sqlDisableCredential);
         }
         break;

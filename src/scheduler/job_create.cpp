@@ -100,7 +100,7 @@ QString TJobBuilder::Create(int kind) const {
             l << QStringLiteral(",auto_drop           => ") + BoolWord(job.bAutoDrop);
             if (!job.sComment.isEmpty())
                 l << QStringLiteral(",comments            => ") + QuoteStr(job.sComment);
-            if (In(p, {2, 3}) && ver >= kV10000 && !style.isEmpty())
+            if (In(p, {2, 3}) && ver >= kV11100 && !style.isEmpty())
                 l << QStringLiteral(",job_style           => ") + QuoteStr(style);
             l << QStringLiteral(");");
             for (const TArgumentDetails& a : FirstArguments(job.wArgument))

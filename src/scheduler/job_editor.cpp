@@ -246,7 +246,7 @@ void TfrmJob::ClearDefinition() {
     cmbStyle->setCurrentIndex(0);
     cmbStyle->setEnabled(IsNew());
     // Job styles came with 11.2.
-    DefineLayout()->setRowVisible(cmbStyle, DBVerEx() > 11019999);
+    DefineLayout()->setRowVisible(cmbStyle, DBVerEx() >= kV11100);
     chkEnabled->setChecked(false);
     chkAutoDrop->setChecked(false);
     txtComment->clear();

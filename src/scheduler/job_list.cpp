@@ -52,7 +52,7 @@ struct TTabDef {
     QList<TCol> columns;
 };
 
-constexpr int kAbove112 = 11019999, kAbove12102 = 12010001;
+constexpr int kAbove111 = 11009999, kAbove112 = 11019999, kAbove12102 = 12010001;
 
 // clang-format off
 const std::array<TTabDef, kJobTabCount>& Tabs() {
@@ -63,7 +63,7 @@ const std::array<TTabDef, kJobTabCount>& Tabs() {
           {u"プログラム名", 100, "PROGRAM_OWNER", TValue::Dotted, "PROGRAM_NAME"},
           {u"スケジュール名", 110, "SCHEDULE_OWNER", TValue::Dotted, "SCHEDULE_NAME"},
           {u"クラス名", 100, "JOB_CLASS"}, {u"開始日", 70, "START_DATE"}, {u"繰り返し間隔", 100, "REPEAT_INTERVAL"},
-          {u"期限日", 70, "END_DATE"}, {u"スタイル", 70, "JOB_STYLE", TValue::Plain, nullptr, kAbove112},
+          {u"期限日", 70, "END_DATE"}, {u"スタイル", 70, "JOB_STYLE", TValue::Plain, nullptr, kAbove111},
           {u"使用可能", 70, "ENABLED"}, {u"自動削除", 70, "AUTO_DROP"}, {u"状態", 120, "STATE"},
           {u"コメント", 150, "COMMENTS"}}},
         {"JobClass", u"ジョブクラス", 161, sqlSelListJobCls, sqlDropJobCls, false,

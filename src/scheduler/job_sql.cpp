@@ -105,7 +105,12 @@ QString MemberList(const TMemberInf& members) {
             list += u',';
         if (!m.sCreObject.isEmpty())
             list += Qualified(m.sCreSchema, m.sCreObject) + u'@';
-        list += Qualified(m.sSchema, m.sObject);
+        // LOCAL without an owner is the keyword for the local database or host,
+        // never a quoted destination of that name.
+        if (m.sSchema.isEmpty() && m.sObject == QLatin1String("LOCAL"))
+            list += m.sObject;
+        else
+            list += Qualified(m.sSchema, m.sObject);
     }
     return list;
 }

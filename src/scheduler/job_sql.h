@@ -18,6 +18,7 @@ namespace qzo::scheduler {
 
 // Server versions as DBVerEx numbers (major*1000000 + minor*10000 + third*100 + fourth).
 inline constexpr int kV10000 = 10000000;
+inline constexpr int kV11100 = 11010000;
 inline constexpr int kV11200 = 11020000;
 inline constexpr int kV11202 = 11020002;
 inline constexpr int kV12102 = 12010002;

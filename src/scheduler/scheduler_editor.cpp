@@ -12,8 +12,10 @@
 #include "platform/wait_cursor.h"
 #include "scheduler/job_sql.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace mb = qzo::platform::mb;
 using qzo::controls::TqzCheckBox;
@@ -209,7 +212,46 @@ void TfrmSchedulerEditor::FillNamePicker(qzo::editors::TDropDownCombo* picker, c
     picker->setText(text);
 }
 
+namespace {
+
+// A box under the mouse while the page scrolls takes the wheel only when the
+// user has put the focus into it; otherwise the page scrolls on.
+class WheelOnlyWhenFocused : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Wheel)
+            return false;
+        auto* box = static_cast<QWidget*>(watched);
+        if (box->hasFocus())
+            return false;
+        if (QWidget* parent = box->parentWidget())
+            QCoreApplication::sendEvent(parent, e);
+        return true;
+    }
+};
+
+}  // namespace
+
+void TfrmSchedulerEditor::GuardWheel() {
+    if (m_wheelGuard)
+        return;
+    m_wheelGuard = new WheelOnlyWhenFocused(this);
+    QList<QWidget*> boxes;
+    for (QComboBox* c : findChildren<QComboBox*>())
+        boxes << c;
+    for (QAbstractSpinBox* s : findChildren<QAbstractSpinBox*>())
+        boxes << s;
+    for (QWidget* box : boxes) {
+        // A wheel turn would give it the focus first.
+        if (box->focusPolicy() == Qt::WheelFocus)
+            box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(m_wheelGuard);
+    }
+}
+
 void TfrmSchedulerEditor::LoadDefinition() {
+    GuardWheel();
     qzo::platform::WaitCursor wait;
     struct End {
         TfrmSchedulerEditor* self;

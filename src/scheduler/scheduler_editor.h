@@ -128,6 +128,10 @@ private:
     QFormLayout* m_form = nullptr;
     qzo::controls::TqzStrEdit* m_chainName = nullptr;
     QList<QWidget*> m_inputs;
+    // Every box of the window takes the wheel only while it has the focus; set
+    // up once, when the window's inputs are all built.
+    void GuardWheel();
+    QObject* m_wheelGuard = nullptr;
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
     std::unique_ptr<TqzFormQuery> m_qryPicker;
     bool m_quietSwitch = false;

@@ -164,6 +164,9 @@ private:
     void ImportCommands(const QStringList& commands);
     void UpdateActions();
     void StopGathering(TDBTestRun& run);
+    // Esc during a run stops it as 中止 does.
+    void keyPressEvent(QKeyEvent* e) override;
+    static void ReportGatheringStillRunning(const std::exception& e);
     void ReportError(TDBTestRun& run);
     // Stops every run and waits for its sessions.
     void JoinRuns();

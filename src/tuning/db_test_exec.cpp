@@ -17,6 +17,7 @@
 #include "tuning/db_test_commands.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -149,6 +150,8 @@ void TfrmDBTest::actExecExecute() {
          std::initializer_list<QWidget*>{btnCancel, spl1->handle(1), pagDBTest->tabBar(), chtPerform})
         for (QWidget* up = w; up && up != this; up = up->parentWidget())
             up->setEnabled(true);
+    // Esc reaches the window from the stop button, the one control that keeps the focus.
+    btnCancel->setFocus();
     AppendPoint(serDone, 0, 0);
     AppendPoint(serLock, 0, 0);
     TimerSession->setInterval(std::max(1, int(std::lround(spnTime->value() * 1000.0))));
@@ -256,7 +259,13 @@ void TfrmDBTest::btnCancelClick() {
         return;
     TimerStat->stop();
     TimerSession->stop();
-    run->StopRequested.store(true);
+    // Every session's running statement is broken and the stop waits, in the
+    // busy state, until each session has ended: only then is the run over.
+    const std::shared_ptr<TDBTestRun> keep = m_runs.back();
+    const QPointer<TfrmDBTest> self(this);
+    keep->Join();
+    if (!self || keep.get() != CurrentRun())
+        return;
     for (const auto& worker : run->Workers)
         worker->SetDone();
     run->IsFinished = true;
@@ -269,6 +278,15 @@ void TfrmDBTest::btnCancelClick() {
     UpdateActions();
 }
 
+void TfrmDBTest::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && RunActive()) {
+        e->accept();
+        Guard([this] { btnCancelClick(); });
+        return;
+    }
+    TqzForm::keyPressEvent(e);
+}
+
 void TfrmDBTest::StopGathering(TDBTestRun& run) {
     if (!run.GathersStats)
         return;
@@ -276,10 +294,19 @@ void TfrmDBTest::StopGathering(TDBTestRun& run) {
     if (TfrmObject* cw = Connection()) {
         try {
             cw->ExecuteSQL(kDBTestGatherStopSQL);
-        } catch (...) {
-            // the gathering ends with the server's own time limit then
+        } catch (const std::exception& e) {
+            ReportGatheringStillRunning(e);
         }
     }
+}
+
+void TfrmDBTest::ReportGatheringStillRunning(const std::exception& e) {
+    // The statistics gathering goes on until its time limit: the user may stop
+    // it with GATHER_SYSTEM_STATS('STOP') once the server takes it.
+    ShowMessageBox(
+        QStringLiteral("システム統計の収集を停止できませんでした。収集はサーバーで続いています。") +
+            QStringLiteral("\r\n") + MessageOf(e),
+        mb::OK | mb::ICONWARNING);
 }
 
 void TfrmDBTest::ShowSystemStats() {
@@ -290,8 +317,9 @@ void TfrmDBTest::ShowSystemStats() {
     run->GathersStats = false;
     try {
         cw->ExecuteSQL(kDBTestGatherStopSQL);
-    } catch (...) {
+    } catch (const std::exception& e) {
         // the list keeps what it held
+        ReportGatheringStillRunning(e);
         return;
     }
     lstStat->clear();
@@ -329,8 +357,17 @@ void TfrmDBTest::ReportError(TDBTestRun& run) {
     const std::shared_ptr<TDBTestRun> keep = m_runs.back();
     ShowMessageBox(run.FirstError, mb::OK);
     // The box let the run go on: it may have completed, or the window closed.
+    // The stop waits for every session, the one whose report this is among
+    // them, so it runs once this report has returned.
     if (self && &run == CurrentRun() && !run.IsFinished)
-        btnCancelClick();
+        QMetaObject::invokeMethod(
+            this,
+            [this, weak = std::weak_ptr<TDBTestRun>(keep)] {
+                const std::shared_ptr<TDBTestRun> r = weak.lock();
+                if (r && r.get() == CurrentRun() && !r->IsFinished)
+                    Guard([this] { btnCancelClick(); });
+            },
+            Qt::QueuedConnection);
 }
 
 void TfrmDBTest::JoinRuns() {

@@ -33,12 +33,6 @@ void ReleaseSessionNumber(int n) {
     g_namesInUse.erase(n);
 }
 
-QString MessageOf(const std::exception& e) {
-    if (const auto* error = dynamic_cast<const qzo::Error*>(&e))
-        return error->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
@@ -167,6 +161,12 @@ void TqzThread::RunCommands(db::Connection& connection) {
 // ---------------------------------------------------------------------------
 // The run
 
+QString MessageOf(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const qzo::Error*>(&e))
+        return error->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
 TDBTestRun::TDBTestRun(TDBTestSnapshot snapshot, int sessionCount)
     : m_snapshot(std::move(snapshot)), m_sessionCount(sessionCount) {}
 
@@ -269,6 +269,9 @@ void TDBTestRun::RecordFirstError(const QString& text) {
 }
 
 void TDBTestRun::CommandFailed(int row, const QString& message) {
+    // A statement broken by the stop is no failure of the run.
+    if (StopRequested.load())
+        return;
     RecordFirstError(QStringLiteral("コマンドNO:") + QString::number(row) + kCrLf + message);
 }
 

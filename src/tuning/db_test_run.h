@@ -40,6 +40,9 @@ namespace qzo::tuning {
 
 class TDBTestRun;
 
+// The text of an error a session or the run met: the server's message for its errors.
+QString MessageOf(const std::exception& e);
+
 // What a run fixes when it starts; the workers read nothing else of the window.
 struct TDBTestSnapshot {
     QStringList commands;  // grid rows 1 to the last, untrimmed

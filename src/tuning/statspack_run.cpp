@@ -6,20 +6,31 @@
 #include "platform/wait_cursor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace qzo::tuning {
 
-namespace {
-
-QByteArray ansiLines(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += qzo::platform::encodeText(line, qzo::platform::TextEncoding::Ansi).bytes + '\n';
-    return bytes;
+qzo::platform::OracleCharset StatsPackCharset(const QString& nlsLang) {
+    return qzo::platform::oracleCharset(qzo::platform::nlsLangCharset(nlsLang.trimmed()));
 }
 
-}  // namespace
+qzo::platform::EncodedText StatsPackStandardInput(const TStatsPackRun& run) {
+    // SQL*Plus reads "&" as the start of a substitution variable in every line,
+    // the logon's too: a password holding one would make it ask for a value and
+    // take the next input line as the answer. The report scripts need
+    // substitution, so it is on again after the logon.
+    const QStringList lines =
+        QStringList{QStringLiteral("SET DEFINE OFF"), run.connectCommand, QStringLiteral("SET DEFINE ON")} +
+        run.before + QStringList{run.startCommand} + run.answers;
+    qzo::platform::EncodedText input = qzo::platform::encodeTextAs(
+        lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), StatsPackCharset(run.nlsLang));
+    if (!input.ok())
+        input.bytes.clear();
+    return input;
+}
 
 TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
     TStatsPackRunResult result;
@@ -38,13 +49,16 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
     request.workingDirectory = run.workingDirectory;
     if (!run.nlsLang.trimmed().isEmpty())
         request.environment.insert(QStringLiteral("NLS_LANG"), run.nlsLang.trimmed());
-    // SQL*Plus reads "&" as the start of a substitution variable in every line,
-    // the logon's too: a password holding one would make it ask for a value and
-    // take the next input line as the answer. The report scripts need
-    // substitution, so it is on again after the logon.
-    request.input = ansiLines(QStringList{QStringLiteral("SET DEFINE OFF"), run.connectCommand,
-                                          QStringLiteral("SET DEFINE ON"), run.startCommand} +
-                              run.answers);
+    const qzo::platform::EncodedText input = StatsPackStandardInput(run);
+    if (!input.ok()) {
+        // Never the text itself: the logon line holds the password.
+        const bool inLogon = std::any_of(input.unencodable.begin(), input.unencodable.end(),
+                                         [&run](QChar c) { return run.connectCommand.contains(c); });
+        result.error = QStringLiteral("characters that SQL*Plus's character set cannot hold: ") +
+                       (inLogon ? QStringLiteral("(in the logon)") : input.unencodable);
+        return result;
+    }
+    request.input = input.bytes;
 
     qzo::platform::WaitCursor wait;
     qzo::platform::ProcessRunner runner;
@@ -58,11 +72,16 @@ TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run) {
         if (line.trimmed().startsWith(QLatin1String("SP2-0640")))
             notConnected = true;
     });
-    result.finished = outcome.outcome == qzo::platform::ProcessOutcome::Finished && !notConnected;
-    if (outcome.outcome != qzo::platform::ProcessOutcome::Finished)
+    const bool ended = outcome.outcome == qzo::platform::ProcessOutcome::Finished;
+    // WHENEVER SQLERROR EXIT FAILURE makes an error inside the script SQL*Plus's exit code.
+    result.finished = ended && !notConnected && outcome.exitCode == 0;
+    if (!ended)
         result.error = QFileInfo(run.sqlPlus).fileName() + QStringLiteral(": ") + outcome.error;
     else if (notConnected)
         result.error = QFileInfo(run.sqlPlus).fileName() + QStringLiteral(": the logon was refused");
+    else if (outcome.exitCode != 0)
+        result.error =
+            QFileInfo(run.sqlPlus).fileName() + QStringLiteral(": exit code %1").arg(outcome.exitCode);
     return result;
 }
 

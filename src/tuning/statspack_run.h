@@ -5,6 +5,8 @@
 // standard input: never on the command line, in a file, in the output or in a
 // log.
 
+#include "platform/oracle_charset.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,19 +16,29 @@ struct TStatsPackRun {
     QString sqlPlus;           // the program
     QString connectCommand;    // StatsPackConnectCommand
     QString startCommand;      // StatsPackStartCommand of the script
-    QStringList answers;       // the answer lines, "EXIT" last
+    QStringList before;        // the lines before the script call (DEFINEs, the error rule)
+    QStringList answers;       // the lines after it, "EXIT" last
     QString workingDirectory;  // created when missing
     QString nlsLang;           // the child's NLS_LANG when not blank
 };
 
 struct TStatsPackRunResult {
-    bool finished = false;  // SQL*Plus started, logged on and ran to its end
+    bool finished = false;  // SQL*Plus started, logged on and ran to its end with exit code 0
     QString error;          // why not; never holds the password
 };
 
-// Runs SQL*Plus to its end under the wait cursor (Esc stops it). The lines go
-// in the ANSI code page, each ended by a line feed; its output is read and
-// dropped, so that it never stops on a full pipe.
+// The character set SQL*Plus reads its standard input in and writes its spool
+// files in: that of its NLS_LANG, the locale's when it names none.
+qzo::platform::OracleCharset StatsPackCharset(const QString& nlsLang);
+
+// The bytes of SQL*Plus's standard input: the logon, the lines before the
+// script call, the call and the lines after it, each ended by a line feed, in
+// the run's character set. Empty, with the characters named, when the set
+// cannot hold every character.
+qzo::platform::EncodedText StatsPackStandardInput(const TStatsPackRun& run);
+
+// Runs SQL*Plus to its end under the wait cursor (Esc stops it); its output is
+// read and dropped, so that it never stops on a full pipe.
 TStatsPackRunResult RunStatsPackScript(const TStatsPackRun& run);
 
 }  // namespace qzo::tuning

@@ -77,16 +77,22 @@ QString ReportFileAnswer(int dbVer, const QString& reportPath) {
     return reportPath;
 }
 
-QStringList ReportAnswerLines(qint64 beginId, qint64 endId, const QString& reportAnswer) {
-    return {QString::number(beginId), QString::number(endId), reportAnswer, QStringLiteral("EXIT")};
+TStatsPackInput ReportInput(qint64 beginId, qint64 endId, const QString& reportAnswer) {
+    return {{QStringLiteral("DEFINE num_days = ''"),
+             QStringLiteral("DEFINE begin_snap = ") + QString::number(beginId),
+             QStringLiteral("DEFINE end_snap = ") + QString::number(endId),
+             QStringLiteral("DEFINE report_name = '") + reportAnswer + u'\''},
+            {QStringLiteral("EXIT")}};
 }
 
-QStringList PurgeAnswerLines(const QString& snapId) {
-    return {snapId, snapId, QStringLiteral("EXIT")};
+TStatsPackInput PurgeInput(const QString& snapId) {
+    return {{QStringLiteral("WHENEVER SQLERROR EXIT FAILURE"), QStringLiteral("DEFINE losnapid = ") + snapId,
+             QStringLiteral("DEFINE hisnapid = ") + snapId},
+            {QStringLiteral("EXIT")}};
 }
 
-QStringList TruncateAnswerLines() {
-    return {QString(), QStringLiteral("EXIT")};
+TStatsPackInput TruncateInput() {
+    return {{QStringLiteral("WHENEVER SQLERROR EXIT FAILURE")}, {QString(), QStringLiteral("EXIT")}};
 }
 
 QString StatsPackConnectCommand(const TStatsPackLogon& logon, bool useLowerName) {

@@ -41,10 +41,21 @@ std::optional<std::pair<qint64, qint64>> ReportSnapRange(const QString& first, c
 // server 10 on, as it stands before (the older scripts take the path whole).
 QString ReportFileAnswer(int dbVer, const QString& reportPath);
 
-// The lines that answer each script's prompts, "EXIT" last.
-QStringList ReportAnswerLines(qint64 beginId, qint64 endId, const QString& reportAnswer);
-QStringList PurgeAnswerLines(const QString& snapId);
-QStringList TruncateAnswerLines();
+// What a script run reads on SQL*Plus's standard input around the script call:
+// the lines before it (the DEFINEs that answer its prompts, the error rule) and
+// after it ("EXIT" last).
+struct TStatsPackInput {
+    QStringList before;
+    QStringList after;
+};
+// The report script reads num_days (empty: every snapshot is listed),
+// begin_snap, end_snap and report_name, in that order, from defined variables.
+TStatsPackInput ReportInput(qint64 beginId, qint64 endId, const QString& reportAnswer);
+// The purge reads losnapid and hisnapid and undefines them at its end; an error
+// inside it ends SQL*Plus with a failure.
+TStatsPackInput PurgeInput(const QString& snapId);
+// The truncate undefines its variable before it asks: one empty line answers it.
+TStatsPackInput TruncateInput();
 
 // What the SQL*Plus logon needs of the connection.
 struct TStatsPackLogon {

@@ -433,7 +433,7 @@ void TfrmStatsPack::actExecExecute() {
 // ---------------------------------------------------------------------------
 // SQL*Plus runs
 
-bool TfrmStatsPack::RunBatch(const QString& script, const QStringList& answers, const QString& reportFile,
+bool TfrmStatsPack::RunBatch(const QString& script, const TStatsPackInput& input, const QString& reportFile,
                              TqzMemo* memo) {
     try {
         const qzo::db::Connection* connection = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
@@ -447,7 +447,8 @@ bool TfrmStatsPack::RunBatch(const QString& script, const QStringList& answers, 
         run.sqlPlus = FSQLPlus;
         run.connectCommand = StatsPackConnectCommand(logon, G_Option.UseLowerName);
         run.startCommand = StatsPackStartCommand(script);
-        run.answers = answers;
+        run.before = input.before;
+        run.answers = input.after;
         run.workingDirectory =
             G_Option.TempDir.trimmed().isEmpty() ? qzo::platform::tempFolder() : G_Option.TempDir.trimmed();
         run.nlsLang = G_Option.NLS_LANG;
@@ -460,10 +461,11 @@ bool TfrmStatsPack::RunBatch(const QString& script, const QStringList& answers, 
             return true;
         if (!QFileInfo(reportFile).isFile())
             return false;
-        const auto report = qzo::platform::readTextFile(reportFile, qzo::platform::TextEncoding::Ansi);
-        if (!report.ok)
+        // SQL*Plus spools the report in the character set of its NLS_LANG.
+        QFile file(reportFile);
+        if (!file.open(QIODevice::ReadOnly))
             return false;
-        QString text = report.text;
+        QString text = qzo::platform::decodeTextAs(file.readAll(), StatsPackCharset(run.nlsLang)).text;
         text.replace(QLatin1Char('\f'), QLatin1Char(' '));
         memo->SetText(text);
         memo->repaint();
@@ -508,7 +510,12 @@ void TfrmStatsPack::actViewExecute() {
 
     const QString script = txtStatsPack->text().trimmed();
     const QString report = txtReportFile->text().trimmed();
+    // The name goes to SQL*Plus inside a quoted DEFINE, which has no escape for the quote.
+    if (report.contains(u'\''))
+        abortWith(QStringLiteral("レポートの出力場所に「'」は使用できません。"), mb::OK | mb::ICONWARNING,
+                  txtReportFile);
     bool done = false;
+    QString folderError;
     {
         qzo::platform::WaitCursor wait;
         txtLog->clear();
@@ -522,17 +529,27 @@ void TfrmStatsPack::actViewExecute() {
                 G_StatsOption.StatsPack = txtStatsPack->text();
                 G_StatsOption.Report = txtReportFile->text();
                 const int dbVer = OwnerForm() ? OwnerForm()->DBVer : 0;
-                if (!qzo::app::release::AtLeast(dbVer, qzo::app::release::kOracle10))
-                    QDir().mkpath(QFileInfo(report).absolutePath());
-                const QStringList answers =
-                    ReportAnswerLines(range->first, range->second, ReportFileAnswer(dbVer, report));
-                done = RunBatch(script, answers, report, txtLog);
+                // SQL*Plus's SPOOL makes no folder: a fresh account has no
+                // ~/Documents yet.
+                const QString folder = QFileInfo(report).absolutePath();
+                if (!QDir().mkpath(folder)) {
+                    folderError = folder;
+                } else {
+                    done = RunBatch(script,
+                                    ReportInput(range->first, range->second, ReportFileAnswer(dbVer, report)),
+                                    report, txtLog);
+                }
             }
         } catch (const qzo::platform::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             qCWarning(lc) << "STATSPACK report failed:" << e.what();
         }
+    }
+    if (!folderError.isEmpty()) {
+        ShowMessageBox(QStringLiteral("レポートの出力先フォルダを作成できませんでした。\r\n") + folderError,
+                       mb::OK | mb::ICONERROR);
+        throw qzo::platform::EAbort();
     }
     if (!done) {
         ShowMessageBox(QStringLiteral("STATSPACKの実行に失敗しました。"), mb::OK | mb::ICONERROR);
@@ -552,7 +569,7 @@ void TfrmStatsPack::actPurgeExecute() {
         G_StatsOption.Purge = txtPurge->text();
         const QString script = txtPurge->text().trimmed();
         for (const QString& id : SelectedIds())
-            if (!RunBatch(script, PurgeAnswerLines(id), QString(), nullptr))
+            if (!RunBatch(script, PurgeInput(id), QString(), nullptr))
                 failed << id;
         LoadSnapshots();
     } catch (const qzo::platform::EAbort&) {
@@ -582,7 +599,7 @@ void TfrmStatsPack::actTruncateExecute() {
     bool done = false;
     {
         qzo::platform::WaitCursor wait;
-        done = RunBatch(txtTruncate->text().trimmed(), TruncateAnswerLines(), QString(), nullptr);
+        done = RunBatch(txtTruncate->text().trimmed(), TruncateInput(), QString(), nullptr);
     }
     if (done)
         ShowMessageBox(QStringLiteral("スナップショットを削除しました。"), mb::OK | mb::ICONINFORMATION);

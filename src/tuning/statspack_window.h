@@ -33,6 +33,8 @@ class TqzListView;
 
 namespace qzo::tuning {
 
+struct TStatsPackInput;
+
 class TfrmStatsPack : public TqzForm {
     Q_OBJECT
 public:
@@ -59,7 +61,7 @@ public:
     // One SQL*Plus run of a script with its answer lines. With a memo, the
     // report file SQL*Plus wrote replaces the memo's text, and a run that left
     // none fails.
-    bool RunBatch(const QString& script, const QStringList& answers, const QString& reportFile,
+    bool RunBatch(const QString& script, const TStatsPackInput& input, const QString& reportFile,
                   TqzMemo* memo);
 
     void cmbDBNameChange(int index);

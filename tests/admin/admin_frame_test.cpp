@@ -138,6 +138,48 @@ TEST_F(AdminTest, FillList_ServerErrorWarnsAndKeepsTheRowsRead) {
     EXPECT_EQ(w->lstObject->ItemCount(), 50) << "the block read before the failure stays";
 }
 
+TEST_F(AdminTest, FillList_OnlyPrivilegeErrorsWarnAndTheRowsShownStayOnOthers) {
+    answerList({{"EMP", "T"}, {"DEPT", "T"}});
+    TfrmTestList* w = openList(open());
+    ASSERT_EQ(w->lstObject->ItemCount(), 2);
+    // The lost connection last: after it every call is refused without reaching the server.
+    const struct {
+        int code;
+        const char* message;
+    } cases[] = {
+        {1555, "ORA-01555: snapshot too old"},
+        {3113, "ORA-03113: end-of-file on communication channel"},
+    };
+    for (const auto& c : cases) {
+        server->on(kTestListSql).fails(c.code, QString::fromLatin1(c.message));
+        qzo::test::ScriptedResponder responder;
+        try {
+            w->Reload();
+            ADD_FAILURE() << c.code << ": the error did not reach the caller";
+        } catch (const qzo::db::EOracleError& e) {
+            EXPECT_EQ(e.ErrorCode(), c.code);
+        }
+        EXPECT_TRUE(responder.messages().isEmpty()) << c.code;
+        ASSERT_EQ(w->lstObject->ItemCount(), 2) << c.code;
+        EXPECT_EQ(w->lstObject->Items(0)->text(0), QStringLiteral("EMP"));
+        EXPECT_EQ(w->lstObject->headerItem()->text(1), QStringLiteral("種類"));
+    }
+}
+
+TEST_F(AdminTest, FillList_AMissingViewIsAMissingRight) {
+    answerList({{"EMP", "T"}});
+    TfrmTestList* w = openList(open());
+    for (int code : {942, 1031, 1039}) {
+        server->on(kTestListSql).fails(code, qzo::db::oraCodeText(code) + QStringLiteral(": refused"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Reload();
+        ASSERT_EQ(responder.messages().size(), 1) << code;
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
+    }
+}
+
 TEST_F(AdminTest, FindBox_EnterReloadsByItsStyle) {
     struct Case {
         TFindStyle style;

@@ -170,3 +170,23 @@ TEST(SizeUnits, HalfwayRoundsAwayFromZero) {
     EXPECT_EQ(DecimalQuotientText(S("5"), S("0"), 2, true, 2), S("0.00")) << "nothing to divide by";
     EXPECT_EQ(DecimalQuotientText(S("1000000"), S("1"), 0, false), S("1000000"));
 }
+
+TEST(ContainerSql, OnlyAnUnpluggedPdbThatIsNoSnapshotCopyMayKeepItsFiles) {
+    const struct {
+        const char* status;
+        const char* parent;
+        bool keep;
+    } cases[] = {{"UNPLUGGED", "", true}, {"UNPLUGGED", "0", true}, {"UNPLUGGED", "3", false},
+                 {"NORMAL", "0", false},  {"NEW", "", false},       {"", "", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PdbMayKeepDatafiles(QString::fromLatin1(c.status), QString::fromLatin1(c.parent)), c.keep)
+            << c.status << " " << c.parent;
+    EXPECT_EQ(
+        PdbDropStateQuery(12010001),
+        QStringLiteral("SELECT DP.STATUS , NULL FROM V$PDBS VP , DBA_PDBS DP WHERE VP.DBID = DP.DBID AND "
+                       "VP.CON_UID = DP.CON_UID AND VP.NAME = :DB_NAME"));
+    EXPECT_EQ(
+        PdbDropStateQuery(12010002),
+        QStringLiteral("SELECT DP.STATUS , VP.SNAPSHOT_PARENT_CON_ID FROM V$PDBS VP , DBA_PDBS DP WHERE "
+                       "VP.DBID = DP.DBID AND VP.CON_UID = DP.CON_UID AND VP.NAME = :DB_NAME"));
+}

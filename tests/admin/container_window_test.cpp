@@ -582,27 +582,49 @@ TEST_F(ContainerActionTest, Unplug_AFailureRunsNoDropAndAnEmptyNameSendsNothing)
               S("ALTER PLUGGABLE DATABASE \"hr_pdb\" UNPLUG INTO 'p.xml'"));
 }
 
-TEST_F(ContainerActionTest, Drop_WithOrWithoutTheDataFiles) {
+TEST_F(ContainerActionTest, Drop_KeepsTheFilesOnlyForAnUnpluggedPdbThatIsNoSnapshotCopy) {
     TfrmContainer* w = openOn("hr_pdb");
     server->onFragment(S("DROP PLUGGABLE")).affects(0);
+    // Plugged in, unplugged, unplugged snapshot copy.
+    server->on(PdbDropStateQuery(kVer122))
+        .returns({{"STATUS", FieldType::Varchar2}, {"SNAPSHOT_PARENT_CON_ID", FieldType::Number}},
+                 {{"NORMAL", 0}})
+        .then()
+        .returns({{"STATUS", FieldType::Varchar2}, {"SNAPSHOT_PARENT_CON_ID", FieldType::Number}},
+                 {{"UNPLUGGED", 0}})
+        .then()
+        .returns({{"STATUS", FieldType::Varchar2}, {"SNAPSHOT_PARENT_CON_ID", FieldType::Number}},
+                 {{"UNPLUGGED", 3}});
     qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actDeletePdbExecute();
+    EXPECT_EQ(responder.messages()[0].text, S("hr_pdb を削除しますか？\r\nデータファイルも削除されます。"));
+    EXPECT_EQ(responder.messages()[1].text, S("プラガブルDBが削除されました。"));
+    EXPECT_EQ(server->lastStatement(S("DBA_PDBS DP WHERE"))->bind(S("DB_NAME")), qzo::db::Value(S("hr_pdb")));
+
     Asked asked;
-    for (bool files : {false, true}) {
-        selectNode(w, S("hr_pdb"));
-        responder.answerDialog(answerCheck(mb::IDYES, files, &asked)).answer(mb::IDOK);
-        w->actDeletePdbExecute();
-    }
-    EXPECT_EQ(sent(S("DROP")), (QStringList{S("DROP PLUGGABLE DATABASE \"hr_pdb\" KEEP DATAFILES"),
-                                            S("DROP PLUGGABLE DATABASE \"hr_pdb\" INCLUDING DATAFILES")}));
+    selectNode(w, S("hr_pdb"));
+    responder.answerDialog(answerCheck(mb::IDYES, false, &asked)).answer(mb::IDOK);
+    w->actDeletePdbExecute();
     EXPECT_EQ(asked.text, S("hr_pdb を削除しますか？"));
     EXPECT_EQ(asked.checks.first(), S("データファイルも破棄"));
     EXPECT_EQ(asked.states.first(), false);
     EXPECT_TRUE(asked.noByDefault);
-    EXPECT_EQ(responder.messages()[0].text, S("プラガブルDBが削除されました。"));
 
+    selectNode(w, S("hr_pdb"));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actDeletePdbExecute();
+    EXPECT_EQ(sent(S("DROP")), (QStringList{S("DROP PLUGGABLE DATABASE \"hr_pdb\" INCLUDING DATAFILES"),
+                                            S("DROP PLUGGABLE DATABASE \"hr_pdb\" KEEP DATAFILES"),
+                                            S("DROP PLUGGABLE DATABASE \"hr_pdb\" INCLUDING DATAFILES")}));
+
+    // No sends nothing; an open database asks nothing.
+    selectNode(w, S("hr_pdb"));
+    responder.answer(mb::IDNO);
+    w->actDeletePdbExecute();
     selectNode(w, S("SALES"));
-    w->actDeletePdbExecute();  // disabled for an open database: nothing is asked
-    EXPECT_EQ(sent(S("DROP")).size(), 2);
+    w->actDeletePdbExecute();
+    EXPECT_EQ(sent(S("DROP")).size(), 3);
 }
 
 TEST_F(ContainerActionTest, PdbWindow_ThroughTheCatalogOrAClearErrorUntilItIsBuilt) {

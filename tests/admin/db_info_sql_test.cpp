@@ -136,6 +136,39 @@ TEST(DbInfoSql, ParameterChangeChecksTheValueByType) {
     }
 }
 
+TEST(DbInfoSql, HiddenParameterIsQuotedAndNeedsItsComment) {
+    struct Case {
+        const char* name;
+        const char* comment;
+        const char* changeText;
+        const char* sql;  // null: refused
+    };
+    const Case cases[] = {
+        {"_px_trace", "user:SYS date:2026-12-19 reason:it's slow", "可能",
+         "ALTER SYSTEM SET \"_px_trace\"=TRUE COMMENT='user:SYS date:2026-12-19 reason:it''s slow'"},
+        {"_px_trace", "user:SYS", "遅延", "ALTER SYSTEM SET \"_px_trace\"=TRUE COMMENT='user:SYS' DEFERRED"},
+        {"_px_trace", "  ", "可能", nullptr},
+        {"_px_trace", "", "可能", nullptr},
+        // An ordinary parameter takes a comment but needs none.
+        {"p", "", "可能", "ALTER SYSTEM SET p=TRUE"},
+        {"p", "why", "可能", "ALTER SYSTEM SET p=TRUE COMMENT='why'"},
+    };
+    for (const Case& c : cases) {
+        const TParameterStatement s = ParameterChangeStatement(
+            {QString::fromLatin1(c.name), QStringLiteral("1"), QString::fromUtf8(c.changeText),
+             QStringLiteral("true"), QString::fromUtf8(c.comment)});
+        if (c.sql) {
+            EXPECT_EQ(s.sql, QString::fromUtf8(c.sql)) << c.name << " " << c.comment;
+            EXPECT_TRUE(s.refusal.isEmpty());
+        } else {
+            EXPECT_TRUE(s.sql.isEmpty()) << c.comment;
+            EXPECT_EQ(s.refusal, QStringLiteral("_px_trace を変更するにはコメントを入力して下さい。"));
+        }
+    }
+    EXPECT_EQ(HiddenParameterCommentTemplate(QStringLiteral("SYSTEM"), QDate(2026, 1, 2)),
+              QStringLiteral("user:SYSTEM date:2026-01-02 reason:"));
+}
+
 TEST(DbInfoSql, MemoryCommitSendsOnlyTheChangedValuesOfTheScope) {
     TMemoryValues v;
     v.memory = {QStringLiteral("2"), QStringLiteral("GB"), true};

@@ -222,6 +222,52 @@ TEST_F(DbInfoTest, ParameterPage_FindCopyAndChange) {
     EXPECT_EQ(responder.pending(), 0);
 }
 
+TEST_F(DbInfoTest, HiddenParameterAsksForTheCommentTheServerRequires) {
+    answerSga();
+    server->on(ParameterListQuery())
+        .returns({{"NUM", FieldType::Number},
+                  {"NAME", FieldType::Varchar2},
+                  {"VALUE", FieldType::Varchar2},
+                  {"ISSYS_MODIFIABLE", FieldType::Varchar2},
+                  {"TYPE", FieldType::Number}},
+                 {{4000, "_px_trace", "FALSE", "IMMEDIATE", 1}});
+    TfrmDB* w = openAt(190000, 19000000);
+    w->pagDB->setCurrentWidget(w->tabParam);
+    ASSERT_EQ(w->lstParameter->ItemCount(), 1);
+    w->lstParameter->setCurrentItem(w->lstParameter->Items(0));
+    server->onRegex(QStringLiteral("^ALTER SYSTEM")).affects(0);
+    qzo::test::ScriptedResponder responder;
+    const auto type = [](const QString& text, QString* shown = nullptr) {
+        return [text, shown](QDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("Edit"));
+            if (shown)
+                *shown = edit->text();
+            edit->setText(text);
+            return int(QDialog::Accepted);
+        };
+    };
+    QString offered;
+    responder.answerDialog(type(QStringLiteral("true")))
+        .answerDialog(type(QStringLiteral("user:SCOTT date:2026-12-19 reason:bug 1"), &offered));
+    w->lstParameterDblClick();
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("user:"))) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(QStringLiteral(" reason:"))) << offered.toStdString();
+    ASSERT_TRUE(server->lastStatement(QStringLiteral("ALTER")));
+    EXPECT_EQ(server->lastStatement(QStringLiteral("ALTER"))->sql,
+              QStringLiteral(
+                  "ALTER SYSTEM SET \"_px_trace\"=TRUE COMMENT='user:SCOTT date:2026-12-19 reason:bug 1'"));
+
+    // Cancelling the comment sends nothing.
+    server->clearLog();
+    ASSERT_EQ(w->lstParameter->ItemCount(), 1);
+    w->lstParameter->setCurrentItem(w->lstParameter->Items(0));
+    responder.answerDialog(type(QStringLiteral("false"))).answerDialog([](QDialog*) {
+        return int(QDialog::Rejected);
+    });
+    w->lstParameterDblClick();
+    EXPECT_FALSE(server->lastStatement(QStringLiteral("ALTER")));
+}
+
 TEST_F(DbInfoTest, LogFileAndVersionPages) {
     answerSga();
     server->on(LogFileQuery())

@@ -122,6 +122,45 @@ TEST_F(AdminTest, Excel_ProposesThePrefixAndDateAndKeepsLineBreaksInTheFirstColu
     EXPECT_EQ(cell(written, QStringLiteral("A3")).toString(), QStringLiteral("C"));
 }
 
+TEST_F(AdminTest, Excel_NumbersAndDatesGoInAsTheirKindsAndCodesStayText) {
+    QTemporaryDir dir;
+    G_Option.ExcelDir = dir.path() + u'/';
+    // Name, kind: a padded number, a grouped one with a fraction, a code with a
+    // leading zero, a date, and a column mixing a number with a word.
+    const TListRows rows{{"N", "SID", "SIZE", "CODE", "WHEN", "MIXED"},
+                         {{"a", "   3", "1,498.00", "0012", "2026/03/04 10:20:30", "7"},
+                          {"b", "12", "-5", "0", "2026/03/05", "x"},
+                          {"c", "", "0.5", "12", "", "8"}}};
+    const QString file = dir.filePath(QStringLiteral("kinds.xlsx"));
+    WriteListWorkbook(rows, file, {});
+    const struct {
+        const char* address;
+        QVariant value;
+    } cases[] = {
+        {"B2", 3.0},
+        {"B3", 12.0},
+        {"C2", 1498.0},
+        {"C3", -5.0},
+        {"C4", 0.5},
+        {"D2", QStringLiteral("0012")},
+        {"D4", QStringLiteral("12")},
+        {"E2", QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30))},
+        {"E3", QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
+        {"F2", QStringLiteral("7")},
+        {"F3", QStringLiteral("x")},
+    };
+    for (const auto& c : cases) {
+        const QVariant v = cell(file, QString::fromLatin1(c.address));
+        EXPECT_EQ(v.typeId(), c.value.typeId()) << c.address << " " << v.toString().toStdString();
+        if (c.value.typeId() == QMetaType::QDateTime)
+            EXPECT_EQ(v.toDateTime().toString(Qt::ISODate), c.value.toDateTime().toString(Qt::ISODate))
+                << c.address;
+        else
+            EXPECT_EQ(v, c.value) << c.address;
+    }
+    EXPECT_FALSE(cell(file, QStringLiteral("B4")).isValid()) << "an empty number cell stays empty";
+}
+
 TEST_F(AdminTest, Excel_ChosenNames) {
     struct Case {
         QString chosen, ext, result;

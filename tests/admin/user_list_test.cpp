@@ -122,6 +122,13 @@ TEST_F(UserListTest, UsersPage_StatusIconsAndTheLowerCaseLoginUser) {
     EXPECT_EQ(w->lstObject->columnCount(), 6);
     EXPECT_EQ(w->lstObject->headerItem()->text(5), QStringLiteral("状態"));
     EXPECT_EQ(w->lstObject->parentWidget(), w->tabUser);
+    // Made on its page, the list is laid out there below the find box, filling the page.
+    ASSERT_TRUE(w->tabUser->layout());
+    EXPECT_GE(w->tabUser->layout()->indexOf(w->lstObject), 0);
+    EXPECT_EQ(w->tabUser->layout()->indexOf(w->pnlFind), 0);
+    w->tabUser->resize(640, 400);
+    w->tabUser->layout()->activate();
+    EXPECT_GT(w->lstObject->height(), 300);
 
     w->lstObject->Items(1)->setSelected(true);
     EXPECT_TRUE(w->actLock->isEnabled());

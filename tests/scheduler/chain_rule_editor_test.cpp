@@ -1,6 +1,6 @@
-// The chain rule editor: an existing rule dropped and defined again, the
-// previous rule defined again when the new definition fails, and the window
-// left new when even that fails.
+// The chain rule editor: an existing rule replaced by one definition under its
+// name, so a refused change leaves the rule on the server and the typed text
+// in the window.
 #include "controls/input_controls.h"
 #include "job_window_fixture.h"
 #include "scheduler/chain_rule_editor.h"
@@ -16,9 +16,6 @@ namespace {
 
 const QStringList kRuleFields = {"RULE_OWNER", "RULE_NAME", "OWNER",   "CHAIN_NAME",
                                  "CONDITION",  "ACTION",    "COMMENTS"};
-
-const QStringList kDrop = {"DBMS_SCHEDULER.DROP_CHAIN_RULE(", "  chain_name => 'SCOTT.CH1'",
-                           ", rule_name  => 'R1'", ");"};
 
 QStringList Define(const QString& condition, const QString& action, const QString& comment) {
     QStringList l = {"DBMS_SCHEDULER.DEFINE_CHAIN_RULE(", "  chain_name          => 'SCOTT.CH1'",
@@ -39,12 +36,11 @@ protected:
             .returns(test::Columns(kRuleFields),
                      {{"SCOTT", "R1", "SCOTT", "CH1", "A.SUCCEEDED", "START B", "old"}});
     }
-    void Gone(qzo::test::Rule& rule) { rule.then().returns(test::Columns(kRuleFields), {}); }
 };
 
 }  // namespace
 
-TEST_F(ChainRuleEditorTest, ExistingRuleIsDroppedAndDefinedAgainWhateverChanged) {
+TEST_F(ChainRuleEditorTest, ExistingRuleIsDefinedAgainUnderItsNameWithoutADrop) {
     Stored();
     TfrmJobRule* w = Open(QStringLiteral("R1"));
     ASSERT_TRUE(w);
@@ -56,59 +52,38 @@ TEST_F(ChainRuleEditorTest, ExistingRuleIsDroppedAndDefinedAgainWhateverChanged)
     server.clearLog();
     w->txtComment->setText(QStringLiteral("new"));
     w->Compile();
-    ASSERT_EQ(Changes().size(), 2);
-    EXPECT_EQ(BlockLines(Changes().at(0)), Block(kDrop));
-    EXPECT_EQ(BlockLines(Changes().at(1)), Block(Define("A.SUCCEEDED", "START B", "new")));
-    EXPECT_FALSE(Changes().join(QString()).contains(QLatin1String("SET_ATTRIBUTE")));
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(Define("A.SUCCEEDED", "START B", "new")));
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_TRUE(previews.at(0).contains(QLatin1String("END;\n/\nBEGIN")));
+    EXPECT_EQ(BlockLines(previews.at(0)), Block(Define("A.SUCCEEDED", "START B", "new")) << "/");
     EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(w->IsNew());
 }
 
-TEST_F(ChainRuleEditorTest, RejectedDefinitionDefinesThePreviousRuleAgain) {
-    Gone(Stored());
+TEST_F(ChainRuleEditorTest, RefusedDefinitionLeavesTheRuleAndKeepsWhatWasTyped) {
+    Stored();
     server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE"))
-        .fails(24172, QStringLiteral("ORA-24172: rule set has errors"))
-        .then()
-        .affects(0);
+        .fails(27452, QStringLiteral("ORA-27452: \"A NOT VALID\" is an invalid name for a database object."));
     TfrmJobRule* w = Open(QStringLiteral("R1"));
     ASSERT_TRUE(w);
     server.clearLog();
     w->txtCondition->setText(QStringLiteral("A NOT VALID"));
     w->Compile();
-    ASSERT_EQ(Changes().size(), 3);
-    EXPECT_EQ(BlockLines(Changes().at(0)), Block(kDrop));
-    EXPECT_EQ(BlockLines(Changes().at(1)), Block(Define("A NOT VALID", "START B", "old")));
-    EXPECT_EQ(BlockLines(Changes().at(2)), Block(Define("A.SUCCEEDED", "START B", "old")));
-    EXPECT_EQ(w->txtCondition->text(), QStringLiteral("A.SUCCEEDED"));
+    // Only the refused definition reached the server: nothing dropped, nothing restored.
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(Define("A NOT VALID", "START B", "old")));
+    EXPECT_EQ(w->txtCondition->text(), QStringLiteral("A NOT VALID"));
+    EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(w->IsNew());
-}
 
-TEST_F(ChainRuleEditorTest, WhenThePreviousRuleCannotBeDefinedEitherTheWindowIsLeftNew) {
-    Gone(Stored());
-    server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE")).fails(24172, QStringLiteral("ORA-24172"));
-    TfrmJobRule* w = Open(QStringLiteral("R1"));
-    ASSERT_TRUE(w);
-    server.clearLog();
-    w->txtAction->setText(QStringLiteral("START X"));
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    w->Compile();
-    EXPECT_EQ(Changes().size(), 3);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(
-        responder.messages().at(0).text.startsWith(QStringLiteral("変更前のルールを定義し直せなかった")));
-    EXPECT_TRUE(w->IsNew());
-    EXPECT_EQ(w->txtAction->text(), QStringLiteral("START B"));
-
-    // One compile defines it again, without a drop.
+    // The next compile sends the corrected text as the same replacing call.
     server.onFragment(QStringLiteral("DEFINE_CHAIN_RULE")).affects(0);
-    Stored();
     server.clearLog();
+    w->txtCondition->setText(QStringLiteral("A.FAILED"));
     w->Compile();
     ASSERT_EQ(Changes().size(), 1);
-    EXPECT_EQ(BlockLines(Changes().at(0)), Block(Define("A.SUCCEEDED", "START B", "old")));
-    EXPECT_FALSE(w->IsNew());
+    EXPECT_EQ(BlockLines(Changes().at(0)), Block(Define("A.FAILED", "START B", "old")));
+    EXPECT_FALSE(w->Modified());
 }
 
 TEST_F(ChainRuleEditorTest, NewRuleIsCheckedAndRestoresNothingWhenItFails) {

@@ -168,7 +168,22 @@ TEST_F(FileWatcherEditorTest, NewWatcherChecksInOrderAndIsCreated) {
              w->txtFileMinSize->setText(QStringLiteral("9999999999"));
              w->cmbFileMinSize->setText(QStringLiteral("TB"));
          }},
-        {"ファイル最小サイズが大きすぎます。", [&] { w->txtFileMinSize->setText(QStringLiteral("10")); }},
+        {"ファイル最小サイズは 2147483647 バイト以下で指定して下さい。",
+         [&] {
+             // One byte above a PLS_INTEGER.
+             w->txtFileMinSize->setText(QStringLiteral("2147483648"));
+             w->cmbFileMinSize->setText(QStringLiteral("B"));
+         }},
+        {"ファイル最小サイズは 2147483647 バイト以下で指定して下さい。",
+         [&] {
+             w->txtFileMinSize->setText(QStringLiteral("2"));
+             w->cmbFileMinSize->setText(QStringLiteral("GB"));
+         }},
+        {"ファイル最小サイズは 2147483647 バイト以下で指定して下さい。",
+         [&] {
+             w->txtFileMinSize->setText(QStringLiteral("2147483647"));
+             w->cmbFileMinSize->setText(QStringLiteral("B"));
+         }},
     };
     for (const Step& s : steps) {
         responder.answer(mb::IDOK);
@@ -177,13 +192,13 @@ TEST_F(FileWatcherEditorTest, NewWatcherChecksInOrderAndIsCreated) {
         s.fix();
     }
     EXPECT_TRUE(Changes().isEmpty());
-    Watcher("FW9", "10995116277760", nullptr, "FALSE", nullptr);
+    Watcher("FW9", "2147483647", nullptr, "FALSE", nullptr);
     w->Compile();
     EXPECT_EQ(BlockLines(Changes().value(0)),
               Block({"DBMS_SCHEDULER.CREATE_FILE_WATCHER(", " file_watcher_name     => 'SCOTT.FW9'",
                      ",directory_path        => '/in'", ",file_name             => ''",
                      ",credential_name       => 'SCOTT.CRED1'", ",destination           => NULL",
-                     ",min_file_size         => 10995116277760", ",steady_state_duration => NULL",
+                     ",min_file_size         => 2147483647", ",steady_state_duration => NULL",
                      ",comments              => NULL", ",enabled               => FALSE", ");"}));
     EXPECT_FALSE(w->IsNew());
 

@@ -193,7 +193,7 @@ TEST_F(GroupEditorTest, NewGroupCopiesCandidatesWithTheCredentialOfTheMomentAndC
     EXPECT_EQ(
         BlockLines(Changes().value(0)),
         Block({"DBMS_SCHEDULER.CREATE_GROUP(", " group_name  => 'SCOTT.G1'", ",group_type  => 'DB_DEST'",
-               ",member      => '\"LOCAL\",SCOTT.CRED1@SCOTT.DEST1,SCOTT.CRED2@SCOTT.DEST2'",
+               ",member      => 'LOCAL,SCOTT.CRED1@SCOTT.DEST1,SCOTT.CRED2@SCOTT.DEST2'",
                ",comments    => 'nightly'", ");", "DBMS_SCHEDULER.DISABLE(",
                " name             => 'SCOTT.G1'", ");"}));
     EXPECT_FALSE(w->IsNew());
@@ -229,7 +229,7 @@ TEST_F(GroupEditorTest, AnyDifferenceOfTheMembersReplacesTheWholeList) {
                                                 {"SCOTT", "G1", "LOCAL"},
                                                 {"SCOTT", "G1", "SCOTT.DEST2"}};
     Members(loaded);
-    const QString all = QStringLiteral("SCOTT.CRED1@SCOTT.DEST1,\"LOCAL\",SCOTT.DEST2");
+    const QString all = QStringLiteral("SCOTT.CRED1@SCOTT.DEST1,LOCAL,SCOTT.DEST2");
     struct Case {
         const char* name;
         std::function<void(TfrmJobGroup*)> edit;
@@ -243,7 +243,7 @@ TEST_F(GroupEditorTest, AnyDifferenceOfTheMembersReplacesTheWholeList) {
          },
          Call("DBMS_SCHEDULER.REMOVE_GROUP_MEMBER(", "SCOTT.G1", all) +
              Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1",
-                  "SCOTT.DEST2,SCOTT.CRED1@SCOTT.DEST1,\"LOCAL\"")},
+                  "SCOTT.DEST2,SCOTT.CRED1@SCOTT.DEST1,LOCAL")},
         {"header sort, then comment",
          [](TfrmJobGroup* w) {
              w->lstSelect->header()->sectionClicked(3);
@@ -251,7 +251,7 @@ TEST_F(GroupEditorTest, AnyDifferenceOfTheMembersReplacesTheWholeList) {
          },
          Call("DBMS_SCHEDULER.REMOVE_GROUP_MEMBER(", "SCOTT.G1", all) +
              Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1",
-                  "SCOTT.CRED1@SCOTT.DEST1,SCOTT.DEST2,\"LOCAL\"") +
+                  "SCOTT.CRED1@SCOTT.DEST1,SCOTT.DEST2,LOCAL") +
              QStringList{"DBMS_SCHEDULER.SET_ATTRIBUTE(", " NAME      =>  'SCOTT.G1'",
                          ",ATTRIBUTE =>  'COMMENTS'", ",VALUE     =>  'x'", ");"}},
         {"all removed, disabled",
@@ -286,7 +286,7 @@ TEST_F(GroupEditorTest, AnyDifferenceOfTheMembersReplacesTheWholeList) {
     w->pnlDetails->btnInsClick();
     w->Compile();
     EXPECT_EQ(BlockLines(Changes().value(0)),
-              Block(Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1", "\"LOCAL\",SCOTT.DEST1")));
+              Block(Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1", "LOCAL,SCOTT.DEST1")));
 }
 
 TEST_F(GroupEditorTest, FormerMembersComeBackWhenTheAddFailsAfterTheRemove) {
@@ -310,10 +310,10 @@ TEST_F(GroupEditorTest, FormerMembersComeBackWhenTheAddFailsAfterTheRemove) {
     w->Compile();
     ASSERT_EQ(Changes().size(), 2);
     EXPECT_EQ(BlockLines(Changes().at(0)),
-              Block(Call("DBMS_SCHEDULER.REMOVE_GROUP_MEMBER(", "SCOTT.G1", "\"LOCAL\",SCOTT.DEST1") +
+              Block(Call("DBMS_SCHEDULER.REMOVE_GROUP_MEMBER(", "SCOTT.G1", "LOCAL,SCOTT.DEST1") +
                     Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1", "SCOTT.NOPE")));
     EXPECT_EQ(BlockLines(Changes().at(1)),
-              Block(Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1", "\"LOCAL\",SCOTT.DEST1")));
+              Block(Call("DBMS_SCHEDULER.ADD_GROUP_MEMBER(", "SCOTT.G1", "LOCAL,SCOTT.DEST1")));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text,
               QStringLiteral(
@@ -328,6 +328,30 @@ TEST_F(GroupEditorTest, FormerMembersComeBackWhenTheAddFailsAfterTheRemove) {
     server.clearLog();
     w->Compile();
     EXPECT_EQ(Changes().size(), 1);
+}
+
+TEST_F(GroupEditorTest, ALaterCallFailingAfterTheAddPutsNoFormerMemberBack) {
+    // Load, the read of the alter, then the read after the failure: the new member in place.
+    Members({{"SCOTT", "G1", "SCOTT.DEST1"}})
+        .then()
+        .returns(test::Columns({"OWNER", "GROUP_NAME", "MEMBER_NAME"}), {{"SCOTT", "G1", "SCOTT.DEST1"}})
+        .then()
+        .returns(test::Columns({"OWNER", "GROUP_NAME", "MEMBER_NAME"}), {{"SCOTT", "G1", "SCOTT.DEST2"}});
+    server.onFragment(QStringLiteral("'COMMENTS'"))
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    TfrmJobGroup* w = Open(QStringLiteral("G1"));
+    server.clearLog();
+    QTest::mouseClick(w->pnlDetails->btnDelAll, Qt::LeftButton);
+    w->lstSelect->AddItem(QString(), {QString(), QStringLiteral("SCOTT"), QStringLiteral("DEST2")});
+    w->txtComment->setText(QStringLiteral("nightly"));
+    qzo::test::ScriptedResponder responder;
+    w->Compile();
+    ASSERT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(Changes().at(0).contains(QLatin1String("REMOVE_GROUP_MEMBER")));
+    EXPECT_TRUE(Changes().at(0).contains(QLatin1String("ADD_GROUP_MEMBER")));
+    EXPECT_TRUE(responder.messages().isEmpty());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(Rows(w->lstSelect), QStringList{"||SCOTT|DEST2"});
 }
 
 TEST_F(GroupEditorTest, WindowGroupAskedForByAnotherSchemaIsMadeInSysAndTheWindowCloses) {

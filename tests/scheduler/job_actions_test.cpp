@@ -35,14 +35,17 @@ TEST(JobActions, DropJobsNamesAllInOneLiteral) {
 TEST(JobActions, DropsOfOneKind) {
     TJobStructure s;
     s.DropOption.bForce = true;
-    s.CredentialsInf << Named<TCredentialInf>("S", "C");
+    s.CredentialsInf << Named<TCredentialInf>("S", "C") << Named<TCredentialInf>("S", "c 2");
     s.DBConnectInf << Named<TDBConnectInf>("S", "D");
+    // One call per credential: each name gets its own error.
     EXPECT_EQ(BuildJobSQL(sqlDropCredentials, s, 12010001),
               L({"DBMS_SCHEDULER.DROP_CREDENTIAL(", " credential_name => 'S.C'", ",force           => TRUE",
-                 ");"}));
+                 ");", "DBMS_SCHEDULER.DROP_CREDENTIAL(", " credential_name => 'S.\"c 2\"'",
+                 ",force           => TRUE", ");"}));
     EXPECT_EQ(BuildJobSQL(sqlDropCredentials, s, 12010002),
               L({"DBMS_CREDENTIAL.DROP_CREDENTIAL(", " credential_name => 'S.C'", ",force           => TRUE",
-                 ");"}));
+                 ");", "DBMS_CREDENTIAL.DROP_CREDENTIAL(", " credential_name => 'S.\"c 2\"'",
+                 ",force           => TRUE", ");"}));
     EXPECT_EQ(BuildJobSQL(sqlDropDBConnect, s, k19),
               L({"DBMS_SCHEDULER.DROP_DATABASE_DESTINATION(", " destination_name  => 'S.D'", ");"}));
 
@@ -130,12 +133,19 @@ TEST(JobActions, EnableAndDisableNameEveryKindJobsFirstChainsLast) {
     EXPECT_EQ(BuildJobSQL(sqlDisable, s, k19),
               L({"DBMS_SCHEDULER.DISABLE(", " name             => 'S.J, S.P, S.G, S.CH'",
                  ",force            => TRUE", ");"}));
+}
+
+TEST(JobActions, CredentialsAreSwitchedOneCallEachFrom12102AndNotAtAllBelow) {
     TJobStructure c;
-    c.CredentialsInf << Named<TCredentialInf>("S", "C");
+    c.CredentialsInf << Named<TCredentialInf>("S", "C") << Named<TCredentialInf>("S", "D");
     c.DisableOption.bForce = true;
-    EXPECT_EQ(BuildJobSQL(sqlEnableCredential, c, 11020000),
-              L({"DBMS_CREDENTIAL.ENABLE_CREDENTIAL(", " credential_name => 'S.C'", ");"}));
-    EXPECT_EQ(BuildJobSQL(sqlDisableCredential, c, 11020000),
+    EXPECT_EQ(BuildJobSQL(sqlEnableCredential, c, 12010002),
+              L({"DBMS_CREDENTIAL.ENABLE_CREDENTIAL(", " credential_name => 'S.C'", ");",
+                 "DBMS_CREDENTIAL.ENABLE_CREDENTIAL(", " credential_name => 'S.D'", ");"}));
+    EXPECT_EQ(BuildJobSQL(sqlDisableCredential, c, 12010002),
               L({"DBMS_CREDENTIAL.DISABLE_CREDENTIAL(", " credential_name => 'S.C'",
-                 ",force           => TRUE", ");"}));
+                 ",force           => TRUE", ");", "DBMS_CREDENTIAL.DISABLE_CREDENTIAL(",
+                 " credential_name => 'S.D'", ",force           => TRUE", ");"}));
+    for (int kind : {sqlEnableCredential, sqlDisableCredential})
+        EXPECT_EQ(BuildJobSQL(kind, c, 12010001), QString()) << kind;
 }

@@ -38,7 +38,7 @@ TEST(JobCreate, InlineBlockWithoutScheduleOrIntervalIsAnEventPatternWithoutEvent
            ",comments            => 'nightly'", ");"}));
 }
 
-TEST(JobCreate, NamedProgramAndScheduleWriteNoInlineActionAndTheStyleFromVersion10) {
+TEST(JobCreate, NamedProgramAndScheduleWriteNoInlineActionAndTheStyleFrom11_1) {
     TJobStructure s;
     TJobInf job = Job("J2");
     job.wJobType = typSTORED_PROCEDURE;
@@ -55,10 +55,10 @@ TEST(JobCreate, NamedProgramAndScheduleWriteNoInlineActionAndTheStyleFromVersion
            ",program_name        => 'SCOTT.PRG'", ",schedule_name       => 'APP.DAILY'",
            ",job_class           => 'DEFAULT_JOB_CLASS'", ",enabled             => FALSE",
            ",auto_drop           => FALSE", ",job_style           => 'LIGHTWEIGHT'", ");"});
-    EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 10000000), expected);
+    EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 11010000), expected);
     QString older = expected;
     older.remove(QStringLiteral(",job_style           => 'LIGHTWEIGHT'\r\n"));
-    EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 9020000), older);
+    EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 10020005), older);
 }
 
 TEST(JobCreate, ProcedureJobWithoutAnyTargetIsStillACompleteCall) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
@@ -249,7 +250,7 @@ TEST_F(JobEditorLoadTest, PlsqlScheduleTypeAndMissingJobsOpenNoWindow) {
 }
 
 TEST_F(JobEditorLoadTest, OlderServersHaveFiveKindsAndNoStyle) {
-    form->DBVerEx = 11010007;
+    form->DBVerEx = 10020005;
     Job("J1", {{"SCHEDULE_TYPE", "FILE_WATCHER"}});
     TfrmJob* w = Open(QStringLiteral("J1"));
     EXPECT_EQ(w->cmbRunTimeType->count(), 5);
@@ -259,6 +260,19 @@ TEST_F(JobEditorLoadTest, OlderServersHaveFiveKindsAndNoStyle) {
     ASSERT_TRUE(select);
     EXPECT_TRUE(select->sql.contains(QLatin1String("'REGULAR' AS JOB_STYLE")));
     EXPECT_TRUE(select->sql.contains(QLatin1String("'' AS FILE_WATCHER_NAME")));
+}
+
+TEST_F(JobEditorLoadTest, BoxesOfTheScrollingPageTakeTheWheelOnlyWithTheFocus) {
+    TfrmJob* w = Open(QString());
+    ASSERT_TRUE(w);
+    auto* kind = w->cmbRunTimeType;
+    const int before = kind->currentIndex();
+    EXPECT_EQ(kind->focusPolicy(), Qt::StrongFocus);
+    ASSERT_FALSE(kind->hasFocus());
+    QWheelEvent wheel(QPointF(5, 5), kind->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(kind, &wheel);
+    EXPECT_EQ(kind->currentIndex(), before);
 }
 
 TEST_F(JobEditorLoadTest, SplitProcedureActionProbesTheDictionaryInOrder) {

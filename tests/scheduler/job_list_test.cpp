@@ -105,7 +105,7 @@ TEST_F(JobListTest, TabsAndJobColumnsFollowTheServerVersion) {
     const QStringList tail = {"使用可能", "自動削除", "状態", "コメント"};
     for (bool v112 : {false, true}) {
         SCOPED_TRACE(v112);
-        TfrmJobList* w = v112 ? openList("11.2.0.1.0", 11020001, 60) : openList("11.1.0.7.0", 11010007, 61);
+        TfrmJobList* w = v112 ? openList("11.2.0.1.0", 11020001, 60) : openList("10.2.0.5.0", 10020005, 61);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("ジョブ情報 - scott @ ORCL"));
         for (int i = 0; i < kJobTabCount; ++i)

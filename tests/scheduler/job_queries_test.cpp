@@ -27,17 +27,17 @@ TEST(JobQueries, EveryKindIsOneLineStartingWithABlank) {
     }
 }
 
-TEST(JobQueries, JobListReadsJobStyleFrom11_2) {
+TEST(JobQueries, JobListReadsJobStyleFrom11_1) {
     const QString expected11 = QStringLiteral(
         " SELECT OWNER,       JOB_NAME,       JOB_STYLE,       PROGRAM_OWNER,       PROGRAM_NAME,"
         "       JOB_TYPE,       JOB_ACTION,       NUMBER_OF_ARGUMENTS,       SCHEDULE_OWNER,"
         "       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,"
         "       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS"
         " WHERE  OWNER = :OWNER");
-    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11020000), expected11);
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11010000), expected11);
     QString older = expected11;
     older.replace(QLatin1String(",       JOB_STYLE,"), QLatin1String(",       'REGULAR' AS JOB_STYLE,"));
-    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11019999), older);
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 10020005), older);
 }
 
 TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
@@ -70,11 +70,15 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
                 << c.version << " " << sql.toStdString();
         }
     }
-    // The running-chain list has its own gate for PAUSE_BEFORE; its history twin has none.
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelListJobRunning, {}, 11020001).contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")));
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelChainHistory, {}, 10020000).contains(QLatin1String(",       PAUSE_BEFORE,")));
+    // The running chains' view: PAUSE_BEFORE from 11.2.0.2, RESTART_ON_FAILURE from 11.2, for
+    // the running-chain list and the chain's history alike.
+    for (int kind : {sqlSelListJobRunning, sqlSelChainHistory}) {
+        EXPECT_TRUE(BuildJobSQL(kind, {}, 11020001).contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")))
+            << kind;
+        EXPECT_TRUE(BuildJobSQL(kind, {}, 11020002).contains(QLatin1String(",       PAUSE_BEFORE,"))) << kind;
+        EXPECT_TRUE(BuildJobSQL(kind, {}, 11010007).contains(QLatin1String("'' AS RESTART_ON_FAILURE")))
+            << kind;
+    }
     // Credentials: the enabled column is a constant before 12.1.0.2.
     EXPECT_TRUE(
         BuildJobSQL(sqlSelListCredentials, {}, 12010001).contains(QLatin1String("'FALSE'   AS ENABLED")));

@@ -176,6 +176,27 @@ LogonRule& LogonRule::forAuthMode(db::AuthMode mode) {
     return *this;
 }
 
+LogonRule& LogonRule::hold() {
+    m_hold = true;
+    return *this;
+}
+
+bool LogonRule::waitHeld(int timeoutMs) {
+    std::unique_lock lock(m_server->m_mutex);
+    return m_server->m_cv.wait_for(lock, timeoutMs * 1ms, [&] { return m_held > 0; });
+}
+
+int LogonRule::heldCount() const {
+    std::lock_guard lock(m_server->m_mutex);
+    return m_held;
+}
+
+void LogonRule::release(int logons) {
+    std::lock_guard lock(m_server->m_mutex);
+    m_releases += logons;
+    m_server->m_cv.notify_all();
+}
+
 // ---- driver, session, statement --------------------------------------------
 
 class ScriptedStatement : public db::DriverStatement {
@@ -383,6 +404,7 @@ Rule& ScriptedServer::onRegex(const QRegularExpression& re) {
 LogonRule& ScriptedServer::onLogon(const QString& userName) {
     std::lock_guard lock(m_mutex);
     m_logonRules.emplace_back(new LogonRule);
+    m_logonRules.back()->m_server = this;
     m_logonRules.back()->m_user = userName;
     return *m_logonRules.back();
 }
@@ -405,15 +427,25 @@ void ScriptedServer::setLogBinds(bool on) {
 std::unique_ptr<ScriptedSession> ScriptedServer::connect(const db::ConnectParams& params) {
     std::shared_ptr<SessionState> state;
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         for (auto it = m_logonRules.rbegin(); it != m_logonRules.rend(); ++it) {
-            const LogonRule& r = **it;
+            LogonRule& r = **it;
             if (!r.m_user.isEmpty() && r.m_user.compare(params.userName, Qt::CaseInsensitive) != 0)
                 continue;
             if (r.m_authMode && *r.m_authMode != params.authMode)
                 continue;
+            if (!r.m_error && !r.m_hold)
+                continue;
+            if (r.m_hold) {
+                ++r.m_held;
+                m_cv.notify_all();
+                m_cv.wait(lock, [&] { return r.m_releases > 0; });
+                --r.m_held;
+                --r.m_releases;
+            }
             if (r.m_error)
                 throw *r.m_error;
+            break;
         }
         state = std::make_shared<SessionState>();
         state->info.id = int(m_sessions.size()) + 1;
@@ -525,6 +557,8 @@ bool ScriptedServer::waitForHold(int timeoutMs) {
 void ScriptedServer::releaseAll() {
     std::lock_guard lock(m_mutex);
     for (const auto& r : m_rules)
+        r->m_releases += r->m_held;
+    for (const auto& r : m_logonRules)
         r->m_releases += r->m_held;
     m_cv.notify_all();
 }

@@ -152,12 +152,24 @@ class LogonRule {
 public:
     LogonRule& fails(int code, const QString& message);
     LogonRule& forAuthMode(db::AuthMode mode);
+    // The logon waits in its thread until release(), then succeeds or fails as
+    // the rule says. No cancel reaches it: the session does not exist yet.
+    LogonRule& hold();
+
+    // Waits until a logon is held by this rule; false after the timeout.
+    bool waitHeld(int timeoutMs = 5000);
+    int heldCount() const;
+    void release(int logons = 1);
 
 private:
     friend class ScriptedServer;
+    ScriptedServer* m_server = nullptr;
     QString m_user;
     std::optional<db::AuthMode> m_authMode;
     std::optional<db::EOracleError> m_error;
+    bool m_hold = false;
+    int m_held = 0;
+    int m_releases = 0;
 };
 
 class ScriptedServer {
@@ -175,7 +187,8 @@ public:
     Rule& onFragment(const QString& fragment);
     Rule& onRegex(const QString& pattern);
     Rule& onRegex(const QRegularExpression& re);
-    // A logon of the user (any user when empty) is answered with an error.
+    // A logon of the user (any user when empty) is answered with an error, or
+    // held; the rule added last of those that match answers.
     LogonRule& onLogon(const QString& userName = QString());
 
     void setStrict(bool on);
@@ -201,6 +214,7 @@ public:
 
 private:
     friend class Rule;
+    friend class LogonRule;
     friend class ScriptedSession;
     friend class ScriptedStatement;
     friend class ScriptedDriver;

@@ -1,7 +1,7 @@
 // Load-test runs on the scripted server: the statements of each session, the
-// start checks, the five-open rule, failures and failed logons, the cancel and
-// the late sessions of a cancelled run, closing during a run, the system
-// statistics and the workbook of a finished run.
+// start checks, the five-open rule, failures and failed logons, the stop that
+// breaks every running statement, closing during a run, the system statistics
+// and the workbook of a finished run.
 
 #include "tuning/db_test_fixture.h"
 
@@ -9,6 +9,8 @@
 #include "platform/excel/excel.h"
 
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
 
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
@@ -232,7 +234,7 @@ TEST_F(DBTestWindowTest, FailedLogonsAreCountedAndTheFirstOneIsTheFirstError) {
     EXPECT_TRUE(run->IsAborted);
 }
 
-TEST_F(DBTestWindowTest, LateSessionsOfACancelledRunLeaveTheNextRunAlone) {
+TEST_F(DBTestWindowTest, StopBreaksEveryRunningStatementAndSaysSoOnlyOnceTheSessionsEnded) {
     openWindow();
     qzo::test::Rule& slow =
         server->on(QStringLiteral("SELECT SLOW FROM DUAL")).returns({{"A", FieldType::Number}}, {{1}}).hold();
@@ -242,33 +244,76 @@ TEST_F(DBTestWindowTest, LateSessionsOfACancelledRunLeaveTheNextRunAlone) {
     window->actExecExecute();
     ASSERT_TRUE(waitFor([&] { return slow.heldCount() == 2; }));
     TDBTestRun* first = window->CurrentRun();
-    window->btnCancelClick();
+    qzo::test::ScriptedResponder responder;  // a broken statement is no error to show
+    QTest::mouseClick(window->btnCancel, Qt::LeftButton);
+    // Back from the stop, every session has ended: its statement was broken, the rest skipped.
+    EXPECT_EQ(slow.heldCount(), 0);
+    EXPECT_FALSE(first->HasLiveWorkers());
+    int cancels = 0;
+    for (const LogEntry& e : server->log())
+        cancels += e.kind == LogEntry::Kind::Cancel;
+    EXPECT_GE(cancels, 2);
     EXPECT_TRUE(first->IsAborted);
+    EXPECT_TRUE(first->FirstError.isEmpty());
     EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストを中断しました。"));
     EXPECT_TRUE(window->mnuOutputExcel->isEnabled());
     EXPECT_TRUE(window->actExec->isEnabled());
+    for (const char* name : {"SESSION0", "SESSION1"})
+        EXPECT_EQ(sessionStatements(QString::fromLatin1(name)).count(QStringLiteral("SELECT 2 FROM DUAL")),
+                  0);
 
+    // The next run starts again from (0, 0) and completes; Esc stops a run as 中止 does.
     setCommands({QStringLiteral("SELECT 2 FROM DUAL")});
     setSessions(1);
     window->actExecExecute();
     TDBTestRun* second = window->CurrentRun();
     ASSERT_NE(first, second);
-    // a new run's chart starts again from (0, 0)
     EXPECT_EQ(window->serDone->points(), QList<QPointF>{QPointF(0, 0)});
-    ASSERT_TRUE(waitFor([second] { return second->DoneCount.load() == 1; }));
-
-    slow.release(2);
-    ASSERT_TRUE(waitFor([first] { return !first->HasLiveWorkers(); }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(first->DoneCount.load(), 2);
-    EXPECT_EQ(second->DoneCount.load(), 1);
-    // the cancelled sessions finished their statement and skipped the rest
-    for (const char* name : {"SESSION0", "SESSION1"})
-        EXPECT_EQ(sessionStatements(QString::fromLatin1(name)).count(QStringLiteral("SELECT 2 FROM DUAL")),
-                  0);
     completeRun();
     EXPECT_FALSE(second->IsAborted);
     EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストが完了しました。"));
+
+    setCommands({QStringLiteral("SELECT SLOW FROM DUAL")});
+    window->actExecExecute();
+    ASSERT_TRUE(waitFor([&] { return slow.heldCount() == 1; }));
+    QTest::keyClick(window->btnCancel, Qt::Key_Escape);
+    EXPECT_EQ(slow.heldCount(), 0);
+    EXPECT_TRUE(window->CurrentRun()->IsAborted);
+    EXPECT_FALSE(window->CurrentRun()->HasLiveWorkers());
+    EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストを中断しました。"));
+}
+
+TEST_F(DBTestWindowTest, LogonsRefusedAfterTheStopAreNoFailedLogons) {
+    openWindow();
+    qzo::test::LogonRule& logon = server->onLogon(QStringLiteral("LOAD"))
+                                      .hold()
+                                      .fails(1017, QStringLiteral("ORA-01017: invalid username/password"));
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(2);
+    window->rdoUserSpecify->setChecked(true);
+    window->rdoUserIDClick();
+    window->txtUserID->setText(QStringLiteral("LOAD"));
+    window->txtPassword->setText(QStringLiteral("pw"));
+    window->actExecExecute();
+    ASSERT_TRUE(waitFor([&] { return logon.heldCount() == 2; }));
+    // The logons answer (refused) while the stop waits for the sessions.
+    QObject context;
+    QTimer::singleShot(50, &context, [&logon] { logon.release(2); });
+    qzo::test::ScriptedResponder responder;
+    window->btnCancelClick();
+    TDBTestRun* run = window->CurrentRun();
+    EXPECT_FALSE(run->HasLiveWorkers());
+    EXPECT_EQ(run->LogonFailures, 0);
+    EXPECT_TRUE(run->FirstError.isEmpty());
+    EXPECT_EQ(memoLines().first(), QStringLiteral("負荷テストを中断しました。"));
+    EXPECT_TRUE(responder.messages().isEmpty());
+
+    // The same refusal before any stop is counted.
+    logon.release(2);
+    window->chkError->setChecked(true);
+    window->actExecExecute();
+    completeRun();
+    EXPECT_EQ(window->CurrentRun()->LogonFailures, 2);
 }
 
 TEST_F(DBTestWindowTest, ClosingDuringARunBreaksTheStatementsAndJoinsTheSessions) {
@@ -462,6 +507,26 @@ TEST_F(DBTestWindowTest, ClosingARunThatGathersStatisticsStopsTheGathering) {
     EXPECT_EQ(server->statements().filter(QStringLiteral("GATHER_SYSTEM_STATS")),
               (QStringList{kDBTestGatherStartSQL, kDBTestGatherStopSQL}));
     EXPECT_EQ(slow.heldCount(), 0);
+}
+
+TEST_F(DBTestWindowTest, AGatheringThatCannotBeStoppedIsSaidToGoOn) {
+    openWindow(true);
+    answerStatistics(*server);
+    server->on(kDBTestGatherStopSQL)
+        .fails(20000, QStringLiteral("ORA-20000: Unable to gather system statistics"));
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"1", FieldType::Number}}, {{1}});
+    setCommands({QStringLiteral("SELECT 1 FROM DUAL")});
+    setSessions(1);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    window->actExecExecute();
+    completeRun();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text,
+              QStringLiteral("システム統計の収集を停止できませんでした。収集はサーバーで続いています。\r\n"
+                             "ORA-20000: Unable to gather system statistics"));
+    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONWARNING);
+    EXPECT_EQ(window->lstStat->ItemCount(), 0);
 }
 
 TEST_F(DBTestWindowTest, OutputsThatCannotBeWrittenNameTheFile) {

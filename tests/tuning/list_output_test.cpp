@@ -118,7 +118,7 @@ TEST_F(ListOutputTest, ClipboardAsksWithTheCommaBoxAndStoresTheChoice) {
     EXPECT_EQ(responder.messages()[0].text, QStringLiteral("クリップボードに出力しました。"));
 }
 
-TEST_F(ListOutputTest, ExcelWritesTextCellsIntoANewWorkbookUnderTheFirstFreeName) {
+TEST_F(ListOutputTest, ExcelWritesCellsOfTheirKindsIntoANewWorkbookUnderTheFirstFreeName) {
     QFile taken(m_dir.filePath(QStringLiteral("SQLCATCH.xlsx")));
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
@@ -137,9 +137,10 @@ TEST_F(ListOutputTest, ExcelWritesTextCellsIntoANewWorkbookUnderTheFirstFreeName
     const auto cell = [&](const char* address) { return sheet.Range(QLatin1String(address)).Value(); };
     EXPECT_EQ(cell("A1").toString(), QStringLiteral("SID"));
     EXPECT_EQ(cell("C1").toString(), QStringLiteral("SQL"));
-    EXPECT_EQ(cell("A2").toString(), QStringLiteral("12"));
-    EXPECT_EQ(cell("B3").metaType().id(), QMetaType::QString) << "numbers stay text as the list shows them";
-    EXPECT_EQ(cell("B3").toString(), QStringLiteral("2"));
+    // Numbers go in as numbers, as in the result's workbook.
+    EXPECT_EQ(cell("A2"), QVariant(12.0));
+    EXPECT_EQ(cell("B3").metaType().id(), QMetaType::Double);
+    EXPECT_EQ(cell("B3"), QVariant(2.0));
     EXPECT_EQ(cell("C2").toString(), QStringLiteral("SELECT A, B FROM T"));
     EXPECT_EQ(cell("C3").toString(), QStringLiteral("SELECT \"X\"   FROM DUAL"));
 }

@@ -67,10 +67,17 @@ TEST(StatsPackSql, ReportRangeTakesTheSmallerIdFirstAndRefusesBadIds) {
 }
 
 TEST(StatsPackSql, AnswerLinesAndReportPathPerVersion) {
-    EXPECT_EQ(ReportAnswerLines(7, 12, QStringLiteral("\"/r/REPORT.LST\"")),
-              (QStringList{"7", "12", "\"/r/REPORT.LST\"", "EXIT"}));
-    EXPECT_EQ(PurgeAnswerLines(QStringLiteral("9")), (QStringList{"9", "9", "EXIT"}));
-    EXPECT_EQ(TruncateAnswerLines(), (QStringList{"", "EXIT"}));
+    const TStatsPackInput report = ReportInput(7, 12, QStringLiteral("\"/r/REPORT.LST\""));
+    EXPECT_EQ(report.before,
+              (QStringList{"DEFINE num_days = ''", "DEFINE begin_snap = 7", "DEFINE end_snap = 12",
+                           "DEFINE report_name = '\"/r/REPORT.LST\"'"}));
+    EXPECT_EQ(report.after, QStringList{"EXIT"});
+    const TStatsPackInput purge = PurgeInput(QStringLiteral("9"));
+    EXPECT_EQ(purge.before,
+              (QStringList{"WHENEVER SQLERROR EXIT FAILURE", "DEFINE losnapid = 9", "DEFINE hisnapid = 9"}));
+    EXPECT_EQ(purge.after, QStringList{"EXIT"});
+    EXPECT_EQ(TruncateInput().before, QStringList{"WHENEVER SQLERROR EXIT FAILURE"});
+    EXPECT_EQ(TruncateInput().after, (QStringList{"", "EXIT"}));
     EXPECT_EQ(ReportFileAnswer(100000, QStringLiteral("/a b/REPORT.LST")),
               QStringLiteral("\"/a b/REPORT.LST\""));
     EXPECT_EQ(ReportFileAnswer(90200, QStringLiteral("/a b/REPORT.LST")), QStringLiteral("/a b/REPORT.LST"));

@@ -14,6 +14,7 @@
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
 #include "platform/window_messages.h"
+#include "tuning/statspack_run.h"
 #include "tuning/statspack_sections.h"
 #include "tuning/statspack_sql.h"
 #include "tuning/statspack_window.h"
@@ -47,15 +48,17 @@ for a in "$@"; do printf '%s\n' "$a" >> "$r/args"; done
 printf '%s' "${NLS_LANG-<unset>}" > "$r/nls"
 pwd > "$r/pwd"
 cat > "$r/stdin"
-# Three logon lines come first, then the script call and its answers.
-if [ -e "$0.crash" ] && [ "$(sed -n 5p "$r/stdin")" = "$(cat "$0.crash")" ]; then kill -KILL $$; fi
-if sed -n 4p "$r/stdin" | grep -q spreport && [ ! -e "$0.noreport" ]; then
-  report="$(sed -n 7p "$r/stdin" | tr -d '"')"
-  printf 'STATSPACK report\nLoad Profile\n\f Wait Events  12\n' > "$report"
+# Three logon lines come first, then the DEFINEs, the script call and its answers.
+if [ -e "$0.crash" ] && grep -qx "$(cat "$0.crash")" "$r/stdin"; then kill -KILL $$; fi
+if grep -q '^@.*spreport' "$r/stdin" && [ ! -e "$0.noreport" ]; then
+  report="$(sed -n "s/^DEFINE report_name = '\(.*\)'$/\1/p" "$r/stdin" | tr -d '"')"
+  # Spooled in the character set of NLS_LANG (Shift_JIS here): "レポート".
+  printf 'STATSPACK report\nLoad Profile\n\f Wait Events  12\n\203\214\203\174\201\133\203\147\n' > "$report"
 fi
 if [ -e "$0.refuse" ]; then printf 'ERROR:\nORA-01017: invalid username/password; logon denied\n\nSP2-0640: Not connected\n'; fi
 i=0
 while [ $i -lt 4000 ]; do echo "SQL*Plus output line $i"; i=$((i+1)); done
+if [ -e "$0.exit" ]; then exit "$(cat "$0.exit")"; fi
 )SH";
 
 QString readAll(const QString& path) {
@@ -373,8 +376,10 @@ TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonOnlyOnItsStandardInputAndShow
     ASSERT_EQ(runs(), 1);
     EXPECT_EQ(run(1, "args"), QStringLiteral("/nolog\n"));
     EXPECT_EQ(run(1, "stdin"),
-              QStringLiteral("SET DEFINE OFF\nCONNECT SCOTT/\"p@s s/w&rd\"@ORCL\nSET DEFINE ON\n@\"") +
-                  admin(QStringLiteral("spreport.sql")) + QStringLiteral("\"\n7\n12\n\"") + report +
+              QStringLiteral("SET DEFINE OFF\nCONNECT SCOTT/\"p@s s/w&rd\"@ORCL\nSET DEFINE ON\n") +
+                  QStringLiteral("DEFINE num_days = ''\nDEFINE begin_snap = 7\nDEFINE end_snap = 12\n"
+                                 "DEFINE report_name = '\"") +
+                  report + QStringLiteral("\"'\n@\"") + admin(QStringLiteral("spreport.sql")) +
                   QStringLiteral("\"\nEXIT\n"));
     // Nothing the run left behind holds the password.
     const QStringList left = QDir(G_Option.TempDir).entryList(QDir::Files | QDir::NoDotAndDotDot);
@@ -384,7 +389,8 @@ TEST_F(StatsPackTest, ReportRunsSqlPlusWithTheLogonOnlyOnItsStandardInputAndShow
     EXPECT_EQ(run(1, "pwd").trimmed(), QDir(G_Option.TempDir).absolutePath());
     EXPECT_EQ(run(1, "nls"), QStringLiteral("JAPANESE_JAPAN.JA16SJISTILDE"));
 
-    EXPECT_EQ(w->txtLog->Text(), QStringLiteral("STATSPACK report\nLoad Profile\n  Wait Events  12\n"));
+    EXPECT_EQ(w->txtLog->Text(),
+              QStringLiteral("STATSPACK report\nLoad Profile\n  Wait Events  12\nレポート\n"));
     EXPECT_EQ(G_StatsOption.StatsPack, admin(QStringLiteral("spreport.sql")));
     EXPECT_EQ(G_StatsOption.Report, report);
 }
@@ -401,7 +407,7 @@ TEST_F(StatsPackTest, BelowServer10TheReportPathGoesAsItIsAndItsFolderIsMade) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->actViewExecute();
-    EXPECT_EQ(script(1).split(u'\n').value(3), newReport);
+    EXPECT_EQ(script(1).split(u'\n').value(3), QStringLiteral("DEFINE report_name = '") + newReport + u'\'');
     EXPECT_TRUE(QFileInfo::exists(newReport));
     EXPECT_EQ(G_StatsOption.Report, newReport);
 }
@@ -535,14 +541,19 @@ TEST_F(StatsPackTest, PurgeRunsOncePerSelectedSnapshotAndNamesThoseThatFailed) {
     ASSERT_EQ(runs(), 3);
     const QString call =
         QStringLiteral("@\"") + admin(QStringLiteral("sppurge.sql")) + QStringLiteral("\"\n");
-    EXPECT_EQ(script(1), call + QStringLiteral("3\n3\nEXIT\n"));
-    EXPECT_EQ(script(2), call + QStringLiteral("8\n8\nEXIT\n"));
-    EXPECT_EQ(script(3), call + QStringLiteral("9\n9\nEXIT\n"));
+    const auto purge = [&call](const char* id) {
+        return QStringLiteral("WHENEVER SQLERROR EXIT FAILURE\nDEFINE losnapid = %1\nDEFINE hisnapid = %1\n")
+                   .arg(QString::fromLatin1(id)) +
+               call + QStringLiteral("EXIT\n");
+    };
+    EXPECT_EQ(script(1), purge("3"));
+    EXPECT_EQ(script(2), purge("8"));
+    EXPECT_EQ(script(3), purge("9"));
     EXPECT_EQ(G_StatsOption.Purge, admin(QStringLiteral("sppurge.sql")));
     EXPECT_TRUE(server->lastStatement(kSnapshotListSQL).has_value());
 
     // A run that does not end normally names its snapshot; the others still run.
-    writeFile(sqlplus + QStringLiteral(".crash"), "3");
+    writeFile(sqlplus + QStringLiteral(".crash"), "DEFINE losnapid = 3");
     select(w, {QStringLiteral("3"), QStringLiteral("5")});
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
@@ -577,6 +588,76 @@ TEST_F(StatsPackTest, ARefusedLogonFailsThePurgeAndTheTruncate) {
     EXPECT_EQ(runs(), 3);
 }
 
+TEST_F(StatsPackTest, AnErrorInsideThePurgeOrTheTruncateFailsTheRunByItsExitCode) {
+    answerOwner(true);
+    answerSnapshots({3});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    writeFile(sqlplus + QStringLiteral(".exit"), "1");
+    select(w, {QStringLiteral("3")});
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->actPurgeExecute();
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_EQ(responder.messages()[1].text,
+                  QStringLiteral("スナップショットの削除に失敗しました。\r\nID: 3"));
+    }
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actTruncateExecute();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スナップショットの削除に失敗しました。"));
+    EXPECT_EQ(runs(), 2);
+}
+
+TEST_F(StatsPackTest, AReportFolderThatDoesNotExistIsMadeForEveryRelease) {
+    answerOwner(true);
+    answerSnapshots({7, 12});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    const QString fresh = m_dir.filePath(QStringLiteral("Documents/REPORT.LST"));
+    w->txtReportFile->setText(fresh);
+    select(w, {QStringLiteral("7"), QStringLiteral("12")});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->actViewExecute();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("STATSPACKの実行が完了しました。"));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+
+    // A folder that cannot be made is named, and nothing runs.
+    writeFile(m_dir.filePath(QStringLiteral("plain")), "a file");
+    w->txtReportFile->setText(m_dir.filePath(QStringLiteral("plain/REPORT.LST")));
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("レポートの出力先フォルダを作成できませんでした。\r\n") +
+                  m_dir.filePath(QStringLiteral("plain")));
+    EXPECT_EQ(runs(), 1);
+}
+
+TEST(StatsPackRun, StandardInputIsInTheCharacterSetOfSqlPlusNlsLang) {
+    TStatsPackRun run;
+    run.connectCommand = QStringLiteral("CONNECT SCOTT/\"pw\"@ORCL");
+    run.startCommand = QStringLiteral("@\"/o/spreport.sql\"");
+    run.before = ReportInput(7, 12, QStringLiteral("\"/報告/R.LST\"")).before;
+    run.answers = {QStringLiteral("EXIT")};
+    run.nlsLang = QStringLiteral("JAPANESE_JAPAN.JA16SJIS");
+    const QByteArray expected =
+        QByteArray("SET DEFINE OFF\nCONNECT SCOTT/\"pw\"@ORCL\nSET DEFINE ON\n"
+                   "DEFINE num_days = ''\nDEFINE begin_snap = 7\nDEFINE end_snap = 12\n"
+                   "DEFINE report_name = '\"/\x95\xf1\x8d\x90/R.LST\"'\n"
+                   "@\"/o/spreport.sql\"\nEXIT\n");
+    EXPECT_EQ(StatsPackStandardInput(run).bytes, expected);
+    run.nlsLang = QStringLiteral("AMERICAN_AMERICA.AL32UTF8");
+    EXPECT_TRUE(StatsPackStandardInput(run).bytes.contains("/\xe5\xa0\xb1\xe5\x91\x8a/"));
+    // A character the set cannot hold stops the run before SQL*Plus reads a "?".
+    run.nlsLang = QStringLiteral("AMERICAN_AMERICA.US7ASCII");
+    const auto ascii = StatsPackStandardInput(run);
+    EXPECT_FALSE(ascii.ok());
+    EXPECT_TRUE(ascii.bytes.isEmpty());
+}
+
 TEST_F(StatsPackTest, TruncateSendsAnEmptyAnswerAndChecksItsScript) {
     answerOwner(true);
     answerSnapshots({3});
@@ -591,8 +672,9 @@ TEST_F(StatsPackTest, TruncateSendsAnEmptyAnswerAndChecksItsScript) {
         EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スナップショットを削除しました。"));
     }
     ASSERT_EQ(runs(), 1);
-    EXPECT_EQ(script(1),
-              QStringLiteral("@\"") + admin(QStringLiteral("sptrunc.sql")) + QStringLiteral("\"\n\nEXIT\n"));
+    // Exactly one empty line answers the truncate's question.
+    EXPECT_EQ(script(1), QStringLiteral("WHENEVER SQLERROR EXIT FAILURE\n@\"") +
+                             admin(QStringLiteral("sptrunc.sql")) + QStringLiteral("\"\n\nEXIT\n"));
     EXPECT_EQ(G_StatsOption.Truncate, admin(QStringLiteral("sptrunc.sql")));
 
     // Another file name asks; an empty path and SQL*Plus missing fail with their messages.
