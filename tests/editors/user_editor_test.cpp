@@ -282,11 +282,11 @@ TEST_F(UserEditorTest, WithoutAccessToTheQuotaTablesTheGridIsHidden) {
     EXPECT_EQ(w->lstObj->count(), 3);
 }
 
-TEST_F(UserEditorTest, SourcePageDropsFirstAndRefusesAnIdentifiedByWithoutPassword) {
+TEST_F(UserEditorTest, SourcePageAltersTheUserAndRefusesAnIdentifiedByWithoutPassword) {
     TfrmUser* w = Open("HR", omSource);
     const QStringList loaded = w->fraMemo->txtSQL->Text().split('\n');
     EXPECT_EQ(loaded.mid(0, 2), QStringList({"CREATE USER HR", "IDENTIFIED BY \"          \""}));
-    ExpectRefused(w, QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。"), false);
+    ExpectRefused(w, QStringLiteral("変更箇所が見つかりませんでした。"), false);
     // An IDENTIFIED BY with nothing after it: refused, and the page is generated afresh.
     QStringList edited = loaded;
     edited[1] = "IDENTIFIED BY";
@@ -299,11 +299,10 @@ TEST_F(UserEditorTest, SourcePageDropsFirstAndRefusesAnIdentifiedByWithoutPasswo
     server.clearLog();
     w->Compile();
     const QStringList sent = Changes();
-    ASSERT_GE(sent.size(), 2);
-    EXPECT_EQ(sent.at(0), "DROP USER HR");
-    EXPECT_TRUE(sent.at(1).startsWith("CREATE USER HR\nIDENTIFIED BY \"Fresh#2\"\n"));
-    EXPECT_EQ(pipeline.previews.last().mid(0, 4),
-              QStringList({"DROP USER HR", "/", "CREATE USER HR", "IDENTIFIED BY ********"}));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.at(0).startsWith("ALTER USER HR\nIDENTIFIED BY \"Fresh#2\"\n"))
+        << sent.at(0).toStdString();
+    EXPECT_EQ(pipeline.previews.last().mid(0, 2), QStringList({"ALTER USER HR", "IDENTIFIED BY ********"}));
 }
 
 TEST_F(UserEditorTest, DeleteAsksForCascade) {
