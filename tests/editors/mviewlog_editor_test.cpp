@@ -302,9 +302,11 @@ TEST_F(MViewLogEditorTest, MovingDropsTheLoadedLogAndCreatesOnTheNewTable) {
     EXPECT_EQ(w->FObjName, QStringLiteral("EMP_HIST"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("MATERIALIZED VIEW LOG - SCOTT.EMP_HIST @ ORCL"));
     EXPECT_EQ(w->fraStorage->TableName, QStringLiteral("MLOG$_EMP_HIST"));
-    QStringList drop;
-    w->MakeDropSource(drop);
-    EXPECT_EQ(drop, QStringList({"DROP MATERIALIZED VIEW LOG ON SCOTT.EMP_HIST", "/"}));
+    // Deleting now drops the new table's log.
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    server.clearLog();
+    w->actDeleteExecute();
+    EXPECT_EQ(Changes(), QStringList({"DROP MATERIALIZED VIEW LOG ON SCOTT.EMP_HIST"}));
 }
 
 TEST_F(MViewLogEditorTest, OlderServerChoosesTheKeyInTheBoxAndWritesNoNewValues) {
