@@ -169,6 +169,11 @@ public:
     bool IsClipboardCopy = false;
     QString PKCol;
     bool FFirstActivated = false;
+    // The constraint panel's stored height (-1: none), placed once the
+    // splitter has its size.
+    int m_constHeight = -1;
+    bool m_splitPlaced = false;
+    void PlaceSplit();
     bool FCanOpenData = false;
     QVector<int> L_wBeforeColWidths;
 
