@@ -403,6 +403,24 @@ TEST_F(TableEditorTest, NewTablesOpenWithTheColumnGridInSight) {
     }
 }
 
+TEST_F(TableEditorTest, NewTableKeepsCreateEnabledAfterLeavingTheDefinitionWithoutCompiling) {
+    TfrmTable* w = Open(QString(), QString());
+    w->txtName->setText("T1");
+    w->grdColumn->setCells(tcName, 0, "ID");
+    w->SetModified(true);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "情報が変更されています。コンパイルしますか？");
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabStorage);
+    EXPECT_FALSE(w->Modified());
+    EXPECT_TRUE(w->actCompileUpdate());
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    EXPECT_TRUE(w->actCompileUpdate());
+    EXPECT_EQ(w->grdColumn->Cells(tcName, 0), "ID");
+}
+
 TEST_F(TableEditorTest, JapaneseNameThroughTheInputMethodAddsTheNextRow) {
     TfrmTable* w = Open(QString(), QString());
     main.area.resize(1000, 700);

@@ -516,6 +516,10 @@ void TfrmTable::UpdateActions() {
             a->setEnabled(!IsNew());
 }
 
+bool TfrmTable::actCompileUpdate() const {
+    return IsNew() || TfrmObjectEditor::actCompileUpdate();
+}
+
 bool TfrmTable::actDeleteUpdate() const {
     return !IsNew() && pagObject->currentWidget() != tabData;
 }
