@@ -233,11 +233,15 @@ TEST_F(UserEditorTest, QuotaCellsAreWrittenAsTypedAndABadOneStopsTheCompile) {
     EXPECT_EQ(Changes(), QStringList({"ALTER USER HR\nQUOTA 100K ON TOOLS\nQUOTA 10M ON USERS"}));
 
     w->grdTBS->setCells(1, 3, "0");
-    w->grdTBS->setCells(1, 2, "lots");
-    w->SetModified(true);
-    ExpectRefused(
-        w, QStringLiteral("表領域 TOOLS のクォータが正しくありません。UNLIMITED、整数（KB）、またはK、M、G、T"
-                          "を付けた整数を入力して下さい。"));
+    // A text that is no quota, and a number the server cannot hold: refused
+    // at the cell, the limit named.
+    for (const char* bad : {"lots", "99999999999999999999M"}) {
+        w->grdTBS->setCells(1, 2, bad);
+        w->SetModified(true);
+        ExpectRefused(w, QStringLiteral("表領域 TOOLS のクォータが正しくありません。UNLIMITED、整数（KB）、"
+                                        "またはK、M、G、Tを付けた整数（2147483647 以下）を入力して下さい。"));
+        EXPECT_EQ(w->grdTBS->Row(), 2) << bad;
+    }
     w->grdTBS->setCells(1, 2, "UNLIMITED");
     server.clearLog();
     w->Compile();

@@ -168,9 +168,10 @@ TEST(UserSource, AlterWritesOnlyWhatChangedAndTheLogMasksThePassword) {
 }
 
 TEST(UserSource, QuotaTextsThatStopTheCompile) {
-    for (const char* good : {"UNLIMITED", "unlimited", "0", "100", "10M", "2g", " 7T "})
+    for (const char* good : {"UNLIMITED", "unlimited", "0", "100", "10M", "2g", " 7T ", "2147483647M"})
         EXPECT_TRUE(IsValidQuota(QString::fromLatin1(good))) << good;
-    for (const char* bad : {"ten", "-5", "1.5M", "10 M", "10P", "10MB", "UNLIMITED;DROP", "M"})
+    for (const char* bad : {"ten", "-5", "1.5M", "10 M", "10P", "10MB", "UNLIMITED;DROP", "M", "2147483648",
+                            "99999999999999999999M"})
         EXPECT_FALSE(IsValidQuota(QString::fromLatin1(bad))) << bad;
 }
 

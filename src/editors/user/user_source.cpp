@@ -143,9 +143,13 @@ QString UserAuthClause(const TUserValues& v) {
 }
 
 bool IsValidQuota(const QString& quota) {
-    static const QRegularExpression re(QStringLiteral("^(UNLIMITED|[0-9]+[KMGT]?)$"),
+    static const QRegularExpression re(QStringLiteral("^(UNLIMITED|([0-9]+)[KMGT]?)$"),
                                        QRegularExpression::CaseInsensitiveOption);
-    return re.match(quota.trimmed()).hasMatch();
+    const QRegularExpressionMatch m = re.match(quota.trimmed());
+    if (!m.hasMatch())
+        return false;
+    const QString number = m.captured(2);
+    return number.isEmpty() || (number.size() <= 10 && number.toLongLong() <= kQuotaMax);
 }
 
 QString QuotaClause(const QString& tablespace, const QString& quota) {

@@ -104,7 +104,8 @@ struct TUserChanges {
 QString PasswordClause(const QString& password);
 QString UserAuthClause(const TUserValues& v);
 // A quota cell is UNLIMITED, a whole number of KB, or a whole number with K, M,
-// G or T. Blanks around it do not count.
+// G or T, the number no larger than kQuotaMax. Blanks around it do not count.
+inline constexpr qlonglong kQuotaMax = 2147483647;
 bool IsValidQuota(const QString& quota);
 QString QuotaClause(const QString& tablespace, const QString& quota);
 QStringList UserCreateSource(const TUserValues& v);
