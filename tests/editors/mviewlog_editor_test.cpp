@@ -80,6 +80,36 @@ TEST(MViewLogSource, NewValuesAndKeysFollowTheServerRelease) {
               QStringList({"CREATE MATERIALIZED VIEW LOG ON EMP", "/"}));
 }
 
+// The key list and NEW VALUES come with 12.2.0.1 itself; the release before
+// it has the key box alone, in the statement and in the load query.
+TEST(MViewLogSource, CheckListGateAtTheReleaseAndOneBelow) {
+    G_Option.UseLowerName = false;
+    struct Case {
+        int dbVer;
+        int dbVerEx;
+        QStringList create;
+        bool flagsRead;
+    };
+    const std::vector<Case> cases = {
+        {120200,
+         12020001,
+         {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH ROWID", "INCLUDING NEW VALUES", "/"},
+         true},
+        {120100, 12010002, {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH PRIMARY KEY", "/"}, false},
+    };
+    for (const Case& c : cases) {
+        TMViewLogValues v;
+        v.dbVer = c.dbVer;
+        v.dbVerEx = c.dbVerEx;
+        v.key = 0;
+        v.ticks = {false, false, true, false, false};
+        v.newValues = true;
+        EXPECT_EQ(MViewLogCreateSource("", "EMP", {}, v), c.create) << c.dbVerEx;
+        EXPECT_EQ(MViewLogQuery(c.dbVer, c.dbVerEx, false).contains("A.INCLUDE_NEW_VALUES"), c.flagsRead)
+            << c.dbVerEx;
+    }
+}
+
 TEST(MViewLogSource, KeyItemOfTheDictionaryFlags) {
     EXPECT_EQ(MViewLogKeyItem("NO", "YES"), 0);
     EXPECT_EQ(MViewLogKeyItem("YES", "NO"), 1);
