@@ -80,11 +80,17 @@ QList<QMdiSubWindow*> MdiChildrenLastToFirst(QMdiArea* area) {
     return area ? area->subWindowList(QMdiArea::ActivationHistoryOrder) : QList<QMdiSubWindow*>();
 }
 
-QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show) {
+QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show,
+                       const TqzDBForm* connection) {
     for (QMdiSubWindow* child : MdiChildrenLastToFirst(area)) {
         QWidget* window = MdiChildWindow(child);
         if (!window->metaObject()->inherits(cls) || window->windowTitle() != caption)
             continue;
+        if (connection) {
+            const auto* form = qobject_cast<const TqzForm*>(window);
+            if (!form || form->OwnerForm() != connection)
+                continue;
+        }
         if (show) {
             if (child->isMinimized())
                 child->showNormal();
@@ -95,6 +101,26 @@ QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& ca
         return window;
     }
     return nullptr;
+}
+
+TqzDBForm* ConnectionOfOwner(QObject* owner) {
+    if (auto* db = qobject_cast<TqzDBForm*>(owner))
+        return db;
+    if (auto* form = qobject_cast<TqzForm*>(owner))
+        return form->OwnerForm();
+    if (qzMain() && owner && owner == qzMain()->MainWidget())
+        return qzMain()->CurrentForm();
+    return nullptr;
+}
+
+QWidget* FindOpenForm(QObject* owner, const QMetaObject* cls, const QString& caption) {
+    TqzMainServices* main = qzMain();
+    if (!main)
+        return nullptr;
+    TqzDBForm* connection = ConnectionOfOwner(owner);
+    if (!connection || !main->MdiArea())
+        return main->FindWindow(cls, caption, true);
+    return FindMdiWindow(main->MdiArea(), cls, caption, true, connection);
 }
 
 int TaskTabIndex(const QTabBar* bar, std::int32_t formId) {
@@ -225,15 +251,8 @@ void TqzForm::Initialize(QObject* owner) {
             FPageControl = qobject_cast<QTabWidget*>(control);
     }
 
-    if (auto* db = qobject_cast<TqzDBForm*>(owner)) {
+    if (TqzDBForm* db = ConnectionOfOwner(owner))
         SetOwnerForm(db);
-    } else if (auto* form = qobject_cast<TqzForm*>(owner)) {
-        if (form->OwnerForm())
-            SetOwnerForm(form->OwnerForm());
-    } else if (qzMain() && owner && owner == qzMain()->MainWidget()) {
-        if (TqzDBForm* current = qzMain()->CurrentForm())
-            SetOwnerForm(current);
-    }
 
     // A window working for a connection window goes with it.
     if (owner && owner != (qzMain() ? qzMain()->MainWidget() : nullptr)) {

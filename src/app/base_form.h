@@ -7,8 +7,9 @@
 // Windows are made by CreateForm<T>(owner, ...): it constructs the window and then
 // initialises it, because the start-up calls functions a derived window overrides
 // (LoadLayout, AfterCreate) and a C++ constructor does not dispatch those. OpenForm
-// first looks for an open window with the same class and caption and returns that
-// one instead, so each caption has one window.
+// first looks for an open window with the same class and caption working for the
+// same connection window and returns that one instead, so each caption has one
+// window per connection window.
 
 #include "app/db_form.h"
 #include "db/query.h"
@@ -74,7 +75,19 @@ QWidget* MdiChildWindow(QMdiSubWindow* child);
 QList<QMdiSubWindow*> MdiChildrenLastToFirst(QMdiArea* area);
 // FindWindow over an MDI area: the first window of the class (or a derived one)
 // whose caption equals caption exactly, shown and brought up when show is set.
-QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show);
+// With a connection window given, only a window working for it counts: two
+// connection windows on one database give their windows the same captions.
+QWidget* FindMdiWindow(QMdiArea* area, const QMetaObject* cls, const QString& caption, bool show,
+                       const TqzDBForm* connection = nullptr);
+
+// The connection window a window opened for owner works for: owner itself, the
+// connection window of owner's window, or the current one when owner is the
+// main window; none otherwise.
+TqzDBForm* ConnectionOfOwner(QObject* owner);
+
+// The open window OpenForm brings up instead of making one: of the class, with
+// the caption, working for owner's connection window.
+QWidget* FindOpenForm(QObject* owner, const QMetaObject* cls, const QString& caption);
 
 // The largest outer size any dialog of the program takes: it must fit a
 // 1280x720 screen, window frame included.
@@ -250,8 +263,7 @@ template <class T, class... Args> T* CreateForm(QObject* owner, Args&&... args) 
 }
 
 template <class T, class... Args> T* OpenForm(QObject* owner, const QString& caption, Args&&... args) {
-    if (TqzMainServices* main = qzMain())
-        if (T* open = qobject_cast<T*>(main->FindWindow(&T::staticMetaObject, caption, true)))
-            return open;
+    if (T* open = qobject_cast<T*>(FindOpenForm(owner, &T::staticMetaObject, caption)))
+        return open;
     return CreateForm<T>(owner, std::forward<Args>(args)...);
 }

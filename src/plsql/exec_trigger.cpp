@@ -238,6 +238,12 @@ bool TfrmExecTrigger::ValidateValues() {
     // a value still in the cell editor counts
     if (grdColumn->EditorMode() && grdColumn->InplaceEditor())
         grdColumn->InplaceEditor()->InputComplite();
+    if (TriggerUpdateHasNoColumn(Dml())) {
+        ShowMessageBox(QStringLiteral("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
+                       mb::ICONWARNING);
+        grdColumn->setFocus();
+        return false;
+    }
     const std::optional<TValueProblem> problem = qzo::plsql::ValidateValues(Columns());
     if (!problem)
         return true;

@@ -6,6 +6,8 @@
 #include "grid/grid_text.h"
 #include "plsql/exec_block.h"
 
+#include <algorithm>
+
 namespace qzo::plsql {
 
 const char* const kSqlTriggerEvent =
@@ -147,6 +149,34 @@ QString GetValueText(const QString& type, const QString& value) {
     return QuoteStr(value);
 }
 
+namespace {
+
+// Where a line's code ends: before a "--" comment that stands outside a
+// quoted text. A ";" inside a literal ends nothing.
+qsizetype CodeEnd(const QString& line) {
+    QChar quote;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('-') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('-')) {
+            return i;
+        }
+    }
+    return line.size();
+}
+
+}  // namespace
+
+bool TriggerUpdateHasNoColumn(const TTriggerDml& dml) {
+    return dml.dmlType == QLatin1String("UPDATE") &&
+           std::all_of(dml.columns.begin(), dml.columns.end(),
+                       [](const TTriggerColumn& c) { return c.value == kNotTarget; });
+}
+
 QStringList BuildTriggerDML(const TTriggerDml& dml, bool rollback) {
     const QString table = dml.tableOwner.isEmpty()
                               ? QuoteName(dml.tableName, dml.useLowerName)
@@ -181,8 +211,18 @@ QStringList BuildTriggerDML(const TTriggerDml& dml, bool rollback) {
     if (!where.isEmpty() &&
         (dml.dmlType == QLatin1String("UPDATE") || dml.dmlType == QLatin1String("DELETE")))
         lines << QStringLiteral(" WHERE ") << where;
-    if (!lines.isEmpty() && !lines.last().contains(QLatin1Char(';')))
-        lines.last() += QLatin1Char(';');
+    // The statement ends with the last line's code, unless the user ended it
+    // there; after a trailing comment the ";" takes a line of its own.
+    if (!lines.isEmpty()) {
+        const QString& last = lines.last();
+        const qsizetype end = CodeEnd(last);
+        if (!last.left(end).trimmed().endsWith(QLatin1Char(';'))) {
+            if (end < last.size())
+                lines << QStringLiteral(";");
+            else
+                lines.last() += QLatin1Char(';');
+        }
+    }
     lines << (rollback ? QStringLiteral("ROLLBACK;") : QStringLiteral("COMMIT;"));
     return lines;
 }

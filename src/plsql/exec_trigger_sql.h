@@ -56,6 +56,8 @@ struct TTriggerDml {
     bool useLowerName = false;
 };
 
+// An UPDATE with every column left out: no statement can be made of it.
+bool TriggerUpdateHasNoColumn(const TTriggerDml& dml);
 // The statement's lines and then COMMIT; or ROLLBACK;.
 QStringList BuildTriggerDML(const TTriggerDml& dml, bool rollback);
 // BEGIN, the statement, with debug the switch-off and the error hand-back, END;.

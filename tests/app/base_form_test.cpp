@@ -301,3 +301,30 @@ TEST_F(BaseFormTest, GetSchemaPrefixEx_QualifiesAsTheScriptOwnerOptionSays) {
 }  // namespace
 
 #include "base_form_test.moc"
+
+// Two connection windows on one database give their windows one caption: each
+// opens its own, and a compile runs on the session of the window that asked.
+TEST_F(BaseFormTest, OpenForm_BringsUpOnlyAWindowOfTheSameConnectionWindow) {
+    Connection other("HR");
+    other.MYSID = 22;
+    const QString caption = QStringLiteral("INDEX - SCOTT.IX1 @ ORCL");
+    Editor* mine = OpenForm<Editor>(cw.get(), caption);
+    Editor* theirs = OpenForm<Editor>(&other, caption);
+    ASSERT_NE(mine, theirs);
+    EXPECT_EQ(theirs->OwnerForm(), &other);
+    EXPECT_EQ(host->area.subWindowList().size(), 2);
+    struct Case {
+        const char* what;
+        QObject* owner;
+        Editor* expected;
+    };
+    const std::vector<Case> cases = {{"the connection window", cw.get(), mine},
+                                     {"the other connection window", &other, theirs},
+                                     {"a window of the connection", theirs, theirs},
+                                     {"the main window: the current connection", &host->main, mine}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenForm<Editor>(c.owner, caption), c.expected) << c.what;
+        EXPECT_EQ(host->area.activeSubWindow()->widget(), c.expected) << c.what;
+    }
+    EXPECT_EQ(host->area.subWindowList().size(), 2);
+}

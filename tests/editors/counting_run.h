@@ -1,23 +1,29 @@
 #pragma once
 // The DDL run as the pipeline does it: every statement is sent, a refused one is
-// counted and the run goes on; the count of failures is the answer.
+// counted and the run goes on; the count of failures is the answer. A refused
+// guard ends the run there, with the silent abort.
 
 #include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "db/errors.h"
+#include "platform/application.h"
 
 namespace qzo::test {
 
 inline void ProvideCountingRun() {
     qzo::app::catalog().Provide<qzo::app::SvcRunDDL>([](TqzDBForm* owner, qzo::app::TDDLScript& script) {
         int errors = 0;
-        while (!script.IsEmpty())
+        while (!script.IsEmpty()) {
+            const qzo::app::TDDLStatement statement = script.TakeFirst();
             try {
-                owner->ExecuteSQL(script.TakeFirst().run);
+                owner->ExecuteSQL(statement.run);
             } catch (const qzo::db::DbError&) {
                 ++errors;
+                if (statement.guard)
+                    qzo::platform::Abort();
             }
+        }
         return errors;
     });
 }

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace qzo::editors;
 using qzo::test::FieldType;
@@ -342,4 +343,58 @@ TEST_F(DBLinkEditorTest, RefusedCreateKeepsTheEditsAndTakesNoDomain) {
     EXPECT_TRUE(w->Modified());
     EXPECT_EQ(w->txtName->text(), "REMOTE");
     EXPECT_EQ(w->txtPassword->text(), "Tiger2");
+}
+
+// The password and the connect string reach the server as typed; the link's
+// rebuild makes the old link again when its create is refused, which needs the
+// password of the same remote user.
+TEST_F(DBLinkEditorTest, TypedCaseIsSentAndARefusedCreateMakesTheOldLinkAgainWhereItCan) {
+    struct Case {
+        const char* name;
+        const char* user;
+        bool restored;
+    };
+    const std::vector<Case> cases = {{"SAME.EXAMPLE.COM", "HR", true}, {"OTHER.EXAMPLE.COM", "APP", false}};
+    const std::vector<qzo::db::ColumnInfo> columns = {{"USERNAME", FieldType::Varchar2},
+                                                      {"HOST", FieldType::Varchar2}};
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        // Loaded, then gone after the drop, then back after the restore.
+        server.on(DBLinkLoadQuery(false))
+            .when([name](const qzo::test::Call& call) { return qzo::test::BoundText(call, "NAME") == name; })
+            .returns(columns, {{"HR", "ORCL2"}})
+            .then()
+            .returns(columns, {})
+            .then()
+            .returns(columns, {{"HR", "ORCL2"}});
+        const QString create = "CREATE DATABASE LINK " + name + "\nCONNECT TO " + c.user +
+                               "\nIDENTIFIED BY \"Mixed pw\"\nUSING '//db2.example.com:1521/orcl2'";
+        server.on(create).fails(1031, "ORA-01031: insufficient privileges");
+        TfrmDBLink* w = TfrmDBLink::Open(form.get(), "SCOTT", name, omDefine);
+        w->cmbUser->setText(c.user);
+        w->txtPassword->clear();
+        QTest::keyClicks(w->txtPassword, "Mixed pw");
+        w->txtUsing->clear();
+        QTest::keyClicks(w->txtUsing, "//db2.example.com:1521/orcl2");
+        EXPECT_EQ(w->txtUsing->text(), "//db2.example.com:1521/orcl2");
+        server.clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        QStringList sent = {"DROP DATABASE LINK " + name, create};
+        if (c.restored)
+            sent << "CREATE DATABASE LINK " + name +
+                        "\nCONNECT TO HR\nIDENTIFIED BY \"Mixed pw\"\nUSING 'ORCL2'";
+        EXPECT_EQ(Changes(), sent) << c.name;
+        ASSERT_EQ(responder.messages().size(), 1) << c.name;
+        EXPECT_EQ(responder.messages().at(0).text.startsWith("作成できなかったため"), c.restored) << c.name;
+        EXPECT_EQ(w->IsNew(), !c.restored) << c.name;
+        EXPECT_EQ(w->txtUsing->text(), "//db2.example.com:1521/orcl2") << c.name;
+        // The shown texts never hold the password.
+        for (const QStringList& preview : previews)
+            EXPECT_FALSE(preview.join('\n').contains("Mixed pw")) << c.name;
+        w->SetModified(false);
+        w->actExitExecute();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -80,6 +80,36 @@ TEST(MViewLogSource, NewValuesAndKeysFollowTheServerRelease) {
               QStringList({"CREATE MATERIALIZED VIEW LOG ON EMP", "/"}));
 }
 
+// The key list and NEW VALUES come with 12.2.0.1 itself; the release before
+// it has the key box alone, in the statement and in the load query.
+TEST(MViewLogSource, CheckListGateAtTheReleaseAndOneBelow) {
+    G_Option.UseLowerName = false;
+    struct Case {
+        int dbVer;
+        int dbVerEx;
+        QStringList create;
+        bool flagsRead;
+    };
+    const std::vector<Case> cases = {
+        {120200,
+         12020001,
+         {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH ROWID", "INCLUDING NEW VALUES", "/"},
+         true},
+        {120100, 12010002, {"CREATE MATERIALIZED VIEW LOG ON EMP", "WITH PRIMARY KEY", "/"}, false},
+    };
+    for (const Case& c : cases) {
+        TMViewLogValues v;
+        v.dbVer = c.dbVer;
+        v.dbVerEx = c.dbVerEx;
+        v.key = 0;
+        v.ticks = {false, false, true, false, false};
+        v.newValues = true;
+        EXPECT_EQ(MViewLogCreateSource("", "EMP", {}, v), c.create) << c.dbVerEx;
+        EXPECT_EQ(MViewLogQuery(c.dbVer, c.dbVerEx, false).contains("A.INCLUDE_NEW_VALUES"), c.flagsRead)
+            << c.dbVerEx;
+    }
+}
+
 TEST(MViewLogSource, KeyItemOfTheDictionaryFlags) {
     EXPECT_EQ(MViewLogKeyItem("NO", "YES"), 0);
     EXPECT_EQ(MViewLogKeyItem("YES", "NO"), 1);
@@ -302,9 +332,11 @@ TEST_F(MViewLogEditorTest, MovingDropsTheLoadedLogAndCreatesOnTheNewTable) {
     EXPECT_EQ(w->FObjName, QStringLiteral("EMP_HIST"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("MATERIALIZED VIEW LOG - SCOTT.EMP_HIST @ ORCL"));
     EXPECT_EQ(w->fraStorage->TableName, QStringLiteral("MLOG$_EMP_HIST"));
-    QStringList drop;
-    w->MakeDropSource(drop);
-    EXPECT_EQ(drop, QStringList({"DROP MATERIALIZED VIEW LOG ON SCOTT.EMP_HIST", "/"}));
+    // Deleting now drops the new table's log.
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    server.clearLog();
+    w->actDeleteExecute();
+    EXPECT_EQ(Changes(), QStringList({"DROP MATERIALIZED VIEW LOG ON SCOTT.EMP_HIST"}));
 }
 
 TEST_F(MViewLogEditorTest, OlderServerChoosesTheKeyInTheBoxAndWritesNoNewValues) {

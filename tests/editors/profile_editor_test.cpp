@@ -11,11 +11,14 @@
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QTabWidget>
 #include <QTest>
 
@@ -84,8 +87,10 @@ TEST(ProfileSource, LimitValuesLoadedAndWritten) {
     EXPECT_EQ(ProfileLimitLine("PRIVATE_SGA", "2M"), "PRIVATE_SGA 2M");
     EXPECT_EQ(ProfileLimitLine("PRIVATE_SGA", "0.5"), "PRIVATE_SGA 512");
     EXPECT_EQ(ProfileLimitLine("CONNECT_TIME", ""), "CONNECT_TIME DEFAULT");
-    EXPECT_EQ(ProfileLimitLine("PASSWORD_VERIFY_FUNCTION", "my_check"),
-              "PASSWORD_VERIFY_FUNCTION \"my_check\"");
+    // A plain name typed in lower case names the server's upper-case function.
+    EXPECT_EQ(ProfileLimitLine("PASSWORD_VERIFY_FUNCTION", "my_check"), "PASSWORD_VERIFY_FUNCTION MY_CHECK");
+    EXPECT_EQ(ProfileLimitLine("PASSWORD_VERIFY_FUNCTION", "my check"),
+              "PASSWORD_VERIFY_FUNCTION \"my check\"");
     EXPECT_EQ(ProfileDropStatement("APP", true), "DROP PROFILE APP CASCADE");
 }
 
@@ -97,7 +102,18 @@ TEST(ProfileSource, TypedLimitsAreChecked) {
     } cases[] = {
         {"CONNECT_TIME", "30", true},
         {"CONNECT_TIME", "unlimited", true},
-        {"CONNECT_TIME", "1.5", true},
+        // Resource limits are whole counts the server can hold.
+        {"CONNECT_TIME", "1.5", false},
+        {"SESSIONS_PER_USER", "0.5", false},
+        {"SESSIONS_PER_USER", "2147483647", true},
+        {"SESSIONS_PER_USER", "2147483648", false},
+        {"SESSIONS_PER_USER", "12345678901234567890", false},
+        {"FAILED_LOGIN_ATTEMPTS", "1/24", false},
+        // Password times are days, fractions and quotients too.
+        {"PASSWORD_LOCK_TIME", "1/24", true},
+        {"PASSWORD_LIFE_TIME", "0.5", true},
+        {"PASSWORD_GRACE_TIME", "1/0", false},
+        {"PASSWORD_ROLLOVER_TIME", "1 / 24", true},
         {"CONNECT_TIME", "30 MIN", false},
         {"CONNECT_TIME", "1; DROP", false},
         {"PRIVATE_SGA", "10K", true},
@@ -129,10 +145,19 @@ protected:
         std::vector<qzo::test::Row> rows;
         for (const QString& r : ProfileLimitOrder(210000))
             rows.push_back({r, "DEFAULT"});
-        rows[2] = {"CONNECT_TIME", "60"};
-        rows[5] = {"PRIVATE_SGA", "1048576"};
-        rows[15] = {"PASSWORD_VERIFY_FUNCTION", "UNLIMITED"};
-        rows[16] = {"PASSWORD_ROLLOVER_TIME", ".5"};
+        // Each loaded limit by its name: a change of the server's order cannot
+        // put a value on another limit's row.
+        const QMap<QString, const char*> loaded = {{"CONNECT_TIME", "60"},
+                                                   {"PRIVATE_SGA", "1048576"},
+                                                   {"PASSWORD_VERIFY_FUNCTION", "UNLIMITED"},
+                                                   {"PASSWORD_ROLLOVER_TIME", ".5"}};
+        for (auto it = loaded.begin(); it != loaded.end(); ++it) {
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const qzo::test::Row& r) {
+                return r.at(0) == qzo::db::Value(it.key());
+            });
+            ASSERT_NE(row, rows.end()) << it.key().toStdString();
+            *row = {it.key(), it.value()};
+        }
         rows.push_back({"INACTIVE_ACCOUNT_TIME", "DEFAULT"});
         server.on(ProfileLoadQuery())
             .when([](const qzo::test::Call& c) { return qzo::test::BoundText(c, "NAME") == "APP"; })
@@ -208,7 +233,7 @@ TEST_F(ProfileEditorTest, BadLimitIsNamedFocusedAndNothingRuns) {
     responder.answer(mb::IDOK);
     EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
     EXPECT_EQ(responder.messages().at(0).text,
-              "CPU_PER_CALL には UNLIMITED、DEFAULT または数値を入力して下さい。");
+              "CPU_PER_CALL には UNLIMITED、DEFAULT または 0 から 2147483647 までの整数を入力して下さい。");
     EXPECT_EQ(responder.messages().at(0).icon(), mb::ICONWARNING);
     EXPECT_TRUE(w->Box("CPU_PER_CALL")->hasFocus());
     EXPECT_TRUE(previews.isEmpty());

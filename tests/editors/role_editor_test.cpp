@@ -151,20 +151,99 @@ TEST_F(RoleEditorTest, ScriptCarriesThePlaceholderWhichTheSourcePageRefuses) {
               "GRANT CREATE SESSION TO R WITH ADMIN OPTION\r\n/\r\nGRANT SELECT ON HR.EMP TO R\r\n/\r\n");
 
     TfrmRole* w = Open("R", omSource);
+    const QString loaded = w->fraMemo->txtSQL->Text();
+    // A changed CREATE that still holds the placeholder would send it as the password.
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->fraMemo->txtSQL->SetText(
+            QString(loaded).replace("\"          \"", "\"          \" CONTAINER = CURRENT"));
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(responder.messages().at(0).text, "パスワード（IDENTIFIED BY句）を入力してください。");
+        EXPECT_TRUE(Changes().isEmpty());
+        EXPECT_FALSE(w->Modified());
+    }
+    // Unchanged, the page has nothing to send.
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
+    EXPECT_TRUE(Changes().isEmpty());
+}
+
+// Every grantee of a dropped role loses it: the source page sends what the edit
+// changes instead, and drops only after a question whose default keeps the role.
+TEST_F(RoleEditorTest, SourcePageSendsTheDifferenceNotADrop) {
+    struct Case {
+        const char* what;
+        std::function<QString(QString)> edit;
+        QStringList sent;
+    };
+    const std::vector<Case> cases = {
+        {"password typed",
+         [](QString t) { return t.replace("\"          \"", "\"Pw1\""); },
+         {"ALTER ROLE R\nIDENTIFIED BY \"Pw1\""}},
+        {"clause left out, blanks and case changed",
+         [](QString t) {
+             return t.replace("CREATE ROLE R\nIDENTIFIED BY \"          \"", "CREATE ROLE R")
+                 .replace("GRANT SELECT ON HR.EMP TO R", "grant  select on HR.EMP\nto R;");
+         },
+         {"ALTER ROLE R\nNOT IDENTIFIED"}},
+        {"grant taken out, admin option taken away, grant added",
+         [](QString t) {
+             return t.replace("GRANT \"CONNECT\" TO R\n/\n", "")
+                 .replace(" WITH ADMIN OPTION", "")
+                 .append("\nGRANT DBA TO R\n/");
+         },
+         {"REVOKE \"CONNECT\" FROM R", "REVOKE CREATE SESSION FROM R", "GRANT CREATE SESSION TO R",
+          "GRANT DBA TO R"}},
+    };
+    for (const Case& c : cases) {
+        TfrmRole* w = Open("R", omSource);
+        w->fraMemo->txtSQL->SetText(c.edit(w->fraMemo->txtSQL->Text()));
+        server.clearLog();
+        qzo::test::ScriptedResponder responder;
+        w->Compile();
+        EXPECT_TRUE(responder.messages().isEmpty()) << c.what;
+        EXPECT_EQ(Changes(), c.sent) << c.what;
+        w->actExitExecute();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(RoleEditorTest, SourcePageDropsOnlyWhenAskedAndAnsweredYes) {
+    TfrmRole* w = Open("R", omSource);
+    // A renamed CREATE cannot be an ALTER of this role.
+    w->fraMemo->txtSQL->SetText("CREATE ROLE R2\nNOT IDENTIFIED\n/");
+    for (int answer : {mb::IDNO, mb::IDYES}) {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(answer);
+        server.clearLog();
+        w->Compile();
+        ASSERT_FALSE(responder.messages().isEmpty());
+        const auto& question = responder.messages().at(0);
+        EXPECT_EQ(question.text,
+                  "ロール R を削除してから作成し直します。\n"
+                  "このロールを付与されているユーザーとロールは、このロールを失います。\n実行しますか？");
+        EXPECT_EQ(question.defaultButton(), unsigned(mb::DEFBUTTON2));
+        EXPECT_EQ(Changes(), answer == mb::IDYES
+                                 ? QStringList({"DROP ROLE R", "CREATE ROLE R2\nNOT IDENTIFIED"})
+                                 : QStringList())
+            << answer;
+    }
+}
+
+TEST_F(RoleEditorTest, RefusedGrantOfTheSourcePageLeavesTheRoleAndTheEdit) {
+    TfrmRole* w = Open("R", omSource);
+    const QString edited = w->fraMemo->txtSQL->Text().append("\nGRANT DBA TO R\n/");
+    w->fraMemo->txtSQL->SetText(edited);
+    server.on("GRANT DBA TO R").fails(1031, "ORA-01031: insufficient privileges");
     server.clearLog();
     w->Compile();
-    EXPECT_EQ(responder.messages().at(0).text, "パスワード（IDENTIFIED BY句）を入力してください。");
-    EXPECT_TRUE(Changes().isEmpty());
-    EXPECT_FALSE(w->Modified());
-
-    // Given a password, the source page drops the role and creates it again.
-    w->fraMemo->txtSQL->SetText(w->fraMemo->txtSQL->Text().replace("\"          \"", "\"Pw1\""));
-    w->Compile();
-    const QStringList sent = Changes();
-    ASSERT_GE(sent.size(), 2);
-    EXPECT_EQ(sent.mid(0, 2), QStringList({"DROP ROLE R", "CREATE ROLE R\nIDENTIFIED BY \"Pw1\""}));
+    EXPECT_EQ(Changes(), QStringList({"GRANT DBA TO R"}));
+    EXPECT_EQ(w->fraMemo->txtSQL->Text(), edited);
+    EXPECT_FALSE(w->IsNew());
 }
 
 TEST_F(RoleEditorTest, DeleteDropsTheRoleWithoutOptions) {

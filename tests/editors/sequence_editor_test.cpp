@@ -260,42 +260,129 @@ TEST_F(SequenceEditorTest, NewSequenceWithTheDefaultsBeforeAndFrom18) {
                                 "NOORDER "};
         if (dbVer >= 180000)
             expected << "NOSCALE";
+        // A new sequence holds no privileges: none are read or given.
         expected << "/";
-        // The privilege query finds the grants of that name: they follow.
-        expected << "GRANT SELECT ON SCOTT." + w->txtName->text() + " TO HR WITH GRANT OPTION"
-                 << "/"
-                 << "GRANT ALTER ON SCOTT." + w->txtName->text() + " TO PUBLIC"
-                 << "/";
         EXPECT_EQ(previews.at(0), expected);
+        EXPECT_FALSE(server.lastStatement("ALL_TAB_PRIVS").has_value());
     }
 }
 
-TEST_F(SequenceEditorTest, ChangedStartValueDropsCreatesAndGrantsBack) {
-    Serve(kEmpSeq);
-    TfrmSeq* w = Open("EMP_SEQ");
-    EXPECT_EQ(w->windowTitle(), "SEQUENCE - SCOTT.EMP_SEQ @ ORCL");
-    EXPECT_EQ(w->lblLastNo->text(), "最終番号");
-    EXPECT_EQ(w->txtLastNo->text(), "41");
-    EXPECT_TRUE(w->chkNomax->isChecked());
-    EXPECT_TRUE(w->chkNoMin->isChecked());
-    // No value drawn in this session yet.
-    EXPECT_EQ(w->pnlCurrent->text(), "(不明)");
-    EXPECT_FALSE(w->Modified());
+TEST_F(SequenceEditorTest, ChangedStartValueRestartsFrom18AndIsRebuiltBefore) {
+    const QString create = "CREATE SEQUENCE SCOTT.EMP_SEQ\nINCREMENT BY 1\nSTART WITH 100\nMAXVALUE " +
+                           kNines + "\nMINVALUE 1\nNOCYCLE \nCACHE 20\nNOORDER ";
+    struct Case {
+        int dbVer;
+        QStringList sent;
+    };
+    const std::vector<Case> cases = {
+        {190000, {"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}},
+        {180000, {"ALTER SEQUENCE SCOTT.EMP_SEQ\nRESTART START WITH 100"}},
+        {122000,
+         {"DROP SEQUENCE SCOTT.EMP_SEQ", create, "GRANT SELECT ON SCOTT.EMP_SEQ TO HR WITH GRANT OPTION",
+          "GRANT ALTER ON SCOTT.EMP_SEQ TO PUBLIC"}},
+    };
+    for (const Case& c : cases) {
+        form->DBVer = c.dbVer;
+        Serve(kEmpSeq, c.dbVer);
+        TfrmSeq* w = Open("EMP_SEQ");
+        EXPECT_EQ(w->lblLastNo->text(), "最終番号");
+        EXPECT_EQ(w->txtLastNo->text(), "41");
+        EXPECT_EQ(w->pnlCurrent->text(), "(不明)");  // no value drawn in this session yet
+        w->txtLastNo->setText("100");
+        server.clearLog();
+        w->Compile();
+        EXPECT_EQ(Changes(), c.sent) << c.dbVer;
+        // The privileges are read, by exact owner and name, only where the sequence is dropped.
+        const auto grants = server.lastStatement("ALL_TAB_PRIVS");
+        EXPECT_EQ(grants.has_value(), c.dbVer < 180000) << c.dbVer;
+        if (grants)
+            EXPECT_EQ(grants->bind("NAME"), qzo::db::Value(QStringLiteral("EMP_SEQ")));
+        w->actExitExecute();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
-    w->txtLastNo->setText("100");
-    EXPECT_TRUE(w->NeedsRebuild());
+// The source page cannot alter: the sequence is dropped first, and a refused
+// CREATE must not leave it gone without a word.
+TEST_F(SequenceEditorTest, RefusedCreateAfterTheDropMakesTheOldSequenceAgainOrSaysItIsGone) {
+    const QString oldCreate = "CREATE SEQUENCE SCOTT.EMP_SEQ\nINCREMENT BY 1\nSTART WITH 41\nMAXVALUE " +
+                              kNines + "\nMINVALUE 1\nNOCYCLE \nCACHE 20\nNOORDER \nNOSCALE";
+    const QString newCreate = QString(oldCreate).replace("START WITH 41", "START WITH 7");
+    const QStringList grants = {"GRANT SELECT ON SCOTT.EMP_SEQ TO HR WITH GRANT OPTION",
+                                "GRANT ALTER ON SCOTT.EMP_SEQ TO PUBLIC"};
+    const std::vector<qzo::db::ColumnInfo> one = {{"1", FieldType::Number}};
+    Serve(kEmpSeq);
+    server.on(newCreate).fails(1031, "ORA-01031: insufficient privileges");
+
+    // The old definition comes back with its privileges.
+    {
+        server.on(SequenceExistsQuery()).returns(one, {}).then().returns(one, {{1}});
+        TfrmSeq* w = Open("EMP_SEQ", omSource);
+        w->fraMemo->txtSQL->SetText(newCreate + "\n/");
+        server.clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        EXPECT_EQ(Changes(), QStringList({"DROP SEQUENCE SCOTT.EMP_SEQ", newCreate}) + grants +
+                                 QStringList({oldCreate}) + grants);
+        EXPECT_EQ(responder.messages().at(0).text, "作成できなかったため、変更前の定義でオブジェクトを作成し"
+                                                   "直しました。\n入力した内容はそのまま残っています。");
+        EXPECT_FALSE(w->IsNew());
+        EXPECT_TRUE(w->Modified());
+        w->SetModified(false);
+        w->actExitExecute();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Neither comes back: the window says so and becomes a new one with the
+    // user's values, whose next compile gives the privileges back.
+    server.on(SequenceExistsQuery()).returns(one, {});
+    server.onRegex("^CREATE SEQUENCE")
+        .fails(1031, "ORA-01031: insufficient privileges")
+        .then()
+        .fails(1031, "ORA-01031: insufficient privileges")
+        .then()
+        .affects(0);
+    TfrmSeq* w = Open("EMP_SEQ");
+    w->txtLastNo->setText("7");
+    w->txtCache->setText("30");
+    form->DBVer = 122000;  // the start value cannot be restarted in place
+    server.clearLog();
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        w->Compile();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().at(0).text,
+                  "オブジェクトは削除されたままです。変更前の定義でも作成し直せませんでした。\n"
+                  "入力した内容を新規のオブジェクトとして残します。元の権限は次に作成するときに付与します。");
+    }
+    EXPECT_TRUE(w->IsNew());
+    EXPECT_EQ(w->windowTitle(), "SEQUENCE - 新規");
+    EXPECT_EQ(w->NameText(), "EMP_SEQ");
+    EXPECT_EQ(w->txtLastNo->text(), "7");
+    EXPECT_EQ(w->txtCache->text(), "30");
+    server.clearLog();
+    Serve(kEmpSeq, 122000);  // the reload after the compile
+    w->Compile();
+    const QStringList sent = Changes();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_TRUE(sent.at(0).startsWith("CREATE SEQUENCE SCOTT.EMP_SEQ\nINCREMENT BY 1\nSTART WITH 7\n"));
+    EXPECT_EQ(sent.mid(1), grants);
+    EXPECT_FALSE(server.lastStatement("ALL_TAB_PRIVS").has_value());
+}
+
+TEST_F(SequenceEditorTest, RefusedDropRunsNothingElse) {
+    Serve(kEmpSeq);
+    server.on("DROP SEQUENCE SCOTT.EMP_SEQ").fails(1031, "ORA-01031: insufficient privileges");
+    server.on(SequenceExistsQuery()).returns({{"1", FieldType::Number}}, {{1}});
+    TfrmSeq* w = Open("EMP_SEQ", omSource);
+    const QString edited = w->fraMemo->txtSQL->Text().replace("CACHE 20", "CACHE 50");
+    w->fraMemo->txtSQL->SetText(edited);
     server.clearLog();
     w->Compile();
-    EXPECT_EQ(Changes(),
-              QStringList({"DROP SEQUENCE SCOTT.EMP_SEQ",
-                           "CREATE SEQUENCE SCOTT.EMP_SEQ\nINCREMENT BY 1\nSTART WITH 100\nMAXVALUE " +
-                               kNines + "\nMINVALUE 1\nNOCYCLE \nCACHE 20\nNOORDER \nNOSCALE",
-                           "GRANT SELECT ON SCOTT.EMP_SEQ TO HR WITH GRANT OPTION",
-                           "GRANT ALTER ON SCOTT.EMP_SEQ TO PUBLIC"}));
-    // The privileges were read by exact owner and name, before the drop.
-    const auto grants = server.lastStatement("ALL_TAB_PRIVS");
-    ASSERT_TRUE(grants.has_value());
-    EXPECT_EQ(grants->bind("NAME"), qzo::db::Value(QStringLiteral("EMP_SEQ")));
+    EXPECT_EQ(Changes(), QStringList({"DROP SEQUENCE SCOTT.EMP_SEQ"}));
+    EXPECT_EQ(w->fraMemo->txtSQL->Text(), edited);
+    EXPECT_FALSE(w->IsNew());
 }
 
 TEST_F(SequenceEditorTest, EmptiedCacheIsOneAlterAndARefusedOneKeepsTheEdit) {

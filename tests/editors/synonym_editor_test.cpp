@@ -62,13 +62,19 @@ TEST(SynonymSource, QueriesStatementsAndTypes) {
         QString text;
     };
     const std::vector<Case> cases = {
-        {"private", {false, "HR.", "EMP", "SCOTT.", "EMP", ""}, "CREATE SYNONYM HR.EMP\n FOR SCOTT.EMP"},
-        {"public",
-         {true, "PUBLIC.", "EMP", "SCOTT.", "EMP", ""},
-         "CREATE PUBLIC SYNONYM EMP\n FOR SCOTT.EMP"},
+        {"private",
+         {false, false, "HR.", "EMP", "SCOTT.", "EMP", ""},
+         "CREATE SYNONYM HR.EMP\n FOR SCOTT.EMP"},
+        {"public replaced",
+         {true, true, "PUBLIC.", "EMP", "SCOTT.", "EMP", ""},
+         "CREATE OR REPLACE PUBLIC SYNONYM EMP\n FOR SCOTT.EMP"},
+        {"private replaced",
+         {false, true, "HR.", "EMP", "SCOTT.", "EMP", ""},
+         "CREATE OR REPLACE SYNONYM HR.EMP\n FOR SCOTT.EMP"},
+        // A dotted link name is the link's whole name: quoted it would name none.
         {"over a link",
-         {false, "HR.", "emp", "", "EMP", "REMOTE"},
-         "CREATE SYNONYM HR.\"emp\"\n FOR EMP@REMOTE"},
+         {false, false, "HR.", "emp", "", "EMP", "REMOTE.EXAMPLE.COM"},
+         "CREATE SYNONYM HR.\"emp\"\n FOR EMP@REMOTE.EXAMPLE.COM"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SynonymCreateSource(c.s), QStringList({c.text, "/"})) << c.what;
@@ -123,7 +129,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SynonymEditorTest, UnchangedCompileDropsAndCreatesAndAFailedCreateKeepsTheWindow) {
+TEST_F(SynonymEditorTest, ExistingSynonymIsReplacedInPlaceAndARefusedReplaceKeepsIt) {
     TfrmSynonym* w = TfrmSynonym::Open(form.get(), "SCOTT", "EMP", omDefine);
     EXPECT_EQ(w->windowTitle(), "SYNONYM - SCOTT.EMP @ ORCL");
     EXPECT_EQ(w->cmbTableOwner->Text(), "SCOTT");
@@ -131,19 +137,24 @@ TEST_F(SynonymEditorTest, UnchangedCompileDropsAndCreatesAndAFailedCreateKeepsTh
     EXPECT_FALSE(w->chkPublic->isEnabled());
     EXPECT_FALSE(w->Modified());
     w->Compile();
-    EXPECT_EQ(Changes(), QStringList({"DROP SYNONYM SCOTT.EMP", "CREATE SYNONYM SCOTT.EMP\n FOR SCOTT.EMP"}));
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE SYNONYM SCOTT.EMP\n FOR SCOTT.EMP"}));
 
+    // Refused, the replace leaves the old synonym as it was: no DROP ever runs.
     server.clearLog();
-    server.onRegex("^CREATE SYNONYM").fails(942, "ORA-00942: table or view does not exist");
+    server.onRegex("^CREATE OR REPLACE SYNONYM").fails(1031, "ORA-01031: insufficient privileges");
     w->cmbTableName->setText("EMPX");
     w->Compile();
-    EXPECT_EQ(Changes(),
-              QStringList({"DROP SYNONYM SCOTT.EMP", "CREATE SYNONYM SCOTT.EMP\n FOR SCOTT.EMPX"}));
-    // The old synonym is gone; the window keeps the edit and its next compile
-    // starts with the DROP again.
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE SYNONYM SCOTT.EMP\n FOR SCOTT.EMPX"}));
     EXPECT_EQ(w->cmbTableName->Text(), "EMPX");
     EXPECT_FALSE(w->IsNew());
     EXPECT_TRUE(w->Modified());
+
+    // The source page sends its text as it stands, the public synonym's too.
+    TfrmSynonym* p = TfrmSynonym::Open(form.get(), "PUBLIC", "EMP", omSource);
+    EXPECT_EQ(p->fraMemo->txtSQL->Text(), "CREATE OR REPLACE PUBLIC SYNONYM EMP\n FOR SCOTT.EMP\n/");
+    server.clearLog();
+    p->Compile();
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE PUBLIC SYNONYM EMP\n FOR SCOTT.EMP"}));
 }
 
 TEST_F(SynonymEditorTest, PublicBoxSetsAndResetsTheSchemaAndTheTargetIsRequired) {

@@ -5,6 +5,7 @@
 #include "app/ddl_services.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/qz_registry.h"
 #include "app/text_services.h"
 #include "controls/input_controls.h"
 #include "controls/memo.h"
@@ -39,6 +40,7 @@
 #include <QInputMethodEvent>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -361,6 +363,62 @@ TEST_F(TableEditorTest, NewTableShowsThreeEmptyCategoriesAndKeepsTypedColumns) {
     EXPECT_TRUE(server.statements().filter("ALL_").isEmpty());
     // A second new table is another window.
     EXPECT_NE(Open(QString(), QString()), w);
+}
+
+// The split is placed when the page has its size: every new table opens with
+// its column grid in sight, the constraint panel as high as it was left where
+// there is room for both.
+TEST_F(TableEditorTest, NewTablesOpenWithTheColumnGridInSight) {
+    main.area.resize(1000, 700);
+    main.area.show();
+    struct Case {
+        int stored;
+        int constHeight;  // at least
+    };
+    const auto store = [](int height) {
+        TqzRegistry& reg = qzRegistry();
+        EXPECT_TRUE(reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\TABLE"), true));
+        const int before = reg.GetInteger(QStringLiteral("ConstHeight"), -1);
+        reg.WriteInteger(QStringLiteral("ConstHeight"), height);
+        reg.CloseKey();
+        return before;
+    };
+    struct Restore {
+        std::function<int(int)> store;
+        int before;
+        ~Restore() { store(before); }
+    } restore{store, store(-1)};
+    for (const Case& c : {Case{150, 50}, Case{5000, 50}}) {
+        store(c.stored);
+        for (int window = 0; window < 2; ++window) {
+            TfrmTable* w = Open(QString(), QString());
+            w->parentWidget()->resize(900, 600);
+            QApplication::processEvents();
+            const int total = w->spl1->height();
+            ASSERT_GT(total, 200) << c.stored << " window " << window;
+            EXPECT_GE(w->grdColumn->height(), total / 3 - w->spl1->handleWidth())
+                << c.stored << " " << window;
+            EXPECT_GE(w->pnlConst->height(), c.constHeight) << c.stored << " " << window;
+        }
+    }
+}
+
+TEST_F(TableEditorTest, NewTableKeepsCreateEnabledAfterLeavingTheDefinitionWithoutCompiling) {
+    TfrmTable* w = Open(QString(), QString());
+    w->txtName->setText("T1");
+    w->grdColumn->setCells(tcName, 0, "ID");
+    w->SetModified(true);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDNO);
+    w->pagObject->setCurrentWidget(w->tabStorage);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "情報が変更されています。コンパイルしますか？");
+    EXPECT_EQ(w->pagObject->currentWidget(), w->tabStorage);
+    EXPECT_FALSE(w->Modified());
+    EXPECT_TRUE(w->actCompileUpdate());
+    w->pagObject->setCurrentWidget(w->tabDefine);
+    EXPECT_TRUE(w->actCompileUpdate());
+    EXPECT_EQ(w->grdColumn->Cells(tcName, 0), "ID");
 }
 
 TEST_F(TableEditorTest, JapaneseNameThroughTheInputMethodAddsTheNextRow) {

@@ -233,11 +233,15 @@ TEST_F(UserEditorTest, QuotaCellsAreWrittenAsTypedAndABadOneStopsTheCompile) {
     EXPECT_EQ(Changes(), QStringList({"ALTER USER HR\nQUOTA 100K ON TOOLS\nQUOTA 10M ON USERS"}));
 
     w->grdTBS->setCells(1, 3, "0");
-    w->grdTBS->setCells(1, 2, "lots");
-    w->SetModified(true);
-    ExpectRefused(
-        w, QStringLiteral("表領域 TOOLS のクォータが正しくありません。UNLIMITED、整数（KB）、またはK、M、G、T"
-                          "を付けた整数を入力して下さい。"));
+    // A text that is no quota, and a number the server cannot hold: refused
+    // at the cell, the limit named.
+    for (const char* bad : {"lots", "99999999999999999999M"}) {
+        w->grdTBS->setCells(1, 2, bad);
+        w->SetModified(true);
+        ExpectRefused(w, QStringLiteral("表領域 TOOLS のクォータが正しくありません。UNLIMITED、整数（KB）、"
+                                        "またはK、M、G、Tを付けた整数（2147483647 以下）を入力して下さい。"));
+        EXPECT_EQ(w->grdTBS->Row(), 2) << bad;
+    }
     w->grdTBS->setCells(1, 2, "UNLIMITED");
     server.clearLog();
     w->Compile();
@@ -282,11 +286,11 @@ TEST_F(UserEditorTest, WithoutAccessToTheQuotaTablesTheGridIsHidden) {
     EXPECT_EQ(w->lstObj->count(), 3);
 }
 
-TEST_F(UserEditorTest, SourcePageDropsFirstAndRefusesAnIdentifiedByWithoutPassword) {
+TEST_F(UserEditorTest, SourcePageAltersTheUserAndRefusesAnIdentifiedByWithoutPassword) {
     TfrmUser* w = Open("HR", omSource);
     const QStringList loaded = w->fraMemo->txtSQL->Text().split('\n');
     EXPECT_EQ(loaded.mid(0, 2), QStringList({"CREATE USER HR", "IDENTIFIED BY \"          \""}));
-    ExpectRefused(w, QStringLiteral("パスワード（IDENTIFIED BY句）を入力してください。"), false);
+    ExpectRefused(w, QStringLiteral("変更箇所が見つかりませんでした。"), false);
     // An IDENTIFIED BY with nothing after it: refused, and the page is generated afresh.
     QStringList edited = loaded;
     edited[1] = "IDENTIFIED BY";
@@ -299,11 +303,10 @@ TEST_F(UserEditorTest, SourcePageDropsFirstAndRefusesAnIdentifiedByWithoutPasswo
     server.clearLog();
     w->Compile();
     const QStringList sent = Changes();
-    ASSERT_GE(sent.size(), 2);
-    EXPECT_EQ(sent.at(0), "DROP USER HR");
-    EXPECT_TRUE(sent.at(1).startsWith("CREATE USER HR\nIDENTIFIED BY \"Fresh#2\"\n"));
-    EXPECT_EQ(pipeline.previews.last().mid(0, 4),
-              QStringList({"DROP USER HR", "/", "CREATE USER HR", "IDENTIFIED BY ********"}));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.at(0).startsWith("ALTER USER HR\nIDENTIFIED BY \"Fresh#2\"\n"))
+        << sent.at(0).toStdString();
+    EXPECT_EQ(pipeline.previews.last().mid(0, 2), QStringList({"ALTER USER HR", "IDENTIFIED BY ********"}));
 }
 
 TEST_F(UserEditorTest, DeleteAsksForCascade) {

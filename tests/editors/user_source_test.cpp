@@ -168,9 +168,10 @@ TEST(UserSource, AlterWritesOnlyWhatChangedAndTheLogMasksThePassword) {
 }
 
 TEST(UserSource, QuotaTextsThatStopTheCompile) {
-    for (const char* good : {"UNLIMITED", "unlimited", "0", "100", "10M", "2g", " 7T "})
+    for (const char* good : {"UNLIMITED", "unlimited", "0", "100", "10M", "2g", " 7T ", "2147483647M"})
         EXPECT_TRUE(IsValidQuota(QString::fromLatin1(good))) << good;
-    for (const char* bad : {"ten", "-5", "1.5M", "10 M", "10P", "10MB", "UNLIMITED;DROP", "M"})
+    for (const char* bad : {"ten", "-5", "1.5M", "10 M", "10P", "10MB", "UNLIMITED;DROP", "M", "2147483648",
+                            "99999999999999999999M"})
         EXPECT_FALSE(IsValidQuota(QString::fromLatin1(bad))) << bad;
 }
 
@@ -217,4 +218,46 @@ TEST(UserSource, SourceLinesWithoutAPassword) {
         EXPECT_EQ(LacksPassword(QString::fromLatin1(c.line), true), c.user) << c.line;
         EXPECT_EQ(LacksPassword(QString::fromLatin1(c.line), false), c.role) << c.line;
     }
+}
+
+TEST(UserSource, SourcePageEditsBecomeAlterGrantAndRevoke) {
+    const QStringList loaded = {"CREATE USER HR",
+                                "IDENTIFIED BY \"          \"",
+                                "DEFAULT TABLESPACE USERS",
+                                "ACCOUNT LOCK",
+                                "/",
+                                "GRANT \"CONNECT\" TO HR",
+                                "/",
+                                "GRANT SELECT ON \"A\".\"T\" TO HR WITH GRANT OPTION",
+                                "/"};
+    struct Case {
+        const char* what;
+        QStringList edited;
+        std::optional<QStringList> sent;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged but for blanks, case and a semicolon",
+         {"create user HR identified by \"          \"", "default  tablespace USERS account lock;", "/",
+          "grant \"CONNECT\" to HR", "/", "GRANT SELECT ON \"A\".\"T\" TO HR WITH GRANT OPTION", "/"},
+         QStringList()},
+        // A quoted text keeps its case and blanks: a changed password is a change.
+        {"lock taken out, tablespace changed",
+         {"CREATE USER HR", "IDENTIFIED BY \"New pw\"", "DEFAULT TABLESPACE DATA", "/",
+          "GRANT \"CONNECT\" TO HR", "/", "GRANT SELECT ON \"A\".\"T\" TO HR WITH GRANT OPTION", "/"},
+         QStringList({"ALTER USER HR", "IDENTIFIED BY \"New pw\"", "DEFAULT TABLESPACE DATA",
+                      "ACCOUNT UNLOCK", "/"})},
+        {"grant option taken away, other statement kept in order",
+         {"CREATE USER HR", "IDENTIFIED BY \"          \"", "DEFAULT TABLESPACE USERS", "ACCOUNT LOCK", "/",
+          "ALTER USER HR QUOTA 10M ON USERS", "/", "GRANT \"CONNECT\" TO HR", "/",
+          "GRANT SELECT ON \"A\".\"T\" TO HR", "/"},
+         QStringList({"REVOKE SELECT ON \"A\".\"T\" FROM HR", "/", "ALTER USER HR QUOTA 10M ON USERS", "/",
+                      "GRANT SELECT ON \"A\".\"T\" TO HR", "/"})},
+        {"no CREATE left", {"GRANT \"CONNECT\" TO HR", "/"}, std::nullopt},
+        {"another user's CREATE only", {"CREATE USER HR2 IDENTIFIED BY \"x\"", "/"}, std::nullopt},
+        {"created twice",
+         {"CREATE USER HR IDENTIFIED BY \"x\"", "/", "CREATE USER \"HR\" IDENTIFIED BY \"y\"", "/"},
+         std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GranteeSourceChanges(loaded, c.edited, "USER", "HR"), c.sent) << c.what;
 }

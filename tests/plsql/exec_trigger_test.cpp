@@ -141,8 +141,25 @@ TEST(TriggerRunnerSql, BlocksOfEachDmlType) {
     for (TTriggerColumn& c : update.columns)
         c.value = kNotTarget;
     update.whereLines = {"", "   "};
-    EXPECT_EQ(BuildTriggerBlock(update, false, false),
-              (QStringList{"BEGIN", "UPDATE S.T SET ;", "COMMIT;", "END;"}));
+    // Every column left out: no UPDATE can be made of it, the window refuses it.
+    EXPECT_TRUE(TriggerUpdateHasNoColumn(update));
+    EXPECT_FALSE(TriggerUpdateHasNoColumn(PartExample("UPDATE")));
+    EXPECT_FALSE(TriggerUpdateHasNoColumn(PartExample("DELETE")));
+
+    // The statement ends by its code: a ";" in a literal ends nothing, and a
+    // trailing comment puts the ";" on a line of its own.
+    struct End {
+        QStringList where;
+        QStringList tail;
+    };
+    for (const End& e : std::vector<End>{{{"B = 'a;b'"}, {"B = 'a;b';"}},
+                                         {{"A = 1 -- one; really"}, {"A = 1 -- one; really", ";"}},
+                                         {{"A = 1;  "}, {"A = 1;  "}}}) {
+        TTriggerDml remove = PartExample("DELETE");
+        remove.whereLines = e.where;
+        const QStringList lines = BuildTriggerDML(remove, true);
+        EXPECT_EQ(lines.mid(2, lines.size() - 3), e.tail) << e.where.join('|').toStdString();
+    }
 
     // Names that cannot stand unquoted are quoted; each WHERE line stays a line,
     // so a comment ends with its own.

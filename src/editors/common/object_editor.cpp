@@ -12,6 +12,7 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "db/query.h"
+#include "db/query_closer.h"
 #include "editors/common/editor_kit.h"
 #include "editors/common/held_grants.h"
 #include "editors/ddl/ddl_connection.h"
@@ -338,6 +339,8 @@ void TfrmObjectEditor::pagObjectChange() {
     } thaw{this};
     m_page = pagObject->currentIndex();
     LoadPage();
+    if (!IsNew() && !m_scriptMode)
+        m_restoreSource = LoadedSource();
     UpdateActions();
 }
 
@@ -357,6 +360,7 @@ void TfrmObjectEditor::CheckNames() {
 void TfrmObjectEditor::Compile() {
     qzo::controls::CommitActiveControl();
     CheckInputs();
+    m_dropFirst = false;
     QStringList list;
     BuildStatements(list);
     const QString schema = SchemaText();
@@ -371,9 +375,20 @@ void TfrmObjectEditor::Compile() {
     }
     if (!ConfirmStatements(list))
         return;
+    // What a drop loses is read before anything runs; the privileges of an
+    // object that a failed rebuild left gone wait for its next create.
+    if (m_dropFirst)
+        m_heldGrants = m_dropKeepsGrants ? ReadHeldGrants() : QList<THeldGrant>();
+    else if (!IsNew())
+        m_heldGrants.clear();
+    const QStringList grants = HeldGrantsSource(schema, name, m_heldGrants);
+    const QStringList drops = m_dropFirst ? DropStatements() : QStringList();
     const QStringList appended = AppendedScripts();
     qzo::app::TDDLScript preview;
+    for (const QString& drop : drops)
+        preview.Append(drop);
     FillScript(preview, list);
+    preview.AppendLines(grants);
     preview.AppendLines(appended);
     if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, schema, name))
         return;
@@ -391,16 +406,23 @@ void TfrmObjectEditor::Compile() {
             lines = text.split(QLatin1Char('\n'));
         }
         qzo::app::TDDLScript script;
+        for (const QString& drop : drops)
+            script.Append(drop, drop, true);
         FillScript(script, lines);
+        script.AppendLines(grants);
         script.AppendLines(appended);
         int errors = 0;
         try {
             errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
         } catch (...) {
+            if (m_dropFirst)
+                Guard([this] { RecoverDroppedObject(); });
             Guard([this] { AfterFailedRun(); });
             throw;
         }
         if (errors > 0) {
+            if (m_dropFirst)
+                Guard([this] { RecoverDroppedObject(); });
             // A failed statement leaves the server's object as it was (or gone):
             // reloading would replace the user's edits with it.
             bool reload = false;
@@ -410,6 +432,7 @@ void TfrmObjectEditor::Compile() {
             pagObjectChange();
             return;
         }
+        m_heldGrants.clear();
         if (cw)
             cw->SaveAfterSource(schema, name, ObjType());
         SetIsNew(false);
@@ -420,6 +443,55 @@ void TfrmObjectEditor::Compile() {
     } catch (...) {
         qzo::platform::handleException(std::current_exception());
     }
+}
+
+void TfrmObjectEditor::DropFirst(bool keepGrants) {
+    m_dropFirst = true;
+    m_dropKeepsGrants = keepGrants;
+}
+
+void TfrmObjectEditor::RecoverDroppedObject() {
+    // A refused drop stopped the run, or the new object was made and only a
+    // later statement failed: nothing is lost.
+    if (ObjectExists())
+        return;
+    const QStringList restore = RestoreSource(m_restoreSource);
+    if (!restore.isEmpty()) {
+        qzo::app::TDDLScript script;
+        FillScript(script, restore);
+        script.AppendLines(HeldGrantsSource(LoadedSchema(), LoadedName(), m_heldGrants));
+        try {
+            qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
+        } catch (const qzo::platform::EAbort&) {
+            // Stopped at a failure: whether the object came back is asked below.
+        }
+        if (ObjectExists()) {
+            m_heldGrants.clear();
+            ShowMessageBox(
+                QStringLiteral("作成できなかったため、変更前の定義でオブジェクトを作成し直しました。\n"
+                               "入力した内容はそのまま残っています。"),
+                mb::OK | mb::ICONWARNING);
+            return;
+        }
+    }
+    ShowMessageBox(
+        QStringLiteral("オブジェクトは削除されたままです。変更前の定義でも作成し直せませんでした。\n"
+                       "入力した内容を新規のオブジェクトとして残します。"
+                       "元の権限は次に作成するときに付与します。"),
+        mb::OK | mb::ICONERROR);
+    SetIsNew(true);
+    SetModified(true);
+}
+
+bool TfrmObjectEditor::HasRow(const QString& sql, const QList<QPair<QString, QString>>& params) {
+    qzo::platform::WaitCursor wait;
+    qzo::db::Query query(OwnerForm()->dbsMain());
+    query.SetSQL(sql);
+    for (const auto& [param, value] : params)
+        query.ParamByName(param).SetAsString(value);
+    qzo::db::QueryCloser closer(query);
+    query.Open();
+    return !query.Eof();
 }
 
 void TfrmObjectEditor::actDeleteExecute() {
@@ -437,23 +509,18 @@ void TfrmObjectEditor::actDeleteExecute() {
     Frame()->close();
 }
 
-void TfrmObjectEditor::MakeGrantSource(QStringList& lines) {
+QList<THeldGrant> TfrmObjectEditor::ReadHeldGrants() {
     QList<THeldGrant> grants;
-    {
-        qzo::platform::WaitCursor wait;
-        qzo::db::Query query(OwnerForm()->dbsMain());
-        query.SetSQL(HeldGrantsQuery(DBAModeOf(OwnerForm())));
-        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-        struct Closer {
-            qzo::db::Query& q;
-            ~Closer() { q.Close(); }
-        } closer{query};
-        for (query.Open(); !query.Eof(); query.Next())
-            grants.append({query.Fields(0).AsString(), query.Fields(1).AsString(),
-                           query.Fields(2).AsString() == QLatin1String("YES")});
-    }
-    lines << HeldGrantsSource(SchemaText(), NameText(), grants);
+    qzo::platform::WaitCursor wait;
+    qzo::db::Query query(OwnerForm()->dbsMain());
+    query.SetSQL(HeldGrantsQuery(DBAModeOf(OwnerForm())));
+    query.ParamByName(QStringLiteral("OWNER")).SetAsString(LoadedSchema());
+    query.ParamByName(QStringLiteral("NAME")).SetAsString(LoadedName());
+    qzo::db::QueryCloser closer(query);
+    for (query.Open(); !query.Eof(); query.Next())
+        grants.append({query.Fields(0).AsString(), query.Fields(1).AsString(),
+                       query.Fields(2).AsString() == QLatin1String("YES")});
+    return grants;
 }
 
 QString TfrmObjectEditor::DropStatement() const {

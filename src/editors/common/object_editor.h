@@ -12,7 +12,10 @@
 #include "app/base_form.h"
 #include "app/ddl_services.h"
 #include "controls/input_controls.h"
+#include "editors/common/held_grants.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -181,9 +184,30 @@ protected:
     // enable rules.
     virtual void UpdateActions();
 
-    // Appends the privileges the object holds now as GRANT statements, so that
-    // they survive a drop and re-create before them in the list.
-    void MakeGrantSource(QStringList& lines);
+    // --- a compile that cannot change the object in place
+    // Called from BuildStatements: the object is dropped before the page's
+    // statements make it again. The drop (DropStatement) runs first, and nothing
+    // runs after it when the server refuses it; the privileges the object holds
+    // (keepGrants) are read before anything runs and given back after the
+    // statements. When the run fails and the object is gone, the object as it
+    // was loaded (RestoreSource) is made again and re-granted; when that fails
+    // too the user is told, the window becomes a new one holding the user's
+    // values, and the privileges wait for its next compile.
+    void DropFirst(bool keepGrants = true);
+    // The statements that drop the object as loaded, each a guard of the run:
+    // by default DropStatement alone.
+    virtual QStringList DropStatements() const { return {DropStatement()}; }
+    // The statements that make the object as it is loaded, taken after each
+    // load of an existing object; none by default (nothing to restore from).
+    virtual QStringList LoadedSource() { return {}; }
+    // The statements that make the dropped object again from what was loaded;
+    // empty when they cannot be known (a password the server never gives back).
+    virtual QStringList RestoreSource(const QStringList& loaded) { return loaded; }
+    // Whether the object (as loaded) exists on the server now; only asked after
+    // a failed run that dropped it first.
+    virtual bool ObjectExists() { return true; }
+    // Whether sql, its parameters bound by name, gives a row on the main connection.
+    bool HasRow(const QString& sql, const QList<QPair<QString, QString>>& params);
     // The name and schema checks of a compile; each failure tells the user and
     // ends with the silent abort.
     void CheckNames();
@@ -215,7 +239,18 @@ private:
     void BuildFrame();
     void pagObjectChanging(int from, int to);
 
+    // After a failed rebuild run: the object is made again if it is gone.
+    void RecoverDroppedObject();
+    // The privileges the object as loaded holds now.
+    QList<THeldGrant> ReadHeldGrants();
+
     TObjectEditorKind m_kind;
+    bool m_dropFirst = false;
+    bool m_dropKeepsGrants = true;
+    QStringList m_restoreSource;
+    // The privileges of a dropped object: given back after the statements that
+    // make it again, and kept for the next compile while it is gone.
+    QList<THeldGrant> m_heldGrants;
     QVBoxLayout* m_layout = nullptr;
     bool m_shown = false;
     bool m_switching = false;

@@ -100,15 +100,9 @@ void TfrmDBLink::BuildPages() {
     txtPassword = new TqzStrEdit(pnlDefine);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    // The connect string too: a host, service or descriptor is sent as typed.
     txtUsing = new TqzStrEdit(pnlDefine);
     txtUsing->setObjectName(QStringLiteral("txtUsing"));
-    connect(txtUsing, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text == text.toUpper())
-            return;
-        const int pos = txtUsing->cursorPosition();
-        txtUsing->setText(text.toUpper());
-        txtUsing->setCursorPosition(pos);
-    });
     grid->addWidget(chkPublic, 0, 1);
     grid->addWidget(label("lblUser", QStringLiteral("ユーザー")), 1, 0);
     grid->addWidget(cmbUser, 1, 1);
@@ -178,9 +172,11 @@ void TfrmDBLink::LoadDefinition() {
         qryDBLink->ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
         qzo::db::QueryCloser closer(*qryDBLink);
         OpenDefinition(this, *qryDBLink);
-        cmbUser->setText(qryDBLink->Fields(0).AsString());
+        m_loadedUser = qryDBLink->Fields(0).AsString();
+        m_loadedUsing = qryDBLink->Fields(1).AsString();
+        cmbUser->setText(m_loadedUser);
         txtPassword->setText(kDBLinkPasswordPlaceholder);
-        txtUsing->setText(qryDBLink->Fields(1).AsString());
+        txtUsing->setText(m_loadedUsing);
     }
     LoadSourceText();
 }
@@ -195,8 +191,27 @@ void TfrmDBLink::MakeCreateSource(QStringList& lines) const {
     lines << DBLinkCreateSource(d);
 }
 
-void TfrmDBLink::MakeDropSource(QStringList& lines) const {
-    lines << DropStatement() << QStringLiteral("/");
+QStringList TfrmDBLink::RestoreSource(const QStringList& loaded) {
+    // The server never gives the password back: the old link is made again
+    // only where the password typed now is the one it connects with (the same
+    // user) or none is needed.
+    const bool needsPassword = !m_loadedUser.isEmpty() && m_loadedUser != QLatin1String("CURRENT_USER");
+    if (!needsPassword)
+        return loaded;
+    if (cmbUser->Text() != m_loadedUser || txtPassword->IsNull())
+        return {};
+    TDBLinkDefinition d;
+    d.isPublic = SchemaText() == kPublic;
+    d.name = NameText();
+    d.user = m_loadedUser;
+    d.password = txtPassword->text();
+    d.connectString = m_loadedUsing;
+    return DBLinkCreateSource(d);
+}
+
+bool TfrmDBLink::ObjectExists() {
+    return HasRow(DBLinkLoadQuery(DBAModeOf(OwnerForm())),
+                  {{QStringLiteral("OWNER"), SchemaText()}, {QStringLiteral("NAME"), NameText()}});
 }
 
 QString TfrmDBLink::DropStatement() const {

@@ -45,7 +45,8 @@ public:
     void SetQueryTexts();
     void LoadDefinition() override;
     void MakeCreateSource(QStringList& lines) const override;
-    void MakeDropSource(QStringList& lines) const override;
+    QStringList RestoreSource(const QStringList& loaded) override;
+    bool ObjectExists() override;
 
     void actOpenExecute();
     bool actOpenUpdate() const;
@@ -83,6 +84,9 @@ private:
     bool CompleteName();
     void CloseAfterCompile();
 
+    // The link as loaded: what a failed rebuild makes again.
+    QString m_loadedUser;
+    QString m_loadedUsing;
     bool m_ran = false;          // the last compile's statements went to the run
     bool m_compiledNew = false;  // ... and created the link
 };

@@ -45,10 +45,10 @@ void TDefineSourceEditor::LoadPage() {
         fraMemo->ShowData();
 }
 
-void TDefineSourceEditor::AppendPageStatements(QStringList& list, bool rebuild) const {
+void TDefineSourceEditor::AppendPageStatements(QStringList& list, bool rebuild) {
     QWidget* page = pagObject->currentWidget();
     if (!IsNew() && rebuild)
-        MakeDropSource(list);
+        DropFirst(false);
     if (page == tabDefine) {
         if (rebuild)
             MakeCreateSource(list);
@@ -57,6 +57,12 @@ void TDefineSourceEditor::AppendPageStatements(QStringList& list, bool rebuild) 
     } else if (page == tabSource) {
         list << MemoLines(fraMemo->txtSQL);
     }
+}
+
+QStringList TDefineSourceEditor::LoadedSource() {
+    QStringList lines;
+    MakeCreateSource(lines);
+    return lines;
 }
 
 TqzMemo* TDefineSourceEditor::CodeAssistMemo() const {

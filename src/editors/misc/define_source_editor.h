@@ -28,10 +28,9 @@ public:
     virtual void LoadDefinition() = 0;
     // Appends the CREATE statement(s) of the current values.
     virtual void MakeCreateSource(QStringList& lines) const = 0;
-    // Appends the ALTER statements of the changed values; the DROP statements of
-    // the object as it is. None unless the editor has them.
+    // Appends the ALTER statements of the changed values; none unless the
+    // editor has them.
     virtual void MakeAlterSource(QStringList&) const {}
-    virtual void MakeDropSource(QStringList&) const {}
 
     // Components, by their program names.
     QWidget* tabDefine = nullptr;
@@ -48,9 +47,12 @@ protected:
     // view or a script is written.
     void LoadSourceText();
     // The statements of the page in view: an existing object that must be
-    // rebuilt is dropped first; the definition page gives the CREATE (rebuild)
-    // or the ALTER statements, the source page its text.
-    void AppendPageStatements(QStringList& list, bool rebuild) const;
+    // rebuilt is dropped first (DropFirst, the object holding no privileges);
+    // the definition page gives the CREATE (rebuild) or the ALTER statements,
+    // the source page its text.
+    void AppendPageStatements(QStringList& list, bool rebuild);
+    // The CREATE of the object as loaded.
+    QStringList LoadedSource() override;
     // An edit of the user's in any of the editor's controls.
     virtual void Edited() { OnChange(); }
 

@@ -205,8 +205,13 @@ void TfrmProfile::MakeAlterSource(QStringList& lines) const {
     lines << ProfileAlterSource(NameText(), Limits(), changed, DBVer());
 }
 
-void TfrmProfile::MakeDropSource(QStringList& lines) const {
-    lines << ProfileDropStatement(NameText(), false) << QStringLiteral("/");
+QString TfrmProfile::DropStatement() const {
+    // Refused while a user has the profile: nothing is lost then.
+    return ProfileDropStatement(NameText(), false);
+}
+
+bool TfrmProfile::ObjectExists() {
+    return HasRow(ProfileLoadQuery(), {{QStringLiteral("NAME"), NameText()}});
 }
 
 void TfrmProfile::CheckCompile() {

@@ -40,7 +40,8 @@ public:
     bool NeedsRebuild() const;
     void MakeCreateSource(QStringList& lines) const override;
     void MakeAlterSource(QStringList& lines) const override;
-    void MakeDropSource(QStringList& lines) const override;
+    QString DropStatement() const override;
+    bool ObjectExists() override;
 
     // The limit box of a RESOURCE_NAME (cmbConnectTime for CONNECT_TIME, ...).
     qzo::controls::TqzComboBox* Box(const QString& resource) const { return m_boxes.value(resource); }

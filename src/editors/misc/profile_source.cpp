@@ -31,6 +31,31 @@ bool IsNumber(const QString& text) {
     return re.match(text).hasMatch();
 }
 
+// The server keeps a limit as a 32-bit count.
+constexpr qlonglong kLimitMax = 2147483647;
+
+bool IsCount(const QString& text) {
+    return IsWholeNumber(text) && text.size() <= 10 && text.toLongLong() <= kLimitMax;
+}
+
+// A number of days: a number or a quotient of two ("1/24" is an hour).
+bool IsDays(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral("^([0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\s*/\\s*([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (const QRegularExpressionMatch m = re.match(text); m.hasMatch())
+        return m.captured(3).toDouble() > 0;
+    return IsNumber(text) && text.toDouble() <= double(kLimitMax);
+}
+
+// The password limits that are lengths of time; the others are counts.
+bool IsTimeLimit(const QString& resource) {
+    return resource == QLatin1String("PASSWORD_LIFE_TIME") ||
+           resource == QLatin1String("PASSWORD_REUSE_TIME") ||
+           resource == QLatin1String("PASSWORD_LOCK_TIME") ||
+           resource == QLatin1String("PASSWORD_GRACE_TIME") ||
+           resource == QLatin1String("INACTIVE_ACCOUNT_TIME") || resource == kRolloverTime;
+}
+
 bool IsSizeWithUnit(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^[0-9]+[KkMm]$"));
     return re.match(text).hasMatch();
@@ -59,7 +84,9 @@ QString SgaText(const QString& text) {
 QString VerifyText(const QString& text) {
     if (IsWord(text, "NULL") || IsWord(text, "DEFAULT"))
         return text;
-    return QuoteName(text);
+    // A plain name is the server's upper-case name, however it was typed.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
+    return QuoteName(plain.match(text).hasMatch() ? text.toUpper() : text);
 }
 
 }  // namespace
@@ -113,15 +140,30 @@ QString ProfileLimitError(const QString& resource, const QString& text) {
         return QStringLiteral("%1 には NULL、DEFAULT または関数名を入力して下さい。").arg(resource);
     }
     if (resource == kRolloverTime)
-        return IsNumber(t) ? QString()
-                           : QStringLiteral("%1 には DEFAULT または数値を入力して下さい。").arg(resource);
-    if (IsWord(t, "UNLIMITED") || IsNumber(t) || (resource == kPrivateSga && IsSizeWithUnit(t)))
+        return IsDays(t)
+                   ? QString()
+                   : QStringLiteral(
+                         "%1 には DEFAULT、日数（2147483647 以下）または 1/24 のような分数を入力して下さい。")
+                         .arg(resource);
+    if (IsWord(t, "UNLIMITED"))
         return QString();
     if (resource == kPrivateSga)
-        return QStringLiteral(
-                   "%1 には UNLIMITED、DEFAULT または数値（K、M を付けた値も可）を入力して下さい。")
-            .arg(resource);
-    return QStringLiteral("%1 には UNLIMITED、DEFAULT または数値を入力して下さい。").arg(resource);
+        return (IsNumber(t) && t.toDouble() <= double(kLimitMax)) || IsSizeWithUnit(t)
+                   ? QString()
+                   : QStringLiteral(
+                         "%1 には UNLIMITED、DEFAULT または数値（K、M を付けた値も可）を入力して下さい。")
+                         .arg(resource);
+    if (IsTimeLimit(resource))
+        return IsDays(t)
+                   ? QString()
+                   : QStringLiteral("%1 には UNLIMITED、DEFAULT、日数（2147483647 以下）または 1/24 のような"
+                                    "分数を入力して下さい。")
+                         .arg(resource);
+    return IsCount(t)
+               ? QString()
+               : QStringLiteral(
+                     "%1 には UNLIMITED、DEFAULT または 0 から 2147483647 までの整数を入力して下さい。")
+                     .arg(resource);
 }
 
 QString ProfileLimitLine(const QString& resource, const QString& text) {

@@ -262,8 +262,12 @@ void TfrmRBS::MakeAlterSource(QStringList& lines) const {
     lines << RBSAlterSource(NameText(), Values(), Changes());
 }
 
-void TfrmRBS::MakeDropSource(QStringList& lines) const {
-    lines << RBSDropSource(NameText());
+QStringList TfrmRBS::DropStatements() const {
+    return qzo::app::SplitDDLLines(RBSDropSource(NameText()));
+}
+
+bool TfrmRBS::ObjectExists() {
+    return HasRow(RBSLoadQuery(), {{QStringLiteral("NAME"), NameText()}});
 }
 
 QString TfrmRBS::DropStatement() const {

@@ -48,7 +48,8 @@ public:
     bool NeedsRebuild() const;
     void MakeCreateSource(QStringList& lines) const override;
     void MakeAlterSource(QStringList& lines) const override;
-    void MakeDropSource(QStringList& lines) const override;
+    QStringList DropStatements() const override;
+    bool ObjectExists() override;
     TRBSValues Values() const;
     TRBSChanges Changes() const;
 

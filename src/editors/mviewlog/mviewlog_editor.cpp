@@ -461,8 +461,15 @@ void TfrmMViewlog::MakeAlterSource(QStringList& lines) {
     lines << MViewLogAlterSource(cmbTableOwner->Text(), cmbTableName->Text(), storage, partitions);
 }
 
-void TfrmMViewlog::MakeDropSource(QStringList& lines) const {
-    lines << DropStatement() << QStringLiteral("/");
+QStringList TfrmMViewlog::LoadedSource() {
+    QStringList lines;
+    MakeCreateSource(lines);
+    return lines;
+}
+
+bool TfrmMViewlog::ObjectExists() {
+    return HasRow(MViewLogQuery(DBVer(), DBVerEx(), DBAModeOf(OwnerForm())),
+                  {{QStringLiteral("OWNER"), FSchema}, {QStringLiteral("NAME"), FObjName}});
 }
 
 QString TfrmMViewlog::DropStatement() const {
@@ -490,7 +497,7 @@ void TfrmMViewlog::BuildStatements(QStringList& list) {
     const bool rebuild = NeedsRebuild();
     m_recreating = !IsNew() && rebuild && page != tabLog;
     if (m_recreating)
-        MakeDropSource(list);
+        DropFirst(false);
     if (page == tabDefine || page == tabStorage) {
         if (rebuild)
             MakeCreateSource(list);

@@ -68,7 +68,8 @@ public:
     bool NeedsRebuild() const;
     void MakeCreateSource(QStringList& lines);
     void MakeAlterSource(QStringList& lines);
-    void MakeDropSource(QStringList& lines) const;
+    QStringList LoadedSource() override;
+    bool ObjectExists() override;
     void SaveCheckKey();
     bool IsChangedCheckKey() const;
     bool actDeleteUpdate() const override;

@@ -331,8 +331,9 @@ void TfrmSeq::chkScalableClick() {
 }
 
 bool TfrmSeq::NeedsRebuild() const {
+    // From 18c a new start value is a restart in place.
     return IsNew() || SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource ||
-           txtLastNo->IsChanged();
+           (txtLastNo->IsChanged() && !ScaleKnown());
 }
 
 void TfrmSeq::MakeCreateSource(QStringList& lines) const {
@@ -351,11 +352,8 @@ void TfrmSeq::MakeAlterSource(QStringList& lines) const {
     c.noMin = chkNoMin->IsChanged();
     c.scalable = chkScalable->IsChanged();
     c.extend = chkExtend->IsChanged();
+    c.start = txtLastNo->IsChanged();
     lines << SequenceAlterSource(SchemaText(), NameText(), Values(), c, ScaleKnown());
-}
-
-void TfrmSeq::MakeDropSource(QStringList& lines) const {
-    lines << DropStatement() << QStringLiteral("/");
 }
 
 QString TfrmSeq::DropStatement() const {
@@ -365,8 +363,8 @@ QString TfrmSeq::DropStatement() const {
 void TfrmSeq::BuildStatements(QStringList& list) {
     QWidget* page = pagObject->currentWidget();
     const bool rebuild = NeedsRebuild();
-    if (!IsNew() && rebuild)
-        MakeDropSource(list);
+    if (!IsNew() && rebuild && page != tabGrant)
+        DropFirst();
     if (page == tabDefine) {
         if (rebuild)
             MakeCreateSource(list);
@@ -377,9 +375,17 @@ void TfrmSeq::BuildStatements(QStringList& list) {
     } else if (page == tabSource) {
         list << MemoLines(fraMemo->txtSQL);
     }
-    // Read before anything is dropped: the privileges come back after the CREATE.
-    if (page != tabGrant && rebuild)
-        MakeGrantSource(list);
+}
+
+QStringList TfrmSeq::LoadedSource() {
+    QStringList lines;
+    MakeCreateSource(lines);
+    return lines;
+}
+
+bool TfrmSeq::ObjectExists() {
+    return HasRow(SequenceExistsQuery(),
+                  {{QStringLiteral("OWNER"), SchemaText()}, {QStringLiteral("NAME"), NameText()}});
 }
 
 TqzMemo* TfrmSeq::CodeAssistMemo() const {

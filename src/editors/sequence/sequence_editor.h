@@ -50,7 +50,6 @@ public:
     bool NeedsRebuild() const;
     void MakeCreateSource(QStringList& lines) const;
     void MakeAlterSource(QStringList& lines) const;
-    void MakeDropSource(QStringList& lines) const;
     TSequenceValues Values() const;
 
     void chkNoMinClick();
@@ -98,6 +97,8 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     QString DropStatement() const override;
+    QStringList LoadedSource() override;
+    bool ObjectExists() override;
     TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 

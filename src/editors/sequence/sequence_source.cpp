@@ -100,10 +100,17 @@ QStringList SequenceAlterSource(const QString& schema, const QString& name, cons
             clauses << QStringLiteral("SCALE ") +
                            (v.extend ? QStringLiteral("EXTEND") : QStringLiteral("NOEXTEND"));
     }
+    if (c.start && !v.lastNo.isEmpty())
+        clauses << QStringLiteral("RESTART START WITH ") + v.lastNo;
     if (clauses.isEmpty())
         return {};
     return QStringList{QStringLiteral("ALTER SEQUENCE ") + Qualified(schema, name)} + clauses +
            QStringList{QStringLiteral("/")};
+}
+
+QString SequenceExistsQuery() {
+    return QStringLiteral(
+        "SELECT 1 FROM ALL_SEQUENCES WHERE SEQUENCE_OWNER = :OWNER AND SEQUENCE_NAME = :NAME");
 }
 
 QString SequenceDropStatement(const QString& schema, const QString& name) {

@@ -50,6 +50,7 @@ struct TSequenceChanges {
     bool noMin = false;
     bool scalable = false;
     bool extend = false;
+    bool start = false;  // START WITH: a restart at it (18c on)
 };
 
 // CREATE SEQUENCE with every clause, then "/". prefix is the schema prefix
@@ -57,8 +58,11 @@ struct TSequenceChanges {
 QStringList SequenceCreateSource(const QString& prefix, const QString& name, const TSequenceValues& v,
                                  bool scale);
 // ALTER SEQUENCE with the changed clauses, then "/"; nothing without a change.
+// A changed start value is a restart at it, last.
 QStringList SequenceAlterSource(const QString& schema, const QString& name, const TSequenceValues& v,
                                 const TSequenceChanges& c, bool scale);
+// A row when the sequence :OWNER.:NAME exists.
+QString SequenceExistsQuery();
 QString SequenceDropStatement(const QString& schema, const QString& name);
 // The restart of a sequence, at value when one is given.
 QString SequenceResetStatement(const QString& schema, const QString& name, const QString& value);

@@ -286,16 +286,13 @@ void TfrmSynonym::MakeCreateSource(QStringList& lines) const {
     qzo::platform::WaitCursor wait;
     TSynonymCreate s;
     s.isPublic = chkPublic->isChecked();
+    s.replace = !IsNew() && !m_scriptMode;
     s.prefix = GetSchemaPrefix(SchemaText());
     s.name = NameText();
     s.targetPrefix = GetSchemaPrefixEx(cmbTableOwner->Text(), SchemaText());
     s.target = cmbTableName->Text();
     s.dbLink = cmbDBLink->Text();
     lines << SynonymCreateSource(s);
-}
-
-void TfrmSynonym::MakeDropSource(QStringList& lines) const {
-    lines << DropStatement() << QStringLiteral("/");
 }
 
 QString TfrmSynonym::DropStatement() const {
@@ -311,9 +308,7 @@ void TfrmSynonym::CheckCompile() {
 }
 
 void TfrmSynonym::BuildStatements(QStringList& list) {
-    // A synonym cannot be altered: an existing one is dropped and made again.
-    if (!IsNew())
-        MakeDropSource(list);
+    // An existing synonym is replaced in place: it is never without a definition.
     QWidget* page = pagObject->currentWidget();
     if (page == tabDefine)
         MakeCreateSource(list);

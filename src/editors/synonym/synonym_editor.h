@@ -47,7 +47,6 @@ public:
     void SetQueryTexts();
     void LoadDefinition();
     void MakeCreateSource(QStringList& lines) const;
-    void MakeDropSource(QStringList& lines) const;
 
     void actOpenExecute();
     bool actOpenUpdate() const;

@@ -1,6 +1,7 @@
 #include "editors/synonym/synonym_source.h"
 
 #include "app/text_services.h"
+#include "editors/misc/dblink_source.h"
 
 namespace qzo::editors {
 
@@ -33,11 +34,14 @@ QString SynonymTargetTypeQuery() {
 }
 
 QStringList SynonymCreateSource(const TSynonymCreate& s) {
-    QString text = s.isPublic ? QStringLiteral("CREATE PUBLIC SYNONYM ") + QuoteName(s.name)
-                              : QStringLiteral("CREATE SYNONYM ") + s.prefix + QuoteName(s.name);
+    QString text = s.replace ? QStringLiteral("CREATE OR REPLACE ") : QStringLiteral("CREATE ");
+    text += s.isPublic ? QStringLiteral("PUBLIC SYNONYM ") + QuoteName(s.name)
+                       : QStringLiteral("SYNONYM ") + s.prefix + QuoteName(s.name);
     text += QStringLiteral("\n FOR ") + s.targetPrefix + QuoteName(s.target);
+    // A link's name is dotted ("REMOTE.EXAMPLE.COM"): quoted whole it would
+    // name no link.
     if (!s.dbLink.isEmpty())
-        text += QLatin1Char('@') + QuoteName(s.dbLink);
+        text += QLatin1Char('@') + DBLinkName(s.dbLink);
     return {text, QStringLiteral("/")};
 }
 

@@ -17,13 +17,16 @@ QString SynonymTargetTypeQuery();
 
 struct TSynonymCreate {
     bool isPublic = false;
+    // OR REPLACE: an existing synonym changes in place; a new one never
+    // replaces one that happens to have its name.
+    bool replace = false;
     QString prefix;  // the synonym's schema prefix ("HR." or empty)
     QString name;
     QString targetPrefix;  // the target owner's prefix
     QString target;
-    QString dbLink;  // empty for a local target
+    QString dbLink;  // empty for a local target; a dotted name stands as it is
 };
-// CREATE [PUBLIC] SYNONYM as one two-line statement, then "/".
+// CREATE [OR REPLACE] [PUBLIC] SYNONYM as one two-line statement, then "/".
 QStringList SynonymCreateSource(const TSynonymCreate& s);
 // DROP [PUBLIC] SYNONYM: the schema text "PUBLIC" decides.
 QString SynonymDropStatement(const QString& schema, const QString& name);

@@ -48,9 +48,11 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
@@ -514,6 +516,10 @@ void TfrmTable::UpdateActions() {
             a->setEnabled(!IsNew());
 }
 
+bool TfrmTable::actCompileUpdate() const {
+    return IsNew() || TfrmObjectEditor::actCompileUpdate();
+}
+
 bool TfrmTable::actDeleteUpdate() const {
     return !IsNew() && pagObject->currentWidget() != tabData;
 }
@@ -598,10 +604,22 @@ void TfrmTable::LoadLayout() {
     TqzRegistry& reg = qzRegistry();
     if (!reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\TABLE"), true))
         return;
-    const int total = std::max(3, spl1->height());
-    const int constHeight = reg.GetInteger(QStringLiteral("ConstHeight"), total / 3);
-    spl1->setSizes({std::max(0, total - constHeight), constHeight});
+    m_constHeight = reg.GetInteger(QStringLiteral("ConstHeight"), -1);
     reg.CloseKey();
+    // The page has no size yet: the split is placed once the splitter is shown
+    // with its own height.
+    spl1->installEventFilter(this);
+}
+
+void TfrmTable::PlaceSplit() {
+    const int total = spl1->height();
+    if (m_splitPlaced || !spl1->isVisible() || total < 60)
+        return;
+    m_splitPlaced = true;
+    // The column grid keeps at least a third, whatever the stored height says.
+    const int wanted = m_constHeight < 0 ? total / 3 : m_constHeight;
+    const int constHeight = std::clamp(wanted, 0, total - total / 3);
+    spl1->setSizes({total - constHeight, constHeight});
 }
 
 void TfrmTable::SaveLayout() {

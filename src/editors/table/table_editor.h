@@ -138,6 +138,9 @@ public:
     void mnuConstRun(int which);  // 0 drop, 1 enable, 2 disable
     void actDeleteExecute() override;
     bool actDeleteUpdate() const override;
+    // A new table can always be compiled: answered No on leaving a page, its
+    // typed columns are still there to create.
+    bool actCompileUpdate() const override;
     bool actMoveUpdate() const;
     bool actSaveUpdate() const;
     void actSaveExecute();
@@ -169,6 +172,11 @@ public:
     bool IsClipboardCopy = false;
     QString PKCol;
     bool FFirstActivated = false;
+    // The constraint panel's stored height (-1: none), placed once the
+    // splitter has its size.
+    int m_constHeight = -1;
+    bool m_splitPlaced = false;
+    void PlaceSplit();
     bool FCanOpenData = false;
     QVector<int> L_wBeforeColWidths;
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 
 using namespace qzo::controls;
@@ -158,6 +159,8 @@ void TfrmTable::btnFindClick() {
 
 bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
     const auto type = e->type();
+    if (watched == static_cast<QObject*>(spl1) && (type == QEvent::Resize || type == QEvent::Show))
+        PlaceSplit();
     if (watched == grdColumn->InplaceEditor() && type == QEvent::Hide) {
         // The focus goes back to the grid before the editor goes: left with the
         // hidden editor, it would move on by itself and take the cursor along.

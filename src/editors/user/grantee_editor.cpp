@@ -331,10 +331,6 @@ void TfrmGranteeEditor::chkRoleDblClick() {
     qzo::app::catalog().OpenObject(OwnerForm(), request);
 }
 
-bool TfrmGranteeEditor::NeedsRebuild() const {
-    return IsNew() || SourceMode == TSourceMode::smText || pagObject->currentWidget() == tabSource;
-}
-
 void TfrmGranteeEditor::MakeDropSource(QStringList& lines) const {
     lines << DropStatement() << QStringLiteral("/");
 }
@@ -359,6 +355,7 @@ void TfrmGranteeEditor::LoadDefinition() {
         QStringList lines;
         MakeCreateSource(lines);
         LoadMemo(fraMemo->txtSQL, lines);
+        m_loadedSource = lines;
     }
 }
 
@@ -413,25 +410,41 @@ void TfrmGranteeEditor::LoadPage() {
         fraMemo->ShowData();
 }
 
+QString TfrmGranteeEditor::ObjectWord() const {
+    return Kind().dropHead.mid(5).trimmed();
+}
+
 void TfrmGranteeEditor::BuildStatements(QStringList& list) {
     QWidget* page = pagObject->currentWidget();
-    if (!IsNew() && NeedsRebuild())
-        MakeDropSource(list);
+    m_dropsGrantee = false;
     if (page == tabDefine) {
         if (IsNew())
             MakeCreateSource(list);
         else
             MakeAlterSource(list);
-    } else if (page == tabSource) {
-        list << MemoLines(fraMemo->txtSQL);
+        return;
     }
+    if (page != tabSource)
+        return;
+    const QStringList edited = MemoLines(fraMemo->txtSQL);
+    if (!IsNew()) {
+        // What the edit changes goes as ALTER, GRANT and REVOKE; only an edit
+        // that no ALTER can express drops the grantee, and that is asked first.
+        if (const auto changes = GranteeSourceChanges(m_loadedSource, edited, ObjectWord(), NameText())) {
+            list << *changes;
+            return;
+        }
+        m_dropsGrantee = true;
+        MakeDropSource(list);
+    }
+    list << edited;
 }
 
-bool TfrmGranteeEditor::ConfirmStatements(const QStringList&) {
+bool TfrmGranteeEditor::ConfirmStatements(const QStringList& list) {
     if (pagObject->currentWidget() != tabSource)
         return true;
     const bool emptyRefused = EmptyPasswordRefused();
-    for (const QString& line : MemoLines(fraMemo->txtSQL)) {
+    for (const QString& line : list) {
         if (!LacksPassword(line, emptyRefused))
             continue;
         // The placeholder stands for "unchanged": it must never become the password.
@@ -441,7 +454,18 @@ bool TfrmGranteeEditor::ConfirmStatements(const QStringList&) {
         pagObjectChange();
         return false;
     }
-    return true;
+    if (!m_dropsGrantee)
+        return true;
+    const QString question =
+        ObjectWord() == QLatin1String("ROLE")
+            ? QStringLiteral("ロール %1 を削除してから作成し直します。\n"
+                             "このロールを付与されているユーザーとロールは、このロールを失います。\n"
+                             "実行しますか？")
+            : QStringLiteral("ユーザー %1 を削除してから作成し直します。\n"
+                             "このユーザーが他のユーザーとロールに付与した権限は失われます。\n"
+                             "実行しますか？");
+    return ShowMessageBox(question.arg(NameText()), mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) ==
+           mb::IDYES;
 }
 
 void TfrmGranteeEditor::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {

@@ -42,7 +42,6 @@ public:
                       bool scriptMode);
     ~TfrmGranteeEditor() override;
 
-    bool NeedsRebuild() const;
     // Loads the grantee into the controls (an existing one from the dictionary),
     // takes the baselines and fills the source page when it is shown.
     void LoadDefinition();
@@ -140,8 +139,18 @@ protected:
     // The two password boxes agree, and the password can stand in double quotes.
     void CheckPasswordsMatch(qzo::controls::TqzStrEdit* first, qzo::controls::TqzStrEdit* second);
 
+    // "USER" or "ROLE", as the statements name the kind.
+    QString ObjectWord() const;
+
     QList<bool> blAryRoleR;
     QList<bool> blArySysR;
+
+private:
+    // The source page as it was generated at the last load: what an edit of it
+    // is compared with.
+    QStringList m_loadedSource;
+    // The compile being built drops the grantee before creating it.
+    bool m_dropsGrantee = false;
 };
 
 }  // namespace qzo::editors

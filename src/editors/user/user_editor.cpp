@@ -419,7 +419,7 @@ void TfrmUser::CheckInputs() {
             grdTBS->setCurrentCell(1, r);
             Refuse(QStringLiteral("表領域 ") + grdTBS->Cells(0, r) +
                        QStringLiteral(" のクォータが正しくありません。UNLIMITED、整数（KB）、またはK、M、G、T"
-                                      "を付けた整数を入力して下さい。"),
+                                      "を付けた整数（2147483647 以下）を入力して下さい。"),
                    grdTBS);
         }
     if (rdoExternally->isChecked() && !schemaOnly)

@@ -1,8 +1,11 @@
 #include "editors/user/user_source.h"
 
+#include "app/ddl_services.h"
 #include "app/text_services.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace qzo::editors {
 
@@ -140,9 +143,13 @@ QString UserAuthClause(const TUserValues& v) {
 }
 
 bool IsValidQuota(const QString& quota) {
-    static const QRegularExpression re(QStringLiteral("^(UNLIMITED|[0-9]+[KMGT]?)$"),
+    static const QRegularExpression re(QStringLiteral("^(UNLIMITED|([0-9]+)[KMGT]?)$"),
                                        QRegularExpression::CaseInsensitiveOption);
-    return re.match(quota.trimmed()).hasMatch();
+    const QRegularExpressionMatch m = re.match(quota.trimmed());
+    if (!m.hasMatch())
+        return false;
+    const QString number = m.captured(2);
+    return number.isEmpty() || (number.size() <= 10 && number.toLongLong() <= kQuotaMax);
 }
 
 QString QuotaClause(const QString& tablespace, const QString& quota) {
@@ -246,6 +253,115 @@ QStringList RoleAlterSource(const TRoleValues& v, bool authChanged, bool rolesCh
 
 QString RoleDropStatement(const QString& name) {
     return QStringLiteral("DROP ROLE ") + QuoteName(name);
+}
+
+namespace {
+
+// A statement with runs of blanks outside quotes made one blank, keywords and
+// bare names upper-cased, and a closing ";" left out: two spellings of one
+// statement compare equal.
+QString Canonical(const QString& statement) {
+    QString out;
+    QChar quote;
+    bool blank = false;
+    for (const QChar c : statement) {
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c.isSpace()) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.isEmpty())
+            out += QLatin1Char(' ');
+        blank = false;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        out += c.toUpper();
+    }
+    if (out.endsWith(QLatin1Char(';')))
+        out = out.left(out.size() - 1).trimmed();
+    return out;
+}
+
+void AppendStatement(QStringList& lines, const QString& statement) {
+    lines << statement.split(QLatin1Char('\n')) << kSlash;
+}
+
+}  // namespace
+
+std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const QStringList& edited,
+                                                const QString& objectWord, const QString& name) {
+    const QString createHead = QStringLiteral("CREATE ") + objectWord + QLatin1Char(' ');
+    const QStringList names = {Canonical(QuoteName(name)), QLatin1Char('"') + name + QLatin1Char('"')};
+    const auto isOwnCreate = [&](const QString& canonical) {
+        if (!canonical.startsWith(createHead))
+            return false;
+        const QString rest = canonical.mid(createHead.size());
+        return std::any_of(names.begin(), names.end(), [&](const QString& n) {
+            return rest == n || rest.startsWith(n + QLatin1Char(' '));
+        });
+    };
+    const QStringList before = qzo::app::SplitDDLLines(loaded);
+    const QStringList after = qzo::app::SplitDDLLines(edited);
+    QStringList beforeCanon;
+    QString beforeCreate;
+    for (const QString& s : before) {
+        beforeCanon << Canonical(s);
+        if (isOwnCreate(beforeCanon.last()))
+            beforeCreate = beforeCanon.last();
+    }
+    QStringList afterCanon;
+    int creates = 0;
+    for (const QString& s : after) {
+        afterCanon << Canonical(s);
+        creates += isOwnCreate(afterCanon.last()) ? 1 : 0;
+    }
+    if (creates != 1)
+        return std::nullopt;
+
+    QStringList lines;
+    static const QRegularExpression grant(
+        QStringLiteral("^\\s*GRANT\\s+(.+?)\\s+TO\\s+(\\S+)(\\s+WITH\\s+\\w+\\s+OPTION)?\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    for (int i = 0; i < before.size(); ++i) {
+        if (afterCanon.contains(beforeCanon.at(i)) || isOwnCreate(beforeCanon.at(i)))
+            continue;
+        const QRegularExpressionMatch m = grant.match(before.at(i));
+        if (!m.hasMatch())
+            return std::nullopt;
+        AppendStatement(lines,
+                        QStringLiteral("REVOKE ") + m.captured(1) + QStringLiteral(" FROM ") + m.captured(2));
+    }
+    for (int i = 0; i < after.size(); ++i) {
+        const QString& canonical = afterCanon.at(i);
+        if (beforeCanon.contains(canonical))
+            continue;
+        if (!isOwnCreate(canonical)) {
+            AppendStatement(lines, after.at(i));
+            continue;
+        }
+        // The same clauses after ALTER: CREATE and ALTER of a user or role take them alike.
+        const QString& text = after.at(i);
+        const qsizetype head = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+        QString alter = QStringLiteral("ALTER") + text.mid(head + 6);
+        while (alter.endsWith(QLatin1Char(';')) || (!alter.isEmpty() && alter.back().isSpace()))
+            alter.chop(1);
+        const QString alterCanon = Canonical(alter);
+        // A role's CREATE may stand without a clause; its ALTER may not.
+        if (objectWord == QLatin1String("ROLE") &&
+            std::any_of(names.begin(), names.end(),
+                        [&](const QString& n) { return alterCanon == QStringLiteral("ALTER ROLE ") + n; }))
+            alter += QStringLiteral("\nNOT IDENTIFIED");
+        if (objectWord == QLatin1String("USER") && beforeCreate.contains(QLatin1String(" ACCOUNT LOCK")) &&
+            !alterCanon.contains(QLatin1String(" ACCOUNT LOCK")))
+            alter += QStringLiteral("\nACCOUNT UNLOCK");
+        AppendStatement(lines, alter);
+    }
+    return lines;
 }
 
 bool LacksPassword(const QString& line, bool emptyCounts) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qzo::editors {
 
 // What the password boxes hold for an existing user or role: the server never
@@ -102,7 +104,8 @@ struct TUserChanges {
 QString PasswordClause(const QString& password);
 QString UserAuthClause(const TUserValues& v);
 // A quota cell is UNLIMITED, a whole number of KB, or a whole number with K, M,
-// G or T. Blanks around it do not count.
+// G or T, the number no larger than kQuotaMax. Blanks around it do not count.
+inline constexpr qlonglong kQuotaMax = 2147483647;
 bool IsValidQuota(const QString& quota);
 QString QuotaClause(const QString& tablespace, const QString& quota);
 QStringList UserCreateSource(const TUserValues& v);
@@ -123,6 +126,17 @@ QString RoleAuthClause(const TRoleValues& v);
 QStringList RoleCreateSource(const TRoleValues& v);
 QStringList RoleAlterSource(const TRoleValues& v, bool authChanged, bool rolesChanged, bool sysChanged);
 QString RoleDropStatement(const QString& name);
+
+// --- the source page of an existing user or role
+// The statements that turn the source as it was loaded into the edited one
+// without dropping the grantee (objectWord "USER" or "ROLE"): statements are
+// compared with blanks and the case of keywords not counting; a GRANT taken out
+// is revoked, a changed CREATE becomes the ALTER with the same clauses (a user's
+// ACCOUNT LOCK taken out unlocks it), new statements run as typed, in their
+// order. Nothing when the edit has no CREATE of the grantee or more than one:
+// only a drop and a new create can do what it says.
+std::optional<QStringList> GranteeSourceChanges(const QStringList& loaded, const QStringList& edited,
+                                                const QString& objectWord, const QString& name);
 
 // A source line whose IDENTIFIED BY clause carries no password: nothing after
 // it (when emptyCounts) or the placeholder, a double-quoted text of blanks.
