@@ -1119,6 +1119,16 @@ bool TfrmObject::OfferReconnect() {
     return self && answer == mb::IDYES && Reconnect();
 }
 
+bool TfrmObject::RecoverSession() {
+    if (!m_dbsMain->Lost())
+        return true;
+    if (!m_lostTold) {
+        SessionLost();
+        return !m_dbsMain->Lost();
+    }
+    return OfferReconnect();
+}
+
 bool TfrmObject::Reconnect() {
     if (m_closed)
         return false;

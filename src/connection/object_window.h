@@ -120,6 +120,10 @@ public:
     void SessionLost();
     // Asks whether to log on again; true when the session is back.
     bool OfferReconnect();
+    // A window of this connection is about to use the session, or has just
+    // found it lost: the loss is told (once) or the logon offered again. True
+    // when the session is usable.
+    bool RecoverSession();
     // Logs the main session on again with the same parameters and sets it up as
     // after the first logon; a failure is shown and the session stays lost.
     bool Reconnect();

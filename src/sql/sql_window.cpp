@@ -11,6 +11,7 @@
 #include "controls/print_dialog.h"
 #include "controls/sql_error_memo.h"
 #include "controls/string_grid.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "grid/result_frame.h"
@@ -107,6 +108,9 @@ void OfferOverflowMenu(QToolBar* bar) {
 const QString kNoSQLPlusText =
     QStringLiteral("SQL*Plusが見つからないため使用できません。オプション画面 - 詳細設定 の「SQL*Plus」で"
                    "SQL*Plusのパスを設定してください。");
+
+const QString kCancelledText = QStringLiteral("処理を中断しました。");
+const QString kLostText = QStringLiteral("データベースとの接続が切断されているため、実行できません。");
 
 const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
 
@@ -886,6 +890,10 @@ void TfrmSQL::actExecExecute() {
     }
     memo->setModified(false);
 
+    if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession()) {
+        SetStatus(kLostText);
+        return;
+    }
     ReleaseResults();
     qzo::platform::WaitCursor wait;
     if (!btnExplan->isChecked())
@@ -1102,8 +1110,14 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     } catch (const qzo::platform::EAbort&) {
         stop = true;
     } catch (const std::exception& e) {
-        ReportError(run, ErrorText(e));
-        stop = !run.continueOnError;
+        if (qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
+            // the user's own Esc: the run ends here, without an error box
+            SetStatus(kCancelledText);
+            stop = true;
+        } else {
+            ReportError(run, ErrorText(e));
+            stop = !run.continueOnError;
+        }
     }
     run.buffer.clear();
     if (isQuery)
@@ -1143,12 +1157,21 @@ void TfrmSQL::QueryBranch(TRun& run, TfraData* frame, const QString& sql) {
     frame->Prepare();
     try {
         frame->Open();
-    } catch (const qzo::platform::EAbort&) {
-        throw;
-    } catch (const qzo::db::DbError&) {
-        // once more: a passing failure of the server gets a second chance
+    } catch (const qzo::db::DbError& e) {
+        // A statement the server refused, or one the user cancelled (ORA-01013),
+        // is not sent again: it would fail, or run to its end, a second time.
+        // Only a lost session gives the open its second try, once the user has
+        // logged on again.
+        if (!qzo::db::isLostConnection(e) || !RecoverOwnerSession())
+            throw;
+        frame->Prepare();
         frame->Open();
     }
+}
+
+bool TfrmSQL::RecoverOwnerSession() {
+    auto* owner = dynamic_cast<TfrmObject*>(OwnerForm());
+    return owner && owner->RecoverSession();
 }
 
 qint64 TfrmSQL::CommandBranch(qzo::db::Query& query, TfraData* frame, const QString& sql,

@@ -214,6 +214,9 @@ private:
     qint64 CommandBranch(qzo::db::Query& query, qzo::grid::TfraData* frame, const QString& sql,
                          qzo::db::CommandKind kind);
     void ReportError(TRun& run, const QString& message);
+    // The owner's session when it was lost: the user is told or asked again to
+    // log on; true when the session is back.
+    bool RecoverOwnerSession();
     void ReleaseResults();
     void ShowElapsed(qint64 ms);
     void FillConnectionCombo();

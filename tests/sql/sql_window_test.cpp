@@ -11,6 +11,7 @@
 #include "connection/user_commands.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "db/errors.h"
 #include "grid/result_frame.h"
 #include "sql/builder/sql_designer.h"
 #include "sql/editor_frame.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -343,9 +345,93 @@ TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
     box(responder, {true});
     box(responder);
     run(QStringLiteral("SELECT X FROM T\n/\nCOMMIT"));
-    EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T", "SELECT X FROM T", "COMMIT"}));
+    // the refused query is not sent a second time
+    EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T", "COMMIT"}));
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+}
+
+TEST_F(SqlWindowTest, EscCancelsTheQueryOnceAndEndsTheRunWithoutAnErrorBox) {
+    qzo::test::Rule& slow = server->on(QStringLiteral("SELECT A FROM SLOW")).hold();
+    server->on(QStringLiteral("SELECT B FROM T")).returns({{"B", FieldType::Number}}, {{1}});
+    QWidget* top = window->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    window->fraMemo->txtSQL->setFocus();
+    bool sent = false;
+    bool resent = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, window, [&] {
+        if (slow.heldCount() == 0)
+            return;
+        if (!sent) {
+            sent = true;
+            QTest::keyClick(window->fraMemo->txtSQL, Qt::Key_Escape);
+        } else if (server->statements().count(QStringLiteral("SELECT A FROM SLOW")) > 1) {
+            resent = true;  // the cancelled query went out again: let it end
+            slow.release();
+        }
+    });
+    driver.start(10);
+    qzo::test::ScriptedResponder responder;  // no box may come: any would be left unanswered
+    run(QStringLiteral("SELECT A FROM SLOW\n/\nSELECT B FROM T"));
+    driver.stop();
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(resent);
+    EXPECT_EQ(ran(), QStringList{"SELECT A FROM SLOW"});
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+// A failed open is sent again only when the session was lost and the user
+// logged on again; a refusal of the server, or a lost session the user leaves
+// lost, sends the statement once.
+TEST_F(SqlWindowTest, FailedQueryIsSentAgainOnlyAfterTheLostSessionIsBack) {
+    struct Case {
+        const char* sql;
+        int code;
+        int answer;  // to the loss's question; 0: none comes
+        int sends;
+    };
+    // in this order: the second case logs on again, the third leaves the session lost
+    const Case cases[] = {
+        {"SELECT A FROM T1", 942, 0, 1},
+        {"SELECT A FROM T2", 3113, mb::IDYES, 2},
+        {"SELECT A FROM T3", 3113, mb::IDNO, 1},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        SCOPED_TRACE(c.sql);
+        server->on(sql)
+            .fails(c.code, qzo::db::oraCodeText(c.code) + QStringLiteral(": failed"))
+            .then()
+            .returns({{"A", FieldType::Number}}, {{7}});
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        if (c.answer)
+            responder.answer(c.answer);
+        if (c.sends == 1)
+            box(responder);
+        run(sql);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ran().count(sql), c.sends);
+        const bool shown = window->fraData->DataSet() && window->fraData->DataSet()->RecordCount() == 1;
+        EXPECT_EQ(shown, c.sends == 2);
+        if (c.answer == mb::IDNO) {
+            // the next run offers the logon again instead of a bare ORA-03114
+            server->clearLog();
+            qzo::test::ScriptedResponder again;
+            again.answer(mb::IDNO);
+            run(sql);
+            ASSERT_EQ(again.messages().size(), 1);
+            EXPECT_TRUE(again.messages()[0].text.startsWith(
+                QStringLiteral("データベースとの接続が切断されています。")));
+            EXPECT_TRUE(server->statements().isEmpty());
+            EXPECT_EQ(host->status,
+                      QStringLiteral("データベースとの接続が切断されているため、実行できません。"));
+        }
+    }
 }
 
 TEST_F(SqlWindowTest, PlanModeExplainsTheFirstStatementOnly) {
