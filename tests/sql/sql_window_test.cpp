@@ -429,7 +429,8 @@ TEST_F(SqlWindowTest, FailedQueryIsSentAgainOnlyAfterTheLostSessionIsBack) {
                 QStringLiteral("データベースとの接続が切断されています。")));
             EXPECT_TRUE(server->statements().isEmpty());
             EXPECT_EQ(host->status,
-                      QStringLiteral("データベースとの接続が切断されているため、実行できません。"));
+                      QStringLiteral("データベースとの接続が切断されています。再接続するには、[ファイル]"
+                                     "メニューの[再接続]を選択してください。"));
         }
     }
 }
@@ -441,10 +442,11 @@ TEST_F(SqlWindowTest, PlanModeExplainsTheFirstStatementOnly) {
     window->fraExplan->btnStat->setChecked(false);
     server->onFragment(QStringLiteral("FROM PLAN_TABLE START WITH")).returns({{"L", FieldType::Number}}, {});
     run(QStringLiteral("SELECT A FROM T\n/\nDELETE FROM T"));
-    EXPECT_EQ(ran(), (QStringList{
-                         "SAVEPOINT SV1", "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'Quillmere'",
-                         "EXPLAIN PLAN SET STATEMENT_ID = 'Quillmere' INTO PLAN_TABLE FOR SELECT A FROM T\n",
-                         qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true), "ROLLBACK WORK TO SV1"}));
+    EXPECT_EQ(
+        ran(),
+        (QStringList{"SAVEPOINT QZO$SV1", "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'Quillmere'",
+                     "EXPLAIN PLAN SET STATEMENT_ID = 'Quillmere' INTO PLAN_TABLE FOR SELECT A FROM T\n",
+                     qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true), "ROLLBACK WORK TO QZO$SV1"}));
     EXPECT_TRUE(window->pagExplan->isVisibleTo(window));
     EXPECT_FALSE(window->pagData->isVisibleTo(window));
 }
@@ -864,5 +866,113 @@ TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.bytes);
+    }
+}
+
+// Closing with text that was neither saved nor loaded asks 保存/破棄/キャンセル;
+// text as it was loaded or saved, an empty editor, or the option off close at once.
+TEST_F(SqlWindowTest, ClosingWithUnsavedTextAsksToSaveDiscardOrCancel) {
+    const QString saved = m_dir.path() + QStringLiteral("/kept.sql");
+    struct Case {
+        const char* name;
+        bool optionOn;
+        int answer;  // 0: no question comes
+        bool closes;
+    };
+    const Case cases[] = {
+        {"discard", true, mb::IDNO, true},
+        {"cancel", true, mb::IDCANCEL, false},
+        {"save", true, mb::IDYES, true},
+        {"option off", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.SQLCloseConfirm = c.optionOn;
+        window->fraMemo->txtSQL->setFocus();
+        QTest::keyClicks(window->fraMemo->txtSQL, QStringLiteral("select 1 from dual"));
+        ASSERT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual"));
+        qzo::test::ScriptedResponder responder;
+        DlgSeen seen;
+        if (c.answer)
+            responder.answerDialog(answerDlg(c.answer, &seen));
+        if (c.answer == mb::IDYES)
+            responder
+                .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                    d->selectFile(saved);
+                    return int(QDialog::Accepted);
+                })
+                .answer(mb::IDOK);
+        EXPECT_EQ(window->CloseQuery(), c.closes);
+        EXPECT_EQ(seen.count, c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(seen.text, QStringLiteral("SQL文が保存されていません。保存しますか？"));
+            EXPECT_EQ(seen.buttons, (QStringList{"保存", "破棄", "キャンセル"}));
+        }
+        if (c.answer == mb::IDYES) {
+            QFile f(saved);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("select 1 from dual"));
+            // saved: the next close asks nothing
+            EXPECT_TRUE(window->CloseQuery());
+        }
+        window->fraMemo->txtSQL->SetText(QString());
+    }
+    // loaded and unchanged, or emptied: nothing to lose, nothing asked
+    G_Option.SQLCloseConfirm = true;
+    ASSERT_TRUE(window->LoadFiles({saved}));
+    EXPECT_TRUE(window->CloseQuery());
+    window->fraMemo->txtSQL->SetText(QString());
+    EXPECT_TRUE(window->CloseQuery());
+}
+
+// On a production connection a run that deletes or changes data in bulk asks
+// once, showing those statements; on a read-only one it is refused unsent.
+TEST_F(SqlWindowTest, MarkedConnectionAsksOncePerRunOrRefusesChanges) {
+    server->on(QStringLiteral("DELETE FROM EMP")).affects(3);
+    server->on(QStringLiteral("SELECT 'delete from emp' FROM DUAL"))
+        .returns({{"X", FieldType::Varchar2}}, {{"delete from emp"}});
+    server->on(QStringLiteral("TRUNCATE TABLE T")).affects(0);
+    const QString script =
+        QStringLiteral("DELETE FROM EMP\n/\nSELECT 'delete from emp' FROM DUAL\n/\nTRUNCATE TABLE T");
+    const QString question = QStringLiteral(
+        "本番の接続（SCOTT @ ORCL）で、データを削除または変更する次の2件のSQL文を実行します。\r\n"
+        "\r\nDELETE FROM EMP\r\nTRUNCATE TABLE T\r\n\r\n実行しますか？");
+    cw->ProductionMark = true;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDNO);
+        run(script);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, question);
+        EXPECT_TRUE(ran().isEmpty());
+    }
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        box(responder, {true});  // the DELETE's rows; later boxes skipped
+        run(script);
+        EXPECT_EQ(responder.messages().size(), 1);  // asked once for both
+        EXPECT_EQ(ran(),
+                  (QStringList{"DELETE FROM EMP", "SELECT 'delete from emp' FROM DUAL", "TRUNCATE TABLE T"}));
+    }
+    server->clearLog();
+    {
+        // a query naming DELETE only in a literal runs without a question
+        qzo::test::ScriptedResponder responder;
+        run(QStringLiteral("SELECT 'delete from emp' FROM DUAL"));
+        EXPECT_EQ(ran(), QStringList{"SELECT 'delete from emp' FROM DUAL"});
+    }
+    server->clearLog();
+    cw->ReadOnlyMark = true;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        run(QStringLiteral("SELECT 'x' FROM DUAL\n/\nINSERT INTO T VALUES (1)"));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral(
+                      "読み取り専用の接続（SCOTT @ ORCL）では、データや定義を変更するSQL文は実行できません。"
+                      "\r\n\r\nINSERT INTO T VALUES (1)"));
+        EXPECT_TRUE(ran().isEmpty());
     }
 }
