@@ -425,7 +425,8 @@ void LoadOptions() {
 
     // 1. A first start takes the internet check over from the earlier release.
     bool checkInternetSettled = false;
-    if (!reg.KeyExists(kQzRegKey)) {
+    const bool existingSettings = reg.KeyExists(kQzRegKey);
+    if (!existingSettings) {
         try {
             if (reg.OpenKeyReadOnly(kQzPrevRegKey)) {
                 G_Option.CheckInternet = !reg.GetBool(QStringLiteral("NotCheckInternet"), false);
@@ -451,6 +452,10 @@ void LoadOptions() {
         const TqzRegistry& src = mainOpen ? reg : none;
         const bool checkInternet = G_Option.CheckInternet;
         readFields(src, G_Option, OptionFields());
+        // Settings written before the open-transaction question became the
+        // default, without a stored choice, go on committing as they did.
+        if (existingSettings && mainOpen && !reg.ValueExists(QStringLiteral("SessionKilledMode")))
+            G_Option.SessionKilledMode = skmCommit;
         if (checkInternetSettled)
             G_Option.CheckInternet = checkInternet;
         G_Option.TimeOracle = MakeOracleTimeFormat(G_Option.TimeFormat);

@@ -86,6 +86,8 @@ struct TqzOption {
     bool InitShowDataGrid = false;
     int SQLBuf = 0;
     bool UsePartial = false;
+    // Closing a SQL window whose text was neither saved nor loaded asks first.
+    bool SQLCloseConfirm = true;
     int DiagramFontSize = 0;
     QString DiagramFontName;
     int GridFontSize = 0;
@@ -144,7 +146,9 @@ struct TqzOption {
     QStringList AlertLogPas;
     int IdxRebuild = 0;
     int SleepTime = 0;
-    TSessionKilledMode SessionKilledMode = skmCommit;
+    // New settings ask; settings from before the question was the default keep
+    // committing (see LoadOptions).
+    TSessionKilledMode SessionKilledMode = skmConfirm;
     bool KeepAliveEnabled = false;
     int KeepAliveInterval = 0;
     bool KeepAliveInvalidStandby = false;

@@ -76,10 +76,11 @@ void RegisterConnection() {
         if (auto* window = qobject_cast<TfrmObject*>(cw))
             window->SetOptionKeepAlive();
     });
-    // The connection window's own copy of the user-command menu and its tree
-    // order come with the object navigator; until then a change of them has
-    // nothing to update here.
-    c.Provide<SvcSetCommandList>([](TqzDBForm*) {});
+    // The object list's copy of the main window's user-command menu.
+    c.Provide<SvcSetCommandList>([](TqzDBForm* cw) {
+        if (auto* window = qobject_cast<TfrmObject*>(cw))
+            window->ObjectActions()->SetCommandList();
+    });
     c.Provide<SvcSetReportList>([](TqzDBForm* cw) {
         if (auto* window = qobject_cast<TfrmObject*>(cw))
             window->ObjectReport()->SetReportList();

@@ -10,6 +10,7 @@
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "connection/copied_objects.h"
+#include "connection/menu_copy.h"
 #include "connection/object_actions_sql.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIODevice>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -557,9 +559,37 @@ void TObjectActions::actPasteExecute() {
 // ---------------------------------------------------------------------------
 // Script output
 
+namespace {
+
+const QString kNothingSelectedText = QStringLiteral("オブジェクトが選択されていません。");
+
+// The user's selection in the object list, put back when writing or printing
+// the objects is over: the walk deselects each entry it has handled, and the
+// next output or print should find what the user chose.
+class TSelectionKeeper {
+public:
+    explicit TSelectionKeeper(QTreeWidget* list) : m_list(list), m_items(list->selectedItems()) {}
+    ~TSelectionKeeper() {
+        for (QTreeWidgetItem* item : m_items)
+            if (m_list->indexOfTopLevelItem(item) >= 0)
+                item->setSelected(true);
+    }
+    TSelectionKeeper(const TSelectionKeeper&) = delete;
+    TSelectionKeeper& operator=(const TSelectionKeeper&) = delete;
+
+private:
+    QTreeWidget* m_list;
+    QList<QTreeWidgetItem*> m_items;
+};
+
+}  // namespace
+
 void TObjectActions::actScriptExecute() {
-    if (!NextSelected(-1))
+    if (!NextSelected(-1)) {
+        ShowMessageBox(kNothingSelectedText, mb::OK | mb::ICONWARNING);
         return;
+    }
+    const TSelectionKeeper keep(m_form->lstObject);
     const auto& catalog = qzo::app::catalog();
     if (!catalog.Has<SvcScriptOptionDialog>())
         throw qzo::app::ENotBuilt(QStringLiteral("TfrmScriptOption"));
@@ -622,6 +652,27 @@ void TObjectActions::actScriptExecute() {
 
 // ---------------------------------------------------------------------------
 // User commands
+
+void TObjectActions::SetCommandList() {
+    QMenu* menu = EmptiedSubMenu(m_form, QStringLiteral("mnuCommand"));
+    if (!menu)
+        return;
+    for (QAction* entry : MainMenuEntries(QStringLiteral("mnuCommandMenu"), QStringLiteral("mnuTB1"))) {
+        auto* item = new QAction(entry->text(), menu);
+        item->setShortcut(entry->shortcut());
+        // the main window's item has the shortcut; the copy only shows it
+        item->setShortcutContext(Qt::WidgetShortcut);
+        const QString name = entry->text();
+        connect(item, &QAction::triggered, this, [this, name] {
+            try {
+                UserCommandClick(name);
+            } catch (...) {
+                qzo::platform::handleException(std::current_exception());
+            }
+        });
+        menu->addAction(item);
+    }
+}
 
 void TObjectActions::UserCommandClick(const QString& name) {
     TUserCommand command;
@@ -754,6 +805,12 @@ void TObjectActions::PrintSelectedObjects() {
 }
 
 void TObjectActions::actPrintExecute() {
+    if (!NextSelected(-1)) {
+        // a preview of nothing would be a blank page
+        ShowMessageBox(kNothingSelectedText, mb::OK | mb::ICONWARNING);
+        return;
+    }
+    const TSelectionKeeper keep(m_form->lstObject);
     qzo::controls::TfrmPrint::ShowWindow(QStringLiteral("選択したオブジェクト"),
                                          [this] { PrintSelectedObjects(); });
     m_form->FPreSelectedItem.clear();

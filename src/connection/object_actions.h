@@ -66,6 +66,10 @@ public:
     // for each selected entry when the text holds "&". A file that cannot run
     // does nothing.
     void UserCommandClick(const QString& name);
+    // Fills the object list's menu ユーザー定義コマンド with the commands of the
+    // main window's user-command menu (those before its separator mnuTB1): same
+    // captions and shortcuts, each run on this window.
+    void SetCommandList();
     // The print procedure of the print dialog: each selected object's script
     // under its own title and page numbers. The first call consumes the selection
     // and remembers the printed entries in FPreSelectedItem; a later call of the

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
+#include "connection/menu_copy.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
 #include "controls/list_view.h"
@@ -230,20 +231,10 @@ QMenu* TObjectReport::ReportMenu() const {
 }
 
 void TObjectReport::SetReportList() {
-    QMenu* menu = ReportMenu();
+    QMenu* menu = EmptiedSubMenu(m_form, QStringLiteral("mnuReport"));
     if (!menu)
         return;
-    for (QAction* item : menu->actions()) {
-        menu->removeAction(item);
-        delete item;
-    }
-    QWidget* main = qzMain() ? qzMain()->MainWidget() : nullptr;
-    QMenu* source = main ? main->findChild<QMenu*>(QStringLiteral("mnuReportMenu")) : nullptr;
-    if (!source)
-        return;
-    for (QAction* entry : source->actions()) {
-        if (entry->objectName() == QLatin1String("mnuTB2") || entry->isSeparator())
-            break;
+    for (QAction* entry : MainMenuEntries(QStringLiteral("mnuReportMenu"), QStringLiteral("mnuTB2"))) {
         auto* item = new QAction(entry->text(), menu);
         MarkReportCopy(item, entry);
         item->setData(entry->data());

@@ -150,6 +150,10 @@ QString ReconnectQuestion(const QString& user, const QString& database) {
         .arg(user, database);
 }
 
+// Where the way back is, once the user has declined the offer.
+const QString kWayBackText = QStringLiteral("データベースとの接続が切断されています。再接続するには、["
+                                            "ファイル]メニューの[再接続]を選択してください。");
+
 // A registry key for the moment of one read or write.
 class RegKey {
 public:
@@ -573,6 +577,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
 
     SetShortCut();
     m_report->SetReportList();
+    m_actions->SetCommandList();
 
     // the task tab
     if (QTabBar* bar = qzMain() ? qzMain()->TaskBar() : nullptr) {
@@ -1108,6 +1113,13 @@ void TfrmObject::SessionLost() {
                        mb::YESNO | mb::ICONWARNING);
     if (self && answer == mb::IDYES)
         Reconnect();
+    else if (self)
+        TellWayBack();
+}
+
+void TfrmObject::TellWayBack() {
+    if (qzMain())
+        qzMain()->SetStatusText(kWayBackText);
 }
 
 bool TfrmObject::OfferReconnect() {
@@ -1116,7 +1128,22 @@ bool TfrmObject::OfferReconnect() {
     const QPointer<TfrmObject> self(this);
     const int answer =
         ShowMessageBox(ReconnectQuestion(UserName(), DatabaseName()), mb::YESNO | mb::ICONQUESTION);
-    return self && answer == mb::IDYES && Reconnect();
+    if (!self)
+        return false;
+    if (answer == mb::IDYES)
+        return Reconnect();
+    TellWayBack();
+    return false;
+}
+
+bool TfrmObject::RecoverSession() {
+    if (!m_dbsMain->Lost())
+        return true;
+    if (!m_lostTold) {
+        SessionLost();
+        return !m_dbsMain->Lost();
+    }
+    return OfferReconnect();
 }
 
 bool TfrmObject::Reconnect() {

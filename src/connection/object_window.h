@@ -118,8 +118,17 @@ public:
     // and a new logon is offered. The window, the windows working for it and
     // what they hold stay as they are.
     void SessionLost();
+    // The connection's marks: 本番 (production) asks before what deletes or
+    // changes data in bulk; 読み取り専用 (read-only, only with 本番) refuses
+    // DML and DDL before they are sent.
+    bool ProductionMark = false;
+    bool ReadOnlyMark = false;
     // Asks whether to log on again; true when the session is back.
     bool OfferReconnect();
+    // A window of this connection is about to use the session, or has just
+    // found it lost: the loss is told (once) or the logon offered again. True
+    // when the session is usable.
+    bool RecoverSession();
     // Logs the main session on again with the same parameters and sets it up as
     // after the first logon; a failure is shown and the session stays lost.
     bool Reconnect();
@@ -203,6 +212,8 @@ private:
     void SetUpSession();
     // Greys or restores what needs the main session.
     void ShowLostState(bool lost);
+    // Names the 再接続 command on the status bar after the offer was declined.
+    void TellWayBack();
     bool MainSessionBusy() const;
     QMdiSubWindow* Frame() const;
 

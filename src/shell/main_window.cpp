@@ -28,6 +28,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
+#include "platform/wait_cursor.h"
 #include "platform/window_messages.h"
 #include "shell/edit_commands.h"
 #include "shell/main_layout.h"
@@ -99,27 +100,27 @@ const NewButton kNewButtons[] = {
 // Image index of every command shown with a picture. Commands that are not made
 // yet (they come with their windows) are skipped by name.
 const std::pair<const char*, int> kActionImages[] = {
-    {"actDBCommit", 15},        {"actDBRollback", 16},        {"actDBLogon", 13},
-    {"actDBLogoff", 14},        {"actEditUndo", 19},          {"actEditCut", 20},
-    {"actEditCopy", 21},        {"actEditPaste", 22},         {"actEditFind", 23},
-    {"actEditRedo", 137},       {"actEditDelete", 41},        {"actEditSelectAll", 143},
-    {"actEditSelectMode", 144}, {"actEditFindNext", 134},     {"actEditFindPrev", 135},
-    {"actEditReplace", 133},    {"actEditJump", 151},         {"actEditFormat", 139},
-    {"actEditComment", 141},    {"actEditUpperCase", 155},    {"actEditLowerCase", 154},
-    {"actEditFindClear", 136},  {"actEditHanToZen", 156},     {"actEditZenToHan", 153},
-    {"actEditIndentF", 145},    {"actEditIndentR", 146},      {"actEditMacroRec", 148},
-    {"actEditMacroExec", 147},  {"actEditMacroSave", 158},    {"actEditMacroLoad", 159},
-    {"actEditJumpDefine", 152}, {"actViewField", 12},         {"actViewTemplate", 157},
-    {"actViewSQL", 10},         {"actViewScript", 11},        {"actViewSQLCatch", 105},
-    {"actViewSQLMonitor", 176}, {"actViewSQLCRUD", 106},      {"actAdminUser", 3},
-    {"actAdminStorage", 69},    {"actAdminSession", 5},       {"actAdminLock", 6},
-    {"actAdminJob", 160},       {"actAdminDatabase", 1},      {"actAdminPerform", 107},
-    {"actAdminExport", 7},      {"actAdminImport", 8},        {"actAdminExportdp", 124},
-    {"actAdminImportdp", 125},  {"actAdminLoad", 9},          {"actAdminDustBox", 111},
-    {"actAdminStatsPack", 116}, {"actAdminCDB", 126},         {"actAdminInMemory", 131},
-    {"actWindowCascade", 25},   {"actWindowTileH", 26},       {"actWindowTileV", 27},
-    {"actToolOption", 150},     {"actToolEditorOption", 142}, {"actToolIndexAdviser", 120},
-    {"actViewComp", 119},
+    {"actDBCommit", 15},          {"actDBRollback", 16},      {"actDBLogon", 13},
+    {"actDBReconnect", 13},       {"actDBLogoff", 14},        {"actEditUndo", 19},
+    {"actEditCut", 20},           {"actEditCopy", 21},        {"actEditPaste", 22},
+    {"actEditFind", 23},          {"actEditRedo", 137},       {"actEditDelete", 41},
+    {"actEditSelectAll", 143},    {"actEditSelectMode", 144}, {"actEditFindNext", 134},
+    {"actEditFindPrev", 135},     {"actEditReplace", 133},    {"actEditJump", 151},
+    {"actEditFormat", 139},       {"actEditComment", 141},    {"actEditUpperCase", 155},
+    {"actEditLowerCase", 154},    {"actEditFindClear", 136},  {"actEditHanToZen", 156},
+    {"actEditZenToHan", 153},     {"actEditIndentF", 145},    {"actEditIndentR", 146},
+    {"actEditMacroRec", 148},     {"actEditMacroExec", 147},  {"actEditMacroSave", 158},
+    {"actEditMacroLoad", 159},    {"actEditJumpDefine", 152}, {"actViewField", 12},
+    {"actViewTemplate", 157},     {"actViewSQL", 10},         {"actViewScript", 11},
+    {"actViewSQLCatch", 105},     {"actViewSQLMonitor", 176}, {"actViewSQLCRUD", 106},
+    {"actAdminUser", 3},          {"actAdminStorage", 69},    {"actAdminSession", 5},
+    {"actAdminLock", 6},          {"actAdminJob", 160},       {"actAdminDatabase", 1},
+    {"actAdminPerform", 107},     {"actAdminExport", 7},      {"actAdminImport", 8},
+    {"actAdminExportdp", 124},    {"actAdminImportdp", 125},  {"actAdminLoad", 9},
+    {"actAdminDustBox", 111},     {"actAdminStatsPack", 116}, {"actAdminCDB", 126},
+    {"actAdminInMemory", 131},    {"actWindowCascade", 25},   {"actWindowTileH", 26},
+    {"actWindowTileV", 27},       {"actToolOption", 150},     {"actToolEditorOption", 142},
+    {"actToolIndexAdviser", 120}, {"actViewComp", 119},
 };
 
 // The bars lay their buttons out tightly: a one-pixel frame and no gaps, so the
@@ -250,6 +251,10 @@ void TfrmMain::BuildActions() {
         }
     });
 
+    a = MakeAction("actDBReconnect", QStringLiteral("再接続(&E)"),
+                   QStringLiteral("再接続|切断されたデータベースに同じ接続情報で接続し直します。"));
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, &TfrmMain::actDBReconnectExecute);
     a = MakeAction("actDBCommit", QStringLiteral("コミット(&C)"),
                    QStringLiteral("COMMIT|現在継続中のトランザクション操作を確定します。"));
     connect(a, &QAction::triggered, this, [this] {
@@ -447,6 +452,7 @@ void TfrmMain::BuildBars() {
     QToolBar* db = m_bars.value(QStringLiteral("pnlDB"));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogon")));
     db->addAction(findChild<QAction*>(QStringLiteral("actDBLogoff")));
+    db->addAction(findChild<QAction*>(QStringLiteral("actDBReconnect")));
     cmbDBName = new TqzDBComboBox(db);
     cmbDBName->setObjectName(QStringLiteral("cmbDBName"));
     cmbDBName->setToolTip(QStringLiteral("現行データベース"));
@@ -487,7 +493,7 @@ void TfrmMain::BuildMenus() {
 
     mnuFile = mnuMain->addMenu(QStringLiteral("ファイル(&F)"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    for (const char* name : {"actDBLogon", "actDBLogoff", "actDBCommit", "actDBRollback"})
+    for (const char* name : {"actDBLogon", "actDBLogoff", "actDBReconnect", "actDBCommit", "actDBRollback"})
         mnuFile->addAction(findChild<QAction*>(QString::fromLatin1(name)));
     mnuFile->addSeparator();
     mnuFile->addAction(findChild<QAction*>(QStringLiteral("actFileExit")));
@@ -1185,6 +1191,24 @@ void TfrmMain::SetEnabledByName(const QString& name, bool enabled) {
         widget->setEnabled(enabled);
 }
 
+void TfrmMain::actDBReconnectExecute() {
+    TqzDBForm* cw = CurrentForm();
+    if (!cw || !cw->dbsMain() || !cw->dbsMain()->Lost())
+        return;
+    if (auto* object = dynamic_cast<TfrmObject*>(cw)) {
+        object->Reconnect();
+        return;
+    }
+    // a connection window of another kind: its session logs on again as it was
+    try {
+        qzo::platform::WaitCursor wait;
+        cw->dbsMain()->Open();
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+    }
+    prcfObjectFrontShow(cw);
+}
+
 void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     const int n = cmbDBName->count();
     auto set = [this](std::initializer_list<const char*> names, bool enabled) {
@@ -1197,6 +1221,7 @@ void TfrmMain::prcfObjectFrontShow(TqzDBForm* cw) {
     // server has) nor open tool windows until it has logged on again.
     const bool lost = cw && cw->dbsMain() && cw->dbsMain()->Lost();
     set({"actDBCommit", "actDBRollback"}, n > 0 && !lost);
+    set({"actDBReconnect"}, lost);
     set({"actDBLogoff", "actViewSQL", "actViewScript", "actViewTemplate", "actViewComp", "actViewField"},
         n > 0);
     set({"actViewSQLCatch", "actViewSQLCRUD", "actViewSQLMonitor"}, n > 0 && cw && cw->G_nAcsPoint != 1);

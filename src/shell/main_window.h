@@ -130,6 +130,9 @@ public:
 
     // Runs the logon dialog (or the logon hook); first activation step 3.
     void actDBLogonExecute();
+    // The current connection's session was lost: logs on again with the same
+    // logon. Enabled only while it is lost.
+    void actDBReconnectExecute();
 
     THTMLHelp* Help() const { return hlpMain; }
     // The help topic of a context id.

@@ -639,6 +639,8 @@ QWidget* TfrmOption::buildSqlPage() {
     v->addWidget(grpSqlBuilder);
     v->addLayout(row({label("SQL履歴数", page), number("txtSQLBuf", &TqzOption::SQLBuf, 3)}));
     check(v, "chkUsePartial", "文字選択された範囲のSQLのみを実行する", &TqzOption::UsePartial);
+    check(v, "chkSQLCloseConfirm", "保存していないSQL文があるとき、画面を閉じる前に確認する",
+          &TqzOption::SQLCloseConfirm);
     auto* grpSqlPlusCommand = group("grpSqlPlusCommand", "SQL*Plusコマンド", page);
     auto* gv = new QVBoxLayout(grpSqlPlusCommand);
     m_txtSQLPlusOP = make<TqzMemo>("txtSQLPlusOP", grpSqlPlusCommand);

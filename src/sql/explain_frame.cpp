@@ -453,12 +453,12 @@ void TfraExplan::ShowPlan() {
     const QString table = PlanTableSQLName(G_Option.PlanTable);
     const QString id = G_Option.PlanTableID;
     qzo::platform::WaitCursor wait;
-    cw->ExecuteSQL(QStringLiteral("SAVEPOINT SV1"));
+    cw->ExecuteSQL(QStringLiteral("SAVEPOINT ") + kPlanSavepoint);
     try {
         cw->ExecuteSQL(PlanDeleteSQL(table, id));
     } catch (const qzo::db::DbError&) {
         ShowMessageBox(PlanTableMissingText(G_Option.PlanTable), mb::OK | mb::ICONWARNING);
-        RollbackQuietly(cw, QStringLiteral("SV1"));
+        RollbackQuietly(cw, kPlanSavepoint);
         return;
     }
     try {
@@ -497,10 +497,10 @@ void TfraExplan::ShowPlan() {
         }
         BuildPlanTree(lstPlan, rows);
     } catch (...) {
-        RollbackQuietly(cw, QStringLiteral("SV1"));
+        RollbackQuietly(cw, kPlanSavepoint);
         throw;
     }
-    cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO SV1"));
+    cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO ") + kPlanSavepoint);
 }
 
 bool TfraExplan::ReadSessionStats(std::vector<qint64>& values) {

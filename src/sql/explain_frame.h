@@ -38,6 +38,10 @@ namespace qzo::sql {
 // reads it); a name that cannot be written safely is refused with EInvalidName.
 QString PlanTableSQLName(const QString& option);
 QString PlanDeleteSQL(const QString& planTable, const QString& statementId);
+// The savepoint the plan is written and rolled back under: a name of the
+// program's own, so that a user's savepoint SV1 in the same transaction is left
+// as the user set it.
+inline const QString kPlanSavepoint = QStringLiteral("QZO$SV1");
 QString ExplainPlanSQL(const QString& planTable, const QString& statementId, const QString& sql);
 QString PlanSelectSQL(const QString& planTable, const QString& statementId, bool costColumns);
 QString SessionStatSQL(int sid);

@@ -8,10 +8,12 @@
 #include "app/tool_runner.h"
 #include "connection/client_info.h"
 #include "connection/object_window.h"
+#include "connection/statement_guard.h"
 #include "controls/memo.h"
 #include "controls/print_dialog.h"
 #include "controls/sql_error_memo.h"
 #include "controls/string_grid.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
 #include "grid/result_frame.h"
@@ -110,6 +112,9 @@ const QString kNoSQLPlusText =
     QStringLiteral("SQL*Plusが見つからないため使用できません。オプション画面 - 詳細設定 の「SQL*Plus」で"
                    "SQL*Plusのパスを設定してください。");
 
+const QString kUnsavedQuestion = QStringLiteral("SQL文が保存されていません。保存しますか？");
+const QString kCancelledText = QStringLiteral("処理を中断しました。");
+
 const QString kExecSqlKey = kQzRegKey + QStringLiteral("\\EXECSQL");
 
 void SetStatus(const QString& text) {
@@ -161,6 +166,7 @@ TfrmSQL* TfrmSQL::Open(TqzDBForm* connection) {
 TfrmSQL* TfrmSQL::OpenAndRun(TqzDBForm* connection, const QString& sql) {
     TfrmSQL* form = Open(connection);
     form->fraMemo->txtSQL->SetText(sql);
+    form->m_keptText = form->fraMemo->txtSQL->Text();  // the caller's text, not the user's
     form->actExecExecute();
     return form;
 }
@@ -364,7 +370,13 @@ void TfrmSQL::BuildComponents() {
         };
     };
     connect(actOpen, &QAction::triggered, this, guarded(&TfrmSQL::actOpenExecute));
-    connect(actSave, &QAction::triggered, this, guarded(&TfrmSQL::actSaveExecute));
+    connect(actSave, &QAction::triggered, this, [this] {
+        try {
+            actSaveExecute();
+        } catch (...) {
+            qzo::platform::handleException(std::current_exception());
+        }
+    });
     connect(actSQLPlus, &QAction::triggered, this, guarded(&TfrmSQL::actSQLPlusExecute));
     connect(actHideResult, &QAction::triggered, this, guarded(&TfrmSQL::actHideResultExecute));
     connect(actPrint, &QAction::triggered, this, guarded(&TfrmSQL::actPrintExecute));
@@ -511,7 +523,28 @@ void TfrmSQL::SaveLayout() {
     }
 }
 
+bool TfrmSQL::TextKept() const {
+    const QString text = fraMemo->txtSQL->Text();
+    return text.isEmpty() || text == m_keptText;
+}
+
+bool TfrmSQL::AskToKeepText() {
+    if (!G_Option.SQLCloseConfirm || m_ownerGoing || TextKept())
+        return true;
+    const int answer =
+        ShowMessageDlgCheck(kUnsavedQuestion, mb::YESNOCANCEL | mb::ICONQUESTION, {},
+                            {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")});
+    if (answer == mb::IDNO)
+        return true;
+    if (answer != mb::IDYES)
+        return false;
+    // a save dialog left with キャンセル keeps the window open with its text
+    return actSaveExecute() && TextKept();
+}
+
 bool TfrmSQL::CloseQuery() {
+    if (!AskToKeepText())
+        return false;
     fraData->Close();
     SetStatus(QString());
     TqzRegistry& reg = qzRegistry();
@@ -593,6 +626,8 @@ void TfrmSQL::DBChange() {
         }
     }
     if (selected < 0) {
+        // the connection window is gone: nothing the user answers keeps this one
+        m_ownerGoing = true;
         Frame()->close();
         return;
     }
@@ -664,6 +699,7 @@ bool TfrmSQL::LoadFiles(QStringList paths) {
     m_loadedFile = paths.size() == 1 ? QFileInfo(paths.first()).absoluteFilePath() : QString();
     TqzMemo* memo = fraMemo->txtSQL;
     memo->SetText(texts.join(QLatin1Char('\n')));
+    m_keptText = memo->Text();
     memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     memo->SetRowCol(0, 0);
     return true;
@@ -726,10 +762,11 @@ bool TfrmSQL::SaveToFile(const QString& path) {
         ShowMessageBox(result.error, mb::OK | mb::ICONERROR);
         return false;
     }
+    m_keptText = fraMemo->txtSQL->Text();
     return true;
 }
 
-void TfrmSQL::actSaveExecute() {
+bool TfrmSQL::actSaveExecute() {
     QFileDialog dialog(this, QStringLiteral("名前を付けて保存"));
     dialog.setObjectName(QStringLiteral("dlgSaveFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -743,13 +780,15 @@ void TfrmSQL::actSaveExecute() {
         dialog.selectFile(QFileInfo(m_loadedFile).fileName());
     }
     if (qzo::platform::execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     QString path = dialog.selectedFiles().first();
     if (!HasKnownFileExt(path))
         path += FileFilters().indexOf(dialog.selectedNameFilter()) == 1 ? QStringLiteral(".txt")
                                                                         : QStringLiteral(".sql");
-    if (SaveToFile(path))
-        ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    if (!SaveToFile(path))
+        return false;
+    ShowMessageBox(QStringLiteral("ファイルに出力しました。"), mb::OK | mb::ICONINFORMATION);
+    return true;
 }
 
 void TfrmSQL::actSQLPlusExecute() {
@@ -801,6 +840,7 @@ void TfrmSQL::LoadEntry(const QString& path) {
     qzo::platform::WaitCursor wait;
     TqzMemo* memo = fraMemo->txtSQL;
     memo->SetText(ReadEntryFile(path));
+    m_keptText = memo->Text();  // the history holds it
     memo->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     memo->setModified(false);
     memo->SetRowCol(0, 0);
@@ -893,6 +933,11 @@ void TfrmSQL::actExecExecute() {
     }
     memo->setModified(false);
 
+    // a lost session is offered again rather than refusing the run with ORA-03114
+    if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession())
+        return;
+    if (!btnExplan->isChecked() && !GuardRun(run))
+        return;
     ReleaseResults();
     qzo::platform::WaitCursor wait;
     if (!btnExplan->isChecked())
@@ -904,6 +949,15 @@ void TfrmSQL::actExecExecute() {
 
 void TfrmSQL::RunStatements(TRun& run) {
     FIsSelect = false;
+    if (ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); }))
+        return;
+    if (pagData->count() < 2)
+        ShowResult(fraData->DataSet() != nullptr);
+    else
+        ShowResult(true);
+}
+
+bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step) {
     run.buffer.clear();
     run.startLine = run.endLine = 0;
     if (FAllowSemikoron) {
@@ -921,33 +975,52 @@ void TfrmSQL::RunStatements(TRun& run) {
                 run.endLine = reader.Y();
             else
                 run.endLine = reader.Y() - 1;
-            if (ExecuteStatement(run))
-                return;
+            if (step(run))
+                return true;
         }
     } else {
-        bool stopped = false;
         for (int i = 0; i < run.text.size(); ++i) {
             if (IsTerminatorLine(run.text.at(i))) {
                 run.endLine = i;
-                if (ExecuteStatement(run)) {
-                    stopped = true;
-                    break;
-                }
+                if (step(run))
+                    return true;
                 run.startLine = i + 1;
             } else {
                 run.buffer << run.text.at(i);
             }
         }
-        if (stopped)
-            return;
         run.endLine = int(run.text.size()) - 1;
     }
-    if (ExecuteStatement(run))
-        return;
-    if (pagData->count() < 2)
-        ShowResult(fraData->DataSet() != nullptr);
-    else
-        ShowResult(true);
+    return step(run);
+}
+
+bool TfrmSQL::GuardRun(const TRun& run) {
+    auto* owner = dynamic_cast<TfrmObject*>(OwnerForm());
+    if (!owner || !owner->ProductionMark)
+        return true;
+    TRun pass = run;
+    QStringList statements;
+    ForEachStatement(pass, [&statements](TRun& r) {
+        QStringList lines = r.buffer;
+        r.buffer.clear();
+        CleanStatementLines(lines);
+        TakeSqlPlusCommands(lines);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (!text.trimmed().isEmpty() && !HoldsNoStatement(text))
+            statements << text;
+        return false;
+    });
+    const qzo::connection::TRunGuard guard = qzo::connection::GuardRun(statements);
+    const QString name = owner->ConnectionText();
+    if (owner->ReadOnlyMark && !guard.changing.isEmpty()) {
+        ShowMessageBox(qzo::connection::ReadOnlyRefusal(name, guard.changing.first()),
+                       mb::OK | mb::ICONWARNING);
+        return false;
+    }
+    if (guard.destructive.isEmpty())
+        return true;
+    return ShowMessageBox(qzo::connection::ProductionQuestion(name, guard.destructive),
+                          mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 void TfrmSQL::RunPlan(TRun& run) {
@@ -1109,8 +1182,14 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     } catch (const qzo::platform::EAbort&) {
         stop = true;
     } catch (const std::exception& e) {
-        ReportError(run, ErrorText(e));
-        stop = !run.continueOnError;
+        if (qzo::db::isOraError(e, qzo::db::ora::UserCancel)) {
+            // the user's own Esc: the run ends here, without an error box
+            SetStatus(kCancelledText);
+            stop = true;
+        } else {
+            ReportError(run, ErrorText(e));
+            stop = !run.continueOnError;
+        }
     }
     run.buffer.clear();
     if (isQuery)
@@ -1150,12 +1229,21 @@ void TfrmSQL::QueryBranch(TRun& run, TfraData* frame, const QString& sql) {
     frame->Prepare();
     try {
         frame->Open();
-    } catch (const qzo::platform::EAbort&) {
-        throw;
-    } catch (const qzo::db::DbError&) {
-        // once more: a passing failure of the server gets a second chance
+    } catch (const qzo::db::DbError& e) {
+        // A statement the server refused, or one the user cancelled (ORA-01013),
+        // is not sent again: it would fail, or run to its end, a second time.
+        // Only a lost session gives the open its second try, once the user has
+        // logged on again.
+        if (!qzo::db::isLostConnection(e) || !RecoverOwnerSession())
+            throw;
+        frame->Prepare();
         frame->Open();
     }
+}
+
+bool TfrmSQL::RecoverOwnerSession() {
+    auto* owner = dynamic_cast<TfrmObject*>(OwnerForm());
+    return owner && owner->RecoverSession();
 }
 
 qint64 TfrmSQL::CommandBranch(qzo::db::Query& query, TfraData* frame, const QString& sql,

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,7 +82,11 @@ public:
     // Width, Height and whether the builder shows (ShowBuild) below GUI\EXECSQL.
     void LoadLayout() override;
     void SaveLayout() override;
+    // With text that differs from what was last saved or loaded (and the
+    // option on), asks 保存/破棄/キャンセル first.
     bool CloseQuery() override;
+    // The editor holds what was last saved or loaded, or nothing at all.
+    bool TextKept() const;
 
     // --- the run
     void actExecExecute();
@@ -107,7 +112,8 @@ public:
     // message and the editor keeps its text. False then.
     bool LoadFiles(QStringList paths);
     void actOpenExecute();
-    void actSaveExecute();
+    // False when nothing was saved (the dialog cancelled, the file not written).
+    bool actSaveExecute();
     void actPrintExecute();
     // The enable rules of the window's actions.
     void UpdateActions();
@@ -208,12 +214,22 @@ private:
     struct TRun;
     void BuildComponents();
     void RunStatements(TRun& run);
+    // Cuts the run's text into statements as a run does and gives each to
+    // step (in run.buffer, with its lines); true when a step stopped the run.
+    bool ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step);
+    // A marked connection: the production question for what deletes or changes
+    // data, once for the run; the read-only refusal. False: nothing is run.
+    bool GuardRun(const TRun& run);
     void RunPlan(TRun& run);
     bool ExecuteStatement(TRun& run);
     void QueryBranch(TRun& run, qzo::grid::TfraData* frame, const QString& sql);
     qint64 CommandBranch(qzo::db::Query& query, qzo::grid::TfraData* frame, const QString& sql,
                          qzo::db::CommandKind kind);
     void ReportError(TRun& run, const QString& message);
+    bool AskToKeepText();
+    // The owner's session when it was lost: the user is told or asked again to
+    // log on; true when the session is back.
+    bool RecoverOwnerSession();
     void ReleaseResults();
     void ShowElapsed(qint64 ms);
     void FillConnectionCombo();
@@ -231,6 +247,9 @@ private:
     // The one file the text was read from: its name for the save dialog, and its
     // line breaks, so that saving it unchanged gives back the same bytes.
     QString m_loadedFile;
+    // The text as last saved or loaded, against which closing asks.
+    QString m_keptText;
+    bool m_ownerGoing = false;
     bool m_loadedCrLf = false;
     bool m_loadedFinalBreak = false;
     // Runs the non-query statements that follow a query; no result frame is

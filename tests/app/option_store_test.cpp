@@ -103,7 +103,8 @@ TEST_F(OptionStoreTest, FirstStartCreatesTheKeyAndGivesTheDefaults) {
     EXPECT_FALSE(o.DebugCompile);
     EXPECT_EQ(o.PerformMode, pmNone);
     EXPECT_EQ(o.Encoding, 2);
-    EXPECT_EQ(o.SessionKilledMode, skmCommit);
+    EXPECT_EQ(o.SessionKilledMode, skmConfirm);  // new settings ask before the exit ends a transaction
+    EXPECT_TRUE(o.SQLCloseConfirm);
     EXPECT_TRUE(o.CheckInternet);
     EXPECT_EQ(o.SQLMonitorExplainTimeout, 60000);
     EXPECT_EQ(o.QueryAnalysisAlertSizeKB, 400);
@@ -487,7 +488,7 @@ TEST_F(OptionStoreTest, BadStoredValuesReadAsDefaults) {
     EXPECT_EQ(G_Option.TreeSort, 0);
     EXPECT_EQ(G_Option.Encoding, 2);
     EXPECT_EQ(G_Option.OpenMode, omDefine);
-    EXPECT_EQ(G_Option.SessionKilledMode, skmCommit);
+    EXPECT_EQ(G_Option.SessionKilledMode, skmConfirm);
     EXPECT_EQ(G_Option.DateFormat, QStringLiteral("yyyy/MM/dd"));
     EXPECT_EQ(G_Option.TimeOracle, QStringLiteral("hh24:mi"));
     EXPECT_EQ(G_Option.PlanTable, QStringLiteral("PLAN_TABLE"));
@@ -786,3 +787,29 @@ TEST(OSVersion, VistaOrLaterFollowsTheMajorVersion) {
 }
 
 }  // namespace
+
+// Settings from before the open-transaction question became the default keep
+// their behaviour: a stored choice is read as it is, no choice goes on committing.
+TEST_F(OptionStoreTest, ExistingSettingsKeepTheirOpenTransactionChoice) {
+    const struct {
+        const char* name;
+        int stored;  // -1: not stored
+        TSessionKilledMode expected;
+    } cases[] = {{"no choice stored", -1, skmCommit},
+                 {"rollback stored", int(skmRollBack), skmRollBack},
+                 {"confirm stored", int(skmConfirm), skmConfirm}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Writer main(key());
+            main->WriteInteger(QStringLiteral("Version"), 80004);
+            if (c.stored >= 0)
+                main->WriteInteger(QStringLiteral("SessionKilledMode"), c.stored);
+            else
+                main->DeleteValue(QStringLiteral("SessionKilledMode"));
+        }
+        G_Option.SessionKilledMode = skmConfirm;
+        LoadOptions();
+        EXPECT_EQ(G_Option.SessionKilledMode, c.expected);
+    }
+}

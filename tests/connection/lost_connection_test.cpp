@@ -81,6 +81,10 @@ TEST_F(LostConnectionTest, LossIsToldOnceTheWindowGreysAndEveryWindowStays) {
     EXPECT_EQ(responder.messages()[0].buttons(), unsigned(mb::YESNO));
     EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
     EXPECT_TRUE(greyed());
+    // declined: the status bar names the way back
+    EXPECT_EQ(host->status,
+              QStringLiteral("データベースとの接続が切断されています。再接続するには、[ファイル]"
+                             "メニューの[再接続]を選択してください。"));
     EXPECT_FALSE(cw->tmrConnect->isActive());
     EXPECT_EQ(host->frontShown.size() > 0 ? host->frontShown.last() : nullptr, cw);
     // Nothing is closed or unregistered: the user's windows and text stay.

@@ -11,11 +11,14 @@
 #include "connection/script_output.h"
 #include "controls/list_view.h"
 #include "controls/print_data.h"
+#include "controls/print_dialog.h"
+#include "controls/print_preview.h"
 #include "support/dialog_responder.h"
 
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using qzo::db::FieldType;
@@ -101,7 +104,66 @@ TEST_F(ScriptActionTest, WritesSelectedScriptsSkippingConstraintIndexesAndJava) 
     EXPECT_EQ(file("dept.ddl"), QByteArray("-- TABLE HR.DEPT\r\n"));
     EXPECT_FALSE(QFile::exists(m_out.path() + "/EMP_PK.SQL"));
     EXPECT_FALSE(QFile::exists(m_out.path() + "/J.SQL"));
-    EXPECT_EQ(cw->lstObject->selectedItems().size(), 0);
+    // the user's choice stays selected: a second output goes over the same objects
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 5);
+    responder.answer(mb::IDOK);
+    cw->Action("actScript")->trigger();
+    EXPECT_EQ(rule.calls(), 6);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("スクリプトが出力されました。"));
+}
+
+// Nothing selected: said, and no preview of a blank page or a script run that
+// writes nothing (the list's actions grey, the commands may still be reached).
+TEST_F(ScriptActionTest, OutputAndPrintWithNothingSelectedSaySo) {
+    bool asked = false;
+    qzo::app::catalog().Provide<qzo::connection::SvcScriptOptionDialog>([&](QWidget*, QString&, QString&) {
+        asked = true;
+        return false;
+    });
+    using Step = void (qzo::connection::TObjectActions::*)();
+    const std::pair<const char*, Step> steps[] = {
+        {"script", &qzo::connection::TObjectActions::actScriptExecute},
+        {"print", &qzo::connection::TObjectActions::actPrintExecute}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        qzo::test::ScriptedResponder responder;  // a print dialog would be left unanswered
+        responder.answer(mb::IDOK);
+        (cw->ObjectActions()->*step)();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("オブジェクトが選択されていません。"));
+    }
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(ScriptActionTest, PrintKeepsTheSelection) {
+    add("V1", otView);
+    add("V2", otView);
+    cw->lstObject->topLevelItem(0)->setSelected(false);
+    qzo::app::TWindowKind kind;
+    kind.name = QStringLiteral("TfrmTestPrint");
+    kind.objectTypes = {otView};
+    kind.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) {
+        return QStringLiteral("CREATE VIEW %1 AS\r\nSELECT 1 FROM DUAL").arg(r.objectName);
+    };
+    qzo::app::catalog().AddWindowKind(kind);
+    int pages = -1;
+    qzo::test::ScriptedResponder responder;
+    responder
+        .answerDialogOf<qzo::controls::TfrmPrint>([](qzo::controls::TfrmPrint* d) {
+            d->btnPreview->click();
+            return d->result();
+        })
+        .answerDialogOf<qzo::controls::TfrmPreview>([&](qzo::controls::TfrmPreview* p) {
+            pages = qzo::controls::prtData().PageCount();
+            p->actExit->trigger();
+            return p->result();
+        });
+    cw->Action("actPrint")->trigger();
+    EXPECT_EQ(pages, 1);
+    const QList<QTreeWidgetItem*> selected = cw->lstObject->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0]->text(0), QStringLiteral("V2"));
 }
 
 TEST_F(ScriptActionTest, CancelledDialogWritesNothing) {

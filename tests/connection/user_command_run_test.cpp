@@ -5,13 +5,16 @@
 
 #include "app/catalog.h"
 #include "app/object_types.h"
+#include "app/services.h"
 #include "app/startup.h"
+#include "connection/connection_registration.h"
 #include "connection/object_actions.h"
 #include "connection/user_commands.h"
 #include "controls/list_view.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 namespace mb = qzo::platform::mb;
@@ -113,4 +116,46 @@ TEST_F(UserCommandRunTest, SqlWindowPerObjectAndRefusedFilesRunNothing) {
     cw->ObjectActions()->UserCommandClick("nover");
     cw->ObjectActions()->UserCommandClick("missing");
     EXPECT_TRUE(ran("DROP").isEmpty());
+}
+
+// The object list's pop-up carries the main window's user commands (those above
+// its separator) and runs them on this window.
+TEST_F(UserCommandRunTest, SavedCommandsAppearInTheObjectListsPopupAndRunThere) {
+    command("an", "ANALYZE TABLE &owner.&NAME COMPUTE STATISTICS");
+    QMenu source(&host->main);
+    source.setObjectName(QStringLiteral("mnuCommandMenu"));
+    QAction* an = source.addAction(QStringLiteral("an"));
+    an->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    source.addSeparator()->setObjectName(QStringLiteral("mnuTB1"));
+    source.addAction(QStringLiteral("コマンドの設定"));  // the menu's own item, not a command
+
+    const auto commandMenu = [this]() -> QMenu* {
+        QMenu* popup = cw->findChild<QMenu*>(QStringLiteral("mnuObject"));
+        if (!popup)
+            return nullptr;
+        for (QAction* a : popup->actions())
+            if (a->objectName() == QLatin1String("mnuCommand"))
+                return a->menu();
+        return nullptr;
+    };
+    ASSERT_TRUE(commandMenu());
+    EXPECT_TRUE(commandMenu()->actions().isEmpty());
+    RegisterConnection();  // what the main window asks for after the command editor closed
+    qzo::app::catalog().Get<qzo::app::SvcSetCommandList>()(cw);
+    QMenu* menu = commandMenu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* copy = menu->actions().first();
+    EXPECT_EQ(copy->text(), QStringLiteral("an"));
+    EXPECT_EQ(copy->shortcut(), an->shortcut());
+
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    copy->trigger();
+    EXPECT_EQ(ran("ANALYZE"),
+              QStringList({"ANALYZE TABLE HR.A COMPUTE STATISTICS", "ANALYZE TABLE HR.B COMPUTE STATISTICS",
+                           "ANALYZE TABLE HR.C COMPUTE STATISTICS"}));
+
+    // rebuilt, not appended to
+    qzo::app::catalog().Get<qzo::app::SvcSetCommandList>()(cw);
+    EXPECT_EQ(commandMenu()->actions().size(), 1);
 }

@@ -111,11 +111,11 @@ TEST_F(ExplainFrameTest, PlanAndStatisticsRunInsideTheirSavepoints) {
     frame->ShowData();
 
     const QStringList expected = {
-        "SAVEPOINT SV1",
+        "SAVEPOINT QZO$SV1",
         kDelete,
         kExplainHead + "UPDATE EMP SET SAL = 1\n",
         qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true),
-        "ROLLBACK WORK TO SV1",
+        "ROLLBACK WORK TO QZO$SV1",
         "SAVEPOINT SV2",
         "UPDATE EMP SET SAL = 1",
         "ROLLBACK WORK TO SV2",
@@ -169,7 +169,7 @@ TEST_F(ExplainFrameTest, MissingPlanTableIsToldAndRolledBack) {
     frame->btnStat->setChecked(false);
     frame->SetSQL(QStringLiteral("SELECT 1 FROM DUAL"));
     frame->ShowData();
-    EXPECT_EQ(mainStatements(), (QStringList{"SAVEPOINT SV1", kDelete, "ROLLBACK WORK TO SV1"}));
+    EXPECT_EQ(mainStatements(), (QStringList{"SAVEPOINT QZO$SV1", kDelete, "ROLLBACK WORK TO QZO$SV1"}));
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().first().text, qzo::sql::PlanTableMissingText("PLAN_TABLE"));
     EXPECT_EQ(responder.messages().first().icon(), unsigned(mb::ICONWARNING));
@@ -181,7 +181,7 @@ TEST_F(ExplainFrameTest, RejectedStatementRollsBackAndReachesTheCaller) {
     frame->btnStat->setChecked(false);
     frame->SetSQL(QStringLiteral("SELEC 1"));
     EXPECT_THROW(frame->ShowData(), qzo::db::EOracleError);
-    EXPECT_EQ(mainStatements().last(), QStringLiteral("ROLLBACK WORK TO SV1"));
+    EXPECT_EQ(mainStatements().last(), QStringLiteral("ROLLBACK WORK TO QZO$SV1"));
 }
 
 TEST_F(ExplainFrameTest, NoStatisticsPrivilegeIsToldAndTheStatementDoesNotRun) {

@@ -11,6 +11,7 @@
 #include "connection/user_commands.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "db/errors.h"
 #include "grid/result_frame.h"
 #include "sql/builder/sql_designer.h"
 #include "sql/editor_frame.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -343,9 +345,94 @@ TEST_F(SqlWindowTest, QueryErrorGoesToTheStatementsErrorBox) {
     box(responder, {true});
     box(responder);
     run(QStringLiteral("SELECT X FROM T\n/\nCOMMIT"));
-    EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T", "SELECT X FROM T", "COMMIT"}));
+    // the refused query is not sent a second time
+    EXPECT_EQ(ran(), (QStringList{"SELECT X FROM T", "COMMIT"}));
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].checks, (QStringList{"処理を続行する"}));
+}
+
+TEST_F(SqlWindowTest, EscCancelsTheQueryOnceAndEndsTheRunWithoutAnErrorBox) {
+    qzo::test::Rule& slow = server->on(QStringLiteral("SELECT A FROM SLOW")).hold();
+    server->on(QStringLiteral("SELECT B FROM T")).returns({{"B", FieldType::Number}}, {{1}});
+    QWidget* top = window->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    window->fraMemo->txtSQL->setFocus();
+    bool sent = false;
+    bool resent = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, window, [&] {
+        if (slow.heldCount() == 0)
+            return;
+        if (!sent) {
+            sent = true;
+            QTest::keyClick(window->fraMemo->txtSQL, Qt::Key_Escape);
+        } else if (server->statements().count(QStringLiteral("SELECT A FROM SLOW")) > 1) {
+            resent = true;  // the cancelled query went out again: let it end
+            slow.release();
+        }
+    });
+    driver.start(10);
+    qzo::test::ScriptedResponder responder;  // no box may come: any would be left unanswered
+    run(QStringLiteral("SELECT A FROM SLOW\n/\nSELECT B FROM T"));
+    driver.stop();
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(resent);
+    EXPECT_EQ(ran(), QStringList{"SELECT A FROM SLOW"});
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    EXPECT_TRUE(responder.messages().isEmpty());
+}
+
+// A failed open is sent again only when the session was lost and the user
+// logged on again; a refusal of the server, or a lost session the user leaves
+// lost, sends the statement once.
+TEST_F(SqlWindowTest, FailedQueryIsSentAgainOnlyAfterTheLostSessionIsBack) {
+    struct Case {
+        const char* sql;
+        int code;
+        int answer;  // to the loss's question; 0: none comes
+        int sends;
+    };
+    // in this order: the second case logs on again, the third leaves the session lost
+    const Case cases[] = {
+        {"SELECT A FROM T1", 942, 0, 1},
+        {"SELECT A FROM T2", 3113, mb::IDYES, 2},
+        {"SELECT A FROM T3", 3113, mb::IDNO, 1},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        SCOPED_TRACE(c.sql);
+        server->on(sql)
+            .fails(c.code, qzo::db::oraCodeText(c.code) + QStringLiteral(": failed"))
+            .then()
+            .returns({{"A", FieldType::Number}}, {{7}});
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        if (c.answer)
+            responder.answer(c.answer);
+        if (c.sends == 1)
+            box(responder);
+        run(sql);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ran().count(sql), c.sends);
+        const bool shown = window->fraData->DataSet() && window->fraData->DataSet()->RecordCount() == 1;
+        EXPECT_EQ(shown, c.sends == 2);
+        if (c.answer == mb::IDNO) {
+            // the next run offers the logon again instead of a bare ORA-03114
+            server->clearLog();
+            qzo::test::ScriptedResponder again;
+            again.answer(mb::IDNO);
+            run(sql);
+            ASSERT_EQ(again.messages().size(), 1);
+            EXPECT_TRUE(again.messages()[0].text.startsWith(
+                QStringLiteral("データベースとの接続が切断されています。")));
+            EXPECT_TRUE(server->statements().isEmpty());
+            EXPECT_EQ(host->status,
+                      QStringLiteral("データベースとの接続が切断されています。再接続するには、[ファイル]"
+                                     "メニューの[再接続]を選択してください。"));
+        }
+    }
 }
 
 TEST_F(SqlWindowTest, PlanModeExplainsTheFirstStatementOnly) {
@@ -355,10 +442,11 @@ TEST_F(SqlWindowTest, PlanModeExplainsTheFirstStatementOnly) {
     window->fraExplan->btnStat->setChecked(false);
     server->onFragment(QStringLiteral("FROM PLAN_TABLE START WITH")).returns({{"L", FieldType::Number}}, {});
     run(QStringLiteral("SELECT A FROM T\n/\nDELETE FROM T"));
-    EXPECT_EQ(ran(), (QStringList{
-                         "SAVEPOINT SV1", "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'Quillmere'",
-                         "EXPLAIN PLAN SET STATEMENT_ID = 'Quillmere' INTO PLAN_TABLE FOR SELECT A FROM T\n",
-                         qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true), "ROLLBACK WORK TO SV1"}));
+    EXPECT_EQ(
+        ran(),
+        (QStringList{"SAVEPOINT QZO$SV1", "DELETE FROM PLAN_TABLE WHERE STATEMENT_ID = 'Quillmere'",
+                     "EXPLAIN PLAN SET STATEMENT_ID = 'Quillmere' INTO PLAN_TABLE FOR SELECT A FROM T\n",
+                     qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true), "ROLLBACK WORK TO QZO$SV1"}));
     EXPECT_TRUE(window->pagExplan->isVisibleTo(window));
     EXPECT_FALSE(window->pagData->isVisibleTo(window));
 }
@@ -778,5 +866,113 @@ TEST_F(SqlWindowTest, AnOpenedFileSavedUnchangedKeepsItsBytesAndItsName) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.bytes);
+    }
+}
+
+// Closing with text that was neither saved nor loaded asks 保存/破棄/キャンセル;
+// text as it was loaded or saved, an empty editor, or the option off close at once.
+TEST_F(SqlWindowTest, ClosingWithUnsavedTextAsksToSaveDiscardOrCancel) {
+    const QString saved = m_dir.path() + QStringLiteral("/kept.sql");
+    struct Case {
+        const char* name;
+        bool optionOn;
+        int answer;  // 0: no question comes
+        bool closes;
+    };
+    const Case cases[] = {
+        {"discard", true, mb::IDNO, true},
+        {"cancel", true, mb::IDCANCEL, false},
+        {"save", true, mb::IDYES, true},
+        {"option off", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G_Option.SQLCloseConfirm = c.optionOn;
+        window->fraMemo->txtSQL->setFocus();
+        QTest::keyClicks(window->fraMemo->txtSQL, QStringLiteral("select 1 from dual"));
+        ASSERT_EQ(window->fraMemo->txtSQL->Text(), QStringLiteral("select 1 from dual"));
+        qzo::test::ScriptedResponder responder;
+        DlgSeen seen;
+        if (c.answer)
+            responder.answerDialog(answerDlg(c.answer, &seen));
+        if (c.answer == mb::IDYES)
+            responder
+                .answerDialogOf<QFileDialog>([&](QFileDialog* d) {
+                    d->selectFile(saved);
+                    return int(QDialog::Accepted);
+                })
+                .answer(mb::IDOK);
+        EXPECT_EQ(window->CloseQuery(), c.closes);
+        EXPECT_EQ(seen.count, c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(seen.text, QStringLiteral("SQL文が保存されていません。保存しますか？"));
+            EXPECT_EQ(seen.buttons, (QStringList{"保存", "破棄", "キャンセル"}));
+        }
+        if (c.answer == mb::IDYES) {
+            QFile f(saved);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("select 1 from dual"));
+            // saved: the next close asks nothing
+            EXPECT_TRUE(window->CloseQuery());
+        }
+        window->fraMemo->txtSQL->SetText(QString());
+    }
+    // loaded and unchanged, or emptied: nothing to lose, nothing asked
+    G_Option.SQLCloseConfirm = true;
+    ASSERT_TRUE(window->LoadFiles({saved}));
+    EXPECT_TRUE(window->CloseQuery());
+    window->fraMemo->txtSQL->SetText(QString());
+    EXPECT_TRUE(window->CloseQuery());
+}
+
+// On a production connection a run that deletes or changes data in bulk asks
+// once, showing those statements; on a read-only one it is refused unsent.
+TEST_F(SqlWindowTest, MarkedConnectionAsksOncePerRunOrRefusesChanges) {
+    server->on(QStringLiteral("DELETE FROM EMP")).affects(3);
+    server->on(QStringLiteral("SELECT 'delete from emp' FROM DUAL"))
+        .returns({{"X", FieldType::Varchar2}}, {{"delete from emp"}});
+    server->on(QStringLiteral("TRUNCATE TABLE T")).affects(0);
+    const QString script =
+        QStringLiteral("DELETE FROM EMP\n/\nSELECT 'delete from emp' FROM DUAL\n/\nTRUNCATE TABLE T");
+    const QString question = QStringLiteral(
+        "本番の接続（SCOTT @ ORCL）で、データを削除または変更する次の2件のSQL文を実行します。\r\n"
+        "\r\nDELETE FROM EMP\r\nTRUNCATE TABLE T\r\n\r\n実行しますか？");
+    cw->ProductionMark = true;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDNO);
+        run(script);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, question);
+        EXPECT_TRUE(ran().isEmpty());
+    }
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        box(responder, {true});  // the DELETE's rows; later boxes skipped
+        run(script);
+        EXPECT_EQ(responder.messages().size(), 1);  // asked once for both
+        EXPECT_EQ(ran(),
+                  (QStringList{"DELETE FROM EMP", "SELECT 'delete from emp' FROM DUAL", "TRUNCATE TABLE T"}));
+    }
+    server->clearLog();
+    {
+        // a query naming DELETE only in a literal runs without a question
+        qzo::test::ScriptedResponder responder;
+        run(QStringLiteral("SELECT 'delete from emp' FROM DUAL"));
+        EXPECT_EQ(ran(), QStringList{"SELECT 'delete from emp' FROM DUAL"});
+    }
+    server->clearLog();
+    cw->ReadOnlyMark = true;
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        run(QStringLiteral("SELECT 'x' FROM DUAL\n/\nINSERT INTO T VALUES (1)"));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  QStringLiteral(
+                      "読み取り専用の接続（SCOTT @ ORCL）では、データや定義を変更するSQL文は実行できません。"
+                      "\r\n\r\nINSERT INTO T VALUES (1)"));
+        EXPECT_TRUE(ran().isEmpty());
     }
 }

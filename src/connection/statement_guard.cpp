@@ -1,0 +1,124 @@
+#include "connection/statement_guard.h"
+
+#include "db/sql_text.h"
+
+#include <vector>
+
+namespace qzo::connection {
+
+namespace {
+
+using qzo::db::SqlToken;
+using Tokens = std::vector<SqlToken>;
+
+bool IsWord(const SqlToken& t, const char* word) {
+    return t.type == SqlToken::Type::Word && t.text == QLatin1String(word);
+}
+
+bool IsSymbol(const SqlToken& t, char16_t c) {
+    return t.type == SqlToken::Type::Symbol && t.text.size() == 1 && t.text.at(0) == c;
+}
+
+// One statement's kinds, from its first token to `end`; `first` is its leading
+// word. WHERE and DROP count only at the statement's own depth: a WHERE inside
+// a subquery of SET or USING does not limit the rows changed.
+TStatementGuard GuardTokens(const Tokens& tokens, size_t first, size_t end) {
+    TStatementGuard g;
+    if (first >= end)
+        return g;
+    const SqlToken& head = tokens[first];
+    const int depth = head.depth;
+    const auto hasWordAtDepth = [&](const char* word) {
+        for (size_t i = first + 1; i < end; ++i)
+            if (tokens[i].depth == depth && IsWord(tokens[i], word))
+                return true;
+        return false;
+    };
+    if (IsWord(head, "UPDATE") || IsWord(head, "DELETE")) {
+        g.changes = true;
+        g.destructive = !hasWordAtDepth("WHERE");
+    } else if (IsWord(head, "MERGE") || IsWord(head, "TRUNCATE") || IsWord(head, "DROP")) {
+        g.changes = g.destructive = true;
+    } else if (IsWord(head, "ALTER")) {
+        g.changes = true;
+        g.destructive = hasWordAtDepth("DROP");
+    } else if (IsWord(head, "INSERT") || IsWord(head, "CREATE") || IsWord(head, "GRANT") ||
+               IsWord(head, "REVOKE") || IsWord(head, "RENAME") || IsWord(head, "COMMENT") ||
+               IsWord(head, "PURGE") || IsWord(head, "FLASHBACK") || IsWord(head, "LOCK") ||
+               IsWord(head, "ANALYZE")) {
+        g.changes = true;
+    } else if (IsWord(head, "SELECT") || IsWord(head, "WITH")) {
+        // a query changes nothing; FOR UPDATE locks the rows it reads
+        for (size_t i = first + 1; i + 1 < end; ++i)
+            if (tokens[i].depth == depth && IsWord(tokens[i], "FOR") && IsWord(tokens[i + 1], "UPDATE"))
+                g.changes = true;
+    }
+    return g;
+}
+
+// An anonymous block: each statement inside it, found where a statement may
+// start (after BEGIN, DECLARE, THEN, ELSE, LOOP or a semicolon).
+TStatementGuard GuardBlock(const Tokens& tokens) {
+    TStatementGuard g;
+    bool atStart = true;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const SqlToken& t = tokens[i];
+        if (IsSymbol(t, u';')) {
+            atStart = true;
+            continue;
+        }
+        if (atStart && t.type == SqlToken::Type::Word) {
+            size_t end = i + 1;
+            while (end < tokens.size() && !IsSymbol(tokens[end], u';'))
+                ++end;
+            const TStatementGuard inner = GuardTokens(tokens, i, end);
+            g.destructive = g.destructive || inner.destructive;
+            g.changes = g.changes || inner.changes;
+        }
+        atStart = IsWord(t, "BEGIN") || IsWord(t, "DECLARE") || IsWord(t, "THEN") || IsWord(t, "ELSE") ||
+                  IsWord(t, "LOOP");
+    }
+    return g;
+}
+
+}  // namespace
+
+TStatementGuard GuardStatement(const QString& sql) {
+    const Tokens tokens = qzo::db::tokenizeSql(sql);
+    size_t first = 0;
+    while (first < tokens.size() && IsSymbol(tokens[first], u'('))
+        ++first;
+    if (first >= tokens.size())
+        return {};
+    if (IsWord(tokens[first], "BEGIN") || IsWord(tokens[first], "DECLARE"))
+        return GuardBlock(tokens);
+    return GuardTokens(tokens, first, tokens.size());
+}
+
+TRunGuard GuardRun(const QStringList& statements) {
+    TRunGuard run;
+    for (const QString& s : statements) {
+        const TStatementGuard g = GuardStatement(s);
+        if (g.destructive)
+            run.destructive << s.trimmed();
+        if (g.changes)
+            run.changing << s.trimmed();
+    }
+    return run;
+}
+
+QString ProductionQuestion(const QString& connection, const QStringList& statements) {
+    QString text = QStringLiteral("本番の接続（%1）で、データを削除または変更する次の%2件のSQL文を実行します。\r\n")
+                       .arg(connection)
+                       .arg(statements.size());
+    for (const QString& s : statements)
+        text += QStringLiteral("\r\n") + s;
+    return text + QStringLiteral("\r\n\r\n実行しますか？");
+}
+
+QString ReadOnlyRefusal(const QString& connection, const QString& statement) {
+    return QStringLiteral("読み取り専用の接続（%1）では、データや定義を変更するSQL文は実行できません。\r\n\r\n%2")
+        .arg(connection, statement.trimmed());
+}
+
+}  // namespace qzo::connection
