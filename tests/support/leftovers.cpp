@@ -22,7 +22,8 @@ QtMessageHandler currentMessageHandler() {
 }
 
 QString describe(const QWidget* w) {
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
 }
 }  // namespace
 
