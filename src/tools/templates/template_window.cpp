@@ -31,7 +31,7 @@ constexpr int kCategoryRole = Qt::UserRole + 1;
 }  // namespace
 
 TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText) {
-    return ShowWindow(searchText, platform::programFolder());
+    return ShowWindow(searchText, platform::programFilesFolder());
 }
 
 TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, const QString& folder) {
