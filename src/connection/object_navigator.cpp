@@ -131,7 +131,7 @@ public:
             // Reported once, after painting: the list is filled again without the column.
             if (!m_failed) {
                 m_failed = true;
-                QTimer::singleShot(0, m_form, [form = QPointer<TfrmObject>(m_form), this] {
+                QTimer::singleShot(0, this, [form = QPointer<TfrmObject>(m_form), this] {
                     if (!form)
                         return;
                     ShowMessageBox(

@@ -34,8 +34,17 @@ QString programFolder() {
     return withSlash(dir.isEmpty() ? QDir::currentPath() : dir);
 }
 
+QString programFilesFolder(const QString& executableFolder) {
+    const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../share/qzo"));
+    return QFileInfo(installed).isDir() ? withSlash(installed) : withSlash(executableFolder);
+}
+
+QString programFilesFolder() {
+    return programFilesFolder(programFolder());
+}
+
 QString helpFolder() {
-    return programFolder() + QStringLiteral("help/");
+    return programFilesFolder() + QStringLiteral("help/");
 }
 
 QString dataFolder() {

@@ -34,7 +34,13 @@ void cleanPrivateTempFolder();
 // The folder of the running executable.
 QString programFolder();
 
-// The help pages beside the executable.
+// The folder of the files the program ships and only reads (help pages, SQL
+// templates): "../share/qzo/" from an installed executable, the executable's own
+// folder in the build folder.
+QString programFilesFolder();
+QString programFilesFolder(const QString& executableFolder);
+
+// The help pages in the program's files.
 QString helpFolder();
 
 }  // namespace qzo::platform

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -49,13 +50,20 @@ QPixmap tile(const QString& letters, QColor color) {
     return pixmap;
 }
 
-// The program's own picture: a database drum with the initial.
-QPixmap programPicture() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+}  // namespace
+
+// The program's own picture: a database drum with the initial, drawn on a grid
+// of 16 and scaled.
+QImage ProgramPicture(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0x1f3f7a));
+    p.scale(size / 16.0, size / 16.0);
+    // One pixel wide at 16, half a grid step (thinner, as the theme's large icons) above.
+    QPen outline(QColor(0x1f3f7a));
+    outline.setWidthF(size > 16 ? 0.5 : 1.0);
+    p.setPen(outline);
     p.setBrush(QColor(0x3d6fc4));
     p.drawRect(QRectF(2.5, 3.5, 11, 9));
     p.drawEllipse(QRectF(2.5, 10.5, 11, 4));
@@ -67,8 +75,10 @@ QPixmap programPicture() {
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRect(2, 5, 12, 9), Qt::AlignCenter, QStringLiteral("Z"));
-    return pixmap;
+    return image;
 }
+
+namespace {
 
 // Text commands drawn as the text they make, in the dark line colour of the
 // other command pictures.
@@ -140,7 +150,7 @@ QIcon TImageList::Image(int index) const {
         return *found;
     QIcon icon;
     if (index == 0)
-        icon = QIcon(programPicture());
+        icon = QIcon(QPixmap::fromImage(ProgramPicture(16)));
     if (icon.isNull())
         icon = ObjectKindIcon(index);
     if (icon.isNull())

@@ -19,3 +19,7 @@ private:
 
 // The drawn picture of an object kind, or a null icon when the code is not one.
 QIcon ObjectKindIcon(int objectType);
+
+// The program's own picture, `size` pixels square (the windows' icon is 16; the
+// desktop's menu icons are drawn from it at the theme's sizes).
+QImage ProgramPicture(int size);

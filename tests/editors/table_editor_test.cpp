@@ -818,6 +818,10 @@ TEST_F(TableEditorTest, ScriptOutputWritesACopyWithItsRowsAndNamesALostBlob) {
 }
 
 TEST_F(TableEditorTest, DataPageOpensTheRowsAndAsksForBindValuesFirst) {
+    // The grid keeps its column widths in the temporary folder: this test's own,
+    // not the working folder.
+    QTemporaryDir temp;
+    G_Option.TempDir = temp.path() + u'/';
     G_Option.InitShowDataGrid = true;
     G_Option.DateFormat = "yyyy/MM/dd";
     ServeTable({ColumnRow("EMPNO", "NUMBER", 22, 4, nullptr, "1", nullptr),

@@ -52,6 +52,24 @@ TEST(Folders, ProgramAndHelpFoldersLieBesideTheExecutable) {
     const QString exeDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
     EXPECT_EQ(programFolder(), exeDir + QStringLiteral("/"));
     EXPECT_EQ(helpFolder(), exeDir + QStringLiteral("/help/"));
+    EXPECT_EQ(programFilesFolder(), exeDir + QStringLiteral("/"));
+}
+
+TEST(Folders, AnInstalledProgramReadsItsFilesFromShareBesideItsBinFolder) {
+    QTemporaryDir prefix;
+    const QString bin = prefix.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(programFilesFolder(bin), bin + QStringLiteral("/")) << "nothing installed yet";
+    // A file named like the folder is no folder of files.
+    QFile notAFolder(prefix.path() + QStringLiteral("/share/qzo"));
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/share")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    EXPECT_EQ(programFilesFolder(bin), bin + QStringLiteral("/"));
+    ASSERT_TRUE(notAFolder.remove());
+    ASSERT_TRUE(QDir().mkpath(prefix.path() + QStringLiteral("/share/qzo")));
+    EXPECT_EQ(programFilesFolder(bin), prefix.path() + QStringLiteral("/share/qzo/"));
+    EXPECT_EQ(programFilesFolder(bin + QStringLiteral("/")), prefix.path() + QStringLiteral("/share/qzo/"));
 }
 
 TEST(Folders, PrivateTempFolderIsTheOwnersAloneAndRefusesALink) {

@@ -291,10 +291,10 @@ TEST_F(TemplateWindowTest, Register_OpensTheBrowserWithTheFocusedEditorsSelectio
     qzo::test::EditorWindow<> editor;
     editor.memo->setText(QStringLiteral("select"));
     editor.memo->selectAll();
-    // The browser reads the program's own folder, which holds the delivered
-    // templates once the program is built beside the tests.
+    // The browser reads the program's files, which in the build folder lie
+    // beside the tests.
     const QStringList delivered =
-        QDir(qzo::platform::programFolder()).entryList({QStringLiteral("*.tpl")}, QDir::Files);
+        QDir(qzo::platform::programFilesFolder()).entryList({QStringLiteral("*.tpl")}, QDir::Files);
     if (delivered.isEmpty()) {
         EXPECT_THROW(qzo::app::catalog().RunCommand(QStringLiteral("actViewTemplate"), nullptr), qzo::Error);
         return;

@@ -31,7 +31,7 @@ constexpr int kCategoryRole = Qt::UserRole + 1;
 }  // namespace
 
 TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, int dbVer) {
-    return ShowWindow(searchText, platform::programFolder(), dbVer);
+    return ShowWindow(searchText, platform::programFilesFolder(), dbVer);
 }
 
 TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, const QString& folder, int dbVer) {

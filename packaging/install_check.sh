@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the built program into a fresh prefix and starts the installed qzo
+# offscreen with a fresh home: it must come up, put its samples below the
+# user's data folder and write nothing below the prefix; the installed desktop
+# entry and AppStream metadata must pass their validators.
+#   install_check.sh <build folder>
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "install_check: $*" >&2
+  exit 1
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+app=io.github.qzo
+for f in bin/qzo share/qzo/help/index.html share/qzo/Oracle19c.tpl share/qzo/sample/procedure.sql \
+  "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
+  share/icons/hicolor/48x48/apps/qzo.png share/icons/hicolor/256x256/apps/qzo.png; do
+  [ -e "$prefix/$f" ] || fail "$f was not installed"
+done
+desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "the desktop entry is refused"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||
+  fail "the AppStream metadata is refused"
+
+# What the prefix holds before the start, with sizes and times.
+snapshot() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
+before="$(snapshot)"
+
+home="$work/home"
+mkdir -p "$home"
+# A fresh user: no folder overrides, the standard XDG places below the home.
+env -u QZO_CONFIG_DIR -u QZO_DATA_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
+  -u XDG_STATE_HOME -u XDG_RUNTIME_DIR HOME="$home" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/qzo" >"$work/qzo.log" 2>&1 &
+pid=$!
+sample="$home/.local/share/QZO24/sample/procedure.sql"
+for _ in $(seq 1 300); do
+  [ -e "$sample" ] && break
+  kill -0 "$pid" 2>/dev/null || { cat "$work/qzo.log" >&2; fail "the installed qzo ended at its start"; }
+  sleep 0.1
+done
+[ -e "$sample" ] || fail "the installed qzo put no sample below the user's data folder"
+sleep 1
+kill -0 "$pid" 2>/dev/null || { cat "$work/qzo.log" >&2; fail "the installed qzo ended after its start"; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+[ "$(snapshot)" = "$before" ] || {
+  diff <(echo "$before") <(snapshot) >&2 || true
+  fail "the installed qzo wrote below its prefix"
+}
+# Everything it wrote lies in the user's XDG folders.
+outside=$(cd "$home" && find . -mindepth 1 -maxdepth 2 -not -path './.local' -not -path './.local/*' \
+  -not -path './.config' -not -path './.config/*' -not -path './.cache' -not -path './.cache/*')
+[ -z "$outside" ] || fail "the installed qzo wrote outside the XDG folders: $outside"
+echo "install_check: installed, started, wrote below the user's folders only"
