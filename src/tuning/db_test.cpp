@@ -1,9 +1,12 @@
 #include "tuning/db_test.h"
 
+#include "app/server_text.h"
+
 #include "admin/list_output.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
+#include "app/server_text.h"
 #include "app/system_info.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
@@ -24,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -591,8 +595,23 @@ void TfrmDBTest::ImportScriptCommands(const QString& fileName) {
 void TfrmDBTest::ImportTraceCommands(const QString& fileName) {
     if (qzo::platform::escapePressed())
         qzo::platform::Abort();
-    // Trace files are written by the server in the system's code page.
-    ImportCommands(TraceCommands(ReadImportFile(fileName, qzo::platform::TextEncoding::Ansi)));
+    // Trace files are written by the server in the database character set; a
+    // byte-order mark or valid UTF-8 (a trace passed through a UTF-8 tool) wins.
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        ShowMessageBox(QStringLiteral("ファイルを読み込めませんでした。\r\n") +
+                           QDir::toNativeSeparators(fileName) + QStringLiteral("\r\n") + file.errorString(),
+                       mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    qzo::app::ServerTextEncoding encoding;
+    TfrmObject* cw = Connection();
+    encoding.database = qzo::app::DatabaseCharset(cw ? cw->dbsMain() : nullptr);
+    encoding.fallback = qzo::platform::TextEncoding::Ansi;
+    ImportCommands(TraceCommands(qzo::app::DecodeServerFile(bytes, encoding)));
 }
 
 void TfrmDBTest::ImportCommands(const QStringList& commands) {

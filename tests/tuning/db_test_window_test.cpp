@@ -6,6 +6,7 @@
 
 #include "app/catalog.h"
 #include "app/catalog_plan.h"
+#include "app/server_text.h"
 #include "platform/application.h"
 #include "platform/text_file.h"
 #include "tuning/tuning_registration.h"
@@ -236,4 +237,33 @@ TEST_F(DBTestWindowTest, SetAllEnabledLocksTheWindowAndGivesTheUserChoiceBack) {
     EXPECT_TRUE(window->rdoUserSpecify->isEnabled());
     // "現行ユーザーを使用" is chosen: its edits stay off
     EXPECT_FALSE(window->txtUserID->isEnabled());
+}
+
+TEST_F(DBTestWindowTest, ATraceFileIsImportedInTheDatabaseCharacterSet) {
+    openWindow();
+    setCommands({QStringLiteral("LAST")});
+    struct Case {
+        const char* database;
+        QByteArray text;  // the statement as the server wrote it
+    };
+    // 「SELECT '社員' FROM DUAL」 in Shift_JIS, then in UTF-8 on a Shift_JIS database.
+    const Case cases[] = {
+        {"JA16SJIS", QByteArray("SELECT '\x8E\xD0\x88\xF5' FROM DUAL")},
+        {"JA16SJIS", QByteArray("SELECT '\xE7\xA4\xBE\xE5\x93\xA1' FROM DUAL")},
+        {"AL32UTF8", QByteArray("SELECT '\xE7\xA4\xBE\xE5\x93\xA1' FROM DUAL")},
+    };
+    for (const Case& c : cases) {
+        // A new logon reads the character set again.
+        cw->dbsMain()->Close();
+        server->on(qzo::app::DatabaseCharsetSql())
+            .returns({{"VALUE", qzo::db::FieldType::Varchar2}}, {{QString::fromLatin1(c.database)}});
+        cw->dbsMain()->Open();
+        const QString trace = m_dir.path() + QStringLiteral("/in/orcl_ora_9.trc");
+        writeFile(trace, "=====================\nPARSING IN CURSOR #1 len=" +
+                             QByteArray::number(c.text.size()) + "\n" + c.text + "\nEND OF STMT\n");
+        window->grdCommand->setCurrentCell(1, 1);
+        window->ImportTraceCommands(trace);
+        EXPECT_EQ(window->Commands().first(), QStringLiteral("SELECT '社員' FROM DUAL")) << c.database;
+        setCommands({QStringLiteral("LAST")});
+    }
 }
