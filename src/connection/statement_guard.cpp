@@ -108,16 +108,18 @@ TRunGuard GuardRun(const QStringList& statements) {
 }
 
 QString ProductionQuestion(const QString& connection, const QStringList& statements) {
-    QString text = QStringLiteral("本番の接続（%1）で、データを削除または変更する次の%2件のSQL文を実行します。\r\n")
-                       .arg(connection)
-                       .arg(statements.size());
+    QString text =
+        QStringLiteral("本番の接続（%1）で、データを削除または変更する次の%2件のSQL文を実行します。\r\n")
+            .arg(connection)
+            .arg(statements.size());
     for (const QString& s : statements)
         text += QStringLiteral("\r\n") + s;
     return text + QStringLiteral("\r\n\r\n実行しますか？");
 }
 
 QString ReadOnlyRefusal(const QString& connection, const QString& statement) {
-    return QStringLiteral("読み取り専用の接続（%1）では、データや定義を変更するSQL文は実行できません。\r\n\r\n%2")
+    return QStringLiteral(
+               "読み取り専用の接続（%1）では、データや定義を変更するSQL文は実行できません。\r\n\r\n%2")
         .arg(connection, statement.trimmed());
 }
 

@@ -56,12 +56,13 @@ TEST(StatementGuard, TableOfStatementsThatAskAndThatDoNot) {
 }
 
 TEST(StatementGuard, RunCollectsTheStatementsToShowInRunOrder) {
-    const auto run = GuardRun({"select * from emp", " delete from emp\n", "update emp set sal = 1 where empno = 2",
-                               "truncate table t"});
+    const auto run = GuardRun({"select * from emp", " delete from emp\n",
+                               "update emp set sal = 1 where empno = 2", "truncate table t"});
     EXPECT_EQ(run.destructive, (QStringList{"delete from emp", "truncate table t"}));
     EXPECT_EQ(run.changing,
               (QStringList{"delete from emp", "update emp set sal = 1 where empno = 2", "truncate table t"}));
     EXPECT_EQ(qzo::connection::ProductionQuestion("SCOTT @ PROD", run.destructive),
-              QStringLiteral("本番の接続（SCOTT @ PROD）で、データを削除または変更する次の2件のSQL文を実行します。\r\n"
-                             "\r\ndelete from emp\r\ntruncate table t\r\n\r\n実行しますか？"));
+              QStringLiteral(
+                  "本番の接続（SCOTT @ PROD）で、データを削除または変更する次の2件のSQL文を実行します。\r\n"
+                  "\r\ndelete from emp\r\ntruncate table t\r\n\r\n実行しますか？"));
 }
