@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace qzo::db;
 using namespace qzo::grid;
 using qzo::test::Row;
@@ -473,7 +475,9 @@ TEST_F(ResultFrameTest, ExportAndRecordButtonsShowTheirPictures) {
     QFile qrc(main.icons.filePath(QStringLiteral("../qzo.qrc")));
     ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
     const QByteArray listed = qrc.readAll();
-    auto* f = new TfraData(host);
+    // A frame of its own, with no host to take it down with it.
+    const std::unique_ptr<TfraData> frameOfItsOwn(new TfraData(nullptr));
+    TfraData* f = frameOfItsOwn.get();
     for (const char* name :
          {"btnExcel", "btnCopy", "btnCSV", "btnIns", "btnDel", "btnFirst", "btnPrev", "btnNext", "btnLast"}) {
         SCOPED_TRACE(name);
