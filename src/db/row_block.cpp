@@ -3,6 +3,7 @@
 #include "db/oci/oci_codec.h"
 
 #include <cstring>
+#include <new>
 
 namespace qzo::db {
 
@@ -98,10 +99,14 @@ void RowBlock::grow(size_t needed) {
 }
 
 void RowBlock::reallocate(size_t capacity) {
-    std::unique_ptr<char[]> data(new char[capacity]);
-    if (m_size)
-        std::memcpy(data.get(), m_data.get(), m_size);
-    m_data = std::move(data);
+    capacity = std::max<size_t>(capacity, 1);
+    if (m_size == 0)
+        m_data.reset();  // nothing to keep: no copy
+    char* data = static_cast<char*>(std::realloc(m_data.get(), capacity));
+    if (!data)
+        throw std::bad_alloc();
+    (void)m_data.release();
+    m_data.reset(data);
     m_capacity = capacity;
 }
 
@@ -375,8 +380,8 @@ void RowBlock::rewrite(int col, const Value& v) {
 }
 
 void RowBlock::finish() {
-    // A little slack stays: copying the block to save it costs more than it holds.
-    if (m_capacity - m_size > m_size / 8 + 64)
+    // Shrinking gives the room back in place: no copy.
+    if (m_capacity > m_size)
         reallocate(m_size);
     m_rowStart.shrink_to_fit();
     m_lobs.shrink_to_fit();

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -118,8 +119,12 @@ private:
 
     int m_columns;
     int m_next = 0;  // the next column of the last row
-    // The rows' bytes (not a std::string: growing it would clear each byte first).
-    std::unique_ptr<char[]> m_data;
+    // The rows' bytes (not a std::string: growing it would clear each byte first),
+    // from malloc, so that the end of growth gives back the unused room in place.
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> m_data;
     size_t m_size = 0;
     size_t m_capacity = 0;
     std::vector<quint32> m_rowStart;
