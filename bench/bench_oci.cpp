@@ -161,8 +161,10 @@ Setup& setup(const benchmark::State& state) {
     return s;
 }
 
+// Reports the bytes the data set holds per row beside the speed.
 void BM_OciFetchIntoDataSet(benchmark::State& state) {
     Connection& conn = *setup(state).conn;
+    double heldPerRow = 0;
     for (auto _ : state) {
         Query q(&conn);
         q.SetRowsetSize(int(state.range(0)));
@@ -172,9 +174,11 @@ void BM_OciFetchIntoDataSet(benchmark::State& state) {
         ds.FetchAll();
         if (ds.RecordCount() != kRows)
             state.SkipWithError("wrong row count");
+        heldPerRow = double(ds.memoryUsage()) / double(kRows);
         benchmark::DoNotOptimize(ds.value(int(kRows) - 1, 2));
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["held_bytes_per_row"] = heldPerRow;
 }
 
 void BM_OciFetchBlocksOnly(benchmark::State& state) {

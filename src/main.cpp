@@ -1,6 +1,7 @@
 // Program entry: the composition root of qzo.
 #include "app/startup.h"
 #include "app/text_services.h"
+#include "editors/sample/sample_viewer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
@@ -10,6 +11,8 @@
 #include "shell/qt_translations.h"
 
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
@@ -32,6 +35,19 @@ int main(int argc, char* argv[]) {
         TfrmMain window;
         window.resize(1024, 768);
         window.show();
+        // Start-up measurement (the start-up benchmark): the window is up once the
+        // events its showing posted are handled; say so and end.
+        if (qEnvironmentVariableIsSet("QZO_QUIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &window, [] {
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        // The program carries the sample texts; the sample viewer reads them from
+        // the data folder, where a user may adapt them. Written on the first start,
+        // once the window is up: the user does not wait for them.
+        QTimer::singleShot(0, &window,
+                           [] { qzo::editors::InstallSampleFiles(QStringLiteral(":/sample"), G_sDataDir); });
 
         // A settings file that could not be read was set aside; say so once, over
         // the main window, when the event loop runs.

@@ -3,6 +3,7 @@
 #include "db/oci/oci_codec.h"
 
 #include <cstring>
+#include <new>
 
 namespace qzo::db {
 
@@ -10,8 +11,12 @@ namespace {
 
 using u8 = std::uint8_t;
 
-// Texts remembered per text column and block: a quarter of the slots stays free.
-constexpr size_t kSeenSlots = 256, kSmallBlockSlots = 64;
+// Texts remembered per text column and block: a table of a power of two slots
+// that doubles when three quarters are taken, up to kMaxSlots. The look-ups of
+// a column are judged in windows of an eighth of the block's rows (within
+// bounds): a window that finds fewer than one repeat in eight ends them.
+constexpr size_t kFirstSlots = 64, kMaxSlots = 8192;
+constexpr int kMinWindow = 16, kMaxWindow = 128;
 constexpr int kShortestShared = 4;  // a reference costs two to four bytes
 
 quint64 zigzag(qint64 v) {
@@ -80,12 +85,13 @@ quint32 textHash(const char* data, int len) {
 
 }  // namespace
 
-void RowBlock::reserveRows(int rows) {
+void RowBlock::reserve(int rows, size_t bytes) {
     m_rowStart.reserve(size_t(rows));
-    // A first guess of a row's size; growth takes care of the rest.
-    const size_t guess = size_t(rows) * size_t(m_columns) * 6;
-    if (guess > m_capacity)
-        reallocate(guess);
+    // Without a size from earlier rows, a first guess; growth takes care of the rest.
+    if (bytes == 0)
+        bytes = size_t(rows) * size_t(m_columns) * 6;
+    if (m_size == 0 ? bytes != m_capacity : bytes > m_capacity)
+        reallocate(bytes);
 }
 
 void RowBlock::grow(size_t needed) {
@@ -93,10 +99,14 @@ void RowBlock::grow(size_t needed) {
 }
 
 void RowBlock::reallocate(size_t capacity) {
-    std::unique_ptr<char[]> data(new char[capacity]);
-    if (m_size)
-        std::memcpy(data.get(), m_data.get(), m_size);
-    m_data = std::move(data);
+    capacity = std::max<size_t>(capacity, 1);
+    if (m_size == 0)
+        m_data.reset();  // nothing to keep: no copy
+    char* data = static_cast<char*>(std::realloc(m_data.get(), capacity));
+    if (!data)
+        throw std::bad_alloc();
+    (void)m_data.release();
+    m_data.reset(data);
     m_capacity = capacity;
 }
 
@@ -215,36 +225,75 @@ void RowBlock::setUtf8(int col, Tag tag, const char* data, int len) {
         if (m_seen.size() <= size_t(col))
             m_seen.resize(std::max(size_t(col) + 1, size_t(m_columns)));
         Seen& seen = m_seen[size_t(col)];
-        if (seen.table.empty())
-            seen.table.assign(m_rowStart.capacity() <= kSmallBlockSlots ? kSmallBlockSlots : kSeenSlots,
-                              Seen::Slot());
-        const quint32 here = quint32(m_size);
-        const quint32 hash = textHash(data, len);
-        for (quint32 i = hash;; ++i) {
-            Seen::Slot& slot = seen.table[i % seen.table.size()];
-            if (slot.offset == 0) {
-                if (size_t(seen.used) < seen.table.size() * 3 / 4) {
-                    slot = {here + 1, hash};
-                    ++seen.used;
-                }
-                break;
-            }
-            if (slot.hash != hash)
-                continue;
-            const u8* p = reinterpret_cast<const u8*>(m_data.get()) + slot.offset - 1;
-            if (*p != tag)
-                continue;
-            quint64 n = 0;
-            const u8* text = getVarint(p + 1, n);
-            if (int(n) == len && std::memcmp(text, data, size_t(len)) == 0) {
-                char* w = room(6);
-                *w++ = char(kShared);
-                setEnd(putVarint(w, here - (slot.offset - 1)));
-                return;
-            }
-        }
+        if (!seen.off && share(seen, tag, data, len))
+            return;
     }
     putText(tag, data, len);
+}
+
+bool RowBlock::share(Seen& seen, Tag tag, const char* data, int len) {
+    if (seen.table.empty())
+        seen.table.assign(kFirstSlots, Seen::Slot());
+    const quint32 here = quint32(m_size);
+    const quint32 hash = textHash(data, len);
+    const size_t mask = seen.table.size() - 1;
+    bool found = false;
+    size_t i = hash & mask;
+    for (;; i = (i + 1) & mask) {
+        const Seen::Slot& slot = seen.table[i];
+        if (slot.offset == 0)
+            break;
+        if (slot.hash != hash)
+            continue;
+        const u8* p = reinterpret_cast<const u8*>(m_data.get()) + slot.offset - 1;
+        if (*p != tag)
+            continue;
+        quint64 n = 0;
+        const u8* text = getVarint(p + 1, n);
+        if (int(n) == len && std::memcmp(text, data, size_t(len)) == 0) {
+            char* w = room(6);
+            *w++ = char(kShared);
+            setEnd(putVarint(w, here - (slot.offset - 1)));
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        seen.table[i] = {here + 1, hash};
+        if (size_t(++seen.used) > seen.table.size() * 3 / 4)
+            growSeen(seen);
+    }
+    // A column whose texts rarely repeat is not worth the look-ups: once a
+    // window of them finds few repeats, the rest of the block is written plainly.
+    seen.hits += found;
+    if (++seen.lookups == std::clamp(int(m_rowStart.capacity() / 8), kMinWindow, kMaxWindow)) {
+        seen.off = seen.hits * 8 < seen.lookups;
+        seen.lookups = seen.hits = 0;
+        if (seen.off)
+            std::vector<Seen::Slot>().swap(seen.table);
+    }
+    return found;
+}
+
+// Doubles a column's table of texts as it fills, up to its largest size; past
+// that it stays full and takes no more.
+void RowBlock::growSeen(Seen& seen) {
+    if (seen.table.size() >= kMaxSlots) {
+        seen.off = true;
+        std::vector<Seen::Slot>().swap(seen.table);
+        return;
+    }
+    std::vector<Seen::Slot> table(seen.table.size() * 2);
+    const size_t mask = table.size() - 1;
+    for (const Seen::Slot& slot : seen.table) {
+        if (slot.offset == 0)
+            continue;
+        size_t i = slot.hash & mask;
+        while (table[i].offset != 0)
+            i = (i + 1) & mask;
+        table[i] = slot;
+    }
+    seen.table.swap(table);
 }
 
 void RowBlock::putText(Tag tag, const char* data, int len) {
@@ -331,8 +380,8 @@ void RowBlock::rewrite(int col, const Value& v) {
 }
 
 void RowBlock::finish() {
-    // A little slack stays: copying the block to save it costs more than it holds.
-    if (m_capacity - m_size > m_size / 8 + 64)
+    // Shrinking gives the room back in place: no copy.
+    if (m_capacity > m_size)
         reallocate(m_size);
     m_rowStart.shrink_to_fit();
     m_lobs.shrink_to_fit();

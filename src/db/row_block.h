@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,11 @@ public:
 
     int columnCount() const { return m_columns; }
     int rowCount() const { return int(m_rowStart.size()); }
-    void reserveRows(int rows);
+    void reserveRows(int rows) { reserve(rows, 0); }
+    // Room for `rows` rows in `bytes` bytes (0: a guess from the column count).
+    void reserve(int rows, size_t bytes);
+    // Bytes the rows' cells take.
+    size_t byteSize() const { return m_size; }
 
     // Writing: appendRow() adds a row of NULLs; the setters fill the last row,
     // fastest in column order.
@@ -106,13 +111,20 @@ private:
     void setText(int col, Tag tag, QStringView s);
     void setUtf8(int col, Tag tag, const char* data, int len);
     void putText(Tag tag, const char* data, int len);
+    struct Seen;
+    bool share(Seen& seen, Tag tag, const char* data, int len);
+    void growSeen(Seen& seen);
     // The tag of a cell; nullptr for a cell past the end of its row (NULL).
     const std::uint8_t* find(int row, int col) const;
 
     int m_columns;
     int m_next = 0;  // the next column of the last row
-    // The rows' bytes (not a std::string: growing it would clear each byte first).
-    std::unique_ptr<char[]> m_data;
+    // The rows' bytes (not a std::string: growing it would clear each byte first),
+    // from malloc, so that the end of growth gives back the unused room in place.
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> m_data;
     size_t m_size = 0;
     size_t m_capacity = 0;
     std::vector<quint32> m_rowStart;
@@ -124,8 +136,10 @@ private:
             quint32 offset = 0;  // of a text cell's tag, plus one; 0 when free
             quint32 hash = 0;
         };
-        std::vector<Slot> table;
+        std::vector<Slot> table;  // empty until the first text, and once off
         int used = 0;
+        int lookups = 0, hits = 0;  // of the current window
+        bool off = false;           // the texts rarely repeat: no more look-ups
     };
     std::vector<Seen> m_seen;
     // Where the cells of the row read last begin: a grid reads a row's cells one

@@ -112,3 +112,29 @@ TEST(RowBlockTest, ATextAColumnRepeatsIsKeptOnce) {
     // Each repeat costs a reference of a few bytes, not the text's 70.
     EXPECT_LT(repeated.memoryUsage(), once.memoryUsage() + 1000 * 8);
 }
+
+TEST(RowBlockTest, RepeatsAmongManyTextsAreSharedAndUniqueTextsStayPlain) {
+    // 1500 texts, each written twice, over 3000 rows: the table of texts grows
+    // several times and every text still reads back as written.
+    auto text = [](int k) { return QStringLiteral("製品名 %1 Standard Edition").arg(k); };
+    RowBlock pooled(2), unique(2);
+    pooled.reserveRows(3000);
+    unique.reserveRows(3000);
+    for (int r = 0; r < 3000; ++r) {
+        pooled.appendRow();
+        pooled.setString(0, text(r / 2));
+        pooled.setInteger(1, r);
+        unique.appendRow();
+        unique.setString(0, text(r));
+        unique.setInteger(1, r);
+    }
+    pooled.finish();
+    unique.finish();
+    for (int r = 0; r < 3000; ++r) {
+        ASSERT_EQ(pooled.value(r, 0), Value(text(r / 2))) << r;
+        ASSERT_EQ(unique.value(r, 0), Value(text(r))) << r;
+        ASSERT_EQ(pooled.value(r, 1), Value(qint64(r))) << r;
+    }
+    // The 1500 repeats cost references, not their 30 bytes each.
+    EXPECT_LT(pooled.memoryUsage() + 1500 * 20, unique.memoryUsage());
+}

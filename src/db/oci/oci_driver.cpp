@@ -17,6 +17,10 @@ namespace qzo::db::oci {
 namespace {
 
 constexpr int kPrefetchRows = 100;
+// Rows defined per fetch call, whatever the caller asks for: the client's
+// buffers of that many rows stay in the processor's cache while they are read.
+// The prefetch makes up the caller's array size per round trip.
+constexpr int kDefineRows = 100;
 constexpr int kLongSize = 65535;       // LONG and LONG RAW values bound in one piece
 constexpr ub4 kLongPiece = 65536;      // the first piece of a LONG or LONG RAW value read
 constexpr int kLongBatch = 16;         // rows per fetch when such a column is present
@@ -461,6 +465,8 @@ private:
     bool m_exhausted = false;
     bool m_cursorHandle = false;
     int m_batch = 0;
+    ub4 m_prefetch = 0;        // rows the client fetches ahead, as last set
+    double m_bytesPerRow = 0;  // of the last block, to size the next one
 };
 
 std::unique_ptr<DriverStatement> OciSession::prepare(const QString& sql) {
@@ -703,7 +709,12 @@ OraDateTime OciStatement::readTimestamp(void* d, bool withZone) {
     ub4 fsec = 0;
     m_core->check(lib().DateTimeGetDate(m_core->env, m_core->err, d, &year, &month, &day));
     m_core->check(lib().DateTimeGetTime(m_core->env, m_core->err, d, &hour, &minute, &second, &fsec));
-    OraDateTime dt = OraDateTime::fromParts(QDate(year, month, day), QTime(hour, minute, second), fsec);
+    // As a DATE's bytes, which turn into seconds without a calendar object.
+    const std::uint8_t bytes[7] = {
+        std::uint8_t(100 + year / 100), std::uint8_t(100 + year % 100), month, day, std::uint8_t(hour + 1),
+        std::uint8_t(minute + 1),       std::uint8_t(second + 1)};
+    OraDateTime dt = dateFromBytes(bytes);
+    dt.nanos = fsec;
     if (withZone) {
         sb1 tzh = 0, tzm = 0;
         m_core->check(lib().DateTimeGetTimeZoneOffset(m_core->env, m_core->err, d, &tzh, &tzm));
@@ -738,6 +749,7 @@ ExecResult OciStatement::execute(std::vector<Bind>& binds, int iterations) {
     freeBinds();
     freeColumns();
     m_exhausted = false;
+    m_prefetch = kPrefetchRows;
     const ub2 type = statementType();
     m_isQuery = type == STMT_SELECT;
     const int count = std::max(1, iterations);
@@ -995,9 +1007,19 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
     bool longColumns = false;
     for (const Column& c : m_columns)
         longColumns = longColumns || c.dynamic;
-    const int wanted = std::max(1, longColumns ? std::min(maxRows, kLongBatch) : maxRows);
+    const int wanted = std::max(1, std::min(maxRows, longColumns ? kLongBatch : kDefineRows));
     if (m_batch < wanted)
         defineColumns(wanted);
+    // The rows the client fetches ahead make up the caller's array size per
+    // round trip (it may be changed between fetches). LONG columns fetch no rows ahead.
+    const ub4 ahead = ub4(!longColumns && maxRows > m_batch ? maxRows - m_batch : kPrefetchRows);
+    if (ahead != m_prefetch) {
+        ub4 prefetch = ahead;
+        if (lib().AttrSet(m_stmt, HTYPE_STMT, &prefetch, sizeof prefetch, ATTR_PREFETCH_ROWS, m_core->err) ==
+            SUCCESS)
+            m_prefetch = ahead;
+    }
+    block.reserve(block.rowCount() + maxRows, block.byteSize() + size_t(m_bytesPerRow * maxRows));
     int got = 0;
     while (got < maxRows && !m_exhausted) {
         const int n = std::min(m_batch, maxRows - got);
@@ -1007,7 +1029,6 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         m_core->check(lib().AttrGet(m_stmt, HTYPE_STMT, &rows, nullptr, ATTR_ROWS_FETCHED, m_core->err));
         if (rc == NO_DATA || rows < ub4(n))
             m_exhausted = true;
-        block.reserveRows(block.rowCount() + int(rows));
         for (ub4 r = 0; r < rows; ++r) {
             block.appendRow();
             for (size_t c = 0; c < m_columns.size(); ++c)
@@ -1015,6 +1036,8 @@ bool OciStatement::fetch(RowBlock& block, int maxRows) {
         }
         got += int(rows);
     }
+    if (block.rowCount() > 0)
+        m_bytesPerRow = double(block.byteSize()) / double(block.rowCount()) * 1.02;
     return !m_exhausted;
 }
 

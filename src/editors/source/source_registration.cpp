@@ -35,8 +35,4 @@ void RegisterSourceEditors() {
         });
     };
     catalog().AddWindowKind(std::move(source));
-
-    // The program carries the sample texts; the viewer reads them from the
-    // data folder, where a user may adapt them.
-    qzo::editors::InstallSampleFiles(QStringLiteral(":/sample"), G_sDataDir);
 }

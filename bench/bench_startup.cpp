@@ -1,0 +1,125 @@
+// Start-up: the time from starting the program to its shown main window, beside
+// the time a bare Qt window takes, started the same way in the same run (a new
+// process on the same platform, timed until it says its window is up). Each
+// start of the program is a first start: settings and data folders of its own
+// and empty, so it also writes its sample files, which must come after the
+// window is shown. The program is the qzo beside this benchmark, or
+// $QZO_STARTUP_PROGRAM.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+QString selfPath() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString programPath() {
+    const QString env = qEnvironmentVariable("QZO_STARTUP_PROGRAM");
+    return env.isEmpty() ? QFileInfo(selfPath()).dir().filePath(QStringLiteral("qzo")) : env;
+}
+
+// Starts the program with a fresh home and times it until it says "shown";
+// false (with the reason in `error`) when it does not.
+bool timeStart(const QString& program, const QStringList& args, double* ms, QString* error,
+               bool* samplesBeforeShown = nullptr) {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QZO_CONFIG_DIR"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QZO_DATA_DIR"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QZO_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, args);
+    QByteArray out;
+    while (!out.contains("shown\n") && p.waitForReadyRead(30000))
+        out += p.readAllStandardOutput();
+    *ms = double(clock.nsecsElapsed()) / 1e6;
+    if (samplesBeforeShown)
+        *samplesBeforeShown = QFileInfo::exists(home.filePath(QStringLiteral("data/sample")));
+    if (!p.waitForFinished(30000))
+        p.kill();
+    if (!out.contains("shown\n")) {
+        *error = QStringLiteral("%1 did not show its window").arg(program);
+        return false;
+    }
+    return true;
+}
+
+// One start of each per iteration, alternating, so that the load of the
+// machine weighs on both alike; the counters give each one's mean.
+void BM_StartUpAgainstBareWindow(benchmark::State& state) {
+    const QString program = programPath();
+    if (!QFileInfo(program).isExecutable()) {
+        state.SkipWithError("no qzo beside the benchmark");
+        return;
+    }
+    double program_ms = 0, bare_ms = 0;
+    int early = 0;
+    for (auto _ : state) {
+        double a = 0, b = 0;
+        bool samples = false;
+        QString error;
+        if (!timeStart(program, {}, &a, &error, &samples) ||
+            !timeStart(selfPath(), {QStringLiteral("--bare-window")}, &b, &error)) {
+            static std::string message;  // outlives the report
+            message = error.toStdString();
+            state.SkipWithError(message.c_str());
+            return;
+        }
+        program_ms += a;
+        bare_ms += b;
+        early += samples;
+        state.SetIterationTime((a + b) / 1000.0);
+    }
+    const double n = double(state.iterations());
+    state.counters["qzo_ms"] = program_ms / n;
+    state.counters["bare_window_ms"] = bare_ms / n;
+    state.counters["ratio"] = program_ms / bare_ms;
+    // Starts whose sample files were there before the window showed (0 is right).
+    state.counters["samples_before_shown"] = early;
+}
+BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The bare window: a QApplication and a shown top-level window of the same size,
+// reported the way the program reports its own.
+int bareWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1024, 768);
+    window.show();
+    QTimer::singleShot(0, &window, [] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0)
+        return bareWindow(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
