@@ -48,13 +48,6 @@ bool isUtf8(const platform::OracleCharset& charset) {
     return charset.codec == "UTF-8";
 }
 
-bool isValidUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    // The decoder converts only when its result is taken.
-    const QString decoded = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
 }  // namespace
 
 QString DatabaseCharsetSql() {
@@ -99,11 +92,8 @@ QString DecodeServerFile(const QByteArray& bytes, const ServerTextEncoding& enco
         return platform::decodeText(bytes.mid(2), TextEncoding::Utf16BE).text;
     if (bytes.startsWith(kUtf8Bom))
         return platform::decodeText(bytes.mid(3), TextEncoding::Utf8).text;
-    if (encoding.database) {
-        if (!isUtf8(*encoding.database) && hasNonAscii(bytes) && isValidUtf8(bytes))
-            return platform::decodeText(bytes, TextEncoding::Utf8).text;
-        return platform::decodeTextAs(bytes, *encoding.database).text;
-    }
+    if (encoding.database)
+        return platform::decodeServerText(bytes, *encoding.database).text;
     return platform::decodeText(bytes, encoding.fallback).text;
 }
 

@@ -3,6 +3,7 @@
 #include "app/catalog.h"
 #include "app/services.h"
 #include "support/dialog_responder.h"
+#include "support/source_path.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -87,8 +88,7 @@ TEST_F(HelpTest, ContextPopupFallsBackToTheTextAtTheSetPosition) {
 }
 
 TEST(HelpPages, TheProgramShipsItsIndexPage) {
-    QFile index(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                QStringLiteral("/../../help/index.html"));
+    QFile index(qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(index.readAll()).contains(QStringLiteral("Zentrove for Oracle ヘルプ")));
     // The topics the program's windows ask for: the main window (100), the new
@@ -96,8 +96,8 @@ TEST(HelpPages, TheProgramShipsItsIndexPage) {
     // print dialog (20400) and its preview (20500).
     for (const char* topic : {"topic100.html", "topic50.html", "topic50100.html", "topic50200.html",
                               "topic20400.html", "topic20500.html"})
-        EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                                      QStringLiteral("/../../help/") + QLatin1String(topic)))
+        EXPECT_TRUE(QFileInfo::exists(qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../help/") +
+                                      QLatin1String(topic)))
             << topic;
 }
 

@@ -14,6 +14,7 @@
 #include "controls/print_dialog.h"
 #include "controls/print_preview.h"
 #include "support/dialog_responder.h"
+#include "support/source_path.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -206,7 +207,7 @@ TEST_F(ScriptActionTest, PrintProcedureCalledTwicePrintsTheSameObjectsInOrder) {
 }
 
 TEST_F(ScriptActionTest, GrantsOfATablePerGrantModeMatchTheExpectedFiles) {
-    const QString fixtures = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/fixtures/script_grants";
+    const QString fixtures = qzo::test::SourceFolderOf(__FILE__) + "/fixtures/script_grants";
     const QString grants = qzo::connection::GrantQuery(false);
     auto& rule = server->on(grants);
     const std::vector<qzo::db::ColumnInfo> cols = {{"GRANTEE", FieldType::Varchar2},

@@ -15,6 +15,7 @@
 #include "platform/application.h"
 #include "support/dialog_responder.h"
 #include "support/scripted_server.h"
+#include "support/source_path.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
@@ -465,7 +466,7 @@ public:
         return QFile::exists(file) ? QIcon(file) : QIcon();
     }
     QList<int> asked;
-    QDir icons{QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../resources/icons"))};
+    QDir icons{qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../resources/icons")};
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "support/editor_window.h"
 #include "support/settings_location.h"
+#include "support/source_path.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,8 +131,7 @@ TEST(TemplateLibrary, FilesAreReadAsUtf8WithAnyLineBreak) {
 }
 
 TEST(TemplateLibrary, DeliveredTemplatesParseAndTheirIncludesResolve) {
-    const QDir dir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                   QStringLiteral("/../../resources/template"));
+    const QDir dir(qzo::test::SourceFolderOf(__FILE__) + QStringLiteral("/../../resources/template"));
     const QStringList files = dir.entryList({QStringLiteral("*.tpl")}, QDir::Files);
     ASSERT_GE(files.size(), 2);
     for (const QString& file : files) {
