@@ -1,5 +1,7 @@
 #include "platform/oracle_charset.h"
 
+#include "platform/encode_runs.h"
+
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 
@@ -43,12 +45,6 @@ constexpr std::array kCharsets{
     CharsetEntry{"AL16UTF16",      "UTF-16BE"},
 };
 // clang-format on
-
-constexpr char16_t kRawByteBase = 0xDC00;
-
-bool isRawByte(QChar c) {
-    return c.unicode() >= kRawByteBase && c.unicode() <= kRawByteBase + 0xFF;
-}
 
 // The encodings the text files already handle keep their careful paths (raw bytes
 // kept, UTF-16 halves); the rest go through the converter by name.
@@ -232,41 +228,22 @@ EncodedText encodeTextAs(const QString& text, const OracleCharset& charset) {
         return encodeText(text, encoding);
     EncodedText result;
     QHash<char32_t, bool> known;
-    result.bytes.reserve(text.size());
     QStringEncoder encoder(charset.codec.constData(), QStringConverter::Flag::Stateless);
-    qsizetype runStart = 0;
-    auto endRun = [&](qsizetype end) {
-        if (end > runStart)
-            result.bytes += QByteArray(encoder.encode(QStringView(text).mid(runStart, end - runStart)));
+    auto holds = [&](QStringView ch) {
+        if (ch.size() == 1 && ch[0].unicode() < 0x80)
+            return true;
+        if (ch.size() == 1 && ch[0].isSurrogate())
+            return false;
+        const char32_t code = ch.size() == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : ch[0].unicode();
+        auto it = known.constFind(code);
+        if (it == known.cend())
+            it = known.insert(code, holdsInCodec(charset.codec, ch));
+        return *it;
     };
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QStringView ch = QStringView(text).mid(i, width);
-        const bool raw = width == 1 && isRawByte(text[i]);
-        bool holds = true;
-        if (!raw && (width == 2 || text[i].unicode() >= 0x80 || text[i].isSurrogate())) {
-            const char32_t code = width == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : ch[0].unicode();
-            auto it = known.constFind(code);
-            if (it == known.cend())
-                it = known.insert(code, !text[i].isSurrogate() || width == 2 ? holdsInCodec(charset.codec, ch)
-                                                                             : false);
-            holds = *it;
-        }
-        if (raw || !holds) {
-            endRun(i);
-            if (raw) {
-                result.bytes += char(text[i].unicode() - kRawByteBase);
-            } else {
-                result.bytes += '?';
-                if (!result.unencodable.contains(ch))
-                    result.unencodable += ch;
-            }
-            runStart = i + width;
-        }
-        i += width;
-    }
-    endRun(text.size());
+    detail::encodeRuns(text, result, holds, [&](QByteArray& out, QStringView run) {
+        if (!run.isEmpty())
+            out += QByteArray(encoder.encode(run));
+    });
     return result;
 }
 

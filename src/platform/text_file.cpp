@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/encode_runs.h"
+
 #include "platform/atomic_file.h"
 
 #include <QFile>
@@ -32,14 +34,8 @@ QByteArray bomOf(TextEncoding encoding) {
     }
 }
 
-// Bytes that make no character stay in the text as U+DC00 + byte: half of a
-// surrogate pair on its own, which is no character either, and which the encoder
-// turns back into that byte.
-constexpr char16_t kRawByteBase = 0xDC00;
-
-bool isRawByte(QChar c) {
-    return c.unicode() >= kRawByteBase && c.unicode() <= kRawByteBase + 0xFF;
-}
+using detail::isRawByte;
+using detail::kRawByteBase;
 
 // UTF-7 (RFC 2152) with the characters of sets D and O and the blanks written
 // directly. Written here because the converter library leaves the last bits of a
@@ -295,28 +291,9 @@ EncodedText encodeText(const QString& text, TextEncoding encoding) {
     // and "?" for each one that cannot (the converter's own substitute is not "?" in
     // every code page). Each distinct character is looked at once, so the time stays
     // in proportion to the length of the text.
-    result.bytes.clear();
-    result.bytes.reserve(text.size());
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QStringView ch = QStringView(text).mid(i, width);
-        const bool raw = width == 1 && isRawByte(text[i]);
-        if (raw || !check.holds(ch)) {
-            runs.append(result.bytes, QStringView(text).mid(runStart, i - runStart));
-            if (raw) {
-                result.bytes += char(text[i].unicode() - kRawByteBase);
-            } else {
-                result.bytes += '?';
-                if (!result.unencodable.contains(ch))
-                    result.unencodable += ch;
-            }
-            runStart = i + width;
-        }
-        i += width;
-    }
-    runs.append(result.bytes, QStringView(text).mid(runStart));
+    detail::encodeRuns(
+        text, result, [&](QStringView ch) { return check.holds(ch); },
+        [&](QByteArray& out, QStringView run) { runs.append(out, run); });
     return result;
 }
 
