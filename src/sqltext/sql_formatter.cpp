@@ -1997,8 +1997,9 @@ void Formatter::AfterDelimiter(qsizetype i) {
             EndStatement();
         } else if (IsSlashLine(i)) {
             WritePending();
-            TrimTrailingBlanks();
-            while (!out.isEmpty() && out.back().unicode() <= ' ')
+            // Only the layout's own blanks and line breaks go: a control character
+            // at the end of a line comment is part of the comment.
+            while (!out.isEmpty() && (out.back() == u' ' || out.back() == u'\r' || out.back() == u'\n'))
                 out.chop(1);
             LineBreak();
             Put(u'/');

@@ -178,6 +178,11 @@ TEST(FormatSQLText, CommentsAndLiteralsPassThrough) {
               Crlf("SELECT A\n      , -- first\n       B\n  FROM T").toStdString());
     EXPECT_EQ(FormatSQLText(QStringLiteral("select /*+ full(t) */ a from t"), {}).toStdString(),
               Crlf("SELECT /*+ full(t) */ A\n  FROM T").toStdString());
+    // the last characters of a line comment before a "/" line are the comment's, not
+    // the layout's blanks
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select--\x02\n/"), {}), Crlf("SELECT --\x02\n/"));
+    EXPECT_EQ(FormatSQLText(QStringLiteral("select 1 from t --\t\n/"), {}),
+              Crlf("SELECT 1\n  FROM T --\t\n/"));
 }
 
 TEST(FormatSQLText, TextWithoutKeywordsIsOnlyRecased) {
