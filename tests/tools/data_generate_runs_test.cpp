@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <QDir>
 
@@ -317,8 +319,11 @@ TEST_F(DataGenerateRuns, EscRollsBackWhatFollowsTheLastCommitAndKeepsTheWindow) 
     // thread would leave that thread's Qt data behind).
     std::atomic<bool> firstBatch{false};
     QPointer<QWidget> target;
+    // Each batch takes a moment, as on a server, so that a machine loaded by other
+    // work still reaches the Esc poll long before the last of the 400 batches.
     server->on(kInsert).affectsEach(1).when([&](const qzo::test::Call&) {
         firstBatch = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return true;
     });
     QTimer press;
