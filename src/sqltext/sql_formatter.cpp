@@ -302,6 +302,7 @@ private:
             }
         }
         out.append(u"\r\n");
+        layoutBreakEnd = out.size();
         lineStart = true;
         indentWritten = false;
     }
@@ -675,6 +676,7 @@ private:
     QChar prevChar;                  // the last character of code before the current word
     bool skipLeadingBlanks = false;  // after a re-indented line break inside a comment
     bool commentOpen = false;        // the output's last line ends in a line comment
+    qsizetype layoutBreakEnd = -1;   // where the output ended after the layout's last line break
     qsizetype suppressed = -1;       // an input ";" already written
     qsizetype spaceFrom = -1, spaceTo = -1, blankFrom = -1, blankTo = -1;
     std::vector<OddBreak> oddBreaks;
@@ -1571,6 +1573,13 @@ void Formatter::BlockText(qsizetype i, QStringView w, bool wordDone) {
     if (c == u'\r' || c == u'\n') {
         if (out.isEmpty())
             return;
+        // The layout broke the line just here (after a clause it closed): the
+        // input's own break is that one, not a second, empty line.
+        if (lineStart && !indentWritten && out.size() == layoutBreakEnd) {
+            if (c == u'\n')
+                layoutBreakEnd = -1;
+            return;
+        }
         if (c == u'\r') {
             TrimTrailingBlanks();
             out.append(c);

@@ -368,6 +368,14 @@ TEST(FormatSQLText, SurvivesBrokenAndHugeInput) {
         EXPECT_EQ(Tokens(out).join(QString()).remove(u' '), Tokens(b).join(QString()).remove(u' '))
             << b.toStdString();
     }
+    // A statement inside another's parentheses: the line break the layout writes
+    // after the close is the input's own, so formatting again adds no empty line.
+    for (const QString& b :
+         {QStringLiteral("(select insert into t) x"), QStringLiteral("(select insert into t)\nx")}) {
+        const QString once = FormatSQLText(b, {});
+        EXPECT_EQ(once.toStdString(), Crlf("(\n    SELECT\n    INSERT INTO T)\nX").toStdString()) << b.toStdString();
+        EXPECT_EQ(FormatSQLText(once, {}).toStdString(), once.toStdString());
+    }
     QString deep;
     for (int k = 0; k < 100000; ++k)
         deep += QStringLiteral("begin if x then (");
