@@ -352,6 +352,7 @@ TExecProgram TfrmExecProc::Program() const {
     p.subprogram = cmbObj->currentText();
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
     p.useLowerName = UseLowerName();
+    p.typeMethod = FObjType == otType || FObjType == otTypeBody;
     return p;
 }
 

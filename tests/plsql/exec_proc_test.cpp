@@ -135,6 +135,35 @@ TEST_F(ExecProcTest, Create_TypeListsItsMethodsByName) {
     }
 }
 
+TEST_F(ExecProcTest, Run_MemberMethodOfATypeIsCalledOnItsSelfObject) {
+    server->on(subprogramListSql("SHAPE", "TYPE")).returns(kListColumns, {{"AREA", nullptr}});
+    answerArgs(subprogramArgsSql("SHAPE", "AREA"),
+               {{0, "", "NUMBER", "OUT"}, {1, "SELF", "OBJECT", "IN", 0, {}, {}, {}, "SCOTT", "SHAPE"}});
+    server->onFragment("ALL_TYPE_ATTRS")
+        .returns({{"ATTR_NAME", FieldType::Varchar2},
+                  {"ATTR_TYPE_NAME", FieldType::Varchar2},
+                  {"LENGTH", FieldType::Number},
+                  {"PRECISION", FieldType::Number},
+                  {"SCALE", FieldType::Number},
+                  {"CHAR_USED", FieldType::Varchar2}},
+                 {{"W", "NUMBER", nullptr, nullptr, nullptr, nullptr},
+                  {"H", "NUMBER", nullptr, nullptr, nullptr, nullptr}});
+    openRunner("SHAPE", otType);
+    const QString block =
+        QStringLiteral("DECLARE\n  A1 SCOTT.SHAPE;\nBEGIN\n  A1 := SCOTT.SHAPE(:2, :3);\n  :0 := "
+                       "A1.AREA;\n  :2 := A1.W;\n  :3 := A1.H;\nEND;");
+    server->on(kEnable);
+    server->on(block).setsOut("0", Value::number("6"));
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+    EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kDisable}));
+    EXPECT_TRUE(runner->txtOutput->Text().startsWith(QStringLiteral("【 実行後パラメータ値 】\nRESULT : 6")));
+}
+
 TEST_F(ExecProcTest, Create_PackageWithoutSubprogramsGivesAnEmptyTree) {
     server->onFragment("FROM   ALL_PROCEDURES")
         .returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}});
