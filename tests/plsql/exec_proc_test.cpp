@@ -140,14 +140,8 @@ TEST_F(ExecProcTest, Run_MemberMethodOfATypeIsCalledOnItsSelfObject) {
     answerArgs(subprogramArgsSql("SHAPE", "AREA"),
                {{0, "", "NUMBER", "OUT"}, {1, "SELF", "OBJECT", "IN", 0, {}, {}, {}, "SCOTT", "SHAPE"}});
     server->onFragment("ALL_TYPE_ATTRS")
-        .returns({{"ATTR_NAME", FieldType::Varchar2},
-                  {"ATTR_TYPE_NAME", FieldType::Varchar2},
-                  {"LENGTH", FieldType::Number},
-                  {"PRECISION", FieldType::Number},
-                  {"SCALE", FieldType::Number},
-                  {"CHAR_USED", FieldType::Varchar2}},
-                 {{"W", "NUMBER", nullptr, nullptr, nullptr, nullptr},
-                  {"H", "NUMBER", nullptr, nullptr, nullptr, nullptr}});
+        .returns(attributeColumns(), {{"W", "NUMBER", nullptr, nullptr, nullptr, nullptr},
+                                      {"H", "NUMBER", nullptr, nullptr, nullptr, nullptr}});
     openRunner("SHAPE", otType);
     const QString block =
         QStringLiteral("DECLARE\n  A1 SCOTT.SHAPE;\nBEGIN\n  A1 := SCOTT.SHAPE(:2, :3);\n  :0 := "
@@ -199,14 +193,8 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
                                          "B.OWNER = :TOWNER AND B.TYPE_NAME = :TNAME AND A.ARGUMENT_NAME = "
                                          ":ANAME AND A.PACKAGE_NAME = 'PKG' AND "
                                          "A.OVERLOAD = :OVERLOAD ORDER BY C.ATTR_NO");
-    server->on(attrs).returns(
-        {{"ATTR_NAME", FieldType::Varchar2},
-         {"ATTR_TYPE_NAME", FieldType::Varchar2},
-         {"LENGTH", FieldType::Number},
-         {"PRECISION", FieldType::Number},
-         {"SCALE", FieldType::Number},
-         {"CHAR_USED", FieldType::Varchar2}},
-        {{"X", "NUMBER", nullptr, 5, nullptr, nullptr}, {"NAME", "VARCHAR2", 10, nullptr, nullptr, "C"}});
+    server->on(attrs).returns(attributeColumns(), {{"X", "NUMBER", nullptr, 5, nullptr, nullptr},
+                                                   {"NAME", "VARCHAR2", 10, nullptr, nullptr, "C"}});
     openRunner("PKG", otPackage);
     ASSERT_EQ(runner->cmbObj->count(), 2);
     EXPECT_EQ(tree(),
@@ -272,14 +260,8 @@ TEST_F(ExecProcTest, LoadParameterTree_BuildsEveryKindOfNode) {
     server->on(kVarraySql).when(typeNamed("ARR3")).returns(coll, {{3, "NUMBER"}});
     server->on(kVarraySql).when(typeNamed("ARRX")).returns(coll);
     server->onFragment("FROM ALL_ARGUMENTS A INNER JOIN ALL_TYPES B")
-        .returns({{"ATTR_NAME", FieldType::Varchar2},
-                  {"ATTR_TYPE_NAME", FieldType::Varchar2},
-                  {"LENGTH", FieldType::Number},
-                  {"PRECISION", FieldType::Number},
-                  {"SCALE", FieldType::Number},
-                  {"CHAR_USED", FieldType::Varchar2}},
-                 {{"X", "NUMBER", nullptr, nullptr, nullptr, nullptr},
-                  {"Y", "VARCHAR2", 10, nullptr, nullptr, "B"}});
+        .returns(attributeColumns(), {{"X", "NUMBER", nullptr, nullptr, nullptr, nullptr},
+                                      {"Y", "VARCHAR2", 10, nullptr, nullptr, "B"}});
     openRunner("P", otProcedure);
     EXPECT_EQ(tree(), (QStringList{
                           "R|PL/SQL RECORD||PKG.REC|80",
