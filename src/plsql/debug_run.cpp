@@ -81,11 +81,13 @@ QStringList ErrorLines(const QString& text) {
 }
 
 // A session left by a failed debug run may still be in debug mode, so it goes;
-// what it holds uncommitted is not left to the logoff to decide.
-void CloseMainSession(TfrmObject* cw) {
+// what it holds uncommitted is not left to the logoff to decide. The connection
+// window then logs on again as after a lost session, so that its next action
+// does not fail on a session that is not there.
+void RenewMainSession(TfrmObject* cw) {
     db::Connection* main = cw->dbsMain();
     if (!main->Connected())
-        return;
+        return;  // a lost session is told and offered again by the connection window itself
     if (HasOpenTransaction(cw)) {
         const int answer = ShowMessageBox(
             QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断します。\r\n"
@@ -98,12 +100,38 @@ void CloseMainSession(TfrmObject* cw) {
             qzo::platform::handleException(std::current_exception());
         }
     }
+    if (!main->Connected())
+        return;  // lost while ending the transaction: told as a loss
     main->Close();
-    ShowMessageBox(QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。"),
-                   mb::ICONWARNING);
+    ShowMessageBox(QString::fromUtf8(kSessionRenewedText), mb::ICONWARNING);
+    const QPointer<TfrmObject> window(cw);
+    if (!cw->Reconnect() && window && qzMain())
+        qzMain()->SetStatusText(QString::fromUtf8(kSessionNotRenewedText));
 }
 
 }  // namespace
+
+const char* const kSessionRenewedText =
+    "デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。\r\n"
+    "同じ接続情報で接続し直します。";
+const char* const kSessionNotRenewedText =
+    "データベースに接続し直せませんでした。接続ウィンドウを閉じて、ログオンし直して下さい。";
+
+bool DebugPackageMissing(const QString& serverMessage) {
+    // An identifier that cannot be resolved (the package is not installed, or
+    // not granted), or a unit that is gone or invalid at the call.
+    if (serverMessage.contains(QLatin1String("PLS-00201")) &&
+        serverMessage.contains(QLatin1String("DBMS_DEBUG"), Qt::CaseInsensitive))
+        return true;
+    return serverMessage.contains(QLatin1String("ORA-04067")) ||
+           serverMessage.contains(QLatin1String("ORA-06508"));
+}
+
+QString DebugStartFailureText(const QString& serverMessage) {
+    if (DebugPackageMissing(serverMessage))
+        return QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。");
+    return QStringLiteral("デバッグ実行を開始できませんでした。\r\n") + serverMessage;
+}
 
 QStringList DebugCompileStatements(const TCompileObject& item, int dbVer, bool useLowerName) {
     const QString unit =
@@ -320,8 +348,11 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
         ret.SetDataType(db::FieldType::Varchar2);
         initialize.ExecSQL();
         serial = ret.AsString();
-    } catch (...) {
-        ShowMessageBox(QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。"), mb::ICONERROR);
+    } catch (const std::exception& e) {
+        // A lost session is told by the connection window, once.
+        if (!db::isLostConnection(e))
+            ShowMessageBox(DebugStartFailureText(qzo::platform::exceptionText(std::current_exception())),
+                           mb::ICONERROR);
         return;
     }
     cw->ExecuteSQL(QString::fromLatin1(kSqlDebugTimeout));
@@ -401,7 +432,7 @@ void TDebugRun::EndOfRun(TfrmObject* cw, bool error) {
     const bool closeMain = m_debugRun && error;
     m_debugRun = false;
     if (closeMain && cw)
-        CloseMainSession(cw);
+        RenewMainSession(cw);
 }
 
 TDebugStartEnd::~TDebugStartEnd() {

@@ -53,6 +53,18 @@ extern const char* const kSqlDebugTimeout;
 extern const char* const kSqlDebugOn;
 extern const char* const kSqlDebugOff;
 
+// What a failed debug run says before the connection window logs on again, and
+// what stays on the status bar when that logon is refused.
+extern const char* const kSessionRenewedText;
+extern const char* const kSessionNotRenewedText;
+
+// Whether the server's answer to DBMS_DEBUG.INITIALIZE says that the package is
+// not there for this user (rather than that the call failed for another reason).
+bool DebugPackageMissing(const QString& serverMessage);
+// The message of a failed INITIALIZE: the missing package, or the server's own
+// message under a line that says the run could not start.
+QString DebugStartFailureText(const QString& serverMessage);
+
 // The unit's plain compile, then its debug compile; either is left out where its
 // type has none (a view has no debug compile, a table neither).
 QStringList DebugCompileStatements(const TCompileObject& item, int dbVer, bool useLowerName);
@@ -147,7 +159,7 @@ public:
                const QString& statusText, const QString& subProgram);
     // The first step of the runner's output: main window on, debugger window
     // closed; after a debug run that failed the main session is closed (an open
-    // transaction asked about first).
+    // transaction asked about first) and the connection window logs on again.
     void EndOfRun(TfrmObject* cw, bool error);
 
     bool Running() const { return m_worker != nullptr; }

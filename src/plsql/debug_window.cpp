@@ -25,22 +25,58 @@ namespace qzo::plsql {
 namespace mb = qzo::platform::mb;
 using namespace debug_sql;
 
-// Marks 1 and 2 are the memo's row marks of those numbers.
+namespace {
+
+// The debugger's own markers, above the memo's row marks 0 to 9 and below the
+// folding markers: the current line as an arrow in a margin of its own and a
+// tinted line, a breakpoint as a red circle there.
+constexpr int kMarkerCurrentLine = 20;
+constexpr int kMarkerCurrentLineBack = 21;
+constexpr int kMarkerBreakpoint = 22;
+constexpr int kDebugMargin = 2;
+
+}  // namespace
+
+// The session's marks drawn with the memo's markers.
 class TfrmDebug::Pane : public IDebugSourcePane {
 public:
-    explicit Pane(TqzMemo* memo) : m_memo(memo) {}
+    explicit Pane(TqzMemo* memo) : m_memo(memo) {
+        m_memo->markerDefine(QsciScintilla::RightArrow, kMarkerCurrentLine);
+        m_memo->setMarkerBackgroundColor(QColor(0xFF, 0xD7, 0x00), kMarkerCurrentLine);
+        m_memo->setMarkerForegroundColor(QColor(0x80, 0x60, 0x00), kMarkerCurrentLine);
+        m_memo->markerDefine(QsciScintilla::Background, kMarkerCurrentLineBack);
+        m_memo->setMarkerBackgroundColor(QColor(0xFF, 0xF5, 0xB0), kMarkerCurrentLineBack);
+        m_memo->markerDefine(QsciScintilla::Circle, kMarkerBreakpoint);
+        m_memo->setMarkerBackgroundColor(QColor(0xD0, 0x20, 0x20), kMarkerBreakpoint);
+        m_memo->setMarkerForegroundColor(QColor(0x80, 0x00, 0x00), kMarkerBreakpoint);
+        m_memo->setMarginType(kDebugMargin, QsciScintilla::SymbolMargin);
+        m_memo->setMarginWidth(kDebugMargin, 16);
+        m_memo->setMarginMarkerMask(kDebugMargin, (1 << kMarkerCurrentLine) | (1 << kMarkerBreakpoint));
+        // a click in it sets or deletes the row's breakpoint, as in the line numbers
+        m_memo->setMarginSensitivity(kDebugMargin, true);
+    }
     int LineCount() const override { return m_memo->text().isEmpty() ? 0 : m_memo->lines(); }
     void SetLines(const QStringList& lines) override {
-        m_memo->SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, -1);
+        m_memo->markerDeleteAll(-1);
         m_memo->setText(lines.join(QStringLiteral("\r\n")));
     }
-    bool HasMark(int row, int mark) const override { return (m_memo->markersAtLine(row) >> mark) & 1; }
+    bool HasMark(int row, int mark) const override {
+        const int marker = MarkerOf(mark);
+        return marker >= 0 && ((m_memo->markersAtLine(row) >> marker) & 1);
+    }
     void SetMark(int row, int mark, bool on) override {
-        // the memo defines its row marks itself, outside QScintilla's own marker bookkeeping
-        if (on && !HasMark(row, mark))
-            m_memo->SendScintilla(QsciScintillaBase::SCI_MARKERADD, row, mark);
-        else if (!on)
-            m_memo->SendScintilla(QsciScintillaBase::SCI_MARKERDELETE, row, mark);
+        const int marker = MarkerOf(mark);
+        if (marker < 0)
+            return;
+        if (on && !HasMark(row, mark)) {
+            m_memo->markerAdd(row, marker);
+            if (mark == kMarkCurrentLine)
+                m_memo->markerAdd(row, kMarkerCurrentLineBack);
+        } else if (!on) {
+            m_memo->markerDelete(row, marker);
+            if (mark == kMarkCurrentLine)
+                m_memo->markerDelete(row, kMarkerCurrentLineBack);
+        }
     }
     void ShowRow(int row) override {
         m_memo->setFocus();
@@ -48,6 +84,13 @@ public:
     }
 
 private:
+    static int MarkerOf(int mark) {
+        switch (mark) {
+        case kMarkCurrentLine: return kMarkerCurrentLine;
+        case kMarkBreakpoint: return kMarkerBreakpoint;
+        default: return -1;
+        }
+    }
     TqzMemo* m_memo;
 };
 

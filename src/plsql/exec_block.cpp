@@ -270,8 +270,26 @@ QString variableOf(const Tree& tree, int i) {
     return QStringLiteral(":%1").arg(i);
 }
 
+// The SELF argument of a member method: the first argument, an object; -1 for
+// any other program.
+int selfArgument(const Tree& tree, const TExecProgram& program) {
+    if (!program.typeMethod || !program.hasSubprogram)
+        return -1;
+    for (int i = 0; i < tree.size(); ++i) {
+        if (!tree.topLevel(i) || tree.at(i).image == kImageResult)
+            continue;
+        const TExecNode& n = tree.at(i);
+        return n.text.compare(QLatin1String("SELF"), Qt::CaseInsensitive) == 0 && n.declType == kObject ? i
+                                                                                                        : -1;
+    }
+    return -1;
+}
+
 QStringList call(const Tree& tree, const TExecProgram& program) {
-    const QString name = ProgramCallName(program);
+    const int self = selfArgument(tree, program);
+    const QString name = self >= 0 ? variableOf(tree, self) + QLatin1Char('.') +
+                                         QuoteName(program.subprogram, program.useLowerName)
+                                   : ProgramCallName(program);
     QStringList out;
     int first = 0;
     if (tree.size() == 0 || tree.at(0).text != QLatin1String("RESULT")) {
@@ -282,7 +300,7 @@ QStringList call(const Tree& tree, const TExecProgram& program) {
     }
     QStringList args;
     for (int i = first; i < tree.size(); ++i)
-        if (tree.topLevel(i))
+        if (tree.topLevel(i) && i != self)
             args << QStringLiteral("    ") + variableOf(tree, i) + QLatin1Char(',');
     if (!args.isEmpty()) {
         args.last().chop(1);
@@ -376,7 +394,8 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
         if (n.image == kImageOut || n.image == kImageInOut)
             canOpen = false;
     }
-    block.canOpen = canOpen && isFunction;
+    // a member method is called on its object, which the query form does not build
+    block.canOpen = canOpen && isFunction && selfArgument(tree, program) < 0;
     if (block.canOpen) {
         block.lines = queryForm(tree, program);
     } else {

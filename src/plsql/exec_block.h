@@ -43,6 +43,9 @@ struct TExecProgram {
     bool hasSubprogram = false;  // the subprogram panel is shown
     QString userName;            // the logon user as typed: its own schema is not written
     bool useLowerName = false;
+    // A method of an object type: a member method, whose first argument is
+    // SELF, is called on that object rather than by the type's name.
+    bool typeMethod = false;
 };
 
 // One bind of the statement, by the marker name without the colon.

@@ -176,10 +176,8 @@ void TfrmExecProc::AfterCreate() {
         cmbObj->clear();
     } else {
         pnlObj->show();
-        QStringList items;
-        LoadSubprogramList(m_schema, m_name, items);
-        cmbObj->addItems(items);
-        if (!items.isEmpty())
+        LoadSubprogramList(m_schema, m_name);
+        if (cmbObj->count() > 0)
             cmbObj->setCurrentIndex(0);
     }
     LoadParameterTree();
@@ -188,26 +186,23 @@ void TfrmExecProc::AfterCreate() {
     ReadDebugVersion();
 }
 
-void TfrmExecProc::LoadSubprogramList(const QString& schema, const QString& name, QStringList& items) {
+void TfrmExecProc::LoadSubprogramList(const QString& schema, const QString& name) {
     TfrmObject* cw = ConnectionWindow();
     qzo::platform::WaitCursor wait;
-    items.clear();
+    cmbObj->clear();
     const QString sql = SubprogramListSQL(cw->DBVer, FObjType, schema, name);
     db::Query* q = qzo::app::release::AtLeast(cw->DBVer, qzo::app::release::kOracle12_1)
                        ? cw->OpenSQL(sql)
                        : cw->OpenSQL(sql, QStringList{schema});
     for (; !q->Eof(); q->Next())
-        items << q->Fields(0).AsString();
+        cmbObj->addItem(q->Fields(0).AsString(), q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString());
     q->Close();
 }
 
-int TfrmExecProc::OverloadNumber() const {
-    if (pnlObj->isHidden())
-        return 0;
-    QStringList entries;
-    for (int i = 0; i < cmbObj->count(); ++i)
-        entries << cmbObj->itemText(i);
-    return qzo::plsql::OverloadNumber(entries, cmbObj->currentIndex());
+QString TfrmExecProc::Overload() const {
+    if (pnlObj->isHidden() || cmbObj->currentIndex() < 0)
+        return QString();
+    return cmbObj->currentData().toString().trimmed();
 }
 
 void TfrmExecProc::cmbObjChange() {
@@ -235,7 +230,7 @@ void TfrmExecProc::LoadParameterTree() {
     query.schema = m_schema;
     query.name = m_name;
     query.subprogram = cmbObj->currentText();
-    query.overload = OverloadNumber();
+    query.overload = Overload();
 
     lstParam->clear();
     std::vector<TArgumentRow> rows;
@@ -283,9 +278,8 @@ void TfrmExecProc::LoadParameterTree() {
         qryObjectType.SetSQL(ObjectTypeSQL(aq));
         const QString subprogram = query.hasSubprogram ? query.subprogram : query.name;
         const std::pair<const char*, QString> values[] = {
-            {"POWNER", query.schema},    {"PNAME", subprogram},
-            {"TOWNER", row.typeOwner},   {"TNAME", row.typeName},
-            {"ANAME", row.argumentName}, {"OVERLOAD", QString::number(query.overload)}};
+            {"POWNER", query.schema}, {"PNAME", subprogram},       {"TOWNER", row.typeOwner},
+            {"TNAME", row.typeName},  {"ANAME", row.argumentName}, {"OVERLOAD", query.overload}};
         for (const auto& [name, value] : values)
             if (db::Param* p = qryObjectType.FindParam(QString::fromLatin1(name)))
                 p->SetAsString(value);
@@ -358,6 +352,7 @@ TExecProgram TfrmExecProc::Program() const {
     p.subprogram = cmbObj->currentText();
     p.userName = OwnerForm() ? OwnerForm()->UserName() : QString();
     p.useLowerName = UseLowerName();
+    p.typeMethod = FObjType == otType || FObjType == otTypeBody;
     return p;
 }
 

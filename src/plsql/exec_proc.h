@@ -50,8 +50,9 @@ public:
     // IDebugRunOwner
     void DebugAborted() override { ExecStatus = TExecStatus::esEndComplite; }
 
-    // The subprogram names of the package or type, one per overload.
-    void LoadSubprogramList(const QString& schema, const QString& name, QStringList& items);
+    // The subprograms of the package or type, one per overload, into cmbObj:
+    // the name as text, the OVERLOAD value as the entry's data.
+    void LoadSubprogramList(const QString& schema, const QString& name);
     // Rebuilds the parameter tree for the program and the chosen subprogram.
     void LoadParameterTree();
     // The tree as plain nodes in depth-first order, typed values included.
@@ -99,7 +100,8 @@ protected:
 private:
     void BuildComponents();
     TExecProgram Program() const;
-    int OverloadNumber() const;
+    // The OVERLOAD value of the chosen subprogram; empty when it is not overloaded.
+    QString Overload() const;
     void cmbObjChange();
     void lstParamChange(QTreeWidgetItem* node);
     void PlaceEditor(QTreeWidgetItem* node);

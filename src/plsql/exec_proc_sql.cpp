@@ -25,20 +25,18 @@ QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, cons
         return QStringLiteral("SELECT OBJECT_NAME, OVERLOAD FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND "
                               "PACKAGE_NAME = ") +
                QuoteStr(name) + QStringLiteral(" GROUP BY OBJECT_NAME, OVERLOAD ORDER BY OBJECT_NAME");
-    const bool package = objectType == otPackage || objectType == otPackageBody;
-    QString sql = QStringLiteral(" SELECT CASE") + QStringLiteral("          WHEN OBJECT_TYPE = ") +
-                  QuoteStr(QStringLiteral("PACKAGE")) + QStringLiteral(" THEN PROCEDURE_NAME") +
-                  QStringLiteral("          ELSE OBJECT_NAME") + QStringLiteral("        END OBJECT_NAME") +
-                  QStringLiteral(",       OVERLOAD") + QStringLiteral(" FROM   ALL_PROCEDURES") +
-                  QStringLiteral(" WHERE  OWNER           = ") + QuoteStr(schema) +
-                  QStringLiteral(" AND    OBJECT_NAME     = ") + QuoteStr(name) +
-                  QStringLiteral(" AND    OBJECT_TYPE     = ") +
-                  QuoteStr(package ? QStringLiteral("PACKAGE") : GetObjectTypeName(objectType));
-    if (package)
-        sql += QStringLiteral(" AND    PROCEDURE_NAME  IS NOT NULL");
-    sql += QStringLiteral(" GROUP BY     OBJECT_NAME,       PROCEDURE_NAME,       OBJECT_TYPE,       OVERLOAD"
-                          " ORDER BY     OBJECT_NAME,       PROCEDURE_NAME");
-    return sql;
+    // The dictionary keeps the subprograms of a package, and the methods of a
+    // type, under the specification, one row per subprogram; the row of the
+    // unit itself has no procedure name. Overloads come in the order of the
+    // source, as their OVERLOAD numbers do.
+    const bool type = objectType == otType || objectType == otTypeBody;
+    return QStringLiteral(" SELECT PROCEDURE_NAME,       OVERLOAD FROM   ALL_PROCEDURES"
+                          " WHERE  OWNER           = ") +
+           QuoteStr(schema) + QStringLiteral(" AND    OBJECT_NAME     = ") + QuoteStr(name) +
+           QStringLiteral(" AND    OBJECT_TYPE     = ") +
+           QuoteStr(type ? QStringLiteral("TYPE") : QStringLiteral("PACKAGE")) +
+           QStringLiteral(
+               " AND    PROCEDURE_NAME  IS NOT NULL ORDER BY     PROCEDURE_NAME,       SUBPROGRAM_ID");
 }
 
 QString ArgumentSQL(const TArgumentQuery& q) {
@@ -56,10 +54,9 @@ QString ArgumentSQL(const TArgumentQuery& q) {
                QuoteStr(q.name) + QStringLiteral(" AND OBJECT_NAME = ") +
                (lit ? QuoteStr(q.subprogram) : QStringLiteral(":SUBNAME")) +
                QStringLiteral(" AND SEQUENCE > 0 ");
-        if (q.overload > 0)
+        if (!q.overload.isEmpty())
             sql += QStringLiteral("AND OVERLOAD = ") +
-                   (lit ? QuoteStr(QString::number(q.overload)) : QStringLiteral(":OVERLOAD")) +
-                   QLatin1Char(' ');
+                   (lit ? QuoteStr(q.overload) : QStringLiteral(":OVERLOAD")) + QLatin1Char(' ');
     } else {
         sql +=
             QStringLiteral("WHERE OWNER = ") + owner +
@@ -75,8 +72,8 @@ QStringList ArgumentBindValues(const TArgumentQuery& q) {
     if (!q.hasSubprogram)
         return {q.schema, q.name};
     QStringList values{q.schema, q.subprogram};
-    if (q.overload > 0)
-        values << QString::number(q.overload);
+    if (!q.overload.isEmpty())
+        values << q.overload;
     return values;
 }
 
@@ -102,23 +99,10 @@ QString ObjectTypeSQL(const TAttributeQuery& q) {
     if (q.program.hasSubprogram)
         sql += QStringLiteral("AND A.PACKAGE_NAME = ") + QuoteStr(q.program.name) + QLatin1Char(' ');
     // An overloaded subprogram lists its arguments once per overload.
-    if (q.program.overload > 0)
-        sql += QStringLiteral("AND A.OVERLOAD = ") + value(QString::number(q.program.overload), ":OVERLOAD") +
-               QLatin1Char(' ');
+    if (!q.program.overload.isEmpty())
+        sql +=
+            QStringLiteral("AND A.OVERLOAD = ") + value(q.program.overload, ":OVERLOAD") + QLatin1Char(' ');
     return sql + QStringLiteral("ORDER BY C.ATTR_NO");
-}
-
-int OverloadNumber(const QStringList& entries, int selected) {
-    if (selected < 0 || selected >= entries.size())
-        return 0;
-    const QString& text = entries[selected];
-    if (entries.count(text) <= 1)
-        return 0;
-    int n = 0;
-    for (int i = 0; i <= selected; ++i)
-        if (entries[i] == text)
-            ++n;
-    return n;
 }
 
 namespace {

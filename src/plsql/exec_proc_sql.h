@@ -15,7 +15,8 @@
 
 namespace qzo::plsql {
 
-// The subprograms of a package or type, one row per overload (first column the name).
+// The subprograms of a package or the methods of a type, one row per overload:
+// the name, then the OVERLOAD number (NULL for a name that is not overloaded).
 // Below 12.1 the owner is the bind :OWNER.
 QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, const QString& name);
 
@@ -26,7 +27,7 @@ struct TArgumentQuery {
     QString schema;
     QString name;
     QString subprogram;
-    int overload = 0;  // 0: no overload condition
+    QString overload;  // the OVERLOAD value of the subprogram's list row; empty: no condition
 };
 // The argument rows in SEQUENCE order. Below 12.1 the values are binds, in the
 // order :OWNER, :SUBNAME or :NAME, :OVERLOAD (ArgumentBindValues).
@@ -46,10 +47,6 @@ struct TAttributeQuery {
     QString argumentName;
 };
 QString ObjectTypeSQL(const TAttributeQuery& q);
-
-// The overload number of the selected entry: 0 when its name occurs once, else
-// how many entries with that name there are up to and including it.
-int OverloadNumber(const QStringList& entries, int selected);
 
 // One row of the argument query.
 struct TArgumentRow {

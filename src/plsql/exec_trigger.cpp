@@ -34,6 +34,9 @@ using qzo::controls::TqzStringGrid;
 
 namespace qzo::plsql {
 
+const char* const kRunQuestion = "トリガー実行を行いますか？";
+const char* const kRunRollbackCheck = "実行後にROLLBACKする";
+
 namespace {
 constexpr int kColName = 0;
 constexpr int kColType = 1;
@@ -134,6 +137,7 @@ void TfrmExecTrigger::BuildComponents() {
     grdColumn->OnSelectCell = [this](TqzStringGrid*, int col, int, bool&) { grdColumnSelectCell(col); };
     connect(grdColumn->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { grdColumnSelectCell(grdColumn->ColOf(current)); });
+    grdColumn->viewport()->installEventFilter(this);
     grdColumn->OnGetPickListitems = [](int col, int, QStringList& items) {
         items.clear();
         if (col == kColValue)
@@ -281,10 +285,18 @@ void TfrmExecTrigger::btnExecClick() {
     if (m_debugRun->Running())
         return;  // the worker has the main session
     L_DebugErrors.clear();
-    if (!ValidateValues() || !ConfirmOpenTransaction(false))
+    if (!ValidateValues())
+        return;
+    // The row is only there to fire the trigger: it goes again unless the user
+    // keeps it.
+    bool rollback = true;
+    if (ShowMessageDlgCheck(QString::fromUtf8(kRunQuestion), mb::YESNO | mb::ICONQUESTION,
+                            {{QString::fromUtf8(kRunRollbackCheck), &rollback}}) != mb::IDYES)
+        return;
+    if (!ConfirmOpenTransaction(rollback))
         return;
     qzo::platform::WaitCursor wait;
-    BuildExecBlock(false, false);
+    BuildExecBlock(false, rollback);
     cw->ExecuteSQL(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(G_Option.OutputBuf));
     SetMainStatus(QStringLiteral("トリガー実行中..."));
     try {
@@ -349,19 +361,31 @@ void TfrmExecTrigger::FitValueColumn() {
     grdColumn->setColumnWidth(kColValue, width < 0 ? 120 : width);
 }
 
-void TfrmExecTrigger::resizeEvent(QResizeEvent* e) {
-    TqzForm::resizeEvent(e);
-    FitValueColumn();
+bool TfrmExecTrigger::eventFilter(QObject* watched, QEvent* e) {
+    // The grid's own width counts: the window's changes reach it only after the
+    // layout, and a vertical scroll bar coming or going changes it alone.
+    if (watched == grdColumn->viewport() && e->type() == QEvent::Resize)
+        FitValueColumn();
+    return TfrmRunner::eventFilter(watched, e);
 }
 
-void TfrmExecTrigger::LoadLayout() {
-    TqzForm::LoadLayout();
+void TfrmExecTrigger::showEvent(QShowEvent* e) {
+    TfrmRunner::showEvent(e);
+    if (std::exchange(m_defaultHeightsPending, false))
+        SetDefaultPaneHeights();
+}
+
+int TfrmExecTrigger::DefaultWhereHeight() const {
+    // the group's title, the memo's ruler and scroll bar, and four lines of condition
+    return fontMetrics().height() * 5 + 70;
+}
+
+int TfrmExecTrigger::DefaultOutputHeight() const {
+    return fontMetrics().height() * 8 + 40;
+}
+
+void TfrmExecTrigger::SetPaneHeights(int output, int where) {
     const QList<int> outer = splOuter->sizes();
-    int output = outer.value(1, txtOutput->height());
-    int where = splInner->sizes().value(1, grpWhere->height());
-    if (!ReadLayoutHeight(LayoutKey(), QStringLiteral("OutputHeight"), output) ||
-        !ReadLayoutHeight(LayoutKey(), QStringLiteral("WhereHeight"), where))
-        return;
     int outerTotal = outer.value(0) + outer.value(1);
     if (outerTotal <= 0)
         outerTotal = splOuter->height();  // before the first layout
@@ -369,6 +393,31 @@ void TfrmExecTrigger::LoadLayout() {
     // the upper pane as it is now, less the inner splitter's handle
     const int innerTotal = splOuter->sizes().value(0) - splInner->handleWidth();
     splInner->setSizes({std::max(0, innerTotal - where), where});
+}
+
+void TfrmExecTrigger::SetDefaultPaneHeights() {
+    // In a low window the grid keeps at least half of the room.
+    const int room = splOuter->height() - splOuter->handleWidth() - splInner->handleWidth();
+    SetPaneHeights(std::min(DefaultOutputHeight(), room * 3 / 10), std::min(DefaultWhereHeight(), room / 5));
+}
+
+void TfrmExecTrigger::LoadLayout() {
+    TqzForm::LoadLayout();
+    int output = splOuter->sizes().value(1, txtOutput->height());
+    int where = splInner->sizes().value(1, grpWhere->height());
+    if (!ReadLayoutHeight(LayoutKey(), QStringLiteral("OutputHeight"), output) ||
+        !ReadLayoutHeight(LayoutKey(), QStringLiteral("WhereHeight"), where)) {
+        // Without stored heights the splitters would share out the room by what
+        // the panes ask for, which leaves the grid a few rows: the grid takes
+        // what the WHERE text and the output leave, once the window has its size.
+        if (isVisible())
+            SetDefaultPaneHeights();
+        else
+            m_defaultHeightsPending = true;
+        return;
+    }
+    m_defaultHeightsPending = false;
+    SetPaneHeights(output, where);
 }
 
 void TfrmExecTrigger::SaveLayout() {

@@ -1,7 +1,8 @@
 #pragma once
 // The trigger runner: fires one DML trigger by an INSERT, UPDATE or DELETE on
 // its table, built from a grid of the table's columns and a WHERE text, in a
-// block that commits (a direct run) or by default rolls back (a debug run). It
+// block that ends in a ROLLBACK, or in a COMMIT when the user clears the roll
+// back box of the question that both the direct and the debug run ask. It
 // lists the DBMS_OUTPUT lines afterwards and debugs like the stored-program
 // runner.
 
@@ -31,6 +32,10 @@ class TqzStringGrid;
 namespace qzo::plsql {
 
 enum class TTriggerStatus { tsRunning, tsEndComplite, tsEndError };
+
+// The direct run's question and its check box, ticked at the start.
+extern const char* const kRunQuestion;
+extern const char* const kRunRollbackCheck;
 
 class TfrmExecTrigger : public TfrmRunner {
     Q_OBJECT
@@ -91,13 +96,21 @@ public:
 
 protected:
     void AfterCreate() override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void BuildComponents();
     // An open transaction ends with the block's COMMIT or ROLLBACK: the user says whether to go on.
     bool ConfirmOpenTransaction(bool rollback);
     void FitValueColumn();
+    // The output and WHERE panes at these heights, the grid taking the rest.
+    void SetPaneHeights(int output, int where);
+    void SetDefaultPaneHeights();
+    int DefaultWhereHeight() const;
+    int DefaultOutputHeight() const;
+
+    bool m_defaultHeightsPending = false;  // no stored heights: the defaults at the first show
 };
 
 }  // namespace qzo::plsql

@@ -6,6 +6,7 @@
 #include "exec_proc_fixture.h"
 
 #include "app/object_types.h"
+#include "connection/connection_sql.h"
 #include "db/connection.h"
 #include "platform/application.h"
 #include "plsql/debug_run.h"
@@ -304,21 +305,63 @@ TEST_F(DebugRunTest, Start_FailedCompileRestoresPLScopeAndStartsNothing) {
     EXPECT_FALSE(runner->DebugRun().Running());
 }
 
-TEST_F(DebugRunTest, Start_InitializeFailingSaysSoAndRunsNothingMore) {
+TEST_F(DebugRunTest, Start_InitializeFailingSaysWhyAndRunsNothingMore) {
+    const QString missing = QStringLiteral(
+        "ORA-06550: line 2, column 11:\nPLS-00201: identifier 'DBMS_DEBUG.INITIALIZE' must be declared\n"
+        "ORA-06550: line 2, column 3:\nPL/SQL: Statement ignored");
+    const QString refused = QStringLiteral("ORA-01031: insufficient privileges");
+    const QString invalid =
+        QStringLiteral("ORA-04067: not executed, package body \"SYS.DBMS_DEBUG\" does not exist");
+    struct Case {
+        int code;
+        QString error;
+        QString shown;
+    };
+    const Case cases[] = {
+        {6550, missing, QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。")},
+        {4067, invalid, QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。")},
+        {1031, refused, QStringLiteral("デバッグ実行を開始できませんでした。\r\n") + refused},
+    };
     openRunner("P", otProcedure);
     server->on(kEnable);
-    server->on(kInitialize).fails(6550, QStringLiteral("ORA-06550: DBMS_DEBUG must be declared"));
-    server->clearLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        server->on(kInitialize).fails(c.code, c.error);
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
+        EXPECT_EQ(ranMain(), (QStringList{kEnable, kInitialize}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().first().text, c.shown);
+        EXPECT_EQ(responder.messages().first().icon(), unsigned(mb::ICONERROR));
+        EXPECT_FALSE(runner->DebugRun().Running());
+        EXPECT_TRUE(host->main.isEnabled());
+        EXPECT_TRUE(cw->dbsMain()->Connected());
+    }
+}
+
+TEST_F(DebugRunTest, Start_InitializeOnALostSessionLeavesTheTellingToTheConnectionWindow) {
+    openRunner("P", otProcedure);
+    server->on(kEnable);
+    server->on(kInitialize).fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
+    responder.answer(mb::IDNO);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
-    EXPECT_EQ(ranMain(), (QStringList{kEnable, kInitialize}));
+    QApplication::processEvents();  // the connection window tells the loss after the failed call
     ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().first().text,
-              QStringLiteral("デバッグ実行に必要なパッケージが見つかりません。"));
-    EXPECT_EQ(responder.messages().first().icon(), unsigned(mb::ICONERROR));
-    EXPECT_FALSE(runner->DebugRun().Running());
-    EXPECT_TRUE(host->main.isEnabled());
+    EXPECT_TRUE(responder.messages().first().text.startsWith(
+        QStringLiteral("データベースとの接続が切断されました。")));
+    EXPECT_TRUE(cw->dbsMain()->Lost());
+}
+
+TEST(DebugStartFailure, MissingPackageIsToldApartFromOtherRefusals) {
+    EXPECT_TRUE(DebugPackageMissing(QStringLiteral("PLS-00201: identifier 'DBMS_DEBUG' must be declared")));
+    EXPECT_TRUE(
+        DebugPackageMissing(QStringLiteral("ORA-06508: PL/SQL: could not find program unit being called")));
+    // an identifier of the caller's own that cannot be resolved is no missing package
+    EXPECT_FALSE(DebugPackageMissing(QStringLiteral("PLS-00201: identifier 'X' must be declared")));
+    EXPECT_FALSE(DebugPackageMissing(QStringLiteral("ORA-01031: insufficient privileges")));
 }
 
 class DebugRunBefore12Test : public DebugRunTest {
@@ -448,7 +491,7 @@ TEST_F(DebugRunTest, Worker_ErrorAfterTheUsersAbortIsNeitherShownNorListed) {
     EXPECT_TRUE(runner->L_DebugErrors.isEmpty());
 }
 
-TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsClosedAfterTheQuestion) {
+TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsRenewedAfterTheQuestion) {
     openRunner("P", otProcedure);
     answerStart();
     answerDebugger();
@@ -465,15 +508,30 @@ TEST_F(DebugRunTest, Worker_AbortErrorSaysDebugEndedAndTheMainSessionIsClosedAft
     EXPECT_TRUE(responder.messages().at(1).text.contains(QStringLiteral("COMMITしますか？")));
     EXPECT_EQ(responder.messages().at(1).icon(), unsigned(mb::ICONQUESTION));
     EXPECT_EQ(responder.messages().at(2).text,
-              QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。"));
+              QStringLiteral("デバッグ実行がエラーで終了したため、データベースとの接続を切断しました。\r\n"
+                             "同じ接続情報で接続し直します。"));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
+    // The old session ends after the question; the connection window logs on
+    // again and sets the new one up, which the output then reads.
     EXPECT_EQ(ranMain().mid(ranMain().indexOf(kDebugBlock)),
               (QStringList{kDebugBlock, kTransactionId, "COMMIT"}));
-    EXPECT_FALSE(cw->dbsMain()->Connected());
+    bool loggedOff = false;
+    for (const LogEntry& e : server->log())
+        loggedOff |= e.kind == LogEntry::Kind::Disconnect && e.session == mainSession;
+    EXPECT_TRUE(loggedOff);
+    const std::vector<qzo::test::SessionInfo> sessions = server->sessions();
+    ASSERT_FALSE(sessions.empty());
+    const int renewed = sessions.back().id;
+    ASSERT_NE(renewed, mainSession);
+    EXPECT_EQ(server->statements(renewed), (QStringList{qzo::connection::kSqlSessionId, kSqlGetLine}));
+    EXPECT_TRUE(cw->dbsMain()->Connected());
+    EXPECT_EQ(host->status, QStringLiteral("データベースに再接続しました。"));
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(runner->txtOutput->Text().endsWith(QStringLiteral("【 DBMS_OUTPUT 値 】")));
 }
 
+// The listener is gone for the debugger's logon and for the connection
+// window's logon again after the failed run.
 TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWindowOff) {
     openRunner("P", otProcedure);
     answerStart();
@@ -492,7 +550,7 @@ TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWin
         }
     } responder;
     responder.first = [&block] { EXPECT_TRUE(block.waitHeld()); };
-    responder.answer(mb::IDOK).answer(mb::IDNO).answer(mb::IDOK);
+    responder.answer(mb::IDOK).answer(mb::IDNO).answer(mb::IDOK).answer(mb::IDOK);
     QTest::mouseClick(runner->btnDebug, Qt::LeftButton);
     EXPECT_FALSE(host->main.isEnabled());
     EXPECT_EQ(runner->DebugRun().Debugger(), nullptr);
@@ -502,11 +560,15 @@ TEST_F(DebugRunTest, Worker_DebuggerThatCannotBeMadeCancelsTheCallWithTheMainWin
     for (const LogEntry& e : server->log())
         cancelled |= e.kind == LogEntry::Kind::Cancel && e.session == mainSession;
     EXPECT_TRUE(cancelled);
-    ASSERT_EQ(responder.messages().size(), 3);
+    ASSERT_EQ(responder.messages().size(), 4);
     EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("デバッグセッションの接続に失敗しました。"));
     EXPECT_TRUE(responder.messages().at(1).text.contains(QStringLiteral("COMMITしますか？")));
     EXPECT_EQ(ranMain().last(), QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(responder.messages().at(2).text, QString::fromUtf8(kSessionRenewedText));
+    EXPECT_TRUE(responder.messages().at(3).text.contains(QStringLiteral("ORA-12541")));
+    // the logon refused again: the status bar says how to go on
     EXPECT_FALSE(cw->dbsMain()->Connected());
+    EXPECT_EQ(host->status, QString::fromUtf8(kSessionNotRenewedText));
     EXPECT_EQ(runner->ExecStatus, TExecStatus::esEndError);
     EXPECT_TRUE(host->main.isEnabled());
 }

@@ -60,6 +60,32 @@ protected:
     QPointer<TfrmDebug> form;
 };
 
+// The marker symbols of a row that a margin of the memo shows, and whether the
+// row's background is tinted.
+struct RowMarks {
+    QList<int> symbols;
+    bool tinted = false;
+};
+RowMarks marksAt(TqzMemo* memo, int row) {
+    RowMarks out;
+    const unsigned markers = memo->markersAtLine(row);
+    for (int m = 0; m < 32; ++m) {
+        if (!((markers >> m) & 1))
+            continue;
+        const int symbol = int(memo->SendScintilla(QsciScintillaBase::SCI_MARKERSYMBOLDEFINED, m));
+        if (symbol == QsciScintillaBase::SC_MARK_BACKGROUND) {
+            out.tinted = true;
+            continue;
+        }
+        for (int margin = 0; margin < memo->margins(); ++margin)
+            if (memo->marginWidth(margin) > 0 && ((memo->marginMarkerMask(margin) >> m) & 1)) {
+                out.symbols << symbol;
+                break;
+            }
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST_F(DebugWindowTest, CloseBoxAsksToAbortAndNoSendsNothing) {
@@ -101,17 +127,31 @@ TEST_F(DebugWindowTest, MarginClickSetsABreakpointAndATextClickDoesNot) {
     auto* memo = form->findChild<TqzMemo*>(QStringLiteral("txtSource"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->lines(), 4);
-    EXPECT_TRUE(memo->markersAtLine(0) & (1 << kMarkCurrentLine));
+    // drawn marks, never the digits of the memo's row marks
+    const RowMarks current = marksAt(memo, 0);
+    EXPECT_EQ(current.symbols, QList<int>{QsciScintillaBase::SC_MARK_SHORTARROW});
+    EXPECT_TRUE(current.tinted);
+    EXPECT_TRUE(marksAt(memo, 2).symbols.isEmpty());
 
     const int lineHeight = memo->textHeight(0);
-    const int textX = memo->marginWidth(0) + memo->marginWidth(1) + 30;
+    int textX = 30;
+    for (int margin = 0; margin < memo->margins(); ++margin)
+        textX += memo->marginWidth(margin);
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(textX, lineHeight * 2 + lineHeight / 2));
     EXPECT_EQ(setBp.calls(), 0);
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(3, lineHeight * 2 + lineHeight / 2));
     EXPECT_EQ(setBp.calls(), 1);
     EXPECT_EQ(server->lastStatement(QStringLiteral("SET_BREAKPOINT"))->bind(QStringLiteral("LINENUM")),
               qzo::db::Value(3));
-    EXPECT_TRUE(memo->markersAtLine(2) & (1 << kMarkBreakpoint));
+    const RowMarks breakpoint = marksAt(memo, 2);
+    EXPECT_EQ(breakpoint.symbols, QList<int>{QsciScintillaBase::SC_MARK_CIRCLE});
+    EXPECT_FALSE(breakpoint.tinted);
+    // a second click, in the marks' own margin, deletes it again
+    server->on(sql::DeleteBreakpoint()).setsOut("RET", 0);
+    const int marksX = memo->marginWidth(0) + memo->marginWidth(1) + memo->marginWidth(2) / 2;
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(marksX, lineHeight * 2 + lineHeight / 2));
+    EXPECT_TRUE(marksAt(memo, 2).symbols.isEmpty());
+    EXPECT_EQ(marksAt(memo, 0).symbols, QList<int>{QsciScintillaBase::SC_MARK_SHORTARROW});
 }
 
 TEST_F(DebugWindowTest, Create_WithoutABackgroundSessionSaysSoAndLeavesNoWindow) {

@@ -180,6 +180,42 @@ TEST(ExecBlock, ObjectArgumentIsBuiltFromItsAttributes) {
     EXPECT_EQ(bind(b, "4")->type, FieldType::Varchar2);  // an attribute type with a length is text
 }
 
+// A member method is called on its SELF object, built from the attributes and
+// read back; a static method, or a package argument that happens to be named
+// SELF, goes by the name.
+TEST(ExecBlock, MemberMethodIsCalledOnItsSelfObject) {
+    TExecProgram method = program("S", "SHAPE");
+    method.hasSubprogram = true;
+    method.typeMethod = true;
+    method.subprogram = QStringLiteral("AREA");
+    const std::vector<TExecNode> function{
+        node("RESULT", -1, kImageResult, "NUMBER"), node("SELF", -1, kImageIn, "S.SHAPE", {}, "OBJECT"),
+        node("W", 1, kImageIn, "NUMBER", "2"), node("H", 1, kImageIn, "NUMBER", "3")};
+    const TExecBlock area = build(function, method, true);
+    EXPECT_FALSE(area.canOpen);
+    EXPECT_EQ(area.lines.mid(0, 8),
+              (QStringList{"DECLARE", "  A1 S.SHAPE;", "BEGIN", "  A1 := S.SHAPE(:2, :3);",
+                           "  :0 := A1.AREA;", "  :2 := A1.W;", "  :3 := A1.H;", "  DBMS_DEBUG.DEBUG_OFF;"}));
+
+    method.subprogram = QStringLiteral("SCALE");
+    const TExecBlock scale =
+        build({node("SELF", -1, kImageInOut, "S.SHAPE", {}, "OBJECT"), node("W", 0, kImageInOut, "NUMBER"),
+               node("H", 0, kImageInOut, "NUMBER"), node("F", -1, kImageIn, "NUMBER", "2")},
+              method);
+    EXPECT_EQ(scale.lines,
+              (QStringList{"DECLARE", "  A0 S.SHAPE;", "BEGIN", "  A0 := S.SHAPE(:1, :2);", "  A0.SCALE",
+                           "  (", "    :3", "  );", "  :1 := A0.W;", "  :2 := A0.H;", "END;"}));
+
+    method.subprogram = QStringLiteral("MAKE");
+    EXPECT_EQ(build({node("F", -1, kImageIn, "NUMBER", "2")}, method).lines.value(1),
+              QStringLiteral("  S.SHAPE.MAKE"));
+    TExecProgram package = method;
+    package.typeMethod = false;
+    package.subprogram = QStringLiteral("RUN");
+    EXPECT_EQ(build({node("SELF", -1, kImageIn, "S.SHAPE", {}, "OBJECT")}, package).lines.value(3),
+              QStringLiteral("  S.SHAPE.RUN"));
+}
+
 TEST(ExecBlock, ProgramNameQuotesEachPartAndLeavesTheLoginSchemaOut) {
     TExecProgram own = program("SCOTT", "PKG");
     own.hasSubprogram = true;

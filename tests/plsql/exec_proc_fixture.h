@@ -119,6 +119,12 @@ protected:
                 {"TYPE_OWNER", FieldType::Varchar2},    {"TYPE_NAME", FieldType::Varchar2},
                 {"TYPE_SUBNAME", FieldType::Varchar2},  {"CHAR_USED", FieldType::Varchar2}};
     }
+    // What the attribute query of an object argument selects.
+    static std::vector<qzo::db::ColumnInfo> attributeColumns() {
+        return {{"ATTR_NAME", FieldType::Varchar2}, {"ATTR_TYPE_NAME", FieldType::Varchar2},
+                {"LENGTH", FieldType::Number},      {"PRECISION", FieldType::Number},
+                {"SCALE", FieldType::Number},       {"CHAR_USED", FieldType::Varchar2}};
+    }
     // The argument query of a standalone program from 12.1.
     static QString procArgsSql(const QString& name, const QString& schema = QStringLiteral("SCOTT")) {
         return kArgColumns +

@@ -75,27 +75,87 @@ TEST_F(ExecProcTest, Create_DictionaryErrorLeavesNoWindow) {
     EXPECT_EQ(host->tabs.count(), tabs);
 }
 
-TEST_F(ExecProcTest, Create_PackageListsOverloadsAndTheSecondLoadsOverloadTwo) {
-    const QString list = QStringLiteral(
-        "SELECT CASE WHEN OBJECT_TYPE = 'PACKAGE' THEN PROCEDURE_NAME ELSE OBJECT_NAME END OBJECT_NAME, "
-        "OVERLOAD "
-        "FROM ALL_PROCEDURES WHERE OWNER = 'SCOTT' AND OBJECT_NAME = 'PKG' AND OBJECT_TYPE = 'PACKAGE' AND "
-        "PROCEDURE_NAME IS NOT NULL GROUP BY OBJECT_NAME, PROCEDURE_NAME, OBJECT_TYPE, OVERLOAD ORDER BY "
-        "OBJECT_NAME, PROCEDURE_NAME");
-    server->on(list).returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}},
-                             {{"BAR", nullptr}, {"FOO", "1"}, {"FOO", "2"}});
-    const QString head =
-        kArgColumns + QStringLiteral("WHERE OWNER = 'SCOTT' AND PACKAGE_NAME = 'PKG' AND OBJECT_NAME = ");
-    answerArgs(head + QStringLiteral("'BAR' AND SEQUENCE > 0 ORDER BY SEQUENCE"), {{1, "X", "DATE"}});
-    answerArgs(head + QStringLiteral("'FOO' AND SEQUENCE > 0 AND OVERLOAD = '2' ORDER BY SEQUENCE"),
-               {{1, "Y", "VARCHAR2", "IN", 0, 30}});
+namespace {
+
+// The list query of a package or type from 12.1, and a subprogram's argument query.
+QString subprogramListSql(const char* name, const char* type) {
+    return QStringLiteral("SELECT PROCEDURE_NAME, OVERLOAD FROM ALL_PROCEDURES WHERE OWNER = 'SCOTT' AND "
+                          "OBJECT_NAME = '%1' AND OBJECT_TYPE = '%2' AND PROCEDURE_NAME IS NOT NULL ORDER BY "
+                          "PROCEDURE_NAME, SUBPROGRAM_ID")
+        .arg(QLatin1String(name), QLatin1String(type));
+}
+QString subprogramArgsSql(const char* unit, const char* subprogram, const char* overload = nullptr) {
+    return kArgColumns +
+           QStringLiteral("WHERE OWNER = 'SCOTT' AND PACKAGE_NAME = '%1' AND OBJECT_NAME = '%2' "
+                          "AND SEQUENCE > 0 ")
+               .arg(QLatin1String(unit), QLatin1String(subprogram)) +
+           (overload ? QStringLiteral("AND OVERLOAD = '%1' ").arg(QLatin1String(overload)) : QString()) +
+           QStringLiteral("ORDER BY SEQUENCE");
+}
+const std::vector<qzo::db::ColumnInfo> kListColumns{{"PROCEDURE_NAME", FieldType::Varchar2},
+                                                    {"OVERLOAD", FieldType::Varchar2}};
+
+}  // namespace
+
+// Each entry loads the overload its list row names, wherever it stands in the list.
+TEST_F(ExecProcTest, Create_PackageEntriesLoadTheOverloadOfTheirListRow) {
+    server->on(subprogramListSql("PKG", "PACKAGE"))
+        .returns(kListColumns, {{"BAR", nullptr}, {"FOO", "2"}, {"FOO", "1"}});
+    answerArgs(subprogramArgsSql("PKG", "BAR"), {{1, "X", "DATE"}});
+    answerArgs(subprogramArgsSql("PKG", "FOO", "1"), {{1, "Y", "VARCHAR2", "IN", 0, 30}});
+    answerArgs(subprogramArgsSql("PKG", "FOO", "2"), {{1, "Z", "NUMBER"}});
     openRunner("PKG", otPackageBody);
     EXPECT_FALSE(runner->pnlObj->isHidden());
     EXPECT_EQ(runner->cmbObj->currentText(), QStringLiteral("BAR"));
     EXPECT_EQ(tree(), QStringList{"X|DATE||DATE|80"});
 
+    runner->cmbObj->setCurrentIndex(1);
+    EXPECT_EQ(tree(), QStringList{"Z|NUMBER||NUMBER|80"});
     runner->cmbObj->setCurrentIndex(2);
     EXPECT_EQ(tree(), QStringList{"Y|VARCHAR2||VARCHAR2(30)|80"});
+}
+
+// A type lists its methods by their own names, for the specification and the body alike.
+TEST_F(ExecProcTest, Create_TypeListsItsMethodsByName) {
+    for (int code : {otType, otTypeBody}) {
+        SCOPED_TRACE(code);
+        server->on(subprogramListSql("SHAPE", "TYPE"))
+            .returns(kListColumns, {{"AREA", nullptr}, {"SCALE", "1"}, {"SCALE", "2"}});
+        answerArgs(subprogramArgsSql("SHAPE", "AREA"), {{0, "", "NUMBER", "OUT"}});
+        answerArgs(subprogramArgsSql("SHAPE", "SCALE", "2"), {{1, "F", "NUMBER"}, {2, "G", "NUMBER"}});
+        openRunner("SHAPE", code);
+        QStringList entries;
+        for (int i = 0; i < runner->cmbObj->count(); ++i)
+            entries << runner->cmbObj->itemText(i);
+        EXPECT_EQ(entries, (QStringList{"AREA", "SCALE", "SCALE"}));
+        EXPECT_EQ(tree(), QStringList{"RESULT|NUMBER||NUMBER|79"});
+        runner->cmbObj->setCurrentIndex(2);
+        EXPECT_EQ(tree(), (QStringList{"F|NUMBER||NUMBER|80", "G|NUMBER||NUMBER|80"}));
+        delete runner->parentWidget();
+    }
+}
+
+TEST_F(ExecProcTest, Run_MemberMethodOfATypeIsCalledOnItsSelfObject) {
+    server->on(subprogramListSql("SHAPE", "TYPE")).returns(kListColumns, {{"AREA", nullptr}});
+    answerArgs(subprogramArgsSql("SHAPE", "AREA"),
+               {{0, "", "NUMBER", "OUT"}, {1, "SELF", "OBJECT", "IN", 0, {}, {}, {}, "SCOTT", "SHAPE"}});
+    server->onFragment("ALL_TYPE_ATTRS")
+        .returns(attributeColumns(), {{"W", "NUMBER", nullptr, nullptr, nullptr, nullptr},
+                                      {"H", "NUMBER", nullptr, nullptr, nullptr, nullptr}});
+    openRunner("SHAPE", otType);
+    const QString block =
+        QStringLiteral("DECLARE\n  A1 SCOTT.SHAPE;\nBEGIN\n  A1 := SCOTT.SHAPE(:2, :3);\n  :0 := "
+                       "A1.AREA;\n  :2 := A1.W;\n  :3 := A1.H;\nEND;");
+    server->on(kEnable);
+    server->on(block).setsOut("0", Value::number("6"));
+    server->on(kSqlGetLine).setsOut("STATUS", Value(1));
+    server->on(kDisable);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+    EXPECT_EQ(ran(), (QStringList{kEnable, block, kSqlGetLine, kDisable}));
+    EXPECT_TRUE(runner->txtOutput->Text().startsWith(QStringLiteral("【 実行後パラメータ値 】\nRESULT : 6")));
 }
 
 TEST_F(ExecProcTest, Create_PackageWithoutSubprogramsGivesAnEmptyTree) {
@@ -118,7 +178,7 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
         QStringLiteral("SELECT OBJECT_NAME, OVERLOAD FROM ALL_ARGUMENTS WHERE OWNER = :OWNER AND "
                        "PACKAGE_NAME = 'PKG' GROUP BY OBJECT_NAME, OVERLOAD ORDER BY OBJECT_NAME");
     server->on(list).returns({{"OBJECT_NAME", FieldType::Varchar2}, {"OVERLOAD", FieldType::Varchar2}},
-                             {{"FOO", "1"}, {"FOO", "2"}});
+                             {{"FOO", "2"}, {"FOO", "1"}});
     const QString args =
         kArgColumns + QStringLiteral("WHERE OWNER = :OWNER AND PACKAGE_NAME = 'PKG' AND OBJECT_NAME = "
                                      ":SUBNAME AND SEQUENCE > 0 AND OVERLOAD = :OVERLOAD ORDER BY "
@@ -133,14 +193,8 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
                                          "B.OWNER = :TOWNER AND B.TYPE_NAME = :TNAME AND A.ARGUMENT_NAME = "
                                          ":ANAME AND A.PACKAGE_NAME = 'PKG' AND "
                                          "A.OVERLOAD = :OVERLOAD ORDER BY C.ATTR_NO");
-    server->on(attrs).returns(
-        {{"ATTR_NAME", FieldType::Varchar2},
-         {"ATTR_TYPE_NAME", FieldType::Varchar2},
-         {"LENGTH", FieldType::Number},
-         {"PRECISION", FieldType::Number},
-         {"SCALE", FieldType::Number},
-         {"CHAR_USED", FieldType::Varchar2}},
-        {{"X", "NUMBER", nullptr, 5, nullptr, nullptr}, {"NAME", "VARCHAR2", 10, nullptr, nullptr, "C"}});
+    server->on(attrs).returns(attributeColumns(), {{"X", "NUMBER", nullptr, 5, nullptr, nullptr},
+                                                   {"NAME", "VARCHAR2", 10, nullptr, nullptr, "C"}});
     openRunner("PKG", otPackage);
     ASSERT_EQ(runner->cmbObj->count(), 2);
     EXPECT_EQ(tree(),
@@ -149,7 +203,7 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
     ASSERT_TRUE(argCall);
     EXPECT_EQ(argCall->bind("OWNER"), Value("SCOTT"));
     EXPECT_EQ(argCall->bind("SUBNAME"), Value("FOO"));
-    EXPECT_EQ(argCall->bind("OVERLOAD"), Value("1"));
+    EXPECT_EQ(argCall->bind("OVERLOAD"), Value("2"));  // the first entry's row, not its place
     const auto attrCall = server->lastStatement(QStringLiteral("ALL_TYPE_ATTRS"));
     ASSERT_TRUE(attrCall);
     for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{{"POWNER", "SCOTT"},
@@ -157,7 +211,7 @@ TEST_F(ExecProcBefore121Test, QueriesBindTheirValues) {
                                                                               {"TOWNER", "SCOTT"},
                                                                               {"TNAME", "POINT"},
                                                                               {"ANAME", "O"},
-                                                                              {"OVERLOAD", "1"}})
+                                                                              {"OVERLOAD", "2"}})
         EXPECT_EQ(attrCall->bind(name), Value(value)) << name.toStdString();
     EXPECT_EQ(server->lastStatement(QStringLiteral("SELECT OBJECT_NAME"))->bind("OWNER"), Value("SCOTT"));
 }
@@ -206,14 +260,8 @@ TEST_F(ExecProcTest, LoadParameterTree_BuildsEveryKindOfNode) {
     server->on(kVarraySql).when(typeNamed("ARR3")).returns(coll, {{3, "NUMBER"}});
     server->on(kVarraySql).when(typeNamed("ARRX")).returns(coll);
     server->onFragment("FROM ALL_ARGUMENTS A INNER JOIN ALL_TYPES B")
-        .returns({{"ATTR_NAME", FieldType::Varchar2},
-                  {"ATTR_TYPE_NAME", FieldType::Varchar2},
-                  {"LENGTH", FieldType::Number},
-                  {"PRECISION", FieldType::Number},
-                  {"SCALE", FieldType::Number},
-                  {"CHAR_USED", FieldType::Varchar2}},
-                 {{"X", "NUMBER", nullptr, nullptr, nullptr, nullptr},
-                  {"Y", "VARCHAR2", 10, nullptr, nullptr, "B"}});
+        .returns(attributeColumns(), {{"X", "NUMBER", nullptr, nullptr, nullptr, nullptr},
+                                      {"Y", "VARCHAR2", 10, nullptr, nullptr, "B"}});
     openRunner("P", otProcedure);
     EXPECT_EQ(tree(), (QStringList{
                           "R|PL/SQL RECORD||PKG.REC|80",

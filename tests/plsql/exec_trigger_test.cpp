@@ -16,6 +16,7 @@
 #include "plsql/runner_kit.h"
 #include "support/dialog_responder.h"
 
+#include <QHeaderView>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -297,23 +298,51 @@ TEST_F(ExecTriggerTest, Create_ListsTheTriggersDmlTypesAndTheTablesColumns) {
     EXPECT_THROW(openTrigger(), qzo::platform::EAbort);
 }
 
-TEST_F(ExecTriggerTest, Run_FiresTheTriggerByTheInsertAndCommits) {
+// The run asks first, rolling the row back unless the user clears the box.
+TEST_F(ExecTriggerTest, Run_AsksAndFiresTheTriggerByTheInsertRollingBackByDefault) {
+    const QString rollbackBlock =
+        QString(kInsertBlock).replace(QStringLiteral("COMMIT;"), QStringLiteral("ROLLBACK;"));
+    struct Case {
+        const char* name;
+        int answer;
+        QList<bool> ticks;  // empty: the box as it came up
+        QString block;      // empty: nothing runs
+    };
+    const Case cases[] = {
+        {"as it came up", mb::IDYES, {}, rollbackBlock},
+        {"box cleared", mb::IDYES, {false}, kInsertBlock},
+        {"No", mb::IDNO, {}, QString()},
+    };
     openTrigger();
     type(1, QStringLiteral("1"));
     type(2, QStringLiteral("O'Neil"));
     type(3, QStringLiteral("SYSDATE"));
-    answerRun(kInsertBlock);
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    QTest::mouseClick(trigger->btnExec, Qt::LeftButton);
-    EXPECT_EQ(ran(),
-              (QStringList{kTransactionId, kEnable, kInsertBlock, kSqlGetLine, kSqlGetLine, kDisable}));
-    EXPECT_EQ(trigger->ExecStatus, TTriggerStatus::tsEndComplite);
-    EXPECT_EQ(trigger->txtOutput->Text(), QStringLiteral("【 DBMS_OUTPUT 値 】\nfired"));
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
-    EXPECT_TRUE(host->status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)：")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerRun(kInsertBlock);
+        answerRun(rollbackBlock);
+        server->clearLog();
+        host->status.clear();
+        qzo::test::ScriptedResponder responder;
+        CheckQuestion shown;
+        responder.answerDialog(answerChecks(c.answer, c.ticks, &shown));
+        if (!c.block.isEmpty())
+            responder.answer(mb::IDOK);
+        QTest::mouseClick(trigger->btnExec, Qt::LeftButton);
+        EXPECT_EQ(shown.text.trimmed(), QString::fromUtf8(kRunQuestion));
+        EXPECT_EQ(shown.captions, QStringList{QString::fromUtf8(kRunRollbackCheck)});
+        EXPECT_EQ(shown.states, QList<bool>{true});
+        if (c.block.isEmpty()) {
+            EXPECT_TRUE(ran().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(ran(), (QStringList{kTransactionId, kEnable, c.block, kSqlGetLine, kSqlGetLine, kDisable}));
+        EXPECT_EQ(trigger->ExecStatus, TTriggerStatus::tsEndComplite);
+        EXPECT_EQ(trigger->txtOutput->Text(), QStringLiteral("【 DBMS_OUTPUT 値 】\nfired"));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().first().text, QStringLiteral("プログラムを実行しました。"));
+        EXPECT_TRUE(host->status.startsWith(QStringLiteral("処理時間(HH:MM:SS.Ms)：")));
+    }
 }
 
 TEST_F(ExecTriggerTest, Run_ServerErrorIsShownWithoutTheCompletion) {
@@ -325,7 +354,8 @@ TEST_F(ExecTriggerTest, Run_ServerErrorIsShownWithoutTheCompletion) {
     server->on(kInsertBlock).fails(20001, QStringLiteral("ORA-20001: refused by TRG"));
     server->clearLog();
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
+    CheckQuestion shown;
+    responder.answerDialog(answerChecks(mb::IDYES, {false}, &shown)).answer(mb::IDOK);
     trigger->btnExecClick();
     EXPECT_EQ(trigger->ExecStatus, TTriggerStatus::tsEndError);
     ASSERT_EQ(responder.messages().size(), 1);
@@ -368,6 +398,30 @@ TEST_F(ExecTriggerTest, Grid_ValuesAreTypedInTheValueColumnAndATypedValueCountsA
                                                       trigger->grdColumn->columnWidth(1) - 5);
 }
 
+// Without a stored layout the column grid takes the room the WHERE text and the
+// output leave, also when the window grows.
+TEST_F(ExecTriggerTest, Layout_FirstOpenGivesTheGridTheRoomTheOtherPanesLeave) {
+    openTrigger();
+    host->area.show();
+    QApplication::processEvents();
+    auto gridRows = [this] {
+        return trigger->grdColumn->viewport()->height() /
+               trigger->grdColumn->verticalHeader()->defaultSectionSize();
+    };
+    EXPECT_GE(gridRows(), 5);  // in the lowest first-open window
+    const int where = trigger->splInner->sizes().value(1);
+    const int output = trigger->splOuter->sizes().value(1);
+    EXPECT_LT(where, trigger->grdColumn->height());
+    EXPECT_LT(output, trigger->splOuter->sizes().value(0));
+    const int rows = gridRows();
+    trigger->parentWidget()->resize(trigger->parentWidget()->width(),
+                                    trigger->parentWidget()->height() + 180);
+    QApplication::processEvents();
+    EXPECT_GE(gridRows(), rows + 9);
+    EXPECT_EQ(trigger->splInner->sizes().value(1), where);
+    EXPECT_EQ(trigger->splOuter->sizes().value(1), output);
+}
+
 TEST_F(ExecTriggerTest, Layout_KeepsTheWhereAndOutputHeights) {
     openTrigger();
     host->area.show();
@@ -389,26 +443,42 @@ TEST_F(ExecTriggerTest, Layout_KeepsTheWhereAndOutputHeights) {
     EXPECT_EQ(trigger->splInner->sizes().value(1), 110);
 }
 
-TEST_F(ExecTriggerTest, Run_OpenTransactionIsAskedAboutFirstAndNoRunsNothing) {
+TEST_F(ExecTriggerTest, Run_OpenTransactionIsAskedAboutAfterTheRunQuestionAndNoRunsNothing) {
     openTrigger();
     type(1, QStringLiteral("1"));
     type(2, QStringLiteral("O'Neil"));
     type(3, QStringLiteral("SYSDATE"));
     m_transaction->returns({{"ID", FieldType::Varchar2}}, {{"5.2.881"}});
     answerRun(kInsertBlock);
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDNO);
-    trigger->btnExecClick();
-    EXPECT_EQ(ran(), QStringList{kTransactionId});
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(
-        responder.messages().first().text,
-        QStringLiteral("COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にCOMMITを実行するため、"
-                       "その変更も確定されます。続行しますか？"));
-    EXPECT_EQ(responder.messages().first().defaultButton(), unsigned(mb::DEFBUTTON2));
+    struct Case {
+        QList<bool> ticks;
+        QString question;
+    };
+    const Case cases[] = {
+        {{false},
+         QStringLiteral(
+             "COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にCOMMITを実行するため、"
+             "その変更も確定されます。続行しますか？")},
+        {{true},
+         QStringLiteral(
+             "COMMIT/ROLLBACKされていない変更があります。トリガー実行の最後にROLLBACKを実行するため、"
+             "その変更も取り消されます。続行しますか？")},
+    };
+    for (const Case& c : cases) {
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        CheckQuestion shown;
+        responder.answerDialog(answerChecks(mb::IDYES, c.ticks, &shown)).answer(mb::IDNO);
+        trigger->btnExecClick();
+        EXPECT_EQ(ran(), QStringList{kTransactionId});
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().first().text, c.question);
+        EXPECT_EQ(responder.messages().first().defaultButton(), unsigned(mb::DEFBUTTON2));
+    }
 
-    responder.answer(mb::IDYES).answer(mb::IDOK);
+    qzo::test::ScriptedResponder responder;
+    CheckQuestion shown;
+    responder.answerDialog(answerChecks(mb::IDYES, {false}, &shown)).answer(mb::IDYES).answer(mb::IDOK);
     trigger->btnExecClick();
     EXPECT_EQ(ran().count(kInsertBlock), 1);
 }
