@@ -173,7 +173,9 @@ TEST(JobAlter, ClearedCredentialPasswordByServerVersion) {
     // A new password reaches the server, never the shown text.
     s.CredentialsInf[0].sPassword = "n3w";
     s.CredentialsInf[0].bEnabled = true;
-    EXPECT_TRUE(BuildJobSQL(sqlAlterCredentials, s, 12010002).contains(",VALUE           =>  'n3w'\r\n"));
+    const TJobSQL bound = BuildJobSQLBound(sqlAlterCredentials, s, 12010002);
+    EXPECT_TRUE(bound.text.contains(",VALUE           =>  :PASSWORD\r\n")) << bound.text.toStdString();
+    EXPECT_EQ(bound.binds, QStringList{"n3w"});
     const QString shown = BuildJobSQLShown(sqlAlterCredentials, s, 12010002);
     EXPECT_FALSE(shown.contains("n3w"));
     EXPECT_TRUE(shown.contains(",VALUE           =>  '********'\r\n"));

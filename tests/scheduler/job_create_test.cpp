@@ -139,13 +139,22 @@ TEST(JobCreate, CredentialCallByServerVersionAndItsPasswordMaskedWhenShown) {
     c.sPassword = "s3cr'et";
     c.bEnabled = true;
     s.CredentialsInf << c;
-    EXPECT_EQ(BuildJobSQL(sqlCreateCredentials, s, 12010001),
-              L({"DBMS_SCHEDULER.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
-                 ",username        => 'oracle'", ",password        => 's3cr''et'", ");"}));
-    EXPECT_EQ(BuildJobSQL(sqlCreateCredentials, s, 12010002),
-              L({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
-                 ",username        => 'oracle'", ",password        => 's3cr''et'", ",enabled         => TRUE",
-                 ");"}));
+    const TJobSQL older = BuildJobSQLBound(sqlCreateCredentials, s, 12010001);
+    EXPECT_EQ(older.text, L({"DBMS_SCHEDULER.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
+                             ",username        => 'oracle'", ",password        => :PASSWORD", ");"}));
+    EXPECT_EQ(older.binds, QStringList{"s3cr'et"});
+    // Two credentials of one text bind one password each.
+    s.CredentialsInf << c;
+    s.CredentialsInf[1].sObject = "OTHER";
+    s.CredentialsInf[1].sPassword = "2nd";
+    const TJobSQL newer = BuildJobSQLBound(sqlCreateCredentials, s, 12010002);
+    EXPECT_EQ(newer.text, L({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
+                             ",username        => 'oracle'", ",password        => :PASSWORD",
+                             ",enabled         => TRUE", ");", "DBMS_CREDENTIAL.CREATE_CREDENTIAL(",
+                             " credential_name => 'SCOTT.OTHER'", ",username        => 'oracle'",
+                             ",password        => :PASSWORD2", ",enabled         => TRUE", ");"}));
+    EXPECT_EQ(newer.binds, (QStringList{"s3cr'et", "2nd"}));
+    s.CredentialsInf.removeLast();
     const QString shown = BuildJobSQLShown(sqlCreateCredentials, s, 12010002);
     EXPECT_FALSE(shown.contains("s3cr")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(",password        => '********'\r\n"));
