@@ -272,8 +272,28 @@ QString TJobBuilder::Alter(int kind) const {
             if (o.bEnabled)
                 l << Disable();
             if (n.bArgInit || countChanged) {
+                // A definition at a position replaces the argument there, so an
+                // old argument is dropped only where no new one takes its place, or
+                // where its name moves to another position (the server refuses a
+                // name held at a different position). A refused definition then
+                // leaves the old argument as it was.
+                const QVector<TArgumentDetails> fresh = FirstArguments(n.wArgument);
+                const QVector<TArgumentDetails> former = FirstArguments(o.wArgument);
+                const auto nameMoves = [&](int pos) {
+                    const TArgumentDetails* was = nullptr;
+                    for (const TArgumentDetails& a : former)
+                        if (a.iPos == pos)
+                            was = &a;
+                    if (!was || was->sName.isEmpty())
+                        return false;
+                    for (const TArgumentDetails& a : fresh)
+                        if (a.iPos != pos && a.sName.compare(was->sName, Qt::CaseInsensitive) == 0)
+                            return true;
+                    return false;
+                };
                 for (int pos = 1; pos <= o.wArgument.iArgumentNum; ++pos)
-                    change(DropProgramArgument(o.sSchema, o.sObject, pos));
+                    if (pos > n.wArgument.iArgumentNum || nameMoves(pos))
+                        change(DropProgramArgument(o.sSchema, o.sObject, pos));
             }
             if (tc)
                 change(SetAttributeText(own, nam, jaPROGRAM_TYPE,

@@ -140,18 +140,32 @@ TEST(JobAlter, AnEnabledProgramIsDisabledAroundItsChanges) {
     EXPECT_EQ(Calls(BuildJobSQL(sqlAlterProgram, s, k19)),
               QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.SET_ATTRIBUTE COMMENTS",
                            "DBMS_SCHEDULER.ENABLE"}));
-    // New arguments replace the old ones: drop each old position, then define the new ones.
+    // New arguments replace the old ones in place: only the position no new
+    // argument takes is dropped, so a refused definition loses nothing.
     s.ProgramInf[0].sComment.clear();
     s.ProgramInfOld[0].wArgument.iArgumentNum = 2;
+    s.ProgramInfOld[0].wArgument.wDetails = {{1, "p_day", "NUMBER", "", ""}, {2, "p_x", "DATE", "", ""}};
     s.ProgramInf[0].bArgInit = true;
     s.ProgramInf[0].wArgument.iArgumentNum = 1;
     s.ProgramInf[0].wArgument.wDetails = {{1, "p_day", "NUMBER", "1", ""}};
     const QString sql = BuildJobSQL(sqlAlterProgram, s, k19);
     EXPECT_EQ(Calls(sql), QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.DROP_PROGRAM_ARGUMENT",
-                                       "DBMS_SCHEDULER.DROP_PROGRAM_ARGUMENT",
                                        "DBMS_SCHEDULER.SET_ATTRIBUTE NUMBER_OF_ARGUMENTS",
                                        "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT", "DBMS_SCHEDULER.ENABLE"}));
+    EXPECT_TRUE(sql.contains(",ARGUMENT_POSITION =>  2\r\n);")) << sql.toStdString();
+    EXPECT_FALSE(sql.contains(",ARGUMENT_POSITION =>  1\r\n);")) << sql.toStdString();
     EXPECT_TRUE(sql.contains(",ARGUMENT_NAME     =>  '\"p_day\"'\r\n"));
+
+    // A name moving to another position must leave its old one first: the
+    // server refuses a name held at a different position.
+    s.ProgramInf[0].wArgument.iArgumentNum = 2;
+    s.ProgramInf[0].wArgument.wDetails = {{1, "p_new", "NUMBER", "", ""}, {2, "p_day", "NUMBER", "", ""}};
+    const QString moved = BuildJobSQL(sqlAlterProgram, s, k19);
+    EXPECT_EQ(Calls(moved), QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.DROP_PROGRAM_ARGUMENT",
+                                         "DBMS_SCHEDULER.SET_ATTRIBUTE NUMBER_OF_ARGUMENTS",
+                                         "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT",
+                                         "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT", "DBMS_SCHEDULER.ENABLE"}));
+    EXPECT_TRUE(moved.contains(",ARGUMENT_POSITION =>  1\r\n);")) << moved.toStdString();
 }
 
 TEST(JobAlter, ClearedCredentialPasswordByServerVersion) {

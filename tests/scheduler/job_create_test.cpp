@@ -53,9 +53,18 @@ TEST(JobCreate, NamedProgramAndScheduleWriteNoInlineActionAndTheStyleFrom11_1) {
     const QString expected =
         L({"DBMS_SCHEDULER.CREATE_JOB(", " job_name            => 'SCOTT.J2'",
            ",program_name        => 'SCOTT.PRG'", ",schedule_name       => 'APP.DAILY'",
-           ",job_class           => 'DEFAULT_JOB_CLASS'", ",enabled             => FALSE",
+           ",job_class           => '\"SYS\".DEFAULT_JOB_CLASS'", ",enabled             => FALSE",
            ",auto_drop           => FALSE", ",job_style           => 'LIGHTWEIGHT'", ");"});
     EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 11010000), expected);
+    // A class whose name keeps its case is quoted, never folded to upper case,
+    // and the alter names it the same way.
+    TJobStructure lower = s;
+    lower.JobInf[0].sClsObject = "nightly";
+    EXPECT_TRUE(BuildJobSQL(sqlCreateJob, lower, 11010000)
+                    .contains(",job_class           => '\"SYS\".\"nightly\"'\r\n"));
+    lower.JobInfOld = {lower.JobInf[0]};
+    lower.JobInfOld[0].sClsObject = "DEFAULT_JOB_CLASS";
+    EXPECT_TRUE(BuildJobSQL(sqlAlterJob, lower, 11010000).contains("'\"SYS\".\"nightly\"'"));
     QString older = expected;
     older.remove(QStringLiteral(",job_style           => 'LIGHTWEIGHT'\r\n"));
     EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 10020005), older);
