@@ -156,16 +156,20 @@ TEST(JobAlter, AnEnabledProgramIsDisabledAroundItsChanges) {
     EXPECT_FALSE(sql.contains(",ARGUMENT_POSITION =>  1\r\n);")) << sql.toStdString();
     EXPECT_TRUE(sql.contains(",ARGUMENT_NAME     =>  '\"p_day\"'\r\n"));
 
-    // A name moving to another position must leave its old one first: the
-    // server refuses a name held at a different position.
+    // A name moving to another position must leave its old one first (the
+    // server refuses a name held at a different position): the old argument
+    // loses its name in place and keeps its type, nothing is dropped.
     s.ProgramInf[0].wArgument.iArgumentNum = 2;
     s.ProgramInf[0].wArgument.wDetails = {{1, "p_new", "NUMBER", "", ""}, {2, "p_day", "NUMBER", "", ""}};
     const QString moved = BuildJobSQL(sqlAlterProgram, s, k19);
-    EXPECT_EQ(Calls(moved), QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.DROP_PROGRAM_ARGUMENT",
+    EXPECT_EQ(Calls(moved), QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT",
                                          "DBMS_SCHEDULER.SET_ATTRIBUTE NUMBER_OF_ARGUMENTS",
                                          "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT",
                                          "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT", "DBMS_SCHEDULER.ENABLE"}));
-    EXPECT_TRUE(moved.contains(",ARGUMENT_POSITION =>  1\r\n);")) << moved.toStdString();
+    EXPECT_FALSE(moved.contains("DROP_PROGRAM_ARGUMENT")) << moved.toStdString();
+    const QString unnamed = DefineProgramArgument("S", "P", QString(), 1, "NUMBER");
+    EXPECT_TRUE(moved.contains(unnamed)) << moved.toStdString();
+    EXPECT_LT(moved.indexOf(unnamed), moved.indexOf("'\"p_day\"'")) << "the name is freed before it is taken";
 }
 
 TEST(JobAlter, ClearedCredentialPasswordByServerVersion) {
