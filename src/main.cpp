@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     HideCommandLinePassword(argc, argv);
     qzo::platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QZO24"));
+    QApplication::setApplicationVersion(QStringLiteral(QZO_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentrove for Oracle"));
     Q_INIT_RESOURCE(qzo);
     // Qt's own dialogs speak Japanese like the rest of the program, and the

@@ -291,8 +291,6 @@ void TfrmAdminBase::FindEntered() {
         Reload();
 }
 
-namespace {
-
 bool IsPrivilegeError(int oraCode) {
     // A view the user may not read is "missing" to it (ORA-00942); the others
     // name the right that is missing.
@@ -305,8 +303,6 @@ bool IsPrivilegeError(int oraCode) {
     default: return false;
     }
 }
-
-}  // namespace
 
 void TfrmAdminBase::GuardPrivilege(const std::function<void()>& read) {
     try {

@@ -36,6 +36,10 @@ class TqzStrEdit;
 namespace qzo::admin {
 
 // One column of a list: caption, width in pixels, alignment.
+// A server error that says the user may not read or do something (ORA-00942,
+// 01031, 01039, 01720), as against a lost connection or any other failure.
+bool IsPrivilegeError(int oraCode);
+
 struct TListColumn {
     QString caption;
     int width = 100;

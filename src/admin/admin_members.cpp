@@ -27,7 +27,7 @@ const QList<TAdminMember>& table() {
         {"TfrmDB",          "データベース情報 - ",     1,   "DB",          prefixes({"DB_PARAM_"}),                                                       R::All,      F::Enter,     false, false, true},
         {"TfrmPerform",     "パフォーマンス情報 - ",   107, "PERFORM",     {},                                                                            R::None,     F::Enter,     false, false, true},
         {"TfrmDustBox",     "ごみ箱 - ",               111, "DUSTBOX",     {},                                                                            R::None,     F::None,      false, false, true},
-        {"TfrmContainer",   "コンテナDB情報 - ",       126, "CONTAINER",   prefixes({"CONTAINER_DB_", "CONTAINER_DATA_FILE_"}),                           R::All,      F::None,      false, false, false},
+        {"TfrmContainer",   "コンテナDB情報 - ",       126, "CONTAINER",   prefixes({"CONTAINER_DB_", "CONTAINER_DATA_FILE_"}),                           R::All,      F::None,      false, false, true},
         {"TfrmInMemoryMng", "インメモリ情報 - ",       131, "INMEMORYMNG", prefixes({"IM_PRM_", "IM_SEGM_", "IM_CMPR_", "IM_IMCU_", "IM_OBJ_"}),          R::All,      F::Enter,     false, false, true},
         {"TfrmJobList",     "ジョブ情報 - ",           160, "JOBLIST",     prefixes({"JOB_LIST_", "JOB_CLASS", "JOB_PROGRAM_", "JOB_SCHEDURE_", "JOB_CREDENTIAL_", "JOB_FILEWACHTER_", "JOB_DBCONNECT_", "JOB_GROUP_", "JOB_CHAIN_"}), R::Selected, F::SavedText, true, true, true},
         {"TfrmJobHistory",  "ジョブ履歴 - ",           172, "JOBHISTORY",  {},                                                                            R::None,     F::Enter,     true,  false, true},

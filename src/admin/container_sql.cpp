@@ -35,9 +35,11 @@ int PdbListKind(const QString& openMode) {
 }
 
 QString ContainerListQuery(int dbVerEx) {
+    // DBA_PDBS has its LOGGING column from 12.1.0.2.
     QString sql =
         QStringLiteral("SELECT VP.CON_ID , VP.DBID , VP.CON_UID , VP.GUID , VP.NAME , VP.OPEN_MODE , "
-                       "VP.RESTRICTED , VP.OPEN_TIME , VP.CREATE_SCN , VP.TOTAL_SIZE , DP.LOGGING");
+                       "VP.RESTRICTED , VP.OPEN_TIME , VP.CREATE_SCN , VP.TOTAL_SIZE , ") +
+        (HasPdb121Columns(dbVerEx) ? QStringLiteral("DP.LOGGING") : QStringLiteral("NULL AS LOGGING"));
     if (HasPdb121Columns(dbVerEx))
         sql += QStringLiteral(" , VP.BLOCK_SIZE , VP.RECOVERY_STATUS , VP.SNAPSHOT_PARENT_CON_ID");
     if (HasPdb122Columns(dbVerEx))

@@ -288,7 +288,9 @@ void TfrmContainer::AfterCreate() {
                    ColorToQColor(qzConectionMgr->L_fncGetBackgroundColor(OwnerForm()->ConnectionKey())));
         pnlPersonalColor->setPalette(p);
     }
-    Reload();
+    // The user was told once that he may not read the views.
+    if (!m_readRefused)
+        Reload();
 }
 
 int TfrmContainer::DbVerEx() const {
@@ -305,8 +307,15 @@ QString TfrmContainer::OutputPrefix() const {
 
 void TfrmContainer::Reload() {
     platform::WaitCursor wait;
-    LoadPdbTree();
-    ShowSelectedPage();
+    // A user without the right to read V$PDBS or DBA_PDBS hears it in the
+    // program's words; the window stays with what it could read.
+    bool read = false;
+    GuardPrivilege([&] {
+        LoadPdbTree();
+        ShowSelectedPage();
+        read = true;
+    });
+    m_readRefused = !read;
 }
 
 void TfrmContainer::LoadPdbTree() {

@@ -107,6 +107,7 @@ private:
     void ClearList(qzo::controls::TqzListView* list, const QList<TListColumn>& columns);
 
     bool m_listIsContainer = false;  // lstDbInfo holds the container list
+    bool m_readRefused = false;      // the last reload was refused for want of privileges
 };
 
 }  // namespace qzo::admin

@@ -1072,7 +1072,7 @@ void TfrmDB::AddPdbPage() {
 
 void TfrmDB::ReloadPdb() {
     TqzDBForm* owner = OwnerForm();
-    const bool pluggable = owner && owner->DBVerEx >= m_pdbStatus->L_DBVersion;
+    const bool pluggable = owner && owner->DBVerEx >= m_pdbStatus->L_DBVersion && prcGetCurrentPdb();
     const bool shown = pluggable && owner->G_wDBType != TDBType::dbtCDB;
     if (!shown && pagDB->currentWidget() == tabPdb) {
         const QSignalBlocker block(pagDB);
@@ -1081,14 +1081,13 @@ void TfrmDB::ReloadPdb() {
     pagDB->setTabVisible(pagDB->indexOf(tabPdb), shown);
     if (!pluggable)
         return;
-    prcGetCurrentPdb();
     prcShowPdbStatus();
 }
 
-void TfrmDB::prcGetCurrentPdb() {
+bool TfrmDB::prcGetCurrentPdb() {
     TqzDBForm* owner = OwnerForm();
     if (!owner || owner->DBVerEx < m_pdbStatus->L_DBVersion)
-        return;
+        return false;
     db::Query qrySub(owner->dbsMain());
     try {
         qrySub.SetSQL(PdbCurrentQuery());
@@ -1099,12 +1098,20 @@ void TfrmDB::prcGetCurrentPdb() {
                                             qint32(qrySub.FieldByName(QStringLiteral("CON_ID")).AsInteger()),
                                             qrySub.FieldByName(QStringLiteral("MODE")).AsString() ==
                                                 QLatin1String("YES"));
-    } catch (const std::exception&) {
+    } catch (const db::EOracleError& e) {
+        // A user who may not read V$PDBS still gets the pages he may read: the
+        // pluggable database's page is left out, without a word. A lost
+        // connection and every other error go on.
         qrySub.Close();
-        ShowMessageBox(noPrivilege(), mb::OK | mb::ICONWARNING);
-        throw platform::EAbort();
+        if (db::isLostConnection(e) || !IsPrivilegeError(e.ErrorCode()))
+            throw;
+        return false;
+    } catch (...) {
+        qrySub.Close();
+        throw;
     }
     qrySub.Close();
+    return true;
 }
 
 void TfrmDB::prcShowPdbStatus() {

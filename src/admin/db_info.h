@@ -58,9 +58,10 @@ public:
     void GetAlertLog();
     // Chooses the database's alert-log folder and reads the log again.
     void actSelectFolderExecute();
-    // The pluggable page: the current pluggable database (a failed read warns
-    // and ends with the silent abort) and its logging state.
-    void prcGetCurrentPdb();
+    // The pluggable page: the current pluggable database (false when there is
+    // none to show: too old a server, or a user who may not read V$PDBS) and
+    // its logging state.
+    bool prcGetCurrentPdb();
     void prcShowPdbStatus();
     bool fncIsPdbLoggingChanged() const;
     void prcMakePdbLoggingSQL(QStringList& list) const;

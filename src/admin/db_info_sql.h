@@ -142,8 +142,10 @@ class TclsPdbStatusBase {
 public:
     virtual ~TclsPdbStatusBase() = default;
 
-    // The first server version (DBVerEx) whose pluggable state is read.
-    qint32 L_DBVersion = 12000000;
+    // The first server version (DBVerEx) whose pluggable state is read: DBA_PDBS
+    // has LOGGING, FORCE_LOGGING and FORCE_NOLOGGING, and a PDB takes its own
+    // logging clauses, from 12.1.0.2.
+    qint32 L_DBVersion = 12010002;
     // Which rows of the page are shown; the force rows also decide what is read.
     bool L_bolEnabledStatus = true;
     bool L_bolEnabledLogging = true;

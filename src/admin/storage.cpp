@@ -482,7 +482,7 @@ void TfrmStorage::actDeleteExecute() {
         // Every tablespace goes with what it holds: the question says so.
         question += QStringLiteral("\n格納されているオブジェクトもすべて削除されます。");
     }
-    const int answer = ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION, checks);
+    const int answer = ShowMessageDlgCheck(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks);
     G_Option.DelErr = ignoreErrors;
     if (answer != mb::IDYES)
         return;

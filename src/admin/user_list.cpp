@@ -258,8 +258,9 @@ void TfrmUserList::actDeleteExecute() {
     QList<MessageCheck> checks{{QStringLiteral("削除時のエラーを無視する"), &ignoreErrors}};
     if (code != otRole)
         checks << MessageCheck{QStringLiteral("CASCADE オプション"), &cascade};
+    // A drop (with CASCADE, everything the user owns) cannot be taken back.
     const int answer = ShowMessageDlgCheck(QStringLiteral("オブジェクトを削除しますか？"),
-                                           mb::YESNO | mb::ICONQUESTION, checks);
+                                           mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2, checks);
     G_Option.DelErr = ignoreErrors;
     if (answer != mb::IDYES)
         return;

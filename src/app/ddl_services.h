@@ -6,6 +6,8 @@
 // Each statement carries two texts: the one shown (preview, saved file, log) and
 // the one the server gets. They differ where a statement holds a secret (a
 // password): the shown text masks it, so nothing a user can see or save holds it.
+// Where the server takes the secret as a value (a package call), the text the
+// server gets names a bind variable and the secret travels only as its value.
 
 #include "app/db_form.h"
 
@@ -24,6 +26,8 @@ struct TDDLStatement {
     // run cannot be resumed past it (a rebuild's backup copy must exist before
     // the original goes).
     bool guard = false;
+    // Values of the run text's bind variables, in the order they appear in it.
+    QStringList binds;
 };
 
 // The statements of a statement list: the runs of lines up to a line that is
@@ -54,7 +58,11 @@ class TDDLScript {
 public:
     // A statement whose shown text masks what the server gets.
     void Append(const QString& shown, const QString& run, bool guard = false) {
-        m_statements.push_back({shown, run, guard});
+        m_statements.push_back({shown, run, guard, {}});
+    }
+    // A statement whose run text takes binds (string values, in marker order).
+    void AppendBound(const QString& shown, const QString& run, const QStringList& binds) {
+        m_statements.push_back({shown, run, false, binds});
     }
     // A statement shown as it runs.
     void Append(const QString& text) { Append(text, text); }

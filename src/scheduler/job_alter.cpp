@@ -272,8 +272,38 @@ QString TJobBuilder::Alter(int kind) const {
             if (o.bEnabled)
                 l << Disable();
             if (n.bArgInit || countChanged) {
-                for (int pos = 1; pos <= o.wArgument.iArgumentNum; ++pos)
-                    change(DropProgramArgument(o.sSchema, o.sObject, pos));
+                // A definition at a position replaces the argument there, so an
+                // old argument is dropped only where no new one takes its place.
+                // One whose name moves to another position first loses only its
+                // name, in place (the server refuses a name held at a different
+                // position). A refused definition then leaves every old argument
+                // where it was.
+                const QVector<TArgumentDetails> fresh = FirstArguments(n.wArgument);
+                const QVector<TArgumentDetails> former = FirstArguments(o.wArgument);
+                const auto formerAt = [&](int pos) -> const TArgumentDetails* {
+                    for (const TArgumentDetails& a : former)
+                        if (a.iPos == pos)
+                            return &a;
+                    return nullptr;
+                };
+                const auto nameMoves = [&](const TArgumentDetails& was) {
+                    if (was.sName.isEmpty())
+                        return false;
+                    for (const TArgumentDetails& a : fresh)
+                        if (a.iPos != was.iPos && a.sName.compare(was.sName, Qt::CaseInsensitive) == 0)
+                            return true;
+                    return false;
+                };
+                for (int pos = 1; pos <= o.wArgument.iArgumentNum; ++pos) {
+                    const TArgumentDetails* was = formerAt(pos);
+                    if (pos > n.wArgument.iArgumentNum)
+                        change(DropProgramArgument(o.sSchema, o.sObject, pos));
+                    else if (was && nameMoves(*was))
+                        change(was->sDefault.isEmpty()
+                                   ? DefineProgramArgument(o.sSchema, o.sObject, QString(), pos, was->sType)
+                                   : DefineProgramArgumentDefault(o.sSchema, o.sObject, QString(), pos,
+                                                                  was->sType, was->sDefault));
+                }
             }
             if (tc)
                 change(SetAttributeText(own, nam, jaPROGRAM_TYPE,

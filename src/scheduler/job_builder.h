@@ -43,8 +43,10 @@ QStringList ProgramArgumentDefinitions(const TProgramInf& program);
 
 class TJobBuilder {
 public:
-    TJobBuilder(const TJobStructure& structure, int dbVerEx, bool maskSecrets)
-        : s(structure), ver(dbVerEx), mask(maskSecrets) {}
+    // binds, when given, collects the values of the bind variables the text
+    // names (the passwords); the shown text masks them instead.
+    TJobBuilder(const TJobStructure& structure, int dbVerEx, bool maskSecrets, QStringList* binds = nullptr)
+        : s(structure), ver(dbVerEx), mask(maskSecrets), m_binds(binds) {}
 
     QString Build(int kind) const;
 
@@ -57,12 +59,16 @@ public:
     QString Enable() const { return Act(sqlEnable); }
     QString Disable() const { return Act(sqlDisable); }
 
-    // A password as a string literal; masked when the text is for showing.
+    // A password: the masked literal when the text is for showing, otherwise a
+    // bind variable (:PASSWORD, then :PASSWORD2, ...) whose value is collected.
     QString PasswordLiteral(const QString& password) const;
 
     const TJobStructure& s;
     const int ver;
     const bool mask;
+
+private:
+    QStringList* m_binds;
 };
 
 }  // namespace qzo::scheduler::detail

@@ -95,7 +95,9 @@ QString TJobBuilder::Create(int kind) const {
             if (In(p, {1, 3, 5, 6}) && !job.sEdDate.isEmpty())
                 l << QStringLiteral(",end_date            => ") + job.sEdDate;
             if (!job.sClsObject.isEmpty())
-                l << QStringLiteral(",job_class           => ") + QuoteStr(job.sClsObject);
+                // The class by the rule of every other name: owner and name, each
+                // quoted where it needs it, as the alter writes it.
+                l << QStringLiteral(",job_class           => ") + NameLiteral(job.sClsSchema, job.sClsObject);
             l << QStringLiteral(",enabled             => FALSE");
             l << QStringLiteral(",auto_drop           => ") + BoolWord(job.bAutoDrop);
             if (!job.sComment.isEmpty())

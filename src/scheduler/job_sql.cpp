@@ -125,7 +125,13 @@ QVector<TArgumentDetails> FirstArguments(const TArgumentInf& arguments) {
 }
 
 QString TJobBuilder::PasswordLiteral(const QString& password) const {
-    return mask ? QStringLiteral("'********'") : QuoteStr(password);
+    if (mask)
+        return QStringLiteral("'********'");
+    // Never a literal: the text reaches logs, traces and the server's SQL area.
+    QStringList ignored;
+    QStringList& binds = m_binds ? *m_binds : ignored;
+    binds << password;
+    return binds.size() == 1 ? QStringLiteral(":PASSWORD") : QStringLiteral(":PASSWORD%1").arg(binds.size());
 }
 
 QString TJobBuilder::Build(int kind) const {
@@ -146,6 +152,12 @@ using namespace detail;
 
 QString BuildJobSQL(int sqlType, const TJobStructure& structure, int dbVerEx) {
     return TJobBuilder(structure, dbVerEx, false).Build(sqlType);
+}
+
+TJobSQL BuildJobSQLBound(int sqlType, const TJobStructure& structure, int dbVerEx) {
+    TJobSQL sql;
+    sql.text = TJobBuilder(structure, dbVerEx, false, &sql.binds).Build(sqlType);
+    return sql;
 }
 
 QString BuildJobSQLShown(int sqlType, const TJobStructure& structure, int dbVerEx) {

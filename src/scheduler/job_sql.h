@@ -11,6 +11,7 @@
 #include "scheduler/job_structure.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -23,8 +24,15 @@ inline constexpr int kV11200 = 11020000;
 inline constexpr int kV11202 = 11020002;
 inline constexpr int kV12102 = 12010002;
 
-// The text the server gets. A credential's password travels in it as a literal.
+// The text the server gets. A credential's password is a bind variable in it
+// (:PASSWORD, :PASSWORD2, ...).
 QString BuildJobSQL(int sqlType, const TJobStructure& structure, int dbVerEx);
+// The same text with the values of its bind variables, in marker order.
+struct TJobSQL {
+    QString text;
+    QStringList binds;
+};
+TJobSQL BuildJobSQLBound(int sqlType, const TJobStructure& structure, int dbVerEx);
 // The same text with every password literal masked: what a preview shows and what
 // a log or history keeps.
 QString BuildJobSQLShown(int sqlType, const TJobStructure& structure, int dbVerEx);

@@ -285,21 +285,27 @@ void TfrmSchedulerEditor::BindObject(TqzFormQuery& query) const {
 
 void TfrmSchedulerEditor::BuildStatements(QStringList& list) {
     m_shownBlock.clear();
+    m_binds.clear();
     if (!CompilesOnPage(pagObject->currentWidget()))
         return;
     TJobStructure s;
     const int type = IsNew() ? MakeCreateSource(s) : MakeAlterSource(s);
-    const QString run = SchedulerBlock(BuildJobSQL(type, s, DBVerEx()));
+    const TJobSQL bound = BuildJobSQLBound(type, s, DBVerEx());
+    const QString run = SchedulerBlock(bound.text);
     if (run.isEmpty())
         return;
     m_shownBlock = SchedulerBlock(BuildJobSQLShown(type, s, DBVerEx()));
+    m_binds = bound.binds;
     list = run.split(QLatin1Char('\n'));
 }
 
 void TfrmSchedulerEditor::FillScript(qzo::app::TDDLScript& script, const QStringList& lines) {
     // One block, run as one statement; the preview, its saved file and the log
     // get the masked text.
-    script.Append(m_shownBlock, lines.join(QLatin1Char('\n')));
+    if (m_binds.isEmpty())
+        script.Append(m_shownBlock, lines.join(QLatin1Char('\n')));
+    else
+        script.AppendBound(m_shownBlock, lines.join(QLatin1Char('\n')), m_binds);
 }
 
 void TfrmSchedulerEditor::actDeleteExecute() {

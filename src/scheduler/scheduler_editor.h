@@ -3,7 +3,7 @@
 // schema handed over by the caller (never typed), one definition page (the
 // source page stays hidden), the kind's single-object query, and compiles that
 // run one PL/SQL block "BEGIN" / package calls / "END;" whose shown text masks
-// what the server gets (a credential's password).
+// a credential's password, which the server gets as a bind value.
 //
 // A kind supplies its reset, its columns, its checks and the structure of the
 // statement builder for a create or an alter; the frame does the rest.
@@ -133,6 +133,7 @@ private:
     void GuardWheel();
     QObject* m_wheelGuard = nullptr;
     QString m_shownBlock;  // the preview's text of the block BuildStatements gave
+    QStringList m_binds;   // the values of its bind variables (passwords)
     std::unique_ptr<TqzFormQuery> m_qryPicker;
     bool m_quietSwitch = false;
 };

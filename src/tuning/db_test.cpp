@@ -358,10 +358,12 @@ void TfrmDBTest::BuildResultPage() {
     axisX->setTitleText(QStringLiteral("経過時間"));
     axisX->setLabelFormat(QStringLiteral("%d"));
     axisX->setRange(0, 1);
+    axisX->setTickCount(IntegerAxis(1).ticks);
     auto* axisY = new QValueAxis(chart);
     axisY->setObjectName(QStringLiteral("axisY"));
     axisY->setLabelFormat(QStringLiteral("%d"));
     axisY->setRange(0, 1);
+    axisY->setTickCount(IntegerAxis(1).ticks);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QLineSeries* series : {serDone, serLock}) {

@@ -198,4 +198,15 @@ std::optional<TSystemStatItem> SystemStatItem(const QString& pname, const QStrin
     return std::nullopt;
 }
 
+TIntegerAxis IntegerAxis(double largest) {
+    const qint64 top = largest > 1 ? qint64(std::ceil(largest)) : 1;
+    // Labels printed with %d: a step below 1 would show one number twice.
+    for (qint64 scale = 1;; scale *= 10)
+        for (const qint64 step : {scale, 2 * scale, 5 * scale}) {
+            const qint64 steps = (top + step - 1) / step;
+            if (steps <= 5)
+                return {steps * step, int(steps) + 1};
+        }
+}
+
 }  // namespace qzo::tuning

@@ -74,4 +74,13 @@ struct TSystemStatItem {
 std::optional<TSystemStatItem> SystemStatItem(const QString& pname, const QString& pval1,
                                               const QString& pval2);
 
+// A chart axis from 0 whose labels are whole numbers, each a different one:
+// the top at or above the largest value, and the count of labels so that the
+// step between them is 1, 2 or 5 times a power of ten (at most six labels).
+struct TIntegerAxis {
+    qint64 max = 1;
+    int ticks = 2;
+};
+TIntegerAxis IntegerAxis(double largest);
+
 }  // namespace qzo::tuning

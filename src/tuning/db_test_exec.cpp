@@ -69,8 +69,11 @@ void AppendPoint(QLineSeries* series, qreal x, qreal y) {
         if (!value)
             continue;
         const qreal v = axis->orientation() == Qt::Horizontal ? x : y;
-        if (v > value->max())
-            value->setMax(v);
+        if (v > value->max()) {
+            const TIntegerAxis fit = IntegerAxis(v);
+            value->setRange(0, qreal(fit.max));
+            value->setTickCount(fit.ticks);
+        }
     }
 }
 
@@ -101,8 +104,11 @@ void TfrmDBTest::actExecExecute() {
     const qzo::platform::WaitCursor wait;
     serDone->clear();
     serLock->clear();
-    for (QAbstractAxis* axis : chtPerform->chart()->axes())
+    for (QAbstractAxis* axis : chtPerform->chart()->axes()) {
         axis->setRange(0, 1);
+        if (auto* value = qobject_cast<QValueAxis*>(axis))
+            value->setTickCount(IntegerAxis(1).ticks);
+    }
 
     // Gathering system statistics rewrites what the optimizer of the whole
     // instance works with, so the user decides; without it the run lists none.

@@ -1,5 +1,7 @@
 #include "tuning/index_advice.h"
 
+#include "db/sql_text.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -52,6 +54,27 @@ bool TIndexAnalysis::IsUsed(const QString& owner, const QString& name) const {
                        [&](const TqzIndexList& i) { return i.IndexOwner == owner && i.IndexName == name; });
 }
 
+bool IsColumnItem(const QString& item) {
+    using Type = qzo::db::SqlToken::Type;
+    // The words a condition is built with, never a column's name unquoted.
+    static const QStringList kConditionWords = {
+        QStringLiteral("AND"),    QStringLiteral("OR"),      QStringLiteral("NOT"),
+        QStringLiteral("NULL"),   QStringLiteral("IS"),      QStringLiteral("LIKE"),
+        QStringLiteral("LIKEC"),  QStringLiteral("LIKE2"),   QStringLiteral("LIKE4"),
+        QStringLiteral("IN"),     QStringLiteral("BETWEEN"), QStringLiteral("EXISTS"),
+        QStringLiteral("ESCAPE"), QStringLiteral("PRIOR"),   QStringLiteral("ANY"),
+        QStringLiteral("ALL"),    QStringLiteral("SOME")};
+    const std::vector<qzo::db::SqlToken> tokens = qzo::db::tokenizeSql(item);
+    const auto name = [&](size_t i) {
+        const qzo::db::SqlToken& t = tokens[i];
+        return t.type == Type::QuotedName || (t.type == Type::Word && !kConditionWords.contains(t.text));
+    };
+    if (tokens.size() == 1)
+        return name(0);
+    return tokens.size() == 3 && name(0) && tokens[1].type == Type::Symbol &&
+           tokens[1].text == QLatin1String(".") && name(2);
+}
+
 void TIndexAnalysis::BuildCandidates(const QStringList& conditions) {
     m_candidates.clear();
     m_orCount = 0;
@@ -64,6 +87,7 @@ void TIndexAnalysis::BuildCandidates(const QStringList& conditions) {
             c.TableName = EraseStr(item.left(dot));
             c.ColumnName = EraseStr(item.mid(dot + 1));
         }
+        c.Name = IsColumnItem(item);
         if (item.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0)
             ++m_orCount;
         c.IndexNo = m_orCount;
@@ -75,7 +99,7 @@ QStringList TIndexAnalysis::TakeColumns(int alternative, const QString& qualifie
                                         const std::function<bool(const QString&)>& isColumn) {
     QStringList columns;
     for (TqzNewIndexList& c : m_candidates) {
-        if (c.IndexNo != alternative || c.Find)
+        if (c.IndexNo != alternative || c.Find || !c.Name)
             continue;
         const bool found = c.TableName.isEmpty() ? isColumn(c.ColumnName) : c.TableName == qualifier;
         if (!found)

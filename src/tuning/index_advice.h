@@ -27,7 +27,14 @@ struct TqzNewIndexList {
     int IndexNo = 0;     // the OR alternative the item belongs to (0 before the first OR)
     QString ColumnName;  // normalised
     bool Find = false;   // attributed to a table already
+    // The item is a name or a qualified name, not an operator, a literal, a
+    // number or a condition word: only such an item can be a column.
+    bool Name = false;
 };
+
+// Whether a condition item is written as a column could be: a word that is no
+// condition keyword, or a quoted name, with at most one qualifier before a dot.
+bool IsColumnItem(const QString& item);
 
 // A text that begins with a double quote: the text between the surrounding
 // quotes, inner doubled quotes made single; any other text unchanged.
@@ -72,7 +79,8 @@ public:
     // The columns of alternative `alternative` that belong to a table: an item
     // not yet attributed is the table's when its qualifier equals `qualifier`
     // (the alias, or the name when the table has none), or, unqualified, when
-    // isColumn says the table has that column. Items taken are marked found, so
+    // isColumn says the table has that column; isColumn is asked only about
+    // items that are names. Items taken are marked found, so
     // later tables no longer consider them. Each column once (case-insensitive),
     // in order; blank names are taken but not listed.
     QStringList TakeColumns(int alternative, const QString& qualifier,

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -57,10 +58,10 @@ constexpr int kStatsPackImage = 116;
 constexpr int kHintMs = 10000;
 const int kDefaultColumnWidths[] = {36, 140, 100};
 
-// Places of the controls inside the groups: the captions on the left, the path
-// edits from kEditLeft, the picker buttons after them.
-constexpr int kEditLeft = 130;
-constexpr int kEditSpare = 162;  // group width less the edit width
+// Places of the controls inside the groups: the captions on the left, as wide
+// as the widest of them needs in the window's font, the path edits after them,
+// the picker buttons after the edits.
+constexpr int kCaptionLeft = 8, kCaptionGap = 8, kEditRightSpare = 8;
 constexpr int kButtonWidth = 22;
 constexpr int kRowTop = 20, kRowStep = 34, kRowHeight = 22;
 
@@ -151,10 +152,18 @@ void TfrmStatsPack::BuildComponents() {
     lstSnapshot->setContextMenuPolicy(Qt::CustomContextMenu);
     snapLayout->addWidget(lstSnapshot);
 
-    auto pathRow = [](QGroupBox* group, int row, const char* editName, const char* buttonName,
-                      const QString& caption, QLineEdit*& edit, QToolButton*& button) {
+    const QStringList captions = {QStringLiteral("レポート出力実行ファイル"),
+                                  QStringLiteral("レポート出力場所"), QStringLiteral("指定削除実行ファイル"),
+                                  QStringLiteral("全件削除実行ファイル")};
+    int captionWidth = 0;
+    for (const QString& caption : captions)
+        captionWidth = std::max(captionWidth, fontMetrics().horizontalAdvance(caption));
+    m_editLeft = kCaptionLeft + captionWidth + kCaptionGap;
+    auto pathRow = [this](QGroupBox* group, int row, const char* editName, const char* buttonName,
+                          const QString& caption, QLineEdit*& edit, QToolButton*& button) {
         auto* label = new QLabel(caption, group);
-        label->setGeometry(8, kRowTop + row * kRowStep + 3, kEditLeft - 10, kRowHeight - 4);
+        label->setGeometry(kCaptionLeft, kRowTop + row * kRowStep + 3,
+                           m_editLeft - kCaptionLeft - kCaptionGap / 2, kRowHeight - 4);
         edit = new QLineEdit(group);
         edit->setObjectName(QString::fromLatin1(editName));
         button = new QToolButton(group);
@@ -164,16 +173,13 @@ void TfrmStatsPack::BuildComponents() {
     grpReport = new QGroupBox(QStringLiteral(" レポート表示設定 "), pnlTop);
     grpReport->setObjectName(QStringLiteral("grpReport"));
     grpReport->setGeometry(296, 2, 400, 96);
-    pathRow(grpReport, 0, "txtStatsPack", "btnStatsPack", QStringLiteral("レポート出力実行ファイル"),
-            txtStatsPack, btnStatsPack);
-    pathRow(grpReport, 1, "txtReportFile", "btnReportFile", QStringLiteral("レポート出力場所"), txtReportFile,
-            btnReportFile);
+    pathRow(grpReport, 0, "txtStatsPack", "btnStatsPack", captions[0], txtStatsPack, btnStatsPack);
+    pathRow(grpReport, 1, "txtReportFile", "btnReportFile", captions[1], txtReportFile, btnReportFile);
     grpDelete = new QGroupBox(QStringLiteral(" スナップショット削除設定 "), pnlTop);
     grpDelete->setObjectName(QStringLiteral("grpDelete"));
     grpDelete->setGeometry(296, 102, 400, 96);
-    pathRow(grpDelete, 0, "txtPurge", "btnPurge", QStringLiteral("指定削除実行ファイル"), txtPurge, btnPurge);
-    pathRow(grpDelete, 1, "txtTruncate", "btnTruncate", QStringLiteral("全件削除実行ファイル"), txtTruncate,
-            btnTruncate);
+    pathRow(grpDelete, 0, "txtPurge", "btnPurge", captions[2], txtPurge, btnPurge);
+    pathRow(grpDelete, 1, "txtTruncate", "btnTruncate", captions[3], txtTruncate, btnTruncate);
 
     txtLog = new TqzMemo(pnlMain);
     txtLog->setObjectName(QStringLiteral("txtLog"));
@@ -660,9 +666,18 @@ void TfrmStatsPack::btnReportFileClick() {
 // Layout
 
 void TfrmStatsPack::FormResize() {
-    const int width = std::max(pnlTop->width() - grpReport->x() - 2, kEditSpare + kButtonWidth + 40);
+    // The snapshot list is as wide as its columns; the path groups take the rest.
+    int listWidth =
+        lstSnapshot->frameWidth() * 2 + lstSnapshot->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (int i = 0; i < lstSnapshot->header()->count(); ++i)
+        listWidth += lstSnapshot->header()->sectionSize(i);
+    lstSnapshot->setMinimumWidth(listWidth);
+    grpSnapshot->setGeometry(2, 2, grpSnapshot->minimumSizeHint().width(), grpSnapshot->height());
+    const int left = grpSnapshot->geometry().right() + 5;
+    const int editSpare = m_editLeft + 2 + kButtonWidth + kEditRightSpare;  // group width less the edit width
+    const int width = std::max(pnlTop->width() - left - 2, editSpare + 40);
     for (QGroupBox* group : {grpReport, grpDelete}) {
-        group->resize(width, group->height());
+        group->setGeometry(left, group->y(), width, group->height());
         const QList<QLineEdit*> edits = group == grpReport ? QList<QLineEdit*>{txtStatsPack, txtReportFile}
                                                            : QList<QLineEdit*>{txtPurge, txtTruncate};
         const QList<QToolButton*> buttons = group == grpReport
@@ -670,7 +685,7 @@ void TfrmStatsPack::FormResize() {
                                                 : QList<QToolButton*>{btnPurge, btnTruncate};
         for (int row = 0; row < 2; ++row) {
             QLineEdit* edit = edits[row];
-            edit->setGeometry(kEditLeft, kRowTop + row * kRowStep, width - kEditSpare, kRowHeight);
+            edit->setGeometry(m_editLeft, kRowTop + row * kRowStep, width - editSpare, kRowHeight);
             buttons[row]->setGeometry(edit->x() + edit->width() + 2, edit->y(), kButtonWidth, kRowHeight);
         }
     }
@@ -700,11 +715,14 @@ void TfrmStatsPack::LoadLayout() {
     const bool stored = reg.OpenKey(kLayoutKey, false);
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("COL%1").arg(i + 1);
-        const int width = stored ? reg.GetInteger(name, kDefaultColumnWidths[i]) : kDefaultColumnWidths[i];
+        // A column never stored is wide enough for its title.
+        const int fitted = std::max(kDefaultColumnWidths[i], lstSnapshot->header()->sectionSizeHint(i));
+        const int width = stored ? reg.GetInteger(name, fitted) : fitted;
         lstSnapshot->header()->resizeSection(i, std::max(width, 0));
     }
     if (stored)
         reg.CloseKey();
+    FormResize();
 }
 
 void TfrmStatsPack::SaveLayout() {

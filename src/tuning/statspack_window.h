@@ -133,6 +133,7 @@ private:
     QStringList SelectedIds() const;
 
     QPointer<TqzDBForm> m_opening;
+    int m_editLeft = 0;  // where the path edits begin: after the widest caption
     TConnectionTie m_tie;
     QString FHint;
 };

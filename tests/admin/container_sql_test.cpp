@@ -58,17 +58,19 @@ TEST(ContainerSql, UnplugWritesTheManifestAsALiteralAndDropsOnlyWhenAsked) {
 
 TEST(ContainerSql, ListAndDetailQueriesGrowWithTheRelease) {
     const QString head = S("SELECT VP.CON_ID , VP.DBID , VP.CON_UID , VP.GUID , VP.NAME , VP.OPEN_MODE , "
-                           "VP.RESTRICTED , VP.OPEN_TIME , VP.CREATE_SCN , VP.TOTAL_SIZE , DP.LOGGING");
+                           "VP.RESTRICTED , VP.OPEN_TIME , VP.CREATE_SCN , VP.TOTAL_SIZE , ");
+    const QString logging = S("DP.LOGGING");
     const QString v121 = S(" , VP.BLOCK_SIZE , VP.RECOVERY_STATUS , VP.SNAPSHOT_PARENT_CON_ID");
     const QString v122 =
         S(" , DP.FORCE_LOGGING , DP.FORCE_NOLOGGING , DP.APPLICATION_ROOT , DP.APPLICATION_PDB , "
           "DP.APPLICATION_SEED , DP.IS_PROXY_PDB");
     const QString tail = S(" FROM V$PDBS VP , DBA_PDBS DP WHERE VP.DBID = DP.DBID AND VP.CON_UID = "
                            "DP.CON_UID ORDER BY VP.CON_ID");
-    EXPECT_EQ(ContainerListQuery(12010001), head + tail);
-    EXPECT_EQ(ContainerListQuery(12010002), head + v121 + tail);
-    EXPECT_EQ(ContainerListQuery(12020000), head + v121 + tail);
-    EXPECT_EQ(ContainerListQuery(12020001), head + v121 + v122 + tail);
+    // DBA_PDBS.LOGGING came with 12.1.0.2, with the V$PDBS columns.
+    EXPECT_EQ(ContainerListQuery(12010001), head + S("NULL AS LOGGING") + tail);
+    EXPECT_EQ(ContainerListQuery(12010002), head + logging + v121 + tail);
+    EXPECT_EQ(ContainerListQuery(12020000), head + logging + v121 + tail);
+    EXPECT_EQ(ContainerListQuery(12020001), head + logging + v121 + v122 + tail);
     EXPECT_EQ(ContainerListColumnCount(12020000), 7);
     EXPECT_EQ(ContainerListColumnCount(12020001), 13);
 

@@ -238,6 +238,22 @@ TEST_F(ContainerTest, Create_ReadsTheTreeTwiceAndListsEveryPluggableDatabase) {
     EXPECT_EQ(w->lstDbInfo->Items(2)->text(3), QString());
 }
 
+TEST_F(ContainerTest, Create_AUserWhoMayNotReadTheViewsIsToldInTheProgramsWords) {
+    const std::vector<QString> refused = {PdbTreeQuery(), ContainerListQuery(kVer122)};
+    for (const QString& sql : refused) {
+        answerPdbs(kVer122, fourPdbs());
+        server->on(sql).fails(942, S("ORA-00942: table or view does not exist"));
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        TfrmContainer* w = openWindow(cdb());
+        ASSERT_NE(w, nullptr) << sql.toStdString();
+        ASSERT_EQ(responder.messages().size(), 1) << "told once, not at each reading";
+        EXPECT_EQ(responder.messages()[0].text, S("権限が不足している為、情報を表示する事が出来ません。"));
+        EXPECT_EQ(responder.messages()[0].icon(), unsigned(mb::ICONWARNING));
+        delete w->parentWidget();
+    }
+}
+
 TEST_F(ContainerTest, ContainerList_SevenColumnsBefore12201) {
     for (int ver : {kVer12101, kVer121}) {
         answerPdbs(ver, fourPdbs());

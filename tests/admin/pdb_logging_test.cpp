@@ -92,7 +92,7 @@ TEST(PdbLogging, StatementsFromTheStateReadToTheChoice) {
         QStringLiteral("SELECT PDB_NAME, STATUS, LOGGING, FORCE_LOGGING, FORCE_NOLOGGING   FROM DBA_PDBS "
                        "WHERE PDB_ID = 3"));
     const TclsPdbStatusBase fresh;
-    EXPECT_EQ(fresh.L_DBVersion, 12000000);
+    EXPECT_EQ(fresh.L_DBVersion, 12010002);
     EXPECT_TRUE(fresh.L_bolEnabledForceLogging);
 }
 
@@ -150,9 +150,18 @@ TEST_F(PdbPageTest, PageByReleaseAndContainerAndTheStateShown) {
     EXPECT_FALSE(pdbTabShown(eleven));
     EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 0);
     delete eleven->parentWidget();
+    // DBA_PDBS has no logging columns before 12.1.0.2: the page is not read there.
+    TfrmDB* first12 = openAt(12010001);
+    EXPECT_FALSE(pdbTabShown(first12));
+    EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 0);
+    delete first12->parentWidget();
+    TfrmDB* second12 = openAt(12010002);
+    EXPECT_TRUE(pdbTabShown(second12));
+    EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 1);
+    delete second12->parentWidget();
     TfrmDB* root = openAt(19030000, TDBType::dbtCDB);
     EXPECT_FALSE(pdbTabShown(root));
-    EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 1) << "read all the same";
+    EXPECT_EQ(sentCount(QStringLiteral(" SELECT    VP.CON_ID")), 2) << "read all the same";
     delete root->parentWidget();
 
     TfrmDB* w = openAt(19030000);
@@ -174,17 +183,17 @@ TEST_F(PdbPageTest, PageByReleaseAndContainerAndTheStateShown) {
     EXPECT_TRUE(w->rdoPdbForceNoLoggingNo->isChecked());
 }
 
-TEST_F(PdbPageTest, AFailedReadOfTheCurrentPdbWarnsAndLeavesNoWindow) {
+TEST_F(PdbPageTest, AUserWhoMayNotReadThePdbsGetsTheOtherPages) {
     server->on(PdbCurrentQuery()).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    TfrmObject* cw = open();
-    cw->DBVerEx = 19030000;
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    EXPECT_THROW(TfrmAdminBase::Open<TfrmDB>(cw), qzo::platform::EAbort);
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages()[0].text,
-              QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
-    EXPECT_EQ(windowsOf(&TfrmDB::staticMetaObject), 0);
+    TfrmDB* w = openAt(19030000);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(pdbTabShown(w));
+    EXPECT_EQ(windowsOf(&TfrmDB::staticMetaObject), 1);
+    for (const auto& m : responder.messages())
+        EXPECT_NE(m.text, QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"));
+    EXPECT_EQ(sentCount(QStringLiteral("SELECT PDB_NAME")), 0) << "nothing more of the page is read";
+    delete w->parentWidget();
 }
 
 TEST_F(PdbPageTest, CommitThroughPreviewAndRunSuccessOnlyWithoutAFailure) {

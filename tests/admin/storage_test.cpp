@@ -382,8 +382,11 @@ TEST_F(StorageTest, DropTablespaces_ContentsAlwaysAndCascadeConstraintsOncePerSt
     selectAll(w->lstObject);
     qzo::test::ScriptedResponder responder;
     QStringList seen;
-    responder.answerDialog(checksAnswer(mb::IDYES, {false, false, true}, &seen)).answer(mb::IDOK);
+    bool noByDefault = false;
+    responder.answerDialog(checksAnswer(mb::IDYES, {false, false, true}, &seen, &noByDefault))
+        .answer(mb::IDOK);
     w->actDeleteExecute();
+    EXPECT_TRUE(noByDefault) << "dropping tablespaces is answered いいえ by Enter";
     EXPECT_EQ(server->statements().filter(QStringLiteral("DROP TABLESPACE")),
               (QStringList{"DROP TABLESPACE A INCLUDING CONTENTS CASCADE CONSTRAINTS",
                            "DROP TABLESPACE B INCLUDING CONTENTS CASCADE CONSTRAINTS",

@@ -6,6 +6,7 @@
 #include "admin/support_info.h"
 #include "app/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -56,6 +57,15 @@ TEST(SupportText, PathLinesAndLibraryPaths) {
         EXPECT_EQ(LibraryPathText(QString::fromLatin1(bare)), QStringLiteral("Unknown")) << bare;
     EXPECT_EQ(LibraryPathText(QStringLiteral("/u01/lib/libclntsh.so")),
               QStringLiteral("/u01/lib/libclntsh.so"));
+}
+
+TEST(SupportText, TheProgramVersionIsTheApplicationsOwn) {
+    const QString saved = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("24.0"));
+    const TSupportFacts gathered = TSupportFacts::Gather();
+    QCoreApplication::setApplicationVersion(saved);
+    EXPECT_EQ(gathered.fileVersion, QStringLiteral("24.0"));
+    EXPECT_EQ(BuildSupportText(gathered, {}).at(2), QStringLiteral("バージョン      ：24.0"));
 }
 
 TEST(SupportText, WithoutConnectionEndsWithTheHint) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include <functional>
@@ -14,9 +15,14 @@
 namespace qzo::admin::test {
 
 // Answers a message dialog with check boxes: sets their states and records the
-// message and the boxes' captions.
-inline std::function<int(QDialog*)> checksAnswer(int result, QList<bool> states, QStringList* seen) {
+// message and the boxes' captions, and whether いいえ is the default button.
+inline std::function<int(QDialog*)> checksAnswer(int result, QList<bool> states, QStringList* seen,
+                                                 bool* noByDefault = nullptr) {
     return [=](QDialog* d) {
+        if (noByDefault) {
+            auto* no = d->findChild<QPushButton*>(QStringLiteral("No"));
+            *noByDefault = no && no->isDefault();
+        }
         if (seen)
             if (auto* label = d->findChild<QLabel*>(QStringLiteral("Message")))
                 *seen << label->text().trimmed();

@@ -225,8 +225,10 @@ TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
         selectAll(w->lstObject);
         qzo::test::ScriptedResponder responder;
         QStringList checks;
-        responder.answerDialog(checksAnswer(mb::IDYES, c.checks, &checks)).answer(mb::IDOK);
+        bool noByDefault = false;
+        responder.answerDialog(checksAnswer(mb::IDYES, c.checks, &checks, &noByDefault)).answer(mb::IDOK);
         w->actDeleteExecute();
+        EXPECT_TRUE(noByDefault) << "a drop is answered いいえ by Enter";
         EXPECT_EQ(server->statements().filter(QStringLiteral("DROP ")), c.statements);
         server->clearLog();
         EXPECT_EQ(checks.size(), 1 + c.checks.size()) << "the question and its check boxes";

@@ -161,3 +161,26 @@ TEST(DDLRunner, LogShowsTheMaskedTextEvenInTheServerMessage) {
     EXPECT_FALSE(r.log.join(QLatin1Char('\n')).contains(QStringLiteral("pw")));
     EXPECT_TRUE(r.log.contains(QStringLiteral("ALTER USER U IDENTIFIED BY ********")));
 }
+
+TEST(DDLRunner, BoundStatementGoesWithItsValuesOrNotAtAll) {
+    TDDLScript script;
+    script.AppendBound(QStringLiteral("CALL P('********')"), QStringLiteral("CALL P(:PASSWORD)"), {"s3cret"});
+    script.Append(QStringLiteral("S2"));
+    TDDLScript copy = script;
+    RunLog r;
+    QStringList bound;
+    qzo::editors::TDDLRunHooks hooks = r.hooks();
+    hooks.executeBound = [&](const QString& sql, const QStringList& binds) { bound << sql << binds; };
+    TDDLRunner runner(script, hooks);
+    EXPECT_EQ(runner.Run(), TDDLRunEnd::Ended);
+    EXPECT_EQ(bound, QStringList({"CALL P(:PASSWORD)", "s3cret"}));
+    EXPECT_EQ(r.executed, QStringList{"S2"});
+    EXPECT_EQ(r.log.first(), QStringLiteral("CALL P('********')"));
+
+    // A run that cannot pass values must not send the statement without them.
+    RunLog plain;
+    TDDLRunner without(copy, plain.hooks());
+    EXPECT_EQ(without.Run(), TDDLRunEnd::Paused);
+    EXPECT_TRUE(plain.executed.isEmpty());
+    EXPECT_EQ(without.ErrorCount(), 1);
+}

@@ -1,5 +1,6 @@
 // The credential editor: the password kept, cleared or replaced, its mask in
-// everything shown while the server gets it, and the release gates.
+// everything shown while the server gets it as a bind value, never in the text,
+// and the release gates.
 #include "controls/input_controls.h"
 #include "platform/application.h"
 #include "scheduler/credential_editor.h"
@@ -43,6 +44,14 @@ protected:
     static QString Block(const QStringList& lines) {
         return (QStringList{"BEGIN"} + lines + QStringList{"END;"}).join(QLatin1Char('\n'));
     }
+    // The password the last credential call bound; the call's text must not hold it.
+    QString BoundPassword(const QString& password) const {
+        const auto call = server.lastStatement(QStringLiteral(":PASSWORD"));
+        if (!call)
+            return QStringLiteral("<no call>");
+        EXPECT_FALSE(call->sql.contains(password)) << call->sql.toStdString();
+        return call->bind(QStringLiteral("PASSWORD")).toString();
+    }
     static QStringList Update(const char* attribute, const QString& value) {
         return {"DBMS_CREDENTIAL.UPDATE_CREDENTIAL(", " CREDENTIAL_NAME =>  'SCOTT.OSUSER'",
                 QStringLiteral(",ATTRIBUTE       =>  '%1'").arg(QLatin1String(attribute)),
@@ -82,7 +91,7 @@ TEST_F(CredentialEditorTest, EachChangeOfALoadedCredentialIsItsOwnCall) {
          {}},
         {"password cleared", [&] { w->txtPassword->clear(); }, Update("PASSWORD", "NULL"), {}},
         {"new password", [&] { w->txtPassword->setText(QStringLiteral("n3w'pw")); },
-         Update("PASSWORD", "'n3w''pw'"), QStringLiteral(",VALUE           =>  '********'")},
+         Update("PASSWORD", ":PASSWORD"), QStringLiteral(",VALUE           =>  '********'")},
         {"role cleared",
          [&] { w->cmbDBRole->setCurrentIndex(0); },
          {"DBMS_SCHEDULER.SET_ATTRIBUTE_NULL(", " NAME      =>  'SCOTT.OSUSER'",
@@ -107,13 +116,14 @@ TEST_F(CredentialEditorTest, EachChangeOfALoadedCredentialIsItsOwnCall) {
         if (!c.shownPart.isEmpty()) {
             EXPECT_TRUE(previews.at(0).contains(c.shownPart)) << c.name;
             EXPECT_FALSE(previews.at(0).contains(QLatin1String("n3w"))) << c.name;
+            EXPECT_EQ(BoundPassword(QStringLiteral("n3w")), QStringLiteral("n3w'pw")) << c.name;
         }
         EXPECT_FALSE(w->Modified()) << c.name;
         EXPECT_EQ(w->txtPassword->text(), QStringLiteral("****")) << c.name;
     }
 }
 
-TEST_F(CredentialEditorTest, NewCredentialShowsItsPasswordMaskedAndSendsItInClear) {
+TEST_F(CredentialEditorTest, NewCredentialShowsItsPasswordMaskedAndBindsIt) {
     TfrmJobCredentials* w = Open(QString());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("CREDENTIAL - 新規"));
     EXPECT_FALSE(w->chkEnabled->isChecked());
@@ -123,8 +133,9 @@ TEST_F(CredentialEditorTest, NewCredentialShowsItsPasswordMaskedAndSendsItInClea
     w->Compile();
     EXPECT_EQ(Changes(),
               QStringList{Block({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
-                                 ",username        => 'oracle'", ",password        => 's3cr''et'",
+                                 ",username        => 'oracle'", ",password        => :PASSWORD",
                                  ",enabled         => FALSE", ");"})});
+    EXPECT_EQ(BoundPassword(QStringLiteral("s3cr")), QStringLiteral("s3cr'et"));
     EXPECT_EQ(previews,
               QStringList{Block({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
                                  ",username        => 'oracle'", ",password        => '********'",
@@ -152,7 +163,8 @@ TEST_F(CredentialEditorTest, OlderServersNeedAPasswordAndUseTheSchedulerPackage)
     w->Compile();
     EXPECT_EQ(Changes(),
               QStringList{Block({"DBMS_SCHEDULER.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
-                                 ",username        => 'oracle'", ",password        => 'pw'", ");"})});
+                                 ",username        => 'oracle'", ",password        => :PASSWORD", ");"})});
+    EXPECT_EQ(BoundPassword(QStringLiteral("'pw'")), QStringLiteral("pw"));
 
     // The loaded credential is read by owner and name from the scheduler view.
     const auto select = server.lastStatement(QStringLiteral("ALL_SCHEDULER_CREDENTIALS"));

@@ -140,18 +140,36 @@ TEST(JobAlter, AnEnabledProgramIsDisabledAroundItsChanges) {
     EXPECT_EQ(Calls(BuildJobSQL(sqlAlterProgram, s, k19)),
               QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.SET_ATTRIBUTE COMMENTS",
                            "DBMS_SCHEDULER.ENABLE"}));
-    // New arguments replace the old ones: drop each old position, then define the new ones.
+    // New arguments replace the old ones in place: only the position no new
+    // argument takes is dropped, so a refused definition loses nothing.
     s.ProgramInf[0].sComment.clear();
     s.ProgramInfOld[0].wArgument.iArgumentNum = 2;
+    s.ProgramInfOld[0].wArgument.wDetails = {{1, "p_day", "NUMBER", "", ""}, {2, "p_x", "DATE", "", ""}};
     s.ProgramInf[0].bArgInit = true;
     s.ProgramInf[0].wArgument.iArgumentNum = 1;
     s.ProgramInf[0].wArgument.wDetails = {{1, "p_day", "NUMBER", "1", ""}};
     const QString sql = BuildJobSQL(sqlAlterProgram, s, k19);
     EXPECT_EQ(Calls(sql), QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.DROP_PROGRAM_ARGUMENT",
-                                       "DBMS_SCHEDULER.DROP_PROGRAM_ARGUMENT",
                                        "DBMS_SCHEDULER.SET_ATTRIBUTE NUMBER_OF_ARGUMENTS",
                                        "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT", "DBMS_SCHEDULER.ENABLE"}));
+    EXPECT_TRUE(sql.contains(",ARGUMENT_POSITION =>  2\r\n);")) << sql.toStdString();
+    EXPECT_FALSE(sql.contains(",ARGUMENT_POSITION =>  1\r\n);")) << sql.toStdString();
     EXPECT_TRUE(sql.contains(",ARGUMENT_NAME     =>  '\"p_day\"'\r\n"));
+
+    // A name moving to another position must leave its old one first (the
+    // server refuses a name held at a different position): the old argument
+    // loses its name in place and keeps its type, nothing is dropped.
+    s.ProgramInf[0].wArgument.iArgumentNum = 2;
+    s.ProgramInf[0].wArgument.wDetails = {{1, "p_new", "NUMBER", "", ""}, {2, "p_day", "NUMBER", "", ""}};
+    const QString moved = BuildJobSQL(sqlAlterProgram, s, k19);
+    EXPECT_EQ(Calls(moved), QStringList({"DBMS_SCHEDULER.DISABLE", "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT",
+                                         "DBMS_SCHEDULER.SET_ATTRIBUTE NUMBER_OF_ARGUMENTS",
+                                         "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT",
+                                         "DBMS_SCHEDULER.DEFINE_PROGRAM_ARGUMENT", "DBMS_SCHEDULER.ENABLE"}));
+    EXPECT_FALSE(moved.contains("DROP_PROGRAM_ARGUMENT")) << moved.toStdString();
+    const QString unnamed = DefineProgramArgument("S", "P", QString(), 1, "NUMBER");
+    EXPECT_TRUE(moved.contains(unnamed)) << moved.toStdString();
+    EXPECT_LT(moved.indexOf(unnamed), moved.indexOf("'\"p_day\"'")) << "the name is freed before it is taken";
 }
 
 TEST(JobAlter, ClearedCredentialPasswordByServerVersion) {
@@ -173,7 +191,9 @@ TEST(JobAlter, ClearedCredentialPasswordByServerVersion) {
     // A new password reaches the server, never the shown text.
     s.CredentialsInf[0].sPassword = "n3w";
     s.CredentialsInf[0].bEnabled = true;
-    EXPECT_TRUE(BuildJobSQL(sqlAlterCredentials, s, 12010002).contains(",VALUE           =>  'n3w'\r\n"));
+    const TJobSQL bound = BuildJobSQLBound(sqlAlterCredentials, s, 12010002);
+    EXPECT_TRUE(bound.text.contains(",VALUE           =>  :PASSWORD\r\n")) << bound.text.toStdString();
+    EXPECT_EQ(bound.binds, QStringList{"n3w"});
     const QString shown = BuildJobSQLShown(sqlAlterCredentials, s, 12010002);
     EXPECT_FALSE(shown.contains("n3w"));
     EXPECT_TRUE(shown.contains(",VALUE           =>  '********'\r\n"));

@@ -53,9 +53,18 @@ TEST(JobCreate, NamedProgramAndScheduleWriteNoInlineActionAndTheStyleFrom11_1) {
     const QString expected =
         L({"DBMS_SCHEDULER.CREATE_JOB(", " job_name            => 'SCOTT.J2'",
            ",program_name        => 'SCOTT.PRG'", ",schedule_name       => 'APP.DAILY'",
-           ",job_class           => 'DEFAULT_JOB_CLASS'", ",enabled             => FALSE",
+           ",job_class           => '\"SYS\".DEFAULT_JOB_CLASS'", ",enabled             => FALSE",
            ",auto_drop           => FALSE", ",job_style           => 'LIGHTWEIGHT'", ");"});
     EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 11010000), expected);
+    // A class whose name keeps its case is quoted, never folded to upper case,
+    // and the alter names it the same way.
+    TJobStructure lower = s;
+    lower.JobInf[0].sClsObject = "nightly";
+    EXPECT_TRUE(BuildJobSQL(sqlCreateJob, lower, 11010000)
+                    .contains(",job_class           => '\"SYS\".\"nightly\"'\r\n"));
+    lower.JobInfOld = {lower.JobInf[0]};
+    lower.JobInfOld[0].sClsObject = "DEFAULT_JOB_CLASS";
+    EXPECT_TRUE(BuildJobSQL(sqlAlterJob, lower, 11010000).contains("'\"SYS\".\"nightly\"'"));
     QString older = expected;
     older.remove(QStringLiteral(",job_style           => 'LIGHTWEIGHT'\r\n"));
     EXPECT_EQ(BuildJobSQL(sqlCreateJob, s, 10020005), older);
@@ -139,13 +148,22 @@ TEST(JobCreate, CredentialCallByServerVersionAndItsPasswordMaskedWhenShown) {
     c.sPassword = "s3cr'et";
     c.bEnabled = true;
     s.CredentialsInf << c;
-    EXPECT_EQ(BuildJobSQL(sqlCreateCredentials, s, 12010001),
-              L({"DBMS_SCHEDULER.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
-                 ",username        => 'oracle'", ",password        => 's3cr''et'", ");"}));
-    EXPECT_EQ(BuildJobSQL(sqlCreateCredentials, s, 12010002),
-              L({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
-                 ",username        => 'oracle'", ",password        => 's3cr''et'", ",enabled         => TRUE",
-                 ");"}));
+    const TJobSQL older = BuildJobSQLBound(sqlCreateCredentials, s, 12010001);
+    EXPECT_EQ(older.text, L({"DBMS_SCHEDULER.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
+                             ",username        => 'oracle'", ",password        => :PASSWORD", ");"}));
+    EXPECT_EQ(older.binds, QStringList{"s3cr'et"});
+    // Two credentials of one text bind one password each.
+    s.CredentialsInf << c;
+    s.CredentialsInf[1].sObject = "OTHER";
+    s.CredentialsInf[1].sPassword = "2nd";
+    const TJobSQL newer = BuildJobSQLBound(sqlCreateCredentials, s, 12010002);
+    EXPECT_EQ(newer.text, L({"DBMS_CREDENTIAL.CREATE_CREDENTIAL(", " credential_name => 'SCOTT.OSUSER'",
+                             ",username        => 'oracle'", ",password        => :PASSWORD",
+                             ",enabled         => TRUE", ");", "DBMS_CREDENTIAL.CREATE_CREDENTIAL(",
+                             " credential_name => 'SCOTT.OTHER'", ",username        => 'oracle'",
+                             ",password        => :PASSWORD2", ",enabled         => TRUE", ");"}));
+    EXPECT_EQ(newer.binds, (QStringList{"s3cr'et", "2nd"}));
+    s.CredentialsInf.removeLast();
     const QString shown = BuildJobSQLShown(sqlCreateCredentials, s, 12010002);
     EXPECT_FALSE(shown.contains("s3cr")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(",password        => '********'\r\n"));

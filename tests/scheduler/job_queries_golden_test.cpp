@@ -133,7 +133,7 @@ const GoldenCall kGoldenCalls[] = {
      R"(DBMS_CREDENTIAL.CREATE_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 ,username        => 'batch'
-,password        => 'pw'
+,password        => :PASSWORD
 ,comments        => 'nightly'
 ,enabled         => TRUE
 );
@@ -142,7 +142,7 @@ const GoldenCall kGoldenCalls[] = {
      R"(DBMS_SCHEDULER.CREATE_CREDENTIAL(
  credential_name => 'SCOTT.CRED1'
 ,username        => 'batch'
-,password        => 'pw'
+,password        => :PASSWORD
 ,comments        => 'nightly'
 );
 )"},

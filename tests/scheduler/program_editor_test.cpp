@@ -481,7 +481,9 @@ TEST_F(ProgramEditorTest, ChangesGiveTheirAttributeAndArgumentCalls) {
              Click(w, w->actArgInsert);
              TypeCell(w, 1, 1, QStringLiteral("NUMBER"));
          },
-         Drop("P_EXE", 1) + set("P_EXE", "NUMBER_OF_ARGUMENTS", "2") + Define("P_EXE", "", 1, "NUMBER") +
+         // The definition at position 1 replaces the old argument there: no drop
+         // that a refused definition could leave behind.
+         set("P_EXE", "NUMBER_OF_ARGUMENTS", "2") + Define("P_EXE", "", 1, "NUMBER") +
              Define("P_EXE", "", 2, "VARCHAR2", "-v")},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,13 @@ protected:
             int errors = 0;
             while (!script.IsEmpty())
                 try {
-                    owner->ExecuteSQL(script.TakeFirst().run);
+                    const TDDLStatement statement = script.TakeFirst();
+                    if (statement.binds.isEmpty())
+                        owner->ExecuteSQL(statement.run);
+                    else
+                        owner->dbsMain()->ExecSQL(
+                            statement.run,
+                            std::vector<qzo::db::Value>(statement.binds.begin(), statement.binds.end()));
                 } catch (const qzo::db::DbError&) {
                     ++errors;
                 }

@@ -304,6 +304,35 @@ void Counts(qzo::test::ScriptedServer& server, const QString& table, std::vector
 
 }  // namespace
 
+TEST_F(ObjToolsTest, GrantStoppedByEscSaysWhatWasDoneInsteadOfSuccess) {
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    const std::vector<int> none(10, 0);
+    for (const char* table : {"EMP", "DEPT", "BONUS"})
+        Counts(*server, QString::fromLatin1(table), none, none);
+    for (const char* table : {"EMP", "DEPT", "BONUS"})
+        add(QString::fromLatin1(table), otTable);
+    TfrmGrant* w = TfrmGrant::Open(cw);
+    ASSERT_TRUE(w);
+    w->lstUser->topLevelItem(0)->setSelected(true);
+    w->show();
+    const QRect r = w->chkGrant->visualItemRect(w->chkGrant->item(7));
+    QTest::mouseClick(w->chkGrant->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + w->chkGrant->CheckWidth() / 2, r.center().y()));
+    ASSERT_EQ(w->chkGrant->StateL(7), Qt::Checked);
+    server->clearLog();
+    m_polls = 0;
+    m_escAt = 3;  // Esc seen before the third object
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(sent(), (QStringList{"GRANT SELECT ON APP.EMP TO HR", "GRANT SELECT ON APP.DEPT TO HR"}));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("処理を中断しました。\n3 件のオブジェクトのうち 2 件の権限を変更しました。"));
+    EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
+}
+
 TEST_F(ObjToolsTest, GrantStatesGrantsPerTypeAndRevokesWholeNames) {
     server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
         .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}});

@@ -164,3 +164,21 @@ TEST(DBTestCommands, SystemStatisticsKeepTheKnownParameters) {
               QStringLiteral("COMPLETED"));
     EXPECT_FALSE(SystemStatItem(QStringLiteral("MBRC"), QStringLiteral("8"), QString()));
 }
+
+TEST(DBTestChart, AxisLabelsAreDistinctWholeNumbers) {
+    const struct {
+        double largest;
+        qint64 max;
+        int ticks;
+    } cases[] = {
+        {0, 1, 2},   {1, 1, 2},   {1.2, 2, 3},  {3, 3, 4},     {5, 5, 6},       {6, 6, 4},         {7, 8, 5},
+        {11, 15, 4}, {23, 25, 6}, {99, 100, 6}, {101, 150, 4}, {4999, 5000, 6}, {12345, 15000, 4},
+    };
+    for (const auto& c : cases) {
+        const TIntegerAxis axis = IntegerAxis(c.largest);
+        EXPECT_EQ(axis.max, c.max) << c.largest;
+        EXPECT_EQ(axis.ticks, c.ticks) << c.largest;
+        EXPECT_GE(double(axis.max), c.largest);
+        EXPECT_EQ(axis.max % (axis.ticks - 1), 0) << "each label a whole number: " << c.largest;
+    }
+}

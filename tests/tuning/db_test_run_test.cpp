@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
+#include <QtCharts/QValueAxis>
 
 using namespace qzo::tuning;
 using namespace qzo::tuning::test;
@@ -79,6 +80,14 @@ TEST_F(DBTestWindowTest, EachSessionRunsEveryCommandOnceWithoutClosingSlashAndSe
     EXPECT_EQ(done[0], QPointF(0, 0));
     EXPECT_EQ(done[1].y(), 3);
     EXPECT_EQ(window->serLock->points().size(), 2);
+    // The labels printed with %d are 0, 1, 2, 3: none repeated.
+    QValueAxis* axisY = nullptr;
+    for (QAbstractAxis* axis : window->serDone->attachedAxes())
+        if (axis->orientation() == Qt::Vertical)
+            axisY = qobject_cast<QValueAxis*>(axis);
+    ASSERT_NE(axisY, nullptr);
+    EXPECT_EQ(axisY->max(), 3);
+    EXPECT_EQ(axisY->tickCount(), 4);
     // the settings of the run are kept
     EXPECT_EQ(G_DBTestOption.Session, 3);
     EXPECT_TRUE(G_DBTestOption.Error);

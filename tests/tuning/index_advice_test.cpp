@@ -86,8 +86,35 @@ TEST(IndexAdvice, EachOrOpensAnAlternativeAndItemsGoToTheFirstTableThatOwnsThem)
         return false;
     };
     EXPECT_TRUE(analysis.TakeColumns(0, QStringLiteral("EMP"), record).isEmpty());
-    EXPECT_EQ(asked, (QStringList{"=", "1"}));
+    EXPECT_TRUE(asked.isEmpty()) << "A was taken; = and 1 are no names";
     EXPECT_EQ(analysis.TakeColumns(2, QStringLiteral("EMP"), record), QStringList{"C"});
+}
+
+TEST(IndexAdvice, OnlyNamesAreOfferedAsColumns) {
+    const struct {
+        const char* item;
+        bool name;
+    } cases[] = {
+        {"EMPNO", true},   {"empno", true},        {"E.EMPNO", true}, {"\"Mixed Case\"", true},
+        {"E.\"x\"", true}, {"SYS_NC00009$", true}, {"=", false},      {">=", false},
+        {"1", false},      {"1.5", false},         {"'A''B'", false}, {"AND", false},
+        {"or", false},     {"NULL", false},        {"IS", false},     {":B1", false},
+        {"(", false},      {"E.", false},          {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsColumnItem(QString::fromUtf8(c.item)), c.name) << c.item;
+
+    // The items that are no names never reach the dictionary.
+    TIndexAnalysis analysis;
+    analysis.BuildCandidates({"A", "=", "'x'", "AND", "B", "IS", "NOT", "NULL", "AND", "C", ">", "1"});
+    QStringList asked;
+    EXPECT_EQ(analysis.TakeColumns(0, QStringLiteral("T"),
+                                   [&](const QString& c) {
+                                       asked << c;
+                                       return c != QLatin1String("B");
+                                   }),
+              (QStringList{"A", "C"}));
+    EXPECT_EQ(asked, (QStringList{"A", "B", "C"}));
 }
 
 TEST(IndexAdvice, ColumnsRepeatedInOneAlternativeAreListedOnce) {

@@ -56,13 +56,15 @@ TEST_F(IndexAdviserTest, ListsUsedAndUnusedIndexesAndProposesTheConditionColumns
     const QStringList sent = server->statements();
     ASSERT_GE(sent.size(), expected.size());
     EXPECT_EQ(sent.mid(0, expected.size()), expected);
-    // every condition item is asked about until it is found: EMPNO, =, 1, AND, DEPTNO, =, 2
-    EXPECT_EQ(sent.size(), expected.size() + 7);
+    // only the names among the condition items are asked about: EMPNO and DEPTNO,
+    // never the operators, the numbers or AND
+    EXPECT_EQ(sent.size(), expected.size() + 2);
+    EXPECT_EQ(sent.mid(expected.size()), (QStringList{kTableColumnSQL, kTableColumnSQL}));
     const auto columnLookup = server->lastStatement("ALL_TAB_COLUMNS");
     ASSERT_TRUE(columnLookup);
     EXPECT_EQ(columnLookup->bind("OWNER").toString(), QStringLiteral("SCOTT"));
     EXPECT_EQ(columnLookup->bind("NAME").toString(), QStringLiteral("EMP"));
-    EXPECT_EQ(columnLookup->bind("COLUMN_NAME").toString(), QStringLiteral("2"));
+    EXPECT_EQ(columnLookup->bind("COLUMN_NAME").toString(), QStringLiteral("DEPTNO"));
     // nothing of the user's was open: the savepoint's transaction is ended too
     EXPECT_EQ(server->transactionCalls(), QStringList{"rollback"});
     EXPECT_FALSE(cw->dbsMain()->InTransaction());

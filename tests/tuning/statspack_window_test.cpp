@@ -26,8 +26,11 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -742,15 +745,35 @@ TEST_F(StatsPackTest, LayoutFollowsTheWidthAndKeepsTheColumns) {
     answerSnapshots({1});
     TfrmObject* cw = open();
     TfrmStatsPack* w = openWindow(cw);
-    EXPECT_EQ(w->lstSnapshot->header()->sectionSize(2), 100);  // the stored default
+    // The default is wide enough for the column's title, 取得レベル not cut.
+    QHeaderView* header = w->lstSnapshot->header();
+    EXPECT_GE(header->sectionSize(2), 100);
+    EXPECT_GE(header->sectionSize(2), header->sectionSizeHint(2));
     w->pnlTop->resize(900, w->pnlTop->height());
     w->FormResize();
+    // Every column shows whole inside the list (its layout placed as on showing).
+    w->grpSnapshot->layout()->activate();
+    int columns = 0;
+    for (int i = 0; i < header->count(); ++i)
+        columns += header->sectionSize(i);
+    EXPECT_LE(columns, w->lstSnapshot->width() - 2 * w->lstSnapshot->frameWidth() -
+                           w->lstSnapshot->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_GT(w->grpReport->x(), w->grpSnapshot->geometry().right());
     const int width = 900 - w->grpReport->x() - 2;
     EXPECT_EQ(w->grpReport->width(), width);
     EXPECT_EQ(w->grpDelete->width(), width);
+    // Each caption has the room its text needs ("レポート出力実行ファイル" whole),
+    // and its edit begins after it.
+    for (QGroupBox* group : {w->grpReport, w->grpDelete})
+        for (QLabel* label : group->findChildren<QLabel*>()) {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), w->txtStatsPack->x()) << label->text().toStdString();
+        }
     for (QLineEdit* edit : {w->txtStatsPack, w->txtReportFile, w->txtPurge, w->txtTruncate})
-        EXPECT_EQ(edit->width(), width - 162);
+        EXPECT_EQ(edit->width(), w->txtStatsPack->width());
     EXPECT_EQ(w->btnTruncate->x(), w->txtTruncate->x() + w->txtTruncate->width() + 2);
+    EXPECT_LE(w->btnTruncate->geometry().right(), w->grpDelete->width());
 
     w->lstSnapshot->header()->resizeSection(0, 50);
     w->SaveLayout();

@@ -8,6 +8,8 @@
 #include "controls/input_controls.h"
 #include "controls/memo.h"
 #include "controls/memo_lexer.h"
+#include "db/connection.h"
+#include "db/value.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
@@ -69,7 +71,14 @@ TfrmDDLExec::TfrmDDLExec(TqzDBForm* owner, qzo::app::TDDLScript& sql)
                         },
                         [this](const QStringList& lines) { Echo(lines); },
                         [this](const QString& line) { AddLog(line); },
-                        [this] { return chkErrorStop->isChecked(); }, [this] { return m_closeConfirmed; }}) {
+                        [this] { return chkErrorStop->isChecked(); }, [this] { return m_closeConfirmed; },
+                        [this](const QString& text, const QStringList& binds) {
+                            if (!FOwner)
+                                throw qzo::platform::Exception(QStringLiteral("接続がありません。"));
+                            qzo::platform::WaitCursor wait;
+                            std::vector<qzo::db::Value> values(binds.begin(), binds.end());
+                            FOwner->dbsMain()->ExecSQL(text, values);
+                        }}) {
     setObjectName(QStringLiteral("frmDDLExec"));
     setWindowTitle(QStringLiteral("スクリプト実行"));
     setProperty("HelpContext", 50700);

@@ -23,7 +23,12 @@ TDDLRunEnd TDDLRunner::Run() {
         QString error;
         bool failed = false;
         try {
-            m_hooks.execute(statement.run);
+            if (statement.binds.isEmpty())
+                m_hooks.execute(statement.run);
+            else if (m_hooks.executeBound)
+                m_hooks.executeBound(statement.run, statement.binds);
+            else
+                throw qzo::platform::Exception(QStringLiteral("バインド変数の値を渡せません。"));
         } catch (const qzo::platform::EAbort&) {
             throw;
         } catch (const qzo::db::DbError& e) {

@@ -32,6 +32,9 @@ struct TDDLRunHooks {
     std::function<bool()> stopOnError;
     // Read before each statement: closing was confirmed meanwhile.
     std::function<bool()> closeConfirmed;
+    // Runs a statement that takes bind values (its secret travels as one);
+    // without it such a statement fails instead of running without them.
+    std::function<void(const QString& sql, const QStringList& binds)> executeBound;
 };
 
 class TDDLRunner {

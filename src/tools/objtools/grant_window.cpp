@@ -399,6 +399,8 @@ void TfrmGrant::Compile() {
     const QString grantee = QuoteName(name);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
     QStringList refused;  // the revokes the server refused as not granted by this user
+    int done = 0;         // objects whose changes were all sent
+    bool stopped = false;
     try {
         platform::WaitCursor wait;
         struct Finally {
@@ -409,8 +411,10 @@ void TfrmGrant::Compile() {
         } finally;
         int count = 0;
         for (const TItem& item : FItems) {
-            if (connection::TObjectNavigator::EscapePoll()())
+            if (connection::TObjectNavigator::EscapePoll()()) {
+                stopped = true;
                 break;
+            }
             if (qzMain())
                 qzMain()->SetStatusText(connection::NavigatorLoopMessage(++count, int(FItems.size())));
             const QString object = ObjectText(item);
@@ -432,6 +436,7 @@ void TfrmGrant::Compile() {
                     }
                 }
             }
+            ++done;
         }
     } catch (...) {
         // The statements run so far stay; no reload and no completion message.
@@ -439,11 +444,18 @@ void TfrmGrant::Compile() {
         return;
     }
     LoadGrantList();
-    if (!refused.isEmpty()) {
-        ShowMessageBox(
-            QStringLiteral("次の権限は、このユーザーが付与したものではないため取り消せませんでした。\n\n") +
-                refused.join(QLatin1Char('\n')),
-            mb::OK | mb::ICONWARNING);
+    // A stopped run or a refused revoke is no success: say what was done.
+    QStringList notes;
+    if (stopped)
+        notes << QStringLiteral("処理を中断しました。\n%1 件のオブジェクトのうち %2 件の権限を変更しました。")
+                     .arg(FItems.size())
+                     .arg(done);
+    if (!refused.isEmpty())
+        notes << QStringLiteral(
+                     "次の権限は、このユーザーが付与したものではないため取り消せませんでした。\n\n") +
+                     refused.join(QLatin1Char('\n'));
+    if (!notes.isEmpty()) {
+        ShowMessageBox(notes.join(QStringLiteral("\n\n")), mb::OK | mb::ICONWARNING);
         return;
     }
     ShowMessageBox(QStringLiteral("権限を付与しました。"), mb::OK | mb::ICONINFORMATION);
