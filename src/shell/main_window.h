@@ -254,6 +254,12 @@ private:
     bool m_inComboChange = false;
     bool m_closing = false;
     TCommandLine m_commandLine;
+    // The command and report files the menus left out as unreadable, named in
+    // the status bar until both menus read clean again.
+    QStringList m_unreadableCommands;
+    QStringList m_unreadableReports;
+    QString m_unreadableText;
+    void ShowUnreadableFiles();
 };
 
 // The one main window, or null before it is made and after it is gone.
