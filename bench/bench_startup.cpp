@@ -16,9 +16,11 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,15 +65,23 @@ bool timeStart(const QString& program, const QStringList& args, double* ms, QStr
     return true;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // One start of each per iteration, alternating, so that the load of the
-// machine weighs on both alike; the counters give each one's mean.
+// machine weighs on both alike. The counters are medians, which a shared
+// machine's stray slow start does not move; the ratio is the median of each
+// iteration's own ratio.
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     const QString program = programPath();
     if (!QFileInfo(program).isExecutable()) {
         state.SkipWithError("no qzo beside the benchmark");
         return;
     }
-    double program_ms = 0, bare_ms = 0;
+    std::vector<double> program_ms, bare_ms, ratios;
     int early = 0;
     for (auto _ : state) {
         double a = 0, b = 0;
@@ -84,19 +94,19 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
             state.SkipWithError(message.c_str());
             return;
         }
-        program_ms += a;
-        bare_ms += b;
+        program_ms.push_back(a);
+        bare_ms.push_back(b);
+        ratios.push_back(a / b);
         early += samples;
         state.SetIterationTime((a + b) / 1000.0);
     }
-    const double n = double(state.iterations());
-    state.counters["qzo_ms"] = program_ms / n;
-    state.counters["bare_window_ms"] = bare_ms / n;
-    state.counters["ratio"] = program_ms / bare_ms;
+    state.counters["qzo_ms"] = median(program_ms);
+    state.counters["bare_window_ms"] = median(bare_ms);
+    state.counters["ratio"] = median(ratios);
     // Starts whose sample files were there before the window showed (0 is right).
     state.counters["samples_before_shown"] = early;
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The bare window: a QApplication and a shown top-level window of the same size,
 // reported the way the program reports its own.

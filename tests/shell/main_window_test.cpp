@@ -673,6 +673,26 @@ TEST_F(MainWindowTest, TileCommands_SplitTheAreaIntoEqualStripsOfTheShownWindows
     EXPECT_EQ(subs[2]->geometry(), QRect(client.width() / 2, 0, client.width() / 2, client.height()));
 }
 
+TEST(ImageList, PicturesDrawnOnFirstUseKeepModesSizesAndCopies) {
+    const TImageList images;
+    const QIcon logon = images.Image(13);  // a picture file of the resources
+    const QIcon table = images.Image(45);  // a drawn object-kind tile
+    for (const QIcon& icon : {logon, table}) {
+        const QImage normal = icon.pixmap(16, 16).toImage();
+        ASSERT_EQ(normal.size(), QSize(16, 16));
+        // The style greys the disabled form as it does for any icon.
+        EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(), normal);
+        EXPECT_FALSE(icon.availableSizes().isEmpty());
+        // A copy that detaches (a pixmap added for another state) draws the same.
+        QIcon copy = icon;
+        copy.addPixmap(QPixmap(8, 8), QIcon::Active);
+        EXPECT_EQ(copy.pixmap(16, 16).toImage(), normal);
+    }
+    EXPECT_EQ(table.pixmap(16, 16).toImage(), ObjectKindIcon(45).pixmap(16, 16).toImage());
+    // The same index is the same icon every time.
+    EXPECT_EQ(images.Image(13).cacheKey(), logon.cacheKey());
+}
+
 TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {
     const TImageList images;
     const QImage placeholder = images.Image(9999).pixmap(16, 16).toImage();
