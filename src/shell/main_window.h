@@ -27,6 +27,7 @@ class QMdiArea;
 class QMenu;
 class QSplitter;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class THTMLHelp;
 class TqzMenuBar;
@@ -260,6 +261,8 @@ private:
     QStringList m_unreadableReports;
     QString m_unreadableText;
     void ShowUnreadableFiles();
+    // Takes a stale Esc hint off the status bar once no work runs.
+    QTimer* m_escapeHintCheck = nullptr;
 };
 
 // The one main window, or null before it is made and after it is gone.

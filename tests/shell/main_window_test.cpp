@@ -9,6 +9,7 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "platform/application.h"
+#include "platform/wait_cursor.h"
 #include "shell/fake_db_form.h"
 #include "shell/main_layout.h"
 #include "support/dialog_responder.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -104,6 +107,38 @@ TEST_F(MainWindowTest, SetDefMessage_ReadsTheCurrentConnectionsListAndKeepsTextW
     EXPECT_EQ(main->StatusText(), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
     main->SetLoopMessage(5, 20);
     EXPECT_EQ(main->StatusText(), QStringLiteral("5 / 20 [ESC]キーを押すと処理を中断"));
+}
+
+TEST_F(MainWindowTest, TheEscapeHintStandsOnlyWhileTheWorkRuns) {
+    TfrmMain* main = make();
+    const auto settlesTo = [main](const QString& want) {
+        QElapsedTimer clock;
+        clock.start();
+        while (main->StatusText() != want && clock.elapsed() < 3000)
+            QTest::qWait(20);
+        return main->StatusText();
+    };
+    // No work runs and no connection: a hint left behind goes.
+    main->SetLoopMessage(0, 0);
+    EXPECT_EQ(settlesTo(QString()), QString());
+
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    cw->items = 7;
+    {
+        qzo::platform::WaitCursor busy;
+        main->SetLoopMessage(3, 10);
+        QTest::qWait(300);  // timers run while busy; the hint stays
+        EXPECT_EQ(main->StatusText(), QStringLiteral("3 / 10 [ESC]キーを押すと処理を中断"));
+    }
+    // The work has ended (a completion list may stand now): the list's count comes back.
+    EXPECT_EQ(settlesTo(QStringLiteral("7個のオブジェクトがあります。")),
+              QStringLiteral("7個のオブジェクトがあります。"));
+
+    // A text the work put back itself stays.
+    main->SetLoopMessage(1, 2);
+    main->SetStatusText(QStringLiteral("完了しました。"));
+    QTest::qWait(300);
+    EXPECT_EQ(main->StatusText(), QStringLiteral("完了しました。"));
 }
 
 TEST_F(MainWindowTest, TheActiveWindowsOwnMenuStandsBeforeTheWindowMenu) {
