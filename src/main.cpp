@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "shell/command_line.h"
 #include "shell/composition.h"
+#include "shell/image_list.h"
 #include "shell/main_window.h"
 #include "shell/qt_translations.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     // Qt's own dialogs speak Japanese like the rest of the program, and the
     // Windows Japanese font names of the settings find the installed faces.
     InstallQtTranslations();
+    QApplication::setStyle(new TLazyIconStyle);
     InstallFontSubstitutes();
 
     UtilityStartUp();

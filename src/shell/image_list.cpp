@@ -9,8 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -174,10 +177,12 @@ QIcon DrawImage(int index) {
 // A picture drawn when it is first painted or asked for, not when a command gets
 // it: most of the program's commands are never shown in a session, and the start
 // should not wait for their pictures, nor for the fonts that draw them. Every copy
-// of the icon shares one drawing.
+// of the icon shares one drawing. `known` is what isNull() answers without
+// drawing (empty: draw to know).
 class TLazyPicture : public QIconEngine {
 public:
-    explicit TLazyPicture(int index) : m_state(std::make_shared<State>(index)) {}
+    TLazyPicture(std::function<QIcon()> draw, std::optional<bool> known)
+        : m_state(std::make_shared<State>(std::move(draw), known)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -195,19 +200,23 @@ public:
         return drawn().availableSizes(mode, state);
     }
     QString iconName() override { return drawn().name(); }
-    bool isNull() override { return false; }  // every index has a picture, the plain tile at least
+    bool isNull() override { return m_state->knownNull ? *m_state->knownNull : drawn().isNull(); }
     QString key() const override { return QStringLiteral("qzoLazyPicture"); }
     QIconEngine* clone() const override { return new TLazyPicture(*this); }
 
 private:
     struct State {
-        explicit State(int index) : index(index) {}
-        int index;
+        State(std::function<QIcon()> draw, std::optional<bool> known)
+            : draw(std::move(draw)), knownNull(known) {}
+        std::function<QIcon()> draw;
+        std::optional<bool> knownNull;
         std::optional<QIcon> icon;
     };
     const QIcon& drawn() {
-        if (!m_state->icon)
-            m_state->icon = DrawImage(m_state->index);
+        if (!m_state->icon) {
+            m_state->icon = m_state->draw();
+            m_state->knownNull = m_state->icon->isNull();
+        }
         return *m_state->icon;
     }
     std::shared_ptr<State> m_state;
@@ -223,7 +232,18 @@ QIcon TImageList::Image(int index) const {
     auto found = m_cache.constFind(index);
     if (found != m_cache.constEnd())
         return *found;
-    const QIcon icon(new TLazyPicture(index));
+    // Every index has a picture, the plain tile at least.
+    const QIcon icon(new TLazyPicture([index] { return DrawImage(index); }, false));
     m_cache.insert(index, icon);
     return icon;
+}
+
+QIcon TLazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    // What an option or a right-to-left widget asks for depends on them: drawn now.
+    if (option || (widget && widget->layoutDirection() == Qt::RightToLeft))
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    QPointer<QStyle> base(baseStyle());
+    return QIcon(new TLazyPicture(
+        [base, standardIcon] { return base ? base->standardIcon(standardIcon) : QIcon(); }, std::nullopt));
 }

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
@@ -726,6 +727,25 @@ TEST(ImageList, PicturesDrawnOnFirstUseKeepModesSizesAndCopies) {
     EXPECT_EQ(table.pixmap(16, 16).toImage(), ObjectKindIcon(45).pixmap(16, 16).toImage());
     // The same index is the same icon every time.
     EXPECT_EQ(images.Image(13).cacheKey(), logon.cacheKey());
+}
+
+TEST(ImageList, TheProgramsStyleDrawsTheStandardPicturesOfItsBase) {
+    TLazyIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* base = style.baseStyle();
+    QToolButton ltr;
+    for (const QStyle::StandardPixmap sp :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxCritical,
+          QStyle::SP_DialogOpenButton, QStyle::SP_ArrowBack,
+          QStyle::StandardPixmap(QStyle::SP_CustomBase + 1)}) {
+        const QIcon lazy = style.standardIcon(sp, nullptr, &ltr);
+        const QIcon eager = base->standardIcon(sp, nullptr, &ltr);
+        EXPECT_EQ(lazy.isNull(), eager.isNull()) << sp;
+        EXPECT_EQ(lazy.availableSizes(), eager.availableSizes()) << sp;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            EXPECT_EQ(lazy.pixmap(QSize(16, 16), mode).toImage(), eager.pixmap(QSize(16, 16), mode).toImage())
+                << sp << " mode " << mode;
+    }
+    EXPECT_TRUE(style.standardIcon(QStyle::StandardPixmap(QStyle::SP_CustomBase + 1)).isNull());
 }
 
 TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {
