@@ -2,9 +2,9 @@
 // the time a bare Qt window takes, started the same way in the same run (a new
 // process on the same platform, timed until it says its window is up). Each
 // start of the program is a first start: settings and data folders of its own
-// and empty, so it also writes its sample files, which must come after the
-// window is shown. The program is the qzo beside this benchmark, or
-// $QZO_STARTUP_PROGRAM.
+// and empty, so it also writes its sample files and its settings file, both of
+// which must come after the window is shown. The program is the qzo beside
+// this benchmark, or $QZO_STARTUP_PROGRAM.
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +16,11 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,7 @@ QString programPath() {
 // Starts the program with a fresh home and times it until it says "shown";
 // false (with the reason in `error`) when it does not.
 bool timeStart(const QString& program, const QStringList& args, double* ms, QString* error,
-               bool* samplesBeforeShown = nullptr) {
+               bool* samplesBeforeShown = nullptr, bool* settingsBeforeShown = nullptr) {
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QZO_CONFIG_DIR"), home.filePath(QStringLiteral("config")));
@@ -54,6 +56,10 @@ bool timeStart(const QString& program, const QStringList& args, double* ms, QStr
     *ms = double(clock.nsecsElapsed()) / 1e6;
     if (samplesBeforeShown)
         *samplesBeforeShown = QFileInfo::exists(home.filePath(QStringLiteral("data/sample")));
+    if (settingsBeforeShown)
+        *settingsBeforeShown = !QDir(home.filePath(QStringLiteral("config")))
+                                    .entryList({QStringLiteral("*.json")}, QDir::Files)
+                                    .isEmpty();
     if (!p.waitForFinished(30000))
         p.kill();
     if (!out.contains("shown\n")) {
@@ -63,40 +69,51 @@ bool timeStart(const QString& program, const QStringList& args, double* ms, QStr
     return true;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // One start of each per iteration, alternating, so that the load of the
-// machine weighs on both alike; the counters give each one's mean.
+// machine weighs on both alike. The counters are medians, which a shared
+// machine's stray slow start does not move; the ratio is the median of each
+// iteration's own ratio.
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     const QString program = programPath();
     if (!QFileInfo(program).isExecutable()) {
         state.SkipWithError("no qzo beside the benchmark");
         return;
     }
-    double program_ms = 0, bare_ms = 0;
-    int early = 0;
+    std::vector<double> program_ms, bare_ms, ratios;
+    int early = 0, earlySettings = 0;
     for (auto _ : state) {
         double a = 0, b = 0;
-        bool samples = false;
+        bool samples = false, settings = false;
         QString error;
-        if (!timeStart(program, {}, &a, &error, &samples) ||
+        if (!timeStart(program, {}, &a, &error, &samples, &settings) ||
             !timeStart(selfPath(), {QStringLiteral("--bare-window")}, &b, &error)) {
             static std::string message;  // outlives the report
             message = error.toStdString();
             state.SkipWithError(message.c_str());
             return;
         }
-        program_ms += a;
-        bare_ms += b;
+        program_ms.push_back(a);
+        bare_ms.push_back(b);
+        ratios.push_back(a / b);
         early += samples;
+        earlySettings += settings;
         state.SetIterationTime((a + b) / 1000.0);
     }
-    const double n = double(state.iterations());
-    state.counters["qzo_ms"] = program_ms / n;
-    state.counters["bare_window_ms"] = bare_ms / n;
-    state.counters["ratio"] = program_ms / bare_ms;
+    state.counters["qzo_ms"] = median(program_ms);
+    state.counters["bare_window_ms"] = median(bare_ms);
+    state.counters["ratio"] = median(ratios);
     // Starts whose sample files were there before the window showed (0 is right).
     state.counters["samples_before_shown"] = early;
+    // Starts whose settings file was written before the window showed (0 is right).
+    state.counters["settings_before_shown"] = earlySettings;
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The bare window: a QApplication and a shown top-level window of the same size,
 // reported the way the program reports its own.

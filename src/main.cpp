@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "shell/command_line.h"
 #include "shell/composition.h"
+#include "shell/image_list.h"
 #include "shell/main_window.h"
 #include "shell/qt_translations.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     // Qt's own dialogs speak Japanese like the rest of the program, and the
     // Windows Japanese font names of the settings find the installed faces.
     InstallQtTranslations();
+    QApplication::setStyle(new TLazyIconStyle);
     InstallFontSubstitutes();
 
     UtilityStartUp();
@@ -31,6 +33,11 @@ int main(int argc, char* argv[]) {
     RegisterAllFolders();
 
     int result = 0;
+    // What a start writes to the settings (a first start's version stamp and
+    // new keys) goes to disk once the window is up, with the sample files: the
+    // user does not wait for the disk. Batches nest, so every write of the start
+    // waits for this one.
+    qzo::platform::RegistryBatch startWrites;
     {
         // The main window loads the options as part of its start.
         TfrmMain window;
@@ -49,6 +56,7 @@ int main(int argc, char* argv[]) {
         // once the window is up: the user does not wait for them.
         QTimer::singleShot(0, &window,
                            [] { qzo::editors::InstallSampleFiles(QStringLiteral(":/sample"), G_sDataDir); });
+        QTimer::singleShot(0, &window, [&startWrites] { startWrites.commit(); });
 
         // A settings file that could not be read was set aside; say so once, over
         // the main window, when the event loop runs.
@@ -62,6 +70,8 @@ int main(int argc, char* argv[]) {
                 qzo::platform::showMessage(request);
             });
         result = app.exec();
+        // Had the loop ended before the write above, what the close saved is still held.
+        startWrites.commit();
     }
     UtilityShutDown();
     return result;

@@ -595,11 +595,13 @@ QString MapFontFamily(const QString& name) {
 }
 
 void InstallFontSubstitutes() {
+    // Every stand-in in its order of preference: the font matcher takes the name
+    // itself when it is installed and else the first installed stand-in, as
+    // MapFontFamily does, without the scan of the installed fonts at start.
     for (const auto& font : kWindowsFonts) {
         const QString name = QString::fromUtf8(font.name);
-        const QString face = MapFontFamily(name);
-        if (face != name)
-            QFont::insertSubstitution(name, face);
+        if (const QStringList* faces = windowsFontFaces(name))
+            QFont::insertSubstitutions(name, *faces);
     }
 }
 

@@ -15,16 +15,27 @@ namespace {
 // version for an unknown newer one), so the menu does not offer it either.
 constexpr double kCommandMissingVersion = kQzDocUnknownVersion;
 
-// The document of a command or report file, or false when it is not well-formed
-// XML or not a QZDOC document; such a file still gets its menu item with the
-// default values, and nothing is reported.
-bool loadDocument(const QString& path, TQzDocElement* root) {
+enum class Document { QzDoc, Foreign, Unreadable };
+
+// The document of a command or report file. A foreign root still gets its menu
+// item with the default values; a file that is no readable XML gets none (its
+// reader would only fail on it) and the caller names it.
+Document loadDocument(const QString& path, TQzDocElement* root) {
     try {
         *root = LoadXmlDocument(path);
     } catch (const EQzDocFormat&) {
-        return false;
+        return Document::Unreadable;
     }
-    return root->Name == kQzDocRoot;
+    return root->Name == kQzDocRoot ? Document::QzDoc : Document::Foreign;
+}
+
+// False (and the file named) for a file the menus leave out as unreadable.
+bool keepReadable(Document document, const QString& path, QStringList* unreadable) {
+    if (document != Document::Unreadable)
+        return true;
+    if (unreadable)
+        unreadable->append(path);
+    return false;
 }
 
 }  // namespace
@@ -72,7 +83,7 @@ void OrderBySeq(QList<TUserCommandEntry>& list) {
                 list.swapItemsAt(i, j);
 }
 
-QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
+QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* unreadable) {
     const QString folder = QDir(dataDir).filePath(QStringLiteral("USERCMD"));
     QList<TUserCommandEntry> list;
     for (const QString& file : ListDataFiles(folder, QStringLiteral("*.cmd"))) {
@@ -80,7 +91,10 @@ QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
         entry.FileName = QDir(folder).filePath(file);
         entry.Name = QFileInfo(file).completeBaseName();
         TQzDocElement root;
-        if (loadDocument(entry.FileName, &root)) {
+        const Document document = loadDocument(entry.FileName, &root);
+        if (!keepReadable(document, entry.FileName, unreadable))
+            continue;
+        if (document == Document::QzDoc) {
             // A command document of a version its run refuses is not offered.
             if (QzDocVersion(root, kCommandMissingVersion) > kQzDocVersion)
                 continue;
@@ -95,7 +109,7 @@ QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir) {
     return list;
 }
 
-QList<TReportEntry> ReadReportDefinitions(const QString& dataDir) {
+QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* unreadable) {
     const QString folder = QDir(dataDir).filePath(QStringLiteral("xlsdef"));
     QList<TReportEntry> list;
     for (const QString& file : ListDataFiles(folder, QStringLiteral("*.def"))) {
@@ -103,7 +117,10 @@ QList<TReportEntry> ReadReportDefinitions(const QString& dataDir) {
         entry.FileName = QDir(folder).filePath(file);
         entry.Name = QFileInfo(file).completeBaseName();
         TQzDocElement root;
-        if (loadDocument(entry.FileName, &root) && QzDocVersion(root) <= kQzDocVersion)
+        const Document document = loadDocument(entry.FileName, &root);
+        if (!keepReadable(document, entry.FileName, unreadable))
+            continue;
+        if (document == Document::QzDoc && QzDocVersion(root) <= kQzDocVersion)
             if (const TQzDocElement* def = root.FirstChild(QStringLiteral("XLSDEF")))
                 if (GetRepData(def->Text(QStringLiteral("TYPE")), 1) != rtObject)
                     entry.Tag = def->Int(QStringLiteral("OUTPUTTYPE"), 0) + 1;

@@ -24,10 +24,11 @@ struct TReportEntry {
 
 // The user commands in menu order: sorted by name ignoring case, then by SEQ with
 // the menu's own exchange pass. A QZDOC document without a version or with a
-// newer one is left out, as its run would refuse it; a file that is not
-// well-formed XML and one whose root is not QZDOC keep their items with SEQ and
-// shortcut 0. Nothing is reported.
-QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir);
+// newer one is left out, as its run would refuse it; one whose root is not QZDOC
+// keeps its item with SEQ and shortcut 0. A file that cannot be read as XML (not
+// well-formed, nested too deeply, unreadable) is left out and its full path added
+// to unreadable, so that the caller can name it; nothing is shown here.
+QList<TUserCommandEntry> ReadUserCommands(const QString& dataDir, QStringList* unreadable = nullptr);
 
 // The order of the command editor and of the menu: by name ignoring case, then
 // the exchange pass below.
@@ -38,8 +39,9 @@ void SortCommandEntries(QList<TUserCommandEntry>& list);
 void OrderBySeq(QList<TUserCommandEntry>& list);
 
 // The report definitions sorted by name ignoring case. A file without a version or
-// with a newer one, a broken and a foreign file keep their items with tag 0.
-QList<TReportEntry> ReadReportDefinitions(const QString& dataDir);
+// with a newer one and a foreign file keep their items with tag 0; a file that
+// cannot be read as XML is left out and added to unreadable as above.
+QList<TReportEntry> ReadReportDefinitions(const QString& dataDir, QStringList* unreadable = nullptr);
 
 // The file names matching the pattern in a folder, ordinary files only, sorted
 // by their names without extension, ignoring case.

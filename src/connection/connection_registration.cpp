@@ -42,6 +42,16 @@ void RegisterConnection() {
     // line's "/U=", logs on at once) and retries a failed logon with what was
     // typed; each attempt builds a connection window.
     c.Provide<SvcLogon>([](const TLogonRequest& request) {
+        // One logon at a time: a request arriving while one runs (a second click
+        // or activation handled while the client message or the dialog waits)
+        // would stack a second message or dialog over the first.
+        static bool running = false;
+        if (running)
+            return;
+        running = true;
+        struct Done {
+            ~Done() { running = false; }
+        } done;
         try {
             // The client is looked for until one is found: the connection
             // window's parameters depend on its version. Without one the

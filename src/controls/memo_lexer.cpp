@@ -52,6 +52,33 @@ inline bool isWordByte(unsigned char c) {
            c == '$' || c == '#' || c >= 0x80;
 }
 
+// The line state of a line that ends inside a q-quoted literal: this base plus
+// the byte that closes it (before its quote).
+constexpr int kQuoteState = 0x100;
+
+// A q-quoted literal (q'[...]', nq'<...>', Q'!...!'): the word before the quote
+// is q or nq in either case, and the byte after it is the delimiter, any
+// single-byte character but a blank, a tab or a line end. Returns the byte
+// that closes it, or 0 when the text at i is no such literal.
+inline char qQuoteClose(const char* s, int n, int wordStart, int quote) {
+    const int len = quote - wordStart;
+    const auto isQ = [](char ch) { return ch == 'q' || ch == 'Q'; };
+    const bool word = (len == 1 && isQ(s[wordStart])) ||
+                      (len == 2 && (s[wordStart] == 'n' || s[wordStart] == 'N') && isQ(s[wordStart + 1]));
+    if (!word || quote + 1 >= n || s[quote] != '\'')
+        return 0;
+    const unsigned char d = static_cast<unsigned char>(s[quote + 1]);
+    if (d == ' ' || d == '\t' || d == '\r' || d == '\n' || d >= 0x80)
+        return 0;
+    switch (d) {
+    case '[': return ']';
+    case '{': return '}';
+    case '(': return ')';
+    case '<': return '>';
+    default: return char(d);
+    }
+}
+
 inline bool isPhraseByte(unsigned char c) {
     return c == '(' || c == ')' || c == '-' || (c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z') ||
            (c >= 'a' && c <= 'z');
@@ -127,6 +154,28 @@ void TqzMemoLexer::styleText(int start, int end) {
             }
             continue;
         }
+        if (state >= kQuoteState) {  // inside a q-quoted literal, up to its closing byte and quote
+            const char close = char(state - kQuoteState);
+            int j = i;
+            while (j < n && s[j] != '\n' && !(s[j] == close && j + 1 < n && s[j + 1] == '\''))
+                ++j;
+            if (j < n && s[j] != '\n') {
+                style(j + 2 - i, Str);
+                i = j + 2;
+                state = 0;
+            } else {
+                style(j - i, Str);
+                i = j;
+                if (i < n) {  // line end
+                    style(1, Str);
+                    ed->SendScintilla(B::SCI_SETLINESTATE, ulong(line), long(state));
+                    ++line;
+                    ++i;
+                    lineStart = i;
+                }
+            }
+            continue;
+        }
         if (c == '\n') {
             style(1, Default);
             ed->SendScintilla(B::SCI_SETLINESTATE, ulong(line), long(0));
@@ -170,6 +219,13 @@ void TqzMemoLexer::styleText(int start, int end) {
             int j = i;
             while (j < n && isWordByte(static_cast<unsigned char>(s[j])))
                 ++j;
+            if (const char close = qQuoteClose(s, n, i, j)) {
+                // The prefix, the quote and the delimiter; the rest as the state above.
+                style(j + 2 - i, Str);
+                i = j + 2;
+                state = kQuoteState + static_cast<unsigned char>(close);
+                continue;
+            }
             const QByteArray word(s + i, j - i);
             int st = Default;
             if (c >= '0' && c <= '9') {

@@ -1,9 +1,9 @@
 #pragma once
 // Colouring of SQL text in TqzMemo: "--" line comments, "/* */" comments,
-// single-quoted strings, numbers, symbols and the reserved words of the list.
-// When the first word of the list contains "QZSTS" a word is reserved when its
-// STATSPACK phrase (the row's text up to it, the word and the run of phrase
-// characters after it) is in the list with the QZSTS prefix.
+// single-quoted strings and q-quoted ones (q'[...]', also over lines), numbers, symbols and the reserved
+// words of the list. When the first word of the list contains "QZSTS" a word is reserved when its STATSPACK
+// phrase (the row's text up to it, the word and the run of phrase characters after it) is in the list with
+// the QZSTS prefix.
 
 #include <Qsci/qscilexercustom.h>
 

@@ -5,11 +5,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
+#include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -140,14 +146,11 @@ QIcon ObjectKindIcon(int objectType) {
     return {};
 }
 
-TImageList::TImageList() = default;
+namespace {
 
-QIcon TImageList::Image(int index) const {
-    if (index < 0)
-        return {};
-    auto found = m_cache.constFind(index);
-    if (found != m_cache.constEnd())
-        return *found;
+// The one place an index becomes its picture: drawn, from the resources, from the
+// style, or the plain tile.
+QIcon DrawImage(int index) {
     QIcon icon;
     if (index == 0)
         icon = QIcon(QPixmap::fromImage(ProgramPicture(16)));
@@ -168,6 +171,79 @@ QIcon TImageList::Image(int index) const {
                 icon = QApplication::style()->standardIcon(standard);
     if (icon.isNull())
         icon = QIcon(plainPicture());
+    return icon;
+}
+
+// A picture drawn when it is first painted or asked for, not when a command gets
+// it: most of the program's commands are never shown in a session, and the start
+// should not wait for their pictures, nor for the fonts that draw them. Every copy
+// of the icon shares one drawing. `known` is what isNull() answers without
+// drawing (empty: draw to know).
+class TLazyPicture : public QIconEngine {
+public:
+    TLazyPicture(std::function<QIcon()> draw, std::optional<bool> known)
+        : m_state(std::make_shared<State>(std::move(draw), known)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return drawn().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return drawn().availableSizes(mode, state);
+    }
+    QString iconName() override { return drawn().name(); }
+    bool isNull() override { return m_state->knownNull ? *m_state->knownNull : drawn().isNull(); }
+    QString key() const override { return QStringLiteral("qzoLazyPicture"); }
+    QIconEngine* clone() const override { return new TLazyPicture(*this); }
+
+private:
+    struct State {
+        State(std::function<QIcon()> draw, std::optional<bool> known)
+            : draw(std::move(draw)), knownNull(known) {}
+        std::function<QIcon()> draw;
+        std::optional<bool> knownNull;
+        std::optional<QIcon> icon;
+    };
+    const QIcon& drawn() {
+        if (!m_state->icon) {
+            m_state->icon = m_state->draw();
+            m_state->knownNull = m_state->icon->isNull();
+        }
+        return *m_state->icon;
+    }
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace
+
+TImageList::TImageList() = default;
+
+QIcon TImageList::Image(int index) const {
+    if (index < 0)
+        return {};
+    auto found = m_cache.constFind(index);
+    if (found != m_cache.constEnd())
+        return *found;
+    // Every index has a picture, the plain tile at least.
+    const QIcon icon(new TLazyPicture([index] { return DrawImage(index); }, false));
     m_cache.insert(index, icon);
     return icon;
+}
+
+QIcon TLazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    // What an option or a right-to-left widget asks for depends on them: drawn now.
+    if (option || (widget && widget->layoutDirection() == Qt::RightToLeft))
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    QPointer<QStyle> base(baseStyle());
+    return QIcon(new TLazyPicture(
+        [base, standardIcon] { return base ? base->standardIcon(standardIcon) : QIcon(); }, std::nullopt));
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QProxyStyle>
 
 class TImageList {
 public:
@@ -23,3 +24,14 @@ QIcon ObjectKindIcon(int objectType);
 // The program's own picture, `size` pixels square (the windows' icon is 16; the
 // desktop's menu icons are drawn from it at the theme's sizes).
 QImage ProgramPicture(int size);
+
+// The program's style: the platform's own, with its standard pictures (the tool
+// bars' extension arrow, the message boxes' signs) read from their files when
+// first painted rather than when a widget is made; six tool bars made at start
+// would otherwise read theirs before the window can show.
+class TLazyIconStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};

@@ -50,6 +50,10 @@ QString DefMessageText(int itemCount, int selectedCount) {
            QStringLiteral("個のオブジェクトを選択中。");
 }
 
+QString EscapeHintText() {
+    return kEsc.trimmed();
+}
+
 QString LoopMessageText(int nowCount, int maxCount) {
     if (nowCount == 0 && maxCount == 0)
         return kEsc;

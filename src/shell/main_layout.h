@@ -25,5 +25,7 @@ int ClampWorkSpaceSize(int stored, int clientExtent);
 // Status texts of panel 2.
 QString DefMessageText(int itemCount, int selectedCount);
 QString LoopMessageText(int nowCount, int maxCount);
+// The Esc hint the loop messages (and the windows' own progress texts) end with.
+QString EscapeHintText();
 QString CommitMessageText(const QString& user, const QString& database);
 QString RollbackMessageText(const QString& user, const QString& database);

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -107,7 +108,9 @@ void TfrmMain::SetCommandList() {
         mnuCommandMenu->removeAction(item);
         delete item;
     }
-    const QList<TUserCommandEntry> list = ReadUserCommands(G_sDataDir);
+    m_unreadableCommands.clear();
+    const QList<TUserCommandEntry> list = ReadUserCommands(G_sDataDir, &m_unreadableCommands);
+    ShowUnreadableFiles();
     for (const TUserCommandEntry& entry : list) {
         auto* item = new QAction(entry.Name, mnuCommandMenu);
         item->setData(entry.Seq);  // the tag
@@ -127,7 +130,9 @@ void TfrmMain::SetReportList() {
         mnuReportMenu->removeAction(item);
         delete item;
     }
-    const QList<TReportEntry> list = ReadReportDefinitions(G_sDataDir);
+    m_unreadableReports.clear();
+    const QList<TReportEntry> list = ReadReportDefinitions(G_sDataDir, &m_unreadableReports);
+    ShowUnreadableFiles();
     for (const TReportEntry& entry : list) {
         auto* item = new QAction(entry.Name, mnuReportMenu);
         item->setData(entry.Tag);
@@ -137,6 +142,23 @@ void TfrmMain::SetReportList() {
     const QList<TqzDBForm*> windows = ConnectionWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         qzo::app::catalog().Get<qzo::app::SvcSetReportList>()(*it);
+}
+
+void TfrmMain::ShowUnreadableFiles() {
+    // A broken file would only fail when chosen; the user learns which one to
+    // mend or delete (the command and report editors still list it).
+    QStringList files;
+    for (const QString& file : m_unreadableCommands + m_unreadableReports)
+        files << QDir::toNativeSeparators(file);
+    const QString text =
+        files.isEmpty()
+            ? QString()
+            : QStringLiteral("読み込めないファイルはメニューに表示していません：") + files.join(u'、');
+    if (!text.isEmpty())
+        SetStatusText(text);
+    else if (!m_unreadableText.isEmpty() && StatusText() == m_unreadableText)
+        SetStatusText(QString());
+    m_unreadableText = text;
 }
 
 void TfrmMain::UpdateReportItems() {

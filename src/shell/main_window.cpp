@@ -51,6 +51,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -1168,6 +1169,31 @@ QString TfrmMain::StatusText() const {
 }
 void TfrmMain::SetStatusText(const QString& text) {
     stsMain->setPanelText(2, text);
+    // The Esc hint holds only while the work it belongs to runs: a loop or a call
+    // that ends without putting its own text back must not leave it standing
+    // (under a completion list, say). Timers run in the busy state too, so the
+    // check sees the work still running until it has ended.
+    if (!text.contains(EscapeHintText()))
+        return;
+    if (!m_escapeHintCheck) {
+        m_escapeHintCheck = new QTimer(this);
+        m_escapeHintCheck->setObjectName(QStringLiteral("tmrEscapeHint"));
+        m_escapeHintCheck->setInterval(100);
+        connect(m_escapeHintCheck, &QTimer::timeout, this, [this] {
+            if (!StatusText().contains(EscapeHintText())) {
+                m_escapeHintCheck->stop();
+                return;
+            }
+            if (qzo::platform::isBusy())
+                return;
+            m_escapeHintCheck->stop();
+            if (CurrentForm())
+                SetDefMessage();
+            else
+                SetStatusText(QString());
+        });
+    }
+    m_escapeHintCheck->start();
 }
 
 void TfrmMain::SetDefMessage() {

@@ -27,6 +27,7 @@ class QMdiArea;
 class QMenu;
 class QSplitter;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class THTMLHelp;
 class TqzMenuBar;
@@ -254,6 +255,14 @@ private:
     bool m_inComboChange = false;
     bool m_closing = false;
     TCommandLine m_commandLine;
+    // The command and report files the menus left out as unreadable, named in
+    // the status bar until both menus read clean again.
+    QStringList m_unreadableCommands;
+    QStringList m_unreadableReports;
+    QString m_unreadableText;
+    void ShowUnreadableFiles();
+    // Takes a stale Esc hint off the status bar once no work runs.
+    QTimer* m_escapeHintCheck = nullptr;
 };
 
 // The one main window, or null before it is made and after it is gone.

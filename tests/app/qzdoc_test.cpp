@@ -84,10 +84,9 @@ TEST(QzDoc, ADeeplyNestedFileIsAFormatErrorNotACrash) {
     EXPECT_THROW(LoadXmlDocument(path), EQzDocFormat);
     EXPECT_THROW(ReadQzDoc(path, 0), EQzDocFormat);
     // The menus read the folder at start: the file is one they cannot read, no crash.
-    const QList<TUserCommandEntry> commands = ReadUserCommands(dir.path());
-    ASSERT_EQ(commands.size(), 1);
-    EXPECT_EQ(commands.first().Name, QStringLiteral("deep"));
-    EXPECT_EQ(commands.first().Seq, 0);
+    QStringList unreadable;
+    EXPECT_TRUE(ReadUserCommands(dir.path(), &unreadable).isEmpty());
+    EXPECT_EQ(unreadable, QStringList{path});
     // What the program itself nests reads as before.
     EXPECT_EQ(ParseXmlDocument(nested(10)).Children.size(), 1);
 }

@@ -420,9 +420,13 @@ TEST(TextServices, WindowsFontNamesMakeInstalledFacesOfTheSameKind) {
     // the editor's default font is made as a fixed-pitch face
     const QFontMetrics gothic(QFont(MapFontFamily(u("ＭＳ ゴシック"))));
     EXPECT_EQ(gothic.horizontalAdvance(u'i'), gothic.horizontalAdvance(u'M'));
-    // with the substitutions installed, a font made from the stored name finds it too
+    // with the substitutions installed, a font made from the stored name finds
+    // the same face
     InstallFontSubstitutes();
-    EXPECT_EQ(QFontInfo(QFont(u("ＭＳ ゴシック"))).family(), u("Noto Sans Mono CJK JP"));
+    for (const Case& c : cases)
+        if (u(c.name) != u(c.face)) {
+            EXPECT_EQ(QFontInfo(QFont(u(c.name))).family(), u(c.face)) << c.name;
+        }
 }
 
 TEST(TextServices, FontFamilyListShowsEachFamilyOnce) {

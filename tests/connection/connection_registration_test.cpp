@@ -3,11 +3,16 @@
 #include "connection/logon_dialog.h"
 #include "connection_fixture.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 
 #include "app/catalog.h"
 #include "app/services.h"
+#include "connection/client_discovery.h"
 #include "connection/connection_registration.h"
+#include "support/dialog_responder.h"
+#include "support/environment.h"
 
 using namespace qzo::app;
 
@@ -93,4 +98,39 @@ TEST_F(RegistrationTest, CommitRollbackAndLogoffActOnTheConnectionInFront) {
     EXPECT_EQ(server->statements(), QStringList{"COMMIT"});
     EXPECT_EQ(host->combo.count(), 0);
     EXPECT_EQ(host->tabs.count(), 0);
+}
+
+TEST_F(RegistrationTest, WithoutAClientTheClientMessageComesOncePerLogon) {
+    const qzo::connection::TClientInfo saved = qzo::connection::ClientInfo();
+    struct Restore {
+        qzo::connection::TClientInfo info;
+        ~Restore() { qzo::connection::ClientInfo() = info; }
+    } restore{saved};
+    QTemporaryDir emptyHome;
+    ASSERT_TRUE(emptyHome.isValid());
+    const qzo::test::EnvironmentVariable home("ORACLE_HOME", emptyHome.path().toUtf8());
+    const qzo::test::EnvironmentVariable libraries("LD_LIBRARY_PATH", QByteArray());
+    qzo::connection::ClientInfo() = {};
+
+    const auto clientMessages = [](const qzo::test::ScriptedResponder& responder) {
+        int n = 0;
+        for (const auto& m : responder.messages())
+            n += m.text.contains(QStringLiteral("Oracleクライアントがインストールされているか"));
+        return n;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        qzo::test::ScriptedResponder responder;  // any logon dialog fails the test
+        responder.answer(qzo::platform::mb::IDOK);
+        // A second request waiting in the queue (a second click, a second
+        // activation) is handled while the first one's message is up.
+        QObject context;
+        QMetaObject::invokeMethod(
+            &context, [] { catalog().Get<SvcLogon>()(TLogonRequest{}); }, Qt::QueuedConnection);
+        catalog().Get<SvcLogon>()(TLogonRequest{});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(responder.messages().size(), 1) << "attempt " << attempt;
+        EXPECT_EQ(clientMessages(responder), 1) << "attempt " << attempt;
+        EXPECT_TRUE(responder.dialogs().isEmpty());
+    }
+    EXPECT_EQ(host->combo.count(), 0);
 }

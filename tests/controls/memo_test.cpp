@@ -418,6 +418,53 @@ TEST_F(MemoTest, Colouring_MarksReservedWordsAndPhrases) {
     EXPECT_EQ(styleAt(lineStart(1)), TqzMemoLexer::Default);
 }
 
+TEST_F(MemoTest, Colouring_QQuotedLiteralsEndAtTheirOwnDelimiter) {
+    // One letter a character: S string, C comment, D default, R reserved word, Y symbol.
+    const auto styles = [&](const QString& text) {
+        memo->setText(text);
+        memo->SendScintilla(B::SCI_COLOURISE, 0, -1);
+        QString out;
+        const int length = int(memo->SendScintilla(B::SCI_GETLENGTH));
+        for (int p = 0; p < length; ++p)
+            switch (int(memo->SendScintilla(B::SCI_GETSTYLEAT, p))) {
+            case TqzMemoLexer::Str: out += u'S'; break;
+            case TqzMemoLexer::Comment: out += u'C'; break;
+            case TqzMemoLexer::Reserve: out += u'R'; break;
+            case TqzMemoLexer::Symbol: out += u'Y'; break;
+            case TqzMemoLexer::Default: out += u'D'; break;
+            default: out += u'?';
+            }
+        return out;
+    };
+    memo->SetReserveWordList({QStringLiteral("SELECT"), QStringLiteral("FROM")});
+    const struct {
+        const char* text;
+        const char* styles;
+    } cases[] = {
+        {"q'[it's -- x]' -- c", "SSSSSSSSSSSSSSDCCCC"},
+        {"select q'{a}' from", "RRRRRRDSSSSSSDRRRR"},
+        {"Q'(a)'+nq'<b>'+Nq'!c!'", "SSSSSSYSSSSSSSYSSSSSSS"},
+        {"q'[a]]' x", "SSSSSSSDD"},                            // the first "]'" closes
+        {"q'[a' x]'y", "SSSSSSSSSD"},                          // a quote alone does not
+        {"q'#a#'+", "SSSSSSY"},                                // any other byte closes itself
+        {"q' x' -- c", "DSSSSDCCCC"},                          // a blank is no delimiter
+        {"xq'[a]' -- c", "DDSSSSSDCCCC"},                      // nor is q the end of a longer word
+        {"'it''s' -- c", "SSSSSSSDCCCC"},                      // plain literals as before
+        {"q'[a\r\n-- b]' c\r\nfrom", "SSSSSSSSSSSSDDDDRRRR"},  // over a line end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(styles(QString::fromLatin1(c.text)).toStdString(), c.styles) << c.text;
+
+    // Typing the delimiter's close on a later line ends the literal there and
+    // colours the lines after it again.
+    memo->setText(QStringLiteral("q'[a\r\nb\r\n-- c"));
+    memo->SendScintilla(B::SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(int(memo->SendScintilla(B::SCI_GETSTYLEAT, lineStart(2))), TqzMemoLexer::Str);
+    memo->SendScintilla(B::SCI_INSERTTEXT, lineStart(1) + 1, "]'");
+    memo->SendScintilla(B::SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(int(memo->SendScintilla(B::SCI_GETSTYLEAT, lineStart(2))), TqzMemoLexer::Comment);
+}
+
 TEST_F(MemoTest, LineNumbers_CountFromZeroWhenAsked) {
     TqzMemoProp prop;
     prop.LBarZeroBase = true;

@@ -9,6 +9,7 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "platform/application.h"
+#include "platform/wait_cursor.h"
 #include "shell/fake_db_form.h"
 #include "shell/main_layout.h"
 #include "support/dialog_responder.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,8 +28,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -104,6 +108,38 @@ TEST_F(MainWindowTest, SetDefMessage_ReadsTheCurrentConnectionsListAndKeepsTextW
     EXPECT_EQ(main->StatusText(), QStringLiteral("120個中 3個のオブジェクトを選択中。"));
     main->SetLoopMessage(5, 20);
     EXPECT_EQ(main->StatusText(), QStringLiteral("5 / 20 [ESC]キーを押すと処理を中断"));
+}
+
+TEST_F(MainWindowTest, TheEscapeHintStandsOnlyWhileTheWorkRuns) {
+    TfrmMain* main = make();
+    const auto settlesTo = [main](const QString& want) {
+        QElapsedTimer clock;
+        clock.start();
+        while (main->StatusText() != want && clock.elapsed() < 3000)
+            QTest::qWait(20);
+        return main->StatusText();
+    };
+    // No work runs and no connection: a hint left behind goes.
+    main->SetLoopMessage(0, 0);
+    EXPECT_EQ(settlesTo(QString()), QString());
+
+    FakeDBForm* cw = FakeDBForm::open(main, "SCOTT", "ORCL", 10);
+    cw->items = 7;
+    {
+        qzo::platform::WaitCursor busy;
+        main->SetLoopMessage(3, 10);
+        QTest::qWait(300);  // timers run while busy; the hint stays
+        EXPECT_EQ(main->StatusText(), QStringLiteral("3 / 10 [ESC]キーを押すと処理を中断"));
+    }
+    // The work has ended (a completion list may stand now): the list's count comes back.
+    EXPECT_EQ(settlesTo(QStringLiteral("7個のオブジェクトがあります。")),
+              QStringLiteral("7個のオブジェクトがあります。"));
+
+    // A text the work put back itself stays.
+    main->SetLoopMessage(1, 2);
+    main->SetStatusText(QStringLiteral("完了しました。"));
+    QTest::qWait(300);
+    EXPECT_EQ(main->StatusText(), QStringLiteral("完了しました。"));
 }
 
 TEST_F(MainWindowTest, TheActiveWindowsOwnMenuStandsBeforeTheWindowMenu) {
@@ -671,6 +707,45 @@ TEST_F(MainWindowTest, TileCommands_SplitTheAreaIntoEqualStripsOfTheShownWindows
     main->findChild<QAction*>(QStringLiteral("actWindowTileV"))->trigger();  // side by side
     EXPECT_EQ(subs[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
     EXPECT_EQ(subs[2]->geometry(), QRect(client.width() / 2, 0, client.width() / 2, client.height()));
+}
+
+TEST(ImageList, PicturesDrawnOnFirstUseKeepModesSizesAndCopies) {
+    const TImageList images;
+    const QIcon logon = images.Image(13);  // a picture file of the resources
+    const QIcon table = images.Image(45);  // a drawn object-kind tile
+    for (const QIcon& icon : {logon, table}) {
+        const QImage normal = icon.pixmap(16, 16).toImage();
+        ASSERT_EQ(normal.size(), QSize(16, 16));
+        // The style greys the disabled form as it does for any icon.
+        EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(), normal);
+        EXPECT_FALSE(icon.availableSizes().isEmpty());
+        // A copy that detaches (a pixmap added for another state) draws the same.
+        QIcon copy = icon;
+        copy.addPixmap(QPixmap(8, 8), QIcon::Active);
+        EXPECT_EQ(copy.pixmap(16, 16).toImage(), normal);
+    }
+    EXPECT_EQ(table.pixmap(16, 16).toImage(), ObjectKindIcon(45).pixmap(16, 16).toImage());
+    // The same index is the same icon every time.
+    EXPECT_EQ(images.Image(13).cacheKey(), logon.cacheKey());
+}
+
+TEST(ImageList, TheProgramsStyleDrawsTheStandardPicturesOfItsBase) {
+    TLazyIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* base = style.baseStyle();
+    QToolButton ltr;
+    for (const QStyle::StandardPixmap sp :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxCritical,
+          QStyle::SP_DialogOpenButton, QStyle::SP_ArrowBack,
+          QStyle::StandardPixmap(QStyle::SP_CustomBase + 1)}) {
+        const QIcon lazy = style.standardIcon(sp, nullptr, &ltr);
+        const QIcon eager = base->standardIcon(sp, nullptr, &ltr);
+        EXPECT_EQ(lazy.isNull(), eager.isNull()) << sp;
+        EXPECT_EQ(lazy.availableSizes(), eager.availableSizes()) << sp;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            EXPECT_EQ(lazy.pixmap(QSize(16, 16), mode).toImage(), eager.pixmap(QSize(16, 16), mode).toImage())
+                << sp << " mode " << mode;
+    }
+    EXPECT_TRUE(style.standardIcon(QStyle::StandardPixmap(QStyle::SP_CustomBase + 1)).isNull());
 }
 
 TEST(ImageList, TheSqlWindowsButtonsHavePicturesNotThePlaceholder) {

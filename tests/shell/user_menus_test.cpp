@@ -146,11 +146,17 @@ TEST_F(UserMenusTest, VersionRulesOfCommandAndReportFiles) {
                         {"newer", 0}, {"noversion", 0}, {"objects", 0}, {"table", 2}, {"view", 1}}));
 }
 
-TEST_F(UserMenusTest, BrokenAndForeignFilesAreListedWithDefaultsAndNothingIsReported) {
+TEST_F(UserMenusTest, UnreadableFilesAreLeftOutAndNamedForeignOnesListedWithDefaults) {
+    // Nested far deeper than the program writes: this once overflowed the stack at start.
+    QByteArray deep = "<QZDOC QZDOC-VERSION=\"2\">";
+    for (int i = 0; i < 50000; ++i)
+        deep += "<USERCMD>";
     command(QStringLiteral("good"), 1);
     writeRaw(QStringLiteral("USERCMD/broken.cmd"), "<QZDOC QZDOC-VERSION=\"2\"><USERCMD");
+    writeRaw(QStringLiteral("USERCMD/deep.cmd"), deep);
     writeRaw(QStringLiteral("USERCMD/foreign.cmd"), "<html><body/></html>");
     writeRaw(QStringLiteral("xlsdef/empty.def"), "");
+    writeRaw(QStringLiteral("xlsdef/deep.def"), deep);
     report(QStringLiteral("fine"), QStringLiteral("VIEW"), 2);
 
     qzo::test::ScriptedResponder responder;  // fails the test on any message box
@@ -164,11 +170,36 @@ TEST_F(UserMenusTest, BrokenAndForeignFilesAreListedWithDefaultsAndNothingIsRepo
             EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
         }
     }
-    EXPECT_EQ(commands, (QMap<QString, int>{{"broken", 0}, {"foreign", 0}, {"good", 1}}));
+    EXPECT_EQ(commands, (QMap<QString, int>{{"foreign", 0}, {"good", 1}}));
     QMap<QString, int> reports;
     for (QAction* a : generated("mnuReportMenu", "mnuTB2"))
         reports.insert(a->text(), a->data().toInt());
-    EXPECT_EQ(reports, (QMap<QString, int>{{"empty", 0}, {"fine", 3}}));
+    EXPECT_EQ(reports, (QMap<QString, int>{{"fine", 3}}));
+
+    const auto native = [&](const char* rel) {
+        return QDir::toNativeSeparators(m_data.filePath(QString::fromLatin1(rel)));
+    };
+    const QString status = m_main->StatusText();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("読み込めないファイルはメニューに表示していません：")))
+        << status.toStdString();
+    for (const char* rel : {"USERCMD/broken.cmd", "USERCMD/deep.cmd", "xlsdef/empty.def", "xlsdef/deep.def"})
+        EXPECT_TRUE(status.contains(native(rel))) << rel << " in " << status.toStdString();
+    EXPECT_FALSE(status.contains(QStringLiteral("foreign"))) << status.toStdString();
+
+    // Once the reports read clean the commands are still named; once both do, the text goes.
+    ASSERT_TRUE(QFile::remove(m_data.filePath(QStringLiteral("xlsdef/empty.def"))));
+    ASSERT_TRUE(QFile::remove(m_data.filePath(QStringLiteral("xlsdef/deep.def"))));
+    m_main->SetReportList();
+    EXPECT_TRUE(m_main->StatusText().contains(native("USERCMD/deep.cmd")));
+    EXPECT_FALSE(m_main->StatusText().contains(native("xlsdef/deep.def")));
+    ASSERT_TRUE(QFile::remove(m_data.filePath(QStringLiteral("USERCMD/deep.cmd"))));
+    ASSERT_TRUE(QFile::remove(m_data.filePath(QStringLiteral("USERCMD/broken.cmd"))));
+    m_main->SetCommandList();
+    EXPECT_EQ(m_main->StatusText(), QString());
+    // A text someone else set later is not taken away.
+    m_main->SetStatusText(QStringLiteral("other"));
+    m_main->SetCommandList();
+    EXPECT_EQ(m_main->StatusText(), QStringLiteral("other"));
 }
 
 TEST_F(UserMenusTest, RebuildReplacesItemsAndReachesConnectionWindowsLastToFirst) {
