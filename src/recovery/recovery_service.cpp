@@ -111,8 +111,9 @@ void TRecovery::Unregister(TRecoveryTracker* tracker) {
         m_adopted = nullptr;
 }
 
-void TRecovery::BeginAdoption(const TRecoveryEntry* entry) {
+void TRecovery::BeginAdoption(const TRecoveryEntry* entry, bool anyKind) {
     m_adopting = entry;
+    m_adoptAnyKind = anyKind;
     m_adopted = nullptr;
 }
 
@@ -124,7 +125,7 @@ TRecoveryTracker* TRecovery::EndAdoption() {
 }
 
 void TRecovery::OfferAdoption(TRecoveryTracker* tracker) {
-    if (m_adopting && !m_adopted && tracker->What().kind == m_adopting->window.kind)
+    if (m_adopting && !m_adopted && (m_adoptAnyKind || tracker->What().kind == m_adopting->window.kind))
         m_adopted = tracker;
 }
 

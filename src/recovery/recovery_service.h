@@ -53,7 +53,9 @@ public:
 
     // Set while a restore opens a window: the first tracker the window attaches
     // of the entry's kind is the one that receives the text.
-    void BeginAdoption(const TRecoveryEntry* entry);
+    // With anyKind, the window's first tracker takes it whatever its kind (the
+    // text opens in an SQL window without a connection).
+    void BeginAdoption(const TRecoveryEntry* entry, bool anyKind = false);
     TRecoveryTracker* EndAdoption();
     void OfferAdoption(TRecoveryTracker* tracker);
 
@@ -82,6 +84,7 @@ private:
     QList<TRecoveryTracker*> m_trackers;
     const TRecoveryEntry* m_adopting = nullptr;
     TRecoveryTracker* m_adopted = nullptr;
+    bool m_adoptAnyKind = false;
 };
 
 }  // namespace qzo::recovery

@@ -34,8 +34,7 @@ QString MarkText(const TProcessMark& p) {
 }
 
 const QRegularExpression& EntryName() {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d+)-(\\d+)-(\\d+)(?:~(\\d+)-(\\d+))?\\.qzr$"));
+    static const QRegularExpression re(QStringLiteral("^(\\d+)-(\\d+)-(\\d+)(?:~(\\d+)-(\\d+))?\\.qzr$"));
     return re;
 }
 
@@ -90,7 +89,8 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
     if (headEnd < 0)
         return fail(QStringLiteral("ファイルが途中で切れています。"));
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes.mid(firstEnd + 1, headEnd - firstEnd - 1), &error);
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(bytes.mid(firstEnd + 1, headEnd - firstEnd - 1), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return fail(QStringLiteral("ファイルが壊れています。"));
     const QJsonObject head = doc.object();
@@ -98,8 +98,7 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
     const qint64 length = head.value(QStringLiteral("length")).toInteger(-1);
     if (length < 0 || body.size() < length)
         return fail(QStringLiteral("ファイルが途中で切れています。"));
-    if (body.size() > length ||
-        Digest(body) != head.value(QStringLiteral("sha256")).toString().toLatin1())
+    if (body.size() > length || Digest(body) != head.value(QStringLiteral("sha256")).toString().toLatin1())
         return fail(QStringLiteral("ファイルが壊れています。"));
 
     TRecoveryEntry entry;
@@ -113,7 +112,8 @@ std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reas
     w.file = head.value(QStringLiteral("file")).toString();
     w.caretLine = head.value(QStringLiteral("caretLine")).toInt();
     w.caretIndex = head.value(QStringLiteral("caretIndex")).toInt();
-    entry.written = QDateTime::fromString(head.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
+    entry.written =
+        QDateTime::fromString(head.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
     entry.pid = head.value(QStringLiteral("pid")).toInteger();
     entry.text = body;
     return entry;
@@ -157,8 +157,9 @@ bool ParseEntryName(const QString& name, TProcessMark* writer, TProcessMark* cla
     if (writer)
         *writer = {m.captured(1).toLongLong(), m.captured(2).toULongLong()};
     if (claimer)
-        *claimer = m.captured(4).isEmpty() ? TProcessMark{}
-                                           : TProcessMark{m.captured(4).toLongLong(), m.captured(5).toULongLong()};
+        *claimer = m.captured(4).isEmpty()
+                       ? TProcessMark{}
+                       : TProcessMark{m.captured(4).toLongLong(), m.captured(5).toULongLong()};
     return true;
 }
 
@@ -183,7 +184,8 @@ QString TRecoveryStore::PathOf(const QString& name) const {
 TWriteResult TRecoveryStore::Write(const QString& name, const TRecoveryEntry& entry) const {
     platform::AtomicWriteOptions options;
     options.privateFile = true;
-    const platform::AtomicWriteResult result = platform::writeFileAtomically(PathOf(name), EncodeEntry(entry), options);
+    const platform::AtomicWriteResult result =
+        platform::writeFileAtomically(PathOf(name), EncodeEntry(entry), options);
     return {result.ok, result.error};
 }
 
@@ -206,7 +208,8 @@ QList<TFoundEntry> TRecoveryStore::ClaimOrphans() {
         const QString claimed =
             original.chopped(kExtension.size()) + QLatin1Char('~') + MarkText(m_self) + kExtension;
         // The rename is the claim: of two starts only one succeeds.
-        if (::rename(QFile::encodeName(PathOf(name)).constData(), QFile::encodeName(PathOf(claimed)).constData()) != 0)
+        if (::rename(QFile::encodeName(PathOf(name)).constData(),
+                     QFile::encodeName(PathOf(claimed)).constData()) != 0)
             continue;
         TFoundEntry entry;
         entry.path = PathOf(claimed);

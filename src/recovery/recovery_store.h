@@ -32,7 +32,7 @@ struct TRecoveryWindow {
     QString connection;   // "user@database" of the window's connection; never a password
     QString schema;       // the object it edits (empty: none, or a new one)
     QString objectName;
-    QString file;   // the file its text came from (empty: none)
+    QString file;  // the file its text came from (empty: none)
     int caretLine = 0;
     int caretIndex = 0;
 };
@@ -78,8 +78,7 @@ class TRecoveryStore {
 public:
     // The store in folder (made 0700 when missing); the default is "recovery"
     // below the data folder.
-    explicit TRecoveryStore(const QString& folder = DefaultFolder(),
-                            TProcessMark self = CurrentProcess());
+    explicit TRecoveryStore(const QString& folder = DefaultFolder(), TProcessMark self = CurrentProcess());
     static QString DefaultFolder();
 
     QString Folder() const { return m_folder; }

@@ -66,24 +66,28 @@ bool TRecoveryTracker::Unsaved() const {
 }
 
 void TRecoveryTracker::WriteNow() {
-    if (!m_dirty)
-        return;
-    m_dirty = false;
-    m_idle->stop();
     TRecovery& recovery = TRecovery::instance();
     if (!Unsaved()) {
+        // Saved (or back to what was loaded): nothing is left to recover.
+        m_dirty = false;
+        m_idle->stop();
         if (m_written)
             recovery.QueueRemove(m_name);
         m_written = false;
         return;
     }
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    m_idle->stop();
     TRecoveryEntry entry;
     TRecoveryWindow& w = entry.window;
     w.kind = m_what.kind;
     w.command = m_what.command;
     w.objectType = m_what.objectType;
     if (m_window && m_window->OwnerForm())
-        w.connection = m_window->OwnerForm()->UserName() + QLatin1Char('@') + m_window->OwnerForm()->DatabaseName();
+        w.connection =
+            m_window->OwnerForm()->UserName() + QLatin1Char('@') + m_window->OwnerForm()->DatabaseName();
     if (m_what.describe)
         m_what.describe(w);
     if (m_text.caret)
@@ -129,8 +133,26 @@ TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWi
     text.caret = [editor](int& line, int& index) { editor->getCursorPosition(&line, &index); };
     auto* tracker = new TRecoveryTracker(window, editor, std::move(what), std::move(text));
     QObject::connect(editor, &QsciScintilla::textChanged, tracker, &TRecoveryTracker::Changed);
+    // A save clears the flag: the copy goes with the next pause.
+    QObject::connect(editor, &QsciScintilla::modificationChanged, tracker, &TRecoveryTracker::Changed);
     new TFocusWatch(editor, tracker);
     return tracker;
+}
+
+TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, const QString& kindWord,
+                                    int objectType, std::function<std::pair<QString, QString>()> object) {
+    TTrackedWindow what;
+    // "VIEW - ": the word without the separator that captions put after it.
+    what.kind = kindWord.trimmed();
+    if (what.kind.endsWith(QLatin1Char('-')))
+        what.kind = what.kind.chopped(1).trimmed();
+    what.objectType = objectType;
+    what.describe = [object = std::move(object)](TRecoveryWindow& w) {
+        std::tie(w.schema, w.objectName) = object();
+    };
+    // A load sets the editor's own flag; the window's says whether the user changed it.
+    what.unsaved = [window = QPointer<TqzForm>(window)] { return window && window->Modified(); };
+    return TrackEditor(window, editor, std::move(what));
 }
 
 TRecoveryTracker* TrackFileList(TqzForm* window, QTreeWidget* list, int pathColumn, TTrackedWindow what,

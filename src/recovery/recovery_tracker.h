@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QsciScintilla;
 class QTimer;
@@ -28,10 +29,10 @@ struct TTrackedWindow {
     QString command;      // the catalog command that opens a new window of the kind
     int objectType = -1;  // or the object-type code whose editor opens it
     // Fills the object and file of the entry at each write (may be null).
-    std::function<void(TRecoveryWindow&)> describe;
+    std::function<void(TRecoveryWindow&)> describe = {};
     // Whether the text differs from what was saved or loaded; null: the
     // window's modified flag or else the editor's.
-    std::function<bool()> unsaved;
+    std::function<bool()> unsaved = {};
 };
 
 // The text a tracker keeps and how it is put back.
@@ -78,6 +79,11 @@ private:
 
 // The one call a window makes for an editor control.
 TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWindow what);
+// The same for an object editor's text: the kind word and object-type code of
+// the editor, the schema and name it edits read at each write; the window's
+// modified flag says whether the text is unsaved.
+TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, const QString& kindWord,
+                                    int objectType, std::function<std::pair<QString, QString>()> object);
 // The same for a list of files (the script runner's list), each row's path in
 // pathColumn: the entry holds the paths one per line, and `restore` puts them
 // back. The list is kept while it holds a file.

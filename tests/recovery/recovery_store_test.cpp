@@ -1,4 +1,5 @@
 #include "recovery/recovery_store.h"
+#include "recovery_fixture.h"
 #include "support/disk_full.h"
 
 #include <QDir>
@@ -44,15 +45,6 @@ int Mode(const QString& path) {
     return int(st.st_mode & 0777);
 }
 
-// A process mark that is certainly gone: a child that has ended and been reaped.
-TProcessMark DeadProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return {child, 1};
-}
-
 TEST(RecoveryEntryFormat, EveryFieldComesBackAsWritten) {
     const TRecoveryEntry in = SampleEntry(QByteArray("BEGIN\r\n  NULL; -- 日本語\r\nEND;\0tail", 35));
     const auto out = DecodeEntry(EncodeEntry(in));
@@ -87,7 +79,8 @@ TEST(RecoveryEntryFormat, CutDamagedAndNewerFilesAreRefusedWithTheirReason) {
     const QString damaged = QStringLiteral("ファイルが壊れています。");
     const Case cases[] = {
         {"empty", QByteArray(), QStringLiteral("復元用のファイルではありません。")},
-        {"another file", QByteArrayLiteral("hello\nworld\n"), QStringLiteral("復元用のファイルではありません。")},
+        {"another file", QByteArrayLiteral("hello\nworld\n"),
+         QStringLiteral("復元用のファイルではありません。")},
         {"cut in the header", good.left(good.indexOf('\n') + 10), cut},
         {"cut in the text", good.chopped(2), cut},
         {"a byte of the text changed", flipped, damaged},
