@@ -3,12 +3,15 @@
 #include "app/base_form.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qzo::recovery {
 
@@ -17,6 +20,8 @@ namespace {
 enum Column { colState, colKind, colConnection, colObject, colTime, colFirstLine };
 
 constexpr int kFirstLineLength = 80;
+// A long path leaves room for the first line; the tip and the cell's end show it.
+constexpr int kWidestColumn = 260;
 
 }  // namespace
 
@@ -81,7 +86,7 @@ TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
             item->setText(colFirstLine, EntryFirstLine(f.entry->text));
         } else {
             item->setText(colKind, QStringLiteral("(読めません)"));
-            item->setText(colObject, f.path);
+            item->setText(colObject, QFileInfo(f.path).fileName());
             item->setText(colFirstLine, f.reason);
             item->setToolTip(
                 colObject, QStringLiteral("読めなかったファイルは次のファイル名で残してあります: ") + f.path);
@@ -89,8 +94,10 @@ TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
         ShowDecision(lstEntry->indexOfTopLevelItem(item));
     }
     lstEntry->header()->setStretchLastSection(true);
-    for (int c = colState; c < colFirstLine; ++c)
+    for (int c = colState; c < colFirstLine; ++c) {
         lstEntry->resizeColumnToContents(c);
+        lstEntry->setColumnWidth(c, std::min(lstEntry->columnWidth(c), kWidestColumn));
+    }
     if (lstEntry->topLevelItemCount() > 0)
         lstEntry->setCurrentItem(lstEntry->topLevelItem(0));
     layout->addWidget(lstEntry, 1);

@@ -20,8 +20,11 @@ public:
         watched->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
+        // On the next turn of the event loop: a window being destroyed moves
+        // the focus away from its editor too, and then the tracker goes with
+        // the editor before the call runs.
         if (e->type() == QEvent::FocusOut)
-            m_tracker->WriteNow();
+            QTimer::singleShot(0, m_tracker, &TRecoveryTracker::WriteNow);
         return false;
     }
 

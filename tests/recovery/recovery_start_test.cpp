@@ -190,8 +190,8 @@ TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) 
     EXPECT_EQ(rows[0], QStringLiteral("|SQL 実行|SCOTT@ORCL|(新規)|") + time + QStringLiteral("|SELECT *"));
     EXPECT_EQ(rows[1],
               QStringLiteral("|PACKAGE|HR@PDB1|SCOTT.PKG_A|") + time + QStringLiteral("|PACKAGE PKG_A IS"));
-    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("読めません|(読めません)|")));
-    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("|新しい版のプログラムが書いた形式です。")));
+    EXPECT_EQ(rows[2], QStringLiteral("読めません|(読めません)||99999999-1-1.qzr.unreadable||"
+                                      "新しい版のプログラムが書いた形式です。"));
     EXPECT_EQ(start->Waiting(), 0);
     // Undecided: back under its name for the next start; discarded: gone; unreadable: aside.
     EXPECT_EQ(FilesOf(), (QStringList{kept, QStringLiteral("99999999-1-1.qzr.unreadable")}));

@@ -76,6 +76,7 @@ TEST_F(RecoveryTracking, ACopyFollowsAboutASecondAfterTheLastKeystroke) {
 TEST_F(RecoveryTracking, FocusLossAndAQuitWriteAtOnce) {
     QTest::keyClicks(window->editor, QStringLiteral("abc"));
     window->other->setFocus();
+    QCoreApplication::processEvents();
     ASSERT_EQ(entries().size(), 1);
     EXPECT_EQ(entry(entries()[0])->text, QByteArrayLiteral("abc"));
 
@@ -106,6 +107,7 @@ TEST_F(RecoveryTracking, NothingIsKeptWhileRecoveryIsOff) {
     recovery().SetEnabled(false);
     QTest::keyClicks(window->editor, QStringLiteral("off"));
     window->other->setFocus();
+    QCoreApplication::processEvents();
     recovery().WriteAllNow();
     EXPECT_TRUE(entries().isEmpty());
 }
