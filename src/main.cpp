@@ -1,15 +1,19 @@
 // Program entry: the composition root of qzo.
+#include "app/catalog.h"
 #include "app/startup.h"
 #include "app/text_services.h"
 #include "editors/sample/sample_viewer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
+#include "recovery/recovery_service.h"
+#include "recovery/recovery_start.h"
 #include "shell/command_line.h"
 #include "shell/composition.h"
 #include "shell/image_list.h"
 #include "shell/main_window.h"
 #include "shell/qt_translations.h"
+#include "sql/sql_window.h"
 
 #include <QTimer>
 
@@ -31,6 +35,10 @@ int main(int argc, char* argv[]) {
     UtilityStartUp();
     // The catalog; nothing is looked up before this.
     RegisterAllFolders();
+    qzo::app::catalog().Provide<qzo::recovery::SvcOpenSqlWithoutConnection>(
+        [] { return qzo::sql::TfrmSQL::Open(nullptr); });
+    // What a run that ended abnormally left unsaved is offered back before the logon.
+    const auto recovered = qzo::recovery::TRecoveryStart::Ask();
 
     int result = 0;
     // What a start writes to the settings (a first start's version stamp and
@@ -43,6 +51,8 @@ int main(int argc, char* argv[]) {
         TfrmMain window;
         window.resize(1024, 768);
         window.show();
+        qzo::recovery::TRecovery::instance().WatchQuit(&window);
+        QTimer::singleShot(0, &window, [&recovered] { recovered->Begin(); });
         // Start-up measurement (the start-up benchmark): the window is up once the
         // events its showing posted are handled; say so and end.
         if (qEnvironmentVariableIsSet("QZO_QUIT_WHEN_SHOWN"))
@@ -72,7 +82,10 @@ int main(int argc, char* argv[]) {
         result = app.exec();
         // Had the loop ended before the write above, what the close saved is still held.
         startWrites.commit();
+        recovered->End();
     }
+    // The windows have gone and asked for their entries' removal.
+    qzo::recovery::TRecovery::instance().Flush();
     UtilityShutDown();
     return result;
 }

@@ -23,6 +23,7 @@
 #include "platform/oracle_charset.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_tracker.h"
 #include "sql/builder/designer_canvas.h"
 #include "sql/builder/designer_grid.h"
 #include "sql/builder/sql_designer.h"
@@ -176,6 +177,12 @@ TfrmSQL::TfrmSQL() {
     setWindowTitle(QStringLiteral("SQL 実行"));
     resize(800, 600);
     BuildComponents();
+    qzo::recovery::TrackEditor(
+        this, fraMemo->txtSQL,
+        {.kind = QStringLiteral("SQL 実行"),
+         .command = QStringLiteral("actViewSQL"),
+         .describe = [this](qzo::recovery::TRecoveryWindow& w) { w.file = m_loadedFile; },
+         .unsaved = [this] { return !TextKept(); }});
 }
 
 TfrmSQL::~TfrmSQL() {

@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "controls/memo.h"
+#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QTabWidget>
@@ -25,6 +26,8 @@ void TDefineSourceEditor::AddSourcePage() {
     fraMemo->setObjectName(QStringLiteral("fraMemo"));
     tabSource = AddFramePage("tabSource", QStringLiteral("ソース"), fraMemo);
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { Edited(); });
+    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
+                                     [this] { return std::pair(SchemaText(), NameText()); });
 }
 
 void TDefineSourceEditor::LoadSourceText() {

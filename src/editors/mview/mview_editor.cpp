@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -155,6 +156,8 @@ void TfrmMView::BuildPages() {
     fraQueryMemo = new qzo::sql::TfraMemo(tabDefine);
     fraQueryMemo->setObjectName(QStringLiteral("fraQueryMemo"));
     defLayout->addWidget(fraQueryMemo, 1);
+    qzo::recovery::TrackObjectEditor(this, fraQueryMemo->txtSQL, Kind().kindWord, Kind().objType,
+                                     [this] { return std::pair(SchemaText(), NameText()); });
     AddPage(tabDefine, QStringLiteral("定義情報"));
 
     fraSourceMemo = new qzo::sql::TfraMemo;

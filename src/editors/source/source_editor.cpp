@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -153,6 +154,8 @@ void TfrmSource::BuildPages() {
     qryError = std::make_unique<TqzFormQuery>(this);
 
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] { OnChange(); });
+    qzo::recovery::TrackObjectEditor(this, fraMemo->txtSQL, Kind().kindWord, Kind().objType,
+                                     [this] { return std::pair(SchemaText(), NameText()); });
     connect(txtName, &QLineEdit::textEdited, this, [this] { OnChange(); });
     connect(cmbSchema, &QComboBox::editTextChanged, this, [this] { OnChange(); });
     txtName->installEventFilter(this);

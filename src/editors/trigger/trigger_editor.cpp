@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_tracker.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -234,6 +235,8 @@ void TfrmTrigger::BuildPages() {
     fraBodyMemo = new qzo::sql::TfraMemo(tabDefine);
     fraBodyMemo->setObjectName(QStringLiteral("fraBodyMemo"));
     defLayout->addWidget(fraBodyMemo, 1);
+    qzo::recovery::TrackObjectEditor(this, fraBodyMemo->txtSQL, Kind().kindWord, Kind().objType,
+                                     [this] { return std::pair(SchemaText(), NameText()); });
     AddPage(tabDefine, QStringLiteral("定義情報"));
 
     tabSource = new QWidget;

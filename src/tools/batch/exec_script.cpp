@@ -17,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_tracker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -318,6 +319,10 @@ void TfrmExecScript::BuildComponents() {
     lstFile->header()->setSectionResizeMode(colFolder, QHeaderView::Stretch);
     lstFile->setContextMenuPolicy(Qt::CustomContextMenu);
     lstFile->installEventFilter(this);
+    qzo::recovery::TrackFileList(
+        this, lstFile, colPath,
+        {.kind = QStringLiteral("スクリプト実行"), .command = QStringLiteral("actViewScript")},
+        [this](const QStringList& paths) { DropFiles(paths); });
     popFile = new QMenu(this);
     popFile->setObjectName(QStringLiteral("popFile"));
     popFile->addAction(actOpenFile);

@@ -1,0 +1,186 @@
+#include "recovery/recovery_dialog.h"
+
+#include "app/base_form.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qzo::recovery {
+
+namespace {
+
+enum Column { colState, colKind, colConnection, colObject, colTime, colFirstLine };
+
+constexpr int kFirstLineLength = 80;
+// A long path leaves room for the first line; the tip and the cell's end show it.
+constexpr int kWidestColumn = 260;
+
+}  // namespace
+
+QString EntryKindText(const TRecoveryWindow& w) {
+    return w.kind;
+}
+
+QString EntryObjectText(const TRecoveryWindow& w) {
+    if (!w.objectName.isEmpty())
+        return w.schema.isEmpty() ? w.objectName : w.schema + QLatin1Char('.') + w.objectName;
+    if (!w.file.isEmpty())
+        return w.file;
+    return QStringLiteral("(新規)");
+}
+
+QString EntryTimeText(const QDateTime& written) {
+    return written.isValid() ? written.toLocalTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))
+                             : QString();
+}
+
+QString EntryFirstLine(const QByteArray& utf8) {
+    // A 20 MB text: only its start is decoded.
+    const QString head = QString::fromUtf8(utf8.left(64 * 1024));
+    for (QStringView line : QStringView(head).split(QLatin1Char('\n'))) {
+        const QString text = line.trimmed().toString();
+        if (text.isEmpty())
+            continue;
+        return text.size() > kFirstLineLength ? text.left(kFirstLineLength) + QStringLiteral("…") : text;
+    }
+    return {};
+}
+
+TfrmRecovery::TfrmRecovery(const QList<TFoundEntry>& found, QWidget* parent)
+    : QDialog(parent), m_found(found), m_decisions(found.size(), TRecoveryDecision::Undecided) {
+    setObjectName(QStringLiteral("frmRecovery"));
+    setWindowTitle(QStringLiteral("内容の復元"));
+    auto* layout = new QVBoxLayout(this);
+    lblMessage = new QLabel(QStringLiteral("前回終了時に保存されていなかった内容があります。\n"
+                                           "復元する内容と破棄する内容を選んでください。"
+                                           "選ばなかった内容は次回の起動時にも表示されます。"),
+                            this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    layout->addWidget(lblMessage);
+
+    lstEntry = new QTreeWidget(this);
+    lstEntry->setObjectName(QStringLiteral("lstEntry"));
+    lstEntry->setRootIsDecorated(false);
+    lstEntry->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstEntry->setHeaderLabels({QStringLiteral("状態"), QStringLiteral("ウィンドウ"), QStringLiteral("接続"),
+                               QStringLiteral("オブジェクト / ファイル"), QStringLiteral("日時"),
+                               QStringLiteral("先頭行")});
+    for (const TFoundEntry& f : m_found) {
+        auto* item = new QTreeWidgetItem(lstEntry);
+        if (f.entry) {
+            const TRecoveryWindow& w = f.entry->window;
+            item->setText(colKind, EntryKindText(w));
+            item->setText(colConnection,
+                          w.connection.isEmpty() ? QStringLiteral("(接続なし)") : w.connection);
+            item->setText(colObject, EntryObjectText(w));
+            item->setText(colTime, EntryTimeText(f.entry->written));
+            item->setText(colFirstLine, EntryFirstLine(f.entry->text));
+        } else {
+            item->setText(colKind, QStringLiteral("(読めません)"));
+            item->setText(colObject, QFileInfo(f.path).fileName());
+            item->setText(colFirstLine, f.reason);
+            item->setToolTip(
+                colObject, QStringLiteral("読めなかったファイルは次のファイル名で残してあります: ") + f.path);
+        }
+        ShowDecision(lstEntry->indexOfTopLevelItem(item));
+    }
+    lstEntry->header()->setStretchLastSection(true);
+    for (int c = colState; c < colFirstLine; ++c) {
+        lstEntry->resizeColumnToContents(c);
+        lstEntry->setColumnWidth(c, std::min(lstEntry->columnWidth(c), kWidestColumn));
+    }
+    if (lstEntry->topLevelItemCount() > 0)
+        lstEntry->setCurrentItem(lstEntry->topLevelItem(0));
+    layout->addWidget(lstEntry, 1);
+
+    chkNoConnection = new QCheckBox(
+        QStringLiteral(
+            "接続していないデータベースの内容は、ログオンを待たずに接続なしの SQL 実行ウィンドウで開く"),
+        this);
+    chkNoConnection->setObjectName(QStringLiteral("chkNoConnection"));
+    layout->addWidget(chkNoConnection);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [this, buttons](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    btnRestore = button("btnRestore", QStringLiteral("復元(&R)"));
+    btnDiscard = button("btnDiscard", QStringLiteral("破棄(&D)"));
+    buttons->addSpacing(16);
+    btnRestoreAll = button("btnRestoreAll", QStringLiteral("全て復元(&A)"));
+    btnDiscardAll = button("btnDiscardAll", QStringLiteral("全て破棄(&L)"));
+    buttons->addStretch(1);
+    btnClose = button("btnClose", QStringLiteral("閉じる(&C)"));
+    layout->addLayout(buttons);
+
+    connect(btnRestore, &QPushButton::clicked, this, [this] { Decide(TRecoveryDecision::Restore); });
+    connect(btnDiscard, &QPushButton::clicked, this, [this] { Decide(TRecoveryDecision::Discard); });
+    connect(btnRestoreAll, &QPushButton::clicked, this, [this] { DecideAll(TRecoveryDecision::Restore); });
+    connect(btnDiscardAll, &QPushButton::clicked, this, [this] { DecideAll(TRecoveryDecision::Discard); });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(lstEntry, &QTreeWidget::itemSelectionChanged, this, &TfrmRecovery::UpdateButtons);
+    UpdateButtons();
+    resize(FitDialogSize(this, QSize(860, 360)));
+}
+
+bool TfrmRecovery::OpenWithoutConnection() const {
+    return chkNoConnection->isChecked();
+}
+
+void TfrmRecovery::Decide(TRecoveryDecision decision) {
+    for (QTreeWidgetItem* item : lstEntry->selectedItems()) {
+        const int row = lstEntry->indexOfTopLevelItem(item);
+        if (m_found[row].entry)
+            m_decisions[row] = decision;
+        ShowDecision(row);
+    }
+    UpdateButtons();
+    // Every readable entry has its answer: nothing is left to ask.
+    for (int row = 0; row < m_found.size(); ++row)
+        if (m_found[row].entry && m_decisions[row] == TRecoveryDecision::Undecided)
+            return;
+    accept();
+}
+
+void TfrmRecovery::DecideAll(TRecoveryDecision decision) {
+    for (int row = 0; row < m_found.size(); ++row)
+        if (m_found[row].entry && m_decisions[row] == TRecoveryDecision::Undecided) {
+            m_decisions[row] = decision;
+            ShowDecision(row);
+        }
+    accept();
+}
+
+void TfrmRecovery::ShowDecision(int row) {
+    QString text;
+    if (!m_found[row].entry)
+        text = QStringLiteral("読めません");
+    else if (m_decisions[row] == TRecoveryDecision::Restore)
+        text = QStringLiteral("復元");
+    else if (m_decisions[row] == TRecoveryDecision::Discard)
+        text = QStringLiteral("破棄");
+    lstEntry->topLevelItem(row)->setText(colState, text);
+}
+
+void TfrmRecovery::UpdateButtons() {
+    bool readable = false;
+    for (QTreeWidgetItem* item : lstEntry->selectedItems())
+        readable = readable || m_found[lstEntry->indexOfTopLevelItem(item)].entry.has_value();
+    btnRestore->setEnabled(readable);
+    btnDiscard->setEnabled(readable);
+}
+
+}  // namespace qzo::recovery

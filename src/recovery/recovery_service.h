@@ -1,0 +1,90 @@
+#pragma once
+// The process's recovery store and its writer: one thread that writes and
+// removes entries in the order they were asked for, skipping a write that a
+// newer one of the same entry has overtaken. Trackers register here so that a
+// quit writes every waiting copy at once, and a restore hands a recovered text
+// to the tracker of the window it opened.
+
+#include "recovery/recovery_store.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace qzo::recovery {
+
+class TRecoveryTracker;
+
+class TRecovery : public QObject {
+    Q_OBJECT
+public:
+    static TRecovery& instance();
+
+    // Off: trackers keep nothing (the benchmark measures typing both ways).
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+
+    // The store; made in the default folder on first use.
+    TRecoveryStore& Store();
+    // Points the store at another folder (tests, the kill test's children).
+    // Waits for the writes already asked for first.
+    void SetFolder(const QString& folder);
+
+    // Asked of the writer thread; each returns at once.
+    void QueueWrite(const QString& name, TRecoveryEntry entry);
+    void QueueRemove(const QString& name);
+    // Waits until every write and removal asked for so far is done.
+    void Flush();
+    // Writes every tracker's waiting copy and waits for the writes: the program
+    // is asked to quit (or the session ends), and may not get further.
+    void WriteAllNow();
+    // Once installed, a quit request writes every waiting copy (the main window's
+    // close, the session's end, the application's quit).
+    void WatchQuit(QObject* mainWindow);
+
+    void Register(TRecoveryTracker* tracker);
+    void Unregister(TRecoveryTracker* tracker);
+    QList<TRecoveryTracker*> Trackers() const { return m_trackers; }
+
+    // Set while a restore opens a window: the first tracker the window attaches
+    // of the entry's kind is the one that receives the text.
+    // With anyKind, the window's first tracker takes it whatever its kind (the
+    // text opens in an SQL window without a connection).
+    void BeginAdoption(const TRecoveryEntry* entry, bool anyKind = false);
+    TRecoveryTracker* EndAdoption();
+    void OfferAdoption(TRecoveryTracker* tracker);
+
+    // The status-bar text of a write that failed; said once until a write
+    // succeeds again.
+    static QString WriteFailedText(const QString& error);
+
+signals:
+    // A write failed, after its first failure since the last success.
+    void writeFailed(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    TRecovery();
+    void ReportWrite(bool ok, const QString& error);
+
+    bool m_enabled = true;
+    std::unique_ptr<TRecoveryStore> m_store;
+    QThreadPool m_writer;
+    QMutex m_generationsLock;
+    QHash<QString, quint64> m_generations;  // entry name -> newest write asked for
+    quint64 m_generation = 0;
+    bool m_failureShown = false;
+    QList<TRecoveryTracker*> m_trackers;
+    const TRecoveryEntry* m_adopting = nullptr;
+    TRecoveryTracker* m_adopted = nullptr;
+    bool m_adoptAnyKind = false;
+};
+
+}  // namespace qzo::recovery

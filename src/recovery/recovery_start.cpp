@@ -1,0 +1,156 @@
+#include "recovery/recovery_start.h"
+
+#include "app/base_form.h"
+#include "app/catalog.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "recovery/recovery_service.h"
+#include "recovery/recovery_tracker.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QTimer>
+
+namespace qzo::recovery {
+
+namespace {
+
+void SetStatus(const QString& text) {
+    if (TqzMainServices* main = qzMain())
+        main->SetStatusText(text);
+}
+
+}  // namespace
+
+TqzDBForm* FindConnection(const QString& connection) {
+    TqzMainServices* main = qzMain();
+    QComboBox* combo = main ? main->DBCombo() : nullptr;
+    if (!combo || connection.isEmpty())
+        return nullptr;
+    for (int i = 0; i < combo->count(); ++i) {
+        TqzDBForm* form = ComboDBForm(combo, i);
+        if (form && QString::compare(form->UserName() + QLatin1Char('@') + form->DatabaseName(), connection,
+                                     Qt::CaseInsensitive) == 0)
+            return form;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TRecoveryStart> TRecoveryStart::Ask() {
+    std::unique_ptr<TRecoveryStart> start(new TRecoveryStart);
+    TRecoveryStore& store = TRecovery::instance().Store();
+    const QList<TFoundEntry> found = store.ClaimOrphans();
+    if (found.isEmpty())
+        return start;
+    TfrmRecovery dialog(found);
+    platform::execModal(&dialog);
+    start->m_withoutConnection = dialog.OpenWithoutConnection();
+    for (int i = 0; i < found.size(); ++i) {
+        switch (dialog.Decisions()[i]) {
+        case TRecoveryDecision::Restore: start->m_waiting.append(found[i]); break;
+        case TRecoveryDecision::Discard: store.Discard(found[i]); break;
+        case TRecoveryDecision::Undecided: store.Release(found[i]); break;
+        }
+    }
+    return start;
+}
+
+void TRecoveryStart::Begin() {
+    if (m_waiting.isEmpty())
+        return;
+    TqzMainServices* main = qzMain();
+    if (main && main->DBCombo() && !m_watching) {
+        m_watching = true;
+        // A logon adds its connection window to the main window's list; its
+        // windows open once that logon has finished.
+        connect(main->DBCombo()->model(), &QAbstractItemModel::rowsInserted, this,
+                [this] { QTimer::singleShot(0, this, [this] { OpenWaiting(); }); });
+    }
+    OpenWaiting();
+    if (!m_waiting.isEmpty())
+        SetStatus(WaitingText());
+}
+
+void TRecoveryStart::End() {
+    TRecoveryStore& store = TRecovery::instance().Store();
+    for (const TFoundEntry& found : std::as_const(m_waiting))
+        store.Release(found);
+    m_waiting.clear();
+}
+
+int TRecoveryStart::OpenWaiting() {
+    int opened = 0;
+    TRecoveryStore& store = TRecovery::instance().Store();
+    for (qsizetype i = 0; i < m_waiting.size();) {
+        const TFoundEntry found = m_waiting[i];
+        const QString& connection = found.entry->window.connection;
+        TqzDBForm* form = FindConnection(connection);
+        const bool now = form || connection.isEmpty() || m_withoutConnection;
+        if (!now) {
+            ++i;
+            continue;
+        }
+        m_waiting.removeAt(i);
+        if (Open(found, form)) {
+            store.Discard(found);
+            ++opened;
+        } else {
+            // Kept for the next start: the user did not let it go.
+            store.Release(found);
+            SetStatus(FailedText(found.entry->window));
+        }
+    }
+    return opened;
+}
+
+bool TRecoveryStart::Open(const TFoundEntry& found, TqzDBForm* connection) {
+    const TRecoveryEntry& entry = *found.entry;
+    const TRecoveryWindow& w = entry.window;
+    TRecovery& recovery = TRecovery::instance();
+    const auto& catalog = app::catalog();
+    const bool withoutConnection = !connection;
+    recovery.BeginAdoption(&entry, withoutConnection);
+    QWidget* opened = nullptr;
+    try {
+        if (withoutConnection) {
+            if (catalog.Has<SvcOpenSqlWithoutConnection>())
+                opened = catalog.Get<SvcOpenSqlWithoutConnection>()();
+        } else if (w.objectType >= 0) {
+            app::TOpenRequest request;
+            request.objectType = w.objectType;
+            request.schema = w.schema;
+            request.objectName = w.objectName;
+            request.newObject = w.objectName.isEmpty();
+            opened = catalog.OpenObject(connection, request);
+        } else {
+            catalog.RunCommand(w.command, connection);
+        }
+    } catch (const platform::EAbort&) {
+        // told already
+    } catch (...) {
+        platform::handleException(std::current_exception());
+    }
+    TRecoveryTracker* tracker = recovery.EndAdoption();
+    if (!tracker && opened) {
+        // The editor of the object was open already and came up again.
+        for (TRecoveryTracker* t : recovery.Trackers())
+            if (t->Window() == opened && (withoutConnection || t->What().kind == w.kind)) {
+                tracker = t;
+                break;
+            }
+    }
+    if (!tracker)
+        return false;
+    tracker->Restore(entry);
+    return true;
+}
+
+QString TRecoveryStart::WaitingText() {
+    return QStringLiteral("保存されていなかった内容は、そのデータベースにログオンすると開きます。");
+}
+
+QString TRecoveryStart::FailedText(const TRecoveryWindow& w) {
+    return w.kind + QStringLiteral(" の内容を復元できませんでした。次回の起動時にもう一度表示します。");
+}
+
+}  // namespace qzo::recovery

@@ -1,0 +1,115 @@
+#pragma once
+// The recovery store: a copy of every text a user typed and has not saved yet,
+// kept in "recovery" below the data folder so that a crash, a kill or a power
+// cut loses nothing. One file per editor, replaced atomically on every write;
+// the folder is private to the user (0700, files 0600) because a script may hold
+// anything.
+//
+// An entry belongs to the process that wrote it while that process lives: two
+// running instances never see each other's entries. Entries of a process that is
+// gone are what the next start offers back; it claims them first (renames them
+// to its own name) so that a second instance starting at the same moment does
+// not offer them too, and gives back the ones the user did not decide about.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace qzo::recovery {
+
+// The format of an entry file; a file of a newer format is kept aside unread.
+inline constexpr int kRecoveryFormat = 1;
+
+// What an entry says about the window it came from.
+struct TRecoveryWindow {
+    QString kind;         // the window kind as the user knows it ("SQL 実行", "ソース")
+    QString command;      // the catalog command that opens a new window of the kind
+    int objectType = -1;  // or the object-type code whose editor opens it (-1: none)
+    QString connection;   // "user@database" of the window's connection; never a password
+    QString schema;       // the object it edits (empty: none, or a new one)
+    QString objectName;
+    QString file;  // the file its text came from (empty: none)
+    int caretLine = 0;
+    int caretIndex = 0;
+};
+
+struct TRecoveryEntry {
+    TRecoveryWindow window;
+    QByteArray text;    // UTF-8, as the editor holds it
+    QDateTime written;  // UTC
+    qint64 pid = 0;     // the process that wrote it
+};
+
+// The bytes of an entry file, and back. Reading fails (nullopt, with the reason)
+// for a cut or damaged file and for one of a newer format.
+QByteArray EncodeEntry(const TRecoveryEntry& entry);
+std::optional<TRecoveryEntry> DecodeEntry(const QByteArray& bytes, QString* reason = nullptr);
+
+// One process as the store tells processes apart: its id and the moment it
+// started (so an id the system gave again to another program is not taken for
+// the writer).
+struct TProcessMark {
+    qint64 pid = 0;
+    quint64 started = 0;  // the system's start stamp; 0 when unknown
+    bool operator==(const TProcessMark&) const = default;
+};
+TProcessMark CurrentProcess();
+// Whether the process still runs (with the same start stamp, where known).
+bool ProcessAlive(const TProcessMark& process);
+
+// An entry as the next start finds it.
+struct TFoundEntry {
+    QString path;  // the file, after it was claimed
+    QString originalName;
+    std::optional<TRecoveryEntry> entry;  // empty: unreadable
+    QString reason;                       // why it is unreadable
+};
+
+struct TWriteResult {
+    bool ok = false;
+    QString error;
+};
+
+class TRecoveryStore {
+public:
+    // The store in folder (made 0700 when missing); the default is "recovery"
+    // below the data folder.
+    explicit TRecoveryStore(const QString& folder = DefaultFolder(), TProcessMark self = CurrentProcess());
+    static QString DefaultFolder();
+
+    QString Folder() const { return m_folder; }
+
+    // A new entry name of this process, unique within it.
+    QString NewEntryName();
+    // Replaces the entry atomically (0600); on any failure the previous entry
+    // stays as it was.
+    TWriteResult Write(const QString& name, const TRecoveryEntry& entry) const;
+    void Remove(const QString& name) const;
+    // The path of an entry of this process.
+    QString PathOf(const QString& name) const;
+
+    // Takes every entry of processes that are gone: each is renamed to this
+    // process's claim name and read. Files that cannot be read are renamed
+    // aside with ".unreadable" (never read again, never removed) and reported
+    // with their reason.
+    QList<TFoundEntry> ClaimOrphans();
+    // Gives a claimed entry back under its original name, for the next start.
+    void Release(const TFoundEntry& found) const;
+    // Removes a claimed entry (the user restored or discarded it).
+    void Discard(const TFoundEntry& found) const;
+
+private:
+    QString m_folder;
+    TProcessMark m_self;
+    std::uint64_t m_serial = 0;
+};
+
+// The entry file's name parts: "<pid>-<started>-<serial>.qzr"; claims add
+// "~<claimer pid>-<claimer started>" before the extension.
+bool ParseEntryName(const QString& name, TProcessMark* writer, TProcessMark* claimer);
+
+}  // namespace qzo::recovery

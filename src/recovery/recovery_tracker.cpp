@@ -1,0 +1,183 @@
+#include "recovery/recovery_tracker.h"
+
+#include "app/base_form.h"
+#include "recovery/recovery_service.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <Qsci/qsciscintilla.h>
+
+namespace qzo::recovery {
+
+namespace {
+
+// Writes the copy when the watched control loses the focus.
+class TFocusWatch : public QObject {
+public:
+    TFocusWatch(QObject* watched, TRecoveryTracker* tracker) : QObject(tracker), m_tracker(tracker) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        // On the next turn of the event loop: a window being destroyed moves
+        // the focus away from its editor too, and then the tracker goes with
+        // the editor before the call runs.
+        if (e->type() == QEvent::FocusOut)
+            QTimer::singleShot(0, m_tracker, &TRecoveryTracker::WriteNow);
+        return false;
+    }
+
+private:
+    TRecoveryTracker* m_tracker;
+};
+
+}  // namespace
+
+TRecoveryTracker::TRecoveryTracker(TqzForm* window, QObject* parent, TTrackedWindow what, TTrackedText text)
+    : QObject(parent), m_window(window), m_what(std::move(what)), m_text(std::move(text)) {
+    TRecovery& recovery = TRecovery::instance();
+    m_name = recovery.Store().NewEntryName();
+    m_idle = new QTimer(this);
+    m_idle->setSingleShot(true);
+    m_idle->setInterval(kIdleMs);
+    connect(m_idle, &QTimer::timeout, this, &TRecoveryTracker::WriteNow);
+    recovery.Register(this);
+    recovery.OfferAdoption(this);
+}
+
+TRecoveryTracker::~TRecoveryTracker() {
+    TRecovery& recovery = TRecovery::instance();
+    recovery.Unregister(this);
+    // The window closes normally (it was saved, or the user let the text go):
+    // nothing of it is left to recover.
+    if (m_written)
+        recovery.QueueRemove(m_name);
+}
+
+void TRecoveryTracker::Changed() {
+    if (m_restoring || !TRecovery::instance().Enabled())
+        return;
+    m_dirty = true;
+    m_idle->start();
+}
+
+bool TRecoveryTracker::Unsaved() const {
+    if (m_what.unsaved)
+        return m_what.unsaved();
+    return m_window && m_window->Modified();
+}
+
+void TRecoveryTracker::WriteNow() {
+    TRecovery& recovery = TRecovery::instance();
+    if (!Unsaved()) {
+        // Saved (or back to what was loaded): nothing is left to recover.
+        m_dirty = false;
+        m_idle->stop();
+        if (m_written)
+            recovery.QueueRemove(m_name);
+        m_written = false;
+        return;
+    }
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    m_idle->stop();
+    TRecoveryEntry entry;
+    TRecoveryWindow& w = entry.window;
+    w.kind = m_what.kind;
+    w.command = m_what.command;
+    w.objectType = m_what.objectType;
+    if (m_window && m_window->OwnerForm())
+        w.connection =
+            m_window->OwnerForm()->UserName() + QLatin1Char('@') + m_window->OwnerForm()->DatabaseName();
+    if (m_what.describe)
+        m_what.describe(w);
+    if (m_text.caret)
+        m_text.caret(w.caretLine, w.caretIndex);
+    entry.text = m_text.utf8();
+    entry.written = QDateTime::currentDateTimeUtc();
+    entry.pid = CurrentProcess().pid;
+    recovery.QueueWrite(m_name, std::move(entry));
+    m_written = true;
+}
+
+void TRecoveryTracker::Restore(const TRecoveryEntry& entry) {
+    m_restoring = true;
+    m_text.restore(entry.text, entry.window.caretLine, entry.window.caretIndex);
+    m_restoring = false;
+    if (m_window)
+        m_window->SetModified(true);
+    // The recovered text is this window's now: its copy is kept from here on.
+    m_dirty = true;
+    WriteNow();
+}
+
+TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWindow what) {
+    if (!what.unsaved)
+        what.unsaved = [window, editor = QPointer<QsciScintilla>(editor)] {
+            return (window && window->Modified()) || (editor && editor->isModified());
+        };
+    TTrackedText text;
+    text.utf8 = [editor] {
+        // The editor's own bytes (it holds UTF-8): one copy, no conversion here.
+        const auto length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const auto* bytes =
+            reinterpret_cast<const char*>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        if (!editor->isUtf8())
+            return editor->text().toUtf8();
+        return QByteArray(bytes, qsizetype(length));
+    };
+    text.restore = [editor](const QByteArray& utf8, int line, int index) {
+        editor->setText(QString::fromUtf8(utf8));
+        editor->setCursorPosition(line, index);
+        editor->setModified(true);
+    };
+    text.caret = [editor](int& line, int& index) { editor->getCursorPosition(&line, &index); };
+    auto* tracker = new TRecoveryTracker(window, editor, std::move(what), std::move(text));
+    QObject::connect(editor, &QsciScintilla::textChanged, tracker, &TRecoveryTracker::Changed);
+    // A save clears the flag: the copy goes with the next pause.
+    QObject::connect(editor, &QsciScintilla::modificationChanged, tracker, &TRecoveryTracker::Changed);
+    new TFocusWatch(editor, tracker);
+    return tracker;
+}
+
+TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, const QString& kindWord,
+                                    int objectType, std::function<std::pair<QString, QString>()> object) {
+    TTrackedWindow what;
+    // "VIEW - ": the word without the separator that captions put after it.
+    what.kind = kindWord.trimmed();
+    if (what.kind.endsWith(QLatin1Char('-')))
+        what.kind = what.kind.chopped(1).trimmed();
+    what.objectType = objectType;
+    what.describe = [object = std::move(object)](TRecoveryWindow& w) {
+        std::tie(w.schema, w.objectName) = object();
+    };
+    // A load sets the editor's own flag; the window's says whether the user changed it.
+    what.unsaved = [window = QPointer<TqzForm>(window)] { return window && window->Modified(); };
+    return TrackEditor(window, editor, std::move(what));
+}
+
+TRecoveryTracker* TrackFileList(TqzForm* window, QTreeWidget* list, int pathColumn, TTrackedWindow what,
+                                std::function<void(const QStringList& paths)> restore) {
+    TTrackedText text;
+    text.utf8 = [list, pathColumn] {
+        QStringList paths;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            paths << list->topLevelItem(i)->text(pathColumn);
+        return paths.join(QLatin1Char('\n')).toUtf8();
+    };
+    text.restore = [restore = std::move(restore)](const QByteArray& utf8, int, int) {
+        restore(QString::fromUtf8(utf8).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    };
+    if (!what.unsaved)
+        what.unsaved = [list] { return list->topLevelItemCount() > 0; };
+    auto* tracker = new TRecoveryTracker(window, list, std::move(what), std::move(text));
+    QAbstractItemModel* model = list->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(model, signal, tracker, &TRecoveryTracker::Changed);
+    QObject::connect(model, &QAbstractItemModel::modelReset, tracker, &TRecoveryTracker::Changed);
+    return tracker;
+}
+
+}  // namespace qzo::recovery

@@ -1,0 +1,93 @@
+#pragma once
+// Keeps the recovery copy of one window's text. A window attaches its editor
+// with one call; from then on the copy is written about a second after the last
+// keystroke, at once when the editor loses the focus and when the program is
+// asked to quit, and removed when the text is saved again or the window closes
+// normally. The text is taken from the editor on the interface thread (a copy
+// of its bytes, nothing more); encoding, checking and writing happen on the
+// recovery writer's own thread, so typing in a large script is not slowed.
+
+#include "app/base_form.h"
+#include "recovery/recovery_store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QsciScintilla;
+class QTimer;
+class QTreeWidget;
+
+namespace qzo::recovery {
+
+// What an attach call says about its window.
+struct TTrackedWindow {
+    QString kind;         // as the recovery dialog names it ("SQL 実行")
+    QString command;      // the catalog command that opens a new window of the kind
+    int objectType = -1;  // or the object-type code whose editor opens it
+    // Fills the object and file of the entry at each write (may be null).
+    std::function<void(TRecoveryWindow&)> describe = {};
+    // Whether the text differs from what was saved or loaded; null: the
+    // window's modified flag or else the editor's.
+    std::function<bool()> unsaved = {};
+};
+
+// The text a tracker keeps and how it is put back.
+struct TTrackedText {
+    std::function<QByteArray()> utf8;  // on the interface thread, cheap
+    std::function<void(const QByteArray& utf8, int line, int index)> restore;
+    std::function<void(int& line, int& index)> caret;  // may be null
+};
+
+class TRecoveryTracker : public QObject {
+    Q_OBJECT
+public:
+    // The debounce after the last change.
+    static constexpr int kIdleMs = 1000;
+
+    TRecoveryTracker(TqzForm* window, QObject* parent, TTrackedWindow what, TTrackedText text);
+    ~TRecoveryTracker() override;
+
+    // A change of the text: the copy follows once the user pauses.
+    void Changed();
+    // Writes the copy now when a change is waiting (or removes it when the text
+    // is saved again).
+    void WriteNow();
+    // Puts a recovered text into the window, marked modified.
+    void Restore(const TRecoveryEntry& entry);
+
+    QString EntryName() const { return m_name; }
+    const TTrackedWindow& What() const { return m_what; }
+    TqzForm* Window() const { return m_window; }
+    bool Waiting() const { return m_dirty; }
+
+private:
+    bool Unsaved() const;
+
+    QPointer<TqzForm> m_window;
+    TTrackedWindow m_what;
+    TTrackedText m_text;
+    QString m_name;
+    QTimer* m_idle = nullptr;
+    bool m_dirty = false;
+    bool m_written = false;  // an entry of this tracker is in the store
+    bool m_restoring = false;
+};
+
+// The one call a window makes for an editor control.
+TRecoveryTracker* TrackEditor(TqzForm* window, QsciScintilla* editor, TTrackedWindow what);
+// The same for an object editor's text: the kind word and object-type code of
+// the editor, the schema and name it edits read at each write; the window's
+// modified flag says whether the text is unsaved.
+TRecoveryTracker* TrackObjectEditor(TqzForm* window, QsciScintilla* editor, const QString& kindWord,
+                                    int objectType, std::function<std::pair<QString, QString>()> object);
+// The same for a list of files (the script runner's list), each row's path in
+// pathColumn: the entry holds the paths one per line, and `restore` puts them
+// back. The list is kept while it holds a file.
+TRecoveryTracker* TrackFileList(TqzForm* window, QTreeWidget* list, int pathColumn, TTrackedWindow what,
+                                std::function<void(const QStringList& paths)> restore);
+
+}  // namespace qzo::recovery

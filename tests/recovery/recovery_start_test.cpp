@@ -1,0 +1,283 @@
+#include "app/catalog.h"
+#include "recovery/recovery_start.h"
+#include "recovery/recovery_tracker.h"
+#include "recovery_fixture.h"
+#include "support/dialog_responder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace qzo::recovery;
+
+namespace {
+
+// The least of a main window: a connection combo and a status text.
+class HostStub : public TqzMainServices {
+public:
+    HostStub() { SetQzMain(this); }
+    ~HostStub() override { SetQzMain(nullptr); }
+    QWidget* MainWidget() override { return &main; }
+    QMdiArea* MdiArea() override { return &area; }
+    QTabBar* TaskBar() override { return &tabs; }
+    QComboBox* DBCombo() override { return &combo; }
+    TqzDBForm* CurrentForm() override { return ComboDBForm(&combo, combo.currentIndex()); }
+    QWidget* FindWindow(const QMetaObject*, const QString&, bool) override { return nullptr; }
+    QIcon Image(int) override { return {}; }
+    void SetStatusText(const QString& text) override { status = text; }
+
+    QWidget main;
+    QMdiArea area;
+    QTabBar tabs;
+    QComboBox combo;
+    QString status;
+};
+
+class Connection : public TqzDBForm {
+public:
+    Connection(const QString& user, const QString& database) : m_user(user), m_database(database) {}
+    qzo::db::Connection* dbsMain() const override { return nullptr; }
+    QString UserName() const override { return m_user; }
+    QString DatabaseName() const override { return m_database; }
+    int ObjectCount() const override { return 0; }
+    int SelectedObjectCount() const override { return 0; }
+    void SetObjectViewStyle(TObjectViewStyle) override {}
+    void ExecuteSQL(const QString&) override {}
+    void actNewExecute(int) override {}
+
+private:
+    QString m_user, m_database;
+};
+
+// A window of a kind, opened by the test's catalog entries.
+class KindWindow : public TqzForm {
+public:
+    KindWindow(const QString& kind, TqzDBForm* connection) : opener(connection) {
+        auto* layout = new QVBoxLayout(this);
+        editor = new QsciScintilla(this);
+        editor->setUtf8(true);
+        layout->addWidget(editor);
+        TTrackedWindow what;
+        what.kind = kind;
+        TrackEditor(this, editor, what);
+    }
+    QsciScintilla* editor = nullptr;
+    TqzDBForm* opener = nullptr;
+};
+
+class RecoveryAtStart : public RecoveryTest {
+protected:
+    void SetUp() override {
+        RecoveryTest::SetUp();
+        qzo::app::Catalog& c = qzo::app::catalog();
+        qzo::app::TCommand command;
+        command.name = QStringLiteral("actTestSQL");
+        command.run = [this](TqzDBForm* cw) {
+            windows.push_back(std::make_unique<KindWindow>(QStringLiteral("SQL 実行"), cw));
+        };
+        c.AddCommand(command);
+        qzo::app::TWindowKind source;
+        source.name = QStringLiteral("TfrmTestSource");
+        source.objectTypes = {53};
+        source.open = [this](TqzDBForm* cw, const qzo::app::TOpenRequest& r) -> QWidget* {
+            requests.push_back(r);
+            windows.push_back(std::make_unique<KindWindow>(QStringLiteral("PACKAGE"), cw));
+            return windows.back().get();
+        };
+        c.AddWindowKind(source);
+        c.Provide<SvcOpenSqlWithoutConnection>([this]() -> QWidget* {
+            windows.push_back(std::make_unique<KindWindow>(QStringLiteral("SQL 実行"), nullptr));
+            return windows.back().get();
+        });
+    }
+    void TearDown() override {
+        windows.clear();
+        RecoveryTest::TearDown();
+    }
+
+    // An entry a run that has ended left behind.
+    QString Leave(const QString& kind, const QString& connection, const QByteArray& text,
+                  int objectType = -1) {
+        TRecoveryStore dead(folder(), DeadProcess());
+        TRecoveryEntry e;
+        e.window.kind = kind;
+        e.window.connection = connection;
+        e.window.objectType = objectType;
+        e.window.command = objectType < 0 ? QStringLiteral("actTestSQL") : QString();
+        if (objectType >= 0) {
+            e.window.schema = QStringLiteral("SCOTT");
+            e.window.objectName = QStringLiteral("PKG_A");
+        }
+        e.text = text;
+        e.written = QDateTime(QDate(2026, 12, 18), QTime(9, 30), Qt::LocalTime).toUTC();
+        const QString name = dead.NewEntryName();
+        EXPECT_TRUE(dead.Write(name, e).ok);
+        return name;
+    }
+    // Answers the recovery dialog by clicking: rows to select, then buttons.
+    void Answer(std::function<void(TfrmRecovery*)> clicks) {
+        responder.answerDialogOf<TfrmRecovery>([clicks](TfrmRecovery* d) {
+            d->show();
+            clicks(d);
+            return d->result();
+        });
+    }
+    static void ClickRow(TfrmRecovery* d, int row) {
+        QTreeWidgetItem* item = d->lstEntry->topLevelItem(row);
+        const QRect rect = d->lstEntry->visualItemRect(item);
+        QTest::mouseClick(d->lstEntry->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QStringList FilesOf() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
+
+    qzo::app::CatalogSnapshot snapshot;
+    qzo::test::ScriptedResponder responder;
+    HostStub host;
+    std::vector<std::unique_ptr<KindWindow>> windows;
+    std::vector<qzo::app::TOpenRequest> requests;
+};
+
+TEST_F(RecoveryAtStart, NothingLeftShowsNoDialog) {
+    const auto start = TRecoveryStart::Ask();
+    EXPECT_TRUE(responder.dialogs().isEmpty());
+    EXPECT_EQ(start->Waiting(), 0);
+}
+
+TEST_F(RecoveryAtStart, TheDialogListsEachEntryAndKeepsWhatTheUserDidNotDecide) {
+    const QString kept =
+        Leave(QStringLiteral("SQL 実行"), QStringLiteral("SCOTT@ORCL"), "\n  SELECT *\nFROM EMP");
+    const QString dropped =
+        Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS", 53);
+    {
+        QFile bad(folder() + QStringLiteral("/99999999-1-1.qzr"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("QZORECOVERY 7\n{}\n");
+    }
+    QStringList rows;
+    Answer([&](TfrmRecovery* d) {
+        EXPECT_EQ(d->lblMessage->text().section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("前回終了時に保存されていなかった内容があります。"));
+        for (int r = 0; r < d->lstEntry->topLevelItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < d->lstEntry->columnCount(); ++c)
+                cells << d->lstEntry->topLevelItem(r)->text(c);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        ClickRow(d, 2);  // the unreadable one: nothing to decide
+        EXPECT_FALSE(d->btnDiscard->isEnabled());
+        ClickRow(d, 1);
+        ASSERT_TRUE(d->btnDiscard->isEnabled());
+        QTest::mouseClick(d->btnDiscard, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible()) << "closed while an entry was undecided";
+        QTest::mouseClick(d->btnClose, Qt::LeftButton);
+    });
+    const auto start = TRecoveryStart::Ask();
+    ASSERT_EQ(responder.dialogs().size(), 1);
+    ASSERT_EQ(rows.size(), 3);
+    const QString time =
+        QDateTime(QDate(2026, 12, 18), QTime(9, 30)).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    // Claimed in name order: the two of the dead writer, then the unreadable one.
+    EXPECT_EQ(rows[0], QStringLiteral("|SQL 実行|SCOTT@ORCL|(新規)|") + time + QStringLiteral("|SELECT *"));
+    EXPECT_EQ(rows[1],
+              QStringLiteral("|PACKAGE|HR@PDB1|SCOTT.PKG_A|") + time + QStringLiteral("|PACKAGE PKG_A IS"));
+    EXPECT_EQ(rows[2], QStringLiteral("読めません|(読めません)||99999999-1-1.qzr.unreadable||"
+                                      "新しい版のプログラムが書いた形式です。"));
+    EXPECT_EQ(start->Waiting(), 0);
+    // Undecided: back under its name for the next start; discarded: gone; unreadable: aside.
+    EXPECT_EQ(FilesOf(), (QStringList{kept, QStringLiteral("99999999-1-1.qzr.unreadable")}));
+    EXPECT_FALSE(QFile::exists(folder() + QLatin1Char('/') + dropped));
+}
+
+TEST_F(RecoveryAtStart, ARestoredTextOpensWhenItsConnectionLogsOn) {
+    Leave(QStringLiteral("SQL 実行"), QStringLiteral("SCOTT@ORCL"), "SELECT 'まだ' FROM DUAL");
+    Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS\nEND;", 53);
+    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
+    const auto start = TRecoveryStart::Ask();
+    start->Begin();
+    EXPECT_TRUE(windows.empty()) << "opened before its logon";
+    EXPECT_EQ(start->Waiting(), 2);
+    EXPECT_EQ(host.status, TRecoveryStart::WaitingText());
+
+    Connection other(QStringLiteral("SYSTEM"), QStringLiteral("ORCL")),
+        scott(QStringLiteral("scott"), QStringLiteral("orcl"));
+    host.combo.addItem(QStringLiteral("SYSTEM @ ORCL"), ComboDBFormData(&other));
+    QTest::qWait(0);
+    EXPECT_TRUE(windows.empty());
+    host.combo.addItem(QStringLiteral("SCOTT @ ORCL"), ComboDBFormData(&scott));
+    QTest::qWait(0);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->opener, &scott);
+    EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("SELECT 'まだ' FROM DUAL"));
+    EXPECT_TRUE(windows[0]->Modified());
+    EXPECT_EQ(start->Waiting(), 1);
+
+    Connection hr(QStringLiteral("HR"), QStringLiteral("PDB1"));
+    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
+    QTest::qWait(0);
+    ASSERT_EQ(windows.size(), 2u);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].objectType, 53);
+    EXPECT_EQ(requests[0].schema, QStringLiteral("SCOTT"));
+    EXPECT_EQ(requests[0].objectName, QStringLiteral("PKG_A"));
+    EXPECT_EQ(windows[1]->editor->text(), QStringLiteral("PACKAGE PKG_A IS\nEND;"));
+    // The claimed entries went; what is left is each window's own copy.
+    EXPECT_EQ(entries().size(), 2);
+    for (const QString& name : entries()) {
+        TProcessMark writer;
+        ASSERT_TRUE(ParseEntryName(name, &writer, nullptr));
+        EXPECT_EQ(writer, CurrentProcess());
+    }
+    windows.clear();
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(RecoveryAtStart, WithoutAConnectionEveryTextOpensAtOnceInAnSQLWindow) {
+    Leave(QStringLiteral("PACKAGE"), QStringLiteral("HR@PDB1"), "PACKAGE PKG_A IS", 53);
+    Answer([](TfrmRecovery* d) {
+        QTest::mouseClick(d->chkNoConnection, Qt::LeftButton);
+        ClickRow(d, 0);
+        QTest::mouseClick(d->btnRestore, Qt::LeftButton);
+    });
+    const auto start = TRecoveryStart::Ask();
+    start->Begin();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->opener, nullptr);
+    EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_A IS"));
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(start->Waiting(), 0);
+}
+
+TEST_F(RecoveryAtStart, RestoresThatNeverOpenedAreOfferedAgainAtTheNextStart) {
+    const QString waiting = Leave(QStringLiteral("SQL 実行"), QStringLiteral("SCOTT@ORCL"), "one");
+    const QString failing = Leave(QStringLiteral("SQL 実行"), QStringLiteral("HR@PDB1"), "two");
+    Answer([](TfrmRecovery* d) { QTest::mouseClick(d->btnRestoreAll, Qt::LeftButton); });
+    const auto start = TRecoveryStart::Ask();
+    start->Begin();
+    // HR's window does not take the text: its command opens nothing.
+    qzo::app::TCommand nothing;
+    nothing.name = QStringLiteral("actTestSQL");
+    nothing.run = [](TqzDBForm*) {};
+    qzo::app::catalog().AddCommand(nothing);
+    Connection hr(QStringLiteral("HR"), QStringLiteral("PDB1"));
+    host.combo.addItem(QStringLiteral("HR @ PDB1"), ComboDBFormData(&hr));
+    QTest::qWait(0);
+    EXPECT_EQ(host.status,
+              QStringLiteral("SQL 実行 の内容を復元できませんでした。次回の起動時にもう一度表示します。"));
+    EXPECT_EQ(start->Waiting(), 1);
+    start->End();
+    QStringList expected{waiting, failing};
+    expected.sort();
+    EXPECT_EQ(FilesOf(), expected);
+}
+
+}  // namespace

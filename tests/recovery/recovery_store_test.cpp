@@ -1,0 +1,228 @@
+#include "recovery/recovery_store.h"
+#include "recovery_fixture.h"
+#include "support/disk_full.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace qzo::recovery;
+
+namespace {
+
+TRecoveryEntry SampleEntry(const QByteArray& text = QByteArrayLiteral("SELECT 1\nFROM DUAL;\n")) {
+    TRecoveryEntry e;
+    e.window.kind = QStringLiteral("SQL 実行");
+    e.window.command = QStringLiteral("actViewSQL");
+    e.window.connection = QStringLiteral("SCOTT@ORCL");
+    e.window.schema = QStringLiteral("SCOTT");
+    e.window.objectName = QStringLiteral("案件_PKG");
+    e.window.objectType = 53;
+    e.window.file = QStringLiteral("/home/u/作業.sql");
+    e.window.caretLine = 1;
+    e.window.caretIndex = 4;
+    e.text = text;
+    e.written = QDateTime(QDate(2026, 12, 19), QTime(10, 11, 12, 345), Qt::UTC);
+    e.pid = 4242;
+    return e;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Mode(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return int(st.st_mode & 0777);
+}
+
+TEST(RecoveryEntryFormat, EveryFieldComesBackAsWritten) {
+    const TRecoveryEntry in = SampleEntry(QByteArray("BEGIN\r\n  NULL; -- 日本語\r\nEND;\0tail", 35));
+    const auto out = DecodeEntry(EncodeEntry(in));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->text, in.text);
+    EXPECT_EQ(out->window.kind, in.window.kind);
+    EXPECT_EQ(out->window.command, in.window.command);
+    EXPECT_EQ(out->window.objectType, 53);
+    EXPECT_EQ(out->window.connection, in.window.connection);
+    EXPECT_EQ(out->window.schema, in.window.schema);
+    EXPECT_EQ(out->window.objectName, in.window.objectName);
+    EXPECT_EQ(out->window.file, in.window.file);
+    EXPECT_EQ(out->window.caretLine, 1);
+    EXPECT_EQ(out->window.caretIndex, 4);
+    EXPECT_EQ(out->written, in.written);
+    EXPECT_EQ(out->pid, 4242);
+}
+
+TEST(RecoveryEntryFormat, CutDamagedAndNewerFilesAreRefusedWithTheirReason) {
+    const QByteArray good = EncodeEntry(SampleEntry());
+    QByteArray flipped = good;
+    flipped[flipped.size() - 3] = 'X';
+    QByteArray newer = good;
+    newer.replace(0, good.indexOf('\n'), QByteArrayLiteral("QZORECOVERY 2"));
+    QByteArray longer = good + "x";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    };
+    const QString cut = QStringLiteral("ファイルが途中で切れています。");
+    const QString damaged = QStringLiteral("ファイルが壊れています。");
+    const Case cases[] = {
+        {"empty", QByteArray(), QStringLiteral("復元用のファイルではありません。")},
+        {"another file", QByteArrayLiteral("hello\nworld\n"),
+         QStringLiteral("復元用のファイルではありません。")},
+        {"cut in the header", good.left(good.indexOf('\n') + 10), cut},
+        {"cut in the text", good.chopped(2), cut},
+        {"a byte of the text changed", flipped, damaged},
+        {"bytes added", longer, damaged},
+        {"header not JSON", QByteArrayLiteral("QZORECOVERY 1\n{nope\nabc"), damaged},
+        {"newer format", newer, QStringLiteral("新しい版のプログラムが書いた形式です。")},
+    };
+    for (const Case& c : cases) {
+        QString reason;
+        EXPECT_FALSE(DecodeEntry(c.bytes, &reason)) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
+    }
+}
+
+TEST(RecoveryStore, EntriesArePrivateAndReplacedWhole) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore store(folder);
+    EXPECT_EQ(Mode(folder), 0700);
+    const QString name = store.NewEntryName();
+    EXPECT_NE(name, store.NewEntryName());
+
+    ASSERT_TRUE(store.Write(name, SampleEntry("first")).ok);
+    EXPECT_EQ(Mode(store.PathOf(name)), 0600);
+    ASSERT_TRUE(store.Write(name, SampleEntry("second, longer than the first")).ok);
+    const auto back = DecodeEntry(ReadAll(store.PathOf(name)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->text, QByteArrayLiteral("second, longer than the first"));
+    // Nothing but the entry: no temporary left beside it.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+    store.Remove(name);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(RecoveryStore, AFullDiskLeavesThePreviousEntryIntact) {
+    QTemporaryDir dir;
+    TRecoveryStore store(dir.filePath(QStringLiteral("recovery")));
+    const QString name = store.NewEntryName();
+    ASSERT_TRUE(store.Write(name, SampleEntry("kept")).ok);
+    TWriteResult result;
+    {
+        qzo::test::DiskFull full(4096);
+        result = store.Write(name, SampleEntry(QByteArray(64 * 1024, 'x')));
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(name)) << result.error.toStdString();
+    const auto back = DecodeEntry(ReadAll(store.PathOf(name)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->text, QByteArrayLiteral("kept"));
+    EXPECT_EQ(QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+TEST(RecoveryStore, OnlyEntriesOfProcessesThatAreGoneAreClaimed) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    const TProcessMark dead = DeadProcess();
+    const TProcessMark parent{::getppid(), 0};  // runs as long as this test does
+    TRecoveryStore deadWriter(folder, dead), livingWriter(folder, parent), self(folder);
+    const QString deadName = deadWriter.NewEntryName(), livingName = livingWriter.NewEntryName(),
+                  ownName = self.NewEntryName();
+    ASSERT_TRUE(deadWriter.Write(deadName, SampleEntry("of the dead")).ok);
+    ASSERT_TRUE(livingWriter.Write(livingName, SampleEntry("of the living")).ok);
+    ASSERT_TRUE(self.Write(ownName, SampleEntry("my own")).ok);
+
+    const QList<TFoundEntry> found = self.ClaimOrphans();
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_TRUE(found[0].entry);
+    EXPECT_EQ(found[0].entry->text, QByteArrayLiteral("of the dead"));
+    EXPECT_EQ(found[0].originalName, deadName);
+    EXPECT_FALSE(QFile::exists(deadWriter.PathOf(deadName)));
+
+    // While this process lives, its claim keeps another start away.
+    TRecoveryStore otherStart(folder, {::getppid(), 7});
+    EXPECT_TRUE(otherStart.ClaimOrphans().isEmpty());
+
+    // An entry given back is the next start's again.
+    self.Release(found[0]);
+    EXPECT_TRUE(QFile::exists(deadWriter.PathOf(deadName)));
+    const QList<TFoundEntry> again = otherStart.ClaimOrphans();
+    ASSERT_EQ(again.size(), 1);
+    otherStart.Discard(again[0]);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);  // the living writer's and my own
+}
+
+TEST(RecoveryStore, AClaimOfAProcessThatDiedIsOfferedAgain) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const QString name = writer.NewEntryName();
+    ASSERT_TRUE(writer.Write(name, SampleEntry("twice lost")).ok);
+    // A start that claimed the entry and was killed while its dialog was open.
+    TRecoveryStore claimer(folder, DeadProcess());
+    ASSERT_EQ(claimer.ClaimOrphans().size(), 1);
+
+    TRecoveryStore self(folder);
+    const QList<TFoundEntry> found = self.ClaimOrphans();
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_TRUE(found[0].entry);
+    EXPECT_EQ(found[0].originalName, name);
+    EXPECT_EQ(found[0].entry->text, QByteArrayLiteral("twice lost"));
+}
+
+TEST(RecoveryStore, AProcessIdGivenAgainIsNotTheWriter) {
+    const TProcessMark self = CurrentProcess();
+    EXPECT_TRUE(ProcessAlive(self));
+    EXPECT_NE(self.started, 0u);
+    EXPECT_FALSE(ProcessAlive({self.pid, self.started + 1}));
+    EXPECT_FALSE(ProcessAlive(DeadProcess()));
+    EXPECT_FALSE(ProcessAlive({0, 0}));
+}
+
+TEST(RecoveryStore, UnreadableEntriesAreSetAsideNamedAndNotOfferedAgain) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    TRecoveryStore writer(folder, DeadProcess());
+    const QString cut = writer.NewEntryName(), good = writer.NewEntryName();
+    ASSERT_TRUE(writer.Write(good, SampleEntry("fine")).ok);
+    {
+        QFile f(writer.PathOf(cut));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeEntry(SampleEntry()).chopped(5));
+    }
+    // Names of other files in the folder are none of the store's business.
+    QFile(folder + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+
+    TRecoveryStore self(folder);
+    const QList<TFoundEntry> found = self.ClaimOrphans();
+    ASSERT_EQ(found.size(), 2);
+    const TFoundEntry& bad = found[0].originalName == cut ? found[0] : found[1];
+    EXPECT_FALSE(bad.entry);
+    EXPECT_EQ(bad.reason, QStringLiteral("ファイルが途中で切れています。"));
+    EXPECT_EQ(QFileInfo(bad.path).fileName(), cut + QStringLiteral(".unreadable"));
+    EXPECT_TRUE(QFile::exists(bad.path));
+    self.Discard(bad);  // never removed: the user may still want its bytes
+    EXPECT_TRUE(QFile::exists(bad.path));
+
+    for (const TFoundEntry& f : found)
+        self.Release(f);
+    const QList<TFoundEntry> again = TRecoveryStore(folder).ClaimOrphans();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].originalName, good);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "recovery/recovery_tracker.h"
+#include "recovery_fixture.h"
+#include "support/disk_full.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <Qsci/qsciscintilla.h>
+
+using namespace qzo::recovery;
+
+namespace {
+
+// A window with one editor that attaches as the windows of the program do.
+class TextWindow : public TqzForm {
+public:
+    TextWindow() {
+        auto* layout = new QVBoxLayout(this);
+        editor = new QsciScintilla(this);
+        editor->setUtf8(true);
+        other = new QLineEdit(this);
+        layout->addWidget(editor);
+        layout->addWidget(other);
+        TTrackedWindow what;
+        what.kind = QStringLiteral("SQL 実行");
+        what.command = QStringLiteral("actViewSQL");
+        what.describe = [](TRecoveryWindow& w) { w.file = QStringLiteral("/tmp/a.sql"); };
+        tracker = TrackEditor(this, editor, what);
+    }
+    QsciScintilla* editor = nullptr;
+    QLineEdit* other = nullptr;
+    TRecoveryTracker* tracker = nullptr;
+};
+
+class RecoveryTracking : public RecoveryTest {
+protected:
+    void SetUp() override {
+        RecoveryTest::SetUp();
+        window = std::make_unique<TextWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->editor->setFocus();
+    }
+    void TearDown() override {
+        window.reset();
+        RecoveryTest::TearDown();
+    }
+    std::unique_ptr<TextWindow> window;
+};
+
+TEST_F(RecoveryTracking, ACopyFollowsAboutASecondAfterTheLastKeystroke) {
+    QTest::keyClicks(window->editor, QStringLiteral("select 1"));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClicks(window->editor, QStringLiteral(" from dual"));
+    EXPECT_TRUE(entries().isEmpty()) << "written while the user types";
+    while (entries().isEmpty() && clock.elapsed() < 3000)
+        QTest::qWait(50);
+    ASSERT_EQ(entries(), QStringList{window->tracker->EntryName()});
+    EXPECT_GE(clock.elapsed(), TRecoveryTracker::kIdleMs - 50);
+    const auto e = entry(window->tracker->EntryName());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text, QByteArrayLiteral("select 1 from dual"));
+    EXPECT_EQ(e->window.kind, QStringLiteral("SQL 実行"));
+    EXPECT_EQ(e->window.command, QStringLiteral("actViewSQL"));
+    EXPECT_EQ(e->window.file, QStringLiteral("/tmp/a.sql"));
+    EXPECT_EQ(e->window.caretIndex, 18);
+    EXPECT_EQ(e->pid, CurrentProcess().pid);
+}
+
+TEST_F(RecoveryTracking, FocusLossAndAQuitWriteAtOnce) {
+    QTest::keyClicks(window->editor, QStringLiteral("abc"));
+    window->other->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(entries().size(), 1);
+    EXPECT_EQ(entry(entries()[0])->text, QByteArrayLiteral("abc"));
+
+    window->editor->setFocus();
+    QTest::keyClicks(window->editor, QStringLiteral("de"));
+    EXPECT_EQ(entry(entries()[0])->text, QByteArrayLiteral("abc"));
+    recovery().WriteAllNow();
+    EXPECT_EQ(entry(entries()[0])->text, QByteArrayLiteral("abcde"));
+}
+
+TEST_F(RecoveryTracking, ASavedTextAndANormalCloseLeaveNothing) {
+    QTest::keyClicks(window->editor, QStringLiteral("x"));
+    recovery().WriteAllNow();
+    ASSERT_EQ(entries().size(), 1);
+    // Saved: the window and its editor are no longer modified.
+    window->editor->setModified(false);
+    recovery().WriteAllNow();
+    EXPECT_TRUE(entries().isEmpty());
+
+    QTest::keyClicks(window->editor, QStringLiteral("y"));
+    recovery().WriteAllNow();
+    ASSERT_EQ(entries().size(), 1);
+    window.reset();
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(RecoveryTracking, NothingIsKeptWhileRecoveryIsOff) {
+    recovery().SetEnabled(false);
+    QTest::keyClicks(window->editor, QStringLiteral("off"));
+    window->other->setFocus();
+    QCoreApplication::processEvents();
+    recovery().WriteAllNow();
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(RecoveryTracking, AFailedWriteIsSaidOnceUntilOneSucceeds) {
+    QSignalSpy said(&recovery(), &TRecovery::writeFailed);
+    QTest::keyClicks(window->editor, QStringLiteral("kept"));
+    recovery().WriteAllNow();
+    const QString name = window->tracker->EntryName();
+    {
+        qzo::test::DiskFull full(1024);
+        for (int i = 0; i < 3; ++i) {
+            window->editor->append(QString(3000, u'z'));
+            recovery().WriteAllNow();
+            QCoreApplication::processEvents();
+        }
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0][0].toString().startsWith(QStringLiteral("復元用のコピーを保存できませんでした。")));
+    EXPECT_EQ(entry(name)->text, QByteArrayLiteral("kept"));
+
+    QTest::keyClicks(window->editor, QStringLiteral("!"));
+    recovery().WriteAllNow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entry(name)->text.size(), 4 + 9000 + 1);
+    {
+        qzo::test::DiskFull full(1024);
+        QTest::keyClicks(window->editor, QStringLiteral("?"));
+        recovery().WriteAllNow();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(said.size(), 2);
+}
+
+TEST_F(RecoveryTracking, ARestoredTextIsMarkedModifiedAndKeptAsTheWindowsOwn) {
+    TRecoveryEntry recovered;
+    recovered.window.kind = QStringLiteral("SQL 実行");
+    recovered.window.caretLine = 1;
+    recovered.window.caretIndex = 2;
+    recovered.text = QStringLiteral("SELECT *\nFROM 社員").toUtf8();
+
+    recovery().BeginAdoption(&recovered);
+    TextWindow opened;
+    TRecoveryTracker* adopted = recovery().EndAdoption();
+    ASSERT_EQ(adopted, opened.tracker);
+    adopted->Restore(recovered);
+    EXPECT_EQ(opened.editor->text(), QStringLiteral("SELECT *\nFROM 社員"));
+    EXPECT_TRUE(opened.Modified());
+    EXPECT_TRUE(opened.editor->isModified());
+    int line = 0, index = 0;
+    opened.editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(index, 2);
+    const auto e = entry(opened.tracker->EntryName());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text, recovered.text);
+}
+
+TEST_F(RecoveryTracking, OnlyAWindowOfTheEntrysKindTakesItsText) {
+    TRecoveryEntry recovered;
+    recovered.window.kind = QStringLiteral("ソース");
+    recovery().BeginAdoption(&recovered);
+    TextWindow opened;
+    EXPECT_EQ(recovery().EndAdoption(), nullptr);
+}
+
+TEST_F(RecoveryTest, AFileListKeepsItsPathsInOrder) {
+    TqzForm window;
+    auto* list = new QTreeWidget(&window);
+    list->setColumnCount(2);
+    QStringList restored;
+    TTrackedWindow what;
+    what.kind = QStringLiteral("スクリプト実行");
+    TRecoveryTracker* tracker =
+        TrackFileList(&window, list, 1, what, [&restored](const QStringList& paths) { restored = paths; });
+    for (const char* path : {"/s/b.sql", "/s/a.sql"})
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("x"), QString::fromUtf8(path)}));
+    recovery().WriteAllNow();
+    ASSERT_EQ(entries().size(), 1);
+    const auto e = entry(entries()[0]);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text, QByteArrayLiteral("/s/b.sql\n/s/a.sql"));
+    tracker->Restore(*e);
+    EXPECT_EQ(restored, (QStringList{QStringLiteral("/s/b.sql"), QStringLiteral("/s/a.sql")}));
+
+    list->clear();
+    recovery().WriteAllNow();
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+}  // namespace

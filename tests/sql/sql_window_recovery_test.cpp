@@ -1,0 +1,92 @@
+// The SQL window's recovery copy: what it says about the window, and that a
+// save or a close with 破棄 leaves nothing to recover.
+#include "app/options.h"
+#include "connection/connection_fixture.h"
+#include "controls/memo.h"
+#include "recovery/recovery_service.h"
+#include "sql/editor_frame.h"
+#include "sql/sql_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using qzo::recovery::TRecovery;
+using qzo::sql::TfrmSQL;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+class SqlWindowRecovery : public ConnectionTest {
+protected:
+    void SetUp() override {
+        ConnectionTest::SetUp();
+        TRecovery::instance().SetFolder(m_dir.path() + QStringLiteral("/recovery"));
+        G_Option.SQLCloseConfirm = true;
+        window = TfrmSQL::Open(open());
+    }
+    void TearDown() override {
+        delete window;
+        TRecovery::instance().SetFolder(qzo::recovery::TRecoveryStore::DefaultFolder());
+        ConnectionTest::TearDown();
+    }
+    // The entries once every copy waiting is written.
+    QList<qzo::recovery::TRecoveryEntry> entries() const {
+        TRecovery::instance().WriteAllNow();
+        QList<qzo::recovery::TRecoveryEntry> out;
+        const QString folder = m_dir.path() + QStringLiteral("/recovery/");
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.qzr")}, QDir::Files)) {
+            QFile f(folder + name);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            const auto e = qzo::recovery::DecodeEntry(f.readAll());
+            EXPECT_TRUE(e) << name.toStdString();
+            if (e)
+                out << *e;
+        }
+        return out;
+    }
+
+    TfrmSQL* window = nullptr;
+};
+
+TEST_F(SqlWindowRecovery, TheCopyNamesTheConnectionAndFileAndGoesWithTheSave) {
+    const QString path = m_dir.path() + QStringLiteral("/a.sql");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("select 1");
+    }
+    ASSERT_TRUE(window->LoadFiles({path}));
+    EXPECT_TRUE(entries().isEmpty()) << "a text as loaded has nothing to recover";
+
+    TqzMemo* memo = window->fraMemo->txtSQL;
+    memo->setFocus();
+    memo->setCursorPosition(0, 8);
+    QTest::keyClicks(memo, QStringLiteral(" from dual"));
+    auto kept = entries();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].text, QByteArrayLiteral("select 1 from dual"));
+    EXPECT_EQ(kept[0].window.kind, QStringLiteral("SQL 実行"));
+    EXPECT_EQ(kept[0].window.command, QStringLiteral("actViewSQL"));
+    EXPECT_EQ(kept[0].window.connection, QStringLiteral("SCOTT@ORCL"));
+    EXPECT_EQ(kept[0].window.file, path);
+    EXPECT_EQ(kept[0].window.caretIndex, 18);
+
+    ASSERT_TRUE(window->SaveToFile(path));
+    EXPECT_TRUE(entries().isEmpty()) << "a saved text has nothing to recover";
+}
+
+TEST_F(SqlWindowRecovery, ClosingWithDiscardLeavesNoEntry) {
+    QTest::keyClicks(window->fraMemo->txtSQL, QStringLiteral("delete from emp"));
+    ASSERT_EQ(entries().size(), 1);
+    qzo::test::ScriptedResponder responder;
+    DlgSeen seen;
+    responder.answerDialog(answerDlg(mb::IDNO, &seen));
+    ASSERT_TRUE(window->CloseQuery());
+    EXPECT_EQ(seen.count, 1);
+    delete window;
+    window = nullptr;
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+}  // namespace
