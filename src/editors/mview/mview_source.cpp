@@ -145,6 +145,10 @@ QString MViewTimeText(const QString& text, const QString& dateFormat, const QStr
     const QDateTime at = ParseScheduleDate(trimmed, dateFormat, timeFormat, &withTime);
     if (!at.isValid())
         return text;
+    return FixedToDate(at, withTime);
+}
+
+QString FixedToDate(const QDateTime& at, bool withTime) {
     // The value goes out in a format of its own, so neither the display format's
     // letters nor the session's date language can change what the server reads.
     const QString format = withTime ? QStringLiteral("yyyy/MM/dd hh24:mi:ss") : QStringLiteral("yyyy/MM/dd");

@@ -4,6 +4,7 @@
 // object, the test whether a change needs the object dropped and created
 // again, the DROP, the grants given back after a re-create, and the refresh.
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ struct TMViewCreate {
 // goes through TO_DATE with a format of its own ('yyyy/MM/dd' or
 // 'yyyy/MM/dd hh24:mi:ss'); any other text is an expression, written as typed.
 QString MViewTimeText(const QString& text, const QString& dateFormat, const QString& timeFormat);
+// A moment as that TO_DATE expression: 'yyyy/MM/dd' for the date alone, else
+// 'yyyy/MM/dd hh24:mi:ss'.
+QString FixedToDate(const QDateTime& at, bool withTime);
 
 QStringList MViewCreateSource(const TMViewCreate& c);
 
