@@ -281,7 +281,12 @@ void TfrmObjectEditor::ChangedIsNew() {
     if (Frame() != this)
         Frame()->setWindowTitle(windowTitle());
     pnlName->setEnabled(IsNew());
-    const QList<QWidget*> hidden = PagesHiddenWhileNew();
+    QList<QWidget*> hidden = PagesHiddenWhileNew();
+    // A window that turns new after a failed rebuild keeps the page the user
+    // typed into, whatever a new object lacks.
+    if (m_keepPageWhenNew)
+        hidden.removeAll(pagObject->currentWidget());
+    m_keepPageWhenNew = false;
     for (int i = 0; i < pagObject->count(); ++i)
         pagObject->setTabVisible(i, !(IsNew() && hidden.contains(pagObject->widget(i))));
     if (IsNew() && hidden.contains(pagObject->currentWidget())) {
@@ -479,6 +484,7 @@ void TfrmObjectEditor::RecoverDroppedObject() {
                        "入力した内容を新規のオブジェクトとして残します。"
                        "元の権限は次に作成するときに付与します。"),
         mb::OK | mb::ICONERROR);
+    m_keepPageWhenNew = true;
     SetIsNew(true);
     SetModified(true);
 }

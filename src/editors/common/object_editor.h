@@ -247,6 +247,7 @@ private:
     TObjectEditorKind m_kind;
     bool m_dropFirst = false;
     bool m_dropKeepsGrants = true;
+    bool m_keepPageWhenNew = false;
     QStringList m_restoreSource;
     // The privileges of a dropped object: given back after the statements that
     // make it again, and kept for the next compile while it is gone.
