@@ -124,7 +124,7 @@ void TfrmObjectEditor::BuildFrame() {
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMinimumWidth(180);
     txtName->setAutoSave(true);
-    txtName->setProperty("upperCase", upper);
+    txtName->setProperty("upperCase", upper && !m_kind.nameKeepsCase);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(txtName, 1);
     tolCmd->addWidget(pnlName);

@@ -61,6 +61,9 @@ struct TObjectEditorKind {
     bool cleanQueryText = false;
     // A compile that finds nothing to do says so as information, not as a warning.
     bool nothingChangedIsInformation = false;
+    // The name box keeps the case the user typed (names the server compares
+    // exactly, as Java's are).
+    bool nameKeepsCase = false;
 };
 
 class TfrmObjectEditor : public TqzForm {
