@@ -556,6 +556,18 @@ void TfrmObjectEditor::showEvent(QShowEvent* e) {
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
         if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
             b->setMinimumWidth(78);
+    QWidget* frame = Frame();
+    if (m_growToContents && frame != this &&
+        !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The size the window opened at (the first-open size or a stored one)
+        // would squeeze the controls below their height: it grows to what the
+        // pages need, within the workspace.
+        QSize wanted = frame->size() + (minimumSizeHint() - size()).expandedTo(QSize(0, 0));
+        if (const QWidget* area = frame->parentWidget())
+            wanted = wanted.boundedTo(area->size());
+        if (wanted != frame->size())
+            frame->resize(wanted.expandedTo(frame->size()));
+    }
 }
 
 bool TfrmObjectEditor::event(QEvent* e) {

@@ -222,6 +222,9 @@ protected:
     void AddToolAction(QAction* action, const char* buttonName);
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint, int image);
     QVBoxLayout* MainLayout() const { return m_layout; }
+    // At its first showing the window grows to the least size its pages need
+    // (within the workspace), whatever size it was opened at.
+    void GrowToContentsOnFirstShow() { m_growToContents = true; }
 
     void SetPage(QWidget* page);
     // The page an open mode asks for among the usual ones: source, data, cross
@@ -251,6 +254,7 @@ private:
     bool m_dropFirst = false;
     bool m_dropKeepsGrants = true;
     bool m_keepPageWhenNew = false;
+    bool m_growToContents = false;
     QStringList m_restoreSource;
     // The privileges of a dropped object: given back after the statements that
     // make it again, and kept for the next compile while it is gone.
