@@ -84,6 +84,16 @@ protected:
         frame->cmbStorageType->setCurrentIndex(frame->cmbStorageType->findText(StorageTypeCaption(kind)));
         frame->cmbStorageTypeChange(frame->cmbStorageType);
     }
+    // A new range-partitioned table's partition grid, shown on its page.
+    TqzStringGrid* ShownNewRangeGrid() {
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "T", true);
+        Choose(T::ptRange);
+        host->resize(900, 600);
+        host->show();
+        frame->pagStorage->setCurrentWidget(frame->tabPartition);
+        return frame->grdPartition;
+    }
     // The queries a table loads with, answered as an object without anything
     // special; a test adds its own rules after this (the last rule answers).
     void PlainTableRules(const TStorageQueries& q) {
@@ -927,13 +937,7 @@ TEST_F(StorageFrameTest, ReturningToTheStoredKindBringsTheStoredPartitionsBack) 
 }
 
 TEST_F(StorageFrameTest, TypingIntoTheDefaultBoundOfANewRowReplacesIt) {
-    Make(otTable, 210000, 21030000);
-    frame->Init("HR", "T", true);
-    Choose(T::ptRange);
-    host->resize(900, 600);
-    host->show();
-    TqzStringGrid* grid = frame->grdPartition;
-    frame->pagStorage->setCurrentWidget(frame->tabPartition);
+    TqzStringGrid* grid = ShownNewRangeGrid();
     auto target = [grid]() -> QWidget* {
         QWidget* editor = grid->InplaceEditor();
         return editor && editor->isVisible() ? editor : static_cast<QWidget*>(grid);
@@ -1039,13 +1043,7 @@ TEST_F(StorageFrameTest, ValuesTypedBeforePartitioningStayInTheCreate) {
 }
 
 TEST_F(StorageFrameTest, ClickIntoTheDefaultBoundSelectsItAsTabDoes) {
-    Make(otTable, 210000, 21030000);
-    frame->Init("HR", "T", true);
-    Choose(T::ptRange);
-    host->resize(900, 600);
-    host->show();
-    TqzStringGrid* grid = frame->grdPartition;
-    frame->pagStorage->setCurrentWidget(frame->tabPartition);
+    TqzStringGrid* grid = ShownNewRangeGrid();
     grid->setFocus();
     grid->setCurrentCell(0, 1);
     QTest::keyClick(grid, Qt::Key_P);
