@@ -458,8 +458,10 @@ void TfrmObjectEditor::DropFirst(bool keepGrants) {
 void TfrmObjectEditor::RecoverDroppedObject() {
     // A refused drop stopped the run, or the new object was made and only a
     // later statement failed: nothing is lost.
-    if (ObjectExists())
+    if (ObjectExists()) {
+        KeptAfterFailedRebuild();
         return;
+    }
     const QStringList restore = RestoreSource(m_restoreSource);
     if (!restore.isEmpty()) {
         qzo::app::TDDLScript script;

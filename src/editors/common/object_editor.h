@@ -209,6 +209,10 @@ protected:
     // Whether the object (as loaded) exists on the server now; only asked after
     // a failed run that dropped it first.
     virtual bool ObjectExists() { return true; }
+    // A failed run that was to drop the object left it there (the drop or a
+    // statement before it was refused): what those statements changed of it
+    // can be put back here.
+    virtual void KeptAfterFailedRebuild() {}
     // Whether sql, its parameters bound by name, gives a row on the main connection.
     bool HasRow(const QString& sql, const QList<QPair<QString, QString>>& params);
     // The name and schema checks of a compile; each failure tells the user and
