@@ -76,6 +76,17 @@ TEST(GrantSource, StatementsOfChangedMarks) {
     EXPECT_EQ(GrantSource(GrantObjectText(72, QStringLiteral("SYS"), QStringLiteral("DIR1")),
                           GrantPrivileges(72), {{QStringLiteral("SCOTT"), {"*", ""}, {"", ""}}}),
               QStringList({"GRANT READ ON DIRECTORY DIR1 TO SCOTT", "/"}));
+    // Java sources and resources are named with their keywords; a Java class is not.
+    const QList<TGrantPrivilege> execute{{QStringLiteral("EXECUTE"), QString()}};
+    EXPECT_EQ(GrantSource(GrantObjectText(48, QStringLiteral("HR"), QStringLiteral("Hello")), execute,
+                          {{QStringLiteral("SCOTT"), {QStringLiteral("*")}, {QString()}},
+                           {QStringLiteral("BI"), {QString()}, {QStringLiteral("G")}}}),
+              QStringList({"GRANT EXECUTE ON JAVA SOURCE HR.\"Hello\" TO SCOTT", "/",
+                           "REVOKE EXECUTE ON JAVA SOURCE HR.\"Hello\" FROM BI", "/"}));
+    EXPECT_EQ(GrantObjectText(50, QStringLiteral("HR"), QStringLiteral("app.properties")),
+              QStringLiteral("JAVA RESOURCE HR.\"app.properties\""));
+    EXPECT_EQ(GrantObjectText(49, QStringLiteral("HR"), QStringLiteral("Hello")),
+              QStringLiteral("HR.\"Hello\""));
     // PUBLIC is the keyword, not a user's name: it goes out bare.
     EXPECT_EQ(
         GrantSource(obj, select,

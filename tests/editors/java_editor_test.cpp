@@ -16,6 +16,7 @@
 #include "support/scripted_server.h"
 
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -134,14 +135,16 @@ TEST_F(JavaEditorTest, NewClassIsCreatedAndTheWindowCloses) {
 
 TEST_F(JavaEditorTest, RunThatLoggedAnErrorKeepsTheWindowOpen) {
     TfrmJavaR* w = TfrmJavaR::Open(form.get(), "HR", QString(), omDefine);
-    w->txtName->setText("app.properties");
+    // Typed, the name keeps its case.
+    QTest::keyClicks(w->txtName, "App.properties");
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("App.properties"));
     w->cmbDirectory->setText("JDIR");
     w->txtFileName->setText("app.properties");
     server.onRegex("^CREATE JAVA RESOURCE").fails(29532, QStringLiteral("ORA-29532: Java call terminated"));
     qzo::test::ScriptedResponder responder;
     w->Compile();
     EXPECT_EQ(server.statements(),
-              QStringList({"CREATE JAVA RESOURCE NAMED HR.\"app.properties\"\nUSING BFILE "
+              QStringList({"CREATE JAVA RESOURCE NAMED HR.\"App.properties\"\nUSING BFILE "
                            "(JDIR, 'app.properties')"}));
     EXPECT_TRUE(responder.messages().isEmpty());
     ASSERT_EQ(main.area.subWindowList().size(), 1);

@@ -9,6 +9,7 @@
 #include "counting_run.h"
 #include "db/errors.h"
 #include "editors/common/data_page.h"
+#include "editors/common/held_grants.h"
 #include "editors/mview/mview_editor.h"
 #include "editors/mview/mview_source.h"
 #include "editors/storage/inmemory_frame.h"
@@ -67,7 +68,7 @@ protected:
         server.on(kMViewScheduleQuery)
             .returns({{"NEXT_DATE", FieldType::Date}, {"INTERVAL", FieldType::Varchar2}},
                      {{QDateTime(QDate(2030, 1, 1), QTime(10, 0)), "SYSDATE + 1 "}});
-        server.on(MViewGrantsQuery(false))
+        server.on(HeldGrantsQuery(false))
             .returns({{"GRANTEE", FieldType::Varchar2},
                       {"PRIVILEGE", FieldType::Varchar2},
                       {"GRANTABLE", FieldType::Varchar2}},
@@ -150,27 +151,99 @@ TEST_F(MViewEditorTest, EmptyQueryIsRefusedAndRefreshRunsThePackage) {
     EXPECT_EQ(responder.messages().at(2).text, QStringLiteral("更新しました。"));
 }
 
-TEST_F(MViewEditorTest, FailedCreateAfterTheDropSaysTheObjectIsGone) {
+TEST_F(MViewEditorTest, RefusedCreateMakesTheViewAsLoadedAgainWithItsGrants) {
+    // The view leaves the dictionary with its DROP and comes back with a CREATE.
+    bool exists = true;
+    server.on(kMViewExistsQuery)
+        .when([&](const qzo::test::Call&) { return exists; })
+        .returns({{"MVIEW_NAME", FieldType::Varchar2}}, {{"SALES_MV"}});
+    server.onRegex("^DROP MATERIALIZED VIEW")
+        .when([&](const qzo::test::Call&) {
+            exists = false;
+            return true;
+        })
+        .affects(0);
+    int drops = 0;
+    server.onRegex("^DROP MATERIALIZED VIEW")
+        .when([&](const qzo::test::Call&) { return ++drops == 1; })
+        .fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
+    server.onRegex("^CREATE MATERIALIZED VIEW")
+        .when([&](const qzo::test::Call&) {
+            exists = true;
+            return true;
+        })
+        .affects(0);
+    server.onFragment("REFRESH FAST").fails(12015, QStringLiteral("ORA-12015: cannot create a fast refresh"));
+    qzo::test::ProvideCountingRun();
+    TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
+    w->cmbType->setCurrentIndex(1);
+    qzo::test::ScriptedResponder responder;
+
+    // A refused DROP ends the run: nothing else is sent, nothing is lost.
+    responder.answer(mb::IDYES);
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"DROP MATERIALIZED VIEW SCOTT.SALES_MV"}));
+    EXPECT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(exists);
+
+    server.clearLog();
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 7);
+    const QStringList grants = {QStringLiteral("GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION"),
+                                QStringLiteral("GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI")};
+    EXPECT_EQ(changes.at(0), QStringLiteral("DROP MATERIALIZED VIEW SCOTT.SALES_MV"));
+    EXPECT_TRUE(changes.at(1).contains(QStringLiteral("\nREFRESH FAST ON DEMAND\n")));
+    EXPECT_EQ(changes.mid(2, 2), grants);
+    // The view as it was loaded, and its privileges.
+    QString loaded = changes.at(1);
+    loaded.replace(QStringLiteral("\nREFRESH FAST ON DEMAND\n"),
+                   QStringLiteral("\nREFRESH COMPLETE ON DEMAND\n"));
+    EXPECT_EQ(changes.at(4), loaded);
+    EXPECT_TRUE(loaded.endsWith(QStringLiteral("\nAS\nSELECT * FROM SALES")));
+    EXPECT_EQ(changes.mid(5, 2), grants);
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages().at(2).text,
+              QStringLiteral("作成できなかったため、変更前の定義でオブジェクトを作成し直しました。\n"
+                             "入力した内容はそのまま残っています。"));
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(w->IsNew());
+    EXPECT_EQ(w->cmbType->currentIndex(), 1);
+}
+
+TEST_F(MViewEditorTest, CreateRefusedTwiceSaysTheViewIsGoneAndTheNextCreateGrantsAgain) {
     TfrmMView* w = TfrmMView::Open(form.get(), "SCOTT", "SALES_MV", omDefine, 0);
     w->chkUpdate->setChecked(true);
+    // The compile's CREATE and the restore are refused; the next one goes through.
     server.onRegex("^CREATE MATERIALIZED VIEW")
-        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
-    // The run counts the failure; the object is not there any more.
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"))
+        .then()
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"))
+        .then()
+        .affects(0);
     qzo::test::ProvideCountingRun();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
-    responder.allowUnused();
-    try {
-        w->Compile();
-    } catch (const qzo::platform::EAbort&) {
-    }
-    ASSERT_GE(responder.messages().size(), 2);
-    EXPECT_EQ(
-        responder.messages().at(1).text,
-        QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
-    // The edit stays for another try.
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().at(1).text,
+              QStringLiteral("オブジェクトは削除されたままです。変更前の定義でも作成し直せませんでした。\n"
+                             "入力した内容を新規のオブジェクトとして残します。"
+                             "元の権限は次に作成するときに付与します。"));
+    // The edit stays for another try, now as a new view.
+    EXPECT_TRUE(w->IsNew());
     EXPECT_TRUE(w->chkUpdate->isChecked());
     EXPECT_TRUE(w->Modified());
+
+    server.clearLog();
+    w->Compile();
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_TRUE(changes.at(0).startsWith(QStringLiteral("CREATE MATERIALIZED VIEW SCOTT.SALES_MV\n")));
+    EXPECT_EQ(changes.at(1), QStringLiteral("GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION"));
+    EXPECT_EQ(changes.at(2), QStringLiteral("GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI"));
+    EXPECT_EQ(responder.messages().size(), 2);
 }
 
 TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
@@ -186,15 +259,15 @@ TEST_F(MViewEditorTest, FailedCreateFromTheSourcePageKeepsTheEditedText) {
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(Changes(), QStringList({"DROP MATERIALIZED VIEW SCOTT.SALES_MV",
-                                      "CREATE MATERIALIZED VIEW SCOTT.SALES_MV\nAS\nSELECT * FROM SALEZ",
-                                      "GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION",
-                                      "GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI"}));
+    EXPECT_EQ(Changes().mid(0, 4),
+              QStringList({"DROP MATERIALIZED VIEW SCOTT.SALES_MV",
+                           "CREATE MATERIALIZED VIEW SCOTT.SALES_MV\nAS\nSELECT * FROM SALEZ",
+                           "GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION",
+                           "GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI"}));
     // Only the question and the notice: no reload of an object that is gone.
     ASSERT_EQ(responder.messages().size(), 2);
-    EXPECT_EQ(
-        responder.messages().at(1).text,
-        QStringLiteral("マテリアライズド・ビュー SCOTT.SALES_MV は削除されましたが、作成できませんでした。"));
+    EXPECT_TRUE(
+        responder.messages().at(1).text.startsWith(QStringLiteral("オブジェクトは削除されたままです。")));
     EXPECT_EQ(w->fraSourceMemo->txtSQL->Text(), edited);
     EXPECT_TRUE(w->Modified());
     EXPECT_EQ(w->pagObject->currentWidget(), w->tabSource);

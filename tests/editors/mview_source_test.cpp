@@ -138,21 +138,7 @@ TEST(MViewSource, AlterStatements) {
     EXPECT_EQ(MViewAlterSource(a), a.inMemory);
 }
 
-TEST(MViewSource, RegrantDropAndRefresh) {
-    EXPECT_EQ(MViewGrantsQuery(false),
-              QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS "
-                             "WHERE TABLE_SCHEMA = :OWNER AND TABLE_NAME = :NAME"));
-    EXPECT_EQ(MViewRegrantSource("SCOTT", "SALES_MV",
-                                 {{"HR", "SELECT", true},
-                                  {"app_user", "ON COMMIT REFRESH", false},
-                                  {"BI", "QUERY REWRITE", false}})
-                  .join('\n'),
-              QStringList({"GRANT SELECT ON SCOTT.SALES_MV TO HR WITH GRANT OPTION", "/",
-                           "GRANT ON COMMIT REFRESH ON SCOTT.SALES_MV TO \"app_user\"", "/",
-                           "GRANT QUERY REWRITE ON SCOTT.SALES_MV TO BI", "/"})
-                  .join('\n'));
-    EXPECT_EQ(MViewDropSource("SCOTT", "sales_mv"),
-              QStringList({"DROP MATERIALIZED VIEW SCOTT.\"sales_mv\"", "/"}));
+TEST(MViewSource, RefreshBlockQuotesTheName) {
     EXPECT_EQ(MViewRefreshBlock("SCOTT", "sales_mv"),
               QStringLiteral("BEGIN DBMS_MVIEW.REFRESH('SCOTT.\"sales_mv\"'); END;"));
 }

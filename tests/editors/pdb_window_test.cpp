@@ -438,8 +438,10 @@ TEST_F(PdbWindowTest, SeedRunsWithThePasswordPutsTheFolderBackAndCloses) {
     EXPECT_TRUE(question.noIsDefault);
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previewTitles.at(0), "|PDB2");
-    EXPECT_EQ(previews.at(0), QStringList({"CREATE PLUGGABLE DATABASE PDB2", "  ADMIN USER PDBADMIN",
-                                           "  IDENTIFIED BY \"********\"", "/"}));
+    // Every statement, the session's folder included, is shown before any runs.
+    EXPECT_EQ(previews.at(0),
+              QStringList({kSetDir, "/", "CREATE PLUGGABLE DATABASE PDB2", "  ADMIN USER PDBADMIN",
+                           "  IDENTIFIED BY \"********\"", "/", kRestoreEmpty, "/"}));
     EXPECT_EQ(Changes(),
               QStringList({kSetDir,
                            "CREATE PLUGGABLE DATABASE PDB2\n  ADMIN USER PDBADMIN\n  IDENTIFIED BY "
@@ -482,10 +484,12 @@ TEST_F(PdbWindowTest, FolderIsPutBackAfterACancelledPreviewAFailedRunAndAStopped
     EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
     EXPECT_TRUE(Changes().isEmpty());
 
+    // A cancelled preview: nothing runs either, not even the session's folder.
     previewAnswer = false;
     Confirm(responder, mb::IDYES);
     w->Compile();
-    EXPECT_EQ(Changes(), QStringList({kSetDir, kRestoreEmpty}));
+    EXPECT_EQ(previews.size(), 1);
+    EXPECT_TRUE(Changes().isEmpty());
     EXPECT_TRUE(w->Modified());
 
     // The run reports a failure with the stop box unticked: no success box, the
@@ -527,7 +531,7 @@ TEST_F(PdbWindowTest, RefusedFolderShowsTheStoragePageAndRunsNothingElse) {
     EXPECT_EQ(w->pagPdb->currentWidget(), w->tabStorage);
     EXPECT_EQ(w->focusWidget(), w->txtCreateDir);
     EXPECT_EQ(Changes(), QStringList({"ALTER SESSION SET DB_CREATE_FILE_DEST = '/nowhere'"}));
-    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_EQ(previews.size(), 1);
 }
 
 TEST_F(PdbWindowTest, EditedSourcePageIsTheStatementWithThePasswordOnlyInTheRun) {
@@ -553,9 +557,9 @@ TEST_F(PdbWindowTest, EditedSourcePageIsTheStatementWithThePasswordOnlyInTheRun)
     Confirm(responder, mb::IDYES);
     responder.answer(mb::IDOK);
     w->Compile();
-    EXPECT_EQ(previews.last(),
-              QStringList({"CREATE PLUGGABLE DATABASE PDB2", "  ADMIN USER PDBADMIN",
-                           "  IDENTIFIED BY \"********\"", "  DEFAULT TABLESPACE DATA", "/"}));
+    EXPECT_EQ(previews.last(), QStringList({kSetDir, "/", "CREATE PLUGGABLE DATABASE PDB2",
+                                            "  ADMIN USER PDBADMIN", "  IDENTIFIED BY \"********\"",
+                                            "  DEFAULT TABLESPACE DATA", "/", kRestoreEmpty, "/"}));
     EXPECT_EQ(Changes().at(1),
               "CREATE PLUGGABLE DATABASE PDB2\n  ADMIN USER PDBADMIN\n  IDENTIFIED BY \"Secr3t "
               "pw\"\n  DEFAULT TABLESPACE DATA");

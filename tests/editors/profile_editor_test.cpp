@@ -291,3 +291,25 @@ TEST_F(ProfileEditorTest, RefusedAlterKeepsTheEdits) {
     EXPECT_EQ(w->Box("CONNECT_TIME")->Text(), "0");
     EXPECT_TRUE(w->Modified());
 }
+
+TEST_F(ProfileEditorTest, LimitBoxesKeepTheirHeightAtTheFirstOpenSize) {
+    // The workspace of a 1366 x 768 screen.
+    main.area.resize(1366, 600);
+    main.area.show();
+    TfrmProfile* w = OpenApp();
+    QWidget* frame = w->parentWidget();
+    while (frame && !frame->inherits("QMdiSubWindow"))
+        frame = frame->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    QCoreApplication::processEvents();
+    int boxes = 0;
+    for (auto* box : w->findChildren<qzo::controls::TqzComboBox*>()) {
+        if (!box->isVisible())
+            continue;
+        ++boxes;
+        EXPECT_GE(box->height(), box->minimumSizeHint().height()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(boxes, 17);
+    EXPECT_TRUE(QRect(QPoint(), main.area.viewport()->size()).contains(frame->geometry()));
+}

@@ -302,3 +302,38 @@ TEST_F(RBSEditorTest, RefusedAlterKeepsTheEdits) {
     EXPECT_FALSE(w->chkOnline->isChecked());
     EXPECT_TRUE(w->Modified());
 }
+
+TEST_F(RBSEditorTest, RefusedDropBringsAnOnlineSegmentBackOnline) {
+    // The segment is offline once its OFFLINE went through.
+    bool offline = false;
+    server.onRegex("^ALTER ROLLBACK SEGMENT R1 OFFLINE$")
+        .when([&](const qzo::test::Call&) {
+            offline = true;
+            return true;
+        })
+        .affects(0);
+    server.on(RBSOfflineQuery())
+        .when([&](const qzo::test::Call&) { return offline; })
+        .returns({{"STATUS", FieldType::Varchar2}}, {{"OFFLINE"}});
+    server.onRegex("^DROP ROLLBACK SEGMENT R1$").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmRBS* w = TfrmRBS::Open(form.get(), "R1", omDefine);
+    w->chkPublic->click();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER ROLLBACK SEGMENT R1 OFFLINE", "DROP ROLLBACK SEGMENT R1",
+                                      "ALTER ROLLBACK SEGMENT R1 ONLINE"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text,
+              "削除できなかったため、ロールバックセグメント R1 をオンラインに戻しました。");
+    EXPECT_FALSE(w->IsNew());
+    EXPECT_TRUE(w->chkPublic->isChecked());
+
+    // A refused OFFLINE left it online: nothing more is sent.
+    offline = false;
+    server.onRegex("^ALTER ROLLBACK SEGMENT R1 OFFLINE$").fails(1031, "ORA-01031: insufficient privileges");
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes(), QStringList({"ALTER ROLLBACK SEGMENT R1 OFFLINE"}));
+    EXPECT_EQ(responder.messages().size(), 1);
+}

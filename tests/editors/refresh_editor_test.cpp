@@ -1,6 +1,7 @@
-// The refresh group editor: its DBMS_REFRESH calls, the next date that reads
-// back, loading both lists, moving members, the destroy-and-make compile with
-// its question and its failure, the update and delete actions and the script.
+// The refresh group editor: its DBMS_REFRESH calls, the next date in a fixed
+// format, loading both lists, moving members, the change in place, the
+// destroy-and-make compile with its question and its failures, the update and
+// delete actions and the script.
 #include "app/catalog.h"
 #include "app/ddl_services.h"
 #include "app/options.h"
@@ -84,44 +85,87 @@ TEST(RefreshSource, MakeBlockWithItsTenArguments) {
               "BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');COMMIT;END;");
     EXPECT_EQ(RefreshRefreshStatement("SCOTT", "GRP"),
               "BEGIN SYS.DBMS_REFRESH.REFRESH('SCOTT.GRP');COMMIT;END;");
-    EXPECT_EQ(
-        RefreshGroupQuery(70200),
-        "SELECT NEXT_DATE, INTERVAL, ROLLBACK_SEG, PUSH_DEFERRED_RPC,REFRESH_AFTER_ERRORS FROM ALL_REFRESH "
-        "WHERE ROWNER = :OWNER AND RNAME = :NAME");
+    EXPECT_EQ(RefreshGroupQuery(70200),
+              "SELECT NEXT_DATE, INTERVAL, ROLLBACK_SEG, PUSH_DEFERRED_RPC,REFRESH_AFTER_ERRORS, "
+              "IMPLICIT_DESTROY FROM ALL_REFRESH WHERE ROWNER = :OWNER AND RNAME = :NAME");
     EXPECT_EQ(
         RefreshGroupQuery(70100),
-        "SELECT NEXT_DATE, INTERVAL, ' ' ROLLBACK_SEG, 0 PUSH_DEFERRED_RPC, 0 REFRESH_AFTER_ERRORS FROM "
-        "ALL_REFRESH WHERE ROWNER = :OWNER AND RNAME = :NAME");
+        "SELECT NEXT_DATE, INTERVAL, ' ' ROLLBACK_SEG, 0 PUSH_DEFERRED_RPC, 0 REFRESH_AFTER_ERRORS, 'N' "
+        "IMPLICIT_DESTROY FROM ALL_REFRESH WHERE ROWNER = :OWNER AND RNAME = :NAME");
 }
 
-TEST(RefreshSource, NextDateReadsBackInTheFormatItsToDateNames) {
+TEST(RefreshSource, NextDateIsWrittenInAFormatOfItsOwn) {
     OptionGuard options;
-    const QRegularExpression toDate("^TO_DATE\\('([^']*)', '([^']*)'\\)$");
+    // Whatever the display format, a century outside 2000-2099 included.
+    for (const char* display : {"yy/MM/dd", "yyyy年MM月dd日", "d/M/yyyy"}) {
+        G_Option.DateFormat = QString::fromUtf8(display);
+        EXPECT_EQ(RefreshNextDateText(QDateTime(QDate(1999, 12, 31), QTime(0, 0))),
+                  "TO_DATE('1999/12/31', 'yyyy/MM/dd')")
+            << display;
+        EXPECT_EQ(RefreshNextDateText(QDateTime(QDate(2130, 1, 2), QTime(13, 5, 9))),
+                  "TO_DATE('2130/01/02 13:05:09', 'yyyy/MM/dd hh24:mi:ss')")
+            << display;
+    }
+    EXPECT_EQ(RefreshNextDateText(QDateTime()), "");
+}
+
+TEST(RefreshSource, ChangeInPlaceWritesOnlyWhatDiffers) {
+    TRefreshGroupValues loaded;
+    loaded.groupName = "SCOTT.GRP";
+    loaded.members = {"SCOTT.MV_C", "SCOTT.MV_D"};
+    loaded.nextDate = "SYSDATE + 1";
+    loaded.interval = "SYSDATE + 1";
+    loaded.rollbackSegment = "RBS1";
+    loaded.pushDeferredRpc = false;
+    loaded.refreshAfterErrors = true;
+    EXPECT_TRUE(RefreshChangeSource("SCOTT", "GRP", loaded, true, loaded).isEmpty());
+
+    TRefreshGroupValues wanted = loaded;
+    wanted.members = {"SCOTT.MV_D", "HR.MV_X", "SCOTT.\"mv a\""};
+    wanted.interval = "SYSDATE + 1/24";
+    wanted.pushDeferredRpc = true;
+    EXPECT_EQ(RefreshChangeSource("SCOTT", "GRP", loaded, false, wanted),
+              QStringList({"BEGIN", "  SYS.DBMS_REFRESH.CHANGE(", "    name => 'SCOTT.GRP',",
+                           "    interval => 'SYSDATE + 1/24',", "    push_deferred_rpc => TRUE);",
+                           "  SYS.DBMS_REFRESH.ADD(", "    name => 'SCOTT.GRP',",
+                           "    list => 'HR.MV_X, SCOTT.\"mv a\"',", "    lax => TRUE);",
+                           "  SYS.DBMS_REFRESH.SUBTRACT(", "    name => 'SCOTT.GRP',",
+                           "    list => 'SCOTT.MV_C');", "END;", "/"}));
+
+    // Every member out of a group that would destroy itself when empty; the
+    // name of the group is always written with its schema.
+    TRefreshGroupValues empty = loaded;
+    empty.members.clear();
+    empty.nextDate = "TO_DATE('2030/01/02', 'yyyy/MM/dd')";
+    empty.rollbackSegment = "RBS2 ";
+    empty.refreshAfterErrors = false;
+    EXPECT_EQ(RefreshChangeSource("scott", "grp", loaded, true, empty),
+              QStringList({"BEGIN", "  SYS.DBMS_REFRESH.CHANGE(", "    name => '\"scott\".\"grp\"',",
+                           "    next_date => TO_DATE('2030/01/02', 'yyyy/MM/dd'),",
+                           "    implicit_destroy => FALSE,", "    rollback_seg => 'RBS2',",
+                           "    refresh_after_errors => FALSE);", "  SYS.DBMS_REFRESH.SUBTRACT(",
+                           "    name => '\"scott\".\"grp\"',", "    list => 'SCOTT.MV_C, SCOTT.MV_D');",
+                           "END;", "/"}));
+
+    // CHANGE takes NULL for "unchanged": a setting that was set and is now
+    // empty can only be written by making the group again.
     struct Case {
-        const char* dateFormat;
-        QDateTime at;
-        const char* text;
-        const char* format;
+        QString TRefreshGroupValues::*field;
+        const char* now;
+        bool remake;
     };
     const Case cases[] = {
-        {"yyyy/MM/dd", QDateTime(QDate(2030, 1, 2), QTime(0, 0)), "2030/01/02", "yyyy/MM/dd"},
-        {"yyyy/MM/dd", QDateTime(QDate(2030, 1, 2), QTime(13, 5, 9)), "2030/01/02 13:05:09",
-         "yyyy/MM/dd hh24:mi:ss"},
-        // A format shorter than its text still gives a midnight without a time.
-        {"yyyy/M/d", QDateTime(QDate(2030, 11, 12), QTime(0, 0)), "2030/11/12", "yyyy/M/d"},
+        {&TRefreshGroupValues::nextDate, "  ", true},      {&TRefreshGroupValues::interval, "", true},
+        {&TRefreshGroupValues::rollbackSegment, "", true}, {&TRefreshGroupValues::nextDate, "SYSDATE", false},
+        {&TRefreshGroupValues::interval, "NULL", false},
     };
     for (const Case& c : cases) {
-        G_Option.DateFormat = c.dateFormat;
-        const QString expression = RefreshNextDateText(c.at, c.dateFormat, "HH:mm:ss", "hh24:mi:ss");
-        const auto m = toDate.match(expression);
-        ASSERT_TRUE(m.hasMatch()) << expression.toStdString();
-        EXPECT_EQ(m.captured(1), c.text);
-        EXPECT_EQ(m.captured(2), c.format);
-        // The text is a date the program reads back as the same moment.
-        const auto value = qzo::grid::FieldValueFromText({"NEXT_DATE", FieldType::Date}, m.captured(1));
-        EXPECT_EQ(value.toDateTime(), c.at) << expression.toStdString();
+        TRefreshGroupValues v = loaded;
+        v.*c.field = QString::fromLatin1(c.now);
+        EXPECT_EQ(RefreshNeedsRemake(loaded, v), c.remake) << c.now;
     }
-    EXPECT_EQ(RefreshNextDateText(QDateTime(), "yyyy/MM/dd", "HH:mm:ss", "hh24:mi:ss"), "");
+    const TRefreshGroupValues none;
+    EXPECT_FALSE(RefreshNeedsRemake(none, none));
 }
 
 namespace {
@@ -143,8 +187,9 @@ protected:
                       {"INTERVAL", FieldType::Varchar2},
                       {"ROLLBACK_SEG", FieldType::Varchar2},
                       {"PUSH_DEFERRED_RPC", FieldType::Varchar2},
-                      {"REFRESH_AFTER_ERRORS", FieldType::Varchar2}},
-                     {{QDateTime(QDate(2030, 1, 2), QTime(6, 30)), "SYSDATE + 1", "RBS1 ", "N", "Y"}});
+                      {"REFRESH_AFTER_ERRORS", FieldType::Varchar2},
+                      {"IMPLICIT_DESTROY", FieldType::Varchar2}},
+                     {{QDateTime(QDate(2030, 1, 2), QTime(6, 30)), "SYSDATE + 1", "RBS1 ", "N", "Y", "N"}});
         server.on(kRefreshSnapshotsQuery)
             .returns({{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}},
                      {{"SCOTT", "MV_B"}, {"HR", "MV_X"}, {"SCOTT", "MV_A"}, {"SCOTT", "MV_C"}});
@@ -155,6 +200,19 @@ protected:
             .returns({{"OWNER", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}},
                      {{"SCOTT", "MV_C"}, {"SCOTT", "MV_HIDDEN"}});
         server.onFragment("DBMS_REFRESH").affects(0);
+        // The group leaves the dictionary with its DESTROY and comes back with a MAKE.
+        server.onFragment("SYS.DBMS_REFRESH.DESTROY(")
+            .when([this](const qzo::test::Call&) {
+                exists = false;
+                return true;
+            })
+            .affects(0);
+        server.onFragment("SYS.DBMS_REFRESH.MAKE(")
+            .when([this](const qzo::test::Call&) {
+                exists = true;
+                return true;
+            })
+            .affects(0);
         server.on("COMMIT").affects(0);
         server.setStrict(true);
     }
@@ -224,62 +282,156 @@ TEST_F(RefreshEditorTest, LoadFillsTheSchedulesAndBothListsWithMembersTakenOut) 
     EXPECT_EQ(w->fraMemo->txtSQL->Text().split('\n'), kMakeGrp);
 }
 
-TEST_F(RefreshEditorTest, CompileAsksThenDestroysMakesAndCommits) {
+TEST_F(RefreshEditorTest, CompileChangesTheGroupInPlaceWithoutAQuestion) {
+    G_Option.DateFormat = "dd.MM.yy";
     TfrmRefresh* w = Open("GRP");
     w->chk1->click();
+    w->txtNextDate->setText("SYSDATE + 2");
+    // A date typed in the display format goes out in the fixed one.
+    w->txtStartDate->setText("03.02.31 04:05:06");
+    w->lstSnap->topLevelItem(2)->setSelected(true);  // SCOTT.MV_A
+    w->btnInsClick();
+    w->lstChild->clearSelection();
+    w->lstChild->topLevelItem(1)->setSelected(true);  // SCOTT.MV_HIDDEN
+    ASSERT_EQ(w->lstChild->topLevelItem(1)->text(1), "MV_HIDDEN");
+    w->btnDelClick();
+    qzo::test::ScriptedResponder responder;
+    server.clearLog();
+    w->Compile();
+    EXPECT_TRUE(responder.messages().isEmpty());
+    const QStringList block = {"BEGIN",
+                               "  SYS.DBMS_REFRESH.CHANGE(",
+                               "    name => 'SCOTT.GRP',",
+                               "    next_date => TO_DATE('2031/02/03 04:05:06', 'yyyy/MM/dd hh24:mi:ss'),",
+                               "    interval => 'SYSDATE + 2',",
+                               "    push_deferred_rpc => TRUE);",
+                               "  SYS.DBMS_REFRESH.ADD(",
+                               "    name => 'SCOTT.GRP',",
+                               "    list => 'SCOTT.MV_A',",
+                               "    lax => TRUE);",
+                               "  SYS.DBMS_REFRESH.SUBTRACT(",
+                               "    name => 'SCOTT.GRP',",
+                               "    list => 'SCOTT.MV_HIDDEN');",
+                               "END;"};
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.at(0), block + QStringList({"/", "COMMIT", "/"}));
+    EXPECT_EQ(Changes(), QStringList({block.join('\n'), "COMMIT"}));
+    EXPECT_FALSE(w->Modified());
+    EXPECT_FALSE(w->IsNew());
+
+    // Reloaded as it was: nothing to send.
+    server.clearLog();
+    responder.answer(mb::IDOK);
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
+    EXPECT_TRUE(Changes().isEmpty());
+}
+
+TEST_F(RefreshEditorTest, RefusedChangeSendsNoDestroyAndKeepsTheEdits) {
+    TfrmRefresh* w = Open("GRP");
+    w->txtNextDate->selectAll();
+    QTest::keyClicks(w->txtNextDate, "bad interval");
+    server.onFragment("SYS.DBMS_REFRESH.CHANGE(")
+        .fails(23319, "ORA-23319: parameter value is not appropriate");
+    qzo::test::ScriptedResponder responder;
+    server.clearLog();
+    w->Compile();
+    EXPECT_TRUE(responder.messages().isEmpty());
+    const QStringList changes = Changes();
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_TRUE(changes.at(0).startsWith("BEGIN\n  SYS.DBMS_REFRESH.CHANGE("));
+    EXPECT_EQ(changes.at(1), "COMMIT");
+    EXPECT_FALSE(w->IsNew());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->txtNextDate->text(), "bad interval");
+}
+
+TEST_F(RefreshEditorTest, ClearedSettingMakesAgainAfterTheQuestionAndARefusedMakeBringsTheOldGroupBack) {
+    TfrmRefresh* w = Open("GRP");
+    w->txtStartDate->selectAll();
+    QTest::keyClick(w->txtStartDate, Qt::Key_Backspace);
+    w->txtNextDate->selectAll();
+    QTest::keyClicks(w->txtNextDate, "bad interval");
+    server.onFragment("'bad interval'").fails(23319, "ORA-23319: parameter value is not appropriate");
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDNO);
     server.clearLog();
     w->Compile();
-    EXPECT_TRUE(Changes().isEmpty());
-    EXPECT_TRUE(previews.isEmpty());
     ASSERT_EQ(responder.messages().size(), 1);
     EXPECT_EQ(responder.messages().at(0).text,
               "リフレッシュグループ SCOTT.GRP を削除してから作成し直します。よろしいですか？");
     EXPECT_EQ(responder.messages().at(0).defaultButton(), unsigned(mb::DEFBUTTON2));
-    EXPECT_TRUE(w->Modified());
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_TRUE(Changes().isEmpty());
 
-    responder.answer(mb::IDYES);
+    responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();
-    QStringList make = kMakeGrp;
-    make[10] = "    TRUE,";
+    QStringList edited = kMakeGrp;
+    edited[4] = "    NULL,";
+    edited[5] = "    'bad interval',";
+    edited.removeLast();
+    QStringList loaded = kMakeGrp;
+    loaded.removeLast();
+    const QString destroy = "BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');END;";
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_EQ(previews.at(0), QStringList({"BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');END;", "/"}) + make +
-                                  QStringList({"COMMIT", "/"}));
-    make.removeLast();
-    EXPECT_EQ(Changes(),
-              QStringList({"BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');END;", make.join('\n'), "COMMIT"}));
-    EXPECT_FALSE(w->Modified());
+    EXPECT_EQ(previews.at(0), QStringList({destroy, "/"}) + edited + QStringList({"/", "COMMIT", "/"}));
+    // The old group is made again from what was loaded.
+    EXPECT_EQ(Changes(), QStringList({destroy, edited.join('\n'), "COMMIT", loaded.join('\n'), "COMMIT"}));
+    ASSERT_EQ(responder.messages().size(), 3);
+    EXPECT_EQ(responder.messages().at(2).text,
+              "作成できなかったため、変更前の定義でオブジェクトを作成し直しました。\n"
+              "入力した内容はそのまま残っています。");
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(w->IsNew());
+    EXPECT_TRUE(w->Modified());
+    EXPECT_EQ(w->txtNextDate->text(), "bad interval");
 }
 
-TEST_F(RefreshEditorTest, FailedMakeAfterDestroySaysTheGroupIsGoneAndTheNextCompileOnlyMakes) {
+TEST_F(RefreshEditorTest, GroupThatCannotBeMadeAgainIsSaidGoneAndTheNextCompileOnlyMakes) {
     TfrmRefresh* w = Open("GRP");
-    w->txtNextDate->setText("bad interval");
+    w->cmbRBS->setText("");
     server.onFragment("SYS.DBMS_REFRESH.MAKE(").fails(23319, "ORA-23319: parameter value is not appropriate");
-    // The DESTROY went through: the group is no longer in the dictionary.
-    server.on("BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');END;")
-        .when([this](const qzo::test::Call&) {
-            exists = false;
-            return true;
-        })
-        .affects(0);
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDYES).answer(mb::IDOK);
     w->Compile();
     ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_EQ(responder.messages().at(1).text,
-              "リフレッシュグループ SCOTT.GRP "
-              "は削除されましたが、作成できませんでした。\r\nグループは現在存在しません。");
+              "オブジェクトは削除されたままです。変更前の定義でも作成し直せませんでした。\n"
+              "入力した内容を新規のオブジェクトとして残します。元の権限は次に作成するときに付与します。");
+    EXPECT_FALSE(exists);
     EXPECT_TRUE(w->IsNew());
-    EXPECT_EQ(w->txtNextDate->text(), "bad interval");
     EXPECT_EQ(Captions(w->lstChild), QStringList({"SCOTT.MV_C", "SCOTT.MV_HIDDEN"}));
 
     // No question and no DESTROY now.
     previews.clear();
+    server.clearLog();
     w->Compile();
     ASSERT_EQ(previews.size(), 1);
-    EXPECT_TRUE(previews.at(0).first().startsWith("BEGIN"));
+    EXPECT_EQ(previews.at(0).at(0), "BEGIN");
     EXPECT_EQ(previews.at(0).at(1), "  SYS.DBMS_REFRESH.MAKE(");
+    EXPECT_EQ(responder.messages().size(), 2);
+    EXPECT_FALSE(Changes().join('\n').contains("DESTROY"));
+}
+
+TEST_F(RefreshEditorTest, SourcePageMakesAgainOnlyWhenItsTextWasEdited) {
+    TfrmRefresh* w = Open("GRP", omSource);
+    ASSERT_EQ(w->pagObject->currentWidget(), w->tabSource);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, "変更箇所が見つかりませんでした。");
+    EXPECT_TRUE(Changes().isEmpty());
+
+    QStringList edited = kMakeGrp;
+    edited[5] = "    'SYSDATE + 7',";
+    w->fraMemo->txtSQL->SetText(edited.join('\n'));
+    responder.answer(mb::IDYES);
+    w->Compile();
+    edited.removeLast();
+    EXPECT_EQ(Changes(),
+              QStringList({"BEGIN SYS.DBMS_REFRESH.DESTROY('SCOTT.GRP');END;", edited.join('\n'), "COMMIT"}));
     EXPECT_EQ(responder.messages().size(), 2);
 }
 
@@ -369,8 +521,9 @@ TEST_F(RefreshEditorTest, ScriptFollowsTheSchemaOptionAndOldServersLoadNoOptions
                   {"INTERVAL", FieldType::Varchar2},
                   {"ROLLBACK_SEG", FieldType::Varchar2},
                   {"PUSH_DEFERRED_RPC", FieldType::Number},
-                  {"REFRESH_AFTER_ERRORS", FieldType::Number}},
-                 {{nullptr, "", " ", 0, 0}});
+                  {"REFRESH_AFTER_ERRORS", FieldType::Number},
+                  {"IMPLICIT_DESTROY", FieldType::Varchar2}},
+                 {{nullptr, "", " ", 0, 0, "N"}});
     TfrmRefresh* w = Open("GRP");
     EXPECT_EQ(w->txtStartDate->text(), "");
     EXPECT_EQ(w->cmbRBS->Text(), "");

@@ -33,6 +33,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -495,4 +496,74 @@ TEST_F(SourceEditorTest, LeavingTheNameBoxWritesTheSkeleton) {
     QApplication::processEvents();
     EXPECT_EQ(Text(w).first(), QStringLiteral("CREATE FUNCTION SCOTT.F1 /* (引数, 引数...) */"));
     EXPECT_EQ(Text(w).last(), QStringLiteral("END F1;"));
+}
+
+TEST_F(SourceEditorTest, DeclarationWithoutOwnerIsRefusedOutsideTheLogonSchema) {
+    // Stored with its name on the line after the keyword: the owner is written
+    // before the name where it stands.
+    server.on(SourceLiteralQuery("HR", "P2", "PROCEDURE"))
+        .returns(kSourceColumns, {{"procedure\n", 1}, {"  p2 is begin null; end;", 2}});
+    server.onRegex("^CREATE OR REPLACE").affects(0);
+    TfrmSource* w = TfrmSource::Open(form.get(), "HR", "P2", otProcedure, omSource);
+    EXPECT_EQ(Text(w), QStringList({"CREATE OR REPLACE procedure", "  HR.p2 is begin null; end;", "/"}));
+    qzo::test::ScriptedResponder responder;
+
+    // Without the owner it would be made in SCOTT's schema.
+    w->fraMemo->txtSQL->SetText("CREATE OR REPLACE procedure\n  p2 is begin null; end;\n/");
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(
+        responder.messages().at(0).text,
+        QStringLiteral("宣言にスキーマ名がないため、このまま実行するとログオンユーザー SCOTT "
+                       "のスキーマに作成されます。\nHR に作成するには、名前の前に HR. を付けて下さい。"));
+    EXPECT_TRUE(Changes().isEmpty());
+    EXPECT_TRUE(w->Modified());
+
+    // A text whose declaration cannot be read runs only after a Yes.
+    w->fraMemo->txtSQL->SetText("CREATE OR REPLACE /* never closed\nprocedure p2 is begin null; end;\n/");
+    responder.answer(mb::IDNO);
+    w->Compile();
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(
+        responder.messages().at(1).text,
+        QStringLiteral("宣言からスキーマ名を読み取れませんでした。スキーマ名がなければ、ログオンユーザー "
+                       "SCOTT のスキーマに作成されます。\n実行しますか？"));
+    EXPECT_EQ(responder.messages().at(1).defaultButton(), unsigned(mb::DEFBUTTON2));
+    EXPECT_TRUE(Changes().isEmpty());
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(Changes().size(), 1);
+
+    // In the logon user's own schema no owner is needed.
+    TfrmSource* p1 = OpenP1();
+    p1->fraMemo->txtSQL->SetText("CREATE OR REPLACE procedure p1 is begin null; end;\n/");
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    p1->Compile();
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("コンパイルは正常に終了しました。"));
+    EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE procedure p1 is begin null; end;\r\n"}));
+}
+
+TEST_F(SourceEditorTest, NewJavaSourceKeepsTheNameAsTypedForReloadAndErrors) {
+    TfrmSource* w = TfrmSource::Open(form.get(), "SCOTT", QString(), otJavaSource, omSource);
+    QTest::keyClicks(w->txtName, "Hello");
+    EXPECT_EQ(w->txtName->text(), QStringLiteral("Hello"));
+    w->txtNameExit(w->txtName);
+    EXPECT_EQ(Text(w).first(), QStringLiteral("CREATE JAVA SOURCE NAMED SCOTT.\"Hello\""));
+    w->fraMemo->txtSQL->SetText("CREATE JAVA SOURCE NAMED SCOTT.\"Hello\" AS\npublic class Hello {}\n/");
+    server.onRegex("^CREATE JAVA SOURCE NAMED").affects(0);
+    server.on(SourceLiteralQuery("SCOTT", "Hello", "JAVA SOURCE"))
+        .returns(kSourceColumns, {{"public class Hello {}", 1}});
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("コンパイルは正常に終了しました。"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("JAVA SOURCE - SCOTT.Hello @ ORCL"));
+    EXPECT_EQ(Text(w), QStringList({"CREATE OR REPLACE JAVA SOURCE NAMED SCOTT.\"Hello\" AS",
+                                    "public class Hello {}", "/"}));
+    const auto errors = server.lastStatement(QStringLiteral("ALL_ERRORS"));
+    ASSERT_TRUE(errors.has_value());
+    EXPECT_EQ(errors->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("Hello")));
 }

@@ -71,12 +71,12 @@ TEST(SourceText, DeclarationRewrite) {
          {"procedure   p1x\n"},
          true,
          "CREATE OR REPLACE procedure   p1x"},
-        {"a comment before the name leaves the line as stored",
+        {"a comment before the name: the owner goes just before the name",
          otProcedure,
          "P1",
          {"procedure /* p */   p1\n"},
          true,
-         "CREATE OR REPLACE procedure /* p */   p1"},
+         "CREATE OR REPLACE procedure /* p */   HR.p1"},
         {"without the prefix only the blanks are folded",
          otProcedure,
          "P1",
@@ -111,9 +111,15 @@ TEST(SourceText, DeclarationOnALaterLineAndJavaHeader) {
     request.objType = otPackage;
     request.name = QStringLiteral("PKG");
     request.schemaPrefix = QStringLiteral("HR.");
-    // The first line that holds the name is the declaration.
+    // The name on the line after its kind's words, also behind a comment
+    // that names it, gets the owner where it stands.
     EXPECT_EQ(UnitSourceLines({"package\n", "  pkg is\n", "end pkg;"}, request),
-              QStringList({"CREATE OR REPLACE package", "  pkg is", "end pkg;", "/"}));
+              QStringList({"CREATE OR REPLACE package", "  HR.pkg is", "end pkg;", "/"}));
+    EXPECT_EQ(UnitSourceLines({"package -- pkg\n", "/* pkg */ pkg is\n", "end pkg;"}, request),
+              QStringList({"CREATE OR REPLACE package -- pkg", "/* pkg */ HR.pkg is", "end pkg;", "/"}));
+    // Another name there is not the unit's: nothing is rewritten.
+    EXPECT_EQ(UnitSourceLines({"package\n", "  other is -- pkg\n"}, request),
+              QStringList({"CREATE OR REPLACE package", "  other is -- pkg", "/"}));
 
     request.objType = otJavaSource;
     request.name = QStringLiteral("Hello");
@@ -123,6 +129,60 @@ TEST(SourceText, DeclarationOnALaterLineAndJavaHeader) {
     request.schemaPrefix.clear();
     EXPECT_EQ(UnitSourceLines({"class Hello {}\n"}, request).first(),
               QStringLiteral("CREATE OR REPLACE JAVA SOURCE NAMED \"Hello\" AS"));
+}
+
+TEST(SourceText, DeclaredNameAcrossLinesAndComments) {
+    using S = TDeclaredName::State;
+    struct Case {
+        int objType;
+        QStringList lines;
+        S state;
+        QString owner;
+        QString name;
+        int line;
+        int column;
+    };
+    const std::vector<Case> cases = {
+        {otProcedure, {"PROCEDURE", "  p1 IS"}, S::Unqualified, "", "p1", 1, 2},
+        {otPackageBody,
+         {"CREATE OR REPLACE EDITIONABLE PACKAGE BODY -- note", "/* x */ hr", " . \"Pkg\" IS"},
+         S::Qualified,
+         "hr",
+         "\"Pkg\"",
+         1,
+         8},
+        {otTypeBody, {"create or replace type", "body t1 as"}, S::Unqualified, "", "t1", 1, 5},
+        {otJavaSource,
+         {"create and compile noforce java source named \"Hello\" as"},
+         S::Unqualified,
+         "",
+         "\"Hello\"",
+         0,
+         45},
+        {otJavaSource,
+         {"CREATE OR REPLACE AND RESOLVE JAVA SOURCE NAMED SCOTT.\"Hello\" AS"},
+         S::Qualified,
+         "SCOTT",
+         "\"Hello\"",
+         0,
+         48},
+        {otFunction, {"CREATE OR REPLACE FUNCTION /* never closed", "HR.F1"}, S::Unreadable, "", "", 0, 0},
+        {otFunction, {"CREATE OR REPLACE PROCEDURE HR.F1"}, S::Unreadable, "", "", 0, 0},
+        {otProcedure, {"CREATE PROCEDURE HR."}, S::Unreadable, "", "", 0, 0},
+        {otProcedure, {"BEGIN NULL; END;"}, S::Unreadable, "", "", 0, 0},
+        {otProcedure, {"CREATE OR PROCEDURE P1"}, S::Unreadable, "", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TDeclaredName d = FindDeclaredName(c.lines, c.objType);
+        const std::string what = c.lines.join(" | ").toStdString();
+        EXPECT_EQ(d.state, c.state) << what;
+        if (c.state == S::Unreadable)
+            continue;
+        EXPECT_EQ(d.owner, c.owner) << what;
+        EXPECT_EQ(d.name, c.name) << what;
+        EXPECT_EQ(d.line, c.line) << what;
+        EXPECT_EQ(d.column, c.column) << what;
+    }
 }
 
 TEST(SourceText, LineEndsAndLiteralQuery) {

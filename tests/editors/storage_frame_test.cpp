@@ -84,6 +84,16 @@ protected:
         frame->cmbStorageType->setCurrentIndex(frame->cmbStorageType->findText(StorageTypeCaption(kind)));
         frame->cmbStorageTypeChange(frame->cmbStorageType);
     }
+    // A new range-partitioned table's partition grid, shown on its page.
+    TqzStringGrid* ShownNewRangeGrid() {
+        Make(otTable, 210000, 21030000);
+        frame->Init("HR", "T", true);
+        Choose(T::ptRange);
+        host->resize(900, 600);
+        host->show();
+        frame->pagStorage->setCurrentWidget(frame->tabPartition);
+        return frame->grdPartition;
+    }
     // The queries a table loads with, answered as an object without anything
     // special; a test adds its own rules after this (the last rule answers).
     void PlainTableRules(const TStorageQueries& q) {
@@ -927,13 +937,7 @@ TEST_F(StorageFrameTest, ReturningToTheStoredKindBringsTheStoredPartitionsBack) 
 }
 
 TEST_F(StorageFrameTest, TypingIntoTheDefaultBoundOfANewRowReplacesIt) {
-    Make(otTable, 210000, 21030000);
-    frame->Init("HR", "T", true);
-    Choose(T::ptRange);
-    host->resize(900, 600);
-    host->show();
-    TqzStringGrid* grid = frame->grdPartition;
-    frame->pagStorage->setCurrentWidget(frame->tabPartition);
+    TqzStringGrid* grid = ShownNewRangeGrid();
     auto target = [grid]() -> QWidget* {
         QWidget* editor = grid->InplaceEditor();
         return editor && editor->isVisible() ? editor : static_cast<QWidget*>(grid);
@@ -1036,4 +1040,35 @@ TEST_F(StorageFrameTest, ValuesTypedBeforePartitioningStayInTheCreate) {
     EXPECT_TRUE(before.contains(QStringLiteral("PCTFREE 20"))) << create.join('|').toStdString();
     EXPECT_TRUE(before.contains(QStringLiteral("INITRANS 3"))) << create.join('|').toStdString();
     EXPECT_TRUE(before.contains(QStringLiteral("STORAGE(INITIAL 64K)"))) << create.join('|').toStdString();
+}
+
+TEST_F(StorageFrameTest, ClickIntoTheDefaultBoundSelectsItAsTabDoes) {
+    TqzStringGrid* grid = ShownNewRangeGrid();
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_P);
+    QTest::keyClicks(grid->InplaceEditor(), QStringLiteral("1"));
+    // A click on the bound cell moves the editor there, its MAXVALUE selected.
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));  // row 1 below the header
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(grid->Col(), 1);
+    qzo::controls::TqzInplaceEditor* editor = grid->InplaceEditor();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("MAXVALUE"));
+    // Clicks into the editor standing on it: at its start, and after leaving
+    // the grid for another control.
+    for (const bool away : {false, true}) {
+        SCOPED_TRACE(away);
+        if (away)
+            frame->txtPctFree->setFocus();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(3, editor->height() / 2));
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("MAXVALUE"));
+    }
+    QTest::keyClicks(editor, QStringLiteral("100"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("100"));
+    // A value of the user's own keeps the caret where the click put it.
+    grid->setCurrentCell(1, 1);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(3, editor->height() / 2));
+    EXPECT_FALSE(editor->hasSelectedText());
 }

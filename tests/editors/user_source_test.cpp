@@ -54,6 +54,18 @@ TEST(UserSource, ObjectPrivilegeLinesAndTheirRevoke) {
     EXPECT_EQ(ObjectPrivilegeText("SCOTT", "SCOTT", "INHERIT PRIVILEGES", "USER"),
               "INHERIT PRIVILEGES ON USER SCOTT");
     EXPECT_EQ(ObjectPrivilegeText("Hr", "EMP", "UPDATE", ""), "UPDATE ON \"Hr\".EMP");
+    // The kinds whose ON clause needs their keyword.
+    EXPECT_EQ(ObjectPrivilegeText("HR", "Hello", "EXECUTE", "JAVA SOURCE"),
+              "EXECUTE ON JAVA SOURCE HR.\"Hello\"");
+    EXPECT_EQ(ObjectPrivilegeText("HR", "app.properties", "EXECUTE", "JAVA RESOURCE"),
+              "EXECUTE ON JAVA RESOURCE HR.\"app.properties\"");
+    EXPECT_EQ(ObjectPrivilegeText("SYS", "RELEASE_2", "USE", "EDITION"), "USE ON EDITION RELEASE_2");
+    EXPECT_EQ(ObjectPrivilegeText("DM", "CHURN", "SELECT", "MINING MODEL"),
+              "SELECT ON MINING MODEL DM.CHURN");
+    EXPECT_EQ(ObjectPrivilegeText("APP", "PROF1", "USE", "SQL TRANSLATION PROFILE"),
+              "USE ON SQL TRANSLATION PROFILE APP.PROF1");
+    // A Java class is a plain schema object.
+    EXPECT_EQ(ObjectPrivilegeText("HR", "Hello", "EXECUTE", "JAVA CLASS"), "EXECUTE ON HR.\"Hello\"");
 
     EXPECT_EQ(ObjectRevokeStatement("SELECT ON HR.EMP", "SCOTT", false, false),
               "REVOKE SELECT ON HR.EMP FROM SCOTT");

@@ -124,7 +124,7 @@ void TfrmObjectEditor::BuildFrame() {
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMinimumWidth(180);
     txtName->setAutoSave(true);
-    txtName->setProperty("upperCase", upper);
+    txtName->setProperty("upperCase", upper && !m_kind.nameKeepsCase);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(txtName, 1);
     tolCmd->addWidget(pnlName);
@@ -281,7 +281,12 @@ void TfrmObjectEditor::ChangedIsNew() {
     if (Frame() != this)
         Frame()->setWindowTitle(windowTitle());
     pnlName->setEnabled(IsNew());
-    const QList<QWidget*> hidden = PagesHiddenWhileNew();
+    QList<QWidget*> hidden = PagesHiddenWhileNew();
+    // A window that turns new after a failed rebuild keeps the page the user
+    // typed into, whatever a new object lacks.
+    if (m_keepPageWhenNew)
+        hidden.removeAll(pagObject->currentWidget());
+    m_keepPageWhenNew = false;
     for (int i = 0; i < pagObject->count(); ++i)
         pagObject->setTabVisible(i, !(IsNew() && hidden.contains(pagObject->widget(i))));
     if (IsNew() && hidden.contains(pagObject->currentWidget())) {
@@ -453,8 +458,10 @@ void TfrmObjectEditor::DropFirst(bool keepGrants) {
 void TfrmObjectEditor::RecoverDroppedObject() {
     // A refused drop stopped the run, or the new object was made and only a
     // later statement failed: nothing is lost.
-    if (ObjectExists())
+    if (ObjectExists()) {
+        KeptAfterFailedRebuild();
         return;
+    }
     const QStringList restore = RestoreSource(m_restoreSource);
     if (!restore.isEmpty()) {
         qzo::app::TDDLScript script;
@@ -479,6 +486,7 @@ void TfrmObjectEditor::RecoverDroppedObject() {
                        "入力した内容を新規のオブジェクトとして残します。"
                        "元の権限は次に作成するときに付与します。"),
         mb::OK | mb::ICONERROR);
+    m_keepPageWhenNew = true;
     SetIsNew(true);
     SetModified(true);
 }
@@ -550,6 +558,18 @@ void TfrmObjectEditor::showEvent(QShowEvent* e) {
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())
         if (b->defaultAction() && b->objectName().startsWith(QLatin1String("btn")))
             b->setMinimumWidth(78);
+    QWidget* frame = Frame();
+    if (m_growToContents && frame != this &&
+        !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        // The size the window opened at (the first-open size or a stored one)
+        // would squeeze the controls below their height: it grows to what the
+        // pages need, within the workspace.
+        QSize wanted = frame->size() + (minimumSizeHint() - size()).expandedTo(QSize(0, 0));
+        if (const QWidget* area = frame->parentWidget())
+            wanted = wanted.boundedTo(area->size());
+        if (wanted != frame->size())
+            frame->resize(wanted.expandedTo(frame->size()));
+    }
 }
 
 bool TfrmObjectEditor::event(QEvent* e) {

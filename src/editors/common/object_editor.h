@@ -61,6 +61,9 @@ struct TObjectEditorKind {
     bool cleanQueryText = false;
     // A compile that finds nothing to do says so as information, not as a warning.
     bool nothingChangedIsInformation = false;
+    // The name box keeps the case the user typed (names the server compares
+    // exactly, as Java's are).
+    bool nameKeepsCase = false;
 };
 
 class TfrmObjectEditor : public TqzForm {
@@ -206,6 +209,10 @@ protected:
     // Whether the object (as loaded) exists on the server now; only asked after
     // a failed run that dropped it first.
     virtual bool ObjectExists() { return true; }
+    // A failed run that was to drop the object left it there (the drop or a
+    // statement before it was refused): what those statements changed of it
+    // can be put back here.
+    virtual void KeptAfterFailedRebuild() {}
     // Whether sql, its parameters bound by name, gives a row on the main connection.
     bool HasRow(const QString& sql, const QList<QPair<QString, QString>>& params);
     // The name and schema checks of a compile; each failure tells the user and
@@ -219,6 +226,9 @@ protected:
     void AddToolAction(QAction* action, const char* buttonName);
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint, int image);
     QVBoxLayout* MainLayout() const { return m_layout; }
+    // At its first showing the window grows to the least size its pages need
+    // (within the workspace), whatever size it was opened at.
+    void GrowToContentsOnFirstShow() { m_growToContents = true; }
 
     void SetPage(QWidget* page);
     // The page an open mode asks for among the usual ones: source, data, cross
@@ -247,6 +257,8 @@ private:
     TObjectEditorKind m_kind;
     bool m_dropFirst = false;
     bool m_dropKeepsGrants = true;
+    bool m_keepPageWhenNew = false;
+    bool m_growToContents = false;
     QStringList m_restoreSource;
     // The privileges of a dropped object: given back after the statements that
     // make it again, and kept for the next compile while it is gone.

@@ -18,7 +18,8 @@ const TGrantPrivilege kExecute{QStringLiteral("EXECUTE"), QStringLiteral("EXECUT
 const TGrantPrivilege kRead{QStringLiteral("READ"), QStringLiteral("READ(ディレクトリ参照権)")};
 const TGrantPrivilege kWrite{QStringLiteral("WRITE"), QStringLiteral("WRITE(ディレクトリ書込権)")};
 
-constexpr int kTable = 45, kView = 47, kMView = 61, kSequence = 58, kLibrary = 65, kDirectory = 72;
+constexpr int kTable = 45, kView = 47, kJavaSource = 48, kJavaResource = 50, kMView = 61, kSequence = 58,
+              kLibrary = 65, kDirectory = 72;
 
 bool Held(const QString& mark) {
     return mark == QLatin1String("*") || mark == QLatin1String("G");
@@ -69,10 +70,28 @@ QString ApplyGrantCheck(const QString& mark, const TGrantCheck& check) {
     return result;
 }
 
+QString OnObjectText(const QString& type, const QString& schema, const QString& objName) {
+    static const QStringList kBare = {QStringLiteral("DIRECTORY"), QStringLiteral("USER"),
+                                      QStringLiteral("EDITION")};
+    static const QStringList kInSchema = {QStringLiteral("JAVA SOURCE"), QStringLiteral("JAVA RESOURCE"),
+                                          QStringLiteral("MINING MODEL"),
+                                          QStringLiteral("SQL TRANSLATION PROFILE")};
+    const QString word = type.trimmed();
+    if (kBare.contains(word))
+        return word + QLatin1Char(' ') + QuoteName(objName);
+    const QString object = QuoteName(schema) + QStringLiteral(".") + QuoteName(objName);
+    if (kInSchema.contains(word))
+        return word + QLatin1Char(' ') + object;
+    return object;
+}
+
 QString GrantObjectText(int objType, const QString& schema, const QString& objName) {
-    if (objType == kDirectory)
-        return QStringLiteral("DIRECTORY ") + QuoteName(objName);
-    return QuoteName(schema) + QStringLiteral(".") + QuoteName(objName);
+    switch (objType) {
+    case kDirectory: return OnObjectText(QStringLiteral("DIRECTORY"), schema, objName);
+    case kJavaSource: return OnObjectText(QStringLiteral("JAVA SOURCE"), schema, objName);
+    case kJavaResource: return OnObjectText(QStringLiteral("JAVA RESOURCE"), schema, objName);
+    default: return OnObjectText(QString(), schema, objName);
+    }
 }
 
 QStringList GrantSource(const QString& objectText, const QList<TGrantPrivilege>& privileges,

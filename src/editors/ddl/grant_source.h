@@ -38,8 +38,13 @@ QList<TGrantCheck> GrantChecks(const QList<QStringList>& selectedMarks, int priv
 // it "*", a grayed one keeps it; a checked right box then makes it "G".
 QString ApplyGrantCheck(const QString& mark, const TGrantCheck& check);
 
-// "DIRECTORY " name for a directory, else schema "." name, each part quoted
-// where needed.
+// The object of a GRANT's or REVOKE's ON clause for a dictionary object type
+// (DBA_TAB_PRIVS.TYPE): the keyword and the bare name for a directory, user or
+// edition; the keywords and schema "." name for a Java source or resource, a
+// mining model or an SQL translation profile; schema "." name for any other.
+// Each part quoted where needed.
+QString OnObjectText(const QString& type, const QString& schema, const QString& objName);
+// The same for an object-type code.
 QString GrantObjectText(int objType, const QString& schema, const QString& objName);
 
 // The statements of every changed mark, row by row and privilege by privilege,

@@ -250,9 +250,13 @@ void TfrmJavaC::GetScript(TqzDBForm* owner, const QString& schema, const QString
 // --- Java resource
 
 const TObjectEditorKind& TfrmJavaR::JavaResourceKind() {
-    static const TObjectEditorKind kind{QStringLiteral("JAVA RESOURCE - "), otJavaResource,
-                                        QStringLiteral("JAVAR"), QStringLiteral("DROP JAVA RESOURCE "),
-                                        QStringLiteral("JAVA RESOURCE(&O)")};
+    static const TObjectEditorKind kind = [] {
+        TObjectEditorKind k{QStringLiteral("JAVA RESOURCE - "), otJavaResource, QStringLiteral("JAVAR"),
+                            QStringLiteral("DROP JAVA RESOURCE "), QStringLiteral("JAVA RESOURCE(&O)")};
+        // A resource is named like the file it comes from, case and all.
+        k.nameKeepsCase = true;
+        return k;
+    }();
     return kind;
 }
 

@@ -96,6 +96,9 @@ TfrmProfile::TfrmProfile(const QString& objectName, int openMode, bool scriptMod
     setObjectName(QStringLiteral("frmProfile"));
     resize(640, 480);
     BuildPages();
+    // Seventeen limit boxes in two columns: the first-open size is too low
+    // for them.
+    GrowToContentsOnFirstShow();
 }
 
 TfrmProfile::~TfrmProfile() = default;

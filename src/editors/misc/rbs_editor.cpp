@@ -270,6 +270,21 @@ bool TfrmRBS::ObjectExists() {
     return HasRow(RBSLoadQuery(), {{QStringLiteral("NAME"), NameText()}});
 }
 
+void TfrmRBS::KeptAfterFailedRebuild() {
+    // The drop takes the segment offline first: when the drop is refused, a
+    // segment that was online goes back online.
+    if (chkOnline->SaveValue() != Qt::Checked ||
+        !HasRow(RBSOfflineQuery(), {{QStringLiteral("NAME"), NameText()}}))
+        return;
+    {
+        qzo::platform::WaitCursor wait;
+        OwnerForm()->ExecuteSQL(RBSOnlineStatement(NameText()));
+    }
+    ShowMessageBox(QStringLiteral("削除できなかったため、ロールバックセグメント ") + NameText() +
+                       QStringLiteral(" をオンラインに戻しました。"),
+                   mb::OK | mb::ICONWARNING);
+}
+
 QString TfrmRBS::DropStatement() const {
     return RBSDropStatement(NameText());
 }

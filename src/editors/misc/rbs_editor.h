@@ -50,6 +50,7 @@ public:
     void MakeAlterSource(QStringList& lines) const override;
     QStringList DropStatements() const override;
     bool ObjectExists() override;
+    void KeptAfterFailedRebuild() override;
     TRBSValues Values() const;
     TRBSChanges Changes() const;
 

@@ -70,7 +70,7 @@ QStringList RBSCreateSource(const QString& name, const TRBSValues& v, bool table
     }
     out << QStringLiteral("/");
     if (v.online)
-        out << Alter(name) + QStringLiteral(" ONLINE") << QStringLiteral("/");
+        out << RBSOnlineStatement(name) << QStringLiteral("/");
     return out;
 }
 
@@ -104,6 +104,15 @@ QStringList RBSDropSource(const QString& name) {
 
 QString RBSDropStatement(const QString& name) {
     return QStringLiteral("DROP ROLLBACK SEGMENT ") + QuoteName(name);
+}
+
+QString RBSOnlineStatement(const QString& name) {
+    return Alter(name) + QStringLiteral(" ONLINE");
+}
+
+QString RBSOfflineQuery() {
+    return QStringLiteral(
+        "SELECT STATUS FROM DBA_ROLLBACK_SEGS WHERE SEGMENT_NAME = :NAME AND STATUS = 'OFFLINE'");
 }
 
 QString RBSShrinkStatement(const QString& name) {

@@ -49,6 +49,9 @@ QStringList RBSAlterSource(const QString& name, const TRBSValues& v, const TRBSC
 QStringList RBSDropSource(const QString& name);
 // The delete action's statement.
 QString RBSDropStatement(const QString& name);
+QString RBSOnlineStatement(const QString& name);
+// A row when the segment :NAME is offline.
+QString RBSOfflineQuery();
 QString RBSShrinkStatement(const QString& name);
 
 }  // namespace qzo::editors

@@ -426,18 +426,20 @@ bool TfrmMView::NeedsRebuild() const {
     return MViewNeedsRebuild(t);
 }
 
-void TfrmMView::MakeCreateSource(QStringList& lines) {
+void TfrmMView::MakeCreateSource(QStringList& lines, bool withInMemory) {
     qzo::platform::WaitCursor wait;
     TMViewCreate c;
     c.prefix = GetSchemaPrefix(SchemaText());
     c.name = NameText();
     c.refresh = Refresh();
     c.dbVerEx = OwnerForm() ? OwnerForm()->DBVerEx : 0;
-    fraInMemory->SetIsNewObj(true);
-    fraInMemory->SetIsForce(true);
-    fraInMemory->GetSource(c.inMemory);
-    fraInMemory->SetIsNewObj(IsNew());
-    fraInMemory->SetIsForce(false);
+    if (withInMemory) {
+        fraInMemory->SetIsNewObj(true);
+        fraInMemory->SetIsForce(true);
+        fraInMemory->GetSource(c.inMemory);
+        fraInMemory->SetIsNewObj(IsNew());
+        fraInMemory->SetIsForce(false);
+    }
     fraStorage->GetSourceCreate(c.storage);
     c.query = MemoLines(fraQueryMemo->txtSQL);
     c.dateFormat = G_Option.DateFormat;
@@ -460,26 +462,6 @@ void TfrmMView::MakeAlterSource(QStringList& lines) {
     a.dateFormat = G_Option.DateFormat;
     a.timeFormat = G_Option.TimeOracle;
     lines << MViewAlterSource(a);
-}
-
-void TfrmMView::MakeRegrantSource(QStringList& lines) {
-    QList<THeldPrivilege> rows;
-    {
-        qzo::platform::WaitCursor wait;
-        TqzFormQuery query(this);
-        query.SetConnection(OwnerForm()->dbsMain());
-        query.SetSQL(MViewGrantsQuery(DBAModeOf(OwnerForm())));
-        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-        Closer closer{&query};
-        query.Open();
-        while (!query.Eof()) {
-            rows.append({query.Fields(0).AsString(), query.Fields(1).AsString(),
-                         query.Fields(2).AsString() == QLatin1String("YES")});
-            query.Next();
-        }
-    }
-    lines << MViewRegrantSource(SchemaText(), NameText(), rows);
 }
 
 void TfrmMView::CheckQuery() {
@@ -540,7 +522,6 @@ void TfrmMView::CheckCompile() {
 void TfrmMView::BuildStatements(QStringList& list) {
     QWidget* page = pagObject->currentWidget();
     const bool rebuild = NeedsRebuild();
-    m_recreating = false;
     if (!IsNew() && rebuild && page != tabGrant && page != tabCross) {
         // Dropping loses what a CREATE does not bring back; the user decides.
         QString question =
@@ -550,8 +531,9 @@ void TfrmMView::BuildStatements(QStringList& list) {
         question += QStringLiteral("\n実行しますか？");
         if (ShowMessageBox(question, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) != mb::IDYES)
             qzo::platform::Abort();
-        MakeDropSource(list);
-        m_recreating = true;
+        // The privileges are read before the drop and given back after the
+        // create; a refused create makes the view as loaded again.
+        DropFirst();
     }
     if (page == tabDefine || page == tabStorage || page == tabInMemory) {
         if (rebuild)
@@ -565,38 +547,24 @@ void TfrmMView::BuildStatements(QStringList& list) {
         // on as part of it.
         list << MViewSourceStatement(MemoLines(fraSourceMemo->txtSQL));
     }
-    if (page != tabGrant && page != tabCross && rebuild && !IsNew())
-        MakeRegrantSource(list);
+}
+
+QStringList TfrmMView::LoadedSource() {
+    // The in-memory settings are left out: their frame is read only on its own
+    // pages, and it would ask about its column settings at every load.
+    QStringList lines;
+    MakeCreateSource(lines, false);
+    return lines;
+}
+
+bool TfrmMView::ObjectExists() {
+    return HasRow(kMViewExistsQuery,
+                  {{QStringLiteral("OWNER"), LoadedSchema()}, {QStringLiteral("NAME"), LoadedName()}});
 }
 
 void TfrmMView::AfterCompile() {
     dataPage->FShowFld.clear();
     fraInMemory->Save(true);
-}
-
-bool TfrmMView::AfterFailedRun() {
-    if (!m_recreating)
-        return false;
-    bool exists = false;
-    {
-        qzo::platform::WaitCursor wait;
-        TqzFormQuery query(this);
-        query.SetConnection(OwnerForm()->dbsMain());
-        query.SetSQL(kMViewExistsQuery);
-        query.ParamByName(QStringLiteral("OWNER")).SetAsString(SchemaText());
-        query.ParamByName(QStringLiteral("NAME")).SetAsString(NameText());
-        Closer closer{&query};
-        query.Open();
-        exists = !query.Eof();
-    }
-    if (exists)
-        return false;
-    // Dropped but not created again: the window keeps the edits (also the
-    // source page's text) for another try, and says the view is gone.
-    ShowMessageBox(QStringLiteral("マテリアライズド・ビュー ") + SchemaText() + QLatin1Char('.') +
-                       NameText() + QStringLiteral(" は削除されましたが、作成できませんでした。"),
-                   mb::OK | mb::ICONWARNING);
-    return false;
 }
 
 void TfrmMView::actMVRefreshExecute() {

@@ -3,7 +3,9 @@
 // defining query on the definition page, the CREATE statement on the source
 // page, storage, privileges, cross references and in-memory settings. Changes
 // the server can alter become ALTER statements; the others drop the object and
-// create it again, after the user has agreed, with its privileges given back.
+// create it again, after the user has agreed, with its privileges given back
+// (the frame's drop-first path: the view as loaded is made again after a
+// refused create).
 
 #include "editors/common/data_page.h"
 #include "editors/common/object_editor.h"
@@ -49,10 +51,8 @@ public:
     void SetQueryTexts();
     void LoadDefinition();
     bool NeedsRebuild() const;
-    void MakeCreateSource(QStringList& lines);
+    void MakeCreateSource(QStringList& lines, bool withInMemory = true);
     void MakeAlterSource(QStringList& lines);
-    void MakeRegrantSource(QStringList& lines);
-    void MakeDropSource(QStringList& lines) const { lines << MViewDropSource(SchemaText(), NameText()); }
     void CheckQuery();
     void actMVRefreshExecute();
     bool actMVRefreshUpdate() const;
@@ -97,7 +97,8 @@ protected:
     void BuildStatements(QStringList& list) override;
     void AfterNames() override;
     void AfterCompile() override;
-    bool AfterFailedRun() override;
+    QStringList LoadedSource() override;
+    bool ObjectExists() override;
     TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
 
@@ -107,7 +108,6 @@ private:
     void ShowInMemory();
 
     int m_defTopRecord = 0;
-    bool m_recreating = false;  // the last statement list drops the object first
 };
 
 }  // namespace qzo::editors

@@ -1,7 +1,6 @@
 #include "editors/mview/mview_source.h"
 
 #include "app/text_services.h"
-#include "connection/object_actions_sql.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -145,6 +144,10 @@ QString MViewTimeText(const QString& text, const QString& dateFormat, const QStr
     const QDateTime at = ParseScheduleDate(trimmed, dateFormat, timeFormat, &withTime);
     if (!at.isValid())
         return text;
+    return FixedToDate(at, withTime);
+}
+
+QString FixedToDate(const QDateTime& at, bool withTime) {
     // The value goes out in a format of its own, so neither the display format's
     // letters nor the session's date language can change what the server reads.
     const QString format = withTime ? QStringLiteral("yyyy/MM/dd hh24:mi:ss") : QStringLiteral("yyyy/MM/dd");
@@ -236,34 +239,6 @@ QStringList MViewAlterSource(const TMViewAlter& a) {
     }
     out << a.storageP;
     out << a.inMemory;
-    return out;
-}
-
-QStringList MViewDropSource(const QString& schema, const QString& name) {
-    return {QStringLiteral("DROP MATERIALIZED VIEW ") + QualifiedName(schema, name), QStringLiteral("/")};
-}
-
-QString MViewGrantsQuery(bool dbaMode) {
-    // Whole privilege names: "ON COMMIT REFRESH" and "QUERY REWRITE" are
-    // longer than ten characters.
-    return dbaMode ? QStringLiteral(
-                         "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER "
-                         "AND TABLE_NAME = :NAME")
-                   : QStringLiteral(
-                         "SELECT GRANTEE, PRIVILEGE, GRANTABLE FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = "
-                         ":OWNER AND TABLE_NAME = :NAME");
-}
-
-QStringList MViewRegrantSource(const QString& schema, const QString& name,
-                               const QList<THeldPrivilege>& rows) {
-    QStringList out;
-    for (const THeldPrivilege& row : rows) {
-        out << QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") +
-                   QualifiedName(schema, name) + QStringLiteral(" TO ") +
-                   qzo::connection::GranteeName(row.grantee) +
-                   (row.grantable ? QStringLiteral(" WITH GRANT OPTION") : QString());
-        out << QStringLiteral("/");
-    }
     return out;
 }
 

@@ -2,8 +2,9 @@
 // The materialized-view editor's dictionary queries and statements: the
 // CREATE statement of the edited state, the ALTER statements of an existing
 // object, the test whether a change needs the object dropped and created
-// again, the DROP, the grants given back after a re-create, and the refresh.
+// again, and the refresh.
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ struct TMViewCreate {
 // goes through TO_DATE with a format of its own ('yyyy/MM/dd' or
 // 'yyyy/MM/dd hh24:mi:ss'); any other text is an expression, written as typed.
 QString MViewTimeText(const QString& text, const QString& dateFormat, const QString& timeFormat);
+// A moment as that TO_DATE expression: 'yyyy/MM/dd' for the date alone, else
+// 'yyyy/MM/dd hh24:mi:ss'.
+QString FixedToDate(const QDateTime& at, bool withTime);
 
 QStringList MViewCreateSource(const TMViewCreate& c);
 
@@ -74,20 +78,10 @@ struct TMViewAlter {
 };
 QStringList MViewAlterSource(const TMViewAlter& a);
 
-QStringList MViewDropSource(const QString& schema, const QString& name);
 // The source page's text as one statement that the grants can follow: trailing
 // blank lines and a closing "/" dropped, one ";" at its very end removed, and a
 // "/" line added. Nothing for a text of blanks only.
 QStringList MViewSourceStatement(const QStringList& lines);
-
-// The privileges held on the object; the DBA view in DBA mode.
-QString MViewGrantsQuery(bool dbaMode);
-struct THeldPrivilege {
-    QString grantee;
-    QString privilege;
-    bool grantable = false;
-};
-QStringList MViewRegrantSource(const QString& schema, const QString& name, const QList<THeldPrivilege>& rows);
 
 QString MViewRefreshBlock(const QString& schema, const QString& name);
 

@@ -559,6 +559,29 @@ void TfrmPdb::Compile() {
                             mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2,
                             {{QStringLiteral("作成後にプラガブルDBをオープンする"), &open}}) != mb::IDYES)
         qzo::platform::Abort();
+    QStringList lines;
+    if (pagPdb->currentWidget() == tabSource)
+        lines = fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
+    else
+        MakeCreateSource(lines);
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (open)
+        lines << QStringLiteral("/") << PdbOpenStatement(name) << QStringLiteral("/");
+    const QString password = L_wPdbProcMode == TPdbProcMode::ppNomal ? txtPassword1->text() : QString();
+    qzo::app::TDDLScript script;
+    for (const QString& statement : qzo::app::SplitDDLLines(lines))
+        script.Append(statement, PdbRunText(statement, password));
+    // The session's creation folder is set before the statements and put back
+    // after them; the user sees both before anything runs.
+    qzo::app::TDDLScript preview;
+    preview.Append(PdbCreateDirStatement(txtCreateDir->text().trimmed()));
+    for (int i = 0; i < script.Count(); ++i)
+        preview.Append(script.At(i).shown, script.At(i).run);
+    preview.Append(PdbCreateDirStatement(L_wBeforeCreateDir));
+    if (!qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(preview, QString(), name))
+        return;
     try {
         SetCreateDir(txtCreateDir->text().trimmed());
     } catch (const qzo::db::DbError& e) {
@@ -569,28 +592,10 @@ void TfrmPdb::Compile() {
         qzo::platform::Abort();
     }
     // From here the session's creation folder goes back to what it was, on
-    // every way out: a cancelled preview, a failed or stopped run, success.
+    // every way out: a failed or stopped run, success.
     int errors = 0;
-    bool ran = false;
     try {
-        QStringList lines;
-        if (pagPdb->currentWidget() == tabSource)
-            lines = fraMemo->txtSQL->Text().split(QLatin1Char('\n'));
-        else
-            MakeCreateSource(lines);
-        for (QString& line : lines)
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-        if (open)
-            lines << QStringLiteral("/") << PdbOpenStatement(name) << QStringLiteral("/");
-        qzo::app::TDDLScript script;
-        const QString password = L_wPdbProcMode == TPdbProcMode::ppNomal ? txtPassword1->text() : QString();
-        for (const QString& statement : qzo::app::SplitDDLLines(lines))
-            script.Append(statement, PdbRunText(statement, password));
-        if (qzo::app::catalog().Get<qzo::app::SvcShowDDL>()(script, QString(), name)) {
-            errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
-            ran = true;
-        }
+        errors = qzo::app::catalog().Get<qzo::app::SvcRunDDL>()(OwnerForm(), script);
     } catch (...) {
         try {
             SetCreateDir(L_wBeforeCreateDir);
@@ -601,7 +606,7 @@ void TfrmPdb::Compile() {
     }
     SetCreateDir(L_wBeforeCreateDir);
     // The input stays for another try unless every statement went through.
-    if (!ran || errors > 0)
+    if (errors > 0)
         return;
     QString message = name + QStringLiteral(" を作成しました。");
     if (L_wBeforeCreateDir.isEmpty() && !open)

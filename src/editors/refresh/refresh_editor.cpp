@@ -11,6 +11,7 @@
 #include "controls/memo.h"
 #include "db/query.h"
 #include "editors/common/editor_kit.h"
+#include "editors/mview/mview_source.h"
 #include "editors/refresh/refresh_source.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -315,15 +316,19 @@ void TfrmRefresh::LoadDefinition() {
             qzo::platform::Abort();
         }
         const qzo::db::Value next = qryRefresh->Fields(0).Value();
-        txtStartDate->setText(next.isNull() ? QString()
-                                            : RefreshNextDateText(next.toDateTime(), G_Option.DateFormat,
-                                                                  G_Option.TimeFormat, G_Option.TimeOracle));
+        txtStartDate->setText(next.isNull() ? QString() : RefreshNextDateText(next.toDateTime()));
         txtNextDate->setText(qryRefresh->Fields(1).AsString());
         cmbRBS->setText(qryRefresh->Fields(2).AsString().trimmed());
         chk1->setChecked(qryRefresh->Fields(3).AsString() == QLatin1String("Y"));
         chk2->setChecked(qryRefresh->Fields(4).AsString() == QLatin1String("Y"));
+        m_loadedImplicitDestroy = qryRefresh->Fields(5).AsString() == QLatin1String("Y");
     }
     FillLists();
+    if (!IsNew()) {
+        m_loaded = Values();
+        m_loadedMake.clear();
+        MakeCreateSource(m_loadedMake);
+    }
     if (pagObject->currentWidget() == tabSource || SourceMode == TSourceMode::smText) {
         QStringList lines;
         MakeCreateSource(lines);
@@ -369,18 +374,24 @@ void TfrmRefresh::FillLists() {
     lstChild->addTopLevelItems(members);
 }
 
-void TfrmRefresh::MakeCreateSource(QStringList& lines) const {
-    qzo::platform::WaitCursor wait;
+TRefreshGroupValues TfrmRefresh::Values() const {
     TRefreshGroupValues v;
     v.groupName = GetSchemaPrefix(SchemaText()) + QuoteName(NameText());
     for (int i = 0; i < lstChild->topLevelItemCount(); ++i)
         v.members << QuoteMemberName(lstChild->topLevelItem(i)->text(0), lstChild->topLevelItem(i)->text(1));
-    v.nextDate = txtStartDate->text();
+    // A date typed in the display format goes out in the fixed one; any other
+    // text is the user's expression.
+    v.nextDate = MViewTimeText(txtStartDate->text(), G_Option.DateFormat, G_Option.TimeOracle);
     v.interval = txtNextDate->text();
     v.rollbackSegment = cmbRBS->Text();
     v.pushDeferredRpc = chk1->isChecked();
     v.refreshAfterErrors = chk2->isChecked();
-    lines << RefreshMakeSource(v);
+    return v;
+}
+
+void TfrmRefresh::MakeCreateSource(QStringList& lines) const {
+    qzo::platform::WaitCursor wait;
+    lines << RefreshMakeSource(Values());
 }
 
 void TfrmRefresh::MakeDropSource(QStringList& lines) const {
@@ -391,22 +402,46 @@ QString TfrmRefresh::DropStatement() const {
     return RefreshDeleteStatement(SchemaText(), NameText());
 }
 
+QStringList TfrmRefresh::DropStatements() const {
+    return qzo::app::SplitDDLLines(RefreshDestroySource(SchemaText(), NameText()));
+}
+
 void TfrmRefresh::BuildStatements(QStringList& list) {
-    m_destroying = !IsNew();
-    if (m_destroying)
-        MakeDropSource(list);
-    if (pagObject->currentWidget() == tabSource)
-        list << MemoLines(fraMemo->txtSQL);
-    else
-        MakeCreateSource(list);
+    m_remaking = false;
+    const bool sourcePage = pagObject->currentWidget() == tabSource;
+    if (IsNew()) {
+        if (sourcePage)
+            list << MemoLines(fraMemo->txtSQL);
+        else
+            MakeCreateSource(list);
+    } else if (sourcePage) {
+        // The page holds a MAKE block: it can only run once the group is gone.
+        const QStringList lines = MemoLines(fraMemo->txtSQL);
+        if (TrimBlank(lines.join(QLatin1Char('\n'))) == TrimBlank(m_loadedMake.join(QLatin1Char('\n'))))
+            return;
+        m_remaking = true;
+        list << lines;
+    } else {
+        const TRefreshGroupValues wanted = Values();
+        if (RefreshNeedsRemake(m_loaded, wanted)) {
+            m_remaking = true;
+            MakeCreateSource(list);
+        } else {
+            list << RefreshChangeSource(SchemaText(), NameText(), m_loaded, m_loadedImplicitDestroy, wanted);
+        }
+    }
+    if (list.isEmpty())
+        return;
+    if (m_remaking)
+        DropFirst(false);
     list << QStringLiteral("COMMIT") << QStringLiteral("/");
 }
 
 bool TfrmRefresh::ConfirmStatements(const QStringList&) {
-    if (!m_destroying)
+    if (!m_remaking)
         return true;
-    // The group cannot be altered: the compile destroys it first, and a MAKE
-    // that the server then refuses leaves no group behind.
+    // Only a destroyed group takes this MAKE: should the server refuse it, the
+    // group as loaded is made again.
     return ShowMessageBox(QStringLiteral("リフレッシュグループ ") + SchemaText() + QLatin1Char('.') +
                               NameText() + QStringLiteral(" を削除してから作成し直します。よろしいですか？"),
                           mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
@@ -419,17 +454,12 @@ bool TfrmRefresh::GroupExists() {
     return !qryRefresh->Eof();
 }
 
-bool TfrmRefresh::AfterFailedRun() {
-    if (!m_destroying || GroupExists())
-        return false;
-    ShowMessageBox(QStringLiteral("リフレッシュグループ ") + SchemaText() + QLatin1Char('.') + NameText() +
-                       QStringLiteral(" は削除されましたが、作成できませんでした。\r\n"
-                                      "グループは現在存在しません。"),
-                   mb::OK | mb::ICONWARNING);
-    // What the user set up stays in the window; the next compile makes the
-    // group without destroying it first.
-    SetIsNew(true);
-    return false;
+bool TfrmRefresh::ObjectExists() {
+    return GroupExists();
+}
+
+QStringList TfrmRefresh::LoadedSource() {
+    return m_loadedMake + QStringList{QStringLiteral("COMMIT"), QStringLiteral("/")};
 }
 
 TqzMemo* TfrmRefresh::CodeAssistMemo() const {

@@ -1,11 +1,14 @@
 #pragma once
 // The refresh group editor (object-type code 63): the schedule, rollback segment
 // and options of a group of materialized views refreshed together, and the two
-// lists between which the user moves its members. A group is never altered:
-// compiling an existing group destroys it and makes it again (after asking), then
-// commits. Its own action refreshes the group at once.
+// lists between which the user moves its members. Compiling an existing group
+// changes it in place (CHANGE, ADD, SUBTRACT); only what CHANGE cannot write (a
+// setting cleared, an edited source page) destroys the group and makes it again,
+// after asking, through the frame's drop-first path. Its own action refreshes
+// the group at once.
 
 #include "editors/common/object_editor.h"
+#include "editors/refresh/refresh_source.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +51,8 @@ public:
     void LoadDefinition();
     void MakeCreateSource(QStringList& lines) const;
     void MakeDropSource(QStringList& lines) const;
+    // The group as the controls hold it.
+    TRefreshGroupValues Values() const;
 
     void actUpdateExecute();
     bool actUpdateUpdate() const;
@@ -93,9 +98,11 @@ protected:
     void LoadPage() override;
     void BuildStatements(QStringList& list) override;
     bool ConfirmStatements(const QStringList& list) override;
-    bool AfterFailedRun() override;
     void AfterNames() override;
     QString DropStatement() const override;
+    QStringList DropStatements() const override;
+    QStringList LoadedSource() override;
+    bool ObjectExists() override;
     TqzMemo* CodeAssistMemo() const override;
     void UpdateActions() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -108,8 +115,12 @@ private:
     // Moves items from one list to the other, keeping the target in its order.
     bool MoveItems(qzo::controls::TqzListView* from, qzo::controls::TqzListView* to, bool all);
 
-    // The group existed when the compile's DESTROY was built.
-    bool m_destroying = false;
+    // The compile's statements destroy the group and make it again.
+    bool m_remaking = false;
+    // The group as last loaded: what a compile changes from, and its MAKE block.
+    TRefreshGroupValues m_loaded;
+    bool m_loadedImplicitDestroy = false;
+    QStringList m_loadedMake;
 };
 
 // Items in the order TqzListView::Sort gives them (its sort column and

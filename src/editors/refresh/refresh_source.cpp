@@ -1,6 +1,9 @@
 #include "editors/refresh/refresh_source.h"
 
 #include "app/text_services.h"
+#include "editors/mview/mview_source.h"
+
+#include <QSet>
 
 namespace qzo::editors {
 
@@ -19,8 +22,9 @@ const char* const kRefreshSnapshotsQuery = "SELECT RTRIM(OWNER), NAME FROM ALL_S
 QString RefreshGroupQuery(int dbVer) {
     return QStringLiteral("SELECT NEXT_DATE, INTERVAL, ") +
            (dbVer >= 70200
-                ? QStringLiteral("ROLLBACK_SEG, PUSH_DEFERRED_RPC,REFRESH_AFTER_ERRORS ")
-                : QStringLiteral("' ' ROLLBACK_SEG, 0 PUSH_DEFERRED_RPC, 0 REFRESH_AFTER_ERRORS ")) +
+                ? QStringLiteral("ROLLBACK_SEG, PUSH_DEFERRED_RPC,REFRESH_AFTER_ERRORS, IMPLICIT_DESTROY ")
+                : QStringLiteral("' ' ROLLBACK_SEG, 0 PUSH_DEFERRED_RPC, 0 REFRESH_AFTER_ERRORS, "
+                                 "'N' IMPLICIT_DESTROY ")) +
            QStringLiteral("FROM ALL_REFRESH WHERE ROWNER = :OWNER AND RNAME = :NAME");
 }
 
@@ -28,21 +32,10 @@ QString QuoteMemberName(const QString& owner, const QString& name) {
     return QuoteName(owner.trimmed()) + QLatin1Char('.') + QuoteName(name.trimmed());
 }
 
-QString RefreshNextDateText(const QDateTime& next, const QString& dateFormat, const QString& timeFormat,
-                            const QString& timeOracle) {
+QString RefreshNextDateText(const QDateTime& next) {
     if (!next.isValid())
         return QString();
-    const QLocale c = QLocale::c();
-    QString text = c.toString(next.date(), dateFormat);
-    QString format = dateFormat;
-    // The format follows what was written, not the length of the text: a date
-    // format shorter than its text (d/M/yyyy) still reads a midnight back.
-    if (next.time() != QTime(0, 0)) {
-        text += QLatin1Char(' ') + c.toString(next.time(), timeFormat);
-        format += QLatin1Char(' ') + timeOracle;
-    }
-    return QStringLiteral("TO_DATE(") + QuoteStr(text.trimmed()) + QStringLiteral(", ") + QuoteStr(format) +
-           QLatin1Char(')');
+    return FixedToDate(next, next.time() != QTime(0, 0));
 }
 
 QStringList RefreshMakeSource(const TRefreshGroupValues& v) {
@@ -65,6 +58,67 @@ QStringList RefreshMakeSource(const TRefreshGroupValues& v) {
         QStringLiteral("  );"),
         QStringLiteral("END;"),
         QStringLiteral("/")};
+}
+
+bool RefreshNeedsRemake(const TRefreshGroupValues& loaded, const TRefreshGroupValues& wanted) {
+    const auto cleared = [](const QString& was, const QString& now) {
+        return !was.trimmed().isEmpty() && now.trimmed().isEmpty();
+    };
+    return cleared(loaded.nextDate, wanted.nextDate) || cleared(loaded.interval, wanted.interval) ||
+           cleared(loaded.rollbackSegment, wanted.rollbackSegment);
+}
+
+QStringList RefreshChangeSource(const QString& schema, const QString& name, const TRefreshGroupValues& loaded,
+                                bool implicitDestroy, const TRefreshGroupValues& wanted) {
+    const QString in = QStringLiteral("    ");
+    const QString group = in + QStringLiteral("name => ") + GroupLiteral(schema, name);
+    auto flag = [](bool on) { return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); };
+    const QSet<QString> had(loaded.members.begin(), loaded.members.end());
+    const QSet<QString> wants(wanted.members.begin(), wanted.members.end());
+    QStringList added, removed;
+    for (const QString& m : wanted.members)
+        if (!had.contains(m) && !added.contains(m))
+            added << m;
+    for (const QString& m : loaded.members)
+        if (!wants.contains(m) && !removed.contains(m))
+            removed << m;
+
+    QStringList settings;
+    if (wanted.nextDate.trimmed() != loaded.nextDate.trimmed())
+        settings << in + QStringLiteral("next_date => ") + wanted.nextDate.trimmed();
+    if (wanted.interval != loaded.interval)
+        settings << in + QStringLiteral("interval => ") + QuoteStr(wanted.interval);
+    if (implicitDestroy && wants.isEmpty() && !removed.isEmpty())
+        settings << in + QStringLiteral("implicit_destroy => FALSE");
+    if (wanted.rollbackSegment.trimmed() != loaded.rollbackSegment.trimmed())
+        settings << in + QStringLiteral("rollback_seg => ") + QuoteStr(wanted.rollbackSegment.trimmed());
+    if (wanted.pushDeferredRpc != loaded.pushDeferredRpc)
+        settings << in + QStringLiteral("push_deferred_rpc => ") + flag(wanted.pushDeferredRpc);
+    if (wanted.refreshAfterErrors != loaded.refreshAfterErrors)
+        settings << in + QStringLiteral("refresh_after_errors => ") + flag(wanted.refreshAfterErrors);
+
+    QStringList calls;
+    // Each call: its head, the arguments one a line joined by commas, ");".
+    const auto call = [&](const char* procedure, QStringList arguments) {
+        calls << QStringLiteral("  SYS.DBMS_REFRESH.") + QLatin1String(procedure) + QLatin1Char('(');
+        arguments.prepend(group);
+        for (int i = 0; i < arguments.size(); ++i)
+            calls << arguments.at(i) +
+                         (i + 1 < arguments.size() ? QStringLiteral(",") : QStringLiteral(");"));
+    };
+    if (!settings.isEmpty())
+        call("CHANGE", settings);
+    if (!added.isEmpty())
+        call("ADD", {in + QStringLiteral("list => ") + QuoteStr(added.join(QStringLiteral(", "))),
+                     in + QStringLiteral("lax => TRUE")});
+    if (!removed.isEmpty())
+        call("SUBTRACT", {in + QStringLiteral("list => ") + QuoteStr(removed.join(QStringLiteral(", ")))});
+    if (calls.isEmpty())
+        return {};
+    // One block: the server takes back the work of a block that fails, so a
+    // refused call leaves no half-changed group.
+    return QStringList{QStringLiteral("BEGIN")} + calls +
+           QStringList{QStringLiteral("END;"), QStringLiteral("/")};
 }
 
 QStringList RefreshDestroySource(const QString& schema, const QString& name) {

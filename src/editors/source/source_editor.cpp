@@ -57,6 +57,7 @@ TObjectEditorKind TfrmSource::SourceKind(int objType) {
     kind.layoutKey = QStringLiteral("SOURCE");
     kind.dropHead = SourceKindOf(objType).dropHead;
     kind.menuCaption = typeName + QStringLiteral("(&O)");
+    kind.nameKeepsCase = objType == otJavaSource;
     return kind;
 }
 
@@ -341,6 +342,8 @@ void TfrmSource::Compile() {
         cmbSchema->setFocus();
         return;
     }
+    if (!CheckDeclaredSchema())
+        return;
     const QString schema = SchemaText();
     const QString name = NameText();
     TfrmObject* cw = OwnerObjectWindow();
@@ -375,6 +378,31 @@ void TfrmSource::Compile() {
         qzo::platform::handleException(std::current_exception());
     }
     UpdateActions();
+}
+
+bool TfrmSource::CheckDeclaredSchema() {
+    // A declaration without an owner makes the unit in the logon user's
+    // schema, whatever schema the window edits.
+    const QString user = OwnerForm() ? OwnerForm()->UserName() : QString();
+    const QString schema = SchemaText();
+    if (user.isEmpty() || schema == user)
+        return true;
+    const TDeclaredName declared = FindDeclaredName(MemoLines(fraMemo->txtSQL), ObjType());
+    if (declared.state == TDeclaredName::Qualified)
+        return true;
+    if (declared.state == TDeclaredName::Unqualified) {
+        ShowMessageBox(QStringLiteral("宣言にスキーマ名がないため、このまま実行するとログオンユーザー ") +
+                           user + QStringLiteral(" のスキーマに作成されます。\n") + schema +
+                           QStringLiteral(" に作成するには、名前の前に ") + QuoteName(schema) +
+                           QStringLiteral(". を付けて下さい。"),
+                       mb::OK | mb::ICONWARNING);
+        fraMemo->txtSQL->setFocus();
+        return false;
+    }
+    return ShowMessageBox(QStringLiteral("宣言からスキーマ名を読み取れませんでした。スキーマ名がなければ、"
+                                         "ログオンユーザー ") +
+                              user + QStringLiteral(" のスキーマに作成されます。\n実行しますか？"),
+                          mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 void TfrmSource::txtNameExit(QWidget* box) {

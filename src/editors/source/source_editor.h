@@ -57,6 +57,10 @@ public:
     // The exit of the name box or the schema box: a skeleton into an empty
     // editor, else the new name or schema into the text.
     void txtNameExit(QWidget* box);
+    // Whether the text makes the unit in the schema being edited: a
+    // declaration without an owner is refused while that schema is not the
+    // logon user's, one that cannot be read runs only after the user agreed.
+    bool CheckDeclaredSchema();
     void lstErrorDblClick();
     void actExecExecute();
     bool actExecUpdate() const;

@@ -190,6 +190,139 @@ bool ParseDeclaration(const QString& line, const QString& name, bool bodyKind, T
     return true;
 }
 
+namespace {
+
+// Reads a text's words and points across its lines, over blanks, line breaks
+// and comments.
+class TTokenReader {
+public:
+    explicit TTokenReader(const QStringList& lines) : m_lines(lines) {}
+
+    // The next word (quoted or not) or single character; false at the end or
+    // inside an unclosed quote.
+    bool Next(QString* text, int* line, int* column, bool* quoted) {
+        if (!SkipSpace())
+            return false;
+        const QString& s = m_lines.at(m_line);
+        *line = m_line;
+        *column = m_column;
+        QString value;
+        const int end = ReadIdentifier(s, m_column, &value, quoted);
+        if (end > 0) {
+            *text = s.mid(m_column, end - m_column);
+            m_column = end;
+            return true;
+        }
+        if (s.at(m_column) == QLatin1Char('"'))
+            return false;
+        *text = s.mid(m_column, 1);
+        ++m_column;
+        return true;
+    }
+
+private:
+    bool SkipSpace() {
+        bool inComment = false;
+        while (m_line < m_lines.size()) {
+            const QString& s = m_lines.at(m_line);
+            if (m_column >= s.size()) {
+                ++m_line;
+                m_column = 0;
+                continue;
+            }
+            if (inComment) {
+                const int close = int(s.indexOf(QLatin1String("*/"), m_column));
+                if (close < 0) {
+                    m_column = int(s.size());
+                    continue;
+                }
+                m_column = close + 2;
+                inComment = false;
+                continue;
+            }
+            const QChar c = s.at(m_column);
+            if (c.isSpace()) {
+                ++m_column;
+            } else if (s.mid(m_column, 2) == QLatin1String("--")) {
+                m_column = int(s.size());
+            } else if (s.mid(m_column, 2) == QLatin1String("/*")) {
+                m_column += 2;
+                inComment = true;
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const QStringList& m_lines;
+    int m_line = 0;
+    int m_column = 0;
+};
+
+bool IsWord(const QString& token, bool quoted, const char* word) {
+    return !quoted && token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+TDeclaredName FindDeclaredName(const QStringList& lines, int objType) {
+    TDeclaredName out;
+    TTokenReader reader(lines);
+    QString token;
+    int line = 0, column = 0;
+    bool quoted = false;
+    auto next = [&] { return reader.Next(&token, &line, &column, &quoted); };
+    if (!next())
+        return out;
+    if (IsWord(token, quoted, "CREATE")) {
+        if (!next())
+            return out;
+        if (IsWord(token, quoted, "OR")) {
+            if (!next() || !IsWord(token, quoted, "REPLACE") || !next())
+                return out;
+        }
+        while (IsWord(token, quoted, "EDITIONABLE") || IsWord(token, quoted, "NONEDITIONABLE") ||
+               IsWord(token, quoted, "NOFORCE") || IsWord(token, quoted, "AND")) {
+            if (IsWord(token, quoted, "AND") &&
+                (!next() || !(IsWord(token, quoted, "RESOLVE") || IsWord(token, quoted, "COMPILE"))))
+                return out;
+            if (!next())
+                return out;
+        }
+    }
+    // The kind's words, as the server writes them.
+    QList<const char*> words;
+    switch (objType) {
+    case otProcedure: words = {"PROCEDURE"}; break;
+    case otFunction: words = {"FUNCTION"}; break;
+    case otPackage: words = {"PACKAGE"}; break;
+    case otPackageBody: words = {"PACKAGE", "BODY"}; break;
+    case otType: words = {"TYPE"}; break;
+    case otTypeBody: words = {"TYPE", "BODY"}; break;
+    case otJavaSource: words = {"JAVA", "SOURCE", "NAMED"}; break;
+    default: return out;
+    }
+    for (int i = 0; i < words.size(); ++i)
+        if ((i > 0 && !next()) || !IsWord(token, quoted, words.at(i)))
+            return out;
+    const auto identifier = [&] { return quoted || IsIdentChar(token.at(0)); };
+    if (!next() || !identifier())
+        return out;
+    out.line = line;
+    out.column = column;
+    out.name = token;
+    out.state = TDeclaredName::Unqualified;
+    if (next() && token == QLatin1String(".")) {
+        if (!next() || !identifier())
+            return TDeclaredName();
+        out.owner = out.name;
+        out.name = token;
+        out.state = TDeclaredName::Qualified;
+    }
+    return out;
+}
+
 QString WithoutLineEnd(const QString& text) {
     if (text.endsWith(QLatin1String("\r\n")))
         return text.left(text.size() - 2);
@@ -218,13 +351,27 @@ QStringList UnitSourceLines(const QStringList& stored, const TUnitSourceRequest&
         return out + qualifier + line.mid(d.nameStart);
     };
     if (request.addPrefix) {
+        bool rewritten = false;
         for (QString& line : lines) {
             if (!HoldsName(line, request.name))
                 continue;
             TDeclaration d;
-            if (ParseDeclaration(line, request.name, body, &d))
+            if (ParseDeclaration(line, request.name, body, &d)) {
                 line = rebuild(line, d, request.schemaPrefix);
+                rewritten = true;
+            }
             break;
+        }
+        // The name on a line of its own after the kind's words: the owner goes
+        // just before it.
+        if (!rewritten && !request.schemaPrefix.isEmpty()) {
+            const TDeclaredName declared = FindDeclaredName(lines, request.objType);
+            QString value;
+            bool quoted = false;
+            if (declared.state == TDeclaredName::Unqualified &&
+                ReadIdentifier(declared.name, 0, &value, &quoted) > 0 &&
+                NameMatches(value, quoted, request.name))
+                lines[declared.line].insert(declared.column, request.schemaPrefix);
         }
     } else if (!lines.isEmpty()) {
         TDeclaration d;

@@ -46,6 +46,21 @@ struct TDeclaration {
 // another line, another name).
 bool ParseDeclaration(const QString& line, const QString& name, bool bodyKind, TDeclaration* out);
 
+// Where a statement's text names its unit: the head CREATE [OR REPLACE]
+// [EDITIONABLE | NONEDITIONABLE], the words of the kind (PROCEDURE, PACKAGE
+// [BODY], TYPE [BODY], [AND RESOLVE | AND COMPILE] [NOFORCE] JAVA SOURCE NAMED,
+// ...) and [owner.]name, with blanks, line breaks and comments anywhere between
+// them. CREATE may be missing (a unit's stored text starts with its kind).
+struct TDeclaredName {
+    enum State { Unreadable, Unqualified, Qualified };
+    State state = Unreadable;
+    int line = 0;  // where the name, or its owner, starts
+    int column = 0;
+    QString owner;  // as written, quotes included (Qualified)
+    QString name;   // as written, quotes included
+};
+TDeclaredName FindDeclaredName(const QStringList& lines, int objType);
+
 struct TUnitSourceRequest {
     int objType = 0;
     QString name;          // as the name box holds it

@@ -995,6 +995,17 @@ void TfraStorage::UpdateCellEditing(TqzStringGrid* grid) {
 }
 
 bool TfraStorage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The open bound is a default: a click into it selects it, as Tab
+        // does, so what is typed replaces it instead of joining it.
+        for (TqzStringGrid* g : {grdPartition, grdSubPartition}) {
+            TqzInplaceEditor* editor = g->InplaceEditor();
+            const int boundCol = g == grdSubPartition ? 2 : 1;
+            if (watched == editor && g->Col() == boundCol && !editor->hasSelectedText() &&
+                editor->text().trimmed().compare(QLatin1String("MAXVALUE"), Qt::CaseInsensitive) == 0)
+                editor->selectAll();
+        }
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
         TqzStringGrid* grid = nullptr;
         for (TqzStringGrid* g : {grdPartition, grdSubPartition})

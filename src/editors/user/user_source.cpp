@@ -2,6 +2,7 @@
 
 #include "app/ddl_services.h"
 #include "app/text_services.h"
+#include "editors/ddl/grant_source.h"
 
 #include <QRegularExpression>
 
@@ -68,10 +69,7 @@ QString ObjectPrivilegesQuery(int dbVer) {
 
 QString ObjectPrivilegeText(const QString& owner, const QString& objectName, const QString& privilege,
                             const QString& type) {
-    const QString head = privilege.trimmed() + QStringLiteral(" ON ");
-    if (type == QLatin1String("DIRECTORY") || type == QLatin1String("USER"))
-        return head + type + QLatin1Char(' ') + QuoteName(objectName);
-    return head + QuoteName(owner) + QLatin1Char('.') + QuoteName(objectName);
+    return privilege.trimmed() + QStringLiteral(" ON ") + OnObjectText(type, owner, objectName);
 }
 
 QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QString& grantee,

@@ -48,8 +48,9 @@ struct TObjectPrivilege {
     bool grantable = false;
 };
 
-// The text of an object privilege line: directories and users have no owner
-// part ("READ ON DIRECTORY D", "INHERIT PRIVILEGES ON USER U").
+// The text of an object privilege line, the object written by its dictionary
+// type: "READ ON DIRECTORY D", "INHERIT PRIVILEGES ON USER U", "USE ON EDITION
+// E", "EXECUTE ON JAVA SOURCE HR.\"Hello\"".
 QString ObjectPrivilegeText(const QString& owner, const QString& objectName, const QString& privilege,
                             const QString& type);
 
