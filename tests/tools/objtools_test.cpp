@@ -132,6 +132,23 @@ TEST(ObjToolsSql, GrantTextsAndTransitions) {
               QStringLiteral("REVOKE INHERIT PRIVILEGES ON USER APP FROM \"hr\" CASCADE CONSTRAINTS FORCE"));
 }
 
+TEST(ObjToolsSql, TheOnClauseNamesKindsTheServerWouldTakeForTables) {
+    struct Case {
+        int type;
+        QString owner, name, text;
+    };
+    const Case cases[] = {
+        {otTable, "APP", "T", "APP.T"},
+        {otDirectory, "SYS", "DIR1", "DIRECTORY DIR1"},
+        {otSynonym, "PUBLIC", "S", "S"},
+        {otJavaSource, "APP", "\"Hello\"", "JAVA SOURCE APP.\"Hello\""},
+        {otJavaResource, "APP", "\"app.properties\"", "JAVA RESOURCE APP.\"app.properties\""},
+        {otJavaClass, "APP", "\"Hello\"", "APP.\"Hello\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GrantObjectText(c.type, c.owner, c.name), c.text) << c.type;
+}
+
 namespace {
 
 class ObjToolsTest : public ConnectionTest {

@@ -161,6 +161,12 @@ QString GrantObjectText(int objectType, const QString& quotedOwner, const QStrin
         return QStringLiteral("DIRECTORY ") + quotedName;
     if (objectType == otSynonym && quotedOwner == QLatin1String("PUBLIC"))
         return quotedName;
+    // Java sources and resources are named by their kind in the ON clause, or the
+    // server looks for a table of that name.
+    if (objectType == otJavaSource)
+        return QStringLiteral("JAVA SOURCE ") + quotedOwner + QLatin1Char('.') + quotedName;
+    if (objectType == otJavaResource)
+        return QStringLiteral("JAVA RESOURCE ") + quotedOwner + QLatin1Char('.') + quotedName;
     return quotedOwner + QLatin1Char('.') + quotedName;
 }
 
