@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <charconv>
 #include <cmath>
 
 namespace qzo::db {
@@ -220,7 +221,26 @@ double Value::toDouble(bool* ok) const {
     case Kind::Integer: r = double(std::get<qint64>(m_data)); break;
     case Kind::Float: r = std::get<double>(m_data); break;
     case Kind::Number:
-    case Kind::String: r = std::get<QString>(m_data).toDouble(&good); break;
+    case Kind::String: {
+        // A server number's text is short and plain: read without the
+        // general (and slow) conversion; anything else goes the long way.
+        const QString& s = std::get<QString>(m_data);
+        char ascii[48];
+        const qsizetype n = s.size();
+        bool plain = n > 0 && n <= qsizetype(sizeof ascii);
+        for (qsizetype i = 0; plain && i < n; ++i) {
+            const char16_t c = s.at(i).unicode();
+            plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'E' || c == u'e' || c == u'+';
+            ascii[i] = char(c);
+        }
+        if (plain) {
+            const auto [end, ec] = std::from_chars(ascii, ascii + n, r);
+            if (ec == std::errc() && end == ascii + n)
+                break;
+        }
+        r = s.toDouble(&good);
+        break;
+    }
     default: good = false;
     }
     if (ok)
