@@ -1,5 +1,6 @@
 #include "admin/perform.h"
 
+#include "admin/own_layout.h"
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -339,7 +340,7 @@ void TfrmPerform::ShowHint(const QString& key) {
 void TfrmPerform::LoadLayout() {
     TfrmAdminBase::LoadLayout();
     TqzRegistry& reg = qzRegistry();
-    if (reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), false)) {
+    if (OpenLayoutForRead(reg, LayoutKey(), kLogCount)) {
         txtLogCount->setText(QString::number(std::max(1, reg.GetInteger(kLogCount, 10))));
         chkInc->setChecked(reg.GetBool(kInc, chkInc->isChecked()));
         reg.CloseKey();
@@ -348,12 +349,10 @@ void TfrmPerform::LoadLayout() {
 
 void TfrmPerform::SaveLayout() {
     TfrmAdminBase::SaveLayout();
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), true))
-        return;
-    reg.WriteInteger(kLogCount, PerformLogCount(txtLogCount->text()));
-    reg.WriteBool(kInc, chkInc->isChecked());
-    reg.CloseKey();
+    SaveOwnLayout(qzRegistry(), LayoutKey(), [this](TqzRegistry& reg) {
+        reg.WriteInteger(kLogCount, PerformLogCount(txtLogCount->text()));
+        reg.WriteBool(kInc, chkInc->isChecked());
+    });
 }
 
 QStringList TfrmPerform::MakeSnapshotColumns(TqzListView* list, const QString& kind, int first) {
