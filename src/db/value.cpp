@@ -214,6 +214,27 @@ qint64 Value::toInteger(bool* ok) const {
     return good ? r : 0;
 }
 
+double NumberTextToDouble(QStringView text, bool* ok) {
+    char ascii[48];
+    const qsizetype n = text.size();
+    bool plain = n > 0 && n <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'E' || c == u'e' || c == u'+';
+        ascii[i] = char(c);
+    }
+    if (plain) {
+        double r = 0;
+        const auto [end, ec] = std::from_chars(ascii, ascii + n, r);
+        if (ec == std::errc() && end == ascii + n) {
+            if (ok)
+                *ok = true;
+            return r;
+        }
+    }
+    return text.toDouble(ok);
+}
+
 double Value::toDouble(bool* ok) const {
     bool good = true;
     double r = 0;
@@ -221,26 +242,7 @@ double Value::toDouble(bool* ok) const {
     case Kind::Integer: r = double(std::get<qint64>(m_data)); break;
     case Kind::Float: r = std::get<double>(m_data); break;
     case Kind::Number:
-    case Kind::String: {
-        // A server number's text is short and plain: read without the
-        // general (and slow) conversion; anything else goes the long way.
-        const QString& s = std::get<QString>(m_data);
-        char ascii[48];
-        const qsizetype n = s.size();
-        bool plain = n > 0 && n <= qsizetype(sizeof ascii);
-        for (qsizetype i = 0; plain && i < n; ++i) {
-            const char16_t c = s.at(i).unicode();
-            plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'E' || c == u'e' || c == u'+';
-            ascii[i] = char(c);
-        }
-        if (plain) {
-            const auto [end, ec] = std::from_chars(ascii, ascii + n, r);
-            if (ec == std::errc() && end == ascii + n)
-                break;
-        }
-        r = s.toDouble(&good);
-        break;
-    }
+    case Kind::String: r = NumberTextToDouble(std::get<QString>(m_data), &good); break;
     default: good = false;
     }
     if (ok)
