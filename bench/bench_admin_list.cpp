@@ -131,10 +131,12 @@ void BM_AdminListExcel(benchmark::State& state) {
 }  // namespace
 
 // The performance window's I/O page per object: 200,000 rows beside 10 snapshot
-// files (goal under 3 s), each value finding its row by key.
+// files (goal under 3 s), each value finding its row by key; the smaller run
+// shows whether the cost per row stays flat.
 void BM_PerformIoPage(benchmark::State& state) {
     app();
-    constexpr int rows = 200000, files = 10;
+    const int rows = int(state.range(0));
+    constexpr int files = 10;
     QTemporaryDir data;
     const QString saved = G_sDataDir;
     G_sDataDir = data.path() + QLatin1Char('/');
@@ -177,7 +179,7 @@ void BM_PerformIoPage(benchmark::State& state) {
     G_sDataDir = saved;
 }
 
-BENCHMARK(BM_PerformIoPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PerformIoPage)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AdminListFill)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AdminListClipboardText)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AdminListExcel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -399,12 +399,12 @@ void TfrmAdminBase::FillList(const TListFill& fill) {
             while (!query.Eof() && !IsEscapePressed() && self) {
                 const QString caption = query.Fields(0).AsString();
                 if (find.isEmpty() || caption.toUpper().contains(find)) {
-                    auto* item = new QTreeWidgetItem;
-                    item->setText(0, caption);
+                    QStringList cells;
+                    cells.reserve(n);
+                    cells << caption;
                     for (int c = 1; c < n; ++c)
-                        item->setText(c, query.Fields(c).AsString());
-                    for (int c = 0; c < fill.columns.size(); ++c)
-                        item->setTextAlignment(c, fill.columns[c].align);
+                        cells << query.Fields(c).AsString();
+                    auto* item = new TListItem(cells);
                     if (!picture.isNull())
                         item->setIcon(0, picture);
                     if (progress) {

@@ -6,10 +6,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidgetItem>
 
 #include <functional>
 
-class QTreeWidgetItem;
 class QWidget;
 
 namespace qzo::controls {
@@ -17,6 +17,15 @@ class TqzListView;
 }
 
 namespace qzo::admin {
+
+// A row of a filled list: made whole from its cells, and without alignments of
+// its own, as each cell shows its column's (the header's) alignment. Lists of
+// a million rows then hold no per-cell alignment values.
+class TListItem : public QTreeWidgetItem {
+public:
+    explicit TListItem(const QStringList& cells);
+    QVariant data(int column, int role) const override;
+};
 
 // Column captions and, per row, the caption followed by the sub-item texts.
 struct TListRows {

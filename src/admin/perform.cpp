@@ -1,5 +1,6 @@
 #include "admin/perform.h"
 
+#include "admin/own_layout.h"
 #include "app/catalog.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
@@ -339,7 +340,7 @@ void TfrmPerform::ShowHint(const QString& key) {
 void TfrmPerform::LoadLayout() {
     TfrmAdminBase::LoadLayout();
     TqzRegistry& reg = qzRegistry();
-    if (reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), false)) {
+    if (OpenLayoutForRead(reg, LayoutKey(), kLogCount)) {
         txtLogCount->setText(QString::number(std::max(1, reg.GetInteger(kLogCount, 10))));
         chkInc->setChecked(reg.GetBool(kInc, chkInc->isChecked()));
         reg.CloseKey();
@@ -348,12 +349,10 @@ void TfrmPerform::LoadLayout() {
 
 void TfrmPerform::SaveLayout() {
     TfrmAdminBase::SaveLayout();
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), true))
-        return;
-    reg.WriteInteger(kLogCount, PerformLogCount(txtLogCount->text()));
-    reg.WriteBool(kInc, chkInc->isChecked());
-    reg.CloseKey();
+    SaveOwnLayout(qzRegistry(), LayoutKey(), [this](TqzRegistry& reg) {
+        reg.WriteInteger(kLogCount, PerformLogCount(txtLogCount->text()));
+        reg.WriteBool(kInc, chkInc->isChecked());
+    });
 }
 
 QStringList TfrmPerform::MakeSnapshotColumns(TqzListView* list, const QString& kind, int first) {
@@ -370,42 +369,34 @@ QStringList TfrmPerform::MakeSnapshotColumns(TqzListView* list, const QString& k
     return files;
 }
 
-void TfrmPerform::FillSnapshotColumns(TqzListView* list, const QList<QTreeWidgetItem*>& items, int first,
-                                      const QStringList& files) {
-    QStringList keys;
-    keys.reserve(items.size());
-    for (const QTreeWidgetItem* item : items)
-        keys << item->data(0, kRowKeyRole).toString();
+QVector<QStringList> TfrmPerform::SnapshotColumns(TqzListView* list, const QStringList& keys, int first,
+                                                  const QStringList& files) {
+    QVector<QStringList> columns;
+    if (files.isEmpty())
+        return columns;
     const TRowIndex rowOf = SnapshotRowIndex(keys);
     const QString dbPart = DatabasePart();
     for (int k = 0; k < files.size(); ++k) {
-        const int col = first + k;
         const platform::TextFileContent content =
             platform::readTextFile(QDir(SnapshotFolder()).filePath(files.at(k)));
-        if (content.ok) {
-            const QStringList values = SnapshotValues(rowOf, keys.size(), content.text);
-            for (qsizetype r = 0; r < items.size(); ++r)
-                items.at(r)->setText(col, values.at(r));
-        }
-        list->headerItem()->setText(col, FileNameToDate(files.at(k), dbPart));
+        columns << (content.ok ? SnapshotValues(keys, rowOf, content.text) : QStringList(keys.size()));
+        list->headerItem()->setText(first + k, FileNameToDate(files.at(k), dbPart));
     }
+    return columns;
 }
 
-void TfrmPerform::ApplyInc(const QList<QTreeWidgetItem*>& items, int first, int columnCount) {
-    if (!chkInc->isChecked() || columnCount <= first)
+void TfrmPerform::ApplyInc(QStringList& current, QVector<QStringList>& snapshots) {
+    if (!chkInc->isChecked() || snapshots.isEmpty())
         return;
     QVector<QStringList> columns;
-    for (int c = first - 1; c < columnCount; ++c) {
-        QStringList col;
-        col.reserve(items.size());
-        for (const QTreeWidgetItem* item : items)
-            col << item->text(c);
-        columns << col;
-    }
+    columns.reserve(snapshots.size() + 1);
+    columns << std::move(current);
+    for (QStringList& s : snapshots)
+        columns << std::move(s);
     ApplyDifference(columns);
-    for (int c = 0; c + 1 < columns.size(); ++c)
-        for (qsizetype r = 0; r < items.size(); ++r)
-            items.at(r)->setText(first - 1 + c, columns.at(c).at(r));
+    current = std::move(columns[0]);
+    for (qsizetype k = 0; k < snapshots.size(); ++k)
+        snapshots[k] = std::move(columns[k + 1]);
 }
 
 void TfrmPerform::ReadPage(const TPageRead& read) {
@@ -422,15 +413,11 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
     if (read.sql.isEmpty())
         return;
     bool anyRow = false;
-    // The rows are made complete, snapshot values and differences included,
-    // before they go into the list: one insertion instead of a change per cell.
-    QList<QTreeWidgetItem*> items;
-    const QIcon mark = Picture(kMarkImage);
-    const int columns = list->columnCount();
-    QList<int> rightAligned;
-    for (int c = 0; c < columns; ++c)
-        if (list->columnAlignment(c) & Qt::AlignRight)
-            rightAligned << c;
+    // Every cell, snapshot values and differences included, is known before
+    // its item is made: each item is built once, whole, and the list takes
+    // them in one insertion.
+    QList<QStringList> rows;
+    QStringList keys, markKeys;
     GuardPrivilege([&] {
         db::Query q(OwnerForm()->dbsMain());
         q.SetSQL(read.sql);
@@ -443,24 +430,49 @@ void TfrmPerform::ReadPage(const TPageRead& read) {
             QString rowKey, markKey;
             if (!read.row(q, cells, rowKey, markKey))
                 continue;
-            while (cells.size() < columns)
-                cells << QString();
-            auto* item = new QTreeWidgetItem(cells);
-            for (int c : rightAligned)
-                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            item->setData(0, kRowKeyRole, rowKey);
-            item->setData(0, kMarkKeyRole, markKey);
-            const bool marked = PerformDescIndex(ItemList, markKey) >= 0;
-            item->setData(0, kMarkedRole, marked);
-            if (marked)
-                item->setIcon(0, mark);
-            items << item;
+            rows << std::move(cells);
+            keys << std::move(rowKey);
+            markKeys << std::move(markKey);
         }
     });
-    if (page == TPerformPage::SegStat && !anyRow)
+    if (page == TPerformPage::SegStat && !anyRow && !(m_autoSaving && m_noStatsShown)) {
+        m_noStatsShown = m_autoSaving;
         ShowMessageBox(QStringLiteral("統計情報を収集して下さい。"), mb::OK | mb::ICONWARNING);
-    FillSnapshotColumns(list, items, first, files);
-    ApplyInc(items, first, columns);
+    }
+    QVector<QStringList> snapshots = SnapshotColumns(list, keys, first, files);
+    const int columns = list->columnCount();
+    if (chkInc->isChecked() && !snapshots.isEmpty()) {
+        QStringList current;
+        current.reserve(rows.size());
+        for (const QStringList& cells : rows)
+            current << cells.value(first - 1);
+        ApplyInc(current, snapshots);
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            if (first - 1 < rows[r].size())
+                rows[r][first - 1] = current.at(r);
+    }
+    const QIcon mark = Picture(kMarkImage);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QStringList& cells = rows[r];
+        cells.reserve(columns);
+        while (cells.size() < first)
+            cells << QString();
+        for (const QStringList& s : std::as_const(snapshots))
+            cells << s.at(r);
+        while (cells.size() < columns)
+            cells << QString();
+        auto* item = new TListItem(cells);
+        item->setData(0, kRowKeyRole, keys.at(r));
+        item->setData(0, kMarkKeyRole, markKeys.at(r));
+        const bool marked = PerformDescIndex(ItemList, markKeys.at(r)) >= 0;
+        item->setData(0, kMarkedRole, marked);
+        if (marked)
+            item->setIcon(0, mark);
+        items << item;
+    }
+    rows.clear();
     list->addTopLevelItems(items);
 }
 
@@ -659,11 +671,14 @@ void TfrmPerform::AutoSave(TqzDBForm* connection) {
             perform = TfrmAdminBase::Open<TfrmPerform>(connection);
         QWidget* was = perform->pagStat->currentWidget();
         perform->m_noSnapshots = true;
+        perform->m_autoSaving = true;
+        perform->m_noStatsShown = false;
         struct Restore {
             TfrmPerform* p;
             QWidget* page;
             ~Restore() {
                 p->m_noSnapshots = false;
+                p->m_autoSaving = false;
                 const QSignalBlocker block(p->pagStat);
                 p->pagStat->setCurrentWidget(page);
             }

@@ -77,15 +77,20 @@ private:
     void ReadPage(const TPageRead& read);
     // Makes the snapshot columns from column first; answers their files.
     QStringList MakeSnapshotColumns(qzo::controls::TqzListView* list, const QString& kind, int first);
-    void FillSnapshotColumns(qzo::controls::TqzListView* list, const QList<QTreeWidgetItem*>& items,
-                             int first, const QStringList& files);
-    void ApplyInc(const QList<QTreeWidgetItem*>& items, int first, int columnCount);
+    // The snapshot files' values, a column per file, each found by its row's key;
+    // the headers from column first show the files' dates.
+    QVector<QStringList> SnapshotColumns(qzo::controls::TqzListView* list, const QStringList& keys, int first,
+                                         const QStringList& files);
+    // With the increase box ticked, each column becomes its difference to the next older one.
+    void ApplyInc(QStringList& current, QVector<QStringList>& snapshots);
     void ShowHint(const QString& key);
     int FirstSnapshotColumn(TPerformPage page) const;
 
     QStringList ItemList, DescList;
     QString m_hint;
     bool m_noSnapshots = false;  // the automatic save's reloads build no snapshot columns
+    bool m_autoSaving = false;   // during the automatic save the missing statistics are told once
+    bool m_noStatsShown = false;
 };
 
 // The modal check list of snapshots to delete; true on "削除(&D)", with the

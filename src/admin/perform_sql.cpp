@@ -191,9 +191,18 @@ TRowIndex SnapshotRowIndex(const QStringList& rowKeys) {
     return rowOf;
 }
 
-QStringList SnapshotValues(const TRowIndex& rowOf, qsizetype rowCount, const QString& text) {
-    QStringList values(rowCount);
+QStringList SnapshotValues(const QStringList& rowKeys, const TRowIndex& rowOf, const QString& text) {
+    QStringList values(rowKeys.size());
     QStringView rest(text);
+    // A save lists the rows in the order the server gave them then, which is
+    // mostly the order it gives now (or its reverse): the neighbours of the
+    // last row found are tried before the index.
+    // With repeated keys only the index knows which row is the first of them.
+    const bool unique = rowOf.size() == rowKeys.size();
+    qsizetype last = -1;
+    auto at = [&rowKeys, unique](qsizetype i, QStringView key) {
+        return unique && i >= 0 && i < rowKeys.size() && QStringView(rowKeys.at(i)) == key;
+    };
     while (!rest.isEmpty()) {
         qsizetype end = rest.indexOf(u'\n');
         QStringView line = end < 0 ? rest : rest.left(end);
@@ -203,15 +212,26 @@ QStringList SnapshotValues(const TRowIndex& rowOf, qsizetype rowCount, const QSt
         const qsizetype tab = line.indexOf(u'\t');
         if (tab < 0)
             continue;
-        const auto it = rowOf.constFind(line.left(tab).toString());
-        if (it != rowOf.constEnd())
-            values[*it] = line.mid(tab + 1).toString();
+        const QStringView key = line.left(tab);
+        qsizetype row = -1;
+        if (at(last + 1, key))
+            row = last + 1;
+        else if (at(last - 1, key))
+            row = last - 1;
+        if (row < 0) {
+            const auto it = rowOf.constFind(key.toString());
+            if (it == rowOf.constEnd())
+                continue;
+            row = *it;
+        }
+        values[row] = line.mid(tab + 1).toString();
+        last = row;
     }
     return values;
 }
 
 QStringList SnapshotValues(const QStringList& rowKeys, const QString& text) {
-    return SnapshotValues(SnapshotRowIndex(rowKeys), rowKeys.size(), text);
+    return SnapshotValues(rowKeys, SnapshotRowIndex(rowKeys), text);
 }
 
 void ApplyDifference(QVector<QStringList>& columns) {

@@ -55,7 +55,7 @@ QStringList SnapshotValues(const QStringList& rowKeys, const QString& text);
 // The same over an index of the row keys made once for several files.
 using TRowIndex = QHash<QString, qsizetype>;
 TRowIndex SnapshotRowIndex(const QStringList& rowKeys);
-QStringList SnapshotValues(const TRowIndex& rowOf, qsizetype rowCount, const QString& text);
+QStringList SnapshotValues(const QStringList& rowKeys, const TRowIndex& rowOf, const QString& text);
 
 // Difference mode over value columns (current first, then the snapshots newest
 // first): each column but the last becomes itself minus the next one, as 64-bit

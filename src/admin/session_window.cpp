@@ -1,5 +1,6 @@
 #include "admin/session_window.h"
 
+#include "admin/own_layout.h"
 #include "admin/trace_window.h"
 #include "app/catalog.h"
 #include "app/message_boxes.h"
@@ -251,7 +252,7 @@ void TfrmSession::LoadLayout() {
     TfrmAdminBase::LoadLayout();
     int height = Frame()->height() / 2;
     TqzRegistry& reg = qzRegistry();
-    if (reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), false)) {
+    if (OpenLayoutForRead(reg, LayoutKey(), kListHeight)) {
         height = reg.GetInteger(kListHeight, height);
         reg.CloseKey();
     }
@@ -261,11 +262,8 @@ void TfrmSession::LoadLayout() {
 
 void TfrmSession::SaveLayout() {
     TfrmAdminBase::SaveLayout();
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), true))
-        return;
-    reg.WriteInteger(kListHeight, lstSession->height());
-    reg.CloseKey();
+    SaveOwnLayout(qzRegistry(), LayoutKey(),
+                  [this](TqzRegistry& reg) { reg.WriteInteger(kListHeight, lstSession->height()); });
 }
 
 std::optional<TSessionKey> TfrmSession::SelectedSession() const {

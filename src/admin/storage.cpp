@@ -1,5 +1,6 @@
 #include "admin/storage.h"
 
+#include "admin/own_layout.h"
 #include "admin/user_list_actions.h"
 #include "app/catalog.h"
 #include "app/db_probes.h"
@@ -339,7 +340,8 @@ void TfrmStorage::Reload() {
 void TfrmStorage::LoadLayout() {
     TfrmAdminBase::LoadLayout();
     TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), false))
+    if (!OpenLayoutForRead(reg, LayoutKey(),
+                           QString::fromLatin1(kLayoutPrefixes[0]) + QStringLiteral("Size0")))
         return;
     for (int p = 0; p < kStoragePageCount; ++p) {
         const QString prefix = QString::fromLatin1(kLayoutPrefixes[p]);
@@ -359,18 +361,16 @@ void TfrmStorage::LoadLayout() {
 void TfrmStorage::SaveLayout() {
     TfrmAdminBase::SaveLayout();
     pagStorageChanging();
-    TqzRegistry& reg = qzRegistry();
-    if (!reg.OpenKey(QStringLiteral("GUI\\") + LayoutKey(), true))
-        return;
-    auto close = qScopeGuard([&reg] { reg.CloseKey(); });
-    for (int p = 0; p < kStoragePageCount; ++p) {
-        const QString prefix = QString::fromLatin1(kLayoutPrefixes[p]);
-        const QList<TStorageColumn>& columns = m_columns[size_t(p)];
-        for (int i = 0; i < columns.size(); ++i) {
-            reg.WriteInteger(prefix + QStringLiteral("Size") + QString::number(i), columns[i].size);
-            reg.WriteBool(prefix + QStringLiteral("Visible") + QString::number(i), columns[i].visible);
+    SaveOwnLayout(qzRegistry(), LayoutKey(), [this](TqzRegistry& reg) {
+        for (int p = 0; p < kStoragePageCount; ++p) {
+            const QString prefix = QString::fromLatin1(kLayoutPrefixes[p]);
+            const QList<TStorageColumn>& columns = m_columns[size_t(p)];
+            for (int i = 0; i < columns.size(); ++i) {
+                reg.WriteInteger(prefix + QStringLiteral("Size") + QString::number(i), columns[i].size);
+                reg.WriteBool(prefix + QStringLiteral("Visible") + QString::number(i), columns[i].visible);
+            }
         }
-    }
+    });
 }
 
 void TfrmStorage::UpdateActions() {

@@ -2,6 +2,7 @@
 
 #include "app/server_release.h"
 #include "app/text_services.h"
+#include "db/value.h"
 
 #include <QLocale>
 
@@ -112,7 +113,7 @@ constexpr TUnit kUnits[] = {
 
 double number(const QString& text) {
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = db::NumberTextToDouble(QStringView(text).trimmed(), &ok);
     return ok ? value : 0.0;
 }
 

@@ -222,7 +222,7 @@ bool WriteListScripts(TfrmObject* owner, TListGrants grants,
         throw;
     }
     output.Finish();
-    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    output.ShowResult();
     return true;
 }
 

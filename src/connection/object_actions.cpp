@@ -647,7 +647,7 @@ void TObjectActions::actScriptExecute() {
         throw;
     }
     output.Finish();
-    ShowMessageBox(QStringLiteral("スクリプトが出力されました。"), mb::OK | mb::ICONINFORMATION);
+    output.ShowResult();
 }
 
 // ---------------------------------------------------------------------------

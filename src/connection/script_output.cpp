@@ -1,10 +1,12 @@
 #include "connection/script_output.h"
 
+#include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/text_services.h"
 #include "app/tool_runner.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
+#include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 
@@ -107,13 +109,39 @@ void TScriptOutput::Append(const QString& path, const QString& text) {
 bool TScriptOutput::Add(const TScriptEntry& e) {
     if (!m_options.anyCode && !InScriptSet(e.code))
         return false;
+    const QString script = m_script(e);
+    if (script.trimmed().isEmpty()) {
+        m_missing << (e.schema.isEmpty() ? e.name : e.schema + u'.' + e.name);
+        return false;
+    }
     const QString name = m_options.oneScript
                              ? QString()
                              : ScriptFileName(e, m_options.dir, m_scriptName ? m_scriptName(e) : QString());
-    Append(ScriptFilePath(m_options, e, name), m_script(e));
+    Append(ScriptFilePath(m_options, e, name), script);
     if (m_options.grant && e.withGrants && e.code != kMViewLog)
         Append(GrantFilePath(m_options, e, name), m_grants(e));
     return true;
+}
+
+QString ScriptResultText(const QStringList& missing, bool anyWritten) {
+    const QString done = QStringLiteral("スクリプトが出力されました。");
+    if (missing.isEmpty())
+        return done;
+    // A long list is cut: the box must still fit on the screen.
+    constexpr int kShown = 20;
+    QString text = anyWritten ? done + QStringLiteral("\r\n\r\n") : QString();
+    text += QStringLiteral("次のオブジェクトは定義を取得できなかったため、出力していません。");
+    for (qsizetype i = 0; i < missing.size() && i < kShown; ++i)
+        text += QStringLiteral("\r\n") + missing.at(i);
+    if (missing.size() > kShown)
+        text += QStringLiteral("\r\n他 %1 件").arg(missing.size() - kShown);
+    return text;
+}
+
+void TScriptOutput::ShowResult() const {
+    ShowMessageBox(ScriptResultText(m_missing, !m_order.isEmpty()),
+                   m_missing.isEmpty() ? platform::mb::OK | platform::mb::ICONINFORMATION
+                                       : platform::mb::OK | platform::mb::ICONWARNING);
 }
 
 void TScriptOutput::Finish() {

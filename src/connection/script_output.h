@@ -77,9 +77,16 @@ public:
     // name (empty when none).
     TScriptOutput(TScriptRunOptions options, TextOf script, TextOf grants, TextOf scriptName = {});
 
-    // Adds one object; codes outside the script set are skipped unless anyCode.
+    // Adds one object; codes outside the script set are skipped unless anyCode,
+    // and an object whose definition comes back empty (gone, or not visible)
+    // writes nothing, not even its grants, and is remembered in Missing().
     // False when skipped.
     bool Add(const TScriptEntry& e);
+    // The objects that gave no definition, as "schema.name" (or the name alone).
+    QStringList Missing() const { return m_missing; }
+    // Tells the user how the run went: "スクリプトが出力されました。", and a
+    // warning naming each object that gave no definition.
+    void ShowResult() const;
     // Writes every file of the run atomically in the options' text-file encoding,
     // creating missing folders. Throws naming the first file that failed.
     void Finish();
@@ -93,6 +100,11 @@ private:
     TextOf m_script, m_grants, m_scriptName;
     QMap<QString, QByteArray> m_files;
     QStringList m_order;
+    QStringList m_missing;
 };
+
+// The result message for the objects that gave no definition (none: the plain
+// completion) and whether anything was written.
+QString ScriptResultText(const QStringList& missing, bool anyWritten);
 
 }  // namespace qzo::connection

@@ -79,8 +79,14 @@ quint32 textHash(const char* data, int len) {
     }
     quint64 w = 0;
     std::memcpy(&w, data + i, size_t(len - i));
+    // A multiply carries a byte's difference only upwards: shifts bring the
+    // high bits down again, else texts differing in their last bytes ("C000012",
+    // "C000013") would share their table slot's bits and probe in one long run.
     h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
-    return quint32(h >> 32);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return quint32(h);
 }
 
 }  // namespace

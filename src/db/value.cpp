@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <charconv>
 #include <cmath>
 
 namespace qzo::db {
@@ -213,6 +214,27 @@ qint64 Value::toInteger(bool* ok) const {
     return good ? r : 0;
 }
 
+double NumberTextToDouble(QStringView text, bool* ok) {
+    char ascii[48];
+    const qsizetype n = text.size();
+    bool plain = n > 0 && n <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'E' || c == u'e' || c == u'+';
+        ascii[i] = char(c);
+    }
+    if (plain) {
+        double r = 0;
+        const auto [end, ec] = std::from_chars(ascii, ascii + n, r);
+        if (ec == std::errc() && end == ascii + n) {
+            if (ok)
+                *ok = true;
+            return r;
+        }
+    }
+    return text.toDouble(ok);
+}
+
 double Value::toDouble(bool* ok) const {
     bool good = true;
     double r = 0;
@@ -220,7 +242,7 @@ double Value::toDouble(bool* ok) const {
     case Kind::Integer: r = double(std::get<qint64>(m_data)); break;
     case Kind::Float: r = std::get<double>(m_data); break;
     case Kind::Number:
-    case Kind::String: r = std::get<QString>(m_data).toDouble(&good); break;
+    case Kind::String: r = NumberTextToDouble(std::get<QString>(m_data), &good); break;
     default: good = false;
     }
     if (ok)

@@ -85,6 +85,11 @@ LobPtr makeMemoryLob(const QByteArray& bytes);
 
 // One value: NULL, an integer, a NUMBER kept exactly as its decimal text, a
 // binary float, a string, a date-time, bytes, a LOB, or a ROWID.
+// A number's text read as a double, as QString::toDouble reads it, but the
+// plain forms a server writes ("-1.5", "2E+20") without its general (and
+// slow) conversion.
+double NumberTextToDouble(QStringView text, bool* ok = nullptr);
+
 class Value {
 public:
     enum class Kind : quint8 { Null, Integer, Number, Float, String, DateTime, Bytes, Lob, RowId };

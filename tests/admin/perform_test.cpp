@@ -102,6 +102,27 @@ TEST(PerformSql, SnapshotValuesGoByKeyAndTheDifferenceIsSixtyFourBit) {
     EXPECT_EQ(SnapshotValues({"a", "a"}, QStringLiteral("a\tx\ty\r\n")), (QStringList{"x\ty", ""}))
         << "first of equal keys; the value is all after the first tab";
 
+    // The rows and the save in the same order, in reverse, and with lines the
+    // rows no longer have: every value lands on its own row.
+    const QStringList keys{"k1", "k2", "k3", "k4"};
+    struct Order {
+        QStringList lines;
+        QStringList values;
+    };
+    for (const Order& o : {Order{{"k1", "k2", "k3", "k4"}, {"k1", "k2", "k3", "k4"}},
+                           Order{{"k4", "k3", "k2", "k1"}, {"k1", "k2", "k3", "k4"}},
+                           Order{{"k2", "x", "k3", "k1", "y"}, {"k1", "k2", "k3", ""}}}) {
+        QStringList values;
+        for (const QString& line : o.lines)
+            values << line;
+        EXPECT_EQ(SnapshotValues(keys, SnapshotText(o.lines, values)), o.values)
+            << o.lines.join(u',').toStdString();
+    }
+    // A repeated key takes its first row even where the line before was its
+    // other row's neighbour.
+    EXPECT_EQ(SnapshotValues({"a", "b", "a"}, QStringLiteral("b\t2\r\na\t1\r\n")),
+              (QStringList{"1", "2", ""}));
+
     QVector<QStringList> columns = {{"10000000000", "5", "x"}, {"4000000000", "", "3"}, {"1", "2", "3"}};
     ApplyDifference(columns);
     EXPECT_EQ(columns.at(0), (QStringList{"6000000000", "5", "-3"}));
@@ -177,6 +198,15 @@ protected:
                       {"NAME", FieldType::Varchar2},
                       {"VALUE", FieldType::Number}},
                      std::move(rows));
+    }
+    // The I/O statistics come back without a row.
+    void noIoRows() {
+        server->onFragment(QStringLiteral("FROM V$SEGMENT_STATISTICS"))
+            .returns({{"NAME", FieldType::Varchar2},
+                      {"OBJECT_TYPE", FieldType::Varchar2},
+                      {"TABLESPACE_NAME", FieldType::Varchar2},
+                      {"STATISTIC_NAME", FieldType::Varchar2},
+                      {"VALUE", FieldType::Number}});
     }
     TfrmPerform* openPerform(int dbVer = 190000) {
         TfrmObject* cw = open();
@@ -255,12 +285,7 @@ TEST_F(PerformTest, OldServersShowTwoPagesAndAnEmptyIoResultAsksForStatistics) {
     EXPECT_TRUE(old->pagStat->isTabVisible(old->pagStat->indexOf(old->tabSGASTAT)));
     closeWindow(m_cw);
 
-    server->onFragment(QStringLiteral("FROM V$SEGMENT_STATISTICS"))
-        .returns({{"NAME", FieldType::Varchar2},
-                  {"OBJECT_TYPE", FieldType::Varchar2},
-                  {"TABLESPACE_NAME", FieldType::Varchar2},
-                  {"STATISTIC_NAME", FieldType::Varchar2},
-                  {"VALUE", FieldType::Number}});
+    noIoRows();
     TfrmPerform* w = openPerform();
     qzo::test::ScriptedResponder responder;
     responder.answer(mb::IDOK);
@@ -359,4 +384,18 @@ TEST_F(PerformTest, AutoSaveAsksSavesEveryPageAndReportsAFailure) {
     EXPECT_NO_THROW(autoSave(cw));
     EXPECT_TRUE(responder.messages().last().text.startsWith(
         QStringLiteral("パフォーマンス情報を保存できませんでした。")));
+
+    // An I/O page without rows says so once in the whole save, not at each of its reloads.
+    clock.set(QDateTime(QDate(2024, 8, 15), QTime(9, 0)));
+    G_PerformOption.LastAutoSave = 0;
+    QFile::remove(m_data.filePath("stat"));
+    noIoRows();
+    responder.answer(mb::IDYES).answer(mb::IDOK).answer(mb::IDOK);
+    const qsizetype shownBefore = responder.messages().size();
+    autoSave(cw);
+    int asked = 0;
+    for (qsizetype i = shownBefore; i < responder.messages().size(); ++i)
+        asked += responder.messages().at(i).text == QStringLiteral("統計情報を収集して下さい。");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("保存しました。"));
 }

@@ -5,6 +5,7 @@
 #include "admin_fixture.h"
 #include "user_list_fixture.h"
 
+#include "admin/own_layout.h"
 #include "admin/storage.h"
 #include "admin/storage_sql.h"
 #include "admin/user_list_actions.h"
@@ -475,7 +476,7 @@ TEST_F(StorageTest, ChooserAndWidthsSurviveClosingAndOpening) {
     w->parentWidget()->close();
 
     TqzRegistry& reg = qzRegistry();
-    ASSERT_TRUE(reg.OpenKey(QStringLiteral("GUI\\STORAGE"), false));
+    ASSERT_TRUE(reg.OpenKey(OwnLayoutKey(QStringLiteral("STORAGE")), false));
     EXPECT_EQ(reg.GetInteger(QStringLiteral("TBSSize1"), 0), 123);
     EXPECT_TRUE(reg.GetBool(QStringLiteral("TBSVisible8"), false));
     EXPECT_FALSE(reg.GetBool(QStringLiteral("TBSVisible7"), true));
@@ -492,6 +493,33 @@ TEST_F(StorageTest, ChooserAndWidthsSurviveClosingAndOpening) {
     EXPECT_EQ(w->Columns(TStoragePage::DataFile)[0].size, 321);
     EXPECT_FALSE(w->Columns(TStoragePage::DataFile)[6].visible);
     EXPECT_TRUE(w->Columns(TStoragePage::RollbackSegment)[0].visible);
+}
+
+TEST_F(StorageTest, ALayoutKeptWhereEarlierVersionsPutItIsReadOnceAndMoved) {
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\GUI\\STORAGE"), true));
+    reg.WriteInteger(QStringLiteral("TBSSize0"), 77);
+    reg.WriteInteger(QStringLiteral("FILESize0"), 88);
+    reg.CloseKey();
+    answerTablespaces(120102, 12010002, {tbs("A", "1", "0", "0")});
+    answerFiles({});
+    TfrmStorage* w = openStorage();
+    EXPECT_EQ(w->Columns(TStoragePage::Tablespace)[0].size, 77);
+    EXPECT_EQ(w->Columns(TStoragePage::DataFile)[0].size, 88);
+    w->parentWidget()->close();
+
+    EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\GUI"))) << "the earlier place is gone, and its empty root";
+    ASSERT_TRUE(reg.OpenKey(OwnLayoutKey(QStringLiteral("STORAGE")), false));
+    EXPECT_EQ(reg.GetInteger(QStringLiteral("FILESize0"), 0), 88);
+    EXPECT_TRUE(reg.ValueExists(QStringLiteral("Width"))) << "beside the window's size";
+    reg.CloseKey();
+
+    // A stale copy at the earlier place no longer counts once the own key holds the layout.
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\GUI\\STORAGE"), true));
+    reg.WriteInteger(QStringLiteral("FILESize0"), 5);
+    reg.CloseKey();
+    w = TfrmAdminBase::Open<TfrmStorage>(cw);
+    EXPECT_EQ(w->Columns(TStoragePage::DataFile)[0].size, 88);
 }
 
 TEST_F(StorageTest, ScriptsOfDataFilesDirectoriesAndTheirGrants) {

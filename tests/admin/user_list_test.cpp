@@ -339,6 +339,9 @@ protected:
         kind.name = QStringLiteral("TfrmTestUser");
         kind.objectTypes = {otLoginUser, otProfile};
         kind.getScript = [](TqzDBForm*, const qzo::app::TScriptRequest& r) {
+            // A user dropped since the list was read has no definition.
+            if (r.objectName == QLatin1String("GONE"))
+                return QString();
             return QStringLiteral("CREATE %1 %2;\r\n").arg(GetObjectTypeName(r.objectType), r.objectName);
         };
         qzo::app::catalog().AddWindowKind(kind);
@@ -438,4 +441,19 @@ TEST_F(UserListScriptTest, GrantModesAndOneScript) {
     G_ScriptOption.SameName = true;
     run();
     EXPECT_EQ(file("all.sql"), once);
+}
+
+TEST_F(UserListScriptTest, AUserWithoutADefinitionIsNamedAndWritesNoFile) {
+    answerUsers(120100, {user("HR", "OPEN"), user("GONE", "OPEN")});
+    w->Reload();
+    selectAll(w->lstObject);
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    w->actScriptExecute();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("スクリプトが出力されました。\r\n\r\n"
+                             "次のオブジェクトは定義を取得できなかったため、出力していません。\r\nGONE"));
+    EXPECT_TRUE(responder.messages()[0].flags & mb::ICONWARNING);
+    EXPECT_EQ(files(), QStringList{"HR.SQL"});
 }

@@ -77,7 +77,12 @@ protected:
     QStringList run(const QList<TScriptEntry>& entries, const QMap<QString, QString>& names = {}) {
         TScriptOutput out(
             o,
-            [](const TScriptEntry& e) { return QStringLiteral("CREATE %1 %2;\r\n").arg(e.typeName, e.name); },
+            [](const TScriptEntry& e) {
+                // A "GONE" object's definition query finds no row.
+                return e.name.startsWith(QLatin1String("GONE"))
+                           ? QString()
+                           : QStringLiteral("CREATE %1 %2;\r\n").arg(e.typeName, e.name);
+            },
             [](const TScriptEntry& e) { return QStringLiteral("GRANT SELECT ON %1 TO X;\r\n").arg(e.name); },
             [&](const TScriptEntry& e) { return names.value(e.name); });
         QStringList skipped;
@@ -85,6 +90,7 @@ protected:
             if (!out.Add(e))
                 skipped << e.name;
         out.Finish();
+        missing = out.Missing();
         return skipped;
     }
     QString at(const QString& rel) const { return m_dir.path() + "/" + rel; }
@@ -92,6 +98,7 @@ protected:
     QTemporaryDir m_dir;
     TqzOption m_saved;
     TScriptRunOptions o;
+    QStringList missing;
 };
 
 TEST_F(ScriptOutputRun, CollidingObjectsShareOneFileAndSameNameDecidesAboutEarlierRuns) {
@@ -146,4 +153,33 @@ TEST_F(ScriptOutputRun, OneScriptAppendsOrReplacesAndAFailedWriteIsReported) {
     blocker.close();
     o.path = at("plain/under/a/file.sql");  // a folder that cannot be made
     EXPECT_THROW(run({kEmp}), std::exception);
+}
+
+TEST_F(ScriptOutputRun, ObjectsWithoutADefinitionWriteNothingAndAreNamed) {
+    o.anyCode = true;
+    o.grantMode = 2;  // the grants in a file of their own
+    const TScriptEntry goneUser{QString(), "GONE", "USER", 1};
+    EXPECT_EQ(run({goneUser, kEmp, {"HR", "GONE_T", "TABLE", 45}}), (QStringList{"GONE", "GONE_T"}));
+    EXPECT_EQ(missing, (QStringList{"GONE", "HR.GONE_T"}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"EMP.SQL", "_GRANT.SQL"}))
+        << "no empty file";
+    EXPECT_EQ(readAll(at("_GRANT.SQL")), QByteArray("GRANT SELECT ON EMP TO X;\r\n")) << "no grants either";
+
+    struct Case {
+        QStringList missing;
+        bool written;
+        QString text;
+    };
+    QStringList many;
+    for (int i = 1; i <= 22; ++i)
+        many << QStringLiteral("U%1").arg(i);
+    const QString head = QStringLiteral("次のオブジェクトは定義を取得できなかったため、出力していません。");
+    for (const Case& c :
+         {Case{{}, true, QStringLiteral("スクリプトが出力されました。")},
+          Case{{"A", "HR.B"},
+               true,
+               QStringLiteral("スクリプトが出力されました。\r\n\r\n") + head + "\r\nA\r\nHR.B"},
+          Case{{"A"}, false, head + "\r\nA"},
+          Case{many, false, head + "\r\n" + many.mid(0, 20).join("\r\n") + QStringLiteral("\r\n他 2 件")}})
+        EXPECT_EQ(ScriptResultText(c.missing, c.written), c.text) << c.missing.join(u',').toStdString();
 }

@@ -138,3 +138,21 @@ TEST(RowBlockTest, RepeatsAmongManyTextsAreSharedAndUniqueTextsStayPlain) {
     // The 1500 repeats cost references, not their 30 bytes each.
     EXPECT_LT(pooled.memoryUsage() + 1500 * 20, unique.memoryUsage());
 }
+
+TEST(RowBlockTest, NumberTextsReadAsFloatsLikeTheGeneralConversion) {
+    struct Case {
+        const char* text;
+        double value;
+        bool ok;
+    };
+    for (const Case& c :
+         {Case{"123", 123, true}, Case{"-1.5", -1.5, true}, Case{"1.5E+20", 1.5e20, true},
+          Case{"-.25", -0.25, true}, Case{"2e-3", 0.002, true}, Case{"+5", 5, true}, Case{" 7", 7, true},
+          Case{"1-2", 0, false}, Case{"1,5", 0, false}, Case{"", 0, false}, Case{"abc", 0, false}}) {
+        bool ok = !c.ok;
+        EXPECT_EQ(Value::number(QString::fromLatin1(c.text)).toDouble(&ok), c.value) << c.text;
+        EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_EQ(Value(QString::fromLatin1(c.text)).toDouble(), QString::fromLatin1(c.text).toDouble())
+            << c.text;
+    }
+}

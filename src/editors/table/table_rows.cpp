@@ -36,20 +36,25 @@ namespace {
 // inside quotes (a lone "/" line above all) would split the statement for the
 // program's own script runner and for SQL*Plus.
 QString TextLiteral(const QString& text) {
+    // Most texts hold no line break: one quoted literal, with no pieces to join.
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) != u'\n' && text.at(first) != u'\r')
+        ++first;
+    if (first == text.size())
+        return QuoteStr(text);
     QStringList parts;
-    QString run;
-    for (const QChar c : text) {
-        if (c != u'\n' && c != u'\r') {
-            run += c;
+    qsizetype start = 0;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
             continue;
-        }
-        if (!run.isEmpty())
-            parts << QuoteStr(run);
-        run.clear();
+        if (i > start)
+            parts << QuoteStr(text.mid(start, i - start));
         parts << (c == u'\n' ? QStringLiteral("CHR(10)") : QStringLiteral("CHR(13)"));
+        start = i + 1;
     }
-    if (!run.isEmpty() || parts.isEmpty())
-        parts << QuoteStr(run);
+    if (start < text.size())
+        parts << QuoteStr(text.mid(start));
     return parts.join(QStringLiteral(" || "));
 }
 
