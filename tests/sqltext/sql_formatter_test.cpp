@@ -373,7 +373,8 @@ TEST(FormatSQLText, SurvivesBrokenAndHugeInput) {
     for (const QString& b :
          {QStringLiteral("(select insert into t) x"), QStringLiteral("(select insert into t)\nx")}) {
         const QString once = FormatSQLText(b, {});
-        EXPECT_EQ(once.toStdString(), Crlf("(\n    SELECT\n    INSERT INTO T)\nX").toStdString()) << b.toStdString();
+        EXPECT_EQ(once.toStdString(), Crlf("(\n    SELECT\n    INSERT INTO T)\nX").toStdString())
+            << b.toStdString();
         EXPECT_EQ(FormatSQLText(once, {}).toStdString(), once.toStdString());
     }
     QString deep;
