@@ -1,9 +1,14 @@
 // The credential editor seen from its window and its actions: the password
 // reaches the server and nothing else the user or a log reader can see, and a
 // refused delete keeps the window, says the server's message and claims
-// nothing.
+// nothing. The job list's refused drop, clicked on its tool bar, does the same.
 
+#include "connection/connection_fixture.h"
+
+#include "job_window_fixture.h"
 #include "scheduler/credential_editor.h"
+#include "scheduler/job_list.h"
+#include "scheduler/job_sql.h"
 #include "scheduler_editor_fixture.h"
 
 #include "controls/input_controls.h"
@@ -13,8 +18,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qzo::scheduler;
 using qzo::test::FieldType;
@@ -134,4 +141,56 @@ TEST_F(CredentialWindowSideTest, ARefusedDeleteKeepsTheWindowWithTheServersMessa
     EXPECT_EQ(w->txtUserName->text(), QStringLiteral("oracle"));
     w->actExit->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class JobListWindowSideTest : public ConnectionTest {};
+
+TEST_F(JobListWindowSideTest, ARefusedDropClickedOnTheToolBarSaysTheServersMessageAndKeepsTheList) {
+    answerServerFacts(QStringLiteral("19.3.0.0.0"), 55, QStringLiteral("scott"));
+    const QStringList fields = {"OWNER",          "JOB_NAME",      "JOB_STYLE",  "PROGRAM_OWNER",
+                                "PROGRAM_NAME",   "JOB_TYPE",      "JOB_ACTION", "NUMBER_OF_ARGUMENTS",
+                                "SCHEDULE_OWNER", "SCHEDULE_NAME", "START_DATE", "REPEAT_INTERVAL",
+                                "END_DATE",       "JOB_CLASS",     "ENABLED",    "AUTO_DROP",
+                                "STATE",          "COMMENTS"};
+    auto row = [&](const char* name) {
+        qzo::test::Row r;
+        for (const QString& f : fields)
+            r.push_back(f == QLatin1String("JOB_NAME") ? QString::fromLatin1(name)
+                                                       : f + QStringLiteral("_V"));
+        return r;
+    };
+    server->on(BuildJobSQL(sqlSelListJob, {}, 19030000))
+        .returns(qzo::scheduler::test::Columns(fields), {row("NIGHTLY"), row("CLEANUP")});
+    const QString refusal = QStringLiteral("ORA-27478: job \"SCOTT\".\"NIGHTLY\" is running");
+    server->onFragment(QStringLiteral("DBMS_SCHEDULER.DROP_JOB(")).fails(27478, refusal);
+    TfrmObject* cw = open(QStringLiteral("scott"));
+    TfrmJobList* w = TfrmJobList::Open(cw);
+    ASSERT_NE(w, nullptr);
+    w->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    ASSERT_EQ(w->ActiveList()->ItemCount(), 2);
+    for (int i = 0; i < w->ActiveList()->ItemCount(); ++i)
+        w->ActiveList()->Items(i)->setSelected(true);
+    server->clearLog();
+
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("Check0"))->setChecked(true);
+        return int(mb::IDYES);
+    });
+    responder.answer(mb::IDOK);
+    auto* button = w->findChild<QToolButton*>(QStringLiteral("btnDel"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    const QStringList drops = server->statements().filter(QStringLiteral("DROP_JOB"));
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_TRUE(drops[0].contains(QLatin1String("'SCOTT.CLEANUP, SCOTT.NIGHTLY'"))) << drops[0].toStdString();
+    EXPECT_TRUE(server->statements().filter(QStringLiteral("ALL_SCHEDULER_JOBS")).isEmpty())
+        << "nothing was dropped: the list is not read again";
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.contains(refusal)) << responder.messages()[0].text.toStdString();
+    EXPECT_NE(responder.messages()[0].icon(), mb::ICONINFORMATION);
+    EXPECT_EQ(w->ActiveList()->ItemCount(), 2);
+    delete w->parentWidget();
 }
