@@ -1,7 +1,8 @@
 // The trace switch seen from its dialog, clicked as a user clicks it: the
 // whole-instance trace at release 10 itself and one below, and a refused
 // statement that leaves the dialog open with the server's message and no
-// claim that the trace started.
+// claim that the trace started. The STATSPACK snapshot at each release that
+// changed its levels or its block, and one below.
 
 #include "connection/connection_fixture.h"
 
@@ -9,9 +10,14 @@
 #include "connection/logon_dialog.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
+#include "tuning/statspack_sql.h"
+#include "tuning/statspack_window.h"
 #include "tuning/trace_exec.h"
 #include "tuning/trace_fixture.h"
 #include "tuning/trace_sessions.h"
+
+#include <QComboBox>
+#include <QDateTime>
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +149,57 @@ TEST_F(TraceDialogSideTest, ARefusedStartShowsTheServersMessageAndKeepsTheDialog
         EXPECT_NE(responder.messages()[0].icon(), mb::ICONINFORMATION);
         EXPECT_TRUE(stayedOpen) << "a refused start does not close the dialog as if it had worked";
         EXPECT_FALSE(cw->dbsTrace()->Connected());
+    }
+}
+
+class StatsPackSnapshotSideTest : public ConnectionTest {};
+
+TEST_F(StatsPackSnapshotSideTest, LevelsAndBlockAtEachReleaseThatChangedThemAndOneBelow) {
+    server->on(kStatsPackUserSQL)
+        .returns({{"A", FieldType::Varchar2}, {"B", FieldType::Varchar2}}, {{"STATSPACK", "STATS$SNAPSHOT"}});
+    server->on(kSnapshotListSQL)
+        .returns({{"SNAP_ID", FieldType::Number},
+                  {"SNAP_TIME", FieldType::Date},
+                  {"SNAP_LEVEL", FieldType::Number}},
+                 {{1, QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0)), 5}});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = TfrmStatsPack::ShowWindow(cw);
+    ASSERT_NE(w, nullptr);
+    const QString procedure = QStringLiteral("BEGIN\r\n    statspack.snap(%1);\r\nEND;\r\n");
+    const QString function =
+        QStringLiteral("DECLARE\r\n    RET INTEGER;\r\nBEGIN\r\n    RET := statspack.snap(%1);\r\nEND;\r\n");
+    struct Case {
+        int dbVer;
+        QStringList offered;
+        QString block;  // of the last level offered
+    };
+    const QStringList two = {QStringLiteral("LEVEL0"), QStringLiteral("LEVEL5 (既定値)")};
+    const QStringList three = two + QStringList{QStringLiteral("LEVEL6")};
+    const QStringList five = three + QStringList{QStringLiteral("LEVEL7"), QStringLiteral("LEVEL10")};
+    const Case cases[] = {
+        {89999, two, procedure.arg(5)},  {90000, two, function.arg(5)},   {90001, three, function.arg(6)},
+        {90199, three, function.arg(6)}, {90200, five, function.arg(10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dbVer);
+        cw->DBVer = c.dbVer;
+        server->on(c.block).affects(0);
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        QStringList offered;
+        responder.answerDialog([&](QDialog* d) {
+            auto* combo = d->findChild<QComboBox*>(QStringLiteral("Combo"));
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            combo->setCurrentIndex(combo->count() - 1);
+            return int(QDialog::Accepted);
+        });
+        responder.answer(mb::IDOK);
+        w->actExecExecute();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(server->statements(), (QStringList{c.block, kSnapshotListSQL}));
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text, QStringLiteral("スナップショットを取得しました。"));
     }
 }
 
