@@ -1,5 +1,6 @@
 // The credential editor seen from its window and its actions: the password
-// reaches the server and nothing else the user or a log reader can see, and a
+// reaches the server as a bind value and nothing else the user or a log
+// reader can see (the statement text, the preview, the log), and a
 // refused delete keeps the window, says the server's message and claims
 // nothing. The job list's refused drop, clicked on its tool bar, does the same.
 
@@ -69,16 +70,14 @@ TEST_F(CredentialWindowSideTest, ThePasswordReachesTheServerAloneNeverThePreview
         const char* name;
         QString object;  // empty: a new credential
         QString password;
-        QString sentPart;  // the password as the server gets it
+        QString sentPart;  // the password's place in the text the server gets
         QString shownPart;
-        QString loggedPart;
     };
     const Case cases[] = {
-        {"new", QString(), QStringLiteral("Zq7'kx"), QStringLiteral(",password        => 'Zq7''kx'"),
-         QStringLiteral(",password        => '********'"), QStringLiteral(",password        => ********")},
+        {"new", QString(), QStringLiteral("Zq7'kx"), QStringLiteral(",password        => :PASSWORD"),
+         QStringLiteral(",password        => '********'")},
         {"changed", QStringLiteral("OSUSER"), QStringLiteral("Wm4'rt"),
-         QStringLiteral(",VALUE           =>  'Wm4''rt'"), QStringLiteral(",VALUE           =>  '********'"),
-         QStringLiteral(",VALUE           =>  ********")},
+         QStringLiteral(",VALUE           =>  :PASSWORD"), QStringLiteral(",VALUE           =>  '********'")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,15 +95,18 @@ TEST_F(CredentialWindowSideTest, ThePasswordReachesTheServerAloneNeverThePreview
         const QStringList sent = Changes();
         ASSERT_EQ(sent.size(), 1);
         EXPECT_TRUE(sent[0].split(QLatin1Char('\n')).contains(c.sentPart)) << sent[0].toStdString();
+        const auto call = server.lastStatement(QStringLiteral("DBMS_CREDENTIAL."));
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->bind(QStringLiteral("PASSWORD")), qzo::db::Value(c.password)) << "as typed, unquoted";
         ASSERT_EQ(previews.size(), 1);
         EXPECT_TRUE(previews[0].split(QLatin1Char('\n')).contains(c.shownPart)) << previews[0].toStdString();
 
         const QString secret = c.password.left(3);
+        EXPECT_FALSE(sent[0].contains(secret)) << sent[0].toStdString();
         EXPECT_FALSE(previews[0].contains(secret));
         const QString log = g_dbLog.join(QLatin1Char('\n'));
-        EXPECT_TRUE(log.contains(QLatin1String("CREDENTIAL"))) << "the compile was logged";
+        EXPECT_TRUE(log.contains(QLatin1String("DBMS_CREDENTIAL."))) << "the compile was logged";
         EXPECT_FALSE(log.contains(secret)) << log.toStdString();
-        EXPECT_TRUE(log.split(QLatin1Char('\n')).contains(c.loggedPart)) << log.toStdString();
         // Back to the mask: what the field shows is no password either.
         EXPECT_EQ(w->txtPassword->text(), QStringLiteral("****"));
         EXPECT_FALSE(w->Modified());
