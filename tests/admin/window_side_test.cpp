@@ -3,7 +3,6 @@
 // offers for a selection, and what the offered ones send or hand over.
 
 #include "admin_fixture.h"
-#include "user_list_fixture.h"
 
 #include "admin/user_list.h"
 #include "admin/user_list_sql.h"
