@@ -41,6 +41,10 @@ QVector<TArgumentDetails> FirstArguments(const TArgumentInf& arguments);
 // DEFINE_PROGRAM_ARGUMENT calls for a program's first iArgumentNum arguments.
 QStringList ProgramArgumentDefinitions(const TProgramInf& program);
 
+// The dictionary query of a kind (0..31) as the release dbVerEx reads it; the
+// argument detail is the standalone procedure's. Empty for other kinds.
+QString DictionaryQuery(int kind, int dbVerEx);
+
 class TJobBuilder {
 public:
     // binds, when given, collects the values of the bind variables the text
