@@ -72,6 +72,19 @@ public:
     const bool mask;
 
 private:
+    // One alter per object kind: the calls for every record of the structure.
+    QStringList AlterJobs() const;
+    QStringList AlterJobArguments() const;
+    QStringList AlterJobClasses() const;
+    QStringList AlterPrograms() const;
+    QStringList AlterSchedules() const;
+    QStringList AlterCredentials() const;
+    QStringList AlterFileWatchers() const;
+    QStringList AlterDatabaseDestinations() const;
+    QStringList AlterGroups() const;
+    QStringList AlterChains() const;
+    QStringList AlterChainSteps(bool running) const;
+
     QStringList* m_binds;
 };
 
