@@ -72,6 +72,18 @@ public:
     const bool mask;
 
 private:
+    // One create per object kind: the calls for every record of the structure.
+    QStringList CreateJobs() const;
+    QStringList CreateJobClasses() const;
+    QStringList CreatePrograms() const;
+    QStringList CreateSchedules() const;
+    QStringList CreateCredentials() const;
+    QStringList CreateFileWatchers() const;
+    QStringList CreateDatabaseDestinations() const;
+    QStringList CreateGroups() const;
+    QStringList CreateChains() const;
+    QStringList CreateChainRules() const;
+    QStringList CreateChainSteps() const;
     // One alter per object kind: the calls for every record of the structure.
     QStringList AlterJobs() const;
     QStringList AlterJobArguments() const;
