@@ -97,6 +97,21 @@ private:
     QStringList AlterChains() const;
     QStringList AlterChainSteps(bool running) const;
 
+    // The calls of Act: the names a kind acts on, then one function per call.
+    QStringList ActedNames(int kind) const;
+    QStringList DropNamed(const QString& procedure, const QString& nameHead, const QString& list,
+                          const QString& forceLine) const;
+    QStringList DropJobs(const QString& list) const;
+    QStringList DropCredentials(const QStringList& names) const;
+    QStringList DropChainRules() const;
+    QStringList DropChainSteps() const;
+    QStringList RunJobs(const QString& list) const;
+    QStringList RunChain() const;
+    QStringList StopJobs(const QString& list) const;
+    QStringList EnableObjects(const QString& list) const;
+    QStringList DisableObjects(const QString& list) const;
+    QStringList SwitchCredentials(bool enable, const QStringList& names) const;
+
     QStringList* m_binds;
 };
 
