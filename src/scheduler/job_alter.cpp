@@ -59,6 +59,136 @@ bool SameMembers(const TMemberInf& a, const TMemberInf& b) {
     return true;
 }
 
+// A job's type and action as they changed. Calls that count as a change set
+// changed; the type and the argument count that only go with another call do not.
+void JobTypeAndActionCalls(const TJobInf& edited, const TJobInf& loaded, QStringList& calls, bool& changed) {
+    const QString &owner = edited.sSchema, &name = edited.sObject;
+    const auto change = [&](const QString& call) {
+        calls << call;
+        changed = true;
+    };
+    const int argumentCount = edited.wArgument.iArgumentNum;
+    const bool typeChanged = edited.bTypeChange, actionChanged = edited.bActionChange;
+    const auto jobType = [&] {
+        return SetAttributeText(owner, name, jaJOB_TYPE, JobTypeText(edited.wJobType));
+    };
+    const auto argCount = [&] {
+        return SetAttributeNumber(owner, name, jaNUMBER_OF_ARGUMENTS, argumentCount);
+    };
+    const TActionInf &action = edited.wAction, &loadedAction = loaded.wAction;
+    switch (edited.wJobType) {
+    case typPLSQL_BLOCK:
+        if (typeChanged) {
+            change(jobType());
+            change(argCount());
+        }
+        if (actionChanged)
+            change(SetAttributeText(owner, name, jaJOB_ACTION, Lines(action.sSQL)));
+        break;
+    case typSTORED_PROCEDURE:
+        if (!action.sObject.isEmpty()) {
+            if (typeChanged && loadedAction.sRemote.isEmpty())
+                change(jobType());
+            if (typeChanged || actionChanged || action.sSchema != loadedAction.sSchema ||
+                action.sObject != loadedAction.sObject) {
+                change(SetAttributeText(owner, name, jaJOB_ACTION, ProcedureName(action)));
+                change(argCount());
+            }
+        } else if (!action.sRemote.isEmpty()) {
+            if (typeChanged && (loadedAction.sObject.isEmpty() || loaded.wJobType == typCHAIN))
+                calls << jobType();
+            if (typeChanged || actionChanged || action.sRemote != loadedAction.sRemote ||
+                argumentCount != loaded.wArgument.iArgumentNum)
+                calls << argCount();
+            if (typeChanged || actionChanged || action.sRemote != loadedAction.sRemote)
+                change(SetAttributeText(owner, name, jaJOB_ACTION, action.sRemote));
+        } else if (!edited.sPgObject.isEmpty()) {
+            if (typeChanged)
+                calls << SetAttributeNull(owner, name, jaNUMBER_OF_ARGUMENTS);
+            if (actionChanged || edited.sPgSchema != loaded.sPgSchema || edited.sPgObject != loaded.sPgObject)
+                change(SetAttributeText(owner, name, jaPROGRAM_NAME,
+                                        Qualified(edited.sPgSchema, edited.sPgObject)));
+        }
+        break;
+    case typEXECUTABLE:
+        if (typeChanged)
+            calls << jobType();
+        if (typeChanged || actionChanged || action.sFile != loadedAction.sFile ||
+            argumentCount != loaded.wArgument.iArgumentNum)
+            calls << argCount();
+        if (typeChanged || actionChanged || action.sFile != loadedAction.sFile)
+            change(SetAttributeText(owner, name, jaJOB_ACTION, action.sFile));
+        break;
+    case typCHAIN:
+        if (typeChanged) {
+            change(jobType());
+            change(argCount());
+        }
+        if (typeChanged || actionChanged || action.sSchema != loadedAction.sSchema ||
+            action.sObject != loadedAction.sObject)
+            change(SetAttributeText(owner, name, jaJOB_ACTION, Qualified(action.sSchema, action.sObject)));
+        break;
+    case typEXTERNAL_SCRIPT:
+    case typSQL_SCRIPT:
+    case typBACKUP_SCRIPT:
+        if (typeChanged) {
+            change(jobType());
+            change(argCount());
+        }
+        if (actionChanged || Lines(action.sSQL) != Lines(loadedAction.sSQL))
+            change(SetAttributeText(owner, name, jaJOB_ACTION, Lines(action.sSQL)));
+        break;
+    }
+}
+
+// A job's timing: all of the new timing after a change of kind (wholeTiming),
+// else what differs. Every call counts as a change.
+void JobTimingCalls(const TJobInf& edited, const TJobInf& loaded, bool wholeTiming, QStringList& calls,
+                    bool& changed) {
+    const QString &owner = edited.sSchema, &name = edited.sObject;
+    const auto change = [&](const QString& call) {
+        calls << call;
+        changed = true;
+    };
+    const auto dates = [&] {
+        if (wholeTiming || edited.sStDate != loaded.sStDate)
+            change(SetDate(owner, name, jaSTART_DATE, edited.sStDate));
+        if (wholeTiming || edited.sEdDate != loaded.sEdDate)
+            change(SetDate(owner, name, jaEND_DATE, edited.sEdDate));
+    };
+    switch (edited.wRunTimeType) {
+    case rttIMMEDIATE: break;
+    case rttONETIME:
+        if (wholeTiming || edited.sStDate != loaded.sStDate)
+            change(SetDate(owner, name, jaSTART_DATE, edited.sStDate));
+        break;
+    case rttREPEAT:
+        if (wholeTiming || edited.sRepeat != loaded.sRepeat)
+            change(SetAttributeText(owner, name, jaREPEAT_INTERVAL, edited.sRepeat));
+        dates();
+        break;
+    case rttQUE:
+        if (wholeTiming || edited.sCond != loaded.sCond || edited.sQueSchema != loaded.sQueSchema ||
+            edited.sQueObject != loaded.sQueObject || edited.sQueAgent != loaded.sQueAgent)
+            change(SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
+                                     QueueSpec(rttQUE, edited.sQueSchema, edited.sQueObject, edited.sQueAgent,
+                                               QString(), QString())));
+        dates();
+        break;
+    case rttFILEWATCHER:
+        if (wholeTiming || edited.sCond != loaded.sCond || edited.sFWSchema != loaded.sFWSchema ||
+            edited.sFWObject != loaded.sFWObject)
+            change(SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
+                                     Qualified(edited.sFWSchema, edited.sFWObject)));
+        dates();
+        break;
+    case rttSCHEDULE:
+        if (wholeTiming || edited.sSchSchema != loaded.sSchSchema || edited.sSchObject != loaded.sSchObject)
+            change(SetAttributeText(owner, name, jaSCHEDULE_NAME,
+                                    Qualified(edited.sSchSchema, edited.sSchObject)));
+        break;
+    }
+}
 }  // namespace
 
 // Each job's changes in the order the server needs them; an alter with nothing
@@ -107,124 +237,14 @@ QStringList TJobBuilder::AlterJobs() const {
                 change(SetAttributeNull(loaded.sSchema, loaded.sObject, attribute));
         }
         // 4. Type and action.
+        JobTypeAndActionCalls(edited, loaded, calls, changed);
         const bool typeChanged = edited.bTypeChange, actionChanged = edited.bActionChange;
-        const auto jobType = [&] {
-            return SetAttributeText(owner, name, jaJOB_TYPE, JobTypeText(edited.wJobType));
-        };
-        const auto argCount = [&] {
-            return SetAttributeNumber(owner, name, jaNUMBER_OF_ARGUMENTS, argumentCount);
-        };
-        const TActionInf &action = edited.wAction, &loadedAction = loaded.wAction;
-        switch (edited.wJobType) {
-        case typPLSQL_BLOCK:
-            if (typeChanged) {
-                change(jobType());
-                change(argCount());
-            }
-            if (actionChanged)
-                change(SetAttributeText(owner, name, jaJOB_ACTION, Lines(action.sSQL)));
-            break;
-        case typSTORED_PROCEDURE:
-            if (!action.sObject.isEmpty()) {
-                if (typeChanged && loadedAction.sRemote.isEmpty())
-                    change(jobType());
-                if (typeChanged || actionChanged || action.sSchema != loadedAction.sSchema ||
-                    action.sObject != loadedAction.sObject) {
-                    change(SetAttributeText(owner, name, jaJOB_ACTION, ProcedureName(action)));
-                    change(argCount());
-                }
-            } else if (!action.sRemote.isEmpty()) {
-                if (typeChanged && (loadedAction.sObject.isEmpty() || loaded.wJobType == typCHAIN))
-                    calls << jobType();
-                if (typeChanged || actionChanged || action.sRemote != loadedAction.sRemote ||
-                    argumentCount != loaded.wArgument.iArgumentNum)
-                    calls << argCount();
-                if (typeChanged || actionChanged || action.sRemote != loadedAction.sRemote)
-                    change(SetAttributeText(owner, name, jaJOB_ACTION, action.sRemote));
-            } else if (!edited.sPgObject.isEmpty()) {
-                if (typeChanged)
-                    calls << SetAttributeNull(owner, name, jaNUMBER_OF_ARGUMENTS);
-                if (actionChanged || edited.sPgSchema != loaded.sPgSchema ||
-                    edited.sPgObject != loaded.sPgObject)
-                    change(SetAttributeText(owner, name, jaPROGRAM_NAME,
-                                            Qualified(edited.sPgSchema, edited.sPgObject)));
-            }
-            break;
-        case typEXECUTABLE:
-            if (typeChanged)
-                calls << jobType();
-            if (typeChanged || actionChanged || action.sFile != loadedAction.sFile ||
-                argumentCount != loaded.wArgument.iArgumentNum)
-                calls << argCount();
-            if (typeChanged || actionChanged || action.sFile != loadedAction.sFile)
-                change(SetAttributeText(owner, name, jaJOB_ACTION, action.sFile));
-            break;
-        case typCHAIN:
-            if (typeChanged) {
-                change(jobType());
-                change(argCount());
-            }
-            if (typeChanged || actionChanged || action.sSchema != loadedAction.sSchema ||
-                action.sObject != loadedAction.sObject)
-                change(
-                    SetAttributeText(owner, name, jaJOB_ACTION, Qualified(action.sSchema, action.sObject)));
-            break;
-        case typEXTERNAL_SCRIPT:
-        case typSQL_SCRIPT:
-        case typBACKUP_SCRIPT:
-            if (typeChanged) {
-                change(jobType());
-                change(argCount());
-            }
-            if (actionChanged || Lines(action.sSQL) != Lines(loadedAction.sSQL))
-                change(SetAttributeText(owner, name, jaJOB_ACTION, Lines(action.sSQL)));
-            break;
-        }
         // 5. The class (its owner is not compared).
         if (edited.sClsObject != loaded.sClsObject)
             change(
                 SetAttributeText(owner, name, jaJOB_CLASS, Qualified(edited.sClsSchema, edited.sClsObject)));
         // 6. Timing: all of the new timing after a change of kind, else what differs.
-        const bool wholeTiming = timingChanged;
-        const auto dates = [&] {
-            if (wholeTiming || edited.sStDate != loaded.sStDate)
-                change(SetDate(owner, name, jaSTART_DATE, edited.sStDate));
-            if (wholeTiming || edited.sEdDate != loaded.sEdDate)
-                change(SetDate(owner, name, jaEND_DATE, edited.sEdDate));
-        };
-        switch (edited.wRunTimeType) {
-        case rttIMMEDIATE: break;
-        case rttONETIME:
-            if (wholeTiming || edited.sStDate != loaded.sStDate)
-                change(SetDate(owner, name, jaSTART_DATE, edited.sStDate));
-            break;
-        case rttREPEAT:
-            if (wholeTiming || edited.sRepeat != loaded.sRepeat)
-                change(SetAttributeText(owner, name, jaREPEAT_INTERVAL, edited.sRepeat));
-            dates();
-            break;
-        case rttQUE:
-            if (wholeTiming || edited.sCond != loaded.sCond || edited.sQueSchema != loaded.sQueSchema ||
-                edited.sQueObject != loaded.sQueObject || edited.sQueAgent != loaded.sQueAgent)
-                change(SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
-                                         QueueSpec(rttQUE, edited.sQueSchema, edited.sQueObject,
-                                                   edited.sQueAgent, QString(), QString())));
-            dates();
-            break;
-        case rttFILEWATCHER:
-            if (wholeTiming || edited.sCond != loaded.sCond || edited.sFWSchema != loaded.sFWSchema ||
-                edited.sFWObject != loaded.sFWObject)
-                change(SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
-                                         Qualified(edited.sFWSchema, edited.sFWObject)));
-            dates();
-            break;
-        case rttSCHEDULE:
-            if (wholeTiming || edited.sSchSchema != loaded.sSchSchema ||
-                edited.sSchObject != loaded.sSchObject)
-                change(SetAttributeText(owner, name, jaSCHEDULE_NAME,
-                                        Qualified(edited.sSchSchema, edited.sSchObject)));
-            break;
-        }
+        JobTimingCalls(edited, loaded, timingChanged, calls, changed);
         // 7., 8.
         if (edited.bAutoDrop != loaded.bAutoDrop)
             change(SetAttributeBool(owner, name, jaAUTO_DROP, edited.bAutoDrop));
