@@ -17,9 +17,25 @@ QString NameList(const QStringList& names) {
     return QuoteStr(names.join(QLatin1String(", ")));
 }
 
+// A chain's rules or steps dropped one call each: the chain, the member's name.
+template <typename Members>
+QStringList DropChainMembers(const QString& procedure, const QString& memberHead, const Members& members,
+                             bool force) {
+    QStringList calls;
+    for (const auto& member : members) {
+        calls << procedure;
+        calls << QStringLiteral("  chain_name => ") + NameLiteral(member.sSchema, member.sChainObject);
+        calls << memberHead + QuoteStr(QuoteName(member.sObject));
+        if (force)
+            calls << QStringLiteral(",force       => TRUE");
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
 }  // namespace
 
-QString TJobBuilder::Act(int kind) const {
+QStringList TJobBuilder::ActedNames(int kind) const {
     QStringList names;
     switch (kind) {
     case sqlDropJob:
@@ -38,8 +54,8 @@ QString TJobBuilder::Act(int kind) const {
     case sqlStopChain: AddNames(names, s.ChainInf); break;
     case sqlStopChainStep:
         // The job running the chain, a dot and the step.
-        for (const TChainStepInf& st : s.ChainStepInf)
-            names << Qualified(st.sSchema, st.sJobObject) + u'.' + QuoteName(st.sObject);
+        for (const TChainStepInf& step : s.ChainStepInf)
+            names << Qualified(step.sSchema, step.sJobObject) + u'.' + QuoteName(step.sObject);
         break;
     case sqlEnable:
     case sqlDisable:
@@ -53,170 +69,201 @@ QString TJobBuilder::Act(int kind) const {
         break;
     default: break;
     }
-    const QString list = NameList(names);
+    return names;
+}
+
+// A drop of one kind: the call, its name line and the force line where the
+// procedure has one.
+QStringList TJobBuilder::DropNamed(const QString& procedure, const QString& nameHead, const QString& list,
+                                   const QString& forceLine) const {
+    QStringList calls{procedure, nameHead + list};
+    if (s.DropOption.bForce && !forceLine.isEmpty())
+        calls << forceLine;
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+QStringList TJobBuilder::DropJobs(const QString& list) const {
     const TDropOption& drop = s.DropOption;
-    QStringList l;
-    // Drops of one kind: the call, its name line and the force line where the
-    // procedure has one.
-    const auto simpleDrop = [&](const QString& procedure, const QString& nameHead, const QString& forceLine) {
-        l << procedure << nameHead + list;
-        if (drop.bForce && !forceLine.isEmpty())
-            l << forceLine;
-        l << QStringLiteral(");");
-    };
-    switch (kind) {
-    case sqlDropJob:
-        l << QStringLiteral("DBMS_SCHEDULER.DROP_JOB(") << QStringLiteral(" job_name          => ") + list;
-        if (drop.bForce)
-            l << QStringLiteral(",force             => TRUE");
-        if (drop.bDefer)
-            l << QStringLiteral(",defer             => TRUE");
-        if (!drop.sCommit.isEmpty())
-            l << QStringLiteral(",commit_semantics  => ") + QuoteStr(drop.sCommit);
-        l << QStringLiteral(");");
-        break;
-    case sqlDropJobCls:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_JOB_CLASS("), QStringLiteral(" job_class_name => "),
-                   QStringLiteral(",force          => TRUE"));
-        break;
-    case sqlDropProgram:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_PROGRAM("), QStringLiteral(" program_name => "),
-                   QStringLiteral(",force        => TRUE"));
-        break;
-    case sqlDropSchedule:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_SCHEDULE("), QStringLiteral(" schedule_name => "),
-                   QStringLiteral(",force         => TRUE"));
-        break;
-    case sqlDropCredentials:
-        // One call per credential, so that each name gets its own error.
-        for (const QString& name : names) {
-            l << (ver >= kV12102 ? QStringLiteral("DBMS_CREDENTIAL.DROP_CREDENTIAL(")
+    QStringList calls{QStringLiteral("DBMS_SCHEDULER.DROP_JOB("),
+                      QStringLiteral(" job_name          => ") + list};
+    if (drop.bForce)
+        calls << QStringLiteral(",force             => TRUE");
+    if (drop.bDefer)
+        calls << QStringLiteral(",defer             => TRUE");
+    if (!drop.sCommit.isEmpty())
+        calls << QStringLiteral(",commit_semantics  => ") + QuoteStr(drop.sCommit);
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+// One call per credential, so that each name gets its own error.
+QStringList TJobBuilder::DropCredentials(const QStringList& names) const {
+    QStringList calls;
+    for (const QString& name : names) {
+        calls << (ver >= kV12102 ? QStringLiteral("DBMS_CREDENTIAL.DROP_CREDENTIAL(")
                                  : QStringLiteral("DBMS_SCHEDULER.DROP_CREDENTIAL("))
               << QStringLiteral(" credential_name => ") + QuoteStr(name);
-            if (drop.bForce)
-                l << QStringLiteral(",force           => TRUE");
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlDropFileWatcher:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_FILE_WATCHER("),
-                   QStringLiteral(" file_watcher_name => "), QStringLiteral(",force             => TRUE"));
-        break;
-    case sqlDropDBConnect:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_DATABASE_DESTINATION("),
-                   QStringLiteral(" destination_name  => "), QString());
-        break;
-    case sqlDropGroup:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_GROUP("), QStringLiteral(" group_name  => "),
-                   QStringLiteral(",force       => TRUE"));
-        break;
-    case sqlDropChain:
-        simpleDrop(QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN("), QStringLiteral(" chain_name  => "),
-                   QStringLiteral(",force       => TRUE"));
-        break;
-    case sqlDropChainRule:
-        for (const TChainRuleInf& r : s.ChainRuleInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN_RULE(");
-            l << QStringLiteral("  chain_name => ") + NameLiteral(r.sSchema, r.sChainObject);
-            l << QStringLiteral(", rule_name  => ") + QuoteStr(QuoteName(r.sObject));
-            if (drop.bForce)
-                l << QStringLiteral(",force       => TRUE");
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlDropChainStep:
-        for (const TChainStepInf& st : s.ChainStepInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN_STEP(");
-            l << QStringLiteral("  chain_name => ") + NameLiteral(st.sSchema, st.sChainObject);
-            l << QStringLiteral(", step_name  => ") + QuoteStr(QuoteName(st.sObject));
-            if (drop.bForce)
-                l << QStringLiteral(",force       => TRUE");
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlRunJob:
-        l << QStringLiteral("DBMS_SCHEDULER.RUN_JOB(") << QStringLiteral(" job_name            => ") + list;
-        if (!s.RunOption.bUseCurrent)
-            l << QStringLiteral(",use_current_session => FALSE");
-        l << QStringLiteral(");");
-        break;
-    case sqlRunChain: {
-        const TRunChainOption& o = s.RunChainOption;
-        const QString chain = Qualified(o.sChainSchema, o.sChainName);
-        const QString job = o.sJobName.isEmpty() ? QString() : QuoteName(o.sJobName);
-        QString startSteps;
-        if (o.bSpecify) {
-            QStringList steps;
-            for (const TStepInf& st : o.wStepInf)
-                steps << QuoteName(st.sStepName);
-            startSteps = steps.join(QLatin1String(", "));
-        } else if (o.bMiddle) {
-            // The step states go into the caller's DECLAREd wStepList first.
-            l << QStringLiteral("wStepList := sys.scheduler$_step_type_list(");
-            for (int i = 0; i < o.wStepInf.size(); ++i) {
-                const TStepInf& st = o.wStepInf.at(i);
-                const QString state = st.sState == QLatin1String("FAILED")
-                                          ? st.sState + u' ' + QString::number(st.iErrNo)
-                                          : st.sState;
-                l << (i > 0 ? QStringLiteral(", ") : QString()) +
-                         QStringLiteral("sys.scheduler$_step_type(") + QuoteStr(QuoteName(st.sStepName)) +
-                         QStringLiteral(", ") + QuoteStr(state) + u')';
-            }
-            l << QStringLiteral(");");
-        }
-        l << QStringLiteral("DBMS_SCHEDULER.RUN_CHAIN(");
-        l << QStringLiteral(" CHAIN_NAME      => ") + QuoteStr(chain);
-        if (o.bSpecify)
-            l << (startSteps.isEmpty() ? QStringLiteral(",START_STEPS     => NULL")
-                                       : QStringLiteral(",START_STEPS     => ") + QuoteStr(startSteps));
-        if (o.bMiddle)
-            l << QStringLiteral(",STEP_STATE_LIST => wStepList");
-        if (!job.isEmpty())
-            l << QStringLiteral(",JOB_NAME        => ") + QuoteStr(job);
-        l << QStringLiteral(");");
-        break;
+        if (s.DropOption.bForce)
+            calls << QStringLiteral(",force           => TRUE");
+        calls << QStringLiteral(");");
     }
+    return calls;
+}
+
+QStringList TJobBuilder::DropChainRules() const {
+    return DropChainMembers(QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN_RULE("),
+                            QStringLiteral(", rule_name  => "), s.ChainRuleInf, s.DropOption.bForce);
+}
+
+QStringList TJobBuilder::DropChainSteps() const {
+    return DropChainMembers(QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN_STEP("),
+                            QStringLiteral(", step_name  => "), s.ChainStepInf, s.DropOption.bForce);
+}
+
+QStringList TJobBuilder::RunJobs(const QString& list) const {
+    QStringList calls{QStringLiteral("DBMS_SCHEDULER.RUN_JOB("),
+                      QStringLiteral(" job_name            => ") + list};
+    if (!s.RunOption.bUseCurrent)
+        calls << QStringLiteral(",use_current_session => FALSE");
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+QStringList TJobBuilder::RunChain() const {
+    QStringList calls;
+    const TRunChainOption& option = s.RunChainOption;
+    const QString chain = Qualified(option.sChainSchema, option.sChainName);
+    const QString job = option.sJobName.isEmpty() ? QString() : QuoteName(option.sJobName);
+    QString startSteps;
+    if (option.bSpecify) {
+        QStringList steps;
+        for (const TStepInf& step : option.wStepInf)
+            steps << QuoteName(step.sStepName);
+        startSteps = steps.join(QLatin1String(", "));
+    } else if (option.bMiddle) {
+        // The step states go into the caller's DECLAREd wStepList first.
+        calls << QStringLiteral("wStepList := sys.scheduler$_step_type_list(");
+        for (int i = 0; i < option.wStepInf.size(); ++i) {
+            const TStepInf& step = option.wStepInf.at(i);
+            const QString state = step.sState == QLatin1String("FAILED")
+                                      ? step.sState + u' ' + QString::number(step.iErrNo)
+                                      : step.sState;
+            calls << (i > 0 ? QStringLiteral(", ") : QString()) +
+                         QStringLiteral("sys.scheduler$_step_type(") + QuoteStr(QuoteName(step.sStepName)) +
+                         QStringLiteral(", ") + QuoteStr(state) + u')';
+        }
+        calls << QStringLiteral(");");
+    }
+    calls << QStringLiteral("DBMS_SCHEDULER.RUN_CHAIN(");
+    calls << QStringLiteral(" CHAIN_NAME      => ") + QuoteStr(chain);
+    if (option.bSpecify)
+        calls << (startSteps.isEmpty() ? QStringLiteral(",START_STEPS     => NULL")
+                                       : QStringLiteral(",START_STEPS     => ") + QuoteStr(startSteps));
+    if (option.bMiddle)
+        calls << QStringLiteral(",STEP_STATE_LIST => wStepList");
+    if (!job.isEmpty())
+        calls << QStringLiteral(",JOB_NAME        => ") + QuoteStr(job);
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+// Jobs, chains and chain steps stop through the same procedure.
+QStringList TJobBuilder::StopJobs(const QString& list) const {
+    QStringList calls{QStringLiteral("DBMS_SCHEDULER.STOP_JOB("),
+                      QStringLiteral(" job_name          => ") + list};
+    if (s.StopOption.bForce)
+        calls << QStringLiteral(",force             => TRUE");
+    if (!s.StopOption.sCommit.isEmpty())
+        calls << QStringLiteral(",commit_semantics  => ") + QuoteStr(s.StopOption.sCommit);
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+QStringList TJobBuilder::EnableObjects(const QString& list) const {
+    QStringList calls{QStringLiteral("DBMS_SCHEDULER.ENABLE("),
+                      QStringLiteral(" name             => ") + list};
+    if (!s.EnableOption.sCommit.isEmpty())
+        calls << QStringLiteral(",commit_semantics => ") + QuoteStr(s.EnableOption.sCommit);
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+QStringList TJobBuilder::DisableObjects(const QString& list) const {
+    QStringList calls{QStringLiteral("DBMS_SCHEDULER.DISABLE("),
+                      QStringLiteral(" name             => ") + list};
+    if (s.DisableOption.bForce)
+        calls << QStringLiteral(",force            => TRUE");
+    if (!s.DisableOption.sCommit.isEmpty())
+        calls << QStringLiteral(",commit_semantics => ") + QuoteStr(s.DisableOption.sCommit);
+    calls << QStringLiteral(");");
+    return calls;
+}
+
+// DBMS_CREDENTIAL's procedures take one name each.
+QStringList TJobBuilder::SwitchCredentials(bool enable, const QStringList& names) const {
+    QStringList calls;
+    for (const QString& name : names) {
+        calls << (enable ? QStringLiteral("DBMS_CREDENTIAL.ENABLE_CREDENTIAL(")
+                         : QStringLiteral("DBMS_CREDENTIAL.DISABLE_CREDENTIAL("))
+              << QStringLiteral(" credential_name => ") + QuoteStr(name);
+        if (!enable && s.DisableOption.bForce)
+            calls << QStringLiteral(",force           => TRUE");
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
+QString TJobBuilder::Act(int kind) const {
+    const QStringList names = ActedNames(kind);
+    const QString list = NameList(names);
+    switch (kind) {
+    case sqlDropJob: return Lines(DropJobs(list));
+    case sqlDropJobCls:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_JOB_CLASS("),
+                               QStringLiteral(" job_class_name => "), list,
+                               QStringLiteral(",force          => TRUE")));
+    case sqlDropProgram:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_PROGRAM("),
+                               QStringLiteral(" program_name => "), list,
+                               QStringLiteral(",force        => TRUE")));
+    case sqlDropSchedule:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_SCHEDULE("),
+                               QStringLiteral(" schedule_name => "), list,
+                               QStringLiteral(",force         => TRUE")));
+    case sqlDropCredentials: return Lines(DropCredentials(names));
+    case sqlDropFileWatcher:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_FILE_WATCHER("),
+                               QStringLiteral(" file_watcher_name => "), list,
+                               QStringLiteral(",force             => TRUE")));
+    case sqlDropDBConnect:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_DATABASE_DESTINATION("),
+                               QStringLiteral(" destination_name  => "), list, QString()));
+    case sqlDropGroup:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_GROUP("),
+                               QStringLiteral(" group_name  => "), list,
+                               QStringLiteral(",force       => TRUE")));
+    case sqlDropChain:
+        return Lines(DropNamed(QStringLiteral("DBMS_SCHEDULER.DROP_CHAIN("),
+                               QStringLiteral(" chain_name  => "), list,
+                               QStringLiteral(",force       => TRUE")));
+    case sqlDropChainRule: return Lines(DropChainRules());
+    case sqlDropChainStep: return Lines(DropChainSteps());
+    case sqlRunJob: return Lines(RunJobs(list));
+    case sqlRunChain: return Lines(RunChain());
     case sqlStopJob:
     case sqlStopChain:
-    case sqlStopChainStep:
-        l << QStringLiteral("DBMS_SCHEDULER.STOP_JOB(") << QStringLiteral(" job_name          => ") + list;
-        if (s.StopOption.bForce)
-            l << QStringLiteral(",force             => TRUE");
-        if (!s.StopOption.sCommit.isEmpty())
-            l << QStringLiteral(",commit_semantics  => ") + QuoteStr(s.StopOption.sCommit);
-        l << QStringLiteral(");");
-        break;
-    case sqlEnable:
-        l << QStringLiteral("DBMS_SCHEDULER.ENABLE(") << QStringLiteral(" name             => ") + list;
-        if (!s.EnableOption.sCommit.isEmpty())
-            l << QStringLiteral(",commit_semantics => ") + QuoteStr(s.EnableOption.sCommit);
-        l << QStringLiteral(");");
-        break;
-    case sqlDisable:
-        l << QStringLiteral("DBMS_SCHEDULER.DISABLE(") << QStringLiteral(" name             => ") + list;
-        if (s.DisableOption.bForce)
-            l << QStringLiteral(",force            => TRUE");
-        if (!s.DisableOption.sCommit.isEmpty())
-            l << QStringLiteral(",commit_semantics => ") + QuoteStr(s.DisableOption.sCommit);
-        l << QStringLiteral(");");
-        break;
+    case sqlStopChainStep: return Lines(StopJobs(list));
+    case sqlEnable: return Lines(EnableObjects(list));
+    case sqlDisable: return Lines(DisableObjects(list));
     case sqlEnableCredential:
     case sqlDisableCredential:
-        // DBMS_CREDENTIAL exists from 12.1.0.2; its procedures take one name each.
+        // DBMS_CREDENTIAL exists from 12.1.0.2.
         if (ver < kV12102)
             return QString();
-        for (const QString& name : names) {
-            l << (kind == sqlEnableCredential ? QStringLiteral("DBMS_CREDENTIAL.ENABLE_CREDENTIAL(")
-                                              : QStringLiteral("DBMS_CREDENTIAL.DISABLE_CREDENTIAL("))
-              << QStringLiteral(" credential_name => ") + QuoteStr(name);
-            if (kind == sqlDisableCredential && s.DisableOption.bForce)
-                l << QStringLiteral(",force           => TRUE");
-            l << QStringLiteral(");");
-        }
-        break;
+        return Lines(SwitchCredentials(kind == sqlEnableCredential, names));
     default: return QString();
     }
-    return Lines(l);
 }
 
 }  // namespace qzo::scheduler::detail

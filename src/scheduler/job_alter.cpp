@@ -59,482 +59,582 @@ bool SameMembers(const TMemberInf& a, const TMemberInf& b) {
     return true;
 }
 
-}  // namespace
-
-QString TJobBuilder::Alter(int kind) const {
-    QStringList l;
-    // Job and program alters: set by every call that counts as a change. Nothing
-    // counted and the enabled state unchanged means there is nothing to run.
-    bool changed = false;
+// A job's type and action as they changed. Calls that count as a change set
+// changed; the type and the argument count that only go with another call do not.
+void JobTypeAndActionCalls(const TJobInf& edited, const TJobInf& loaded, QStringList& calls, bool& changed) {
+    const QString &owner = edited.sSchema, &name = edited.sObject;
     const auto change = [&](const QString& call) {
-        l << call;
+        calls << call;
         changed = true;
     };
-    switch (kind) {
-    case sqlAlterJob:
-        for (int i = 0; i < s.JobInf.size(); ++i) {
-            const TJobInf& n = s.JobInf.at(i);
-            const TJobInf o = OldOf(s.JobInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            const int args = n.wArgument.iArgumentNum;
-            // 1. The old argument values go before new ones are given.
-            if (n.bArgInit || (n.bArgUpd && o.wArgument.iArgumentNum != args)) {
-                for (int pos = 1; pos <= o.wArgument.iArgumentNum; ++pos)
-                    change(ResetJobArgumentValue(o.sSchema, o.sObject, pos));
+    const int argumentCount = edited.wArgument.iArgumentNum;
+    const bool typeChanged = edited.bTypeChange, actionChanged = edited.bActionChange;
+    const auto jobType = [&] {
+        return SetAttributeText(owner, name, jaJOB_TYPE, JobTypeText(edited.wJobType));
+    };
+    const auto argCount = [&] {
+        return SetAttributeNumber(owner, name, jaNUMBER_OF_ARGUMENTS, argumentCount);
+    };
+    const TActionInf &action = edited.wAction, &loadedAction = loaded.wAction;
+    switch (edited.wJobType) {
+    case typPLSQL_BLOCK:
+        if (typeChanged) {
+            change(jobType());
+            change(argCount());
+        }
+        if (actionChanged)
+            change(SetAttributeText(owner, name, jaJOB_ACTION, Lines(action.sSQL)));
+        break;
+    case typSTORED_PROCEDURE:
+        if (!action.sObject.isEmpty()) {
+            if (typeChanged && loadedAction.sRemote.isEmpty())
+                change(jobType());
+            if (typeChanged || actionChanged || action.sSchema != loadedAction.sSchema ||
+                action.sObject != loadedAction.sObject) {
+                change(SetAttributeText(owner, name, jaJOB_ACTION, ProcedureName(action)));
+                change(argCount());
             }
-            // 2. What no longer applies after the way the work is given changed.
-            if (n.bTypeChange) {
-                if (n.wJobType == typSTORED_PROCEDURE && !n.sPgObject.isEmpty()) {
-                    l << ClearIfSet(n, "vJobType", "JOB_TYPE", jaJOB_TYPE);
-                    l << ClearIfSet(n, "vJobAction", "JOB_ACTION", jaJOB_ACTION);
-                } else {
-                    l << ClearIfSet(n, "vPgNm", "PROGRAM_NAME", jaPROGRAM_NAME);
-                }
-                changed = true;
-            }
-            // 3. The old timing's attributes.
-            const bool timingChanged = o.wRunTimeType != n.wRunTimeType;
-            if (timingChanged) {
-                QList<int> clear;
-                switch (o.wRunTimeType) {
-                case rttONETIME: clear = {jaSTART_DATE}; break;
-                case rttREPEAT: clear = {jaREPEAT_INTERVAL, jaSTART_DATE, jaEND_DATE}; break;
-                case rttQUE:
-                case rttFILEWATCHER: clear = {jaSTART_DATE, jaEND_DATE, jaEVENT_SPEC}; break;
-                case rttSCHEDULE: clear = {jaSCHEDULE_NAME}; break;
-                case rttIMMEDIATE: break;
-                }
-                for (int attribute : clear)
-                    change(SetAttributeNull(o.sSchema, o.sObject, attribute));
-            }
-            // 4. Type and action.
-            const bool tc = n.bTypeChange, ac = n.bActionChange;
-            const auto jobType = [&] {
-                return SetAttributeText(own, nam, jaJOB_TYPE, JobTypeText(n.wJobType));
-            };
-            const auto argCount = [&] { return SetAttributeNumber(own, nam, jaNUMBER_OF_ARGUMENTS, args); };
-            const TActionInf &na = n.wAction, &oa = o.wAction;
-            switch (n.wJobType) {
-            case typPLSQL_BLOCK:
-                if (tc) {
-                    change(jobType());
-                    change(argCount());
-                }
-                if (ac)
-                    change(SetAttributeText(own, nam, jaJOB_ACTION, Lines(na.sSQL)));
-                break;
-            case typSTORED_PROCEDURE:
-                if (!na.sObject.isEmpty()) {
-                    if (tc && oa.sRemote.isEmpty())
-                        change(jobType());
-                    if (tc || ac || na.sSchema != oa.sSchema || na.sObject != oa.sObject) {
-                        change(SetAttributeText(own, nam, jaJOB_ACTION, ProcedureName(na)));
-                        change(argCount());
-                    }
-                } else if (!na.sRemote.isEmpty()) {
-                    if (tc && (oa.sObject.isEmpty() || o.wJobType == typCHAIN))
-                        l << jobType();
-                    if (tc || ac || na.sRemote != oa.sRemote || args != o.wArgument.iArgumentNum)
-                        l << argCount();
-                    if (tc || ac || na.sRemote != oa.sRemote)
-                        change(SetAttributeText(own, nam, jaJOB_ACTION, na.sRemote));
-                } else if (!n.sPgObject.isEmpty()) {
-                    if (tc)
-                        l << SetAttributeNull(own, nam, jaNUMBER_OF_ARGUMENTS);
-                    if (ac || n.sPgSchema != o.sPgSchema || n.sPgObject != o.sPgObject)
-                        change(
-                            SetAttributeText(own, nam, jaPROGRAM_NAME, Qualified(n.sPgSchema, n.sPgObject)));
-                }
-                break;
-            case typEXECUTABLE:
-                if (tc)
-                    l << jobType();
-                if (tc || ac || na.sFile != oa.sFile || args != o.wArgument.iArgumentNum)
-                    l << argCount();
-                if (tc || ac || na.sFile != oa.sFile)
-                    change(SetAttributeText(own, nam, jaJOB_ACTION, na.sFile));
-                break;
-            case typCHAIN:
-                if (tc) {
-                    change(jobType());
-                    change(argCount());
-                }
-                if (tc || ac || na.sSchema != oa.sSchema || na.sObject != oa.sObject)
-                    change(SetAttributeText(own, nam, jaJOB_ACTION, Qualified(na.sSchema, na.sObject)));
-                break;
-            case typEXTERNAL_SCRIPT:
-            case typSQL_SCRIPT:
-            case typBACKUP_SCRIPT:
-                if (tc) {
-                    change(jobType());
-                    change(argCount());
-                }
-                if (ac || Lines(na.sSQL) != Lines(oa.sSQL))
-                    change(SetAttributeText(own, nam, jaJOB_ACTION, Lines(na.sSQL)));
-                break;
-            }
-            // 5. The class (its owner is not compared).
-            if (n.sClsObject != o.sClsObject)
-                change(SetAttributeText(own, nam, jaJOB_CLASS, Qualified(n.sClsSchema, n.sClsObject)));
-            // 6. Timing: all of the new timing after a change of kind, else what differs.
-            const bool all = timingChanged;
-            const auto dates = [&] {
-                if (all || n.sStDate != o.sStDate)
-                    change(SetDate(own, nam, jaSTART_DATE, n.sStDate));
-                if (all || n.sEdDate != o.sEdDate)
-                    change(SetDate(own, nam, jaEND_DATE, n.sEdDate));
-            };
-            switch (n.wRunTimeType) {
-            case rttIMMEDIATE: break;
-            case rttONETIME:
-                if (all || n.sStDate != o.sStDate)
-                    change(SetDate(own, nam, jaSTART_DATE, n.sStDate));
-                break;
-            case rttREPEAT:
-                if (all || n.sRepeat != o.sRepeat)
-                    change(SetAttributeText(own, nam, jaREPEAT_INTERVAL, n.sRepeat));
-                dates();
-                break;
-            case rttQUE:
-                if (all || n.sCond != o.sCond || n.sQueSchema != o.sQueSchema ||
-                    n.sQueObject != o.sQueObject || n.sQueAgent != o.sQueAgent)
-                    change(SetAttributeText2(
-                        own, nam, jaEVENT_SPEC, n.sCond,
-                        QueueSpec(rttQUE, n.sQueSchema, n.sQueObject, n.sQueAgent, QString(), QString())));
-                dates();
-                break;
-            case rttFILEWATCHER:
-                if (all || n.sCond != o.sCond || n.sFWSchema != o.sFWSchema || n.sFWObject != o.sFWObject)
-                    change(SetAttributeText2(own, nam, jaEVENT_SPEC, n.sCond,
-                                             Qualified(n.sFWSchema, n.sFWObject)));
-                dates();
-                break;
-            case rttSCHEDULE:
-                if (all || n.sSchSchema != o.sSchSchema || n.sSchObject != o.sSchObject)
-                    change(
-                        SetAttributeText(own, nam, jaSCHEDULE_NAME, Qualified(n.sSchSchema, n.sSchObject)));
-                break;
-            }
-            // 7., 8.
-            if (n.bAutoDrop != o.bAutoDrop)
-                change(SetAttributeBool(own, nam, jaAUTO_DROP, n.bAutoDrop));
-            if (n.sComment != o.sComment)
-                change(SetAttributeText(own, nam, jaCOMMENTS, n.sComment));
-            // 9. The argument values are given again after any of these changes.
-            if (tc || ac || n.bArgInit || n.bArgUpd) {
-                for (const TArgumentDetails& a : FirstArguments(n.wArgument))
-                    change(SetJobArgumentValue(own, nam, a.iPos, a.sValue));
-            }
-            // 10., 11.
-            if (n.bEnabled != o.bEnabled)
-                l << (n.bEnabled ? Enable() : Disable());
-            if (!changed && n.bEnabled == o.bEnabled)
-                l.clear();
+        } else if (!action.sRemote.isEmpty()) {
+            if (typeChanged && (loadedAction.sObject.isEmpty() || loaded.wJobType == typCHAIN))
+                calls << jobType();
+            if (typeChanged || actionChanged || action.sRemote != loadedAction.sRemote ||
+                argumentCount != loaded.wArgument.iArgumentNum)
+                calls << argCount();
+            if (typeChanged || actionChanged || action.sRemote != loadedAction.sRemote)
+                change(SetAttributeText(owner, name, jaJOB_ACTION, action.sRemote));
+        } else if (!edited.sPgObject.isEmpty()) {
+            if (typeChanged)
+                calls << SetAttributeNull(owner, name, jaNUMBER_OF_ARGUMENTS);
+            if (actionChanged || edited.sPgSchema != loaded.sPgSchema || edited.sPgObject != loaded.sPgObject)
+                change(SetAttributeText(owner, name, jaPROGRAM_NAME,
+                                        Qualified(edited.sPgSchema, edited.sPgObject)));
         }
         break;
-    case sqlAlterJobArg:
-        for (int i = 0; i < s.JobInf.size(); ++i) {
-            const TJobInf& n = s.JobInf.at(i);
-            const TJobInf o = OldOf(s.JobInfOld, i);
-            for (int pos = 1; pos <= o.wArgument.iArgumentNum; ++pos)
-                l << ResetJobArgumentValue(o.sSchema, o.sObject, pos);
-            if (n.sPgObject.isEmpty())
-                l << SetAttributeNumber(n.sSchema, n.sObject, jaNUMBER_OF_ARGUMENTS,
-                                        n.wArgument.iArgumentNum);
-            for (const TArgumentDetails& a : FirstArguments(n.wArgument))
-                l << SetJobArgumentValue(n.sSchema, n.sObject, a.iPos, a.sValue);
-        }
+    case typEXECUTABLE:
+        if (typeChanged)
+            calls << jobType();
+        if (typeChanged || actionChanged || action.sFile != loadedAction.sFile ||
+            argumentCount != loaded.wArgument.iArgumentNum)
+            calls << argCount();
+        if (typeChanged || actionChanged || action.sFile != loadedAction.sFile)
+            change(SetAttributeText(owner, name, jaJOB_ACTION, action.sFile));
         break;
-    case sqlAlterJobCls:
-        for (int i = 0; i < s.JobClassInf.size(); ++i) {
-            const TJobClassInf& n = s.JobClassInf.at(i);
-            const TJobClassInf o = OldOf(s.JobClassInfOld, i);
-            if (n.sResource != o.sResource)
-                l << SetTextOrNull(n.sSchema, n.sObject, jaRESOURCE_CONSUMER_GROUP, n.sResource);
-            if (n.sService != o.sService)
-                l << SetTextOrNull(n.sSchema, n.sObject, jaSERVICE, n.sService);
-            if (n.wLogLevel != o.wLogLevel)
-                l << SetAttributeExpr(n.sSchema, n.sObject, jaLOGGING_LEVEL, LogLevelConstant(n.wLogLevel));
-            if (n.iLogHistory != o.iLogHistory)
-                l << SetAttributeNumber(n.sSchema, n.sObject, jaLOG_HISTORY, n.iLogHistory);
-            if (n.sComment != o.sComment)
-                l << SetAttributeText(n.sSchema, n.sObject, jaCOMMENTS, n.sComment);
+    case typCHAIN:
+        if (typeChanged) {
+            change(jobType());
+            change(argCount());
         }
+        if (typeChanged || actionChanged || action.sSchema != loadedAction.sSchema ||
+            action.sObject != loadedAction.sObject)
+            change(SetAttributeText(owner, name, jaJOB_ACTION, Qualified(action.sSchema, action.sObject)));
         break;
-    case sqlAlterProgram:
-        for (int i = 0; i < s.ProgramInf.size(); ++i) {
-            const TProgramInf& n = s.ProgramInf.at(i);
-            const TProgramInf o = OldOf(s.ProgramInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            const bool tc = n.bTypeChange, ac = n.bActionChange;
-            const bool countChanged = n.bArgUpd && o.wArgument.iArgumentNum != n.wArgument.iArgumentNum;
-            // An enabled program cannot be changed: disable it around the changes.
-            if (o.bEnabled)
-                l << Disable();
-            if (n.bArgInit || countChanged) {
-                // A definition at a position replaces the argument there, so an
-                // old argument is dropped only where no new one takes its place.
-                // One whose name moves to another position first loses only its
-                // name, in place (the server refuses a name held at a different
-                // position). A refused definition then leaves every old argument
-                // where it was.
-                const QVector<TArgumentDetails> fresh = FirstArguments(n.wArgument);
-                const QVector<TArgumentDetails> former = FirstArguments(o.wArgument);
-                const auto formerAt = [&](int pos) -> const TArgumentDetails* {
-                    for (const TArgumentDetails& a : former)
-                        if (a.iPos == pos)
-                            return &a;
-                    return nullptr;
-                };
-                const auto nameMoves = [&](const TArgumentDetails& was) {
-                    if (was.sName.isEmpty())
-                        return false;
-                    for (const TArgumentDetails& a : fresh)
-                        if (a.iPos != was.iPos && a.sName.compare(was.sName, Qt::CaseInsensitive) == 0)
-                            return true;
-                    return false;
-                };
-                for (int pos = 1; pos <= o.wArgument.iArgumentNum; ++pos) {
-                    const TArgumentDetails* was = formerAt(pos);
-                    if (pos > n.wArgument.iArgumentNum)
-                        change(DropProgramArgument(o.sSchema, o.sObject, pos));
-                    else if (was && nameMoves(*was))
-                        change(was->sDefault.isEmpty()
-                                   ? DefineProgramArgument(o.sSchema, o.sObject, QString(), pos, was->sType)
-                                   : DefineProgramArgumentDefault(o.sSchema, o.sObject, QString(), pos,
-                                                                  was->sType, was->sDefault));
-                }
-            }
-            if (tc)
-                change(SetAttributeText(own, nam, jaPROGRAM_TYPE,
-                                        n.wJobType == typCHAIN ? QString() : JobTypeText(n.wJobType)));
-            const TActionInf &na = n.wAction, &oa = o.wAction;
-            bool actionDue = false;
-            switch (na.wActionType) {
-            case actPLSQL_BLOCK:
-            case actEXTERNAL_SCRIPT:
-            case actSQL_SCRIPT:
-            case actBACKUP_SCRIPT: actionDue = tc || ac || Lines(na.sSQL) != Lines(oa.sSQL); break;
-            case actSTORED_PROCEDURE:
-                actionDue = (!na.sObject.isEmpty() || !na.sRemote.isEmpty()) && (tc || ac || n.bArgInit);
-                break;
-            case actEXECUTABLE: actionDue = tc || ac || na.sFile != oa.sFile; break;
-            case actCHAIN: break;
-            }
-            if (actionDue)
-                change(SetAttributeText(own, nam, jaPROGRAM_ACTION, ActionText(na, false)));
-            if (tc || ac || n.bArgInit || countChanged)
-                change(SetAttributeNumber(own, nam, jaNUMBER_OF_ARGUMENTS, n.wArgument.iArgumentNum));
-            if (n.sComment != o.sComment)
-                change(SetAttributeText(own, nam, jaCOMMENTS, n.sComment));
-            if (tc || ac || n.bArgInit || n.bArgUpd) {
-                const QStringList definitions = ProgramArgumentDefinitions(n);
-                for (const QString& d : definitions)
-                    change(d);
-            }
-            if (n.bEnabled)
-                l << Enable();
-            if (!changed && n.bEnabled == o.bEnabled)
-                l.clear();
+    case typEXTERNAL_SCRIPT:
+    case typSQL_SCRIPT:
+    case typBACKUP_SCRIPT:
+        if (typeChanged) {
+            change(jobType());
+            change(argCount());
         }
-        break;
-    case sqlAlterSchedule:
-        for (int i = 0; i < s.ScheduleInf.size(); ++i) {
-            const TScheduleInf& n = s.ScheduleInf.at(i);
-            const TScheduleInf o = OldOf(s.ScheduleInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            const auto tail = [&] {
-                if (n.sStDate != o.sStDate)
-                    l << SetDate(own, nam, jaSTART_DATE, n.sStDate);
-                if (n.sEdDate != o.sEdDate)
-                    l << SetDate(own, nam, jaEND_DATE, n.sEdDate);
-                if (n.sComment != o.sComment)
-                    l << SetAttributeText(own, nam, jaCOMMENTS, n.sComment);
-            };
-            if (n.wRunTimeType == rttREPEAT) {
-                if (o.wRunTimeType != rttREPEAT || n.sRepeat != o.sRepeat) {
-                    if (!n.sRepeat.isEmpty())
-                        l << SetAttributeText(own, nam, jaREPEAT_INTERVAL, n.sRepeat);
-                    else
-                        l << SetAttributeNull(own, nam,
-                                              o.wRunTimeType == rttREPEAT ? jaREPEAT_INTERVAL : jaEVENT_SPEC);
-                }
-                tail();
-            } else if (n.wRunTimeType == rttQUE || n.wRunTimeType == rttFILEWATCHER) {
-                const bool typeChanged = n.wRunTimeType != o.wRunTimeType;
-                if (o.wRunTimeType == rttFILEWATCHER && n.wRunTimeType == rttQUE)
-                    l << SetAttributeNull(own, nam, jaEVENT_SPEC);
-                // A schedule without an interval takes no event; give it one first.
-                if (o.wRunTimeType == rttREPEAT && o.sRepeat.isEmpty())
-                    l << SetAttributeText(own, nam, jaREPEAT_INTERVAL, QStringLiteral("FREQ=YEARLY"));
-                if (n.wRunTimeType == rttQUE) {
-                    if (!n.sQueSchema.isEmpty() && !n.sQueObject.isEmpty() && !n.sCond.isEmpty() &&
-                        (typeChanged || n.sQueSchema != o.sQueSchema || n.sQueObject != o.sQueObject ||
-                         n.sQueAgent != o.sQueAgent || n.sCond != o.sCond))
-                        l << SetAttributeText2(
-                            own, nam, jaEVENT_SPEC, n.sCond,
-                            QueueSpec(rttQUE, n.sQueSchema, n.sQueObject, n.sQueAgent, QString(), QString()));
-                } else if (!n.sFWSchema.isEmpty() && !n.sFWObject.isEmpty() && !n.sCond.isEmpty() &&
-                           (typeChanged || n.sFWSchema != o.sFWSchema || n.sFWObject != o.sFWObject ||
-                            n.sCond != o.sCond)) {
-                    l << SetAttributeText2(own, nam, jaEVENT_SPEC, n.sCond,
-                                           Qualified(n.sFWSchema, n.sFWObject));
-                }
-                tail();
-            }
-        }
-        break;
-    case sqlAlterCredentials:
-        for (int i = 0; i < s.CredentialsInf.size(); ++i) {
-            const TCredentialInf& n = s.CredentialsInf.at(i);
-            const TCredentialInf o = OldOf(s.CredentialsInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            const bool old = ver < kV12102;
-            // Below 12.1.0.2 credentials change through SET_ATTRIBUTE, from it
-            // through DBMS_CREDENTIAL.
-            const auto expr = [&](int attribute, const QString& value) {
-                return old ? SetAttributeExpr(own, nam, attribute, value)
-                           : UpdateCredentialExpr(own, nam, attribute, value);
-            };
-            if (n.sUserName != o.sUserName)
-                l << expr(jaUSERNAME, QuoteStr(n.sUserName));
-            if (n.sPassword != o.sPassword) {
-                // SET_ATTRIBUTE is overloaded on the value's type, so a bare NULL
-                // matches several of them and the block does not compile.
-                if (n.sPassword.isEmpty())
-                    l << (old ? SetAttributeNull(own, nam, jaPASSWORD)
-                              : UpdateCredentialExpr(own, nam, jaPASSWORD, QStringLiteral("NULL")));
-                else
-                    l << expr(jaPASSWORD, PasswordLiteral(n.sPassword));
-            }
-            if (n.sDBRole != o.sDBRole)
-                l << SetTextOrNull(own, nam, jaDATABASE_ROLE, n.sDBRole);
-            if (n.sWinDomain != o.sWinDomain)
-                l << expr(jaWINDOWS_DOMAIN, QuoteStr(n.sWinDomain));
-            if (n.sComment != o.sComment)
-                l << expr(jaCOMMENTS, QuoteStr(n.sComment));
-            // Credentials are switched on and off from 12.1.0.2 only.
-            if (!old && n.bEnabled != o.bEnabled)
-                l << Act(n.bEnabled ? sqlEnableCredential : sqlDisableCredential);
-        }
-        break;
-    case sqlAlterFileWatcher:
-        for (int i = 0; i < s.FileWatcherInf.size(); ++i) {
-            const TFileWatcherInf& n = s.FileWatcherInf.at(i);
-            const TFileWatcherInf o = OldOf(s.FileWatcherInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            if (n.sDirPath != o.sDirPath)
-                l << SetAttributeText(own, nam, jaDIRECTORY_PATH, n.sDirPath);
-            if (n.sFile != o.sFile)
-                l << SetAttributeText(own, nam, jaFILE_NAME, n.sFile);
-            if (n.sCreSchema != o.sCreSchema || n.sCreObject != o.sCreObject)
-                l << SetAttributeText(own, nam, jaCREDENTIAL_NAME, Qualified(n.sCreSchema, n.sCreObject));
-            if (n.sDesSchema != o.sDesSchema || n.sDesObject != o.sDesObject) {
-                if (n.sDesSchema.isEmpty() && n.sDesObject.isEmpty())
-                    l << SetAttributeNull(own, nam, jaDESTINATION);
-                else
-                    l << SetAttributeText(own, nam, jaDESTINATION, Qualified(n.sDesSchema, n.sDesObject));
-            }
-            if (n.iFileMinSize != o.iFileMinSize)
-                l << SetAttributeNumber(own, nam, jaMIN_FILE_SIZE, n.iFileMinSize);
-            if (n.sFilePeriod != o.sFilePeriod || n.bFilePeriodNull != o.bFilePeriodNull)
-                l << (n.bFilePeriodNull
-                          ? SetAttributeNull(own, nam, jaSTEADY_STATE_DURATION)
-                          : SetAttributeExpr(own, nam, jaSTEADY_STATE_DURATION, DayToSecond(n.sFilePeriod)));
-            if (n.bEnabled != o.bEnabled)
-                l << (n.bEnabled ? Enable() : Disable());
-            if (n.sComment != o.sComment)
-                l << SetAttributeText(own, nam, jaCOMMENTS, n.sComment);
-        }
-        break;
-    case sqlAlterDBConnect:
-        for (int i = 0; i < s.DBConnectInf.size(); ++i) {
-            const TDBConnectInf& n = s.DBConnectInf.at(i);
-            const TDBConnectInf o = OldOf(s.DBConnectInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            if (o.bEnabled)
-                l << Disable();
-            if (n.sAgtSchema != o.sAgtSchema || n.sAgtObject != o.sAgtObject)
-                l << SetAttributeText(own, nam, jaAGENT, Qualified(n.sAgtSchema, n.sAgtObject));
-            if (n.sConnect != o.sConnect)
-                l << SetTextOrNull(own, nam, jaCONNECT_INFO, n.sConnect);
-            if (n.sComment != o.sComment)
-                l << SetAttributeText(own, nam, jaCOMMENTS, n.sComment);
-            if (n.bEnabled)
-                l << Enable();
-        }
-        break;
-    case sqlAlterGroup:
-        for (int i = 0; i < s.GroupInf.size(); ++i) {
-            const TGroupInf& n = s.GroupInf.at(i);
-            const TGroupInf o = OldOf(s.GroupInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            if (!SameMembers(n.wMemberInf, o.wMemberInf)) {
-                const QString oldList = MemberList(o.wMemberInf);
-                const QString newList = MemberList(n.wMemberInf);
-                if (!oldList.isEmpty())
-                    l << RemoveGroupMember(own, nam, oldList);
-                if (!newList.isEmpty())
-                    l << AddGroupMember(own, nam, newList);
-            }
-            if (n.bEnabled != o.bEnabled)
-                l << (n.bEnabled ? Enable() : Disable());
-            if (n.sComment != o.sComment)
-                l << SetAttributeText(own, nam, jaCOMMENTS, n.sComment);
-        }
-        break;
-    case sqlAlterChain:
-        for (int i = 0; i < s.ChainInf.size(); ++i) {
-            const TChainInf& n = s.ChainInf.at(i);
-            const TChainInf o = OldOf(s.ChainInfOld, i);
-            const QString &own = n.sSchema, &nam = n.sObject;
-            if (n.sEvaluationInterval != o.sEvaluationInterval)
-                l << (n.sEvaluationInterval.isEmpty() ? SetAttributeNull(own, nam, jaEVALUATION_INTERVAL)
-                                                      : SetAttributeExpr(own, nam, jaEVALUATION_INTERVAL,
-                                                                         DayToSecond(n.sEvaluationInterval)));
-            if (n.sComment != o.sComment)
-                l << SetAttributeText(own, nam, jaCOMMENTS, n.sComment);
-            if (n.bEnabled != o.bEnabled)
-                l << (n.bEnabled ? Enable() : Disable());
-        }
-        break;
-    case sqlAlterChainStep:
-    case sqlAlterRunChainStep: {
-        const bool running = kind == sqlAlterRunChainStep;
-        // A running chain's steps are compared by their first elements only.
-        const int count = running
-                              ? std::min<int>(1, std::min(s.ChainStepInf.size(), s.ChainStepInfOld.size()))
-                              : s.ChainStepInf.size();
-        for (int i = 0; i < count; ++i) {
-            const TChainStepInf& n = s.ChainStepInf.at(i);
-            const TChainStepInf o = OldOf(s.ChainStepInfOld, i);
-            const auto attr = [&](int attribute, const QString& value, bool isChar) {
-                l << (running ? AlterRunningChainSteps(s.ChainStepInf, attribute, value, isChar)
-                              : AlterChainStep(n.sChainSchema, n.sChainObject, n.sObject, attribute, value,
-                                               isChar));
-            };
-            if (ver >= kV11200 && (n.sCreSchema != o.sCreSchema || n.sCreObject != o.sCreObject))
-                attr(jaSTEP_CREDENTIAL_NAME, Qualified(n.sCreSchema, n.sCreObject), true);
-            if (ver >= kV11200 && (n.sDesSchema != o.sDesSchema || n.sDesObject != o.sDesObject))
-                attr(jaDESTINATION_NAME, Qualified(n.sDesSchema, n.sDesObject), true);
-            if (n.bSkip != o.bSkip)
-                attr(jaSKIP, StepBool(n.bSkip), false);
-            if (n.bPause != o.bPause)
-                attr(jaPAUSE, StepBool(n.bPause), false);
-            if (ver >= kV11202 && n.bPauseBefore != o.bPauseBefore)
-                attr(jaPAUSE_BEFORE, StepBool(n.bPauseBefore), false);
-            if (n.bRestartOnRecovery != o.bRestartOnRecovery)
-                attr(jaRESTART_ON_RECOVERY, StepBool(n.bRestartOnRecovery), false);
-            if (ver >= kV11200 && n.bRestartOnFailure != o.bRestartOnFailure)
-                attr(jaRESTART_ON_FAILURE, StepBool(n.bRestartOnFailure), false);
-            if (running && n.sState != o.sState)
-                attr(jaSTATE, QuoteStr(n.sState), false);
-        }
+        if (actionChanged || Lines(action.sSQL) != Lines(loadedAction.sSQL))
+            change(SetAttributeText(owner, name, jaJOB_ACTION, Lines(action.sSQL)));
         break;
     }
+}
+
+// A job's timing: all of the new timing after a change of kind (wholeTiming),
+// else what differs. Every call counts as a change.
+void JobTimingCalls(const TJobInf& edited, const TJobInf& loaded, bool wholeTiming, QStringList& calls,
+                    bool& changed) {
+    const QString &owner = edited.sSchema, &name = edited.sObject;
+    const auto change = [&](const QString& call) {
+        calls << call;
+        changed = true;
+    };
+    const auto dates = [&] {
+        if (wholeTiming || edited.sStDate != loaded.sStDate)
+            change(SetDate(owner, name, jaSTART_DATE, edited.sStDate));
+        if (wholeTiming || edited.sEdDate != loaded.sEdDate)
+            change(SetDate(owner, name, jaEND_DATE, edited.sEdDate));
+    };
+    switch (edited.wRunTimeType) {
+    case rttIMMEDIATE: break;
+    case rttONETIME:
+        if (wholeTiming || edited.sStDate != loaded.sStDate)
+            change(SetDate(owner, name, jaSTART_DATE, edited.sStDate));
+        break;
+    case rttREPEAT:
+        if (wholeTiming || edited.sRepeat != loaded.sRepeat)
+            change(SetAttributeText(owner, name, jaREPEAT_INTERVAL, edited.sRepeat));
+        dates();
+        break;
+    case rttQUE:
+        if (wholeTiming || edited.sCond != loaded.sCond || edited.sQueSchema != loaded.sQueSchema ||
+            edited.sQueObject != loaded.sQueObject || edited.sQueAgent != loaded.sQueAgent)
+            change(SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
+                                     QueueSpec(rttQUE, edited.sQueSchema, edited.sQueObject, edited.sQueAgent,
+                                               QString(), QString())));
+        dates();
+        break;
+    case rttFILEWATCHER:
+        if (wholeTiming || edited.sCond != loaded.sCond || edited.sFWSchema != loaded.sFWSchema ||
+            edited.sFWObject != loaded.sFWObject)
+            change(SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
+                                     Qualified(edited.sFWSchema, edited.sFWObject)));
+        dates();
+        break;
+    case rttSCHEDULE:
+        if (wholeTiming || edited.sSchSchema != loaded.sSchSchema || edited.sSchObject != loaded.sSchObject)
+            change(SetAttributeText(owner, name, jaSCHEDULE_NAME,
+                                    Qualified(edited.sSchSchema, edited.sSchObject)));
+        break;
+    }
+}
+}  // namespace
+
+// Each job's changes in the order the server needs them; an alter with nothing
+// counted and the enabled state unchanged is dropped.
+QStringList TJobBuilder::AlterJobs() const {
+    QStringList calls;
+    // Set by every call that counts as a change.
+    bool changed = false;
+    const auto change = [&](const QString& call) {
+        calls << call;
+        changed = true;
+    };
+    for (int i = 0; i < s.JobInf.size(); ++i) {
+        const TJobInf& edited = s.JobInf.at(i);
+        const TJobInf loaded = OldOf(s.JobInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        const int argumentCount = edited.wArgument.iArgumentNum;
+        // 1. The old argument values go before new ones are given.
+        if (edited.bArgInit || (edited.bArgUpd && loaded.wArgument.iArgumentNum != argumentCount)) {
+            for (int pos = 1; pos <= loaded.wArgument.iArgumentNum; ++pos)
+                change(ResetJobArgumentValue(loaded.sSchema, loaded.sObject, pos));
+        }
+        // 2. What no longer applies after the way the work is given changed.
+        if (edited.bTypeChange) {
+            if (edited.wJobType == typSTORED_PROCEDURE && !edited.sPgObject.isEmpty()) {
+                calls << ClearIfSet(edited, "vJobType", "JOB_TYPE", jaJOB_TYPE);
+                calls << ClearIfSet(edited, "vJobAction", "JOB_ACTION", jaJOB_ACTION);
+            } else {
+                calls << ClearIfSet(edited, "vPgNm", "PROGRAM_NAME", jaPROGRAM_NAME);
+            }
+            changed = true;
+        }
+        // 3. The old timing's attributes.
+        const bool timingChanged = loaded.wRunTimeType != edited.wRunTimeType;
+        if (timingChanged) {
+            QList<int> clear;
+            switch (loaded.wRunTimeType) {
+            case rttONETIME: clear = {jaSTART_DATE}; break;
+            case rttREPEAT: clear = {jaREPEAT_INTERVAL, jaSTART_DATE, jaEND_DATE}; break;
+            case rttQUE:
+            case rttFILEWATCHER: clear = {jaSTART_DATE, jaEND_DATE, jaEVENT_SPEC}; break;
+            case rttSCHEDULE: clear = {jaSCHEDULE_NAME}; break;
+            case rttIMMEDIATE: break;
+            }
+            for (int attribute : clear)
+                change(SetAttributeNull(loaded.sSchema, loaded.sObject, attribute));
+        }
+        // 4. Type and action.
+        JobTypeAndActionCalls(edited, loaded, calls, changed);
+        const bool typeChanged = edited.bTypeChange, actionChanged = edited.bActionChange;
+        // 5. The class (its owner is not compared).
+        if (edited.sClsObject != loaded.sClsObject)
+            change(
+                SetAttributeText(owner, name, jaJOB_CLASS, Qualified(edited.sClsSchema, edited.sClsObject)));
+        // 6. Timing: all of the new timing after a change of kind, else what differs.
+        JobTimingCalls(edited, loaded, timingChanged, calls, changed);
+        // 7., 8.
+        if (edited.bAutoDrop != loaded.bAutoDrop)
+            change(SetAttributeBool(owner, name, jaAUTO_DROP, edited.bAutoDrop));
+        if (edited.sComment != loaded.sComment)
+            change(SetAttributeText(owner, name, jaCOMMENTS, edited.sComment));
+        // 9. The argument values are given again after any of these changes.
+        if (typeChanged || actionChanged || edited.bArgInit || edited.bArgUpd) {
+            for (const TArgumentDetails& a : FirstArguments(edited.wArgument))
+                change(SetJobArgumentValue(owner, name, a.iPos, a.sValue));
+        }
+        // 10., 11.
+        if (edited.bEnabled != loaded.bEnabled)
+            calls << (edited.bEnabled ? Enable() : Disable());
+        if (!changed && edited.bEnabled == loaded.bEnabled)
+            calls.clear();
+    }
+    return calls;
+}
+
+// The old argument values reset, then the new ones given.
+QStringList TJobBuilder::AlterJobArguments() const {
+    QStringList calls;
+    for (int i = 0; i < s.JobInf.size(); ++i) {
+        const TJobInf& edited = s.JobInf.at(i);
+        const TJobInf loaded = OldOf(s.JobInfOld, i);
+        for (int pos = 1; pos <= loaded.wArgument.iArgumentNum; ++pos)
+            calls << ResetJobArgumentValue(loaded.sSchema, loaded.sObject, pos);
+        if (edited.sPgObject.isEmpty())
+            calls << SetAttributeNumber(edited.sSchema, edited.sObject, jaNUMBER_OF_ARGUMENTS,
+                                        edited.wArgument.iArgumentNum);
+        for (const TArgumentDetails& a : FirstArguments(edited.wArgument))
+            calls << SetJobArgumentValue(edited.sSchema, edited.sObject, a.iPos, a.sValue);
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::AlterJobClasses() const {
+    QStringList calls;
+    for (int i = 0; i < s.JobClassInf.size(); ++i) {
+        const TJobClassInf& edited = s.JobClassInf.at(i);
+        const TJobClassInf loaded = OldOf(s.JobClassInfOld, i);
+        if (edited.sResource != loaded.sResource)
+            calls << SetTextOrNull(edited.sSchema, edited.sObject, jaRESOURCE_CONSUMER_GROUP,
+                                   edited.sResource);
+        if (edited.sService != loaded.sService)
+            calls << SetTextOrNull(edited.sSchema, edited.sObject, jaSERVICE, edited.sService);
+        if (edited.wLogLevel != loaded.wLogLevel)
+            calls << SetAttributeExpr(edited.sSchema, edited.sObject, jaLOGGING_LEVEL,
+                                      LogLevelConstant(edited.wLogLevel));
+        if (edited.iLogHistory != loaded.iLogHistory)
+            calls << SetAttributeNumber(edited.sSchema, edited.sObject, jaLOG_HISTORY, edited.iLogHistory);
+        if (edited.sComment != loaded.sComment)
+            calls << SetAttributeText(edited.sSchema, edited.sObject, jaCOMMENTS, edited.sComment);
+    }
+    return calls;
+}
+
+// A program is disabled around its changes; an alter with nothing counted and
+// the enabled state unchanged is dropped.
+QStringList TJobBuilder::AlterPrograms() const {
+    QStringList calls;
+    // Set by every call that counts as a change.
+    bool changed = false;
+    const auto change = [&](const QString& call) {
+        calls << call;
+        changed = true;
+    };
+    for (int i = 0; i < s.ProgramInf.size(); ++i) {
+        const TProgramInf& edited = s.ProgramInf.at(i);
+        const TProgramInf loaded = OldOf(s.ProgramInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        const bool typeChanged = edited.bTypeChange, actionChanged = edited.bActionChange;
+        const bool countChanged =
+            edited.bArgUpd && loaded.wArgument.iArgumentNum != edited.wArgument.iArgumentNum;
+        // An enabled program cannot be changed: disable it around the changes.
+        if (loaded.bEnabled)
+            calls << Disable();
+        if (edited.bArgInit || countChanged) {
+            // A definition at a position replaces the argument there, so an
+            // old argument is dropped only where no new one takes its place.
+            // One whose name moves to another position first loses only its
+            // name, in place (the server refuses a name held at a different
+            // position). A refused definition then leaves every old argument
+            // where it was.
+            const QVector<TArgumentDetails> fresh = FirstArguments(edited.wArgument);
+            const QVector<TArgumentDetails> former = FirstArguments(loaded.wArgument);
+            const auto formerAt = [&](int pos) -> const TArgumentDetails* {
+                for (const TArgumentDetails& a : former)
+                    if (a.iPos == pos)
+                        return &a;
+                return nullptr;
+            };
+            const auto nameMoves = [&](const TArgumentDetails& was) {
+                if (was.sName.isEmpty())
+                    return false;
+                for (const TArgumentDetails& a : fresh)
+                    if (a.iPos != was.iPos && a.sName.compare(was.sName, Qt::CaseInsensitive) == 0)
+                        return true;
+                return false;
+            };
+            for (int pos = 1; pos <= loaded.wArgument.iArgumentNum; ++pos) {
+                const TArgumentDetails* was = formerAt(pos);
+                if (pos > edited.wArgument.iArgumentNum)
+                    change(DropProgramArgument(loaded.sSchema, loaded.sObject, pos));
+                else if (was && nameMoves(*was))
+                    change(was->sDefault.isEmpty()
+                               ? DefineProgramArgument(loaded.sSchema, loaded.sObject, QString(), pos,
+                                                       was->sType)
+                               : DefineProgramArgumentDefault(loaded.sSchema, loaded.sObject, QString(), pos,
+                                                              was->sType, was->sDefault));
+            }
+        }
+        if (typeChanged)
+            change(SetAttributeText(owner, name, jaPROGRAM_TYPE,
+                                    edited.wJobType == typCHAIN ? QString() : JobTypeText(edited.wJobType)));
+        const TActionInf &action = edited.wAction, &loadedAction = loaded.wAction;
+        bool actionDue = false;
+        switch (action.wActionType) {
+        case actPLSQL_BLOCK:
+        case actEXTERNAL_SCRIPT:
+        case actSQL_SCRIPT:
+        case actBACKUP_SCRIPT:
+            actionDue = typeChanged || actionChanged || Lines(action.sSQL) != Lines(loadedAction.sSQL);
+            break;
+        case actSTORED_PROCEDURE:
+            actionDue = (!action.sObject.isEmpty() || !action.sRemote.isEmpty()) &&
+                        (typeChanged || actionChanged || edited.bArgInit);
+            break;
+        case actEXECUTABLE:
+            actionDue = typeChanged || actionChanged || action.sFile != loadedAction.sFile;
+            break;
+        case actCHAIN: break;
+        }
+        if (actionDue)
+            change(SetAttributeText(owner, name, jaPROGRAM_ACTION, ActionText(action, false)));
+        if (typeChanged || actionChanged || edited.bArgInit || countChanged)
+            change(SetAttributeNumber(owner, name, jaNUMBER_OF_ARGUMENTS, edited.wArgument.iArgumentNum));
+        if (edited.sComment != loaded.sComment)
+            change(SetAttributeText(owner, name, jaCOMMENTS, edited.sComment));
+        if (typeChanged || actionChanged || edited.bArgInit || edited.bArgUpd) {
+            const QStringList definitions = ProgramArgumentDefinitions(edited);
+            for (const QString& d : definitions)
+                change(d);
+        }
+        if (edited.bEnabled)
+            calls << Enable();
+        if (!changed && edited.bEnabled == loaded.bEnabled)
+            calls.clear();
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::AlterSchedules() const {
+    QStringList calls;
+    for (int i = 0; i < s.ScheduleInf.size(); ++i) {
+        const TScheduleInf& edited = s.ScheduleInf.at(i);
+        const TScheduleInf loaded = OldOf(s.ScheduleInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        const auto tail = [&] {
+            if (edited.sStDate != loaded.sStDate)
+                calls << SetDate(owner, name, jaSTART_DATE, edited.sStDate);
+            if (edited.sEdDate != loaded.sEdDate)
+                calls << SetDate(owner, name, jaEND_DATE, edited.sEdDate);
+            if (edited.sComment != loaded.sComment)
+                calls << SetAttributeText(owner, name, jaCOMMENTS, edited.sComment);
+        };
+        if (edited.wRunTimeType == rttREPEAT) {
+            if (loaded.wRunTimeType != rttREPEAT || edited.sRepeat != loaded.sRepeat) {
+                if (!edited.sRepeat.isEmpty())
+                    calls << SetAttributeText(owner, name, jaREPEAT_INTERVAL, edited.sRepeat);
+                else
+                    calls << SetAttributeNull(
+                        owner, name, loaded.wRunTimeType == rttREPEAT ? jaREPEAT_INTERVAL : jaEVENT_SPEC);
+            }
+            tail();
+        } else if (edited.wRunTimeType == rttQUE || edited.wRunTimeType == rttFILEWATCHER) {
+            const bool typeChanged = edited.wRunTimeType != loaded.wRunTimeType;
+            if (loaded.wRunTimeType == rttFILEWATCHER && edited.wRunTimeType == rttQUE)
+                calls << SetAttributeNull(owner, name, jaEVENT_SPEC);
+            // A schedule without an interval takes no event; give it one first.
+            if (loaded.wRunTimeType == rttREPEAT && loaded.sRepeat.isEmpty())
+                calls << SetAttributeText(owner, name, jaREPEAT_INTERVAL, QStringLiteral("FREQ=YEARLY"));
+            if (edited.wRunTimeType == rttQUE) {
+                if (!edited.sQueSchema.isEmpty() && !edited.sQueObject.isEmpty() && !edited.sCond.isEmpty() &&
+                    (typeChanged || edited.sQueSchema != loaded.sQueSchema ||
+                     edited.sQueObject != loaded.sQueObject || edited.sQueAgent != loaded.sQueAgent ||
+                     edited.sCond != loaded.sCond))
+                    calls << SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
+                                               QueueSpec(rttQUE, edited.sQueSchema, edited.sQueObject,
+                                                         edited.sQueAgent, QString(), QString()));
+            } else if (!edited.sFWSchema.isEmpty() && !edited.sFWObject.isEmpty() &&
+                       !edited.sCond.isEmpty() &&
+                       (typeChanged || edited.sFWSchema != loaded.sFWSchema ||
+                        edited.sFWObject != loaded.sFWObject || edited.sCond != loaded.sCond)) {
+                calls << SetAttributeText2(owner, name, jaEVENT_SPEC, edited.sCond,
+                                           Qualified(edited.sFWSchema, edited.sFWObject));
+            }
+            tail();
+        }
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::AlterCredentials() const {
+    QStringList calls;
+    for (int i = 0; i < s.CredentialsInf.size(); ++i) {
+        const TCredentialInf& edited = s.CredentialsInf.at(i);
+        const TCredentialInf loaded = OldOf(s.CredentialsInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        const bool noCredentialPackage = ver < kV12102;
+        // Below 12.1.0.2 credentials change through SET_ATTRIBUTE, from it
+        // through DBMS_CREDENTIAL.
+        const auto expr = [&](int attribute, const QString& value) {
+            return noCredentialPackage ? SetAttributeExpr(owner, name, attribute, value)
+                                       : UpdateCredentialExpr(owner, name, attribute, value);
+        };
+        if (edited.sUserName != loaded.sUserName)
+            calls << expr(jaUSERNAME, QuoteStr(edited.sUserName));
+        if (edited.sPassword != loaded.sPassword) {
+            // SET_ATTRIBUTE is overloaded on the value's type, so a bare NULL
+            // matches several of them and the block does not compile.
+            if (edited.sPassword.isEmpty())
+                calls << (noCredentialPackage
+                              ? SetAttributeNull(owner, name, jaPASSWORD)
+                              : UpdateCredentialExpr(owner, name, jaPASSWORD, QStringLiteral("NULL")));
+            else
+                calls << expr(jaPASSWORD, PasswordLiteral(edited.sPassword));
+        }
+        if (edited.sDBRole != loaded.sDBRole)
+            calls << SetTextOrNull(owner, name, jaDATABASE_ROLE, edited.sDBRole);
+        if (edited.sWinDomain != loaded.sWinDomain)
+            calls << expr(jaWINDOWS_DOMAIN, QuoteStr(edited.sWinDomain));
+        if (edited.sComment != loaded.sComment)
+            calls << expr(jaCOMMENTS, QuoteStr(edited.sComment));
+        // Credentials are switched on and off from 12.1.0.2 only.
+        if (!noCredentialPackage && edited.bEnabled != loaded.bEnabled)
+            calls << Act(edited.bEnabled ? sqlEnableCredential : sqlDisableCredential);
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::AlterFileWatchers() const {
+    QStringList calls;
+    for (int i = 0; i < s.FileWatcherInf.size(); ++i) {
+        const TFileWatcherInf& edited = s.FileWatcherInf.at(i);
+        const TFileWatcherInf loaded = OldOf(s.FileWatcherInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        if (edited.sDirPath != loaded.sDirPath)
+            calls << SetAttributeText(owner, name, jaDIRECTORY_PATH, edited.sDirPath);
+        if (edited.sFile != loaded.sFile)
+            calls << SetAttributeText(owner, name, jaFILE_NAME, edited.sFile);
+        if (edited.sCreSchema != loaded.sCreSchema || edited.sCreObject != loaded.sCreObject)
+            calls << SetAttributeText(owner, name, jaCREDENTIAL_NAME,
+                                      Qualified(edited.sCreSchema, edited.sCreObject));
+        if (edited.sDesSchema != loaded.sDesSchema || edited.sDesObject != loaded.sDesObject) {
+            if (edited.sDesSchema.isEmpty() && edited.sDesObject.isEmpty())
+                calls << SetAttributeNull(owner, name, jaDESTINATION);
+            else
+                calls << SetAttributeText(owner, name, jaDESTINATION,
+                                          Qualified(edited.sDesSchema, edited.sDesObject));
+        }
+        if (edited.iFileMinSize != loaded.iFileMinSize)
+            calls << SetAttributeNumber(owner, name, jaMIN_FILE_SIZE, edited.iFileMinSize);
+        if (edited.sFilePeriod != loaded.sFilePeriod || edited.bFilePeriodNull != loaded.bFilePeriodNull)
+            calls << (edited.bFilePeriodNull ? SetAttributeNull(owner, name, jaSTEADY_STATE_DURATION)
+                                             : SetAttributeExpr(owner, name, jaSTEADY_STATE_DURATION,
+                                                                DayToSecond(edited.sFilePeriod)));
+        if (edited.bEnabled != loaded.bEnabled)
+            calls << (edited.bEnabled ? Enable() : Disable());
+        if (edited.sComment != loaded.sComment)
+            calls << SetAttributeText(owner, name, jaCOMMENTS, edited.sComment);
+    }
+    return calls;
+}
+
+// A destination is disabled around its changes.
+QStringList TJobBuilder::AlterDatabaseDestinations() const {
+    QStringList calls;
+    for (int i = 0; i < s.DBConnectInf.size(); ++i) {
+        const TDBConnectInf& edited = s.DBConnectInf.at(i);
+        const TDBConnectInf loaded = OldOf(s.DBConnectInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        if (loaded.bEnabled)
+            calls << Disable();
+        if (edited.sAgtSchema != loaded.sAgtSchema || edited.sAgtObject != loaded.sAgtObject)
+            calls << SetAttributeText(owner, name, jaAGENT, Qualified(edited.sAgtSchema, edited.sAgtObject));
+        if (edited.sConnect != loaded.sConnect)
+            calls << SetTextOrNull(owner, name, jaCONNECT_INFO, edited.sConnect);
+        if (edited.sComment != loaded.sComment)
+            calls << SetAttributeText(owner, name, jaCOMMENTS, edited.sComment);
+        if (edited.bEnabled)
+            calls << Enable();
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::AlterGroups() const {
+    QStringList calls;
+    for (int i = 0; i < s.GroupInf.size(); ++i) {
+        const TGroupInf& edited = s.GroupInf.at(i);
+        const TGroupInf loaded = OldOf(s.GroupInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        if (!SameMembers(edited.wMemberInf, loaded.wMemberInf)) {
+            const QString oldList = MemberList(loaded.wMemberInf);
+            const QString newList = MemberList(edited.wMemberInf);
+            if (!oldList.isEmpty())
+                calls << RemoveGroupMember(owner, name, oldList);
+            if (!newList.isEmpty())
+                calls << AddGroupMember(owner, name, newList);
+        }
+        if (edited.bEnabled != loaded.bEnabled)
+            calls << (edited.bEnabled ? Enable() : Disable());
+        if (edited.sComment != loaded.sComment)
+            calls << SetAttributeText(owner, name, jaCOMMENTS, edited.sComment);
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::AlterChains() const {
+    QStringList calls;
+    for (int i = 0; i < s.ChainInf.size(); ++i) {
+        const TChainInf& edited = s.ChainInf.at(i);
+        const TChainInf loaded = OldOf(s.ChainInfOld, i);
+        const QString &owner = edited.sSchema, &name = edited.sObject;
+        if (edited.sEvaluationInterval != loaded.sEvaluationInterval)
+            calls << (edited.sEvaluationInterval.isEmpty()
+                          ? SetAttributeNull(owner, name, jaEVALUATION_INTERVAL)
+                          : SetAttributeExpr(owner, name, jaEVALUATION_INTERVAL,
+                                             DayToSecond(edited.sEvaluationInterval)));
+        if (edited.sComment != loaded.sComment)
+            calls << SetAttributeText(owner, name, jaCOMMENTS, edited.sComment);
+        if (edited.bEnabled != loaded.bEnabled)
+            calls << (edited.bEnabled ? Enable() : Disable());
+    }
+    return calls;
+}
+
+// A step's attributes as they differ; running: the running chain's steps, compared
+// by their first elements only.
+QStringList TJobBuilder::AlterChainSteps(bool running) const {
+    QStringList calls;
+    // A running chain's steps are compared by their first elements only.
+    const int count = running ? std::min<int>(1, std::min(s.ChainStepInf.size(), s.ChainStepInfOld.size()))
+                              : s.ChainStepInf.size();
+    for (int i = 0; i < count; ++i) {
+        const TChainStepInf& edited = s.ChainStepInf.at(i);
+        const TChainStepInf loaded = OldOf(s.ChainStepInfOld, i);
+        const auto attr = [&](int attribute, const QString& value, bool isChar) {
+            calls << (running ? AlterRunningChainSteps(s.ChainStepInf, attribute, value, isChar)
+                              : AlterChainStep(edited.sChainSchema, edited.sChainObject, edited.sObject,
+                                               attribute, value, isChar));
+        };
+        if (ver >= kV11200 &&
+            (edited.sCreSchema != loaded.sCreSchema || edited.sCreObject != loaded.sCreObject))
+            attr(jaSTEP_CREDENTIAL_NAME, Qualified(edited.sCreSchema, edited.sCreObject), true);
+        if (ver >= kV11200 &&
+            (edited.sDesSchema != loaded.sDesSchema || edited.sDesObject != loaded.sDesObject))
+            attr(jaDESTINATION_NAME, Qualified(edited.sDesSchema, edited.sDesObject), true);
+        if (edited.bSkip != loaded.bSkip)
+            attr(jaSKIP, StepBool(edited.bSkip), false);
+        if (edited.bPause != loaded.bPause)
+            attr(jaPAUSE, StepBool(edited.bPause), false);
+        if (ver >= kV11202 && edited.bPauseBefore != loaded.bPauseBefore)
+            attr(jaPAUSE_BEFORE, StepBool(edited.bPauseBefore), false);
+        if (edited.bRestartOnRecovery != loaded.bRestartOnRecovery)
+            attr(jaRESTART_ON_RECOVERY, StepBool(edited.bRestartOnRecovery), false);
+        if (ver >= kV11200 && edited.bRestartOnFailure != loaded.bRestartOnFailure)
+            attr(jaRESTART_ON_FAILURE, StepBool(edited.bRestartOnFailure), false);
+        if (running && edited.sState != loaded.sState)
+            attr(jaSTATE, QuoteStr(edited.sState), false);
+    }
+    return calls;
+}
+
+QString TJobBuilder::Alter(int kind) const {
+    switch (kind) {
+    case sqlAlterJob: return Lines(AlterJobs());
+    case sqlAlterJobArg: return Lines(AlterJobArguments());
+    case sqlAlterJobCls: return Lines(AlterJobClasses());
+    case sqlAlterProgram: return Lines(AlterPrograms());
+    case sqlAlterSchedule: return Lines(AlterSchedules());
+    case sqlAlterCredentials: return Lines(AlterCredentials());
+    case sqlAlterFileWatcher: return Lines(AlterFileWatchers());
+    case sqlAlterDBConnect: return Lines(AlterDatabaseDestinations());
+    case sqlAlterGroup: return Lines(AlterGroups());
+    case sqlAlterChain: return Lines(AlterChains());
+    case sqlAlterChainStep: return Lines(AlterChainSteps(false));
+    case sqlAlterRunChainStep: return Lines(AlterChainSteps(true));
     default: return QString();
     }
-    return Lines(l);
 }
 
 }  // namespace qzo::scheduler::detail

@@ -41,6 +41,10 @@ QVector<TArgumentDetails> FirstArguments(const TArgumentInf& arguments);
 // DEFINE_PROGRAM_ARGUMENT calls for a program's first iArgumentNum arguments.
 QStringList ProgramArgumentDefinitions(const TProgramInf& program);
 
+// The dictionary query of a kind (0..31) as the release dbVerEx reads it; the
+// argument detail is the standalone procedure's. Empty for other kinds.
+QString DictionaryQuery(int kind, int dbVerEx);
+
 class TJobBuilder {
 public:
     // binds, when given, collects the values of the bind variables the text
@@ -68,6 +72,46 @@ public:
     const bool mask;
 
 private:
+    // One create per object kind: the calls for every record of the structure.
+    QStringList CreateJobs() const;
+    QStringList CreateJobClasses() const;
+    QStringList CreatePrograms() const;
+    QStringList CreateSchedules() const;
+    QStringList CreateCredentials() const;
+    QStringList CreateFileWatchers() const;
+    QStringList CreateDatabaseDestinations() const;
+    QStringList CreateGroups() const;
+    QStringList CreateChains() const;
+    QStringList CreateChainRules() const;
+    QStringList CreateChainSteps() const;
+    // One alter per object kind: the calls for every record of the structure.
+    QStringList AlterJobs() const;
+    QStringList AlterJobArguments() const;
+    QStringList AlterJobClasses() const;
+    QStringList AlterPrograms() const;
+    QStringList AlterSchedules() const;
+    QStringList AlterCredentials() const;
+    QStringList AlterFileWatchers() const;
+    QStringList AlterDatabaseDestinations() const;
+    QStringList AlterGroups() const;
+    QStringList AlterChains() const;
+    QStringList AlterChainSteps(bool running) const;
+
+    // The calls of Act: the names a kind acts on, then one function per call.
+    QStringList ActedNames(int kind) const;
+    QStringList DropNamed(const QString& procedure, const QString& nameHead, const QString& list,
+                          const QString& forceLine) const;
+    QStringList DropJobs(const QString& list) const;
+    QStringList DropCredentials(const QStringList& names) const;
+    QStringList DropChainRules() const;
+    QStringList DropChainSteps() const;
+    QStringList RunJobs(const QString& list) const;
+    QStringList RunChain() const;
+    QStringList StopJobs(const QString& list) const;
+    QStringList EnableObjects(const QString& list) const;
+    QStringList DisableObjects(const QString& list) const;
+    QStringList SwitchCredentials(bool enable, const QStringList& names) const;
+
     QStringList* m_binds;
 };
 

@@ -58,254 +58,303 @@ QStringList ProgramArgumentDefinitions(const TProgramInf& program) {
     return calls;
 }
 
-QString TJobBuilder::Create(int kind) const {
-    QStringList l;
-    switch (kind) {
-    case sqlCreateJob:
-        for (const TJobInf& job : s.JobInf) {
-            const int p = ChooseCreateJobPattern(job);
-            const QString program = Qualified(job.sPgSchema, job.sPgObject);
-            const QString schedule = Qualified(job.sSchSchema, job.sSchObject);
-            const QString type = JobTypeText(job.wJobType);
-            const QString action = ActionText(job.wAction, true);
-            const QString queue = QueueSpec(job.wRunTimeType, job.sQueSchema, job.sQueObject, job.sQueAgent,
-                                            job.sFWSchema, job.sFWObject);
-            const QString style = JobStyleText(job.wJobStyle);
-            l << QStringLiteral("DBMS_SCHEDULER.CREATE_JOB(");
-            l << QStringLiteral(" job_name            => ") + NameLiteral(job.sSchema, job.sObject);
-            if (In(p, {2, 3, 6}) && !program.isEmpty())
-                l << QStringLiteral(",program_name        => ") + QuoteStr(program);
-            if (In(p, {2, 4}) && !schedule.isEmpty())
-                l << QStringLiteral(",schedule_name       => ") + QuoteStr(schedule);
-            if (In(p, {1, 4, 5})) {
-                if (!type.isEmpty())
-                    l << QStringLiteral(",job_type            => ") + QuoteStr(type);
-                if (!action.isEmpty())
-                    l << QStringLiteral(",job_action          => ") + QuoteStr(action);
-                l << QStringLiteral(",number_of_arguments => ") + QString::number(job.wArgument.iArgumentNum);
-            }
-            if (In(p, {1, 3, 5, 6}) && !job.sStDate.isEmpty())
-                l << QStringLiteral(",start_date          => ") + job.sStDate;
-            if (In(p, {1, 3}) && !job.sRepeat.isEmpty())
-                l << QStringLiteral(",repeat_interval     => ") + QuoteStr(job.sRepeat);
-            if (In(p, {5, 6}) && !job.sCond.isEmpty())
-                l << QStringLiteral(",event_condition     => ") + QuoteStr(job.sCond);
-            if (In(p, {5, 6}) && !queue.isEmpty())
-                l << QStringLiteral(",queue_spec          => ") + QuoteStr(queue);
-            if (In(p, {1, 3, 5, 6}) && !job.sEdDate.isEmpty())
-                l << QStringLiteral(",end_date            => ") + job.sEdDate;
-            if (!job.sClsObject.isEmpty())
-                // The class by the rule of every other name: owner and name, each
-                // quoted where it needs it, as the alter writes it.
-                l << QStringLiteral(",job_class           => ") + NameLiteral(job.sClsSchema, job.sClsObject);
-            l << QStringLiteral(",enabled             => FALSE");
-            l << QStringLiteral(",auto_drop           => ") + BoolWord(job.bAutoDrop);
-            if (!job.sComment.isEmpty())
-                l << QStringLiteral(",comments            => ") + QuoteStr(job.sComment);
-            if (In(p, {2, 3}) && ver >= kV11100 && !style.isEmpty())
-                l << QStringLiteral(",job_style           => ") + QuoteStr(style);
-            l << QStringLiteral(");");
-            for (const TArgumentDetails& a : FirstArguments(job.wArgument))
-                l << SetJobArgumentValue(job.sSchema, job.sObject, a.iPos, a.sValue);
-            if (job.bEnabled)
-                l << Enable();
+QStringList TJobBuilder::CreateJobs() const {
+    QStringList calls;
+    for (const TJobInf& job : s.JobInf) {
+        const int pattern = ChooseCreateJobPattern(job);
+        const QString program = Qualified(job.sPgSchema, job.sPgObject);
+        const QString schedule = Qualified(job.sSchSchema, job.sSchObject);
+        const QString type = JobTypeText(job.wJobType);
+        const QString action = ActionText(job.wAction, true);
+        const QString queue = QueueSpec(job.wRunTimeType, job.sQueSchema, job.sQueObject, job.sQueAgent,
+                                        job.sFWSchema, job.sFWObject);
+        const QString style = JobStyleText(job.wJobStyle);
+        calls << QStringLiteral("DBMS_SCHEDULER.CREATE_JOB(");
+        calls << QStringLiteral(" job_name            => ") + NameLiteral(job.sSchema, job.sObject);
+        if (In(pattern, {2, 3, 6}) && !program.isEmpty())
+            calls << QStringLiteral(",program_name        => ") + QuoteStr(program);
+        if (In(pattern, {2, 4}) && !schedule.isEmpty())
+            calls << QStringLiteral(",schedule_name       => ") + QuoteStr(schedule);
+        if (In(pattern, {1, 4, 5})) {
+            if (!type.isEmpty())
+                calls << QStringLiteral(",job_type            => ") + QuoteStr(type);
+            if (!action.isEmpty())
+                calls << QStringLiteral(",job_action          => ") + QuoteStr(action);
+            calls << QStringLiteral(",number_of_arguments => ") + QString::number(job.wArgument.iArgumentNum);
         }
-        break;
-    case sqlCreateJobCls:
-        for (const TJobClassInf& c : s.JobClassInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.CREATE_JOB_CLASS(");
-            l << QStringLiteral(" job_class_name          => ") + QuoteStr(QuoteName(c.sObject));
-            if (!c.sResource.isEmpty())
-                l << QStringLiteral(",resource_consumer_group => ") + QuoteStr(c.sResource);
-            if (!c.sService.isEmpty())
-                l << QStringLiteral(",service                 => ") + QuoteStr(c.sService);
-            l << QStringLiteral(",logging_level           => ") + LogLevelConstant(c.wLogLevel);
-            l << QStringLiteral(",log_history             => ") + QString::number(c.iLogHistory);
-            l << QStringLiteral(",comments                => ") + QuoteStr(c.sComment);
-            l << QStringLiteral(");");
+        if (In(pattern, {1, 3, 5, 6}) && !job.sStDate.isEmpty())
+            calls << QStringLiteral(",start_date          => ") + job.sStDate;
+        if (In(pattern, {1, 3}) && !job.sRepeat.isEmpty())
+            calls << QStringLiteral(",repeat_interval     => ") + QuoteStr(job.sRepeat);
+        if (In(pattern, {5, 6}) && !job.sCond.isEmpty())
+            calls << QStringLiteral(",event_condition     => ") + QuoteStr(job.sCond);
+        if (In(pattern, {5, 6}) && !queue.isEmpty())
+            calls << QStringLiteral(",queue_spec          => ") + QuoteStr(queue);
+        if (In(pattern, {1, 3, 5, 6}) && !job.sEdDate.isEmpty())
+            calls << QStringLiteral(",end_date            => ") + job.sEdDate;
+        if (!job.sClsObject.isEmpty())
+            // The class by the rule of every other name: owner and name, each
+            // quoted where it needs it, as the alter writes it.
+            calls << QStringLiteral(",job_class           => ") + NameLiteral(job.sClsSchema, job.sClsObject);
+        calls << QStringLiteral(",enabled             => FALSE");
+        calls << QStringLiteral(",auto_drop           => ") + BoolWord(job.bAutoDrop);
+        if (!job.sComment.isEmpty())
+            calls << QStringLiteral(",comments            => ") + QuoteStr(job.sComment);
+        if (In(pattern, {2, 3}) && ver >= kV11100 && !style.isEmpty())
+            calls << QStringLiteral(",job_style           => ") + QuoteStr(style);
+        calls << QStringLiteral(");");
+        for (const TArgumentDetails& a : FirstArguments(job.wArgument))
+            calls << SetJobArgumentValue(job.sSchema, job.sObject, a.iPos, a.sValue);
+        if (job.bEnabled)
+            calls << Enable();
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateJobClasses() const {
+    QStringList calls;
+    for (const TJobClassInf& jobClass : s.JobClassInf) {
+        calls << QStringLiteral("DBMS_SCHEDULER.CREATE_JOB_CLASS(");
+        calls << QStringLiteral(" job_class_name          => ") + QuoteStr(QuoteName(jobClass.sObject));
+        if (!jobClass.sResource.isEmpty())
+            calls << QStringLiteral(",resource_consumer_group => ") + QuoteStr(jobClass.sResource);
+        if (!jobClass.sService.isEmpty())
+            calls << QStringLiteral(",service                 => ") + QuoteStr(jobClass.sService);
+        calls << QStringLiteral(",logging_level           => ") + LogLevelConstant(jobClass.wLogLevel);
+        calls << QStringLiteral(",log_history             => ") + QString::number(jobClass.iLogHistory);
+        calls << QStringLiteral(",comments                => ") + QuoteStr(jobClass.sComment);
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreatePrograms() const {
+    QStringList calls;
+    for (const TProgramInf& program : s.ProgramInf) {
+        const QString type = program.wJobType == typCHAIN ? QString() : JobTypeText(program.wJobType);
+        calls << QStringLiteral("DBMS_SCHEDULER.CREATE_PROGRAM(");
+        calls << QStringLiteral(" program_name        => ") + NameLiteral(program.sSchema, program.sObject);
+        calls << QStringLiteral(",program_type        => ") + QuoteStr(type);
+        calls << QStringLiteral(",program_action      => ") + QuoteStr(ActionText(program.wAction, false));
+        calls << QStringLiteral(",number_of_arguments => ") + QString::number(program.wArgument.iArgumentNum);
+        calls << QStringLiteral(",enabled             => FALSE");
+        if (!program.sComment.isEmpty())
+            calls << QStringLiteral(",comments            => ") + QuoteStr(program.sComment);
+        calls << QStringLiteral(");");
+        calls << ProgramArgumentDefinitions(program);
+        if (program.bEnabled)
+            calls << Enable();
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateSchedules() const {
+    QStringList calls;
+    for (const TScheduleInf& schedule : s.ScheduleInf) {
+        if (schedule.wRunTimeType == rttREPEAT) {
+            calls << QStringLiteral("DBMS_SCHEDULER.CREATE_SCHEDULE(");
+            calls << QStringLiteral(" schedule_name   => ") + NameLiteral(schedule.sSchema, schedule.sObject);
+            if (!schedule.sStDate.isEmpty())
+                calls << QStringLiteral(",start_date      => ") + schedule.sStDate;
+            calls << QStringLiteral(",repeat_interval => ") + QuoteStr(schedule.sRepeat);
+        } else if (schedule.wRunTimeType == rttQUE || schedule.wRunTimeType == rttFILEWATCHER) {
+            calls << QStringLiteral("DBMS_SCHEDULER.CREATE_EVENT_SCHEDULE(");
+            calls << QStringLiteral(" schedule_name   => ") + NameLiteral(schedule.sSchema, schedule.sObject);
+            if (!schedule.sStDate.isEmpty())
+                calls << QStringLiteral(",start_date      => ") + schedule.sStDate;
+            if (!schedule.sCond.isEmpty())
+                calls << QStringLiteral(",event_condition => ") + QuoteStr(schedule.sCond);
+            calls << QStringLiteral(",queue_spec      => ") +
+                         QuoteStr(QueueSpec(schedule.wRunTimeType, schedule.sQueSchema, schedule.sQueObject,
+                                            schedule.sQueAgent, schedule.sFWSchema, schedule.sFWObject));
+        } else {
+            continue;
         }
-        break;
-    case sqlCreateProgram:
-        for (const TProgramInf& pg : s.ProgramInf) {
-            const QString type = pg.wJobType == typCHAIN ? QString() : JobTypeText(pg.wJobType);
-            l << QStringLiteral("DBMS_SCHEDULER.CREATE_PROGRAM(");
-            l << QStringLiteral(" program_name        => ") + NameLiteral(pg.sSchema, pg.sObject);
-            l << QStringLiteral(",program_type        => ") + QuoteStr(type);
-            l << QStringLiteral(",program_action      => ") + QuoteStr(ActionText(pg.wAction, false));
-            l << QStringLiteral(",number_of_arguments => ") + QString::number(pg.wArgument.iArgumentNum);
-            l << QStringLiteral(",enabled             => FALSE");
-            if (!pg.sComment.isEmpty())
-                l << QStringLiteral(",comments            => ") + QuoteStr(pg.sComment);
-            l << QStringLiteral(");");
-            l << ProgramArgumentDefinitions(pg);
-            if (pg.bEnabled)
-                l << Enable();
-        }
-        break;
-    case sqlCreateSchedule:
-        for (const TScheduleInf& sc : s.ScheduleInf) {
-            if (sc.wRunTimeType == rttREPEAT) {
-                l << QStringLiteral("DBMS_SCHEDULER.CREATE_SCHEDULE(");
-                l << QStringLiteral(" schedule_name   => ") + NameLiteral(sc.sSchema, sc.sObject);
-                if (!sc.sStDate.isEmpty())
-                    l << QStringLiteral(",start_date      => ") + sc.sStDate;
-                l << QStringLiteral(",repeat_interval => ") + QuoteStr(sc.sRepeat);
-            } else if (sc.wRunTimeType == rttQUE || sc.wRunTimeType == rttFILEWATCHER) {
-                l << QStringLiteral("DBMS_SCHEDULER.CREATE_EVENT_SCHEDULE(");
-                l << QStringLiteral(" schedule_name   => ") + NameLiteral(sc.sSchema, sc.sObject);
-                if (!sc.sStDate.isEmpty())
-                    l << QStringLiteral(",start_date      => ") + sc.sStDate;
-                if (!sc.sCond.isEmpty())
-                    l << QStringLiteral(",event_condition => ") + QuoteStr(sc.sCond);
-                l << QStringLiteral(",queue_spec      => ") +
-                         QuoteStr(QueueSpec(sc.wRunTimeType, sc.sQueSchema, sc.sQueObject, sc.sQueAgent,
-                                            sc.sFWSchema, sc.sFWObject));
-            } else {
-                continue;
-            }
-            if (!sc.sEdDate.isEmpty())
-                l << QStringLiteral(",end_date        => ") + sc.sEdDate;
-            if (!sc.sComment.isEmpty())
-                l << QStringLiteral(",comments        => ") + QuoteStr(sc.sComment);
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlCreateCredentials:
-        for (const TCredentialInf& c : s.CredentialsInf) {
-            l << (ver < kV12102 ? QStringLiteral("DBMS_SCHEDULER.CREATE_CREDENTIAL(")
+        if (!schedule.sEdDate.isEmpty())
+            calls << QStringLiteral(",end_date        => ") + schedule.sEdDate;
+        if (!schedule.sComment.isEmpty())
+            calls << QStringLiteral(",comments        => ") + QuoteStr(schedule.sComment);
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateCredentials() const {
+    QStringList calls;
+    for (const TCredentialInf& credential : s.CredentialsInf) {
+        calls << (ver < kV12102 ? QStringLiteral("DBMS_SCHEDULER.CREATE_CREDENTIAL(")
                                 : QStringLiteral("DBMS_CREDENTIAL.CREATE_CREDENTIAL("));
-            l << QStringLiteral(" credential_name => ") + NameLiteral(c.sSchema, c.sObject);
-            l << QStringLiteral(",username        => ") + QuoteStr(c.sUserName);
-            l << QStringLiteral(",password        => ") +
-                     (c.sPassword.isEmpty() ? QStringLiteral("NULL") : PasswordLiteral(c.sPassword));
-            if (!c.sDBRole.isEmpty())
-                l << QStringLiteral(",database_role   => ") + QuoteStr(c.sDBRole);
-            if (!c.sWinDomain.isEmpty())
-                l << QStringLiteral(",windows_domain  => ") + QuoteStr(c.sWinDomain);
-            if (!c.sComment.isEmpty())
-                l << QStringLiteral(",comments        => ") + QuoteStr(c.sComment);
-            if (ver >= kV12102)
-                l << QStringLiteral(",enabled         => ") + BoolWord(c.bEnabled);
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlCreateFileWatcher:
-        for (const TFileWatcherInf& f : s.FileWatcherInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.CREATE_FILE_WATCHER(");
-            l << QStringLiteral(" file_watcher_name     => ") + NameLiteral(f.sSchema, f.sObject);
-            l << QStringLiteral(",directory_path        => ") + QuoteStr(f.sDirPath);
-            l << QStringLiteral(",file_name             => ") + QuoteStr(f.sFile);
-            l << QStringLiteral(",credential_name       => ") + NameLiteral(f.sCreSchema, f.sCreObject);
-            l << (f.sDesObject.isEmpty() ? QStringLiteral(",destination           => NULL")
-                                         : QStringLiteral(",destination           => ") +
-                                               NameLiteral(f.sDesSchema, f.sDesObject));
-            l << QStringLiteral(",min_file_size         => ") + QString::number(f.iFileMinSize);
-            l << (f.bFilePeriodNull
+        calls << QStringLiteral(" credential_name => ") + NameLiteral(credential.sSchema, credential.sObject);
+        calls << QStringLiteral(",username        => ") + QuoteStr(credential.sUserName);
+        calls << QStringLiteral(",password        => ") + (credential.sPassword.isEmpty()
+                                                               ? QStringLiteral("NULL")
+                                                               : PasswordLiteral(credential.sPassword));
+        if (!credential.sDBRole.isEmpty())
+            calls << QStringLiteral(",database_role   => ") + QuoteStr(credential.sDBRole);
+        if (!credential.sWinDomain.isEmpty())
+            calls << QStringLiteral(",windows_domain  => ") + QuoteStr(credential.sWinDomain);
+        if (!credential.sComment.isEmpty())
+            calls << QStringLiteral(",comments        => ") + QuoteStr(credential.sComment);
+        if (ver >= kV12102)
+            calls << QStringLiteral(",enabled         => ") + BoolWord(credential.bEnabled);
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateFileWatchers() const {
+    QStringList calls;
+    for (const TFileWatcherInf& watcher : s.FileWatcherInf) {
+        calls << QStringLiteral("DBMS_SCHEDULER.CREATE_FILE_WATCHER(");
+        calls << QStringLiteral(" file_watcher_name     => ") + NameLiteral(watcher.sSchema, watcher.sObject);
+        calls << QStringLiteral(",directory_path        => ") + QuoteStr(watcher.sDirPath);
+        calls << QStringLiteral(",file_name             => ") + QuoteStr(watcher.sFile);
+        calls << QStringLiteral(",credential_name       => ") +
+                     NameLiteral(watcher.sCreSchema, watcher.sCreObject);
+        calls << (watcher.sDesObject.isEmpty() ? QStringLiteral(",destination           => NULL")
+                                               : QStringLiteral(",destination           => ") +
+                                                     NameLiteral(watcher.sDesSchema, watcher.sDesObject));
+        calls << QStringLiteral(",min_file_size         => ") + QString::number(watcher.iFileMinSize);
+        calls << (watcher.bFilePeriodNull
                       ? QStringLiteral(",steady_state_duration => NULL")
-                      : QStringLiteral(",steady_state_duration => ") + DayToSecond(f.sFilePeriod));
-            l << (f.sComment.isEmpty() ? QStringLiteral(",comments              => NULL")
-                                       : QStringLiteral(",comments              => ") + QuoteStr(f.sComment));
-            l << QStringLiteral(",enabled               => ") + BoolWord(f.bEnabled);
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlCreateDBConnect:
-        for (const TDBConnectInf& d : s.DBConnectInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.CREATE_DATABASE_DESTINATION(");
-            l << QStringLiteral(" destination_name  => ") + NameLiteral(d.sSchema, d.sObject);
-            l << QStringLiteral(",agent             => ") + NameLiteral(d.sAgtSchema, d.sAgtObject);
-            l << QStringLiteral(",tns_name          => ") + QuoteStr(d.sConnect);
-            l << (d.sComment.isEmpty() ? QStringLiteral(",comments          => NULL")
-                                       : QStringLiteral(",comments          => ") + QuoteStr(d.sComment));
-            l << QStringLiteral(");");
-            l << (d.bEnabled ? Enable() : Disable());
-        }
-        break;
-    case sqlCreateGroup:
-        for (const TGroupInf& g : s.GroupInf) {
-            const QString members = MemberList(g.wMemberInf);
-            l << QStringLiteral("DBMS_SCHEDULER.CREATE_GROUP(");
-            l << QStringLiteral(" group_name  => ") + NameLiteral(g.sSchema, g.sObject);
-            l << QStringLiteral(",group_type  => ") + QuoteStr(g.sGroupType);
-            l << (members.isEmpty() ? QStringLiteral(",member      => NULL")
+                      : QStringLiteral(",steady_state_duration => ") + DayToSecond(watcher.sFilePeriod));
+        calls << (watcher.sComment.isEmpty()
+                      ? QStringLiteral(",comments              => NULL")
+                      : QStringLiteral(",comments              => ") + QuoteStr(watcher.sComment));
+        calls << QStringLiteral(",enabled               => ") + BoolWord(watcher.bEnabled);
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateDatabaseDestinations() const {
+    QStringList calls;
+    for (const TDBConnectInf& destination : s.DBConnectInf) {
+        calls << QStringLiteral("DBMS_SCHEDULER.CREATE_DATABASE_DESTINATION(");
+        calls << QStringLiteral(" destination_name  => ") +
+                     NameLiteral(destination.sSchema, destination.sObject);
+        calls << QStringLiteral(",agent             => ") +
+                     NameLiteral(destination.sAgtSchema, destination.sAgtObject);
+        calls << QStringLiteral(",tns_name          => ") + QuoteStr(destination.sConnect);
+        calls << (destination.sComment.isEmpty()
+                      ? QStringLiteral(",comments          => NULL")
+                      : QStringLiteral(",comments          => ") + QuoteStr(destination.sComment));
+        calls << QStringLiteral(");");
+        calls << (destination.bEnabled ? Enable() : Disable());
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateGroups() const {
+    QStringList calls;
+    for (const TGroupInf& group : s.GroupInf) {
+        const QString members = MemberList(group.wMemberInf);
+        calls << QStringLiteral("DBMS_SCHEDULER.CREATE_GROUP(");
+        calls << QStringLiteral(" group_name  => ") + NameLiteral(group.sSchema, group.sObject);
+        calls << QStringLiteral(",group_type  => ") + QuoteStr(group.sGroupType);
+        calls << (members.isEmpty() ? QStringLiteral(",member      => NULL")
                                     : QStringLiteral(",member      => ") + QuoteStr(members));
-            l << (g.sComment.isEmpty() ? QStringLiteral(",comments    => NULL")
-                                       : QStringLiteral(",comments    => ") + QuoteStr(g.sComment));
-            l << QStringLiteral(");");
-            l << (g.bEnabled ? Enable() : Disable());
-        }
-        break;
-    case sqlCreateChain:
-        for (const TChainInf& c : s.ChainInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.create_chain(");
-            l << QStringLiteral(" chain_name          => ") + NameLiteral(c.sSchema, c.sObject);
-            if (!c.sEvaluationInterval.isEmpty())
-                l << QStringLiteral(",evaluation_interval => ") + DayToSecond(c.sEvaluationInterval);
-            if (!c.sComment.isEmpty())
-                l << QStringLiteral(",comments            => ") + QuoteStr(c.sComment);
-            l << QStringLiteral(");");
-            if (c.bEnabled)
-                l << Enable();
-        }
-        break;
-    case sqlCreateChainRule:
-        for (const TChainRuleInf& r : s.ChainRuleInf) {
-            l << QStringLiteral("DBMS_SCHEDULER.DEFINE_CHAIN_RULE(");
-            if (!r.sChainObject.isEmpty())
-                l << QStringLiteral("  chain_name          => ") +
-                         NameLiteral(r.sChainSchema, r.sChainObject);
-            if (!r.sObject.isEmpty())
-                l << QStringLiteral(", rule_name           => ") + QuoteStr(r.sObject);
-            if (!r.sCondition.isEmpty())
-                l << QStringLiteral(", condition           => ") + QuoteStr(r.sCondition);
-            if (!r.sAction.isEmpty())
-                l << QStringLiteral(", action              => ") + QuoteStr(r.sAction);
-            if (!r.sComment.isEmpty())
-                l << QStringLiteral(", comments            => ") + QuoteStr(r.sComment);
-            l << QStringLiteral(");");
-        }
-        break;
-    case sqlCreateChainStep:
-        for (const TChainStepInf& st : s.ChainStepInf) {
-            const bool event = st.sStepType == QLatin1String("EVENT_SCHEDULE");
-            l << (event ? QStringLiteral("DBMS_SCHEDULER.DEFINE_CHAIN_EVENT_STEP(")
+        calls << (group.sComment.isEmpty() ? QStringLiteral(",comments    => NULL")
+                                           : QStringLiteral(",comments    => ") + QuoteStr(group.sComment));
+        calls << QStringLiteral(");");
+        calls << (group.bEnabled ? Enable() : Disable());
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateChains() const {
+    QStringList calls;
+    for (const TChainInf& chain : s.ChainInf) {
+        calls << QStringLiteral("DBMS_SCHEDULER.create_chain(");
+        calls << QStringLiteral(" chain_name          => ") + NameLiteral(chain.sSchema, chain.sObject);
+        if (!chain.sEvaluationInterval.isEmpty())
+            calls << QStringLiteral(",evaluation_interval => ") + DayToSecond(chain.sEvaluationInterval);
+        if (!chain.sComment.isEmpty())
+            calls << QStringLiteral(",comments            => ") + QuoteStr(chain.sComment);
+        calls << QStringLiteral(");");
+        if (chain.bEnabled)
+            calls << Enable();
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateChainRules() const {
+    QStringList calls;
+    for (const TChainRuleInf& rule : s.ChainRuleInf) {
+        calls << QStringLiteral("DBMS_SCHEDULER.DEFINE_CHAIN_RULE(");
+        if (!rule.sChainObject.isEmpty())
+            calls << QStringLiteral("  chain_name          => ") +
+                         NameLiteral(rule.sChainSchema, rule.sChainObject);
+        if (!rule.sObject.isEmpty())
+            calls << QStringLiteral(", rule_name           => ") + QuoteStr(rule.sObject);
+        if (!rule.sCondition.isEmpty())
+            calls << QStringLiteral(", condition           => ") + QuoteStr(rule.sCondition);
+        if (!rule.sAction.isEmpty())
+            calls << QStringLiteral(", action              => ") + QuoteStr(rule.sAction);
+        if (!rule.sComment.isEmpty())
+            calls << QStringLiteral(", comments            => ") + QuoteStr(rule.sComment);
+        calls << QStringLiteral(");");
+    }
+    return calls;
+}
+
+QStringList TJobBuilder::CreateChainSteps() const {
+    QStringList calls;
+    for (const TChainStepInf& step : s.ChainStepInf) {
+        const bool event = step.sStepType == QLatin1String("EVENT_SCHEDULE");
+        calls << (event ? QStringLiteral("DBMS_SCHEDULER.DEFINE_CHAIN_EVENT_STEP(")
                         : QStringLiteral("DBMS_SCHEDULER.DEFINE_CHAIN_STEP("));
-            if (!st.sChainObject.isEmpty())
-                l << QStringLiteral("  chain_name          => ") +
-                         NameLiteral(st.sChainSchema, st.sChainObject);
-            if (!st.sObject.isEmpty())
-                l << QStringLiteral(", step_name           => ") + QuoteStr(st.sObject);
-            if (!st.sProgramObject.isEmpty()) {
-                // An event step takes its target as event_schedule_name, with or
-                // without the chain's owner: DEFINE_CHAIN_EVENT_STEP has no
-                // program_name argument.
-                const QString head = event ? QStringLiteral(", event_schedule_name => ")
-                                           : QStringLiteral(", program_name        => ");
-                if (TrimBlank(st.sChainSchema).isEmpty())
-                    l << head + QuoteStr(QuoteName(st.sProgramObject));
-                else
-                    l << head + NameLiteral(st.sProgramSchema, st.sProgramObject);
-            }
-            l << QStringLiteral(");");
-            const auto attr = [&](int attribute, const QString& value, bool isChar) {
-                l << AlterChainStep(st.sChainSchema, st.sChainObject, st.sObject, attribute, value, isChar);
-            };
-            if (ver >= kV11200 && !st.sCreObject.isEmpty())
-                attr(jaSTEP_CREDENTIAL_NAME, Qualified(st.sCreSchema, st.sCreObject), true);
-            if (ver >= kV11200 && !st.sDesObject.isEmpty())
-                attr(jaDESTINATION_NAME, Qualified(st.sDesSchema, st.sDesObject), true);
-            attr(jaSKIP, StepBool(st.bSkip), false);
-            attr(jaPAUSE, StepBool(st.bPause), false);
-            if (ver >= kV11202)
-                attr(jaPAUSE_BEFORE, StepBool(st.bPauseBefore), false);
-            attr(jaRESTART_ON_RECOVERY, StepBool(st.bRestartOnRecovery), false);
-            if (ver >= kV11200)
-                attr(jaRESTART_ON_FAILURE, StepBool(st.bRestartOnFailure), false);
+        if (!step.sChainObject.isEmpty())
+            calls << QStringLiteral("  chain_name          => ") +
+                         NameLiteral(step.sChainSchema, step.sChainObject);
+        if (!step.sObject.isEmpty())
+            calls << QStringLiteral(", step_name           => ") + QuoteStr(step.sObject);
+        if (!step.sProgramObject.isEmpty()) {
+            // An event step takes its target as event_schedule_name, with or
+            // without the chain's owner: DEFINE_CHAIN_EVENT_STEP has no
+            // program_name argument.
+            const QString head = event ? QStringLiteral(", event_schedule_name => ")
+                                       : QStringLiteral(", program_name        => ");
+            if (TrimBlank(step.sChainSchema).isEmpty())
+                calls << head + QuoteStr(QuoteName(step.sProgramObject));
+            else
+                calls << head + NameLiteral(step.sProgramSchema, step.sProgramObject);
         }
-        break;
+        calls << QStringLiteral(");");
+        const auto attr = [&](int attribute, const QString& value, bool isChar) {
+            calls << AlterChainStep(step.sChainSchema, step.sChainObject, step.sObject, attribute, value,
+                                    isChar);
+        };
+        if (ver >= kV11200 && !step.sCreObject.isEmpty())
+            attr(jaSTEP_CREDENTIAL_NAME, Qualified(step.sCreSchema, step.sCreObject), true);
+        if (ver >= kV11200 && !step.sDesObject.isEmpty())
+            attr(jaDESTINATION_NAME, Qualified(step.sDesSchema, step.sDesObject), true);
+        attr(jaSKIP, StepBool(step.bSkip), false);
+        attr(jaPAUSE, StepBool(step.bPause), false);
+        if (ver >= kV11202)
+            attr(jaPAUSE_BEFORE, StepBool(step.bPauseBefore), false);
+        attr(jaRESTART_ON_RECOVERY, StepBool(step.bRestartOnRecovery), false);
+        if (ver >= kV11200)
+            attr(jaRESTART_ON_FAILURE, StepBool(step.bRestartOnFailure), false);
+    }
+    return calls;
+}
+
+QString TJobBuilder::Create(int kind) const {
+    switch (kind) {
+    case sqlCreateJob: return Lines(CreateJobs());
+    case sqlCreateJobCls: return Lines(CreateJobClasses());
+    case sqlCreateProgram: return Lines(CreatePrograms());
+    case sqlCreateSchedule: return Lines(CreateSchedules());
+    case sqlCreateCredentials: return Lines(CreateCredentials());
+    case sqlCreateFileWatcher: return Lines(CreateFileWatchers());
+    case sqlCreateDBConnect: return Lines(CreateDatabaseDestinations());
+    case sqlCreateGroup: return Lines(CreateGroups());
+    case sqlCreateChain: return Lines(CreateChains());
+    case sqlCreateChainRule: return Lines(CreateChainRules());
+    case sqlCreateChainStep: return Lines(CreateChainSteps());
     default: return QString();
     }
-    return Lines(l);
 }
 
 }  // namespace qzo::scheduler::detail
