@@ -1,6 +1,7 @@
 #include "shell/image_list.h"
 
 #include "app/object_types.h"
+#include "shell/command_pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -167,7 +168,20 @@ QIcon TImageList::Image(int index) const {
             if (picture == index)
                 icon = QApplication::style()->standardIcon(standard);
     if (icon.isNull())
+        icon = CommandPicture(index);
+    if (icon.isNull())
         icon = QIcon(plainPicture());
     m_cache.insert(index, icon);
     return icon;
+}
+
+bool IsPlaceholderIcon(const QIcon& icon) {
+    if (icon.isNull())
+        return false;
+    static const QImage plain = plainPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == plain;
+}
+
+bool TImageList::HasOwnPicture(int index) const {
+    return index >= 0 && !IsPlaceholderIcon(Image(index));
 }
