@@ -275,15 +275,22 @@ void drawLevelDatabase(QPainter& p) {
         p.drawLine(QPointF(9.5, y), QPointF(14.5, y));
 }
 
-void drawLevelUser(QPainter& p) {
+// A figure: a head and shoulders, the head centred at x, the shoulders down to bottom.
+void figure(QPainter& p, qreal x, qreal headY, qreal radius, qreal halfWidth, qreal bottom,
+            const QColor& color) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(4.5, 4), 2.5, 2.5);
+    p.setBrush(color);
+    p.drawEllipse(QPointF(x, headY), radius, radius);
+    const qreal top = headY + radius + 0.5;
     QPainterPath body;
-    body.moveTo(0.5, 13);
-    body.cubicTo(0.5, 6.5, 8.5, 6.5, 8.5, 13);
+    body.moveTo(x - halfWidth, bottom);
+    body.cubicTo(x - halfWidth, top, x + halfWidth, top, x + halfWidth, bottom);
     body.closeSubpath();
     p.drawPath(body);
+}
+
+void drawLevelUser(QPainter& p) {
+    figure(p, 4.5, 4, 2.5, 4, 13, kInk);
     p.setPen(inkPen(1.2));
     for (qreal y : {5.0, 8.0, 11.0, 14.0})
         p.drawLine(QPointF(10, y), QPointF(14.5, y));
@@ -347,21 +354,8 @@ void drawDeadlockHistory(QPainter& p) {
 
 // Also the objects of PUBLIC: a group of figures.
 void drawPublicObjects(QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk.lighter(200));
-    p.drawEllipse(QPointF(11, 4.5), 2.3, 2.3);
-    QPainterPath back;
-    back.moveTo(7.5, 12);
-    back.cubicTo(7.5, 6.5, 14.5, 6.5, 14.5, 12);
-    back.closeSubpath();
-    p.drawPath(back);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(5.5, 6), 2.6, 2.6);
-    QPainterPath front;
-    front.moveTo(1.5, 14.5);
-    front.cubicTo(1.5, 8, 9.5, 8, 9.5, 14.5);
-    front.closeSubpath();
-    p.drawPath(front);
+    figure(p, 11, 4.5, 2.3, 3.5, 12, kInk.lighter(200));
+    figure(p, 5.5, 6, 2.6, 4, 14.5, kInk);
 }
 
 struct Look {

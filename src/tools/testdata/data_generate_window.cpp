@@ -227,15 +227,7 @@ void TfrmDataGenerate::BuildComponents() {
     lstColumn->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstColumn->setSelectionBehavior(QAbstractItemView::SelectRows);
     split->addWidget(lstColumn);
-    QWidget* rules = BuildRuleEditor();
-    split->addWidget(rules);
-    // The column list takes the room; the rule editor keeps what its largest
-    // page needs (the splitter's default share left the list three rows high
-    // above an empty page).
-    split->setChildrenCollapsible(false);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
-    split->setSizes({10000, rules->minimumSizeHint().height()});
+    split->addWidget(BuildRuleEditor());
     option->addWidget(split, 1);
     pagGenerate->addTab(tabOption, QStringLiteral("オプション"));
     tabLog = BuildLogPage();
