@@ -28,10 +28,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -225,6 +227,8 @@ protected:
     void fail(const QString& where, const QString& what) { m_faults << where + QStringLiteral(": ") + what; }
 
     // The checks of one window (or dialog) as it stands.
+    // The controls are checked on the first open; a window opened again with a
+    // stored layout is checked for its place only.
     void check(QWidget* window, const QString& name) {
         QCoreApplication::processEvents();
         QMdiArea* area = m_main->MdiArea();
@@ -257,6 +261,8 @@ protected:
                                .arg(outer.x())
                                .arg(outer.y()));
         }
+        if (!m_checkControls)
+            return;
         QWidget* top = window->window();
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != top)
@@ -365,8 +371,9 @@ protected:
     // placed beside the first), checks every window it left open, brings each
     // to the front by its task-bar button and closes them again; returns
     // whether a layout was stored.
-    bool openCheckClose(const QString& name, const std::function<void()>& open, int times) {
+    bool openCheckClose(const QString& name, const std::function<void()>& open, int times, bool controls) {
         const QList<QMdiSubWindow*> keep{m_cwChild};
+        m_checkControls = controls;
         const QMap<QString, QString> layoutsBefore = storedLayouts();
         QMdiSubWindow* front = m_main->MdiArea()->activeSubWindow();
         const QList<QMdiSubWindow*> before = m_main->MdiArea()->subWindowList();
@@ -417,8 +424,8 @@ protected:
     void openTwice(const QString& name, const std::function<void()>& open, int times = 1) {
         QElapsedTimer clock;
         clock.start();
-        if (openCheckClose(name, open, times) && GetParam().storedLayout)
-            openCheckClose(name + QStringLiteral(" (stored layout)"), open, times);
+        if (openCheckClose(name, open, times, true) && GetParam().storedLayout)
+            openCheckClose(name + QStringLiteral(" (stored layout)"), open, times, false);
         if (qEnvironmentVariableIsSet("QZO_FIT_TIMES"))
             fprintf(stderr, "TIME %s %lld\n", qPrintable(name), clock.elapsed());
     }
@@ -459,6 +466,7 @@ protected:
     qzo::app::CatalogSnapshot m_keepCatalog;
     QStringList m_faults;
     QMdiSubWindow* m_cwChild = nullptr;
+    bool m_checkControls = true;
 
 private:
     TqzOption m_savedOption;
@@ -482,6 +490,17 @@ TEST_P(WindowFit, EveryWindowFitsAndSaysWhatItsButtonsDo) {
     check(cw, QStringLiteral("connection window"));
     if (GetParam().maximised)
         m_cwChild->showMaximized();
+    // QZO_SHOT_DIR: every picture of the image list at twice its size, to look at.
+    if (const QString shots = qEnvironmentVariable("QZO_SHOT_DIR"); !shots.isEmpty()) {
+        QImage sheet(20 * 36, 9 * 36, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        for (int i = 0; i < TImageList::kCount; ++i)
+            p.drawPixmap(QRect((i % 20) * 36 + 2, (i / 20) * 36 + 2, 32, 32),
+                         m_main->Image(i).pixmap(16, 16));
+        p.end();
+        sheet.save(shots + QStringLiteral("/pictures.png"));
+    }
     openEverything(cw);
     m_faults.removeDuplicates();
     QStringList unknown;
