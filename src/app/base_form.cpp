@@ -498,9 +498,7 @@ QRect clampInto(QRect r, const QRect& area) {
     r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() - r.height() + 1)));
     return r;
 }
-}  // namespace
 
-namespace {
 void fitNow(QMdiSubWindow* child, const QMdiArea* area) {
     if (!child || !area || !area->isVisible() || child->isMaximized() || child->isMinimized())
         return;
@@ -742,14 +740,10 @@ void LoadDialogBounds(QWidget* dialog, const QString& key) {
     reg.CloseKey();
     dialog->resize(size);
     // A place stored on a larger or another screen is brought back onto this one.
-    QPoint place(left, top);
-    if (const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        const QSize outer = size + QSize(kDialogFrameWidth, kDialogFrameHeight);
-        place.setX(std::max(desk.left(), std::min(place.x(), desk.right() + 1 - outer.width())));
-        place.setY(std::max(desk.top(), std::min(place.y(), desk.bottom() + 1 - outer.height())));
-    }
-    dialog->move(place);
+    QRect place(QPoint(left, top), size + QSize(kDialogFrameWidth, kDialogFrameHeight));
+    if (const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen())
+        place = clampInto(place, screen->availableGeometry());
+    dialog->move(place.topLeft());
 }
 
 void SaveDialogBounds(const QWidget* dialog, const QString& key) {

@@ -338,6 +338,24 @@ TEST_F(PlacementTest, AToolWindowOpensOverTheMainWindowAndOnTheScreen) {
     host->area.setParent(nullptr);
 }
 
+TEST_F(BaseFormTest, LoadDialogBounds_BringsAPlaceStoredOnALargerScreenBackOntoThisOne) {
+    const QString key = kQzRegKey + "\\GUI\\SOMEDIALOG";
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(key, true));
+    reg.WriteInteger("Left", 1700);
+    reg.WriteInteger("Top", 1000);
+    reg.WriteInteger("Width", 400);
+    reg.WriteInteger("Height", 300);
+    reg.CloseKey();
+    QWidget dialog(nullptr, Qt::Dialog);
+    LoadDialogBounds(&dialog, key);
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_EQ(dialog.size(), QSize(400, 300));
+    EXPECT_TRUE(
+        screen.contains(QRect(dialog.pos(), dialog.size() + QSize(kDialogFrameWidth, kDialogFrameHeight))))
+        << dialog.x() << "," << dialog.y();
+}
+
 TEST_F(BaseFormTest, WindowMessages_ReloadAndConnectionChange) {
     Editor* editor = CreateForm<Editor>(cw.get());
     qzo::platform::sendWindowMessage(editor, qzo::platform::WM_RELOAD);
