@@ -29,6 +29,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -277,8 +278,18 @@ void TqzForm::Initialize(QObject* owner) {
         throw;
     }
     if (child) {
+        QMdiArea* area = qzMain()->MdiArea();
+        // A window opened over a maximised one opens maximised in front of it,
+        // as the MDI area shows a window activated after a maximised one.
+        const QMdiSubWindow* front = area->activeSubWindow();
+        const bool maximised = front && front != child && front->isMaximized();
         child->show();
-        qzMain()->MdiArea()->setActiveSubWindow(child);
+        area->setActiveSubWindow(child);
+        if (maximised && !child->isMaximized())
+            child->showMaximized();
+        else if (!child->isMaximized() && !child->isMinimized())
+            FitInWorkspace(child, area);
+        child->raise();
     }
 }
 
@@ -478,7 +489,72 @@ void TqzForm::CloseQueries() {
 namespace {
 // The smallest size a child window opens at before the user has sized it.
 constexpr QSize kFirstOpenMinimum(640, 420);
+
+// Moves a rectangle into an area, cut to the area's size first; the top left
+// stays inside when the rectangle is larger.
+QRect clampInto(QRect r, const QRect& area) {
+    r.setSize(r.size().boundedTo(area.size()));
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() - r.width() + 1)));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() - r.height() + 1)));
+    return r;
+}
+
+void fitNow(QMdiSubWindow* child, const QMdiArea* area) {
+    if (!child || !area || !area->isVisible() || child->isMaximized() || child->isMinimized())
+        return;
+    const QRect space = area->viewport()->rect();
+    // Before the main window has its size the workspace is no measure.
+    if (space.width() < kFirstOpenMinimum.width() || space.height() < kFirstOpenMinimum.height() / 2)
+        return;
+    const QRect fitted = clampInto(child->geometry(), space);
+    if (fitted != child->geometry())
+        child->setGeometry(fitted);
+}
 }  // namespace
+
+void FitInWorkspace(QMdiSubWindow* child, const QMdiArea* area) {
+    fitNow(child, area);
+    // Once more when the events of the opening are done: the main window may
+    // have changed its bars for the new window, and the workspace with them.
+    if (child && area)
+        QTimer::singleShot(0, child, [child, area = QPointer<const QMdiArea>(area)] { fitNow(child, area); });
+}
+
+void PlaceOverMainWindow(QWidget* window) {
+    if (!window || !window->isWindow() ||
+        window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    QWidget* main = qzMain() ? qzMain()->MainWidget() : nullptr;
+    const QScreen* screen = main ? main->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    // The frame the platform adds: measured once shown, else the usual allowance.
+    QMargins frame(kDialogFrameWidth / 2, kDialogFrameHeight - kDialogFrameWidth / 2, kDialogFrameWidth / 2,
+                   kDialogFrameWidth / 2);
+    if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+        const QRect f = window->frameGeometry(), g = window->geometry();
+        frame =
+            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    // Over the main window's workspace (below its menu and tool bars), cut to
+    // it where larger, and always within the screen.
+    QRect target = desk;
+    if (main && main->isVisible()) {
+        QRect over = main->geometry();
+        if (QMdiArea* area = qzMain()->MdiArea(); area && area->isVisible())
+            over = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+        const QRect onScreen = over.intersected(desk);
+        if (onScreen.width() >= 320 && onScreen.height() >= 200)
+            target = onScreen;
+    }
+    const QRect outer = clampInto(window->geometry().marginsAdded(frame), target);
+    const QRect inner = outer.marginsRemoved(frame);
+    if (inner != window->geometry())
+        window->setGeometry(inner);
+}
 
 void TqzForm::LoadLayout() {
     const QString key = LayoutKey();
@@ -490,7 +566,8 @@ void TqzForm::LoadLayout() {
         // No layout stored yet: the window opens at a usable size that fits the
         // workspace of a 1366 x 768 screen.
         if (frame != this && !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-            QSize size = frame->size().expandedTo(kFirstOpenMinimum);
+            // As large as its controls need, where the workspace has the room.
+            QSize size = frame->size().expandedTo(kFirstOpenMinimum).expandedTo(frame->minimumSizeHint());
             const QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
             if (area && area->viewport()->width() >= kFirstOpenMinimum.width())
                 size = size.boundedTo(area->viewport()->size());
@@ -498,9 +575,13 @@ void TqzForm::LoadLayout() {
         }
         return;
     }
-    if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+    if (!(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         frame->resize(reg.GetInteger(QStringLiteral("Width"), frame->width()),
                       reg.GetInteger(QStringLiteral("Height"), frame->height()));
+        // A size stored on a larger screen is cut to this one's workspace.
+        if (auto* child = qobject_cast<QMdiSubWindow*>(frame))
+            FitInWorkspace(child, qzMain() ? qzMain()->MdiArea() : nullptr);
+    }
     reg.CloseKey();
 }
 
@@ -657,8 +738,12 @@ void LoadDialogBounds(QWidget* dialog, const QString& key) {
     const QSize size = FitDialogSize(dialog, QSize(reg.GetInteger(QStringLiteral("Width"), g.width()),
                                                    reg.GetInteger(QStringLiteral("Height"), g.height())));
     reg.CloseKey();
-    dialog->move(left, top);
     dialog->resize(size);
+    // A place stored on a larger or another screen is brought back onto this one.
+    QRect place(QPoint(left, top), size + QSize(kDialogFrameWidth, kDialogFrameHeight));
+    if (const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen())
+        place = clampInto(place, screen->availableGeometry());
+    dialog->move(place.topLeft());
 }
 
 void SaveDialogBounds(const QWidget* dialog, const QString& key) {

@@ -111,6 +111,14 @@ void SaveDialogBounds(const QWidget* dialog, const QString& key);
 // object name; the page is renamed with "Panel" appended.
 QWidget* MakeScrollingPage(QWidget* page, QWidget* parent);
 
+// Puts an MDI child fully inside the visible workspace of its area, cut to the
+// workspace's size where larger (nothing for a maximised or minimised child).
+void FitInWorkspace(QMdiSubWindow* child, const QMdiArea* area);
+// Puts a top-level tool window over the main window's workspace, frame
+// included, and fully on its screen (cut to the screen where larger). Called
+// after the window has restored its own layout, before and after it shows.
+void PlaceOverMainWindow(QWidget* window);
+
 // The index of the task-bar tab of a window (searched from the last tab), or -1.
 int TaskTabIndex(const QTabBar* bar, std::int32_t formId);
 

@@ -419,6 +419,7 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
     if (child) {
         child->show();
         area->setActiveSubWindow(child);
+        FitInWorkspace(child, area);
     }
     return form.release();
 }

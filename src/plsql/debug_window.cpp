@@ -1,5 +1,6 @@
 #include "plsql/debug_window.h"
 
+#include "app/base_form.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/qz_registry.h"
@@ -109,6 +110,7 @@ TfrmDebug* TfrmDebug::Create(IDebugRunOwner* owner, TfrmObject* ownerForm, const
         platform::Abort();
     }
     auto* form = new TfrmDebug(owner, ownerForm, serial, subProgram);
+    PlaceOverMainWindow(form);
     form->show();
     return form;
 }

@@ -1,6 +1,7 @@
 #include "shell/image_list.h"
 
 #include "app/object_types.h"
+#include "shell/command_pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -170,6 +171,8 @@ QIcon DrawImage(int index) {
             if (picture == index)
                 icon = QApplication::style()->standardIcon(standard);
     if (icon.isNull())
+        icon = CommandPicture(index);
+    if (icon.isNull())
         icon = QIcon(plainPicture());
     return icon;
 }
@@ -246,4 +249,15 @@ QIcon TLazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOpti
     QPointer<QStyle> base(baseStyle());
     return QIcon(new TLazyPicture(
         [base, standardIcon] { return base ? base->standardIcon(standardIcon) : QIcon(); }, std::nullopt));
+}
+
+bool IsPlaceholderIcon(const QIcon& icon) {
+    if (icon.isNull())
+        return false;
+    static const QImage plain = plainPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == plain;
+}
+
+bool TImageList::HasOwnPicture(int index) const {
+    return index >= 0 && !IsPlaceholderIcon(Image(index));
 }

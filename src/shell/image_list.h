@@ -12,11 +12,18 @@ public:
     TImageList();
     // An empty icon for an index below 0.
     QIcon Image(int index) const;
+    // Whether the index has a picture of its own, not the placeholder tile a
+    // command without one gets.
+    bool HasOwnPicture(int index) const;
     static constexpr int kCount = 180;
 
 private:
     mutable QHash<int, QIcon> m_cache;
 };
+
+// Whether an icon shows the placeholder tile (compared by what it draws, so a
+// copy made from its pixmap counts too).
+bool IsPlaceholderIcon(const QIcon& icon);
 
 // The drawn picture of an object kind, or a null icon when the code is not one.
 QIcon ObjectKindIcon(int objectType);

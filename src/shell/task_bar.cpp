@@ -1,7 +1,11 @@
 #include "shell/task_bar.h"
 
+#include "app/base_form.h"
 #include "app/connection_mgr.h"
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +16,39 @@ TqzTaskBar::TqzTaskBar(QWidget* parent) : QTabBar(parent) {
     setDrawBase(false);
     setIconSize(QSize(16, 16));
     setElideMode(Qt::ElideNone);
+    // A click brings the tab's window to the front even when its tab is the
+    // current one already (a window raised by other means leaves it so), and
+    // for every kind of window, connection windows included.
+    connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            BringToFront(tabData(index).toInt());
+    });
+}
+
+QMdiSubWindow* TqzTaskBar::ChildOf(const QMdiArea* area, std::int32_t formId) {
+    if (!area)
+        return nullptr;
+    for (QMdiSubWindow* child : area->subWindowList()) {
+        const QWidget* window = MdiChildWindow(child);
+        if (static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<quintptr>(window))) ==
+            formId)
+            return child;
+    }
+    return nullptr;
+}
+
+void TqzTaskBar::BringToFront(std::int32_t formId) {
+    QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
+    QMdiSubWindow* child = ChildOf(area, formId);
+    if (!child)
+        return;
+    if (child->isMinimized())
+        child->showNormal();
+    child->show();
+    area->setActiveSubWindow(child);
+    child->raise();
+    if (QWidget* window = MdiChildWindow(child); window && !window->isAncestorOf(QApplication::focusWidget()))
+        window->setFocus();
 }
 
 QSize TqzTaskBar::tabSizeHint(int index) const {

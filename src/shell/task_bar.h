@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class QMdiArea;
+class QMdiSubWindow;
+
 class TqzTaskBar : public QTabBar {
     Q_OBJECT
 public:
@@ -15,6 +18,12 @@ public:
     // The FormID of the tab under the mouse pointer (FMouseOverTaskTab), 0 for none.
     std::int32_t MouseOverFormID() const { return m_mouseOver; }
     void SetMouseOverFormID(std::int32_t formId) { m_mouseOver = formId; }
+
+    // Shows the window of a tab (by its FormID: the low 32 bits of the window's
+    // address) in front of the others and active, restoring it when minimised.
+    void BringToFront(std::int32_t formId);
+    // The MDI child showing the window with that FormID, or none.
+    static QMdiSubWindow* ChildOf(const QMdiArea* area, std::int32_t formId);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

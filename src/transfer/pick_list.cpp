@@ -29,7 +29,7 @@ TfrmPickList::TfrmPickList(QWidget* owner, const QString& name, const QString& l
         tolCmd->addAction(a);
         return a;
     };
-    actSelect = tool("actSelect", QStringLiteral("選択(&S)"), 28);
+    actSelect = tool("actSelect", QStringLiteral("選択(&S)"), 178);
     actRefresh = tool("actRefresh", QStringLiteral("最新(&R)"), 16);
     actExit = tool("actExit", QStringLiteral("終了(&X)"), 42);
     for (QToolButton* b : tolCmd->findChildren<QToolButton*>())

@@ -126,7 +126,7 @@ TfrmToolRun::TfrmToolRun(TTransferTool tool, TqzDBForm* connection, QWidget* par
 
     pagMain = new QTabWidget(this);
     top->addWidget(pagMain, 1);
-    tabOption = new QWidget(this);
+    tabOption = new TOptionPage(this);
     tabOption->setObjectName(QStringLiteral("tabOption"));
     tabLog = new QWidget(this);
     tabLog->setObjectName(QStringLiteral("tabLog"));
@@ -270,8 +270,9 @@ QGridLayout* TfrmToolRun::BeginOptionPage(int designWidth, int designHeight) {
     sbxOption = new QScrollArea(this);
     sbxOption->setObjectName(QStringLiteral("sbxOption"));
     sbxOption->setWidgetResizable(true);
-    // The scroll ranges never shrink below the page's design size.
-    tabOption->setMinimumSize(designWidth, designHeight);
+    // The scroll ranges never shrink below the page's design size, nor below
+    // what its controls need (a fixed minimum would squeeze them out of sight).
+    static_cast<TOptionPage*>(tabOption)->SetDesignSize(QSize(designWidth, designHeight));
     auto* grid = new QGridLayout(tabOption);
     auto* pgmRow = new QHBoxLayout;
     pgmRow->addWidget(txtPgm, 1);

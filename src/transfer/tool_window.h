@@ -51,6 +51,22 @@ private:
     QButtonGroup* m_group = nullptr;
 };
 
+// The option page inside its scroll box: at least its design size, and never
+// smaller than its controls need, so the box scrolls instead of squeezing them.
+class TOptionPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    void SetDesignSize(QSize size) {
+        m_design = size;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(m_design); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(m_design); }
+
+private:
+    QSize m_design;
+};
+
 class TfrmToolRun : public TqzForm {
     Q_OBJECT
 public:

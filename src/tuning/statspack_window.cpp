@@ -108,7 +108,7 @@ void TfrmStatsPack::BuildComponents() {
     layout->setSpacing(0);
 
     actExec = MakeToolAction(this, "actExec", QStringLiteral("取得(&G)"),
-                             QStringLiteral("スナップショットを取得します。"), 28);
+                             QStringLiteral("スナップショットを取得します。"), 179);
     actView = MakeToolAction(this, "actView", QStringLiteral("表示(&V)"),
                              QStringLiteral("STATSPACKを実行し、結果を表示します。"), 43);
     actDelete = MakeToolAction(this, "actDelete", QStringLiteral("削除(&D)"),

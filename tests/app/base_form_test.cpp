@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -238,6 +239,121 @@ TEST_F(BaseFormTest, LoadLayout_WithoutAStoredSizeOpensUsableAndWithinTheWorkspa
         EXPECT_LE(size.width(), area.width());
         EXPECT_LE(size.height(), area.height());
     }
+}
+
+// A workspace of a 1366 x 768 screen, shown so that its viewport has its size.
+class PlacementTest : public BaseFormTest {
+protected:
+    void SetUp() override {
+        BaseFormTest::SetUp();
+        host->area.setGeometry(0, 0, 1366, 640);
+        host->area.show();
+        QCoreApplication::processEvents();
+        space = host->area.viewport()->rect();
+    }
+    QRect space;
+};
+
+TEST_F(PlacementTest, AChildWindowOpensInsideTheWorkspaceWhereverItWouldHaveGone) {
+    struct Case {
+        const char* what;
+        QRect stored;  // empty: no layout stored
+    } cases[] = {
+        {"no stored layout", {}},
+        {"a stored size that fits", QRect(0, 0, 700, 420)},
+        {"a size stored on a larger screen", QRect(0, 0, 1900, 1150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TqzRegistry& reg = qzRegistry();
+        reg.DeleteKey(kQzRegKey + "\\GUI\\INDEX");
+        if (!c.stored.isEmpty()) {
+            ASSERT_TRUE(reg.OpenKey(kQzRegKey + "\\GUI\\INDEX", true));
+            reg.WriteInteger("Width", c.stored.width());
+            reg.WriteInteger("Height", c.stored.height());
+            reg.CloseKey();
+        }
+        // Each new window is placed beside the ones before it, towards the right.
+        QList<QMdiSubWindow*> children;
+        for (int i = 0; i < 4; ++i) {
+            auto* child = qobject_cast<QMdiSubWindow*>(CreateForm<Editor>(cw.get())->parentWidget());
+            ASSERT_TRUE(child);
+            EXPECT_TRUE(space.contains(child->geometry())) << i << ": " << child->x() << "," << child->y()
+                                                           << " " << child->width() << "x" << child->height();
+            EXPECT_EQ(host->area.activeSubWindow(), child);
+            children << child;
+        }
+        if (!c.stored.isEmpty() && c.stored.width() <= space.width())
+            EXPECT_EQ(children.first()->size(), c.stored.size());
+        qDeleteAll(children);
+    }
+}
+
+TEST_F(PlacementTest, AWindowOpenedOverAMaximisedOneOpensMaximisedInFront) {
+    auto* first = qobject_cast<QMdiSubWindow*>(CreateForm<Editor>(cw.get())->parentWidget());
+    first->showMaximized();
+    auto* second = qobject_cast<QMdiSubWindow*>(CreateForm<Editor>(cw.get())->parentWidget());
+    EXPECT_EQ(host->area.activeSubWindow(), second);
+    EXPECT_TRUE(second->isMaximized());
+    EXPECT_EQ(host->area.subWindowList(QMdiArea::StackingOrder).last(), second);
+}
+
+TEST_F(PlacementTest, AToolWindowOpensOverTheMainWindowAndOnTheScreen) {
+    host->main.setGeometry(0, 0, 1366, 768);
+    host->area.setParent(&host->main);
+    host->area.setGeometry(0, 60, 1366, 640);
+    host->main.show();
+    QCoreApplication::processEvents();
+    const QRect screen = host->main.screen()->availableGeometry();
+    const QRect workspace(host->area.mapToGlobal(QPoint(0, 0)), host->area.size());
+    const QRect cases[] = {
+        QRect(0, 0, 400, 300),        // never moved: over the menu
+        QRect(1152, 577, 671, 477),   // at the mouse near the corner
+        QRect(-500, -400, 300, 200),  // a layout of a screen that is gone
+        QRect(100, 100, 3000, 2000),  // larger than the screen
+    };
+    for (const QRect& r : cases) {
+        QWidget tool(nullptr, Qt::Window);
+        tool.setGeometry(r);
+        PlaceOverMainWindow(&tool);
+        const QRect g = tool.geometry();
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4 -> %5,%6 %7x%8")
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(g.x())
+                         .arg(g.y())
+                         .arg(g.width())
+                         .arg(g.height())
+                         .toStdString());
+        EXPECT_TRUE(
+            screen.contains(g.adjusted(-kDialogFrameWidth / 2, -(kDialogFrameHeight - kDialogFrameWidth / 2),
+                                       kDialogFrameWidth / 2, kDialogFrameWidth / 2)));
+        EXPECT_TRUE(g.intersects(workspace));
+        // below the main window's menu wherever the window fits there
+        if (r.height() + kDialogFrameHeight <= std::min(workspace.height(), screen.height()))
+            EXPECT_GE(g.top() - (kDialogFrameHeight - kDialogFrameWidth / 2), workspace.top());
+    }
+    host->area.setParent(nullptr);
+}
+
+TEST_F(BaseFormTest, LoadDialogBounds_BringsAPlaceStoredOnALargerScreenBackOntoThisOne) {
+    const QString key = kQzRegKey + "\\GUI\\SOMEDIALOG";
+    TqzRegistry& reg = qzRegistry();
+    ASSERT_TRUE(reg.OpenKey(key, true));
+    reg.WriteInteger("Left", 1700);
+    reg.WriteInteger("Top", 1000);
+    reg.WriteInteger("Width", 400);
+    reg.WriteInteger("Height", 300);
+    reg.CloseKey();
+    QWidget dialog(nullptr, Qt::Dialog);
+    LoadDialogBounds(&dialog, key);
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_EQ(dialog.size(), QSize(400, 300));
+    EXPECT_TRUE(
+        screen.contains(QRect(dialog.pos(), dialog.size() + QSize(kDialogFrameWidth, kDialogFrameHeight))))
+        << dialog.x() << "," << dialog.y();
 }
 
 TEST_F(BaseFormTest, WindowMessages_ReloadAndConnectionChange) {

@@ -18,8 +18,10 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace qzo::transfer;
 using qzo::db::FieldType;
@@ -130,6 +132,29 @@ TEST_F(ExpWindowTest, Exec_ARenamedToolNeverGetsThePasswordAsAnArgument) {
     ASSERT_EQ(args.size(), 1);
     EXPECT_FALSE(args[0].contains(QLatin1String("Secret#1"))) << args[0].toStdString();
     EXPECT_EQ(renamedToolLogon(QStringLiteral("exp-11")), QStringLiteral("userid='HR/Secret#1@ORCL'"));
+}
+
+TEST_F(ExpWindowTest, ASmallWindowScrollsItsOptionsInsteadOfSqueezingTheLogonChoice) {
+    TfrmExp* w = show(emFull);
+    w->pagMain->setCurrentWidget(w->sbxOption);
+    w->window()->resize(846, 380);
+    w->window()->show();
+    if (auto* child = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        child->resize(846, 380);
+    for (int i = 0; i < 4; ++i)  // each nested layout is laid out on its own turn
+        QCoreApplication::processEvents();
+    for (QWidget* control : w->tabOption->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(w->tabOption) || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        EXPECT_GE(control->height(), control->minimumSizeHint().height())
+            << control->objectName().toStdString();
+    }
+    QRadioButton* named = w->rdoUserID->Button(1);
+    EXPECT_EQ(named->text(), QStringLiteral("ユーザーを指定"));
+    w->sbxOption->ensureWidgetVisible(named);
+    QTest::mouseClick(named, Qt::LeftButton, {}, QPoint(8, named->height() / 2));
+    EXPECT_EQ(w->rdoUserID->ItemIndex(), 1);
+    w->btnExit->trigger();
 }
 
 TEST_F(ExpWindowTest, WholeDatabaseAndTablePreselection) {

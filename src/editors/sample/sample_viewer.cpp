@@ -172,6 +172,7 @@ void TfrmSample::SetText(const QString& text) {
 }
 
 void TfrmSample::Present() {
+    PlaceOverMainWindow(this);
     show();
     raise();
     activateWindow();

@@ -116,6 +116,7 @@ TfrmField* TfrmField::ShowWindow(TfrmObject* owner, const QString& tableSchema, 
             w->LoadTableList();
         }
     }
+    PlaceOverMainWindow(w);
     w->show();
     w->raise();
     w->lstTable->setFocus();

@@ -43,6 +43,7 @@ TfrmTemplate* TfrmTemplate::ShowWindow(const QString& searchText, const QString&
     form->LoadTemplateFile();
     form->LoadLayout();
     form->m_layoutRead = true;
+    PlaceOverMainWindow(form.get());
     form->show();
     form->activateWindow();
     form->txtFind->setFocus();

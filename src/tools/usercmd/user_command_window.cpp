@@ -62,9 +62,9 @@ TfrmUserCommand::TfrmUserCommand(QWidget* owner) : QDialog(owner) {
                      QStringLiteral("現在の設定内容を選択中のコマンドに上書きします。"), 18,
                      [this] { actSaveExecute(); });
     actAdd = action("actAdd", QStringLiteral("追加(&A)"),
-                    QStringLiteral("現在の設定内容を新たに追加します。"), 3, [this] { actAddExecute(); });
+                    QStringLiteral("現在の設定内容を新たに追加します。"), 39, [this] { actAddExecute(); });
     actDelete = action("actDelete", QStringLiteral("削除(&D)"),
-                       QStringLiteral("選択中のコマンドを削除します。"), 5, [this] { actDeleteExecute(); });
+                       QStringLiteral("選択中のコマンドを削除します。"), 41, [this] { actDeleteExecute(); });
     actRefresh =
         action("actRefresh", QStringLiteral("戻す(&R)"),
                QStringLiteral("表示中の情報を変更前の状態に戻します。"), 16, [this] { actRefreshExecute(); });
