@@ -936,7 +936,10 @@ void TfrmSQL::actExecExecute() {
     // a lost session is offered again rather than refusing the run with ORA-03114
     if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession())
         return;
-    if (!btnExplan->isChecked() && !GuardRun(run))
+    // The run is asked about once as a whole; its statements then pass the
+    // connection's own check without a question each.
+    qzo::connection::TGuardedRun guarded(OwnerForm());
+    if (!btnExplan->isChecked() && !GuardRun(run, guarded))
         return;
     ReleaseResults();
     qzo::platform::WaitCursor wait;
@@ -994,9 +997,8 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
     return step(run);
 }
 
-bool TfrmSQL::GuardRun(const TRun& run) {
-    auto* owner = dynamic_cast<TfrmObject*>(OwnerForm());
-    if (!owner || !owner->ProductionMark)
+bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
+    if (!OwnerForm() || !OwnerForm()->ProductionMark)
         return true;
     TRun pass = run;
     QStringList statements;
@@ -1010,17 +1012,7 @@ bool TfrmSQL::GuardRun(const TRun& run) {
             statements << text;
         return false;
     });
-    const qzo::connection::TRunGuard guard = qzo::connection::GuardRun(statements);
-    const QString name = owner->ConnectionText();
-    if (owner->ReadOnlyMark && !guard.changing.isEmpty()) {
-        ShowMessageBox(qzo::connection::ReadOnlyRefusal(name, guard.changing.first()),
-                       mb::OK | mb::ICONWARNING);
-        return false;
-    }
-    if (guard.destructive.isEmpty())
-        return true;
-    return ShowMessageBox(qzo::connection::ProductionQuestion(name, guard.destructive),
-                          mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
+    return guarded.Confirm(statements);
 }
 
 void TfrmSQL::RunPlan(TRun& run) {

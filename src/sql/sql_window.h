@@ -38,6 +38,9 @@ namespace qzo::controls {
 class TqzStringGrid;
 }
 
+namespace qzo::connection {
+class TGuardedRun;
+}
 namespace qzo::db {
 class Query;
 }
@@ -219,7 +222,7 @@ private:
     bool ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step);
     // A marked connection: the production question for what deletes or changes
     // data, once for the run; the read-only refusal. False: nothing is run.
-    bool GuardRun(const TRun& run);
+    bool GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded);
     void RunPlan(TRun& run);
     bool ExecuteStatement(TRun& run);
     void QueryBranch(TRun& run, qzo::grid::TfraData* frame, const QString& sql);
