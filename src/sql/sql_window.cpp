@@ -26,6 +26,7 @@
 #include "sql/builder/designer_canvas.h"
 #include "sql/builder/designer_grid.h"
 #include "sql/builder/sql_designer.h"
+#include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
@@ -48,6 +49,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -253,6 +255,16 @@ void TfrmSQL::BuildComponents() {
     btnExplan->setToolTip(QStringLiteral("実行計画"));
     btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
     tolCmd->addWidget(btnExplan);
+    btnDbmsOutput = new QToolButton(tolCmd);
+    btnDbmsOutput->setObjectName(QStringLiteral("btnDbmsOutput"));
+    btnDbmsOutput->setText(QStringLiteral("DBMS_OUTPUT"));
+    btnDbmsOutput->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnDbmsOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnDbmsOutput->setCheckable(true);
+    btnDbmsOutput->setToolTip(QStringLiteral("DBMS_OUTPUT の出力を表示"));
+    btnDbmsOutput->setStatusTip(
+        QStringLiteral("実行したSQL文やブロックが DBMS_OUTPUT に書いた行を表示します。"));
+    tolCmd->addWidget(btnDbmsOutput);
     for (QAction* a : {actLog, actPrev, actNext}) {
         tolCmd->addAction(a);
         if (QWidget* w = tolCmd->widgetForAction(a))
@@ -334,9 +346,16 @@ void TfrmSQL::BuildComponents() {
     pagExplan->setVisible(false);
     pagData->setVisible(false);
 
+    memDbmsOutput = new QPlainTextEdit(splMain);
+    memDbmsOutput->setObjectName(QStringLiteral("memDbmsOutput"));
+    memDbmsOutput->setReadOnly(true);
+    memDbmsOutput->setPlaceholderText(QStringLiteral("DBMS_OUTPUT"));
+    memDbmsOutput->setVisible(false);
+
     splMain->addWidget(pnlSQL);
     splMain->addWidget(pagData);
     splMain->addWidget(pagExplan);
+    splMain->addWidget(memDbmsOutput);
     splMain->setStretchFactor(0, 1);
     splMain->setStretchFactor(1, 1);
     splMain->setStretchFactor(2, 1);
@@ -344,6 +363,7 @@ void TfrmSQL::BuildComponents() {
 
     qrySQL = std::make_unique<TqzFormQuery>(this);
     qryCommand = std::make_unique<TqzFormQuery>(this);
+    qryOutput = std::make_unique<TqzFormQuery>(this);
     BuildBuilder();
     splMain->insertWidget(0, pnlBuild);
     OfferOverflowMenu(tolCmd);
@@ -370,6 +390,7 @@ void TfrmSQL::BuildComponents() {
         };
     };
     connect(actOpen, &QAction::triggered, this, guarded(&TfrmSQL::actOpenExecute));
+    connect(btnDbmsOutput, &QToolButton::clicked, this, guarded(&TfrmSQL::btnDbmsOutputClick));
     connect(actSave, &QAction::triggered, this, [this] {
         try {
             actSaveExecute();
@@ -501,10 +522,14 @@ void TfrmSQL::LoadLayout() {
     TqzForm::LoadLayout();
     TqzRegistry& reg = qzRegistry();
     bool show = false;
+    bool output = false;
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), false)) {
         show = reg.GetBool(QStringLiteral("ShowBuild"), false);
+        output = reg.GetBool(QStringLiteral("DbmsOutput"), false);
         reg.CloseKey();
     }
+    btnDbmsOutput->setChecked(output);
+    memDbmsOutput->setVisible(output);
     btnShowDesign->setChecked(show);
     pnlBuild->setVisible(show);
     ShowBindGrid(false);
@@ -516,6 +541,7 @@ void TfrmSQL::SaveLayout() {
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), true)) {
         try {
             reg.WriteBool(QStringLiteral("ShowBuild"), btnShowDesign->isChecked());
+            reg.WriteBool(QStringLiteral("DbmsOutput"), btnDbmsOutput->isChecked());
         } catch (...) {
             // a layout that cannot be stored is not worth a message
         }
@@ -952,6 +978,10 @@ void TfrmSQL::actExecExecute() {
 
 void TfrmSQL::RunStatements(TRun& run) {
     FIsSelect = false;
+    if (btnDbmsOutput->isChecked()) {
+        memDbmsOutput->clear();
+        EnableDbmsOutput();
+    }
     if (ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); }))
         return;
     if (pagData->count() < 2)
@@ -1187,7 +1217,46 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     if (isQuery)
         FIsSelect = true;
     ++FSQLCount;
+    // a block that failed may have written lines before it did
+    if (btnDbmsOutput->isChecked())
+        ShowDbmsOutput();
     return stop;
+}
+
+void TfrmSQL::EnableDbmsOutput() {
+    qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    if (!c || c->Lost())
+        return;
+    qryOutput->Close();
+    qryOutput->SetParamCreate(false);
+    qryOutput->SetSQL(DbmsOutputEnableSQL(G_Option.OutputBuf));
+    qryOutput->ExecSQL();
+    m_outputEnabled = true;
+}
+
+void TfrmSQL::ShowDbmsOutput() {
+    qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    if (!m_outputEnabled || !c || c->Lost())
+        return;
+    const QStringList lines = qzo::sql::ReadDbmsOutput(*qryOutput);
+    for (const QString& line : lines)
+        memDbmsOutput->appendPlainText(line);
+}
+
+void TfrmSQL::btnDbmsOutputClick() {
+    const bool on = btnDbmsOutput->isChecked();
+    memDbmsOutput->setVisible(on);
+    SaveLayout();  // remembered at once, as the user set it
+    qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    if (on || !m_outputEnabled || !c || !c->Connected())
+        return;
+    // the session stops keeping lines nobody reads
+    m_outputEnabled = false;
+    qzo::platform::WaitCursor wait;
+    qryOutput->Close();
+    qryOutput->SetParamCreate(false);
+    qryOutput->SetSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
+    qryOutput->ExecSQL();
 }
 
 void TfrmSQL::ReportError(TRun& run, const QString& message) {
