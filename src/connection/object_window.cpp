@@ -1156,7 +1156,10 @@ void TfrmObject::SetMarks(bool production, bool readOnly) {
     m_dbsBG->SetReadOnlyTransactions(serverEnforces);
     lblMark->setText(MarkCaption());
     lblMark->setVisible(ProductionMark);
-    MarkCaptionAgain(parentWidget());
+    // every frame takes the marks again: the windows working for this one too
+    if (QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr)
+        for (QMdiSubWindow* child : area->subWindowList())
+            MarkCaptionAgain(child);
 }
 
 void TfrmObject::TellWayBack() {

@@ -99,6 +99,7 @@ TEST_F(MarkedConnection, CaptionsAndColourBarShowTheMarks) {
     EXPECT_EQ(cw->parentWidget()->windowTitle(),
               QStringLiteral("オブジェクトリスト - SCOTT @ ORCL 【本番・読み取り専用】"));
     EXPECT_EQ(mark->text(), QStringLiteral("【本番・読み取り専用】"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("表 - SCOTT.DEPT 【本番・読み取り専用】"));
     cw->SetMarks(false, true);  // read-only stands only on top of production
     EXPECT_FALSE(cw->ReadOnlyMark);
     EXPECT_EQ(cw->parentWidget()->windowTitle(), QStringLiteral("オブジェクトリスト - SCOTT @ ORCL"));
