@@ -53,7 +53,7 @@ public:
     // Runs of statements asked about as a whole that are running now; their
     // statements are not asked about one by one.
     int GuardedRuns = 0;
-    // The marks as window captions show them: "［本番］", "［本番・読み取り専用］",
+    // The marks as window captions show them: "【本番】", "【本番・読み取り専用】",
     // or empty.
     QString MarkCaption() const;
 

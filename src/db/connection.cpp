@@ -255,8 +255,8 @@ void Connection::SetOnLost(std::function<void()> handler) {
 
 void Connection::checkStatement(const QString& sql) {
     if (m_statementCheck) {
-        // A copy: the check may log on again, which may replace nothing here but
-        // must not free the function while it runs.
+        // A copy: the check may log on again, and its owner may install a new
+        // check meanwhile.
         const StatementCheck check = m_statementCheck;
         check(sql);
     }

@@ -112,9 +112,10 @@ public:
     void SetConnected(bool on) { on ? Open() : Close(); }
 
     // Every statement a query of this connection prepares passes this check
-    // first, on the thread that prepares it, with the statement's text; it throws to keep
-    // the statement from being sent. The owner of the connection installs it
-    // (the marks of a connection, the offer to log on again); none by default.
+    // first, on the thread that prepares it, with the statement's text; it
+    // throws to keep the statement from being sent. The owner of the connection
+    // installs it (the marks of a connection, the offer to log on again); none
+    // by default.
     using StatementCheck = std::function<void(const QString& sql)>;
     void SetStatementCheck(StatementCheck check) { m_statementCheck = std::move(check); }
     void checkStatement(const QString& sql);
