@@ -266,6 +266,8 @@ void TqzForm::Initialize(QObject* owner) {
         if (IsMdiChild() && qzMain() && qzMain()->MdiArea()) {
             child = qzMain()->MdiArea()->addSubWindow(this);
             child->setAttribute(Qt::WA_DeleteOnClose);
+            KeepCaptionMarked(
+                child, this, [self = QPointer<TqzForm>(this)] { return self ? self->OwnerForm() : nullptr; });
         }
         LoadLayout();
         AfterCreate();

@@ -45,6 +45,18 @@ public:
     // user name, " @ ", database: the text of the connection combo and of window captions.
     QString ConnectionText() const { return UserName() + QStringLiteral(" @ ") + DatabaseName(); }
 
+    // The connection's marks: 本番 (production) asks before what deletes or
+    // changes data in bulk; 読み取り専用 (read-only, only on top of 本番)
+    // refuses DML and DDL before they are sent.
+    bool ProductionMark = false;
+    bool ReadOnlyMark = false;
+    // Runs of statements asked about as a whole that are running now; their
+    // statements are not asked about one by one.
+    int GuardedRuns = 0;
+    // The marks as window captions show them: "【本番】", "【本番・読み取り専用】",
+    // or empty.
+    QString MarkCaption() const;
+
     // The object list: its item count, selected count and view style.
     virtual int ObjectCount() const = 0;
     virtual int SelectedObjectCount() const = 0;
@@ -81,6 +93,17 @@ struct TLogonRequest {
     bool OS = false;
     bool AutoPass = false;
     int AcsPoint = 0;  // 1: managed-cloud connection
+    bool Production = false;
+    bool ReadOnly = false;  // only with Production
 };
+
+// The caption of an MDI frame for a window that works for form: its own title
+// and the marks of the connection.
+QString MarkedCaption(const QString& title, const TqzDBForm* form);
+// Keeps frame's title the title of content (the window it holds) with the marks
+// of the connection window that owner() names at that moment, whenever either
+// title changes. MarkCaptionAgain applies it at once, after the marks changed.
+void KeepCaptionMarked(QWidget* frame, QWidget* content, std::function<const TqzDBForm*()> owner);
+void MarkCaptionAgain(QWidget* frame);
 
 // The logon dialog is the catalog service SvcLogon (app/services.h).

@@ -33,6 +33,19 @@ bool readInt(const QXmlStreamAttributes& a, const char* name, int* out) {
     return ok;
 }
 
+// A mark: absent (a file of an older release) is unmarked; present, 0 or 1.
+bool readMark(const QXmlStreamAttributes& a, const char* name, bool* out) {
+    if (!a.hasAttribute(QLatin1String(name))) {
+        *out = false;
+        return true;
+    }
+    int v = 0;
+    if (!readInt(a, name, &v) || (v != 0 && v != 1))
+        return false;
+    *out = v == 1;
+    return true;
+}
+
 QString folderWithSlash(const QString& file) {
     QString dir = QFileInfo(file).absolutePath();
     if (!dir.endsWith(u'/'))
@@ -86,6 +99,10 @@ QByteArray BuildConnectionFile(const QList<TSavedConnection>& entries, bool with
         w.writeAttribute(QStringLiteral("CONACCESSPOINT"), QString::number(e.AccessPoint));
         w.writeAttribute(QStringLiteral("CONFGCOLOR"), QString::number(e.Foreground));
         w.writeAttribute(QStringLiteral("CONBGCOLOR"), QString::number(e.Background));
+        w.writeAttribute(QStringLiteral("CONPRODUCTION"),
+                         e.Production ? QStringLiteral("1") : QStringLiteral("0"));
+        w.writeAttribute(QStringLiteral("CONREADONLY"),
+                         e.ReadOnly ? QStringLiteral("1") : QStringLiteral("0"));
     }
     w.writeEndElement();
     w.writeEndDocument();
@@ -122,8 +139,10 @@ TConnectionFileContent ParseConnectionFile(const QByteArray& bytes) {
                 v.OS = a.value(QStringLiteral("CONOS")).toString();
                 v.CharSet = a.value(QStringLiteral("CONCHARSET")).toString();
                 if (!readInt(a, "CONMODE", &v.Mode) || !readInt(a, "CONACCESSPOINT", &v.AccessPoint) ||
-                    !readInt(a, "CONFGCOLOR", &v.Foreground) || !readInt(a, "CONBGCOLOR", &v.Background))
+                    !readInt(a, "CONFGCOLOR", &v.Foreground) || !readInt(a, "CONBGCOLOR", &v.Background) ||
+                    !readMark(a, "CONPRODUCTION", &v.Production) || !readMark(a, "CONREADONLY", &v.ReadOnly))
                     badValue = true;
+                v.ReadOnly = v.ReadOnly && v.Production;
                 entries << e;
             }
         } else if (token == QXmlStreamReader::EndElement) {

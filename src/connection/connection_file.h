@@ -39,7 +39,9 @@ struct TConnectionFileContent {
 // Reads a whole file's bytes. Not well-formed XML: NotXml. A root other than
 // QZCON, another edition, or a version above 1 (missing or not a number counts as
 // too new): Unsupported. A CONMODE, CONACCESSPOINT, CONFGCOLOR or CONBGCOLOR that
-// is no integer: BadValue. Only an Ok content carries entries.
+// is no integer, or a CONPRODUCTION or CONREADONLY other than 0 or 1: BadValue.
+// The two marks may be missing (files of older releases): unmarked. Only an Ok
+// content carries entries.
 TConnectionFileContent ParseConnectionFile(const QByteArray& bytes);
 
 // What reading a file did to the saved list.

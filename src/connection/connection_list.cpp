@@ -46,7 +46,9 @@ QStringList TSavedConnection::SubItems() const {
             QString::number(AccessPoint),
             Key,
             QString::number(Foreground),
-            QString::number(Background)};
+            QString::number(Background),
+            Production ? QStringLiteral("1") : QStringLiteral("0"),
+            ReadOnly ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
 TSavedConnection TSavedConnection::FromItem(const QString& caption, const QStringList& s) {
@@ -62,6 +64,8 @@ TSavedConnection TSavedConnection::FromItem(const QString& caption, const QStrin
     c.Key = s.value(7);
     c.Foreground = toIntDef(s.value(8), 0);
     c.Background = toIntDef(s.value(9), qzo::colors::clBtnFace);
+    c.Production = s.value(10) == QLatin1String("1");
+    c.ReadOnly = c.Production && s.value(11) == QLatin1String("1");
     return c;
 }
 
@@ -153,6 +157,8 @@ QList<TSavedConnection> ReadSavedConnections() {
         c.Key = name;
         c.Foreground = reg.GetInteger(QStringLiteral("ForegroundColor"), 0);
         c.Background = reg.GetInteger(QStringLiteral("BackgroundColor"), qzo::colors::clBtnFace);
+        c.Production = reg.GetInteger(QStringLiteral("Production"), 0) != 0;
+        c.ReadOnly = c.Production && reg.GetInteger(QStringLiteral("ReadOnly"), 0) != 0;
         list << c;
     }
     reg.CloseKey();
@@ -206,6 +212,8 @@ void WriteEntryValues(const QString& name, const TSavedConnection& e, const QStr
     key->WriteInteger(QStringLiteral("AccessPoint"), e.AccessPoint);
     key->WriteInteger(QStringLiteral("ForegroundColor"), e.Foreground);
     key->WriteInteger(QStringLiteral("BackgroundColor"), e.Background);
+    key->WriteInteger(QStringLiteral("Production"), e.Production ? 1 : 0);
+    key->WriteInteger(QStringLiteral("ReadOnly"), e.Production && e.ReadOnly ? 1 : 0);
 }
 
 QString CreateEntry(const TSavedConnection& entry, const QString& scrambledPassword,

@@ -34,9 +34,14 @@ struct TSavedConnection {
     QString Key;          // DB000 ...
     TColor Foreground = 0;
     TColor Background = qzo::colors::clBtnFace;
+    // The marks: 本番, and 読み取り専用 on top of it (never without 本番). An
+    // entry saved by an older release has neither.
+    bool Production = false;
+    bool ReadOnly = false;
 
-    // The ten sub-items of a list item: database, comment, password, mode, OS,
-    // character set, access point, key, foreground, background.
+    // The twelve sub-items of a list item: database, comment, password, mode, OS,
+    // character set, access point, key, foreground, background, production,
+    // read-only.
     QStringList SubItems() const;
     static TSavedConnection FromItem(const QString& caption, const QStringList& subItems);
     bool operator==(const TSavedConnection&) const = default;

@@ -21,7 +21,7 @@ TfrmObject* LogonConnect(const TLogonRequest& request, TColor color) {
     QObject* owner = qzMain() ? qzMain()->MainWidget() : nullptr;
     return TfrmObject::Create(owner, request.DBName, request.OS ? QString() : request.UserID,
                               request.OS ? QString() : request.Password, request.Mode, request.CharSet,
-                              request.AcsPoint, color);
+                              request.AcsPoint, color, request.Production, request.ReadOnly);
 }
 
 QString CommitDoneText(const QString& user, const QString& database) {
@@ -73,6 +73,8 @@ void RegisterConnection() {
                     chosen.CharSet = values.CharSet;
                     chosen.OS = values.OS;
                     chosen.AcsPoint = values.AcsPoint;
+                    chosen.Production = values.Production;
+                    chosen.ReadOnly = values.ReadOnly;
                     LogonConnect(chosen, values.Color);
                 },
                 owner);

@@ -206,11 +206,12 @@ bool ListsUserTypes(int dbVer, int objType) {
     return (objType == 45 || objType == 55) && dbVer > 79999;
 }
 
-QString OpenTransactionQuestion(bool severalConnections, const QString& userName, const QString& database) {
+QString OpenTransactionQuestion(const QString& userName, const QString& database) {
+    // Named also when it is the only connection: the program's exit asks this
+    // while its windows are out of sight.
     QString text = QStringLiteral("COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？");
-    if (severalConnections)
-        text += QStringLiteral("\r\n（接続名：") + userName + QStringLiteral(" @ ") + database +
-                QStringLiteral("）");
+    text +=
+        QStringLiteral("\r\n（接続名：") + userName + QStringLiteral(" @ ") + database + QStringLiteral("）");
     text += QStringLiteral(
         "\r\n※COMMIT/"
         "ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャンセル」を押してください。");

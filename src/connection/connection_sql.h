@@ -83,7 +83,7 @@ extern const QString kSqlUserTypes;
 QString UserTypesOwnerFilter(int owners);
 
 // The question when a connection window closes with an open transaction.
-QString OpenTransactionQuestion(bool severalConnections, const QString& userName, const QString& database);
+QString OpenTransactionQuestion(const QString& userName, const QString& database);
 // The notice after a managed-cloud connection was re-established.
 extern const QString kRestoredNotice;
 

@@ -320,6 +320,28 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     cbxPersonalColor = new TColorBoxEx(this);
     cbxPersonalColor->setObjectName(QStringLiteral("cbxPersonalColor"));
     addRow(QStringLiteral("識別色"), cbxPersonalColor, "lblPersonalColor");
+    // 本番 asks before bulk changes; 読み取り専用 on top of it refuses every change
+    auto* pnlMarks = new QWidget(this);
+    pnlMarks->setObjectName(QStringLiteral("pnlMarks"));
+    auto* marks = new QHBoxLayout(pnlMarks);
+    marks->setContentsMargins(0, 0, 0, 0);
+    chkProduction = new TqzCheckBox(QStringLiteral("本番"), pnlMarks);
+    chkProduction->setObjectName(QStringLiteral("chkProduction"));
+    chkProduction->setToolTip(
+        QStringLiteral("WHERE句のないUPDATE・DELETE、MERGE、TRUNCATE、DROPなどを実行する前に確認します。"));
+    chkReadOnly = new TqzCheckBox(QStringLiteral("読み取り専用"), pnlMarks);
+    chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
+    chkReadOnly->setToolTip(QStringLiteral("データや定義を変更するSQL文を実行しません。"));
+    chkReadOnly->setEnabled(false);
+    marks->addWidget(chkProduction);
+    marks->addWidget(chkReadOnly);
+    marks->addStretch(1);
+    addRow(QStringLiteral("区分"), pnlMarks, "lblMarks");
+    connect(chkProduction, &QCheckBox::toggled, this, [this](bool on) {
+        chkReadOnly->setEnabled(on);
+        if (!on)
+            chkReadOnly->setChecked(false);
+    });
     chkSave = new TqzCheckBox(QStringLiteral("接続先リストに登録する"), this);
     chkSave->setObjectName(QStringLiteral("chkSave"));
     grid->addWidget(chkSave, row++, 1);
@@ -343,9 +365,9 @@ TfrmLogon::TfrmLogon(QWidget* owner) : QDialog(owner) {
     connect(btnOk, &QPushButton::clicked, actOk, &QAction::trigger);
     connect(btnCancel, &QPushButton::clicked, actCancel, &QAction::trigger);
 
-    QWidget* order[] = {txtUserID,      txtPassword,      cmbDatabase, txtComment, cmbMode,   cmbCharacterSet,
-                        cmbAccessPoint, cbxPersonalColor, chkSave,     btnOk,      btnCancel, lstUserID,
-                        chkOS};
+    QWidget* order[] = {txtUserID,       txtPassword,    cmbDatabase,      txtComment,    cmbMode,
+                        cmbCharacterSet, cmbAccessPoint, cbxPersonalColor, chkProduction, chkReadOnly,
+                        chkSave,         btnOk,          btnCancel,        lstUserID,     chkOS};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -411,6 +433,8 @@ TLogonValues TfrmLogon::Values() const {
     v.AcsPoint = cmbAccessPoint->currentIndex();
     v.Color = cbxPersonalColor->Selected();
     v.OS = chkOS->isChecked();
+    v.Production = chkProduction->isChecked();
+    v.ReadOnly = v.Production && chkReadOnly->isChecked();
     return v;
 }
 
@@ -451,6 +475,11 @@ void TfrmLogon::prepare(const TLogonRequest& request, bool secondForm) {
         cbxPersonalColor->SetSelected(qzo::colors::clBtnFace);
     }
     LoadConnectionList();
+    // marks typed before a failed logon come back with the other values
+    if (request.Production) {
+        chkProduction->setChecked(true);
+        chkReadOnly->setChecked(request.ReadOnly);
+    }
     if (request.AutoPass) {
         cmbMode->setCurrentIndex(qBound(0, request.Mode, 2));
         cmbAccessPoint->setCurrentIndex(qBound(0, request.AcsPoint, 1));
@@ -521,6 +550,8 @@ void TfrmLogon::fillFromEntry(const TSavedConnection& e, bool fromList) {
     if (!fromList && cbxPersonalColor->count() > 0)
         cbxPersonalColor->setCurrentIndex(0);
     cbxPersonalColor->SetSelected(e.Background);
+    chkProduction->setChecked(e.Production);
+    chkReadOnly->setChecked(e.Production && e.ReadOnly);
 }
 
 void TfrmLogon::selectItem(QTreeWidgetItem* item) {
@@ -568,6 +599,8 @@ void TfrmLogon::saveConnectionListValues(bool i_bLogon) {
     typed.AccessPoint = v.AcsPoint;
     typed.Background = v.Color;
     typed.Foreground = ForegroundOf(v.Color);
+    typed.Production = v.Production;
+    typed.ReadOnly = v.ReadOnly;
     for (const TSavedConnection& e : entries) {
         if (MatchesConnection(e.UserID, e.Database, v.UserID, v.DBName)) {
             WriteEntryValues(e.Key, typed, ScramblePassword(typed.Password), false);
@@ -750,6 +783,8 @@ std::optional<TLogonValues> TfrmLogon::ShowWindow(const TLogonRequest& request, 
             req.OS = values.OS;
             req.AutoPass = false;
             req.AcsPoint = values.AcsPoint;
+            req.Production = values.Production;
+            req.ReadOnly = values.ReadOnly;
             continue;
         }
         dialog.SaveConnectionList(true);

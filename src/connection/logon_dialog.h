@@ -78,6 +78,8 @@ struct TLogonValues {
     int AcsPoint = 0;
     TColor Color = qzo::colors::clBtnFace;
     bool OS = false;
+    bool Production = false;
+    bool ReadOnly = false;  // only with Production
 };
 
 // Connects with the values; throws on a failed logon (EAbort: give up quietly).
@@ -147,6 +149,8 @@ private:
     controls::TqzComboBox* cmbCharacterSet = nullptr;
     controls::TqzComboBox* cmbAccessPoint = nullptr;
     TColorBoxEx* cbxPersonalColor = nullptr;
+    controls::TqzCheckBox* chkProduction = nullptr;
+    controls::TqzCheckBox* chkReadOnly = nullptr;
     controls::TqzCheckBox* chkSave = nullptr;
     QAction* actOk = nullptr;
     QAction* actCancel = nullptr;

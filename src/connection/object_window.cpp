@@ -14,6 +14,7 @@
 #include "connection/object_report.h"
 #include "connection/object_tools.h"
 #include "connection/source_backup.h"
+#include "connection/statement_guard.h"
 #include "controls/input_controls.h"
 #include "controls/list_view.h"
 #include "controls/tree_view.h"
@@ -183,10 +184,26 @@ TfrmObject::TfrmObject(const QString& sid, const QString& userId)
     // thread made it; the window answers once that call has reported its error.
     m_dbsMain->SetOnLost(
         [this] { QMetaObject::invokeMethod(this, &TfrmObject::SessionLost, Qt::QueuedConnection); });
+    // Every statement of the window's sessions passes here: a window that
+    // tries to run something on a lost session offers the logon again, and
+    // the connection's marks hold for every window, not only the SQL window.
+    // The statement that found the session lost is not sent after a new
+    // logon: the user runs it again, knowing the transaction is gone.
+    m_dbsMain->SetStatementCheck([this](const QString& sql) {
+        if (m_dbsMain->Lost() && !m_closed && qzo::platform::onUiThread()) {
+            RecoverSession();
+            qzo::platform::Abort();
+        }
+        qzo::connection::CheckMarkedStatement(this, sql);
+    });
+    m_dbsBG->SetStatementCheck(
+        [this](const QString& sql) { qzo::connection::CheckMarkedStatement(this, sql); });
 }
 
 TfrmObject::~TfrmObject() {
     m_dbsMain->SetOnLost(nullptr);
+    m_dbsMain->SetStatementCheck(nullptr);
+    m_dbsBG->SetStatementCheck(nullptr);
     if (tmrConnect)
         tmrConnect->stop();
     {
@@ -293,6 +310,13 @@ void TfrmObject::BuildComponents() {
     findLayout->addWidget(cmbFind, 1);
     findLayout->addWidget(ToolBar2);
     headerLayout->addWidget(pnlFind, 1);
+    lblMark = new QLabel(pnlObjectPersonalizeHeader);
+    lblMark->setObjectName(QStringLiteral("lblMark"));
+    QFont markFont = lblMark->font();
+    markFont.setBold(true);
+    lblMark->setFont(markFont);
+    lblMark->setVisible(false);
+    headerLayout->addWidget(lblMark);
     objectLayout->addWidget(pnlObjectPersonalizeHeader);
     lstObject = new qzo::controls::TqzListView(pnlObject);
     lstObject->setObjectName(QStringLiteral("lstObject"));
@@ -390,7 +414,7 @@ void TfrmObject::OutputGrant(const QString& schema, const QString& objectName, Q
 
 TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QString& userId,
                                const QString& password, int mode, const QString& charSet, int acsPoint,
-                               TColor color) {
+                               TColor color, bool production, bool readOnly) {
     std::unique_ptr<TfrmObject> form(new TfrmObject(sid, userId));
     QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr;
     QMdiSubWindow* child = nullptr;
@@ -398,6 +422,7 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
         child = area->addSubWindow(form.get());
         child->setAttribute(Qt::WA_DeleteOnClose);
         child->setWindowIcon(mainImage(kImageConnection));
+        KeepCaptionMarked(child, form.get(), [cw = QPointer<TfrmObject>(form.get())] { return cw.data(); });
         // activation arrives through the MDI area
         connect(area, &QMdiArea::subWindowActivated, form.get(),
                 [cw = form.get(), child](QMdiSubWindow* active) {
@@ -406,6 +431,7 @@ TfrmObject* TfrmObject::Create(QObject* /*owner*/, const QString& sid, const QSt
                 });
     }
     try {
+        form->SetMarks(production, readOnly);
         form->Connect(sid, userId, password, mode, charSet, acsPoint, color);
     } catch (...) {
         if (child) {
@@ -460,6 +486,7 @@ void TfrmObject::Connect(const QString& sid, QString userId, const QString& pass
     if (passCharSet)
         main.SetValue(QStringLiteral("CharacterSet"), charSet);
     main.SetValue(QStringLiteral("MetadefSchema"), userId);
+    SetMarks(ProductionMark, ReadOnlyMark);  // the read-only transactions depend on the logon
     m_dbsMain->Open();
     // A logon with a warning (a password in its grace period): the server's
     // text, once; the background and trace sessions log on without a word.
@@ -1118,6 +1145,24 @@ void TfrmObject::SessionLost() {
         TellWayBack();
 }
 
+void TfrmObject::SetMarks(bool production, bool readOnly) {
+    ProductionMark = production;
+    ReadOnlyMark = production && readOnly;
+    // The server keeps a read-only transaction from changing anything, except
+    // for SYS, whose transactions it does not make read-only.
+    const qzo::db::ConnectionParams& p = m_dbsMain->Params();
+    const bool serverEnforces = ReadOnlyMark && p.GetAuthMode() == qzo::db::AuthMode::Normal &&
+                                p.UserName().compare(QLatin1String("SYS"), Qt::CaseInsensitive) != 0;
+    m_dbsMain->SetReadOnlyTransactions(serverEnforces);
+    m_dbsBG->SetReadOnlyTransactions(serverEnforces);
+    lblMark->setText(MarkCaption());
+    lblMark->setVisible(ProductionMark);
+    // every frame takes the marks again: the windows working for this one too
+    if (QMdiArea* area = qzMain() ? qzMain()->MdiArea() : nullptr)
+        for (QMdiSubWindow* child : area->subWindowList())
+            MarkCaptionAgain(child);
+}
+
 void TfrmObject::TellWayBack() {
     if (qzMain())
         qzMain()->SetStatusText(kWayBackText);
@@ -1218,9 +1263,8 @@ bool TfrmObject::FormCloseQuery() {
     case skmCommit: ExecuteSQL(QStringLiteral("COMMIT")); break;
     case skmRollBack: ExecuteSQL(QStringLiteral("ROLLBACK")); break;
     case skmConfirm: {
-        QComboBox* combo = qzMain() ? qzMain()->DBCombo() : nullptr;
-        const QString text = OpenTransactionQuestion(
-            combo && combo->count() > 1, m_dbsMain->Params().UserName(), m_dbsMain->Params().Database());
+        const QString text =
+            OpenTransactionQuestion(m_dbsMain->Params().UserName(), m_dbsMain->Params().Database());
         const int answer = ShowMessageDlgCheck(
             text, mb::YESNOCANCEL | mb::ICONQUESTION, {},
             {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("キャンセル")});

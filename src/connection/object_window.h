@@ -56,7 +56,7 @@ public:
     // Throws what the logon or the registration threw; nothing stays behind then.
     static TfrmObject* Create(QObject* owner, const QString& sid, const QString& userId,
                               const QString& password, int mode, const QString& charSet, int acsPoint,
-                              TColor color);
+                              TColor color, bool production = false, bool readOnly = false);
     ~TfrmObject() override;
 
     // The window's identity: its address truncated to 32 bits; the key of its
@@ -118,11 +118,9 @@ public:
     // and a new logon is offered. The window, the windows working for it and
     // what they hold stay as they are.
     void SessionLost();
-    // The connection's marks: 本番 (production) asks before what deletes or
-    // changes data in bulk; 読み取り専用 (read-only, only with 本番) refuses
-    // DML and DDL before they are sent.
-    bool ProductionMark = false;
-    bool ReadOnlyMark = false;
+    // Sets the connection's marks (see TqzDBForm): the caption, the colour
+    // bar and the sessions' read-only transactions follow.
+    void SetMarks(bool production, bool readOnly);
     // Asks whether to log on again; true when the session is back.
     bool OfferReconnect();
     // A window of this connection is about to use the session, or has just
@@ -245,6 +243,7 @@ public:
     QSplitter* spl1 = nullptr;
     QWidget* pnlObject = nullptr;
     QWidget* pnlObjectPersonalizeHeader = nullptr;
+    QLabel* lblMark = nullptr;  // the connection's marks on its colour bar
     QWidget* pnlFind = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolButton* btnWhere = nullptr;

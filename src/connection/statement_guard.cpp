@@ -1,6 +1,12 @@
 #include "connection/statement_guard.h"
 
+#include "app/db_form.h"
+#include "app/message_boxes.h"
+#include "db/errors.h"
 #include "db/sql_text.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/wait_cursor.h"
 
 #include <vector>
 
@@ -39,6 +45,8 @@ TStatementGuard GuardTokens(const Tokens& tokens, size_t first, size_t end) {
         g.destructive = !hasWordAtDepth("WHERE");
     } else if (IsWord(head, "MERGE") || IsWord(head, "TRUNCATE") || IsWord(head, "DROP")) {
         g.changes = g.destructive = true;
+    } else if (IsWord(head, "ALTER") && first + 1 < end && IsWord(tokens[first + 1], "SESSION")) {
+        // the session's own settings: the program sets them on every logon
     } else if (IsWord(head, "ALTER")) {
         g.changes = true;
         g.destructive = hasWordAtDepth("DROP");
@@ -121,6 +129,62 @@ QString ReadOnlyRefusal(const QString& connection, const QString& statement) {
     return QStringLiteral(
                "読み取り専用の接続（%1）では、データや定義を変更するSQL文は実行できません。\r\n\r\n%2")
         .arg(connection, statement.trimmed());
+}
+
+namespace {
+
+namespace mb = qzo::platform::mb;
+
+bool AskProduction(const TqzDBForm* cw, const QStringList& statements) {
+    return ShowMessageBox(ProductionQuestion(cw->ConnectionText(), statements),
+                          mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
+}
+
+void RefuseReadOnly(const TqzDBForm* cw, const QString& statement) {
+    ShowMessageBox(ReadOnlyRefusal(cw->ConnectionText(), statement), mb::OK | mb::ICONWARNING);
+}
+
+}  // namespace
+
+void CheckMarkedStatement(const TqzDBForm* cw, const QString& sql) {
+    if (!cw || !cw->ProductionMark)
+        return;
+    const TStatementGuard g = GuardStatement(sql);
+    const bool refuse = cw->ReadOnlyMark && g.changes;
+    const bool ask = g.destructive && cw->GuardedRuns == 0;
+    if (!refuse && !ask)
+        return;
+    if (!qzo::platform::onUiThread())
+        throw qzo::db::EDatabaseError(refuse ? ReadOnlyRefusal(cw->ConnectionText(), sql)
+                                             : ProductionQuestion(cw->ConnectionText(), {sql.trimmed()}));
+    if (refuse) {
+        RefuseReadOnly(cw, sql);
+        qzo::platform::Abort();
+    }
+    if (!AskProduction(cw, {sql.trimmed()}))
+        qzo::platform::Abort();
+}
+
+bool TGuardedRun::Confirm(const QStringList& statements) {
+    if (!m_cw || !m_cw->ProductionMark)
+        return true;
+    const TRunGuard guard = GuardRun(statements);
+    if (m_cw->ReadOnlyMark && !guard.changing.isEmpty()) {
+        RefuseReadOnly(m_cw, guard.changing.first());
+        return false;
+    }
+    if (!guard.destructive.isEmpty() && !AskProduction(m_cw, guard.destructive))
+        return false;
+    if (!m_counted) {
+        m_counted = true;
+        ++m_cw->GuardedRuns;
+    }
+    return true;
+}
+
+TGuardedRun::~TGuardedRun() {
+    if (m_counted && m_cw)
+        --m_cw->GuardedRuns;
 }
 
 }  // namespace qzo::connection

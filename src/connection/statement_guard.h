@@ -3,6 +3,9 @@
 // read-only (読み取り専用): the kinds read from the statement's tokens, so that
 // a keyword inside a literal, a quoted name or a comment counts for nothing.
 
+#include "app/db_form.h"
+
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +36,32 @@ TRunGuard GuardRun(const QStringList& statements);
 QString ProductionQuestion(const QString& connection, const QStringList& statements);
 // Why a read-only connection refused a statement.
 QString ReadOnlyRefusal(const QString& connection, const QString& statement);
+
+// The check every statement of a marked connection window's sessions passes
+// before it is sent (installed by the connection window on its sessions). A
+// statement that changes data on a read-only connection is refused with the
+// reason; on a production connection a destructive one is asked about, unless
+// it belongs to a run asked about as a whole. Refused or declined: the silent
+// abort, nothing sent. Off the interface thread, where nobody can be asked, a
+// statement that would be asked about is refused with the reason as an error.
+void CheckMarkedStatement(const TqzDBForm* cw, const QString& sql);
+
+// A run of statements the user started as a whole (a script, a compile, the
+// rows of a grid): Confirm asks about them once, with the count, or refuses
+// them, before the first is sent; while the run lives, its statements are not
+// asked about one by one. Unmarked connections pass without a word.
+class TGuardedRun {
+public:
+    explicit TGuardedRun(TqzDBForm* cw) : m_cw(cw) {}
+    ~TGuardedRun();
+    TGuardedRun(const TGuardedRun&) = delete;
+    TGuardedRun& operator=(const TGuardedRun&) = delete;
+    // False when the run was refused or the question declined: send nothing.
+    bool Confirm(const QStringList& statements);
+
+private:
+    QPointer<TqzDBForm> m_cw;
+    bool m_counted = false;
+};
 
 }  // namespace qzo::connection

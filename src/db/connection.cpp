@@ -253,6 +253,41 @@ void Connection::SetOnLost(std::function<void()> handler) {
     m_onLost = std::move(handler);
 }
 
+void Connection::checkStatement(const QString& sql) {
+    if (m_statementCheck) {
+        // A copy: the check may log on again, and its owner may install a new
+        // check meanwhile.
+        const StatementCheck check = m_statementCheck;
+        check(sql);
+    }
+}
+
+void Connection::startReadOnlyTransaction() {
+    if (!m_readOnlyTransactions || !m_readOnlyPending || !m_session || m_lost)
+        return;
+    m_readOnlyPending = false;
+    try {
+        const QString text = QStringLiteral("SET TRANSACTION READ ONLY");
+        qCDebug(lc).noquote() << "execute:" << text;
+        runCall([s = m_session, text] {
+            std::unique_ptr<DriverStatement> st = s->prepare(text);
+            std::vector<Bind> none;
+            st->execute(none, 1);
+            st->close();
+        });
+    } catch (const EOracleError& e) {
+        // ORA-01453: a transaction is still open (a ROLLBACK TO SAVEPOINT does not
+        // end one); it began read-only, so it stays so.
+        if (e.ErrorCode() != 1453)
+            throw;
+    }
+}
+
+void Connection::SetReadOnlyTransactions(bool on) {
+    m_readOnlyTransactions = on;
+    m_readOnlyPending = on;
+}
+
 void Connection::noteError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -382,6 +417,7 @@ void Connection::Open() {
     m_session = std::move(*s);
     m_logonWarning = m_session->logonWarning();
     m_inTransaction = m_explicitTransaction = false;
+    m_readOnlyPending = m_readOnlyTransactions;
 }
 
 void Connection::Close() {
@@ -481,17 +517,20 @@ void Connection::Commit() {
     requireOpen();
     runCall([s = m_session] { s->commit(); });
     m_inTransaction = m_explicitTransaction = false;
+    m_readOnlyPending = m_readOnlyTransactions;
 }
 
 void Connection::Rollback() {
     requireOpen();
     runCall([s = m_session] { s->rollback(); });
     m_inTransaction = m_explicitTransaction = false;
+    m_readOnlyPending = m_readOnlyTransactions;
 }
 
 void Connection::statementDone(CommandKind kind) {
     if (endsTransaction(kind)) {
         m_inTransaction = m_explicitTransaction = false;
+        m_readOnlyPending = m_readOnlyTransactions;
     } else if (startsTransaction(kind)) {
         if (m_autoCommit && !m_explicitTransaction) {
             runCall([s = m_session] { s->commit(); });

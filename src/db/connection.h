@@ -111,6 +111,25 @@ public:
     QString LogonWarning() const { return m_logonWarning; }
     void SetConnected(bool on) { on ? Open() : Close(); }
 
+    // Every statement a query of this connection prepares passes this check
+    // first, on the thread that prepares it, with the statement's text; it
+    // throws to keep the statement from being sent. The owner of the connection
+    // installs it (the marks of a connection, the offer to log on again); none
+    // by default.
+    using StatementCheck = std::function<void(const QString& sql)>;
+    void SetStatementCheck(StatementCheck check) { m_statementCheck = std::move(check); }
+    void checkStatement(const QString& sql);
+
+    // Read-only transactions: each transaction of the session starts with SET
+    // TRANSACTION READ ONLY (the statement must be the first of its
+    // transaction), sent before the first statement after the logon and after
+    // each COMMIT, ROLLBACK or DDL, so that the server refuses any change.
+    void SetReadOnlyTransactions(bool on);
+    bool ReadOnlyTransactions() const { return m_readOnlyTransactions; }
+    // For queries, right before a statement runs: SET TRANSACTION READ ONLY when
+    // a transaction starts with it.
+    void startReadOnlyTransaction();
+
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -167,6 +186,9 @@ private:
     std::atomic<bool> m_lost{false};
     bool m_lostInTransaction = false;
     std::function<void()> m_onLost;  // guarded by m_cancelMutex
+    StatementCheck m_statementCheck;
+    bool m_readOnlyTransactions = false;
+    bool m_readOnlyPending = false;  // the next statement starts a transaction
     QString m_logonWarning;
     std::vector<Query*> m_queries;
     std::unique_ptr<SessionWorker> m_worker;

@@ -110,6 +110,7 @@ void Query::Prepare() {
         throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
     if (m_sql.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("問合せにSQL文がありません。"));
+    m_connection->checkStatement(m_sql);
     auto prepared = std::make_shared<std::shared_ptr<DriverStatement>>();
     m_connection->runCall(
         [session = m_connection->sessionPtr(), sql = m_sql, prepared] { *prepared = session->prepare(sql); });
@@ -157,6 +158,7 @@ void Query::readBack(const std::vector<Bind>& binds) {
 
 ExecResult Query::run(int iterations, const std::function<void(DriverStatement&, const ExecResult&)>& then) {
     Prepare();
+    m_connection->startReadOnlyTransaction();
     auto binds = std::make_shared<std::vector<Bind>>(makeBinds(iterations));
     qCDebug(lc).noquote() << "execute:" << SqlForLog(m_sql);  // bind values stay out of the log
     auto result = std::make_shared<ExecResult>();

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/services.h"
 #include "connection/ddl_pipeline.h"
+#include "connection/statement_guard.h"
 #include "editors/cluster/cluster_registration.h"
 #include "editors/common/editor_kit.h"
 #include "editors/ddl/ddl_exec.h"
@@ -24,6 +25,8 @@
 #include "editors/table/table_registration.h"
 #include "editors/user/user_registration.h"
 #include "editors/views_registration.h"
+#include "platform/application.h"
+
 #include <QBuffer>
 
 void RegisterEditors() {
@@ -33,6 +36,14 @@ void RegisterEditors() {
             return TfrmDDLPreview::ShowWindow(script, schema, objName);
         });
     catalog().Provide<SvcRunDDL>([](TqzDBForm* owner, TDDLScript& script) {
+        // A marked connection asks about the whole compile once (by the shown
+        // texts: a password never reaches the question).
+        QStringList shown;
+        for (int i = 0; i < script.Count(); ++i)
+            shown << script.At(i).shown;
+        qzo::connection::TGuardedRun guarded(owner);
+        if (!guarded.Confirm(shown))
+            qzo::platform::Abort();
         // The wait runs whether the run ended or stopped, so the caller's steps
         // after it see the window gone.
         try {

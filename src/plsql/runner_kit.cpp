@@ -14,7 +14,7 @@
 #include "editors/common/editor_kit.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "plsql/dbms_output.h"
+#include "sql/dbms_output.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,7 +117,7 @@ QString ElapsedStatus(qint64 milliseconds) {
 QStringList OutputSection(qzo::db::Query& output, const QStringList& debugErrors) {
     QStringList out{QStringLiteral("【 DBMS_OUTPUT 値 】")};
     bool failed = false;
-    out << ReadDbmsOutput(output, &failed);
+    out << qzo::sql::ReadDbmsOutput(output, &failed);
     if (!failed && !debugErrors.isEmpty())
         out << QString() << QStringLiteral("【 デバッグ実行エラー 】") << debugErrors;
     return out;

@@ -27,6 +27,7 @@
 #include "sql/builder/designer_canvas.h"
 #include "sql/builder/designer_grid.h"
 #include "sql/builder/sql_designer.h"
+#include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_history.h"
@@ -49,6 +50,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -260,6 +262,16 @@ void TfrmSQL::BuildComponents() {
     btnExplan->setToolTip(QStringLiteral("実行計画"));
     btnExplan->setStatusTip(QStringLiteral("実行計画を表示します。"));
     tolCmd->addWidget(btnExplan);
+    btnDbmsOutput = new QToolButton(tolCmd);
+    btnDbmsOutput->setObjectName(QStringLiteral("btnDbmsOutput"));
+    btnDbmsOutput->setText(QStringLiteral("DBMS_OUTPUT"));
+    btnDbmsOutput->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnDbmsOutput->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnDbmsOutput->setCheckable(true);
+    btnDbmsOutput->setToolTip(QStringLiteral("DBMS_OUTPUT の出力を表示"));
+    btnDbmsOutput->setStatusTip(
+        QStringLiteral("実行したSQL文やブロックが DBMS_OUTPUT に書いた行を表示します。"));
+    tolCmd->addWidget(btnDbmsOutput);
     for (QAction* a : {actLog, actPrev, actNext}) {
         tolCmd->addAction(a);
         if (QWidget* w = tolCmd->widgetForAction(a))
@@ -341,9 +353,16 @@ void TfrmSQL::BuildComponents() {
     pagExplan->setVisible(false);
     pagData->setVisible(false);
 
+    memDbmsOutput = new QPlainTextEdit(splMain);
+    memDbmsOutput->setObjectName(QStringLiteral("memDbmsOutput"));
+    memDbmsOutput->setReadOnly(true);
+    memDbmsOutput->setPlaceholderText(QStringLiteral("DBMS_OUTPUT"));
+    memDbmsOutput->setVisible(false);
+
     splMain->addWidget(pnlSQL);
     splMain->addWidget(pagData);
     splMain->addWidget(pagExplan);
+    splMain->addWidget(memDbmsOutput);
     splMain->setStretchFactor(0, 1);
     splMain->setStretchFactor(1, 1);
     splMain->setStretchFactor(2, 1);
@@ -351,6 +370,7 @@ void TfrmSQL::BuildComponents() {
 
     qrySQL = std::make_unique<TqzFormQuery>(this);
     qryCommand = std::make_unique<TqzFormQuery>(this);
+    qryOutput = std::make_unique<TqzFormQuery>(this);
     BuildBuilder();
     splMain->insertWidget(0, pnlBuild);
     OfferOverflowMenu(tolCmd);
@@ -377,6 +397,7 @@ void TfrmSQL::BuildComponents() {
         };
     };
     connect(actOpen, &QAction::triggered, this, guarded(&TfrmSQL::actOpenExecute));
+    connect(btnDbmsOutput, &QToolButton::clicked, this, guarded(&TfrmSQL::btnDbmsOutputClick));
     connect(actSave, &QAction::triggered, this, [this] {
         try {
             actSaveExecute();
@@ -508,10 +529,14 @@ void TfrmSQL::LoadLayout() {
     TqzForm::LoadLayout();
     TqzRegistry& reg = qzRegistry();
     bool show = false;
+    bool output = false;
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), false)) {
         show = reg.GetBool(QStringLiteral("ShowBuild"), false);
+        output = reg.GetBool(QStringLiteral("DbmsOutput"), false);
         reg.CloseKey();
     }
+    btnDbmsOutput->setChecked(output);
+    memDbmsOutput->setVisible(output);
     btnShowDesign->setChecked(show);
     pnlBuild->setVisible(show);
     ShowBindGrid(false);
@@ -523,6 +548,7 @@ void TfrmSQL::SaveLayout() {
     if (reg.OpenKey(kQzRegKey + QStringLiteral("\\GUI\\EXECSQL"), true)) {
         try {
             reg.WriteBool(QStringLiteral("ShowBuild"), btnShowDesign->isChecked());
+            reg.WriteBool(QStringLiteral("DbmsOutput"), btnDbmsOutput->isChecked());
         } catch (...) {
             // a layout that cannot be stored is not worth a message
         }
@@ -943,7 +969,10 @@ void TfrmSQL::actExecExecute() {
     // a lost session is offered again rather than refusing the run with ORA-03114
     if (OwnerForm() && OwnerForm()->dbsMain() && OwnerForm()->dbsMain()->Lost() && !RecoverOwnerSession())
         return;
-    if (!btnExplan->isChecked() && !GuardRun(run))
+    // The run is asked about once as a whole; its statements then pass the
+    // connection's own check without a question each.
+    qzo::connection::TGuardedRun guarded(OwnerForm());
+    if (!btnExplan->isChecked() && !GuardRun(run, guarded))
         return;
     ReleaseResults();
     qzo::platform::WaitCursor wait;
@@ -956,6 +985,10 @@ void TfrmSQL::actExecExecute() {
 
 void TfrmSQL::RunStatements(TRun& run) {
     FIsSelect = false;
+    if (btnDbmsOutput->isChecked()) {
+        memDbmsOutput->clear();
+        EnableDbmsOutput();
+    }
     if (ForEachStatement(run, [this](TRun& r) { return ExecuteStatement(r); }))
         return;
     if (pagData->count() < 2)
@@ -1001,9 +1034,8 @@ bool TfrmSQL::ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step
     return step(run);
 }
 
-bool TfrmSQL::GuardRun(const TRun& run) {
-    auto* owner = dynamic_cast<TfrmObject*>(OwnerForm());
-    if (!owner || !owner->ProductionMark)
+bool TfrmSQL::GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded) {
+    if (!OwnerForm() || !OwnerForm()->ProductionMark)
         return true;
     TRun pass = run;
     QStringList statements;
@@ -1017,17 +1049,7 @@ bool TfrmSQL::GuardRun(const TRun& run) {
             statements << text;
         return false;
     });
-    const qzo::connection::TRunGuard guard = qzo::connection::GuardRun(statements);
-    const QString name = owner->ConnectionText();
-    if (owner->ReadOnlyMark && !guard.changing.isEmpty()) {
-        ShowMessageBox(qzo::connection::ReadOnlyRefusal(name, guard.changing.first()),
-                       mb::OK | mb::ICONWARNING);
-        return false;
-    }
-    if (guard.destructive.isEmpty())
-        return true;
-    return ShowMessageBox(qzo::connection::ProductionQuestion(name, guard.destructive),
-                          mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
+    return guarded.Confirm(statements);
 }
 
 void TfrmSQL::RunPlan(TRun& run) {
@@ -1202,7 +1224,46 @@ bool TfrmSQL::ExecuteStatement(TRun& run) {
     if (isQuery)
         FIsSelect = true;
     ++FSQLCount;
+    // a block that failed may have written lines before it did
+    if (btnDbmsOutput->isChecked())
+        ShowDbmsOutput();
     return stop;
+}
+
+void TfrmSQL::EnableDbmsOutput() {
+    qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    if (!c || c->Lost())
+        return;
+    qryOutput->Close();
+    qryOutput->SetParamCreate(false);
+    qryOutput->SetSQL(DbmsOutputEnableSQL(G_Option.OutputBuf));
+    qryOutput->ExecSQL();
+    m_outputEnabled = true;
+}
+
+void TfrmSQL::ShowDbmsOutput() {
+    qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    if (!m_outputEnabled || !c || c->Lost())
+        return;
+    const QStringList lines = qzo::sql::ReadDbmsOutput(*qryOutput);
+    for (const QString& line : lines)
+        memDbmsOutput->appendPlainText(line);
+}
+
+void TfrmSQL::btnDbmsOutputClick() {
+    const bool on = btnDbmsOutput->isChecked();
+    memDbmsOutput->setVisible(on);
+    SaveLayout();  // remembered at once, as the user set it
+    qzo::db::Connection* c = OwnerForm() ? OwnerForm()->dbsMain() : nullptr;
+    if (on || !m_outputEnabled || !c || !c->Connected())
+        return;
+    // the session stops keeping lines nobody reads
+    m_outputEnabled = false;
+    qzo::platform::WaitCursor wait;
+    qryOutput->Close();
+    qryOutput->SetParamCreate(false);
+    qryOutput->SetSQL(QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;"));
+    qryOutput->ExecSQL();
 }
 
 void TfrmSQL::ReportError(TRun& run, const QString& message) {

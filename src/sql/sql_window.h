@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAction;
+class QPlainTextEdit;
 class QTreeWidget;
 class QCheckBox;
 class QMenu;
@@ -38,6 +39,9 @@ namespace qzo::controls {
 class TqzStringGrid;
 }
 
+namespace qzo::connection {
+class TGuardedRun;
+}
 namespace qzo::db {
 class Query;
 }
@@ -190,6 +194,10 @@ public:
     QAction* actPrev = nullptr;
     QAction* actNext = nullptr;
     QToolButton* btnExplan = nullptr;
+    // DBMS_OUTPUT: the tool-bar toggle (remembered) and the pane of the lines
+    // the statements of the last run wrote.
+    QToolButton* btnDbmsOutput = nullptr;
+    QPlainTextEdit* memDbmsOutput = nullptr;
     QCheckBox* chkSemikoron = nullptr;
     QComboBox* cmbDBName = nullptr;
     QSplitter* splMain = nullptr;
@@ -219,7 +227,13 @@ private:
     bool ForEachStatement(TRun& run, const std::function<bool(TRun&)>& step);
     // A marked connection: the production question for what deletes or changes
     // data, once for the run; the read-only refusal. False: nothing is run.
-    bool GuardRun(const TRun& run);
+    bool GuardRun(const TRun& run, qzo::connection::TGuardedRun& guarded);
+    // DBMS_OUTPUT: switched on for the session before a run when the toggle is
+    // on; the lines read after each statement; switched off with the toggle.
+    void EnableDbmsOutput();
+    void ShowDbmsOutput();
+    void btnDbmsOutputClick();
+    bool m_outputEnabled = false;  // ENABLE was sent on the current session
     void RunPlan(TRun& run);
     bool ExecuteStatement(TRun& run);
     void QueryBranch(TRun& run, qzo::grid::TfraData* frame, const QString& sql);
@@ -255,6 +269,7 @@ private:
     // Runs the non-query statements that follow a query; no result frame is
     // made for them.
     std::unique_ptr<TqzFormQuery> qryCommand;
+    std::unique_ptr<TqzFormQuery> qryOutput;  // DBMS_OUTPUT's ENABLE, GET_LINE and DISABLE
     QMetaObject::Connection m_ownerGone;
     std::unique_ptr<TqzSQLDesigner> m_designer;
     TqzSQLDesignerGrid* m_designerGrid = nullptr;

@@ -285,3 +285,59 @@ TEST_F(ConnectionFile, CommandsWriteAPrivateFileAndRefuseAForeignOneUnchanged) {
 }
 
 }  // namespace
+
+// The marks travel with the entry: in the settings, in the list items and in the
+// connection file. An entry or a file of an older release has no marks, and
+// 読み取り専用 never stands without 本番.
+TEST_F(ConnectionFile, MarksRoundTripAndOlderEntriesAndFilesReadUnmarked) {
+    TSavedConnection marked = entry("scott", "PROD");
+    marked.Production = true;
+    marked.ReadOnly = true;
+    TSavedConnection production = entry("hr", "PROD");
+    production.Production = true;
+    CreateEntry(marked, QString());
+    CreateEntry(production, QString());
+    CreateEntry(entry("old", "DEV"), QString());
+    // as an older release left it: no mark values at all
+    qzRegistry().OpenKey(DatabaseKey() + QStringLiteral("\\DB002"), false);
+    ASSERT_TRUE(qzRegistry().DeleteValue("Production"));
+    ASSERT_TRUE(qzRegistry().DeleteValue("ReadOnly"));
+    // read-only written without production
+    qzRegistry().CloseKey();
+    qzRegistry().OpenKey(DatabaseKey() + QStringLiteral("\\DB001"), false);
+    qzRegistry().WriteInteger("Production", 0);
+    qzRegistry().WriteInteger("ReadOnly", 1);
+    qzRegistry().CloseKey();
+
+    const QList<TSavedConnection> list = ReadSavedConnections();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_TRUE(list[0].Production && list[0].ReadOnly);
+    EXPECT_FALSE(list[1].Production || list[1].ReadOnly);
+    EXPECT_FALSE(list[2].Production || list[2].ReadOnly);
+    const TSavedConnection item = TSavedConnection::FromItem(list[0].UserID, list[0].SubItems());
+    EXPECT_EQ(item, list[0]);
+
+    const QByteArray file = BuildConnectionFile({list[0], list[2]}, false);
+    EXPECT_TRUE(file.contains("CONUSERID=\"scott\"")) << file.constData();
+    EXPECT_TRUE(file.contains("CONPRODUCTION=\"1\" CONREADONLY=\"1\"")) << file.constData();
+    EXPECT_TRUE(file.contains("CONPRODUCTION=\"0\" CONREADONLY=\"0\"")) << file.constData();
+    const TConnectionFileContent read = ParseConnectionFile(file);
+    ASSERT_EQ(read.entries.size(), 2);
+    EXPECT_TRUE(read.entries[0].values.Production && read.entries[0].values.ReadOnly);
+    EXPECT_FALSE(read.entries[1].values.Production);
+
+    const auto parse = [](const char* attributes) {
+        return ParseConnectionFile(QByteArray("<QZCON QZCON-EDITION=\"QZO\" QZCON-VERSION=\"1.0\"><CONDEF "
+                                              "CONUSERID=\"a\" CONMODE=\"0\" CONACCESSPOINT=\"0\" "
+                                              "CONFGCOLOR=\"0\" CONBGCOLOR=\"0\" ") +
+                                   attributes + "/></QZCON>");
+    };
+    const TConnectionFileContent older = parse("");
+    ASSERT_EQ(older.status, TConnectionFileStatus::Ok);
+    EXPECT_FALSE(older.entries[0].values.Production || older.entries[0].values.ReadOnly);
+    const TConnectionFileContent alone = parse("CONREADONLY=\"1\"");
+    ASSERT_EQ(alone.status, TConnectionFileStatus::Ok);
+    EXPECT_FALSE(alone.entries[0].values.ReadOnly);
+    EXPECT_EQ(parse("CONPRODUCTION=\"yes\"").status, TConnectionFileStatus::BadValue);
+    EXPECT_EQ(parse("CONREADONLY=\"2\"").status, TConnectionFileStatus::BadValue);
+}

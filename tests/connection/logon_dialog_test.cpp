@@ -385,4 +385,53 @@ TEST_F(LogonDialog, FitsTheScreenTakesJapaneseInputAndLooksRight) {
     EXPECT_FALSE(TfrmLogon::ShowWindow(TLogonRequest{}, [](const TLogonValues&) { FAIL(); }).has_value());
 }
 
+// The marks are set by clicks in the dialog: 読み取り専用 only on top of 本番 (it
+// is cleared with it), handed to the logon, saved with the entry, and a click
+// on a saved entry brings them back.
+TEST_F(LogonDialog, MarksAreClickedHandedToTheLogonSavedAndFilledFromTheList) {
+    saveEntry("dev", "DEV", "p");
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmLogon>([](TfrmLogon* d) {
+        fill(d, "scott", "tiger", "PROD");
+        d->show();  // clicks reach only a shown dialog
+        auto* production = child<TqzCheckBox>(d, "chkProduction");
+        auto* readOnly = child<TqzCheckBox>(d, "chkReadOnly");
+        EXPECT_FALSE(readOnly->isEnabled());
+        QTest::mouseClick(production, Qt::LeftButton);
+        EXPECT_TRUE(readOnly->isEnabled());
+        QTest::mouseClick(readOnly, Qt::LeftButton);
+        EXPECT_TRUE(readOnly->isChecked());
+        // taking 本番 away takes 読み取り専用 with it
+        QTest::mouseClick(production, Qt::LeftButton);
+        EXPECT_FALSE(readOnly->isChecked());
+        EXPECT_FALSE(readOnly->isEnabled());
+        QTest::mouseClick(production, Qt::LeftButton);
+        QTest::mouseClick(readOnly, Qt::LeftButton);
+        child<TqzCheckBox>(d, "chkSave")->setChecked(true);
+        return pressOk(d);
+    });
+    std::vector<TLogonValues> connected;
+    ASSERT_TRUE(
+        TfrmLogon::ShowWindow(TLogonRequest{}, [&](const TLogonValues& v) { connected.push_back(v); }));
+    ASSERT_EQ(connected.size(), 1u);
+    EXPECT_TRUE(connected[0].Production);
+    EXPECT_TRUE(connected[0].ReadOnly);
+
+    const QList<TSavedConnection> saved = ReadSavedConnections();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_FALSE(saved[0].Production);
+    EXPECT_TRUE(saved[1].Production && saved[1].ReadOnly);
+
+    TfrmLogon d;
+    d.LoadConnectionList();
+    auto* list = child<TqzListView>(&d, "lstUserID");
+    list->Items(1)->setSelected(true);
+    EXPECT_TRUE(child<TqzCheckBox>(&d, "chkProduction")->isChecked());
+    EXPECT_TRUE(child<TqzCheckBox>(&d, "chkReadOnly")->isChecked());
+    list->clearSelection();
+    list->Items(0)->setSelected(true);
+    EXPECT_FALSE(child<TqzCheckBox>(&d, "chkProduction")->isChecked());
+    EXPECT_FALSE(child<TqzCheckBox>(&d, "chkReadOnly")->isChecked());
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "app/message_boxes.h"
 #include "db/errors.h"
+#include "db/query.h"
+#include "platform/application.h"
 #include "platform/window_messages.h"
 
 #include <QAction>
@@ -22,6 +24,9 @@ const QString kLoses = QStringLiteral("SELECT 1 FROM DUAL");
 const QString kToldWithTransaction =
     QStringLiteral("データベースとの接続が切断されました。（接続名：SCOTT @ ORCL）\r\n"
                    "COMMITされていない変更はデータベースに反映されていません。\r\n"
+                   "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
+const QString kTold =
+    QStringLiteral("データベースとの接続が切断されました。（接続名：SCOTT @ ORCL）\r\n"
                    "開いているウィンドウと編集中の内容はそのまま残ります。\r\n再接続しますか？");
 const QString kAskedAgain =
     QStringLiteral("データベースとの接続が切断されています。（接続名：SCOTT @ ORCL）\r\n再接続しますか？");
@@ -69,8 +74,8 @@ TEST_F(LostConnectionTest, LossIsToldOnceTheWindowGreysAndEveryWindowStays) {
     cw->SetOptionKeepAlive();
     server->clearLog();
     lose();
-    // Further calls fail at once, without reaching the server, and are not told again.
-    EXPECT_EQ(errorCode([this] { cw->ExecuteSQL(kLoses); }), qzo::db::ora::NotConnected);
+    // The session is not asked again: the connection refuses at once.
+    EXPECT_EQ(errorCode([this] { cw->dbsMain()->Commit(); }), qzo::db::ora::NotConnected);
     EXPECT_EQ(server->statements(), QStringList{kLoses});
 
     qzo::test::ScriptedResponder responder;
@@ -91,9 +96,35 @@ TEST_F(LostConnectionTest, LossIsToldOnceTheWindowGreysAndEveryWindowStays) {
     EXPECT_EQ(host->area.subWindowList().size(), 2);
     EXPECT_EQ(host->combo.count(), 1);
     EXPECT_EQ(host->tabs.count(), 1);
-    EXPECT_EQ(errorCode([this] { cw->ExecuteSQL(kLoses); }), qzo::db::ora::NotConnected);
+    // A window that tries to run something later is offered the logon again,
+    // in one box, and its statement is not sent.
+    responder.answer(mb::IDNO);
+    EXPECT_THROW(cw->ExecuteSQL(kLoses), qzo::platform::EAbort);
     QCoreApplication::processEvents();
-    EXPECT_EQ(responder.messages().size(), 1);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, kAskedAgain);
+    EXPECT_EQ(server->statements(), QStringList{kLoses});
+}
+
+TEST_F(LostConnectionTest, AnyWindowThatRunsSomethingOnTheLostSessionOffersTheLogonInOneBox) {
+    lose();
+    // the first window to run something tells the loss itself, before the
+    // queued notice: one box, not two
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES);
+    qzo::db::Query editorQuery(cw->dbsMain());
+    editorQuery.SetSQL(QStringLiteral("UPDATE T SET A = 1"));
+    EXPECT_THROW(editorQuery.ExecSQL(), qzo::platform::EAbort);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, kTold);
+    // logged on again; the statement that found the loss waits for the user
+    EXPECT_TRUE(cw->dbsMain()->Connected());
+    EXPECT_FALSE(greyed());
+    EXPECT_FALSE(server->statements().contains(QStringLiteral("UPDATE T SET A = 1")));
+    editorQuery.ExecSQL();
+    EXPECT_EQ(server->statements().last(), QStringLiteral("UPDATE T SET A = 1"));
 }
 
 TEST_F(LostConnectionTest, ReloadOffersTheLogonAgainAndReconnectRestoresTheWindow) {

@@ -71,6 +71,7 @@ TEST_F(CloseTest, OpenTransactionIsSettledByTheOption) {
             ASSERT_EQ(seen.count, 1);
             EXPECT_EQ(seen.text,
                       QStringLiteral("COMMIT/ROLLBACKされていない変更があります。どのように処理しますか？\r\n"
+                                     "（接続名：SCOTT @ ORCL）\r\n"
                                      "※COMMIT/ROLLBACK実行後は、接続を切断します。切断したくない場合は「キャ"
                                      "ンセル」を押してください。"));
             EXPECT_EQ(seen.buttons, QStringList({"COMMIT", "ROLLBACK", "キャンセル"}));
@@ -87,7 +88,7 @@ TEST_F(CloseTest, OpenTransactionIsSettledByTheOption) {
     }
 }
 
-TEST_F(CloseTest, QuestionNamesTheConnectionWhenThereAreSeveral) {
+TEST_F(CloseTest, QuestionNamesItsOwnConnectionAmongSeveral) {
     server->on(qzo::connection::kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"60"}});
     TfrmObject* other = open(QStringLiteral("SCOTT"), QStringLiteral("TEST"));
     (void)other;

@@ -33,6 +33,8 @@ TEST(StatementGuard, TableOfStatementsThatAskAndThatDoNot) {
         {"drop table emp purge", true, true},
         {"alter table emp drop column sal", true, true},
         {"alter table emp add (bonus number)", false, true},
+        {"alter session set nls_date_format = 'YYYY/MM/DD'", false, false},
+        {"alter system kill session '12,34'", false, true},
         {"insert into emp (empno) values (1)", false, true},
         {"create table t (a number)", false, true},
         {"grant select on emp to scott", false, true},

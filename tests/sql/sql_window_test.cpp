@@ -14,6 +14,7 @@
 #include "db/errors.h"
 #include "grid/result_frame.h"
 #include "sql/builder/sql_designer.h"
+#include "sql/dbms_output.h"
 #include "sql/editor_frame.h"
 #include "sql/explain_frame.h"
 #include "sql/sql_registration.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
@@ -923,6 +925,67 @@ TEST_F(SqlWindowTest, ClosingWithUnsavedTextAsksToSaveDiscardOrCancel) {
     EXPECT_TRUE(window->CloseQuery());
     window->fraMemo->txtSQL->SetText(QString());
     EXPECT_TRUE(window->CloseQuery());
+}
+
+// DBMS_OUTPUT: the toggle switches it on for the session before a run, the lines
+// each statement or block wrote follow it in the pane, turning it off switches it
+// off on the server, and the choice is kept for the next window.
+TEST_F(SqlWindowTest, DbmsOutputToggleShowsTheLinesOfEachRunAndIsRemembered) {
+    using qzo::db::Value;
+    G_Option.OutputBuf = 20000;
+    const QString block = QStringLiteral("BEGIN DBMS_OUTPUT.PUT_LINE('a'); END;");
+    const QString getLine = QString::fromLatin1(qzo::sql::kSqlGetLine);
+    const QString enable = QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(20000); END;");
+    const QString disable = QStringLiteral("BEGIN DBMS_OUTPUT.DISABLE; END;");
+    server->on(block).affects(0);
+    server->on(QStringLiteral("SELECT 1 FROM DUAL")).returns({{"X", FieldType::Number}}, {{1}});
+    server->on(enable).affects(0);
+    server->on(disable).affects(0);
+    server->on(getLine)
+        .setsOut("LINE", Value("a"))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("LINE", Value("b  "))
+        .setsOut("STATUS", Value(0))
+        .then()
+        .setsOut("LINE", Value())
+        .setsOut("STATUS", Value(1));
+    // off: nothing but the statement
+    {
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        run(block + QStringLiteral("\n/"));
+        EXPECT_EQ(ran(), QStringList{block});
+    }
+    server->clearLog();
+    window->btnDbmsOutput->click();
+    EXPECT_TRUE(window->memDbmsOutput->isVisibleTo(window));
+    EXPECT_TRUE(server->statements().isEmpty());  // switched on with the next run
+    {
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        run(block + QStringLiteral("\n/\nSELECT 1 FROM DUAL\n/"));
+    }
+    EXPECT_EQ(ran(), (QStringList{enable, block, getLine, getLine, getLine, "SELECT 1 FROM DUAL", getLine}));
+    EXPECT_EQ(window->memDbmsOutput->toPlainText(), QStringLiteral("a\nb  "));
+
+    // kept for the next window
+    delete window;
+    window = TfrmSQL::Open(cw);
+    EXPECT_TRUE(window->btnDbmsOutput->isChecked());
+    server->clearLog();
+    {
+        qzo::test::ScriptedResponder responder;
+        run(QStringLiteral("SELECT 1 FROM DUAL"));
+    }
+    EXPECT_EQ(ran(), (QStringList{enable, "SELECT 1 FROM DUAL", getLine}));
+    server->clearLog();
+    window->btnDbmsOutput->click();
+    EXPECT_FALSE(window->memDbmsOutput->isVisibleTo(window));
+    EXPECT_EQ(ran(), QStringList{disable});
+    delete window;
+    window = TfrmSQL::Open(cw);
+    EXPECT_FALSE(window->btnDbmsOutput->isChecked());
 }
 
 // On a production connection a run that deletes or changes data in bulk asks

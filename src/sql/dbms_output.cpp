@@ -1,11 +1,16 @@
-#include "plsql/dbms_output.h"
+#include "sql/dbms_output.h"
 
 #include "db/query.h"
 #include "platform/wait_cursor.h"
 
-namespace qzo::plsql {
+namespace qzo::sql {
 
 const char* const kSqlGetLine = "BEGIN\n  DBMS_OUTPUT.GET_LINE(:LINE, :STATUS);\nEND;";
+
+QString DbmsOutputEnableSQL(int bufferSize) {
+    return bufferSize > 0 ? QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(%1); END;").arg(bufferSize)
+                          : QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(NULL); END;");
+}
 
 QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
     QStringList lines;
@@ -43,4 +48,4 @@ QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
     return lines;
 }
 
-}  // namespace qzo::plsql
+}  // namespace qzo::sql
