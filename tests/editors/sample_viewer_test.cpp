@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -142,13 +143,25 @@ TEST_F(SampleViewerTest, HelpReplacesTheTextAndReturnsToTheMouse) {
     EXPECT_EQ(exportWindow.viewer, viewer);
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("エクスポート DataPump -ヘルプ-"));
     EXPECT_EQ(viewer->txtSample->Text(), QStringLiteral("Export: Release 19\n  DIRECTORY"));
+    // It comes back to the mouse each time, where it fits on the screen.
+    QCursor::setPos(QPoint(60, 60));
+    ASSERT_EQ(QCursor::pos(), QPoint(60, 60));
     const int caption = viewer->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QPoint home = QCursor::pos() - QPoint(caption, caption);
+    EXPECT_EQ(TfrmSample::ShowHelp(&exportWindow, {"near the mouse"}), viewer);
     EXPECT_EQ(viewer->pos(), home);
     viewer->move(home + QPoint(100, 100));
     EXPECT_EQ(TfrmSample::ShowHelp(&exportWindow, {"again"}), viewer);
     EXPECT_EQ(viewer->txtSample->Text(), QStringLiteral("again"));
     EXPECT_EQ(viewer->pos(), home);
+    // A mouse in a corner does not take the window off the screen.
+    const QRect screen = viewer->screen()->availableGeometry();
+    for (const QPoint corner : {screen.topLeft(), screen.bottomRight()}) {
+        QCursor::setPos(corner);
+        TfrmSample::ShowHelp(&exportWindow, {"corner"});
+        EXPECT_TRUE(screen.contains(viewer->frameGeometry())) << corner.x() << "," << corner.y();
+    }
+    QCursor::setPos(QPoint(0, 0));
 
     HelpOwner importWindow(false);
     EXPECT_EQ(TfrmSample::ShowHelp(&importWindow, {})->windowTitle(),
