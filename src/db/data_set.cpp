@@ -560,6 +560,10 @@ void DataSet::runOnOneRow(const DmlStatement& st) {
     Connection* conn = m_query->GetConnection();
     if (!conn)
         throw EDatabaseError(QStringLiteral("問合せに接続が設定されていません。"));
+    // The connection's own check first: a change it refuses (a read-only
+    // connection) must not leave a savepoint, which a read-only transaction
+    // refuses with the server's words before the program could give its own.
+    conn->checkStatement(st.sql);
     static const QString savepoint = QStringLiteral("QZO_ROW_EDIT");
     const bool autoCommit = conn->AutoCommit();
     conn->SetAutoCommit(false);

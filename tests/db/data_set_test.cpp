@@ -226,6 +226,23 @@ TEST_F(DataSetTest, RowFoundByValuesIsCommittedByAutoCommitOrLeftForTheUser) {
     EXPECT_EQ(ds->RecordCount(), 0);
 }
 
+TEST_F(DataSetTest, AChangeTheConnectionRefusesSendsNothingNotEvenTheSavepoint) {
+    server.on("SELECT ID, NAME, NOTE FROM EMP").returns(kEmpCols, {{1, "A", "x"}});
+    auto ds = open(QStringLiteral("SELECT ID, NAME, NOTE FROM EMP"));
+    QStringList checked;
+    conn.SetStatementCheck([&](const QString& sql) {
+        checked << sql;
+        if (sql.startsWith(QLatin1String("DELETE")))
+            throw EDatabaseError(QStringLiteral("refused before sending"));
+    });
+    server.clearLog();
+    EXPECT_THROW(ds->Delete(), EDatabaseError);
+    EXPECT_EQ(serverSequence(server), QStringList());
+    EXPECT_EQ(checked, QStringList({"DELETE FROM EMP WHERE ID = :O1 AND NAME = :O2 AND NOTE = :O3"}));
+    EXPECT_EQ(ds->RecordCount(), 1);
+    conn.SetStatementCheck({});
+}
+
 TEST_F(DataSetTest, RefusesQueriesWithoutOneBaseTable) {
     const char* queries[] = {
         "SELECT A.ID, B.ID FROM A, B",
