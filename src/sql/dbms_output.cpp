@@ -38,7 +38,10 @@ QStringList ReadDbmsOutput(qzo::db::Query& query, bool* failed) {
                 break;
             lines << line.AsString();
             // A program may have written a great many lines: Esc stops the listing.
-            if (lines.size() % 1000 == 0 && qzo::platform::escapePressed())
+            // Asked after every line (the check itself looks at the queue only a
+            // few times a second): a thousand round trips to a distant server
+            // would take far longer than the second Esc may take.
+            if (qzo::platform::escapePressed())
                 break;
         }
     } catch (...) {

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
+
 #include <QTest>
 #include <QThread>
 #include <QTime>
@@ -41,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <atomic>
 
 using qzo::db::FieldType;
 using qzo::sql::TfrmSQL;
@@ -986,6 +989,45 @@ TEST_F(SqlWindowTest, DbmsOutputToggleShowsTheLinesOfEachRunAndIsRemembered) {
     delete window;
     window = TfrmSQL::Open(cw);
     EXPECT_FALSE(window->btnDbmsOutput->isChecked());
+}
+
+// A program that writes lines without end: Esc during the listing stops it, and
+// the lines read so far stay in the pane.
+TEST_F(SqlWindowTest, EscStopsADbmsOutputListingThatNeverEnds) {
+    using qzo::db::Value;
+    G_Option.OutputBuf = 0;
+    const QString block = QStringLiteral("BEGIN LOOP DBMS_OUTPUT.PUT_LINE('x'); END LOOP; END;");
+    const QString getLine = QString::fromLatin1(qzo::sql::kSqlGetLine);
+    server->on(block).affects(0);
+    server->on(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE(NULL); END;")).affects(0);
+    std::atomic<int> lines{0};
+    server->on(getLine)
+        .setsOut("LINE", Value("x"))
+        .setsOut("STATUS", Value(0))
+        .when([&](const qzo::test::Call&) {
+            ++lines;
+            return true;
+        });
+    window->btnDbmsOutput->click();
+    QTimer press;
+    press.setInterval(1);
+    QObject::connect(&press, &QTimer::timeout, window, [&] {
+        if (lines >= 50) {
+            press.stop();
+            QCoreApplication::postEvent(window,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    });
+    press.start();
+    {
+        qzo::test::ScriptedResponder responder;
+        box(responder);
+        run(block + QStringLiteral("\n/"));
+    }
+    press.stop();
+    EXPECT_GE(lines.load(), 50);
+    EXPECT_LT(lines.load(), 20000) << "stopped soon after Esc";
+    EXPECT_EQ(window->memDbmsOutput->toPlainText().count(u'x'), lines.load());
 }
 
 // On a production connection a run that deletes or changes data in bulk asks
