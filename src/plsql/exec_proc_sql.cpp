@@ -26,8 +26,8 @@ QString SubprogramListSQL(int dbVer, int objectType, const QString& schema, cons
                               "PACKAGE_NAME = ") +
                QuoteStr(name) + QStringLiteral(" GROUP BY OBJECT_NAME, OVERLOAD ORDER BY OBJECT_NAME");
     // The dictionary keeps the subprograms of a package, and the methods of a
-    // type, under the specification, one row per subprogram; the row of the
-    // unit itself has no procedure name. Overloads come in the order of the
+    // type, under the declared unit (not its body), one row per subprogram; the
+    // row of the unit itself has no procedure name. Overloads come in the order of the
     // source, as their OVERLOAD numbers do.
     const bool type = objectType == otType || objectType == otTypeBody;
     return QStringLiteral(" SELECT PROCEDURE_NAME,       OVERLOAD FROM   ALL_PROCEDURES"

@@ -115,7 +115,7 @@ TEST_F(ExecProcTest, Create_PackageEntriesLoadTheOverloadOfTheirListRow) {
     EXPECT_EQ(tree(), QStringList{"Y|VARCHAR2||VARCHAR2(30)|80"});
 }
 
-// A type lists its methods by their own names, for the specification and the body alike.
+// A type lists its methods by their own names, whether the type or its body is open.
 TEST_F(ExecProcTest, Create_TypeListsItsMethodsByName) {
     for (int code : {otType, otTypeBody}) {
         SCOPED_TRACE(code);
