@@ -400,6 +400,19 @@ void TfrmJobGroup::AddCandidateMember(QTreeWidgetItem* candidate) {
         m.sCreSchema = cmbCreSchema->Text();
         m.sCreObject = cmbCreObject->Text();
     }
+    // A candidate stays listed after it is added: one destination with another
+    // credential is another member. The same member twice is one member, so a
+    // second add brings the listed one up instead.
+    const TMemberDetailsInf listed = ListedMembers();
+    for (int i = 0; i < listed.size(); ++i) {
+        const TMemberDetails& l = listed.at(i);
+        if (l.sCreSchema == m.sCreSchema && l.sCreObject == m.sCreObject && l.sSchema == m.sSchema &&
+            l.sObject == m.sObject) {
+            lstSelect->Items(i)->setSelected(true);
+            lstSelect->scrollToItem(lstSelect->Items(i));
+            return;
+        }
+    }
     AddMember(m);
 }
 

@@ -169,20 +169,29 @@ TEST_F(GroupEditorTest, NewGroupCopiesCandidatesWithTheCredentialOfTheMomentAndC
     QTest::mouseClick(w->lstAll->viewport(), Qt::LeftButton, {}, local.center());
     QTest::mouseDClick(w->lstAll->viewport(), Qt::LeftButton, {}, local.center());
     EXPECT_TRUE(w->Modified());
-    // DEST1 twice with a credential, by Enter and by the add button; the boxes
-    // changed afterwards leave the members as they were.
+    // DEST1 with a credential by Enter, then by the add button again: the same
+    // member twice is one member, the listed one brought up.
     w->cmbCreSchema->setText(QStringLiteral("SCOTT"));
     w->cmbCreObject->setText(QStringLiteral("CRED1"));
     Select(w->lstAll, {1});
     QTest::keyClick(w->lstAll, Qt::Key_Return);
+    w->lstSelect->clearSelection();
     QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("btnIns")), Qt::LeftButton);
+    EXPECT_EQ(Rows(w->lstSelect), (QStringList{"|||LOCAL", "SCOTT|CRED1|SCOTT|DEST1"}));
+    EXPECT_TRUE(w->lstSelect->Items(1)->isSelected());
+    // With another credential it is another member; the candidates all stay
+    // listed, and the boxes changed afterwards leave the members as they were.
     w->cmbCreObject->setText(QStringLiteral("CRED2"));
+    w->lstSelect->clearSelection();
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("btnIns")), Qt::LeftButton);
+    w->cmbCreObject->setText(QStringLiteral("CRED3"));
     EXPECT_EQ(Rows(w->lstAll).size(), 3);
     EXPECT_EQ(Rows(w->lstSelect),
-              (QStringList{"|||LOCAL", "SCOTT|CRED1|SCOTT|DEST1", "SCOTT|CRED1|SCOTT|DEST1"}));
+              (QStringList{"|||LOCAL", "SCOTT|CRED1|SCOTT|DEST1", "SCOTT|CRED2|SCOTT|DEST1"}));
     // Delete removes the selected member only.
     Select(w->lstSelect, {2});
     QTest::keyClick(w->lstSelect, Qt::Key_Delete);
+    w->cmbCreObject->setText(QStringLiteral("CRED2"));
     Select(w->lstAll, {2});
     QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("btnIns")), Qt::LeftButton);
 
