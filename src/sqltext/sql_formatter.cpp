@@ -624,7 +624,13 @@ private:
             copied = false;
             return i;
         }
-        Put(QStringView(s).mid(i + 1, j - i - 1));
+        // The blanks stand between the AND or OR and its comment; the keyword
+        // goes behind the comment, which then stands one blank after the text
+        // before it, as any comment that follows text does.
+        if (pendingAndOr.isEmpty())
+            Put(QStringView(s).mid(i + 1, j - i - 1));
+        else if (!lineStart && !OutEndsWith(u' '))
+            Put(u' ');
         return CopyComment(j, copied, pendingAndOr);
     }
     void AfterDelimiter(qsizetype i);
@@ -1234,7 +1240,9 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
             Put(u' ');
         PutKw(w);
         qsizetype j = SkipBlanks(i);
-        if (s[j] == u';') {
+        // Read before the ";" is blanked out of the buffer below.
+        const bool semicolon = s[j] == u';';
+        if (semicolon) {
             Put(u';');
             if (j != i) {
                 buf[j] = u' ';
@@ -1247,7 +1255,7 @@ bool Formatter::BlockKeyword(qsizetype i, QStringView w) {
         }
         // "END LOOP label;" keeps its label; after the ";" the line ends
         // (not before a "/": on a line of its own it would end the unit)
-        if (s[j] == u';' && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/' &&
+        if (semicolon && !RestOfLineEmpty(j + 1) && s[SkipBlanks(j + 1)] != u'/' &&
             !IsPlusLine(SkipBlanks(j + 1)))
             LineBreak();
         return true;
@@ -1723,8 +1731,20 @@ qsizetype Formatter::CopyComment(qsizetype j, bool& copied, const QString& pendi
     blockCommentEnd = e - 1;
     PutOriginal(j, e);
     if (!pendingAndOr.isEmpty()) {
-        Put(u' ');
-        Put(KeywordColumn(pendingAndOr).trimmed() + u' ');
+        // The condition starts its own line after the comment, as it does
+        // when the input already has the comment before it.
+        LineBreak();
+        WriteIndent();
+        Put(KeywordColumn(pendingAndOr));
+        if (RestOfLineEmpty(e)) {
+            qsizetype after = SkipBlanks(e);
+            if (after < n && s[after] == u'\r')
+                ++after;
+            if (after < n && s[after] == u'\n')
+                ++after;
+            return after - 1;
+        }
+        return SkipBlanks(e) - 1;
     }
     if (RestOfLineEmpty(e)) {
         qsizetype after = SkipBlanks(e);

@@ -349,6 +349,39 @@ TEST(FormatSQLText, KeepsTokensAndIsIdempotentOnRealScripts) {
     }
 }
 
+// Each case came out differently when formatted a second time.
+TEST(FormatSQLText, ASecondFormattingChangesNothing) {
+    SqlFormatOptions commaFirst;
+    commaFirst.CommaPos = 1;
+    SqlFormatOptions indentFive;
+    indentFive.Indent = 5;
+    const struct {
+        const char* in;
+        SqlFormatOptions options;
+        const char* once;
+    } cases[] = {
+        // "END IF ;" with a blank before its ";" ends the line as "END IF;" does
+        {"begin if a then null; end if ;x := 1; end;",
+         {},
+         "BEGIN\n    IF A THEN\n        NULL;\n    END IF;\n    X := 1;\nEND;"},
+        {"end if ;*", commaFirst, "END IF;\n*"},
+        {"end\nif ;\x01", commaFirst, "END\n IF;\n\x01"},
+        // a comment after AND or OR stands one blank after the text, the condition on the next line
+        {"insert into and --", indentFive, "INSERT INTO --\n   AND"},
+        {"select a from b where x=1 and  --x\n c=1",
+         {},
+         "SELECT A\n  FROM B\n WHERE X = 1 --x\n   AND C = 1"},
+        {"select a from b where x=1 and/*x*/ c=1",
+         {},
+         "SELECT A\n  FROM B\n WHERE X = 1 /*x*/\n   AND C = 1"},
+    };
+    for (const auto& c : cases) {
+        const QString once = FormatSQLText(QString::fromUtf8(c.in), c.options);
+        EXPECT_EQ(once.toStdString(), Crlf(c.once).toStdString()) << c.in;
+        EXPECT_EQ(FormatSQLText(once, c.options).toStdString(), once.toStdString()) << c.in;
+    }
+}
+
 TEST(FormatSQLText, SurvivesBrokenAndHugeInput) {
     const QString broken[] = {
         QStringLiteral("select 'open"),
