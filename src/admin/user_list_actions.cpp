@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/server_release.h"
 #include "app/text_services.h"
 #include "connection/object_actions.h"
 #include "connection/object_actions_sql.h"
@@ -133,8 +134,11 @@ connection::TScriptRunOptions ListScriptOptions(const QString& path) {
     return options;
 }
 
-QString SchemaGrantQuery(bool dbaMode) {
+QString SchemaGrantQuery(bool dbaMode, int dbVer) {
+    // The object's type is listed from 12.1; a GRANT on a Java source or an
+    // edition names it.
     return QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME") +
+           (dbVer >= app::release::kOracle12_1 ? QStringLiteral(", TYPE") : QString()) +
            (dbaMode ? QStringLiteral(" FROM DBA_TAB_PRIVS WHERE OWNER = :OWNER")
                     : QStringLiteral(" FROM ALL_TAB_PRIVS WHERE TABLE_SCHEMA = :OWNER")) +
            QStringLiteral(" ORDER BY 1, 2, 3");
@@ -183,10 +187,12 @@ bool WriteListScripts(TfrmObject* owner, TListGrants grants,
         QStringList lines;
         if (grants == TListGrants::Schema) {
             QList<connection::TGrantRow> rows;
-            for (db::Query* q = owner->OpenSQL(SchemaGrantQuery(owner->DBAMODE), {e.name}); !q->Eof();
-                 q->Next())
+            const bool typed = owner->DBVer >= app::release::kOracle12_1;
+            for (db::Query* q = owner->OpenSQL(SchemaGrantQuery(owner->DBAMODE, owner->DBVer), {e.name});
+                 !q->Eof(); q->Next())
                 rows << connection::TGrantRow{q->Fields(0).AsString(), q->Fields(1).AsString(),
-                                              q->Fields(2).AsString(), q->Fields(3).AsString()};
+                                              q->Fields(2).AsString(), q->Fields(3).AsString(),
+                                              typed ? q->Fields(4).AsString() : QString()};
             owner->qryExec.Close();
             lines = connection::GrantLines(rows, e.name, G_ScriptOption.Owner, owner->UserName());
         } else {

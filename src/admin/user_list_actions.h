@@ -69,7 +69,7 @@ bool WriteListScripts(TfrmObject* owner, TListGrants grants,
 // The GRANT statements of one list row, each followed by "/": every privilege
 // granted on the objects of a schema (prefixed by the schema as the Owner
 // option says), or on a directory (ON DIRECTORY).
-QString SchemaGrantQuery(bool dbaMode);
+QString SchemaGrantQuery(bool dbaMode, int dbVer);
 QString DirectoryGrantQuery(bool dbaMode);
 QStringList DirectoryGrantLines(const QString& directory, const QList<QStringList>& rows);
 

@@ -200,13 +200,14 @@ void TObjectActions::OutputScript(int objectType, const QString& schema, const Q
     writeEncoded(stream, ScriptText(objectType, schema, objectName, newSchema, newObjectName));
 }
 
-QStringList TObjectActions::GrantLines(const QString& schema, const QString& objectName) {
+QStringList TObjectActions::GrantLines(const QString& schema, const QString& objectName,
+                                       const QString& typeName) {
     QList<TGrantRow> rows;
     qzo::platform::WaitCursor wait;
     for (qzo::db::Query* q = m_form->OpenSQL(GrantQuery(m_form->DBAMODE), {schema, objectName}); !q->Eof();
          q->Next())
         rows << TGrantRow{q->Fields(0).AsString(), q->Fields(1).AsString(), q->Fields(2).AsString(),
-                          q->Fields(3).AsString()};
+                          q->Fields(3).AsString(), typeName};
     m_form->qryExec.Close();
     return qzo::connection::GrantLines(rows, schema, G_ScriptOption.Owner, m_form->UserName());
 }
@@ -619,7 +620,7 @@ void TObjectActions::actScriptExecute() {
         [this](const TScriptEntry& e) { return ScriptText(GetObjectTypeCode(e.typeName), e.schema, e.name); },
         [this](const TScriptEntry& e) {
             QString text;
-            for (const QString& line : GrantLines(e.schema, e.name))
+            for (const QString& line : GrantLines(e.schema, e.name, e.typeName))
                 text += line + QStringLiteral("\r\n");
             return text;
         },

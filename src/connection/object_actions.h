@@ -42,7 +42,10 @@ public:
                       const QString& newSchema = QString(), const QString& newObjectName = QString());
     // The GRANT statements re-creating the privileges granted on one object,
     // each followed by "/". Server errors reach the caller.
-    QStringList GrantLines(const QString& schema, const QString& objectName);
+    // typeName: the object's type as the dictionary names it, for the GRANT's
+    // keyword (JAVA SOURCE ...); empty for a plain schema object.
+    QStringList GrantLines(const QString& schema, const QString& objectName,
+                           const QString& typeName = QString());
     // Appends GrantLines to stream, each line ended by CR LF, in the options'
     // file encoding without a byte-order mark.
     void OutputGrant(const QString& schema, const QString& objectName, QIODevice* stream);

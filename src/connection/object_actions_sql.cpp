@@ -326,7 +326,14 @@ QStringList GrantLines(const QList<TGrantRow>& rows, const QString& schema, int 
     QStringList lines;
     const bool prefix = ownerMode == 0 || (ownerMode == 1 && schema != loginUser);
     for (const TGrantRow& row : rows) {
-        const QString object = (prefix ? Q(schema) + QLatin1Char('.') : QString()) + Q(row.tableName);
+        const QString type = row.objectType.trimmed();
+        const bool keyword = type == QLatin1String("JAVA SOURCE") || type == QLatin1String("JAVA RESOURCE") ||
+                             type == QLatin1String("MINING MODEL") ||
+                             type == QLatin1String("SQL TRANSLATION PROFILE");
+        const bool schemaless = type == QLatin1String("EDITION") || type == QLatin1String("DIRECTORY");
+        const QString object = (schemaless || keyword ? type + QLatin1Char(' ') : QString()) +
+                               (prefix && !schemaless ? Q(schema) + QLatin1Char('.') : QString()) +
+                               Q(row.tableName);
         QString sql = QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") + object +
                       QStringLiteral(" TO ") + GranteeName(row.grantee);
         if (row.grantable == QLatin1String("YES"))

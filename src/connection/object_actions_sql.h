@@ -80,11 +80,15 @@ struct TGrantRow {
     QString privilege;
     QString grantable;
     QString tableName;
+    // The object's type as the dictionary names it ("JAVA SOURCE", "EDITION",
+    // ...); empty when it is not known.
+    QString objectType;
 };
 
 // The GRANT lines of the rows, each followed by "/". ownerMode is
 // TScriptOption.Owner (0 always, 1 when the schema is not the login user, 2 and
-// 3 never).
+// 3 never). A Java source or resource, a mining model and a translation profile
+// are named after their keyword; an edition or a directory has no schema.
 QStringList GrantLines(const QList<TGrantRow>& rows, const QString& schema, int ownerMode,
                        const QString& loginUser);
 

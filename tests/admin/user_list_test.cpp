@@ -12,6 +12,7 @@
 #include "app/catalog_plan.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
+#include "app/server_release.h"
 #include "app/services.h"
 #include "connection/script_output.h"
 #include "controls/input_controls.h"
@@ -351,12 +352,14 @@ protected:
                                                 : m_out.path() + QStringLiteral("/");
                 return true;
             });
-        server->on(SchemaGrantQuery(false))
+        server->on(SchemaGrantQuery(false, qzo::app::release::kOracle12_1))
             .returns({{"GRANTEE", FieldType::Varchar2},
                       {"PRIVILEGE", FieldType::Varchar2},
                       {"GRANTABLE", FieldType::Varchar2},
-                      {"TABLE_NAME", FieldType::Varchar2}},
-                     {{"PUBLIC", "SELECT", "NO", "EMP"}});
+                      {"TABLE_NAME", FieldType::Varchar2},
+                      {"TYPE", FieldType::Varchar2}},
+                     {{"PUBLIC", "SELECT", "NO", "EMP", "TABLE"},
+                      {"PUBLIC", "EXECUTE", "NO", "Hello", "JAVA SOURCE"}});
         answerUsers(120100, {user("HR", "LOCKED"), user("../evil", "OPEN")});
         w = openUsers();
     }
@@ -396,7 +399,8 @@ TEST_F(UserListScriptTest, SubFoldersByTypeAndHostileNamesStayInTheFolder) {
 }
 
 TEST_F(UserListScriptTest, GrantModesAndOneScript) {
-    const QString grant = QStringLiteral("GRANT SELECT ON EMP TO PUBLIC\r\n/\r\n");
+    const QString grant = QStringLiteral(
+        "GRANT SELECT ON EMP TO PUBLIC\r\n/\r\nGRANT EXECUTE ON JAVA SOURCE \"Hello\" TO PUBLIC\r\n/\r\n");
     G_ScriptOption.Grant = true;
     G_ScriptOption.Owner = 2;
     struct Case {

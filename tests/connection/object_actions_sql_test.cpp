@@ -180,6 +180,31 @@ TEST(GrantOutput, LinesPerOwnerModeWithFullPrivilegeNames) {
     EXPECT_TRUE(GrantLines({}, QStringLiteral("SCOTT"), 0, QStringLiteral("SCOTT")).isEmpty());
 }
 
+TEST(GrantOutput, ObjectsOutsideTheTableNamespaceAreNamedByTheirKeyword) {
+    const struct {
+        const char* type;
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"JAVA SOURCE", "Hello", "GRANT EXECUTE ON JAVA SOURCE SCOTT.\"Hello\" TO HR"},
+        {"JAVA RESOURCE", "res/app.properties",
+         "GRANT EXECUTE ON JAVA RESOURCE SCOTT.\"res/app.properties\" TO HR"},
+        {"MINING MODEL", "CHURN", "GRANT EXECUTE ON MINING MODEL SCOTT.CHURN TO HR"},
+        {"SQL TRANSLATION PROFILE", "P1", "GRANT EXECUTE ON SQL TRANSLATION PROFILE SCOTT.P1 TO HR"},
+        {"EDITION", "E2", "GRANT EXECUTE ON EDITION E2 TO HR"},
+        {"DIRECTORY", "DATA_DIR", "GRANT EXECUTE ON DIRECTORY DATA_DIR TO HR"},
+        {"PACKAGE", "PKG", "GRANT EXECUTE ON SCOTT.PKG TO HR"},
+        {"", "PKG", "GRANT EXECUTE ON SCOTT.PKG TO HR"},
+    };
+    for (const auto& c : cases) {
+        const TGrantRow row{QStringLiteral("HR"), QStringLiteral("EXECUTE"), QStringLiteral("NO"),
+                            QString::fromUtf8(c.name), QString::fromUtf8(c.type)};
+        EXPECT_EQ(GrantLines({row}, QStringLiteral("SCOTT"), 0, QStringLiteral("HR")).value(0).toStdString(),
+                  c.line)
+            << c.type;
+    }
+}
+
 TEST(ReplaceToken, WholeIdentifiersInCodeOnly) {
     // clang-format off
     const struct { const char* line; const char* from; const char* to; const char* result; } cases[] = {
