@@ -53,6 +53,10 @@ public:
     // Runs of statements asked about as a whole that are running now; their
     // statements are not asked about one by one.
     int GuardedRuns = 0;
+    // The statements of the program's own work running now that the read-only
+    // mark lets through: they write only what is rolled back at once (the plan
+    // table's rows of an execution plan).
+    QStringList OwnWorkStatements;
     // The marks as window captions show them: "【本番】", "【本番・読み取り専用】",
     // or empty.
     QString MarkCaption() const;

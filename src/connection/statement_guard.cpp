@@ -2,10 +2,12 @@
 
 #include "app/db_form.h"
 #include "app/message_boxes.h"
+#include "db/connection.h"
 #include "db/errors.h"
 #include "db/sql_text.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/wait_cursor.h"
 
 #include <vector>
@@ -147,7 +149,7 @@ void RefuseReadOnly(const TqzDBForm* cw, const QString& statement) {
 }  // namespace
 
 void CheckMarkedStatement(const TqzDBForm* cw, const QString& sql) {
-    if (!cw || !cw->ProductionMark)
+    if (!cw || !cw->ProductionMark || cw->OwnWorkStatements.contains(sql))
         return;
     const TStatementGuard g = GuardStatement(sql);
     const bool refuse = cw->ReadOnlyMark && g.changes;
@@ -185,6 +187,28 @@ bool TGuardedRun::Confirm(const QStringList& statements) {
 TGuardedRun::~TGuardedRun() {
     if (m_counted && m_cw)
         --m_cw->GuardedRuns;
+}
+
+TOwnWork::TOwnWork(TqzDBForm* cw, const QStringList& statements) : m_cw(cw) {
+    if (!cw)
+        return;
+    if (qzo::db::Connection* c = cw->dbsMain())
+        c->BeginOwnWork();
+    cw->OwnWorkStatements = statements;
+}
+
+TOwnWork::~TOwnWork() {
+    if (!m_cw)
+        return;
+    m_cw->OwnWorkStatements.clear();
+    if (qzo::db::Connection* c = m_cw->dbsMain()) {
+        try {
+            c->EndOwnWork();
+        } catch (const qzo::Error&) {
+            // A session that fails the rollback is lost or will be found so by
+            // its next statement; the work's rows die with it.
+        }
+    }
 }
 
 }  // namespace qzo::connection

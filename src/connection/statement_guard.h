@@ -64,4 +64,19 @@ private:
     bool m_counted = false;
 };
 
+// The program's own work on the connection window's main session that writes
+// only what it rolls back at once (an execution plan in the plan table): while
+// it lives, these statements pass the read-only mark and run outside the
+// server's read-only transaction, and its end rolls back all it wrote.
+class TOwnWork {
+public:
+    TOwnWork(TqzDBForm* cw, const QStringList& statements);
+    ~TOwnWork();
+    TOwnWork(const TOwnWork&) = delete;
+    TOwnWork& operator=(const TOwnWork&) = delete;
+
+private:
+    QPointer<TqzDBForm> m_cw;
+};
+
 }  // namespace qzo::connection

@@ -263,7 +263,7 @@ void Connection::checkStatement(const QString& sql) {
 }
 
 void Connection::startReadOnlyTransaction() {
-    if (!m_readOnlyTransactions || !m_readOnlyPending || !m_session || m_lost)
+    if (!m_readOnlyTransactions || !m_readOnlyPending || m_ownWork || !m_session || m_lost)
         return;
     m_readOnlyPending = false;
     try {
@@ -281,6 +281,24 @@ void Connection::startReadOnlyTransaction() {
         if (e.ErrorCode() != 1453)
             throw;
     }
+}
+
+void Connection::BeginOwnWork() {
+    if (!m_readOnlyTransactions || m_ownWork)
+        return;
+    // A read-only transaction holds no change, so ending it loses nothing.
+    if (!m_readOnlyPending)
+        Rollback();
+    m_ownWork = true;
+}
+
+void Connection::EndOwnWork() {
+    if (!m_ownWork)
+        return;
+    m_ownWork = false;
+    m_readOnlyPending = m_readOnlyTransactions;
+    if (Connected())
+        Rollback();
 }
 
 void Connection::SetReadOnlyTransactions(bool on) {

@@ -129,6 +129,13 @@ public:
     // For queries, right before a statement runs: SET TRANSACTION READ ONLY when
     // a transaction starts with it.
     void startReadOnlyTransaction();
+    // The program's own work that writes only what it rolls back at once (an
+    // execution plan in the plan table), which a read-only transaction would
+    // refuse: Begin ends the read-only transaction, the work runs in a
+    // transaction of its own, and End rolls that back, so the next statement
+    // starts read-only again. Without read-only transactions both do nothing.
+    void BeginOwnWork();
+    void EndOwnWork();
 
     void StartTransaction();
     void Commit();
@@ -189,6 +196,7 @@ private:
     StatementCheck m_statementCheck;
     bool m_readOnlyTransactions = false;
     bool m_readOnlyPending = false;  // the next statement starts a transaction
+    bool m_ownWork = false;          // between BeginOwnWork and EndOwnWork
     QString m_logonWarning;
     std::vector<Query*> m_queries;
     std::unique_ptr<SessionWorker> m_worker;

@@ -8,6 +8,7 @@
 #include "app/text_services.h"
 #include "connection/client_info.h"
 #include "connection/object_window.h"
+#include "connection/statement_guard.h"
 #include "controls/tree_view.h"
 #include "db/errors.h"
 #include "db/query.h"
@@ -453,6 +454,9 @@ void TfraExplan::ShowPlan() {
     const QString table = PlanTableSQLName(G_Option.PlanTable);
     const QString id = G_Option.PlanTableID;
     qzo::platform::WaitCursor wait;
+    // The plan table's rows are rolled back below: a read-only connection lets
+    // them be written, outside its read-only transaction.
+    const qzo::connection::TOwnWork own(cw, {PlanDeleteSQL(table, id), ExplainPlanSQL(table, id, FSQL)});
     cw->ExecuteSQL(QStringLiteral("SAVEPOINT ") + kPlanSavepoint);
     try {
         cw->ExecuteSQL(PlanDeleteSQL(table, id));

@@ -90,6 +90,64 @@ protected:
     TfraExplan* frame = nullptr;
 };
 
+// A read-only connection: the plan table's rows are written outside its
+// read-only transaction, which the server would refuse them in, and rolled
+// back with the transaction of their own; the mark refuses the user's own
+// changes as before.
+TEST_F(ExplainFrameTest, PlanOnAReadOnlyConnectionIsWrittenAndRolledBackOutsideItsReadOnlyTransaction) {
+    const auto calls = [this] {
+        QStringList out;
+        for (const qzo::test::LogEntry& e : server->log())
+            if (e.kind == qzo::test::LogEntry::Kind::Execute)
+                out << e.sql;
+            else if (e.kind == qzo::test::LogEntry::Kind::Rollback)
+                out << QStringLiteral("rollback");
+        return out;
+    };
+    cw->SetMarks(true, true);
+    cw->ExecuteSQL(QStringLiteral("SELECT 1 FROM DUAL"));
+    answerPlan();
+    frame->btnStat->setChecked(false);
+    frame->SetSQL(QStringLiteral("SELECT * FROM EMP;"));
+    {
+        qzo::test::ScriptedResponder responder;
+        frame->ShowData();
+        EXPECT_TRUE(responder.messages().isEmpty());
+    }
+    EXPECT_EQ(frame->lstPlan->topLevelItemCount(), 1);
+    cw->ExecuteSQL(QStringLiteral("SELECT 2 FROM DUAL"));
+    EXPECT_EQ(calls(), (QStringList{"SET TRANSACTION READ ONLY", "SELECT 1 FROM DUAL", "rollback",
+                                    "SAVEPOINT QZO$SV1", kDelete, kExplainHead + "SELECT * FROM EMP\n",
+                                    qzo::sql::PlanSelectSQL("PLAN_TABLE", "Quillmere", true),
+                                    "ROLLBACK WORK TO QZO$SV1", "rollback", "SET TRANSACTION READ ONLY",
+                                    "SELECT 2 FROM DUAL"}));
+
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    EXPECT_THROW(cw->ExecuteSQL(kDelete), qzo::platform::EAbort);
+    EXPECT_EQ(responder.messages().size(), 1u);
+    EXPECT_TRUE(server->statements().isEmpty());
+}
+
+// A plan table that cannot be written ends the work all the same: the next
+// statement starts read-only again.
+TEST_F(ExplainFrameTest, AFailedPlanOnAReadOnlyConnectionStillEndsItsOwnTransaction) {
+    cw->SetMarks(true, true);
+    server->on(kDelete).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    frame->btnStat->setChecked(false);
+    frame->SetSQL(QStringLiteral("SELECT * FROM EMP;"));
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        frame->ShowData();
+        EXPECT_EQ(responder.messages().size(), 1u);
+    }
+    server->clearLog();
+    cw->ExecuteSQL(QStringLiteral("SELECT 2 FROM DUAL"));
+    EXPECT_EQ(server->statements(), (QStringList{"SET TRANSACTION READ ONLY", "SELECT 2 FROM DUAL"}));
+}
+
 TEST_F(ExplainFrameTest, SetSQLDropsOneSemicolonAndTakesNoBindsForCreate) {
     frame->SetSQL(QStringLiteral("  select :a from dual;; "));
     EXPECT_EQ(frame->SQL(), QStringLiteral("select :a from dual;\n"));
