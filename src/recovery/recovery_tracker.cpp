@@ -93,6 +93,14 @@ void TRecoveryTracker::WriteNow() {
             m_window->OwnerForm()->UserName() + QLatin1Char('@') + m_window->OwnerForm()->DatabaseName();
     if (m_what.describe)
         m_what.describe(w);
+    if (m_origin && w.connection.isEmpty()) {
+        // Opened without a connection at the last start: a next start offers
+        // the text again for the connection and the object it was written for.
+        const QString file = w.file;
+        w = *m_origin;
+        if (!file.isEmpty())
+            w.file = file;
+    }
     if (m_text.caret)
         m_text.caret(w.caretLine, w.caretIndex);
     entry.text = m_text.utf8();
@@ -103,6 +111,8 @@ void TRecoveryTracker::WriteNow() {
 }
 
 void TRecoveryTracker::Restore(const TRecoveryEntry& entry) {
+    if (!entry.window.connection.isEmpty() && !(m_window && m_window->OwnerForm()))
+        m_origin = entry.window;
     m_restoring = true;
     m_text.restore(entry.text, entry.window.caretLine, entry.window.caretIndex);
     m_restoring = false;

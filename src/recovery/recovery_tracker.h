@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QsciScintilla;
@@ -75,6 +76,9 @@ private:
     bool m_dirty = false;
     bool m_written = false;  // an entry of this tracker is in the store
     bool m_restoring = false;
+    // Where a restored text came from while its window has no connection of
+    // its own: its copy keeps naming that connection and object.
+    std::optional<TRecoveryWindow> m_origin;
 };
 
 // The one call a window makes for an editor control.

@@ -255,6 +255,20 @@ TEST_F(RecoveryAtStart, WithoutAConnectionEveryTextOpensAtOnceInAnSQLWindow) {
     EXPECT_EQ(windows[0]->editor->text(), QStringLiteral("PACKAGE PKG_A IS"));
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(start->Waiting(), 0);
+    // Its copy still names the connection and the object it was written for,
+    // so that a run that ends again leaves it to be offered for them.
+    windows[0]->editor->append(QStringLiteral(" x"));
+    recovery().WriteAllNow();
+    const QStringList names = entries();
+    ASSERT_EQ(names.size(), 1);
+    const auto copy = entry(names.first());
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->window.connection, QStringLiteral("HR@PDB1"));
+    EXPECT_EQ(copy->window.objectType, 53);
+    EXPECT_EQ(copy->window.schema, QStringLiteral("SCOTT"));
+    EXPECT_EQ(copy->window.objectName, QStringLiteral("PKG_A"));
+    EXPECT_EQ(copy->window.kind, QStringLiteral("PACKAGE"));
+    EXPECT_EQ(copy->text, QByteArray("PACKAGE PKG_A IS x"));
 }
 
 TEST_F(RecoveryAtStart, RestoresThatNeverOpenedAreOfferedAgainAtTheNextStart) {
