@@ -106,6 +106,9 @@ public:
     QString SaveValue() const { return m_saveValue; }
     void SetSaveValue(const QString& value) { m_saveValue = value; }
     QString Text() const { return text(); }
+    // Without copying the text: a script of many megabytes is asked this on
+    // every keystroke.
+    bool HasText() const { return length() > 0; }
     void SetText(const QString& value) { setText(value); }
 
     void BeginUpdate();

@@ -219,7 +219,7 @@ void TAIPanel::timAITimer() {
 
 void TAIPanel::UpdateActions() {
     const bool on = G_Option.UseAI;
-    const bool hasText = !m_frame->txtSQL->Text().isEmpty();
+    const bool hasText = m_frame->txtSQL->HasText();
     actSyntaxCheck->setEnabled(on && hasText);
     actSQLFormatAI->setEnabled(on && hasText);
     actAnyPrompt->setEnabled(on && hasText && !L_bAnyPromptTextEmpty);

@@ -651,7 +651,7 @@ TCategoryPanel* TfraMemo::Panel(int index) const {
 void TfraMemo::UpdateActions() {
     if (!trvObject || !lstObject || !Action(QStringLiteral("actSaveFile")))
         return;
-    const bool hasText = !txtSQL->text().isEmpty();
+    const bool hasText = txtSQL->HasText();
     Action(QStringLiteral("actSaveNewFile"))->setEnabled(hasText);
     Action(QStringLiteral("actSaveFile"))->setEnabled(hasText);
     Action(QStringLiteral("actRowMarkNext"))->setEnabled(txtSQL->UsingRowMark());

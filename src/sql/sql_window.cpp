@@ -597,8 +597,13 @@ void TfrmSQL::chkSemikoronClick() {
 }
 
 bool TfrmSQL::actExecUpdate() const {
-    const QString text = fraMemo->txtSQL->Text();
-    return !text.isEmpty() && text != QLatin1String("\r\n") && text != QLatin1String("\n");
+    const TqzMemo* memo = fraMemo->txtSQL;
+    if (!memo->HasText())
+        return false;
+    if (memo->length() > 2)
+        return true;  // longer than a lone line break: no copy of a long script
+    const QString text = memo->Text();
+    return text != QLatin1String("\r\n") && text != QLatin1String("\n");
 }
 
 int TfrmSQL::EditorLineCount() const {
@@ -668,7 +673,7 @@ void TfrmSQL::DBChange() {
 }
 
 void TfrmSQL::UpdateActions() {
-    const bool text = !fraMemo->txtSQL->Text().isEmpty();
+    const bool text = fraMemo->txtSQL->HasText();
     actExec->setEnabled(actExecUpdate());
     actSave->setEnabled(text);
     actOutput->setEnabled(text);

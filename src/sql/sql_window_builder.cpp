@@ -279,7 +279,8 @@ void TfrmSQL::BuildBuilder() {
     connect(actDelTable, &QAction::triggered, this,
             [this, guard] { guard([this] { actDelTableExecute(); }); });
     connect(fraMemo->txtSQL, &TqzMemo::textChanged, this, [this] {
-        if (!m_syncing)
+        // A hidden builder takes the text when it is shown: no copy per keystroke.
+        if (!m_syncing && !pnlBuild->isHidden())
             m_designer->Text = fraMemo->txtSQL->Text();
     });
 }
