@@ -566,7 +566,15 @@ void TfraExplan::ShowStat() {
         return;
     }
     qzo::platform::WaitCursor wait;
-    cw->ExecuteSQL(QStringLiteral("SAVEPOINT SV2"));
+    // A read-only transaction refuses a savepoint, and has nothing to roll back:
+    // only a query gets past a read-only connection.
+    const bool readOnly = cw->dbsMain() && cw->dbsMain()->ReadOnlyTransactions();
+    const auto back = [cw, readOnly] {
+        if (!readOnly)
+            cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO SV2"));
+    };
+    if (!readOnly)
+        cw->ExecuteSQL(QStringLiteral("SAVEPOINT SV2"));
     try {
         qzo::db::Connection* bg = cw->dbsBG();
         if (bg && !bg->Connected()) {
@@ -578,7 +586,7 @@ void TfraExplan::ShowStat() {
         if (!bg || !bg->Connected()) {
             ShowMessageBox(QStringLiteral("統計用セッションの接続に失敗しました。"),
                            mb::OK | mb::ICONWARNING);
-            cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO SV2"));
+            back();
             return;
         }
         std::vector<qint64> before, after;
@@ -587,7 +595,7 @@ void TfraExplan::ShowStat() {
         } catch (const qzo::db::EOracleError&) {
             ShowMessageBox(QStringLiteral("権限が不足している為、情報を表示する事が出来ません。"),
                            mb::OK | mb::ICONWARNING);
-            cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO SV2"));
+            back();
             return;
         }
         const qint64 rows = ExecuteForStatistics();
@@ -596,10 +604,11 @@ void TfraExplan::ShowStat() {
             lstStat->topLevelItem(i)->setText(1, QString::number(after[size_t(i)] - before[size_t(i)]));
         lstStat->topLevelItem(10)->setText(1, QString::number(rows));
     } catch (...) {
-        RollbackQuietly(cw, QStringLiteral("SV2"));
+        if (!readOnly)
+            RollbackQuietly(cw, QStringLiteral("SV2"));
         throw;
     }
-    cw->ExecuteSQL(QStringLiteral("ROLLBACK WORK TO SV2"));
+    back();
 }
 
 void TfraExplan::btnPlanClick() {

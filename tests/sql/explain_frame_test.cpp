@@ -130,6 +130,27 @@ TEST_F(ExplainFrameTest, PlanOnAReadOnlyConnectionIsWrittenAndRolledBackOutsideI
     EXPECT_TRUE(server->statements().isEmpty());
 }
 
+// Statistics of a query on a read-only connection: no savepoint, which the
+// read-only transaction would refuse, and nothing to roll back.
+TEST_F(ExplainFrameTest, StatisticsOnAReadOnlyConnectionTakeNoSavepoint) {
+    cw->SetMarks(true, true);
+    server->onFragment(QStringLiteral("V$SESSTAT"))
+        .returns({{"NAME", FieldType::Varchar2}, {"VALUE", FieldType::Number}}, StatRows(100))
+        .then()
+        .returns({{"NAME", FieldType::Varchar2}, {"VALUE", FieldType::Number}}, StatRows(130));
+    server->on(QStringLiteral("SELECT * FROM EMP")).returns({{"EMPNO", FieldType::Number}}, {{1}, {2}});
+    frame->btnPlan->setChecked(false);
+    frame->btnStat->setChecked(true);
+    frame->SetSQL(QStringLiteral("SELECT * FROM EMP;"));
+    qzo::test::ScriptedResponder responder;
+    frame->ShowData();
+    EXPECT_TRUE(responder.messages().isEmpty());
+    // the statistics session's transaction is made read-only too
+    EXPECT_EQ(mainStatements(),
+              (QStringList{"SET TRANSACTION READ ONLY", "SET TRANSACTION READ ONLY", "SELECT * FROM EMP"}));
+    EXPECT_EQ(frame->lstStat->topLevelItem(0)->text(1), QStringLiteral("30"));
+}
+
 // A plan table that cannot be written ends the work all the same: the next
 // statement starts read-only again.
 TEST_F(ExplainFrameTest, AFailedPlanOnAReadOnlyConnectionStillEndsItsOwnTransaction) {
