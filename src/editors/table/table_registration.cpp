@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 
-void RegisterTableEditor() {
+void RegisterTableEditors() {
     using namespace qzo::app;
     TWindowKind kind;
     kind.name = QStringLiteral("TfrmTable");
