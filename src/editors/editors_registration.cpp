@@ -32,6 +32,8 @@
 
 void RegisterEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmDDLExec;
+    using qzo::editors::TfrmDDLPreview;
     catalog().Provide<SvcShowDDL>(
         [](const TDDLScript& script, const QString& schema, const QString& objName) {
             return TfrmDDLPreview::ShowWindow(script, schema, objName);

@@ -8,6 +8,7 @@
 
 void RegisterConstraintEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmConst;
     TWindowKind constraint;
     constraint.name = QStringLiteral("TfrmConst");
     constraint.objectTypes = {otConstraint};

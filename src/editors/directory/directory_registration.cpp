@@ -7,6 +7,7 @@
 
 void RegisterDirectoryEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmDir;
     TWindowKind dir;
     dir.name = QStringLiteral("TfrmDir");
     dir.objectTypes = {otDirectory};

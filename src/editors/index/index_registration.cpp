@@ -7,6 +7,7 @@
 
 void RegisterIndexEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmIndex;
     TWindowKind index;
     index.name = QStringLiteral("TfrmIndex");
     index.objectTypes = {otIndex, otIndexPartition};

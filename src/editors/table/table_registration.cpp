@@ -10,6 +10,7 @@
 
 void RegisterTableEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmTable;
     TWindowKind kind;
     kind.name = QStringLiteral("TfrmTable");
     kind.objectTypes = {otTable, otTablePartition};
