@@ -56,9 +56,9 @@ void BM_Run10000Statements(benchmark::State& state) {
         for (int i = 0; i < 10000; ++i)
             lines << QStringLiteral("INSERT INTO T VALUES (%1)").arg(i) << QStringLiteral("/");
         script.AppendLines(lines);
-        TfrmDDLExec::ShowWindow(&form, script);
-        TfrmDDLExec::WaitProc();
-        if (!script.IsEmpty() || TfrmDDLExec::ErrorCount() != 0)
+        qzo::editors::TfrmDDLExec::ShowWindow(&form, script);
+        qzo::editors::TfrmDDLExec::WaitProc();
+        if (!script.IsEmpty() || qzo::editors::TfrmDDLExec::ErrorCount() != 0)
             state.SkipWithError("the run did not end cleanly");
         server.clearLog();
     }

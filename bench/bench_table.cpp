@@ -135,7 +135,7 @@ void BM_OpenTableOf1000Columns(benchmark::State& state) {
     BenchDBForm form;
     BenchMain main;
     for (auto _ : state) {
-        TfrmTable* w = TfrmTable::Open(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"));
+        auto* w = qzo::editors::TfrmTable::Open(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"));
         if (w->grdColumn->RowCount() != 1002)
             state.SkipWithError("the columns did not load");
         state.PauseTiming();
@@ -169,7 +169,7 @@ void BM_InsertScriptOfAMillionRows(benchmark::State& state) {
     for (auto _ : state) {
         QFile file(dir.filePath(QStringLiteral("big.sql")));
         file.open(QIODevice::WriteOnly);
-        TfrmTable::GetScript(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"), &file);
+        qzo::editors::TfrmTable::GetScript(&form, QStringLiteral("SCOTT"), QStringLiteral("BIG"), &file);
         file.close();
         state.counters["MB"] = double(file.size()) / (1024 * 1024);
         server.clearLog();

@@ -158,7 +158,7 @@ QStringList DirectoryGrantLines(const QString& directory, const QList<QStringLis
     QStringList lines;
     for (const QStringList& row : rows) {
         QString sql = QStringLiteral("GRANT ") + row.value(1).trimmed() + QStringLiteral(" ON DIRECTORY ") +
-                      ::QuoteName(directory) + QStringLiteral(" TO ") + connection::GranteeName(row.value(0));
+                      ::QuoteName(directory) + QStringLiteral(" TO ") + ::GranteeName(row.value(0));
         if (row.value(2) == QLatin1String("YES"))
             sql += QStringLiteral(" WITH GRANT OPTION");
         lines << sql << QStringLiteral("/");

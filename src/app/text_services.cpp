@@ -115,6 +115,10 @@ QString QuoteName(const QString& name) {
     return QuoteName(name, UtilityUseLowerName());
 }
 
+QString GranteeName(const QString& grantee) {
+    return grantee == QLatin1String("PUBLIC") ? grantee : QuoteName(grantee);
+}
+
 QString UnquoteName(const QString& name) {
     if (name.isEmpty() || name[0] != u'"')
         return name;

@@ -45,6 +45,10 @@ QString QuoteName(const QString& name, bool useLowerName);
 // As above with the general option UseLowerName.
 QString QuoteName(const QString& name);
 
+// A grantee as a GRANT or REVOKE names it: PUBLIC is the keyword, every other
+// user or role a name through QuoteName.
+QString GranteeName(const QString& grantee);
+
 // The text inside a leading double-quoted name, doubled quotes made single (text
 // after the closing quote dropped; without one the rest is taken). Other names
 // come back unchanged.

@@ -309,10 +309,6 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
 // ---------------------------------------------------------------------------
 // Grants
 
-QString GranteeName(const QString& grantee) {
-    return grantee == QLatin1String("PUBLIC") ? grantee : Q(grantee);
-}
-
 QString GrantQuery(bool dbaMode) {
     return QStringLiteral("SELECT GRANTEE, PRIVILEGE, GRANTABLE, TABLE_NAME") +
            (dbaMode
@@ -335,7 +331,7 @@ QStringList GrantLines(const QList<TGrantRow>& rows, const QString& schema, int 
                                (prefix && !schemaless ? Q(schema) + QLatin1Char('.') : QString()) +
                                Q(row.tableName);
         QString sql = QStringLiteral("GRANT ") + row.privilege.trimmed() + QStringLiteral(" ON ") + object +
-                      QStringLiteral(" TO ") + GranteeName(row.grantee);
+                      QStringLiteral(" TO ") + ::GranteeName(row.grantee);
         if (row.grantable == QLatin1String("YES"))
             sql += QStringLiteral(" WITH GRANT OPTION");
         lines << sql << QStringLiteral("/");

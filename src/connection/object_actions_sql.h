@@ -67,10 +67,6 @@ QString CompileStatement(int objectType, const QString& schema, const QString& n
 
 // --- grants ---------------------------------------------------------------------
 
-// A grantee as a GRANT or REVOKE names it: PUBLIC is the keyword, every other
-// user or role a quoted name.
-QString GranteeName(const QString& grantee);
-
 // The privileges granted on one object. Names are compared exactly (no pattern
 // characters) and privilege names come whole.
 QString GrantQuery(bool dbaMode);

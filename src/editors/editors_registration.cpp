@@ -9,28 +9,31 @@
 #include "connection/ddl_pipeline.h"
 #include "connection/statement_guard.h"
 #include "editors/cluster/cluster_registration.h"
-#include "editors/common/editor_kit.h"
+#include "editors/constraint/constraint_registration.h"
 #include "editors/ddl/ddl_exec.h"
 #include "editors/ddl/ddl_preview.h"
-#include "editors/directory/directory_editor.h"
+#include "editors/directory/directory_registration.h"
 #include "editors/index/index_registration.h"
 #include "editors/java/java_registration.h"
 #include "editors/misc/misc_registration.h"
+#include "editors/mview/mview_registration.h"
 #include "editors/mviewlog/mviewlog_registration.h"
 #include "editors/pdb/pdb_registration.h"
 #include "editors/refresh/refresh_registration.h"
-#include "editors/sequence/sequence_editor.h"
+#include "editors/sequence/sequence_registration.h"
 #include "editors/source/source_registration.h"
-#include "editors/synonym/synonym_editor.h"
+#include "editors/synonym/synonym_registration.h"
 #include "editors/table/table_registration.h"
+#include "editors/tablespace/tablespace_registration.h"
+#include "editors/trigger/trigger_registration.h"
 #include "editors/user/user_registration.h"
-#include "editors/views_registration.h"
+#include "editors/view/view_registration.h"
 #include "platform/application.h"
-
-#include <QBuffer>
 
 void RegisterEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmDDLExec;
+    using qzo::editors::TfrmDDLPreview;
     catalog().Provide<SvcShowDDL>(
         [](const TDDLScript& script, const QString& schema, const QString& objName) {
             return TfrmDDLPreview::ShowWindow(script, schema, objName);
@@ -68,64 +71,16 @@ void RegisterEditors() {
             return true;
         });
 
-    // The directory editor opens directories from the object list.
-    TWindowKind dir;
-    dir.name = QStringLiteral("TfrmDir");
-    dir.objectTypes = {otDirectory};
-    dir.caption = GetObjectTypeName(otDirectory);
-    dir.helpTopic = 40800;
-    dir.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmDir::Open(cw, r.newObject ? QString() : r.objectName);
-    };
-    dir.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return qzo::editors::ScriptInMemory(
-            [&](QIODevice* stream) { TfrmDir::GetScript(cw, r.objectName, stream); });
-    };
-    catalog().AddWindowKind(std::move(dir));
-
-    TWindowKind seq;
-    seq.name = QStringLiteral("TfrmSeq");
-    seq.objectTypes = {otSequence};
-    seq.caption = GetObjectTypeName(otSequence);
-    seq.helpTopic = 11300;
-    seq.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return qzo::editors::TfrmSeq::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
-    };
-    seq.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return qzo::editors::ScriptInMemory(
-            [&](QIODevice* stream) { qzo::editors::TfrmSeq::GetScript(cw, r.schema, r.objectName, stream); });
-    };
-    catalog().AddWindowKind(std::move(seq));
-
-    TWindowKind synonym;
-    synonym.name = QStringLiteral("TfrmSynonym");
-    synonym.objectTypes = {otSynonym};
-    synonym.caption = GetObjectTypeName(otSynonym);
-    synonym.helpTopic = 11500;
-    synonym.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        auto* w =
-            qzo::editors::TfrmSynonym::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.openMode);
-        // Asked for the referenced object: the synonym's target opens as well.
-        if (w && r.showRefObject)
-            w->actOpenExecute();
-        return w;
-    };
-    synonym.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return qzo::editors::ScriptInMemory([&](QIODevice* stream) {
-            qzo::editors::TfrmSynonym::GetScript(cw, r.schema, r.objectName, stream);
-        });
-    };
-    catalog().AddWindowKind(std::move(synonym));
-    // The object list's create-synonym action: a new synonym for each object.
-    catalog().Provide<SvcNewSynonymFor>([](TqzDBForm* cw, const QString& schema, const QString& tableSchema,
-                                           const QString& tableName, const QString& objectType) -> QWidget* {
-        return qzo::editors::TfrmSynonym::Open(cw, schema, QString(), omDefine, tableSchema, tableName,
-                                               objectType);
-    });
-
-    RegisterTableEditor();
-    RegisterIndexConstraintEditors();
+    RegisterTableEditors();
+    RegisterIndexEditors();
+    RegisterConstraintEditors();
     RegisterViewEditors();
+    RegisterTriggerEditors();
+    RegisterMViewEditors();
+    RegisterTablespaceEditors();
+    RegisterSequenceEditors();
+    RegisterSynonymEditors();
+    RegisterDirectoryEditors();
     RegisterRefreshEditors();
     RegisterPdbEditors();
     RegisterMiscEditors();

@@ -94,6 +94,22 @@ TEST(TextServices, QuoteName_FollowsTheIdentifierRuleAndRefusesUnsafeInput) {
     }
 }
 
+TEST(TextServices, GranteeNameWritesPublicAsTheKeywordAndQuotesEveryOtherName) {
+    struct Case {
+        const char *in, *out;
+    };
+    const Case cases[] = {
+        {"PUBLIC", "PUBLIC"},      // the keyword, never the quoted identifier "PUBLIC"
+        {"public", "\"public\""},  // a lower-case name is a user of its own
+        {"HR", "HR"},
+        {"App User", "\"App User\""},
+        {"\"PUBLIC\"", "\"PUBLIC\""},  // already quoted: taken as the name it is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GranteeName(u(c.in)), u(c.out)) << c.in;
+    EXPECT_THROW(GranteeName(u("A\"B")), EInvalidName);
+}
+
 TEST(TextServices, QuoteStrUnquoteNameAndQualifyName) {
     EXPECT_EQ(QuoteStr(QStringLiteral("it's")), QStringLiteral("'it''s'"));
     EXPECT_EQ(QuoteStr(QString()), QStringLiteral("''"));

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace qzo::editors;
+
 namespace mb = qzo::platform::mb;
 using qzo::app::TDDLScript;
 

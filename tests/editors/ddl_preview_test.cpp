@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace qzo::editors;
+
 namespace mb = qzo::platform::mb;
 using qzo::app::TDDLScript;
 

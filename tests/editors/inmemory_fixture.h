@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-class InMemoryHostForm : public TqzForm, public IInMemoryHost {
+class InMemoryHostForm : public TqzForm, public qzo::editors::IInMemoryHost {
     Q_OBJECT
 public:
     InMemoryHostForm() {
@@ -47,7 +47,7 @@ public:
         grdColumn->setColCount(7);
         fraStorage = new TfraStorage(tabDefine);
         auto* imLayout = new QVBoxLayout(tabInMemory);
-        fraInMemory = new TfraInMemory(tabInMemory);
+        fraInMemory = new qzo::editors::TfraInMemory(tabInMemory);
         imLayout->addWidget(fraInMemory);
         resize(900, 600);
     }
@@ -77,7 +77,7 @@ public:
     QWidget* tabInMemory = nullptr;
     qzo::controls::TqzStringGrid* grdColumn = nullptr;
     TfraStorage* fraStorage = nullptr;
-    TfraInMemory* fraInMemory = nullptr;
+    qzo::editors::TfraInMemory* fraInMemory = nullptr;
 };
 
 // The dictionary of one table: the statements the frame sends, answered.

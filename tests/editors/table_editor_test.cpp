@@ -48,6 +48,7 @@
 #include <gtest/gtest.h>
 
 using namespace qzo::editors::table;
+using namespace qzo::editors;
 using qzo::controls::TqzStringGrid;
 using qzo::controls::TqzTreeNode;
 using qzo::test::Call;

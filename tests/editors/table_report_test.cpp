@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using namespace qzo::editors::table;
+using namespace qzo::editors;
 using qzo::test::FieldType;
 using qzo::test::Row;
 namespace mb = qzo::platform::mb;

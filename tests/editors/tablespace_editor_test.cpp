@@ -10,8 +10,8 @@
 #include "counting_run.h"
 #include "db/errors.h"
 #include "editors/tablespace/tablespace_editor.h"
+#include "editors/tablespace/tablespace_registration.h"
 #include "editors/tablespace/tablespace_source.h"
-#include "editors/views_registration.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -425,7 +425,7 @@ TEST_F(TablespaceEditorTest, DeleteTakesTheContentsAndCoalesceReloads) {
 TEST_F(TablespaceEditorTest, ScriptOutputFollowsTheScriptOptions) {
     G_ScriptOption.Storage = false;
     G_ScriptOption.CacheLog = false;
-    RegisterViewEditors();
+    RegisterTablespaceEditors();
     qzo::app::TScriptRequest request;
     request.objectType = otTablespace;
     request.objectName = QStringLiteral("USERS");
@@ -440,7 +440,7 @@ TEST_F(TablespaceEditorTest, ScriptOutputFollowsTheScriptOptions) {
 TEST_F(TablespaceEditorTest, SourcePageAlwaysRebuildsAndTypingInTheLastRowAddsOne) {
     server.on(QString::fromLatin1(kTablespaceSegmentCountQuery))
         .returns({{"COUNT(*)", FieldType::Number}}, {{0}});
-    RegisterViewEditors();
+    RegisterTablespaceEditors();
     qzo::app::TOpenRequest request;
     request.objectType = otTablespace;
     request.objectName = QStringLiteral("USERS");

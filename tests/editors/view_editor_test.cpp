@@ -10,10 +10,11 @@
 #include "controls/string_grid.h"
 #include "counting_run.h"
 #include "db/errors.h"
+#include "editors/trigger/trigger_registration.h"
 #include "editors/trigger/trigger_source.h"
 #include "editors/view/view_editor.h"
+#include "editors/view/view_registration.h"
 #include "editors/view/view_source.h"
-#include "editors/views_registration.h"
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "platform/application.h"
@@ -408,6 +409,7 @@ void TriggerOnView(qzo::test::ScriptedServer& server) {
 
 TEST_F(ViewEditorTest, SourcePageCompileWritesTheViewsTriggersAgainAfterIt) {
     RegisterViewEditors();
+    RegisterTriggerEditors();
     TriggerOnView(server);
     TfrmView* w = OpenView(QStringLiteral("EMP_V"), omSource);
     w->fraMemo->txtSQL->SetText(
@@ -450,6 +452,7 @@ TEST_F(ViewEditorTest, RefusedReplaceKeepsTheEditedTextAndPage) {
 
 TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAnythingRuns) {
     RegisterViewEditors();
+    RegisterTriggerEditors();
     TriggerOnView(server);
     server.on(kTriggerQuery).fails(1031, QStringLiteral("ORA-01031: insufficient privileges"));
     TfrmView* w = OpenView(QStringLiteral("EMP_V"));
@@ -465,6 +468,7 @@ TEST_F(ViewEditorTest, TriggerWhoseScriptCannotBeWrittenStopsTheCompileBeforeAny
 
 TEST_F(ViewEditorTest, DefinitionPageWithoutChangesDoesNotWriteTheTriggersAgain) {
     RegisterViewEditors();
+    RegisterTriggerEditors();
     TriggerOnView(server);
     TfrmView* w = OpenView(QStringLiteral("EMP_V"));
     qzo::test::ScriptedResponder responder;

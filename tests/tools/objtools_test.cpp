@@ -350,6 +350,33 @@ TEST_F(ObjToolsTest, GrantStoppedByEscSaysWhatWasDoneInsteadOfSuccess) {
     EXPECT_EQ(responder.messages().last().icon(), unsigned(mb::ICONWARNING));
 }
 
+TEST_F(ObjToolsTest, GrantToPublicNamesTheKeyword) {
+    server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
+        .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}});
+    const std::vector<int> none(10, 0);
+    Counts(*server, QStringLiteral("EMP"), none, none);
+    add(QStringLiteral("EMP"), otTable);
+    TfrmGrant* w = TfrmGrant::Open(cw);
+    ASSERT_TRUE(w);
+    QTreeWidgetItem* publicItem = nullptr;
+    for (int i = 0; i < w->lstUser->topLevelItemCount(); ++i)
+        if (w->lstUser->topLevelItem(i)->text(0) == QLatin1String("PUBLIC"))
+            publicItem = w->lstUser->topLevelItem(i);
+    ASSERT_TRUE(publicItem) << "the grantee list offers PUBLIC";
+    publicItem->setSelected(true);
+    w->show();
+    const QRect r = w->chkGrant->visualItemRect(w->chkGrant->item(7));
+    QTest::mouseClick(w->chkGrant->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + w->chkGrant->CheckWidth() / 2, r.center().y()));
+    ASSERT_EQ(w->chkGrant->StateL(7), Qt::Checked);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    w->Compile();
+    EXPECT_EQ(sent(), QStringList{"GRANT SELECT ON APP.EMP TO PUBLIC"});
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("権限を付与しました。"));
+}
+
 TEST_F(ObjToolsTest, GrantStatesGrantsPerTypeAndRevokesWholeNames) {
     server->on(QStringLiteral("SELECT USERNAME FROM ALL_USERS ORDER BY 1"))
         .returns({{"USERNAME", FieldType::Varchar2}}, {{"HR"}, {"SCOTT"}});

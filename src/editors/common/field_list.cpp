@@ -45,8 +45,6 @@ TFieldSplit SplitFields(const QStringList& columns, const QStringList& fieldList
     return split;
 }
 
-}  // namespace qzo::editors
-
 namespace {
 
 const QString kLayoutKey = kQzRegKey + QStringLiteral("\\GUI\\FIELDLIST");
@@ -329,3 +327,5 @@ void TfrmFieldList::ShowWindow(TqzDBForm* owner, const QString& schema, const QS
         fieldList = dialog.SelectedNames();
     dialog.SaveLayout();
 }
+
+}  // namespace qzo::editors

@@ -38,8 +38,6 @@ struct TFieldSplit {
 // shown as available and none as chosen.
 TFieldSplit SplitFields(const QStringList& columns, const QStringList& fieldList);
 
-}  // namespace qzo::editors
-
 class TfrmFieldList : public QDialog {
     Q_OBJECT
 public:
@@ -94,3 +92,5 @@ private:
     void LoadLayout();
     void SaveLayout();
 };
+
+}  // namespace qzo::editors

@@ -16,7 +16,7 @@ QString HeldGrantsQuery(bool dbaMode) {
 QStringList HeldGrantsSource(const QString& schema, const QString& name, const QList<THeldGrant>& grants) {
     QStringList out;
     for (const THeldGrant& g : grants) {
-        const QString grantee = g.grantee == QLatin1String("PUBLIC") ? g.grantee : QuoteName(g.grantee);
+        const QString grantee = GranteeName(g.grantee);
         out << QStringLiteral("GRANT ") + g.privilege.trimmed() + QStringLiteral(" ON ") + QuoteName(schema) +
                    QLatin1Char('.') + QuoteName(name) + QStringLiteral(" TO ") + grantee +
                    (g.grantable ? QStringLiteral(" WITH GRANT OPTION") : QString());

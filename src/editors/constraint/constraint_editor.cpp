@@ -44,7 +44,8 @@
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
-using namespace qzo::editors;
+
+namespace qzo::editors {
 
 namespace {
 
@@ -852,3 +853,5 @@ void TfrmConst::GetStorageScript(TqzForm* tableEditor, const QString& schema, co
     DeleteEmptyLines(lines);
     s << ConstraintStorageLines(lines);
 }
+
+}  // namespace qzo::editors

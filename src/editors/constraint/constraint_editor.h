@@ -39,6 +39,8 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
+namespace qzo::editors {
+
 class TfrmConst : public qzo::editors::TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
@@ -166,3 +168,5 @@ private:
     TSourceMode m_sourceMode = TSourceMode::smShow;
     bool m_loading = false;
 };
+
+}  // namespace qzo::editors

@@ -23,6 +23,8 @@
 #include <array>
 #include <vector>
 
+namespace qzo::editors {
+
 namespace {
 
 constexpr int kImageRole = Qt::UserRole;
@@ -381,3 +383,5 @@ void TfraCross::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     FrameResize();
 }
+
+}  // namespace qzo::editors

@@ -22,6 +22,8 @@ class QTreeWidgetItem;
 class TqzDBForm;
 class TqzForm;
 
+namespace qzo::editors {
+
 class TfraCross : public QWidget {
     Q_OBJECT
 public:
@@ -87,3 +89,5 @@ private:
     bool m_sysSource = false;
     QSet<QString> m_down;  // filter buttons on, read at the start of ShowData
 };
+
+}  // namespace qzo::editors

@@ -24,6 +24,8 @@
 
 namespace mb = qzo::platform::mb;
 
+namespace qzo::editors {
+
 namespace {
 
 const QString kLogKey = kQzRegKey + QStringLiteral("\\GUI\\LOG");
@@ -309,3 +311,5 @@ void TfrmDDLExec::LoadLayout() {
 void TfrmDDLExec::SaveLayout() {
     SaveDialogBounds(this, kLogKey);
 }
+
+}  // namespace qzo::editors

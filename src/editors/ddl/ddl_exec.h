@@ -19,6 +19,8 @@ namespace qzo::controls {
 class TqzCheckBox;
 }
 
+namespace qzo::editors {
+
 class TfrmDDLExec : public QWidget {
     Q_OBJECT
 public:
@@ -78,3 +80,5 @@ private:
 // Keeps the editor's display settings but drops the colouring: every class in
 // the plain text's colour and font, no reserved words, no bracket matching.
 void MakeLogPlain(TqzMemo* memo);
+
+}  // namespace qzo::editors

@@ -19,6 +19,8 @@
 
 namespace mb = qzo::platform::mb;
 
+namespace qzo::editors {
+
 namespace {
 
 const QString kPreviewKey = kQzRegKey + QStringLiteral("\\GUI\\SQLPREVIEW");
@@ -151,3 +153,5 @@ void TfrmDDLPreview::LoadLayout() {
 void TfrmDDLPreview::SaveLayout() {
     SaveDialogBounds(this, kPreviewKey);
 }
+
+}  // namespace qzo::editors

@@ -13,6 +13,8 @@ namespace qzo::controls {
 class TqzCheckBox;
 }
 
+namespace qzo::editors {
+
 class TfrmDDLPreview : public QDialog {
     Q_OBJECT
 public:
@@ -48,3 +50,5 @@ private:
 QString DDLPreviewCaption(const QString& schema, const QString& objName);
 // The typed file name with ".sql" appended unless it has a known extension.
 QString DDLSaveFileName(const QString& typed);
+
+}  // namespace qzo::editors

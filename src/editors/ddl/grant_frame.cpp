@@ -20,6 +20,8 @@ using qzo::controls::TqzCheckListBox;
 using qzo::controls::TqzListView;
 using qzo::editors::TGrantCheck;
 
+namespace qzo::editors {
+
 namespace {
 
 constexpr int kLoadedRole = Qt::UserRole;     // the loaded marks (QStringList)
@@ -277,3 +279,5 @@ void TfraGrant::GetSource(QStringList& s) const {
     s << qzo::editors::GrantSource(qzo::editors::GrantObjectText(FObjType, FSchema, FObjName), m_privileges,
                                    rows);
 }
+
+}  // namespace qzo::editors

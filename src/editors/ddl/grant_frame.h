@@ -24,6 +24,8 @@ class TqzCheckListBox;
 class TqzListView;
 }  // namespace qzo::controls
 
+namespace qzo::editors {
+
 class TfraGrant : public QWidget {
     Q_OBJECT
 public:
@@ -65,3 +67,5 @@ private:
     QList<qzo::editors::TGrantPrivilege> m_privileges;
     bool m_loading = false;
 };
+
+}  // namespace qzo::editors

@@ -1,7 +1,6 @@
 #include "editors/ddl/grant_source.h"
 
 #include "app/text_services.h"
-#include "connection/object_actions_sql.h"
 
 namespace qzo::editors {
 
@@ -99,7 +98,7 @@ QStringList GrantSource(const QString& objectText, const QList<TGrantPrivilege>&
     QStringList s;
     const QString slash = QStringLiteral("/");
     for (const TGrantRow& row : rows) {
-        const QString g = qzo::connection::GranteeName(row.grantee);
+        const QString g = GranteeName(row.grantee);
         for (int i = 0; i < privileges.size(); ++i) {
             const QString current = row.current.value(i);
             const QString loaded = row.loaded.value(i);

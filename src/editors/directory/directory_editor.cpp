@@ -39,6 +39,8 @@ namespace mb = qzo::platform::mb;
 using qzo::controls::TqzStrEdit;
 using qzo::editors::MakeAction;
 
+namespace qzo::editors {
+
 namespace {
 
 constexpr int kObjType = 72;  // otDirectory
@@ -244,3 +246,5 @@ void TfrmDir::GetScript(TqzDBForm* owner, const QString& objectName, QIODevice* 
     form->Initialize(owner);
     WriteScript(form->fraMemo->txtSQL->Text().split(QLatin1Char('\n')), stream);
 }
+
+}  // namespace qzo::editors

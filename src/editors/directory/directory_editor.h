@@ -20,7 +20,6 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
-class TfraGrant;
 class TqzFormQuery;
 class TqzMemo;
 namespace qzo::controls {
@@ -29,6 +28,10 @@ class TqzStrEdit;
 namespace qzo::sql {
 class TfraMemo;
 }
+
+namespace qzo::editors {
+
+class TfraGrant;
 
 class TfrmDir : public qzo::editors::TfrmObjectEditor {
     Q_OBJECT
@@ -84,3 +87,5 @@ private:
     bool m_dropFirst = false;    // the compile's text runs after dropping the directory
     QStringList m_loadedSource;  // the definition's statement as loaded
 };
+
+}  // namespace qzo::editors

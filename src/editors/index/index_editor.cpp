@@ -44,7 +44,8 @@
 
 namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
-using namespace qzo::editors;
+
+namespace qzo::editors {
 
 namespace {
 
@@ -797,3 +798,5 @@ void TfrmIndex::GetScript(TqzDBForm* owner, const QString& schema, const QString
     form->Initialize(owner);
     WriteScript(MemoLines(form->fraSourceMemo->txtSQL), stream);
 }
+
+}  // namespace qzo::editors

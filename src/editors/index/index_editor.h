@@ -34,6 +34,8 @@ namespace qzo::sql {
 class TfraMemo;
 }
 
+namespace qzo::editors {
+
 class TfrmIndex : public qzo::editors::TfrmObjectEditor, public IStorageHost {
     Q_OBJECT
 public:
@@ -152,3 +154,5 @@ private:
     bool m_loading = false;
     bool m_dropped = false;  // the compile's statements drop the index first
 };
+
+}  // namespace qzo::editors

@@ -3,14 +3,11 @@
 #include "app/catalog.h"
 #include "app/object_types.h"
 #include "editors/common/editor_kit.h"
-#include "editors/common/key_storage.h"
-#include "editors/constraint/constraint_editor.h"
 #include "editors/index/index_editor.h"
 
-#include <QBuffer>
-
-void RegisterIndexConstraintEditors() {
+void RegisterIndexEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmIndex;
     TWindowKind index;
     index.name = QStringLiteral("TfrmIndex");
     index.objectTypes = {otIndex, otIndexPartition};
@@ -24,18 +21,4 @@ void RegisterIndexConstraintEditors() {
             [&](QIODevice* stream) { TfrmIndex::GetScript(cw, r.schema, r.objectName, stream); });
     };
     catalog().AddWindowKind(std::move(index));
-
-    TWindowKind constraint;
-    constraint.name = QStringLiteral("TfrmConst");
-    constraint.objectTypes = {otConstraint};
-    constraint.caption = GetObjectTypeName(otConstraint);
-    constraint.open = [](TqzDBForm* cw, const TOpenRequest& r) -> QWidget* {
-        return TfrmConst::Open(cw, r.schema, r.newObject ? QString() : r.objectName, r.tableName);
-    };
-    constraint.getScript = [](TqzDBForm* cw, const TScriptRequest& r) {
-        return qzo::editors::ScriptInMemory(
-            [&](QIODevice* stream) { TfrmConst::GetScript(cw, r.schema, r.objectName, stream); });
-    };
-    catalog().AddWindowKind(std::move(constraint));
-    catalog().Provide<qzo::editors::SvcKeyStorageScript>(&TfrmConst::GetStorageScript);
 }

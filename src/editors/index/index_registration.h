@@ -1,5 +1,5 @@
 #pragma once
-// Gives the catalog the index editor (object-type code 46) and the constraint
-// editor (code 66): their openers and script writers.
+// Gives the catalog the index editor (object-type code 46): its opener and
+// script writer.
 
-void RegisterIndexConstraintEditors();
+void RegisterIndexEditors();

@@ -14,7 +14,6 @@
 
 class QIODevice;
 class QLabel;
-class TfraGrant;
 namespace qzo::controls {
 class TqzCheckBox;
 }
@@ -23,6 +22,8 @@ class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraGrant;
 
 // What the two editors share; TfrmJavaC and TfrmJavaR set the kind.
 class TfrmJavaFile : public TfrmObjectEditor {

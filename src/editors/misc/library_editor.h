@@ -12,9 +12,10 @@
 #include <memory>
 
 class QIODevice;
-class TfraGrant;
 
 namespace qzo::editors {
+
+class TfraGrant;
 
 class TfrmLibrary : public TDefineSourceEditor {
     Q_OBJECT

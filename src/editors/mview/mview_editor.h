@@ -19,15 +19,16 @@
 
 class QIODevice;
 class QLabel;
-class TfraCross;
-class TfraGrant;
-class TfraInMemory;
 class TfraStorage;
 namespace qzo::sql {
 class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraCross;
+class TfraGrant;
+class TfraInMemory;
 
 class TfrmMView : public TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT

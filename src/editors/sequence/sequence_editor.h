@@ -15,8 +15,6 @@
 
 class QIODevice;
 class QLabel;
-class TfraCross;
-class TfraGrant;
 namespace qzo::controls {
 class TqzCheckBox;
 class TqzNumEdit;
@@ -26,6 +24,9 @@ class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraCross;
+class TfraGrant;
 
 class TfrmSeq : public TfrmObjectEditor {
     Q_OBJECT

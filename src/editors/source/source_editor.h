@@ -22,13 +22,14 @@ class QIODevice;
 class QListWidget;
 class QSplitter;
 class QToolButton;
-class TfraCross;
-class TfraGrant;
 namespace qzo::sql {
 class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraCross;
+class TfraGrant;
 
 class TfrmSource : public TfrmObjectEditor, public ISampleViewerOwner, public IProgramSourceEditor {
     Q_OBJECT

@@ -129,10 +129,6 @@ void prcLoadBlockChain(qzo::db::Query& query, const QString& schema, const QStri
     inf.sHashAlg = query.FieldByName(QStringLiteral("HASH_ALGORITHM")).AsString();
 }
 
-}  // namespace qzo::editors
-
-using namespace qzo::editors;
-
 namespace {
 
 TqzNumEdit* DaysEdit(QWidget* parent, const char* name) {
@@ -343,3 +339,5 @@ void TfrmBlockChain::GetScript(TqzForm*, const QString&, const QString&, const B
                                QStringList& sSQL) {
     sSQL = BlockChainScriptLines(bct);
 }
+
+}  // namespace qzo::editors

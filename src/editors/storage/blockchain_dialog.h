@@ -80,8 +80,6 @@ QString BlockChainLoadSQL();
 // is put back afterwards, also when the statement fails (the error passes on).
 void prcLoadBlockChain(qzo::db::Query& query, const QString& schema, const QString& name, BCTInf& inf);
 
-}  // namespace qzo::editors
-
 class TfrmBlockChain : public TStorageDialog {
     Q_OBJECT
 public:
@@ -135,3 +133,5 @@ private:
     bool L_bBCTEdit = false;
     BCTInf L_wValueInf;
 };
+
+}  // namespace qzo::editors

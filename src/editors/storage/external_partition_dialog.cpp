@@ -148,10 +148,6 @@ void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& 
     LoadExternalRows(query, HybridTableLoadSQL(), schema, name, inf, false);
 }
 
-}  // namespace qzo::editors
-
-using namespace qzo::editors;
-
 TfrmExternalPartition::TfrmExternalPartition()
     : TStorageDialog(QStringLiteral("外部パーティションの設定"), QSize(584, 161),
                      QStringLiteral("EXTERNALPARTITION"), 10200) {
@@ -233,3 +229,5 @@ void TfrmExternalPartition::GetScript(TqzForm* owner, const QString& schema, con
     Q_UNUSED(objName);
     ScriptLines(exInf, ReadDirList(owner), source);
 }
+
+}  // namespace qzo::editors

@@ -48,8 +48,6 @@ QString HybridTableLoadSQL();
 void prcLoadExternal(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf);
 void prcLoadHybrid(qzo::db::Query& query, const QString& schema, const QString& name, ::GTEXPTObjInf& inf);
 
-}  // namespace qzo::editors
-
 class TfrmExternalPartition : public TStorageDialog {
     Q_OBJECT
 public:
@@ -85,3 +83,5 @@ public:
 private:
     std::unique_ptr<TqzFormQuery> qryDir;
 };
+
+}  // namespace qzo::editors

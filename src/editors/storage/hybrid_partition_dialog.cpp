@@ -46,10 +46,6 @@ QStringList HybridCreateLines(const ::GTEXPTInf& inf, const QStringList& dirList
     return ExternalCreateClause(v);
 }
 
-}  // namespace qzo::editors
-
-using namespace qzo::editors;
-
 TfrmHybridPartition::TfrmHybridPartition()
     : TStorageDialog(QStringLiteral("ハイブリッド・パーティションの設定"), QSize(412, 507),
                      QStringLiteral("HYBRIDPARTITION"), 10200) {
@@ -202,3 +198,5 @@ void TfrmHybridPartition::GetScript(TqzForm* owner, const QString& schema, const
         drivers << dialog->fraExternal->cmbDriverType->itemText(i);
     sSQL = HybridCreateLines(hyObjInf.tEXPTInf, dirs, drivers);
 }
+
+}  // namespace qzo::editors

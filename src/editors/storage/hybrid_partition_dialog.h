@@ -35,8 +35,6 @@ bool HybridStorageAllowed(const QString& storageTypeCaption);
 QStringList HybridCreateLines(const ::GTEXPTInf& inf, const QStringList& dirList,
                               const QStringList& driverItems);
 
-}  // namespace qzo::editors
-
 class TfrmHybridPartition : public TStorageDialog {
     Q_OBJECT
 public:
@@ -72,3 +70,5 @@ private:
     bool L_bExternalPartitions = false;
     bool m_prepared = false;
 };
+
+}  // namespace qzo::editors

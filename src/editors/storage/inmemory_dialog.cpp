@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qzo::editors {
+
 TfrmInmemory::TfrmInmemory()
     : TStorageDialog(QStringLiteral("IM列ストアの設定"), QSize(499, 356), QStringLiteral("INMEMORY"), 50900) {
     setObjectName(QStringLiteral("frmInmemory"));
@@ -74,3 +76,5 @@ bool TfrmInmemory::ShowWindow(TqzForm* owner, int callObjType, const QString& sc
     }
     return true;
 }
+
+}  // namespace qzo::editors

@@ -9,6 +9,8 @@
 
 class QPushButton;
 
+namespace qzo::editors {
+
 class TfrmInmemory : public TStorageDialog, public IInMemoryHost {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ public:
 private:
     const IInMemoryHost* OwnerHost() const;
 };
+
+}  // namespace qzo::editors

@@ -33,8 +33,9 @@
 #include <QVBoxLayout>
 
 using namespace qzo::controls;
-using namespace qzo::editors;
 namespace mb = qzo::platform::mb;
+
+namespace qzo::editors {
 
 namespace {
 
@@ -1051,3 +1052,5 @@ void TfraInMemory::CalcInMemorySize() {
     }
     lblRefSize->setText(EstimateLabel(*size));
 }
+
+}  // namespace qzo::editors

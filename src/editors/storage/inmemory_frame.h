@@ -33,6 +33,8 @@ class TqzNumEdit;
 class TqzStringGrid;
 }  // namespace qzo::controls
 
+namespace qzo::editors {
+
 // What the frame reads of its host window.
 class IInMemoryHost {
 public:
@@ -207,3 +209,5 @@ private:
     std::unique_ptr<TqzFormQuery> qryInMemory, qryLenSem, qryGrant, qryImSize, qryImObjSize, qryImCmpChk,
         qrySub;
 };
+
+}  // namespace qzo::editors

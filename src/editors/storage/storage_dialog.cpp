@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace qzo::editors {
+
 namespace {
 
 const QString kGui = kQzRegKey + QStringLiteral("\\GUI\\");
@@ -120,3 +122,5 @@ bool TStorageDialog::eventFilter(QObject* watched, QEvent* e) {
     }
     return TqzForm::eventFilter(watched, e);
 }
+
+}  // namespace qzo::editors

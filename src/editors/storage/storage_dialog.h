@@ -16,6 +16,8 @@
 
 class QPushButton;
 
+namespace qzo::editors {
+
 class TStorageDialog : public TqzForm {
     Q_OBJECT
 public:
@@ -64,3 +66,5 @@ private:
     int m_helpTopic = 0;
     QDialog* m_box = nullptr;
 };
+
+}  // namespace qzo::editors

@@ -35,6 +35,8 @@ namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 void TfrmTable::BuildConstMenu() {
     auto make = [this](const char* name, const QString& caption, int image) {
         auto* a = new QAction(qzMain() ? qzMain()->Image(image) : QIcon(), caption, popConst);
@@ -268,3 +270,5 @@ void TfrmTable::actPrintExecute() {
     TfrmPrint::ShowWindow(cmbSchema->Text() + QLatin1Char('.') + txtName->text(),
                           [this] { PrintCreateText(); });
 }
+
+}  // namespace qzo::editors

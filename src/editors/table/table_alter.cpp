@@ -1,7 +1,6 @@
 #include "editors/table/table_alter.h"
 
 #include "app/text_services.h"
-#include "connection/object_actions_sql.h"
 #include "editors/table/table_sql.h"
 
 #include <QDateTime>
@@ -320,7 +319,7 @@ QString GrantStatement(const QString& privilege, const QString& column, const QS
     if (!column.isEmpty())
         s += QStringLiteral(" (") + QuoteName(column) + QLatin1Char(')');
     s += QStringLiteral(" ON ") + QuoteName(schema) + QLatin1Char('.') + QuoteName(table) +
-         QStringLiteral(" TO ") + qzo::connection::GranteeName(grantee);
+         QStringLiteral(" TO ") + GranteeName(grantee);
     if (grantable)
         s += QStringLiteral(" WITH GRANT OPTION");
     return s;

@@ -33,6 +33,8 @@ namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 namespace {
 
 struct Closer {
@@ -383,3 +385,5 @@ void TfrmTable::AfterCompile() {
         ShowBackupLeft(copy);
     }
 }
+
+}  // namespace qzo::editors

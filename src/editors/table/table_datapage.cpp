@@ -22,6 +22,8 @@ namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 QString TfrmTable::MakeDataSelect() {
     if (!IsValidRowLimit(txtRecord->text())) {
         ShowMessageBox(QStringLiteral("表示件数には1以上の整数を入力して下さい。"), mb::OK | mb::ICONWARNING);
@@ -142,3 +144,5 @@ void TfrmTable::btnGrdWhereClearClick() {
         for (int c = 2; c < 8; ++c)
             grdWhere->setCells(c, r, QString());
 }
+
+}  // namespace qzo::editors

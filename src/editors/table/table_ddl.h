@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace qzo::editors::table {
+
 // Columns of the table editor's column grid.
 enum TTableGridCol {
     tcKey = 0,
@@ -25,8 +27,6 @@ inline constexpr int kImgConstraint = 66;
 inline constexpr int kImgIndex = 46;
 inline constexpr int kImgInvisibleIndex = 115;
 inline constexpr int kImgTrigger = 57;
-
-namespace qzo::editors::table {
 
 struct TCreateColumn {
     QString name, type, size, defaultText, comment;

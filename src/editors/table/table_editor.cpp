@@ -59,6 +59,8 @@ using namespace qzo::controls;
 using namespace qzo::editors::table;
 using qzo::editors::MakeAction;
 
+namespace qzo::editors {
+
 namespace {
 
 constexpr int kObjType = 45;  // otTable
@@ -635,3 +637,5 @@ void TfrmTable::SaveLayout() {
     }
     reg.CloseKey();
 }
+
+}  // namespace qzo::editors

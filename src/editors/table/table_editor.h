@@ -29,9 +29,6 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class TfraCross;
-class TfraGrant;
-class TfraInMemory;
 class TfraStorage;
 class TqzFormQuery;
 namespace qzo::controls {
@@ -54,6 +51,12 @@ namespace qzo::editors::table {
 struct TTableReportDef;
 struct TTableReportData;
 }  // namespace qzo::editors::table
+
+namespace qzo::editors {
+
+class TfraCross;
+class TfraGrant;
+class TfraInMemory;
 
 class TfrmTable : public qzo::editors::TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT
@@ -299,3 +302,5 @@ private:
     } m_plan;
     int m_selCol = 1, m_selRow = 1;
 };
+
+}  // namespace qzo::editors

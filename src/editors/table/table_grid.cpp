@@ -22,6 +22,8 @@
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 void TfrmTable::grdColumnSelectCell(int col, int row, bool& canSelect) {
     if (DBVer() >= 120000 && col == tcNotNull && IsOnNullDefault(grdColumn->Cells(tcDefault, row))) {
         canSelect = false;
@@ -223,3 +225,5 @@ bool TfrmTable::eventFilter(QObject* watched, QEvent* e) {
     }
     return TfrmObjectEditor::eventFilter(watched, e);
 }
+
+}  // namespace qzo::editors

@@ -32,6 +32,8 @@ namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 namespace {
 
 struct Closer {
@@ -435,3 +437,5 @@ void TfrmTable::ShowConstraints() {
     }
     finish();
 }
+
+}  // namespace qzo::editors

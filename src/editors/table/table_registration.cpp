@@ -8,8 +8,9 @@
 
 #include <QBuffer>
 
-void RegisterTableEditor() {
+void RegisterTableEditors() {
     using namespace qzo::app;
+    using qzo::editors::TfrmTable;
     TWindowKind kind;
     kind.name = QStringLiteral("TfrmTable");
     kind.objectTypes = {otTable, otTablePartition};

@@ -1,4 +1,4 @@
 #pragma once
 // Registers the table editor (object-type code 45) in the catalog.
 
-void RegisterTableEditor();
+void RegisterTableEditors();

@@ -238,6 +238,8 @@ void FillReportSheet(xl::Worksheet& sheet, const TTableReportDef& def, const TTa
 
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 namespace {
 
 const QString kUsageSqlOld =
@@ -521,7 +523,10 @@ void TfrmTable::GetExcelSheet(TqzDBForm* owner, const QString& repName, const QS
     form->FillExcelSheet(repName, sheet);
 }
 
+}  // namespace qzo::editors
+
 void RegisterTableReport() {
+    using qzo::editors::TfrmTable;
     auto& c = qzo::app::catalog();
     c.Provide<qzo::app::SvcTableExcelFile>(&TfrmTable::GetExcelFile);
     c.Provide<qzo::app::SvcTableExcelSheet>(&TfrmTable::GetExcelSheet);

@@ -27,6 +27,8 @@ namespace mb = qzo::platform::mb;
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 namespace {
 
 void WriteText(QIODevice* device, const QString& text, qzo::platform::TextEncoding encoding) {
@@ -179,3 +181,5 @@ void TfrmTable::WriteRows(QIODevice* stream, bool memory, const QString& newObje
                            lostBlobs.join(QStringLiteral(", ")),
                        mb::OK | mb::ICONWARNING);
 }
+
+}  // namespace qzo::editors

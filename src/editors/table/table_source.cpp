@@ -18,6 +18,8 @@
 using namespace qzo::controls;
 using namespace qzo::editors::table;
 
+namespace qzo::editors {
+
 QVector<TCreateColumn> TfrmTable::GridColumns() const {
     QVector<TCreateColumn> columns;
     for (int r = 1; r < grdColumn->RowCount(); ++r) {
@@ -163,3 +165,5 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
     lines << QStringLiteral("/");
     lines << CommentLines(in.prefix, name, txtComment->text(), in.columns);
 }
+
+}  // namespace qzo::editors

@@ -16,7 +16,6 @@
 
 class QIODevice;
 class QLabel;
-class TfraInMemory;
 namespace qzo::controls {
 class TqzListView;
 class TqzNumEdit;
@@ -27,6 +26,8 @@ class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraInMemory;
 
 class TfrmTBS : public TfrmObjectEditor, public IInMemoryHost {
     Q_OBJECT

@@ -18,12 +18,13 @@ class QIODevice;
 class QLabel;
 class QListWidget;
 class QToolButton;
-class TfraCross;
 namespace qzo::sql {
 class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraCross;
 
 class TfrmTrigger : public TfrmObjectEditor {
     Q_OBJECT

@@ -75,7 +75,7 @@ QString ObjectPrivilegeText(const QString& owner, const QString& objectName, con
 QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QString& grantee,
                                  bool quoteNames) {
     QStringList lines;
-    const QString to = QStringLiteral(" TO ") + QuoteName(grantee);
+    const QString to = QStringLiteral(" TO ") + GranteeName(grantee);
     for (const TPrivilegeMark& m : marks) {
         if (!m.granted)
             continue;
@@ -89,7 +89,7 @@ QStringList PrivilegeGrantSource(const QList<TPrivilegeMark>& marks, const QStri
 QStringList PrivilegeAlterSource(const QList<TPrivilegeMark>& marks, const QString& grantee,
                                  bool quoteNames) {
     QStringList lines;
-    const QString who = QuoteName(grantee);
+    const QString who = GranteeName(grantee);
     for (const TPrivilegeMark& m : marks) {
         if (!m.changed)
             continue;
@@ -109,7 +109,7 @@ QStringList PrivilegeAlterSource(const QList<TPrivilegeMark>& marks, const QStri
 
 QStringList ObjectGrantSource(const QList<TObjectPrivilege>& privileges, const QString& grantee) {
     QStringList lines;
-    const QString to = QStringLiteral(" TO ") + QuoteName(grantee);
+    const QString to = QStringLiteral(" TO ") + GranteeName(grantee);
     for (const TObjectPrivilege& p : privileges)
         lines << QStringLiteral("GRANT ") + p.text + to +
                      (p.grantable ? QStringLiteral(" WITH GRANT OPTION") : QString())
@@ -119,7 +119,7 @@ QStringList ObjectGrantSource(const QList<TObjectPrivilege>& privileges, const Q
 
 QString ObjectRevokeStatement(const QString& privilegeText, const QString& grantee, bool cascadeConstraints,
                               bool force) {
-    return QStringLiteral("REVOKE ") + privilegeText + QStringLiteral(" FROM ") + QuoteName(grantee) +
+    return QStringLiteral("REVOKE ") + privilegeText + QStringLiteral(" FROM ") + GranteeName(grantee) +
            (cascadeConstraints ? QStringLiteral(" CASCADE CONSTRAINTS") : QString()) +
            (force ? QStringLiteral(" FORCE") : QString());
 }

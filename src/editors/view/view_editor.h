@@ -24,8 +24,6 @@ class QLabel;
 class QToolBar;
 class QToolButton;
 class QSplitter;
-class TfraCross;
-class TfraGrant;
 namespace qzo::controls {
 class TqzStringGrid;
 class TqzNumEdit;
@@ -38,6 +36,9 @@ class TfraMemo;
 }
 
 namespace qzo::editors {
+
+class TfraCross;
+class TfraGrant;
 
 class TfrmView : public TfrmObjectEditor {
     Q_OBJECT

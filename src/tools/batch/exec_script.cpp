@@ -401,7 +401,7 @@ void TfrmExecScript::AfterCreate() {
     TqzMemoProp prop = ProgramMemoProp();
     prop.SpaceMark.Visible = false;
     prop.AssignTo(txtLog);
-    MakeLogPlain(txtLog);
+    qzo::editors::MakeLogPlain(txtLog);
     txtLog->SetReadOnly(true);
     FillConnectionCombo();
     UpdateActions();

@@ -396,7 +396,7 @@ void TfrmGrant::Compile() {
     }
     if (ShowMessageBox(QStringLiteral("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
-    const QString grantee = QuoteName(name);
+    const QString grantee = GranteeName(name);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
     QStringList refused;  // the revokes the server refused as not granted by this user
     int done = 0;         // objects whose changes were all sent

@@ -1,0 +1,5 @@
+#pragma once
+// Gives the catalog the materialized-view editor (object-type code 61): its
+// opener and script writer.
+
+void RegisterMViewEditors();

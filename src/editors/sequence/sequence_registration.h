@@ -1,0 +1,5 @@
+#pragma once
+// Gives the catalog the sequence editor (object-type code 58): its opener and
+// script writer.
+
+void RegisterSequenceEditors();

@@ -1,0 +1,5 @@
+#pragma once
+// Gives the catalog the synonym editor (object-type code 60): its opener, script
+// writer and the object list's create-synonym service.
+
+void RegisterSynonymEditors();

@@ -1,0 +1,5 @@
+#pragma once
+// Gives the catalog the trigger editor (object-type code 57): its opener and
+// script writer.
+
+void RegisterTriggerEditors();

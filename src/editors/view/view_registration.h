@@ -1,0 +1,5 @@
+#pragma once
+// Gives the catalog the view editor (object-type code 47): its opener, script
+// writer, the view's report services and the plan page it shows.
+
+void RegisterViewEditors();
