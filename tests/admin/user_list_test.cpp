@@ -3,6 +3,7 @@
 // script output into a temporary folder.
 
 #include "admin_fixture.h"
+#include "app/server_release.h"
 #include "user_list_fixture.h"
 
 #include "admin/user_list.h"
@@ -173,7 +174,7 @@ TEST_F(UserListTest, ProfileAndRolePages) {
 }
 
 TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
-    answerUsers(120100, {user("A", "OPEN"), user("B", "OPEN"), user("C", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("B", "OPEN"), user("C", "OPEN")});
     server->on(QStringLiteral("DROP USER B"))
         .fails(1940, QStringLiteral("ORA-01940: cannot drop a user that is currently connected"));
     TfrmUserList* w = openUsers();
@@ -194,7 +195,7 @@ TEST_F(UserListTest, Delete_SkipsAFailureRetriesItAloneAndThenShowsItsError) {
 }
 
 TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
-    answerUsers(120100, {user("B", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("B", "OPEN")});
     server->on(QStringLiteral("DROP USER B")).fails(1940, QStringLiteral("ORA-01940: connected"));
     G_Option.DelErr = true;
     TfrmUserList* w = openUsers();
@@ -206,7 +207,7 @@ TEST_F(UserListTest, Delete_OneFailingRowShowsItsErrorEvenWithErrorsIgnored) {
 }
 
 TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
-    answerUsers(120100, {user("U1", "OPEN"), user("U2", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("U1", "OPEN"), user("U2", "OPEN")});
     server->on(ProfileListQuery()).returns({{"PROFILE", FieldType::Varchar2}}, {{"P1"}});
     server->on(RoleListQuery()).returns({{"ROLE", FieldType::Varchar2}}, {{"R1"}});
     TfrmUserList* w = openUsers();
@@ -239,7 +240,7 @@ TEST_F(UserListTest, Delete_CascadeIsOfferedForUsersAndProfilesNeverRoles) {
 }
 
 TEST_F(UserListTest, AccountActionsAskThenAlterEachUserAndReload) {
-    answerUsers(120100, {user("A", "OPEN"), user("b", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("A", "OPEN"), user("b", "OPEN")});
     TfrmUserList* w = openUsers();
     struct Case {
         void (TfrmUserList::*run)();
@@ -357,7 +358,7 @@ protected:
                       {"GRANTABLE", FieldType::Varchar2},
                       {"TABLE_NAME", FieldType::Varchar2}},
                      {{"PUBLIC", "SELECT", "NO", "EMP"}});
-        answerUsers(120100, {user("HR", "LOCKED"), user("../evil", "OPEN")});
+        answerUsers(qzo::app::release::kOracle12_1, {user("HR", "LOCKED"), user("../evil", "OPEN")});
         w = openUsers();
     }
     QString file(const QString& rel) const {
@@ -444,7 +445,7 @@ TEST_F(UserListScriptTest, GrantModesAndOneScript) {
 }
 
 TEST_F(UserListScriptTest, AUserWithoutADefinitionIsNamedAndWritesNoFile) {
-    answerUsers(120100, {user("HR", "OPEN"), user("GONE", "OPEN")});
+    answerUsers(qzo::app::release::kOracle12_1, {user("HR", "OPEN"), user("GONE", "OPEN")});
     w->Reload();
     selectAll(w->lstObject);
     qzo::test::ScriptedResponder responder;

@@ -1,3 +1,4 @@
+#include "app/server_release.h"
 #include "scheduler/job_sql.h"
 
 #include <QRegularExpression>
@@ -6,7 +7,14 @@
 using namespace qzo::scheduler;
 
 namespace {
-const int kVersions[] = {10020000, 11010007, 11020000, 11020001, 11020002, 12010001, 12010002, 19030000};
+const int kVersions[] = {10020000,
+                         11010007,
+                         qzo::app::release::kOracle11_2Ex,
+                         11020001,
+                         qzo::app::release::kOracle11_2_0_2Ex,
+                         12010001,
+                         qzo::app::release::kOracle12_1_0_2Ex,
+                         19030000};
 }
 
 // Every query is one line that starts with a blank; list items follow their comma
@@ -34,7 +42,7 @@ TEST(JobQueries, JobListReadsJobStyleFrom11_1) {
         "       SCHEDULE_NAME,       START_DATE,       REPEAT_INTERVAL,       END_DATE,       JOB_CLASS,"
         "       ENABLED,       AUTO_DROP,       STATE,       COMMENTS FROM   ALL_SCHEDULER_JOBS"
         " WHERE  OWNER = :OWNER");
-    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 11010000), expected11);
+    EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, qzo::app::release::kOracle11_1Ex), expected11);
     QString older = expected11;
     older.replace(QLatin1String(",       JOB_STYLE,"), QLatin1String(",       'REGULAR' AS JOB_STYLE,"));
     EXPECT_EQ(BuildJobSQL(sqlSelListJob, {}, 10020005), older);
@@ -47,10 +55,11 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
         QStringLiteral(" SELECT 'SYS'     AS OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,"
                        "       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS"
                        " FROM   ALL_SCHEDULER_JOB_CLASSES"));
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelListJobCls, {}, 12010002).endsWith(QLatin1String(" WHERE  OWNER = :OWNER")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelListJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex)
+                    .endsWith(QLatin1String(" WHERE  OWNER = :OWNER")));
     EXPECT_FALSE(BuildJobSQL(sqlSelJobCls, {}, 12010001).contains(QLatin1String(":OWNER")));
-    EXPECT_TRUE(BuildJobSQL(sqlSelJobCls, {}, 12010002).contains(QLatin1String(":OWNER")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex)
+                    .contains(QLatin1String(":OWNER")));
 
     // PAUSE_BEFORE: '' below 11.2, 'FALSE' on 11.2.0.0 and 11.2.0.1, the column after.
     struct Case {
@@ -60,7 +69,7 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
     } cases[] = {
         {11010007, ",       '' AS PAUSE_BEFORE,", ",       '' AS RESTART_ON_FAILURE"},
         {11020001, ",       'FALSE' AS PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
-        {11020002, ",       PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
+        {qzo::app::release::kOracle11_2_0_2Ex, ",       PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
     };
     for (const Case& c : cases) {
         for (int kind : {sqlSelListStep, sqlSelChainStep}) {
@@ -75,7 +84,9 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
     for (int kind : {sqlSelListJobRunning, sqlSelChainHistory}) {
         EXPECT_TRUE(BuildJobSQL(kind, {}, 11020001).contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")))
             << kind;
-        EXPECT_TRUE(BuildJobSQL(kind, {}, 11020002).contains(QLatin1String(",       PAUSE_BEFORE,"))) << kind;
+        EXPECT_TRUE(BuildJobSQL(kind, {}, qzo::app::release::kOracle11_2_0_2Ex)
+                        .contains(QLatin1String(",       PAUSE_BEFORE,")))
+            << kind;
         EXPECT_TRUE(BuildJobSQL(kind, {}, 11010007).contains(QLatin1String("'' AS RESTART_ON_FAILURE")))
             << kind;
     }
@@ -89,10 +100,10 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
 
 TEST(JobQueries, ProcedureArgumentsBindThePackagedProcedureOnlyWhenAsked) {
     TJobStructure s;
-    const QString plain = BuildJobSQL(sqlSelJobArgDetail, s, 19000000);
+    const QString plain = BuildJobSQL(sqlSelJobArgDetail, s, qzo::app::release::kOracle19Ex);
     EXPECT_FALSE(plain.contains(QLatin1String(":PRCNAME")));
     s.ArgumentOption.bPackage = true;
-    const QString packaged = BuildJobSQL(sqlSelJobArgDetail, s, 19000000);
+    const QString packaged = BuildJobSQL(sqlSelJobArgDetail, s, qzo::app::release::kOracle19Ex);
     EXPECT_TRUE(packaged.contains(QLatin1String(
         " AND    TPRC.OBJECT_NAME        = :NAME AND    TPRC.PROCEDURE_NAME     = :PRCNAME ORDER BY")));
     EXPECT_TRUE(packaged.endsWith(
@@ -100,14 +111,14 @@ TEST(JobQueries, ProcedureArgumentsBindThePackagedProcedureOnlyWhenAsked) {
 }
 
 TEST(JobQueries, BindsAppearOnceEachInTheirOrder) {
-    const QString rule = BuildJobSQL(sqlSelChainRule, {}, 19000000);
+    const QString rule = BuildJobSQL(sqlSelChainRule, {}, qzo::app::release::kOracle19Ex);
     const QRegularExpression bind(QStringLiteral(":([A-Z_]+)"));
     QStringList names;
     for (auto it = bind.globalMatch(rule); it.hasNext();)
         names << it.next().captured(1);
     EXPECT_EQ(names, QStringList({"OWNER", "CHAIN_NAME", "RULE_NAME"}));
     // The job log has no WHERE: the history window appends its own filter.
-    const QString log = BuildJobSQL(sqlSelListJobLog, {}, 19000000);
+    const QString log = BuildJobSQL(sqlSelListJobLog, {}, qzo::app::release::kOracle19Ex);
     EXPECT_FALSE(log.contains(QLatin1String("WHERE")));
     EXPECT_TRUE(log.endsWith(QLatin1String(" ON     l.LOG_ID = d.LOG_ID")));
 }
@@ -116,7 +127,7 @@ TEST(JobSql, KindsWithoutAStatementGiveEmptyText) {
     TJobStructure s;
     s.ChainRuleInf.append(TChainRuleInf{QStringLiteral("S"), QStringLiteral("R")});
     s.ChainRuleInfOld = s.ChainRuleInf;
-    EXPECT_TRUE(BuildJobSQL(sqlAlterChainRule, s, 19000000).isEmpty());
-    EXPECT_TRUE(BuildJobSQL(76, s, 19000000).isEmpty());
-    EXPECT_TRUE(BuildJobSQL(-1, s, 19000000).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(sqlAlterChainRule, s, qzo::app::release::kOracle19Ex).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(76, s, qzo::app::release::kOracle19Ex).isEmpty());
+    EXPECT_TRUE(BuildJobSQL(-1, s, qzo::app::release::kOracle19Ex).isEmpty());
 }
