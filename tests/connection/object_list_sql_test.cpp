@@ -77,7 +77,7 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
     EXPECT_TRUE(sql(params("PACKAGE BODY", 73400)).startsWith("SELECT OBJECT_TYPE, OBJECT_NAME, OWNER, "));
 
     // shape 1 with its recycle-bin line from 10.0 on
-    TObjectListQuery view = ObjectListQuery(params("VIEW", 100000, true));
+    TObjectListQuery view = ObjectListQuery(params("VIEW", qzo::app::release::kOracle10, true));
     ASSERT_EQ(view.lines.size(), 2);
     EXPECT_EQ(view.lines[0],
               "SELECT B.OBJECT_TYPE, B.OBJECT_NAME || DECODE(B.SUBOBJECT_NAME , NULL, NULL, '.' || "
@@ -89,9 +89,9 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
               "C.TABLE_NAME AND B.OWNER LIKE 'SCOTT' AND B.OBJECT_TYPE LIKE 'VIEW' AND UPPER(B.OBJECT_NAME) "
               "LIKE'%EMP%'");
     EXPECT_EQ(view.lines[1], "AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM DBA_RECYCLEBIN)");
-    EXPECT_EQ(ObjectListQuery(params("TABLE", 100000)).lines.value(1),
+    EXPECT_EQ(ObjectListQuery(params("TABLE", qzo::app::release::kOracle10)).lines.value(1),
               "AND B.OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN)");
-    EXPECT_EQ(ObjectListQuery(params("TABLE", 99999)).lines.size(), 1);
+    EXPECT_EQ(ObjectListQuery(params("TABLE", qzo::app::release::kOracle10 - 1)).lines.size(), 1);
     EXPECT_EQ(view.viewType, "SOURCE");
     EXPECT_EQ(view.columns, GenericColumns(false));
 
@@ -103,7 +103,7 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
               "AND (OBJECT_ID NOT IN (SELECT PURGE_OBJECT FROM USER_RECYCLEBIN) AND OBJECT_NAME NOT "
               "IN (SELECT OBJECT_NAME FROM USER_RECYCLEBIN))");
     EXPECT_EQ(index.placeholder, 4);
-    for (int ver : {qzo::app::release::kOracle11, 119999}) {
+    for (int ver : {qzo::app::release::kOracle11, qzo::app::release::kOracle12 - 1}) {
         EXPECT_EQ(
             sql(params("INDEX", ver)),
             "SELECT 'INDEX', INDEX_NAME, OWNER, 'INDEX', '0', DECODE(STATUS, 'INVALID', '*', ' ') STATUS, "
@@ -253,11 +253,11 @@ TEST(ObjectListSql, DetailTexts) {
                          "WHERE A.OWNER LIKE 'SCOTT' AND UPPER(A.MVIEW_NAME) LIKE'%EMP%'"));
 
     EXPECT_EQ(
-        sql(params("CONSTRAINT", 99999)),
+        sql(params("CONSTRAINT", qzo::app::release::kOracle10 - 1)),
         "SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', CONSTRAINT_TYPE, TABLE_NAME, STATUS FROM "
         "ALL_CONSTRAINTS WHERE OWNER LIKE 'SCOTT' AND CONSTRAINT_NAME LIKE'%emp%'");
     EXPECT_EQ(
-        sql(params("CONSTRAINT", 100000)),
+        sql(params("CONSTRAINT", qzo::app::release::kOracle10)),
         "SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', C.CONSTRAINT_TYPE, C.TABLE_NAME, "
         "C.STATUS FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER LIKE 'SCOTT' AND "
         "UPPER(C.CONSTRAINT_NAME) LIKE'%EMP%' AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME AND "

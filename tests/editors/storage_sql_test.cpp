@@ -35,7 +35,7 @@ TEST(StorageSql, CaptionListsByHostAndVersion) {
         {otTable, qzo::app::release::kOracle9_20, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeList, T::ptRangeHash, T::ptTemp,
                    T::ptCluster, T::ptIndexOrganized})},
-        {otTable, 100000, false,
+        {otTable, qzo::app::release::kOracle10, false,
          Captions({T::ptNormal, T::ptRange, T::ptList, T::ptHash, T::ptRangeList, T::ptRangeHash, T::ptTemp,
                    T::ptCluster, T::ptIndexOrganized, T::ptExternal})},
         {otTable, qzo::app::release::kOracle11, false,
@@ -49,7 +49,7 @@ TEST(StorageSql, CaptionListsByHostAndVersion) {
         {otIndex, qzo::app::release::kOracle9, false, Captions({T::ptNormal, T::ptRange, T::ptHash})},
         {otConstraint, qzo::app::release::kOracle21, true,
          Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptLocal})},
-        {otMaterializedView, 100000, false,
+        {otMaterializedView, qzo::app::release::kOracle10, false,
          Captions({T::ptNormal, T::ptRange, T::ptHash, T::ptList, T::ptCluster})},
         {otMaterializedView, qzo::app::release::kOracle8, false,
          Captions({T::ptNormal, T::ptRange, T::ptCluster})},
@@ -110,7 +110,8 @@ TEST(StorageSql, DictionaryStatementsByHostAndVersion) {
     EXPECT_TRUE(index.externalHybrid.isEmpty());
     EXPECT_TRUE(index.partHeader.contains("ALL_PART_INDEXES"));
 
-    const TStorageQueries old = StorageQueries(otTable, qzo::app::release::kOracle12_1, 12010001);
+    const TStorageQueries old =
+        StorageQueries(otTable, qzo::app::release::kOracle12_1, qzo::app::release::kOracle12_1_0_2Ex - 1);
     EXPECT_EQ(
         old.externalHybrid,
         "SELECT CASE WHEN COUNT(*) = 0 THEN 'NO' ELSE 'YES' END AS EXTERNAL,'NO'       AS HYBRID FROM   "
@@ -189,7 +190,10 @@ TEST(StorageSql, InactiveCellsByKindHostAndVersion) {
         {"table range 21c", false, {otTable, 21030000, false, T::ptRange}, {6}},
         {"table range hybrid 19c", false, {otTable, 19030000, true, T::ptRange}, {}},
         {"hybrid below 19c", false, {otTable, 18030000, true, T::ptRange}, {6}},
-        {"table below 12.1.0.2", false, {otTable, 12010001, false, T::ptRange}, {6, 7}},
+        {"table below 12.1.0.2",
+         false,
+         {otTable, qzo::app::release::kOracle12_1_0_2Ex - 1, false, T::ptRange},
+         {6, 7}},
         {"index", false, {otIndex, 21030000, false, T::ptRange}, {3, 6, 7}},
         {"mview", false, {otMaterializedView, 21030000, false, T::ptList}, {6, 14, 15, 16}},
         {"mview log", false, {otMaterializedViewLog, 21030000, false, T::ptList}, {6, 7, 14, 15, 16}},
@@ -205,7 +209,10 @@ TEST(StorageSql, InactiveCellsByKindHostAndVersion) {
         {"sub range-hash", true, {otTable, 21030000, false, T::ptRangeHash}, {2}},
         {"sub list-list", true, {otTable, 21030000, false, T::ptListList}, {}},
         {"sub local index", true, {otIndex, 21030000, false, T::ptLocal}, {2, 3}},
-        {"sub old server", true, {otTable, 12010001, false, T::ptRangeList}, {3}},
+        {"sub old server",
+         true,
+         {otTable, qzo::app::release::kOracle12_1_0_2Ex - 1, false, T::ptRangeList},
+         {3}},
     };
     for (const Case& c : cases) {
         QList<int> got;

@@ -10,9 +10,9 @@ namespace {
 const int kVersions[] = {10020000,
                          11010007,
                          qzo::app::release::kOracle11_2Ex,
-                         11020001,
+                         qzo::app::release::kOracle11_2_0_2Ex - 1,
                          qzo::app::release::kOracle11_2_0_2Ex,
-                         12010001,
+                         qzo::app::release::kOracle12_1_0_2Ex - 1,
                          qzo::app::release::kOracle12_1_0_2Ex,
                          19030000};
 }
@@ -51,13 +51,14 @@ TEST(JobQueries, JobListReadsJobStyleFrom11_1) {
 TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
     // Job classes have an owner only from 12.1.0.2: before it, no WHERE and no bind.
     EXPECT_EQ(
-        BuildJobSQL(sqlSelListJobCls, {}, 12010001),
+        BuildJobSQL(sqlSelListJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex - 1),
         QStringLiteral(" SELECT 'SYS'     AS OWNER,       JOB_CLASS_NAME,       RESOURCE_CONSUMER_GROUP,"
                        "       SERVICE,       LOGGING_LEVEL,       LOG_HISTORY,       COMMENTS"
                        " FROM   ALL_SCHEDULER_JOB_CLASSES"));
     EXPECT_TRUE(BuildJobSQL(sqlSelListJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex)
                     .endsWith(QLatin1String(" WHERE  OWNER = :OWNER")));
-    EXPECT_FALSE(BuildJobSQL(sqlSelJobCls, {}, 12010001).contains(QLatin1String(":OWNER")));
+    EXPECT_FALSE(BuildJobSQL(sqlSelJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                     .contains(QLatin1String(":OWNER")));
     EXPECT_TRUE(BuildJobSQL(sqlSelJobCls, {}, qzo::app::release::kOracle12_1_0_2Ex)
                     .contains(QLatin1String(":OWNER")));
 
@@ -68,7 +69,8 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
         const char* restartOnFailure;
     } cases[] = {
         {11010007, ",       '' AS PAUSE_BEFORE,", ",       '' AS RESTART_ON_FAILURE"},
-        {11020001, ",       'FALSE' AS PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
+        {qzo::app::release::kOracle11_2_0_2Ex - 1, ",       'FALSE' AS PAUSE_BEFORE,",
+         ",       RESTART_ON_FAILURE"},
         {qzo::app::release::kOracle11_2_0_2Ex, ",       PAUSE_BEFORE,", ",       RESTART_ON_FAILURE"},
     };
     for (const Case& c : cases) {
@@ -82,7 +84,8 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
     // The running chains' view: PAUSE_BEFORE from 11.2.0.2, RESTART_ON_FAILURE from 11.2, for
     // the running-chain list and the chain's history alike.
     for (int kind : {sqlSelListJobRunning, sqlSelChainHistory}) {
-        EXPECT_TRUE(BuildJobSQL(kind, {}, 11020001).contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")))
+        EXPECT_TRUE(BuildJobSQL(kind, {}, qzo::app::release::kOracle11_2_0_2Ex - 1)
+                        .contains(QLatin1String("'FALSE' AS PAUSE_BEFORE")))
             << kind;
         EXPECT_TRUE(BuildJobSQL(kind, {}, qzo::app::release::kOracle11_2_0_2Ex)
                         .contains(QLatin1String(",       PAUSE_BEFORE,")))
@@ -91,11 +94,12 @@ TEST(JobQueries, VersionVariantsChooseTheirColumnsAndBinds) {
             << kind;
     }
     // Credentials: the enabled column is a constant before 12.1.0.2.
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelListCredentials, {}, 12010001).contains(QLatin1String("'FALSE'   AS ENABLED")));
-    EXPECT_TRUE(BuildJobSQL(sqlSelCredentials, {}, 12010001).contains(QLatin1String(",       NULL,")));
-    EXPECT_TRUE(
-        BuildJobSQL(sqlSelWindows, {}, 12010001).startsWith(QLatin1String(" SELECT NULL  AS OWNER,")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelListCredentials, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                    .contains(QLatin1String("'FALSE'   AS ENABLED")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelCredentials, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                    .contains(QLatin1String(",       NULL,")));
+    EXPECT_TRUE(BuildJobSQL(sqlSelWindows, {}, qzo::app::release::kOracle12_1_0_2Ex - 1)
+                    .startsWith(QLatin1String(" SELECT NULL  AS OWNER,")));
 }
 
 TEST(JobQueries, ProcedureArgumentsBindThePackagedProcedureOnlyWhenAsked) {
